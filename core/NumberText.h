@@ -1,0 +1,65 @@
+#pragma once
+
+// The number vocabulary of the program: the one number-to-text and
+// text-to-number conversion, the undefined number, and small helpers on
+// numbers and texts. Nothing here throws; failures come back as
+// UndefinedNumber, 0, false or an unchanged text.
+
+#include <QChar>
+#include <QString>
+
+// Marks an undefined or failed value everywhere. An ordinary finite double
+// (exactly 1000000000001.199951171875), compared for equality by callers.
+constexpr double UndefinedNumber = 1000000000001.2;
+
+constexpr double RyPi = 3.141592653589793;
+constexpr double RyE = 2.718281828459045;
+
+// The characters that count as digits: '1'..'9', '0', '.', then the 0 terminator.
+extern const QChar Digits[12];
+
+// The first 1000 primes, 2 to 7919, ascending.
+extern const int Primes[1000];
+
+// Fixed notation in the system locale with `places` decimals (-1 means 6),
+// group separators, trailing zeros and a trailing decimal sign removed,
+// "-0" shown as "0".
+QString RyC(double value, int places);
+
+// A typed number: "pi" and "e" are factors before the first "/", "," reads as
+// "." there, an optional plain denominator follows the "/". On failure
+// UndefinedNumber when undefinedOnFailure, else 0. Independent of the
+// process locale.
+double RyC(QString text, bool undefinedOnFailure);
+
+// A 32-bit integer from a double, or `fallback` when the value is not finite
+// or lies outside the int range (the undefined number among them).
+int RyToInt(double value, int fallback = 0);
+
+// Named RyRound: the C library already owns ::round(long double).
+int RyRound(long double x);
+double RyRound(long double x, int places);
+
+QChar GetDigit(double x, int position);
+
+bool in(QChar c, const QChar* list);
+bool in(int n, const int* list);
+bool in(double v, const double* list);
+
+void TrimLeft(QString& text, QChar c);
+void TrimLeft(QString& text, const QString& set);
+void TrimRight(QString& text, QChar c);
+void TrimRight(QString& text, const QString& set);
+void SpanIncluding(QString& text, const QString& set);
+void SpanExcluding(QString& text, const QString& set);
+void StripAllBut(QString& text, const QString& keep);
+
+bool isUpperCase(const QString& text);
+bool isLowerCase(const QString& text);
+
+int hexToInt(QChar c);
+int hexToInt(const QString& text);
+
+bool isInt(double x);
+bool isSquare(double x);
+bool isPrime(int n);

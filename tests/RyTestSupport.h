@@ -1,0 +1,24 @@
+#pragma once
+
+// Small helpers shared by the Qt Test executables.
+
+#include <QDir>
+#include <QLocale>
+#include <QString>
+
+// Naming this marker anywhere in a test source makes the harness run that test
+// a second time under de_DE.UTF-8 (decimal comma).
+#define RY_ALSO_DECIMAL_COMMA
+
+// True when the process runs under a locale whose decimal sign is a comma.
+inline bool ryDecimalComma()
+{
+    return QLocale::system().decimalPoint() == QLatin1Char(',');
+}
+
+// Where tests leave pictures for a person to look at: <build>/test-output/<name>.
+inline QString ryTestOutputPath(const QString& name)
+{
+    QDir().mkpath(QStringLiteral(RY_TEST_OUTPUT_DIR));
+    return QStringLiteral(RY_TEST_OUTPUT_DIR) + QLatin1Char('/') + name;
+}
