@@ -10,14 +10,6 @@
 
 RY_ALSO_DECIMAL_COMMA
 
-// A decimal text as written with a decimal point, in the running locale's form.
-static QString localised(QString text)
-{
-    if (ryDecimalComma())
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
-}
-
 class TestExtendedFraction : public QObject {
     Q_OBJECT
 private slots:
@@ -78,11 +70,11 @@ void TestExtendedFraction::add_data()
     QTest::newRow("plus zero") << "pi" << "0" << true << "pi";
     QTest::newRow("same constant") << "2a" << "3a" << true << "5a";
     QTest::newRow("empty text counts 1") << "" << "1" << true << "2";
-    QTest::newRow("mixed pi is decimal") << "1" << "pi" << true << localised("4.141593");
-    QTest::newRow("decimal text") << "1/3" << "0.5" << true << localised("0.833333");
-    QTest::newRow("decimal comma text") << "1/3" << "0,5" << true << localised("0.833333");
+    QTest::newRow("mixed pi is decimal") << "1" << "pi" << true << ryLocalised("4.141593");
+    QTest::newRow("decimal text") << "1/3" << "0.5" << true << ryLocalised("0.833333");
+    QTest::newRow("decimal comma text") << "1/3" << "0,5" << true << ryLocalised("0.833333");
     QTest::newRow("different constants are decimal") << "2a" << "3b" << true << "5";
-    QTest::newRow("pi in a denominator is decimal") << "1/pi" << "1" << true << localised("1.31831");
+    QTest::newRow("pi in a denominator is decimal") << "1/pi" << "1" << true << ryLocalised("1.31831");
     // An exact sum would wrap around; the decimal sum keeps the value.
     QTest::newRow("numerator overflow") << "9223372036854775807" << "1" << true << "9223372036854775808";
     QTest::newRow("denominator overflow") << "1/4294967296" << "1/4294967296" << true << "0";
@@ -131,7 +123,7 @@ void TestExtendedFraction::scalarMultiple_data()
     QTest::newRow("quarter pi") << "-pi/4" << 3 << true << "-3pi/4";
     QTest::newRow("reduces") << "1/4" << 2 << true << "1/2";
     QTest::newRow("constant stays a letter") << "2a/3" << -3 << true << "-2a";
-    QTest::newRow("decimal") << "2.5" << 3 << true << localised("7.5");
+    QTest::newRow("decimal") << "2.5" << 3 << true << ryLocalised("7.5");
     QTest::newRow("overflow is decimal") << "9223372036854775807" << 2 << true << "18446744073709551616";
     QTest::newRow("not a number") << "x" << 2 << false << "";
 }
@@ -157,7 +149,7 @@ void TestExtendedFraction::scalarDiv_data()
     QTest::newRow("one by two") << "1" << 2 << true << "1/2";
     QTest::newRow("by zero stays exact") << "1" << 0 << true << "1/0";
     QTest::newRow("zero by zero") << "0" << 0 << true << "0/0";
-    QTest::newRow("decimal") << "7.5" << 3 << true << localised("2.5");
+    QTest::newRow("decimal") << "7.5" << 3 << true << ryLocalised("2.5");
     QTest::newRow("overflow is decimal") << "1/9223372036854775807" << 2 << true << "0";
     QTest::newRow("not a number") << "1/2/3" << 2 << false << "";
 }
