@@ -126,7 +126,8 @@ void openContainingFolder(QWidget* /*parent*/, const QString& path)
 {
     if (path.isEmpty())
         return;
-    showFolderOnDesktop(QFileInfo(path).absolutePath());
+    // cleanPath drops a trailing "/", so a folder is shown in its parent too.
+    showFolderOnDesktop(QFileInfo(QDir::cleanPath(path)).absolutePath());
 }
 
 bool RyShellExecute(QString program, QString argument)

@@ -36,6 +36,7 @@ private slots:
     void hexDigits();
     void bitLayout();
     void cellColours();
+    void cellGeometry_data();
     void cellGeometry();
     void roundTrip_data();
     void roundTrip();
@@ -108,33 +109,42 @@ void TestImageIdentifier::cellColours()
     QCOMPARE(transparent.last(), QColor(255, 255, 0, 1)); // "f" 11 then 1, 0: bits 150..152
 }
 
-void TestImageIdentifier::cellGeometry()
+void TestImageIdentifier::cellGeometry_data()
 {
     // 610 x 610: cells of 10 pixels. Colour 0 sits in cell 5 of each edge
-    // read clockwise, 3 pixels deep.
+    // read clockwise, 3 pixels deep; five cells at each end of every edge
+    // stay untouched.
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<QRgb>("expected");
+    const QRgb colour0 = qRgb(255, 255, 253);
+    const QRgb colour1 = qRgb(253, 253, 253);
+    const QRgb untouched = qRgb(0, 0, 0);
+    QTest::newRow("top, first pixel") << QPoint(50, 0) << colour0;
+    QTest::newRow("top, last pixel") << QPoint(59, 2) << colour0;
+    QTest::newRow("top, below the band") << QPoint(50, 3) << untouched;
+    QTest::newRow("top, before the cell") << QPoint(49, 0) << untouched;
+    QTest::newRow("top, end cells") << QPoint(560, 0) << untouched;
+    QTest::newRow("right, first pixel") << QPoint(607, 50) << colour0;
+    QTest::newRow("right, last pixel") << QPoint(609, 59) << colour0;
+    QTest::newRow("right, inside the band") << QPoint(606, 55) << untouched;
+    QTest::newRow("bottom, first pixel") << QPoint(550, 607) << colour0;
+    QTest::newRow("bottom, last pixel") << QPoint(559, 609) << colour0;
+    QTest::newRow("bottom, colour 1 to the left") << QPoint(549, 609) << colour1;
+    QTest::newRow("left, first pixel") << QPoint(0, 550) << colour0;
+    QTest::newRow("left, last pixel") << QPoint(2, 559) << colour0;
+    QTest::newRow("left, inside the band") << QPoint(3, 555) << untouched;
+    QTest::newRow("corner") << QPoint(0, 0) << untouched;
+    QTest::newRow("far corner") << QPoint(609, 609) << untouched;
+}
+
+void TestImageIdentifier::cellGeometry()
+{
+    QFETCH(QPoint, pixel);
+    QFETCH(QRgb, expected);
     QImage picture = blank(610, 610, qRgb(0, 0, 0));
     encodeImageID(picture, FirstId, false, 5, 3);
     picture.save(ryTestOutputPath(QStringLiteral("image-identifier-opaque.png")));
-    const QRgb colour0 = qRgb(255, 255, 253);
-    const QRgb untouched = qRgb(0, 0, 0);
-    QCOMPARE(picture.pixel(50, 0), colour0);
-    QCOMPARE(picture.pixel(59, 2), colour0);
-    QCOMPARE(picture.pixel(50, 3), untouched);
-    QCOMPARE(picture.pixel(49, 0), untouched);
-    QCOMPARE(picture.pixel(607, 50), colour0);
-    QCOMPARE(picture.pixel(609, 59), colour0);
-    QCOMPARE(picture.pixel(606, 55), untouched);
-    QCOMPARE(picture.pixel(550, 607), colour0);
-    QCOMPARE(picture.pixel(559, 609), colour0);
-    QCOMPARE(picture.pixel(549, 609), qRgb(253, 253, 253)); // colour 1 lies to its left
-    QCOMPARE(picture.pixel(0, 550), colour0);
-    QCOMPARE(picture.pixel(2, 559), colour0);
-    QCOMPARE(picture.pixel(3, 555), untouched);
-    // Five cells at each end of every edge stay untouched.
-    QCOMPARE(picture.pixel(0, 0), untouched);
-    QCOMPARE(picture.pixel(49, 0), untouched);
-    QCOMPARE(picture.pixel(560, 0), untouched);
-    QCOMPARE(picture.pixel(609, 609), untouched);
+    QCOMPARE(picture.pixel(pixel), expected);
 }
 
 void TestImageIdentifier::roundTrip_data()

@@ -209,6 +209,7 @@ void TestPlatformUtilities::containingFolderIsShownAsData_data()
     QTest::addColumn<QString>("folder");
     QTest::newRow("file") << "/home/ann/Documents/graph.ryg" << "/home/ann/Documents";
     QTest::newRow("folder shows its parent") << "/home/ann/Documents" << "/home/ann";
+    QTest::newRow("folder with a final slash") << "/home/ann/Documents/" << "/home/ann";
     QTest::newRow("quotes and script text") << "/tmp/a \"b\"; rm -rf ~/x/$(id)/f.ryg"
                                             << "/tmp/a \"b\"; rm -rf ~/x/$(id)";
     QTest::newRow("url characters") << "/tmp/50% #1?/f" << "/tmp/50% #1?";
