@@ -72,14 +72,16 @@ void encodeImageID(QImage& picture, QUuid id, bool transparent, int productCode,
         const int bottom = k + FirstCell + 1; // cell end counted from the far corner
         painter.fillRect(int(top * cellWidth), 0, int(cellWidth), thickness, colour);
         painter.fillRect(width - thickness, int(top * cellHeight), thickness, int(cellHeight), colour);
-        painter.fillRect(int(width - bottom * cellWidth), height - thickness, int(cellWidth), thickness, colour);
+        painter.fillRect(
+            int(width - bottom * cellWidth), height - thickness, int(cellWidth), thickness, colour);
         painter.fillRect(0, int(height - bottom * cellHeight), thickness, int(cellHeight), colour);
     }
 }
 
 RyImageID _colorsToId(QList<QColor>& colours, bool transparentReading)
 {
-    auto isOne = [transparentReading](int channel) { return transparentReading ? channel > 0 : channel == 255; };
+    auto isOne
+        = [transparentReading](int channel) { return transparentReading ? channel > 0 : channel == 255; };
     QBitArray bits(ImageIDBitCount);
     for (int k = 0; k < colours.size() && k < ImageIDColorCount; ++k) {
         const QColor& colour = colours.at(k);
@@ -103,9 +105,9 @@ RyImageID _colorsToId(QList<QColor>& colours, bool transparentReading)
     if (!digits.startsWith(IdentifierMarker, Qt::CaseSensitive))
         return RyImageID(QUuid(), -1);
     const QString hex = digits.right(32);
-    const QString text = QLatin1Char('{') + hex.mid(0, 8) + QLatin1Char('-') + hex.mid(8, 4) + QLatin1Char('-')
-        + hex.mid(12, 4) + QLatin1Char('-') + hex.mid(16, 4) + QLatin1Char('-') + hex.mid(20, 12)
-        + QLatin1Char('}');
+    const QString text = QLatin1Char('{') + hex.mid(0, 8) + QLatin1Char('-') + hex.mid(8, 4)
+        + QLatin1Char('-') + hex.mid(12, 4) + QLatin1Char('-') + hex.mid(16, 4) + QLatin1Char('-')
+        + hex.mid(20, 12) + QLatin1Char('}');
     const QUuid id(text);
     qCDebug(ryImages) << id << "Product Code" << productCode;
     return RyImageID(id, productCode);

@@ -42,7 +42,8 @@ static const QRgb* _line(const QImage& picture, int y)
     return reinterpret_cast<const QRgb*>(picture.constScanLine(y));
 }
 
-namespace {
+namespace
+{
 struct Background {
     QRgb first;
     QRgb second;
@@ -121,7 +122,7 @@ QRect closeCrop(QImage& picture, int margin, unsigned int background1, unsigned 
 }
 
 bool checkCol(QImage& picture, unsigned short x, unsigned short count, unsigned int background1,
-              unsigned int background2)
+    unsigned int background2)
 {
     if (x >= picture.width())
         return true;
@@ -135,7 +136,7 @@ bool checkCol(QImage& picture, unsigned short x, unsigned short count, unsigned 
 }
 
 bool checkRow(QImage& picture, unsigned short y, unsigned short count, unsigned int background1,
-              unsigned int background2)
+    unsigned int background2)
 {
     if (y >= picture.height())
         return true;
@@ -205,8 +206,8 @@ void fingerPrint(QImage& picture)
 // Summed in 64 bits and saturated, so a large difference is never reported
 // as a small one.
 template <typename Sequence>
-static unsigned int _boundedSquareSum(const Sequence& a, const Sequence& b, qsizetype count,
-                                      unsigned int bound)
+static unsigned int _boundedSquareSum(
+    const Sequence& a, const Sequence& b, qsizetype count, unsigned int bound)
 {
     if (bound == 0)
         return 0;
@@ -241,7 +242,7 @@ QList<unsigned short> fingerPrint(QImage& picture, int n)
     for (int i = 0; i < n; ++i)
         for (int j = 0; j < n; ++j)
             grid.append(averageColor(picture, i * cellWidth - widenX, j * cellHeight - widenY,
-                                     cellWidth + widenX, cellHeight + widenY));
+                cellWidth + widenX, cellHeight + widenY));
     return grid;
 }
 

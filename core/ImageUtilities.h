@@ -39,9 +39,9 @@ QRect closeCrop(QImage& picture, int margin, unsigned int background1, unsigned 
 // (columns 0..count-1) are all background. Pixels outside the picture do not
 // count, so a column or row outside it and a count of 0 give true.
 bool checkCol(QImage& picture, unsigned short x, unsigned short count, unsigned int background1,
-              unsigned int background2);
+    unsigned int background2);
 bool checkRow(QImage& picture, unsigned short y, unsigned short count, unsigned int background1,
-              unsigned int background2);
+    unsigned int background2);
 
 // A picture over the source's own pixel memory showing the rectangle
 // (inclusive corners) clipped to the source; no pixels are copied. Valid only

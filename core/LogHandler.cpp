@@ -42,9 +42,9 @@ void SimpleLoggingHandler(QtMsgType type, const QMessageLogContext& /*context*/,
     if (const char* level = _levelWord(type)) {
         const QTime now = _logClock ? _logClock() : QTime::currentTime();
         // Characters outside Latin-1 become "?".
-        const QByteArray line = (now.toString(QStringLiteral("HH:mm:ss")) + QLatin1String(level) + message
-                                 + QLatin1Char('\n'))
-                                    .toLatin1();
+        const QByteArray line
+            = (now.toString(QStringLiteral("HH:mm:ss")) + QLatin1String(level) + message + QLatin1Char('\n'))
+                  .toLatin1();
         if (toFile)
             logfile.write(line);
         else

@@ -154,7 +154,8 @@ static int _copyFolder(const QString& source, const QString& target, const QStri
     }
     // A linked folder may lead back up the tree, and a target inside the
     // source would be found again as a subfolder: neither is descended into.
-    const QStringList folders = from.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
+    const QStringList folders
+        = from.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Unsorted);
     for (const QString& name : folders) {
         const QString sub = source + separator + name;
         if (QFileInfo(sub).canonicalFilePath() == outermostTarget)

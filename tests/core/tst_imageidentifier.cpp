@@ -22,13 +22,15 @@ static void copyEdge(QImage& to, const QImage& from, int edge)
 {
     const int w = to.width();
     const int h = to.height();
-    const QRect bands[4] = { QRect(0, 0, w, 3), QRect(w - 3, 0, 3, h), QRect(0, h - 3, w, 3), QRect(0, 0, 3, h) };
+    const QRect bands[4]
+        = { QRect(0, 0, w, 3), QRect(w - 3, 0, 3, h), QRect(0, h - 3, w, 3), QRect(0, 0, 3, h) };
     QPainter painter(&to);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(bands[edge].topLeft(), from.copy(bands[edge]));
 }
 
-class TestImageIdentifier : public QObject {
+class TestImageIdentifier : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -84,8 +86,8 @@ void TestImageIdentifier::bitLayout()
     const QBitArray bits = idToBits(QUuid(), 3);
     QCOMPARE(bits.size(), ImageIDBitCount);
     QCOMPARE(bitText(bits),
-             QStringLiteral("11000000101101001010") + QStringLiteral("0011") + QString(128, QLatin1Char('0'))
-                 + QLatin1Char('0'));
+        QStringLiteral("11000000101101001010") + QStringLiteral("0011") + QString(128, QLatin1Char('0'))
+            + QLatin1Char('0'));
 
     // The UUID's digits in text order: 6f1c... gives 0110 1111 0001 1100.
     const QString withId = bitText(idToBits(FirstId, 12));
@@ -160,7 +162,7 @@ void TestImageIdentifier::roundTrip_data()
         for (const bool transparent : { false, true })
             for (const int turn : { 0, 1, -1, 2 })
                 QTest::addRow("%s picture, %s cells, turn %d", background ? "white" : "transparent",
-                              transparent ? "transparent" : "opaque", turn)
+                    transparent ? "transparent" : "opaque", turn)
                     << background << transparent << turn << false;
     QTest::newRow("two edges wiped, opaque") << white << false << 0 << true;
     QTest::newRow("two edges wiped, transparent") << white << true << 0 << true;

@@ -14,7 +14,8 @@ static QImage filled(int width, int height, QRgb value, QImage::Format format = 
     return picture;
 }
 
-class TestImageUtilities : public QObject {
+class TestImageUtilities : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -182,7 +183,7 @@ void TestImageUtilities::loweringPoints()
     QCOMPARE(::loweringPoints(picture, dpi), points);
     QCOMPARE(picture.size(), QSize(30, newHeight));
     QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32).copy(0, 0, 30, height),
-             original.convertToFormat(QImage::Format_ARGB32));
+        original.convertToFormat(QImage::Format_ARGB32));
     for (int y = height; y < newHeight; ++y)
         for (int x = 0; x < 30; ++x)
             QCOMPARE(picture.pixel(x, y), 0u);
@@ -218,7 +219,8 @@ void TestImageUtilities::pictureFingerprints()
 
     // One byte differing by 10.
     QImage changed = again.copy();
-    changed.bits()[1234] = uchar(changed.bits()[1234] > 100 ? changed.bits()[1234] - 10 : changed.bits()[1234] + 10);
+    changed.bits()[1234]
+        = uchar(changed.bits()[1234] > 100 ? changed.bits()[1234] - 10 : changed.bits()[1234] + 10);
     QCOMPARE(compareFingerprints(print, changed, 1), 100u);
     QCOMPARE(compareFingerprints(print, changed, UINT_MAX), 100u);
     QCOMPARE(compareFingerprints(print, changed, 0), 0u);
@@ -290,7 +292,8 @@ void TestImageUtilities::colourTolerance_data()
     QTest::newRow("5 in every channel") << unsigned(qRgb(10, 20, 30)) << unsigned(qRgb(15, 15, 35)) << true;
     QTest::newRow("6 in blue") << unsigned(qRgb(10, 20, 30)) << unsigned(qRgb(10, 20, 36)) << false;
     QTest::newRow("6 in red") << unsigned(qRgb(16, 20, 30)) << unsigned(qRgb(10, 20, 30)) << false;
-    QTest::newRow("alpha ignored") << unsigned(qRgba(10, 20, 30, 0)) << unsigned(qRgba(10, 20, 30, 255)) << true;
+    QTest::newRow("alpha ignored") << unsigned(qRgba(10, 20, 30, 0)) << unsigned(qRgba(10, 20, 30, 255))
+                                   << true;
 }
 
 void TestImageUtilities::colourTolerance()
@@ -422,16 +425,30 @@ void TestImageUtilities::formatNames_data()
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("filter");
-    QTest::newRow("png") << "png" << "Portable Network Graphics" << "Portable Network Graphics (*.png)";
-    QTest::newRow("jpeg") << "jpeg" << "Joint Photographic Experts Group File"
+    QTest::newRow("png") << "png"
+                         << "Portable Network Graphics"
+                         << "Portable Network Graphics (*.png)";
+    QTest::newRow("jpeg") << "jpeg"
+                          << "Joint Photographic Experts Group File"
                           << "Joint Photographic Experts Group File (*.jpeg)";
-    QTest::newRow("JPG") << "JPG" << "Joint Photographic Experts Group File"
+    QTest::newRow("JPG") << "JPG"
+                         << "Joint Photographic Experts Group File"
                          << "Joint Photographic Experts Group File (*.jpg)";
-    QTest::newRow("tif") << "Tif" << "Tagged Image File Format" << "Tagged Image File Format (*.tif)";
-    QTest::newRow("svg") << "svg" << "Scalable Vector Graphics" << "Scalable Vector Graphics (*.svg)";
-    QTest::newRow("xpm") << "xpm" << "X11 Pixmap" << "X11 Pixmap (*.xpm)";
-    QTest::newRow("unknown") << "webp" << "" << " (*.webp)";
-    QTest::newRow("empty") << "" << "" << " (*.)";
+    QTest::newRow("tif") << "Tif"
+                         << "Tagged Image File Format"
+                         << "Tagged Image File Format (*.tif)";
+    QTest::newRow("svg") << "svg"
+                         << "Scalable Vector Graphics"
+                         << "Scalable Vector Graphics (*.svg)";
+    QTest::newRow("xpm") << "xpm"
+                         << "X11 Pixmap"
+                         << "X11 Pixmap (*.xpm)";
+    QTest::newRow("unknown") << "webp"
+                             << ""
+                             << " (*.webp)";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << " (*.)";
 }
 
 void TestImageUtilities::formatNames()

@@ -20,7 +20,8 @@ static QByteArray readAll(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
-class TestLogHandler : public QObject {
+class TestLogHandler : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -57,11 +58,13 @@ void TestLogHandler::lines_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("message");
     QTest::addColumn<QByteArray>("line");
-    QTest::newRow("warning") << int(QtWarningMsg) << "Bad value" << QByteArray("09:15:02 Warning: Bad value\n");
+    QTest::newRow("warning") << int(QtWarningMsg) << "Bad value"
+                             << QByteArray("09:15:02 Warning: Bad value\n");
     QTest::newRow("empty debug") << int(QtDebugMsg) << "" << QByteArray("09:15:02 Debug: \n");
     QTest::newRow("critical spanning lines")
         << int(QtCriticalMsg) << "first\nsecond" << QByteArray("09:15:02 Critical: first\nsecond\n");
-    QTest::newRow("outside Latin-1") << int(QtWarningMsg) << QString::fromUtf8("2\xcf\x80 r, \xc3\xa9t\xc3\xa9")
+    QTest::newRow("outside Latin-1") << int(QtWarningMsg)
+                                     << QString::fromUtf8("2\xcf\x80 r, \xc3\xa9t\xc3\xa9")
                                      << QByteArray("09:15:02 Warning: 2? r, \xe9t\xe9\n");
     QTest::newRow("informational writes nothing") << int(QtInfoMsg) << "hello" << QByteArray();
 }

@@ -15,7 +15,8 @@
 RY_ALSO_DECIMAL_COMMA
 
 // Sets or clears environment variables for one test and puts them back after.
-class EnvironmentGuard {
+class EnvironmentGuard
+{
 public:
     explicit EnvironmentGuard(std::initializer_list<const char*> names)
     {
@@ -54,7 +55,8 @@ static void writeFile(const QString& path, const QByteArray& content)
     file.write(content);
 }
 
-class TestPlatformUtilities : public QObject {
+class TestPlatformUtilities : public QObject
+{
     Q_OBJECT
 private slots:
     void cleanup();
@@ -145,8 +147,10 @@ void TestPlatformUtilities::temporaryFolder_data()
     QTest::addColumn<QByteArray>("tmpdir"); // null: unset
     QTest::addColumn<QByteArray>("temp");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("TMPDIR unchanged") << QByteArray("/var/folders/x/T/") << QByteArray() << "/var/folders/x/T/";
-    QTest::newRow("TMPDIR without slash") << QByteArray("/scratch/me") << QByteArray("/other") << "/scratch/me/";
+    QTest::newRow("TMPDIR unchanged")
+        << QByteArray("/var/folders/x/T/") << QByteArray() << "/var/folders/x/T/";
+    QTest::newRow("TMPDIR without slash")
+        << QByteArray("/scratch/me") << QByteArray("/other") << "/scratch/me/";
     QTest::newRow("empty TMPDIR, TEMP") << QByteArray("") << QByteArray("/temp/ann") << "/temp/ann/";
     QTest::newRow("unset TMPDIR, TEMP") << QByteArray() << QByteArray("/temp/bob/") << "/temp/bob/";
 }
@@ -195,7 +199,7 @@ void TestPlatformUtilities::documentsFolder()
     EnvironmentGuard::set("HOME", "/Users/ann");
     QCOMPARE(userDirectory(), QStringLiteral("/Users/ann/Documents/"));
     QCOMPARE(transientSettings(),
-             QStringLiteral("/Users/ann/Documents/AppData\\Roaming\\Malvor\\Ry Graph Transient.ini"));
+        QStringLiteral("/Users/ann/Documents/AppData\\Roaming\\Malvor\\Ry Graph Transient.ini"));
     EnvironmentGuard::set("USERPROFILE", "/profiles/bob");
     QCOMPARE(userDirectory(), QStringLiteral("/profiles/bob/Documents/"));
     EnvironmentGuard::set("USERPROFILE", nullptr);
@@ -207,12 +211,16 @@ void TestPlatformUtilities::containingFolderIsShownAsData_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("file") << "/home/ann/Documents/graph.ryg" << "/home/ann/Documents";
-    QTest::newRow("folder shows its parent") << "/home/ann/Documents" << "/home/ann";
-    QTest::newRow("folder with a final slash") << "/home/ann/Documents/" << "/home/ann";
+    QTest::newRow("file") << "/home/ann/Documents/graph.ryg"
+                          << "/home/ann/Documents";
+    QTest::newRow("folder shows its parent") << "/home/ann/Documents"
+                                             << "/home/ann";
+    QTest::newRow("folder with a final slash") << "/home/ann/Documents/"
+                                               << "/home/ann";
     QTest::newRow("quotes and script text") << "/tmp/a \"b\"; rm -rf ~/x/$(id)/f.ryg"
                                             << "/tmp/a \"b\"; rm -rf ~/x/$(id)";
-    QTest::newRow("url characters") << "/tmp/50% #1?/f" << "/tmp/50% #1?";
+    QTest::newRow("url characters") << "/tmp/50% #1?/f"
+                                    << "/tmp/50% #1?";
     QTest::newRow("relative") << "graphs/f.ryg" << QDir::currentPath() + "/graphs";
 }
 
@@ -259,7 +267,8 @@ void TestPlatformUtilities::startsProgramWithOneArgument()
     timer.start();
     QVERIFY(RyShellExecute(QStringLiteral("touch"), target));
     QTRY_VERIFY(QFileInfo::exists(target));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("made by touch; touch spoiled") });
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+        QStringList { QStringLiteral("made by touch; touch spoiled") });
 
     QVERIFY(!RyShellExecute(QStringLiteral("/nonexistent/program"), target));
     QVERIFY(!RyShellExecute(QString(), target));
@@ -360,8 +369,9 @@ void TestPlatformUtilities::smallTexts()
     QVERIFY(desktop());
 
     const QString header = HTMLHeader(QStringLiteral("Table"));
-    QVERIFY(header.startsWith(QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" "
-                                             "content=\"text/html;charset=utf-8\">\r\n")));
+    QVERIFY(header.startsWith(
+        QStringLiteral("<!DOCTYPE html>\r\n<html>\r\n<head>\r\n<meta http-equiv=\"Content-Type\" "
+                       "content=\"text/html;charset=utf-8\">\r\n")));
     QVERIFY(header.endsWith(QStringLiteral("<title>Table</title>\r\n</head>\r\n<body>\r\n")));
     QCOMPARE(header.count(QStringLiteral("\r\n")), 7);
     QCOMPARE(HTMLFooter(), QStringLiteral("</body></html>"));
