@@ -1,5 +1,6 @@
 #include "core/RyPen.h"
 
+#include "core/GuardedRead.h"
 #include "core/NumberText.h"
 #include "core/RyLinearMeasure.h"
 
@@ -112,7 +113,7 @@ QDataStream& operator>>(QDataStream& stream, RyPen& pen)
     QPen qpen;
     double points = 0;
     QString text;
-    stream >> qpen >> points >> text;
+    ryReadPen(stream, qpen) >> points >> text;
     qDebug() << "RyPen operator>>" << points << text;
 
     if (stream.status() != QDataStream::Ok || std::isnan(points)) {
