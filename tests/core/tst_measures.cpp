@@ -200,6 +200,7 @@ void TestMeasures::angleStringExactMultipleOfPi_data()
     QTest::newRow("right angle") << pi / 2 << "pi/2";
     QTest::newRow("quarter degree") << pi / 720 << "pi/720";
     QTest::newRow("negative") << -3 * pi / 4 << "-3pi/4";
+    QTest::newRow("whole turn") << 2 * pi << "2pi";
 }
 
 void TestMeasures::angleStringExactMultipleOfPi()
@@ -209,7 +210,6 @@ void TestMeasures::angleStringExactMultipleOfPi()
     const QString text = AngleString(radians, RyAngleRadians, 2);
     // Whatever its form, the text reads back as the angle.
     QVERIFY2(std::fabs(RyC(text, true) - radians) < 1e-12, qPrintable(text));
-    QEXPECT_FAIL("", "reduction to lowest terms waits for the exact fraction arithmetic", Continue);
     QCOMPARE(text, reduced);
 }
 
