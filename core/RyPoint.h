@@ -43,6 +43,10 @@ public:
         return *this;
     }
 
+    // The two coordinates as doubles of the older archive layout (0 where the
+    // data ends). Always true.
+    bool loadAsV4(QDataStream& stream);
+
     bool operator==(const RyPoint& other) const { return x == other.x && y == other.y; }
     bool operator!=(const RyPoint& other) const { return !(*this == other); }
 

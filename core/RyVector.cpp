@@ -1,6 +1,7 @@
 #include "core/RyVector.h"
 
 #include "core/NumberText.h"
+#include "core/ReadOld.h"
 #include "core/RyPoint.h"
 
 #include <cmath>
@@ -111,4 +112,11 @@ QDebug operator<<(QDebug debug, const RyVector& vector)
     QDebugStateSaver saver(debug);
     debug.nospace() << "RyVector(" << vector.dx << ", " << vector.dy << ')';
     return debug;
+}
+
+bool RyVector::loadAsV4(QDataStream& stream)
+{
+    readOld(stream, dx);
+    readOld(stream, dy);
+    return true;
 }

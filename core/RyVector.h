@@ -44,6 +44,10 @@ public:
     // left edge. A vector along an axis gives p twice.
     RyLineDefinition ConstrainedAdd(const RyPoint& p, const QRect& rect) const;
 
+    // The two coordinates as doubles of the older archive layout (0 where the
+    // data ends). Always true.
+    bool loadAsV4(QDataStream& stream);
+
     bool operator==(const RyVector& other) const { return dx == other.dx && dy == other.dy; }
     bool operator!=(const RyVector& other) const { return !(*this == other); }
 
