@@ -13,7 +13,8 @@
 #include <cstring>
 #include <limits>
 
-namespace {
+namespace
+{
 
 // Hundredths of a millimetre per point, and the old drawing units per point.
 constexpr double hiMetricPerPoint = 35.27777777777777;
@@ -257,7 +258,7 @@ void readOld(QDataStream& stream, QRect& rect)
     // right and bottom lie just outside; keep the inclusive corner within int.
     const qint64 lowest = std::numeric_limits<int>::min();
     rect = QRect(QPoint(int(edges[0]), int(edges[1])),
-                 QPoint(int(std::max(edges[2] - 1, lowest)), int(std::max(edges[3] - 1, lowest))));
+        QPoint(int(std::max(edges[2] - 1, lowest)), int(std::max(edges[3] - 1, lowest))));
 }
 
 void readOld(QDataStream& stream, QColor& colour)
@@ -310,7 +311,8 @@ void readOld(QDataStream& stream, QBrush& brush)
     bool styleComplete, colourComplete;
     const int style = _readInt32(stream, &styleComplete);
     const QColor colour = _readColour(stream, &colourComplete);
-    brush = styleComplete && colourComplete ? QBrushFromRyGDIBrush(style, colour) : QBrush(Qt::black, Qt::SolidPattern);
+    brush = styleComplete && colourComplete ? QBrushFromRyGDIBrush(style, colour)
+                                            : QBrush(Qt::black, Qt::SolidPattern);
 }
 
 void readOldLogBrush(QDataStream& stream, QBrush& brush)
@@ -320,7 +322,8 @@ void readOldLogBrush(QDataStream& stream, QBrush& brush)
     bool colourComplete;
     const QColor colour = _readColour(stream, &colourComplete);
     const bool tailComplete = _readBytes(stream, unused, 4);
-    brush = QBrush(headComplete && colourComplete && tailComplete ? colour : QColor(Qt::black), Qt::SolidPattern);
+    brush = QBrush(
+        headComplete && colourComplete && tailComplete ? colour : QColor(Qt::black), Qt::SolidPattern);
 }
 
 void readOld(QDataStream& stream, QPen& pen)
@@ -509,10 +512,18 @@ QPen QPenFromRyD2Pen(int code, QColor colour)
         double width;
     };
     static const Entry table[] = {
-        { 32800, Qt::DotLine, 0.25 }, { 32801, Qt::SolidLine, 0.25 },   { 32802, Qt::DashLine, 0.25 },
-        { 32803, Qt::DashDotLine, 0.25 }, { 32804, Qt::DashDotDotLine, 0.25 }, { 32805, Qt::DotLine, 0.25 },
-        { 32806, Qt::DotLine, 0.5 },  { 32807, Qt::DotLine, 1 },         { 32808, Qt::DotLine, 1.5 },
-        { 32809, Qt::DotLine, 2 },    { 32810, Qt::DotLine, 3 },         { 32811, Qt::DotLine, 4 },
+        { 32800, Qt::DotLine, 0.25 },
+        { 32801, Qt::SolidLine, 0.25 },
+        { 32802, Qt::DashLine, 0.25 },
+        { 32803, Qt::DashDotLine, 0.25 },
+        { 32804, Qt::DashDotDotLine, 0.25 },
+        { 32805, Qt::DotLine, 0.25 },
+        { 32806, Qt::DotLine, 0.5 },
+        { 32807, Qt::DotLine, 1 },
+        { 32808, Qt::DotLine, 1.5 },
+        { 32809, Qt::DotLine, 2 },
+        { 32810, Qt::DotLine, 3 },
+        { 32811, Qt::DotLine, 4 },
     };
     for (const Entry& entry : table) {
         if (entry.code == code) {

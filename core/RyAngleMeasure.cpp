@@ -7,7 +7,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Kept at the ten digits that angle texts have always been converted with.
 constexpr double degreesPerRadian = 57.29577951;

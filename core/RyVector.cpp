@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // A full turn as the angle arithmetic has always used it (truncated).
 constexpr double fullTurn = 6.283185307;

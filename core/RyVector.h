@@ -15,11 +15,30 @@ class RyPoint;
 //
 // rdx and rdy are bound to this object's own dx and dy; copying copies the
 // values only, never the binding.
-class RyVector {
+class RyVector
+{
 public:
-    RyVector() : dx(0), dy(0), rdx(dx), rdy(dy) { }
-    RyVector(double x, double y) : dx(x), dy(y), rdx(dx), rdy(dy) { }
-    RyVector(const RyVector& other) : dx(other.dx), dy(other.dy), rdx(dx), rdy(dy) { }
+    RyVector()
+        : dx(0)
+        , dy(0)
+        , rdx(dx)
+        , rdy(dy)
+    {
+    }
+    RyVector(double x, double y)
+        : dx(x)
+        , dy(y)
+        , rdx(dx)
+        , rdy(dy)
+    {
+    }
+    RyVector(const RyVector& other)
+        : dx(other.dx)
+        , dy(other.dy)
+        , rdx(dx)
+        , rdy(dy)
+    {
+    }
     RyVector& operator=(const RyVector& other)
     {
         dx = other.dx;

@@ -23,7 +23,8 @@ static QString localised(QString text)
     return text;
 }
 
-class TestMeasures : public QObject {
+class TestMeasures : public QObject
+{
     Q_OBJECT
 private slots:
     void readLength_data();
@@ -74,7 +75,8 @@ void TestMeasures::readLength()
     RyLinearMeasure measure;
     QVERIFY(measure.Set(text));
     QVERIFY(measure.isValid());
-    QVERIFY2(qFuzzyCompare(measure.GetHiMetric(), length), qPrintable(QString::number(measure.GetHiMetric(), 'g', 17)));
+    QVERIFY2(qFuzzyCompare(measure.GetHiMetric(), length),
+        qPrintable(QString::number(measure.GetHiMetric(), 'g', 17)));
     QCOMPARE(measure.unit, unit);
 }
 

@@ -14,7 +14,8 @@
 #include <cmath>
 #include <cstring>
 
-namespace {
+namespace
+{
 
 QByteArray hex(const char* text)
 {
@@ -44,7 +45,7 @@ QByteArray rawDouble(double value)
 // A font record: height, weight, italic, underline, strike-out, unused byte,
 // 32-byte face name, colour (red, green, blue, unused), size.
 QByteArray fontRecord(qint32 height, qint32 weight, quint8 italic, quint8 underline, quint8 strikeOut,
-                      const QByteArray& face, const QByteArray& colour, qint32 size)
+    const QByteArray& face, const QByteArray& colour, qint32 size)
 {
     QByteArray data = int32(height) + int32(weight);
     data.append(char(italic)).append(char(underline)).append(char(strikeOut)).append('\x55');
@@ -168,7 +169,7 @@ QString readKind(QDataStream& in, const QString& kind)
 void readEverything(QDataStream& in)
 {
     for (const char* kind : { "uchar", "schar", "bool", "BOOL", "short", "ushort", "int", "uint", "longlong",
-                              "ulonglong", "double", "cpoint", "rect", "color", "colorref", "string", "string" })
+             "ulonglong", "double", "cpoint", "rect", "color", "colorref", "string", "string" })
         readKind(in, QLatin1String(kind));
     QBrush brush;
     readOld(in, brush);
@@ -193,30 +194,20 @@ void readEverything(QDataStream& in)
 QByteArray everything()
 {
     QByteArray data = hex("ff") + hex("80") + hex("01") + hex("01000000") + hex("feff") + hex("feff")
-        + int32(-5) + int32(7) + littleEndian(quint64(-9), 8) + littleEndian(9, 8) + rawDouble(2.5)
-        + int32(3) + int32(4) + int32(10) + int32(20) + int32(110) + int32(120) + hex("102030ff")
-        + hex("10203000") + hex("05616200") + hex("6364") + hex("ff2c01") + QByteArray(300, 'x');
-    data += int32(1) + hex("102030ff");                              // brush
-    data += QByteArray(8, '\0') + hex("102030ff") + int32(0);        // log brush
+        + int32(-5) + int32(7) + littleEndian(quint64(-9), 8) + littleEndian(9, 8) + rawDouble(2.5) + int32(3)
+        + int32(4) + int32(10) + int32(20) + int32(110) + int32(120) + hex("102030ff") + hex("10203000")
+        + hex("05616200") + hex("6364") + hex("ff2c01") + QByteArray(300, 'x');
+    data += int32(1) + hex("102030ff"); // brush
+    data += QByteArray(8, '\0') + hex("102030ff") + int32(0); // log brush
     data += int32(2) + hex("0000ffff") + rawDouble(3527.7777777777); // pen
     data += int32(0) + int32(65538) + hex("ff000000") + rawDouble(94); // log pen
-    data += int32(3) + hex("00ff00ff") + rawDouble(100);              // pen for a RyPen
+    data += int32(3) + hex("00ff00ff") + rawDouble(100); // pen for a RyPen
     data += int32(0) + int32(65537) + hex("00ff0000") + rawDouble(47); // log pen for a RyPen
     data += fontRecord(-12, 700, 1, 0, 0, "Arial", hex("ff000000"), 470);
     data += angleMarkFontRecord(400, 0, "Symbol", 564);
     data += rawDouble(1.5) + rawDouble(-2) + rawDouble(3) + rawDouble(4);
     return data;
 }
-
-// Drops the readers' diagnostics while damaged data is fed to them.
-class QuietMessages {
-public:
-    QuietMessages() : m_previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})) { }
-    ~QuietMessages() { qInstallMessageHandler(m_previous); }
-
-private:
-    QtMessageHandler m_previous;
-};
 
 QStringList capturedMessages;
 
@@ -227,7 +218,8 @@ void capture(QtMsgType, const QMessageLogContext&, const QString& message)
 
 } // namespace
 
-class TestReadOld : public QObject {
+class TestReadOld : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -269,34 +261,61 @@ void TestReadOld::fields_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("consumed");
-    QTest::newRow("int 5") << hex("05000000") << "int" << "5" << 4;
-    QTest::newRow("int -1") << hex("ffffffff") << "int" << "-1" << 4;
-    QTest::newRow("unsigned int max") << hex("ffffffff") << "uint" << "4294967295" << 4;
-    QTest::newRow("short") << hex("feff") << "short" << "-2" << 2;
-    QTest::newRow("unsigned short") << hex("feff") << "ushort" << "65534" << 2;
-    QTest::newRow("byte") << hex("ff") << "uchar" << "255" << 1;
-    QTest::newRow("signed byte") << hex("ff") << "schar" << "-1" << 1;
-    QTest::newRow("bool") << hex("02") << "bool" << "1" << 1;
-    QTest::newRow("bool false") << hex("00") << "bool" << "0" << 1;
-    QTest::newRow("BOOL looks at the first byte") << hex("00010101") << "BOOL" << "0" << 4;
-    QTest::newRow("BOOL true") << hex("01000000") << "BOOL" << "1" << 4;
-    QTest::newRow("unsigned 64 bits") << hex("0000008001000000") << "ulonglong" << "6442450944" << 8;
-    QTest::newRow("signed 64 bits") << hex("feffffffffffffff") << "longlong" << "-2" << 8;
-    QTest::newRow("double") << rawDouble(-1234.5) << "double" << "-1234.5" << 8;
-    QTest::newRow("point") << int32(-3) + int32(40) << "cpoint" << "-3,40" << 8;
-    QTest::newRow("rectangle") << hex("0a000000140000006e00000078000000") << "rect" << "10,20,109,119 100x100" << 16;
-    QTest::newRow("colour") << hex("102030ff") << "color" << "48,32,16,255" << 4;
-    QTest::newRow("translucent colour") << hex("10203040") << "color" << "48,32,16,64" << 4;
-    QTest::newRow("colorref") << hex("102030ff") << "colorref" << "16,32,48,255" << 4;
-    QTest::newRow("count 5") << hex("05") << "length" << "5" << 1;
-    QTest::newRow("count 300") << hex("ff2c01") << "length" << "300" << 3;
-    QTest::newRow("wide-text mark") << hex("fffeff07") << "length" << "7" << 4;
-    QTest::newRow("wide-text mark, long") << hex("fffeffff2c01") << "length" << "300" << 6;
-    QTest::newRow("count 10000") << hex("ffffff10270000") << "length" << "10000" << 7;
-    QTest::newRow("64-bit count") << hex("ffffffffffffff0500000000000000") << "length" << "5" << 15;
-    QTest::newRow("text up to NUL") << hex("05616200636465") << "string" << "ab" << 6;
+    QTest::newRow("int 5") << hex("05000000") << "int"
+                           << "5" << 4;
+    QTest::newRow("int -1") << hex("ffffffff") << "int"
+                            << "-1" << 4;
+    QTest::newRow("unsigned int max") << hex("ffffffff") << "uint"
+                                      << "4294967295" << 4;
+    QTest::newRow("short") << hex("feff") << "short"
+                           << "-2" << 2;
+    QTest::newRow("unsigned short") << hex("feff") << "ushort"
+                                    << "65534" << 2;
+    QTest::newRow("byte") << hex("ff") << "uchar"
+                          << "255" << 1;
+    QTest::newRow("signed byte") << hex("ff") << "schar"
+                                 << "-1" << 1;
+    QTest::newRow("bool") << hex("02") << "bool"
+                          << "1" << 1;
+    QTest::newRow("bool false") << hex("00") << "bool"
+                                << "0" << 1;
+    QTest::newRow("BOOL looks at the first byte") << hex("00010101") << "BOOL"
+                                                  << "0" << 4;
+    QTest::newRow("BOOL true") << hex("01000000") << "BOOL"
+                               << "1" << 4;
+    QTest::newRow("unsigned 64 bits") << hex("0000008001000000") << "ulonglong"
+                                      << "6442450944" << 8;
+    QTest::newRow("signed 64 bits") << hex("feffffffffffffff") << "longlong"
+                                    << "-2" << 8;
+    QTest::newRow("double") << rawDouble(-1234.5) << "double"
+                            << "-1234.5" << 8;
+    QTest::newRow("point") << int32(-3) + int32(40) << "cpoint"
+                           << "-3,40" << 8;
+    QTest::newRow("rectangle") << hex("0a000000140000006e00000078000000") << "rect"
+                               << "10,20,109,119 100x100" << 16;
+    QTest::newRow("colour") << hex("102030ff") << "color"
+                            << "48,32,16,255" << 4;
+    QTest::newRow("translucent colour") << hex("10203040") << "color"
+                                        << "48,32,16,64" << 4;
+    QTest::newRow("colorref") << hex("102030ff") << "colorref"
+                              << "16,32,48,255" << 4;
+    QTest::newRow("count 5") << hex("05") << "length"
+                             << "5" << 1;
+    QTest::newRow("count 300") << hex("ff2c01") << "length"
+                               << "300" << 3;
+    QTest::newRow("wide-text mark") << hex("fffeff07") << "length"
+                                    << "7" << 4;
+    QTest::newRow("wide-text mark, long") << hex("fffeffff2c01") << "length"
+                                          << "300" << 6;
+    QTest::newRow("count 10000") << hex("ffffff10270000") << "length"
+                                 << "10000" << 7;
+    QTest::newRow("64-bit count") << hex("ffffffffffffff0500000000000000") << "length"
+                                  << "5" << 15;
+    QTest::newRow("text up to NUL") << hex("05616200636465") << "string"
+                                    << "ab" << 6;
     QTest::newRow("UTF-8 text") << hex("03c3a978") << "string" << QString::fromUtf8("\xc3\xa9x") << 4;
-    QTest::newRow("empty text") << hex("00") << "string" << "" << 1;
+    QTest::newRow("empty text") << hex("00") << "string"
+                                << "" << 1;
 }
 
 void TestReadOld::fields()
@@ -322,18 +341,30 @@ void TestReadOld::truncatedFieldsGiveDefaults_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("nothing for a byte") << QByteArray() << "uchar" << "0";
-    QTest::newRow("int") << hex("050000") << "int" << "0";
-    QTest::newRow("BOOL") << hex("01") << "BOOL" << "0";
-    QTest::newRow("unsigned 64 bits") << hex("01020304050607") << "ulonglong" << "0";
-    QTest::newRow("double") << hex("00000000000004") << "double" << "0";
-    QTest::newRow("point") << hex("0100000002") << "cpoint" << "0,0";
-    QTest::newRow("rectangle") << hex("0a000000140000006e000000") << "rect" << "0,0,-1,-1 0x0";
-    QTest::newRow("colour") << hex("102030") << "color" << "0,0,0,255";
-    QTest::newRow("colorref") << hex("10") << "colorref" << "0,0,0,255";
-    QTest::newRow("count") << hex("ff2c") << "length" << "0";
-    QTest::newRow("text") << hex("05616263") << "string" << "";
-    QTest::newRow("text without count") << QByteArray() << "string" << "";
+    QTest::newRow("nothing for a byte") << QByteArray() << "uchar"
+                                        << "0";
+    QTest::newRow("int") << hex("050000") << "int"
+                         << "0";
+    QTest::newRow("BOOL") << hex("01") << "BOOL"
+                          << "0";
+    QTest::newRow("unsigned 64 bits") << hex("01020304050607") << "ulonglong"
+                                      << "0";
+    QTest::newRow("double") << hex("00000000000004") << "double"
+                            << "0";
+    QTest::newRow("point") << hex("0100000002") << "cpoint"
+                           << "0,0";
+    QTest::newRow("rectangle") << hex("0a000000140000006e000000") << "rect"
+                               << "0,0,-1,-1 0x0";
+    QTest::newRow("colour") << hex("102030") << "color"
+                            << "0,0,0,255";
+    QTest::newRow("colorref") << hex("10") << "colorref"
+                              << "0,0,0,255";
+    QTest::newRow("count") << hex("ff2c") << "length"
+                           << "0";
+    QTest::newRow("text") << hex("05616263") << "string"
+                          << "";
+    QTest::newRow("text without count") << QByteArray() << "string"
+                                        << "";
 }
 
 void TestReadOld::truncatedFieldsGiveDefaults()
@@ -369,7 +400,7 @@ void TestReadOld::longStrings()
     // A count beyond the data, up to the largest 64-bit count, ends at the end
     // of the data without allocating or looping.
     for (const QByteArray& prefix : { hex("ffffff10270000"), hex("ffffffffffffffffffffffffffffff"),
-                                      hex("ffffffffffffffffffffffffffff7f"), hex("ffffffffffff00000080") }) {
+             hex("ffffffffffffffffffffffffffff7f"), hex("ffffffffffff00000080") }) {
         const QByteArray damaged = prefix + QByteArray(20, 'c');
         QDataStream inDamaged(damaged);
         text = QStringLiteral("before");
@@ -526,7 +557,7 @@ void TestReadOld::angleMarkFont()
 
 void TestReadOld::damagedFontsGiveTheDefaultFont()
 {
-    QuietMessages quiet;
+    RyQuietMessages quiet;
     const QByteArray record = fontRecord(-12, 700, 1, 0, 0, "Arial", hex("ff000000"), 470);
     const QByteArray angleRecord = angleMarkFontRecord(700, 1, "Arial", 470);
     for (int length = 0; length < record.size(); ++length) {
@@ -548,7 +579,8 @@ void TestReadOld::damagedFontsGiveTheDefaultFont()
     }
     // Extreme heights and sizes stay within int.
     for (qint32 height : { std::numeric_limits<qint32>::min(), 0, std::numeric_limits<qint32>::max() }) {
-        QDataStream in(fontRecord(height, 0, 0, 0, 0, "A", hex("00000000"), std::numeric_limits<qint32>::min()));
+        QDataStream in(
+            fontRecord(height, 0, 0, 0, 0, "A", hex("00000000"), std::numeric_limits<qint32>::min()));
         QFont font;
         QColor colour;
         readOld(in, font, colour);
@@ -574,8 +606,8 @@ void TestReadOld::pointsAndVectors()
 void TestReadOld::findClassRecord()
 {
     // Oldest generation: no closing tags, so the last occurrence is the record.
-    const QByteArray untagged = "abc" + hex("07") + "RyThing" + "xyz" + hex("07") + "RyThing" + "12" + hex("07")
-        + "RyThing" + "end";
+    const QByteArray untagged = "abc" + hex("07") + "RyThing" + "xyz" + hex("07") + "RyThing" + "12"
+        + hex("07") + "RyThing" + "end";
     QByteArray bytes = untagged;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
@@ -591,7 +623,8 @@ void TestReadOld::findClassRecord()
     QCOMPARE(buffer.pos(), qint64(3));
 
     // With a closing tag the search settles on the record the tag closes.
-    QByteArray tagged = "ab" + hex("07") + "RyThing" + "data" + hex("09") + "/RyThing/" + hex("07") + "RyThing";
+    QByteArray tagged
+        = "ab" + hex("07") + "RyThing" + "data" + hex("09") + "/RyThing/" + hex("07") + "RyThing";
     QBuffer taggedBuffer(&tagged);
     taggedBuffer.open(QIODevice::ReadOnly);
     QDataStream inTagged(&taggedBuffer);
@@ -706,7 +739,7 @@ void TestReadOld::penBuilders()
 
 void TestReadOld::truncatedAndBitFlippedRecords()
 {
-    QuietMessages quiet;
+    RyQuietMessages quiet;
     const QByteArray valid = everything();
     {
         QDataStream in(valid);
@@ -730,7 +763,7 @@ void TestReadOld::truncatedAndBitFlippedRecords()
 
 void TestReadOld::randomBytes()
 {
-    QuietMessages quiet;
+    RyQuietMessages quiet;
     QRandomGenerator random(20240607);
     for (int round = 0; round < 2000; ++round) {
         QByteArray data(int(random.bounded(400)), '\0');
