@@ -27,6 +27,7 @@ ry_generate_locale
 ry_build "$folder" "${options[@]}"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$RY_ROOT/tests/lsan.supp:fast_unwind_on_malloc=0}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 cd "$folder"
 ctest --output-on-failure --parallel "$(nproc)" "${ctest_arguments[@]}"

@@ -1,3 +1,5 @@
+#include "equation/RyFontSetup.h"
+
 #include <QApplication>
 #include <QMainWindow>
 
@@ -6,6 +8,7 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Malvor"));
     QCoreApplication::setApplicationName(QStringLiteral("Ry Graph 6"));
+    RyFontSetup::install();
 
     // The product window replaces this plain window once it exists.
     QMainWindow window;

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "equation/RyETokenTypes.h"
+
+#include <vector>
+
+class RyEToken;
+
+// The one owner of the tokens of an equation. Tokens are made only by
+// Create and Copy and live until Clear or the factory's destruction deletes
+// them all at once; a token taken out of every list stays alive until then.
+class RyETokenFactory {
+public:
+    // Room for `reserve` tokens before the store grows.
+    explicit RyETokenFactory(int reserve = 100);
+    virtual ~RyETokenFactory();
+    RyETokenFactory(const RyETokenFactory&) = delete;
+    RyETokenFactory& operator=(const RyETokenFactory&) = delete;
+
+    // A new empty token of the type (no text, no children, dirty). Never null.
+    RyEToken* Create(RyETokenTypes type);
+    // A new empty token of the given token's type; nothing else is copied.
+    // A null token gives a TK_ERROR token.
+    RyEToken* Copy(const RyEToken* token);
+
+    // Deletes every token made so far; the store keeps its room.
+    void Clear();
+    // The number of tokens alive.
+    int count() const { return static_cast<int>(m_tokens.size()); }
+
+private:
+    std::vector<RyEToken*> m_tokens;
+};

@@ -1,0 +1,235 @@
+#include "equation/RyETokenList.h"
+
+#include "equation/RyEToken.h"
+#include "equation/RyETokenFactory.h"
+#include "equation/TokenWalk.h"
+
+RyETokenList::RyETokenList(const RyETokenList& other)
+    : tokens(other.tokens)
+{
+}
+
+RyETokenList& RyETokenList::operator=(const RyETokenList& other)
+{
+    tokens = other.tokens;
+    return *this;
+}
+
+RyETokenTypes RyETokenList::TokenAt(int i) const
+{
+    const RyEToken* token = GetAt(i);
+    return token ? token->type : TK_ERROR;
+}
+
+QString RyETokenList::InfoAt(int i) const
+{
+    const RyEToken* token = GetAt(i);
+    return token ? token->text : QString();
+}
+
+RyEToken* RyETokenList::GetAt(int i) const
+{
+    if (i < 0 || i >= tokens.size())
+        return nullptr;
+    return tokens.at(i);
+}
+
+void RyETokenList::SetAt(int i, RyEToken* token)
+{
+    if (i < 0 || i >= tokens.size())
+        return;
+    tokens[i] = token;
+}
+
+int RyETokenList::Add(RyEToken* token)
+{
+    tokens.append(token);
+    return tokens.size();
+}
+
+void RyETokenList::InsertAt(int i, RyEToken* token)
+{
+    if (i < 0 || i > tokens.size())
+        return;
+    tokens.insert(i, token);
+}
+
+void RyETokenList::RemoveAt(int i)
+{
+    if (i < 0 || i >= tokens.size())
+        return;
+    tokens.remove(i);
+}
+
+void RyETokenList::RemoveAll()
+{
+    tokens.clear();
+}
+
+void RyETokenList::InsertCopyAt(int i, RyETokenTypes type, RyETokenFactory* factory)
+{
+    if (!factory || i < 0 || i > tokens.size())
+        return;
+    RyEToken* token = factory->Create(type);
+    if (type == TK_POWER)
+        token->text = QStringLiteral("^");
+    tokens.insert(i, token);
+}
+
+int RyETokenList::AddCopy(RyETokenTypes type, RyETokenFactory* factory)
+{
+    if (!factory)
+        return tokens.size();
+    RyEToken* token = factory->Create(type);
+    if (type == TK_ADD)
+        token->text = QStringLiteral("+");
+    else if (type == TK_POWER)
+        token->text = QStringLiteral("^");
+    return Add(token);
+}
+
+void RyETokenList::SplitAt(int i, RyEToken* a, RyEToken* b, RyEToken* c)
+{
+    if (i < 0 || i >= tokens.size())
+        return;
+    tokens[i] = a;
+    tokens.insert(i + 1, 2, nullptr);
+    tokens[i + 1] = b;
+    tokens[i + 2] = c;
+}
+
+void RyETokenList::SplitAt(int i, int start, int end, RyETokenTypes type, RyETokenFactory* factory,
+                           const QString& replacement, const QString& second)
+{
+    RyEToken* middle = GetAt(i);
+    if (!middle || !factory)
+        return;
+    const QString whole = middle->text;
+    // Positions outside the text are pulled in, so that a bad range gives
+    // shorter parts rather than repeated text.
+    const int length = whole.size();
+    const int from = qBound(0, start, length);
+    const int to = qBound(from - 1, end, length - 1);
+
+    RyEToken* before = factory->Create(middle->type);
+    before->text = whole.left(from);
+    RyEToken* after = factory->Create(middle->type);
+    after->text = whole.mid(to + 1);
+
+    if (replacement.isEmpty())
+        middle->Reassign(type, whole.mid(from, to - from + 1), QString());
+    else
+        middle->Reassign(type, replacement, second);
+    SplitAt(i, before, middle, after);
+}
+
+void RyETokenList::CleanList()
+{
+    int kept = 0;
+    for (RyEToken* token : qAsConst(tokens)) {
+        if (token && token->type == TK_RAW && token->text.isEmpty())
+            continue;
+        tokens[kept++] = token;
+    }
+    tokens.resize(kept);
+}
+
+bool RyETokenList::Numeric() const
+{
+    bool numeric = true;
+    walkTokenTree(
+        const_cast<RyETokenList&>(*this),
+        [&numeric](RyETokenList& list, int index) -> RyEToken* {
+            RyEToken* token = list.tokens.at(index);
+            if (!token || (token->type != TK_NUMBER && token->type != TK_BRACKETS)) {
+                numeric = false;
+                return nullptr;
+            }
+            // Once the answer is known, the rest of the tree is passed over.
+            return numeric ? token : nullptr;
+        },
+        [](RyETokenList&) {});
+    return numeric;
+}
+
+int RyETokenList::FindClosingBracket(int i) const
+{
+    if (i < 0 || i >= tokens.size())
+        return -1;
+    if (TokenAt(i) != TK_OPEN)
+        return i;
+    int depth = 1;
+    for (int j = i + 1; j < tokens.size(); ++j) {
+        const RyETokenTypes type = TokenAt(j);
+        if (type == TK_OPEN)
+            ++depth;
+        else if (type == TK_CLOSE && --depth == 0)
+            return j;
+    }
+    return -1;
+}
+
+int RyETokenList::FindOpeningBracket(int i) const
+{
+    if (i < 0 || i >= tokens.size() || TokenAt(i) != TK_CLOSE)
+        return -1;
+    int depth = 1;
+    for (int j = i - 1; j >= 0; --j) {
+        const RyETokenTypes type = TokenAt(j);
+        if (type == TK_CLOSE)
+            ++depth;
+        else if (type == TK_OPEN && --depth == 0)
+            return j;
+    }
+    return -1;
+}
+
+QPair<int, int> RyETokenList::FindInnerBracketPair(int i) const
+{
+    int opening = -1;
+    for (int j = qMax(i, 0); j < tokens.size(); ++j) {
+        const RyETokenTypes type = TokenAt(j);
+        if (type == TK_OPEN)
+            opening = j;
+        else if (type == TK_CLOSE && opening >= 0)
+            return qMakePair(opening, j);
+    }
+    return qMakePair(opening, -1);
+}
+
+void RyETokenList::ChangeTokens(RyETokenTypes from, RyETokenTypes to)
+{
+    for (RyEToken* token : qAsConst(tokens)) {
+        if (token)
+            token->ChangeToken(from, to);
+    }
+}
+
+void RyETokenList::RecalcExtent()
+{
+    walkTokenTree(
+        *this,
+        [](RyETokenList& list, int index) -> RyEToken* {
+            RyEToken* token = list.tokens.at(index);
+            if (token)
+                token->dirty = true;
+            return token;
+        },
+        [](RyETokenList& list) { list.dirty = true; });
+}
+
+void RyETokenList::SetFractionLevel(int level, const RyEOptions& options)
+{
+    for (RyEToken* token : qAsConst(tokens)) {
+        if (token)
+            token->SetFractionLevel(level, options);
+    }
+}
+
+void RyETokenList::SetPowerParamLevel(double level, const RyEOptions& options)
+{
+    for (RyEToken* token : qAsConst(tokens)) {
+        if (token)
+            token->SetPowerParamLevel(level, options);
+    }
+}

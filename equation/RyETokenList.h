@@ -1,0 +1,90 @@
+#pragma once
+
+#include "equation/RyESize.h"
+#include "equation/RyETokenTypes.h"
+
+#include <QPair>
+#include <QString>
+#include <QVector>
+
+class RyConstantSet;
+class RyEOptions;
+class RyEToken;
+class RyETokenFactory;
+
+// An ordered list of token pointers. The list owns none of them: every token
+// belongs to the RyETokenFactory of its equation. Copying a list copies its
+// pointers only. Null entries are allowed and read as type TK_ERROR.
+//
+// Indices count from 0. Reading operations answer neutrally outside the list
+// (TK_ERROR, "", nullptr, -1); SetAt, RemoveAt and InsertAt ignore an index
+// outside the list.
+class RyETokenList {
+public:
+    RyETokenList() = default;
+    RyETokenList(const RyETokenList& other);
+    // Copies the other list's pointers; this list's cached size and dirty
+    // flag stay as they were.
+    RyETokenList& operator=(const RyETokenList& other);
+
+    int count() const { return tokens.size(); }
+    bool isEmpty() const { return tokens.isEmpty(); }
+    QVector<RyEToken*>::const_iterator begin() const { return tokens.cbegin(); }
+    QVector<RyEToken*>::const_iterator end() const { return tokens.cend(); }
+
+    RyETokenTypes TokenAt(int i) const;
+    QString InfoAt(int i) const;
+    RyEToken* GetAt(int i) const;
+    void SetAt(int i, RyEToken* token);
+    int Add(RyEToken* token); // returns the new count
+    void InsertAt(int i, RyEToken* token); // before i; i == count appends
+    void RemoveAt(int i);                   // the token itself is not deleted
+    void RemoveAll();
+
+    // A new token of the type, made by the factory ("^" for TK_POWER),
+    // inserted before i. Nothing happens without a factory.
+    void InsertCopyAt(int i, RyETokenTypes type, RyETokenFactory* factory);
+    // A new token of the type ("+" for TK_ADD, "^" for TK_POWER) appended;
+    // returns the new count.
+    int AddCopy(RyETokenTypes type, RyETokenFactory* factory);
+
+    // Token i is replaced by a, b and c in this order.
+    void SplitAt(int i, RyEToken* a, RyEToken* b, RyEToken* c);
+    // Cuts token i in three at the characters start to end (inclusive): a new
+    // token of i's type with the text before, token i itself re-typed to
+    // `type` in the middle (text `replacement` and second text `second`, or
+    // its own characters start..end when the replacement is empty), and a new
+    // token of i's type with the text after. Empty outer parts stay in the
+    // list (see CleanList). Token i keeps its identity.
+    void SplitAt(int i, int start, int end, RyETokenTypes type, RyETokenFactory* factory,
+                 const QString& replacement, const QString& second);
+
+    void CleanList(); // removes TK_RAW tokens with empty text (this list only)
+    // True when every token is TK_NUMBER or TK_BRACKETS and its three child
+    // lists are numeric; an empty list is numeric.
+    bool Numeric() const;
+
+    // Bracket matching counts TK_OPEN as +1 and TK_CLOSE as -1, whatever
+    // their texts.
+    int FindClosingBracket(int i) const; // i itself when token i is no TK_OPEN
+    int FindOpeningBracket(int i) const; // -1 when token i is no TK_CLOSE
+    // The innermost complete pair at or after i: (opening, closing); without
+    // one (last opening seen or -1, -1).
+    QPair<int, int> FindInnerBracketPair(int i) const;
+
+    // RyEToken::ChangeToken on every token, in order.
+    void ChangeTokens(RyETokenTypes from, RyETokenTypes to);
+    // Marks every token and list below this one, and this list, for measuring.
+    void RecalcExtent();
+    // Puts the current values of the constants a, b, c, d and m in place of
+    // their variable tokens, through the whole tree.
+    void Substitute(RyConstantSet* constants, RyETokenFactory* factory);
+
+    // RyEToken::SetFractionLevel / SetPowerParamLevel on every token.
+    void SetFractionLevel(int level, const RyEOptions& options);
+    void SetPowerParamLevel(double level, const RyEOptions& options);
+
+    RyESize extent;              // cached size at the last measuring
+    QVector<RyEToken*> tokens;   // not owned
+    bool dirty = true;           // must be measured again
+};
