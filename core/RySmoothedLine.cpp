@@ -104,8 +104,6 @@ void RySmoothedLine::finalize()
             _points[3 * i - 1] = v - offset;
         _points[3 * i + 1] = v + offset;
     }
-    _startVector = startVector();
-    _stopVector = stopVector();
 }
 
 RyPoint RySmoothedLine::point(int i) const

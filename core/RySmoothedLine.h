@@ -21,8 +21,8 @@ public:
     void addPoint(const RyPoint& p);
     void addPoints(const QVector<RyPoint>& points);
 
-    // Sets every control point from the vertices, then the start and stop
-    // vectors. Call after the last vertex and before flattening.
+    // Sets every control point from the vertices. Call after the last vertex
+    // and before flattening.
     void finalize();
 
     // Vertex i; (0, 0) outside 0 to vertex count - 1.
@@ -37,7 +37,7 @@ public:
     RyVector startVector() const;
     RyVector stopVector() const;
 
-    // Empties the vertices; the polyline and the vectors keep their values.
+    // Empties the vertices; the polyline keeps its points.
     void clear();
 
     // Flattens at `scale` and draws the result as one open polyline with the
@@ -58,8 +58,6 @@ private:
     // arriving at vertex k + 1 (the one after the last vertex stays unused).
     QVector<RyPoint> _points;
     int _count = 0;
-    RyVector _startVector;
-    RyVector _stopVector;
     QVector<QPointF> _polyline;
     int _polylineCount = 0;
 };

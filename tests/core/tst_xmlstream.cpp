@@ -33,6 +33,7 @@ private slots:
     void inputEndingEarly();
     void malformedInputFinishes();
     void roundTrip();
+    void mutatedInputEnds();
 };
 
 void TestXmlStream::valueElements()
@@ -323,6 +324,83 @@ void TestXmlStream::roundTrip()
     QCOMPARE(s, short(300));
     QCOMPARE(f, true);
     QCOMPARE(g, false);
+}
+
+// Reads a container the way record readers do, descending into nested
+// entries; gives the number of calls made, or -1 when the walk did not end.
+static int readLikeARecord(RyXmlStreamReader& reader, const QString& container, int depth, int budget)
+{
+    QString text;
+    int number = 0;
+    short small = 0;
+    bool flag = false;
+    const QList<RyXmlElementEntry> entries { RyXmlElementEntry("t", XmlText, &text),
+                                             RyXmlElementEntry("i", XmlInt, &number),
+                                             RyXmlElementEntry("s", XmlInt16, &small),
+                                             RyXmlElementEntry("f", XmlFlag, &flag),
+                                             RyXmlElementEntry("k", XmlSkipped),
+                                             RyXmlElementEntry("q", RyXmlEntryType(42)),
+                                             RyXmlElementEntry("sub", XmlNested) };
+    int calls = 0;
+    while (calls < budget) {
+        ++calls;
+        const QString result = reader.readNextElement(container, entries);
+        if (result == "Finished")
+            return calls;
+        if (result == "sub") {
+            if (depth > 20)
+                return -1;
+            const int inner = readLikeARecord(reader, "sub", depth + 1, budget - calls);
+            if (inner < 0)
+                return -1;
+            calls += inner;
+        }
+    }
+    return -1;
+}
+
+void TestXmlStream::mutatedInputEnds()
+{
+    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const QString valid = "<R version=\"3\"><t>a &amp; b</t><i>-12</i><s>300</s><f>1</f><k><x>1</x></k>"
+                          "<q>7</q><sub><i>4</i><sub><t>deep</t></sub><zz/></sub><!-- note --><u>9</u></R>";
+    const QString alphabet = "<>/=\"&;! abikqstuRf01-.,sub";
+    quint32 seed = 12345;
+    auto next = [&seed](quint32 range) {
+        seed = seed * 1664525u + 1013904223u;
+        return range == 0 ? 0 : (seed >> 8) % range;
+    };
+    int failures = 0;
+    for (int round = 0; round < 3000; ++round) {
+        QString xml = valid;
+        const int edits = 1 + int(next(6));
+        for (int e = 0; e < edits; ++e) {
+            const int at = int(next(quint32(xml.size() + 1)));
+            switch (next(4)) {
+            case 0:
+                xml.remove(at, 1 + int(next(8)));
+                break;
+            case 1:
+                xml.insert(at, alphabet.at(int(next(quint32(alphabet.size())))));
+                break;
+            case 2:
+                xml.insert(at, xml.mid(int(next(quint32(xml.size()))), int(next(30))));
+                break;
+            default:
+                xml.truncate(at);
+                break;
+            }
+        }
+        RyXmlStreamReader reader;
+        reader.addData(xml);
+        reader.readNextStartElement();
+        // Every call consumes at least one token, so the walk ends within
+        // about one call per character.
+        if (readLikeARecord(reader, "R", 0, xml.size() + 10) < 0)
+            ++failures;
+    }
+    qInstallMessageHandler(previous);
+    QCOMPARE(failures, 0);
 }
 
 QTEST_GUILESS_MAIN(TestXmlStream)
