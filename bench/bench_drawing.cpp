@@ -28,7 +28,12 @@ static void BM_PointMarkers(benchmark::State& state)
         mark.drawPoints(&painter, points, type, 10);
     state.SetItemsProcessed(state.iterations() * points.size());
 }
-BENCHMARK(BM_PointMarkers)->Arg(PointDot)->Arg(PointPlus)->Arg(PointSquare)->Arg(PointDiamond)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PointMarkers)
+    ->Arg(PointDot)
+    ->Arg(PointPlus)
+    ->Arg(PointSquare)
+    ->Arg(PointDiamond)
+    ->Unit(benchmark::kMillisecond);
 
 static QVector<RyPoint> _wave(int count)
 {

@@ -8,7 +8,8 @@
 #include <cmath>
 #include <limits>
 
-namespace {
+namespace
+{
 
 constexpr int EllipseLimit = 1000000;
 
@@ -16,8 +17,14 @@ constexpr int EllipseLimit = 1000000;
 // exactly this alignment bit has no visible effect of its own.
 constexpr int AlignBaseline = 0x10;
 
-bool _inEllipseRange(double v) { return v >= 0 && v <= EllipseLimit; }
-bool _validRadius(int r) { return r > 0 && r <= EllipseLimit; }
+bool _inEllipseRange(double v)
+{
+    return v >= 0 && v <= EllipseLimit;
+}
+bool _validRadius(int r)
+{
+    return r > 0 && r <= EllipseLimit;
+}
 
 } // namespace
 
@@ -65,7 +72,8 @@ QSizeF drawText(QPainter* painter, int x, int y, int flags, const QString& text,
 
 void safeDrawEllipse(QPainter* painter, int x, int y, int width, int height)
 {
-    if (!painter || !_inEllipseRange(x) || !_inEllipseRange(y) || !_validRadius(width) || !_validRadius(height))
+    if (!painter || !_inEllipseRange(x) || !_inEllipseRange(y) || !_validRadius(width)
+        || !_validRadius(height))
         return;
     painter->drawEllipse(QRect(x, y, width, height));
 }

@@ -9,7 +9,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 constexpr double DegreesPerRadian = 57.29577951;
 constexpr double SamePointTolerance = 1e-8;
@@ -24,9 +25,15 @@ RyVector _scaled(const RyVector& v, double length)
     return RyVector(v.dx * f, v.dy * f);
 }
 
-RyVector _perpendicular(const RyVector& v) { return RyVector(-v.dy, v.dx); }
+RyVector _perpendicular(const RyVector& v)
+{
+    return RyVector(-v.dy, v.dx);
+}
 
-RyVector _times(const RyVector& v, double f) { return RyVector(v.dx * f, v.dy * f); }
+RyVector _times(const RyVector& v, double f)
+{
+    return RyVector(v.dx * f, v.dy * f);
+}
 
 // The wings shared by the open, filled and notched heads: D reaches back s
 // along the line, the wing points A and B lie s / 2 to either side of it.
@@ -46,14 +53,15 @@ struct Wings {
 
 } // namespace
 
-QRect RyArrowMark1::Draw(QPainter* painter, const RyPoint& tip, const RyPoint& from, RyArrowType type, int size,
-                         bool advance)
+QRect RyArrowMark1::Draw(
+    QPainter* painter, const RyPoint& tip, const RyPoint& from, RyArrowType type, int size, bool advance)
 {
     const int half = size / 2;
     const RyVector dir = _scaled(tip - from, half);
     const RyPoint t = advance ? tip + dir : tip;
     const double s = size;
-    const QRect bounds(QPoint(RyPixel(t.x - s), RyPixel(t.y - s)), QPoint(RyPixel(t.x + s), RyPixel(t.y + s)));
+    const QRect bounds(
+        QPoint(RyPixel(t.x - s), RyPixel(t.y - s)), QPoint(RyPixel(t.x + s), RyPixel(t.y + s)));
     if (!painter)
         return bounds;
 
@@ -150,7 +158,8 @@ QRect RyArrowMark1::Draw(QPainter* painter, const RyPoint& tip, const RyPoint& f
 void RyArrowMark1::Lines(QPainter* painter, const RyPoint& p, const RyPoint& q, double s)
 {
     const Wings w(p, q, s);
-    const QLineF segments[2] = { QLineF(w.a.toQPointF(), p.toQPointF()), QLineF(w.b.toQPointF(), p.toQPointF()) };
+    const QLineF segments[2]
+        = { QLineF(w.a.toQPointF(), p.toQPointF()), QLineF(w.b.toQPointF(), p.toQPointF()) };
     painter->drawLines(segments, 2);
 }
 
@@ -170,7 +179,8 @@ void RyArrowMark1::Triangle(QPainter* painter, const RyPoint& p, const RyPoint& 
 void RyArrowMark1::Chevron(QPainter* painter, const RyPoint& p, const RyPoint& q, double s)
 {
     const Wings w(p, q, s);
-    const QPointF corners[4] = { w.a.toQPointF(), p.toQPointF(), w.b.toQPointF(), (p - _times(w.back, 0.5)).toQPointF() };
+    const QPointF corners[4]
+        = { w.a.toQPointF(), p.toQPointF(), w.b.toQPointF(), (p - _times(w.back, 0.5)).toQPointF() };
     painter->drawPolygon(corners, 4, Qt::OddEvenFill);
 }
 

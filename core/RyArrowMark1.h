@@ -37,7 +37,8 @@ enum RyArrowType : int {
     ArrowTwoTriangles = 21,
 };
 
-class RyArrowMark1 {
+class RyArrowMark1
+{
 public:
     RyArrowMark1() = default;
     virtual ~RyArrowMark1() = default;
@@ -47,7 +48,8 @@ public:
     // size beyond the tip. The marker's pen (solid, round caps, its own width)
     // and solid brush stay set on the painter. Returns the square of half-side
     // size around the (advanced) tip, whatever the type.
-    QRect Draw(QPainter* painter, const RyPoint& tip, const RyPoint& from, RyArrowType type, int size, bool advance);
+    QRect Draw(
+        QPainter* painter, const RyPoint& tip, const RyPoint& from, RyArrowType type, int size, bool advance);
 
     // Primitives in the painter's current pen and brush, pointing from Q
     // through P; a negative size turns them round.

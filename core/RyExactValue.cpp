@@ -7,16 +7,135 @@
 #include <limits>
 
 const qint32 ExactDenominators[125] = {
-    1,   2,   3,   4,   5,   6,   7,   8,   9,   10,  12,  15,  16,  18,  20,  24,  25,  27,
-    30,  32,  33,  36,  40,  45,  50,  60,  70,  75,  80,  90,  100, 150, 180, 200, 250, 300,
-    360, 400, 500, 600, 700, 720, 750, 800, 900, 1000, 11, 13, 14, 17, 19, 21,  22,  23,
-    26,  28,  29,  31,  34,  35,  37,  38,  39,  41,  42,  43,  44,  45,  46,  47,  48,  49,
-    51,  52,  53,  54,  55,  56,  57,  58,  59,  61,  62,  63,  64,  65,  66,  67,  68,  69,
-    71,  72,  73,  74,  76,  77,  78,  79,  81,  82,  83,  84,  85,  86,  87,  88,  89,  91,
-    92,  93,  94,  95,  96,  97,  98,  99,  110, 120, 125, 130, 140, 160, 170, 180, 190,
+    1,
+    2,
+    3,
+    4,
+    5,
+    6,
+    7,
+    8,
+    9,
+    10,
+    12,
+    15,
+    16,
+    18,
+    20,
+    24,
+    25,
+    27,
+    30,
+    32,
+    33,
+    36,
+    40,
+    45,
+    50,
+    60,
+    70,
+    75,
+    80,
+    90,
+    100,
+    150,
+    180,
+    200,
+    250,
+    300,
+    360,
+    400,
+    500,
+    600,
+    700,
+    720,
+    750,
+    800,
+    900,
+    1000,
+    11,
+    13,
+    14,
+    17,
+    19,
+    21,
+    22,
+    23,
+    26,
+    28,
+    29,
+    31,
+    34,
+    35,
+    37,
+    38,
+    39,
+    41,
+    42,
+    43,
+    44,
+    45,
+    46,
+    47,
+    48,
+    49,
+    51,
+    52,
+    53,
+    54,
+    55,
+    56,
+    57,
+    58,
+    59,
+    61,
+    62,
+    63,
+    64,
+    65,
+    66,
+    67,
+    68,
+    69,
+    71,
+    72,
+    73,
+    74,
+    76,
+    77,
+    78,
+    79,
+    81,
+    82,
+    83,
+    84,
+    85,
+    86,
+    87,
+    88,
+    89,
+    91,
+    92,
+    93,
+    94,
+    95,
+    96,
+    97,
+    98,
+    99,
+    110,
+    120,
+    125,
+    130,
+    140,
+    160,
+    170,
+    180,
+    190,
 };
 
-namespace {
+namespace
+{
 
 // Tolerance of every search of findExact.
 constexpr double ExactTolerance = 1e-5;
@@ -106,16 +225,16 @@ bool _rootForm(qint32 n, qint32 d, RyRational& out)
 
 bool RyRational::operator==(const RyRational& other) const
 {
-    return numerator == other.numerator && denominator == other.denominator && pi == other.pi
-        && e == other.e && radicand == other.radicand;
+    return numerator == other.numerator && denominator == other.denominator && pi == other.pi && e == other.e
+        && radicand == other.radicand;
 }
 
 QDebug operator<<(QDebug debug, const RyRational& rational)
 {
     QDebugStateSaver saver(debug);
     debug.nospace() << "RyRational(" << rational.numerator << " sr " << rational.radicand
-                    << (rational.pi ? " pi" : "") << (rational.e ? " e" : "") << " / "
-                    << rational.denominator << ')';
+                    << (rational.pi ? " pi" : "") << (rational.e ? " e" : "") << " / " << rational.denominator
+                    << ')';
     return debug;
 }
 
@@ -128,49 +247,52 @@ void RyExactValue::Set(double newValue, bool tryExact)
 
 bool RyExactValue::findExact(RyRational& result, double x)
 {
+    // The six searches in the order tried: the value itself or its square,
+    // each plain, over pi and over e.
+    struct Search {
+        double factor;
+        bool square;
+        bool pi;
+        bool e;
+    };
+    static const Search searches[6] = {
+        { 1, false, false, false },
+        { 1, true, false, false },
+        { RyPi, false, true, false },
+        { RyPi, true, true, false },
+        { RyE, false, false, true },
+        { RyE, true, false, true },
+    };
+
     const double b = std::fabs(x);
-    RyRational found = result;
-    double n = 0;
-    qint32 d = 0;
-
-    // Which search accepts first decides; a form it finds that the record
-    // cannot hold means no form at all rather than a wrong one.
-    if (_searchDenominators(b, ExactTolerance, n, d)) {
+    for (const Search& search : searches) {
+        const double v = search.square ? b * b / search.factor / search.factor : b / search.factor;
+        double n = 0;
+        qint32 d = 0;
+        if (!_searchDenominators(v, ExactTolerance, n, d))
+            continue;
+        // The first search that accepts decides; a form it finds that the
+        // record cannot hold means no form at all rather than a wrong one.
+        RyRational found = result;
         if (!_fitsInt32(n))
             return false;
-        found.numerator = static_cast<qint32>(n);
-        found.denominator = d;
-    } else if (_searchDenominators(b * b, ExactTolerance, n, d)) {
-        if (!_fitsInt32(n) || !_rootForm(static_cast<qint32>(n), d, found))
-            return false;
-    } else if (_searchDenominators(b / RyPi, ExactTolerance, n, d)) {
-        if (!_fitsInt32(n))
-            return false;
-        found.numerator = static_cast<qint32>(n);
-        found.denominator = d;
-        found.pi = true;
-    } else if (_searchDenominators(b * b / RyPi / RyPi, ExactTolerance, n, d)) {
-        if (!_fitsInt32(n) || !_rootForm(static_cast<qint32>(n), d, found))
-            return false;
-        found.pi = true;
-    } else if (_searchDenominators(b / RyE, ExactTolerance, n, d)) {
-        if (!_fitsInt32(n))
-            return false;
-        found.numerator = static_cast<qint32>(n);
-        found.denominator = d;
-        found.e = true;
-    } else if (_searchDenominators(b * b / RyE / RyE, ExactTolerance, n, d)) {
-        if (!_fitsInt32(n) || !_rootForm(static_cast<qint32>(n), d, found))
-            return false;
-        found.e = true;
-    } else {
-        return false;
+        if (search.square) {
+            if (!_rootForm(static_cast<qint32>(n), d, found))
+                return false;
+        } else {
+            found.numerator = static_cast<qint32>(n);
+            found.denominator = d;
+        }
+        if (search.pi)
+            found.pi = true;
+        if (search.e)
+            found.e = true;
+        if (x < 0)
+            found.numerator = -found.numerator;
+        result = found;
+        return true;
     }
-
-    if (x < 0)
-        found.numerator = -found.numerator;
-    result = found;
-    return true;
+    return false;
 }
 
 bool RyExactValue::findRational(RyRational& result, double x, double tolerance)

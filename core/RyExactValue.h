@@ -27,7 +27,8 @@ QDebug operator<<(QDebug debug, const RyRational& rational);
 // which form is found first (45 and 180 appear twice).
 extern const qint32 ExactDenominators[125];
 
-class RyExactValue {
+class RyExactValue
+{
 public:
     void Set(double value, bool tryExact);
 

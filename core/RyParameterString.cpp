@@ -6,7 +6,8 @@
 
 #include <limits>
 
-namespace {
+namespace
+{
 const QLatin1Char EntrySeparator(';');
 const QLatin1Char KeySeparator(':');
 const QLatin1String TypeKey("*PST*");

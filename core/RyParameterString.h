@@ -7,10 +7,14 @@
 #include <QDebug>
 #include <QString>
 
-class RyParameterString {
+class RyParameterString
+{
 public:
     RyParameterString() = default;
-    explicit RyParameterString(const QString& entries) : text(entries) {}
+    explicit RyParameterString(const QString& entries)
+        : text(entries)
+    {
+    }
 
     // The value of the first entry with the key; empty when there is none or
     // the entry has no ":".

@@ -8,7 +8,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Markers are drawn only strictly inside 0 < x, y < MarkerLimit pixels.
 constexpr double MarkerLimit = 50000;
@@ -87,7 +88,8 @@ void RyPointMark1::Draw(QPainter* painter, const RyPoint& at, RyPointType type, 
     }
 }
 
-void RyPointMark1::drawPoints(QPainter* painter, const QVector<RyPoint>& points, RyPointType type, double scale)
+void RyPointMark1::drawPoints(
+    QPainter* painter, const QVector<RyPoint>& points, RyPointType type, double scale)
 {
     for (const RyPoint& p : points)
         Draw(painter, p, type, scale);
@@ -137,8 +139,8 @@ void RyPointMark1::Square(QPainter* painter, QPointF centre, QSizeF unit)
 {
     const double w = unit.width();
     const double h = unit.height();
-    painter->drawRect(QRect(RyPixel(centre.x() - 2 * w), RyPixel(centre.y() - 2 * h), RyPixel(4 * w),
-                            RyPixel(4 * h)));
+    painter->drawRect(
+        QRect(RyPixel(centre.x() - 2 * w), RyPixel(centre.y() - 2 * h), RyPixel(4 * w), RyPixel(4 * h)));
 }
 
 void RyPointMark1::Diamond(QPainter* painter, QPointF centre, QSizeF unit)

@@ -31,7 +31,8 @@ enum RyPointType : int {
     PointHollowCircle = 10,
 };
 
-class RyPointMark1 {
+class RyPointMark1
+{
 public:
     RyPointMark1() = default;
     virtual ~RyPointMark1() = default;

@@ -7,7 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Parameter step of one segment: about 40 points per segment, finer only for
 // segments longer than about 8000 units (points stay about 200 units apart).
@@ -28,9 +29,15 @@ double _clampCoordinate(double v)
     return std::min(std::max(v, -CoordinateLimit), CoordinateLimit);
 }
 
-double _dot(const RyVector& a, const RyVector& b) { return a.dx * b.dx + a.dy * b.dy; }
+double _dot(const RyVector& a, const RyVector& b)
+{
+    return a.dx * b.dx + a.dy * b.dy;
+}
 
-RyVector _times(const RyVector& v, double f) { return RyVector(v.dx * f, v.dy * f); }
+RyVector _times(const RyVector& v, double f)
+{
+    return RyVector(v.dx * f, v.dy * f);
+}
 
 struct Cubic {
     // Power form ((a t + b) t + c) t + p0, per coordinate.
@@ -161,8 +168,8 @@ void RySmoothedLine::Polygon(double scale)
     PolygonWorker(scale, 0, 1, _polyline, _polylineCount);
 }
 
-void RySmoothedLine::PolygonWorker(double scale, double tStart, double tEnd, QVector<QPointF>& out,
-                                   int& count) const
+void RySmoothedLine::PolygonWorker(
+    double scale, double tStart, double tEnd, QVector<QPointF>& out, int& count) const
 {
     out.clear();
     const int size = _points.size();

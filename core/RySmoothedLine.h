@@ -14,7 +14,8 @@
 class QPainter;
 class RyPen;
 
-class RySmoothedLine {
+class RySmoothedLine
+{
 public:
     RySmoothedLine() = default;
 

@@ -8,14 +8,14 @@ class RyXmlStreamWriter;
 // What an expected child element holds. Values outside the list are read as
 // unrecognised: the element is skipped with a diagnostic.
 enum RyXmlEntryType : int {
-    XmlSkipped = 1,  // skip the whole element
-    XmlNested = 2,   // leave it to the caller, who reads its children
-    XmlText = 3,     // QString
-    XmlInt8 = 4,     // signed char
-    XmlInt16 = 5,    // short
-    XmlUInt8 = 6,    // unsigned char
-    XmlInt = 7,      // int
-    XmlFlag = 8,     // bool
+    XmlSkipped = 1, // skip the whole element
+    XmlNested = 2, // leave it to the caller, who reads its children
+    XmlText = 3, // QString
+    XmlInt8 = 4, // signed char
+    XmlInt16 = 5, // short
+    XmlUInt8 = 6, // unsigned char
+    XmlInt = 7, // int
+    XmlFlag = 8, // bool
 };
 
 using RyXmlReadCallback = void (*)(RyXmlStreamReader& reader, void* value);
@@ -27,8 +27,12 @@ using RyXmlWriteCallback = void (*)(RyXmlStreamWriter& writer, void* value);
 struct RyXmlElementEntry {
     RyXmlElementEntry() = default;
     RyXmlElementEntry(const QString& entryName, RyXmlEntryType entryType, void* entryValue = nullptr,
-                      RyXmlReadCallback readCallback = nullptr, RyXmlWriteCallback writeCallback = nullptr)
-        : name(entryName), type(entryType), value(entryValue), read(readCallback), write(writeCallback)
+        RyXmlReadCallback readCallback = nullptr, RyXmlWriteCallback writeCallback = nullptr)
+        : name(entryName)
+        , type(entryType)
+        , value(entryValue)
+        , read(readCallback)
+        , write(writeCallback)
     {
     }
 

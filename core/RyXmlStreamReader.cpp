@@ -37,10 +37,22 @@ void RyXmlStreamReader::readElement(QString& text)
     _readContent(text);
 }
 
-void RyXmlStreamReader::readElement(int& value) { _readInteger(value); }
-void RyXmlStreamReader::readElement(signed char& value) { _readInteger(value); }
-void RyXmlStreamReader::readElement(short& value) { _readInteger(value); }
-void RyXmlStreamReader::readElement(unsigned char& value) { _readInteger(value); }
+void RyXmlStreamReader::readElement(int& value)
+{
+    _readInteger(value);
+}
+void RyXmlStreamReader::readElement(signed char& value)
+{
+    _readInteger(value);
+}
+void RyXmlStreamReader::readElement(short& value)
+{
+    _readInteger(value);
+}
+void RyXmlStreamReader::readElement(unsigned char& value)
+{
+    _readInteger(value);
+}
 
 void RyXmlStreamReader::readElement(double& value)
 {
@@ -121,7 +133,8 @@ QString RyXmlStreamReader::readNextElement(const QString& container, QList<RyXml
         case StartElement:
             if (name() == container) {
                 const double version = RyC(attributes().value(QLatin1String("version")).toString(), true);
-                qDebug() << "Loading" << container << "Version" << static_cast<int>(static_cast<qint8>(RyToInt(version)));
+                qDebug() << "Loading" << container << "Version"
+                         << static_cast<int>(static_cast<qint8>(RyToInt(version)));
                 break;
             }
             done = true;

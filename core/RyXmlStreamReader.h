@@ -10,10 +10,14 @@
 #include <QList>
 #include <QXmlStreamReader>
 
-class RyXmlStreamReader : public QXmlStreamReader {
+class RyXmlStreamReader : public QXmlStreamReader
+{
 public:
     RyXmlStreamReader() = default;
-    explicit RyXmlStreamReader(QIODevice* device) : QXmlStreamReader(device) {}
+    explicit RyXmlStreamReader(QIODevice* device)
+        : QXmlStreamReader(device)
+    {
+    }
 
     // Read the content of the element whose start the reader stands on, up
     // to the first end of an element. A text takes the last run of

@@ -6,7 +6,8 @@
 #include <QBrush>
 #include <QColor>
 
-namespace {
+namespace
+{
 
 void _writeColour(RyXmlStreamWriter& writer, const QColor& colour)
 {
@@ -63,4 +64,4 @@ void RyXmlStreamWriter::writeElement(const QString& name, const RyPen& pen)
     writeEndElement();
 }
 
-void RyXmlStreamWriter::writeElements(const QString&, const QList<RyXmlElementEntry>&, int) {}
+void RyXmlStreamWriter::writeElements(const QString&, const QList<RyXmlElementEntry>&, int) { }

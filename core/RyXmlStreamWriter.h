@@ -12,12 +12,22 @@
 class QBrush;
 class RyPen;
 
-class RyXmlStreamWriter : public QXmlStreamWriter {
+class RyXmlStreamWriter : public QXmlStreamWriter
+{
 public:
     RyXmlStreamWriter() = default;
-    explicit RyXmlStreamWriter(QIODevice* device) : QXmlStreamWriter(device) {}
-    explicit RyXmlStreamWriter(QByteArray* array) : QXmlStreamWriter(array) {}
-    explicit RyXmlStreamWriter(QString* text) : QXmlStreamWriter(text) {}
+    explicit RyXmlStreamWriter(QIODevice* device)
+        : QXmlStreamWriter(device)
+    {
+    }
+    explicit RyXmlStreamWriter(QByteArray* array)
+        : QXmlStreamWriter(array)
+    {
+    }
+    explicit RyXmlStreamWriter(QString* text)
+        : QXmlStreamWriter(text)
+    {
+    }
 
     void writeElement(const QString& name, const QString& text);
     // A literal text stays a text (it would otherwise be taken as a flag).

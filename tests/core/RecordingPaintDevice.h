@@ -20,9 +20,13 @@ struct RecordedShape {
     QPainterPath path; // pies and other paths
 };
 
-class RecordingPaintEngine : public QPaintEngine {
+class RecordingPaintEngine : public QPaintEngine
+{
 public:
-    RecordingPaintEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    RecordingPaintEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
 
     bool begin(QPaintDevice*) override { return true; }
     bool end() override { return true; }
@@ -107,7 +111,8 @@ private:
     static QString _point(const QPointF& p) { return _number(p.x()) + QLatin1Char(',') + _number(p.y()); }
     static QString _rect(const QRectF& r)
     {
-        return _point(r.topLeft()) + QLatin1Char(' ') + _number(r.width()) + QLatin1Char('x') + _number(r.height());
+        return _point(r.topLeft()) + QLatin1Char(' ') + _number(r.width()) + QLatin1Char('x')
+            + _number(r.height());
     }
     static QString _mode(PolygonDrawMode mode)
     {
@@ -129,7 +134,8 @@ private:
     QBrush _brush;
 };
 
-class RecordingPaintDevice : public QPaintDevice {
+class RecordingPaintDevice : public QPaintDevice
+{
 public:
     ~RecordingPaintDevice() override = default;
     QPaintEngine* paintEngine() const override { return &engine; }

@@ -7,7 +7,8 @@
 #include <QPainter>
 #include <QtTest>
 
-class TestArrowMark : public QObject {
+class TestArrowMark : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -59,35 +60,34 @@ void TestArrowMark::geometry_data()
                                    << QStringList { "line 85,105 95,100", "line 85,95 95,100" } + head;
     QTest::newRow("9 double open, odd size") << 9 << 11
                                              << QStringList { "line 84,105.5 95,100", "line 84,94.5 95,100",
-                                                              "line 89,105.5 100,100", "line 89,94.5 100,100" };
+                                                    "line 89,105.5 100,100", "line 89,94.5 100,100" };
     QTest::newRow("10 slash") << 10 << 10 << QStringList { "line 97.5,95 102.5,105" };
     QTest::newRow("11 double slash") << 11 << 10
                                      << QStringList { "line 95.5,95 100.5,105", "line 99.5,95 104.5,105" };
     QTest::newRow("12 triple slash") << 12 << 10
                                      << QStringList { "line 93.5,95 98.5,105", "line 97.5,95 102.5,105",
-                                                      "line 101.5,95 106.5,105" };
-    QTest::newRow("13 double triangle") << 13 << 10
-                                        << QStringList { "polygon 85,105 95,100 85,95",
-                                                         "polygon 90,105 100,100 90,95" };
-    QTest::newRow("14 double notched") << 14 << 10
-                                       << QStringList { "polygon 85,105 95,100 85,95 90,100",
-                                                        "polygon 90,105 100,100 90,95 95,100" };
+                                            "line 101.5,95 106.5,105" };
+    QTest::newRow("13 double triangle")
+        << 13 << 10 << QStringList { "polygon 85,105 95,100 85,95", "polygon 90,105 100,100 90,95" };
+    QTest::newRow("14 double notched")
+        << 14 << 10
+        << QStringList { "polygon 85,105 95,100 85,95 90,100", "polygon 90,105 100,100 90,95 95,100" };
     QTest::newRow("15 open back to back") << 15 << 10
                                           << QStringList { "line 95,105 85,100", "line 95,95 85,100",
-                                                           "line 100,105 110,100", "line 100,95 110,100" };
-    QTest::newRow("16 triangles back to back") << 16 << 10
-                                               << QStringList { "polygon 95,105 85,100 95,95",
-                                                                "polygon 100,105 110,100 100,95" };
-    QTest::newRow("17 notched back to back") << 17 << 10
-                                             << QStringList { "polygon 95,105 85,100 95,95 90,100",
-                                                              "polygon 100,105 110,100 100,95 105,100" };
+                                                 "line 100,105 110,100", "line 100,95 110,100" };
+    QTest::newRow("16 triangles back to back")
+        << 16 << 10 << QStringList { "polygon 95,105 85,100 95,95", "polygon 100,105 110,100 100,95" };
+    QTest::newRow("17 notched back to back")
+        << 17 << 10
+        << QStringList { "polygon 95,105 85,100 95,95 90,100", "polygon 100,105 110,100 100,95 105,100" };
     QTest::newRow("18 open with bar") << 18 << 10 << head + QStringList { "line 100,105 100,95" };
-    QTest::newRow("19 double bar") << 19 << 10 << QStringList { "line 98.75,105 98.75,95", "line 101.25,105 101.25,95" };
+    QTest::newRow("19 double bar") << 19 << 10
+                                   << QStringList { "line 98.75,105 98.75,95", "line 101.25,105 101.25,95" };
     QTest::newRow("20 triple bar") << 20 << 10
                                    << QStringList { "line 100,105 100,95", "line 97.5,105 97.5,95",
-                                                    "line 102.5,105 102.5,95" };
-    QTest::newRow("21 two triangles") << 21 << 10
-                                      << QStringList { "polygon 80,105 90,100 80,95", "polygon 90,105 100,100 90,95" };
+                                          "line 102.5,105 102.5,95" };
+    QTest::newRow("21 two triangles")
+        << 21 << 10 << QStringList { "polygon 80,105 90,100 80,95", "polygon 90,105 100,100 90,95" };
 }
 
 void TestArrowMark::geometry()
@@ -96,7 +96,8 @@ void TestArrowMark::geometry()
     QFETCH(int, size);
     QFETCH(QStringList, expected);
     RyArrowMark1 mark;
-    const QRect bounds = mark.Draw(_painter, RyPoint(100, 100), RyPoint(0, 100), RyArrowType(type), size, false);
+    const QRect bounds
+        = mark.Draw(_painter, RyPoint(100, 100), RyPoint(0, 100), RyArrowType(type), size, false);
     QCOMPARE(_device->texts(), expected);
     QCOMPARE(bounds, QRect(QPoint(100 - size, 100 - size), QPoint(100 + size, 100 + size)));
 }
@@ -124,7 +125,7 @@ void TestArrowMark::coincidentPointsDrawNoSector()
 {
     RyArrowMark1 mark;
     QCOMPARE(mark.Draw(_painter, RyPoint(50, 60), RyPoint(50, 60), ArrowSector, 10, true),
-             QRect(QPoint(40, 50), QPoint(60, 70)));
+        QRect(QPoint(40, 50), QPoint(60, 70)));
     QCOMPARE(_device->texts(), QStringList());
     // Other styles collapse onto the tip; circles are still drawn.
     mark.Draw(_painter, RyPoint(50, 60), RyPoint(50, 60), ArrowFilledCircle, 10, true);
@@ -147,7 +148,7 @@ void TestArrowMark::unknownStylesDrawNothing()
     mark.pen.setCapStyle(Qt::FlatCap);
     mark.brush = QBrush(Qt::red, Qt::CrossPattern);
     QCOMPARE(mark.Draw(_painter, RyPoint(100, 100), RyPoint(0, 100), RyArrowType(type), 10, false),
-             QRect(QPoint(90, 90), QPoint(110, 110)));
+        QRect(QPoint(90, 90), QPoint(110, 110)));
     QCOMPARE(_device->texts(), QStringList());
     QCOMPARE(_painter->pen().style(), Qt::SolidLine);
     QCOMPARE(_painter->pen().capStyle(), Qt::RoundCap);
@@ -159,14 +160,14 @@ void TestArrowMark::advancedTip()
 {
     RyArrowMark1 mark;
     QCOMPARE(mark.Draw(_painter, RyPoint(100, 100), RyPoint(0, 100), ArrowTriangle, 10, true),
-             QRect(QPoint(95, 90), QPoint(115, 110)));
+        QRect(QPoint(95, 90), QPoint(115, 110)));
     QCOMPARE(_device->texts(), QStringList { "polygon 95,105 105,100 95,95" });
     // Bars stay at the tip.
     mark.Draw(_painter, RyPoint(100, 100), RyPoint(0, 100), ArrowBar, 10, true);
     QCOMPARE(_device->texts().last(), QString("line 100,105 100,95"));
     // Upwards on the screen.
     QCOMPARE(mark.Draw(_painter, RyPoint(100, 100), RyPoint(100, 200), ArrowOpen, 10, true),
-             QRect(QPoint(90, 85), QPoint(110, 105)));
+        QRect(QPoint(90, 85), QPoint(110, 105)));
     QCOMPARE(_device->texts().mid(2), (QStringList { "line 105,105 100,95", "line 95,105 100,95" }));
 }
 

@@ -12,8 +12,8 @@ RY_ALSO_DECIMAL_COMMA
 
 Q_DECLARE_METATYPE(RyRational)
 
-static RyRational rational(qint32 numerator, qint32 denominator, qint16 radicand = 1, bool pi = false,
-                           bool e = false)
+static RyRational rational(
+    qint32 numerator, qint32 denominator, qint16 radicand = 1, bool pi = false, bool e = false)
 {
     RyRational r;
     r.numerator = numerator;
@@ -24,7 +24,8 @@ static RyRational rational(qint32 numerator, qint32 denominator, qint16 radicand
     return r;
 }
 
-class TestExactValue : public QObject {
+class TestExactValue : public QObject
+{
     Q_OBJECT
 private slots:
     void exactForms_data();

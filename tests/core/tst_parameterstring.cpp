@@ -9,7 +9,8 @@
 
 RY_ALSO_DECIMAL_COMMA
 
-class TestParameterString : public QObject {
+class TestParameterString : public QObject
+{
     Q_OBJECT
 private slots:
     void recordOfAPointOfInterest();
@@ -29,7 +30,8 @@ void TestParameterString::recordOfAPointOfInterest()
     QCOMPARE(p.text, QString("*PST*:POI4"));
     p.Set("px", 1.5);
     p.Set("py", "2");
-    QCOMPARE(p.text, ryDecimalComma() ? QString("*PST*:POI4;px:1,5;py:2") : QString("*PST*:POI4;px:1.5;py:2"));
+    QCOMPARE(
+        p.text, ryDecimalComma() ? QString("*PST*:POI4;px:1,5;py:2") : QString("*PST*:POI4;px:1.5;py:2"));
     QCOMPARE(p.GetDouble("px"), 1.5);
     p.Set("px", 3);
     QCOMPARE(p.text, QString("*PST*:POI4;px:3;py:2"));
@@ -42,16 +44,36 @@ void TestParameterString::get_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("first of two") << "a:1;a:2" << "a" << "1";
-    QTest::newRow("further colon") << "a:1:2" << "a" << "1";
-    QTest::newRow("missing") << "a:1" << "b" << "";
-    QTest::newRow("case sensitive") << "A:1;a:2" << "a" << "2";
-    QTest::newRow("key only") << "a;b:2" << "a" << "";
-    QTest::newRow("empty value") << "a:;b:2" << "a" << "";
-    QTest::newRow("empty entries kept") << ";;b:2;" << "b" << "2";
-    QTest::newRow("empty text") << "" << "a" << "";
-    QTest::newRow("empty key meets empty entry") << "a:1;;" << "" << "";
-    QTest::newRow("value is not a key") << "a:b" << "b" << "";
+    QTest::newRow("first of two") << "a:1;a:2"
+                                  << "a"
+                                  << "1";
+    QTest::newRow("further colon") << "a:1:2"
+                                   << "a"
+                                   << "1";
+    QTest::newRow("missing") << "a:1"
+                             << "b"
+                             << "";
+    QTest::newRow("case sensitive") << "A:1;a:2"
+                                    << "a"
+                                    << "2";
+    QTest::newRow("key only") << "a;b:2"
+                              << "a"
+                              << "";
+    QTest::newRow("empty value") << "a:;b:2"
+                                 << "a"
+                                 << "";
+    QTest::newRow("empty entries kept") << ";;b:2;"
+                                        << "b"
+                                        << "2";
+    QTest::newRow("empty text") << ""
+                                << "a"
+                                << "";
+    QTest::newRow("empty key meets empty entry") << "a:1;;"
+                                                 << ""
+                                                 << "";
+    QTest::newRow("value is not a key") << "a:b"
+                                        << "b"
+                                        << "";
 }
 
 void TestParameterString::get()
@@ -68,13 +90,34 @@ void TestParameterString::set_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty entries dropped") << ";a:1;;b:2;" << "b" << "2" << "a:1;b:2";
-    QTest::newRow("appended") << "a:1" << "c" << "3" << "a:1;c:3";
-    QTest::newRow("first of two changed") << "a:1;a:2" << "a" << "9" << "a:9;a:2";
-    QTest::newRow("further parts stay") << "a:1:2" << "a" << "5" << "a:5:2";
-    QTest::newRow("key only gets a value") << "a;b:2" << "a" << "7" << "a:7;b:2";
-    QTest::newRow("case sensitive") << "A:1" << "a" << "2" << "A:1;a:2";
-    QTest::newRow("into empty text") << "" << "k" << "v" << "k:v";
+    QTest::newRow("empty entries dropped") << ";a:1;;b:2;"
+                                           << "b"
+                                           << "2"
+                                           << "a:1;b:2";
+    QTest::newRow("appended") << "a:1"
+                              << "c"
+                              << "3"
+                              << "a:1;c:3";
+    QTest::newRow("first of two changed") << "a:1;a:2"
+                                          << "a"
+                                          << "9"
+                                          << "a:9;a:2";
+    QTest::newRow("further parts stay") << "a:1:2"
+                                        << "a"
+                                        << "5"
+                                        << "a:5:2";
+    QTest::newRow("key only gets a value") << "a;b:2"
+                                           << "a"
+                                           << "7"
+                                           << "a:7;b:2";
+    QTest::newRow("case sensitive") << "A:1"
+                                    << "a"
+                                    << "2"
+                                    << "A:1;a:2";
+    QTest::newRow("into empty text") << ""
+                                     << "k"
+                                     << "v"
+                                     << "k:v";
 }
 
 void TestParameterString::set()

@@ -10,7 +10,8 @@
 
 #include <cmath>
 
-class TestPointMark : public QObject {
+class TestPointMark : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -88,9 +89,9 @@ void TestPointMark::shapes_data()
     const QString dot = "ellipse 96.7,196.3 8x8";
     const QString circle = "ellipse 92.7,192.3 16x16";
     const QStringList plus { "line 100,200 93,200", "line 100,200 100,193", "line 100,200 107,200",
-                             "line 100,200 100,207" };
+        "line 100,200 100,207" };
     const QStringList ex { "line 100,200 94,194", "line 100,200 106,206", "line 100,200 106,194",
-                           "line 100,200 94,206" };
+        "line 100,200 94,206" };
     // Scale 10, so the unit is 2 pixels; the centre is not on a whole pixel.
     QTest::newRow("0 none") << 100.7 << 200.3 << 0 << QStringList();
     QTest::newRow("1 plus") << 100.7 << 200.3 << 1 << plus;
@@ -108,7 +109,8 @@ void TestPointMark::shapes_data()
     QTest::newRow("200 dot") << 100.7 << 200.3 << 200 << QStringList { dot };
     QTest::newRow("-1 dot") << 100.7 << 200.3 << -1 << QStringList { dot };
     QTest::newRow("square at the far corner") << 49999.5 << 0.5 << 5 << QStringList { "rect 49995,-3 8x8" };
-    QTest::newRow("dot at the near corner") << 0.5 << 49999.5 << 2 << QStringList { "ellipse -3.5,49995.5 8x8" };
+    QTest::newRow("dot at the near corner")
+        << 0.5 << 49999.5 << 2 << QStringList { "ellipse -3.5,49995.5 8x8" };
 }
 
 void TestPointMark::shapes()
@@ -210,10 +212,11 @@ void TestPointMark::guardedEllipses_data()
     QTest::newRow("rectangle width 0") << 0 << 10.0 << 20.0 << 0 << 40 << "";
     QTest::newRow("rectangle left of 0") << 0 << -1.0 << 20.0 << 5 << 5 << "";
     QTest::newRow("rectangle too wide") << 0 << 1.0 << 1.0 << 1000001 << 5 << "";
-    QTest::newRow("rectangle at the limit") << 0 << 1000000.0 << 1000000.0 << 1000000 << 1000000
-                                            << "ellipse 1000000,1000000 1000000x1000000";
+    QTest::newRow("rectangle at the limit")
+        << 0 << 1000000.0 << 1000000.0 << 1000000 << 1000000 << "ellipse 1000000,1000000 1000000x1000000";
     QTest::newRow("integer centre") << 1 << 50.0 << 60.0 << 5 << 3 << "ellipse 45,57 10x6";
-    QTest::newRow("integer centre at the limit") << 1 << 1000000.0 << 0.0 << 2 << 2 << "ellipse 999998,-2 4x4";
+    QTest::newRow("integer centre at the limit")
+        << 1 << 1000000.0 << 0.0 << 2 << 2 << "ellipse 999998,-2 4x4";
     QTest::newRow("integer centre beyond") << 1 << 1000001.0 << 5.0 << 2 << 2 << "";
     QTest::newRow("integer centre at -1") << 1 << 5.0 << -1.0 << 2 << 2 << "";
     QTest::newRow("integer radius 0") << 1 << 5.0 << 5.0 << 0 << 2 << "";
@@ -295,7 +298,7 @@ void TestPointMark::anchoredTextOnScreen()
     QVERIFY2(ink.left() >= anchor.x() && ink.left() <= anchor.x() + 3, rectText(ink).constData());
     QVERIFY2(ink.top() < anchor.y() - 10, rectText(ink).constData());
     QVERIFY2(ink.bottom() > anchor.y() && ink.bottom() <= anchor.y() + metrics.descent() + 1,
-             rectText(ink).constData());
+        rectText(ink).constData());
     const QRect upright = ink;
     // Turned by 90 degrees the text runs downwards from the anchor.
     ink = draw(0x10 | Qt::AlignLeft, 90, &size);

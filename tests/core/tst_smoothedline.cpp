@@ -22,7 +22,8 @@ static RySmoothedLine finalized(const QVector<RyPoint>& vertices)
     return line;
 }
 
-class TestSmoothedLine : public QObject {
+class TestSmoothedLine : public QObject
+{
     Q_OBJECT
 private slots:
     void straightSegment();

@@ -17,7 +17,8 @@ static void startOn(RyXmlStreamReader& reader, const QString& xml)
     reader.readNextStartElement();
 }
 
-class TestXmlStream : public QObject {
+class TestXmlStream : public QObject
+{
     Q_OBJECT
 private slots:
     void valueElements();
@@ -66,9 +67,10 @@ void TestXmlStream::brushAndPen()
     RyXmlStreamWriter writer(&xml);
     writer.writeElement("fill", QBrush(Qt::red));
     writer.writeElement("line", RyPen());
-    QCOMPARE(xml, QString("<fill type=\"QBrush\"><style>1</style><r>255</r><g>0</g><b>0</b><a>255</a></fill>"
-                          "<line type=\"RyPen\"><style>1</style><r>0</r><g>0</g><b>0</b><a>255</a>"
-                          "<size>1</size><sizeString>1pt</sizeString></line>"));
+    QCOMPARE(xml,
+        QString("<fill type=\"QBrush\"><style>1</style><r>255</r><g>0</g><b>0</b><a>255</a></fill>"
+                "<line type=\"RyPen\"><style>1</style><r>0</r><g>0</g><b>0</b><a>255</a>"
+                "<size>1</size><sizeString>1pt</sizeString></line>"));
 
     xml.clear();
     RyPen pen;
@@ -78,9 +80,10 @@ void TestXmlStream::brushAndPen()
     RyXmlStreamWriter second(&xml);
     second.writeElement("p", pen);
     const QString half = ryDecimalComma() ? "0,5" : "0.5";
-    QCOMPARE(xml, QString("<p type=\"RyPen\"><style>2</style><r>10</r><g>20</g><b>30</b><a>40</a>"
-                          "<size>%1</size><sizeString>%1pt</sizeString></p>")
-                      .arg(half));
+    QCOMPARE(xml,
+        QString("<p type=\"RyPen\"><style>2</style><r>10</r><g>20</g><b>30</b><a>40</a>"
+                "<size>%1</size><sizeString>%1pt</sizeString></p>")
+            .arg(half));
 }
 
 void TestXmlStream::writeElementsWritesNothing()
@@ -98,7 +101,8 @@ void TestXmlStream::walkOverAContainer()
     startOn(reader, "<C version=\"3\">\n  <n>7</n>\n  <x>9</x>\n  <sub><m>4</m></sub>\n</C>");
     int n = 0;
     int m = 0;
-    const QList<RyXmlElementEntry> entries { RyXmlElementEntry("n", XmlInt, &n), RyXmlElementEntry("sub", XmlNested) };
+    const QList<RyXmlElementEntry> entries { RyXmlElementEntry("n", XmlInt, &n),
+        RyXmlElementEntry("sub", XmlNested) };
 
     QTest::ignoreMessage(QtDebugMsg, "Loading \"C\" Version 3");
     QTest::ignoreMessage(QtDebugMsg, "Loading \"n\"");
@@ -126,9 +130,8 @@ void TestXmlStream::skippedAndUnknownEntries()
     int b = -1;
     int c = -1;
     const QList<RyXmlElementEntry> entries { RyXmlElementEntry("a", XmlSkipped, &a),
-                                             RyXmlElementEntry("b", RyXmlEntryType(9), &b),
-                                             RyXmlElementEntry("c", XmlInt, nullptr),
-                                             RyXmlElementEntry("d", XmlInt, &c) };
+        RyXmlElementEntry("b", RyXmlEntryType(9), &b), RyXmlElementEntry("c", XmlInt, nullptr),
+        RyXmlElementEntry("d", XmlInt, &c) };
     QCOMPARE(reader.readNextElement("C", entries), QString());
     QTest::ignoreMessage(QtDebugMsg, "RyXmlStreamReader::_loadEntry Unknown Type for b");
     QCOMPARE(reader.readNextElement("C", entries), QString());
@@ -312,9 +315,9 @@ void TestXmlStream::roundTrip()
     short s = 0;
     bool f = false;
     bool g = true;
-    const QList<RyXmlElementEntry> entries { RyXmlElementEntry("t", XmlText, &t), RyXmlElementEntry("i", XmlInt, &i),
-                                             RyXmlElementEntry("s", XmlInt16, &s), RyXmlElementEntry("f", XmlFlag, &f),
-                                             RyXmlElementEntry("g", XmlFlag, &g) };
+    const QList<RyXmlElementEntry> entries { RyXmlElementEntry("t", XmlText, &t),
+        RyXmlElementEntry("i", XmlInt, &i), RyXmlElementEntry("s", XmlInt16, &s),
+        RyXmlElementEntry("f", XmlFlag, &f), RyXmlElementEntry("g", XmlFlag, &g) };
     int calls = 0;
     while (reader.readNextElement("R", entries) != "Finished" && calls < 20)
         ++calls;
@@ -335,12 +338,9 @@ static int readLikeARecord(RyXmlStreamReader& reader, const QString& container, 
     short small = 0;
     bool flag = false;
     const QList<RyXmlElementEntry> entries { RyXmlElementEntry("t", XmlText, &text),
-                                             RyXmlElementEntry("i", XmlInt, &number),
-                                             RyXmlElementEntry("s", XmlInt16, &small),
-                                             RyXmlElementEntry("f", XmlFlag, &flag),
-                                             RyXmlElementEntry("k", XmlSkipped),
-                                             RyXmlElementEntry("q", RyXmlEntryType(42)),
-                                             RyXmlElementEntry("sub", XmlNested) };
+        RyXmlElementEntry("i", XmlInt, &number), RyXmlElementEntry("s", XmlInt16, &small),
+        RyXmlElementEntry("f", XmlFlag, &flag), RyXmlElementEntry("k", XmlSkipped),
+        RyXmlElementEntry("q", RyXmlEntryType(42)), RyXmlElementEntry("sub", XmlNested) };
     int calls = 0;
     while (calls < budget) {
         ++calls;
@@ -361,7 +361,8 @@ static int readLikeARecord(RyXmlStreamReader& reader, const QString& container, 
 
 void TestXmlStream::mutatedInputEnds()
 {
-    QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QtMessageHandler previous
+        = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const QString valid = "<R version=\"3\"><t>a &amp; b</t><i>-12</i><s>300</s><f>1</f><k><x>1</x></k>"
                           "<q>7</q><sub><i>4</i><sub><t>deep</t></sub><zz/></sub><!-- note --><u>9</u></R>";
     const QString alphabet = "<>/=\"&;! abikqstuRf01-.,sub";
