@@ -71,6 +71,11 @@ void TestEquationOptions::presetZero()
     QCOMPARE(options.Font.weight(), static_cast<int>(QFont::Normal));
     QCOMPARE(options.FontColor, QColor("black"));
     QCOMPARE(options.PowerRaise, 0.6);
+    QCOMPARE(options.GeneralPen.widthF(), 0.75);
+    QCOMPARE(options.GeneralPen.widthString(), ryDecimalComma() ? QStringLiteral("0,75pt") : QStringLiteral("0.75pt"));
+    QCOMPARE(options.GeneralPen.qPen().widthF(), 0.75);
+    QCOMPARE(options.GeneralPen.color(), QColor("black"));
+    QCOMPARE(options.GeneralPen.style(), Qt::SolidLine);
     QCOMPARE(options.PermCombStyle, 2);
     QVERIFY(options.UnitsBold && options.UnitsItalic && options.QuoteItalic && !options.QuoteBold);
     QCOMPARE(options.VectorFont, QStringLiteral("Times New Roman"));
@@ -240,6 +245,7 @@ void TestEquationOptions::assignmentKeepsThePresetCharacter()
     text.OverrideColor = QColor("green");
     text.FractionGap = 3;
     text.FunctionColor = QColor("red");
+    text.GeneralPen.setWidthF(2.5);
 
     RyEOptions numbers(4);
     numbers = text;
@@ -262,6 +268,7 @@ void TestEquationOptions::assignmentKeepsThePresetCharacter()
     QCOMPARE(numbers.MacroList, text.MacroList);
     QCOMPARE(numbers.FractionGap, 3);
     QCOMPARE(numbers.FunctionColor, QColor("red"));
+    QCOMPARE(numbers.GeneralPen, text.GeneralPen);
     QCOMPARE(numbers.NegativeNumberStyle, 0);
     QVERIFY(numbers == text);
 
@@ -279,6 +286,7 @@ void TestEquationOptions::copyTakesTheSourceButNotItsPresetTables()
     source.VectorArrowSize = 20;
     source.UsePiVariant = true;
     source.MatrixAlign = 2;
+    source.GeneralPen.setColor(QColor("red"));
 
     const RyEOptions copy(source);
     QVERIFY(copy.CircledNumbers.isEmpty());
@@ -292,6 +300,7 @@ void TestEquationOptions::copyTakesTheSourceButNotItsPresetTables()
     QCOMPARE(copy.MarkSymbols, source.MarkSymbols);
     QCOMPARE(copy.GreekLetters, source.GreekLetters);
     QCOMPARE(copy.MatrixAlign, 2);
+    QCOMPARE(copy.GeneralPen, source.GeneralPen);
     // The fields that assignment leaves alone are the source's as well.
     QCOMPARE(copy.Preset, EP_TEXT);
     QCOMPARE(copy.VectorArrowSize, 20);

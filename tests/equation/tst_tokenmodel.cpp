@@ -1,3 +1,5 @@
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenFactory.h"
@@ -7,6 +9,9 @@
 #include "RyTestSupport.h"
 
 #include <QtTest>
+
+// Substituted constants are written in the locale's number form.
+RY_ALSO_DECIMAL_COMMA
 
 Q_DECLARE_METATYPE(RyETokenTypes)
 
@@ -84,6 +89,10 @@ private slots:
     void scriptLevels_data();
     void scriptLevels();
     void deepTreesAreWalkedWithoutRecursion();
+    void substituteConstants_data();
+    void substituteConstants();
+    void substituteReadsAndSetsTheFlag();
+    void substituteReachesChildListsAndSkipsOtherNames();
 
     void dump_data();
     void dump();
@@ -583,6 +592,90 @@ void TestTokenModel::deepTreesAreWalkedWithoutRecursion()
     QCOMPARE(current->firstList.TokenAt(0), TK_VARIABLE);
     QVERIFY(!root.Numeric());
     QVERIFY(dumpTokens(root).contains(QStringLiteral("[...]")));
+}
+
+void TestTokenModel::substituteConstants_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<RyETokenTypes>("operation");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("negative after plus") << "-2" << TK_ADD << "+" << "NUMBER\"3\" SUBTRACT NUMBER\"2\"";
+    QTest::newRow("negative after times") << "-2" << TK_MULTIPLY << "*" << "NUMBER\"3\" MULTIPLY\"*\" NUMBER\"-2\"";
+    QTest::newRow("negative after minus") << "-2" << TK_SUBTRACT << "-" << "NUMBER\"3\" SUBTRACT\"-\" NUMBER\"-2\"";
+    QTest::newRow("positive after plus") << "4" << TK_ADD << "+" << "NUMBER\"3\" ADD\"+\" NUMBER\"4\"";
+    QTest::newRow("exact value") << "1/4" << TK_ADD << "+" << "NUMBER\"3\" ADD\"+\" NUMBER\"0.25\"";
+}
+
+void TestTokenModel::substituteConstants()
+{
+    QFETCH(QString, value);
+    QFETCH(RyETokenTypes, operation);
+    QFETCH(QString, sign);
+    QFETCH(QString, expected);
+    RyConstantSet constants;
+    constants.constant(0)->adjustValue(value);
+    RyETokenList list;
+    list.Add(m_build->number(QStringLiteral("3")));
+    list.Add(m_build->token(operation, sign));
+    RyEToken* variable = m_build->token(TK_VARIABLE, QStringLiteral("a"));
+    list.Add(variable);
+    list.Substitute(&constants, m_factory);
+    if (ryDecimalComma())
+        expected.replace(QLatin1Char('.'), QLatin1Char(','));
+    QCOMPARE(dumpTokens(list), expected);
+    QVERIFY(list.GetAt(2)->dirty);
+    QCOMPARE(variable->type, TK_VARIABLE); // left in the factory, unchanged
+}
+
+void TestTokenModel::substituteReadsAndSetsTheFlag()
+{
+    RyConstantSet constants;
+    constants.constant(1)->adjustValue(QStringLiteral("5"));
+    constants.constant(1)->setSubstitute(false);
+    RyETokenList list;
+    list.Add(m_build->token(TK_VARIABLE, QStringLiteral("b")));
+    list.Add(m_build->token(TK_VARIABLE, QStringLiteral("b")));
+    list.Substitute(&constants, m_factory);
+    QCOMPARE(dumpTokens(list), QStringLiteral("VARIABLE\"b\" NUMBER\"5\""));
+    QVERIFY(constants.constant(1)->substitute());
+
+    const int made = m_factory->count();
+    list.Substitute(&constants, nullptr);
+    list.Substitute(nullptr, m_factory);
+    QCOMPARE(m_factory->count(), made);
+    QCOMPARE(dumpTokens(list), QStringLiteral("VARIABLE\"b\" NUMBER\"5\""));
+}
+
+void TestTokenModel::substituteReachesChildListsAndSkipsOtherNames()
+{
+    RyConstantSet constants;
+    constants.constant(2)->adjustValue(QStringLiteral("7"));  // c
+    constants.constant(3)->adjustValue(QStringLiteral("-1")); // d
+    constants.constant(4)->adjustValue(QStringLiteral("8"));  // m
+    constants.constant(5)->adjustValue(QStringLiteral("9"));  // k: never substituted
+    RyETokenList list;
+    RyEToken* fraction = m_build->token(TK_FRACTION, QStringLiteral("/"));
+    fraction->firstList.Add(m_build->token(TK_VARIABLE, QStringLiteral("c")));
+    fraction->secondList.Add(m_build->token(TK_ADD, QStringLiteral("+")));
+    fraction->secondList.Add(m_build->token(TK_VARIABLE, QStringLiteral("d")));
+    RyEToken* big = m_build->token(TK_CODEDRAW2, QStringLiteral("sum"));
+    big->thirdList.Add(m_build->token(TK_VARIABLE, QStringLiteral("m")));
+    list.Add(m_build->token(TK_VARIABLE, QStringLiteral("d"))); // first in the list: keeps its minus
+    list.Add(m_build->token(TK_ADD, QStringLiteral("+")));
+    list.Add(m_build->token(TK_VARIABLE, QStringLiteral("d")));
+    list.Add(fraction);
+    list.Add(big);
+    list.Add(m_build->token(TK_VARIABLE, QStringLiteral("k")));
+    list.Add(m_build->token(TK_VARIABLE, QString(QChar(0x0161)))); // a letter above U+00FF
+    list.Add(m_build->token(TK_VARIABLE));
+    list.Add(m_build->token(TK_GREEK, QStringLiteral("a")));
+    list.Add(nullptr);
+    list.Substitute(&constants, m_factory);
+    QCOMPARE(dumpTokens(list),
+             QStringLiteral("NUMBER\"-1\" SUBTRACT NUMBER\"1\" FRACTION\"/\"[NUMBER\"7\"][SUBTRACT NUMBER\"1\"] "
+                            "CODEDRAW2\"sum\"[][][NUMBER\"8\"] VARIABLE\"k\" VARIABLE\"%1\" VARIABLE GREEK\"a\" null")
+                 .arg(QChar(0x0161)));
 }
 
 void TestTokenModel::dump_data()
