@@ -1,0 +1,32 @@
+#pragma once
+
+// Error records of the algebra front end. The front end reports every failure
+// by a false result and never throws; these records carry a code (-1 when
+// unset) and a message for callers that want to pass an algebra failure on.
+
+#include <QString>
+
+struct ASMultipleRelationException {
+    int code = -1;
+    QString message;
+};
+
+struct ASNoRelationException {
+    int code = -1;
+    QString message;
+};
+
+struct ASRequireFailureException {
+    int code = -1;
+    QString message;
+};
+
+struct ASSurdOperationException {
+    int code = -1;
+    QString message;
+};
+
+struct ASUnclassifiedException {
+    int code = -1;
+    QString message;
+};
