@@ -17,11 +17,28 @@ const QLatin1String RealMarker("+1.23456789554157785447845");
 // Bounds the memory of remembered groups; a full cache starts again.
 constexpr int CacheCapacity = 4096;
 
-const QChar RelationSigns[] = {QLatin1Char('='), QChar(0x2265), QChar(0x2264), QLatin1Char('>'), QLatin1Char('<')};
+// In the order _relationship looks for them; zero-terminated for in().
+const QChar RelationSigns[]
+    = {QLatin1Char('='), QChar(0x2265), QChar(0x2264), QLatin1Char('>'), QLatin1Char('<'), QChar(0)};
 
 bool isIdentifierCharacter(QChar c)
 {
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('#');
+}
+
+bool isWholeIdentifierAt(const QString& text, int at, int length)
+{
+    const int end = at + length;
+    return (at == 0 || !isIdentifierCharacter(text[at - 1])) && (end == text.size() || !isIdentifierCharacter(text[end]));
+}
+
+bool containsIdentifier(const QString& text, const QString& name)
+{
+    for (int at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+        if (isWholeIdentifierAt(text, at, name.size()))
+            return true;
+    }
+    return false;
 }
 
 // Replaces `name` wherever it stands as a whole identifier (not inside sign,
@@ -30,14 +47,11 @@ void replaceIdentifier(QString& text, const QString& name, const QString& by)
 {
     int at = 0;
     while ((at = text.indexOf(name, at)) >= 0) {
-        const int end = at + name.size();
-        const bool whole
-            = (at == 0 || !isIdentifierCharacter(text[at - 1])) && (end == text.size() || !isIdentifierCharacter(text[end]));
-        if (whole) {
+        if (isWholeIdentifierAt(text, at, name.size())) {
             text.replace(at, name.size(), by);
             at += by.size();
         } else {
-            at = end;
+            at += name.size();
         }
     }
 }
@@ -334,6 +348,18 @@ bool RyAlgebraSystem1::_convertZMagnitude(const QString& s, QString& converted)
     if (!inside.contains(QLatin1Char('z')))
         return false;
 
+    // The whole relation operator, such as "<=" typed as two characters.
+    int operatorStart = relationAt, operatorEnd = relationAt + 1;
+    while (operatorStart > 0 && in(s[operatorStart - 1], RelationSigns))
+        --operatorStart;
+    while (operatorEnd < s.size() && in(s[operatorEnd], RelationSigns))
+        ++operatorEnd;
+    // The magnitude must stand alone on its side: squaring both sides of
+    // 2*abs(w)<3 does not give 2*abs(w)^2<9.
+    const bool magnitudeOnLeft = absAt < relationAt;
+    if (magnitudeOnLeft ? absAt != 0 || close + 1 != operatorStart : absAt != operatorEnd || close != s.size() - 1)
+        return false;
+
     QString centre;
     if (!_solve(inside + QLatin1String("=0"), QStringLiteral("z"), centre))
         return false;
@@ -344,18 +370,37 @@ bool RyAlgebraSystem1::_convertZMagnitude(const QString& s, QString& converted)
     imaginary = _imaginaryPart(centre + RealMarker, imaginary) ? _rhs(imaginary) : QStringLiteral("0");
     real = _realPart(centre + ImaginaryMarker, real) ? _rhs(real) : QStringLiteral("0");
 
-    const QString text = s.left(absAt) + QLatin1String("(x-(") + real + QLatin1String("))^(2)+(y-(") + imaginary
-        + QLatin1String("))^(2)") + s.mid(close + 1);
-    const int sign = _relationship(text);
-    const bool squareRight = absAt < relationAt;
-    const QString side = squareRight ? _rhs(text) : _lhs(text);
-    const QString product = QLatin1Char('(') + side + QLatin1String(")*(") + side + QLatin1Char(')');
+    // |k*z-c| = |k|*|z-c/k|: the other side is divided by |k|, which the
+    // centre alone does not show. Only an expression linear in z describes a
+    // circle. Entered as an equation: a lone variable name would be read as a
+    // command to solve for it.
+    QString slope;
+    if (!_enterThenCommand(QLatin1String("slope=") + inside, "derivative z", slope))
+        return false;
+    slope = _rhs(slope);
+    if (slope.isEmpty() || containsIdentifier(slope, QStringLiteral("z")) || slope.contains(QLatin1String("sign")))
+        return false;
+    QString slopeSquared;
+    if (slope != QLatin1String("1")) {
+        QString slopeReal, slopeImaginary;
+        if (!_realPart(QLatin1String("slope=") + slope + ImaginaryMarker, slopeReal)
+            || !_imaginaryPart(QLatin1String("slope=") + slope + RealMarker, slopeImaginary))
+            return false;
+        slopeSquared = QLatin1String("/((") + _rhs(slopeReal) + QLatin1String(")^(2)+(") + _rhs(slopeImaginary)
+            + QLatin1String(")^(2))");
+    }
+
+    const QString circle
+        = QLatin1String("(x-(") + real + QLatin1String("))^(2)+(y-(") + imaginary + QLatin1String("))^(2)");
+    const QString relation = s.mid(operatorStart, operatorEnd - operatorStart);
+    const QString other = magnitudeOnLeft ? s.mid(operatorEnd) : s.left(operatorStart);
+    const QString product = QLatin1Char('(') + other + QLatin1String(")*(") + other + QLatin1Char(')') + slopeSquared;
     QString square;
     if (Simplify(product, square))
         square.remove(QLatin1String("answer="));
     else
         square = product;
-    converted = squareRight ? text.left(sign + 1) + square : square + text.mid(sign);
+    converted = magnitudeOnLeft ? circle + relation + square : square + relation + circle;
     return true;
 }
 
@@ -363,8 +408,8 @@ bool RyAlgebraSystem1::_convertZMagnitude(const QString& s, QString& converted)
 
 int RyAlgebraSystem1::_relationship(const QString& text) const
 {
-    for (QChar sign : RelationSigns) {
-        const int at = text.indexOf(sign);
+    for (const QChar* sign = RelationSigns; !sign->isNull(); ++sign) {
+        const int at = text.indexOf(*sign);
         if (at >= 0)
             return at;
     }
