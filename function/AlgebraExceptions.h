@@ -6,27 +6,18 @@
 
 #include <QString>
 
-struct ASMultipleRelationException {
+struct ASAlgebraException {
     int code = -1;
     QString message;
 };
 
-struct ASNoRelationException {
-    int code = -1;
-    QString message;
+struct ASMultipleRelationException : ASAlgebraException {
 };
-
-struct ASRequireFailureException {
-    int code = -1;
-    QString message;
+struct ASNoRelationException : ASAlgebraException {
 };
-
-struct ASSurdOperationException {
-    int code = -1;
-    QString message;
+struct ASRequireFailureException : ASAlgebraException {
 };
-
-struct ASUnclassifiedException {
-    int code = -1;
-    QString message;
+struct ASSurdOperationException : ASAlgebraException {
+};
+struct ASUnclassifiedException : ASAlgebraException {
 };

@@ -21,15 +21,11 @@ constexpr int CacheCapacity = 4096;
 const QChar RelationSigns[]
     = {QLatin1Char('='), QChar(0x2265), QChar(0x2264), QLatin1Char('>'), QLatin1Char('<'), QChar(0)};
 
-bool isIdentifierCharacter(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('#');
-}
-
 bool isWholeIdentifierAt(const QString& text, int at, int length)
 {
     const int end = at + length;
-    return (at == 0 || !isIdentifierCharacter(text[at - 1])) && (end == text.size() || !isIdentifierCharacter(text[end]));
+    return (at == 0 || !RyMathomaticSession::isIdentifierCharacter(text[at - 1]))
+        && (end == text.size() || !RyMathomaticSession::isIdentifierCharacter(text[end]));
 }
 
 bool containsIdentifier(const QString& text, const QString& name)
@@ -151,49 +147,48 @@ bool RyAlgebraSystem1::_remembered(const QString& key, std::initializer_list<QSt
     return result;
 }
 
-bool RyAlgebraSystem1::_enterThenCommand(const QString& text, const char* command, QString& answer)
+template <typename Group>
+bool RyAlgebraSystem1::_rememberedAnswer(const QString& key, QString& answer, bool writtenOnFailure, Group group)
 {
-    clear_all();
-    if (!Process(text, answer, false))
-        return false;
-    return Process(QLatin1String(command), answer, true);
-}
-
-bool RyAlgebraSystem1::_solve(const QString& equation, const QString& variable, QString& answer)
-{
-    clear_all();
-    if (!Process(equation, answer, false))
-        return false;
-    return Process(QLatin1String("solve ") + variable, answer, true);
-}
-
-bool RyAlgebraSystem1::Solve(const QString& equation, const QString& variable, QString& answer)
-{
-    return _remembered(_cacheKey("Solve", {equation, variable}), {&answer}, [&](_Outputs& out) {
+    return _remembered(key, {&answer}, [&](_Outputs& out) {
         QString result;
-        const bool ok = _solve(equation, variable, result);
-        out[0] = result;
+        const bool ok = group(result);
+        if (ok || writtenOnFailure)
+            out[0] = result;
         return ok;
     });
 }
 
+bool RyAlgebraSystem1::_enterThenCommand(const QString& text, const QString& command, QString& answer)
+{
+    clear_all();
+    if (!Process(text, answer, false))
+        return false;
+    return Process(command, answer, true);
+}
+
+bool RyAlgebraSystem1::_solve(const QString& equation, const QString& variable, QString& answer)
+{
+    return _enterThenCommand(equation, QLatin1String("solve ") + variable, answer);
+}
+
+bool RyAlgebraSystem1::Solve(const QString& equation, const QString& variable, QString& answer)
+{
+    return _rememberedAnswer(_cacheKey("Solve", {equation, variable}), answer, true,
+                             [&](QString& result) { return _solve(equation, variable, result); });
+}
+
 bool RyAlgebraSystem1::Simplify(const QString& text, QString& answer)
 {
-    return _remembered(_cacheKey("Simplify", {text}), {&answer}, [&](_Outputs& out) {
-        QString result;
-        const bool ok = _enterThenCommand(text, "simplify", result);
-        out[0] = result;
-        return ok;
+    return _rememberedAnswer(_cacheKey("Simplify", {text}), answer, true, [&](QString& result) {
+        return _enterThenCommand(text, QStringLiteral("simplify"), result);
     });
 }
 
 bool RyAlgebraSystem1::FindVariables(const QString& text, QString& answer)
 {
-    return _remembered(_cacheKey("FindVariables", {text}), {&answer}, [&](_Outputs& out) {
-        QString result;
-        const bool ok = _enterThenCommand(text, "variables c", result);
-        out[0] = result;
-        return ok;
+    return _rememberedAnswer(_cacheKey("FindVariables", {text}), answer, true, [&](QString& result) {
+        return _enterThenCommand(text, QStringLiteral("variables c"), result);
     });
 }
 
@@ -201,24 +196,16 @@ bool RyAlgebraSystem1::Roots(int n, double a, double b, QString& answer)
 {
     const QString command = QLatin1String("roots ") + libraryNumber(n) + QLatin1Char(' ') + libraryNumber(a)
         + QLatin1Char(' ') + libraryNumber(b);
-    return _remembered(_cacheKey("Roots", {command}), {&answer}, [&](_Outputs& out) {
+    return _rememberedAnswer(_cacheKey("Roots", {command}), answer, true, [&](QString& result) {
         clear_all();
-        QString result;
-        const bool ok = Process(command, result, true);
-        out[0] = result;
-        return ok;
+        return Process(command, result, true);
     });
 }
 
 bool RyAlgebraSystem1::FindDenominator(const QString& text, QString& denominator)
 {
-    return _remembered(_cacheKey("FindDenominator", {text}), {&denominator}, [&](_Outputs& out) {
-        QString result;
-        if (!_findDenominator(text, result))
-            return false;
-        out[0] = result;
-        return true;
-    });
+    return _rememberedAnswer(_cacheKey("FindDenominator", {text}), denominator, false,
+                             [&](QString& result) { return _findDenominator(text, result); });
 }
 
 bool RyAlgebraSystem1::_findDenominator(const QString& text, QString& denominator)
@@ -250,7 +237,7 @@ bool RyAlgebraSystem1::_imaginaryPart(const QString& value, QString& part)
     if (!Process(value, answer, false) || !Process(QStringLiteral("imaginary"), answer, true))
         return false;
     // The part is a multiple of the imaginary unit; its factor is wanted.
-    answer.replace(QLatin1String("i#"), QLatin1String("1"));
+    replaceIdentifier(answer, QStringLiteral("i#"), QStringLiteral("1"));
     answer.replace(QLatin1String("y_imag"), QLatin1String("y"));
     replaceIdentifier(answer, QStringLiteral("i"), QStringLiteral("1"));
     part = answer;
@@ -325,13 +312,8 @@ bool RyAlgebraSystem1::_simplifyComplex(const QString& equation, QString& rightR
 
 bool RyAlgebraSystem1::ConvertZMagnitude(const QString& relation, QString& converted)
 {
-    return _remembered(_cacheKey("ConvertZMagnitude", {relation}), {&converted}, [&](_Outputs& out) {
-        QString result;
-        if (!_convertZMagnitude(relation, result))
-            return false;
-        out[0] = result;
-        return true;
-    });
+    return _rememberedAnswer(_cacheKey("ConvertZMagnitude", {relation}), converted, false,
+                             [&](QString& result) { return _convertZMagnitude(relation, result); });
 }
 
 bool RyAlgebraSystem1::_convertZMagnitude(const QString& s, QString& converted)
@@ -375,7 +357,7 @@ bool RyAlgebraSystem1::_convertZMagnitude(const QString& s, QString& converted)
     // circle. Entered as an equation: a lone variable name would be read as a
     // command to solve for it.
     QString slope;
-    if (!_enterThenCommand(QLatin1String("slope=") + inside, "derivative z", slope))
+    if (!_enterThenCommand(QLatin1String("slope=") + inside, QStringLiteral("derivative z"), slope))
         return false;
     slope = _rhs(slope);
     if (slope.isEmpty() || containsIdentifier(slope, QStringLiteral("z")) || slope.contains(QLatin1String("sign")))

@@ -81,9 +81,13 @@ private:
     // Runs `group` unless its result is remembered; writes the outputs back.
     template <typename Group>
     bool _remembered(const QString& key, std::initializer_list<QString*> outputs, Group group);
+    // The same for a group with one answer, written back after a failure only
+    // when `writtenOnFailure`.
+    template <typename Group>
+    bool _rememberedAnswer(const QString& key, QString& answer, bool writtenOnFailure, Group group);
 
     bool _solve(const QString& equation, const QString& variable, QString& answer);
-    bool _enterThenCommand(const QString& text, const char* command, QString& answer);
+    bool _enterThenCommand(const QString& text, const QString& command, QString& answer);
     bool _findDenominator(const QString& text, QString& denominator);
     bool _simplifyComplex(const QString& equation, QString& rightReal, QString& rightImaginary, QString& leftReal,
                           QString& leftImaginary, QString& exponent, bool& leftFound);

@@ -51,12 +51,6 @@ void stopExistingSession()
         existingSession->stop();
 }
 
-bool isIdentifierCharacter(QChar c)
-{
-    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('#') || c == QLatin1Char('\\')
-        || c == QLatin1Char('[') || c == QLatin1Char(']');
-}
-
 bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // `digits` with the decimal point after `pointPosition` of them (which may lie
@@ -252,7 +246,11 @@ bool RyMathomaticSession::process(const QByteArray& command, QString* answer)
             }
             return _failTransport();
         case _TimedOut:
-            return _failTransport();
+            // The program may still be busy with the line: only a new one is
+            // sure to be in step.
+            ++_timeouts;
+            stop();
+            return false;
         }
     }
 }
@@ -288,6 +286,12 @@ RyMathomaticSession::_Outcome RyMathomaticSession::_exchange(const QByteArray& l
             return _TimedOut;
         _process->waitForReadyRead(int(remaining));
     }
+}
+
+bool RyMathomaticSession::isIdentifierCharacter(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c == QLatin1Char('#') || c == QLatin1Char('\\')
+        || c == QLatin1Char('[') || c == QLatin1Char(']');
 }
 
 bool RyMathomaticSession::readReply(const QString& command, const QString& output, QString* answer)

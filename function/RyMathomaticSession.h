@@ -61,9 +61,14 @@ public:
     // Completed exchanges with the program (one per command line sent).
     int exchanges() const { return _exchanges; }
 
-    // Calls that failed because the program could not be started, did not
-    // answer in time or ended: their result says nothing about the command.
+    // Calls that failed because the program could not be started or ended
+    // before it answered: their result says nothing about the command.
     int transportFailures() const { return _transportFailures; }
+
+    // Calls that failed because the program did not answer within the time
+    // limit. The command is taken to be too hard: asking again would only
+    // make the caller wait again.
+    int timeouts() const { return _timeouts; }
 
     // Reads the program's output for one command line: the lines it printed,
     // then the output of the status query, up to (not including) the sentinel.
@@ -76,6 +81,10 @@ public:
     // become pi#, e# and i#, numbers in exponent notation become plain
     // decimals.
     static QString toLibraryNotation(const QString& text);
+
+    // Characters of a library identifier: letters, digits, "_", "#" (as in
+    // i#) and the special characters "\", "[" and "]".
+    static bool isIdentifierCharacter(QChar c);
 
 private:
     enum _Outcome { _Answered, _Ended, _TimedOut };
@@ -91,5 +100,6 @@ private:
     int _timeLimitMs = DefaultTimeLimitMs;
     int _exchanges = 0;
     int _transportFailures = 0;
+    int _timeouts = 0;
     quint64 _sentinelCount = 0;
 };

@@ -3,6 +3,7 @@
 
 #include "RyTestSupport.h"
 
+#include <QElapsedTimer>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -43,6 +44,7 @@ private slots:
     void findVariables();
     void groupsAreRemembered();
     void unreachableLibraryIsNotRemembered();
+    void timedOutGroupIsRemembered();
 
 private:
     int exchanges() const { return RyMathomaticSession::instance().exchanges(); }
@@ -287,11 +289,11 @@ void TestAlgebraSystem::simplifyComplex()
     QCOMPARE(leftImaginary, QString("y=x*1"));
 
     // A square root is a power of 0.5; pi# keeps its "i".
-    QVERIFY(CAS.SimplifyComplex("sqrt(x+i#*y)=pi#+4*i#", rightReal, rightImaginary, leftReal, leftImaginary,
+    QVERIFY(CAS.SimplifyComplex("sqrt(x+i#*y)=e#+pi#*i#", rightReal, rightImaginary, leftReal, leftImaginary,
                                 exponent));
     QCOMPARE(exponent, QString("0.5"));
-    QCOMPARE(rightReal, QString("y=pi#"));
-    QCOMPARE(rightImaginary, QString("y=4*1"));
+    QCOMPARE(rightReal, QString("y=e#"));
+    QCOMPARE(rightImaginary, QString("y=pi#*1"));
 }
 
 void TestAlgebraSystem::simplifyComplexFailures()
@@ -430,6 +432,29 @@ void TestAlgebraSystem::unreachableLibraryIsNotRemembered()
     QVERIFY(CAS.Solve("y-2*x=0", "y", answer));
     QCOMPARE(answer, QString("y=2*x"));
     QVERIFY(CAS.ConvertZMagnitude("abs(z-3)=2", converted));
+}
+
+void TestAlgebraSystem::timedOutGroupIsRemembered()
+{
+    REQUIRE_PROGRAM();
+    RyMathomaticSession& session = RyMathomaticSession::instance();
+    session.setTimeLimit(200);
+    QString answer;
+    // Trial division up to ten million takes the program about half a second.
+    const QString slow = "factor number 999999999999989";
+    const bool first = CAS.Simplify(slow, answer);
+    const int timeouts = session.timeouts();
+    QElapsedTimer clock;
+    clock.start();
+    const bool second = CAS.Simplify(slow, answer);
+    const qint64 elapsed = clock.elapsed();
+    session.setTimeLimit(RyMathomaticSession::DefaultTimeLimitMs);
+    QVERIFY(!first);
+    QVERIFY(!second);
+    QVERIFY(timeouts >= 1);
+    QCOMPARE(session.timeouts(), timeouts);
+    QVERIFY2(elapsed < 100, qPrintable(QString::number(elapsed)));
+    QVERIFY(CAS.Simplify("x+x", answer));
 }
 
 QTEST_GUILESS_MAIN(TestAlgebraSystem)

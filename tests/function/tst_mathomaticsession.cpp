@@ -212,7 +212,8 @@ void TestMathomaticSession::timeoutRestartsTheProgram()
     clock.start();
     QVERIFY(!session.process("replace x y", &answer));
     QVERIFY(clock.elapsed() < 2000);
-    QCOMPARE(session.transportFailures(), 1);
+    QCOMPARE(session.timeouts(), 1);
+    QCOMPARE(session.transportFailures(), 0);
     QCOMPARE(session.processId(), 0);
     QVERIFY(session.process("y=4", &answer));
     QCOMPARE(answer, QStringLiteral("y = 4"));
