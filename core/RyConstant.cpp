@@ -115,7 +115,8 @@ static const QString previousTag = QStringLiteral("RyConstant");
 
 bool RyConstant::saveTo(QDataStream& stream) const
 {
-    stream << currentTag << m_deltaText << m_valueText << m_savedValueText << m_substitute << m_active << m_name;
+    stream << currentTag << m_deltaText << m_valueText << m_savedValueText << m_substitute << m_active
+           << m_name;
     return stream.status() == QDataStream::Ok;
 }
 

@@ -10,7 +10,8 @@ class RyConstantSet;
 // (delta) and the saved value around which its range is built are texts, so
 // exact forms such as 1/2 or pi/4 survive. The range is the saved value
 // plus or minus the set's steps times the delta.
-class RyConstant : public QObject {
+class RyConstant : public QObject
+{
     Q_OBJECT
 public:
     // `set` is the owning set (not owned here; may be null for a loose constant).

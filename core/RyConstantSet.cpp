@@ -9,7 +9,8 @@
 #include <limits>
 
 static const char* const constantNames[RyConstantSet::ConstantCount] = { "a", "b", "c", "d", "m", "k", "v" };
-static const char* const variableNames[RyConstantSet::VariableCount] = { "x", "y", "z", "r", "t", "th", "ph" };
+static const char* const variableNames[RyConstantSet::VariableCount]
+    = { "x", "y", "z", "r", "t", "th", "ph" };
 
 // Timer intervals in milliseconds for the speeds 1 to 8; any other speed runs at 250.
 static const int speedIntervals[8] = { 750, 500, 375, 250, 175, 100, 50, 25 };

@@ -11,7 +11,8 @@ class RyVariable;
 // The constants a, b, c, d, m, k, v and the variables x, y, z, r, t, th, ph
 // of one graph page, with the animation that steps one of them on a timer.
 // At every step the set signals animateTick with the animated name.
-class RyConstantSet : public QObject {
+class RyConstantSet : public QObject
+{
     Q_OBJECT
 public:
     static constexpr int ConstantCount = 7;

@@ -75,7 +75,8 @@ static void fill(RyConstantSet& set)
     set.animateTimer();
 }
 
-class TestConstantRecords : public QObject {
+class TestConstantRecords : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -162,11 +163,16 @@ void TestConstantRecords::constantRecordLayout()
     QVERIFY(constant.saveTo(stream));
     const QByteArray expected = QByteArray::fromHex("00000016"
                                                     "005200790043006f006e007300740061006e00740032"
-                                                    "00000002" "0031" // delta
-                                                    "00000002" "0031" // value
-                                                    "00000002" "0031" // saved value
-                                                    "01" "00" // substitute, active
-                                                    "00000002" "0061");
+                                                    "00000002"
+                                                    "0031" // delta
+                                                    "00000002"
+                                                    "0031" // value
+                                                    "00000002"
+                                                    "0031" // saved value
+                                                    "01"
+                                                    "00" // substitute, active
+                                                    "00000002"
+                                                    "0061");
     QCOMPARE(bytes.toHex(), expected.toHex());
 }
 

@@ -32,7 +32,8 @@ static QStringList texts(const char* spaced)
     return QString::fromLatin1(spaced).split(QLatin1Char(' '));
 }
 
-class TestConstantSet : public QObject {
+class TestConstantSet : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -168,11 +169,16 @@ void TestConstantSet::animateConstant_data()
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("delta");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("reversing") << true << "1" << "1" << texts("2 3 4 5 6 5 4 3 2 1 0 -1 -2 -3 -4 -3 -2");
-    QTest::newRow("one way") << false << "1" << "1" << texts("2 3 4 5 6 -4 -3 -2 -1 0 1 2 3 4 5 6 -4");
-    QTest::newRow("exact quarters of pi") << true << "pi" << "pi/4" << texts("5pi/4 3pi/2 7pi/4 2pi 9pi/4 2pi");
-    QTest::newRow("decimal steps")
-        << true << "0" << "0.1" << QStringList { ryLocalised("0.1"), ryLocalised("0.2"), ryLocalised("0.3") };
+    QTest::newRow("reversing") << true << "1"
+                               << "1" << texts("2 3 4 5 6 5 4 3 2 1 0 -1 -2 -3 -4 -3 -2");
+    QTest::newRow("one way") << false << "1"
+                             << "1" << texts("2 3 4 5 6 -4 -3 -2 -1 0 1 2 3 4 5 6 -4");
+    QTest::newRow("exact quarters of pi") << true << "pi"
+                                          << "pi/4" << texts("5pi/4 3pi/2 7pi/4 2pi 9pi/4 2pi");
+    QTest::newRow("decimal steps") << true << "0"
+                                   << "0.1"
+                                   << QStringList { ryLocalised("0.1"), ryLocalised("0.2"),
+                                          ryLocalised("0.3") };
 }
 
 void TestConstantSet::animateConstant()
