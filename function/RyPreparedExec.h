@@ -1,0 +1,69 @@
+#pragma once
+
+// The form in which the evaluator runs a postfix expression. The depth of the
+// value stack at every instruction of a postfix array is fixed by the
+// instructions alone (constants push nothing when no constant set is bound,
+// an empty stack pops as 0), so each stack place can be given its own
+// register once, and the array turns into a short list of register steps:
+// x^2-4 becomes "r8 = x·x; r8 = r8 - 4". Operands that are numbers are folded
+// into the step that uses them, operations on two numbers are done once, and
+// an expression that overflows the stack or always fails is known to be
+// undefined before it runs.
+//
+// An array keeps its prepared form (RyExecArray::Prepared) together with a
+// shared copy of the instructions it was made from: while that copy is held,
+// any change of the array's instructions detaches them, so comparing the two
+// data pointers tells reliably whether the prepared form still fits.
+
+#include "function/RyExec.h"
+
+#include <QVector>
+#include <QtGlobal>
+
+class RyConstantSet;
+
+class RyPreparedExec {
+public:
+    // Places of the value stack; an expression that needs more is undefined.
+    static constexpr int StackCapacity = 199;
+
+    // True when this was prepared from these very instructions, for a binding
+    // with or without a constant set.
+    bool IsFor(const QVector<RyExec>& execs, bool withConstants) const
+    {
+        return m_prepared && m_withConstants == withConstants && m_source.constData() == execs.constData();
+    }
+    void Prepare(const QVector<RyExec>& execs, bool withConstants);
+
+    // See EvaluatePostfix. Allocates nothing.
+    double Run(double x, double y, double angleFactor, const RyConstantSet* constants) const;
+
+    // For tests: how many register steps the expression became.
+    int StepCount() const { return m_steps.size(); }
+
+    struct Step {
+        quint8 code;
+        quint8 target; // register written
+        quint8 left; // register read: the operand of a function, the left operand otherwise
+        quint8 right; // register read: the right operand
+        double number; // the number operand of the steps that have one
+    };
+
+private:
+    struct Operand;
+    void _clear();
+    Operand _emitBinary(RyOpCode op, quint8 target, const Operand& left, const Operand& right);
+    void _emitFunction(int code, quint8 target, const Operand& argument);
+
+    QVector<RyExec> m_source; // shared with the array it was made from
+    bool m_prepared = false;
+    bool m_withConstants = false;
+    QVector<Step> m_steps;
+    quint8 m_constantsUsed = 0; // bit i: constant i of a, b, c, d, m, k
+    bool m_undefined = false; // overflows the stack or fails whatever x and y are
+    bool m_resultIsNumber = true;
+    double m_resultNumber = 0;
+    quint8 m_resultRegister = 0;
+};
+
+Q_DECLARE_TYPEINFO(RyPreparedExec::Step, Q_PRIMITIVE_TYPE);
