@@ -5,8 +5,9 @@
 // region cell goes through it, so it allocates nothing per evaluation and
 // reads the constant set only when the expression uses a constant.
 
+#include "function/RyExecArray.h"
+
 class RyConstantSet;
-class RyExecArray;
 
 // Marks a value with no real result that arithmetic may still carry: passed
 // as the second argument when there is none, and left by a power of a negative
@@ -25,8 +26,11 @@ constexpr double SoftUndefinedNumber = 1000000000001.5;
 //
 // The first evaluation of an array prepares it (see RyPreparedExec); later
 // ones reuse that until the array's instructions change.
-double EvaluatePostfix(const RyExecArray& exec, double x, double y, double angleFactor,
-                       const RyConstantSet* constants);
+inline double EvaluatePostfix(const RyExecArray& exec, double x, double y, double angleFactor,
+                              const RyConstantSet* constants)
+{
+    return exec.Prepared(constants != nullptr).Run(x, y, angleFactor, constants);
+}
 
 // n! in double precision: exact up to 20!, 0! is 1. UndefinedNumber for a
 // negative n and when the result overflows a double (from 171!).

@@ -348,6 +348,7 @@ void RyPreparedExec::_clear()
 {
     m_steps.clear();
     m_constantsUsed = 0;
+    m_usedConstantCount = 0;
     m_undefined = false;
     m_resultIsNumber = true;
     m_resultNumber = 0;
@@ -477,10 +478,21 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
         m_steps.clear();
         return;
     }
+    m_usedConstantCount = 0;
+    for (int i = 0; i < ConstantCount; ++i)
+        if (m_constantsUsed & (1 << i))
+            m_usedConstants[m_usedConstantCount++] = quint8(i);
     const Operand result = depth > 0 ? stack[depth - 1] : Operand::number(0);
     m_resultIsNumber = result.isNumber;
     m_resultNumber = result.value;
     m_resultRegister = result.index;
+}
+
+void RyPreparedExec::_bindConstants(const RyConstantSet* constants) const
+{
+    m_constantSet = const_cast<RyConstantSet*>(constants);
+    for (int i = 0; i < ConstantCount; ++i)
+        m_constantValues[i] = { constants->constant(i), false, QString(), 0 };
 }
 
 double RyPreparedExec::Run(double x, double y, double angleFactor, const RyConstantSet* constants) const
@@ -490,10 +502,19 @@ double RyPreparedExec::Run(double x, double y, double angleFactor, const RyConst
     double r[RegisterCount];
     r[RegisterX] = x;
     r[RegisterY] = y;
-    if (m_constantsUsed && constants) {
-        for (int i = 0; i < ConstantCount; ++i)
-            if (m_constantsUsed & (1 << i))
-                r[FirstConstantRegister + i] = constants->constant(i)->value();
+    if (m_constantsUsed) { // prepared with a set, so there is one
+        if (m_constantSet.data() != static_cast<const QObject*>(constants))
+            _bindConstants(constants);
+        for (int n = 0; n < m_usedConstantCount; ++n) {
+            const int i = m_usedConstants[n];
+            ConstantValue& cached = m_constantValues[i];
+            if (!cached.read || !cached.constant->valueText().isSharedWith(cached.text)) {
+                cached.value = cached.constant->value();
+                cached.text = cached.constant->valueText();
+                cached.read = true;
+            }
+            r[FirstConstantRegister + i] = cached.value;
+        }
     }
     if (!runSteps(m_steps.constData(), m_steps.constData() + m_steps.size(), r, angleFactor))
         return UndefinedNumber;

@@ -17,9 +17,12 @@
 
 #include "function/RyExec.h"
 
+#include <QPointer>
+#include <QString>
 #include <QVector>
 #include <QtGlobal>
 
+class RyConstant;
 class RyConstantSet;
 
 class RyPreparedExec {
@@ -31,7 +34,7 @@ public:
     // with or without a constant set.
     bool IsFor(const QVector<RyExec>& execs, bool withConstants) const
     {
-        return m_prepared && m_withConstants == withConstants && m_source.constData() == execs.constData();
+        return m_source.isSharedWith(execs) && m_prepared && m_withConstants == withConstants;
     }
     void Prepare(const QVector<RyExec>& execs, bool withConstants);
 
@@ -52,6 +55,7 @@ public:
 private:
     struct Operand;
     void _clear();
+    void _bindConstants(const RyConstantSet* constants) const;
     Operand _emitBinary(RyOpCode op, quint8 target, const Operand& left, const Operand& right);
     void _emitFunction(int code, quint8 target, const Operand& argument);
 
@@ -60,10 +64,28 @@ private:
     bool m_withConstants = false;
     QVector<Step> m_steps;
     quint8 m_constantsUsed = 0; // bit i: constant i of a, b, c, d, m, k
+    quint8 m_usedConstantCount = 0;
+    quint8 m_usedConstants[6] = {}; // the indices of the constants used, ascending
     bool m_undefined = false; // overflows the stack or fails whatever x and y are
     bool m_resultIsNumber = true;
     double m_resultNumber = 0;
     quint8 m_resultRegister = 0;
+
+    // The constant values of the last run, so that a run reads a constant
+    // with two loads and a comparison instead of asking the set: a value is
+    // read again when the constant's value text is no longer the very text it
+    // was read from (the copy kept here holds that text alive, so a new text
+    // can never take its place in memory). The set is watched by a guarded
+    // pointer: a set that was deleted, or another set, binds anew. The set
+    // owns its constants as long as it lives.
+    struct ConstantValue {
+        const RyConstant* constant = nullptr;
+        bool read = false;
+        QString text;
+        double value = 0;
+    };
+    mutable QPointer<QObject> m_constantSet;
+    mutable ConstantValue m_constantValues[6];
 };
 
 Q_DECLARE_TYPEINFO(RyPreparedExec::Step, Q_PRIMITIVE_TYPE);
