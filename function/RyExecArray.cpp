@@ -15,7 +15,8 @@ void RyExecArray::AddExec(RyOpCode op, double value)
 
 void RyExecArray::InsertExec(RyOpCode op, int index)
 {
-    execs.insert(index, RyExec(op, 0));
+    // An index outside the array would write outside it: it is clamped.
+    execs.insert(qBound(0, index, execs.size()), RyExec(op, 0));
 }
 
 RyExecArray RyExecArray::Mid(int first, int last) const

@@ -23,8 +23,8 @@ public:
     RyExecArray& operator=(const RyExecArray& other);
 
     void AddExec(RyOpCode op, double value = 0);
-    // Inserts (op, 0) before `index`; `index` equal to the count appends. The
-    // caller keeps `index` within 0 and the count.
+    // Inserts (op, 0) before `index`; `index` equal to the count appends, one
+    // beyond the ends inserts at that end.
     void InsertExec(RyOpCode op, int index);
     // Copies of the instructions first..last, both included; an empty array
     // when the range does not lie inside this one.

@@ -150,6 +150,10 @@ void TestExecArray::insertExec()
     array.InsertExec(OP_SIN, 0);
     QCOMPARE(array.execs, ops("sin ( x )").execs);
     QCOMPARE(array.execs.at(0).value, 0.0);
+    array.InsertExec(OP_ADD, 9);
+    array.InsertExec(OP_NUMBER, -1);
+    QCOMPARE(array.execs, (QVector<RyExec> { RyExec(OP_NUMBER, 0), RyExec(OP_SIN, 0), RyExec(OP_OPEN, 0),
+                                             RyExec(OP_X, 0), RyExec(OP_CLOSE, 0), RyExec(OP_ADD, 0) }));
 }
 
 void TestExecArray::stripDeleted_data()
