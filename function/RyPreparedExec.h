@@ -13,7 +13,9 @@
 // An array keeps its prepared form (RyExecArray::Prepared) together with a
 // shared copy of the instructions it was made from: while that copy is held,
 // any change of the array's instructions detaches them, so comparing the two
-// data pointers tells reliably whether the prepared form still fits.
+// data pointers tells reliably whether the prepared form still fits. (As with
+// any copy of a Qt container, a reference to an instruction taken before an
+// evaluation must not be written through after it.)
 
 #include "function/RyExec.h"
 
