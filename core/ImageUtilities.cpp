@@ -1,0 +1,443 @@
+#include "core/ImageUtilities.h"
+
+#include <QDebug>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+Q_LOGGING_CATEGORY(ryImages, "ry.images")
+
+// The formats whose pixel memory holds one QRgb per pixel.
+static bool _isRgb32(const QImage& picture)
+{
+    switch (picture.format()) {
+    case QImage::Format_RGB32:
+    case QImage::Format_ARGB32:
+    case QImage::Format_ARGB32_Premultiplied:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The picture itself (shared, not copied) when its memory already holds QRgb
+// values, otherwise an ARGB32 copy to read from.
+static QImage _readable(const QImage& picture)
+{
+    return _isRgb32(picture) ? picture : picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+// Gives a picture that is about to be written pixel by pixel QRgb memory.
+static void _makeWritable(QImage& picture)
+{
+    if (!_isRgb32(picture))
+        picture = picture.convertToFormat(QImage::Format_ARGB32);
+}
+
+static const QRgb* _line(const QImage& picture, int y)
+{
+    return reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+}
+
+namespace
+{
+struct Background {
+    QRgb first;
+    QRgb second;
+    bool operator()(QRgb value) const { return value == first || value == second; }
+};
+} // namespace
+
+// Index of the first content pixel of line[from, to), or `to`.
+static int _firstContent(const QRgb* line, int from, int to, Background background)
+{
+    for (int x = from; x < to; ++x)
+        if (!background(line[x]))
+            return x;
+    return to;
+}
+
+// Index of the last content pixel of line[from, to), or from - 1.
+static int _lastContent(const QRgb* line, int from, int to, Background background)
+{
+    for (int x = to - 1; x >= from; --x)
+        if (!background(line[x]))
+            return x;
+    return from - 1;
+}
+
+static int _clampToInt(qint64 value, qint64 low, qint64 high)
+{
+    return int(std::max(low, std::min(value, high)));
+}
+
+QRect closeCrop(QImage& picture, int margin, unsigned int background1, unsigned int background2)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    if (width < 1 || height < 1)
+        return QRect(QPoint(0, 0), QPoint(width - 1, height - 1));
+
+    const Background background { background1, background2 };
+    const QImage source = _readable(picture);
+
+    // Rows are read whole and in memory order; the column limits are narrowed
+    // row by row instead of walking columns, which would stride through memory.
+    int top = height;
+    for (int y = 0; y < height; ++y)
+        if (_firstContent(_line(source, y), 0, width, background) < width) {
+            top = y;
+            break;
+        }
+    int bottom = -1;
+    for (int y = height - 1; y >= top; --y)
+        if (_firstContent(_line(source, y), 0, width, background) < width) {
+            bottom = y;
+            break;
+        }
+    int left = width;
+    int right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const QRgb* line = _line(source, y);
+        left = _firstContent(line, 0, left, background);
+        right = std::max(right, _lastContent(line, right + 1, width, background));
+    }
+
+    const qint64 m = margin;
+    const int cropTop = _clampToInt(top - m, 0, INT_MAX);
+    const int cropBottom = _clampToInt(bottom + m, INT_MIN, height - 1);
+    const int cropLeft = _clampToInt(left - m, 0, INT_MAX);
+    const int cropRight = _clampToInt(right + m, INT_MIN, width - 1);
+    qCDebug(ryImages) << "Closecrop top" << top << top - m << 0;
+    qCDebug(ryImages) << "Closecrop bottom" << bottom << bottom + m << height - 1;
+    qCDebug(ryImages) << "Closecrop left" << left << left - m << 0;
+    qCDebug(ryImages) << "Closecrop right" << right << right + m << width - 1;
+
+    const QRect rect(QPoint(cropLeft, cropTop), QPoint(cropRight, cropBottom));
+    picture = rect.isValid() ? picture.copy(rect) : QImage();
+    return rect;
+}
+
+bool checkCol(QImage& picture, unsigned short x, unsigned short count, unsigned int background1,
+    unsigned int background2)
+{
+    if (x >= picture.width())
+        return true;
+    const Background background { background1, background2 };
+    const QImage source = _readable(picture);
+    const int rows = std::min<int>(count, source.height());
+    for (int y = 0; y < rows; ++y)
+        if (!background(_line(source, y)[x]))
+            return false;
+    return true;
+}
+
+bool checkRow(QImage& picture, unsigned short y, unsigned short count, unsigned int background1,
+    unsigned int background2)
+{
+    if (y >= picture.height())
+        return true;
+    const QImage source = _readable(picture);
+    const int columns = std::min<int>(count, source.width());
+    return _firstContent(_line(source, y), 0, columns, Background { background1, background2 }) == columns;
+}
+
+QImage createSubImage(QImage* source, const QRect& rect)
+{
+    if (!source || source->isNull())
+        return QImage();
+    // Outside the source there is no memory to show.
+    const QRect shown = rect.normalized() & source->rect();
+    if (shown.isEmpty())
+        return QImage();
+    const qsizetype bytesPerLine = source->bytesPerLine();
+    uchar* bits = source->bits(); // detaches: the view must not share another picture's pixels
+    const qsizetype start = qsizetype(shown.left()) * source->depth() / 8 + shown.top() * bytesPerLine;
+    return QImage(bits + start, shown.width(), shown.height(), int(bytesPerLine), source->format());
+}
+
+int loweringPoints(QImage& picture, int dpi)
+{
+    if (picture.isNull())
+        return 0;
+    const int width = picture.width();
+    const int height = picture.height();
+
+    // The first marker pixel in column order: the one of smallest x, topmost.
+    int markerColumn = width;
+    int markerRow = 1;
+    {
+        const QImage source = _readable(picture);
+        for (int y = 0; y < height && markerColumn > 0; ++y) {
+            const QRgb* line = _line(source, y);
+            for (int x = 0; x < markerColumn; ++x)
+                if (line[x] == MarkerWhite) {
+                    markerColumn = x;
+                    markerRow = y;
+                    break;
+                }
+        }
+    }
+
+    const int pixelsPerPoint = std::max(1, dpi / 72);
+    int rows = height - markerRow;
+    const int rest = rows % pixelsPerPoint;
+    if (rest > 0) {
+        const int added = pixelsPerPoint - rest;
+        if (!picture.hasAlphaChannel() || !_isRgb32(picture))
+            picture = picture.convertToFormat(QImage::Format_ARGB32);
+        picture = picture.copy(0, 0, width, height + added);
+        for (int y = height; y < height + added; ++y)
+            std::memset(picture.scanLine(y), 0, size_t(picture.bytesPerLine()));
+        rows += added;
+    }
+    return -rows / pixelsPerPoint;
+}
+
+void fingerPrint(QImage& picture)
+{
+    picture = picture.scaled(30, 30, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Sum of (a[i] - b[i])^2 for i < count, stopped once it reaches the bound.
+// Summed in 64 bits and saturated, so a large difference is never reported
+// as a small one.
+template <typename Sequence>
+static unsigned int _boundedSquareSum(
+    const Sequence& a, const Sequence& b, qsizetype count, unsigned int bound)
+{
+    if (bound == 0)
+        return 0;
+    quint64 sum = 0;
+    for (qsizetype i = 0; i < count; ++i) {
+        const qint64 difference = qint64(a[i]) - qint64(b[i]);
+        sum += quint64(difference * difference);
+        if (sum >= bound)
+            break;
+    }
+    return unsigned(std::min<quint64>(sum, UINT_MAX));
+}
+
+unsigned int compareFingerprints(QImage& a, QImage& b, unsigned int bound)
+{
+    if (a.isNull() || b.isNull())
+        return NullFingerprintDifference;
+    const qsizetype count = std::min(a.sizeInBytes(), b.sizeInBytes());
+    return _boundedSquareSum(a.constBits(), b.constBits(), count, bound);
+}
+
+QList<unsigned short> fingerPrint(QImage& picture, int n)
+{
+    QList<unsigned short> grid;
+    if (n <= 0)
+        return grid;
+    _makeWritable(picture);
+    const int cellWidth = int(double(picture.width()) / n);
+    const int cellHeight = int(double(picture.height()) / n);
+    const int widenX = cellWidth / 10;
+    const int widenY = cellHeight / 10;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            grid.append(averageColor(picture, i * cellWidth - widenX, j * cellHeight - widenY,
+                cellWidth + widenX, cellHeight + widenY));
+    return grid;
+}
+
+unsigned int compareFingerprints(QList<unsigned short>& a, QList<unsigned short>& b, unsigned int bound)
+{
+    return _boundedSquareSum(a, b, std::min(a.size(), b.size()), bound);
+}
+
+unsigned short averageColor(QImage& picture, int x, int y, int width, int height)
+{
+    const double area = double(width) * double(height);
+    if (area <= 0)
+        return 0;
+    _makeWritable(picture);
+    const int left = std::max(0, x);
+    const int right = int(std::min<qint64>(picture.width(), qint64(x) + width));
+    const int top = std::max(0, y);
+    const int bottom = int(std::min<qint64>(picture.height(), qint64(y) + height));
+
+    quint64 red = 0;
+    quint64 green = 0;
+    quint64 blue = 0;
+    for (int row = top; row < bottom; ++row) {
+        const QRgb* line = _line(picture, row);
+        for (int column = left; column < right; ++column) {
+            QRgb value = line[column];
+            if (value == 0) {
+                value = OpaqueWhite;
+                reinterpret_cast<QRgb*>(picture.scanLine(row))[column] = value;
+                line = _line(picture, row); // the write may have detached the picture
+            }
+            red += quint64(qRed(value));
+            green += quint64(qGreen(value));
+            blue += quint64(qBlue(value));
+        }
+    }
+    return static_cast<unsigned short>(int(green / area + red / area + blue / area));
+}
+
+bool wt(unsigned int a, unsigned int b)
+{
+    return std::abs(qRed(a) - qRed(b)) <= 5 && std::abs(qGreen(a) - qGreen(b)) <= 5
+        && std::abs(qBlue(a) - qBlue(b)) <= 5;
+}
+
+void replaceTransparentWithWhite(QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return;
+    _makeWritable(picture);
+    for (int y = 0; y < picture.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        std::replace(line, line + picture.width(), QRgb(0), OpaqueWhite);
+    }
+}
+
+// The value a hatch fill gives pixel (x, y): the fill value on the lines that
+// repeat every 8 pixels, MarkerWhite between them. The low three bits decide,
+// so negative coordinates continue the pattern.
+static QRgb _hatchValue(int x, int y, QRgb value, Qt::BrushStyle style)
+{
+    const bool onColumn = (x & 7) == 0;
+    const bool onRow = (y & 7) == 0;
+    const bool onBackward = ((unsigned(x) + unsigned(y)) & 7u) == 0;
+    const bool onForward = ((unsigned(x) - unsigned(y)) & 7u) == 0;
+    bool onLine = true;
+    switch (style) {
+    case Qt::HorPattern:
+        onLine = onRow;
+        break;
+    case Qt::VerPattern:
+        onLine = onColumn;
+        break;
+    case Qt::CrossPattern:
+        onLine = onColumn || onRow;
+        break;
+    case Qt::BDiagPattern:
+        onLine = onBackward;
+        break;
+    case Qt::FDiagPattern:
+        onLine = onForward;
+        break;
+    case Qt::DiagCrossPattern:
+        onLine = onForward || onBackward;
+        break;
+    default:
+        break;
+    }
+    return onLine ? value : MarkerWhite;
+}
+
+void setPixel(QImage* picture, int x, int y, int value, Qt::BrushStyle style)
+{
+    if (!picture || !picture->valid(x, y))
+        return;
+    picture->setPixel(x, y, _hatchValue(x, y, QRgb(value), style));
+}
+
+bool floodfill(QImage* picture, int x, int y, QColor colour, Qt::BrushStyle style)
+{
+    if (!picture || !picture->valid(x, y))
+        return false;
+    _makeWritable(*picture);
+    const int width = picture->width();
+    const int height = picture->height();
+    const QRgb fill = colour.rgb();
+    uchar* const bits = picture->bits();
+    const qsizetype bytesPerLine = picture->bytesPerLine();
+    auto pixel = [bits, bytesPerLine](int px, int py) -> QRgb& {
+        return reinterpret_cast<QRgb*>(bits + py * bytesPerLine)[px];
+    };
+
+    const QRgb target = pixel(x, y);
+    if (target == fill || target == MarkerWhite)
+        return false;
+
+    // A pixel is recoloured when it enters the list, so no pixel enters twice
+    // and the list never holds more than the picture's pixels: reserved once
+    // (untouched memory costs nothing until used). Entries are y * width + x.
+    std::vector<quint32> work;
+    work.reserve(size_t(width) * size_t(height));
+    work.push_back(quint32(y) * quint32(width) + quint32(x));
+    pixel(x, y) = fill;
+    auto visit = [&](int px, int py) {
+        QRgb& value = pixel(px, py);
+        if (value == target) {
+            value = _hatchValue(px, py, fill, style);
+            work.push_back(quint32(py) * quint32(width) + quint32(px));
+        }
+    };
+
+    for (;;) {
+        const quint32 entry = work.front();
+        work.front() = work.back();
+        work.pop_back();
+        const int px = int(entry % quint32(width));
+        const int py = int(entry / quint32(width));
+        bool edge = false;
+        if (px == 0)
+            edge = true;
+        else
+            visit(px - 1, py);
+        if (py == 0)
+            edge = true;
+        else
+            visit(px, py - 1);
+        if (px >= width - 1)
+            edge = true;
+        else
+            visit(px + 1, py);
+        if (py >= height - 1)
+            return false;
+        visit(px, py + 1);
+        if (edge)
+            return false;
+        if (work.empty())
+            return true;
+    }
+}
+
+int binarize(int value)
+{
+    return value;
+}
+
+QString supportedImageFormatDescription(QString format)
+{
+    struct Entry {
+        const char* name;
+        const char* description;
+    };
+    static const Entry table[] = {
+        { "BMP", "Windows Bitmap" },
+        { "GIF", "Graphic Interchange Format" },
+        { "JPG", "Joint Photographic Experts Group File" },
+        { "JPEG", "Joint Photographic Experts Group File" },
+        { "MNG", "Multiple-image Network Graphics File" },
+        { "PNG", "Portable Network Graphics" },
+        { "PBM", "Portable Bitmap" },
+        { "PGM", "Portable Graymap" },
+        { "PPM", "Portable Pixmap" },
+        { "TIF", "Tagged Image File Format" },
+        { "TIFF", "Tagged Image File Format" },
+        { "XBM", "X11 Bitmap" },
+        { "XPM", "X11 Pixmap" },
+        { "SVG", "Scalable Vector Graphics" },
+    };
+    const QString name = format.toUpper();
+    for (const Entry& entry : table)
+        if (name == QLatin1String(entry.name))
+            return QString::fromLatin1(entry.description);
+    return QString();
+}
+
+QString supportedImageFormatFilter(QString format)
+{
+    return QStringLiteral("%1 (*.%2)").arg(supportedImageFormatDescription(format), format.toLower());
+}

@@ -1,0 +1,37 @@
+#include "core/PlatformServices.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QGuiApplication>
+
+static RyShowFolderHandler& _showFolderHandler()
+{
+    static RyShowFolderHandler handler;
+    return handler;
+}
+
+// The desktop's own way: QDesktopServices hands the URL to the platform
+// (xdg-open or the desktop portal on Linux), which starts the file manager
+// detached. It needs the GUI application object.
+static bool _desktopShowFolder(const QUrl& folder)
+{
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return false;
+    return QDesktopServices::openUrl(folder);
+}
+
+RyShowFolderHandler setShowFolderHandler(RyShowFolderHandler handler)
+{
+    RyShowFolderHandler previous = std::move(_showFolderHandler());
+    _showFolderHandler() = std::move(handler);
+    return previous;
+}
+
+bool showFolderOnDesktop(const QString& folderPath)
+{
+    if (folderPath.isEmpty())
+        return false;
+    const QUrl url = QUrl::fromLocalFile(QDir(folderPath).absolutePath());
+    const RyShowFolderHandler& handler = _showFolderHandler();
+    return handler ? handler(url) : _desktopShowFolder(url);
+}

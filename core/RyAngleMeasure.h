@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// An angle unit code: 0 degrees, 1 radians, 2 grads (other codes convert to 0
+// and have no unit text).
+using RyAngleMeasureUnit = int;
+enum : int { RyAngleDegrees = 0, RyAngleRadians = 1, RyAngleGrads = 2 };
+
+// An angle kept in radians, entered and shown in a unit.
+class RyAngleMeasure {
+public:
+    double GetRadian() const { return m_angle; }
+    void SetRadian(double radians) { m_angle = radians; }
+    double GetDegree() const;
+
+    // value in the current unit.
+    void Set(double value);
+    // Keeps only digits, "-", "," and "." of the text and reads the rest as a
+    // number in the current unit. Returns false when that is not a number (the
+    // undefined number is then stored, converted like any value).
+    bool Set(QString text);
+    double UnitToRadian(double value) const;
+
+    double Measurement() const;
+    double RadianToUnit() const { return Measurement(); }
+    QString Unit() const;
+    QString MeasurementString(int decimals) const;
+    // Up to six significant digits, no unit; empty for an unknown unit.
+    QString RadianToUnitString() const;
+    QString GetStandardAngle() const;
+
+    RyAngleMeasureUnit unit = RyAngleDegrees;
+
+private:
+    double m_angle = 0; // radians
+};
+
+// The text of an angle for coordinate texts, in the program's linear equation
+// notation: degrees with a degree sign, grads with "^g", radians as a multiple
+// of pi when the angle is a whole number of quarter degrees and with "^(rad)"
+// otherwise. Empty for an unknown unit.
+QString AngleString(double radians, RyAngleMeasureUnit unit, int decimals);

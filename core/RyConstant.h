@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class RyConstantSet;
+
+// One constant of a graph page (a, b, c, d, m, k or v). Its value, its step
+// (delta) and the saved value around which its range is built are texts, so
+// exact forms such as 1/2 or pi/4 survive. The range is the saved value
+// plus or minus the set's steps times the delta.
+class RyConstant : public QObject {
+    Q_OBJECT
+public:
+    // `set` is the owning set (not owned here; may be null for a loose constant).
+    explicit RyConstant(RyConstantSet* set);
+
+    // Copies the delta text, the value text, the substitute and active flags
+    // and the owning set; keeps this constant's saved value text and name.
+    virtual RyConstant& operator=(const RyConstant& other);
+
+    // Value text and saved value text both become the number's text.
+    void setValue(double x);
+    // Only the value text changes.
+    void adjustValue(double x);
+    void adjustValue(const QString& text);
+    void setDelta(double x);
+    void setDeltaText(const QString& text) { m_deltaText = text; }
+    void setSavedValueText(const QString& text) { m_savedValueText = text; }
+
+    // The current value; UndefinedNumber when the value text is not a number.
+    double value() const;
+    // The saved value and the delta read from their texts (UndefinedNumber
+    // when not a number).
+    double savedValue() const;
+    double delta() const;
+    // The ends of the range, in doubles; 0 without an owning set.
+    double low() const;
+    double high() const;
+
+    // The exact text of saved value + n x delta ('1' for saved '1/2', delta
+    // '1/4' and n = 2); decimal when the texts have no common exact form.
+    QString stepStr(int n) const;
+    // stepStr of -steps and +steps; empty without an owning set.
+    QString lowStr() const;
+    QString highStr() const;
+
+    const QString& valueText() const { return m_valueText; }
+    const QString& deltaText() const { return m_deltaText; }
+    const QString& savedValueText() const { return m_savedValueText; }
+
+    // One-shot flag of the substitution of constant values into equations,
+    // which reads it and sets it again.
+    bool substitute() const { return m_substitute; }
+    void setSubstitute(bool on) { m_substitute = on; }
+    // Set by the page's search for the constants its functions use.
+    bool active() const { return m_active; }
+    void setActive(bool on) { m_active = on; }
+
+    RyConstantSet* constantSet() const { return m_set; }
+    const QString& name() const { return m_name; }
+    void setName(const QString& name) { m_name = name; }
+
+private:
+    QString m_valueText;
+    QString m_deltaText;
+    QString m_savedValueText;
+    bool m_substitute = true;
+    bool m_active = false;
+    RyConstantSet* m_set = nullptr;
+    QString m_name;
+
+    // value() is read at every evaluation of a function that uses the
+    // constant: the number read from the value text is kept together with
+    // the text it was read from, and read again only when the text changes.
+    mutable QString m_parsedText;
+    mutable double m_parsedValue = 0.0;
+    mutable bool m_parsed = false;
+};

@@ -1,0 +1,147 @@
+#include "core/RyLinearMeasure.h"
+
+#include "core/NumberText.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+namespace {
+
+// Hundredths of a millimetre in one point, kept at the ten decimals documents
+// have always been converted with (not 2540 / 72).
+constexpr double hiMetricPerPoint = 35.2777777777;
+
+struct UnitInfo {
+    double factor;
+    const char* text;
+    int decimals;
+    const char* standard;
+};
+
+const UnitInfo& _unitInfo(int unit)
+{
+    static const UnitInfo table[] = {
+        { 0, "", -1, "" },
+        { 100, "mm", 2, "25mm" },
+        { 1000, "cm", 3, "2.5cm" },
+        { hiMetricPerPoint, "pt", 2, "50pt" },
+        { 2540, "\"", 3, "1\"" },
+    };
+    if (unit < 1 || unit > 4)
+        return table[0];
+    return table[unit];
+}
+
+void _removeCharacters(QString& text, const QString& characters)
+{
+    for (QChar c : characters)
+        text.remove(c, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+double RyLinearMeasure::UnitFactor(int unit)
+{
+    return _unitInfo(unit).factor;
+}
+
+bool RyLinearMeasure::Set(QString text)
+{
+    text = text.trimmed();
+
+    static const QRegularExpression numberCharacters(QStringLiteral("[01234567890.,-]"));
+    QString unitText = text;
+    unitText.remove(numberCharacters);
+    // A blank between number and unit ("12 pt") is allowed.
+    unitText.remove(QRegularExpression(QStringLiteral("\\s")));
+    unitText = unitText.toLower();
+
+    // The unit letters are removed whatever their case, so "2.5CM" reads too.
+    if (unitText == QLatin1String("mm")) {
+        unit = 1;
+        int end = text.size();
+        while (end > 0 && text.at(end - 1).toLower() == QLatin1Char('m'))
+            --end;
+        text.truncate(end);
+    } else if (unitText == QLatin1String("cm")) {
+        unit = 2;
+        _removeCharacters(text, QStringLiteral("cm"));
+    } else if (unitText == QLatin1String("pt")) {
+        unit = 3;
+        _removeCharacters(text, QStringLiteral("pt"));
+    } else if (unitText == QLatin1String("'") || unitText == QLatin1String("\"")
+               || unitText == QLatin1String("inch") || unitText == QLatin1String("in")) {
+        unit = 4;
+        _removeCharacters(text, QStringLiteral("inch\"'"));
+    } else {
+        unit = defaultUnit;
+    }
+
+    const double number = RyC(text.trimmed(), true);
+    m_valid = number != UndefinedNumber && std::isfinite(number);
+    m_length = number * UnitFactor(unit);
+    return m_valid;
+}
+
+void RyLinearMeasure::Set(double value)
+{
+    m_length = UnitToHiMetric(value);
+    m_valid = std::isfinite(m_length);
+}
+
+double RyLinearMeasure::GetHiMetric(const QString& text)
+{
+    Set(text);
+    unit = defaultUnit;
+    return m_length;
+}
+
+double RyLinearMeasure::GetPointSize() const
+{
+    return m_length / hiMetricPerPoint;
+}
+
+double RyLinearMeasure::UnitToHiMetric(double value) const
+{
+    return value * UnitFactor(unit);
+}
+
+double RyLinearMeasure::Measurement() const
+{
+    const double factor = UnitFactor(unit);
+    return factor == 0 ? 0 : m_length / factor;
+}
+
+QString RyLinearMeasure::Unit() const
+{
+    return QString::fromLatin1(_unitInfo(unit).text);
+}
+
+QString RyLinearMeasure::MeasurementString(bool withUnit, int decimals) const
+{
+    if (decimals == -1)
+        decimals = _unitInfo(unit).decimals;
+    QString text = RyC(Measurement(), decimals);
+    if (withUnit)
+        text += Unit();
+    return text;
+}
+
+QString RyLinearMeasure::MeasurementString(const QString& text, bool withUnit, int decimals)
+{
+    Set(text);
+    return MeasurementString(withUnit, decimals);
+}
+
+QString RyLinearMeasure::MeasurementStringFromHimetric(double length, bool withUnit, int decimals)
+{
+    m_length = length;
+    m_valid = std::isfinite(length);
+    return MeasurementString(withUnit, decimals);
+}
+
+QString RyLinearMeasure::GetStandardMeasurement() const
+{
+    return QString::fromLatin1(_unitInfo(unit).standard);
+}

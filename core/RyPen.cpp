@@ -1,0 +1,166 @@
+#include "core/RyPen.h"
+
+#include "core/NumberText.h"
+#include "core/RyLinearMeasure.h"
+
+#include <cmath>
+
+namespace {
+
+// Halves round away from zero.
+double _quarterPoints(double width)
+{
+    return std::round(4 * width) * 0.25;
+}
+
+} // namespace
+
+RyPen::RyPen()
+{
+    setWidthF(QStringLiteral("1pt"));
+}
+
+RyPen::RyPen(const QPen& pen) : m_pen(pen)
+{
+    m_points = m_pen.widthF() * 72 / m_resolution;
+    setStringFromWidth();
+}
+
+RyPen::RyPen(const QColor& colour) : m_pen(colour)
+{
+    setPointSizeFromQPenSize();
+}
+
+RyPen::RyPen(Qt::PenStyle style) : m_pen(style)
+{
+    setPointSizeFromQPenSize();
+}
+
+RyPen& RyPen::operator=(const RyPen& other)
+{
+    m_pen = other.m_pen;
+    m_widthText = other.m_widthText;
+    m_points = other.m_points;
+    return *this;
+}
+
+RyPen& RyPen::operator=(const QPen& pen)
+{
+    m_pen = pen;
+    setPointSizeFromQPenSize();
+    return *this;
+}
+
+void RyPen::_applyWidth()
+{
+    m_pen.setWidthF(m_points / 72 * m_resolution);
+}
+
+void RyPen::setWidthF(double points)
+{
+    m_points = points;
+    _applyWidth();
+    setStringFromWidth();
+}
+
+double RyPen::pointsFromText(const QString& text)
+{
+    RyLinearMeasure measure(3);
+    const bool readable = measure.Set(text);
+    const double points = measure.GetPointSize();
+    if (!readable || points > 1e8)
+        return 0.25;
+    return points;
+}
+
+void RyPen::setWidthF(const QString& text)
+{
+    m_points = pointsFromText(text);
+    m_widthText = text;
+    _applyWidth();
+}
+
+void RyPen::setStringFromWidth()
+{
+    m_widthText = RyC(m_points, -1) + QStringLiteral("pt");
+}
+
+void RyPen::setPointSizeFromQPenSize()
+{
+    m_resolution = 72;
+    m_points = _quarterPoints(m_pen.widthF());
+    setStringFromWidth();
+}
+
+bool RyPen::dataValid() const
+{
+    return std::fabs(pointsFromText(m_widthText) - m_points) <= 1e-8;
+}
+
+bool RyPen::operator==(const RyPen& other) const
+{
+    return m_pen == other.m_pen && m_widthText == other.m_widthText && m_points == other.m_points;
+}
+
+QDataStream& operator<<(QDataStream& stream, const RyPen& pen)
+{
+    return stream << pen.qPen() << pen.widthF() << pen.widthString();
+}
+
+QDataStream& operator>>(QDataStream& stream, RyPen& pen)
+{
+    QPen qpen;
+    double points = 0;
+    QString text;
+    stream >> qpen >> points >> text;
+    qDebug() << "RyPen operator>>" << points << text;
+
+    if (stream.status() != QDataStream::Ok || std::isnan(points)) {
+        // A damaged record gives the default pen.
+        pen = RyPen();
+        return stream;
+    }
+
+    pen.m_pen = qpen;
+    pen.m_points = points;
+    pen.m_widthText = text;
+    if (pen.m_points < 0)
+        pen.setWidthF(0.0);
+    if (pen.m_points > 25)
+        pen.setWidthF(2.0);
+    if (!pen.dataValid()) {
+        pen._applyWidth();
+        pen.setStringFromWidth();
+    }
+    return stream;
+}
+
+QDebug operator<<(QDebug debug, const RyPen& pen)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace() << "RyPen(" << pen.qPen() << ", " << pen.widthF() << "pt, " << pen.widthString() << ')';
+    return debug;
+}
+
+void SetRyPen(RyPen& pen, Qt::PenStyle style, double points, QColor colour, int alpha)
+{
+    pen.setStyle(style);
+    pen.setWidthF(points);
+    if (alpha != -1)
+        colour.setAlpha(alpha);
+    pen.setColor(colour);
+}
+
+void SetRyPenAlpha(RyPen& pen, int alpha)
+{
+    QColor colour = pen.color();
+    colour.setAlpha(alpha);
+    pen.setColor(colour);
+}
+
+void SetQBrushAlpha(QBrush& brush, int alpha)
+{
+    QColor colour = brush.color();
+    colour.setAlpha(alpha);
+    brush.setColor(colour);
+}
