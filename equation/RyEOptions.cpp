@@ -1,5 +1,7 @@
 #include "equation/RyEOptions.h"
 
+#include "core/Fonts.h"
+
 #include <utility>
 
 namespace {
@@ -164,8 +166,20 @@ const QFont& presetFont()
 {
     // Never destroyed: a font may outlive the application object only as
     // long as nothing tears down its engine data after the font system.
-    static const QFont* const font = new QFont(QStringLiteral("Times New Roman"), 12);
+    static const QFont* const font = new QFont(RyDefaultFont());
     return *font;
+}
+
+// The general pen of every preset: black, 0.75 points.
+const RyPen& presetPen()
+{
+    static const RyPen pen = [] {
+        RyPen made;
+        made = QPen(Qt::black);
+        made.setWidthF(0.75);
+        return made;
+    }();
+    return pen;
 }
 
 } // namespace
@@ -176,6 +190,12 @@ bool RyEOptionValues::*const RyEOptionValues::LetterFlags[26] = {
     &V::Letters_O, &V::Letters_P, &V::Letters_Q, &V::Letters_R, &V::Letters_S, &V::Letters_T, &V::Letters_U,
     &V::Letters_V, &V::Letters_W, &V::Letters_X, &V::Letters_Y, &V::Letters_Z
 };
+
+const RyPen& RyEOptionValues::constructedPen()
+{
+    static const RyPen pen;
+    return pen;
+}
 
 RyEOptions::RyEOptions()
     : RyEOptions(EP_TEXT)
@@ -265,6 +285,7 @@ void RyEOptions::Initialise(int preset)
     PowerLevelMax = 2;
     FracLevelRatio = 0.3;
     PowerLevelRatio = 0.3;
+    GeneralPen = presetPen();
     IntegralStyle = 0;
     PermCombStyle = 2;
     UnitsBold = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/RyLocaleInfo.h"
+#include "core/RyPen.h"
 
 #include <QColor>
 #include <QDebug>
@@ -67,6 +68,7 @@ struct RyEOptionValues {
     double FracLevelRatio = 0.0;  // 0..1, shrink per fraction level
     double PowerLevelRatio = 0.0; // 0..1, shrink per script level
     int VectorArrowSize = 5;   // 0..50
+    RyPen GeneralPen = constructedPen(); // pen of bars, radicals and arrows
     int IntegralStyle = 0;     // 0..1
     int PermCombStyle = 0;     // 0..2
     bool UseDuzedazurEntry = false;   // the entry shortcuts (xx for x squared ...) apply
@@ -159,6 +161,9 @@ struct RyEOptionValues {
 
     // Letters_A to Letters_Z in alphabetical order.
     static bool RyEOptionValues::*const LetterFlags[26];
+
+    // RyPen(), built once: a pen reads its width text when constructed.
+    static const RyPen& constructedPen();
 };
 
 // The record that steers how the equation engine reads typed text and how it
