@@ -3,6 +3,10 @@
 #include "core/RyLocaleInfo.h"
 #include "equation/RyEToken.h"
 
+#include <QVarLengthArray>
+
+#include <array>
+
 namespace {
 
 bool isBlank(RyETokenTypes type)
@@ -38,12 +42,6 @@ bool isMidfixOperator(RyETokenTypes type)
 bool isArgumentToken(RyETokenTypes type)
 {
     return isSimpleOperand(type) || type == TK_POWER || type == TK_OPEN;
-}
-
-bool isAsciiLetter(QChar c)
-{
-    const ushort u = c.unicode();
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
 }
 
 bool isCapitalLetter(const QString& text)
@@ -104,6 +102,8 @@ int skipBlanks(const RyETokenList& list, int start)
     return j;
 }
 
+const QString asciiLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+
 // Empties the text of a typed bracket, so that it groups without being drawn.
 void makeLogical(RyEToken* bracket)
 {
@@ -115,6 +115,91 @@ void makeLogical(RyEToken* bracket)
 
 } // namespace
 
+// The token type of each character that a character pass cuts out, for the
+// passes run together: their characters never overlap, so one scan that
+// cuts every one of them gives the same list as the passes one after the
+// other.
+class RyEquation6::CharacterClasses {
+public:
+    CharacterClasses() { m_latin1.fill(TK_ERROR); }
+
+    void add(const QString& characters, RyETokenTypes type)
+    {
+        for (const QChar c : characters) {
+            if (c.unicode() < m_latin1.size())
+                m_latin1[c.unicode()] = type;
+            else
+                m_others.append(qMakePair(c, type));
+        }
+    }
+
+    // TK_ERROR for a character of no class.
+    RyETokenTypes typeOf(QChar c) const
+    {
+        if (c.unicode() < m_latin1.size())
+            return m_latin1[c.unicode()];
+        for (const auto& other : m_others) {
+            if (other.first == c)
+                return other.second;
+        }
+        return TK_ERROR;
+    }
+
+private:
+    std::array<RyETokenTypes, 256> m_latin1;
+    QVarLengthArray<QPair<QChar, RyETokenTypes>, 4> m_others;
+};
+
+// Which characters start a key of the table, so that positions where no
+// key can match are passed over without asking the table.
+class RyEquation6::KeyStarts {
+public:
+    explicit KeyStarts(const CSearchReplaceArray& table)
+    {
+        m_latin1.fill(false);
+        for (int i = 0; i < table.count(); ++i) {
+            const QString& key = table.at(i).search;
+            if (key.isEmpty())
+                continue;
+            if (key.at(0).unicode() < m_latin1.size())
+                m_latin1[key.at(0).unicode()] = true;
+            else
+                m_others = true;
+        }
+    }
+
+    bool mayStart(QChar c) const { return c.unicode() < m_latin1.size() ? m_latin1[c.unicode()] : m_others; }
+
+private:
+    std::array<bool, 256> m_latin1;
+    bool m_others = false;
+};
+
+// Built table by table at first use, since a parse uses only some of them.
+struct RyEquation6::KeyStartIndex {
+    explicit KeyStartIndex(const RyESearchReplaceTables& own)
+        : tables { &own.macroTable, &own.shortcutTable, &own.arrowTable, &own.mainTable, &own.circledNumberTable,
+                   &own.spareTable }
+    {
+    }
+
+    // The index of one of the equation's own tables, or null.
+    const KeyStarts* of(const CSearchReplaceArray& table)
+    {
+        for (size_t i = 0; i < tables.size(); ++i) {
+            if (tables[i] != &table)
+                continue;
+            if (!starts[i])
+                starts[i] = std::make_unique<KeyStarts>(table);
+            return starts[i].get();
+        }
+        return nullptr;
+    }
+
+    std::array<const CSearchReplaceArray*, 6> tables;
+    std::array<std::unique_ptr<KeyStarts>, 6> starts;
+};
+
 RyEquation6::RyEquation6() = default;
 
 RyEquation6::~RyEquation6()
@@ -122,6 +207,14 @@ RyEquation6::~RyEquation6()
     // The lists point into the factory's tokens; empty them before those die.
     rootList.RemoveAll();
     factory.Clear();
+}
+
+void RyEquation6::LoadSearchReplace(const RyEOptions& options)
+{
+    if (m_tables.loaded && !options.ReloadTables)
+        return;
+    m_tables.LoadSearchReplace(options);
+    m_keyStarts = std::make_unique<KeyStartIndex>(m_tables);
 }
 
 bool RyEquation6::Set(const QString& text, const RyEOptions& options)
@@ -157,44 +250,52 @@ void RyEquation6::_runPasses(const RyEOptions& options)
     if (full && options.QuotedText)
         FindQuotedText();
     if (full && options.ExpandMacros)
-        FindAndReplace(tables.macroTable);
+        FindAndReplace(m_tables.macroTable);
     if (full && (options.UseIndicatedVectors || options.Preset == EP_TEXT))
-        FindAndReplace(tables.arrowTable);
+        FindAndReplace(m_tables.arrowTable);
     if (options.UseWingdings) {
-        FindAndReplaceWithWhiteSpace(tables.circledNumberTable);
-        FindAndReplaceWithWhiteSpace(tables.spareTable);
+        FindAndReplaceWithWhiteSpace(m_tables.circledNumberTable);
+        FindAndReplaceWithWhiteSpace(m_tables.spareTable);
     }
-    FindAndReplace(tables.mainTable);
+    FindAndReplace(m_tables.mainTable);
     if (full && options.UseDuzedazurEntry)
-        FindAndReplace(tables.shortcutTable);
+        FindAndReplace(m_tables.shortcutTable);
 
     FindNumbers();
-    FindChar(QStringLiteral(" "), TK_SPACE);
-    FindChar(QString(QChar(0x00A0)), TK_NOSPACE);
+    // The character passes, run together where no other pass comes between.
+    CharacterClasses blanks;
+    blanks.add(QStringLiteral(" "), TK_SPACE);
+    blanks.add(QString(QChar(0x00A0)), TK_NOSPACE);
+    CharacterClasses signs;
     if (full) {
-        FindChar(QStringLiteral("|"), TK_ABS);
+        blanks.add(QStringLiteral("|"), TK_ABS);
+        _cutCharacters(blanks);
         _changeAbsoluteBars();
-        FindChar(QStringLiteral("[{("), TK_OPEN);
-        FindChar(QStringLiteral(")}]#"), TK_CLOSE);
-        FindChar(QStringLiteral("+"), TK_ADD);
-        FindChar(QStringLiteral("-"), TK_SUBTRACT);
-        FindChar(QStringLiteral("*"), TK_MULTIPLY);
-        FindChar(QString(options.LocaleInfo.argumentSeparator), TK_SEPARATOR);
-        FindChar(QStringLiteral("&"), TK_COLUMNBREAK);
-        FindChar(QStringLiteral("="), TK_EQUAL);
-        FindChar(QStringLiteral(">"), TK_GREATER);
-        FindChar(QStringLiteral("<"), TK_LESS);
+        signs.add(QStringLiteral("[{("), TK_OPEN);
+        signs.add(QStringLiteral(")}]#"), TK_CLOSE);
+        signs.add(QStringLiteral("+"), TK_ADD);
+        signs.add(QStringLiteral("-"), TK_SUBTRACT);
+        signs.add(QStringLiteral("*"), TK_MULTIPLY);
+        signs.add(QString(options.LocaleInfo.argumentSeparator), TK_SEPARATOR);
+        signs.add(QStringLiteral("&"), TK_COLUMNBREAK);
+        signs.add(QStringLiteral("="), TK_EQUAL);
+        signs.add(QStringLiteral(">"), TK_GREATER);
+        signs.add(QStringLiteral("<"), TK_LESS);
         if (options.TabMarks)
-            FindChar(QString(QChar(0x00BB)), TK_TAB);
+            signs.add(QString(QChar(0x00BB)), TK_TAB);
     }
-    FindChar(QStringLiteral("`"), TK_DEGREE);
-    FindChar(QStringLiteral("/"), TK_DIVIDE);
+    CharacterClasses& last = full ? signs : blanks;
+    last.add(QStringLiteral("`"), TK_DEGREE);
+    last.add(QStringLiteral("/"), TK_DIVIDE);
     if (full) {
-        FindChar(QStringLiteral("^"), TK_POWER);
+        signs.add(QStringLiteral("^"), TK_POWER);
         if (options.BackslashSubscripts)
-            FindChar(QString(QLatin1Char('\\')) + QChar(0x00A7), TK_SUBSCRIPT);
-        _findChar(isAsciiLetter, TK_VARIABLE);
+            signs.add(QString(QLatin1Char('\\')) + QChar(0x00A7), TK_SUBSCRIPT);
+        signs.add(asciiLetters, TK_VARIABLE);
+    }
+    _cutCharacters(last);
 
+    if (full) {
         rootList.ApplyModifiers(&factory);
         if (options.ScientificNotation)
             rootList.FindScientificNotation(&factory);
@@ -284,6 +385,8 @@ void RyEquation6::_findAndReplace(const CSearchReplaceArray& table, Accept accep
         rootList.CleanList();
         return;
     }
+    const KeyStarts* known = m_keyStarts ? m_keyStarts->of(table) : nullptr;
+    const KeyStarts& keyStarts = known ? *known : KeyStarts(table);
     int i = 0;
     while (i < rootList.count()) {
         RyEToken* token = rootList.GetAt(i);
@@ -295,6 +398,8 @@ void RyEquation6::_findAndReplace(const CSearchReplaceArray& table, Accept accep
         const QStringView view(text);
         bool cut = false;
         for (int position = 0; position < text.size(); ++position) {
+            if (!keyStarts.mayStart(text.at(position)))
+                continue;
             const int last = table.Match(view.mid(position));
             if (last < 0)
                 continue;
@@ -371,32 +476,55 @@ void RyEquation6::FindNumbers()
     rootList.CleanList();
 }
 
-template <class Matches>
-void RyEquation6::_findChar(Matches matches, RyETokenTypes type)
+void RyEquation6::_cutCharacters(const CharacterClasses& classes)
 {
     for (int i = 0; i < rootList.count(); ++i) {
         RyEToken* token = rootList.GetAt(i);
         if (!token || token->type != TK_RAW)
             continue;
-        const QString& text = token->text;
-        for (int position = 0; position < text.size(); ++position) {
-            if (matches(text.at(position))) {
-                rootList.SplitAt(i, position, position, type, &factory, QString(), QString());
-                break;
+        const QString text = token->text;
+        int position = 0;
+        while (position < text.size() && classes.typeOf(text.at(position)) == TK_ERROR)
+            ++position;
+        if (position == text.size())
+            continue;
+        // The raw token gives way to its pieces: runs of other characters
+        // stay raw, each character of a class becomes a token of its own.
+        QVarLengthArray<RyEToken*, 32> pieces;
+        int runStart = 0;
+        for (; position < text.size(); ++position) {
+            const RyETokenTypes type = classes.typeOf(text.at(position));
+            if (type == TK_ERROR)
+                continue;
+            if (position > runStart) {
+                RyEToken* raw = factory.Create(TK_RAW);
+                raw->text = text.mid(runStart, position - runStart);
+                pieces.append(raw);
             }
+            RyEToken* single = factory.Create(type);
+            single->text = text.at(position);
+            pieces.append(single);
+            runStart = position + 1;
         }
+        if (runStart < text.size()) {
+            RyEToken* raw = factory.Create(TK_RAW);
+            raw->text = text.mid(runStart);
+            pieces.append(raw);
+        }
+        rootList.tokens[i] = pieces[0];
+        rootList.tokens.insert(i + 1, pieces.size() - 1, nullptr);
+        for (int p = 1; p < pieces.size(); ++p)
+            rootList.tokens[i + p] = pieces[p];
+        i += pieces.size() - 1;
     }
     rootList.CleanList();
 }
 
 void RyEquation6::FindChar(const QString& characters, RyETokenTypes type)
 {
-    if (characters.size() == 1) {
-        const QChar only = characters.at(0);
-        _findChar([only](QChar c) { return c == only; }, type);
-    } else {
-        _findChar([&characters](QChar c) { return characters.contains(c); }, type);
-    }
+    CharacterClasses classes;
+    classes.add(characters, type);
+    _cutCharacters(classes);
 }
 
 void RyEquation6::FixPowerAndSubBrackets()

@@ -10,6 +10,8 @@
 #include <QList>
 #include <QString>
 
+#include <memory>
+
 class RyConstantSet;
 
 // One equation: a line of typed mathematics, the token tree it parses into,
@@ -36,7 +38,9 @@ public:
 
     // Fills the vocabulary tables from the options, at the first parse and
     // afterwards only when the options' ReloadTables is on.
-    void LoadSearchReplace(const RyEOptions& options) { tables.LoadSearchReplace(options); }
+    void LoadSearchReplace(const RyEOptions& options);
+    // The vocabulary of the parse, as the last LoadSearchReplace left it.
+    const RyESearchReplaceTables& searchTables() const { return m_tables; }
 
     // Puts the current values of the constants a, b, c, d and m into the
     // tree. Marks nothing for measuring.
@@ -95,8 +99,6 @@ public:
     // 0x80 centred, anything else on the baseline.
     int horizontalAlignment = 1;
     int verticalAlignment = -1;
-    // The vocabulary of the parse.
-    RyESearchReplaceTables tables;
     // Copy of the options of the last parse, made by assignment; serves the
     // typesetting and the test whether a Set() must parse again.
     RyEOptions equationOptions;
@@ -110,8 +112,15 @@ public:
     QList<RyFontColor> spanFormats;
 
 private:
-    template <class Matches>
-    void _findChar(Matches matches, RyETokenTypes type);
+    class CharacterClasses;
+    class KeyStarts;
+    struct KeyStartIndex;
+
+    RyESearchReplaceTables m_tables;
+    // Which characters start a key, for each of m_tables; rebuilt with them.
+    std::unique_ptr<KeyStartIndex> m_keyStarts;
+
+    void _cutCharacters(const CharacterClasses& classes);
     template <class Accept>
     void _findAndReplace(const CSearchReplaceArray& table, Accept accept);
     void _runPasses(const RyEOptions& options);
