@@ -32,6 +32,8 @@ RyEOptions optionsNamed(const QString& name)
         options.UseAutomaticVectors = false;
     } else if (variation == QLatin1String("noquotes")) {
         options.QuotedText = false;
+    } else if (variation == QLatin1String("notabs")) {
+        options.TabMarks = false;
     } else if (variation == QLatin1String("nosci")) {
         options.ScientificNotation = false;
     } else if (variation == QLatin1String("selfmacro")) {
@@ -151,6 +153,10 @@ void TestEquationParse::numbersAndCharacters_data()
                                             << R"x(VARIABLE"a" MULTIPLY"*" VARIABLE"b" EQUAL"=" VARIABLE"c" )x"
                                                R"x(GREATER">" VARIABLE"d" LESS"<" VARIABLE"e" COLUMNBREAK"&" VARIABLE"f")x";
     QTest::newRow("backslash subscript") << "x\\1" << "5" << R"x(VARIABLE"x" SUBSCRIPT"\\" OPEN NUMBER"1" CLOSE)x";
+    QTest::newRow("tab mark and no-break space") << "a\u00BBb\u00A0c" << "5"
+                                                 << "VARIABLE\"a\" TAB\"\u00BB\" VARIABLE\"b\" NOSPACE\"\u00A0\" VARIABLE\"c\"";
+    QTest::newRow("tab marks off") << "a\u00BBb" << "5/notabs" << "VARIABLE\"a\" RAW\"\u00BB\" VARIABLE\"b\"";
+    QTest::newRow("bars") << "|x|" << "5" << R"x(ABS"|" VARIABLE"x" ABS"|")x";
     QTest::newRow("other characters stay raw") << "x?y" << "5" << R"x(VARIABLE"x" RAW"?" VARIABLE"y")x";
     QTest::newRow("digits then letters then digits") << "12ab34" << "5"
                                                      << R"x(NUMBER"12" VARIABLE"a" VARIABLE"b" POWER"^" OPEN NUMBER"34" CLOSE)x";
