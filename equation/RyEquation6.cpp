@@ -7,7 +7,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 bool isBlank(RyETokenTypes type)
 {
@@ -119,7 +120,8 @@ void makeLogical(RyEToken* bracket)
 // passes run together: their characters never overlap, so one scan that
 // cuts every one of them gives the same list as the passes one after the
 // other.
-class RyEquation6::CharacterClasses {
+class RyEquation6::CharacterClasses
+{
 public:
     CharacterClasses() { m_latin1.fill(TK_ERROR); }
 
@@ -152,7 +154,8 @@ private:
 
 // Which characters start a key of the table, so that positions where no
 // key can match are passed over without asking the table.
-class RyEquation6::KeyStarts {
+class RyEquation6::KeyStarts
+{
 public:
     explicit KeyStarts(const CSearchReplaceArray& table)
     {
@@ -178,8 +181,8 @@ private:
 // Built table by table at first use, since a parse uses only some of them.
 struct RyEquation6::KeyStartIndex {
     explicit KeyStartIndex(const RyESearchReplaceTables& own)
-        : tables { &own.macroTable, &own.shortcutTable, &own.arrowTable, &own.mainTable, &own.circledNumberTable,
-                   &own.spareTable }
+        : tables { &own.macroTable, &own.shortcutTable, &own.arrowTable, &own.mainTable,
+            &own.circledNumberTable, &own.spareTable }
     {
     }
 
@@ -378,8 +381,7 @@ void RyEquation6::FindQuotedText()
     rootList.CleanList();
 }
 
-template <class Accept>
-void RyEquation6::_findAndReplace(const CSearchReplaceArray& table, Accept accept)
+template <class Accept> void RyEquation6::_findAndReplace(const CSearchReplaceArray& table, Accept accept)
 {
     if (table.count() == 0) {
         rootList.CleanList();
@@ -604,7 +606,7 @@ void RyEquation6::AddFunctionAndSqrtLogicalBrackets()
             rootList.InsertCopyAt(i, TK_OPEN, &factory);
             i += 2;
         } else if (head == TK_FUNCTION && rootList.TokenAt(h + 1) == TK_OPEN
-                   && rootList.FindClosingBracket(h + 1) >= 0) {
+            && rootList.FindClosingBracket(h + 1) >= 0) {
             // "sin^2 x", "log2 x": the sign's operand group, then the argument.
             const int e = rootList.FindClosingBracket(h + 1) + 1;
             const int f = skipBlanks(rootList, e);
@@ -679,9 +681,8 @@ void RyEquation6::AddMidfixLogicalBrackets()
 
 void RyEquation6::FindABVectors()
 {
-    const auto isCapitalVariable = [this](int i) {
-        return rootList.TokenAt(i) == TK_VARIABLE && isCapitalLetter(rootList.InfoAt(i));
-    };
+    const auto isCapitalVariable
+        = [this](int i) { return rootList.TokenAt(i) == TK_VARIABLE && isCapitalLetter(rootList.InfoAt(i)); };
     for (int n = 0; n < rootList.count() - 1; ++n) {
         if (rootList.TokenAt(n) != TK_VARIABLE || rootList.TokenAt(n + 1) != TK_VARIABLE)
             continue;
