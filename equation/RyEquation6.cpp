@@ -222,7 +222,11 @@ void RyEquation6::LoadSearchReplace(const RyEOptions& options)
 
 bool RyEquation6::Set(const QString& text, const RyEOptions& options)
 {
-    if (!forceParse && text == sourceText && options == equationOptions)
+    // Exactly the text and the four options that change a layout; a caller
+    // that changes anything else keeps the old parse.
+    if (!forceParse && text == sourceText && options.VerticalSpacing == equationOptions.VerticalSpacing
+        && options.DetectColumnVectors == equationOptions.DetectColumnVectors
+        && options.AlignEquals == equationOptions.AlignEquals && options.Font == equationOptions.Font)
         return false;
 
     rootList.RemoveAll();
