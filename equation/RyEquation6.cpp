@@ -125,9 +125,13 @@ class RyEquation6::CharacterClasses
 public:
     CharacterClasses() { m_latin1.fill(TK_ERROR); }
 
+    // Classes are added in the order of their passes: a character that two
+    // classes name belongs to the first, whose pass would have cut it.
     void add(const QString& characters, RyETokenTypes type)
     {
         for (const QChar c : characters) {
+            if (typeOf(c) != TK_ERROR)
+                continue;
             if (c.unicode() < m_latin1.size())
                 m_latin1[c.unicode()] = type;
             else
