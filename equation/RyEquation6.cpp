@@ -105,6 +105,16 @@ int skipBlanks(const RyETokenList& list, int start)
 
 const QString asciiLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 
+// Encloses the operand from `start` to `end` (exclusive) in a logical pair
+// and closes the logical pair of the whole construct right after it; the
+// caller opens that one where the construct starts.
+void encloseOperand(RyETokenList& list, int start, int end, RyETokenFactory* factory)
+{
+    list.InsertCopyAt(end, TK_CLOSE, factory);
+    list.InsertCopyAt(end, TK_CLOSE, factory);
+    list.InsertCopyAt(start, TK_OPEN, factory);
+}
+
 // Empties the text of a typed bracket, so that it groups without being drawn.
 void makeLogical(RyEToken* bracket)
 {
@@ -607,10 +617,7 @@ void RyEquation6::AddFunctionAndSqrtLogicalBrackets()
             rootList.InsertCopyAt(i, TK_OPEN, &factory);
             i += 2;
         } else if (next != TK_POWER && next != TK_SUBSCRIPT) {
-            const int end = argumentRunEnd(rootList, h);
-            rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-            rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-            rootList.InsertCopyAt(h, TK_OPEN, &factory);
+            encloseOperand(rootList, h, argumentRunEnd(rootList, h), &factory);
             rootList.InsertCopyAt(i, TK_OPEN, &factory);
             i += 2;
         } else if (head == TK_FUNCTION && rootList.TokenAt(h + 1) == TK_OPEN
@@ -624,10 +631,8 @@ void RyEquation6::AddFunctionAndSqrtLogicalBrackets()
                     closing = rootList.count() - 1;
                 rootList.InsertCopyAt(closing + 1, TK_CLOSE, &factory);
             } else {
-                const int end = argumentRunEnd(rootList, f);
-                rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-                rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-                rootList.InsertCopyAt(e, TK_OPEN, &factory);
+                // The blanks before the argument go inside its pair.
+                encloseOperand(rootList, e, argumentRunEnd(rootList, f), &factory);
             }
             rootList.InsertCopyAt(i, TK_OPEN, &factory);
             i += 2;
@@ -675,10 +680,7 @@ void RyEquation6::AddMidfixLogicalBrackets()
             rootList.InsertCopyAt(m, TK_OPEN, &factory);
             ++w;
         } else if (right != TK_POWER) {
-            const int end = simpleOperandRunEnd(rootList, w + 1);
-            rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-            rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-            rootList.InsertCopyAt(w + 1, TK_OPEN, &factory);
+            encloseOperand(rootList, w + 1, simpleOperandRunEnd(rootList, w + 1), &factory);
             rootList.InsertCopyAt(m, TK_OPEN, &factory);
             ++w;
         }
