@@ -5,7 +5,8 @@
 
 #include <limits>
 
-namespace {
+namespace
+{
 
 // The largest brush pattern taken from a stream (64 MB of pixels).
 constexpr quint64 maximumPatternPixels = 4096 * 4096;
@@ -13,7 +14,8 @@ constexpr quint64 maximumPatternPixels = 4096 * 4096;
 // Walks the fields of a record from the device's position, checking that each
 // lies within the device, without handing anything to the toolkit. The
 // device's position is restored when the walker goes.
-class RecordWalker {
+class RecordWalker
+{
 public:
     explicit RecordWalker(QDataStream& stream)
         : m_stream(stream)
@@ -33,7 +35,8 @@ public:
     // Bytes of a double: the single-precision setting counts from version 12 on.
     int doubleSize() const
     {
-        return version() >= QDataStream::Qt_4_6 && m_stream.floatingPointPrecision() == QDataStream::SinglePrecision
+        return version() >= QDataStream::Qt_4_6
+                && m_stream.floatingPointPrecision() == QDataStream::SinglePrecision
             ? 4
             : 8;
     }
@@ -45,7 +48,10 @@ public:
         m_at += bytes;
         return true;
     }
-    bool skipDoubles(qint64 count) { return count >= 0 && count <= (m_end - m_at) / doubleSize() && skip(count * doubleSize()); }
+    bool skipDoubles(qint64 count)
+    {
+        return count >= 0 && count <= (m_end - m_at) / doubleSize() && skip(count * doubleSize());
+    }
 
     // An unsigned integer of `bytes` bytes in the stream's byte order.
     bool read(int bytes, quint64& value)
@@ -154,7 +160,7 @@ bool RecordWalker::brush()
         if (!image())
             return false;
     } else if (style == Qt::LinearGradientPattern || style == Qt::RadialGradientPattern
-               || style == Qt::ConicalGradientPattern) {
+        || style == Qt::ConicalGradientPattern) {
         quint64 type = 0;
         if (!read(4, type))
             return false;
@@ -229,26 +235,30 @@ bool ryBrushRecordFits(QDataStream& stream)
     return RecordWalker(stream).brush();
 }
 
-QDataStream& ryReadPen(QDataStream& stream, QPen& pen)
+namespace
 {
-    pen = QPen();
+
+// Reads a toolkit value whose record `fits` has checked, or leaves the default.
+template <typename T> QDataStream& _readChecked(QDataStream& stream, T& value, bool (*fits)(QDataStream&))
+{
+    value = T();
     if (stream.status() != QDataStream::Ok)
         return stream;
-    if (!ryPenRecordFits(stream)) {
+    if (!fits(stream)) {
         _refuse(stream);
         return stream;
     }
-    return stream >> pen;
+    return stream >> value;
+}
+
+} // namespace
+
+QDataStream& ryReadPen(QDataStream& stream, QPen& pen)
+{
+    return _readChecked(stream, pen, ryPenRecordFits);
 }
 
 QDataStream& ryReadBrush(QDataStream& stream, QBrush& brush)
 {
-    brush = QBrush();
-    if (stream.status() != QDataStream::Ok)
-        return stream;
-    if (!ryBrushRecordFits(stream)) {
-        _refuse(stream);
-        return stream;
-    }
-    return stream >> brush;
+    return _readChecked(stream, brush, ryBrushRecordFits);
 }

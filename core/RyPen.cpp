@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Halves round away from zero.
 double _quarterPoints(double width)
@@ -21,18 +22,21 @@ RyPen::RyPen()
     setWidthF(QStringLiteral("1pt"));
 }
 
-RyPen::RyPen(const QPen& pen) : m_pen(pen)
+RyPen::RyPen(const QPen& pen)
+    : m_pen(pen)
 {
     m_points = m_pen.widthF() * 72 / m_resolution;
     setStringFromWidth();
 }
 
-RyPen::RyPen(const QColor& colour) : m_pen(colour)
+RyPen::RyPen(const QColor& colour)
+    : m_pen(colour)
 {
     setPointSizeFromQPenSize();
 }
 
-RyPen::RyPen(Qt::PenStyle style) : m_pen(style)
+RyPen::RyPen(Qt::PenStyle style)
+    : m_pen(style)
 {
     setPointSizeFromQPenSize();
 }

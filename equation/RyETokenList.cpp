@@ -1,8 +1,37 @@
 #include "equation/RyETokenList.h"
 
+#include "core/NumberText.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+
 #include "equation/RyEToken.h"
 #include "equation/RyETokenFactory.h"
 #include "equation/TokenWalk.h"
+
+namespace
+{
+
+// The constants a, b, c, d and m are the set's first five; the others are
+// never put into equations.
+int substitutedConstant(QChar letter)
+{
+    switch (letter.unicode()) {
+    case 'a':
+        return 0;
+    case 'b':
+        return 1;
+    case 'c':
+        return 2;
+    case 'd':
+        return 3;
+    case 'm':
+        return 4;
+    default:
+        return -1;
+    }
+}
+
+} // namespace
 
 RyETokenList::RyETokenList(const RyETokenList& other)
     : tokens(other.tokens)
@@ -99,7 +128,7 @@ void RyETokenList::SplitAt(int i, RyEToken* a, RyEToken* b, RyEToken* c)
 }
 
 void RyETokenList::SplitAt(int i, int start, int end, RyETokenTypes type, RyETokenFactory* factory,
-                           const QString& replacement, const QString& second)
+    const QString& replacement, const QString& second)
 {
     RyEToken* middle = GetAt(i);
     if (!middle || !factory)
@@ -216,6 +245,41 @@ void RyETokenList::RecalcExtent()
             return token;
         },
         [](RyETokenList& list) { list.dirty = true; });
+}
+
+void RyETokenList::Substitute(RyConstantSet* constants, RyETokenFactory* factory)
+{
+    if (!factory || !constants)
+        return;
+    walkTokenTree(
+        *this,
+        [constants, factory](RyETokenList& list, int index) -> RyEToken* {
+            RyEToken* token = list.tokens.at(index);
+            if (!token || token->type != TK_VARIABLE || token->text.isEmpty())
+                return token;
+            const int constantIndex = substitutedConstant(token->text.at(0));
+            RyConstant* constant = constantIndex >= 0 ? constants->constant(constantIndex) : nullptr;
+            if (!constant)
+                return token;
+            // The flag is one-shot: a constant met while it is off is left
+            // alone this once.
+            const bool substitute = constant->substitute();
+            constant->setSubstitute(true);
+            if (!substitute)
+                return token;
+
+            double value = constant->value();
+            RyEToken* before = list.GetAt(index - 1);
+            if (value < 0 && before && before->type == TK_ADD) {
+                before->Reassign(TK_SUBTRACT, QString(), QString());
+                value = -value;
+            }
+            RyEToken* number = factory->Create(TK_NUMBER);
+            number->text = RyC(value, -1);
+            list.tokens[index] = number; // the variable stays in the factory
+            return number;
+        },
+        [](RyETokenList&) {});
 }
 
 void RyETokenList::SetFractionLevel(int level, const RyEOptions& options)

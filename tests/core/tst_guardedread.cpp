@@ -9,7 +9,8 @@
 #include <QPixmap>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 constexpr qint32 marker = 0x1234567;
 
@@ -28,7 +29,7 @@ QList<QBrush> sampleBrushes()
     QBrush transformed(Qt::red, Qt::DiagCrossPattern);
     transformed.setTransform(QTransform::fromScale(2, 3));
     return { QBrush(), QBrush(Qt::red), QBrush(QColor(1, 2, 3, 4), Qt::Dense5Pattern), QBrush(linear),
-             QBrush(radial), QBrush(conical), QBrush(QPixmap::fromImage(pattern)), transformed };
+        QBrush(radial), QBrush(conical), QBrush(QPixmap::fromImage(pattern)), transformed };
 }
 
 QList<QPen> samplePens()
@@ -50,18 +51,9 @@ bool samePen(const QPen& a, const QPen& b)
 {
     return a.style() == b.style() && a.capStyle() == b.capStyle() && a.joinStyle() == b.joinStyle()
         && a.widthF() == b.widthF() && a.brush() == b.brush() && a.miterLimit() == b.miterLimit()
-        && a.dashPattern() == b.dashPattern() && a.dashOffset() == b.dashOffset() && a.isCosmetic() == b.isCosmetic();
+        && a.dashPattern() == b.dashPattern() && a.dashOffset() == b.dashOffset()
+        && a.isCosmetic() == b.isCosmetic();
 }
-
-// Drops the toolkit's complaints about the damaged records fed to it.
-class QuietMessages {
-public:
-    QuietMessages() : m_previous(qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {})) { }
-    ~QuietMessages() { qInstallMessageHandler(m_previous); }
-
-private:
-    QtMessageHandler m_previous;
-};
 
 struct Layout {
     int version;
@@ -72,16 +64,16 @@ struct Layout {
 QList<Layout> layouts()
 {
     return { { QDataStream::Qt_4_6, QDataStream::BigEndian, QDataStream::DoublePrecision },
-             { QDataStream::Qt_4_6, QDataStream::LittleEndian, QDataStream::DoublePrecision },
-             { QDataStream::Qt_4_6, QDataStream::BigEndian, QDataStream::SinglePrecision },
-             { QDataStream::Qt_4_0, QDataStream::BigEndian, QDataStream::DoublePrecision },
-             { QDataStream::Qt_4_2, QDataStream::BigEndian, QDataStream::DoublePrecision },
-             { QDataStream::Qt_4_3, QDataStream::BigEndian, QDataStream::DoublePrecision },
-             { QDataStream::Qt_4_4, QDataStream::BigEndian, QDataStream::DoublePrecision },
-             { QDataStream::Qt_4_5, QDataStream::BigEndian, QDataStream::DoublePrecision },
-             { QDataStream::Qt_5_0, QDataStream::BigEndian, QDataStream::DoublePrecision },
-             { QDataStream::Qt_5_5, QDataStream::BigEndian, QDataStream::DoublePrecision },
-             { QDataStream::Qt_5_15, QDataStream::BigEndian, QDataStream::DoublePrecision } };
+        { QDataStream::Qt_4_6, QDataStream::LittleEndian, QDataStream::DoublePrecision },
+        { QDataStream::Qt_4_6, QDataStream::BigEndian, QDataStream::SinglePrecision },
+        { QDataStream::Qt_4_0, QDataStream::BigEndian, QDataStream::DoublePrecision },
+        { QDataStream::Qt_4_2, QDataStream::BigEndian, QDataStream::DoublePrecision },
+        { QDataStream::Qt_4_3, QDataStream::BigEndian, QDataStream::DoublePrecision },
+        { QDataStream::Qt_4_4, QDataStream::BigEndian, QDataStream::DoublePrecision },
+        { QDataStream::Qt_4_5, QDataStream::BigEndian, QDataStream::DoublePrecision },
+        { QDataStream::Qt_5_0, QDataStream::BigEndian, QDataStream::DoublePrecision },
+        { QDataStream::Qt_5_5, QDataStream::BigEndian, QDataStream::DoublePrecision },
+        { QDataStream::Qt_5_15, QDataStream::BigEndian, QDataStream::DoublePrecision } };
 }
 
 void setUp(QDataStream& stream, const Layout& layout)
@@ -91,8 +83,7 @@ void setUp(QDataStream& stream, const Layout& layout)
     stream.setFloatingPointPrecision(layout.precision);
 }
 
-template <typename T>
-QByteArray record(const T& value, const Layout& layout)
+template <typename T> QByteArray record(const T& value, const Layout& layout)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
@@ -126,7 +117,8 @@ void flipEveryBit(const QByteArray& bytes, const Layout& layout, Reader read)
 
 } // namespace
 
-class TestGuardedRead : public QObject {
+class TestGuardedRead : public QObject
+{
     Q_OBJECT
 private slots:
     void walkerAgreesWithTheToolkit();
@@ -151,7 +143,8 @@ void TestGuardedRead::walkerAgreesWithTheToolkit()
             qint32 after = 0;
             ryReadBrush(in, back) >> after;
             QCOMPARE(in.status(), QDataStream::Ok);
-            QVERIFY2(after == marker, qPrintable(describe(layout) + " brush style " + QString::number(brush.style())));
+            QVERIFY2(after == marker,
+                qPrintable(describe(layout) + " brush style " + QString::number(brush.style())));
         }
         for (const QPen& pen : samplePens()) {
             const QByteArray bytes = record(pen, layout);
@@ -162,7 +155,8 @@ void TestGuardedRead::walkerAgreesWithTheToolkit()
             qint32 after = 0;
             ryReadPen(in, back) >> after;
             QCOMPARE(in.status(), QDataStream::Ok);
-            QVERIFY2(after == marker, qPrintable(describe(layout) + " pen style " + QString::number(pen.style())));
+            QVERIFY2(
+                after == marker, qPrintable(describe(layout) + " pen style " + QString::number(pen.style())));
             // Patterns compare by identity, so only the others can be compared whole.
             if (layout.version == QDataStream::Qt_4_6 && layout.precision == QDataStream::DoublePrecision
                 && pen.brush().style() != Qt::TexturePattern)
@@ -232,21 +226,23 @@ void TestGuardedRead::hugeStopCountIsRefused()
 
 void TestGuardedRead::bitFlippedRecords()
 {
-    QuietMessages quiet;
+    RyQuietMessages quiet;
     const Layout layout = layouts().first();
     for (const QPen& pen : samplePens())
         flipEveryBit<QPen>(record(pen, layout), layout, [](QDataStream& in, QPen& p) { ryReadPen(in, p); });
     for (const QBrush& brush : sampleBrushes())
-        flipEveryBit<QBrush>(record(brush, layout), layout, [](QDataStream& in, QBrush& b) { ryReadBrush(in, b); });
+        flipEveryBit<QBrush>(
+            record(brush, layout), layout, [](QDataStream& in, QBrush& b) { ryReadBrush(in, b); });
 
     RyPenBrush penBrush;
     penBrush.brush = sampleBrushes().at(3);
-    flipEveryBit<RyPenBrush>(record(penBrush, layout), layout, [](QDataStream& in, RyPenBrush& p) { in >> p; });
+    flipEveryBit<RyPenBrush>(
+        record(penBrush, layout), layout, [](QDataStream& in, RyPenBrush& p) { in >> p; });
 }
 
 void TestGuardedRead::damagedPenRecords()
 {
-    QuietMessages quiet;
+    RyQuietMessages quiet;
     const Layout layout = layouts().first();
     RyPenBrush original;
     SetRyPen(original, Qt::DashLine, 1.5, Qt::darkRed, -1);
@@ -266,9 +262,13 @@ void TestGuardedRead::damagedPenRecords()
 void TestGuardedRead::sequentialDevicesAreTrusted()
 {
     // A device that cannot seek back is read as the toolkit reads it.
-    class Sequential : public QIODevice {
+    class Sequential : public QIODevice
+    {
     public:
-        explicit Sequential(const QByteArray& data) : m_data(data) { }
+        explicit Sequential(const QByteArray& data)
+            : m_data(data)
+        {
+        }
         bool isSequential() const override { return true; }
         qint64 bytesAvailable() const override { return m_data.size() - m_at + QIODevice::bytesAvailable(); }
 
