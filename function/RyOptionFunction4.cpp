@@ -1,12 +1,16 @@
 #include "function/RyOptionFunction4.h"
 
 #include "core/GuardedRead.h"
+#include "core/ReadOld.h"
 #include "core/RyLinearMeasure.h"
+#include "core/RyXmlStreamWriter.h"
 #include "core/SettingsClamp.h"
 
 #include <QPen>
 #include <QSettings>
 #include <QVariant>
+
+#include <climits>
 
 const QColor pcolor[10] = {
     QColor(0, 0, 255),
@@ -217,6 +221,147 @@ void RyOptionFunction4::writeSettings(QString group, int n) const
     settings.setValue(QStringLiteral("PointDiscontinuitySize"), PointDiscontinuitySize);
     settings.endGroup();
     settings.sync();
+}
+
+namespace
+{
+
+// Sizes of the older archives are stored in finer units: a 32-bit integer
+// divided by `divisor`, truncated toward zero.
+qint32 readOldSize(QDataStream& stream, int divisor)
+{
+    int value = 0;
+    readOld(stream, value);
+    return value / divisor;
+}
+
+bool readOldTag(QDataStream& stream)
+{
+    QString tag;
+    readOld(stream, tag);
+    return tag == RecordTag;
+}
+
+} // namespace
+
+bool RyOptionFunction4::loadAsV4(QDataStream& stream)
+{
+    if (!readOldTag(stream))
+        return false;
+    short version = 0;
+    readOld(stream, version);
+    if (version >= 1) {
+        readOld(stream, Entered);
+        readOld(stream, Stripped);
+        readOld(stream, VAsym);
+        readOld(stream, HAsym);
+        readOld(stream, ShowFunctionArrows);
+        readOld(stream, ShowLow);
+        readOld(stream, ShowHigh);
+        readOld(stream, ShadeBrush);
+        readOld(stream, Pen);
+        EndCircleSize = readOldSize(stream, 20);
+        PointDiscontinuitySize = readOldSize(stream, 20);
+    }
+    if (version >= 4) {
+        readOld(stream, PointStyle);
+        PointSize = readOldSize(stream, 5);
+        readOld(stream, FirstDerivPen);
+        readOld(stream, SecondDerivPen);
+    }
+    if (version >= 5) {
+        readOld(stream, ShowFunction);
+        readOld(stream, ShowDerivative);
+        readOld(stream, ShowSecondDerivative);
+        readOld(stream, PlotAsPoints);
+        readOld(stream, PointDelta);
+    }
+    if (version >= 6)
+        readOld(stream, ShowPointLines);
+    if (version >= 7) {
+        VectorArrowSize = readOldSize(stream, 20);
+        OutOfRangeArrowSize = readOldSize(stream, 20);
+    }
+    _clampSizes();
+    QString closing;
+    readOld(stream, closing);
+    return closing == ClosingTag;
+}
+
+bool RyOptionFunction4::loadAsV3(QDataStream& stream)
+{
+    if (!readOldTag(stream))
+        return false;
+    short version = 0;
+    readOld(stream, version);
+    if (version >= 3) {
+        readOld(stream, VAsym);
+        readOld(stream, HAsym);
+        readOld(stream, ShowFunctionArrows);
+        readOld(stream, ShowLow);
+        readOld(stream, ShowHigh);
+        QColor unusedColour;
+        int unusedNumber = 0;
+        short unusedShort = 0;
+        QString unusedText;
+        readOldColorref(stream, unusedColour);
+        readOld(stream, unusedNumber);
+        readOld(stream, unusedNumber);
+        readOldLogPen(stream, Pen);
+        EndCircleSize = readOldSize(stream, 20);
+        readOld(stream, unusedText);
+        readOld(stream, unusedShort);
+        for (int i = 0; i < 4; ++i)
+            readOld(stream, unusedNumber);
+        readOld(stream, unusedText);
+        PointDiscontinuitySize = readOldSize(stream, 20);
+        _clampSizes();
+    }
+
+    // A closing tag that is not at the read position may stand four bytes
+    // before it; the probe's failure does not count against the stream.
+    const QDataStream::Status statusBefore = stream.status();
+    const qint64 position = markLocation(stream);
+    QString closing;
+    readOld(stream, closing);
+    if (closing != ClosingTag && stream.device()) {
+        moveBack(stream, int(qBound<qint64>(0, stream.device()->pos() - position + 4, INT_MAX)));
+        stream.resetStatus();
+        stream.setStatus(statusBefore);
+        readOld(stream, closing);
+    }
+    return closing == ClosingTag;
+}
+
+void RyOptionFunction4::writeXML(RyXmlStreamWriter& writer) const
+{
+    writer.writeStartElement(QStringLiteral("RyOptionsFunction"));
+    writer.writeAttribute(QStringLiteral("version"), QStringLiteral("9"));
+    writer.writeElement(QStringLiteral("Entered"), Entered);
+    writer.writeElement(QStringLiteral("Stripped"), Stripped);
+    writer.writeElement(QStringLiteral("VAsym"), VAsym);
+    writer.writeElement(QStringLiteral("HAsym"), HAsym);
+    writer.writeElement(QStringLiteral("ShowFunctionArrows"), ShowFunctionArrows);
+    writer.writeElement(QStringLiteral("ShowLow"), ShowLow);
+    writer.writeElement(QStringLiteral("ShowHigh"), ShowHigh);
+    writer.writeElement(QStringLiteral("ShadeBrush"), ShadeBrush);
+    writer.writeElement(QStringLiteral("Pen"), Pen);
+    writer.writeElement(QStringLiteral("EndCircleSize"), EndCircleSize);
+    writer.writeElement(QStringLiteral("PointDiscontinuitySize"), PointDiscontinuitySize);
+    writer.writeElement(QStringLiteral("PointStyle"), PointStyle);
+    writer.writeElement(QStringLiteral("PointSize"), PointSize);
+    writer.writeElement(QStringLiteral("FirstDerivPen"), FirstDerivPen);
+    writer.writeElement(QStringLiteral("SecondDerivPen"), SecondDerivPen);
+    writer.writeElement(QStringLiteral("ShowFunction"), ShowFunction);
+    writer.writeElement(QStringLiteral("ShowDerivative"), ShowDerivative);
+    writer.writeElement(QStringLiteral("ShowSecondDerivative"), ShowSecondDerivative);
+    writer.writeElement(QStringLiteral("PlotAsPoints"), PlotAsPoints);
+    writer.writeElement(QStringLiteral("PointDelta"), PointDelta);
+    writer.writeElement(QStringLiteral("ShowPointLines"), ShowPointLines);
+    writer.writeElement(QStringLiteral("Show3DPointLines"), Show3DPointLines);
+    writer.writeElement(QStringLiteral("VectorArrowSize"), VectorArrowSize);
+    writer.writeElement(QStringLiteral("OutOfRangeArrowSize"), OutOfRangeArrowSize);
+    writer.writeEndElement();
 }
 
 bool RyOptionFunction4::operator==(const RyOptionFunction4& other) const

@@ -9,6 +9,7 @@
 #include <QString>
 
 class RyConstantSet;
+class RyXmlStreamWriter;
 
 // The ten default curve colours of function lines 0 to 9, opaque; built once
 // at start-up and only read afterwards.
@@ -45,6 +46,16 @@ public:
     // the current value or takes the key's own default.
     void readSettings(QString group, int n);
     void writeSettings(QString group, int n) const;
+
+    // The record in documents of the two older archive generations. Each
+    // returns whether the record's closing tag was found; what was read
+    // before a wrong closing tag stays. Sizes are clamped as the settings
+    // are.
+    bool loadAsV4(QDataStream& stream);
+    bool loadAsV3(QDataStream& stream);
+    // The element "RyOptionsFunction" (version 9) with one child per stored
+    // member of that version.
+    void writeXML(RyXmlStreamWriter& writer) const;
 
     // Equal when every stored member is equal (the constant set and
     // closestPOI are run-time state and not compared).

@@ -1,3 +1,4 @@
+#include "core/RyXmlStreamWriter.h"
 #include "function/RyOptionFunction4.h"
 
 #include "RyTestSupport.h"
@@ -5,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 // The record laid out field by field as a document of `version` holds it,
@@ -111,6 +113,78 @@ static RyOptionFunction4 changedOptions()
     return o;
 }
 
+// Fields of the older archive generations: integers least significant byte
+// first, doubles as raw bytes, texts with a one-byte count, colours blue,
+// green, red, alpha (colour references red, green, blue, unused).
+static QByteArray oldInt(qint64 value, int bytes)
+{
+    QByteArray data;
+    for (int i = 0; i < bytes; ++i)
+        data.append(char((quint64(value) >> (8 * i)) & 0xFF));
+    return data;
+}
+
+static QByteArray oldText(const QByteArray& text)
+{
+    return char(text.size()) + text;
+}
+
+static QByteArray oldBool(bool flag)
+{
+    return QByteArray(1, flag ? '\x01' : '\0');
+}
+
+static QByteArray oldDouble(double value)
+{
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return oldInt(qint64(bits), 8);
+}
+
+// An old pen: style code (1 dash), colour, width in hundredths of a millimetre.
+static QByteArray oldPen(int style, QColor c, double points)
+{
+    const char colour[] = { char(c.blue()), char(c.green()), char(c.red()), '\xff' };
+    return oldInt(style, 4) + QByteArray(colour, 4) + oldDouble(points * 2540 / 72);
+}
+
+static const QByteArray OldTag = oldText("RyOptionFunction3");
+static const QByteArray OldClosing = oldText("/RyOptionFunction3/");
+
+// A record of the newer old generation, with the fields its version holds.
+static QByteArray olderArchiveV4(int version, qint32 endCircle = 100, qint32 pointStyle = 4)
+{
+    QByteArray data = OldTag + oldInt(version, 2);
+    if (version >= 1) {
+        data += oldText("y=x^2") + oldText("x^2");
+        data += oldBool(false) + oldBool(true) + oldBool(false) + oldBool(false) + oldBool(false);
+        data += oldInt(54, 4) + QByteArray("\x10\x20\x30\xff", 4); // no fill
+        data += oldPen(1, QColor(200, 100, 50), 3);
+        data += oldInt(endCircle, 4) + oldInt(-70, 4); // divided by 20: 5 (or clamped), -3
+    }
+    if (version >= 4)
+        data += oldInt(pointStyle, 4) + oldInt(27, 4) + oldPen(2, Qt::red, 1) + oldPen(3, Qt::green, 0.5);
+    if (version >= 5)
+        data += oldBool(false) + oldBool(true) + oldBool(true) + oldBool(true) + oldText("0.5");
+    if (version >= 6)
+        data += oldBool(true);
+    if (version >= 7)
+        data += oldInt(200, 4) + oldInt(140, 4);
+    return data + OldClosing;
+}
+
+static bool loadOld(const QByteArray& bytes, RyOptionFunction4& target, bool v4, qint64* consumed = nullptr)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream in(&buffer);
+    const bool found = v4 ? target.loadAsV4(in) : target.loadAsV3(in);
+    if (consumed)
+        *consumed = buffer.pos();
+    return found;
+}
+
 class TestOptionFunction : public QObject
 {
     Q_OBJECT
@@ -137,6 +211,13 @@ private slots:
     void settingsClamp_data();
     void settingsClamp();
     void settingsRoundTrip();
+    void olderArchive_data();
+    void olderArchive();
+    void olderArchiveClampsSizes();
+    void olderArchiveTags();
+    void oldestArchive();
+    void damagedOlderArchivesStaySafe();
+    void xmlElement();
 
 private:
     QString m_group;
@@ -423,6 +504,7 @@ void TestOptionFunction::readerClampsIntoRange()
 
 void TestOptionFunction::truncatedRecordChangesNothing()
 {
+    RyQuietMessages quiet;
     const QByteArray bytes = written(changedOptions());
     for (int length = 0; length < bytes.size(); ++length) {
         RyOptionFunction4 target;
@@ -439,6 +521,7 @@ void TestOptionFunction::truncatedRecordChangesNothing()
 // checks the rest).
 void TestOptionFunction::damagedRecordStaysSafe()
 {
+    RyQuietMessages quiet;
     const QByteArray bytes = written(changedOptions());
     auto check = [](const QByteArray& damaged, const QString& what) {
         RyOptionFunction4 target;
@@ -571,6 +654,199 @@ void TestOptionFunction::settingsRoundTrip()
     expected.FirstDerivPen = target.FirstDerivPen;
     expected.SecondDerivPen = target.SecondDerivPen;
     QCOMPARE(target, expected);
+}
+
+void TestOptionFunction::olderArchive_data()
+{
+    QTest::addColumn<int>("version");
+    for (int version : { 0, 1, 3, 4, 5, 6, 7 })
+        QTest::newRow(qPrintable(QString::number(version))) << version;
+}
+
+void TestOptionFunction::olderArchive()
+{
+    QFETCH(int, version);
+    const QByteArray bytes = olderArchiveV4(version);
+    const RyOptionFunction4 before;
+    RyOptionFunction4 o;
+    qint64 consumed = 0;
+    QVERIFY(loadOld(bytes, o, true, &consumed));
+    QCOMPARE(consumed, qint64(bytes.size()));
+
+    RyOptionFunction4 expected;
+    if (version >= 1) {
+        expected.Entered = QStringLiteral("y=x^2");
+        expected.Stripped = QStringLiteral("x^2");
+        expected.VAsym = false;
+        expected.HAsym = true;
+        expected.ShowFunctionArrows = false;
+        expected.ShowLow = false;
+        expected.ShowHigh = false;
+        expected.ShadeBrush = QBrush(QColor(0x30, 0x20, 0x10), Qt::NoBrush);
+        expected.Pen = o.Pen;
+        expected.EndCircleSize = 5;
+        // Truncated toward zero, then kept within 0..100.
+        expected.PointDiscontinuitySize = 0;
+        QCOMPARE(o.Pen.color(), QColor(200, 100, 50));
+        QCOMPARE(o.Pen.style(), Qt::DashLine);
+        QCOMPARE(o.Pen.widthF(), 3.0);
+    }
+    if (version >= 4) {
+        expected.PointStyle = 4;
+        expected.PointSize = 5;
+        expected.FirstDerivPen = o.FirstDerivPen;
+        expected.SecondDerivPen = o.SecondDerivPen;
+        QCOMPARE(o.FirstDerivPen.color(), QColor(Qt::red));
+        QCOMPARE(o.FirstDerivPen.style(), Qt::DotLine);
+        QCOMPARE(o.SecondDerivPen.style(), Qt::DashDotLine);
+        QCOMPARE(o.SecondDerivPen.widthF(), 0.5);
+    }
+    if (version >= 5) {
+        expected.ShowFunction = false;
+        expected.ShowDerivative = true;
+        expected.ShowSecondDerivative = true;
+        expected.PlotAsPoints = true;
+        expected.PointDelta = QStringLiteral("0.5");
+    }
+    if (version >= 6)
+        expected.ShowPointLines = true;
+    if (version >= 7) {
+        expected.VectorArrowSize = 10;
+        expected.OutOfRangeArrowSize = 7;
+    }
+    QCOMPARE(o, expected);
+}
+
+void TestOptionFunction::olderArchiveClampsSizes()
+{
+    RyOptionFunction4 o;
+    QVERIFY(loadOld(olderArchiveV4(7, 100000, 12), o, true));
+    QCOMPARE(o.EndCircleSize, 100);
+    QCOMPARE(o.PointStyle, 8);
+}
+
+void TestOptionFunction::olderArchiveTags()
+{
+    // Another record: only its tag is read.
+    QByteArray other = olderArchiveV4(7);
+    other[1] = 'X';
+    RyOptionFunction4 o;
+    qint64 consumed = 0;
+    QVERIFY(!loadOld(other, o, true, &consumed));
+    QCOMPARE(consumed, qint64(OldTag.size()));
+    QCOMPARE(o, RyOptionFunction4());
+    QVERIFY(!loadOld(other, o, false, &consumed));
+    QCOMPARE(consumed, qint64(OldTag.size()));
+
+    // A wrong closing tag: false, and what was read stays.
+    QByteArray badClosing = olderArchiveV4(7);
+    badClosing[badClosing.size() - 2] = 'X';
+    QVERIFY(!loadOld(badClosing, o, true));
+    QCOMPARE(o.Entered, QStringLiteral("y=x^2"));
+    QCOMPARE(o.OutOfRangeArrowSize, 7);
+}
+
+void TestOptionFunction::oldestArchive()
+{
+    const QByteArray body = oldBool(false) + oldBool(true) + oldBool(false) + oldBool(true) + oldBool(false)
+        + QByteArray("\x01\x02\x03\x00", 4) + oldInt(5, 4) + oldInt(6, 4) // not used
+        + QByteArray(4, '\0') + oldInt(65538, 4) + QByteArray("\xc8\x64\x32\x00", 4) + oldDouble(94)
+        + oldInt(120, 4) // end circle 6
+        + oldText("unused") + oldInt(7, 2) + oldInt(1, 4) + oldInt(2, 4) + oldInt(3, 4) + oldInt(4, 4)
+        + oldText("");
+    const QByteArray discontinuity = oldInt(80, 4); // 4
+
+    RyOptionFunction4 o;
+    qint64 consumed = 0;
+    QVERIFY(loadOld(OldTag + oldInt(3, 2) + body + discontinuity + OldClosing, o, false, &consumed));
+    QVERIFY(!o.VAsym && o.HAsym && !o.ShowFunctionArrows && o.ShowLow && !o.ShowHigh);
+    QCOMPARE(o.Pen.color(), QColor(200, 100, 50));
+    QCOMPARE(o.Pen.style(), Qt::DotLine);
+    QCOMPARE(o.Pen.widthF(), 2.0);
+    QCOMPARE(o.EndCircleSize, 6);
+    QCOMPARE(o.PointDiscontinuitySize, 4);
+    QCOMPARE(o.Entered, QString());
+
+    // The closing tag four bytes early is found on the second look.
+    RyOptionFunction4 early;
+    const QByteArray short4 = OldTag + oldInt(3, 2) + body + OldClosing;
+    QVERIFY(loadOld(short4, early, false, &consumed));
+    QCOMPARE(consumed, qint64(short4.size()));
+
+    // Versions below 3 hold no fields.
+    RyOptionFunction4 v2;
+    QVERIFY(loadOld(OldTag + oldInt(2, 2) + OldClosing, v2, false));
+    QCOMPARE(v2, RyOptionFunction4());
+
+    // Not there at all: false.
+    QVERIFY(!loadOld(OldTag + oldInt(2, 2) + oldText("something else"), v2, false));
+}
+
+void TestOptionFunction::damagedOlderArchivesStaySafe()
+{
+    RyQuietMessages quiet;
+    const QByteArray v4 = olderArchiveV4(7);
+    const QByteArray v3 = OldTag + oldInt(3, 2) + QByteArray(80, '\x07') + OldClosing;
+    for (const QByteArray& bytes : { v4, v3 }) {
+        for (int length = 0; length <= bytes.size(); ++length) {
+            RyOptionFunction4 o;
+            QVERIFY(!loadOld(bytes.left(length), o, true) || length == bytes.size());
+            loadOld(bytes.left(length), o, false);
+        }
+        for (int i = 0; i < bytes.size(); ++i) {
+            for (char value : { char(0x00), char(0xff), char(0x80) }) {
+                QByteArray damaged = bytes;
+                damaged[i] = value;
+                for (bool v4Reader : { true, false }) {
+                    RyOptionFunction4 o;
+                    loadOld(damaged, o, v4Reader);
+                    QVERIFY(o.PointStyle >= 1 && o.PointStyle <= 8);
+                    QVERIFY(o.EndCircleSize >= 0 && o.EndCircleSize <= 100);
+                    QVERIFY(o.PointSize >= 0 && o.PointSize <= 50);
+                }
+            }
+        }
+    }
+}
+
+void TestOptionFunction::xmlElement()
+{
+    RyOptionFunction4 o = changedOptions();
+    QString xml;
+    RyXmlStreamWriter writer(&xml);
+    o.writeXML(writer);
+
+    QXmlStreamReader reader(xml);
+    QVERIFY(reader.readNextStartElement());
+    QCOMPARE(reader.name().toString(), QStringLiteral("RyOptionsFunction"));
+    QCOMPARE(reader.attributes().value(QStringLiteral("version")).toString(), QStringLiteral("9"));
+    QStringList names;
+    QMap<QString, QString> texts;
+    while (reader.readNextStartElement()) {
+        const QString name = reader.name().toString();
+        names << name;
+        const QString type = reader.attributes().value(QStringLiteral("type")).toString();
+        if (type.isEmpty())
+            texts[name] = reader.readElementText();
+        else {
+            texts[name] = type;
+            reader.skipCurrentElement();
+        }
+    }
+    QVERIFY(!reader.hasError());
+    const QStringList expected = { "Entered", "Stripped", "VAsym", "HAsym", "ShowFunctionArrows", "ShowLow",
+        "ShowHigh", "ShadeBrush", "Pen", "EndCircleSize", "PointDiscontinuitySize", "PointStyle", "PointSize",
+        "FirstDerivPen", "SecondDerivPen", "ShowFunction", "ShowDerivative", "ShowSecondDerivative",
+        "PlotAsPoints", "PointDelta", "ShowPointLines", "Show3DPointLines", "VectorArrowSize",
+        "OutOfRangeArrowSize" };
+    QCOMPARE(names, expected);
+    QCOMPARE(texts["Entered"], o.Entered);
+    QCOMPARE(texts["HAsym"], QStringLiteral("1"));
+    QCOMPARE(texts["VAsym"], QStringLiteral("0"));
+    QCOMPARE(texts["ShadeBrush"], QStringLiteral("QBrush"));
+    QCOMPARE(texts["SecondDerivPen"], QStringLiteral("RyPen"));
+    QCOMPARE(texts["OutOfRangeArrowSize"], QStringLiteral("12"));
+    QCOMPARE(texts["PointDelta"], QStringLiteral("pi/4"));
 }
 
 QTEST_MAIN(TestOptionFunction)
