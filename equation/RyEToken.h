@@ -74,4 +74,13 @@ public:
 private:
     RyEToken() = default;
     ~RyEToken() = default;
+
+public:
+    // Linear texts of this token and its subtree (LinearForms.cpp). The flat
+    // form groups every structure in parentheses; `forExecution` writes
+    // spaced symbols as their symbol and leaves quoted text out, for this
+    // token only. The display form is for reading; both flags reach every
+    // level.
+    QString GetFlatString(bool forExecution) const;
+    QString GetDisplayString(bool symbolText, bool hideMultiply) const;
 };
