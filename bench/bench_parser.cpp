@@ -3,7 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 const QString functionText = QStringLiteral("y=2x^2+3sin(x)/(x-1)");
 

@@ -7,7 +7,8 @@
 
 #include <array>
 
-namespace {
+namespace
+{
 
 bool isBlank(RyETokenTypes type)
 {
@@ -104,6 +105,16 @@ int skipBlanks(const RyETokenList& list, int start)
 
 const QString asciiLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 
+// Encloses the operand from `start` to `end` (exclusive) in a logical pair
+// and closes the logical pair of the whole construct right after it; the
+// caller opens that one where the construct starts.
+void encloseOperand(RyETokenList& list, int start, int end, RyETokenFactory* factory)
+{
+    list.InsertCopyAt(end, TK_CLOSE, factory);
+    list.InsertCopyAt(end, TK_CLOSE, factory);
+    list.InsertCopyAt(start, TK_OPEN, factory);
+}
+
 // Empties the text of a typed bracket, so that it groups without being drawn.
 void makeLogical(RyEToken* bracket)
 {
@@ -119,13 +130,18 @@ void makeLogical(RyEToken* bracket)
 // passes run together: their characters never overlap, so one scan that
 // cuts every one of them gives the same list as the passes one after the
 // other.
-class RyEquation6::CharacterClasses {
+class RyEquation6::CharacterClasses
+{
 public:
     CharacterClasses() { m_latin1.fill(TK_ERROR); }
 
+    // Classes are added in the order of their passes: a character that two
+    // classes name belongs to the first, whose pass would have cut it.
     void add(const QString& characters, RyETokenTypes type)
     {
         for (const QChar c : characters) {
+            if (typeOf(c) != TK_ERROR)
+                continue;
             if (c.unicode() < m_latin1.size())
                 m_latin1[c.unicode()] = type;
             else
@@ -152,7 +168,8 @@ private:
 
 // Which characters start a key of the table, so that positions where no
 // key can match are passed over without asking the table.
-class RyEquation6::KeyStarts {
+class RyEquation6::KeyStarts
+{
 public:
     explicit KeyStarts(const CSearchReplaceArray& table)
     {
@@ -178,8 +195,8 @@ private:
 // Built table by table at first use, since a parse uses only some of them.
 struct RyEquation6::KeyStartIndex {
     explicit KeyStartIndex(const RyESearchReplaceTables& own)
-        : tables { &own.macroTable, &own.shortcutTable, &own.arrowTable, &own.mainTable, &own.circledNumberTable,
-                   &own.spareTable }
+        : tables { &own.macroTable, &own.shortcutTable, &own.arrowTable, &own.mainTable,
+            &own.circledNumberTable, &own.spareTable }
     {
     }
 
@@ -219,7 +236,11 @@ void RyEquation6::LoadSearchReplace(const RyEOptions& options)
 
 bool RyEquation6::Set(const QString& text, const RyEOptions& options)
 {
-    if (!forceParse && text == sourceText && options == equationOptions)
+    // Exactly the text and the four options that change a layout; a caller
+    // that changes anything else keeps the old parse.
+    if (!forceParse && text == sourceText && options.VerticalSpacing == equationOptions.VerticalSpacing
+        && options.DetectColumnVectors == equationOptions.DetectColumnVectors
+        && options.AlignEquals == equationOptions.AlignEquals && options.Font == equationOptions.Font)
         return false;
 
     rootList.RemoveAll();
@@ -378,8 +399,7 @@ void RyEquation6::FindQuotedText()
     rootList.CleanList();
 }
 
-template <class Accept>
-void RyEquation6::_findAndReplace(const CSearchReplaceArray& table, Accept accept)
+template <class Accept> void RyEquation6::_findAndReplace(const CSearchReplaceArray& table, Accept accept)
 {
     if (table.count() == 0) {
         rootList.CleanList();
@@ -597,14 +617,11 @@ void RyEquation6::AddFunctionAndSqrtLogicalBrackets()
             rootList.InsertCopyAt(i, TK_OPEN, &factory);
             i += 2;
         } else if (next != TK_POWER && next != TK_SUBSCRIPT) {
-            const int end = argumentRunEnd(rootList, h);
-            rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-            rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-            rootList.InsertCopyAt(h, TK_OPEN, &factory);
+            encloseOperand(rootList, h, argumentRunEnd(rootList, h), &factory);
             rootList.InsertCopyAt(i, TK_OPEN, &factory);
             i += 2;
         } else if (head == TK_FUNCTION && rootList.TokenAt(h + 1) == TK_OPEN
-                   && rootList.FindClosingBracket(h + 1) >= 0) {
+            && rootList.FindClosingBracket(h + 1) >= 0) {
             // "sin^2 x", "log2 x": the sign's operand group, then the argument.
             const int e = rootList.FindClosingBracket(h + 1) + 1;
             const int f = skipBlanks(rootList, e);
@@ -614,10 +631,8 @@ void RyEquation6::AddFunctionAndSqrtLogicalBrackets()
                     closing = rootList.count() - 1;
                 rootList.InsertCopyAt(closing + 1, TK_CLOSE, &factory);
             } else {
-                const int end = argumentRunEnd(rootList, f);
-                rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-                rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-                rootList.InsertCopyAt(e, TK_OPEN, &factory);
+                // The blanks before the argument go inside its pair.
+                encloseOperand(rootList, e, argumentRunEnd(rootList, f), &factory);
             }
             rootList.InsertCopyAt(i, TK_OPEN, &factory);
             i += 2;
@@ -665,10 +680,7 @@ void RyEquation6::AddMidfixLogicalBrackets()
             rootList.InsertCopyAt(m, TK_OPEN, &factory);
             ++w;
         } else if (right != TK_POWER) {
-            const int end = simpleOperandRunEnd(rootList, w + 1);
-            rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-            rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-            rootList.InsertCopyAt(w + 1, TK_OPEN, &factory);
+            encloseOperand(rootList, w + 1, simpleOperandRunEnd(rootList, w + 1), &factory);
             rootList.InsertCopyAt(m, TK_OPEN, &factory);
             ++w;
         }
@@ -679,9 +691,8 @@ void RyEquation6::AddMidfixLogicalBrackets()
 
 void RyEquation6::FindABVectors()
 {
-    const auto isCapitalVariable = [this](int i) {
-        return rootList.TokenAt(i) == TK_VARIABLE && isCapitalLetter(rootList.InfoAt(i));
-    };
+    const auto isCapitalVariable
+        = [this](int i) { return rootList.TokenAt(i) == TK_VARIABLE && isCapitalLetter(rootList.InfoAt(i)); };
     for (int n = 0; n < rootList.count() - 1; ++n) {
         if (rootList.TokenAt(n) != TK_VARIABLE || rootList.TokenAt(n + 1) != TK_VARIABLE)
             continue;

@@ -14,27 +14,120 @@
 // outside a list (the sanitizer build checks the last). Deterministic: the
 // texts come from a fixed seed.
 
-namespace {
+namespace
+{
 
 // Pieces that mean something to some pass, and some that mean nothing.
 const char* const pieces[] = {
-    "(", ")", "[", "]", "{", "}", "|", "|[", "]|", "&", "^", "\\", "§", "/", "-", "+", "*", "=", "<",
-    ">", ",", ";", ".", "\"", " ", "\u00A0", "\u00BB", "`", "#", "_", ":", "::", "^^", "!!", " :",
-    "E", "e", "C", "P", "x", "y", "i", "j", "k", "A", "B", "AB", "0", "1", "2", "9", "3.14", "sin",
-    "log", "ln", "sqrt", "sr", "root", "div", "arc", "int", "sum", "lim", "@", "pi", "th", "xx",
-    "qf", "-->", "<->", "(1)", "+-", "cm", "sin-1", "?", "\u00E9", "\u03C0",
+    "(",
+    ")",
+    "[",
+    "]",
+    "{",
+    "}",
+    "|",
+    "|[",
+    "]|",
+    "&",
+    "^",
+    "\\",
+    "§",
+    "/",
+    "-",
+    "+",
+    "*",
+    "=",
+    "<",
+    ">",
+    ",",
+    ";",
+    ".",
+    "\"",
+    " ",
+    "\u00A0",
+    "\u00BB",
+    "`",
+    "#",
+    "_",
+    ":",
+    "::",
+    "^^",
+    "!!",
+    " :",
+    "E",
+    "e",
+    "C",
+    "P",
+    "x",
+    "y",
+    "i",
+    "j",
+    "k",
+    "A",
+    "B",
+    "AB",
+    "0",
+    "1",
+    "2",
+    "9",
+    "3.14",
+    "sin",
+    "log",
+    "ln",
+    "sqrt",
+    "sr",
+    "root",
+    "div",
+    "arc",
+    "int",
+    "sum",
+    "lim",
+    "@",
+    "pi",
+    "th",
+    "xx",
+    "qf",
+    "-->",
+    "<->",
+    "(1)",
+    "+-",
+    "cm",
+    "sin-1",
+    "?",
+    "\u00E9",
+    "\u03C0",
 };
 constexpr int pieceCount = static_cast<int>(sizeof(pieces) / sizeof(pieces[0]));
 
 // Typical lines, to be mutated.
 const char* const corpus[] = {
-    "y=2x^2+3sin(x)/(x-1)", "x^-2", "6.02E23", "nCr", "a = 3i + 4j", "sin^2 x", "log2 x", "3root8",
-    "(1,2)", "|x|", "int(0,1) x^2 dx", "a \"hi\" b", "0.1_6", "x::^^", "e^-(x^2)", "(n+1)C(2)",
-    "1/(x+1", "lim(x->0+) f", "(1&2 3&4)", "2 3/4", "f(1,-3)", "AB + CD",
+    "y=2x^2+3sin(x)/(x-1)",
+    "x^-2",
+    "6.02E23",
+    "nCr",
+    "a = 3i + 4j",
+    "sin^2 x",
+    "log2 x",
+    "3root8",
+    "(1,2)",
+    "|x|",
+    "int(0,1) x^2 dx",
+    "a \"hi\" b",
+    "0.1_6",
+    "x::^^",
+    "e^-(x^2)",
+    "(n+1)C(2)",
+    "1/(x+1",
+    "lim(x->0+) f",
+    "(1&2 3&4)",
+    "2 3/4",
+    "f(1,-3)",
+    "AB + CD",
 };
 constexpr int corpusCount = static_cast<int>(sizeof(corpus) / sizeof(corpus[0]));
 
-class TextSource {
+class TextSource
+{
 public:
     explicit TextSource(unsigned seed)
         : m_random(seed)
@@ -81,7 +174,8 @@ private:
 QStringList longRuns()
 {
     QStringList runs;
-    for (const char* piece : { "(", ")", "^", "-", "/", "&", "|", "\"", "x", "2", "sin ", "root", "E", ":", "nC" })
+    for (const char* piece :
+        { "(", ")", "^", "-", "/", "&", "|", "\"", "x", "2", "sin ", "root", "E", ":", "nC" })
         runs << QString::fromUtf8(piece).repeated(300);
     runs << QStringLiteral("x^").repeated(200) << QStringLiteral("2E").repeated(200)
          << QStringLiteral("sin(").repeated(200) << QStringLiteral("-(").repeated(200)
@@ -124,7 +218,8 @@ void checkTree(RyEquation6& equation, const QString& text, const RyEOptions& opt
 
 } // namespace
 
-class TestEquationFuzz : public QObject {
+class TestEquationFuzz : public QObject
+{
     Q_OBJECT
 private slots:
     void randomAndMutatedTexts_data();
