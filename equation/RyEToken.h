@@ -4,6 +4,8 @@
 #include "equation/RyETokenList.h"
 #include "equation/RyETokenTypes.h"
 
+#include <QBitArray>
+#include <QList>
 #include <QRect>
 #include <QString>
 
@@ -44,6 +46,18 @@ public:
     // starts with a null pointer; 2 when that list starts with something
     // other than a column; else 1 + the depth of that column.
     int ColumnDepth() const;
+    // The first token of row n of this column chain: null when this is no
+    // TK_COLUMN or n < 0; a row beyond the last gives the last row's token.
+    RyEToken* GetColumnRow(int n) const;
+
+    // Gives this token and every token below it, in the order their
+    // characters were typed, the index of the span their text is found in:
+    // `text` is the equation's text with the parse's rewrites applied,
+    // `used` marks its characters already given to a token, `spans` the span
+    // texts (only their lengths count). `end` receives the position after
+    // the characters matched last; `last` is the format given last, which
+    // tokens without characters of their own (logical brackets) take.
+    void allocateFormats(QString& text, QBitArray& used, QList<QString>& spans, int& end, int& last);
 
     // Stores the fraction level and passes it on to the first and second
     // child lists, one deeper below a TK_SMALLFRACTION so that small
@@ -72,6 +86,25 @@ public:
     int formatIndex = -1; // span format of formatted text; -1 for none
 
 private:
+    // Finds the characters of this token's own text.
+    void _allocateFormatHelper(int& last, QString& text, QBitArray& used, int& end, QList<QString>& spans);
+    // Finds the opening or the closing bracket of a TK_BRACKETS token.
+    void _allocateFormatHelperBrackets(int& last, QString& text, QBitArray& used, int& end,
+                                       QList<QString>& spans, bool opening);
+    // Marks the first occurrence of `search` whose first character is still
+    // free and takes the format of its span; keeps the format when none.
+    void _allocateFormatAt(const QString& search, int& last, const QString& text, QBitArray& used, int& end,
+                           const QList<QString>& spans);
+
     RyEToken() = default;
     ~RyEToken() = default;
+
+public:
+    // Linear texts of this token and its subtree (LinearForms.cpp). The flat
+    // form groups every structure in parentheses; `forExecution` writes
+    // spaced symbols as their symbol and leaves quoted text out, for this
+    // token only. The display form is for reading; both flags reach every
+    // level.
+    QString GetFlatString(bool forExecution) const;
+    QString GetDisplayString(bool symbolText, bool hideMultiply) const;
 };

@@ -36,6 +36,13 @@ public:
     // previous parse was kept. Never fails: every text gives some tree, and
     // what no pass recognises stays raw text or variables.
     bool Set(const QString& text, const RyEOptions& options);
+    // Parses text given as spans of character formats (the spans joined
+    // give the text) and gives every token the index of the span its
+    // characters came from. False, keeping tree and formats, when the text
+    // equals the last one parsed and no parse is forced; the options take
+    // no part in that test.
+    bool Set(const QString& text, QList<QString> spans, const QList<RyFontColor>& formats,
+             const RyEOptions& options);
 
     // Fills the vocabulary tables from the options, at the first parse and
     // afterwards only when the options' ReloadTables is on.
@@ -88,6 +95,8 @@ public:
     void FindABVectors();
     // Logical brackets around a bracket group that carries a power.
     void AddBracketsPowerLogicalBrackets();
+    // Brackets whose contents start with an indexed variable are not drawn.
+    void FindLogicalBracketsAroundIndexedVariables();
 
     // The top level of the token tree.
     RyETokenList rootList;
@@ -124,25 +133,38 @@ private:
     void _cutCharacters(const CharacterClasses& classes);
     template <class Accept> void _findAndReplace(const CSearchReplaceArray& table, Accept accept);
     void _runPasses(const RyEOptions& options);
+    // The parse's rewrites (quotes kept, tables applied) done on a plain text.
+    void _rewriteLikeParse(QString& working, QList<QString>& spans) const;
 
     // The structure passes: they turn the flat, bracketed list into the
     // nested tree. Each starts on the root list and descends into child
     // lists as it needs.
-    void _changeAbsoluteBars(); // "|" pairs into brackets, column limits
-    void _findFC(RyETokenTypes type); // fraction and column operands bracketed
-    void _makePowers(); // exponents into their TK_POWER tokens
-    void _makeVectors(); // indicated-vector arrows over their operands
-    void _makeSubscripts(); // indices into their TK_SUBSCRIPT tokens
-    void _makeSqrt(); // radicands into TK_SQRT
-    void _makeRoot(); // index and radicand into TK_ROOT
-    void _makeCodedraw(); // big operators with limits and operand
-    void _makePrefix(RyETokenTypes type); // prefix operators with their operand
-    void _makeMidfix(RyETokenTypes type); // midfix operators with both operands
-    void _makeFC(RyETokenTypes type); // TK_FRACTION and TK_COLUMN tokens
-    void _makeBrackets(); // bracket pairs into TK_BRACKETS
-    void _applyBracketModifiers(); // "_" after a bracket group
+    void _changeAbsoluteBars();                        // "|" pairs into brackets
+    void _findFC(RyETokenTypes type);                  // fraction and column operands bracketed
+    void _makePowers();                                // exponents into their TK_POWER tokens
+    void _makeVectors();                               // indicated-vector arrows over their operands
+    void _makeSubscripts();                            // indices into their TK_SUBSCRIPT tokens
+    void _makeSqrt();                                  // radicands into TK_SQRT
+    void _makeRoot();                                  // index and radicand into TK_ROOT
+    void _makeCodedraw();                              // big operators with limits and operand
+    void _makePrefix(RyETokenTypes type);              // prefix operators with their operand
+    void _makeMidfix(RyETokenTypes type);              // midfix operators with both operands
+    void _makeFC(RyETokenTypes type);                  // TK_FRACTION and TK_COLUMN tokens
+    void _makeBrackets();                              // bracket pairs into TK_BRACKETS
+    void _applyBracketModifiers();                     // "_" after a bracket group
     void _findLogicalBracketsAroundIndexedVariables(); // indexed variables
     void _checkColumnAfterBrackets(); // a column right after brackets
     void _makeMatricies(); // rows of columns into TK_MATRIX
     void _findMixedNumerals(const RyEOptions& options); // whole number and small fraction
+
+public:
+    // Linear texts of the whole tree (LinearForms.cpp), made anew at each
+    // call. The execute form is the flat form for the function compiler: a
+    // power of a trigonometric function applies to its value, a logarithm
+    // to a base becomes a quotient of logarithms, and with `expandMinus`
+    // every "-" becomes "-1*". The display form drops every backslash when
+    // the options build subscripts without one (the function preset).
+    QString GetFlatString() const;
+    QString GetExecuteString(bool expandMinus) const;
+    QString GetDisplayString(bool symbolText, bool hideMultiply) const;
 };
