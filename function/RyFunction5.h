@@ -156,6 +156,42 @@ public:
     // nothing when empty.
     static void _classifyprevectorpoint(QString text, RyFunctionComponents& list);
 
+    // Relations and notations: each part of an entry passes through these on
+    // its way from execute text to compiled array, so that every notation
+    // reaches the kind classifier in Cartesian shape. The arrays are infix.
+
+    // A relation on the magnitude of a complex expression in z, such as
+    // abs(z-3)=2, becomes the relation in x and y it describes (through the
+    // algebra library), and zMagnitudeRewritten is set. Any other text, or
+    // one the library cannot convert, stays as it is.
+    void ReplaceZMagnitude(QString& text);
+    // The number of =, >, >=, < and <= instructions.
+    static int CountRelations(const RyExecArray& array);
+    // An expression without a relation sign gets "v =" in front, v chosen
+    // from its variables: y for none or x alone, x for y alone, r for θ or φ,
+    // θ for r, z for the imaginary unit or cis alone. Other mixtures (x*y)
+    // and arrays that hold a relation stay as they are.
+    static void AddRelationship(RyExecArray& array);
+    // Renames polar (r, θ), polar-surface (r, θ, φ), parametric (x, y or z
+    // with t) and complex (z) notation into x and y and sets the kind flags
+    // that say so; a z with x or y, or any z on a 3D page, is a surface; x
+    // and y alone change nothing; anything else is unclassified. Only sets
+    // flags. Returns the kind the flags now give.
+    RyFunctionType ConvertToCartesianForProcessing(RyExecArray& array, bool in3D);
+    // Compiles the two sides of the array's relation into leftSideExec and
+    // rightSideExec (postfix; their infix texts go to the two texts) and
+    // turns every inequality of the array into "=". The last relation sign
+    // divides the sides and gives sideRelation; without one, the left side is
+    // empty, the right side the whole array and sideRelation stays.
+    void RemoveRelationshipandLoadSideExecs(RyExecArray& array, QString& leftText, QString& rightText);
+    // Puts sideRelation back into the first "=" of the array.
+    void ResetRelationship(RyExecArray& array);
+    // Writes every modulus*(cis(angle)) as (modulus*cos+modulus*sin*i), the
+    // cosine and sine as numbers; the angle is evaluated in the plane's unit.
+    // A cis whose angle is not a bracket group or has no value stays as it is.
+    // Leaves no array active.
+    void ConvertCisToCartesian(RyExecArray& array);
+
     // Reads the document record of the older archive generation that wrote
     // the options record alone, and of the oldest one, "RyFunctionData3",
     // which also held the entered text and the derivative switches. True

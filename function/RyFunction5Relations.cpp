@@ -1,0 +1,341 @@
+// Relations and notations: the steps that bring one part of an entry to
+// Cartesian shape before its kind is decided and its arrays are built.
+
+#include "function/RyFunction5.h"
+
+#include "function/RyAlgebraSystem1.h"
+#include "plot/AngleSystem.h"
+
+#include <cmath>
+
+namespace
+{
+
+bool isRelation(RyOpCode op)
+{
+    return op == OP_EQUAL || op == OP_GREATER || op == OP_GREATEREQUAL || op == OP_LESS || op == OP_LESSEQUAL;
+}
+
+bool isOpening(RyOpCode op)
+{
+    return op == OP_OPEN || op == OP_OPEN2;
+}
+
+bool isClosing(RyOpCode op)
+{
+    return op == OP_CLOSE || op == OP_CLOSE2;
+}
+
+// How often each code occurs in an array.
+struct OpCounts {
+    explicit OpCounts(const RyExecArray& array)
+    {
+        for (const RyExec& exec : array.execs)
+            if (exec.op >= 0 && exec.op < RyOpCodeCount)
+                ++counts[exec.op];
+    }
+    bool has(RyOpCode op) const { return counts[op] > 0; }
+
+    int counts[RyOpCodeCount] = {};
+};
+
+void rename(RyExecArray& array, RyOpCode from, RyOpCode to)
+{
+    for (RyExec& exec : array.execs)
+        if (exec.op == from)
+            exec = RyExec(to, 0);
+}
+
+// What a modulus written before a cis may hold: numbers and constants joined
+// by products and quotients.
+bool isModulusMember(RyOpCode op)
+{
+    switch (op) {
+    case OP_NUMBER:
+    case OP_MULTIPLY:
+    case OP_DIVIDE:
+    case OP_A:
+    case OP_B:
+    case OP_C:
+    case OP_D:
+    case OP_M:
+    case OP_K:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether a factor that starts right after `op` may be taken out of the
+// expression on its own: the start of a sum, bracket, relation or list, or a
+// product whose other factors stay in front (products commute). After a
+// quotient or a power it may not: in pi/2*(cis(θ)) the 2 divides.
+bool startsFactor(RyOpCode op)
+{
+    switch (op) {
+    case OP_MULTIPLY:
+    case OP_OPEN:
+    case OP_OPEN2:
+    case OP_ADD:
+    case OP_SUBTRACT:
+    case OP_SIGN:
+    case OP_COMMA:
+    case OP_SEPARATOR:
+    case OP_EQUAL:
+    case OP_GREATER:
+    case OP_GREATEREQUAL:
+    case OP_LESS:
+    case OP_LESSEQUAL:
+    case OP_NOTEQUAL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The index of the bracket that closes the one at `open`, treating both
+// bracket kinds as one; -1 when it is never closed.
+int closingBracket(const QVector<RyExec>& execs, int open)
+{
+    int depth = 0;
+    for (int i = open; i < execs.size(); ++i) {
+        if (isOpening(execs.at(i).op))
+            ++depth;
+        else if (isClosing(execs.at(i).op) && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+// Removes brackets that hold nothing but the call abs(...) at `absAt`, so
+// that the magnitude stands alone on its side: the execute form writes
+// |z-1|=2 as (abs(z-1))=2.
+void unwrapMagnitude(QString& text, int absAt)
+{
+    const int open = absAt + 3;
+    while (absAt > 0 && text.at(absAt - 1) == QLatin1Char('(')) {
+        const int close = CAS._findmatchingbracket(text, open);
+        if (close < 0 || CAS._findmatchingbracket(text, absAt - 1) != close + 1)
+            return;
+        text.remove(close + 1, 1);
+        text.remove(absAt - 1, 1);
+        --absAt;
+    }
+}
+
+} // namespace
+
+void RyFunction5::ReplaceZMagnitude(QString& text)
+{
+    const int absAt = text.indexOf(QLatin1String("abs("));
+    if (absAt < 0)
+        return; // nothing for the library to do
+    QString relation = text;
+    unwrapMagnitude(relation, absAt);
+    // The library writes pi as pi#; π would end its command line.
+    relation.replace(QChar(0x03C0), QLatin1String("pi#"));
+    QString converted;
+    if (!CAS.ConvertZMagnitude(relation, converted))
+        return;
+    // Back from the library's notation to execute text.
+    converted.replace(QLatin1String("pi#"), QString(QChar(0x03C0)));
+    converted.replace(QLatin1String("e#"), QLatin1String("e"));
+    converted.replace(QLatin1String("i#"), QLatin1String("i"));
+    text = converted;
+    zMagnitudeRewritten = true;
+}
+
+int RyFunction5::CountRelations(const RyExecArray& array)
+{
+    int count = 0;
+    for (const RyExec& exec : array.execs)
+        if (isRelation(exec.op))
+            ++count;
+    return count;
+}
+
+void RyFunction5::AddRelationship(RyExecArray& array)
+{
+    if (CountRelations(array) > 0)
+        return;
+    const OpCounts n(array);
+    const bool x = n.has(OP_X), y = n.has(OP_Y), theta = n.has(OP_THETA), phi = n.has(OP_PHI);
+    const bool r = n.has(OP_R), i = n.has(OP_I), cis = n.has(OP_CIS);
+
+    RyOpCode dependent = OP_END;
+    if (!x && !y && !theta && !phi && !r && !i && !cis)
+        dependent = OP_Y; // a constant
+    else if (x && !y && !theta && !phi && !r && !i && !cis)
+        dependent = OP_Y;
+    else if (y && !x && !theta && !phi && !r && !i && !cis)
+        dependent = OP_X;
+    else if ((theta || phi) && !x && !y && !r && !i && !cis)
+        dependent = OP_R;
+    else if (r && !x && !y && !theta && !i && !cis)
+        dependent = OP_THETA;
+    else if (i && !x && !y && !theta && !phi && !r && !cis)
+        dependent = OP_Z;
+    else if (cis && !x && !y && !theta && !phi && !r && !i)
+        dependent = OP_Z;
+    if (dependent == OP_END)
+        return;
+    array.InsertExec(OP_EQUAL, 0);
+    array.InsertExec(dependent, 0);
+}
+
+RyFunctionType RyFunction5::ConvertToCartesianForProcessing(RyExecArray& array, bool in3D)
+{
+    const OpCounts n(array);
+    const bool x = n.has(OP_X), y = n.has(OP_Y), z = n.has(OP_Z), r = n.has(OP_R), t = n.has(OP_T);
+    const bool theta = n.has(OP_THETA), phi = n.has(OP_PHI), cis = n.has(OP_CIS);
+    RyFunctionComponents& flags = components;
+
+    if ((r || theta) && !x && !y && !t && !phi) {
+        flags.polar = true;
+        rename(array, OP_R, OP_Y);
+        rename(array, OP_THETA, OP_X);
+    } else if (r && phi && !x && !y && !t) {
+        flags.typed = flags.surface = flags.polar = true;
+        rename(array, OP_R, OP_Z);
+        rename(array, OP_THETA, OP_X);
+        rename(array, OP_PHI, OP_Y);
+    } else if (x && t && !y && !r && !theta && !phi) {
+        flags.parametricX = flags.typed = true;
+        rename(array, OP_X, OP_Y);
+        rename(array, OP_T, OP_X);
+    } else if (y && t && !x && !r && !theta && !phi) {
+        flags.parametricY = flags.typed = true;
+        rename(array, OP_T, OP_X);
+    } else if (z && t && !x && !r && !theta && !phi) {
+        flags.parametricZ = flags.typed = true;
+        rename(array, OP_Z, OP_Y);
+        rename(array, OP_T, OP_X);
+    } else if (z && (x || y || in3D)) {
+        flags.typed = flags.surface = true;
+    } else if (z && !x && !y && !r && !t && !theta && !phi) {
+        flags.typed = flags.complex = true;
+        if (cis)
+            flags.polar = true;
+        rename(array, OP_Z, OP_Y);
+    } else if ((x || y) && !r && !t && !theta && !phi) {
+        // Already Cartesian.
+    } else {
+        flags.typed = flags.unclassified = true;
+    }
+    return flags.GetType();
+}
+
+void RyFunction5::RemoveRelationshipandLoadSideExecs(
+    RyExecArray& array, QString& leftText, QString& rightText)
+{
+    int divide = -1;
+    for (int i = 0; i < array.execs.size(); ++i) {
+        RyExec& exec = array.execs[i];
+        if (!isRelation(exec.op))
+            continue;
+        sideRelation = exec.op;
+        exec = RyExec(OP_EQUAL, 0);
+        divide = i;
+    }
+
+    leftSideExec.Reset();
+    if (divide > 0)
+        leftSideExec.execs = array.execs.mid(0, divide);
+    leftText = leftSideExec.GetExecuteString();
+    RawExec2FunctionExec(leftSideExec, false);
+
+    rightSideExec.Reset();
+    rightSideExec.execs = array.execs.mid(divide + 1);
+    rightText = rightSideExec.GetExecuteString();
+    RawExec2FunctionExec(rightSideExec, false);
+}
+
+void RyFunction5::ResetRelationship(RyExecArray& array)
+{
+    for (RyExec& exec : array.execs) {
+        if (exec.op == OP_EQUAL) {
+            exec = RyExec(sideRelation, 0);
+            return;
+        }
+    }
+}
+
+void RyFunction5::ConvertCisToCartesian(RyExecArray& array)
+{
+    // The angle is evaluated in the plane's unit and wanted in radians.
+    const double unitsPerRadian = plane ? AngleSystemConversion(plane->AngleSystem()) : 1.0;
+    QVector<RyExec>& execs = array.execs;
+
+    int from = 0; // a cis that cannot be converted is passed over
+    for (;;) {
+        int g = -1;
+        for (int i = from; i < execs.size(); ++i) {
+            if (execs.at(i).op == OP_CIS) {
+                g = i;
+                break;
+            }
+        }
+        if (g < 0)
+            break;
+        from = g + 1;
+
+        // The angle: the bracket group after the name.
+        if (g + 1 >= execs.size() || !isOpening(execs.at(g + 1).op))
+            continue;
+        const int e = closingBracket(execs, g + 1);
+        if (e < 0)
+            continue;
+        RyExecArray angle = array.Mid(g + 1, e);
+        RawExec2FunctionExec(angle, false);
+        const double value
+            = EvaluatePostfix(angle, 0, SoftUndefinedNumber, _angleFactor(), options.constantSet);
+        if (value == UndefinedNumber || value == SoftUndefinedNumber || !std::isfinite(value))
+            continue;
+        const double radians = value / unitsPerRadian;
+        const double c = std::cos(radians), s = std::sin(radians);
+
+        // The stretch replaced: the call, with the brackets the execute form
+        // puts around it when they are there, and a modulus written before
+        // those as a factor.
+        int first = g, last = e;
+        RyExecArray modulus;
+        const bool wrapped = g >= 1 && isOpening(execs.at(g - 1).op) && e + 1 < execs.size()
+            && isClosing(execs.at(e + 1).op);
+        if (wrapped) {
+            first = g - 1;
+            last = e + 1;
+            if (g >= 3 && execs.at(g - 2).op == OP_MULTIPLY && isModulusMember(execs.at(g - 3).op)) {
+                int start = g - 3;
+                while (start > 0 && isModulusMember(execs.at(start - 1).op))
+                    --start;
+                while (start <= g - 3 && execs.at(start).op == OP_MULTIPLY)
+                    ++start;
+                const bool standsAlone = start == 0 || startsFactor(execs.at(start - 1).op);
+                if (start <= g - 3 && execs.at(start).op != OP_DIVIDE && standsAlone) {
+                    modulus = array.Mid(start, g - 3);
+                    first = start;
+                }
+            }
+        }
+        if (modulus.count() == 0)
+            modulus.AddExec(OP_NUMBER, 1);
+
+        RyExecArray cartesian;
+        cartesian.AddExec(OP_OPEN);
+        cartesian.execs += modulus.execs;
+        cartesian.AddExec(OP_MULTIPLY);
+        cartesian.AddExec(OP_NUMBER, c);
+        cartesian.AddExec(OP_ADD);
+        cartesian.execs += modulus.execs;
+        cartesian.AddExec(OP_MULTIPLY);
+        cartesian.AddExec(OP_NUMBER, s);
+        cartesian.AddExec(OP_MULTIPLY);
+        cartesian.AddExec(OP_I);
+        cartesian.AddExec(OP_CLOSE);
+        array.Replace(first, last, cartesian);
+        from = first + cartesian.count();
+    }
+    // The angles were evaluated on their own; nothing of them stays active.
+    activeExec = nullptr;
+    activeExecIndex = -1;
+}
