@@ -178,9 +178,13 @@ void LinearWriter::_appendNumber(const QString& text)
         m_out += c == QLatin1Char('.') ? decimalSign : c;
 }
 
-// A root whose index came out empty or as "()" is a square root.
+// A root whose index came out empty or as "()" is a square root. In the
+// display form an index of blanks only (the parser gives a root without a
+// typed index a blank) is empty too: "x^((1)/ )" would be no root at all.
 void LinearWriter::_fixRootIndex(int mark)
 {
+    if (m_form == Display && QStringView(m_out).mid(mark).trimmed().isEmpty())
+        m_out.truncate(mark);
     const int length = m_out.size() - mark;
     if (length == 0)
         m_out += QLatin1String("(2)");
