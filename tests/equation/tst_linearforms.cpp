@@ -11,6 +11,8 @@
 
 #include <QtTest>
 
+#include <random>
+
 // Separators and the decimal sign of the display form follow the locale.
 RY_ALSO_DECIMAL_COMMA
 
@@ -166,6 +168,8 @@ private slots:
     void displayFormOfAnEquationDropsBackslashesUnderTheFunctionPreset();
 
     void deepTreesAreWrittenWithoutRecursion();
+    void executeRewritesOfAnyText();
+    void randomTypedTextGivesEveryForm();
 
     void substitute_data();
     void substitute();
@@ -645,6 +649,66 @@ void TestLinearForms::deepTreesAreWrittenWithoutRecursion()
     QCOMPARE(display.size(), 2 * depth + 1);
     QVERIFY(display.startsWith(QLatin1String("[[")));
     QVERIFY(display.endsWith(QLatin1String("]]")));
+}
+
+namespace
+{
+
+// A text of `count` pieces drawn from the list with the generator.
+template <std::size_t N> QString randomText(std::mt19937& random, const char* const (&pieces)[N], int count)
+{
+    std::uniform_int_distribution<std::size_t> pick(0, N - 1);
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QString::fromUtf8(pieces[pick(random)]);
+    return text;
+}
+
+} // namespace
+
+// Rewrites of texts of any shape never read outside the text (the sanitizer
+// build checks that); the minus expansion, last, adds two characters per
+// minus of what the other rewrites left.
+void TestLinearForms::executeRewritesOfAnyText()
+{
+    const char* const pieces[]
+        = { "(sin^(", "(cosec^(", "(tan^(", "(log\\(", "(", ")", "*", "-", "x", "2", "^" };
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        const QString flat = randomText(random, pieces, 1 + round % 17);
+        RyEquation6 equation;
+        RyEToken* raw = equation.factory.Create(TK_RAW);
+        raw->text = flat;
+        equation.rootList.Add(raw);
+        const QString execute = equation.GetExecuteString(false);
+        const QString expanded = equation.GetExecuteString(true);
+        QCOMPARE(expanded.size(), execute.size() + 2 * execute.count(QLatin1Char('-')));
+        QCOMPARE(expanded.count(QLatin1String("-1*")), execute.count(QLatin1Char('-')));
+    }
+}
+
+// Whatever tree the parser builds, every form is made (the sanitizer build
+// checks that nothing is read outside a text or a list).
+void TestLinearForms::randomTypedTextGivesEveryForm()
+{
+    const char* const pieces[] = { "(", ")", "[", "]", "{", "}", "|", "^", "\\", "/", "-", "+", "*", "=",
+        "<=", ",", ";", ".", "\"", " ", "&", "x", "a", "b", "2", "1.5", "sin", "log", "sqrt", "root", "int",
+        "lim", "pi", "C", "div", "arc", "-->", "`" };
+    std::mt19937 random(7);
+    RyConstantSet constants;
+    constants.constant(0)->setValue(-2.5);
+    for (int round = 0; round < 2000; ++round) {
+        const QString text = randomText(random, pieces, 1 + round % 13);
+        const auto preset = static_cast<EquationProducts>(round % 7);
+        RyEquation6 equation;
+        equation.Set(text, RyEOptions(preset));
+        equation.GetFlatString();
+        const QString execute = equation.GetExecuteString(false);
+        const QString expanded = equation.GetExecuteString(true);
+        QCOMPARE(expanded.size(), execute.size() + 2 * execute.count(QLatin1Char('-')));
+        equation.GetDisplayString(round % 2 == 0, round % 3 == 0);
+        Substitute(text, &constants, preset);
+    }
 }
 
 void TestLinearForms::substitute_data()
