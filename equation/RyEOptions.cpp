@@ -1,6 +1,10 @@
 #include "equation/RyEOptions.h"
 
 #include "core/Fonts.h"
+#include "core/SettingsClamp.h"
+
+#include <QSettings>
+#include <QVariant>
 
 #include <utility>
 
@@ -391,4 +395,178 @@ QDebug operator<<(QDebug debug, const RyEOptions& options)
                     << ", vertical spacing " << options.VerticalSpacing << ", column vectors "
                     << options.DetectColumnVectors << ", align equals " << options.AlignEquals << ')';
     return debug;
+}
+
+namespace
+{
+
+// Every key of the settings, in the order they are written. Each call names
+// the key, the field, the value taken when the key is missing and, for
+// numbers, the range a value read is limited to. A default given as the
+// field itself is the value the field holds before its key is read.
+template <typename Options, typename Keys>
+void visitSettings(Options& o, Keys& keys)
+{
+    const QString times = QStringLiteral("Times New Roman");
+
+    keys.real(QStringLiteral("PowerRaise"), o.PowerRaise, 0.6, 0.0, 1.0);
+    keys.integer(QStringLiteral("FractionGap"), o.FractionGap, 3, 0, 5);
+    keys.integer(QStringLiteral("SqrtGap"), o.SqrtGap, 6, 0, 10);
+    keys.integer(QStringLiteral("BoxGap"), o.BoxGap, 5, 0, 8);
+    keys.integer(QStringLiteral("SqrtThickness1"), o.SqrtThickness1, 30, 0, 150);
+    keys.integer(QStringLiteral("SqrtThickness2"), o.SqrtThickness2, 90, 0, 300);
+    keys.integer(QStringLiteral("MultiplyStyle"), o.MultiplyStyle, 0, 0, 2);
+    keys.integer(QStringLiteral("FracLevelMax"), o.FracLevelMax, 4, 0, 10);
+    keys.integer(QStringLiteral("PowerLevelMax"), o.PowerLevelMax, 2, 0, 10);
+    keys.real(QStringLiteral("FracLevelRatio"), o.FracLevelRatio, 0.3, 0.0, 1.0);
+    keys.real(QStringLiteral("PowerLevelRatio"), o.PowerLevelRatio, 0.3, 0.0, 1.0);
+    keys.integer(QStringLiteral("VectorArrowSize"), o.VectorArrowSize, 5, 0, 50);
+    keys.pen(QStringLiteral("GeneralPen"), o.GeneralPen);
+    keys.integer(QStringLiteral("IntegralStyle"), o.IntegralStyle, 0, 0, 1);
+    keys.integer(QStringLiteral("PermCombStyle"), o.PermCombStyle, 2, 0, 2);
+    keys.flag(QStringLiteral("UnitsBold"), o.UnitsBold, false);
+    keys.flag(QStringLiteral("UnitsItalic"), o.UnitsItalic, false);
+    keys.flag(QStringLiteral("QuoteBold"), o.QuoteBold, false);
+    keys.flag(QStringLiteral("QuoteItalic"), o.QuoteItalic, false);
+    keys.text(QStringLiteral("UnitsFont"), o.UnitsFont, times);
+    keys.text(QStringLiteral("QuoteFont"), o.QuoteFont, times);
+    keys.text(QStringLiteral("FunctionFont"), o.FunctionFont, times);
+    keys.text(QStringLiteral("VectorFont"), o.VectorFont, times);
+    keys.colour(QStringLiteral("GreekColor"), o.GreekColor);
+    keys.colour(QStringLiteral("VariableColor"), o.VariableColor);
+    keys.colour(QStringLiteral("FunctionColor"), o.FunctionColor);
+    keys.colour(QStringLiteral("UnitColor"), o.UnitColor);
+    keys.colour(QStringLiteral("QuoteColor"), o.QuoteColor);
+    keys.colour(QStringLiteral("VectorColor"), o.VectorColor);
+    keys.flag(QStringLiteral("redTicks"), o.redTicks, false);
+    keys.flag(QStringLiteral("ShrinkNonAlgebraicFractions"), o.ShrinkNonAlgebraicFractions,
+        o.ShrinkNonAlgebraicFractions);
+    keys.flag(QStringLiteral("ExpandSubtract"), o.ExpandSubtract, true);
+    keys.integer(QStringLiteral("NegativeNumberStyle"), o.NegativeNumberStyle, 0, 0, 2);
+    keys.integer(QStringLiteral("MatrixVerticalSpacing"), o.MatrixVerticalSpacing, 10, 0, 150);
+    keys.integer(QStringLiteral("MatrixHorizontalSpacing"), o.MatrixHorizontalSpacing, 500, 0, 1000);
+    keys.integer(QStringLiteral("MatrixAlign"), o.MatrixAlign, 1, 0, 2);
+    keys.flag(QStringLiteral("UseWordFont"), o.UseWordFont, false);
+    keys.flag(QStringLiteral("useStandardFont"), o.useStandardFont, false);
+    keys.flag(QStringLiteral("useStandardFontSize"), o.useStandardFontSize, false);
+    keys.flag(QStringLiteral("forceEquationsToStandard"), o.forceEquationsToStandard, true);
+    keys.flag(QStringLiteral("FunctionsItalic"), o.FunctionsItalic, false);
+    keys.flag(QStringLiteral("FunctionsBold"), o.FunctionsBold, false);
+    keys.flag(QStringLiteral("VariablesItalic"), o.VariablesItalic, true);
+    keys.flag(QStringLiteral("VariablesBold"), o.VariablesBold, false);
+    keys.flag(QStringLiteral("GreekItalic"), o.GreekItalic, false);
+    keys.flag(QStringLiteral("GreekBold"), o.GreekBold, false);
+    for (int letter = 0; letter < 26; ++letter)
+        keys.flag(QStringLiteral("Letters_") + QChar('A' + letter), o.*V::LetterFlags[letter], false);
+    keys.flag(QStringLiteral("UsePhiVariant"), o.UsePhiVariant, false);
+    keys.flag(QStringLiteral("UseSigmaVariant"), o.UseSigmaVariant, false);
+    keys.flag(QStringLiteral("UseThetaVariant"), o.UseThetaVariant, false);
+    keys.flag(QStringLiteral("UseUpsilonVariant"), o.UseUpsilonVariant, false);
+    keys.flag(QStringLiteral("UsePiVariant"), o.UsePiVariant, false);
+    keys.font(QStringLiteral("Font"), o.Font);
+    keys.colour(QStringLiteral("FontColor"), o.FontColor);
+    keys.integer(QStringLiteral("TabWidth"), o.TabWidth, 80, 0, 80);
+    keys.integer(QStringLiteral("VerticalSpacing"), o.VerticalSpacing, 1000, 0, 5000);
+    keys.integer(QStringLiteral("LowerCase"), o.LowerCase, o.LowerCase, 0, 2);
+    keys.integer(QStringLiteral("DisplayVect"), o.DisplayVect, o.DisplayVect, 0, 3);
+    keys.integer(QStringLiteral("DoubleCaps"), o.DoubleCaps, o.DoubleCaps, 0, 3);
+    keys.flag(QStringLiteral("DetectColumnVectors"), o.DetectColumnVectors, o.DetectColumnVectors);
+    keys.text(QStringLiteral("UnitsList"), o.UnitsList, o.UnitsList);
+    keys.text(QStringLiteral("MacroList"), o.MacroList, o.MacroList);
+    keys.flag(QStringLiteral("RaiseDecimal"), o.RaiseDecimal, false);
+    keys.flag(QStringLiteral("UseDuzedazurEntry"), o.UseDuzedazurEntry, true);
+    keys.flag(QStringLiteral("ThickVinculum"), o.ThickVinculum, false);
+    keys.flag(QStringLiteral("UseIndicatedVectors"), o.UseIndicatedVectors, o.UseIndicatedVectors);
+    keys.flag(QStringLiteral("UseAutomaticVectors"), o.UseAutomaticVectors, o.UseAutomaticVectors);
+    keys.flag(QStringLiteral("UseWingdings"), o.UseWingdings, o.UseWingdings);
+    keys.flag(QStringLiteral("WipeBackground"), o.WipeBackground, o.WipeBackground);
+    keys.integer(QStringLiteral("VerticalAlignStyle"), o.VerticalAlignStyle, 0, 0, 1);
+    keys.flag(QStringLiteral("AlignEquals"), o.AlignEquals, true);
+    keys.flag(QStringLiteral("UseOneFont"), o.UseOneFont, o.UseOneFont);
+    keys.integer(QStringLiteral("ArrowHeadStyle"), o.ArrowHeadStyle, 0, 0, 1);
+    keys.text(QStringLiteral("logicAnd"), o.logicAnd, QStringLiteral("8226"));
+    keys.text(QStringLiteral("logicOr"), o.logicOr, QStringLiteral("8744"));
+    keys.text(QStringLiteral("logicImplies"), o.logicImplies, QStringLiteral("8835"));
+    keys.text(QStringLiteral("logicIff"), o.logicIff, QStringLiteral("8801"));
+    keys.text(QStringLiteral("logicNot"), o.logicNot, QStringLiteral("126"));
+    keys.text(QStringLiteral("logicQed"), o.logicQed, QStringLiteral("8756"));
+    keys.text(QStringLiteral("logicNor"), o.logicNor, QStringLiteral("8711"));
+}
+
+class SettingsReader
+{
+public:
+    explicit SettingsReader(QSettings& settings)
+        : m_settings(settings)
+    {
+    }
+
+    void integer(const QString& key, int& field, int missing, int low, int high)
+    {
+        // A stored text that is no number reads as 0, then is limited.
+        field = checkSetting(m_settings.value(key, missing).toInt(), low, high);
+    }
+    void real(const QString& key, double& field, double missing, double low, double high)
+    {
+        field = checkSetting(m_settings.value(key, missing).toDouble(), low, high);
+    }
+    void flag(const QString& key, bool& field, bool missing) { field = m_settings.value(key, missing).toBool(); }
+    void text(const QString& key, QString& field, const QString& missing)
+    {
+        field = m_settings.value(key, missing).toString();
+    }
+    void colour(const QString& key, QColor& field)
+    {
+        field = m_settings.value(key, QColor(Qt::black)).value<QColor>();
+    }
+    void font(const QString& key, QFont& field) { field = m_settings.value(key, presetFont()).value<QFont>(); }
+    // Only the toolkit pen is stored; the points come from its width, rounded
+    // to quarter points, and the width text is rebuilt.
+    void pen(const QString& key, RyPen& field) { field = m_settings.value(key, presetPen().qPen()).value<QPen>(); }
+
+private:
+    QSettings& m_settings;
+};
+
+// Every value is written as it is; the limits apply when it is read back.
+class SettingsWriter
+{
+public:
+    explicit SettingsWriter(QSettings& settings)
+        : m_settings(settings)
+    {
+    }
+
+    void integer(const QString& key, int field, int, int, int) { m_settings.setValue(key, field); }
+    void real(const QString& key, double field, double, double, double) { m_settings.setValue(key, field); }
+    void flag(const QString& key, bool field, bool) { m_settings.setValue(key, field); }
+    void text(const QString& key, const QString& field, const QString&) { m_settings.setValue(key, field); }
+    void colour(const QString& key, const QColor& field) { m_settings.setValue(key, field); }
+    void font(const QString& key, const QFont& field) { m_settings.setValue(key, field); }
+    void pen(const QString& key, const RyPen& field) { m_settings.setValue(key, field.qPen()); }
+
+private:
+    QSettings& m_settings;
+};
+
+} // namespace
+
+void RyEOptions::readSettings(const QString& group)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    SettingsReader reader(settings);
+    visitSettings(static_cast<RyEOptionValues&>(*this), reader);
+    settings.endGroup();
+}
+
+void RyEOptions::writeSettings(const QString& group) const
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    SettingsWriter writer(settings);
+    visitSettings(static_cast<const RyEOptionValues&>(*this), writer);
+    settings.endGroup();
+    // "Set As Default" relies on the values being on disk when it returns.
+    settings.sync();
 }

@@ -4,6 +4,7 @@
 #include "core/RyPen.h"
 
 #include <QColor>
+#include <QDataStream>
 #include <QDebug>
 #include <QFont>
 #include <QString>
@@ -202,6 +203,17 @@ public:
     QString logicList() const;
     // Whether the lower-case letter (a to z) is flagged as a vector by Letters_*.
     bool isVectorLetter(QChar letter) const;
+
+    // The user's defaults, kept in a group of the application's settings
+    // store ("Default Equation Options"): 105 keys, each named as its field.
+    // A missing key gives its factory value, or for a few keys the field's
+    // current value; every number read is limited to its field's range.
+    // LocaleInfo, Preset, the parse switches, the word tables and the
+    // override style are not stored.
+    void readSettings(const QString& group);
+    // Stores every key as it is and writes the store's file at once.
+    void writeSettings(const QString& group) const;
 };
 
 QDebug operator<<(QDebug debug, const RyEOptions& options);
+
