@@ -404,8 +404,7 @@ namespace
 // the key, the field, the value taken when the key is missing and, for
 // numbers, the range a value read is limited to. A default given as the
 // field itself is the value the field holds before its key is read.
-template <typename Options, typename Keys>
-void visitSettings(Options& o, Keys& keys)
+template <typename Options, typename Keys> void visitSettings(Options& o, Keys& keys)
 {
     const QString times = QStringLiteral("Times New Roman");
 
@@ -510,7 +509,10 @@ public:
     {
         field = checkSetting(m_settings.value(key, missing).toDouble(), low, high);
     }
-    void flag(const QString& key, bool& field, bool missing) { field = m_settings.value(key, missing).toBool(); }
+    void flag(const QString& key, bool& field, bool missing)
+    {
+        field = m_settings.value(key, missing).toBool();
+    }
     void text(const QString& key, QString& field, const QString& missing)
     {
         field = m_settings.value(key, missing).toString();
@@ -519,10 +521,16 @@ public:
     {
         field = m_settings.value(key, QColor(Qt::black)).value<QColor>();
     }
-    void font(const QString& key, QFont& field) { field = m_settings.value(key, presetFont()).value<QFont>(); }
+    void font(const QString& key, QFont& field)
+    {
+        field = m_settings.value(key, presetFont()).value<QFont>();
+    }
     // Only the toolkit pen is stored; the points come from its width, rounded
     // to quarter points, and the width text is rebuilt.
-    void pen(const QString& key, RyPen& field) { field = m_settings.value(key, presetPen().qPen()).value<QPen>(); }
+    void pen(const QString& key, RyPen& field)
+    {
+        field = m_settings.value(key, presetPen().qPen()).value<QPen>();
+    }
 
 private:
     QSettings& m_settings;

@@ -216,4 +216,3 @@ public:
 };
 
 QDebug operator<<(QDebug debug, const RyEOptions& options);
-

@@ -216,7 +216,8 @@ void TestOptionSettings::emptyGroupGivesTheFactoryValues()
     QCOMPARE(options.FontColor, QColor(Qt::black));
     QCOMPARE(options.Font, RyDefaultFont());
     QCOMPARE(options.GeneralPen.widthF(), 0.75);
-    QCOMPARE(options.GeneralPen.widthString(), ryDecimalComma() ? QStringLiteral("0,75pt") : QStringLiteral("0.75pt"));
+    QCOMPARE(options.GeneralPen.widthString(),
+        ryDecimalComma() ? QStringLiteral("0,75pt") : QStringLiteral("0.75pt"));
     QCOMPARE(options.GeneralPen.color(), QColor(Qt::black));
     QCOMPARE(options.GeneralPen.style(), Qt::SolidLine);
 
