@@ -17,6 +17,14 @@ inline bool ryDecimalComma()
     return QLocale::system().decimalPoint() == QLatin1Char(',');
 }
 
+// A number text written with a decimal point, in the running locale's form.
+inline QString ryLocalised(QString text)
+{
+    if (ryDecimalComma())
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    return text;
+}
+
 // Where tests leave pictures for a person to look at: <build>/test-output/<name>.
 inline QString ryTestOutputPath(const QString& name)
 {
