@@ -1,6 +1,9 @@
 #include "equation/RyEOptions.h"
 
 #include "core/Fonts.h"
+#include "core/GuardedRead.h"
+#include "core/LoadingGeneration.h"
+#include "core/ReadOld.h"
 #include "core/SettingsClamp.h"
 
 #include <QSettings>
@@ -577,4 +580,302 @@ void RyEOptions::writeSettings(const QString& group) const
     settings.endGroup();
     // "Set As Default" relies on the values being on disk when it returns.
     settings.sync();
+}
+
+namespace
+{
+
+const QString recordTag = QStringLiteral("RyEOptions");
+const QString recordClosing = QStringLiteral("/RyEOptions/");
+// The layout written; readers accept 5 and up (data stream) or 1 and up
+// (older archive layout).
+constexpr quint8 recordVersion = 9;
+
+// Fields that came into the record after its first layout; a layout reads
+// up to the last part its version holds.
+enum class RecordPart { BoxGap, AlignEquals, ArrowHeadStyle, StandardFont, LogicSigns, ForceStandard };
+
+// The fields of the record in the order they stand in every layout. The
+// visitor streams each field (operator() for numbers, switches, texts and
+// colours; font() and pen() for the rest) and tells through holds() whether
+// its layout goes on to a later part.
+template <typename Options, typename Fields> void visitRecord(Options& o, Fields& fields)
+{
+    fields(o.LowerCase);
+    fields(o.DisplayVect);
+    fields(o.DoubleCaps);
+    fields(o.TabWidth);
+    fields(o.VerticalSpacing);
+    fields(o.RaiseDecimal);
+    fields(o.DetectColumnVectors);
+    fields(o.FunctionsItalic);
+    fields(o.FunctionsBold);
+    fields(o.VariablesItalic);
+    fields(o.VariablesBold);
+    fields(o.GreekItalic);
+    fields(o.GreekBold);
+    for (bool RyEOptionValues::*letter : V::LetterFlags)
+        fields(o.*letter);
+    fields.font(o.Font, o.FontColor);
+    fields(o.UsePhiVariant);
+    fields(o.UseSigmaVariant);
+    fields(o.UseThetaVariant);
+    fields(o.UseUpsilonVariant);
+    fields(o.PowerRaise);
+    fields(o.FractionGap);
+    fields(o.SqrtGap);
+    fields(o.SqrtThickness1);
+    fields(o.SqrtThickness2);
+    fields(o.MultiplyStyle);
+    fields(o.FracLevelMax);
+    fields(o.PowerLevelMax);
+    fields(o.FracLevelRatio);
+    fields(o.PowerLevelRatio);
+    fields(o.VectorArrowSize);
+    fields.pen(o.GeneralPen);
+    fields(o.IntegralStyle);
+    fields(o.UseDuzedazurEntry);
+    fields(o.UseIndicatedVectors);
+    fields(o.UseAutomaticVectors);
+    fields(o.UseOneFont);
+    fields(o.UnitsBold);
+    fields(o.UnitsItalic);
+    fields(o.QuoteBold);
+    fields(o.QuoteItalic);
+    fields(o.UnitsFont);
+    fields(o.QuoteFont);
+    fields(o.FunctionFont);
+    fields(o.VectorFont);
+    fields(o.GreekColor);
+    fields(o.VariableColor);
+    fields(o.FunctionColor);
+    fields(o.UnitColor);
+    fields(o.QuoteColor);
+    fields(o.VectorColor);
+    fields(o.UnitsList);
+    fields(o.MacroList);
+    fields(o.ShrinkNonAlgebraicFractions);
+    fields(o.ExpandSubtract);
+    fields(o.NegativeNumberStyle);
+    fields(o.MatrixVerticalSpacing);
+    fields(o.MatrixHorizontalSpacing);
+    fields(o.MatrixAlign);
+    fields(o.UseWordFont);
+    if (!fields.holds(RecordPart::BoxGap))
+        return;
+    fields(o.BoxGap);
+    fields(o.PermCombStyle);
+    fields(o.UseWingdings);
+    fields(o.VerticalAlignStyle);
+    fields(o.WipeBackground);
+    if (!fields.holds(RecordPart::AlignEquals))
+        return;
+    fields(o.AlignEquals);
+    if (!fields.holds(RecordPart::ArrowHeadStyle))
+        return;
+    fields(o.ArrowHeadStyle);
+    if (!fields.holds(RecordPart::StandardFont))
+        return;
+    fields(o.useStandardFont);
+    fields(o.useStandardFontSize);
+    if (!fields.holds(RecordPart::LogicSigns))
+        return;
+    fields(o.logicAnd);
+    fields(o.logicOr);
+    fields(o.logicImplies);
+    fields(o.logicNot);
+    fields(o.logicQed);
+    fields(o.logicIff);
+    fields(o.logicNor);
+    if (!fields.holds(RecordPart::ForceStandard))
+        return;
+    fields(o.forceEquationsToStandard);
+}
+
+// The present layout. Integers are 32 bits whatever the platform's int.
+class RecordWriter
+{
+public:
+    explicit RecordWriter(QDataStream& stream)
+        : m_stream(stream)
+    {
+    }
+
+    void operator()(int value) { m_stream << qint32(value); }
+    void operator()(bool value) { m_stream << value; }
+    void operator()(double value) { m_stream << value; }
+    void operator()(const QString& value) { m_stream << value; }
+    void operator()(const QColor& value) { m_stream << value; }
+    // FontColor is not in this layout.
+    void font(const QFont& font, const QColor&) { m_stream << font; }
+    void pen(const RyPen& pen) { m_stream << pen; }
+    bool holds(RecordPart) const { return true; }
+
+private:
+    QDataStream& m_stream;
+};
+
+// The data-stream layouts of versions 5 and up.
+class RecordReader
+{
+public:
+    RecordReader(QDataStream& stream, int version)
+        : m_stream(stream)
+        , m_version(version)
+    {
+    }
+
+    void operator()(int& value)
+    {
+        qint32 read = 0;
+        m_stream >> read;
+        value = read;
+    }
+    void operator()(bool& value) { m_stream >> value; }
+    void operator()(double& value) { m_stream >> value; }
+    void operator()(QString& value) { m_stream >> value; }
+    void operator()(QColor& value) { m_stream >> value; }
+    void font(QFont& font, QColor&) { m_stream >> font; }
+    void pen(RyPen& pen)
+    {
+        if (m_version >= 7) {
+            m_stream >> pen;
+            return;
+        }
+        // Versions 5 and 6 hold only the toolkit pen.
+        QPen toolkitPen;
+        ryReadPen(m_stream, toolkitPen);
+        pen = toolkitPen;
+    }
+    bool holds(RecordPart part) const
+    {
+        switch (part) {
+        case RecordPart::BoxGap:
+        case RecordPart::AlignEquals:
+        case RecordPart::ArrowHeadStyle:
+            return true;
+        case RecordPart::StandardFont:
+            return m_version >= 6;
+        case RecordPart::LogicSigns:
+            return m_version >= 8;
+        case RecordPart::ForceStandard:
+            return m_version >= 9;
+        }
+        return false;
+    }
+
+private:
+    QDataStream& m_stream;
+    int m_version;
+};
+
+// The older archive layout, little-endian whatever the stream's byte order.
+class OldRecordReader
+{
+public:
+    OldRecordReader(QDataStream& stream, int version)
+        : m_stream(stream)
+        , m_version(version)
+    {
+    }
+
+    void operator()(int& value) { readOld(m_stream, value); }
+    void operator()(bool& value) { readOld(m_stream, value); }
+    void operator()(double& value) { readOld(m_stream, value); }
+    void operator()(QString& value) { readOld(m_stream, value); }
+    void operator()(QColor& value) { readOldColorref(m_stream, value); }
+    // One font record holds the main font and its colour.
+    void font(QFont& font, QColor& colour) { readOld(m_stream, font, colour); }
+    void pen(RyPen& pen) { readOldLogPen(m_stream, pen); }
+    bool holds(RecordPart part) const
+    {
+        switch (part) {
+        case RecordPart::BoxGap:
+            return m_version >= 2;
+        case RecordPart::AlignEquals:
+            return m_version >= 3;
+        case RecordPart::ArrowHeadStyle:
+            return m_version >= 4;
+        case RecordPart::StandardFont:
+            return m_version >= 6;
+        case RecordPart::LogicSigns:
+        case RecordPart::ForceStandard:
+            return false;
+        }
+        return false;
+    }
+
+private:
+    QDataStream& m_stream;
+    int m_version;
+};
+
+// Reads the fields and the closing string of a record whose tag and version
+// have been read. A stream that fails on the way puts every field back.
+template <typename Reader, typename ReadText>
+bool readRecordBody(
+    QDataStream& stream, RyEOptions& options, Reader& reader, bool resetBoxGap, ReadText readText)
+{
+    const RyEOptionValues before = options;
+    visitRecord(static_cast<RyEOptionValues&>(options), reader);
+    // These layouts carry a box gap that the program no longer takes.
+    if (resetBoxGap)
+        options.BoxGap = 5;
+    QString closing;
+    readText(closing);
+    if (stream.status() != QDataStream::Ok) {
+        static_cast<RyEOptionValues&>(options) = before;
+        return false;
+    }
+    return closing == recordClosing;
+}
+
+} // namespace
+
+bool RyEOptions::loadQT(QDataStream& stream)
+{
+    if (!FileFromQT)
+        return false;
+    QString tag;
+    stream >> tag;
+    if (tag != recordTag)
+        return false;
+    quint8 version = 0;
+    stream >> version;
+    if (stream.status() != QDataStream::Ok || version < 5)
+        return false;
+    RecordReader reader(stream, version);
+    return readRecordBody(stream, *this, reader, version <= 6, [&stream](QString& text) { stream >> text; });
+}
+
+bool RyEOptions::loadPreQT(QDataStream& stream)
+{
+    if (FileFromQT)
+        return false;
+    QString tag;
+    readOld(stream, tag);
+    if (tag != recordTag)
+        return false;
+    unsigned short version = 0;
+    readOld(stream, version);
+    if (stream.status() != QDataStream::Ok || version == 0)
+        return false;
+    OldRecordReader reader(stream, version);
+    return readRecordBody(
+        stream, *this, reader, version >= 2, [&stream](QString& text) { readOld(stream, text); });
+}
+
+QDataStream& operator<<(QDataStream& stream, const RyEOptions& options)
+{
+    stream << recordTag << recordVersion;
+    RecordWriter writer(stream);
+    visitRecord(static_cast<const RyEOptionValues&>(options), writer);
+    return stream << recordClosing;
+}
+
+QDataStream& operator>>(QDataStream& stream, RyEOptions& options)
+{
+    if (!options.loadQT(stream))
+        options.loadPreQT(stream);
+    return stream;
 }

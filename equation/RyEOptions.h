@@ -213,6 +213,25 @@ public:
     void readSettings(const QString& group);
     // Stores every key as it is and writes the store's file at once.
     void writeSettings(const QString& group) const;
+
+    // Readers of the record "RyEOptions" (see operator>> below). loadQT reads
+    // the data-stream layouts of versions 5 and up and reads nothing unless
+    // FileFromQT is set; loadPreQT reads the older archive layout and reads
+    // nothing while FileFromQT is set. Both return true when the record was
+    // read and its closing string matched. A wrong tag or version is
+    // consumed and gives false; a record that ends early or cannot be read
+    // leaves every field as it was and gives false.
+    virtual bool loadQT(QDataStream& stream);
+    virtual bool loadPreQT(QDataStream& stream);
 };
 
 QDebug operator<<(QDebug debug, const RyEOptions& options);
+
+// The record "RyEOptions", version 9: tag, version byte, the layout fields,
+// "/RyEOptions/". Not stored: LocaleInfo, FontColor, UsePiVariant, redTicks,
+// ThickVinculum, the parse switches, the word tables, Preset and the
+// override style. The caller sets the stream's version (documents use
+// QDataStream::Qt_4_6).
+QDataStream& operator<<(QDataStream& stream, const RyEOptions& options);
+// loadQT, and loadPreQT when that gives false.
+QDataStream& operator>>(QDataStream& stream, RyEOptions& options);
