@@ -209,7 +209,8 @@ public:
     // A missing key gives its factory value, or for a few keys the field's
     // current value; every number read is limited to its field's range.
     // LocaleInfo, Preset, the parse switches, the word tables and the
-    // override style are not stored.
+    // override style are not stored. Both use the application's default
+    // settings store, whose format and names the main window sets at start.
     void readSettings(const QString& group);
     // Stores every key as it is and writes the store's file at once.
     void writeSettings(const QString& group) const;
@@ -220,7 +221,9 @@ public:
     // nothing while FileFromQT is set. Both return true when the record was
     // read and its closing string matched. A wrong tag or version is
     // consumed and gives false; a record that ends early or cannot be read
-    // leaves every field as it was and gives false.
+    // leaves every field as it was and gives false. (Records are held by
+    // value and never deleted through a pointer, so the destructor stays
+    // non-virtual.)
     virtual bool loadQT(QDataStream& stream);
     virtual bool loadPreQT(QDataStream& stream);
 };
