@@ -9,6 +9,7 @@
 #include <QSettings>
 #include <QVariant>
 
+#include <limits>
 #include <utility>
 
 namespace
@@ -747,24 +748,12 @@ public:
         ryReadPen(m_stream, toolkitPen);
         pen = toolkitPen;
     }
-    bool holds(RecordPart part) const
-    {
-        switch (part) {
-        case RecordPart::BoxGap:
-        case RecordPart::AlignEquals:
-        case RecordPart::ArrowHeadStyle:
-            return true;
-        case RecordPart::StandardFont:
-            return m_version >= 6;
-        case RecordPart::LogicSigns:
-            return m_version >= 8;
-        case RecordPart::ForceStandard:
-            return m_version >= 9;
-        }
-        return false;
-    }
+    bool holds(RecordPart part) const { return m_version >= firstVersion[int(part)]; }
 
 private:
+    // The first version that holds each part of RecordPart.
+    static constexpr int firstVersion[] = { 5, 5, 5, 6, 8, 9 };
+
     QDataStream& m_stream;
     int m_version;
 };
@@ -787,25 +776,14 @@ public:
     // One font record holds the main font and its colour.
     void font(QFont& font, QColor& colour) { readOld(m_stream, font, colour); }
     void pen(RyPen& pen) { readOldLogPen(m_stream, pen); }
-    bool holds(RecordPart part) const
-    {
-        switch (part) {
-        case RecordPart::BoxGap:
-            return m_version >= 2;
-        case RecordPart::AlignEquals:
-            return m_version >= 3;
-        case RecordPart::ArrowHeadStyle:
-            return m_version >= 4;
-        case RecordPart::StandardFont:
-            return m_version >= 6;
-        case RecordPart::LogicSigns:
-        case RecordPart::ForceStandard:
-            return false;
-        }
-        return false;
-    }
+    bool holds(RecordPart part) const { return m_version >= firstVersion[int(part)]; }
 
 private:
+    // The first version that holds each part of RecordPart; the logic signs
+    // and forceEquationsToStandard never came into this layout.
+    static constexpr int firstVersion[]
+        = { 2, 3, 4, 6, std::numeric_limits<int>::max(), std::numeric_limits<int>::max() };
+
     QDataStream& m_stream;
     int m_version;
 };

@@ -6,6 +6,7 @@
 #include <QBuffer>
 #include <QtTest>
 
+#include <array>
 #include <cstring>
 
 namespace
@@ -343,6 +344,37 @@ void compareCommonFields(const RyEOptions& o)
     QCOMPARE(o.ThickVinculum, true);
 }
 
+// The fields that later versions added, in the parts they came in: the first
+// `partsHeld` parts against distinctive(), the rest as readingRecord() has them.
+void compareLaterParts(const RyEOptions& o, int partsHeld)
+{
+    const RyEOptions d = distinctive();
+    const RyEOptions r = readingRecord();
+    const RyEOptions& boxGapPart = partsHeld >= 1 ? d : r;
+    QCOMPARE(o.PermCombStyle, boxGapPart.PermCombStyle);
+    QCOMPARE(o.UseWingdings, boxGapPart.UseWingdings);
+    QCOMPARE(o.VerticalAlignStyle, boxGapPart.VerticalAlignStyle);
+    QCOMPARE(o.WipeBackground, boxGapPart.WipeBackground);
+    QCOMPARE(o.AlignEquals, (partsHeld >= 2 ? d : r).AlignEquals);
+    QCOMPARE(o.ArrowHeadStyle, (partsHeld >= 3 ? d : r).ArrowHeadStyle);
+    const RyEOptions& standardFontPart = partsHeld >= 4 ? d : r;
+    QCOMPARE(o.useStandardFont, standardFontPart.useStandardFont);
+    QCOMPARE(o.useStandardFontSize, standardFontPart.useStandardFontSize);
+    QCOMPARE(o.logicList(), (partsHeld >= 5 ? d : r).logicList());
+    QCOMPARE(o.forceEquationsToStandard, (partsHeld >= 6 ? d : r).forceEquationsToStandard);
+}
+
+// Rows of version, the number of later parts that version holds (see
+// compareLaterParts) and the box gap read into a record whose gap is 3.
+void addLayoutRows(std::initializer_list<std::array<int, 3>> rows)
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<int>("partsHeld");
+    QTest::addColumn<int>("boxGap");
+    for (const auto& row : rows)
+        QTest::addRow("version %d", row[0]) << row[0] << row[1] << row[2];
+}
+
 } // namespace
 
 class TestOptionRecord : public QObject
@@ -408,14 +440,16 @@ void TestOptionRecord::roundTrip()
 
 void TestOptionRecord::dataStreamLayouts_data()
 {
-    QTest::addColumn<int>("version");
-    for (int version : { 5, 6, 7, 8, 9, 12, 255 })
-        QTest::addRow("version %d", version) << version;
+    // Versions 5 and 6 carry a box gap that is not taken.
+    addLayoutRows(
+        { { 5, 3, 5 }, { 6, 4, 5 }, { 7, 4, 7 }, { 8, 5, 7 }, { 9, 6, 7 }, { 12, 6, 7 }, { 255, 6, 7 } });
 }
 
 void TestOptionRecord::dataStreamLayouts()
 {
     QFETCH(int, version);
+    QFETCH(int, partsHeld);
+    QFETCH(int, boxGap);
     const QByteArray bytes = handRecord(version);
     if (version == 9)
         QCOMPARE(bytes, recordOf(distinctive()));
@@ -426,36 +460,24 @@ void TestOptionRecord::dataStreamLayouts()
     QVERIFY(o.loadQT(in));
     QVERIFY(in.atEnd());
     compareCommonFields(o);
-    // Versions 5 and 6 carry a box gap that is not taken.
-    QCOMPARE(o.BoxGap, version <= 6 ? 5 : 7);
-    QCOMPARE(o.PermCombStyle, 1);
-    QCOMPARE(o.UseWingdings, false);
-    QCOMPARE(o.VerticalAlignStyle, 1);
-    QCOMPARE(o.WipeBackground, true);
-    QCOMPARE(o.AlignEquals, true);
-    QCOMPARE(o.ArrowHeadStyle, 1);
-    QCOMPARE(o.useStandardFont, version >= 6);
-    QCOMPARE(o.useStandardFontSize, version >= 6);
-    QCOMPARE(o.logicAnd, version >= 8 ? QStringLiteral("1001") : QString());
-    QCOMPARE(o.logicNot, version >= 8 ? QStringLiteral("1004") : QString());
-    QCOMPARE(o.logicQed, version >= 8 ? QStringLiteral("1005") : QString());
-    QCOMPARE(o.logicIff, version >= 8 ? QStringLiteral("1006") : QString());
-    QCOMPARE(o.logicNor, version >= 8 ? QStringLiteral("1007") : QString());
-    QCOMPARE(o.forceEquationsToStandard, version < 9);
+    compareLaterParts(o, partsHeld);
+    QCOMPARE(o.BoxGap, boxGap);
     QCOMPARE(o.VectorColor, QColor(6, 6, 6, 128));
     QCOMPARE(o.FontColor, QColor(11, 12, 13));
 }
 
 void TestOptionRecord::olderArchiveLayouts_data()
 {
-    QTest::addColumn<int>("version");
-    for (int version : { 1, 2, 3, 4, 5, 6, 7 })
-        QTest::addRow("version %d", version) << version;
+    // From version 2 on the box gap is read and not taken.
+    addLayoutRows(
+        { { 1, 0, 3 }, { 2, 1, 5 }, { 3, 2, 5 }, { 4, 3, 5 }, { 5, 3, 5 }, { 6, 4, 5 }, { 7, 4, 5 } });
 }
 
 void TestOptionRecord::olderArchiveLayouts()
 {
     QFETCH(int, version);
+    QFETCH(int, partsHeld);
+    QFETCH(int, boxGap);
     FileFromQT = false;
     const QByteArray bytes = handOldRecord(version);
 
@@ -468,19 +490,10 @@ void TestOptionRecord::olderArchiveLayouts()
     QVERIFY(in.atEnd());
     QCOMPARE(in.status(), QDataStream::Ok);
     compareCommonFields(o);
+    compareLaterParts(o, partsHeld);
+    QCOMPARE(o.BoxGap, boxGap);
     QCOMPARE(o.FontColor, QColor(9, 8, 7));
     QCOMPARE(o.VectorColor, QColor(6, 6, 6));
-    QCOMPARE(o.BoxGap, version >= 2 ? 5 : 3);
-    QCOMPARE(o.PermCombStyle, version >= 2 ? 1 : 2);
-    QCOMPARE(o.UseWingdings, version < 2);
-    QCOMPARE(o.VerticalAlignStyle, version >= 2 ? 1 : 0);
-    QCOMPARE(o.WipeBackground, version >= 2);
-    QCOMPARE(o.AlignEquals, version >= 3);
-    QCOMPARE(o.ArrowHeadStyle, version >= 4 ? 1 : 0);
-    QCOMPARE(o.useStandardFont, version >= 6);
-    QCOMPARE(o.useStandardFontSize, version >= 6);
-    QCOMPARE(o.logicAnd, QString());
-    QCOMPARE(o.forceEquationsToStandard, true);
 
     QDataStream again(bytes);
     RyEOptions other = readingRecord();
