@@ -85,6 +85,28 @@ public:
     void SetFractionLevel(int level, const RyEOptions& options);
     void SetPowerParamLevel(double level, const RyEOptions& options);
 
+    // Parse passes that work right to left on this list and descend into
+    // the child lists of its tokens. New tokens come from the factory.
+
+    // Each TK_MODIFIER takes what it decorates into its first child list:
+    // the variable or Greek letter before it, the recurring digits after a
+    // "_" between numbers, the last digit of a number before it, or a blank
+    // when it follows another modifier.
+    void ApplyModifiers(RyETokenFactory* factory);
+    // number "E" [minus] number becomes number "*" "10" "^" logical "("
+    // [minus] number logical ")".
+    void FindScientificNotation(RyETokenFactory* factory);
+    // A variable "C" or "P" between two operands (numbers, brackets,
+    // lower-case variables) becomes TK_COMBINATION or TK_PERMUTATION.
+    void FindCombPerm();
+    // A minus that is a sign (at the start, or after an operator, an
+    // opening bracket, "=" or a separator) joins the number after it.
+    void FindNegativeNumbers();
+    // Lower-case letters become TK_LCVECTOR: under LowerCase 1 in lists
+    // built on the unit vectors i, j, k; under LowerCase 2 the letters whose
+    // Letters_* flag is on.
+    void FindLowerCaseVectors(const RyEOptions& options);
+
     RyESize extent; // cached size at the last measuring
     QVector<RyEToken*> tokens; // not owned
     bool dirty = true; // must be measured again
