@@ -31,10 +31,17 @@ QFontMetrics metrics(const QPainter* painter, const QFont& font)
     return QFontMetrics(font);
 }
 
+void setFamily(QFont& font, const QString& family)
+{
+    font.setFamily(family);
+    if (!font.families().isEmpty())
+        font.setFamilies(QStringList());
+}
+
 QFont measuringFont(QFont font)
 {
     if (font.family() == QLatin1String("Cambria Math"))
-        font.setFamily(QStringLiteral("Cambria"));
+        setFamily(font, QStringLiteral("Cambria"));
     return font;
 }
 
@@ -82,7 +89,7 @@ RyFontColor RyEToken::_fontColor(const RyEOptions& options, const QList<RyFontCo
 
     const auto symbolFont = [&font] {
         QFont symbol = font;
-        symbol.setFamily(QStringLiteral("Cambria Math"));
+        setFamily(symbol, QStringLiteral("Cambria Math"));
         return symbol;
     };
     const bool ownClass = !options.UseOneFont && !hasSpan; // class fonts and colours apply
@@ -97,14 +104,14 @@ RyFontColor RyEToken::_fontColor(const RyEOptions& options, const QList<RyFontCo
     case TK_FUNCTION:
         style(options.FunctionsBold, options.FunctionsItalic);
         if (ownClass && !options.FunctionFont.isEmpty())
-            font.setFamily(options.FunctionFont);
+            setFamily(font, options.FunctionFont);
         if (ownClass)
             result.color = options.FunctionColor;
         break;
     case TK_UNIT:
         style(options.UnitsBold, options.UnitsItalic);
         if (ownClass && !options.UnitsFont.isEmpty())
-            font.setFamily(options.UnitsFont);
+            setFamily(font, options.UnitsFont);
         if (ownClass)
             result.color = options.UnitColor;
         break;
@@ -118,7 +125,7 @@ RyFontColor RyEToken::_fontColor(const RyEOptions& options, const QList<RyFontCo
         // An italic "Cambria" reads poorly as a variable; a serif italic is
         // used instead.
         if (options.VariablesItalic && font.family().left(7) == QLatin1String("Cambria"))
-            font.setFamily(QStringLiteral("Times New Roman"));
+            setFamily(font, QStringLiteral("Times New Roman"));
         style(options.VariablesBold, options.VariablesItalic);
         if (ownClass)
             result.color = options.VariableColor;
