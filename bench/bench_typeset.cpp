@@ -10,7 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 // One equation per typical entry, built once.
 struct Entries {
@@ -24,48 +25,51 @@ struct Entries {
     std::vector<std::unique_ptr<RyEquation6>> equations;
 };
 
+// Measures (from scratch when `remeasure`) and paints every equation once.
+void paintAll(Entries& entries, QPainter& painter, const RyEOptions& options, bool remeasure)
+{
+    for (auto& equation : entries.equations) {
+        if (remeasure) {
+            equation->rootList.RecalcExtent();
+            equation->measure = true;
+        }
+        benchmark::DoNotOptimize(equation->GetExtent(&painter, options));
+        equation->Draw(&painter, 10, 100, options);
+    }
+}
+
+void run(benchmark::State& state, bool remeasure)
+{
+    const RyEOptions options(EP_TEXT);
+    Entries entries(options);
+    QImage image(600, 200, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (auto _ : state)
+        paintAll(entries, painter, options, remeasure);
+    state.SetItemsProcessed(state.iterations() * int64_t(entries.equations.size()));
+}
+
 } // namespace
 
 // Measuring from scratch and painting, as after every parse: each equation
 // is marked dirty, measured with GetExtent and drawn into an image.
 static void measureAndDraw(benchmark::State& state)
 {
-    const RyEOptions options(EP_TEXT);
-    Entries entries(options);
-    QImage image(600, 200, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    for (auto _ : state) {
-        for (auto& equation : entries.equations) {
-            equation->rootList.RecalcExtent();
-            equation->measure = true;
-            benchmark::DoNotOptimize(equation->GetExtent(&painter, options));
-            equation->Draw(&painter, 10, 100, options);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * int64_t(entries.equations.size()));
+    run(state, true);
 }
 BENCHMARK(measureAndDraw);
 
 // Repainting unchanged equations: sizes come from the caches.
 static void repaint(benchmark::State& state)
 {
-    const RyEOptions options(EP_TEXT);
-    Entries entries(options);
-    QImage image(600, 200, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    for (auto _ : state) {
-        for (auto& equation : entries.equations) {
-            benchmark::DoNotOptimize(equation->GetExtent(&painter, options));
-            equation->Draw(&painter, 10, 100, options);
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * int64_t(entries.equations.size()));
+    run(state, false);
 }
 BENCHMARK(repaint);
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv(
+        "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication application(argc, argv);
     RyFontSetup::install();
     benchmark::Initialize(&argc, argv);

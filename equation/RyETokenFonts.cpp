@@ -12,7 +12,8 @@
 
 #include <algorithm>
 
-namespace RyETypeset {
+namespace RyETypeset
+{
 
 bool isActive(const QPainter* painter)
 {
@@ -72,7 +73,8 @@ double pointSize(const QFont& font)
 
 using namespace RyETypeset;
 
-RyFontColor RyEToken::_fontColor(const RyEOptions& options, const QList<RyFontColor>& spanFormats, bool shrink) const
+RyFontColor RyEToken::_fontColor(
+    const RyEOptions& options, const QList<RyFontColor>& spanFormats, bool shrink) const
 {
     RyFontColor result { options.Font, options.FontColor };
     const bool hasSpan = formatIndex >= 0 && formatIndex < spanFormats.size();
@@ -84,7 +86,8 @@ RyFontColor RyEToken::_fontColor(const RyEOptions& options, const QList<RyFontCo
     QFont& font = result.font;
     if (shrink) {
         scaleFont(font, 1 - std::min(fractionLevel, options.FracLevelMax) * options.FracLevelRatio);
-        scaleFont(font, 1 - std::min(powerParamLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
+        scaleFont(
+            font, 1 - std::min(powerParamLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
     }
 
     const auto symbolFont = [&font] {
@@ -161,7 +164,8 @@ RyFontColor RyEToken::_fontColor(const RyEOptions& options, const QList<RyFontCo
         break;
     case TK_CODEDRAW2:
         if (shrink
-            && (text == QLatin1String("sigma") || text == QLatin1String("sum") || text == QLatin1String("product")))
+            && (text == QLatin1String("sigma") || text == QLatin1String("sum")
+                || text == QLatin1String("product")))
             scaleFont(font, 3);
         break;
     default:
@@ -171,7 +175,8 @@ RyFontColor RyEToken::_fontColor(const RyEOptions& options, const QList<RyFontCo
     return result;
 }
 
-void RyEToken::SelectGUI(QPainter* painter, const RyEOptions& options, const QList<RyFontColor>& spanFormats) const
+void RyEToken::SelectGUI(
+    QPainter* painter, const RyEOptions& options, const QList<RyFontColor>& spanFormats) const
 {
     if (!isActive(painter))
         return;

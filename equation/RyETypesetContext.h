@@ -26,7 +26,8 @@ struct RyETypesetContext {
 };
 
 // Helpers shared by the typesetting sources.
-namespace RyETypeset {
+namespace RyETypeset
+{
 
 // Whether the painter can paint: non-null with an active paint engine.
 bool isActive(const QPainter* painter);

@@ -178,5 +178,5 @@ private:
 // top edge, 0x40 its bottom edge (0x40 wins); 0x10 its baseline, whatever the
 // other vertical bits say. Leaves the equation aligned left and top. Nothing
 // on a null or inactive painter.
-void drawEquation(QPainter* painter, int x, int y, int flags, RyEquation6& equation, const RyEOptions& options,
-    double angle);
+void drawEquation(QPainter* painter, int x, int y, int flags, RyEquation6& equation,
+    const RyEOptions& options, double angle);

@@ -24,7 +24,8 @@ struct PaintRecord {
     QPen pen; // the pen in use
 };
 
-class PaintRecordingEngine : public QPaintEngine {
+class PaintRecordingEngine : public QPaintEngine
+{
 public:
     PaintRecordingEngine()
         : QPaintEngine(QPaintEngine::AllFeatures)
@@ -113,7 +114,8 @@ private:
 };
 
 // 96 dots per inch, as a QImage by default, 2000 by 2000 pixels.
-class PaintRecorder : public QPaintDevice {
+class PaintRecorder : public QPaintDevice
+{
 public:
     QPaintEngine* paintEngine() const override { return &engine; }
     mutable PaintRecordingEngine engine;

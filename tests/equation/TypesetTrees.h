@@ -15,15 +15,16 @@
 
 #include <initializer_list>
 
-class TypesetTreeBuilder {
+class TypesetTreeBuilder
+{
 public:
     explicit TypesetTreeBuilder(RyETokenFactory& factory)
         : m_factory(factory)
     {
     }
 
-    RyEToken* token(RyETokenTypes type, const QString& text = QString(), std::initializer_list<RyEToken*> first = {},
-        std::initializer_list<RyEToken*> second = {})
+    RyEToken* token(RyETokenTypes type, const QString& text = QString(),
+        std::initializer_list<RyEToken*> first = {}, std::initializer_list<RyEToken*> second = {})
     {
         RyEToken* made = m_factory.Create(type);
         made->text = text;
@@ -35,12 +36,16 @@ public:
     }
     RyEToken* variable(const QString& letter) { return token(TK_VARIABLE, letter); }
     RyEToken* number(const QString& digits) { return token(TK_NUMBER, digits); }
-    RyEToken* power(std::initializer_list<RyEToken*> exponent) { return token(TK_POWER, QStringLiteral("^"), exponent); }
+    RyEToken* power(std::initializer_list<RyEToken*> exponent)
+    {
+        return token(TK_POWER, QStringLiteral("^"), exponent);
+    }
     RyEToken* subscript(std::initializer_list<RyEToken*> index)
     {
         return token(TK_SUBSCRIPT, QStringLiteral("\\"), index);
     }
-    RyEToken* fraction(std::initializer_list<RyEToken*> numerator, std::initializer_list<RyEToken*> denominator)
+    RyEToken* fraction(
+        std::initializer_list<RyEToken*> numerator, std::initializer_list<RyEToken*> denominator)
     {
         return token(TK_FRACTION, QStringLiteral("/"), numerator, denominator);
     }
@@ -89,11 +94,12 @@ inline bool buildTypicalEntry(RyEquation6& equation, const QString& entry, const
 {
     equation.factory.Clear();
     TypesetTreeBuilder b(equation.factory);
-    const auto op = [&b](RyETokenTypes type, const char* text) { return b.token(type, QString::fromLatin1(text)); };
+    const auto op
+        = [&b](RyETokenTypes type, const char* text) { return b.token(type, QString::fromLatin1(text)); };
     if (entry == QLatin1String("y=x^2+1")) {
         setTree(equation, entry,
-            { b.variable("y"), op(TK_EQUAL, "="), b.variable("x"), b.power({ b.number("2") }), op(TK_ADD, "+"),
-                b.number("1") },
+            { b.variable("y"), op(TK_EQUAL, "="), b.variable("x"), b.power({ b.number("2") }),
+                op(TK_ADD, "+"), b.number("1") },
             options);
     } else if (entry == QLatin1String("y=(x+1)/(x-2)")) {
         setTree(equation, entry,
@@ -115,8 +121,8 @@ inline bool buildTypicalEntry(RyEquation6& equation, const QString& entry, const
                 op(TK_CLOSE, ")") },
             options);
     } else if (entry == QLatin1String("x_1^2")) {
-        setTree(equation, entry, { b.variable("x"), b.subscript({ b.number("1") }), b.power({ b.number("2") }) },
-            options);
+        setTree(equation, entry,
+            { b.variable("x"), b.subscript({ b.number("1") }), b.power({ b.number("2") }) }, options);
     } else {
         return false;
     }

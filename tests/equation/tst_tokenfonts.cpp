@@ -15,7 +15,8 @@
 Q_DECLARE_METATYPE(RyETokenTypes)
 
 // Fonts and colours of tokens by nesting level and class.
-class TestTokenFonts : public QObject {
+class TestTokenFonts : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { RyFontSetup::install(); }
@@ -125,19 +126,27 @@ void TestTokenFonts::classFonts_data()
     // Options set in classFonts(): FunctionsBold, UnitsItalic off, FunctionFont
     // "Arial", class colours all distinct, redTicks, MultiplyStyle 1.
     const QString main = RyEOptions(EP_TEXT).Font.family();
-    QTest::newRow("function") << TK_FUNCTION << "sin" << "Arial" << true << false << QColor(Qt::darkGreen) << 1.0;
-    QTest::newRow("unit") << TK_UNIT << "cm" << "Times New Roman" << true << false << QColor(Qt::darkCyan) << 1.0;
-    QTest::newRow("greek") << TK_GREEK << "π" << "Cambria Math" << false << false << QColor(Qt::magenta) << 1.0;
+    QTest::newRow("function") << TK_FUNCTION << "sin"
+                              << "Arial" << true << false << QColor(Qt::darkGreen) << 1.0;
+    QTest::newRow("unit") << TK_UNIT << "cm"
+                          << "Times New Roman" << true << false << QColor(Qt::darkCyan) << 1.0;
+    QTest::newRow("greek") << TK_GREEK << "π"
+                           << "Cambria Math" << false << false << QColor(Qt::magenta) << 1.0;
     QTest::newRow("variable") << TK_VARIABLE << "x" << main << false << true << QColor(Qt::darkBlue) << 1.0;
-    QTest::newRow("symbol") << TK_SYMBOL << "∞" << "Cambria Math" << true << false << QColor(Qt::black) << 1.0;
-    QTest::newRow("spaced symbol") << TK_SPACEDSYMBOL << "≤" << "Cambria Math" << true << false << QColor(Qt::black)
-                                   << 1.0;
-    QTest::newRow("middle dot") << TK_MULTIPLY << "*" << "Cambria Math" << true << false << QColor(Qt::black) << 1.0;
-    QTest::newRow("unbold symbol") << TK_UNBOLDSYMBOL << "°" << "Cambria Math" << false << false
-                                   << QColor(Qt::black) << 1.0;
-    QTest::newRow("tick") << TK_WDSYMBOL << "✓" << "Cambria Math" << false << false << QColor("red") << 1.0;
-    QTest::newRow("lower-case vector") << TK_LCVECTOR << "v" << main << true << false << QColor(Qt::black) << 1.0;
-    QTest::newRow("whole number") << TK_WHOLENUMBER << "2" << main << false << false << QColor(Qt::black) << 1.45;
+    QTest::newRow("symbol") << TK_SYMBOL << "∞"
+                            << "Cambria Math" << true << false << QColor(Qt::black) << 1.0;
+    QTest::newRow("spaced symbol") << TK_SPACEDSYMBOL << "≤"
+                                   << "Cambria Math" << true << false << QColor(Qt::black) << 1.0;
+    QTest::newRow("middle dot") << TK_MULTIPLY << "*"
+                                << "Cambria Math" << true << false << QColor(Qt::black) << 1.0;
+    QTest::newRow("unbold symbol") << TK_UNBOLDSYMBOL << "°"
+                                   << "Cambria Math" << false << false << QColor(Qt::black) << 1.0;
+    QTest::newRow("tick") << TK_WDSYMBOL << "✓"
+                          << "Cambria Math" << false << false << QColor("red") << 1.0;
+    QTest::newRow("lower-case vector")
+        << TK_LCVECTOR << "v" << main << true << false << QColor(Qt::black) << 1.0;
+    QTest::newRow("whole number") << TK_WHOLENUMBER << "2" << main << false << false << QColor(Qt::black)
+                                  << 1.45;
     QTest::newRow("sum") << TK_CODEDRAW2 << "sum" << main << false << false << QColor(Qt::black) << 3.0;
     QTest::newRow("limit") << TK_CODEDRAW2 << "lim" << main << false << false << QColor(Qt::black) << 1.0;
     QTest::newRow("number") << TK_NUMBER << "2" << main << false << false << QColor(Qt::black) << 1.0;
@@ -226,9 +235,11 @@ void TestTokenFonts::useOneFontDropsClassFontsAndColours()
     // An italic variable is not drawn in "Cambria": it takes a serif italic.
     m_options.Font.setFamily(QStringLiteral("Cambria"));
     m_options.VariablesItalic = true;
-    QCOMPARE(m_build->variable("x")->_fontColor(m_options, {}, true).font.family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(m_build->variable("x")->_fontColor(m_options, {}, true).font.family(),
+        QStringLiteral("Times New Roman"));
     m_options.VariablesItalic = false;
-    QCOMPARE(m_build->variable("x")->_fontColor(m_options, {}, true).font.family(), QStringLiteral("Cambria"));
+    QCOMPARE(
+        m_build->variable("x")->_fontColor(m_options, {}, true).font.family(), QStringLiteral("Cambria"));
 }
 
 void TestTokenFonts::penFollowsTheFontSize_data()

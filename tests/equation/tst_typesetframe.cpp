@@ -4,9 +4,8 @@
 #include "equation/RyFontSetup.h"
 #include "equation/RyStrikeOutInfo.h"
 
-#include "PaintRecorder.h"
 #include "RyTestSupport.h"
-#include "TypesetTrees.h"
+#include "TypesetFixture.h"
 
 #include <QImage>
 #include <QPainter>
@@ -15,12 +14,13 @@
 #include <memory>
 
 // Laying out, measuring and painting lists and whole equations.
-class TestTypesetFrame : public QObject {
+class TestTypesetFrame : public QObject, private TypesetFixture
+{
     Q_OBJECT
 private slots:
     void initTestCase() { RyFontSetup::install(); }
     void init();
-    void cleanup();
+    void cleanup() { endFixture(); }
 
     void emptyListTakesTheFontsDescent_data();
     void emptyListTakesTheFontsDescent();
@@ -43,40 +43,22 @@ private slots:
     void drawInRectShrinksToFit();
     void drawInRectCentresWhatFits();
     void deepNestingIsSafe();
-
-private:
-    QFontMetrics metricsOf(const QFont& font) const { return QFontMetrics(font, &m_recorder); }
-    QFontMetrics metricsOf(const RyEToken* token) const { return metricsOf(token->_fontColor(m_options, {}, true).font); }
-    RyESize measure(RyETokenList& list) { return list.GetExtent(m_painter.get(), m_options, &m_equation->factory, {}); }
-
-    RyEOptions m_options;
-    std::unique_ptr<RyEquation6> m_equation;
-    std::unique_ptr<TypesetTreeBuilder> m_build;
-    PaintRecorder m_recorder;
-    std::unique_ptr<QPainter> m_painter;
 };
 
 void TestTypesetFrame::init()
 {
-    m_options = RyEOptions(EP_TEXT);
-    m_equation.reset(new RyEquation6);
-    m_build.reset(new TypesetTreeBuilder(m_equation->factory));
-    m_recorder.engine.records.clear();
-    m_painter.reset(new QPainter(&m_recorder));
-}
-
-void TestTypesetFrame::cleanup()
-{
-    m_painter.reset();
+    resetFixture();
 }
 
 void TestTypesetFrame::emptyListTakesTheFontsDescent_data()
 {
     QTest::addColumn<QString>("family");
     QTest::addColumn<QString>("measuredAs");
-    QTest::newRow("Times New Roman") << "Times New Roman" << "Times New Roman";
+    QTest::newRow("Times New Roman") << "Times New Roman"
+                                     << "Times New Roman";
     // The mathematics font's lines are tall; its text font gives the descent.
-    QTest::newRow("Cambria Math") << "Cambria Math" << "Cambria";
+    QTest::newRow("Cambria Math") << "Cambria Math"
+                                  << "Cambria";
 }
 
 void TestTypesetFrame::emptyListTakesTheFontsDescent()
@@ -89,7 +71,8 @@ void TestTypesetFrame::emptyListTakesTheFontsDescent()
     QCOMPARE(size.width, 0);
     QCOMPARE(size.height, 0);
     QCOMPARE(size.align, metricsOf(QFont(measuredAs, 14)).descent());
-    QVERIFY(metricsOf(QFont(family, 14)).descent() != metricsOf(QFont(QStringLiteral("Cambria"), 14)).descent()
+    QVERIFY(
+        metricsOf(QFont(family, 14)).descent() != metricsOf(QFont(QStringLiteral("Cambria"), 14)).descent()
         || family == measuredAs);
 }
 
@@ -152,13 +135,14 @@ void TestTypesetFrame::kindsWithoutRoutineTakeNoRoom()
     for (int type : { int(TK_ERROR), int(TK_ROOTBASE), int(TK_DIVIDE), int(TK_NOSPACE), int(TK_OPENLOGICAL),
              int(TK_PARAMETER), int(TK_ABS), int(TK_EQUATIONMARKER), int(TK_COLUMNBREAK), 60, 1000, -3 }) {
         RyEToken* token = m_build->token(static_cast<RyETokenTypes>(type), QStringLiteral("abc"));
-        const RyESize size = token->GetExtent(m_painter.get(), 0, RyESize(), m_options, &m_equation->factory, {});
+        const RyESize size
+            = token->GetExtent(m_painter.get(), 0, RyESize(), m_options, &m_equation->factory, {});
         QCOMPARE(size, RyESize());
         QVERIFY(!token->dirty);
         RyStrikeOutInfo strikeOut;
         token->Draw(m_painter.get(), 0, 50, true, m_options, &m_equation->factory, {}, strikeOut);
     }
-    QVERIFY(m_recorder.engine.ofKind(PaintRecord::Text).isEmpty());
+    QVERIFY(recorded().ofKind(PaintRecord::Text).isEmpty());
 }
 
 void TestTypesetFrame::drawingPlacesTokensSideBySide()
@@ -170,13 +154,13 @@ void TestTypesetFrame::drawingPlacesTokensSideBySide()
     setTree(*m_equation, "x 2", { x, gap, two }, m_options);
     m_equation->Draw(m_painter.get(), 100, 200, m_options);
 
-    const PaintRecord first = m_recorder.engine.text("x");
-    const PaintRecord second = m_recorder.engine.text("2");
+    const PaintRecord first = recorded().text("x");
+    const PaintRecord second = recorded().text("2");
     QCOMPARE(first.at, QPointF(100, 200));
     QCOMPARE(second.at, QPointF(100 + x->extent.width + 37, 200));
     QCOMPARE(x->extent.width, metricsOf(x).horizontalAdvance("x"));
     // The gap of aligned equations is invisible.
-    QCOMPARE(m_recorder.engine.ofKind(PaintRecord::Text).size(), 2);
+    QCOMPARE(recorded().ofKind(PaintRecord::Text).size(), 2);
 }
 
 void TestTypesetFrame::strikeOutIsOneStrokePerRun()
@@ -197,15 +181,16 @@ void TestTypesetFrame::strikeOutIsOneStrokePerRun()
     setTree(*m_equation, "a b c () d", { a, b, c, d, brackets, m_build->variable("e") }, m_options);
     m_equation->Draw(m_painter.get(), 10, 100, m_options);
 
-    const QVector<PaintRecord> lines = m_recorder.engine.ofKind(PaintRecord::Line);
+    const QVector<PaintRecord> lines = recorded().ofKind(PaintRecord::Line);
     QCOMPARE(lines.size(), 1);
     const int left = 10 + a->extent.width;
-    const QPointF topLeft(left, 100 - std::max(b->extent.height - b->extent.align, c->extent.height - c->extent.align));
+    const QPointF topLeft(
+        left, 100 - std::max(b->extent.height - b->extent.align, c->extent.height - c->extent.align));
     const QPointF bottomRight(
         left + b->extent.width + c->extent.width, 100 + std::max(b->extent.align, c->extent.align));
     QCOMPARE(lines.first().line, QLineF(topLeft, bottomRight));
     // The glyphs themselves are painted without strike-out.
-    for (const PaintRecord& r : m_recorder.engine.ofKind(PaintRecord::Text))
+    for (const PaintRecord& r : recorded().ofKind(PaintRecord::Text))
         QVERIFY(!r.font.strikeOut());
 }
 
@@ -225,7 +210,7 @@ void TestTypesetFrame::strikeOutRunReachingTheEndIsStroked()
 
     // The run goes on through the exponent's list and is closed at the end,
     // from the top of the exponent to the bottom of x.
-    const QVector<PaintRecord> lines = m_recorder.engine.ofKind(PaintRecord::Line);
+    const QVector<PaintRecord> lines = recorded().ofKind(PaintRecord::Line);
     QCOMPARE(lines.size(), 1);
     const QLineF stroke = lines.first().line;
     const RyESize& first = m_equation->rootList.GetAt(0)->extent;
@@ -293,7 +278,7 @@ void TestTypesetFrame::alignmentPlacesTheReferencePoint()
         baseline -= box.align;
     else if (vertical == 0x80)
         baseline += int(0.5 * box.height - box.align);
-    QCOMPARE(m_recorder.engine.text("y").at, QPointF(left, baseline));
+    QCOMPARE(recorded().text("y").at, QPointF(left, baseline));
 }
 
 void TestTypesetFrame::wipingFillsTheBox()
@@ -333,6 +318,8 @@ void TestTypesetFrame::getExtentNeedsAnActivePainter()
     const RyESize loose = m_equation->GetExtentEx(&idle, m_options);
     QCOMPARE(loose.width, QFontMetrics(QFont()).horizontalAdvance("x"));
     QVERIFY(!m_equation->measure);
+    setTree(*m_equation, "x", { x }, m_options);
+    QCOMPARE(m_equation->GetExtentEx(nullptr, m_options), loose);
 
     setTree(*m_equation, "x", { x }, m_options);
     const RyESize size = m_equation->GetExtent(m_painter.get(), m_options);
@@ -348,7 +335,7 @@ void TestTypesetFrame::emptyEquation()
     QVERIFY(m_equation->Empty());
     m_equation->Draw(m_painter.get(), 10, 10, m_options);
     drawEquation(m_painter.get(), 10, 10, 0, *m_equation, m_options, 30);
-    QVERIFY(m_recorder.engine.ofKind(PaintRecord::Text).isEmpty());
+    QVERIFY(recorded().ofKind(PaintRecord::Text).isEmpty());
 
     // Empty is about the text, not the tokens.
     setTree(*m_equation, QString(), { m_build->variable("x") }, m_options);
@@ -423,9 +410,10 @@ void TestTypesetFrame::drawEquationPlacesTheBox()
     turn.translate(400, 300);
     turn.rotate(angle);
     const QPointF expected = turn.map(local);
-    const QPointF at = m_recorder.engine.text("y").at;
+    const QPointF at = recorded().text("y").at;
     QVERIFY2(qAbs(at.x() - expected.x()) < 1e-6 && qAbs(at.y() - expected.y()) < 1e-6,
-        qPrintable(QStringLiteral("%1,%2 != %3,%4").arg(at.x()).arg(at.y()).arg(expected.x()).arg(expected.y())));
+        qPrintable(
+            QStringLiteral("%1,%2 != %3,%4").arg(at.x()).arg(at.y()).arg(expected.x()).arg(expected.y())));
 }
 
 void TestTypesetFrame::drawInRectShrinksToFit()
@@ -441,7 +429,7 @@ void TestTypesetFrame::drawInRectShrinksToFit()
         m_options.Font.pointSizeF() * narrow.width() / natural.width);
     const RyESize fitted = m_equation->extent;
     QVERIFY(fitted.width < natural.width);
-    const QVector<PaintRecord> texts = m_recorder.engine.ofKind(PaintRecord::Text);
+    const QVector<PaintRecord> texts = recorded().ofKind(PaintRecord::Text);
     QVERIFY(!texts.isEmpty());
     QCOMPARE(texts.first().at.x(), qreal(50));
     QCOMPARE(texts.first().at.y(), qreal(40 + fitted.height - fitted.align));
@@ -457,7 +445,7 @@ void TestTypesetFrame::drawInRectCentresWhatFits()
     m_equation->DrawInRect(m_painter.get(), roomy, m_options);
     QCOMPARE(m_equation->equationOptions.Font.pointSizeF(), m_options.Font.pointSizeF());
     const int offset = (roomy.height() - natural.height) / 2;
-    QCOMPARE(m_recorder.engine.ofKind(PaintRecord::Text).first().at,
+    QCOMPARE(recorded().ofKind(PaintRecord::Text).first().at,
         QPointF(10, 20 + offset + natural.height - natural.align));
 
     // Nothing to fit: drawn at its own size, nothing painted.
@@ -482,7 +470,7 @@ void TestTypesetFrame::deepNestingIsSafe()
     const RyESize size = m_equation->GetExtent(m_painter.get(), m_options);
     QVERIFY(size.width > 0);
     m_equation->Draw(m_painter.get(), 0, 500, m_options);
-    QVERIFY(!m_recorder.engine.ofKind(PaintRecord::Text).isEmpty());
+    QVERIFY(!recorded().ofKind(PaintRecord::Text).isEmpty());
 }
 
 QTEST_MAIN(TestTypesetFrame)

@@ -11,7 +11,8 @@
 
 // Typical entries typeset into pictures (saved under the build folder for a
 // person to look at); the assertions hold the painted ink to the measured box.
-class TestTypesetPictures : public QObject {
+class TestTypesetPictures : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { RyFontSetup::install(); }
@@ -19,7 +20,8 @@ private slots:
     void entries();
 };
 
-namespace {
+namespace
+{
 
 // The smallest rectangle holding every pixel that is not white.
 QRect inkBounds(const QImage& image)
@@ -40,8 +42,8 @@ void TestTypesetPictures::entries_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<bool>("twoDimensional"); // taller than one line of text
     const QStringList entries = typicalEntries();
-    const char* files[] = { "typeset-power.png", "typeset-fraction.png", "typeset-sqrt.png", "typeset-matrix.png",
-        "typeset-scripts.png" };
+    const char* files[] = { "typeset-power.png", "typeset-fraction.png", "typeset-sqrt.png",
+        "typeset-matrix.png", "typeset-scripts.png" };
     for (int i = 0; i < entries.size(); ++i)
         QTest::newRow(qPrintable(entries.at(i))) << entries.at(i) << QString::fromLatin1(files[i]) << true;
 }
@@ -78,8 +80,14 @@ void TestTypesetPictures::entries()
     const int slack = 4;
     QVERIFY2(measured.adjusted(-slack, -slack, slack, slack).contains(ink),
         qPrintable(QStringLiteral("ink (%1,%2 %3x%4) outside the box (%5,%6 %7x%8)")
-                       .arg(ink.x()).arg(ink.y()).arg(ink.width()).arg(ink.height())
-                       .arg(measured.x()).arg(measured.y()).arg(measured.width()).arg(measured.height())));
+                       .arg(ink.x())
+                       .arg(ink.y())
+                       .arg(ink.width())
+                       .arg(ink.height())
+                       .arg(measured.x())
+                       .arg(measured.y())
+                       .arg(measured.width())
+                       .arg(measured.height())));
     // The box is filled across and down, not just somewhere in it.
     QVERIFY(ink.left() - measured.left() <= slack);
     QVERIFY(measured.right() - ink.right() <= 2 * slack);

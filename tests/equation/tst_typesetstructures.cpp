@@ -4,8 +4,7 @@
 #include "equation/RyEquation6.h"
 #include "equation/RyFontSetup.h"
 
-#include "PaintRecorder.h"
-#include "TypesetTrees.h"
+#include "TypesetFixture.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -13,12 +12,13 @@
 #include <memory>
 
 // Scripts, fractions, columns, matrices, roots and long division.
-class TestTypesetStructures : public QObject {
+class TestTypesetStructures : public QObject, private TypesetFixture
+{
     Q_OBJECT
 private slots:
     void initTestCase() { RyFontSetup::install(); }
     void init();
-    void cleanup() { m_painter.reset(); }
+    void cleanup() { endFixture(); }
 
     void exponentSitsOnTheBasesTop();
     void scriptsAreDrawnSmaller();
@@ -36,36 +36,11 @@ private slots:
     void squareRootOfNothing();
     void nthRoot();
     void longDivision();
-
-private:
-    QFontMetrics metricsOf(const RyEToken* token) const
-    {
-        return QFontMetrics(token->_fontColor(m_options, {}, true).font, &m_recorder);
-    }
-    void draw(std::initializer_list<RyEToken*> tokens, int x = 100, int y = 300)
-    {
-        setTree(*m_equation, "tokens", tokens, m_options);
-        m_equation->Draw(m_painter.get(), x, y, m_options);
-    }
-    RyESize measure(RyEToken* token, RyESize previous = RyESize())
-    {
-        return token->GetExtent(m_painter.get(), 0, previous, m_options, &m_equation->factory, {});
-    }
-
-    RyEOptions m_options;
-    std::unique_ptr<RyEquation6> m_equation;
-    std::unique_ptr<TypesetTreeBuilder> m_build;
-    PaintRecorder m_recorder;
-    std::unique_ptr<QPainter> m_painter;
 };
 
 void TestTypesetStructures::init()
 {
-    m_options = RyEOptions(EP_TEXT);
-    m_equation.reset(new RyEquation6);
-    m_build.reset(new TypesetTreeBuilder(m_equation->factory));
-    m_recorder.engine.records.clear();
-    m_painter.reset(new QPainter(&m_recorder));
+    resetFixture();
 }
 
 void TestTypesetStructures::exponentSitsOnTheBasesTop()
@@ -85,7 +60,7 @@ void TestTypesetStructures::exponentSitsOnTheBasesTop()
     QCOMPARE(power->extent.align, base.align);
     QCOMPARE(power->extent.width, exponent.width);
     QVERIFY(power->extent.height > base.height);
-    QCOMPARE(m_recorder.engine.text("2").at, QPointF(100 + base.width, 300 - power->extent.raise));
+    QCOMPARE(recorded().text("2").at, QPointF(100 + base.width, 300 - power->extent.raise));
     // The list reaches up to the exponent's top.
     QCOMPARE(m_equation->rootList.extent.height - m_equation->rootList.extent.align,
         power->extent.height - power->extent.align);
@@ -97,15 +72,15 @@ void TestTypesetStructures::scriptsAreDrawnSmaller()
     m_options.PowerLevelRatio = 0.3;
     // x^(2^(3^4)) y_5
     draw({ m_build->variable("x"),
-        m_build->power({ m_build->number("2"), m_build->power({ m_build->number("3"),
-            m_build->power({ m_build->number("4") }) }) }),
+        m_build->power({ m_build->number("2"),
+            m_build->power({ m_build->number("3"), m_build->power({ m_build->number("4") }) }) }),
         m_build->variable("y"), m_build->subscript({ m_build->number("5") }) });
     const double size = m_options.Font.pointSizeF();
-    QCOMPARE(m_recorder.engine.text("x").font.pointSizeF(), size);
-    QCOMPARE(m_recorder.engine.text("2").font.pointSizeF(), 0.7 * size);
-    QCOMPARE(m_recorder.engine.text("3").font.pointSizeF(), 0.4 * size);
-    QCOMPARE(m_recorder.engine.text("4").font.pointSizeF(), 0.4 * size);
-    QCOMPARE(m_recorder.engine.text("5").font.pointSizeF(), 0.55 * size);
+    QCOMPARE(recorded().text("x").font.pointSizeF(), size);
+    QCOMPARE(recorded().text("2").font.pointSizeF(), 0.7 * size);
+    QCOMPARE(recorded().text("3").font.pointSizeF(), 0.4 * size);
+    QCOMPARE(recorded().text("4").font.pointSizeF(), 0.4 * size);
+    QCOMPARE(recorded().text("5").font.pointSizeF(), 0.55 * size);
 }
 
 void TestTypesetStructures::subscriptBaselineIsTheBasesDescentLower()
@@ -118,7 +93,7 @@ void TestTypesetStructures::subscriptBaselineIsTheBasesDescentLower()
     QCOMPARE(index->extent.raise, -base.align);
     QCOMPARE(index->extent.height, inner.height + base.align + inner.align);
     QCOMPARE(index->extent.align, inner.align + base.align);
-    QCOMPARE(m_recorder.engine.text("1").at, QPointF(100 + base.width, 300 + base.align));
+    QCOMPARE(recorded().text("1").at, QPointF(100 + base.width, 300 + base.align));
 }
 
 void TestTypesetStructures::builtUpFraction()
@@ -141,13 +116,13 @@ void TestTypesetStructures::builtUpFraction()
     const RyESize T = text->extent;
     const RyESize N = text->firstList.extent;
     const RyESize D = text->secondList.extent;
-    const QVector<PaintRecord> lines = m_recorder.engine.ofKind(PaintRecord::Line);
+    const QVector<PaintRecord> lines = recorded().ofKind(PaintRecord::Line);
     QCOMPARE(lines.size(), 1);
     const int denominatorTop = 300 + T.align - D.height;
     QCOMPARE(lines.first().line, QLineF(100, denominatorTop - 2, 100 + T.width, denominatorTop - 2));
-    const PaintRecord numerator = m_recorder.engine.text("a");
+    const PaintRecord numerator = recorded().text("a");
     QCOMPARE(numerator.at, QPointF(100 + (T.width - N.width) / 2, denominatorTop - 4 - N.align));
-    QCOMPARE(m_recorder.engine.text("12").at, QPointF(100 + (T.width - D.width) / 2, 300 + T.align - D.align));
+    QCOMPARE(recorded().text("12").at, QPointF(100 + (T.width - D.width) / 2, 300 + T.align - D.align));
     // The bar in the token's pen: 1/16 of the font size.
     QCOMPARE(lines.first().pen.widthF(), m_options.Font.pointSizeF() / 16);
 }
@@ -164,34 +139,37 @@ void TestTypesetStructures::builtUpFractionWithEmptyDenominator()
     QCOMPARE(fraction->extent.align, int(0.8 * font.height()));
     // ... drawn as if the numerator stood below the bar as well.
     const int bar = 300 + fraction->extent.align - N.height - 2;
-    QCOMPARE(m_recorder.engine.ofKind(PaintRecord::Line).first().line.y1(), qreal(bar));
+    QCOMPARE(recorded().ofKind(PaintRecord::Line).first().line.y1(), qreal(bar));
 }
 
 void TestTypesetStructures::smallFractionUsesTheFractionGap()
 {
     m_options.FractionGap = 5;
-    RyEToken* small = m_build->token(TK_SMALLFRACTION, "/", { m_build->sized(8, 20, 4) }, { m_build->sized(9, 10, 3) });
+    RyEToken* small
+        = m_build->token(TK_SMALLFRACTION, "/", { m_build->sized(8, 20, 4) }, { m_build->sized(9, 10, 3) });
     const RyESize size = measure(small);
     QCOMPARE(size.width, 9);
     QCOMPARE(size.height, int(20 + 10 + 0.3 * 2 * 5));
     QCOMPARE(size.align, 8);
     QCOMPARE(small->tokenValue, int(10 + 0.3 * 5));
 
-    RyEToken* drawn = m_build->token(TK_SMALLFRACTION, "/", { m_build->number("1") }, { m_build->number("2") });
+    RyEToken* drawn
+        = m_build->token(TK_SMALLFRACTION, "/", { m_build->number("1") }, { m_build->number("2") });
     draw({ drawn });
     const RyESize T = drawn->extent;
     const RyESize N = drawn->firstList.extent;
     const RyESize D = drawn->secondList.extent;
-    QCOMPARE(m_recorder.engine.text("1").at,
+    QCOMPARE(recorded().text("1").at,
         QPointF(100 + (T.width - N.width) / 2, int(300 + T.align - D.height - 1.5 - N.align)));
-    QCOMPARE(m_recorder.engine.text("2").at, QPointF(100 + (T.width - D.width) / 2, 300 + T.align - D.align));
-    QCOMPARE(m_recorder.engine.ofKind(PaintRecord::Line).first().line,
+    QCOMPARE(recorded().text("2").at, QPointF(100 + (T.width - D.width) / 2, 300 + T.align - D.align));
+    QCOMPARE(recorded().ofKind(PaintRecord::Line).first().line,
         QLineF(100, 300 - N.align, 100 + T.width, 300 - N.align));
 }
 
 void TestTypesetStructures::columnStacksRows()
 {
-    RyEToken* column = m_build->token(TK_COLUMN, QString(), { m_build->number("1") }, { m_build->number("22") });
+    RyEToken* column
+        = m_build->token(TK_COLUMN, QString(), { m_build->number("1") }, { m_build->number("22") });
     draw({ column });
     const QFontMetrics font = metricsOf(column);
     const RyESize A = column->firstList.extent;
@@ -201,10 +179,11 @@ void TestTypesetStructures::columnStacksRows()
     QCOMPARE(T.height, A.height + B.height + 4);
     QCOMPARE(T.align, int(font.descent() + 0.5 * B.height));
     QCOMPARE(column->tokenValue, 2 + B.height);
-    QCOMPARE(m_recorder.engine.text("1").at, QPointF(100 + (T.width - A.width) / 2, 300 + T.align - B.height - A.align - 4));
-    QCOMPARE(m_recorder.engine.text("22").at, QPointF(100, 300 + T.align - B.align));
+    QCOMPARE(recorded().text("1").at,
+        QPointF(100 + (T.width - A.width) / 2, 300 + T.align - B.height - A.align - 4));
+    QCOMPARE(recorded().text("22").at, QPointF(100, 300 + T.align - B.align));
     // A column draws no bar.
-    QVERIFY(m_recorder.engine.ofKind(PaintRecord::Line).isEmpty());
+    QVERIFY(recorded().ofKind(PaintRecord::Line).isEmpty());
 }
 
 void TestTypesetStructures::matrixColumnsAndRows()
@@ -234,18 +213,19 @@ void TestTypesetStructures::matrixColumnsAndRows()
     QCOMPARE(matrix->matrixRowY[1], cell.height + int(cell.height + vs) - cell.align);
 
     const int top = 300 - matrix->extent.height + matrix->extent.align;
-    QCOMPARE(m_recorder.engine.text("1").at, QPointF(100, top + matrix->matrixRowY[0]));
-    QCOMPARE(m_recorder.engine.text("2").at, QPointF(100, top + matrix->matrixRowY[1]));
-    QCOMPARE(m_recorder.engine.text("333").at, QPointF(100 + first + 18, top + matrix->matrixRowY[0]));
-    QCOMPARE(m_recorder.engine.text("4").at, QPointF(100 + first + 18, top + matrix->matrixRowY[1]));
-    QCOMPARE(m_recorder.engine.ofKind(PaintRecord::Text).size(), 4); // separators are not drawn
+    QCOMPARE(recorded().text("1").at, QPointF(100, top + matrix->matrixRowY[0]));
+    QCOMPARE(recorded().text("2").at, QPointF(100, top + matrix->matrixRowY[1]));
+    QCOMPARE(recorded().text("333").at, QPointF(100 + first + 18, top + matrix->matrixRowY[0]));
+    QCOMPARE(recorded().text("4").at, QPointF(100 + first + 18, top + matrix->matrixRowY[1]));
+    QCOMPARE(recorded().ofKind(PaintRecord::Text).size(), 4); // separators are not drawn
 }
 
 void TestTypesetStructures::matrixExtraSeparatorsWidenTheGap()
 {
     m_options.MatrixHorizontalSpacing = 500;
     RyEToken* matrix = m_build->token(TK_MATRIX, QString(),
-        { m_build->number("1"), m_build->token(TK_SPACE, " "), m_build->token(TK_NOSPACE), m_build->number("2") });
+        { m_build->number("1"), m_build->token(TK_SPACE, " "), m_build->token(TK_NOSPACE),
+            m_build->number("2") });
     measure(matrix);
     const double hs = 500 * 96 / 2540.0;
     QCOMPARE(matrix->matrixColX[1], int(matrix->matrixColWidth[0] + hs + 0.5 * hs));
@@ -266,14 +246,15 @@ void TestTypesetStructures::matrixCellAlignment()
 {
     QFETCH(int, align);
     m_options.MatrixAlign = align;
-    RyEToken* matrix = m_build->token(TK_MATRIX, QString(), { m_build->number("1"), m_build->number("12345") });
+    RyEToken* matrix
+        = m_build->token(TK_MATRIX, QString(), { m_build->number("1"), m_build->number("12345") });
     draw({ matrix });
     const int column = matrix->matrixColWidth[0];
     const int cell = matrix->firstList.GetAt(0)->extent.width;
     QVERIFY(column > cell);
     const int dx = align == 0 ? 0 : align == 1 ? (column - cell) / 2 : column - cell;
-    QCOMPARE(m_recorder.engine.text("1").at.x(), qreal(100 + dx));
-    QCOMPARE(m_recorder.engine.text("12345").at.x(), qreal(100));
+    QCOMPARE(recorded().text("1").at.x(), qreal(100 + dx));
+    QCOMPARE(recorded().text("12345").at.x(), qreal(100));
 }
 
 void TestTypesetStructures::matrixBeyondItsTablesIsCut()
@@ -294,13 +275,14 @@ void TestTypesetStructures::matrixBeyondItsTablesIsCut()
 
     QVERIFY(matrix->matrixRowY[19] > matrix->matrixRowY[18]);
     QVERIFY(matrix->matrixColX[19] > matrix->matrixColX[18]);
-    QVERIFY(m_recorder.engine.text("19").kind == PaintRecord::Text && !m_recorder.engine.text("19").text.isEmpty());
-    QVERIFY(m_recorder.engine.text("20").text.isEmpty());
-    QVERIFY(!m_recorder.engine.text("c18").text.isEmpty());
-    QVERIFY(m_recorder.engine.text("c19").text.isEmpty());
+    QVERIFY(recorded().text("19").kind == PaintRecord::Text && !recorded().text("19").text.isEmpty());
+    QVERIFY(recorded().text("20").text.isEmpty());
+    QVERIFY(!recorded().text("c18").text.isEmpty());
+    QVERIFY(recorded().text("c19").text.isEmpty());
     // The 20th row lies one row pitch below the 19th, like every other row.
-    QCOMPARE(matrix->matrixRowY[19] - matrix->matrixRowY[18], matrix->matrixRowY[18] - matrix->matrixRowY[17]);
-    QVERIFY(!m_recorder.engine.text("7").text.isEmpty());
+    QCOMPARE(
+        matrix->matrixRowY[19] - matrix->matrixRowY[18], matrix->matrixRowY[18] - matrix->matrixRowY[17]);
+    QVERIFY(!recorded().text("7").text.isEmpty());
 }
 
 void TestTypesetStructures::squareRoot()
@@ -315,17 +297,18 @@ void TestTypesetStructures::squareRoot()
     QCOMPARE(T.align, R.align);
 
     const int dx = int(RyERootRender::Slope * R.height);
-    QCOMPARE(m_recorder.engine.text("x").at, QPointF(100 + dx, 300));
+    QCOMPARE(recorded().text("x").at, QPointF(100 + dx, 300));
     // The hook's first point, then the rising stroke and the bar over the radicand.
     const double foot = 300 + T.align - font.descent() / 2;
-    const QVector<PaintRecord> polygons = m_recorder.engine.ofKind(PaintRecord::Polygon);
+    const QVector<PaintRecord> polygons = recorded().ofKind(PaintRecord::Polygon);
     QCOMPARE(polygons.size(), 1);
     QCOMPARE(polygons.first().polygon.first(), QPointF(100, foot - 0.25 * R.height));
-    const QVector<PaintRecord> lines = m_recorder.engine.ofKind(PaintRecord::Line);
+    const QVector<PaintRecord> lines = recorded().ofKind(PaintRecord::Line);
     QCOMPARE(lines.size(), 2);
     const double barY = 300 + T.align - R.height - font.descent() / 2;
     QCOMPARE(lines.at(1).line,
-        QLineF(100 + RyERootRender::Slope * R.height, barY, 100 + RyERootRender::Slope * R.height + R.width, barY));
+        QLineF(100 + RyERootRender::Slope * R.height, barY, 100 + RyERootRender::Slope * R.height + R.width,
+            barY));
 }
 
 void TestTypesetStructures::squareRootOfNothing()
@@ -349,15 +332,16 @@ void TestTypesetStructures::nthRoot()
     QCOMPARE(root->extent.width, int(R.width + RyERootRender::Slope * R.height) + I.width);
     QCOMPARE(root->extent.height, std::max(H, H / 3 + I.height));
     // The index is smaller, up and to the left of the sign.
-    QVERIFY(m_recorder.engine.text("3").font.pointSizeF() < m_options.Font.pointSizeF());
-    QCOMPARE(m_recorder.engine.text("3").at, QPointF(100, 300 - R.height / 3));
+    QVERIFY(recorded().text("3").font.pointSizeF() < m_options.Font.pointSizeF());
+    QCOMPARE(recorded().text("3").at, QPointF(100, 300 - R.height / 3));
     const int xr = 100 + int(I.width - 0.75 * int(RyERootRender::Slope * I.height));
-    QCOMPARE(m_recorder.engine.text("x").at, QPointF(xr + int(RyERootRender::Slope * R.height), 300));
+    QCOMPARE(recorded().text("x").at, QPointF(xr + int(RyERootRender::Slope * R.height), 300));
 }
 
 void TestTypesetStructures::longDivision()
 {
-    RyEToken* division = m_build->token(TK_LONGDIV, "div", { m_build->number("144") }, { m_build->number("12") });
+    RyEToken* division
+        = m_build->token(TK_LONGDIV, "div", { m_build->number("144") }, { m_build->number("12") });
     draw({ division });
     const RyESize A = division->firstList.extent;
     const RyESize B = division->secondList.extent;
@@ -367,12 +351,13 @@ void TestTypesetStructures::longDivision()
     QCOMPARE(division->extent.height, font.descent() + h);
 
     const int x1 = 100 + B.width;
-    QCOMPARE(m_recorder.engine.text("12").at, QPointF(100, 300));
-    QCOMPARE(m_recorder.engine.text("144").at, QPointF(x1 + int(0.33 * h), 300));
+    QCOMPARE(recorded().text("12").at, QPointF(100, 300));
+    QCOMPARE(recorded().text("144").at, QPointF(x1 + int(0.33 * h), 300));
     const int top = 300 - h + A.align;
-    QCOMPARE(m_recorder.engine.ofKind(PaintRecord::Line).first().line, QLineF(x1, top, int(x1 + A.width + 0.33 * h), top));
+    QCOMPARE(recorded().ofKind(PaintRecord::Line).first().line,
+        QLineF(x1, top, int(x1 + A.width + 0.33 * h), top));
     // The bracket: the right half of an ellipse of the dividend's height.
-    const QRectF arc = m_recorder.engine.ofKind(PaintRecord::Path).first().bounds;
+    const QRectF arc = recorded().ofKind(PaintRecord::Path).first().bounds;
     QVERIFY(qAbs(arc.top() - top) < 1);
     QVERIFY(qAbs(arc.bottom() - (top + h)) < 1);
     QVERIFY(qAbs(arc.left() - x1) < 1);

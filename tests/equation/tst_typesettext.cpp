@@ -3,8 +3,7 @@
 #include "equation/RyEquation6.h"
 #include "equation/RyFontSetup.h"
 
-#include "PaintRecorder.h"
-#include "TypesetTrees.h"
+#include "TypesetFixture.h"
 
 #include <QPainter>
 #include <QtTest>
@@ -14,12 +13,13 @@
 Q_DECLARE_METATYPE(RyETokenTypes)
 
 // Text, numbers and operator symbols.
-class TestTypesetText : public QObject {
+class TestTypesetText : public QObject, private TypesetFixture
+{
     Q_OBJECT
 private slots:
     void initTestCase() { RyFontSetup::install(); }
     void init();
-    void cleanup() { m_painter.reset(); }
+    void cleanup() { endFixture(); }
 
     void textTakesHeightFromTheTextFont();
     void spacedOperators_data();
@@ -37,34 +37,11 @@ private slots:
     void gapIsInvisible();
     void permutationsAndCombinations_data();
     void permutationsAndCombinations();
-
-private:
-    QFontMetrics metricsOf(const RyEToken* token) const
-    {
-        return QFontMetrics(token->_fontColor(m_options, {}, true).font, &m_recorder);
-    }
-    QFontMetrics optionsMetrics() const { return QFontMetrics(m_options.Font, &m_recorder); }
-    // Draws the tokens as the equation's whole tree at (x, y).
-    void draw(std::initializer_list<RyEToken*> tokens, int x = 100, int y = 200)
-    {
-        setTree(*m_equation, "tokens", tokens, m_options);
-        m_equation->Draw(m_painter.get(), x, y, m_options);
-    }
-
-    RyEOptions m_options;
-    std::unique_ptr<RyEquation6> m_equation;
-    std::unique_ptr<TypesetTreeBuilder> m_build;
-    PaintRecorder m_recorder;
-    std::unique_ptr<QPainter> m_painter;
 };
 
 void TestTypesetText::init()
 {
-    m_options = RyEOptions(EP_TEXT);
-    m_equation.reset(new RyEquation6);
-    m_build.reset(new TypesetTreeBuilder(m_equation->factory));
-    m_recorder.engine.records.clear();
-    m_painter.reset(new QPainter(&m_recorder));
+    resetFixture();
 }
 
 void TestTypesetText::textTakesHeightFromTheTextFont()
@@ -82,7 +59,7 @@ void TestTypesetText::textTakesHeightFromTheTextFont()
     QCOMPARE(pi->extent.height, measuredAs.height());
     QCOMPARE(pi->extent.align, measuredAs.descent());
     QVERIFY(measuredAs.height() != metricsOf(pi).height());
-    QCOMPARE(m_recorder.engine.text(QStringLiteral("π")).at, QPointF(100, 200));
+    QCOMPARE(recorded().text(QStringLiteral("π")).at, QPointF(100, 300));
 }
 
 void TestTypesetText::spacedOperators_data()
@@ -123,7 +100,7 @@ void TestTypesetText::spacedOperators()
     const int advance = metricsOf(symbol).horizontalAdvance(glyph);
     QCOMPARE(symbol->extent.width, int(advance * widthFactor));
     const int left = 100 + (first ? 0 : before->extent.width);
-    QCOMPARE(m_recorder.engine.text(glyph).at, QPointF(left + int(symbol->extent.width * inset), 200));
+    QCOMPARE(recorded().text(glyph).at, QPointF(left + int(symbol->extent.width * inset), 300));
 }
 
 void TestTypesetText::minusIsCentredInItsDoubleWidth_data()
@@ -154,7 +131,7 @@ void TestTypesetText::minusIsCentredInItsDoubleWidth()
     const QString glyph = expand ? QString(QChar(0x2013)) : QStringLiteral("-");
     QCOMPARE(minus->extent.width, 2 * metricsOf(minus).horizontalAdvance(glyph));
     const int left = 100 + (first ? 0 : before->extent.width);
-    QCOMPARE(m_recorder.engine.text(glyph).at, QPointF(left + minus->extent.width / 4, 200));
+    QCOMPARE(recorded().text(glyph).at, QPointF(left + minus->extent.width / 4, 300));
 }
 
 void TestTypesetText::multiplyStyles_data()
@@ -180,7 +157,7 @@ void TestTypesetText::multiplyStyles()
 
     QCOMPARE(times->text, glyph);
     QCOMPARE(times->extent.width, 2 * metricsOf(times).horizontalAdvance(glyph));
-    const PaintRecord drawn = m_recorder.engine.text(glyph);
+    const PaintRecord drawn = recorded().text(glyph);
     QCOMPARE(drawn.font.bold(), bold);
     QCOMPARE(drawn.at.x(), qreal(100 + before->extent.width));
 }
@@ -205,20 +182,20 @@ void TestTypesetText::negativeNumbers()
     QCOMPARE(number->extent.align, optionsMetrics().descent());
     QCOMPARE(number->text, QStringLiteral("-5"));
 
-    const QVector<PaintRecord> texts = m_recorder.engine.ofKind(PaintRecord::Text);
+    const QVector<PaintRecord> texts = recorded().ofKind(PaintRecord::Text);
     switch (style) {
     case 0:
         QCOMPARE(texts.size(), 1);
-        QCOMPARE(m_recorder.engine.text("-5").at, QPointF(100, 200));
+        QCOMPARE(recorded().text("-5").at, QPointF(100, 300));
         break;
     case 1:
-        QCOMPARE(m_recorder.engine.text(enDashFive).at, QPointF(100, 200));
+        QCOMPARE(recorded().text(enDashFive).at, QPointF(100, 300));
         break;
     case 2:
         QCOMPARE(texts.size(), 2);
-        QCOMPARE(m_recorder.engine.text("-").at, QPointF(100, 200 - font.height() + font.ascent()));
+        QCOMPARE(recorded().text("-").at, QPointF(100, 300 - font.height() + font.ascent()));
         QVERIFY(font.height() > font.ascent()); // raised above the baseline
-        QCOMPARE(m_recorder.engine.text("5").at, QPointF(100 + font.horizontalAdvance("-"), 200));
+        QCOMPARE(recorded().text("5").at, QPointF(100 + font.horizontalAdvance("-"), 300));
         break;
     }
 }
@@ -229,7 +206,7 @@ void TestTypesetText::raisedDecimalPoint()
     RyEToken* number = m_build->number("3.14");
     draw({ number });
     QCOMPARE(number->text, QStringLiteral("3·14"));
-    QCOMPARE(m_recorder.engine.text(QStringLiteral("3·14")).at, QPointF(100, 200));
+    QCOMPARE(recorded().text(QStringLiteral("3·14")).at, QPointF(100, 300));
 
     m_options.RaiseDecimal = false;
     RyEToken* plain = m_build->number("3.14");
@@ -245,7 +222,7 @@ void TestTypesetText::quotedTextLosesItsQuotes()
     QCOMPARE(quoted->extent.width, metricsOf(quoted).horizontalAdvance("area"));
     QCOMPARE(quoted->extent.height, metricsOf(quoted).height());
     QCOMPARE(quoted->extent.align, optionsMetrics().descent());
-    QCOMPARE(m_recorder.engine.text("area").at, QPointF(100, 200));
+    QCOMPARE(recorded().text("area").at, QPointF(100, 300));
 }
 
 void TestTypesetText::degreeSitsAboveTheBaseline()
@@ -256,7 +233,7 @@ void TestTypesetText::degreeSitsAboveTheBaseline()
     QCOMPARE(degree->text, QStringLiteral("°"));
     QCOMPARE(degree->extent.width, metricsOf(degree).horizontalAdvance("°"));
     QCOMPARE(degree->extent.align, 0);
-    QCOMPARE(m_recorder.engine.text("°").at, QPointF(100 + ninety->extent.width, 200 - metricsOf(degree).descent()));
+    QCOMPARE(recorded().text("°").at, QPointF(100 + ninety->extent.width, 300 - metricsOf(degree).descent()));
 }
 
 void TestTypesetText::inverseFunctionShowsARaisedMinusOne()
@@ -277,10 +254,10 @@ void TestTypesetText::inverseFunctionShowsARaisedMinusOne()
     const int lift = int(0.3 * font.height());
     QCOMPARE(arcsin->extent.height, font.height() + lift);
     QCOMPARE(arcsin->extent.align, font.descent() - lift);
-    QCOMPARE(m_recorder.engine.text("sin").at, QPointF(100, 200));
-    QCOMPARE(m_recorder.engine.text("-1").at,
-        QPointF(100 + nameWidth, int(200 - 1.1 * m_options.PowerRaise * font.ascent())));
-    QVERIFY(m_recorder.engine.text("-1").font.pointSizeF() < m_options.Font.pointSizeF());
+    QCOMPARE(recorded().text("sin").at, QPointF(100, 300));
+    QCOMPARE(recorded().text("-1").at,
+        QPointF(100 + nameWidth, int(300 - 1.1 * m_options.PowerRaise * font.ascent())));
+    QVERIFY(recorded().text("-1").font.pointSizeF() < m_options.Font.pointSizeF());
 
     // Measuring again reuses the same token: the factory does not grow.
     const int tokens = m_equation->factory.count();
@@ -302,7 +279,7 @@ void TestTypesetText::gapIsInvisible()
     QCOMPARE(gap->extent.width, 37);
     QCOMPARE(gap->extent.height, metricsOf(gap).height());
     QCOMPARE(gap->extent.align, optionsMetrics().descent());
-    QVERIFY(m_recorder.engine.records.isEmpty());
+    QVERIFY(recorded().records.isEmpty());
 }
 
 void TestTypesetText::permutationsAndCombinations_data()
@@ -333,7 +310,8 @@ void TestTypesetText::permutationsAndCombinations()
     const RyESize N = count->secondList.extent;
     QVERIFY(R.width > 0 && N.width > R.width);
     // The counts are drawn at the script size.
-    QCOMPARE(QFontMetrics(r->_fontColor(m_options, {}, true).font, &m_recorder).horizontalAdvance("3"), R.width);
+    QCOMPARE(
+        QFontMetrics(r->_fontColor(m_options, {}, true).font, &m_recorder).horizontalAdvance("3"), R.width);
 
     int width = lw;
     int height = font.height() + font.descent();
@@ -348,28 +326,28 @@ void TestTypesetText::permutationsAndCombinations()
     QCOMPARE(count->extent.align, 2 * optionsMetrics().descent());
 
     const RyESize T = count->extent;
-    const int bottom = 200 + T.align - R.align;
-    const int top = 200 - (T.height - T.align) + (R.height - R.align);
-    const PaintRecord drawnR = m_recorder.engine.text("3");
-    const PaintRecord drawnN = m_recorder.engine.text("10");
-    const PaintRecord drawnLetter = m_recorder.engine.text(letter);
+    const int bottom = 300 + T.align - R.align;
+    const int top = 300 - (T.height - T.align) + (R.height - R.align);
+    const PaintRecord drawnR = recorded().text("3");
+    const PaintRecord drawnN = recorded().text("10");
+    const PaintRecord drawnLetter = recorded().text(letter);
     switch (style) {
     case 0:
         QCOMPARE(drawnN.at, QPointF(100 + lw, top));
-        QCOMPARE(drawnLetter.at, QPointF(100, 200));
+        QCOMPARE(drawnLetter.at, QPointF(100, 300));
         QCOMPARE(drawnR.at, QPointF(100 + lw, bottom));
         break;
     case 1:
     case 2:
         QCOMPARE(drawnN.at, QPointF(100, style == 1 ? bottom : top));
-        QCOMPARE(drawnLetter.at, QPointF(100 + N.width, 200));
+        QCOMPARE(drawnLetter.at, QPointF(100 + N.width, 300));
         QCOMPARE(drawnR.at, QPointF(100 + N.width + lw, bottom));
         // The letter is painted in its own bold font, not the counts' font.
         QVERIFY(drawnLetter.font.bold());
         QCOMPARE(drawnLetter.font.pointSizeF(), m_options.Font.pointSizeF());
         break;
     default:
-        QCOMPARE(m_recorder.engine.ofKind(PaintRecord::Text).size(), 1);
+        QCOMPARE(recorded().ofKind(PaintRecord::Text).size(), 1);
         QCOMPARE(drawnR.at, QPointF(100, bottom));
         break;
     }
