@@ -2,15 +2,19 @@
 
 #include "equation/RyESize.h"
 #include "equation/RyETokenTypes.h"
+#include "equation/RyFontColor.h"
 
+#include <QList>
 #include <QPair>
 #include <QString>
 #include <QVector>
 
+class QPainter;
 class RyConstantSet;
 class RyEOptions;
 class RyEToken;
 class RyETokenFactory;
+struct RyStrikeOutInfo;
 
 // An ordered list of token pointers. The list owns none of them: every token
 // belongs to the RyETokenFactory of its equation. Copying a list copies its
@@ -84,6 +88,45 @@ public:
     // RyEToken::SetFractionLevel / SetPowerParamLevel on every token.
     void SetFractionLevel(int level, const RyEOptions& options);
     void SetPowerParamLevel(double level, const RyEOptions& options);
+
+    // Parse passes that work right to left on this list and descend into
+    // the child lists of its tokens. New tokens come from the factory.
+
+    // Each TK_MODIFIER takes what it decorates into its first child list:
+    // the variable or Greek letter before it, the recurring digits after a
+    // "_" between numbers, the last digit of a number before it, or a blank
+    // when it follows another modifier.
+    void ApplyModifiers(RyETokenFactory* factory);
+    // number "E" [minus] number becomes number "*" "10" "^" logical "("
+    // [minus] number logical ")".
+    void FindScientificNotation(RyETokenFactory* factory);
+    // A variable "C" or "P" between two operands (numbers, brackets,
+    // lower-case variables) becomes TK_COMBINATION or TK_PERMUTATION.
+    void FindCombPerm();
+    // A minus that is a sign (at the start, or after an operator, an
+    // opening bracket, "=" or a separator) joins the number after it.
+    void FindNegativeNumbers();
+    // Lower-case letters become TK_LCVECTOR: under LowerCase 1 in lists
+    // built on the unit vectors i, j, k; under LowerCase 2 the letters whose
+    // Letters_* flag is on.
+    void FindLowerCaseVectors(const RyEOptions& options);
+
+    // Typesetting (device pixels, y downward; see RyEToken::GetExtent).
+
+    // Lays the tokens out side by side on one baseline and measures them
+    // (only when dirty). An empty list is 0 wide and 0 high with the descent
+    // of the options' font as its align; adjust and raise are always 0.
+    RyESize GetExtent(QPainter* painter, const RyEOptions& options, RyETokenFactory* factory,
+        const QList<RyFontColor>& spanFormats);
+    // Draws the tokens with the list's baseline at y from x, each shifted by
+    // its adjust, and keeps the struck-out run of `strikeOut` going. Nothing
+    // on a null or inactive painter.
+    void Draw(QPainter* painter, int x, int y, const RyEOptions& options, RyETokenFactory* factory,
+        const QList<RyFontColor>& spanFormats, RyStrikeOutInfo& strikeOut);
+    // A power right after a bracket group that is lower than the group is
+    // shifted so that it sits at the group's top; through this list and the
+    // first and second child lists below it.
+    void SetInternalLevels(const RyEOptions& options);
 
     RyESize extent; // cached size at the last measuring
     QVector<RyEToken*> tokens; // not owned

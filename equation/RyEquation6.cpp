@@ -1,0 +1,708 @@
+#include "equation/RyEquation6.h"
+
+#include "core/RyLocaleInfo.h"
+#include "equation/RyEToken.h"
+
+#include <QVarLengthArray>
+
+#include <array>
+
+namespace
+{
+
+bool isBlank(RyETokenTypes type)
+{
+    return type == TK_SPACE || type == TK_NOSPACE;
+}
+
+// Tokens that stand for one value on their own.
+bool isSimpleOperand(RyETokenTypes type)
+{
+    return type == TK_NUMBER || type == TK_UNIT || type == TK_GREEK || type == TK_VARIABLE;
+}
+
+// What a number written right after it raises to a power ("x2", "(x+1)2").
+bool isPowerBase(RyETokenTypes type)
+{
+    return type == TK_VARIABLE || type == TK_CLOSE || type == TK_GREEK || type == TK_UNIT;
+}
+
+// Words written before their operand: "sin x", "sqrt x", "arc AB".
+bool isPrefixHead(RyETokenTypes type)
+{
+    return type == TK_FUNCTION || type == TK_ARCSINCOSTAN || type == TK_SQRT || type == TK_ARC;
+}
+
+// Words written between their operands: "3root8", "a div b", "nCr", "nPr".
+bool isMidfixOperator(RyETokenTypes type)
+{
+    return type == TK_ROOT || type == TK_LONGDIV || type == TK_COMBINATION || type == TK_PERMUTATION;
+}
+
+// What a function's unbracketed argument may be made of.
+bool isArgumentToken(RyETokenTypes type)
+{
+    return isSimpleOperand(type) || type == TK_POWER || type == TK_OPEN;
+}
+
+bool isCapitalLetter(const QString& text)
+{
+    return text.size() == 1 && text.at(0).unicode() >= 'A' && text.at(0).unicode() <= 'Z';
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c.unicode() >= '0' && c.unicode() <= '9';
+}
+
+// A blank or the tab mark U+00BB: what a circled number must stand between.
+bool isWhiteSpace(QChar c)
+{
+    return c == QLatin1Char(' ') || c.unicode() == 0x00BB;
+}
+
+// The end (exclusive) of the argument run from `start`: argument tokens, and
+// everything inside a bracket opened within the run, the closing bracket
+// that ends it included. An unclosed bracket runs to the end of the list.
+int argumentRunEnd(const RyETokenList& list, int start)
+{
+    int depth = 0;
+    int j = start;
+    for (; j < list.count(); ++j) {
+        const RyETokenTypes type = list.TokenAt(j);
+        if (depth > 0) {
+            if (type == TK_OPEN)
+                ++depth;
+            else if (type == TK_CLOSE)
+                --depth;
+            continue;
+        }
+        if (!isArgumentToken(type))
+            break;
+        if (type == TK_OPEN)
+            ++depth;
+    }
+    return j;
+}
+
+// The end (exclusive) of the run of simple operands from `start`.
+int simpleOperandRunEnd(const RyETokenList& list, int start)
+{
+    int j = start;
+    while (j < list.count() && isSimpleOperand(list.TokenAt(j)))
+        ++j;
+    return j;
+}
+
+// The first position from `start` whose token is no blank, or the count.
+int skipBlanks(const RyETokenList& list, int start)
+{
+    int j = start;
+    while (j < list.count() && isBlank(list.TokenAt(j)))
+        ++j;
+    return j;
+}
+
+const QString asciiLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+
+// Encloses the operand from `start` to `end` (exclusive) in a logical pair
+// and closes the logical pair of the whole construct right after it; the
+// caller opens that one where the construct starts.
+void encloseOperand(RyETokenList& list, int start, int end, RyETokenFactory* factory)
+{
+    list.InsertCopyAt(end, TK_CLOSE, factory);
+    list.InsertCopyAt(end, TK_CLOSE, factory);
+    list.InsertCopyAt(start, TK_OPEN, factory);
+}
+
+// Empties the text of a typed bracket, so that it groups without being drawn.
+void makeLogical(RyEToken* bracket)
+{
+    if (!bracket)
+        return;
+    bracket->text.clear();
+    bracket->dirty = true;
+}
+
+} // namespace
+
+// The token type of each character that a character pass cuts out, for the
+// passes run together: their characters never overlap, so one scan that
+// cuts every one of them gives the same list as the passes one after the
+// other.
+class RyEquation6::CharacterClasses
+{
+public:
+    CharacterClasses() { m_latin1.fill(TK_ERROR); }
+
+    // Classes are added in the order of their passes: a character that two
+    // classes name belongs to the first, whose pass would have cut it.
+    void add(const QString& characters, RyETokenTypes type)
+    {
+        for (const QChar c : characters) {
+            if (typeOf(c) != TK_ERROR)
+                continue;
+            if (c.unicode() < m_latin1.size())
+                m_latin1[c.unicode()] = type;
+            else
+                m_others.append(qMakePair(c, type));
+        }
+    }
+
+    // TK_ERROR for a character of no class.
+    RyETokenTypes typeOf(QChar c) const
+    {
+        if (c.unicode() < m_latin1.size())
+            return m_latin1[c.unicode()];
+        for (const auto& other : m_others) {
+            if (other.first == c)
+                return other.second;
+        }
+        return TK_ERROR;
+    }
+
+private:
+    std::array<RyETokenTypes, 256> m_latin1;
+    QVarLengthArray<QPair<QChar, RyETokenTypes>, 4> m_others;
+};
+
+// Which characters start a key of the table, so that positions where no
+// key can match are passed over without asking the table.
+class RyEquation6::KeyStarts
+{
+public:
+    explicit KeyStarts(const CSearchReplaceArray& table)
+    {
+        m_latin1.fill(false);
+        for (int i = 0; i < table.count(); ++i) {
+            const QString& key = table.at(i).search;
+            if (key.isEmpty())
+                continue;
+            if (key.at(0).unicode() < m_latin1.size())
+                m_latin1[key.at(0).unicode()] = true;
+            else
+                m_others = true;
+        }
+    }
+
+    bool mayStart(QChar c) const { return c.unicode() < m_latin1.size() ? m_latin1[c.unicode()] : m_others; }
+
+private:
+    std::array<bool, 256> m_latin1;
+    bool m_others = false;
+};
+
+// Built table by table at first use, since a parse uses only some of them.
+struct RyEquation6::KeyStartIndex {
+    explicit KeyStartIndex(const RyESearchReplaceTables& own)
+        : tables { &own.macroTable, &own.shortcutTable, &own.arrowTable, &own.mainTable,
+            &own.circledNumberTable, &own.spareTable }
+    {
+    }
+
+    // The index of one of the equation's own tables, or null.
+    const KeyStarts* of(const CSearchReplaceArray& table)
+    {
+        for (size_t i = 0; i < tables.size(); ++i) {
+            if (tables[i] != &table)
+                continue;
+            if (!starts[i])
+                starts[i] = std::make_unique<KeyStarts>(table);
+            return starts[i].get();
+        }
+        return nullptr;
+    }
+
+    std::array<const CSearchReplaceArray*, 6> tables;
+    std::array<std::unique_ptr<KeyStarts>, 6> starts;
+};
+
+RyEquation6::RyEquation6() = default;
+
+RyEquation6::~RyEquation6()
+{
+    // The lists point into the factory's tokens; empty them before those die.
+    rootList.RemoveAll();
+    factory.Clear();
+}
+
+void RyEquation6::LoadSearchReplace(const RyEOptions& options)
+{
+    if (m_tables.loaded && !options.ReloadTables)
+        return;
+    m_tables.LoadSearchReplace(options);
+    m_keyStarts = std::make_unique<KeyStartIndex>(m_tables);
+}
+
+bool RyEquation6::Set(const QString& text, const RyEOptions& options)
+{
+    // Exactly the text and the four options that change a layout; a caller
+    // that changes anything else keeps the old parse.
+    if (!forceParse && text == sourceText && options.VerticalSpacing == equationOptions.VerticalSpacing
+        && options.DetectColumnVectors == equationOptions.DetectColumnVectors
+        && options.AlignEquals == equationOptions.AlignEquals && options.Font == equationOptions.Font)
+        return false;
+
+    rootList.RemoveAll();
+    factory.Clear();
+    LoadSearchReplace(options);
+    equationOptions = options;
+    sourceText = text;
+
+    RyEToken* whole = factory.Create(TK_RAW);
+    whole->Reassign(TK_RAW, sourceText, QString());
+    rootList.Add(whole);
+
+    _runPasses(options);
+
+    rootList.SetFractionLevel(0, options);
+    rootList.SetPowerParamLevel(0.0, options);
+
+    forceParse = false;
+    measure = true;
+    rootList.RecalcExtent();
+    return true;
+}
+
+void RyEquation6::_runPasses(const RyEOptions& options)
+{
+    const bool full = !options.NumbersOnly;
+
+    if (full && options.QuotedText)
+        FindQuotedText();
+    if (full && options.ExpandMacros)
+        FindAndReplace(m_tables.macroTable);
+    if (full && (options.UseIndicatedVectors || options.Preset == EP_TEXT))
+        FindAndReplace(m_tables.arrowTable);
+    if (options.UseWingdings) {
+        FindAndReplaceWithWhiteSpace(m_tables.circledNumberTable);
+        FindAndReplaceWithWhiteSpace(m_tables.spareTable);
+    }
+    FindAndReplace(m_tables.mainTable);
+    if (full && options.UseDuzedazurEntry)
+        FindAndReplace(m_tables.shortcutTable);
+
+    FindNumbers();
+    // The character passes, run together where no other pass comes between.
+    CharacterClasses blanks;
+    blanks.add(QStringLiteral(" "), TK_SPACE);
+    blanks.add(QString(QChar(0x00A0)), TK_NOSPACE);
+    CharacterClasses signs;
+    if (full) {
+        blanks.add(QStringLiteral("|"), TK_ABS);
+        _cutCharacters(blanks);
+        _changeAbsoluteBars();
+        signs.add(QStringLiteral("[{("), TK_OPEN);
+        signs.add(QStringLiteral(")}]#"), TK_CLOSE);
+        signs.add(QStringLiteral("+"), TK_ADD);
+        signs.add(QStringLiteral("-"), TK_SUBTRACT);
+        signs.add(QStringLiteral("*"), TK_MULTIPLY);
+        signs.add(QString(options.LocaleInfo.argumentSeparator), TK_SEPARATOR);
+        signs.add(QStringLiteral("&"), TK_COLUMNBREAK);
+        signs.add(QStringLiteral("="), TK_EQUAL);
+        signs.add(QStringLiteral(">"), TK_GREATER);
+        signs.add(QStringLiteral("<"), TK_LESS);
+        if (options.TabMarks)
+            signs.add(QString(QChar(0x00BB)), TK_TAB);
+    }
+    CharacterClasses& last = full ? signs : blanks;
+    last.add(QStringLiteral("`"), TK_DEGREE);
+    last.add(QStringLiteral("/"), TK_DIVIDE);
+    if (full) {
+        signs.add(QStringLiteral("^"), TK_POWER);
+        if (options.BackslashSubscripts)
+            signs.add(QString(QLatin1Char('\\')) + QChar(0x00A7), TK_SUBSCRIPT);
+        signs.add(asciiLetters, TK_VARIABLE);
+    }
+    _cutCharacters(last);
+
+    if (full) {
+        rootList.ApplyModifiers(&factory);
+        if (options.ScientificNotation)
+            rootList.FindScientificNotation(&factory);
+        if (options.CombPermNotation)
+            rootList.FindCombPerm();
+        FixPowerAndSubBrackets();
+    }
+
+    _findFC(TK_DIVIDE);
+    _findFC(TK_COLUMNBREAK);
+    if (options.DetectColumnVectors)
+        _findFC(TK_SEPARATOR);
+    rootList.FindNegativeNumbers();
+
+    if (full) {
+        AddImpliedPowers();
+        AddFunctionAndSqrtLogicalBrackets();
+        AddMidfixLogicalBrackets();
+        if (options.UseAutomaticVectors) {
+            FindABVectors();
+            rootList.FindLowerCaseVectors(options);
+        }
+        _makePowers();
+        _makeVectors();
+        if (options.BackslashSubscripts || options.Subscripts)
+            _makeSubscripts();
+        _makeSqrt();
+        _makeRoot();
+        _makeCodedraw();
+        if (options.ArcNotation)
+            _makePrefix(TK_ARC);
+        if (options.LongDivision)
+            _makeMidfix(TK_LONGDIV);
+        if (options.CombPermNotation) {
+            _makeMidfix(TK_COMBINATION);
+            _makeMidfix(TK_PERMUTATION);
+        }
+    }
+
+    if (options.DetectColumnVectors)
+        _makeFC(TK_SEPARATOR);
+    _makeFC(TK_DIVIDE);
+    _makeFC(TK_COLUMNBREAK);
+    _makeBrackets();
+    AddBracketsPowerLogicalBrackets();
+    _makeBrackets();
+    _applyBracketModifiers();
+    _findLogicalBracketsAroundIndexedVariables();
+    if (options.ColumnAfterBrackets)
+        _checkColumnAfterBrackets();
+    if (options.MatrixNotation)
+        _makeMatricies();
+    if (options.ShrinkNonAlgebraicFractions)
+        _findMixedNumerals(options);
+}
+
+void RyEquation6::FindQuotedText()
+{
+    for (int i = 0; i < rootList.count(); ++i) {
+        RyEToken* token = rootList.GetAt(i);
+        if (!token || token->type != TK_RAW)
+            continue;
+        QString text = token->text;
+        int opening = -1;
+        for (int position = 0; position < text.size(); ++position) {
+            if (text.at(position) != QLatin1Char('"'))
+                continue;
+            if (opening < 0) {
+                opening = position;
+                continue;
+            }
+            rootList.SplitAt(i, opening, position, TK_QUOTED, &factory, QString(), QString());
+            // What is left at i is the text before the quote, already scanned.
+            text = rootList.InfoAt(i);
+            opening = -1;
+        }
+        if (opening >= 0)
+            rootList.SplitAt(i, opening, text.size() - 1, TK_QUOTED, &factory, QString(), QString());
+    }
+    rootList.CleanList();
+}
+
+template <class Accept> void RyEquation6::_findAndReplace(const CSearchReplaceArray& table, Accept accept)
+{
+    if (table.count() == 0) {
+        rootList.CleanList();
+        return;
+    }
+    const KeyStarts* known = m_keyStarts ? m_keyStarts->of(table) : nullptr;
+    const KeyStarts& keyStarts = known ? *known : KeyStarts(table);
+    int i = 0;
+    while (i < rootList.count()) {
+        RyEToken* token = rootList.GetAt(i);
+        if (!token || token->type != TK_RAW) {
+            ++i;
+            continue;
+        }
+        const QString text = token->text;
+        const QStringView view(text);
+        bool cut = false;
+        for (int position = 0; position < text.size(); ++position) {
+            if (!keyStarts.mayStart(text.at(position)))
+                continue;
+            const int last = table.Match(view.mid(position));
+            if (last < 0)
+                continue;
+            const int end = position + last;
+            if (!accept(text, position, end))
+                continue;
+            QString matched = text.mid(position);
+            const CSREntry entry = table.ReplaceMatch(matched);
+            rootList.SplitAt(i, position, end, entry.type, &factory, entry.replacement, matched);
+            // The new token is next; raw text that a table just produced
+            // (macros, shortcuts) is not searched again by the same table.
+            i += entry.type == TK_RAW ? 2 : 1;
+            cut = true;
+            break;
+        }
+        if (!cut)
+            ++i;
+    }
+    rootList.CleanList();
+}
+
+void RyEquation6::FindAndReplace(const CSearchReplaceArray& table)
+{
+    _findAndReplace(table, [](const QString&, int, int) { return true; });
+}
+
+void RyEquation6::FindAndReplaceWithWhiteSpace(const CSearchReplaceArray& table)
+{
+    _findAndReplace(table, [](const QString& text, int start, int end) {
+        const bool before = start == 0 || isWhiteSpace(text.at(start - 1));
+        const bool after = end + 1 >= text.size() || isWhiteSpace(text.at(end + 1));
+        return before && after;
+    });
+}
+
+void RyEquation6::FindNumbers()
+{
+    // The system locale's, not the options': numbers are read as the user
+    // types them on this machine.
+    const QChar decimalSign = RyLocaleInfo().decimalSign;
+    const auto startsNumber = [decimalSign](QChar c) { return isAsciiDigit(c) || c == decimalSign; };
+    for (int i = 0; i < rootList.count(); ++i) {
+        RyEToken* token = rootList.GetAt(i);
+        if (!token || token->type != TK_RAW)
+            continue;
+        const QString& text = token->text;
+        int start = 0;
+        while (start < text.size() && !startsNumber(text.at(start)))
+            ++start;
+        if (start == text.size())
+            continue;
+        bool hasDecimalSign = false;
+        int end = start;
+        for (; end < text.size(); ++end) {
+            const QChar c = text.at(end);
+            if (isAsciiDigit(c))
+                continue;
+            if (c == decimalSign && !hasDecimalSign) {
+                hasDecimalSign = true;
+                continue;
+            }
+            break;
+        }
+        int last = end - 1;
+        // "5." is the number 5 followed by a full stop.
+        if (last > start && text.at(last) == QLatin1Char('.'))
+            --last;
+        if (text.at(last) == QLatin1Char('.'))
+            rootList.SplitAt(i, start, last, TK_QUOTED, &factory, QStringLiteral("."), QString());
+        else
+            rootList.SplitAt(i, start, last, TK_NUMBER, &factory, QString(), QString());
+        // The raw text after the number comes up two places on.
+    }
+    rootList.CleanList();
+}
+
+void RyEquation6::_cutCharacters(const CharacterClasses& classes)
+{
+    for (int i = 0; i < rootList.count(); ++i) {
+        RyEToken* token = rootList.GetAt(i);
+        if (!token || token->type != TK_RAW)
+            continue;
+        const QString text = token->text;
+        int position = 0;
+        while (position < text.size() && classes.typeOf(text.at(position)) == TK_ERROR)
+            ++position;
+        if (position == text.size())
+            continue;
+        // The raw token gives way to its pieces: runs of other characters
+        // stay raw, each character of a class becomes a token of its own.
+        QVarLengthArray<RyEToken*, 32> pieces;
+        int runStart = 0;
+        for (; position < text.size(); ++position) {
+            const RyETokenTypes type = classes.typeOf(text.at(position));
+            if (type == TK_ERROR)
+                continue;
+            if (position > runStart) {
+                RyEToken* raw = factory.Create(TK_RAW);
+                raw->text = text.mid(runStart, position - runStart);
+                pieces.append(raw);
+            }
+            RyEToken* single = factory.Create(type);
+            single->text = text.at(position);
+            pieces.append(single);
+            runStart = position + 1;
+        }
+        if (runStart < text.size()) {
+            RyEToken* raw = factory.Create(TK_RAW);
+            raw->text = text.mid(runStart);
+            pieces.append(raw);
+        }
+        rootList.tokens[i] = pieces[0];
+        rootList.tokens.insert(i + 1, pieces.size() - 1, nullptr);
+        for (int p = 1; p < pieces.size(); ++p)
+            rootList.tokens[i + p] = pieces[p];
+        i += pieces.size() - 1;
+    }
+    rootList.CleanList();
+}
+
+void RyEquation6::FindChar(const QString& characters, RyETokenTypes type)
+{
+    CharacterClasses classes;
+    classes.add(characters, type);
+    _cutCharacters(classes);
+}
+
+void RyEquation6::FixPowerAndSubBrackets()
+{
+    for (int i = 0; i < rootList.count() - 1; ++i) {
+        const RyETokenTypes sign = rootList.TokenAt(i);
+        if (sign != TK_POWER && sign != TK_SUBSCRIPT)
+            continue;
+        if (rootList.TokenAt(i + 1) == TK_OPEN) {
+            makeLogical(rootList.GetAt(i + 1));
+            makeLogical(rootList.GetAt(rootList.FindClosingBracket(i + 1)));
+            continue;
+        }
+        // The operand: simple operands, further power signs continuing the
+        // run. A minus may lead it ("x^-2"), also before a bracket group,
+        // which then stays drawn ("e^-(x^2)").
+        int end = i + 1;
+        if (rootList.TokenAt(end) == TK_SUBTRACT)
+            ++end;
+        if (end > i + 1 && rootList.TokenAt(end) == TK_OPEN) {
+            const int closing = rootList.FindClosingBracket(end);
+            end = closing >= 0 ? closing + 1 : rootList.count();
+        } else {
+            for (;; ++end) {
+                const RyETokenTypes type = rootList.TokenAt(end);
+                if (!isSimpleOperand(type) && !(type == TK_POWER && end > i + 1))
+                    break;
+            }
+        }
+        rootList.InsertCopyAt(end, TK_CLOSE, &factory);
+        rootList.InsertCopyAt(i + 1, TK_OPEN, &factory);
+    }
+}
+
+void RyEquation6::AddImpliedPowers()
+{
+    for (int i = 1; i < rootList.count(); ++i) {
+        if (rootList.TokenAt(i) != TK_NUMBER)
+            continue;
+        const RyETokenTypes before = rootList.TokenAt(i - 1);
+        RyETokenTypes sign = TK_POWER;
+        if (before == TK_FUNCTION) {
+            if (rootList.InfoAt(i - 1) == QLatin1String("log"))
+                sign = TK_SUBSCRIPT;
+        } else if (!isPowerBase(before)) {
+            continue;
+        }
+        rootList.InsertCopyAt(i + 1, TK_CLOSE, &factory);
+        rootList.InsertCopyAt(i, TK_OPEN, &factory);
+        rootList.InsertCopyAt(i, sign, &factory);
+    }
+}
+
+void RyEquation6::AddFunctionAndSqrtLogicalBrackets()
+{
+    int i = 0;
+    while (i < rootList.count()) {
+        const RyETokenTypes head = rootList.TokenAt(i);
+        if (!isPrefixHead(head)) {
+            ++i;
+            continue;
+        }
+        const int h = skipBlanks(rootList, i + 1);
+        const RyETokenTypes next = rootList.TokenAt(h);
+        if (next == TK_OPEN) {
+            // A bracketed argument: only the whole construct is enclosed.
+            const int closing = rootList.FindClosingBracket(h);
+            if (closing >= 0)
+                rootList.InsertCopyAt(closing + 1, TK_CLOSE, &factory);
+            rootList.InsertCopyAt(i, TK_OPEN, &factory);
+            i += 2;
+        } else if (next != TK_POWER && next != TK_SUBSCRIPT) {
+            encloseOperand(rootList, h, argumentRunEnd(rootList, h), &factory);
+            rootList.InsertCopyAt(i, TK_OPEN, &factory);
+            i += 2;
+        } else if (head == TK_FUNCTION && rootList.TokenAt(h + 1) == TK_OPEN
+            && rootList.FindClosingBracket(h + 1) >= 0) {
+            // "sin^2 x", "log2 x": the sign's operand group, then the argument.
+            const int e = rootList.FindClosingBracket(h + 1) + 1;
+            const int f = skipBlanks(rootList, e);
+            if (rootList.TokenAt(f) == TK_OPEN) {
+                int closing = rootList.FindClosingBracket(f);
+                if (closing < 0)
+                    closing = rootList.count() - 1;
+                rootList.InsertCopyAt(closing + 1, TK_CLOSE, &factory);
+            } else {
+                // The blanks before the argument go inside its pair.
+                encloseOperand(rootList, e, argumentRunEnd(rootList, f), &factory);
+            }
+            rootList.InsertCopyAt(i, TK_OPEN, &factory);
+            i += 2;
+        } else {
+            ++i;
+        }
+    }
+}
+
+void RyEquation6::AddMidfixLogicalBrackets()
+{
+    int w = rootList.count() - 1;
+    while (w >= 0) {
+        if (!isMidfixOperator(rootList.TokenAt(w))) {
+            --w;
+            continue;
+        }
+        // The left operand, and m, where the whole construct starts.
+        int m = w;
+        const RyETokenTypes left = rootList.TokenAt(w - 1);
+        if (w == 0) {
+            rootList.InsertCopyAt(0, TK_CLOSE, &factory);
+            rootList.InsertCopyAt(0, TK_OPEN, &factory);
+            m = 0;
+            w += 2;
+        } else if (isSimpleOperand(left)) {
+            rootList.InsertCopyAt(w, TK_CLOSE, &factory);
+            rootList.InsertCopyAt(w - 1, TK_OPEN, &factory);
+            m = w - 1;
+            w += 2;
+        } else if (left == TK_DIVIDE) {
+            rootList.InsertCopyAt(w, TK_CLOSE, &factory);
+            rootList.InsertCopyAt(w, TK_OPEN, &factory);
+            m = w;
+            w += 2;
+        } else if (left == TK_CLOSE) {
+            m = qMax(0, rootList.FindOpeningBracket(w - 1));
+        }
+        // The right operand.
+        const RyETokenTypes right = rootList.TokenAt(w + 1);
+        if (right == TK_OPEN) {
+            const int closing = rootList.FindClosingBracket(w + 1);
+            if (closing >= 0)
+                rootList.InsertCopyAt(closing + 1, TK_CLOSE, &factory);
+            rootList.InsertCopyAt(m, TK_OPEN, &factory);
+            ++w;
+        } else if (right != TK_POWER) {
+            encloseOperand(rootList, w + 1, simpleOperandRunEnd(rootList, w + 1), &factory);
+            rootList.InsertCopyAt(m, TK_OPEN, &factory);
+            ++w;
+        }
+        // The left operand is walked next, so operators inside it follow.
+        --w;
+    }
+}
+
+void RyEquation6::FindABVectors()
+{
+    const auto isCapitalVariable
+        = [this](int i) { return rootList.TokenAt(i) == TK_VARIABLE && isCapitalLetter(rootList.InfoAt(i)); };
+    for (int n = 0; n < rootList.count() - 1; ++n) {
+        if (rootList.TokenAt(n) != TK_VARIABLE || rootList.TokenAt(n + 1) != TK_VARIABLE)
+            continue;
+        // Three or more capitals in a row name no vector.
+        if (isCapitalVariable(n + 2) || (n > 0 && isCapitalVariable(n - 1)))
+            continue;
+        if (!isCapitalVariable(n) || !isCapitalVariable(n + 1))
+            continue;
+        RyEToken* first = rootList.GetAt(n);
+        first->Reassign(TK_ABVECTOR, first->text + rootList.InfoAt(n + 1), QString());
+        rootList.RemoveAt(n + 1);
+    }
+}

@@ -1,0 +1,182 @@
+#pragma once
+
+#include "equation/RyEOptions.h"
+#include "equation/RyESearchReplaceTables.h"
+#include "equation/RyESize.h"
+#include "equation/RyETokenFactory.h"
+#include "equation/RyETokenList.h"
+#include "equation/RyFontColor.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class QPainter;
+class RyConstantSet;
+
+// One equation: a line of typed mathematics, the token tree it parses into,
+// the vocabulary tables the parse uses, and what the typesetting keeps on it.
+//
+// Set() parses; it keeps the previous tree when neither the text nor the
+// options that change the layout (Font, VerticalSpacing, DetectColumnVectors,
+// AlignEquals) changed. Every token belongs to the equation's factory and
+// dies at the next parse that does not keep the tree, so no pointer into the
+// tree may be kept across a Set().
+//
+// Held by value as a member; never copied.
+class RyEquation6
+{
+public:
+    RyEquation6();
+    ~RyEquation6();
+    RyEquation6(const RyEquation6&) = delete;
+    RyEquation6& operator=(const RyEquation6&) = delete;
+
+    // Parses the text under the options; true when it parsed, false when the
+    // previous parse was kept. Never fails: every text gives some tree, and
+    // what no pass recognises stays raw text or variables.
+    bool Set(const QString& text, const RyEOptions& options);
+
+    // Fills the vocabulary tables from the options, at the first parse and
+    // afterwards only when the options' ReloadTables is on.
+    void LoadSearchReplace(const RyEOptions& options);
+    // The vocabulary of the parse, as the last LoadSearchReplace left it.
+    const RyESearchReplaceTables& searchTables() const { return m_tables; }
+
+    // Puts the current values of the constants a, b, c, d and m into the
+    // tree. Marks nothing for measuring.
+    void Substitute(RyConstantSet* constants) { rootList.Substitute(constants, &factory); }
+
+    // The passes of the parse that work on the root list itself (not on
+    // child lists). Set() runs them in their order; they are public so that
+    // each can be checked on a list built by hand.
+
+    // Every double-quoted stretch of raw text becomes a TK_QUOTED token that
+    // keeps its quotation marks; an unclosed quote runs to the end of its
+    // raw token.
+    void FindQuotedText();
+    // Every match of the table in raw text becomes a token of the entry's
+    // type, showing the replacement and remembering the typed characters in
+    // its second text. Left to right, longest key first at each position.
+    void FindAndReplace(const CSearchReplaceArray& table);
+    // The same for matches that stand between blanks (or U+00BB, or the
+    // ends of their raw token).
+    void FindAndReplaceWithWhiteSpace(const CSearchReplaceArray& table);
+    // The numbers of the raw text become TK_NUMBER tokens: digits with at
+    // most one decimal sign of the system locale; a trailing full stop is
+    // left out, and a lone full stop becomes TK_QUOTED ".".
+    void FindNumbers();
+    // Every character of the set in raw text becomes a one-character token
+    // of the type.
+    void FindChar(const QString& characters, RyETokenTypes type);
+    // After each power and subscript sign: typed brackets become logical, or
+    // the operand run (a leading minus, then numbers, units, Greek letters,
+    // variables and further powers) is put between logical brackets.
+    void FixPowerAndSubBrackets();
+    // A number right after a variable, closing bracket, Greek letter or unit
+    // becomes its exponent; right after a function its exponent too, or the
+    // base of "log".
+    void AddImpliedPowers();
+    // Functions, inverse functions, square roots and arcs: the argument,
+    // and the whole construct, between logical brackets.
+    void AddFunctionAndSqrtLogicalBrackets();
+    // Roots, long divisions, combinations and permutations: each operand,
+    // and the whole construct, between logical brackets.
+    void AddMidfixLogicalBrackets();
+    // Two adjacent capital letters, with no third capital on either side,
+    // become one TK_ABVECTOR.
+    void FindABVectors();
+    // Logical brackets around a bracket group that carries a power.
+    void AddBracketsPowerLogicalBrackets();
+
+    // The top level of the token tree.
+    RyETokenList rootList;
+    // The text of the last parse.
+    QString sourceText;
+    // Size at the last measuring; written by the typesetting only.
+    RyESize extent;
+    // Toolkit alignment flags used when painting: horizontally 2 right,
+    // 4 centred, anything else left; vertically 0x20 top, 0x40 bottom,
+    // 0x80 centred, anything else on the baseline.
+    int horizontalAlignment = 1;
+    int verticalAlignment = -1;
+    // Copy of the options of the last parse, made by assignment; serves the
+    // typesetting and the test whether a Set() must parse again.
+    RyEOptions equationOptions;
+    // The next Set() parses even when text and options are unchanged.
+    bool forceParse = false;
+    // The tree changed since the last measuring.
+    bool measure = false;
+    // Owns every token of the tree.
+    RyETokenFactory factory { 100 };
+    // Character formats of formatted text; a token's format index points here.
+    QList<RyFontColor> spanFormats;
+
+    // Typesetting. Sizes are device pixels of the painter in use.
+
+    // The cached size; measured again first when the tree changed and the
+    // painter is active (an inactive or null painter keeps the old size).
+    RyESize GetExtent(QPainter* painter, const RyEOptions& options);
+    // The same, measuring whenever the tree changed, whatever the painter's
+    // state (tokens then measure in the painter's current font).
+    RyESize GetExtentEx(QPainter* painter, const RyEOptions& options);
+    // Paints the equation with its reference point at (x, y), placed there
+    // by the horizontal and vertical alignment; fills its box first with the
+    // painter's background colour when the options ask to wipe it.
+    void Draw(QPainter* painter, int x, int y, const RyEOptions& options);
+    // Parses the equation again at a font size that makes it fit the
+    // rectangle (never larger than the options' font) and draws it at the
+    // rectangle's left edge, its box's top at the rectangle's top, centred
+    // vertically when the rectangle is taller.
+    void DrawInRect(QPainter* painter, const QRect& rectangle, const RyEOptions& options);
+    // True when the source text is empty, whatever the tree holds.
+    bool Empty() const { return sourceText.isEmpty(); }
+
+    // Whether the last Draw filled the equation's box.
+    bool wiped = false;
+
+private:
+    class CharacterClasses;
+    class KeyStarts;
+    struct KeyStartIndex;
+
+    RyESearchReplaceTables m_tables;
+    // Which characters start a key, for each of m_tables; rebuilt with them.
+    std::unique_ptr<KeyStartIndex> m_keyStarts;
+
+    void _cutCharacters(const CharacterClasses& classes);
+    template <class Accept> void _findAndReplace(const CSearchReplaceArray& table, Accept accept);
+    void _runPasses(const RyEOptions& options);
+
+    // The structure passes: they turn the flat, bracketed list into the
+    // nested tree. Each starts on the root list and descends into child
+    // lists as it needs.
+    void _changeAbsoluteBars(); // "|" pairs into brackets, column limits
+    void _findFC(RyETokenTypes type); // fraction and column operands bracketed
+    void _makePowers(); // exponents into their TK_POWER tokens
+    void _makeVectors(); // indicated-vector arrows over their operands
+    void _makeSubscripts(); // indices into their TK_SUBSCRIPT tokens
+    void _makeSqrt(); // radicands into TK_SQRT
+    void _makeRoot(); // index and radicand into TK_ROOT
+    void _makeCodedraw(); // big operators with limits and operand
+    void _makePrefix(RyETokenTypes type); // prefix operators with their operand
+    void _makeMidfix(RyETokenTypes type); // midfix operators with both operands
+    void _makeFC(RyETokenTypes type); // TK_FRACTION and TK_COLUMN tokens
+    void _makeBrackets(); // bracket pairs into TK_BRACKETS
+    void _applyBracketModifiers(); // "_" after a bracket group
+    void _findLogicalBracketsAroundIndexedVariables(); // indexed variables
+    void _checkColumnAfterBrackets(); // a column right after brackets
+    void _makeMatricies(); // rows of columns into TK_MATRIX
+    void _findMixedNumerals(const RyEOptions& options); // whole number and small fraction
+};
+
+// Draws the equation turned by `angle` degrees about the anchor (x, y),
+// placed by the flags of the program's turned text: none centres its box on
+// the anchor; 1 puts its left edge, 2 its right edge there (2 wins); 0x20 its
+// top edge, 0x40 its bottom edge (0x40 wins); 0x10 its baseline, whatever the
+// other vertical bits say. Leaves the equation aligned left and top. Nothing
+// on a null or inactive painter.
+void drawEquation(QPainter* painter, int x, int y, int flags, RyEquation6& equation,
+    const RyEOptions& options, double angle);
