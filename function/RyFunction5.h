@@ -91,6 +91,17 @@ public:
     // a compile.
     void priv_ClearRegenExecFlags();
 
+    // Compiles options.Entered into everything the sampler and the evaluator
+    // need: the parts and kind flags of `components`, the postfix arrays of
+    // execArrays (the first one active where the kind has one), the side and
+    // denominator arrays, relation, domain, the use flags, hasPlusMinus and
+    // isValid. Relations in x and y, complex loci and entries that are not
+    // explicit go through the algebra library; without it they stay as typed.
+    // `in3D`: the page shows its 3D view, where z = f(x, y) and the axis-named
+    // forms are surfaces. Call it with plane, space and options.constantSet
+    // bound.
+    void RegenerateExecs(bool in3D);
+
     // The point (x, value of the active array at x, y): x is read by x, t and
     // theta, y by y and phi (pass SoftUndefinedNumber when there is no second
     // argument). Angles are in the plane's unit (radians without a plane);
@@ -284,6 +295,22 @@ public:
     double diffStepSquared = 1e-12;
 
 private:
+    // Steps of RegenerateExecs. The notations f(x), f(y), f(θ), f(r),
+    // arg(z), abs(z), y' and f'(x) and the plus-minus sign of an execute text
+    // in the shape the compile reads.
+    void _rewriteNotations(QString& text);
+    // The real and imaginary parts of a complex locus, each an array of its
+    // own; false when the algebra library cannot split it.
+    bool _compileComplex(const QString& equation);
+    // One part of a parametric entry as a postfix array (the expression right
+    // of its relation sign), and the coordinate flag it set (0 none, 1 x, 2 y,
+    // 3 z).
+    RyExecArray _compileParametricPart(int partType, bool in3D, RyFunctionType kind, int& coordinate);
+    // Where the second and the third part of a parametric entry go, so that
+    // the arrays end in the order x(t), y(t), z(t) with only the first valid.
+    void _placeSecondPart(RyExecArray part, int firstCoordinate, int coordinate);
+    void _placeThirdPart(RyExecArray part, bool xGiven, bool yGiven, bool zGiven);
+
     // The equation options of function text (preset 5), shared by every
     // parse of an entry's parts.
     static const RyEOptions& _functionTextOptions();

@@ -1,0 +1,378 @@
+// The compile of a function line: from the typed entry to its kind, its
+// postfix arrays, side and denominator arrays, relation and domain. Every
+// paint of a page recompiles every function, so the steps here avoid repeated
+// work: each text goes to the tokenizer once per step, and the algebra
+// library's answers come from its memory of whole command groups.
+
+#include "function/RyFunction5.h"
+
+#include "function/RyAlgebraSystem1.h"
+
+#include <QLocale>
+#include <QLoggingCategory>
+
+#include <cmath>
+
+namespace
+{
+
+// The parts of a parametric entry as they are compiled; off unless enabled
+// ("ry.function.compile.debug=true").
+Q_LOGGING_CATEGORY(compileLog, "ry.function.compile", QtWarningMsg)
+
+const QChar Theta(0x03B8);
+
+// A number that survives the trip through text: every significant digit,
+// a decimal point whatever the locale (the algebra library reads nothing
+// else) and no exponent (which neither the tokenizer nor the library reads).
+void appendNumber(QString& text, double value)
+{
+    if (!std::isfinite(value))
+        value = UndefinedNumber;
+    text += QString::number(value, 'f', QLocale::FloatingPointShortest);
+}
+
+// An infix array as text that the tokenizer reads back into the same
+// instructions and that the algebra library reads too. With `libraryUnit`
+// the imaginary unit is written as the library's i#.
+QString compileText(const RyExecArray& array, bool libraryUnit = false)
+{
+    QString text;
+    RyOpCode previous = OP_END;
+    for (const RyExec& exec : array.execs) {
+        switch (exec.op) {
+        case OP_NUMBER:
+            // "x--2" would not read back as a difference.
+            if (exec.value < 0 && previous == OP_SUBTRACT) {
+                text += QLatin1Char('(');
+                appendNumber(text, exec.value);
+                text += QLatin1Char(')');
+            } else
+                appendNumber(text, exec.value);
+            break;
+        case OP_I:
+            text += libraryUnit ? QLatin1String("i#") : QLatin1String("i");
+            break;
+        // Symbols whose usual written form the tokenizer does not read back.
+        case OP_PHI:
+            text += QChar(0x03C6);
+            break;
+        case OP_GREATEREQUAL:
+            text += QChar(0x2265);
+            break;
+        case OP_LESSEQUAL:
+            text += QChar(0x2264);
+            break;
+        case OP_NOTEQUAL:
+            text += QChar(0x2260);
+            break;
+        default:
+            text += exec.ReportOp();
+            break;
+        }
+        previous = exec.op;
+    }
+    return text;
+}
+
+// The text after the first "=", or the whole text.
+QString afterFirstEqual(const QString& text)
+{
+    const int at = text.indexOf(QLatin1Char('='));
+    return at < 0 ? text : text.mid(at + 1);
+}
+
+// Whether the library can read the whole text: it stops at the first
+// character above U+00FF.
+bool isLatin1(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() > 0xFF)
+            return false;
+    return true;
+}
+
+bool anyParametric(const RyFunctionComponents& c)
+{
+    return c.parametricX || c.parametricY || c.parametricZ;
+}
+
+// Whether y and φ read the evaluator's first argument: in x = f(y) the
+// independent variable is y.
+bool readsSecondAsFirst(const RyFunctionComponents& c)
+{
+    return c.typed && c.inverse && !c.unclassified;
+}
+
+// The kind of surface an axis-named form gives on a 3D page is no use to a
+// parametric curve, whose parts are renamed y = f(x) for processing.
+bool surfacesAllowed(const RyFunctionComponents& c, bool in3D)
+{
+    return in3D && !anyParametric(c);
+}
+
+} // namespace
+
+void RyFunction5::_rewriteNotations(QString& text)
+{
+    // One placeholder per plus-minus sign, later compiled once with +1 and
+    // once with -1.
+    text.replace(QChar(0x00B1), QLatin1String("+SIGN*"));
+    text.replace(QLatin1String("f*(x)"), QLatin1String("y"));
+    text.replace(QLatin1String("f*(y)"), QLatin1String("x"));
+    text.replace(QLatin1String("f*(") + Theta + QLatin1Char(')'), QLatin1String("r"));
+    text.replace(QLatin1String("arg(z)"), QString(Theta));
+    text.replace(QLatin1String("abs(z)"), QLatin1String("r"));
+    ReplaceZMagnitude(text);
+    text.replace(QLatin1String("f*(r)"), QString(Theta));
+    text.replace(QLatin1String("y'"), QLatin1String("s"));
+    text.replace(QLatin1String("f'(x)"), QLatin1String("s"));
+}
+
+bool RyFunction5::_compileComplex(const QString& equation)
+{
+    QString rightReal, rightImaginary, leftReal, leftImaginary, exponent;
+    if (!CAS.SimplifyComplex(equation, rightReal, rightImaginary, leftReal, leftImaginary, exponent))
+        return false;
+    // Only the first is a curve of its own; the sampler reads the others with it.
+    QString* const parts[] = { &exponent, &rightReal, &rightImaginary, &leftReal, &leftImaginary };
+    RyExecArray array;
+    for (QString* part : parts) {
+        part->replace(QLatin1String("pi#"), QLatin1String("p"));
+        part->replace(QLatin1String("e#"), QLatin1String("e"));
+        part->replace(QLatin1String("i#"), QLatin1String("i"));
+        String2RawExec(*part, array);
+        RawExec2FunctionExec(array, false);
+        execArrays.append(array);
+        array.valid = false;
+    }
+    return true;
+}
+
+RyExecArray RyFunction5::_compileParametricPart(int partType, bool in3D, RyFunctionType kind, int& coordinate)
+{
+    const RyFunctionComponent part = components.GetComponent(partType, 1);
+    qCDebug(compileLog) << (partType == FC_SECOND ? "Parametric 2nd" : "Parametric 3rd") << part.execute;
+    const bool hadX = components.parametricX, hadY = components.parametricY, hadZ = components.parametricZ;
+
+    RyExecArray array;
+    String2RawExec(part.execute, array);
+    ReplaceFunctionNotation(array);
+    AddRelationship(array);
+    ConvertToCartesianForProcessing(array, in3D);
+    coordinate = !hadX && components.parametricX ? 1
+        : !hadY && components.parametricY        ? 2
+        : !hadZ && components.parametricZ        ? 3
+                                                 : 0;
+    const int relationAt = ClassifyArray(array, surfacesAllowed(components, in3D), kind);
+
+    RyExecArray expression;
+    expression.execs = array.execs.mid(relationAt + 1);
+    RawExec2FunctionExec(expression, readsSecondAsFirst(components));
+    expression.valid = false;
+    return expression;
+}
+
+void RyFunction5::_placeSecondPart(RyExecArray part, int firstCoordinate, int coordinate)
+{
+    if (firstCoordinate == 1 || coordinate > firstCoordinate) {
+        execArrays.append(part);
+    } else {
+        // It gives an earlier coordinate (x after y or z, y after z), or
+        // none: it leads.
+        part.valid = true;
+        execArrays.insert(0, part);
+        if (execArrays.size() > 1)
+            execArrays[1].valid = false;
+    }
+    SetActiveExec(0, true);
+}
+
+void RyFunction5::_placeThirdPart(RyExecArray part, bool xGiven, bool yGiven, bool zGiven)
+{
+    // A two-part entry compiles its missing third part as an empty array,
+    // placed by the same rules.
+    if (xGiven && yGiven)
+        execArrays.append(part); // z(t)
+    if (yGiven && zGiven) {
+        part.valid = true; // x(t) leads
+        execArrays.insert(0, part);
+        for (int i = 1; i < execArrays.size(); ++i)
+            execArrays[i].valid = false;
+    }
+    if (zGiven && xGiven)
+        execArrays.insert(qMin(1, execArrays.size()), part); // y(t)
+    SetActiveExec(0, true);
+}
+
+void RyFunction5::RegenerateExecs(bool in3D)
+{
+    // Nothing of an earlier compile is read, nor left to be read: a relation
+    // or side arrays of the previous entry would otherwise survive an entry
+    // that has none.
+    priv_ClearRegenExecFlags();
+    sideRelation = OP_EQUAL;
+    relation = OP_EQUAL;
+    DissectEntered();
+    {
+        // Every part once through the tokenizer, so that the use flags cover
+        // domain and point parts too.
+        RyExecArray scratch;
+        for (const RyFunctionComponent& part : qAsConst(components.items))
+            String2RawExec(part.execute, scratch);
+    }
+    execArrays.clear();
+    activeExec = nullptr;
+    activeExecIndex = -1;
+    currentPoints = nullptr;
+    zMagnitudeRewritten = false;
+    leftSideExec.Reset();
+    rightSideExec.Reset();
+    denominatorExec.Reset();
+
+    if (components.items.isEmpty()) {
+        isValid = false;
+        return;
+    }
+    if (components.CountType(FC_FIRST) == 0) {
+        // Points and vectors: the sampler reads them from the parts.
+        const int pointParts = components.CountType(FC_POINT) + components.CountType(FC_VECTOR)
+            + components.CountType(FC_VECTOR3D) + components.CountType(FC_POINT3D);
+        isValid = pointParts > 0;
+        if (isValid)
+            execArrays.append(RyExecArray());
+        return;
+    }
+
+    // The first expression.
+    const RyFunctionComponent first = components.GetComponent(FC_FIRST, 1);
+    options.Stripped = afterFirstEqual(first.text);
+    QString text = first.execute;
+    _rewriteNotations(text);
+
+    RyExecArray a;
+    String2RawExec(text, a);
+    AddRelationship(a);
+    const RyFunctionType kind = ConvertToCartesianForProcessing(a, in3D);
+    QString leftText, rightText;
+    RemoveRelationshipandLoadSideExecs(a, leftText, rightText);
+
+    switch (components.GetType()) {
+    case FT_COMPLEXPOLAR:
+        ConvertCisToCartesian(a);
+        Q_FALLTHROUGH();
+    case FT_COMPLEX:
+        isValid = _compileComplex(compileText(a, true));
+        return;
+    default:
+        break;
+    }
+    text = compileText(a);
+
+    // Solving: an entry that is not explicit in its leading variable.
+    ClassifyArray(a, surfacesAllowed(components, in3D), kind);
+    bool solved = false;
+    if (components.GetType() == FT_NONE && isLatin1(text)) {
+        for (const char* variable : { "s", "z", "y", "x" }) {
+            QString answer;
+            solved = CAS.Solve(text, QLatin1String(variable), answer);
+            if (solved) {
+                text = answer;
+                break;
+            }
+        }
+    }
+    options.Stripped = afterFirstEqual(text);
+    // Back from the library's notation (pi# ends as "p").
+    text.replace(QLatin1String("pi"), QLatin1String("p"));
+    text.replace(QLatin1String("p#"), QLatin1String("p"));
+    text.replace(QLatin1String("e#"), QLatin1String("e"));
+    text.replace(QLatin1String("i#"), QLatin1String("i"));
+    String2RawExec(text, a);
+    // The inequality that became "=" for the side arrays comes back.
+    for (RyExec& exec : a.execs) {
+        if (exec.op == OP_EQUAL) {
+            exec = RyExec(sideRelation, 0);
+            break;
+        }
+    }
+    const int relationAt = ClassifyArray(a, surfacesAllowed(components, in3D), kind);
+    RyExecArray b;
+    b.execs = a.execs.mid(relationAt + 1);
+
+    // Plus-minus placeholders: one array per choice of signs, the first
+    // placeholder's sign changing fastest.
+    int placeholders = 0;
+    for (const RyExec& exec : qAsConst(b.execs))
+        if (exec.op == OP_SIGN)
+            ++placeholders;
+    const bool secondAsFirst = readsSecondAsFirst(components);
+    QString denominatorText;
+    if (placeholders == 0) {
+        denominatorText = compileText(b);
+        RawExec2FunctionExec(b, secondAsFirst);
+        execArrays.append(b);
+        SetActiveExec(0, true);
+    } else if (placeholders <= 3) {
+        hasPlusMinus = true;
+        for (int choice = 0; choice < (1 << placeholders); ++choice) {
+            RyExecArray signs = b;
+            int placeholder = 0;
+            for (RyExec& exec : signs.execs) {
+                if (exec.op == OP_SIGN) {
+                    exec = RyExec(OP_NUMBER, (choice >> placeholder) & 1 ? -1 : 1);
+                    ++placeholder;
+                }
+            }
+            RawExec2FunctionExec(signs, secondAsFirst);
+            execArrays.append(signs);
+        }
+        SetActiveExec(0, true);
+    } else if (!solved) {
+        components.typed = true;
+        components.unclassified = true;
+    } else {
+        RawExec2FunctionExec(b, secondAsFirst);
+        execArrays.append(b);
+        components.ClearFlags();
+        components.typed = true;
+    }
+
+    // Vertical asymptotes of an explicit function.
+    if ((solved || components.GetType() == FT_CARTESIAN) && !denominatorText.isEmpty()) {
+        QString denominator;
+        if (CAS.FindDenominator(denominatorText, denominator)) {
+            String2RawExec(denominator, denominatorExec);
+            RawExec2FunctionExec(denominatorExec, true);
+        }
+    }
+
+    // What neither the classifier nor the library made explicit is an
+    // implicit relation.
+    if (!solved && (!components.typed || components.unclassified))
+        components.typed = true;
+
+    // The further parts of a parametric curve; the first expression's flags
+    // say which coordinate it gave.
+    const auto parametricCurve = [this] { return components.typed && anyParametric(components); };
+    if (parametricCurve()) {
+        const int firstCoordinate = components.parametricX ? 1 : components.parametricY ? 2 : 3;
+        int coordinate = 0;
+        RyExecArray second = _compileParametricPart(FC_SECOND, in3D, kind, coordinate);
+        _placeSecondPart(second, firstCoordinate, coordinate);
+        if (parametricCurve()) {
+            const bool xGiven = components.parametricX, yGiven = components.parametricY,
+                       zGiven = components.parametricZ;
+            RyExecArray third = _compileParametricPart(FC_THIRD, in3D, kind, coordinate);
+            _placeThirdPart(third, xGiven, yGiven, zGiven);
+        }
+    }
+
+    // The domain: any point parts are read first, then the domain part (the
+    // empty text when there is none, which gives the kind's default).
+    for (int n = 1; n <= components.CountType(FC_POINT); ++n)
+        String2Domain(components.GetComponent(FC_POINT, n).execute);
+    String2Domain(components.GetComponent(FC_DOMAIN, 1).execute);
+
+    isValid = activeExec && activeExec->count() > 0;
+}

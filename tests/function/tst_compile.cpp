@@ -1,0 +1,473 @@
+#include "FunctionTestSupport.h"
+#include "RyTestSupport.h"
+
+#include "function/RyAlgebraSystem1.h"
+#include "function/RyFunction5.h"
+#include "function/RyMathomaticSession.h"
+#include "plot/RyPlane5.h"
+
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+
+RY_ALSO_DECIMAL_COMMA
+
+namespace
+{
+
+// An entry written with a decimal point as the user types it in the running
+// locale (decimal comma: ";" between coordinates, ":" between parts).
+QString entry(QString text)
+{
+    if (ryDecimalComma()) {
+        text.replace(QLatin1Char(';'), QLatin1Char(':'));
+        text.replace(QLatin1Char(','), QLatin1Char(';'));
+        text.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    return text;
+}
+
+// The postfix array of an execute text (decimal point).
+QVector<RyExec> postfix(const QString& text, bool secondAsFirst = false)
+{
+    RyFunction5 scratch;
+    RyExecArray array;
+    scratch.String2RawExec(ryLocalised(text), array);
+    RyFunction5::RawExec2FunctionExec(array, secondAsFirst);
+    return array.execs;
+}
+
+// The value of one compiled array; the function's selection is restored.
+double valueOf(RyFunction5& f, int index, double x, double y = SoftUndefinedNumber)
+{
+    const int selected = f.activeExecIndex;
+    f.SetActiveExec(index, false);
+    const double value = f.Fox(x, y).y;
+    f.SetActiveExec(selected, false);
+    return value;
+}
+
+bool near(double a, double b, double tolerance = 1e-12)
+{
+    return std::abs(a - b) < tolerance;
+}
+
+bool haveProgram()
+{
+    return !QStandardPaths::findExecutable(QStringLiteral("mathomatic")).isEmpty();
+}
+
+// Runs the program's PATH without the algebra program while it lives.
+class WithoutAlgebraProgram
+{
+public:
+    WithoutAlgebraProgram()
+        : m_path(qgetenv("PATH"))
+    {
+        RyMathomaticSession::instance().stop();
+        qputenv("PATH", m_folder.path().toLocal8Bit());
+        CAS.clearCache();
+    }
+    ~WithoutAlgebraProgram()
+    {
+        qputenv("PATH", m_path);
+        CAS.clearCache();
+    }
+
+private:
+    QTemporaryDir m_folder;
+    QByteArray m_path;
+};
+
+} // namespace
+
+#define REQUIRE_PROGRAM()                                                                                    \
+    if (!haveProgram())                                                                                      \
+    QSKIP("mathomatic is not installed")
+
+class TestCompile : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void explicitFunction();
+    void kinds_data();
+    void kinds();
+    void inequality();
+    void nothingOfTheLastCompileSurvives();
+    void plusMinus_data();
+    void plusMinus();
+    void moreThanThreePlusMinus();
+    void pointsAndDomains();
+    void domainPart();
+    void parametricPlane_data();
+    void parametricPlane();
+    void parametricSpace_data();
+    void parametricSpace();
+    void smallNumbersKeepTheirDigits();
+
+    void implicitRelationIsSolved();
+    void denominator();
+    void complexLocus();
+    void polarComplexLocus();
+    void magnitudeOfZ();
+    void withoutAlgebraProgram();
+
+private:
+    void compile(const QString& typed, bool in3D = false);
+
+    RyPlane5 m_plane;
+    RyFunction5 m_f;
+};
+
+void TestCompile::init()
+{
+    m_plane.options.AngleSystem = AS_DEGREES;
+    m_f = RyFunction5(&m_plane);
+}
+
+void TestCompile::compile(const QString& typed, bool in3D)
+{
+    m_f.options.Entered = entry(typed);
+    m_f.RegenerateExecs(in3D);
+}
+
+void TestCompile::explicitFunction()
+{
+    compile("y=x^2");
+    QCOMPARE(m_f.execArrays.size(), 1);
+    QCOMPARE(m_f.execArrays[0].execs, postfix("x^(2)"));
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.activeExecIndex, 0);
+    QCOMPARE(m_f.activeExec, &m_f.execArrays[0]);
+    QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
+    QCOMPARE(m_f.relation, OP_EQUAL);
+    QVERIFY(!m_f.hasPlusMinus);
+    QCOMPARE(m_f.options.Stripped, QString("x^(2)"));
+    QCOMPARE(m_f.Fox(3, SoftUndefinedNumber).y, 9.0);
+    QCOMPARE(m_f.denominatorExec.count(), 0);
+}
+
+void TestCompile::kinds_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("in3D");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("expression"); // the first array, as execute text
+    QTest::addColumn<bool>("secondAsFirst");
+    QTest::newRow("constant") << "3" << false << int(FT_CARTESIAN) << "3" << false;
+    QTest::newRow("inverse") << "x=y^2" << false << int(FT_INVERSE) << "y^(2)" << true;
+    QTest::newRow("y alone") << "y^2" << false << int(FT_INVERSE) << "y^(2)" << true;
+    QTest::newRow("f(x)") << "f(x)=x+1" << false << int(FT_CARTESIAN) << "x+1" << false;
+    QTest::newRow("polar") << "r=2sin(θ)" << false << int(FT_POLAR) << "2*(sin(x))" << false;
+    QTest::newRow("inverse polar") << "θ=r^2" << false << int(FT_INVERSEPOLAR) << "x^(2)" << false;
+    QTest::newRow("slope field") << "y'=x*y" << false << int(FT_SLOPEFIELD) << "x*y" << false;
+    QTest::newRow("slope field f'") << "f'(x)=x-y" << false << int(FT_SLOPEFIELD) << "x-y" << false;
+    QTest::newRow("surface") << "z=x*y" << false << int(FT_SURFACE) << "x*y" << false;
+    QTest::newRow("y= on a 3D page") << "y=x^2" << true << int(FT_SURFACEY) << "x^(2)" << false;
+    QTest::newRow("polar surface") << "r=θ+φ" << false << int(FT_POLARSURFACE) << "x+y" << false;
+    QTest::newRow("mixed polar and x") << "r=x" << false << int(FT_UNCLASSIFIED) << "x" << false;
+    QTest::newRow("product with no relation") << "x*y" << false << int(FT_RELATION) << "x*y" << false;
+}
+
+void TestCompile::kinds()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, in3D);
+    QFETCH(int, kind);
+    QFETCH(QString, expression);
+    QFETCH(bool, secondAsFirst);
+    if (typed == "x*y")
+        REQUIRE_PROGRAM(); // the library is asked to solve it first
+    compile(typed, in3D);
+    QCOMPARE(int(m_f.components.GetType()), kind);
+    QCOMPARE(m_f.execArrays.size(), 1);
+    QCOMPARE(m_f.execArrays[0].execs, postfix(expression, secondAsFirst));
+    QVERIFY(m_f.isValid);
+}
+
+void TestCompile::inequality()
+{
+    compile("y>x");
+    QCOMPARE(m_f.relation, OP_GREATER);
+    QCOMPARE(m_f.sideRelation, OP_GREATER);
+    QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
+    QCOMPARE(m_f.execArrays.size(), 1);
+    QCOMPARE(m_f.execArrays[0].execs, postfix("x"));
+    QCOMPARE(m_f.leftSideExec.execs, postfix("y"));
+    QCOMPARE(m_f.rightSideExec.execs, postfix("x"));
+
+    compile("y≤x^2-1");
+    QCOMPARE(m_f.relation, OP_LESSEQUAL);
+    QCOMPARE(m_f.execArrays[0].execs, postfix("x^(2)-1"));
+}
+
+void TestCompile::nothingOfTheLastCompileSurvives()
+{
+    REQUIRE_PROGRAM();
+    compile("y>1/(x-2)");
+    QCOMPARE(m_f.relation, OP_GREATER);
+    QVERIFY(m_f.denominatorExec.count() > 0);
+    // No relation sign: neither the relation nor the removed sign of the
+    // last entry may come back.
+    compile("x*y");
+    QCOMPARE(m_f.relation, OP_EQUAL);
+    QCOMPARE(m_f.sideRelation, OP_EQUAL);
+    QCOMPARE(m_f.denominatorExec.count(), 0);
+    QCOMPARE(m_f.leftSideExec.count(), 0);
+
+    compile("(z-1)^2=i");
+    QCOMPARE(m_f.execArrays.size(), 5);
+    QVERIFY(!m_f.activeExec);
+    compile("");
+    QVERIFY(m_f.execArrays.isEmpty());
+    QVERIFY(!m_f.isValid);
+    QVERIFY(!m_f.activeExec);
+}
+
+void TestCompile::plusMinus_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<double>>("values"); // of each array at x = 2
+    QTest::newRow("one") << "y=x±1" << QList<double> { 3, 1 };
+    QTest::newRow("leading") << "y=±x" << QList<double> { 2, -2 };
+    QTest::newRow("two") << "y=±x±1" << QList<double> { 3, -1, 1, -3 };
+    QTest::newRow("three") << "y=±x±1±10" << QList<double> { 13, 9, 11, 7, -7, -11, -9, -13 };
+}
+
+void TestCompile::plusMinus()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<double>, values);
+    compile(typed);
+    QVERIFY(m_f.hasPlusMinus);
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.activeExecIndex, 0);
+    QCOMPARE(m_f.execArrays.size(), values.size());
+    for (int i = 0; i < values.size(); ++i)
+        QCOMPARE(valueOf(m_f, i, 2), values[i]);
+}
+
+void TestCompile::moreThanThreePlusMinus()
+{
+    compile("y=±x±1±2±3");
+    QVERIFY(!m_f.isValid);
+    QVERIFY(!m_f.activeExec);
+    QVERIFY(m_f.execArrays.isEmpty());
+    QCOMPARE(m_f.components.GetType(), FT_UNCLASSIFIED);
+}
+
+void TestCompile::pointsAndDomains()
+{
+    compile("(1,2)");
+    QCOMPARE(m_f.execArrays.size(), 1);
+    QCOMPARE(m_f.execArrays[0].count(), 0);
+    QVERIFY(m_f.isValid);
+    QVERIFY(!m_f.activeExec);
+    QCOMPARE(m_f.components.GetType(), FT_POINTS);
+
+    compile("<1,2>+<3,4>");
+    QCOMPARE(m_f.execArrays.size(), 1);
+    QVERIFY(m_f.isValid);
+
+    compile("[0,1]");
+    QVERIFY(m_f.execArrays.isEmpty());
+    QVERIFY(!m_f.isValid);
+
+    compile("1,2"); // a bad group is no point
+    QVERIFY(!m_f.isValid);
+}
+
+void TestCompile::domainPart()
+{
+    compile("y=x^2; [0,5)");
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.domain.low, 0.0);
+    QCOMPARE(m_f.domain.high, 5.0);
+    QCOMPARE(m_f.domain.highEnd, 7);
+
+    compile("y=x^2");
+    QCOMPARE(m_f.domain.low, -100000.0); // the kind's default comes back
+
+    compile("r=2; x>1"); // polar: 0 to a full turn, no end marks
+    QCOMPARE(m_f.components.GetType(), FT_POLAR);
+    QCOMPARE(m_f.domain.high, 360.0);
+}
+
+void TestCompile::parametricPlane_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("x then y") << "x=cos(t); y=sin(t)";
+    QTest::newRow("y then x") << "y=sin(t); x=cos(t)";
+    QTest::newRow("with a domain") << "x=cos(t); y=sin(t); [0,90]";
+}
+
+void TestCompile::parametricPlane()
+{
+    QFETCH(QString, typed);
+    compile(typed);
+    QCOMPARE(m_f.components.GetType(), FT_PARAMETRIC);
+    QCOMPARE(m_f.execArrays.size(), 3);
+    QCOMPARE(m_f.execArrays[0].execs, postfix("(cos(x))"));
+    QCOMPARE(m_f.execArrays[1].execs, postfix("(sin(x))"));
+    QCOMPARE(m_f.execArrays[2].count(), 0);
+    QVERIFY(m_f.execArrays[0].valid);
+    QVERIFY(!m_f.execArrays[1].valid);
+    QVERIFY(!m_f.execArrays[2].valid);
+    QCOMPARE(m_f.activeExecIndex, 0);
+    QVERIFY(m_f.isValid);
+}
+
+void TestCompile::parametricSpace_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("in3D");
+    const QString parts[] = { "x=cos(t)", "y=sin(t)", "z=t/10" };
+    const int orders[6][3] = { { 0, 1, 2 }, { 1, 0, 2 }, { 0, 2, 1 }, { 2, 0, 1 }, { 2, 1, 0 }, { 1, 2, 0 } };
+    for (bool in3D : { false, true }) {
+        for (const auto& order : orders) {
+            const QString typed = parts[order[0]] + "; " + parts[order[1]] + "; " + parts[order[2]];
+            QTest::newRow(qPrintable(typed + (in3D ? " in 3D" : ""))) << typed << in3D;
+        }
+    }
+}
+
+void TestCompile::parametricSpace()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, in3D);
+    compile(typed, in3D);
+    QCOMPARE(m_f.components.GetType(), FT_PARAMETRIC3D);
+    QCOMPARE(m_f.execArrays.size(), 3);
+    // In degrees with the unit's ten digits.
+    QVERIFY(near(valueOf(m_f, 0, 60), 0.5, 1e-9));
+    QVERIFY(near(valueOf(m_f, 1, 30), 0.5, 1e-9));
+    QVERIFY(near(valueOf(m_f, 2, 5), 0.5));
+    QVERIFY(m_f.execArrays[0].valid);
+    QVERIFY(!m_f.execArrays[1].valid);
+    QVERIFY(!m_f.execArrays[2].valid);
+    QVERIFY(m_f.isValid);
+}
+
+void TestCompile::smallNumbersKeepTheirDigits()
+{
+    compile("y=0.000000001x");
+    QVERIFY(std::abs(m_f.Fox(1, SoftUndefinedNumber).y - 1e-9) < 1e-24);
+    compile("y=123456.789012345+x");
+    QVERIFY(near(m_f.Fox(0, SoftUndefinedNumber).y, 123456.789012345));
+
+    // Through the algebra library and back.
+    if (!haveProgram())
+        return;
+    compile("x+y=0.000000001");
+    QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
+    QVERIFY(std::abs(m_f.Fox(0, SoftUndefinedNumber).y - 1e-9) < 1e-24);
+}
+
+void TestCompile::implicitRelationIsSolved()
+{
+    REQUIRE_PROGRAM();
+    compile("x^2+y^2=1");
+    QCOMPARE(m_f.execArrays.size(), 2);
+    QVERIFY(m_f.hasPlusMinus);
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
+    QVERIFY(near(valueOf(m_f, 0, 0.6), 0.8));
+    QVERIFY(near(valueOf(m_f, 1, 0.6), -0.8));
+    QCOMPARE(m_f.options.Stripped, QString("((1-x^2)^(1/2))*sign"));
+    // The sides are the relation as typed.
+    QCOMPARE(m_f.leftSideExec.execs, postfix("x^(2)+y^(2)"));
+    QCOMPARE(m_f.rightSideExec.execs, postfix("1"));
+}
+
+void TestCompile::denominator()
+{
+    REQUIRE_PROGRAM();
+    compile("1/(x-2)");
+    QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
+    QCOMPARE(m_f.denominatorExec.execs, postfix("(x-2)", true));
+    QVERIFY(m_f.isValid);
+
+    compile("y=x+1/(x-2)");
+    QCOMPARE(m_f.denominatorExec.execs, postfix("(x-2)", true));
+
+    compile("y=x^2");
+    QCOMPARE(m_f.denominatorExec.count(), 0);
+}
+
+void TestCompile::complexLocus()
+{
+    REQUIRE_PROGRAM();
+    compile("(z-1)^3=8i");
+    QCOMPARE(m_f.components.GetType(), FT_COMPLEX);
+    QVERIFY(m_f.isValid);
+    QVERIFY(!m_f.activeExec);
+    QCOMPARE(m_f.execArrays.size(), 5);
+    // Exponent, then the real and imaginary parts of the right side and of
+    // the zero of the base.
+    const double expected[] = { 3, 0, 8, 1, 0 };
+    for (int i = 0; i < 5; ++i) {
+        QCOMPARE(valueOf(m_f, i, 0, 0), expected[i]);
+        QCOMPARE(m_f.execArrays[i].valid, i == 0);
+    }
+}
+
+void TestCompile::polarComplexLocus()
+{
+    REQUIRE_PROGRAM();
+    compile("z=2cis(30)");
+    QCOMPARE(m_f.components.GetType(), FT_COMPLEXPOLAR);
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.execArrays.size(), 5);
+    QVERIFY(std::abs(valueOf(m_f, 1, 0, 0) - std::sqrt(3.0)) < 1e-9);
+    QVERIFY(std::abs(valueOf(m_f, 2, 0, 0) - 1) < 1e-9);
+}
+
+void TestCompile::magnitudeOfZ()
+{
+    REQUIRE_PROGRAM();
+    compile("|z-3|=2");
+    QVERIFY(m_f.zMagnitudeRewritten);
+    QCOMPARE(m_f.execArrays.size(), 2); // the two halves of the circle
+    QVERIFY(near(valueOf(m_f, 0, 3), 2));
+    QVERIFY(near(valueOf(m_f, 1, 3), -2));
+
+    compile("abs(z)=2"); // a circle about 0 is polar
+    QVERIFY(!m_f.zMagnitudeRewritten);
+    QCOMPARE(m_f.components.GetType(), FT_POLAR);
+}
+
+void TestCompile::withoutAlgebraProgram()
+{
+    WithoutAlgebraProgram absent;
+    QElapsedTimer clock;
+    clock.start();
+    compile("x^2+y^2=1");
+    QCOMPARE(m_f.components.GetType(), FT_RELATION);
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.leftSideExec.execs, postfix("x^(2)+y^(2)"));
+    QCOMPARE(m_f.rightSideExec.execs, postfix("1"));
+
+    // A quotient of two bracket groups needs no library; anything else does.
+    compile("1/(x-2)");
+    QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
+    QCOMPARE(m_f.denominatorExec.execs, postfix("(x-2)", true));
+    compile("y=x+1/(x-2)");
+    QCOMPARE(m_f.denominatorExec.count(), 0);
+    QVERIFY(m_f.isValid);
+
+    compile("|z-3|=2");
+    QVERIFY(!m_f.zMagnitudeRewritten);
+
+    compile("(z-1)^3=8i");
+    QVERIFY(!m_f.isValid);
+    QVERIFY(m_f.execArrays.isEmpty());
+    QVERIFY(clock.elapsed() < 1000);
+}
+
+QTEST_MAIN(TestCompile)
+#include "tst_compile.moc"
