@@ -67,7 +67,14 @@ public:
     void replaceSqrt(QString& text) const;
 
     // Forgets every remembered command group.
-    void clearCache() { _cache.clear(); }
+    void clearCache()
+    {
+        _cache.clear();
+        ++_cacheGeneration;
+    }
+    // Changes whenever clearCache is called, so that results built on earlier
+    // answers can tell that those are forgotten.
+    int cacheGeneration() const { return _cacheGeneration; }
 
 private:
     // What a remembered command group gave: its result and the final value of
@@ -109,6 +116,7 @@ private:
     int bufferSize = 2000;
 
     QHash<QString, _CachedGroup> _cache;
+    int _cacheGeneration = 0;
 };
 
 // The one instance, shared by every function of every page.

@@ -39,6 +39,8 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 class Ry3DElement;
 class RyEOptions;
 class RyEquation6;
@@ -295,6 +297,17 @@ public:
     double diffStepSquared = 1e-12;
 
 private:
+    // What one compile read and what it left; see RegenerateExecs.
+    struct _CompiledEntry;
+    // The compile itself, from the entered text.
+    void _compileEntry(bool in3D);
+    // Whether `entry` was compiled from exactly what a compile now would read.
+    bool _sameInputs(const _CompiledEntry& entry, bool in3D) const;
+    // Records the inputs and results of the compile just made, or forgets
+    // them when it depended on something not recorded.
+    void _rememberCompile(bool in3D, int casGeneration, int transportFailures);
+    void _restoreCompile(const _CompiledEntry& entry);
+
     // Steps of RegenerateExecs. The notations f(x), f(y), f(θ), f(r),
     // arg(z), abs(z), y' and f'(x) and the plus-minus sign of an execute text
     // in the shape the compile reads.
@@ -330,6 +343,10 @@ private:
         return m_angleFactor;
     }
     void _setAngleSystem(RyAngleSystem system) const;
+
+    // The last compile's inputs and results; not carried by copies, which
+    // compile in full.
+    std::shared_ptr<const _CompiledEntry> m_lastCompile;
 
     mutable int m_angleSystem = -1; // the unit m_angleFactor is for; -1 none yet
     mutable double m_angleFactor = 1;

@@ -6,12 +6,18 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/RyLocaleInfo.h"
 #include "function/RyAlgebraSystem1.h"
+#include "function/RyMathomaticSession.h"
 
 #include <QLocale>
 #include <QLoggingCategory>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace
 {
@@ -205,7 +211,166 @@ void RyFunction5::_placeThirdPart(RyExecArray part, bool xGiven, bool yGiven, bo
     SetActiveExec(0, true);
 }
 
+// Everything a compile reads besides the function's own entry and what it
+// leaves in the function. The constant values matter only when the entry
+// uses a constant (domain bounds and cis angles are evaluated with them).
+struct RyFunction5::_CompiledEntry {
+    static constexpr int ConstantCount = 6; // a, b, c, d, m, k
+
+    QString entered;
+    bool in3D = false;
+    int angleSystem = -1; // -1 without a plane
+    QChar decimalSign;
+    int casGeneration = 0;
+    bool readsConstants = false;
+    bool hasConstantSet = false;
+    double constantValues[ConstantCount] = {};
+
+    RyFunctionComponents components;
+    QVector<RyExecArray> execArrays;
+    RyExecArray leftSideExec;
+    RyExecArray rightSideExec;
+    RyExecArray denominatorExec;
+    int activeExecIndex = -1;
+    RyOpCode relation = OP_EQUAL;
+    RyOpCode sideRelation = OP_EQUAL;
+    RyFunctionDomain domain;
+    QString stripped;
+    bool hasPlusMinus = false;
+    bool isValid = false;
+    bool uses[9] = {}; // usesConstant, usesA .. usesK, usesTrig, usesSgn
+    bool zMagnitudeRewritten = false;
+};
+
+namespace
+{
+
+double constantValue(const RyConstantSet* set, int index)
+{
+    const RyConstant* constant = set ? set->constant(index) : nullptr;
+    return constant ? constant->value() : UndefinedNumber;
+}
+
+bool sameNumber(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
+} // namespace
+
 void RyFunction5::RegenerateExecs(bool in3D)
+{
+    // Every paint compiles every function again, almost always from the same
+    // inputs: then the results of the last compile are put back as they were
+    // left, which is what compiling again would give.
+    if (m_lastCompile && _sameInputs(*m_lastCompile, in3D)) {
+        _restoreCompile(*m_lastCompile);
+        return;
+    }
+    const int casGeneration = CAS.cacheGeneration();
+    const int transportFailures = RyMathomaticSession::instance().transportFailures();
+    _compileEntry(in3D);
+    _rememberCompile(in3D, casGeneration, transportFailures);
+}
+
+bool RyFunction5::_sameInputs(const _CompiledEntry& entry, bool in3D) const
+{
+    if (entry.in3D != in3D || entry.angleSystem != (plane ? int(plane->AngleSystem()) : -1)
+        || entry.casGeneration != CAS.cacheGeneration() || entry.entered != options.Entered
+        || entry.decimalSign != RyLocaleInfo().decimalSign)
+        return false;
+    if (!entry.readsConstants)
+        return true;
+    if (entry.hasConstantSet != (options.constantSet != nullptr))
+        return false;
+    for (int i = 0; i < _CompiledEntry::ConstantCount; ++i)
+        if (!sameNumber(entry.constantValues[i], constantValue(options.constantSet, i)))
+            return false;
+    return true;
+}
+
+void RyFunction5::_rememberCompile(bool in3D, int casGeneration, int transportFailures)
+{
+    // Answers the algebra library could not give because it could not be
+    // reached are not answers about the entry.
+    if (RyMathomaticSession::instance().transportFailures() != transportFailures
+        || CAS.cacheGeneration() != casGeneration) {
+        m_lastCompile.reset();
+        return;
+    }
+    auto entry = std::make_shared<_CompiledEntry>();
+    entry->entered = options.Entered;
+    entry->in3D = in3D;
+    entry->angleSystem = plane ? int(plane->AngleSystem()) : -1;
+    entry->decimalSign = RyLocaleInfo().decimalSign;
+    entry->casGeneration = casGeneration;
+    entry->readsConstants = usesConstant;
+    entry->hasConstantSet = options.constantSet != nullptr;
+    for (int i = 0; i < _CompiledEntry::ConstantCount; ++i)
+        entry->constantValues[i] = constantValue(options.constantSet, i);
+
+    entry->components = components;
+    // The function's own vector must stay unshared: activeExec points into it.
+    entry->execArrays = execArrays;
+    entry->execArrays.detach();
+    entry->leftSideExec = leftSideExec;
+    entry->rightSideExec = rightSideExec;
+    entry->denominatorExec = denominatorExec;
+    entry->activeExecIndex = activeExecIndex;
+    entry->relation = relation;
+    entry->sideRelation = sideRelation;
+    entry->domain = domain;
+    entry->stripped = options.Stripped;
+    entry->hasPlusMinus = hasPlusMinus;
+    entry->isValid = isValid;
+    const bool uses[] = { usesConstant, usesA, usesB, usesC, usesD, usesM, usesK, usesTrig, usesSgn };
+    std::copy(std::begin(uses), std::end(uses), entry->uses);
+    entry->zMagnitudeRewritten = zMagnitudeRewritten;
+    m_lastCompile = std::move(entry);
+}
+
+void RyFunction5::_restoreCompile(const _CompiledEntry& entry)
+{
+    if (components != entry.components)
+        components = entry.components;
+    // Arrays whose instructions are still the remembered ones keep the form
+    // the evaluator prepared from them.
+    if (execArrays.size() != entry.execArrays.size()) {
+        execArrays = entry.execArrays;
+        execArrays.detach();
+    } else {
+        for (int i = 0; i < execArrays.size(); ++i) {
+            RyExecArray& array = execArrays[i];
+            const RyExecArray& remembered = entry.execArrays.at(i);
+            if (!array.execs.isSharedWith(remembered.execs))
+                array.execs = remembered.execs;
+            array.pointListIndex = remembered.pointListIndex;
+            array.valid = remembered.valid;
+        }
+    }
+    leftSideExec = entry.leftSideExec;
+    rightSideExec = entry.rightSideExec;
+    denominatorExec = entry.denominatorExec;
+    relation = entry.relation;
+    sideRelation = entry.sideRelation;
+    domain = entry.domain;
+    options.Stripped = entry.stripped;
+    hasPlusMinus = entry.hasPlusMinus;
+    isValid = entry.isValid;
+    bool* const uses[]
+        = { &usesConstant, &usesA, &usesB, &usesC, &usesD, &usesM, &usesK, &usesTrig, &usesSgn };
+    for (int i = 0; i < 9; ++i)
+        *uses[i] = entry.uses[i];
+    zMagnitudeRewritten = entry.zMagnitudeRewritten;
+    // The selection a compile leaves: the first array, or none.
+    activeExec = nullptr;
+    currentPoints = nullptr;
+    activeExecIndex = entry.activeExecIndex;
+    if (activeExecIndex >= 0)
+        SetActiveExec(activeExecIndex, true);
+}
+
+void RyFunction5::_compileEntry(bool in3D)
 {
     // Nothing of an earlier compile is read, nor left to be read: a relation
     // or side arrays of the previous entry would otherwise survive an entry

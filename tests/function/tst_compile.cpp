@@ -1,6 +1,8 @@
 #include "FunctionTestSupport.h"
 #include "RyTestSupport.h"
 
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
 #include "function/RyAlgebraSystem1.h"
 #include "function/RyFunction5.h"
 #include "function/RyMathomaticSession.h"
@@ -12,6 +14,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <iterator>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -53,6 +56,38 @@ double valueOf(RyFunction5& f, int index, double x, double y = SoftUndefinedNumb
 bool near(double a, double b, double tolerance = 1e-12)
 {
     return std::abs(a - b) < tolerance;
+}
+
+// Whether two functions hold the same compile results.
+void compareCompiles(const RyFunction5& a, const RyFunction5& b)
+{
+    QCOMPARE(a.components, b.components);
+    QCOMPARE(a.execArrays.size(), b.execArrays.size());
+    for (int i = 0; i < a.execArrays.size(); ++i) {
+        QCOMPARE(a.execArrays[i].execs, b.execArrays[i].execs);
+        QCOMPARE(a.execArrays[i].valid, b.execArrays[i].valid);
+        QCOMPARE(a.execArrays[i].pointListIndex, b.execArrays[i].pointListIndex);
+    }
+    QCOMPARE(a.leftSideExec.execs, b.leftSideExec.execs);
+    QCOMPARE(a.rightSideExec.execs, b.rightSideExec.execs);
+    QCOMPARE(a.denominatorExec.execs, b.denominatorExec.execs);
+    QCOMPARE(a.activeExecIndex, b.activeExecIndex);
+    if (a.activeExecIndex >= 0)
+        QCOMPARE(a.activeExec, &a.execArrays[a.activeExecIndex]);
+    else
+        QVERIFY(!a.activeExec);
+    QCOMPARE(a.relation, b.relation);
+    QCOMPARE(a.sideRelation, b.sideRelation);
+    QCOMPARE(a.domain, b.domain);
+    QCOMPARE(a.options.Stripped, b.options.Stripped);
+    QCOMPARE(a.hasPlusMinus, b.hasPlusMinus);
+    QCOMPARE(a.isValid, b.isValid);
+    const bool usesA[] = { a.usesConstant, a.usesA, a.usesB, a.usesC, a.usesD, a.usesM, a.usesK, a.usesTrig,
+        a.usesSgn, a.zMagnitudeRewritten };
+    const bool usesB[] = { b.usesConstant, b.usesA, b.usesB, b.usesC, b.usesD, b.usesM, b.usesK, b.usesTrig,
+        b.usesSgn, b.zMagnitudeRewritten };
+    for (size_t i = 0; i < std::size(usesA); ++i)
+        QCOMPARE(usesA[i], usesB[i]);
 }
 
 bool haveProgram()
@@ -109,6 +144,10 @@ private slots:
     void parametricSpace_data();
     void parametricSpace();
     void smallNumbersKeepTheirDigits();
+
+    void recompileEqualsFreshCompile_data();
+    void recompileEqualsFreshCompile();
+    void recompileFollowsItsInputs();
 
     void implicitRelationIsSolved();
     void denominator();
@@ -366,6 +405,86 @@ void TestCompile::smallNumbersKeepTheirDigits()
     compile("x+y=0.000000001");
     QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
     QVERIFY(std::abs(m_f.Fox(0, SoftUndefinedNumber).y - 1e-9) < 1e-24);
+}
+
+void TestCompile::recompileEqualsFreshCompile_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("needsProgram");
+    QTest::newRow("explicit") << "y=x^2; [0,5]" << false;
+    QTest::newRow("inequality") << "y<a*x" << false;
+    QTest::newRow("plus-minus") << "y=±x±1" << false;
+    QTest::newRow("parametric") << "y=sin(t); x=cos(t); z=t" << false;
+    QTest::newRow("points") << "(1,2); <3,4>" << false;
+    QTest::newRow("nothing") << "[0,1]" << false;
+    QTest::newRow("solved") << "x^2+y^2=1" << true;
+    QTest::newRow("complex") << "(z-1)^3=8i" << true;
+    QTest::newRow("magnitude") << "|z-1|<2" << true;
+}
+
+void TestCompile::recompileEqualsFreshCompile()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, needsProgram);
+    if (needsProgram)
+        REQUIRE_PROGRAM();
+    compile(typed);
+    // What the sampler and the page change between compiles.
+    if (!m_f.execArrays.isEmpty()) {
+        m_f.execArrays[0].valid = !m_f.execArrays[0].valid;
+        m_f.execArrays[0].pointListIndex = 3;
+        m_f.execArrays.last().execs.append(RyExec(OP_NUMBER, 1));
+    }
+    m_f.SetActiveExec(m_f.execArrays.size() - 1, true);
+    m_f.domain.low = 42;
+    m_f.components.SetType(FT_SURFACE, true);
+    m_f.RegenerateExecs(false);
+
+    RyFunction5 fresh(&m_plane);
+    fresh.options.Entered = m_f.options.Entered;
+    fresh.RegenerateExecs(false);
+    compareCompiles(m_f, fresh);
+}
+
+void TestCompile::recompileFollowsItsInputs()
+{
+    RyConstantSet constants;
+    m_f.options.constantSet = &constants;
+    constants.constant(QStringLiteral("a"))->setValue(2);
+    compile("y=x; [0,a]");
+    QCOMPARE(m_f.domain.high, 2.0);
+    constants.constant(QStringLiteral("a"))->setValue(3);
+    m_f.RegenerateExecs(false);
+    QCOMPARE(m_f.domain.high, 3.0);
+
+    compile("r=1");
+    QCOMPARE(m_f.domain.high, 360.0);
+    m_plane.options.AngleSystem = AS_RADIANS;
+    m_f.RegenerateExecs(false);
+    QCOMPARE(m_f.domain.highText, QString("2pi"));
+
+    compile("y=x^2");
+    QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
+    m_f.RegenerateExecs(true);
+    QCOMPARE(m_f.components.GetType(), FT_SURFACEY);
+    m_f.options.Entered = entry("y=x^3");
+    m_f.RegenerateExecs(true);
+    QCOMPARE(m_f.execArrays[0].execs, postfix("x^(3)"));
+
+    // A copy compiles on its own and selects its own arrays.
+    RyFunction5 copy(m_f);
+    copy.RegenerateExecs(true);
+    compareCompiles(copy, m_f);
+
+    if (!haveProgram())
+        return;
+    compile("x^2+y^2=1");
+    const int exchanges = RyMathomaticSession::instance().exchanges();
+    m_f.RegenerateExecs(false);
+    QCOMPARE(RyMathomaticSession::instance().exchanges(), exchanges);
+    CAS.clearCache(); // what the library said before is forgotten
+    m_f.RegenerateExecs(false);
+    QVERIFY(RyMathomaticSession::instance().exchanges() > exchanges);
 }
 
 void TestCompile::implicitRelationIsSolved()
