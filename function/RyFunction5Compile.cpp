@@ -378,6 +378,7 @@ void RyFunction5::_compileEntry(bool in3D)
     priv_ClearRegenExecFlags();
     sideRelation = OP_EQUAL;
     relation = OP_EQUAL;
+    domain = RyFunctionDomain(); // kinds that read no domain part keep none
     DissectEntered();
     {
         // Every part once through the tokenizer, so that the use flags cover

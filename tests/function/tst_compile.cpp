@@ -9,6 +9,7 @@
 #include "plot/RyPlane5.h"
 
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -155,6 +156,7 @@ private slots:
     void polarComplexLocus();
     void magnitudeOfZ();
     void withoutAlgebraProgram();
+    void randomEntries();
 
 private:
     void compile(const QString& typed, bool in3D = false);
@@ -586,6 +588,40 @@ void TestCompile::withoutAlgebraProgram()
     QVERIFY(!m_f.isValid);
     QVERIFY(m_f.execArrays.isEmpty());
     QVERIFY(clock.elapsed() < 1000);
+}
+
+void TestCompile::randomEntries()
+{
+    // Any text compiles to a consistent state, and again to the same one.
+    WithoutAlgebraProgram absent; // fast, and no text can keep the program busy
+    const QStringList pieces = { "x", "y", "z", "r", "t", "θ", "φ", "s", "i", "a", "pi", "e", "+", "-", "*",
+        "/", "^", "(", ")", "=", "<", ">", "≤", "≥", "±", "|", ",", ";", "[", "]", "{", "}", "0", "1", "2",
+        ".5", " ", "sin", "cis", "abs", "sqrt", "f(x)", "y'", "p", "<1,2>", "(1,2)" };
+    QRandomGenerator random(20240611);
+    for (int n = 0; n < 500; ++n) {
+        QString typed;
+        const int length = random.bounded(1, 12);
+        for (int k = 0; k < length; ++k)
+            typed += pieces[random.bounded(pieces.size())];
+        m_f.options.Entered = typed;
+        const bool in3D = random.bounded(4) == 0;
+        // Compiled in full from the same starting point.
+        RyFunction5 fresh(m_f);
+        fresh.RegenerateExecs(in3D);
+        m_f.RegenerateExecs(in3D);
+        if (m_f.activeExec) {
+            QVERIFY2(
+                m_f.activeExecIndex >= 0 && m_f.activeExecIndex < m_f.execArrays.size(), qPrintable(typed));
+            QCOMPARE(m_f.activeExec, &m_f.execArrays[m_f.activeExecIndex]);
+        }
+        if (m_f.isValid)
+            QVERIFY2(!m_f.execArrays.isEmpty(), qPrintable(typed));
+
+        m_f.RegenerateExecs(in3D);
+        compareCompiles(m_f, fresh);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable("entry: " + typed));
+    }
 }
 
 QTEST_MAIN(TestCompile)
