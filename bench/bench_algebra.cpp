@@ -6,9 +6,7 @@
 #include "function/RyAlgebraSystem1.h"
 #include "function/RyMathomaticSession.h"
 
-#include <QCoreApplication>
-
-#include <benchmark/benchmark.h>
+#include "QtBenchmarkMain.h"
 
 namespace
 {
@@ -71,12 +69,4 @@ BENCHMARK(BM_ConvertZMagnitudeRoundTrips)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 // The program is driven through QProcess, which wants an application object.
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+RY_QT_BENCHMARK_MAIN()

@@ -2,17 +2,14 @@
 // function, so the figure that matters is the warm one: the same function
 // compiled again from the same inputs. The cold one forgets what the algebra
 // front end remembered and sends every group to the running `mathomatic`
-// program again; the full one compiles again with
-// the front end warm.
+// program again; the full one compiles again with the front end warm.
 
 #include "function/RyAlgebraSystem1.h"
 #include "function/RyFunction5.h"
 #include "function/RyMathomaticSession.h"
 #include "plot/RyPlane5.h"
 
-#include <QCoreApplication>
-
-#include <benchmark/benchmark.h>
+#include "QtBenchmarkMain.h"
 
 namespace
 {
@@ -83,12 +80,4 @@ BENCHMARK(BM_CompileWarm)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 // The program is driven through QProcess, which wants an application object.
-int main(int argc, char** argv)
-{
-    QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+RY_QT_BENCHMARK_MAIN()
