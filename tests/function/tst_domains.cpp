@@ -11,21 +11,6 @@
 
 RY_ALSO_DECIMAL_COMMA
 
-namespace {
-
-// A domain text typed with a decimal point and "," between bounds, in the
-// form the running locale types it.
-QString typed(QString text)
-{
-    if (ryDecimalComma()) {
-        text.replace(QLatin1Char(','), QLatin1Char(';'));
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    }
-    return text;
-}
-
-} // namespace
-
 class TestDomains : public QObject {
     Q_OBJECT
 private slots:
@@ -113,7 +98,7 @@ void TestDomains::restriction()
     RyPlane5 plane;
     RyFunction5 f(&plane);
     f.components.SetType(FT_CARTESIAN, true);
-    const RyFunctionDomain d = f.String2Domain(typed(text));
+    const RyFunctionDomain d = f.String2Domain(typedInLocale(text));
     QCOMPARE(f.domain, d);
     QCOMPARE(d.valid, valid);
     QCOMPARE(d.low, low);
@@ -132,8 +117,8 @@ void TestDomains::pointKeepsItsOrder()
 {
     RyFunction5 f;
     RyExecArray raw;
-    const QString text = typed(QStringLiteral("(5, -2)"));
-    f.String2RawExec(typed(QStringLiteral("(5,-1*2)")), raw);
+    const QString text = typedInLocale(QStringLiteral("(5, -2)"));
+    f.String2RawExec(typedInLocale(QStringLiteral("(5,-1*2)")), raw);
     RyFunctionDomain point;
     point.ExtractDomain(text, raw, nullptr, nullptr, false);
     QVERIFY(point.valid);
@@ -158,7 +143,7 @@ void TestDomains::boundsReadConstantsAndAngles()
     f.options.constantSet = &constants;
     f.components.SetType(FT_CARTESIAN, true);
 
-    RyFunctionDomain d = f.String2Domain(typed(QStringLiteral("[-a, 2a]")));
+    RyFunctionDomain d = f.String2Domain(typedInLocale(QStringLiteral("[-a, 2a]")));
     QVERIFY(d.valid);
     QCOMPARE(d.low, -3.0);
     QCOMPARE(d.high, 6.0);
@@ -166,7 +151,7 @@ void TestDomains::boundsReadConstantsAndAngles()
     d = f.String2Domain(QStringLiteral("x < 10sin(90)"));
     QCOMPARE(d.high, 10.0); // degrees, the plane's unit
     plane.options.AngleSystem = AS_RADIANS;
-    d = f.String2Domain(typed(QStringLiteral("[0, 2pi]")));
+    d = f.String2Domain(typedInLocale(QStringLiteral("[0, 2pi]")));
     QCOMPARE(d.high, 2 * RyPi);
     QCOMPARE(d.highText, RyC(2 * RyPi, -1));
 }
@@ -229,7 +214,7 @@ void TestDomains::restrictedPolarAndParametricHaveNoEndMarks()
     RyPlane5 plane;
     RyFunction5 polar(&plane);
     polar.components.SetType(FT_POLAR, true);
-    RyFunctionDomain d = polar.String2Domain(typed(QStringLiteral("[0, 90)")));
+    RyFunctionDomain d = polar.String2Domain(typedInLocale(QStringLiteral("[0, 90)")));
     QCOMPARE(d.high, 90.0);
     QCOMPARE(d.lowEnd, 0);
     QCOMPARE(d.highEnd, 0);
@@ -245,7 +230,7 @@ void TestDomains::restrictedPolarAndParametricHaveNoEndMarks()
     // A 3D parametric curve keeps the marks it was given.
     RyFunction5 spatial(&plane);
     spatial.components.SetType(FT_PARAMETRIC3D, true);
-    d = spatial.String2Domain(typed(QStringLiteral("[0, 5)")));
+    d = spatial.String2Domain(typedInLocale(QStringLiteral("[0, 5)")));
     QCOMPARE(d.lowEnd, 6);
     QCOMPARE(d.highEnd, 7);
 }
