@@ -1,3 +1,4 @@
+#include "FunctionTestSupport.h"
 #include "RyTestSupport.h"
 
 #include "function/RyFunction5.h"
@@ -8,18 +9,6 @@
 RY_ALSO_DECIMAL_COMMA
 
 namespace {
-
-// An entry typed with a decimal point, "," between coordinates and ";"
-// between parts, in the form the running locale types it: ";" and ":" then.
-QString typed(QString entry)
-{
-    if (ryDecimalComma()) {
-        entry.replace(QLatin1Char(';'), QLatin1Char(':'));
-        entry.replace(QLatin1Char(','), QLatin1Char(';'));
-        entry.replace(QLatin1Char('.'), QLatin1Char(','));
-    }
-    return entry;
-}
 
 QString typeName(RyFunctionComponentType type)
 {
@@ -59,6 +48,7 @@ private slots:
     void partsKeepWhatWasTyped();
     void domainTestRecordsTheDomain();
     void operatorsAndMarksBeforeGroups();
+    void anyTextGivesParts();
 };
 
 void TestDissection::entries_data()
@@ -111,7 +101,7 @@ void TestDissection::entries()
     RyPlane5 plane;
     RyFunction5 f(&plane);
     f.components.SetType(FT_CARTESIAN, true); // a kind from an earlier compile
-    f.options.Entered = typed(entry);
+    f.options.Entered = typedInLocale(entry);
     f.DissectEntered();
     QCOMPARE(partTypes(f.components), parts);
     QCOMPARE(int(f.components.GetType()), type);
@@ -120,16 +110,16 @@ void TestDissection::entries()
 void TestDissection::partsKeepWhatWasTyped()
 {
     RyFunction5 f;
-    f.options.Entered = typed(QStringLiteral("y = x - 1; [0, 5]"));
+    f.options.Entered = typedInLocale(QStringLiteral("y = x - 1; [0, 5]"));
     f.DissectEntered();
     QCOMPARE(f.components.items.size(), 2);
     // One expression is parsed without expanding its minus signs.
     QCOMPARE(f.components.items[0].execute, QStringLiteral("y=x-1"));
     QCOMPARE(f.components.items[0].text, QStringLiteral("y = x - 1"));
-    QCOMPARE(f.components.items[1].execute, typed(QStringLiteral("[0, 5]")));
-    QCOMPARE(f.components.GetDomain(), typed(QStringLiteral("[0, 5]")));
+    QCOMPARE(f.components.items[1].execute, typedInLocale(QStringLiteral("[0, 5]")));
+    QCOMPARE(f.components.GetDomain(), typedInLocale(QStringLiteral("[0, 5]")));
 
-    f.options.Entered = typed(QStringLiteral("x = t - 1; y = sin t"));
+    f.options.Entered = typedInLocale(QStringLiteral("x = t - 1; y = sin t"));
     f.DissectEntered();
     QCOMPARE(f.components.items[0].execute, QStringLiteral("x=t-1*1"));
     QCOMPARE(f.components.items[0].text, QStringLiteral("x = t - 1"));
@@ -140,7 +130,7 @@ void TestDissection::partsKeepWhatWasTyped()
 void TestDissection::domainTestRecordsTheDomain()
 {
     RyFunction5 f;
-    f.options.Entered = typed(QStringLiteral("y=x^2; [-1, 4)"));
+    f.options.Entered = typedInLocale(QStringLiteral("y=x^2; [-1, 4)"));
     f.DissectEntered();
     QVERIFY(f.domain.valid);
     QCOMPARE(f.domain.low, -1.0);
@@ -148,7 +138,7 @@ void TestDissection::domainTestRecordsTheDomain()
     QCOMPARE(f.domain.highEnd, 7);
 
     // The last part tested is what stays recorded, accepted or not.
-    f.options.Entered = typed(QStringLiteral("x=cos t; y=sin t"));
+    f.options.Entered = typedInLocale(QStringLiteral("x=cos t; y=sin t"));
     f.DissectEntered();
     QVERIFY(!f.domain.valid);
 }
@@ -161,6 +151,28 @@ void TestDissection::operatorsAndMarksBeforeGroups()
     QCOMPARE(partTypes(list), QStringLiteral("operator operator operator operator polar plain plain plain"));
     QCOMPARE(list.items[5].text, QStringLiteral("P"));
     QCOMPARE(list.items[7].execute, QStringLiteral("++"));
+}
+
+// Random entries of brackets, separators, operators and letters, fixed seed:
+// every text gives a list of parts with texts, and a kind.
+void TestDissection::anyTextGivesParts()
+{
+    const QString alphabet = QStringLiteral("()[]{}<>,;:p+-*~/^=xyt012 .");
+    QRandomGenerator random(20261212);
+    RyPlane5 plane;
+    for (int round = 0; round < 3000; ++round) {
+        QString entry;
+        const int length = random.bounded(24);
+        for (int i = 0; i < length; ++i)
+            entry += alphabet.at(random.bounded(alphabet.size()));
+        RyFunction5 f(&plane);
+        f.options.Entered = entry;
+        f.DissectEntered();
+        for (const RyFunctionComponent& part : qAsConst(f.components.items))
+            QVERIFY2(!part.text.isEmpty(), qPrintable(entry));
+        const int type = f.components.GetType();
+        QVERIFY2(type >= FT_NONE && type <= FT_UNCLASSIFIED, qPrintable(entry));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestDissection)

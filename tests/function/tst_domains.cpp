@@ -5,26 +5,12 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "function/RyFunction5.h"
+#include "function/RyNumberLine1.h"
 #include "plot/RyPlane5.h"
 
 #include <QtTest>
 
 RY_ALSO_DECIMAL_COMMA
-
-namespace {
-
-// A domain text typed with a decimal point and "," between bounds, in the
-// form the running locale types it.
-QString typed(QString text)
-{
-    if (ryDecimalComma()) {
-        text.replace(QLatin1Char(','), QLatin1Char(';'));
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    }
-    return text;
-}
-
-} // namespace
 
 class TestDomains : public QObject {
     Q_OBJECT
@@ -37,6 +23,8 @@ private slots:
     void defaultsOfTheKinds();
     void restrictedPolarAndParametricHaveNoEndMarks();
     void instructionQueries();
+    void numberLine_data();
+    void numberLine();
 };
 
 void TestDomains::restriction_data()
@@ -113,7 +101,7 @@ void TestDomains::restriction()
     RyPlane5 plane;
     RyFunction5 f(&plane);
     f.components.SetType(FT_CARTESIAN, true);
-    const RyFunctionDomain d = f.String2Domain(typed(text));
+    const RyFunctionDomain d = f.String2Domain(typedInLocale(text));
     QCOMPARE(f.domain, d);
     QCOMPARE(d.valid, valid);
     QCOMPARE(d.low, low);
@@ -132,8 +120,8 @@ void TestDomains::pointKeepsItsOrder()
 {
     RyFunction5 f;
     RyExecArray raw;
-    const QString text = typed(QStringLiteral("(5, -2)"));
-    f.String2RawExec(typed(QStringLiteral("(5,-1*2)")), raw);
+    const QString text = typedInLocale(QStringLiteral("(5, -2)"));
+    f.String2RawExec(typedInLocale(QStringLiteral("(5,-1*2)")), raw);
     RyFunctionDomain point;
     point.ExtractDomain(text, raw, nullptr, nullptr, false);
     QVERIFY(point.valid);
@@ -158,7 +146,7 @@ void TestDomains::boundsReadConstantsAndAngles()
     f.options.constantSet = &constants;
     f.components.SetType(FT_CARTESIAN, true);
 
-    RyFunctionDomain d = f.String2Domain(typed(QStringLiteral("[-a, 2a]")));
+    RyFunctionDomain d = f.String2Domain(typedInLocale(QStringLiteral("[-a, 2a]")));
     QVERIFY(d.valid);
     QCOMPARE(d.low, -3.0);
     QCOMPARE(d.high, 6.0);
@@ -166,7 +154,7 @@ void TestDomains::boundsReadConstantsAndAngles()
     d = f.String2Domain(QStringLiteral("x < 10sin(90)"));
     QCOMPARE(d.high, 10.0); // degrees, the plane's unit
     plane.options.AngleSystem = AS_RADIANS;
-    d = f.String2Domain(typed(QStringLiteral("[0, 2pi]")));
+    d = f.String2Domain(typedInLocale(QStringLiteral("[0, 2pi]")));
     QCOMPARE(d.high, 2 * RyPi);
     QCOMPARE(d.highText, RyC(2 * RyPi, -1));
 }
@@ -229,7 +217,7 @@ void TestDomains::restrictedPolarAndParametricHaveNoEndMarks()
     RyPlane5 plane;
     RyFunction5 polar(&plane);
     polar.components.SetType(FT_POLAR, true);
-    RyFunctionDomain d = polar.String2Domain(typed(QStringLiteral("[0, 90)")));
+    RyFunctionDomain d = polar.String2Domain(typedInLocale(QStringLiteral("[0, 90)")));
     QCOMPARE(d.high, 90.0);
     QCOMPARE(d.lowEnd, 0);
     QCOMPARE(d.highEnd, 0);
@@ -245,7 +233,7 @@ void TestDomains::restrictedPolarAndParametricHaveNoEndMarks()
     // A 3D parametric curve keeps the marks it was given.
     RyFunction5 spatial(&plane);
     spatial.components.SetType(FT_PARAMETRIC3D, true);
-    d = spatial.String2Domain(typed(QStringLiteral("[0, 5)")));
+    d = spatial.String2Domain(typedInLocale(QStringLiteral("[0, 5)")));
     QCOMPARE(d.lowEnd, 6);
     QCOMPARE(d.highEnd, 7);
 }
@@ -262,6 +250,57 @@ void TestDomains::instructionQueries()
     QCOMPARE(FindRelation(ops("x = 2 >= 1")), 3);
     QCOMPARE(FindRelation(ops("x = 2")), 1000000);
     QCOMPARE(FindRelation(RyExecArray()), 1000000);
+}
+
+void TestDomains::numberLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<int>("lowEnd");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("highEnd");
+    QTest::addColumn<bool>("complement");
+    QTest::newRow("whole line") << "" << true << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("interval") << "[1.5, 3)" << true << 1.5 << 6 << 3.0 << 7 << false;
+    QTest::newRow("not reordered") << "[3, 1]" << true << 3.0 << 6 << 1.0 << 6 << false;
+    QTest::newRow("braces mark nothing") << "{1, 3}" << true << 1.0 << 0 << 3.0 << 0 << false;
+    QTest::newRow("missing bound") << "(, 3)" << false << -100000.0 << 7 << 3.0 << 7 << false;
+    QTest::newRow("one point") << "x = 2" << true << 2.0 << 6 << 2.0 << 6 << false;
+    QTest::newRow("all but one point") << QString::fromUtf8("x ≠ 2") << true << 2.0 << 7 << 2.0 << 7 << true;
+    QTest::newRow("point with x on the right") << "2 = x" << true << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("bound with x on the right") << "2 > x" << true << -100000.0 << 1 << 2.0 << 7 << false;
+    QTest::newRow("lower bound") << "x >= -1" << true << -1.0 << 6 << 100000.0 << 1 << false;
+    QTest::newRow("chain") << "-1 <= x < 3" << true << -1.0 << 6 << 3.0 << 7 << false;
+    QTest::newRow("reversed chain") << "3 < x < 1" << false << 3.0 << 7 << 1.0 << 7 << false;
+    QTest::newRow("equals in a chain") << "1 = x < 3" << false << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("y alone") << "y < 2" << false << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("x and y: not read") << "x < y" << true << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("constant bound") << "x < a" << true << -100000.0 << 1 << 4.0 << 7 << false;
+}
+
+void TestDomains::numberLine()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(double, low);
+    QFETCH(int, lowEnd);
+    QFETCH(double, high);
+    QFETCH(int, highEnd);
+    QFETCH(bool, complement);
+    RyConstantSet constants;
+    constants.constant(QStringLiteral("a"))->setValue(4);
+    RyNumberLine1 line;
+    line.constantSet = &constants;
+    line.Set(typedInLocale(text));
+    QCOMPARE(line.text, typedInLocale(text));
+    QCOMPARE(line.valid, valid);
+    QCOMPARE(line.low, low);
+    QCOMPARE(line.lowEnd, lowEnd);
+    QCOMPARE(line.high, high);
+    QCOMPARE(line.highEnd, highEnd);
+    QCOMPARE(line.complement, complement);
+    QCOMPARE(line.oneVariable, text.contains('x') != text.contains('y'));
 }
 
 QTEST_GUILESS_MAIN(TestDomains)
