@@ -217,13 +217,21 @@ void findFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
     }
 }
 
+// The child lists of every token of the list, once the list is done. Tokens
+// that a pass moves into a new token's child lists are reached through that
+// token, so every list of the tree is done once, however deep the nesting.
+void enqueueChildrenOfAll(ListQueue& queue, const RyETokenList& list)
+{
+    for (RyEToken* token : list)
+        enqueueChildren(queue, token);
+}
+
 void makeFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* factory, ListQueue& queue)
 {
     int f = list.count() - 1;
     while (f >= 0) {
         RyEToken* token = list.GetAt(f);
         if (!token || token->type != type) {
-            enqueueChildren(queue, token);
             --f;
             continue;
         }
@@ -244,7 +252,6 @@ void makeFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
         const int last = h >= f + 1 ? h : f;
         for (int i = f + 1; i <= last; ++i)
             structure->secondList.Add(list.tokens.at(i));
-        enqueueChildren(queue, structure);
 
         // The group closing after the right operand and the group opening
         // before the left one give way to the structure token. Where the
@@ -267,6 +274,7 @@ void makeFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
         }
         f = at - 1;
     }
+    enqueueChildrenOfAll(queue, list);
 }
 
 // --- Powers, subscripts and arrows -----------------------------------------
@@ -311,8 +319,8 @@ void makeVectorsInList(RyETokenList& list, ListQueue& queue)
                 moveRange(list, m + 1, e, token->firstList);
             }
         }
-        enqueueChildren(queue, token);
     }
+    enqueueChildrenOfAll(queue, list);
 }
 
 // --- Roots, arcs and midfix operators --------------------------------------
@@ -392,8 +400,7 @@ bool takesBody(const QString& word)
 
 void makeCodedrawInList(RyETokenList& list, RyETokenFactory* factory, ListQueue& queue)
 {
-    for (RyEToken* token : list)
-        enqueueChildren(queue, token);
+    enqueueChildrenOfAll(queue, list);
 
     for (int c = list.count() - 1; c >= 0; --c) {
         RyEToken* word = list.GetAt(c);
