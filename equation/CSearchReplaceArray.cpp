@@ -2,7 +2,8 @@
 
 #include <utility>
 
-namespace {
+namespace
+{
 
 // The value of a pair: a run of decimal digits whose number lies in 1 to
 // 65499 becomes the one character of that code, anything else stays text.
@@ -153,7 +154,8 @@ void CSearchReplaceArray::Sort()
     // first) is part of what Match answers; keep it as it is.
     for (int i = 1; i < data->count; ++i) {
         for (int j = 0; j < i; ++j) {
-            if (entries[static_cast<size_t>(i)].search.size() >= entries[static_cast<size_t>(j)].search.size())
+            if (entries[static_cast<size_t>(i)].search.size()
+                >= entries[static_cast<size_t>(j)].search.size())
                 std::swap(entries[static_cast<size_t>(i)], entries[static_cast<size_t>(j)]);
         }
     }
@@ -168,14 +170,15 @@ void CSearchReplaceArray::replaceAll(QString& text) const
         if (entry.search.isEmpty())
             continue;
         text.replace(entry.search, entry.replacement.isEmpty() ? expanded(entry.search) : entry.replacement,
-                     Qt::CaseSensitive);
+            Qt::CaseSensitive);
     }
 }
 
-CSREntry CSearchReplaceArray::at(int slot) const
+const CSREntry& CSearchReplaceArray::at(int slot) const
 {
+    static const CSREntry none;
     if (slot < 0 || slot >= Capacity)
-        return CSREntry();
+        return none;
     return d.constData()->entries[static_cast<size_t>(slot)];
 }
 

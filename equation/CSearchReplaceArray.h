@@ -20,7 +20,10 @@ struct CSREntry {
 };
 
 bool operator==(const CSREntry& a, const CSREntry& b);
-inline bool operator!=(const CSREntry& a, const CSREntry& b) { return !(a == b); }
+inline bool operator!=(const CSREntry& a, const CSREntry& b)
+{
+    return !(a == b);
+}
 QDebug operator<<(QDebug debug, const CSREntry& entry);
 
 // A table of 200 slots of which at most 199 are counted and searched: once
@@ -37,7 +40,8 @@ QDebug operator<<(QDebug debug, const CSREntry& entry);
 //
 // A table is a value that shares its slots with its copies until one of them
 // changes, so an equation can take a ready table without copying 200 slots.
-class CSearchReplaceArray {
+class CSearchReplaceArray
+{
 public:
     static constexpr int Capacity = 200;
 
@@ -73,7 +77,8 @@ public:
     int count() const { return d->count; }
     int capacity() const { return Capacity; }
     // Slot 0 to 199, counted or not; an empty entry outside that range.
-    CSREntry at(int slot) const;
+    // Valid until the table changes.
+    const CSREntry& at(int slot) const;
 
 private:
     struct Data : QSharedData {

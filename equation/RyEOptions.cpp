@@ -4,7 +4,8 @@
 
 #include <utility>
 
-namespace {
+namespace
+{
 
 // Switches and numbers set by a preset, one row per field, one column per
 // preset 0 to 6; -1 where the preset leaves the field as it is.
@@ -74,20 +75,20 @@ struct PresetStrings {
 #define BASE_SHORTCUTS "xx,x2,xxx,x3,xxxx,x4,xxxxx,x5,xxxxxx,x6,yy,y2,yyy,y3,yyyy,y4,yyyyy,y5,yyyyyy,y6"
 #define INVERSE_NAMES "sin-1,cos-1,tan-1"
 #define MODIFIERS "::,:,^^,_"
-#define GREEK_UNICODE                                                                                       \
-    "pi,960,th,952,al,945,be,946,ch,967,de,948,ph,966,ga,947,la,955,mu,956,rh,961,SI,931,om,969,OM,937,"   \
-    "si,963,ep,949,ze,950,et,951,io,953,ka,954,nu,957,xi,958,ta,964,up,965,ps,968,GA,915,DE,916,TH,920,"   \
+#define GREEK_UNICODE                                                                                        \
+    "pi,960,th,952,al,945,be,946,ch,967,de,948,ph,966,ga,947,la,955,mu,956,rh,961,SI,931,om,969,OM,937,"     \
+    "si,963,ep,949,ze,950,et,951,io,953,ka,954,nu,957,xi,958,ta,964,up,965,ps,968,GA,915,DE,916,TH,920,"     \
     "LA,923,XI,926,PI,928,UP,933,PH,934,PS,936"
-#define GREEK_SYMBOL_FONT                                                                                   \
-    "pi,112,th,113,al,97,be,98,ch,99,de,100,ph,102,ga,103,la,108,mu,109,rh,114,SI,S,om,119,OM,87,si,115,"  \
-    "ep,101,ze,122,et,104,io,105,ka,107,nu,110,xi,120,ta,116,up,117,ps,121,GA,71,DE,68,TH,81,LA,76,XI,88," \
+#define GREEK_SYMBOL_FONT                                                                                    \
+    "pi,112,th,113,al,97,be,98,ch,99,de,100,ph,102,ga,103,la,108,mu,109,rh,114,SI,S,om,119,OM,87,si,115,"    \
+    "ep,101,ze,122,et,104,io,105,ka,107,nu,110,xi,120,ta,116,up,117,ps,121,GA,71,DE,68,TH,81,LA,76,XI,88,"   \
     "PI,80,UP,85,PH,70,PS,89"
-#define STATISTICS_NAMES                                                                                    \
-    "normal,fisher,rank,standardize,zscore,incsize,rand,normp,normq,normpdf,randbetween,standardise,mpa,"   \
-    "sort,sorta,sortd,deviation,freqtable,randnormal,round,sortcol,sortcola,sortcold,rank,ranka,rankd,"     \
-    "percentile,stanine,decile,cumfreqtable,group,groupn,groupw,groupe,randbinomial,randbernoulli,"         \
-    "randhypergeometric,randgeometric,randnegbinomial,predictx,predicty,residualx,residualy,residual,"      \
-    "predict,seasonalise,row,fibonacci,tribonacci,triangular,randpoisson,randstudent,randchisquared,"       \
+#define STATISTICS_NAMES                                                                                     \
+    "normal,fisher,rank,standardize,zscore,incsize,rand,normp,normq,normpdf,randbetween,standardise,mpa,"    \
+    "sort,sorta,sortd,deviation,freqtable,randnormal,round,sortcol,sortcola,sortcold,rank,ranka,rankd,"      \
+    "percentile,stanine,decile,cumfreqtable,group,groupn,groupw,groupe,randbinomial,randbernoulli,"          \
+    "randhypergeometric,randgeometric,randnegbinomial,predictx,predicty,residualx,residualy,residual,"       \
+    "predict,seasonalise,row,fibonacci,tribonacci,triangular,randpoisson,randstudent,randchisquared,"        \
     "randlognormal,randexponential,diceroll"
 
 // Built once: the texts are shared by every record made afterwards.
@@ -97,66 +98,66 @@ const PresetStrings& presetStrings(int preset)
         // 0: annotation text, entry dialogs, axis titles
         { QStringLiteral(">=,8805,<=,8804,<>,8800,!=,8800,=/,8800,=~,8773,->,8594,=>,8658,<=>,8660,/ ,247,"
                          "~=,8773,~~,8776,-=,8801,prop,8733"),
-          QStringLiteral("tri,8710,ang,8736,inf,8734,perp,8869,$and,8745,$or,8746,element,8712,"
-                         "notelement,8713,notsubset,8836,propersubset,8834,subset,8838,tf,8756,pd,8706,"
-                         "nabla,8711,te,8707,fa,8704,dp,183,es,8709"),
-          QStringLiteral("`,176,o,8728"), QStringLiteral(GREEK_UNICODE),
-          QStringLiteral("cm,km,mm,L,mL,cL,kL,ML,mg,kg"),
-          QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
-                         "log,abs,arg,cis,mod,csc,sech,coth,csch,sgn,gint,asec,acosec,acot,arcsec,arccosec,"
-                         "arccot"),
-          QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS ",au,197"),
-          QStringLiteral("int,sigma,sum,product,lim,box,so,@"), QStringLiteral(MODIFIERS),
-          QStringLiteral("qf%x=(-b+-sr(b2-4ac))/2a%pv7%3.1415927%pv20%3.14159265358979323846%") },
+            QStringLiteral("tri,8710,ang,8736,inf,8734,perp,8869,$and,8745,$or,8746,element,8712,"
+                           "notelement,8713,notsubset,8836,propersubset,8834,subset,8838,tf,8756,pd,8706,"
+                           "nabla,8711,te,8707,fa,8704,dp,183,es,8709"),
+            QStringLiteral("`,176,o,8728"), QStringLiteral(GREEK_UNICODE),
+            QStringLiteral("cm,km,mm,L,mL,cL,kL,ML,mg,kg"),
+            QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
+                           "log,abs,arg,cis,mod,csc,sech,coth,csch,sgn,gint,asec,acosec,acot,arcsec,arccosec,"
+                           "arccot"),
+            QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS ",au,197"),
+            QStringLiteral("int,sigma,sum,product,lim,box,so,@"), QStringLiteral(MODIFIERS),
+            QStringLiteral("qf%x=(-b+-sr(b2-4ac))/2a%pv7%3.1415927%pv20%3.14159265358979323846%") },
         // 1: codes of a symbol font
         { QStringLiteral(">=,179,<=,163,!=,185,=/,185,=~,64,->,174,=>,222,<=>,219,/ ,184,~=,64,~~,187,-=,186,"
                          "prop,181"),
-          QStringLiteral("+-,177,tri,D,inf,165,perp,^,para,2,and,199,or,200,element,206,notelement,207,"
-                         "notsubset,203,propersubset,205,subset,204,tf,92,^^,173,nabla,209,pd,182"),
-          QStringLiteral("',162"), QStringLiteral(GREEK_SYMBOL_FONT), QStringLiteral("UnitsList"),
-          QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
-                         "log,abs,arg"),
-          QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS ",ang,197"),
-          QStringLiteral("int,sigma,sum,product,lim,box,so"), QStringLiteral(MODIFIERS),
-          QStringLiteral("#G%6.67E-11%#h%6.63E-34%#mp%1.67E-27%#mn%1.67E-27%#me%9.11E-31%#Avo%6.02E23") },
+            QStringLiteral("+-,177,tri,D,inf,165,perp,^,para,2,and,199,or,200,element,206,notelement,207,"
+                           "notsubset,203,propersubset,205,subset,204,tf,92,^^,173,nabla,209,pd,182"),
+            QStringLiteral("',162"), QStringLiteral(GREEK_SYMBOL_FONT), QStringLiteral("UnitsList"),
+            QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
+                           "log,abs,arg"),
+            QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS ",ang,197"),
+            QStringLiteral("int,sigma,sum,product,lim,box,so"), QStringLiteral(MODIFIERS),
+            QStringLiteral("#G%6.67E-11%#h%6.63E-34%#mp%1.67E-27%#mn%1.67E-27%#me%9.11E-31%#Avo%6.02E23") },
         // 2: codes of a symbol font, statistics names
         { QStringLiteral(">=,179,<=,163,!=,185,=/,185,=~,64,=>,174,equ,222,/ ,184,~=,64,~~,187,-=,186,"
                          "prop,181"),
-          QStringLiteral("+-,177,tri,D,ang,208,inf,165,perp,^,para,2,and,199,or,200,element,206,subset,204,"
-                         "tf,92,^^,173,nabla,209,pd,182"),
-          QStringLiteral("',162"), QStringLiteral(GREEK_SYMBOL_FONT), QString(),
-          QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
-                         "log,exp,abs,arg,csc,sech,coth,csch,sgn," STATISTICS_NAMES),
-          QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS), QString(), QStringLiteral(MODIFIERS),
-          QString() },
+            QStringLiteral("+-,177,tri,D,ang,208,inf,165,perp,^,para,2,and,199,or,200,element,206,subset,204,"
+                           "tf,92,^^,173,nabla,209,pd,182"),
+            QStringLiteral("',162"), QStringLiteral(GREEK_SYMBOL_FONT), QString(),
+            QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
+                           "log,exp,abs,arg,csc,sech,coth,csch,sgn," STATISTICS_NAMES),
+            QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS), QString(),
+            QStringLiteral(MODIFIERS), QString() },
         // 3
-        { QStringLiteral(">=,179,<=,163,<>,185,!=,185,=/,185"), QStringLiteral("+-,177"), QStringLiteral("',162"),
-          QStringLiteral("pi,960,th,952"), QString(),
-          QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
-                         "log,abs,arg,normal,exp,sgn,gint"),
-          QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS), QStringLiteral("int"), QString(),
-          QString() },
+        { QStringLiteral(">=,179,<=,163,<>,185,!=,185,=/,185"), QStringLiteral("+-,177"),
+            QStringLiteral("',162"), QStringLiteral("pi,960,th,952"), QString(),
+            QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
+                           "log,abs,arg,normal,exp,sgn,gint"),
+            QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS), QStringLiteral("int"), QString(),
+            QString() },
         // 4: numbers on axes and in tables
-        { QString(), QString(), QString(), QStringLiteral("pi,960"), QString(), QString(), QString(), QString(),
-          QString(), QString(), QString() },
+        { QString(), QString(), QString(), QStringLiteral("pi,960"), QString(), QString(), QString(),
+            QString(), QString(), QString(), QString() },
         // 5: typed function text
         { QStringLiteral(">=,8805,<=,8804,<>,8800,!=,8800,=/,8800"), QStringLiteral("tri,8710,+-,177"),
-          QString(), QStringLiteral("pi,960,th,952,ph,966"), QString(),
-          QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
-                         "log,abs,arg,normal,exp,sgn,gint,cis,asec,acosec,acot,arcsec,arccosec,arccot"),
-          QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS), QStringLiteral("int,@"), QString(),
-          QString() },
+            QString(), QStringLiteral("pi,960,th,952,ph,966"), QString(),
+            QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
+                           "log,abs,arg,normal,exp,sgn,gint,cis,asec,acosec,acot,arcsec,arccosec,arccot"),
+            QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS), QStringLiteral("int,@"), QString(),
+            QString() },
         // 6 (the empty items and repeated names are as the preset has always had them)
         { QStringLiteral(">=,8805,<=,8804,<>,8800,!=,8800,=/,8800,=~,8773,,=>,8658,<=>,8660,/ ,247,~=,8773,"
                          "~~,8776,-=,8801,prop,8733"),
-          QStringLiteral("tri,8710,+-,177,ang,8736,inf,8734,perp,8869,$and,8745,$or,8746,element,8712,"
-                         "notelement,8713,notsubset,8836,propersubset,8834,subset,8838,tf,8756,pd,8706,"
-                         "nabla,8711,te,8707,fa,8704,dp,183"),
-          QString(), QStringLiteral(GREEK_UNICODE), QString(),
-          QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
-                         "log,abs,arg,normal,exp,sgn,," STATISTICS_NAMES),
-          QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS), QString(), QStringLiteral(MODIFIERS),
-          QString() },
+            QStringLiteral("tri,8710,+-,177,ang,8736,inf,8734,perp,8869,$and,8745,$or,8746,element,8712,"
+                           "notelement,8713,notsubset,8836,propersubset,8834,subset,8838,tf,8756,pd,8706,"
+                           "nabla,8711,te,8707,fa,8704,dp,183"),
+            QString(), QStringLiteral(GREEK_UNICODE), QString(),
+            QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
+                           "log,abs,arg,normal,exp,sgn,," STATISTICS_NAMES),
+            QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS), QString(),
+            QStringLiteral(MODIFIERS), QString() },
     };
     return strings[preset];
 }
@@ -184,12 +185,11 @@ const RyPen& presetPen()
 
 } // namespace
 
-bool RyEOptionValues::*const RyEOptionValues::LetterFlags[26] = {
-    &V::Letters_A, &V::Letters_B, &V::Letters_C, &V::Letters_D, &V::Letters_E, &V::Letters_F, &V::Letters_G,
-    &V::Letters_H, &V::Letters_I, &V::Letters_J, &V::Letters_K, &V::Letters_L, &V::Letters_M, &V::Letters_N,
-    &V::Letters_O, &V::Letters_P, &V::Letters_Q, &V::Letters_R, &V::Letters_S, &V::Letters_T, &V::Letters_U,
-    &V::Letters_V, &V::Letters_W, &V::Letters_X, &V::Letters_Y, &V::Letters_Z
-};
+bool RyEOptionValues::*const RyEOptionValues::LetterFlags[26] = { &V::Letters_A, &V::Letters_B, &V::Letters_C,
+    &V::Letters_D, &V::Letters_E, &V::Letters_F, &V::Letters_G, &V::Letters_H, &V::Letters_I, &V::Letters_J,
+    &V::Letters_K, &V::Letters_L, &V::Letters_M, &V::Letters_N, &V::Letters_O, &V::Letters_P, &V::Letters_Q,
+    &V::Letters_R, &V::Letters_S, &V::Letters_T, &V::Letters_U, &V::Letters_V, &V::Letters_W, &V::Letters_X,
+    &V::Letters_Y, &V::Letters_Z };
 
 const RyPen& RyEOptionValues::constructedPen()
 {

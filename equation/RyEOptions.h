@@ -29,10 +29,10 @@ enum EquationProducts : int {
 struct RyEOptionValues {
     RyLocaleInfo LocaleInfo; // decimal sign and argument separator of the system locale
 
-    int LowerCase = 0;       // lower-case vectors: 0 none, 1 from the unit vectors i, j, k, 2 by Letters_*
-    int DisplayVect = 0;     // 0..3, mark of a lower-case vector
-    int DoubleCaps = 0;      // 0..3, mark of a two-capital vector such as AB
-    int TabWidth = 0;        // pixels, 0..80
+    int LowerCase = 0; // lower-case vectors: 0 none, 1 from the unit vectors i, j, k, 2 by Letters_*
+    int DisplayVect = 0; // 0..3, mark of a lower-case vector
+    int DoubleCaps = 0; // 0..3, mark of a two-capital vector such as AB
+    int TabWidth = 0; // pixels, 0..80
     int VerticalSpacing = 0; // 0..5000, spacing of stacked lines
     bool RaiseDecimal = false;
     bool DetectColumnVectors = false; // bracket groups divided by the separator become columns
@@ -49,32 +49,32 @@ struct RyEOptionValues {
          Letters_P = false, Letters_Q = false, Letters_R = false, Letters_S = false, Letters_T = false,
          Letters_U = false, Letters_V = false, Letters_W = false, Letters_X = false, Letters_Y = false,
          Letters_Z = false;
-    QFont Font;        // main font of equations
-    QColor FontColor;  // main colour
+    QFont Font; // main font of equations
+    QColor FontColor; // main colour
     bool UsePhiVariant = false;
     bool UseSigmaVariant = false;
     bool UseThetaVariant = false;
     bool UseUpsilonVariant = false;
     bool UsePiVariant = false;
-    double PowerRaise = 0.0;   // 0..1, how far exponents are raised
-    int FractionGap = 0;       // 0..5, gap around a fraction bar
-    int SqrtGap = 0;           // 0..10
-    int BoxGap = 0;            // 0..8
-    int SqrtThickness1 = 0;    // 0..150, first stroke width of the root sign
-    int SqrtThickness2 = 0;    // 0..300, second stroke width of the root sign
-    int MultiplyStyle = 0;     // 0..2
-    int FracLevelMax = 0;      // 0..10, fraction levels beyond which the font shrinks no further
-    int PowerLevelMax = 0;     // 0..10, script levels beyond which the font shrinks no further
-    double FracLevelRatio = 0.0;  // 0..1, shrink per fraction level
+    double PowerRaise = 0.0; // 0..1, how far exponents are raised
+    int FractionGap = 0; // 0..5, gap around a fraction bar
+    int SqrtGap = 0; // 0..10
+    int BoxGap = 0; // 0..8
+    int SqrtThickness1 = 0; // 0..150, first stroke width of the root sign
+    int SqrtThickness2 = 0; // 0..300, second stroke width of the root sign
+    int MultiplyStyle = 0; // 0..2
+    int FracLevelMax = 0; // 0..10, fraction levels beyond which the font shrinks no further
+    int PowerLevelMax = 0; // 0..10, script levels beyond which the font shrinks no further
+    double FracLevelRatio = 0.0; // 0..1, shrink per fraction level
     double PowerLevelRatio = 0.0; // 0..1, shrink per script level
-    int VectorArrowSize = 5;   // 0..50
+    int VectorArrowSize = 5; // 0..50
     RyPen GeneralPen = constructedPen(); // pen of bars, radicals and arrows
-    int IntegralStyle = 0;     // 0..1
-    int PermCombStyle = 0;     // 0..2
-    bool UseDuzedazurEntry = false;   // the entry shortcuts (xx for x squared ...) apply
+    int IntegralStyle = 0; // 0..1
+    int PermCombStyle = 0; // 0..2
+    bool UseDuzedazurEntry = false; // the entry shortcuts (xx for x squared ...) apply
     bool UseIndicatedVectors = false; // "-->", "<--" and "<->" are recognised
     bool UseAutomaticVectors = false; // two-capital and lower-case vectors are recognised
-    bool UseOneFont = false;          // every class of symbol takes the main font and colour
+    bool UseOneFont = false; // every class of symbol takes the main font and colour
     bool UnitsBold = false;
     bool UnitsItalic = false;
     bool QuoteBold = false;
@@ -94,35 +94,35 @@ struct RyEOptionValues {
     QString MacroList; // the user's shortcuts: shortcut and expansion alternating, separated by "%"
     bool ShrinkNonAlgebraicFractions = false; // mixed numerals are formatted
     bool ExpandSubtract = false;
-    int NegativeNumberStyle = 0;     // 0..2
-    int MatrixVerticalSpacing = 0;   // hundredths of a millimetre between rows
+    int NegativeNumberStyle = 0; // 0..2
+    int MatrixVerticalSpacing = 0; // hundredths of a millimetre between rows
     int MatrixHorizontalSpacing = 0; // hundredths of a millimetre between columns
-    int MatrixAlign = 0;             // 0 left, 1 centred, 2 right
+    int MatrixAlign = 0; // 0 left, 1 centred, 2 right
     bool UseWordFont = false;
-    bool useStandardFont = false;     // equations in annotations take Font rather than the text's font
+    bool useStandardFont = false; // equations in annotations take Font rather than the text's font
     bool useStandardFontSize = false; // ... and its size
     bool forceEquationsToStandard = true;
-    bool UseWingdings = false;   // "(0)".."(9)" and the tick words become symbols between blanks
+    bool UseWingdings = false; // "(0)".."(9)" and the tick words become symbols between blanks
     bool WipeBackground = false; // an equation's box is filled before it is drawn
-    int VerticalAlignStyle = 0;  // 0..1
-    bool AlignEquals = false;    // stacked equations are aligned at their relation signs
-    int ArrowHeadStyle = 0;      // 0..1
+    int VerticalAlignStyle = 0; // 0..1
+    bool AlignEquals = false; // stacked equations are aligned at their relation signs
+    int ArrowHeadStyle = 0; // 0..1
 
     // Parse switches; neither stored in the settings nor in documents.
-    bool NumbersOnly = false;         // reduced parse: numbers and Greek names only
-    bool ExpandMacros = false;        // the macro table of MacroList applies
-    bool SpacedSymbols = false;       // spaced symbols get extra width
-    bool ScientificNotation = false;  // "6.02E23" is read as a power of ten
+    bool NumbersOnly = false; // reduced parse: numbers and Greek names only
+    bool ExpandMacros = false; // the macro table of MacroList applies
+    bool SpacedSymbols = false; // spaced symbols get extra width
+    bool ScientificNotation = false; // "6.02E23" is read as a power of ten
     bool BackslashSubscripts = false; // "\" and U+00A7 mark subscripts
-    bool Subscripts = false;          // subscripts are built
-    bool MatrixNotation = false;      // matrices are built
-    bool QuotedText = false;          // text in double quotes stays as typed
-    bool PlusMinus = false;           // "+-" becomes U+00B1
-    bool TabMarks = false;            // U+00BB is a tab mark
-    bool LongDivision = false;        // "div" builds a long division
-    bool ArcNotation = false;         // "arc" draws an arc over what follows
-    bool CombPermNotation = false;    // combinations and permutations are recognised
-    bool ReloadTables = false;        // an equation rebuilds its tables at every parse
+    bool Subscripts = false; // subscripts are built
+    bool MatrixNotation = false; // matrices are built
+    bool QuotedText = false; // text in double quotes stays as typed
+    bool PlusMinus = false; // "+-" becomes U+00B1
+    bool TabMarks = false; // U+00BB is a tab mark
+    bool LongDivision = false; // "div" builds a long division
+    bool ArcNotation = false; // "arc" draws an arc over what follows
+    bool CombPermNotation = false; // combinations and permutations are recognised
+    bool ReloadTables = false; // an equation rebuilds its tables at every parse
     bool ColumnAfterBrackets = false; // columns right after brackets are checked
 
     // The code point, as decimal text, of the sign shown for each logic word.
@@ -144,11 +144,11 @@ struct RyEOptionValues {
     QString NumberSets;
     QString ExtraSymbols;
     QString GreekLetters;
-    QString FunctionNames;        // items separated by ","
+    QString FunctionNames; // items separated by ","
     QString InverseFunctionNames; // items separated by ","
-    QString EntryShortcuts;       // word table
-    QString CodeDrawWords;        // items: words that start a drawn structure
-    QString ModifierMarks;        // items
+    QString EntryShortcuts; // word table
+    QString CodeDrawWords; // items: words that start a drawn structure
+    QString ModifierMarks; // items
 
     EquationProducts Preset = EP_TEXT; // the preset last given to Initialise
 
@@ -176,7 +176,8 @@ struct RyEOptionValues {
 // ColumnAfterBrackets, the tables CircledNumbers, TickSymbols, NumberSets and
 // ExtraSymbols, and the override style. A copy takes all fields of its source
 // except those four tables (empty) and the override style (off, blue).
-class RyEOptions : public RyEOptionValues {
+class RyEOptions : public RyEOptionValues
+{
 public:
     RyEOptions();
     explicit RyEOptions(int preset); // an EquationProducts value

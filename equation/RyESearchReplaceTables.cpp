@@ -5,18 +5,33 @@
 #include <array>
 #include <mutex>
 
-namespace {
+namespace
+{
 
 // Everything of an options record that the tables are filled from.
 const QString RyEOptionValues::*const vocabularyTexts[] = {
-    &RyEOptionValues::MacroList,       &RyEOptionValues::EntryShortcuts,  &RyEOptionValues::RelationSymbols,
-    &RyEOptionValues::NamedSymbols,    &RyEOptionValues::NumberSets,      &RyEOptionValues::ExtraSymbols,
-    &RyEOptionValues::MarkSymbols,     &RyEOptionValues::logicAnd,        &RyEOptionValues::logicOr,
-    &RyEOptionValues::logicImplies,    &RyEOptionValues::logicNot,        &RyEOptionValues::logicQed,
-    &RyEOptionValues::logicIff,        &RyEOptionValues::logicNor,        &RyEOptionValues::CircledNumbers,
-    &RyEOptionValues::TickSymbols,     &RyEOptionValues::GreekLetters,    &RyEOptionValues::UnitsList,
-    &RyEOptionValues::FunctionNames,   &RyEOptionValues::InverseFunctionNames,
-    &RyEOptionValues::CodeDrawWords,   &RyEOptionValues::ModifierMarks,
+    &RyEOptionValues::MacroList,
+    &RyEOptionValues::EntryShortcuts,
+    &RyEOptionValues::RelationSymbols,
+    &RyEOptionValues::NamedSymbols,
+    &RyEOptionValues::NumberSets,
+    &RyEOptionValues::ExtraSymbols,
+    &RyEOptionValues::MarkSymbols,
+    &RyEOptionValues::logicAnd,
+    &RyEOptionValues::logicOr,
+    &RyEOptionValues::logicImplies,
+    &RyEOptionValues::logicNot,
+    &RyEOptionValues::logicQed,
+    &RyEOptionValues::logicIff,
+    &RyEOptionValues::logicNor,
+    &RyEOptionValues::CircledNumbers,
+    &RyEOptionValues::TickSymbols,
+    &RyEOptionValues::GreekLetters,
+    &RyEOptionValues::UnitsList,
+    &RyEOptionValues::FunctionNames,
+    &RyEOptionValues::InverseFunctionNames,
+    &RyEOptionValues::CodeDrawWords,
+    &RyEOptionValues::ModifierMarks,
 };
 constexpr size_t vocabularySize = sizeof(vocabularyTexts) / sizeof(vocabularyTexts[0]);
 
@@ -56,7 +71,8 @@ struct CachedTables {
 
 // The tables of the last few vocabularies: in practice the presets in use
 // and the user's own settings.
-class TableCache {
+class TableCache
+{
 public:
     bool find(const Vocabulary& vocabulary, RyESearchReplaceTables& tables)
     {

@@ -11,7 +11,8 @@ class RyEOptions;
 // tables are kept process-wide for the last few distinct vocabularies and
 // shared with every equation that loads the same one (each table detaches
 // on its own when changed).
-class RyESearchReplaceTables {
+class RyESearchReplaceTables
+{
 public:
     // Fills the tables from the options, at the first call and afterwards
     // only when the options' ReloadTables is on:
@@ -29,12 +30,12 @@ public:
 
     bool loaded = false; // LoadSearchReplace has filled the tables once
 
-    CSearchReplaceArray macroTable;         // TK_RAW, from MacroList
-    CSearchReplaceArray shortcutTable;      // TK_RAW, from EntryShortcuts
-    CSearchReplaceArray arrowTable;         // "-->", "<--", "<->"
-    CSearchReplaceArray mainTable;          // the symbol, name and word lists
+    CSearchReplaceArray macroTable; // TK_RAW, from MacroList
+    CSearchReplaceArray shortcutTable; // TK_RAW, from EntryShortcuts
+    CSearchReplaceArray arrowTable; // "-->", "<--", "<->"
+    CSearchReplaceArray mainTable; // the symbol, name and word lists
     CSearchReplaceArray circledNumberTable; // TK_EQUATIONNUMBER, applied between blanks only
-    CSearchReplaceArray spareTable;         // stays empty
+    CSearchReplaceArray spareTable; // stays empty
 
 private:
     void _fill(const RyEOptions& options);

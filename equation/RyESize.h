@@ -6,11 +6,11 @@
 // pixels of the painter that measured it. All zero until the measuring code
 // writes it; nothing else does.
 struct RyESize {
-    int width = 0;  // horizontal advance
+    int width = 0; // horizontal advance
     int height = 0; // ascent plus descent
-    int align = 0;  // descent below the baseline
+    int align = 0; // descent below the baseline
     int adjust = 0; // shift of the token's baseline from its list's, positive downward
-    int raise = 0;  // how far the first child list sits above the baseline, positive upward
+    int raise = 0; // how far the first child list sits above the baseline, positive upward
 };
 
 inline bool operator==(const RyESize& a, const RyESize& b)
@@ -19,7 +19,10 @@ inline bool operator==(const RyESize& a, const RyESize& b)
         && a.raise == b.raise;
 }
 
-inline bool operator!=(const RyESize& a, const RyESize& b) { return !(a == b); }
+inline bool operator!=(const RyESize& a, const RyESize& b)
+{
+    return !(a == b);
+}
 
 inline QDebug operator<<(QDebug debug, const RyESize& size)
 {

@@ -38,12 +38,12 @@ int RyEToken::ColumnDepth() const
     }
 }
 
-namespace {
+namespace
+{
 
 // Child lists are pushed last to first so that tokens are visited in the
 // same order as a recursive descent would visit them.
-template <class Level>
-struct LevelFrame {
+template <class Level> struct LevelFrame {
     RyEToken* token;
     Level level;
 };

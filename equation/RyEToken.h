@@ -18,7 +18,8 @@ class RyEOptions;
 // constructor and destructor are private to it); lists merely point to them.
 // Which child list holds what is decided by the pass that builds the token
 // (numerator and denominator of a fraction, exponent of a power, ...).
-class RyEToken {
+class RyEToken
+{
     friend class RyETokenFactory;
 
 public:
@@ -68,32 +69,32 @@ public:
     // limits of big operators.
     void SetPowerParamLevel(double level, const RyEOptions& options);
 
-    RyETokenList firstList;  // contents: bracket contents, numerator, exponent, radicand, row ...
+    RyETokenList firstList; // contents: bracket contents, numerator, exponent, radicand, row ...
     RyETokenList secondList; // second part: denominator, root index, the remaining rows ...
-    RyETokenList thirdList;  // third part, where a structure has one
-    int modifier = 0;        // bracket modifier: 0 none, 1 ".", 2 ":", 3 "^", 4 "_"
-    RyESize extent;          // cached size at the last measuring
-    int tokenValue = 0;      // per type; the gap width, in pixels, of a TK_DELTA
-    int xOffset = 0;         // left edge inside its list, set by layout
+    RyETokenList thirdList; // third part, where a structure has one
+    int modifier = 0; // bracket modifier: 0 none, 1 ".", 2 ":", 3 "^", 4 "_"
+    RyESize extent; // cached size at the last measuring
+    int tokenValue = 0; // per type; the gap width, in pixels, of a TK_DELTA
+    int xOffset = 0; // left edge inside its list, set by layout
     RyETokenTypes type = TK_ERROR;
     QString text;
-    QString secondText;      // for a table replacement, the characters it replaced
+    QString secondText; // for a table replacement, the characters it replaced
     int fractionLevel = 0;
     double powerParamLevel = 0.0;
-    QRect drawnRect;         // where it was painted last; empty (0, 0, -1, -1) until then
-    bool dirty = true;       // must be measured again
-    int formatIndex = -1;    // span format of formatted text; -1 for none
+    QRect drawnRect; // where it was painted last; empty (0, 0, -1, -1) until then
+    bool dirty = true; // must be measured again
+    int formatIndex = -1; // span format of formatted text; -1 for none
 
 private:
     // Finds the characters of this token's own text.
     void _allocateFormatHelper(int& last, QString& text, QBitArray& used, int& end, QList<QString>& spans);
     // Finds the opening or the closing bracket of a TK_BRACKETS token.
-    void _allocateFormatHelperBrackets(int& last, QString& text, QBitArray& used, int& end,
-                                       QList<QString>& spans, bool opening);
+    void _allocateFormatHelperBrackets(
+        int& last, QString& text, QBitArray& used, int& end, QList<QString>& spans, bool opening);
     // Marks the first occurrence of `search` whose first character is still
     // free and takes the format of its span; keeps the format when none.
     void _allocateFormatAt(const QString& search, int& last, const QString& text, QBitArray& used, int& end,
-                           const QList<QString>& spans);
+        const QList<QString>& spans);
 
     RyEToken() = default;
     ~RyEToken() = default;

@@ -9,7 +9,8 @@ class RyEToken;
 // The one owner of the tokens of an equation. Tokens are made only by
 // Create and Copy and live until Clear or the factory's destruction deletes
 // them all at once; a token taken out of every list stays alive until then.
-class RyETokenFactory {
+class RyETokenFactory
+{
 public:
     // Room for `reserve` tokens before the store grows.
     explicit RyETokenFactory(int reserve = 100);

@@ -8,7 +8,8 @@
 #include "equation/RyETokenFactory.h"
 #include "equation/TokenWalk.h"
 
-namespace {
+namespace
+{
 
 // The constants a, b, c, d and m are the set's first five; the others are
 // never put into equations.
@@ -127,7 +128,7 @@ void RyETokenList::SplitAt(int i, RyEToken* a, RyEToken* b, RyEToken* c)
 }
 
 void RyETokenList::SplitAt(int i, int start, int end, RyETokenTypes type, RyETokenFactory* factory,
-                           const QString& replacement, const QString& second)
+    const QString& replacement, const QString& second)
 {
     RyEToken* middle = GetAt(i);
     if (!middle || !factory)

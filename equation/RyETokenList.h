@@ -21,7 +21,8 @@ class RyETokenFactory;
 // Indices count from 0. Reading operations answer neutrally outside the list
 // (TK_ERROR, "", nullptr, -1); SetAt, RemoveAt and InsertAt ignore an index
 // outside the list.
-class RyETokenList {
+class RyETokenList
+{
 public:
     RyETokenList() = default;
     RyETokenList(const RyETokenList& other);
@@ -40,7 +41,7 @@ public:
     void SetAt(int i, RyEToken* token);
     int Add(RyEToken* token); // returns the new count
     void InsertAt(int i, RyEToken* token); // before i; i == count appends
-    void RemoveAt(int i);                   // the token itself is not deleted
+    void RemoveAt(int i); // the token itself is not deleted
     void RemoveAll();
 
     // A new token of the type, made by the factory ("^" for TK_POWER),
@@ -59,7 +60,7 @@ public:
     // token of i's type with the text after. Empty outer parts stay in the
     // list (see CleanList). Token i keeps its identity.
     void SplitAt(int i, int start, int end, RyETokenTypes type, RyETokenFactory* factory,
-                 const QString& replacement, const QString& second);
+        const QString& replacement, const QString& second);
 
     void CleanList(); // removes TK_RAW tokens with empty text (this list only)
     // True when every token is TK_NUMBER or TK_BRACKETS and its three child
@@ -183,7 +184,7 @@ public:
     // characters came from (see RyEToken::allocateFormats).
     void allocateFormats(QString& text, QBitArray& used, QList<QString>& spans, int& end, int& last);
 
-    RyESize extent;              // cached size at the last measuring
-    QVector<RyEToken*> tokens;   // not owned
-    bool dirty = true;           // must be measured again
+    RyESize extent; // cached size at the last measuring
+    QVector<RyEToken*> tokens; // not owned
+    bool dirty = true; // must be measured again
 };

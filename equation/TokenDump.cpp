@@ -3,7 +3,8 @@
 #include "equation/RyEToken.h"
 #include "equation/RyETokenList.h"
 
-namespace {
+namespace
+{
 
 // Deeper trees are cut off, so that a dump never exhausts the stack.
 constexpr int maximumDepth = 200;

@@ -48,8 +48,7 @@ void walkTokenTree(RyETokenList& root, Visitor visit, ListVisitor enterList)
 }
 
 // The same for a visitor of tokens alone; null entries are skipped.
-template <class TokenVisitor>
-void forEachTokenInTree(RyETokenList& root, TokenVisitor visitToken)
+template <class TokenVisitor> void forEachTokenInTree(RyETokenList& root, TokenVisitor visitToken)
 {
     walkTokenTree(
         root,

@@ -1,13 +1,6 @@
-// Random and mutated lines through the whole parse: every line gives a
-// well-formed tree, under each preset the program parses with. Run it under
-// the sanitizers (./test.sh --sanitize -R equation) to catch what a tree
-// check cannot see.
-
 #include "equation/RyEOptions.h"
 #include "equation/RyEToken.h"
-#include "equation/RyETokenList.h"
 #include "equation/RyEquation6.h"
-#include "equation/TokenDump.h"
 #include "equation/TokenWalk.h"
 
 #include "RyTestSupport.h"
@@ -17,11 +10,15 @@
 
 #include <random>
 
+// Bad input of every kind must give some tree: no crash, no hang, no read
+// outside a list (the sanitizer build checks the last). Deterministic: the
+// texts come from a fixed seed.
+
 namespace
 {
 
-// Pieces that mean something to some pass, and plain filler.
-const char* const Fragments[] = {
+// Pieces that mean something to some pass, and some that mean nothing.
+const char* const pieces[] = {
     "(",
     ")",
     "[",
@@ -31,207 +28,256 @@ const char* const Fragments[] = {
     "|",
     "|[",
     "]|",
-    "#",
-    "/",
-    "/ ",
     "&",
-    ",",
-    ";",
     "^",
     "\\",
-    "\xc2\xa7",
+    "§",
+    "/",
     "-",
     "+",
     "*",
     "=",
     "<",
     ">",
-    "->",
+    ",",
+    ";",
+    ".",
     "\"",
     " ",
-    "  ",
-    "\xc2\xa0",
-    "\xc2\xbb",
+    "\u00A0",
+    "\u00BB",
     "`",
-    ".",
+    "#",
     "_",
     ":",
     "::",
     "^^",
     "!!",
     " :",
-    "0",
-    "1",
-    "2",
-    "3.5",
-    "0.1",
-    "12",
     "E",
-    "E-",
     "e",
-    "x",
-    "y",
-    "z",
-    "a",
-    "b",
-    "n",
-    "r",
     "C",
     "P",
+    "x",
+    "y",
     "i",
     "j",
     "k",
     "A",
     "B",
     "AB",
+    "0",
+    "1",
+    "2",
+    "9",
+    "3.14",
+    "sin",
+    "log",
+    "ln",
     "sqrt",
     "sr",
     "root",
-    "arc",
     "div",
+    "arc",
     "int",
     "sum",
-    "sigma",
-    "product",
     "lim",
-    "box",
-    "so",
     "@",
-    "sin",
-    "cos",
-    "log",
-    "ln",
-    "sin-1",
     "pi",
     "th",
-    "cm",
+    "xx",
+    "qf",
     "-->",
-    "<--",
     "<->",
     "(1)",
-    "qf",
-    "xx",
     "+-",
-    "inf",
-    "_and",
-    "\xcf\x80",
+    "cm",
+    "sin-1",
+    "?",
+    "\u00E9",
+    "\u03C0",
+    "sigma",
+    "product",
+    "box",
+    "so",
+    "<--",
+    "12",
+    "0.5",
+    "n",
+    "a",
+    "b",
+    "/ ",
 };
-constexpr int FragmentCount = sizeof(Fragments) / sizeof(Fragments[0]);
+constexpr int pieceCount = static_cast<int>(sizeof(pieces) / sizeof(pieces[0]));
 
-// Lines as people type them, to be mutated.
-const char* const Seeds[] = {
-    "1/2",
-    "a/b/c",
-    "1/(x+1",
-    "x^1/2",
+// Typical lines, to be mutated.
+const char* const corpus[] = {
+    "y=2x^2+3sin(x)/(x-1)",
+    "x^-2",
+    "6.02E23",
+    "nCr",
+    "a = 3i + 4j",
+    "sin^2 x",
+    "log2 x",
+    "3root8",
     "(1,2)",
+    "|x|",
+    "int(0,1) x^2 dx",
+    "a \"hi\" b",
+    "0.1_6",
+    "x::^^",
+    "e^-(x^2)",
+    "(n+1)C(2)",
+    "1/(x+1",
+    "lim(x->0+) f",
+    "(1&2 3&4)",
+    "2 3/4",
+    "f(1,-3)",
+    "AB + CD",
+    "a/b/c",
+    "x^1/2",
     "1&2&3",
     "x^2^3",
     "sqrt(x+1)",
     "(3)root(x)",
-    "int(0,1) x^2 dx",
-    "lim(x->0+) f",
     "||x||",
     "(x+1)^2",
-    "(1&2 3&4)",
     "(1&2)",
-    "2 3/4",
     "2.5 3/4",
-    "y=2x^2+3sin(x)/(x-1)",
-    "6.02E23",
-    "nCr",
-    "a = 3i + 4j",
+    "1 + (2 1/2) + 3",
     "-->AB",
-    "|x-1|/(x^2+1)",
-    "sum(i=1,n) i^2",
     "[x]2&1/2",
     "x\\1/2",
-    "log2 x",
     "box(a) so b",
-    "\"text\" x/2",
     "(1,2 3,4)",
-    "0.1_6",
     "12div3",
     "arc AB",
-    "sin^2 x + cos^2 x = 1",
+    "sum(i=1,n) i^2",
+    "|x-1|/(x^2+1)",
+    "int(@(a,b)(c),1)",
 };
-constexpr int SeedCount = sizeof(Seeds) / sizeof(Seeds[0]);
+constexpr int corpusCount = static_cast<int>(sizeof(corpus) / sizeof(corpus[0]));
 
-class LineMaker
+class TextSource
 {
 public:
-    explicit LineMaker(unsigned seed)
+    explicit TextSource(unsigned seed)
         : m_random(seed)
     {
     }
 
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_random); }
-
-    QString fragment() { return QString::fromUtf8(Fragments[below(FragmentCount)]); }
-
-    QString randomLine()
+    QString randomText()
     {
-        QString line;
-        const int pieces = 1 + below(24);
-        for (int i = 0; i < pieces; ++i)
-            line += fragment();
-        return line;
+        QString text;
+        const int length = below(40);
+        for (int i = 0; i < length; ++i)
+            text += QString::fromUtf8(pieces[below(pieceCount)]);
+        return text;
     }
 
-    QString mutatedLine()
-    {
-        QString line = QString::fromUtf8(Seeds[below(SeedCount)]);
-        const int edits = 1 + below(4);
-        for (int i = 0; i < edits; ++i) {
-            const int at = below(line.size() + 1);
-            switch (below(4)) {
-            case 0: // insert a piece
-                line.insert(at, fragment());
-                break;
-            case 1: // delete a few characters
-                line.remove(at, 1 + below(3));
-                break;
-            case 2: // repeat a stretch
-                line.insert(at, line.mid(below(line.size() + 1), 1 + below(6)));
-                break;
-            default: // splice in another seed
-                line.insert(at, QString::fromUtf8(Seeds[below(SeedCount)]));
-                break;
-            }
-        }
-        return line;
-    }
-
-    // One piece repeated hundreds or thousands of times, sometimes around a seed.
-    QString longRun()
-    {
-        static const char* const runs[] = { "(", ")", "|", "/", "&", ",", "^", "^2", "x/", "1&", "(x", "x)",
-            "sqrt", "int(", "(1)", "-", " ", "\"", "\\1", "2 1/2 ", "||" };
-        const QString piece = QString::fromUtf8(runs[below(sizeof(runs) / sizeof(runs[0]))]);
-        QString line = piece.repeated(100 + below(900));
-        if (below(2))
-            line.insert(below(line.size() + 1), QString::fromUtf8(Seeds[below(SeedCount)]));
-        return line;
-    }
-
-    // The line cut into one to four spans.
-    QStringList spans(const QString& line)
+    // The text cut into one to four spans.
+    QStringList spans(const QString& text)
     {
         QStringList cut;
         int from = 0;
-        const int pieces = 1 + below(4);
-        for (int i = 1; i < pieces; ++i) {
-            const int to = from + below(line.size() - from + 1);
-            cut << line.mid(from, to - from);
+        const int count = 1 + below(4);
+        for (int i = 1; i < count; ++i) {
+            const int to = from + below(text.size() - from + 1);
+            cut << text.mid(from, to - from);
             from = to;
         }
-        cut << line.mid(from);
+        cut << text.mid(from);
         return cut;
     }
 
+    QString mutatedText()
+    {
+        QString text = QString::fromUtf8(corpus[below(corpusCount)]);
+        const int edits = 1 + below(4);
+        for (int e = 0; e < edits; ++e) {
+            const int at = below(text.size() + 1);
+            switch (below(3)) {
+            case 0:
+                text.insert(at, QString::fromUtf8(pieces[below(pieceCount)]));
+                break;
+            case 1:
+                text.remove(at, 1 + below(3));
+                break;
+            default:
+                text.replace(at, 1, QString::fromUtf8(pieces[below(pieceCount)]));
+                break;
+            }
+        }
+        return text;
+    }
+
 private:
+    int below(int n) { return std::uniform_int_distribution<int>(0, qMax(0, n - 1))(m_random); }
+
     std::mt19937 m_random;
 };
+
+// Long runs that stress the walks over growing lists.
+QStringList longRuns()
+{
+    QStringList runs;
+    for (const char* piece :
+        { "(", ")", "^", "-", "/", "&", "|", "\"", "x", "2", "sin ", "root", "E", ":", "nC" })
+        runs << QString::fromUtf8(piece).repeated(300);
+    runs << QStringLiteral("x^").repeated(200) << QStringLiteral("2E").repeated(200)
+         << QStringLiteral("sin(").repeated(200) << QStringLiteral("-(").repeated(200)
+         << QStringLiteral("1/").repeated(200) << QStringLiteral("a:").repeated(200)
+         << QStringLiteral("3root").repeated(200) << QStringLiteral("log2").repeated(200);
+    // Chains and nests of the structure passes.
+    for (const char* piece : { "x/", "1&", "1,", "x^2/", "(x", "x)", "int(", "sum ", "sqrt(", "||", "|x",
+             "\\1", "-->(", "(1&2 ", "2 1/2 ", "[x]2&" })
+        runs << QString::fromUtf8(piece).repeated(300);
+    return runs;
+}
+
+// The tree holds no null token, no token twice and no empty raw text at
+// the top; every bracket pair became a bracket token and every fraction and
+// column sign its structure; a second Set with the same text keeps it.
+void checkTree(RyEquation6& equation, const QString& text, const RyEOptions& options)
+{
+    const QByteArray shown = text.left(60).toUtf8();
+    QSet<const RyEToken*> seen;
+    bool nullToken = false;
+    bool repeated = false;
+    const char* unbuilt = nullptr;
+    walkTokenTree(
+        equation.rootList,
+        [&](RyETokenList& list, int index) -> RyEToken* {
+            RyEToken* token = list.tokens.at(index);
+            if (!token) {
+                nullToken = true;
+                return nullptr;
+            }
+            if (seen.contains(token)) {
+                repeated = true;
+                return nullptr;
+            }
+            seen.insert(token);
+            if (token->type < 0 || token->type >= RyETokenTypeCount)
+                unbuilt = "type out of range";
+            else if (token->type == TK_OPEN)
+                unbuilt = "opening bracket left";
+            else if (token->type == TK_DIVIDE || token->type == TK_COLUMNBREAK)
+                unbuilt = "fraction or column sign left";
+            else if (token->type == TK_SEPARATOR && options.DetectColumnVectors)
+                unbuilt = "column separator left";
+            return token;
+        },
+        [](RyETokenList&) {});
+    if (nullToken || repeated)
+        QFAIL(QByteArray("broken tree for: " + shown).constData());
+    if (unbuilt)
+        QFAIL(QByteArray(unbuilt + QByteArray(" for: ") + shown).constData());
+    QVERIFY2(seen.size() <= equation.factory.count(), shown.constData());
+    for (const RyEToken* token : equation.rootList)
+        QVERIFY2(token->type != TK_RAW || !token->text.isEmpty(), shown.constData());
+    QVERIFY2(!equation.Set(text, options), shown.constData());
+}
 
 } // namespace
 
@@ -239,105 +285,73 @@ class TestEquationFuzz : public QObject
 {
     Q_OBJECT
 private slots:
-    void randomLines();
-    void mutatedLines();
-    void longRuns();
-    void formattedText();
-
-private:
-    // Parses under presets 0, 4 and 5 and checks each tree; false after the
-    // first bad tree.
-    bool parseEverywhere(const QString& line);
-    bool checkTree(const RyEquation6& equation, const RyEOptions& options, const QString& line);
-
-    // Built in place: assigning or copying a record keeps or drops some of
-    // its preset's fields.
-    const RyEOptions m_presets[3] { RyEOptions(EP_TEXT), RyEOptions(EP_NUMBERS), RyEOptions(EP_FUNCTIONS) };
-    // One equation for every line, as the program reuses its equations.
-    RyEquation6 m_equation;
+    void randomAndMutatedTexts_data();
+    void randomAndMutatedTexts();
+    void longRunsOfOneSign_data() { randomAndMutatedTexts_data(); }
+    void longRunsOfOneSign();
+    void formattedTexts_data() { randomAndMutatedTexts_data(); }
+    void formattedTexts();
 };
 
-bool TestEquationFuzz::checkTree(const RyEquation6& equation, const RyEOptions& options, const QString& line)
+void TestEquationFuzz::randomAndMutatedTexts_data()
 {
-    const auto fail = [&line, &options](const char* what) {
-        qWarning("preset %d, line \"%s\": %s", static_cast<int>(options.Preset), qPrintable(line), what);
-        return false;
-    };
-    // Every token once: no null entry, no token in two places, no cycle.
-    QSet<const RyEToken*> seen;
-    QVector<const RyETokenList*> lists { &equation.rootList };
-    while (!lists.isEmpty()) {
-        const RyETokenList* list = lists.takeLast();
-        for (const RyEToken* token : *list) {
-            if (!token)
-                return fail("null token");
-            if (seen.contains(token))
-                return fail("token reached twice");
-            seen.insert(token);
-            if (token->type < 0 || token->type >= RyETokenTypeCount)
-                return fail("type out of range");
-            // Every pair was paired, every fraction and column built.
-            if (token->type == TK_OPEN)
-                return fail("opening bracket left");
-            if (token->type == TK_DIVIDE || token->type == TK_COLUMNBREAK)
-                return fail("fraction or column sign left");
-            if (token->type == TK_SEPARATOR && options.DetectColumnVectors)
-                return fail("column separator left");
-            lists << &token->firstList << &token->secondList << &token->thirdList;
-        }
+    QTest::addColumn<int>("preset");
+    QTest::newRow("text") << int(EP_TEXT);
+    QTest::newRow("numbers") << int(EP_NUMBERS);
+    QTest::newRow("functions") << int(EP_FUNCTIONS);
+}
+
+void TestEquationFuzz::randomAndMutatedTexts()
+{
+    QFETCH(int, preset);
+    const RyEOptions options(preset);
+    TextSource source(20240611u + static_cast<unsigned>(preset));
+    // One equation parses everything in turn, so every parse also frees
+    // the tree of the one before.
+    RyEquation6 reused;
+    for (int i = 0; i < 2000; ++i) {
+        const QString text = i % 2 ? source.randomText() : source.mutatedText();
+        reused.Set(text, options);
+        checkTree(reused, text, options);
+        if (QTest::currentTestFailed())
+            return;
     }
-    dumpTokens(equation.rootList); // a dump of any tree works
-    return true;
 }
 
-bool TestEquationFuzz::parseEverywhere(const QString& line)
+void TestEquationFuzz::longRunsOfOneSign()
 {
-    for (const RyEOptions& options : m_presets) {
-        m_equation.Set(line, options);
-        if (!checkTree(m_equation, options, line))
-            return false;
+    QFETCH(int, preset);
+    const RyEOptions options(preset);
+    for (const QString& text : longRuns()) {
+        RyEquation6 equation;
+        equation.Set(text, options);
+        checkTree(equation, text, options);
+        if (QTest::currentTestFailed())
+            return;
     }
-    return true;
 }
 
-void TestEquationFuzz::randomLines()
+void TestEquationFuzz::formattedTexts()
 {
-    LineMaker make(20240501);
-    for (int i = 0; i < 2500; ++i)
-        QVERIFY(parseEverywhere(make.randomLine()));
-}
-
-void TestEquationFuzz::mutatedLines()
-{
-    LineMaker make(7);
-    for (int i = 0; i < 2500; ++i)
-        QVERIFY(parseEverywhere(make.mutatedLine()));
-}
-
-void TestEquationFuzz::longRuns()
-{
-    LineMaker make(99);
-    for (int i = 0; i < 30; ++i)
-        QVERIFY(parseEverywhere(make.longRun()));
-}
-
-void TestEquationFuzz::formattedText()
-{
-    LineMaker make(31);
-    for (int i = 0; i < 1500; ++i) {
-        const QString line = i % 2 ? make.randomLine() : make.mutatedLine();
-        const QStringList spans = make.spans(line);
+    QFETCH(int, preset);
+    const RyEOptions options(preset);
+    TextSource source(31u + static_cast<unsigned>(preset));
+    RyEquation6 reused;
+    for (int i = 0; i < 500; ++i) {
+        const QString text = i % 2 ? source.randomText() : source.mutatedText();
+        const QStringList spans = source.spans(text);
         QList<RyFontColor> formats;
         for (int k = 0; k < spans.size(); ++k)
             formats.append(RyFontColor { QFont(), QColor(Qt::black) });
-        const RyEOptions& options = m_presets[i % 3];
-        m_equation.Set(line, spans, formats, options);
-        QVERIFY(checkTree(m_equation, options, line));
+        reused.Set(text, spans, formats, options);
+        checkTree(reused, text, options);
+        if (QTest::currentTestFailed())
+            return;
         bool inRange = true;
-        forEachTokenInTree(m_equation.rootList, [&inRange, &spans](RyEToken* token) {
+        forEachTokenInTree(reused.rootList, [&inRange, &spans](RyEToken* token) {
             inRange = inRange && token->formatIndex >= -1 && token->formatIndex <= spans.size();
         });
-        QVERIFY2(inRange, qPrintable(line));
+        QVERIFY2(inRange, text.toUtf8().constData());
     }
 }
 

@@ -6,7 +6,8 @@
 
 RY_ALSO_DECIMAL_COMMA
 
-namespace {
+namespace
+{
 
 // The switches of a record as a text of 0 and 1, in this order:
 // UseIndicatedVectors, UseAutomaticVectors, DetectColumnVectors, UseOneFont,
@@ -20,23 +21,24 @@ namespace {
 QString switches(const RyEOptions& o)
 {
     const bool flags[] = { o.UseIndicatedVectors, o.UseAutomaticVectors, o.DetectColumnVectors, o.UseOneFont,
-                           o.UseWingdings, o.WipeBackground, o.UseDuzedazurEntry, o.AlignEquals,
-                           o.ShrinkNonAlgebraicFractions, o.NumbersOnly, o.ExpandMacros, o.SpacedSymbols,
-                           o.ScientificNotation, o.BackslashSubscripts, o.Subscripts, o.MatrixNotation,
-                           o.QuotedText, o.PlusMinus, o.TabMarks, o.LongDivision, o.ArcNotation,
-                           o.CombPermNotation, o.ReloadTables, o.ColumnAfterBrackets };
+        o.UseWingdings, o.WipeBackground, o.UseDuzedazurEntry, o.AlignEquals, o.ShrinkNonAlgebraicFractions,
+        o.NumbersOnly, o.ExpandMacros, o.SpacedSymbols, o.ScientificNotation, o.BackslashSubscripts,
+        o.Subscripts, o.MatrixNotation, o.QuotedText, o.PlusMinus, o.TabMarks, o.LongDivision, o.ArcNotation,
+        o.CombPermNotation, o.ReloadTables, o.ColumnAfterBrackets };
     QString text;
     for (bool flag : flags)
         text += flag ? QLatin1Char('1') : QLatin1Char('0');
     text += QLatin1Char(' ');
-    for (int number : { o.LowerCase, o.DisplayVect, o.DoubleCaps, o.VerticalAlignStyle, o.NegativeNumberStyle })
+    for (int number :
+        { o.LowerCase, o.DisplayVect, o.DoubleCaps, o.VerticalAlignStyle, o.NegativeNumberStyle })
         text += QString::number(number);
     return text;
 }
 
 } // namespace
 
-class TestEquationOptions : public QObject {
+class TestEquationOptions : public QObject
+{
     Q_OBJECT
 private slots:
     void presetZero();
@@ -72,7 +74,8 @@ void TestEquationOptions::presetZero()
     QCOMPARE(options.FontColor, QColor("black"));
     QCOMPARE(options.PowerRaise, 0.6);
     QCOMPARE(options.GeneralPen.widthF(), 0.75);
-    QCOMPARE(options.GeneralPen.widthString(), ryDecimalComma() ? QStringLiteral("0,75pt") : QStringLiteral("0.75pt"));
+    QCOMPARE(options.GeneralPen.widthString(),
+        ryDecimalComma() ? QStringLiteral("0,75pt") : QStringLiteral("0.75pt"));
     QCOMPARE(options.GeneralPen.qPen().widthF(), 0.75);
     QCOMPARE(options.GeneralPen.color(), QColor("black"));
     QCOMPARE(options.GeneralPen.style(), Qt::SolidLine);
@@ -103,10 +106,9 @@ void TestEquationOptions::presetFour()
     QCOMPARE(options.GreekLetters, QStringLiteral("pi,960"));
     QCOMPARE(options.NegativeNumberStyle, 1);
     for (const QString* text : { &options.RelationSymbols, &options.NamedSymbols, &options.MarkSymbols,
-                                 &options.UnitsList, &options.FunctionNames, &options.InverseFunctionNames,
-                                 &options.EntryShortcuts, &options.CodeDrawWords, &options.ModifierMarks,
-                                 &options.MacroList, &options.CircledNumbers, &options.TickSymbols,
-                                 &options.NumberSets, &options.ExtraSymbols })
+             &options.UnitsList, &options.FunctionNames, &options.InverseFunctionNames,
+             &options.EntryShortcuts, &options.CodeDrawWords, &options.ModifierMarks, &options.MacroList,
+             &options.CircledNumbers, &options.TickSymbols, &options.NumberSets, &options.ExtraSymbols })
         QVERIFY(text->isEmpty());
 }
 
@@ -255,7 +257,7 @@ void TestEquationOptions::assignmentKeepsThePresetCharacter()
     QVERIFY(!numbers.UsePiVariant);
     QCOMPARE(numbers.VectorArrowSize, 5);
     for (bool kept : { numbers.TabMarks, numbers.LongDivision, numbers.ArcNotation, numbers.CombPermNotation,
-                       numbers.ReloadTables, numbers.ColumnAfterBrackets })
+             numbers.ReloadTables, numbers.ColumnAfterBrackets })
         QVERIFY(!kept);
     QVERIFY(numbers.CircledNumbers.isEmpty());
     QVERIFY(numbers.TickSymbols.isEmpty());
@@ -373,8 +375,8 @@ void TestEquationOptions::macrosList()
 {
     RyEOptions options(0);
     QCOMPARE(options.macrosList(),
-             QStringList({ "qf", "x=(-b+-sr(b2-4ac))/2a", "pv7", "3.1415927", "pv20",
-                           "3.14159265358979323846", "" }));
+        QStringList(
+            { "qf", "x=(-b+-sr(b2-4ac))/2a", "pv7", "3.1415927", "pv20", "3.14159265358979323846", "" }));
     options.MacroList.clear();
     QCOMPARE(options.macrosList(), QStringList({ "" }));
     options.MacroList = QStringLiteral("A%%b");

@@ -8,7 +8,8 @@
 
 Q_DECLARE_METATYPE(RyETokenTypes)
 
-namespace {
+namespace
+{
 
 // The counted entries as "key=value" items separated by " | ".
 QString entries(const CSearchReplaceArray& table)
@@ -36,7 +37,8 @@ bool longestFirst(const CSearchReplaceArray& table)
 
 } // namespace
 
-class TestSearchReplace : public QObject {
+class TestSearchReplace : public QObject
+{
     Q_OBJECT
 private slots:
     void fillingFromLists_data();
@@ -64,29 +66,46 @@ void TestSearchReplace::fillingFromLists_data()
     QTest::addColumn<bool>("pairs");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("items") << "sin,cos,tan" << false << "," << "sin= | cos= | tan=";
-    QTest::newRow("items with an empty one") << "a,,b" << false << "," << "a= | = | b=";
-    QTest::newRow("one item") << "sin" << false << "," << "sin=";
-    QTest::newRow("empty item list") << "" << false << "," << "=";
-    QTest::newRow("trailing separator") << "a,b," << false << "," << "a= | b= | =";
+    QTest::newRow("items") << "sin,cos,tan" << false << ","
+                           << "sin= | cos= | tan=";
+    QTest::newRow("items with an empty one") << "a,,b" << false << ","
+                                             << "a= | = | b=";
+    QTest::newRow("one item") << "sin" << false << ","
+                              << "sin=";
+    QTest::newRow("empty item list") << "" << false << ","
+                                     << "=";
+    QTest::newRow("trailing separator") << "a,b," << false << ","
+                                        << "a= | b= | =";
     QTest::newRow("codes become characters") << "a,1,b,2" << true << ","
                                              << "a=" + character(1) + " | b=" + character(2);
-    QTest::newRow("Greek code") << "pi,960" << true << "," << "pi=" + character(0x03C0);
-    QTest::newRow("highest code") << "a,65499" << true << "," << "a=" + character(65499);
-    QTest::newRow("text value") << "a,x2" << true << "," << "a=x2";
-    QTest::newRow("zero stays text") << "a,0" << true << "," << "a=0";
-    QTest::newRow("too large stays text") << "a,65500" << true << "," << "a=65500";
+    QTest::newRow("Greek code") << "pi,960" << true << ","
+                                << "pi=" + character(0x03C0);
+    QTest::newRow("highest code") << "a,65499" << true << ","
+                                  << "a=" + character(65499);
+    QTest::newRow("text value") << "a,x2" << true << ","
+                                << "a=x2";
+    QTest::newRow("zero stays text") << "a,0" << true << ","
+                                     << "a=0";
+    QTest::newRow("too large stays text") << "a,65500" << true << ","
+                                          << "a=65500";
     QTest::newRow("long digit run stays text") << "a,99999999999999999999" << true << ","
                                                << "a=99999999999999999999";
-    QTest::newRow("decimal stays text") << "a,2.5,b,2.5" << true << "," << "a=2.5 | b=2.5";
-    QTest::newRow("negative stays text") << "a,-5" << true << "," << "a=-5";
-    QTest::newRow("leading zeros") << "a,0065" << true << "," << "a=A";
-    QTest::newRow("empty value") << "_and,,_or," << true << "," << "_and= | _or=";
-    QTest::newRow("trailing key dropped") << "a,b,c" << true << "," << "a=b";
-    QTest::newRow("no separator gives nothing") << "abc" << true << "," << "";
+    QTest::newRow("decimal stays text") << "a,2.5,b,2.5" << true << ","
+                                        << "a=2.5 | b=2.5";
+    QTest::newRow("negative stays text") << "a,-5" << true << ","
+                                         << "a=-5";
+    QTest::newRow("leading zeros") << "a,0065" << true << ","
+                                   << "a=A";
+    QTest::newRow("empty value") << "_and,,_or," << true << ","
+                                 << "_and= | _or=";
+    QTest::newRow("trailing key dropped") << "a,b,c" << true << ","
+                                          << "a=b";
+    QTest::newRow("no separator gives nothing") << "abc" << true << ","
+                                                << "";
     QTest::newRow("macro list") << "qf%x=(-b+-sr(b2-4ac))/2a%pv7%3.1415927%" << true << "%"
                                 << "qf=x=(-b+-sr(b2-4ac))/2a | pv7=3.1415927";
-    QTest::newRow("blank in a key") << " :, :" << true << "," << " := :";
+    QTest::newRow("blank in a key") << " :, :" << true << ","
+                                    << " := :";
 }
 
 void TestSearchReplace::fillingFromLists()
@@ -222,8 +241,9 @@ void TestSearchReplace::logicList()
     options.logicQed = QStringLiteral("8756");
     options.logicIff = QStringLiteral("8801");
     options.logicNor = QStringLiteral("8711");
-    QCOMPARE(options.logicList(), QStringLiteral("_and,8226,_or,8744,_imp,8835,_not,126,_qed,8756,_iff,8801,"
-                                                 "_nor,8711"));
+    QCOMPARE(options.logicList(),
+        QStringLiteral("_and,8226,_or,8744,_imp,8835,_not,126,_qed,8756,_iff,8801,"
+                       "_nor,8711"));
 }
 
 void TestSearchReplace::presetZeroVocabulary()
@@ -236,7 +256,7 @@ void TestSearchReplace::presetZeroVocabulary()
     QCOMPARE(tables.mainTable.at(0).search, QStringLiteral("propersubset"));
 
     QCOMPARE(entries(tables.macroTable),
-             QStringLiteral("pv20=3.14159265358979323846 | pv7=3.1415927 | qf=x=(-b+-sr(b2-4ac))/2a"));
+        QStringLiteral("pv20=3.14159265358979323846 | pv7=3.1415927 | qf=x=(-b+-sr(b2-4ac))/2a"));
     QCOMPARE(tables.shortcutTable.count(), 11);
     QCOMPARE(tables.shortcutTable.Replace(u"au").replacement, character(0x00C5));
     QCOMPARE(tables.shortcutTable.Replace(u"yyyyyy").replacement, QStringLiteral("y6"));
@@ -253,19 +273,32 @@ void TestSearchReplace::presetZeroVocabulary()
         RyETokenTypes type;
     };
     const Word words[] = {
-        { u">=", character(0x2265), TK_SPACEDSYMBOL },  { u"<=>", character(0x21D4), TK_SPACEDSYMBOL },
-        { u"/ ", character(0x00F7), TK_SPACEDSYMBOL },  { u"tri", character(0x2206), TK_SYMBOL },
-        { u"es", character(0x2205), TK_SYMBOL },        { u"RR", character(0x211D), TK_DOUBLESTRUCK },
-        { u"-+", character(0x2213), TK_MTEXTRASYMBOL }, { u"`", character(0x00B0), TK_UNBOLDSYMBOL },
-        { u"o", character(0x2218), TK_UNBOLDSYMBOL },   { u"_nor", QString(), TK_UNBOLDSYMBOL },
-        { u"cr", character(0x2717), TK_WDSYMBOL },      { u"PS", character(0x03A8), TK_GREEK },
-        { u"kg", QString(), TK_UNIT },                  { u"arccot", QString(), TK_FUNCTION },
-        { u"cos-1", QString(), TK_ARCSINCOSTAN },       { u"sr", QString(), TK_SQRT },
-        { u"root", QString(), TK_ROOT },                { u"arc", QString(), TK_ARC },
-        { u"div", QString(), TK_LONGDIV },              { u"@", QString(), TK_CODEDRAW2 },
-        { u"^^", QString(), TK_MODIFIER },              { u"+-", character(0x00B1), TK_RAW },
-        { u"[|", QString(), TK_OPEN },                  { u"|]", QString(), TK_CLOSE },
-        { u"!!", QString(), TK_NOSPACE },               { u" :", QStringLiteral(" :"), TK_SPACEDCOLON },
+        { u">=", character(0x2265), TK_SPACEDSYMBOL },
+        { u"<=>", character(0x21D4), TK_SPACEDSYMBOL },
+        { u"/ ", character(0x00F7), TK_SPACEDSYMBOL },
+        { u"tri", character(0x2206), TK_SYMBOL },
+        { u"es", character(0x2205), TK_SYMBOL },
+        { u"RR", character(0x211D), TK_DOUBLESTRUCK },
+        { u"-+", character(0x2213), TK_MTEXTRASYMBOL },
+        { u"`", character(0x00B0), TK_UNBOLDSYMBOL },
+        { u"o", character(0x2218), TK_UNBOLDSYMBOL },
+        { u"_nor", QString(), TK_UNBOLDSYMBOL },
+        { u"cr", character(0x2717), TK_WDSYMBOL },
+        { u"PS", character(0x03A8), TK_GREEK },
+        { u"kg", QString(), TK_UNIT },
+        { u"arccot", QString(), TK_FUNCTION },
+        { u"cos-1", QString(), TK_ARCSINCOSTAN },
+        { u"sr", QString(), TK_SQRT },
+        { u"root", QString(), TK_ROOT },
+        { u"arc", QString(), TK_ARC },
+        { u"div", QString(), TK_LONGDIV },
+        { u"@", QString(), TK_CODEDRAW2 },
+        { u"^^", QString(), TK_MODIFIER },
+        { u"+-", character(0x00B1), TK_RAW },
+        { u"[|", QString(), TK_OPEN },
+        { u"|]", QString(), TK_CLOSE },
+        { u"!!", QString(), TK_NOSPACE },
+        { u" :", QStringLiteral(" :"), TK_SPACEDCOLON },
     };
     for (const Word& word : words) {
         const CSREntry entry = tables.mainTable.Replace(QStringView(word.key));
@@ -284,7 +317,7 @@ void TestSearchReplace::reducedLoadHasOnlyGreekNames()
     QCOMPARE(entries(tables.mainTable), QStringLiteral("pi=") + character(0x03C0));
     QCOMPARE(tables.mainTable.at(0).type, TK_GREEK);
     for (const CSearchReplaceArray* table : { &tables.macroTable, &tables.shortcutTable, &tables.arrowTable,
-                                              &tables.circledNumberTable, &tables.spareTable })
+             &tables.circledNumberTable, &tables.spareTable })
         QCOMPARE(table->count(), 0);
 
     RyEOptions greek(0);

@@ -16,7 +16,8 @@ RY_ALSO_DECIMAL_COMMA
 Q_DECLARE_METATYPE(RyETokenTypes)
 
 // Builds small token trees by hand; every token belongs to the fixture's factory.
-class TreeBuilder {
+class TreeBuilder
+{
 public:
     explicit TreeBuilder(RyETokenFactory& factory)
         : m_factory(factory)
@@ -42,8 +43,7 @@ public:
     }
 
     // A fraction over two single numbers.
-    RyEToken* fraction(const QString& numerator, const QString& denominator,
-                       RyETokenTypes type = TK_FRACTION)
+    RyEToken* fraction(const QString& numerator, const QString& denominator, RyETokenTypes type = TK_FRACTION)
     {
         RyEToken* made = token(type, QStringLiteral("/"));
         made->firstList.Add(number(numerator));
@@ -55,7 +55,8 @@ private:
     RyETokenFactory& m_factory;
 };
 
-class TestTokenModel : public QObject {
+class TestTokenModel : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -308,8 +309,8 @@ void TestTokenModel::splitAtKeepsTheMiddleTokenAndItsReplacement()
     QCOMPARE(list.GetAt(2), raw); // the middle part is the same object
     QCOMPARE(raw->type, TK_GREEK);
     QCOMPARE(raw->secondText, QStringLiteral("pi"));
-    QCOMPARE(dumpTokens(list), QStringLiteral("NUMBER\"1\" RAW\"2\" GREEK\"%1\" RAW\"x\" NUMBER\"3\"")
-                                   .arg(QChar(0x03C0)));
+    QCOMPARE(dumpTokens(list),
+        QStringLiteral("NUMBER\"1\" RAW\"2\" GREEK\"%1\" RAW\"x\" NUMBER\"3\"").arg(QChar(0x03C0)));
     QVERIFY(list.GetAt(1)->secondText.isEmpty());
     QVERIFY(list.GetAt(3)->secondText.isEmpty());
     QVERIFY(list.GetAt(1)->dirty && list.GetAt(3)->dirty);
@@ -325,7 +326,7 @@ void TestTokenModel::splitAtWithoutFactoryOrTokenDoesNothing()
     QCOMPARE(dumpTokens(list), QStringLiteral("RAW\"abc\""));
 
     list.SplitAt(0, m_build->number(QStringLiteral("1")), m_build->token(TK_ADD),
-                 m_build->number(QStringLiteral("2")));
+        m_build->number(QStringLiteral("2")));
     QCOMPARE(dumpTokens(list), QStringLiteral("NUMBER\"1\" ADD NUMBER\"2\""));
 }
 
@@ -421,7 +422,7 @@ void TestTokenModel::changeTokenWithErrorRetypesOnlyThisToken()
     fraction->firstList.Add(m_build->fraction(QStringLiteral("3"), QStringLiteral("4")));
     fraction->ChangeToken(TK_ERROR, TK_NUMBER);
     QCOMPARE(dumpToken(fraction),
-             QStringLiteral("NUMBER\"/\"[NUMBER\"1\" FRACTION\"/\"[NUMBER\"3\"][NUMBER\"4\"]][NUMBER\"2\"]"));
+        QStringLiteral("NUMBER\"/\"[NUMBER\"1\" FRACTION\"/\"[NUMBER\"3\"][NUMBER\"4\"]][NUMBER\"2\"]"));
 }
 
 void TestTokenModel::changeTokenRetypesTheWholeSubtree()
@@ -438,8 +439,9 @@ void TestTokenModel::changeTokenRetypesTheWholeSubtree()
     root.Add(big);
     root.ChangeTokens(TK_FRACTION, TK_SMALLFRACTION);
     QCOMPARE(dumpTokens(root),
-             QStringLiteral("SMALLFRACTION\"/\"[NUMBER\"1\"][NUMBER\"2\" BRACKETS[SMALLFRACTION\"/\"[NUMBER\"3\"]"
-                            "[NUMBER\"4\"]]] null CODEDRAW2\"sum\"[][][SMALLFRACTION\"/\"[NUMBER\"5\"][NUMBER\"6\"]]"));
+        QStringLiteral(
+            "SMALLFRACTION\"/\"[NUMBER\"1\"][NUMBER\"2\" BRACKETS[SMALLFRACTION\"/\"[NUMBER\"3\"]"
+            "[NUMBER\"4\"]]] null CODEDRAW2\"sum\"[][][SMALLFRACTION\"/\"[NUMBER\"5\"][NUMBER\"6\"]]"));
 }
 
 void TestTokenModel::columnDepth()
@@ -478,9 +480,9 @@ void TestTokenModel::recalcExtentMarksTheWholeTree()
     root.Add(nullptr);
 
     QVector<RyEToken*> all { outer, deep, deep->thirdList.GetAt(0), outer->firstList.GetAt(0),
-                             outer->secondList.GetAt(0) };
+        outer->secondList.GetAt(0) };
     QVector<RyETokenList*> lists { &root, &outer->firstList, &outer->secondList, &outer->thirdList,
-                                   &deep->firstList, &deep->secondList, &deep->thirdList };
+        &deep->firstList, &deep->secondList, &deep->thirdList };
     for (RyEToken* token : all)
         token->dirty = false;
     for (RyETokenList* list : lists)
@@ -555,7 +557,7 @@ void TestTokenModel::scriptLevels()
     const RyEOptions options;
     RyEToken* token = m_build->token(type, text);
     RyEToken* lists[3] = { m_build->number(QStringLiteral("1")), m_build->number(QStringLiteral("2")),
-                           m_build->number(QStringLiteral("3")) };
+        m_build->number(QStringLiteral("3")) };
     token->firstList.Add(lists[0]);
     token->secondList.Add(lists[1]);
     token->thirdList.Add(lists[2]);
@@ -600,11 +602,16 @@ void TestTokenModel::substituteConstants_data()
     QTest::addColumn<RyETokenTypes>("operation");
     QTest::addColumn<QString>("sign");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("negative after plus") << "-2" << TK_ADD << "+" << "NUMBER\"3\" SUBTRACT NUMBER\"2\"";
-    QTest::newRow("negative after times") << "-2" << TK_MULTIPLY << "*" << "NUMBER\"3\" MULTIPLY\"*\" NUMBER\"-2\"";
-    QTest::newRow("negative after minus") << "-2" << TK_SUBTRACT << "-" << "NUMBER\"3\" SUBTRACT\"-\" NUMBER\"-2\"";
-    QTest::newRow("positive after plus") << "4" << TK_ADD << "+" << "NUMBER\"3\" ADD\"+\" NUMBER\"4\"";
-    QTest::newRow("exact value") << "1/4" << TK_ADD << "+" << "NUMBER\"3\" ADD\"+\" NUMBER\"0.25\"";
+    QTest::newRow("negative after plus") << "-2" << TK_ADD << "+"
+                                         << "NUMBER\"3\" SUBTRACT NUMBER\"2\"";
+    QTest::newRow("negative after times") << "-2" << TK_MULTIPLY << "*"
+                                          << "NUMBER\"3\" MULTIPLY\"*\" NUMBER\"-2\"";
+    QTest::newRow("negative after minus") << "-2" << TK_SUBTRACT << "-"
+                                          << "NUMBER\"3\" SUBTRACT\"-\" NUMBER\"-2\"";
+    QTest::newRow("positive after plus") << "4" << TK_ADD << "+"
+                                         << "NUMBER\"3\" ADD\"+\" NUMBER\"4\"";
+    QTest::newRow("exact value") << "1/4" << TK_ADD << "+"
+                                 << "NUMBER\"3\" ADD\"+\" NUMBER\"0.25\"";
 }
 
 void TestTokenModel::substituteConstants()
@@ -650,10 +657,10 @@ void TestTokenModel::substituteReadsAndSetsTheFlag()
 void TestTokenModel::substituteReachesChildListsAndSkipsOtherNames()
 {
     RyConstantSet constants;
-    constants.constant(2)->adjustValue(QStringLiteral("7"));  // c
+    constants.constant(2)->adjustValue(QStringLiteral("7")); // c
     constants.constant(3)->adjustValue(QStringLiteral("-1")); // d
-    constants.constant(4)->adjustValue(QStringLiteral("8"));  // m
-    constants.constant(5)->adjustValue(QStringLiteral("9"));  // k: never substituted
+    constants.constant(4)->adjustValue(QStringLiteral("8")); // m
+    constants.constant(5)->adjustValue(QStringLiteral("9")); // k: never substituted
     RyETokenList list;
     RyEToken* fraction = m_build->token(TK_FRACTION, QStringLiteral("/"));
     fraction->firstList.Add(m_build->token(TK_VARIABLE, QStringLiteral("c")));
@@ -673,9 +680,10 @@ void TestTokenModel::substituteReachesChildListsAndSkipsOtherNames()
     list.Add(nullptr);
     list.Substitute(&constants, m_factory);
     QCOMPARE(dumpTokens(list),
-             QStringLiteral("NUMBER\"-1\" SUBTRACT NUMBER\"1\" FRACTION\"/\"[NUMBER\"7\"][SUBTRACT NUMBER\"1\"] "
-                            "CODEDRAW2\"sum\"[][][NUMBER\"8\"] VARIABLE\"k\" VARIABLE\"%1\" VARIABLE GREEK\"a\" null")
-                 .arg(QChar(0x0161)));
+        QStringLiteral(
+            "NUMBER\"-1\" SUBTRACT NUMBER\"1\" FRACTION\"/\"[NUMBER\"7\"][SUBTRACT NUMBER\"1\"] "
+            "CODEDRAW2\"sum\"[][][NUMBER\"8\"] VARIABLE\"k\" VARIABLE\"%1\" VARIABLE GREEK\"a\" null")
+            .arg(QChar(0x0161)));
 }
 
 void TestTokenModel::dump_data()
@@ -683,7 +691,8 @@ void TestTokenModel::dump_data()
     QTest::addColumn<int>("example");
     QTest::addColumn<QString>("expected");
     QTest::newRow("flat") << 0 << "NUMBER\"6.02\" MULTIPLY\"*\" NUMBER\"10\" POWER\"^\"[NUMBER\"23\"]";
-    QTest::newRow("nested") << 1 << "BRACKETS\",\"[FRACTION\"/\"[BRACKETS\",\"[NUMBER\"1\"]][BRACKETS\",\"[NUMBER\"2\"]]]";
+    QTest::newRow("nested")
+        << 1 << "BRACKETS\",\"[FRACTION\"/\"[BRACKETS\",\"[NUMBER\"1\"]][BRACKETS\",\"[NUMBER\"2\"]]]";
     QTest::newRow("empty first list") << 2 << "FRACTION\"/\"[][NUMBER\"2\"]";
     QTest::newRow("escapes") << 3 << "QUOTED\"\\\"a\\\\b\\u{9}\\\"\"";
     QTest::newRow("null and unknown type") << 4 << "null TYPE77 TYPE-1\"?\"";
@@ -708,8 +717,8 @@ void TestTokenModel::dump()
         RyEToken* fraction = m_build->token(TK_FRACTION, QStringLiteral("/"));
         for (RyETokenList* part : { &fraction->firstList, &fraction->secondList }) {
             RyEToken* brackets = m_build->token(TK_BRACKETS, QStringLiteral(","));
-            brackets->firstList.Add(m_build->number(part == &fraction->firstList ? QStringLiteral("1")
-                                                                                : QStringLiteral("2")));
+            brackets->firstList.Add(
+                m_build->number(part == &fraction->firstList ? QStringLiteral("1") : QStringLiteral("2")));
             part->Add(brackets);
         }
         RyEToken* outer = m_build->token(TK_BRACKETS, QStringLiteral(","));

@@ -1,0 +1,498 @@
+#include "function/RyAlgebraSystem1.h"
+
+#include "core/NumberText.h"
+#include "core/RyLocaleInfo.h"
+#include "function/Mathomatic.h"
+#include "function/RyMathomaticSession.h"
+
+RyAlgebraSystem1 CAS;
+
+namespace {
+
+// Appended before asking for one part of a value: it adds only to the other
+// part, so the part asked for is never empty.
+const QLatin1String ImaginaryMarker("+1.23456789554157785447845*i#");
+const QLatin1String RealMarker("+1.23456789554157785447845");
+
+// Bounds the memory of remembered groups; a full cache starts again.
+constexpr int CacheCapacity = 4096;
+
+// In the order _relationship looks for them; zero-terminated for in().
+const QChar RelationSigns[]
+    = {QLatin1Char('='), QChar(0x2265), QChar(0x2264), QLatin1Char('>'), QLatin1Char('<'), QChar(0)};
+
+bool isWholeIdentifierAt(const QString& text, int at, int length)
+{
+    const int end = at + length;
+    return (at == 0 || !RyMathomaticSession::isIdentifierCharacter(text[at - 1]))
+        && (end == text.size() || !RyMathomaticSession::isIdentifierCharacter(text[end]));
+}
+
+bool containsIdentifier(const QString& text, const QString& name)
+{
+    for (int at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+        if (isWholeIdentifierAt(text, at, name.size()))
+            return true;
+    }
+    return false;
+}
+
+// Replaces `name` wherever it stands as a whole identifier (not inside sign,
+// pi# or y_imag).
+void replaceIdentifier(QString& text, const QString& name, const QString& by)
+{
+    int at = 0;
+    while ((at = text.indexOf(name, at)) >= 0) {
+        if (isWholeIdentifierAt(text, at, name.size())) {
+            text.replace(at, name.size(), by);
+            at += by.size();
+        } else {
+            at += name.size();
+        }
+    }
+}
+
+// A number for the library: always "." as the decimal sign.
+QString libraryNumber(double value)
+{
+    QString text = RyC(value, -1);
+    const QChar decimalSign = RyLocaleInfo().decimalSign;
+    if (decimalSign != QLatin1Char('.'))
+        text.replace(decimalSign, QLatin1Char('.'));
+    return text;
+}
+
+int transportFailures() { return RyMathomaticSession::instance().transportFailures(); }
+
+} // namespace
+
+RyAlgebraSystem1::RyAlgebraSystem1()
+{
+    matho_init();
+    commandBuffer.assign(size_t(bufferSize), '\0');
+}
+
+RyAlgebraSystem1::~RyAlgebraSystem1()
+{
+    commandBuffer.clear();
+    answerText = nullptr;
+    clear_all();
+}
+
+bool RyAlgebraSystem1::Process(const QString& command, QString& answer, bool stripBlanks)
+{
+    answer.clear();
+    // The library reads up to the first zero byte: a character above U+00FF
+    // ends the command there.
+    int length = 0;
+    while (length < command.size() && command[length].unicode() != 0 && command[length].unicode() <= 0xFF)
+        ++length;
+    if (length >= bufferSize) {
+        answerText = nullptr;
+        return false;
+    }
+    for (int i = 0; i < length; ++i)
+        commandBuffer[size_t(i)] = char(command[i].unicode());
+    commandBuffer[size_t(length)] = '\0';
+
+    const bool success = matho_process(commandBuffer.data(), &answerText) != 0;
+    if (answerText)
+        answer = QString::fromUtf8(answerText);
+    if (stripBlanks)
+        answer.remove(QLatin1Char(' '));
+    return success;
+}
+
+QString RyAlgebraSystem1::_cacheKey(const char* operation, std::initializer_list<QString> inputs)
+{
+    // Each input with its length first, so that no two input lists give the
+    // same key.
+    QString key = QLatin1String(operation);
+    for (const QString& input : inputs)
+        key += QLatin1Char(' ') + QString::number(input.size()) + QLatin1Char(':') + input;
+    return key;
+}
+
+template <typename Group>
+bool RyAlgebraSystem1::_remembered(const QString& key, std::initializer_list<QString*> outputs, Group group)
+{
+    const auto hit = _cache.constFind(key);
+    if (hit != _cache.constEnd()) {
+        size_t i = 0;
+        for (QString* output : outputs) {
+            if (hit->outputs[i])
+                *output = *hit->outputs[i];
+            ++i;
+        }
+        return hit->result;
+    }
+
+    // The group works on copies that start unset, so that the cache learns
+    // which outputs it wrote.
+    _Outputs written(outputs.size());
+    const int failuresBefore = transportFailures();
+    const bool result = group(written);
+    size_t i = 0;
+    for (QString* output : outputs) {
+        if (written[i])
+            *output = *written[i];
+        ++i;
+    }
+    // A group that could not reach the library says nothing about its input.
+    if (transportFailures() == failuresBefore) {
+        if (_cache.size() >= CacheCapacity)
+            _cache.clear();
+        _cache.insert(key, _CachedGroup{result, std::move(written)});
+    }
+    return result;
+}
+
+template <typename Group>
+bool RyAlgebraSystem1::_rememberedAnswer(const QString& key, QString& answer, bool writtenOnFailure, Group group)
+{
+    return _remembered(key, {&answer}, [&](_Outputs& out) {
+        QString result;
+        const bool ok = group(result);
+        if (ok || writtenOnFailure)
+            out[0] = result;
+        return ok;
+    });
+}
+
+bool RyAlgebraSystem1::_enterThenCommand(const QString& text, const QString& command, QString& answer)
+{
+    clear_all();
+    if (!Process(text, answer, false))
+        return false;
+    return Process(command, answer, true);
+}
+
+bool RyAlgebraSystem1::_solve(const QString& equation, const QString& variable, QString& answer)
+{
+    return _enterThenCommand(equation, QLatin1String("solve ") + variable, answer);
+}
+
+bool RyAlgebraSystem1::Solve(const QString& equation, const QString& variable, QString& answer)
+{
+    return _rememberedAnswer(_cacheKey("Solve", {equation, variable}), answer, true,
+                             [&](QString& result) { return _solve(equation, variable, result); });
+}
+
+bool RyAlgebraSystem1::Simplify(const QString& text, QString& answer)
+{
+    return _rememberedAnswer(_cacheKey("Simplify", {text}), answer, true, [&](QString& result) {
+        return _enterThenCommand(text, QStringLiteral("simplify"), result);
+    });
+}
+
+bool RyAlgebraSystem1::FindVariables(const QString& text, QString& answer)
+{
+    return _rememberedAnswer(_cacheKey("FindVariables", {text}), answer, true, [&](QString& result) {
+        return _enterThenCommand(text, QStringLiteral("variables c"), result);
+    });
+}
+
+bool RyAlgebraSystem1::Roots(int n, double a, double b, QString& answer)
+{
+    const QString command = QLatin1String("roots ") + libraryNumber(n) + QLatin1Char(' ') + libraryNumber(a)
+        + QLatin1Char(' ') + libraryNumber(b);
+    return _rememberedAnswer(_cacheKey("Roots", {command}), answer, true, [&](QString& result) {
+        clear_all();
+        return Process(command, result, true);
+    });
+}
+
+bool RyAlgebraSystem1::FindDenominator(const QString& text, QString& denominator)
+{
+    return _rememberedAnswer(_cacheKey("FindDenominator", {text}), denominator, false,
+                             [&](QString& result) { return _findDenominator(text, result); });
+}
+
+bool RyAlgebraSystem1::_findDenominator(const QString& text, QString& denominator)
+{
+    clear_all();
+    if (_extractdenominator(text, denominator))
+        return true;
+    QString answer;
+    if (!Process(text, answer, false))
+        return false;
+    if (!Process(QStringLiteral("fraction"), answer, true))
+        return false;
+    // The library answers with a left side ("answer=" for an expression).
+    const QString fraction = _relationship(answer) >= 0 ? _rhs(answer) : answer;
+    QString found;
+    if (!_extractdenominator(fraction, found))
+        return false;
+    // A denominator without x or y gives no vertical asymptote.
+    if (!found.contains(QLatin1Char('x')) && !found.contains(QLatin1Char('y')))
+        return false;
+    denominator = found;
+    return true;
+}
+
+bool RyAlgebraSystem1::_imaginaryPart(const QString& value, QString& part)
+{
+    clear_all();
+    QString answer;
+    if (!Process(value, answer, false) || !Process(QStringLiteral("imaginary"), answer, true))
+        return false;
+    // The part is a multiple of the imaginary unit; its factor is wanted.
+    replaceIdentifier(answer, QStringLiteral("i#"), QStringLiteral("1"));
+    answer.replace(QLatin1String("y_imag"), QLatin1String("y"));
+    replaceIdentifier(answer, QStringLiteral("i"), QStringLiteral("1"));
+    part = answer;
+    return true;
+}
+
+bool RyAlgebraSystem1::_realPart(const QString& value, QString& part)
+{
+    clear_all();
+    QString answer;
+    if (!Process(value, answer, false) || !Process(QStringLiteral("real"), answer, true))
+        return false;
+    part = answer;
+    return true;
+}
+
+// The parts of one side of a complex equation, each as "y=...": "0" for a
+// part the library could not take.
+void RyAlgebraSystem1::_complexParts(const QString& value, QString& real, QString& imaginary)
+{
+    if (!_imaginaryPart(value + RealMarker, imaginary))
+        imaginary = QStringLiteral("0");
+    if (!_realPart(value + ImaginaryMarker, real))
+        real = QStringLiteral("0");
+    real.replace(QLatin1String("y_real"), QLatin1String("y"));
+}
+
+bool RyAlgebraSystem1::SimplifyComplex(const QString& equation, QString& rightReal, QString& rightImaginary,
+                                       QString& leftReal, QString& leftImaginary, QString& exponent)
+{
+    return _remembered(_cacheKey("SimplifyComplex", {equation}),
+                       {&rightReal, &rightImaginary, &leftReal, &leftImaginary, &exponent}, [&](_Outputs& out) {
+                           QString parts[5];
+                           bool leftFound = false;
+                           const bool ok = _simplifyComplex(equation, parts[0], parts[1], parts[2], parts[3], parts[4],
+                                                            leftFound);
+                           for (int i = 0; i < 5; ++i) {
+                               if (i != 2 && i != 3)
+                                   out[size_t(i)] = parts[i];
+                               else if (leftFound)
+                                   out[size_t(i)] = parts[i];
+                           }
+                           return ok;
+                       });
+}
+
+bool RyAlgebraSystem1::_simplifyComplex(const QString& equation, QString& rightReal, QString& rightImaginary,
+                                        QString& leftReal, QString& leftImaginary, QString& exponent, bool& leftFound)
+{
+    QString s = equation;
+    replaceSqrt(s);
+    const QString left = _lhs(s);
+    const QString right = _rhs(s);
+    QString base;
+    _extractpower(left, exponent, base);
+
+    // The value of y that makes the base zero; its failures are not reported.
+    QString zero;
+    leftFound = _solve(base + QLatin1String("= 0"), QStringLiteral("y"), zero)
+        && Process(QStringLiteral("simplify"), zero, true);
+    if (leftFound)
+        _complexParts(zero, leftReal, leftImaginary);
+
+    QString value;
+    if (!_solve(QLatin1String("y=") + right, QStringLiteral("y"), value))
+        return false;
+    if (!Process(QStringLiteral("simplify"), value, true))
+        return false;
+    _complexParts(value, rightReal, rightImaginary);
+    return true;
+}
+
+bool RyAlgebraSystem1::ConvertZMagnitude(const QString& relation, QString& converted)
+{
+    return _rememberedAnswer(_cacheKey("ConvertZMagnitude", {relation}), converted, false,
+                             [&](QString& result) { return _convertZMagnitude(relation, result); });
+}
+
+bool RyAlgebraSystem1::_convertZMagnitude(const QString& s, QString& converted)
+{
+    const int absAt = s.indexOf(QLatin1String("abs("));
+    const int relationAt = _relationship(s);
+    if (absAt < 0 || relationAt < 0)
+        return false;
+    const int open = absAt + 3;
+    const int close = _findmatchingbracket(s, open);
+    if (close < 0)
+        return false;
+    const QString inside = _extractexpressionat(s, open, true);
+    if (!inside.contains(QLatin1Char('z')))
+        return false;
+
+    // The whole relation operator, such as "<=" typed as two characters.
+    int operatorStart = relationAt, operatorEnd = relationAt + 1;
+    while (operatorStart > 0 && in(s[operatorStart - 1], RelationSigns))
+        --operatorStart;
+    while (operatorEnd < s.size() && in(s[operatorEnd], RelationSigns))
+        ++operatorEnd;
+    // The magnitude must stand alone on its side: squaring both sides of
+    // 2*abs(w)<3 does not give 2*abs(w)^2<9.
+    const bool magnitudeOnLeft = absAt < relationAt;
+    if (magnitudeOnLeft ? absAt != 0 || close + 1 != operatorStart : absAt != operatorEnd || close != s.size() - 1)
+        return false;
+
+    QString centre;
+    if (!_solve(inside + QLatin1String("=0"), QStringLiteral("z"), centre))
+        return false;
+    if (!Process(QStringLiteral("simplify"), centre, true))
+        return false;
+
+    QString imaginary, real;
+    imaginary = _imaginaryPart(centre + RealMarker, imaginary) ? _rhs(imaginary) : QStringLiteral("0");
+    real = _realPart(centre + ImaginaryMarker, real) ? _rhs(real) : QStringLiteral("0");
+
+    // |k*z-c| = |k|*|z-c/k|: the other side is divided by |k|, which the
+    // centre alone does not show. Only an expression linear in z describes a
+    // circle. Entered as an equation: a lone variable name would be read as a
+    // command to solve for it.
+    QString slope;
+    if (!_enterThenCommand(QLatin1String("slope=") + inside, QStringLiteral("derivative z"), slope))
+        return false;
+    slope = _rhs(slope);
+    if (slope.isEmpty() || containsIdentifier(slope, QStringLiteral("z")) || slope.contains(QLatin1String("sign")))
+        return false;
+    QString slopeSquared;
+    if (slope != QLatin1String("1")) {
+        QString slopeReal, slopeImaginary;
+        if (!_realPart(QLatin1String("slope=") + slope + ImaginaryMarker, slopeReal)
+            || !_imaginaryPart(QLatin1String("slope=") + slope + RealMarker, slopeImaginary))
+            return false;
+        slopeSquared = QLatin1String("/((") + _rhs(slopeReal) + QLatin1String(")^(2)+(") + _rhs(slopeImaginary)
+            + QLatin1String(")^(2))");
+    }
+
+    const QString circle
+        = QLatin1String("(x-(") + real + QLatin1String("))^(2)+(y-(") + imaginary + QLatin1String("))^(2)");
+    const QString relation = s.mid(operatorStart, operatorEnd - operatorStart);
+    const QString other = magnitudeOnLeft ? s.mid(operatorEnd) : s.left(operatorStart);
+    const QString product = QLatin1Char('(') + other + QLatin1String(")*(") + other + QLatin1Char(')') + slopeSquared;
+    QString square;
+    if (Simplify(product, square))
+        square.remove(QLatin1String("answer="));
+    else
+        square = product;
+    converted = magnitudeOnLeft ? circle + relation + square : square + relation + circle;
+    return true;
+}
+
+// ---- Text helpers ----
+
+int RyAlgebraSystem1::_relationship(const QString& text) const
+{
+    for (const QChar* sign = RelationSigns; !sign->isNull(); ++sign) {
+        const int at = text.indexOf(*sign);
+        if (at >= 0)
+            return at;
+    }
+    return -1;
+}
+
+QString RyAlgebraSystem1::_lhs(const QString& text) const
+{
+    const int at = _relationship(text);
+    return at < 0 ? text : text.left(at);
+}
+
+QString RyAlgebraSystem1::_rhs(const QString& text) const
+{
+    const int at = _relationship(text);
+    return at < 0 ? QString() : text.mid(at + 1);
+}
+
+int RyAlgebraSystem1::_findmatchingbracket(const QString& text, int position) const
+{
+    if (position < 0 || position >= text.size())
+        return -1;
+    const QChar open = QLatin1Char('('), close = QLatin1Char(')');
+    int depth = 0;
+    if (text[position] == open) {
+        for (int i = position; i < text.size(); ++i) {
+            if (text[i] == open)
+                ++depth;
+            else if (text[i] == close && --depth == 0)
+                return i;
+        }
+    } else if (text[position] == close) {
+        for (int i = position; i >= 0; --i) {
+            if (text[i] == close)
+                ++depth;
+            else if (text[i] == open && --depth == 0)
+                return i;
+        }
+    }
+    return -1;
+}
+
+QString RyAlgebraSystem1::_extractexpressionat(const QString& text, int position, bool forward) const
+{
+    const bool inside = position >= 0 && position < text.size();
+    if (forward) {
+        if (inside && text[position] == QLatin1Char('(')) {
+            const int match = _findmatchingbracket(text, position);
+            return match < 0 ? text.mid(position + 1) : text.mid(position + 1, match - position - 1);
+        }
+        return position >= text.size() ? QString() : text.mid(qMax(position, 0));
+    }
+    if (inside && text[position] == QLatin1Char(')')) {
+        const int match = _findmatchingbracket(text, position);
+        return match < 0 ? text.left(position) : text.mid(match + 1, position - match - 1);
+    }
+    return position < 0 ? QString() : text.left(position + 1);
+}
+
+bool RyAlgebraSystem1::_extractpower(const QString& text, QString& exponent, QString& base) const
+{
+    const int caret = text.indexOf(QLatin1Char('^'));
+    if (caret < 0) {
+        exponent = QStringLiteral("1");
+        base = text;
+        return false;
+    }
+    exponent = _extractexpressionat(text, caret + 1, true);
+    base = _extractexpressionat(text, caret - 1, false);
+    return true;
+}
+
+bool RyAlgebraSystem1::_extractdenominator(const QString& text, QString& denominator) const
+{
+    QString t = text;
+    while (t.startsWith(QLatin1Char('(')) && _findmatchingbracket(t, 0) == t.size() - 1)
+        t = t.mid(1, t.size() - 2);
+    const int slash = t.indexOf(QLatin1Char('/'));
+    if (slash <= 0 || slash >= t.size() - 1)
+        return false;
+    // The numerator is one bracket group at the very start ...
+    if (t[slash - 1] != QLatin1Char(')') || _findmatchingbracket(t, slash - 1) != 0)
+        return false;
+    // ... and the denominator one bracket group up to the very end.
+    if (t[slash + 1] != QLatin1Char('(') || _findmatchingbracket(t, slash + 1) != t.size() - 1)
+        return false;
+    denominator = t.mid(slash + 1);
+    return true;
+}
+
+void RyAlgebraSystem1::replaceSqrt(QString& text) const
+{
+    const QLatin1String sqrtOpen("sqrt(");
+    int at;
+    while ((at = text.indexOf(sqrtOpen)) >= 0) {
+        const int open = at + sqrtOpen.size() - 1;
+        const int close = _findmatchingbracket(text, open);
+        // An unmatched bracket ends the rewrite; the rest stays as it is.
+        if (close < 0)
+            return;
+        const QString inside = text.mid(open + 1, close - open - 1);
+        text.replace(at, close - at + 1, QLatin1Char('(') + inside + QLatin1String(")^0.5"));
+    }
+}

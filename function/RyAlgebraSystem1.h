@@ -1,0 +1,114 @@
+#pragma once
+
+// The program's one road to the symbolic algebra library: solving a relation
+// for a variable, finding the denominator of an explicit function, splitting a
+// complex entry into real and imaginary parts and rewriting a relation on the
+// magnitude of z in x and y. Everything is text. Texts sent to the library
+// write the imaginary unit "i#"; its answers write pi#, e# and i#. Decimal
+// signs are always ".".
+//
+// Every failure is a false result; an out parameter is written only as each
+// operation describes and means nothing after a false result.
+//
+// Each command group starts from an empty library, so its result depends only
+// on its input texts: whole groups are remembered (every paint recompiles
+// every function), except those that failed because the library could not be
+// reached.
+//
+// Only the GUI thread uses it; calls never overlap.
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+#include <optional>
+#include <vector>
+
+class RyAlgebraSystem1 {
+public:
+    RyAlgebraSystem1();
+    ~RyAlgebraSystem1();
+    RyAlgebraSystem1(const RyAlgebraSystem1&) = delete;
+    RyAlgebraSystem1& operator=(const RyAlgebraSystem1&) = delete;
+
+    // One command line as it is, in the library's current state.
+    bool Process(const QString& command, QString& answer, bool stripBlanks);
+
+    // The equation solved for `variable`, such as y=2*x+1.
+    bool Solve(const QString& equation, const QString& variable, QString& answer);
+    // An entered expression comes back as "answer=" and the expression.
+    bool Simplify(const QString& text, QString& answer);
+    // The denominator "(D)" of a text "(N)/(D)", directly or after the
+    // library has brought the text to one fraction in x or y.
+    bool FindDenominator(const QString& text, QString& denominator);
+    // `equation` is B^n=R with i# for the imaginary unit. Gives the real and
+    // imaginary parts of R and of the y that makes B zero (each as "y=..."),
+    // and n. False only when the right side cannot be solved or simplified;
+    // when the left side cannot, the left outputs are left as they were.
+    bool SimplifyComplex(const QString& equation, QString& rightReal, QString& rightImaginary, QString& leftReal,
+                         QString& leftImaginary, QString& exponent);
+    // abs(z-c) compared with a number becomes (x-(Re c))^(2)+(y-(Im c))^(2)
+    // compared with its square. `converted` is written only on success.
+    bool ConvertZMagnitude(const QString& relation, QString& converted);
+    // The n-th roots of a+b*i, one a line.
+    bool Roots(int n, double a, double b, QString& answer);
+    bool FindVariables(const QString& text, QString& answer);
+
+    // Text helpers; they never call the library.
+    bool _extractdenominator(const QString& text, QString& denominator) const;
+    QString _lhs(const QString& text) const;
+    QString _rhs(const QString& text) const;
+    // Index of the relation sign: the first "=", else "≥", "≤", ">", "<"; -1.
+    int _relationship(const QString& text) const;
+    bool _extractpower(const QString& text, QString& exponent, QString& base) const;
+    QString _extractexpressionat(const QString& text, int position, bool forward) const;
+    int _findmatchingbracket(const QString& text, int position) const;
+    void replaceSqrt(QString& text) const;
+
+    // Forgets every remembered command group.
+    void clearCache() { _cache.clear(); }
+
+private:
+    // What a remembered command group gave: its result and the final value of
+    // each out parameter it wrote (unset: left as the caller passed it).
+    struct _CachedGroup {
+        bool result = false;
+        std::vector<std::optional<QString>> outputs;
+    };
+    using _Outputs = std::vector<std::optional<QString>>;
+
+    static QString _cacheKey(const char* operation, std::initializer_list<QString> inputs);
+    // Runs `group` unless its result is remembered; writes the outputs back.
+    template <typename Group>
+    bool _remembered(const QString& key, std::initializer_list<QString*> outputs, Group group);
+    // The same for a group with one answer, written back after a failure only
+    // when `writtenOnFailure`.
+    template <typename Group>
+    bool _rememberedAnswer(const QString& key, QString& answer, bool writtenOnFailure, Group group);
+
+    bool _solve(const QString& equation, const QString& variable, QString& answer);
+    bool _enterThenCommand(const QString& text, const QString& command, QString& answer);
+    bool _findDenominator(const QString& text, QString& denominator);
+    bool _simplifyComplex(const QString& equation, QString& rightReal, QString& rightImaginary, QString& leftReal,
+                          QString& leftImaginary, QString& exponent, bool& leftFound);
+    bool _convertZMagnitude(const QString& relation, QString& converted);
+    // The imaginary part of `value` as a factor of i#, or its real part, in a
+    // group of its own; false when the library could not take it.
+    bool _imaginaryPart(const QString& value, QString& part);
+    bool _realPart(const QString& value, QString& part);
+    void _complexParts(const QString& value, QString& real, QString& imaginary);
+
+    // The current command line as zero-terminated Latin-1 (a character above
+    // U+00FF ends it).
+    std::vector<char> commandBuffer;
+    // The answer of the last command line as the library set it; null when it
+    // gave none. Not owned: valid until the next line.
+    char* answerText = nullptr;
+    // Size in bytes of commandBuffer; longer command lines are refused.
+    int bufferSize = 2000;
+
+    QHash<QString, _CachedGroup> _cache;
+};
+
+// The one instance, shared by every function of every page.
+extern RyAlgebraSystem1 CAS;

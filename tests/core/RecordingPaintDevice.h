@@ -1,0 +1,179 @@
+#pragma once
+
+// A paint device that draws nothing and records every primitive the painter
+// hands to its engine as a short text, with the pen and brush in force, so
+// tests can compare geometry exactly.
+
+#include <QBrush>
+#include <QLine>
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainterPath>
+#include <QPen>
+#include <QRect>
+#include <QStringList>
+
+struct RecordedShape {
+    QString text;
+    QPen pen;
+    QBrush brush;
+    QPainterPath path; // pies and other paths
+};
+
+class RecordingPaintEngine : public QPaintEngine
+{
+public:
+    RecordingPaintEngine()
+        : QPaintEngine(QPaintEngine::AllFeatures)
+    {
+    }
+
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    Type type() const override { return QPaintEngine::User; }
+    void updateState(const QPaintEngineState& state) override
+    {
+        if (state.state() & QPaintEngine::DirtyPen)
+            _pen = state.pen();
+        if (state.state() & QPaintEngine::DirtyBrush)
+            _brush = state.brush();
+    }
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { _add(QStringLiteral("pixmap")); }
+
+    void drawLines(const QLine* lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            _add(QStringLiteral("line %1 %2").arg(_point(lines[i].p1()), _point(lines[i].p2())));
+    }
+    void drawLines(const QLineF* lines, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            _add(QStringLiteral("line %1 %2").arg(_point(lines[i].p1()), _point(lines[i].p2())));
+    }
+    void drawRects(const QRect* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            _add(QStringLiteral("rect %1").arg(_rect(rects[i])));
+    }
+    void drawRects(const QRectF* rects, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            _add(QStringLiteral("rect %1").arg(_rect(rects[i])));
+    }
+    void drawEllipse(const QRectF& r) override { _add(QStringLiteral("ellipse %1").arg(_rect(r))); }
+    void drawEllipse(const QRect& r) override { _add(QStringLiteral("ellipse %1").arg(_rect(r))); }
+    void drawPolygon(const QPointF* points, int count, PolygonDrawMode mode) override
+    {
+        QStringList corners;
+        for (int i = 0; i < count; ++i)
+            corners << _point(points[i]);
+        _add(QStringLiteral("%1 %2").arg(_mode(mode), corners.join(QLatin1Char(' '))));
+    }
+    void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
+    {
+        QStringList corners;
+        for (int i = 0; i < count; ++i)
+            corners << _point(points[i]);
+        _add(QStringLiteral("%1 %2").arg(_mode(mode), corners.join(QLatin1Char(' '))));
+    }
+    void drawPoints(const QPointF* points, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            _add(QStringLiteral("point %1").arg(_point(points[i])));
+    }
+    void drawPoints(const QPoint* points, int count) override
+    {
+        for (int i = 0; i < count; ++i)
+            _add(QStringLiteral("point %1").arg(_point(points[i])));
+    }
+    void drawPath(const QPainterPath& path) override
+    {
+        _add(QStringLiteral("path"));
+        shapes.last().path = path;
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& item) override
+    {
+        _add(QStringLiteral("text %1 %2").arg(_point(p), item.text()));
+    }
+
+    QStringList texts() const
+    {
+        QStringList all;
+        for (const RecordedShape& s : shapes)
+            all << s.text;
+        return all;
+    }
+
+    QList<RecordedShape> shapes;
+
+private:
+    static QString _number(double v) { return QString::number(v, 'g', 10); }
+    static QString _point(const QPointF& p) { return _number(p.x()) + QLatin1Char(',') + _number(p.y()); }
+    static QString _rect(const QRectF& r)
+    {
+        return _point(r.topLeft()) + QLatin1Char(' ') + _number(r.width()) + QLatin1Char('x')
+            + _number(r.height());
+    }
+    static QString _mode(PolygonDrawMode mode)
+    {
+        switch (mode) {
+        case OddEvenMode:
+            return QStringLiteral("polygon");
+        case WindingMode:
+            return QStringLiteral("winding-polygon");
+        case ConvexMode:
+            return QStringLiteral("convex-polygon");
+        case PolylineMode:
+            return QStringLiteral("polyline");
+        }
+        return QString();
+    }
+    void _add(const QString& text) { shapes.append(RecordedShape { text, _pen, _brush, QPainterPath() }); }
+
+    QPen _pen;
+    QBrush _brush;
+};
+
+class RecordingPaintDevice : public QPaintDevice
+{
+public:
+    ~RecordingPaintDevice() override = default;
+    QPaintEngine* paintEngine() const override { return &engine; }
+    QStringList texts() const { return engine.texts(); }
+    const QList<RecordedShape>& shapes() const { return engine.shapes; }
+
+    mutable RecordingPaintEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth:
+        case PdmHeight:
+            return 100000;
+        case PdmWidthMM:
+        case PdmHeightMM:
+            return 35278;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return 72;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        }
+        return 0;
+    }
+};
+
+// A rectangle as "left,top widthxheight" for failure messages.
+inline QByteArray rectText(const QRectF& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.left()).arg(r.top()).arg(r.width()).arg(r.height()).toUtf8();
+}
