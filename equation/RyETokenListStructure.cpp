@@ -557,7 +557,9 @@ RyEToken* buildMatrix(const RyETokenList& list, int i, int t, RyETokenFactory* f
             deepest = qMax(deepest, token->ColumnDepth());
         }
     }
-    if (columns > RyETokenList::MatrixMaximum || deepest > RyETokenList::MatrixMaximum)
+    // The typesetting lays a matrix out in fixed tables; a larger one would
+    // not fit them.
+    if (columns > RyEToken::MatrixTableSize || deepest > RyEToken::MatrixTableSize)
         return nullptr;
 
     RyEToken* matrix = factory->Create(TK_MATRIX);
