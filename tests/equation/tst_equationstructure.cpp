@@ -220,6 +220,31 @@ void TestEquationStructure::fractionsAndColumns_data()
                                            << "1/" << FRAC("NUMBER\"1\"", "SPACE\" \"");
     QTest::newRow("reduced parse: 1/2") << 4 << ""
                                         << "1/2" << FRAC("NUMBER\"1\"", "NUMBER\"2\"");
+    // A function with its argument is one operand.
+    QTest::newRow("function denominator: 1/sin(x)")
+        << 5 << ""
+        << "1/sin(x)" << FRAC("NUMBER\"1\"", ROW("FUNCTION\"sin\" BRACKETS\"(,)\"[VARIABLE\"x\"]"));
+    QTest::newRow("function numerator: 3sin(x)/(x-1)")
+        << 5 << ""
+        << "3sin(x)/(x-1)"
+        << "NUMBER\"3\" " FRAC(ROW("FUNCTION\"sin\" BRACKETS\"(,)\"[VARIABLE\"x\"]"),
+               "VARIABLE\"x\" SUBTRACT\"-\" NUMBER\"1\"");
+    QTest::newRow("square root in the denominator: 2/sqrt x")
+        << 5 << ""
+        << "2/sqrt x" << FRAC("NUMBER\"2\"", ROW("SQRT\"sqrt\"[" ROW("VARIABLE\"x\"") "] SPACE\" \""));
+    QTest::newRow("a squared function: sin^2(x)/2")
+        << 5 << ""
+        << "sin^2(x)/2"
+        << FRAC(ROW("FUNCTION\"sin\" POWER[" ROW("NUMBER\"2\"") "] BRACKETS\"(,)\"[VARIABLE\"x\"]"),
+               "NUMBER\"2\"");
+    QTest::newRow("a logarithm with its base: 1/log2(x)")
+        << 5 << ""
+        << "1/log2(x)"
+        << FRAC("NUMBER\"1\"",
+               ROW("FUNCTION\"log\" SUBSCRIPT[" ROW("NUMBER\"2\"") "] BRACKETS\"(,)\"[VARIABLE\"x\"]"));
+    QTest::newRow("an unbracketed argument stays over the bar: sin x/2")
+        << 5 << ""
+        << "sin x/2" << ROW("FUNCTION\"sin\" SPACE\" \" " FRAC("VARIABLE\"x\"", "NUMBER\"2\""));
 
     QTest::newRow("column vector: (1,2)")
         << 0 << ""
@@ -245,6 +270,11 @@ void TestEquationStructure::fractionsAndColumns_data()
                                     << "1&2&3"
                                     << "COLUMN[" ROW("NUMBER\"1\"") "][COLUMN[" ROW("NUMBER\"2\"") "][" ROW(
                                            "NUMBER\"3\"") "]]";
+    QTest::newRow("functions as rows: (sin(x),cos(x))")
+        << 0 << ""
+        << "(sin(x),cos(x))"
+        << "BRACKETS\"(,)\"[COLUMN[" ROW(ROW("FUNCTION\"sin\" BRACKETS\"(,)\"[VARIABLE\"x\"]")) "][" ROW(
+               ROW("FUNCTION\"cos\" BRACKETS\"(,)\"[VARIABLE\"x\"]")) "]]";
     QTest::newRow("fraction in a column row: (1/2,3)")
         << 0 << ""
         << "(1/2,3)"
