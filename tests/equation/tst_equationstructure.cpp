@@ -1,3 +1,4 @@
+#include "core/RyLocaleInfo.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenFactory.h"
@@ -11,6 +12,10 @@
 #include <QtTest>
 
 #include <map>
+
+// The separator and the decimal sign follow the locale; the tables of typed
+// lines are written for the decimal point.
+RY_ALSO_DECIMAL_COMMA
 
 namespace
 {
@@ -113,6 +118,9 @@ private slots:
     void mixedNumerals_data();
     void mixedNumerals() { checkParse(); }
 
+    void separatorAndDecimalSignOfTheLocale_data();
+    void separatorAndDecimalSignOfTheLocale() { checkParse(); }
+
     void bracketModifierReplacesTheBrackets();
     void matricesStayColumnsBeyondTwentyColumnsOrRows();
     void getColumnRow();
@@ -140,6 +148,8 @@ void TestEquationStructure::addParseColumns()
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
+    if (ryDecimalComma())
+        QSKIP("typed with the decimal point and the comma as separator");
 }
 
 void TestEquationStructure::checkParse()
@@ -592,6 +602,50 @@ void TestEquationStructure::mixedNumerals_data()
         << "1+(2 1/2)+3"
         << "NUMBER\"1\" ADD\"+\" BRACKETS\"(,)\"[NUMBER\"2\" ERROR BRACKETS\",\"[SMALLFRACTION\"/\"[" ROW(
                "NUMBER\"1\"") "][" ROW("NUMBER\"2\"") "]]] ADD\"+\" NUMBER\"3\"";
+}
+
+// A typed line with "," written as the locale's separator and "." as its
+// decimal sign.
+static QString local(const char* text)
+{
+    const RyLocaleInfo locale;
+    QString result;
+    for (const QChar c : QString::fromUtf8(text)) {
+        if (c == QLatin1Char(','))
+            result += locale.argumentSeparator;
+        else if (c == QLatin1Char('.'))
+            result += locale.decimalSign;
+        else
+            result += c;
+    }
+    return result;
+}
+
+// A dump with the numbers' "." written as the locale's decimal sign.
+static QString localNumbers(const char* dump)
+{
+    return QString::fromUtf8(dump).replace(QLatin1Char('.'), RyLocaleInfo().decimalSign);
+}
+
+void TestEquationStructure::separatorAndDecimalSignOfTheLocale_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("column vector") << 0 << "" << local("(1.5,2)")
+                                   << localNumbers("BRACKETS\"(,)\"[COLUMN[" ROW("NUMBER\"1.5\"") "][" ROW(
+                                          "NUMBER\"2\"") "]]");
+    QTest::newRow("limits") << 5 << "" << local("int(0,1.5) x")
+                            << localNumbers(
+                                   "CODEDRAW2\"int\"[NUMBER\"0\"][NUMBER\"1.5\"][VARIABLE\"x\"] SPACE\" \"");
+    QTest::newRow("a whole number with decimals")
+        << 0 << "" << local("2.0 3/4")
+        << localNumbers("NUMBER\"2.0\" ERROR BRACKETS\",\"[SMALLFRACTION\"/\"[" ROW("NUMBER\"3\"") "][" ROW(
+               "NUMBER\"4\"") "]]");
+    QTest::newRow("no whole number") << 0 << "" << local("2.5 3/4")
+                                     << localNumbers(
+                                            "NUMBER\"2.5\" SPACE\" \" " FRAC("NUMBER\"3\"", "NUMBER\"4\""));
 }
 
 void TestEquationStructure::bracketModifierReplacesTheBrackets()
