@@ -8,6 +8,7 @@
 #include "equation/TokenWalk.h"
 
 #include "RyTestSupport.h"
+#include "TreeBuilder.h"
 
 #include <QtTest>
 
@@ -50,52 +51,6 @@ void applyChanges(RyEOptions& options, const QString& changes)
         options.*(found->second) = value == QLatin1String("1");
     }
 }
-
-// Hand-built lists for the passes called on their own.
-class ListBuilder
-{
-public:
-    explicit ListBuilder(RyETokenFactory& factory)
-        : m_factory(factory)
-    {
-    }
-
-    RyEToken* token(RyETokenTypes type, const QString& text = QString())
-    {
-        RyEToken* made = m_factory.Create(type);
-        made->text = text;
-        return made;
-    }
-
-    RyETokenList list(std::initializer_list<RyEToken*> tokens)
-    {
-        RyETokenList made;
-        for (RyEToken* token : tokens)
-            made.Add(token);
-        return made;
-    }
-
-    // A column of single numbers, nested as row plus the rest.
-    RyEToken* column(int rows)
-    {
-        RyEToken* top = token(TK_COLUMN);
-        RyEToken* current = top;
-        for (int row = 1; row < rows; ++row) {
-            current->firstList.Add(token(TK_NUMBER, QString::number(row)));
-            if (row + 1 < rows) {
-                RyEToken* rest = token(TK_COLUMN);
-                current->secondList.Add(rest);
-                current = rest;
-            } else {
-                current->secondList.Add(token(TK_NUMBER, QString::number(rows)));
-            }
-        }
-        return top;
-    }
-
-private:
-    RyETokenFactory& m_factory;
-};
 
 } // namespace
 
@@ -693,7 +648,7 @@ void TestEquationStructure::matricesStayColumnsBeyondTwentyColumnsOrRows()
 
     // Built by hand, with the factory the pass takes.
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     RyETokenList list
         = build.list({ build.column(21), build.token(TK_SPACE, QStringLiteral(" ")), build.column(2) });
     list.MakeMatricies(1, &factory);
@@ -704,7 +659,7 @@ void TestEquationStructure::matricesStayColumnsBeyondTwentyColumnsOrRows()
 void TestEquationStructure::getColumnRow()
 {
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     RyEToken* column = build.column(2);
     QCOMPARE(column->GetColumnRow(0)->text, QStringLiteral("1"));
     QCOMPARE(column->GetColumnRow(1)->text, QStringLiteral("2"));
@@ -719,7 +674,7 @@ void TestEquationStructure::makeFCWithoutLeftOpeningTakesTheStartOfTheList()
 {
     // a ) / ( b ) ): the closing before the bar matches nothing.
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     RyETokenList list = build.list({ build.token(TK_VARIABLE, QStringLiteral("a")), build.token(TK_CLOSE),
         build.token(TK_DIVIDE, QStringLiteral("/")), build.token(TK_OPEN),
         build.token(TK_VARIABLE, QStringLiteral("b")), build.token(TK_CLOSE), build.token(TK_CLOSE) });
@@ -732,7 +687,7 @@ void TestEquationStructure::makeFCKeepsTokensOutsideABrokenPattern()
 {
     // x ( a ) / ( b ) y: no group brackets around the construct; x and y stay.
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     RyETokenList list = build.list({ build.token(TK_VARIABLE, QStringLiteral("x")), build.token(TK_OPEN),
         build.token(TK_VARIABLE, QStringLiteral("a")), build.token(TK_CLOSE),
         build.token(TK_COLUMNBREAK, QStringLiteral("&")), build.token(TK_OPEN),
@@ -752,7 +707,7 @@ void TestEquationStructure::makeFCKeepsTokensOutsideABrokenPattern()
 void TestEquationStructure::findFCAtTheEndsOfAList()
 {
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     // An operator first and last: empty operands in logical brackets.
     RyETokenList alone = build.list({ build.token(TK_DIVIDE, QStringLiteral("/")) });
     alone.FindFC(TK_DIVIDE, &factory);
@@ -775,7 +730,7 @@ void TestEquationStructure::findFCAtTheEndsOfAList()
 void TestEquationStructure::midfixStopsAtASignWithoutLeftOperand()
 {
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     // ( 8 ) div ( 2 ) div ( 4 ): the right sign has no group before it, so
     // the walk of the list ends there and the left sign stays a sign.
     RyETokenList list = build.list(
@@ -791,7 +746,7 @@ void TestEquationStructure::midfixStopsAtASignWithoutLeftOperand()
 void TestEquationStructure::rootAsFirstTokenHasNoIndex()
 {
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     RyETokenList list = build.list(
         { build.token(TK_ROOT, QStringLiteral("root")), build.token(TK_OPEN, QStringLiteral("(")),
             build.token(TK_NUMBER, QStringLiteral("8")), build.token(TK_CLOSE, QStringLiteral(")")) });
@@ -802,7 +757,7 @@ void TestEquationStructure::rootAsFirstTokenHasNoIndex()
 void TestEquationStructure::arrowsTakeOneOperandOnce()
 {
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     RyETokenList single = build.list({ build.token(TK_IVRIGHT, QStringLiteral("-->")) });
     single.MakeVectors();
     QCOMPARE(dumpTokens(single), QStringLiteral("IVRIGHT\"-->\""));
@@ -819,7 +774,7 @@ void TestEquationStructure::columnAfterBracketsDropsThePowerSignOfTheUpperLimit(
     // [F] followed by the column (^b) over (a): the rows become the limits
     // a and b, the upper one without its power sign.
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     RyEToken* brackets = build.token(TK_BRACKETS, QStringLiteral("[,]"));
     brackets->firstList.Add(build.token(TK_VARIABLE, QStringLiteral("F")));
     RyEToken* exponent = build.token(TK_BRACKETS, QStringLiteral(","));
