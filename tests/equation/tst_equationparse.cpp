@@ -412,6 +412,9 @@ void TestEquationParse::powerOperands_data()
         << "x^(a+b)"
         << "5"
         << R"x(VARIABLE"x" POWER[BRACKETS","[VARIABLE"a" ADD"+" VARIABLE"b"]])x";
+    QTest::newRow("absolute-value bars stay drawn") << "x^|a|"
+                                                    << "5"
+                                                    << R"x(VARIABLE"x" POWER[BRACKETS"|,|"[VARIABLE"a"]])x";
     QTest::newRow("unclosed typed bracket") << "x^(2"
                                             << "5"
                                             << R"x(VARIABLE"x" POWER[BRACKETS","[NUMBER"2"]])x";
