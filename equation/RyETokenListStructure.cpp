@@ -12,6 +12,7 @@
 #include "equation/RyETokenList.h"
 
 #include "core/NumberText.h"
+#include "equation/LogicalBracket.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenFactory.h"
 
@@ -56,15 +57,6 @@ void enqueueChildren(ListQueue& queue, RyEToken* token)
 bool isBlank(RyETokenTypes type)
 {
     return type == TK_SPACE || type == TK_NOSPACE;
-}
-
-// Empties the text of a typed bracket: it groups without being drawn.
-void makeLogical(RyEToken* bracket)
-{
-    if (!bracket)
-        return;
-    bracket->text.clear();
-    bracket->dirty = true;
 }
 
 // A blank " ", which stands in for an empty operand.
@@ -833,7 +825,8 @@ void RyETokenList::FindLogicalBracketsAroundIndexedVariables()
             RyEToken* token = list.GetAt(i);
             if (!token)
                 continue;
-            if (token->type == TK_BRACKETS && token->firstList.count() >= 2
+            // Bars around an indexed variable stay: |x\1-x\2| is a distance.
+            if (token->type == TK_BRACKETS && !isBarBracket(token) && token->firstList.count() >= 2
                 && token->firstList.TokenAt(0) == TK_VARIABLE
                 && token->firstList.TokenAt(1) == TK_SUBSCRIPT) {
                 token->text.clear();

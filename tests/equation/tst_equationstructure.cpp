@@ -461,6 +461,26 @@ void TestEquationStructure::brackets_data()
     QTest::newRow("reduced parse leaves bars raw: |2|") << 4 << ""
                                                         << "|2|"
                                                         << "RAW\"|\" NUMBER\"2\" RAW\"|\"";
+    // Bars are an operation, not a grouping: they stay drawn where typed
+    // brackets around an operand are not.
+    QTest::newRow("bars over a bar: |x|/2")
+        << 5 << ""
+        << "|x|/2"
+        << "BRACKETS\",\"[FRACTION\"/\"[BRACKETS\"|,|\"[VARIABLE\"x\"]][" ROW("NUMBER\"2\"") "]]";
+    QTest::newRow("bars under a bar: 1/|x|")
+        << 5 << ""
+        << "1/|x|"
+        << "BRACKETS\",\"[FRACTION\"/\"[" ROW("NUMBER\"1\"") "][BRACKETS\"|,|\"[VARIABLE\"x\"]]]";
+    QTest::newRow("bars as a radicand: sqrt|x|")
+        << 5 << ""
+        << "sqrt|x|" << ROW("SQRT\"sqrt\"[BRACKETS\"|,|\"[VARIABLE\"x\"]]");
+    QTest::newRow("bars around an indexed variable: |x\\1-y|")
+        << 0 << ""
+        << "|x\\1-y|"
+        << "BRACKETS\"|,|\"[VARIABLE\"x\" SUBSCRIPT[" ROW("NUMBER\"1\"") "] SUBTRACT\"-\" VARIABLE\"y\"]";
+    QTest::newRow("bars under an arrow: -->|a|") << 0 << ""
+                                                 << "-->|a|"
+                                                 << "IVRIGHT\"-->\"[BRACKETS\"|,|\"[VARIABLE\"a\"]]";
 }
 
 void TestEquationStructure::matricesAndColumnLimits_data()
