@@ -192,4 +192,13 @@ private:
     // The "-1" exponent an inverse trigonometric function shows, made once
     // and reused by every later measuring; owned by the factory.
     RyEToken* m_inverseExponent = nullptr;
+
+public:
+    // Linear texts of this token and its subtree (LinearForms.cpp). The flat
+    // form groups every structure in parentheses; `forExecution` writes
+    // spaced symbols as their symbol and leaves quoted text out, for this
+    // token only. The display form is for reading; both flags reach every
+    // level.
+    QString GetFlatString(bool forExecution) const;
+    QString GetDisplayString(bool symbolText, bool hideMultiply) const;
 };

@@ -203,4 +203,13 @@ public:
     RyESize extent; // cached size at the last measuring
     QVector<RyEToken*> tokens; // not owned
     bool dirty = true; // must be measured again
+
+    // Linear texts of the list (LinearForms.cpp). The flat form writes "*"
+    // between implied factors (ImplicitProductPairs) and "1*" after the
+    // minus of a negative number raised to a power; `forExecution` reaches
+    // this list's own tokens only. The display form drops no-space marks
+    // (and multiplication signs with `hideMultiply`) and keeps two numbers
+    // apart with "*".
+    QString GetFlatString(bool forExecution) const;
+    QString GetDisplayString(bool symbolText, bool hideMultiply) const;
 };
