@@ -298,8 +298,15 @@ RyPoint RyFunction5::_crossingWithInverse(const RyFunction5& explicitFunction, c
     const double y0 = start.y;
     const double gy0 = g._value(y0);
     const double gSlope = g._slopeFrom(y0, gy0);
-    if (gSlope == 0) // x = g(y) is a vertical line there
-        return RyPoint(gy0, f._value(gy0));
+    if (gSlope == 0) {
+        // x = g(y) runs vertically there: a line x = g(y0) meets y = f(x) at
+        // f(g(y0)). Where g only turns (x = -y^2 at its vertex) that point
+        // need not lie on it.
+        const RyPoint crossing(gy0, f._value(gy0));
+        if (std::abs(g._value(crossing.y) - crossing.x) < ValueTolerance)
+            return crossing;
+        return RyPoint(SoftUndefinedNumber, SoftUndefinedNumber);
+    }
 
     // The gap between y = f(u) and the height at which x = g(y) reaches
     // x = u, searched from f(u).
