@@ -6,7 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 const QString functionText = QStringLiteral("y=2x^2+3sin(x)/(x-1)-log\\2(x)");
 

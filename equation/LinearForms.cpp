@@ -51,13 +51,13 @@ public:
 
     // `forExecution` reaches the list's own tokens only; child lists are
     // always written without it.
-    void writeList(const RyETokenList& list, bool forExecution)
+    void write(const RyETokenList& list, bool forExecution)
     {
         m_stack.append(Frame { &list, 0, m_out.size(), nullptr, nullptr, 0, 0, forExecution });
         _run();
     }
 
-    void writeToken(const RyEToken& token, bool forExecution)
+    void write(const RyEToken& token, bool forExecution)
     {
         m_stack.append(Frame { nullptr, 0, m_out.size(), nullptr, &token, 0, 0, forExecution });
         _run();
@@ -178,9 +178,13 @@ void LinearWriter::_appendNumber(const QString& text)
         m_out += c == QLatin1Char('.') ? decimalSign : c;
 }
 
-// A root whose index came out empty or as "()" is a square root.
+// A root whose index came out empty or as "()" is a square root. In the
+// display form an index of blanks only (the parser gives a root without a
+// typed index a blank) is empty too: "x^((1)/ )" would be no root at all.
 void LinearWriter::_fixRootIndex(int mark)
 {
+    if (m_form == Display && QStringView(m_out).mid(mark).trimmed().isEmpty())
+        m_out.truncate(mark);
     const int length = m_out.size() - mark;
     if (length == 0)
         m_out += QLatin1String("(2)");
@@ -448,6 +452,25 @@ int expectedLength(int sourceLength)
     return 2 * sourceLength + 16;
 }
 
+// The flat or display text of a token or a list, in one text reserved for
+// a tree parsed from `sourceLength` characters.
+template <class Node> QString flatText(const Node& node, int sourceLength, bool forExecution)
+{
+    QString out;
+    out.reserve(expectedLength(sourceLength));
+    LinearWriter(out, LinearWriter::Flat).write(node, forExecution);
+    return out;
+}
+
+template <class Node>
+QString displayText(const Node& node, int sourceLength, bool symbolText, bool hideMultiply)
+{
+    QString out;
+    out.reserve(expectedLength(sourceLength));
+    LinearWriter(out, LinearWriter::Display, symbolText, hideMultiply).write(node, false);
+    return out;
+}
+
 void appendRange(QString& out, const QString& text, int from, int to)
 {
     out.append(text.constData() + from, to - from);
@@ -458,70 +481,90 @@ bool startsWithAt(const QString& text, int position, QLatin1String pattern)
     return QStringView(text).mid(position).startsWith(pattern);
 }
 
+// Where a pattern matches at a "(": the "(" of the group inside it (the
+// exponent or the base) and how far after that group's ")" the argument's
+// "(" stands.
+struct GroupMatch {
+    int innerOpen = -1; // -1: no match
+    int argumentGap = 0;
+};
+
+// Rewrites every group the pattern finds, scanning on from the next position
+// after each rewrite. A group is rewritten only when it closes, its inner
+// group closes and its argument closes; `build` gives the text that replaces
+// everything from the group's "(" up to the argument's ")" (not included).
+template <class Match, class Build> void rewriteGroups(QString& text, Match match, Build build)
+{
+    QString middle;
+    for (int position = 0; position < text.size(); ++position) {
+        if (text.at(position) != QLatin1Char('('))
+            continue;
+        const GroupMatch found = match(text, position);
+        if (found.innerOpen < 0 || FindClosingBracket(text, position) < 0)
+            continue;
+        const int innerClose = FindClosingBracket(text, found.innerOpen);
+        if (innerClose < 0)
+            continue;
+        const int argumentOpen = innerClose + found.argumentGap;
+        const int argumentClose = FindClosingBracket(text, argumentOpen);
+        if (argumentClose < 0)
+            continue;
+        middle.clear();
+        middle.reserve(argumentClose - position + 8);
+        build(middle, position, found.innerOpen, innerClose, argumentOpen, argumentClose);
+        text.replace(position, argumentClose - position, middle);
+    }
+}
+
 // (sin^(n)*(x)) becomes ((sin(x))^(n)): the power of a trigonometric
 // function applies to its value, not to its argument.
 void rewriteTrigonometricPowers(QString& text)
 {
     static const QLatin1String threeLetterNames[] = { QLatin1String("(sin^("), QLatin1String("(cos^("),
         QLatin1String("(tan^("), QLatin1String("(cot^("), QLatin1String("(sec^(") };
-    QString middle;
-    for (int position = 0; position < text.size(); ++position) {
-        if (text.at(position) != QLatin1Char('('))
-            continue;
-        int caret = -1;
-        for (const QLatin1String& name : threeLetterNames) {
-            if (startsWithAt(text, position, name))
-                caret = position + 4;
-        }
-        if (caret < 0 && startsWithAt(text, position, QLatin1String("(cosec^(")))
-            caret = position + 6;
-        if (caret < 0 || FindClosingBracket(text, position) < 0)
-            continue;
-        const int exponentClose = FindClosingBracket(text, caret + 1);
-        if (exponentClose < 0)
-            continue;
+    const auto match = [](const QString& text, int position) {
+        GroupMatch found;
         // One character, the "*" between a power and a bracket group, stands
         // between the exponent and the argument.
-        const int argumentOpen = exponentClose + 2;
-        const int argumentClose = FindClosingBracket(text, argumentOpen);
-        if (argumentClose < 0)
-            continue;
-        middle.clear();
-        middle.reserve(argumentClose - position + 1);
-        middle += QLatin1Char('(');
-        appendRange(middle, text, position, caret);
-        appendRange(middle, text, argumentOpen, argumentClose);
-        middle += QLatin1String("))");
-        appendRange(middle, text, caret, exponentClose);
-        text.replace(position, argumentClose - position, middle);
-    }
+        found.argumentGap = 2;
+        for (const QLatin1String& name : threeLetterNames) {
+            if (startsWithAt(text, position, name))
+                found.innerOpen = position + 5;
+        }
+        if (found.innerOpen < 0 && startsWithAt(text, position, QLatin1String("(cosec^(")))
+            found.innerOpen = position + 7;
+        return found;
+    };
+    // The caret stands right before the exponent's "(".
+    rewriteGroups(text, match,
+        [&text](QString& middle, int position, int innerOpen, int innerClose, int argumentOpen,
+            int argumentClose) {
+            middle += QLatin1Char('(');
+            appendRange(middle, text, position, innerOpen - 1);
+            appendRange(middle, text, argumentOpen, argumentClose);
+            middle += QLatin1String("))");
+            appendRange(middle, text, innerOpen - 1, innerClose);
+        });
 }
 
 // (log\(b)(x)) becomes (log(x))/(log(b)): a logarithm to a base as a
 // quotient of common logarithms.
 void rewriteLogarithmBases(QString& text)
 {
-    QString middle;
-    for (int position = 0; position < text.size(); ++position) {
-        if (text.at(position) != QLatin1Char('(') || !startsWithAt(text, position, QLatin1String("(log\\(")))
-            continue;
-        if (FindClosingBracket(text, position) < 0)
-            continue;
-        const int baseClose = FindClosingBracket(text, position + 5);
-        if (baseClose < 0)
-            continue;
-        const int argumentOpen = baseClose + 1;
-        const int argumentClose = FindClosingBracket(text, argumentOpen);
-        if (argumentClose < 0)
-            continue;
-        middle.clear();
-        middle.reserve(argumentClose - position + 8);
-        middle += QLatin1String("(log");
-        appendRange(middle, text, argumentOpen, argumentClose);
-        middle += QLatin1String("))/(log(");
-        appendRange(middle, text, position + 6, baseClose);
-        text.replace(position, argumentClose - position, middle);
-    }
+    const auto match = [](const QString& text, int position) {
+        GroupMatch found;
+        found.argumentGap = 1;
+        if (startsWithAt(text, position, QLatin1String("(log\\(")))
+            found.innerOpen = position + 5;
+        return found;
+    };
+    rewriteGroups(text, match,
+        [&text](QString& middle, int, int innerOpen, int innerClose, int argumentOpen, int argumentClose) {
+            middle += QLatin1String("(log");
+            appendRange(middle, text, argumentOpen, argumentClose);
+            middle += QLatin1String("))/(log(");
+            appendRange(middle, text, innerOpen + 1, innerClose);
+        });
 }
 
 // Every "-" becomes "-1*", in place, working from the end.
@@ -572,49 +615,32 @@ int FindClosingBracket(const QString& text, int position)
 
 QString RyEToken::GetFlatString(bool forExecution) const
 {
-    QString out;
-    out.reserve(expectedLength(text.size()));
-    LinearWriter(out, LinearWriter::Flat).writeToken(*this, forExecution);
-    return out;
+    return flatText(*this, text.size(), forExecution);
 }
 
 QString RyEToken::GetDisplayString(bool symbolText, bool hideMultiply) const
 {
-    QString out;
-    out.reserve(expectedLength(text.size()));
-    LinearWriter(out, LinearWriter::Display, symbolText, hideMultiply).writeToken(*this, false);
-    return out;
+    return displayText(*this, text.size(), symbolText, hideMultiply);
 }
 
 QString RyETokenList::GetFlatString(bool forExecution) const
 {
-    QString out;
-    out.reserve(expectedLength(count()));
-    LinearWriter(out, LinearWriter::Flat).writeList(*this, forExecution);
-    return out;
+    return flatText(*this, count(), forExecution);
 }
 
 QString RyETokenList::GetDisplayString(bool symbolText, bool hideMultiply) const
 {
-    QString out;
-    out.reserve(expectedLength(count()));
-    LinearWriter(out, LinearWriter::Display, symbolText, hideMultiply).writeList(*this, false);
-    return out;
+    return displayText(*this, count(), symbolText, hideMultiply);
 }
 
 QString RyEquation6::GetFlatString() const
 {
-    QString out;
-    out.reserve(expectedLength(sourceText.size()));
-    LinearWriter(out, LinearWriter::Flat).writeList(rootList, false);
-    return out;
+    return flatText(rootList, sourceText.size(), false);
 }
 
 QString RyEquation6::GetExecuteString(bool expandMinus) const
 {
-    QString out;
-    out.reserve(expectedLength(sourceText.size()));
-    LinearWriter(out, LinearWriter::Flat).writeList(rootList, true);
+    QString out = flatText(rootList, sourceText.size(), true);
     rewriteTrigonometricPowers(out);
     rewriteLogarithmBases(out);
     if (expandMinus)
@@ -624,9 +650,7 @@ QString RyEquation6::GetExecuteString(bool expandMinus) const
 
 QString RyEquation6::GetDisplayString(bool symbolText, bool hideMultiply) const
 {
-    QString out;
-    out.reserve(expectedLength(sourceText.size()));
-    LinearWriter(out, LinearWriter::Display, symbolText, hideMultiply).writeList(rootList, false);
+    QString out = displayText(rootList, sourceText.size(), symbolText, hideMultiply);
     // Under the function preset a subscript follows its base directly.
     if (equationOptions.Subscripts)
         out.remove(QLatin1Char('\\'));

@@ -3,13 +3,19 @@
 #include "equation/RyESize.h"
 #include "equation/RyETokenList.h"
 #include "equation/RyETokenTypes.h"
+#include "equation/RyFontColor.h"
 
 #include <QBitArray>
+#include <QFontMetrics>
 #include <QList>
 #include <QRect>
 #include <QString>
 
+class QPainter;
 class RyEOptions;
+class RyETokenFactory;
+struct RyETypesetContext;
+struct RyStrikeOutInfo;
 
 // One node of a parsed equation: a type, a text, a second text and three
 // child lists, with what measuring and painting keep on it.
@@ -85,6 +91,47 @@ public:
     bool dirty = true; // must be measured again
     int formatIndex = -1; // span format of formatted text; -1 for none
 
+    // Typesetting. Sizes are device pixels of the painter in use, y growing
+    // downward; a token is drawn with its baseline at the y it is given.
+    // `spanFormats` are the equation's character formats, `factory` its
+    // token owner.
+
+    // Measures the token by its type into the cached extent (only when
+    // dirty), with its own font, pen and brush selected on the painter. x is
+    // the width of its list before it, `previous` the extent of the token
+    // before it in that list (all zero for the first).
+    RyESize GetExtent(QPainter* painter, int x, RyESize previous, const RyEOptions& options,
+        RyETokenFactory* factory, const QList<RyFontColor>& spanFormats);
+    // Draws the token with its baseline at (x, y); `first` is true for the
+    // first token of its list. Returns the cached extent, never measures.
+    RyESize Draw(QPainter* painter, int x, int y, bool first, const RyEOptions& options,
+        RyETokenFactory* factory, const QList<RyFontColor>& spanFormats, RyStrikeOutInfo& strikeOut);
+    // Sets the vertical shift of the token's baseline from its list's.
+    void SetRenderLevel(int level, const RyEOptions& options);
+
+    // The token's font and colour: the span format's or the options' font,
+    // made smaller by the nesting levels when `shrink` is set, then styled by
+    // the token's class. Never struck out, never underlined.
+    RyFontColor _fontColor(
+        const RyEOptions& options, const QList<RyFontColor>& spanFormats, bool shrink) const;
+    // Puts the token's font, pen (the general pen, 1/16 of the point size
+    // wide, 1/8 with a thick vinculum, in the token's colour) and a solid
+    // brush of that colour on the painter; nothing on an inactive painter.
+    void SelectGUI(QPainter* painter, const RyEOptions& options, const QList<RyFontColor>& spanFormats) const;
+    // Metrics of the painter's current font on its device; of the default
+    // font when the painter is null or inactive.
+    static QFontMetrics _currentFontMetrics(QPainter* painter);
+    // True for exactly "g", "j", "p", "q" or "y".
+    static bool HasDescender(const QString& text);
+
+    // Matrix layout of a TK_MATRIX, rebuilt at every measuring: per row the
+    // distance from the matrix's top to the row's baseline, per column the
+    // widest cell and the column's left edge from the matrix's left edge.
+    static constexpr int MatrixTableSize = 20;
+    int matrixRowY[MatrixTableSize] = {};
+    int matrixColWidth[MatrixTableSize] = {};
+    int matrixColX[MatrixTableSize] = {};
+
 private:
     // Finds the characters of this token's own text.
     void _allocateFormatHelper(int& last, QString& text, QBitArray& used, int& end, QList<QString>& spans);
@@ -98,6 +145,53 @@ private:
 
     RyEToken() = default;
     ~RyEToken() = default;
+
+    // Measuring and drawing routines by token type. A measuring routine
+    // fills `size` (all zero on entry) with the token's font already
+    // selected; a drawing routine paints with the baseline at y.
+
+    // One-line kinds: text, numbers, operators.
+    void _extentText(RyESize& size, const RyETypesetContext& context);
+    void _extentQuoted(RyESize& size, const RyETypesetContext& context);
+    void _extentNumber(RyESize& size, const RyETypesetContext& context);
+    void _drawNumber(int x, int y, const RyETypesetContext& context);
+    void _extentDegree(RyESize& size, const RyETypesetContext& context);
+    void _drawDegree(int x, int y, const RyETypesetContext& context);
+    void _extentSpacedSymbols(RyESize& size, const RyETypesetContext& context, int x);
+    void _drawSpacedSymbol(int x, int y, bool first, const RyETypesetContext& context);
+    void _extentMultiply(RyESize& size, const RyETypesetContext& context);
+    void _extentSubtract(RyESize& size, const RyETypesetContext& context);
+    void _drawSubtract(int x, int y, const RyETypesetContext& context);
+    void _extentArcSinCosTan(RyESize& size, const RyETypesetContext& context);
+    void _drawArcSinCosTan(int x, int y, const RyETypesetContext& context);
+    void _extentPermComb(RyESize& size, const RyETypesetContext& context);
+    void _drawPermComb(int x, int y, const RyETypesetContext& context);
+    void _extentDelta(RyESize& size, const RyETypesetContext& context);
+    void _drawText(int x, int y, const RyETypesetContext& context);
+
+    // Two-dimensional kinds: scripts, fractions, columns, matrices, roots,
+    // long division.
+    void _extentPower(RyESize& size, const RyETypesetContext& context, RyESize previous);
+    void _extentSubscript(RyESize& size, const RyETypesetContext& context, RyESize previous);
+    void _drawRaisedList(int x, int y, const RyETypesetContext& context);
+    void _extentFraction(RyESize& size, const RyETypesetContext& context);
+    void _drawFraction(int x, int y, const RyETypesetContext& context);
+    void _extentSmallFraction(RyESize& size, const RyETypesetContext& context);
+    void _drawSmallFraction(int x, int y, const RyETypesetContext& context);
+    void _extentColumn(RyESize& size, const RyETypesetContext& context);
+    void _drawColumn(int x, int y, const RyETypesetContext& context);
+    void _extentMatrix(RyESize& size, const RyETypesetContext& context, int x);
+    void _drawMatrix(int x, int y, const RyETypesetContext& context);
+    void _extentSqrt(RyESize& size, const RyETypesetContext& context);
+    void _drawSqrt(int x, int y, const RyETypesetContext& context);
+    void _extentRoot(RyESize& size, const RyETypesetContext& context);
+    void _drawRoot(int x, int y, const RyETypesetContext& context);
+    void _extentLongDiv(RyESize& size, const RyETypesetContext& context);
+    void _drawLongDiv(int x, int y, const RyETypesetContext& context);
+
+    // The "-1" exponent an inverse trigonometric function shows, made once
+    // and reused by every later measuring; owned by the factory.
+    RyEToken* m_inverseExponent = nullptr;
 
 public:
     // Linear texts of this token and its subtree (LinearForms.cpp). The flat

@@ -2,6 +2,7 @@
 
 #include "equation/RyESize.h"
 #include "equation/RyETokenTypes.h"
+#include "equation/RyFontColor.h"
 
 #include <QBitArray>
 #include <QList>
@@ -9,10 +10,12 @@
 #include <QString>
 #include <QVector>
 
+class QPainter;
 class RyConstantSet;
 class RyEOptions;
 class RyEToken;
 class RyETokenFactory;
+struct RyStrikeOutInfo;
 
 // An ordered list of token pointers. The list owns none of them: every token
 // belongs to the RyETokenFactory of its equation. Copying a list copies its
@@ -184,9 +187,26 @@ public:
     // characters came from (see RyEToken::allocateFormats).
     void allocateFormats(QString& text, QBitArray& used, QList<QString>& spans, int& end, int& last);
 
-    RyESize extent;              // cached size at the last measuring
-    QVector<RyEToken*> tokens;   // not owned
-    bool dirty = true;           // must be measured again
+    // Typesetting (device pixels, y downward; see RyEToken::GetExtent).
+
+    // Lays the tokens out side by side on one baseline and measures them
+    // (only when dirty). An empty list is 0 wide and 0 high with the descent
+    // of the options' font as its align; adjust and raise are always 0.
+    RyESize GetExtent(QPainter* painter, const RyEOptions& options, RyETokenFactory* factory,
+        const QList<RyFontColor>& spanFormats);
+    // Draws the tokens with the list's baseline at y from x, each shifted by
+    // its adjust, and keeps the struck-out run of `strikeOut` going. Nothing
+    // on a null or inactive painter.
+    void Draw(QPainter* painter, int x, int y, const RyEOptions& options, RyETokenFactory* factory,
+        const QList<RyFontColor>& spanFormats, RyStrikeOutInfo& strikeOut);
+    // A power right after a bracket group that is lower than the group is
+    // shifted so that it sits at the group's top; through this list and the
+    // first and second child lists below it.
+    void SetInternalLevels(const RyEOptions& options);
+
+    RyESize extent; // cached size at the last measuring
+    QVector<RyEToken*> tokens; // not owned
+    bool dirty = true; // must be measured again
 
     // Linear texts of the list (LinearForms.cpp). The flat form writes "*"
     // between implied factors (ImplicitProductPairs) and "1*" after the

@@ -8,10 +8,12 @@
 #include "equation/RyFontColor.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 
 #include <memory>
 
+class QPainter;
 class RyConstantSet;
 
 // One equation: a line of typed mathematics, the token tree it parses into,
@@ -121,6 +123,29 @@ public:
     // Character formats of formatted text; a token's format index points here.
     QList<RyFontColor> spanFormats;
 
+    // Typesetting. Sizes are device pixels of the painter in use.
+
+    // The cached size; measured again first when the tree changed and the
+    // painter is active (an inactive or null painter keeps the old size).
+    RyESize GetExtent(QPainter* painter, const RyEOptions& options);
+    // The same, measuring whenever the tree changed, whatever the painter's
+    // state (tokens then measure in the painter's current font).
+    RyESize GetExtentEx(QPainter* painter, const RyEOptions& options);
+    // Paints the equation with its reference point at (x, y), placed there
+    // by the horizontal and vertical alignment; fills its box first with the
+    // painter's background colour when the options ask to wipe it.
+    void Draw(QPainter* painter, int x, int y, const RyEOptions& options);
+    // Parses the equation again at a font size that makes it fit the
+    // rectangle (never larger than the options' font) and draws it at the
+    // rectangle's left edge, its box's top at the rectangle's top, centred
+    // vertically when the rectangle is taller.
+    void DrawInRect(QPainter* painter, const QRect& rectangle, const RyEOptions& options);
+    // True when the source text is empty, whatever the tree holds.
+    bool Empty() const { return sourceText.isEmpty(); }
+
+    // Whether the last Draw filled the equation's box.
+    bool wiped = false;
+
 private:
     class CharacterClasses;
     class KeyStarts;
@@ -168,3 +193,12 @@ public:
     QString GetExecuteString(bool expandMinus) const;
     QString GetDisplayString(bool symbolText, bool hideMultiply) const;
 };
+
+// Draws the equation turned by `angle` degrees about the anchor (x, y),
+// placed by the flags of the program's turned text: none centres its box on
+// the anchor; 1 puts its left edge, 2 its right edge there (2 wins); 0x20 its
+// top edge, 0x40 its bottom edge (0x40 wins); 0x10 its baseline, whatever the
+// other vertical bits say. Leaves the equation aligned left and top. Nothing
+// on a null or inactive painter.
+void drawEquation(QPainter* painter, int x, int y, int flags, RyEquation6& equation,
+    const RyEOptions& options, double angle);

@@ -40,6 +40,8 @@
 #include <QVector>
 
 class Ry3DElement;
+class RyEOptions;
+class RyEquation6;
 class RySpace3D;
 class RyConstantSet;
 class RyVariable;
@@ -354,6 +356,11 @@ public:
     double diffStepSquared = 1e-12;
 
 private:
+    // The equation options of function text (preset 5), shared by every
+    // parse of an entry's parts.
+    static const RyEOptions& _functionTextOptions();
+    // The execute text of a part of an entry, parsed with `parser`.
+    static QString _executeText(RyEquation6& parser, const QString& text, bool expandMinus);
     // The members the copy constructor and the assignment carry, in order.
     void _copyFrom(const RyFunction5& other);
     // Radians in one angle unit of the plane; 1 without a plane. Kept for the

@@ -11,10 +11,13 @@
 
 #include <QtTest>
 
+#include <random>
+
 // Separators and the decimal sign of the display form follow the locale.
 RY_ALSO_DECIMAL_COMMA
 
-namespace {
+namespace
+{
 
 // Builds a token tree from a one-line description, through the factory:
 //   NAME"text"/"second text"[first list][second list][third list]
@@ -157,15 +160,20 @@ private slots:
     void executeFormOfTrees_data();
     void executeFormOfTrees();
     void emptyEquationGivesEmptyTexts();
+    void formsOfTypedText_data();
+    void formsOfTypedText();
 
     void displayForm_data();
     void displayForm();
     void displayFormOfAnEquationDropsBackslashesUnderTheFunctionPreset();
 
     void deepTreesAreWrittenWithoutRecursion();
+    void executeRewritesOfAnyText();
+    void randomTypedTextGivesEveryForm();
 
     void substitute_data();
     void substitute();
+    void substituteNamesPiAndTheta();
     void substituteWithoutConstantsReturnsTheText();
     void substituteKeepsQuotedText();
 
@@ -221,7 +229,8 @@ void TestLinearForms::flatForm_data()
     QTest::addColumn<QString>("execution"); // the same list written for execution
 
     auto row = [](const char* name, const QString& description, const char* flat, const char* execution) {
-        QTest::newRow(name) << description << local(QString::fromUtf8(flat)) << local(QString::fromUtf8(execution));
+        QTest::newRow(name) << description << local(QString::fromUtf8(flat))
+                            << local(QString::fromUtf8(execution));
     };
     auto same = [row](const char* name, const QString& description, const char* flat) {
         row(name, description, flat, flat);
@@ -273,8 +282,8 @@ void TestLinearForms::flatForm_data()
     same("column: first row only", R"(COLUMN[NUMBER"1"][COLUMN[NUMBER"2"][COLUMN[NUMBER"3"]]])", "(1)");
     same("parameter", R"(PARAMETER[VARIABLE"x" ADD NUMBER"1"])", "x+1");
     same("degree mark as typed", R"(NUMBER"30" DEGREE"°"/"`")", "30`");
-    same("silent tokens still part the neighbours", R"(VARIABLE"x" TAB MATRIX DELTA EQUATIONMARKER VARIABLE"y")",
-        "xy");
+    same("silent tokens still part the neighbours",
+        R"(VARIABLE"x" TAB MATRIX DELTA EQUATIONMARKER VARIABLE"y")", "xy");
     same("unpaired bar", R"(ABS VARIABLE"x" ABS)", "|x|");
     same("arc", R"(ARC[ABVECTOR"AB"])", "arcAB");
     same("long division", R"(LONGDIV[NUMBER"6"][NUMBER"3"])", "6/3");
@@ -306,17 +315,19 @@ void TestLinearForms::implicitProducts_data()
 
     QTest::newRow("after a number") << R"(NUMBER"2" NUMBER"3" VARIABLE"x")"
                                     << "2*3*x";
-    QTest::newRow("number before brackets and Greek") << R"(NUMBER"2" BRACKETS","[VARIABLE"y"] NUMBER"3" GREEK"α")"
-                                                      << "2*(y)*3*α";
-    QTest::newRow("after a variable") << R"(VARIABLE"x" VARIABLE"y" NUMBER"2" VARIABLE"x" BRACKETS","[NUMBER"1"] VARIABLE"x" GREEK"α")"
-                                      << "x*y*2*x*(1)*x*α";
+    QTest::newRow("number before brackets and Greek")
+        << R"(NUMBER"2" BRACKETS","[VARIABLE"y"] NUMBER"3" GREEK"α")"
+        << "2*(y)*3*α";
+    QTest::newRow("after a variable")
+        << R"(VARIABLE"x" VARIABLE"y" NUMBER"2" VARIABLE"x" BRACKETS","[NUMBER"1"] VARIABLE"x" GREEK"α")"
+        << "x*y*2*x*(1)*x*α";
     QTest::newRow("after brackets and Greek")
         << R"(BRACKETS","[NUMBER"1"] BRACKETS","[NUMBER"2"] GREEK"α" GREEK"β" NUMBER"3" GREEK"γ" BRACKETS","[NUMBER"4"] VARIABLE"x")"
         << "(1)*(2)*α*β*3*γ*(4)*x";
-    QTest::newRow("after a power")
-        << QStringLiteral(R"(VARIABLE"x" %1 VARIABLE"y" %1 NUMBER"3" %1 BRACKETS","[VARIABLE"z"] %1 GREEK"α")")
-               .arg(power(R"(NUMBER"2")"))
-        << "x^(2)*y^(2)*3^(2)*(z)^(2)*α";
+    QTest::newRow("after a power") << QStringLiteral(
+        R"(VARIABLE"x" %1 VARIABLE"y" %1 NUMBER"3" %1 BRACKETS","[VARIABLE"z"] %1 GREEK"α")")
+                                          .arg(power(R"(NUMBER"2")"))
+                                   << "x^(2)*y^(2)*3^(2)*(z)^(2)*α";
     QTest::newRow("after a fraction: letters only")
         << R"(FRACTION[NUMBER"1"][NUMBER"2"] VARIABLE"x" FRACTION[NUMBER"1"][NUMBER"2"] GREEK"α" FRACTION[NUMBER"1"][NUMBER"2"] NUMBER"3" FRACTION[NUMBER"1"][NUMBER"2"] BRACKETS","[VARIABLE"y"])"
         << "(1/2)*x(1/2)*α(1/2)3(1/2)(y)";
@@ -347,17 +358,17 @@ void TestLinearForms::negativeNumberBeforeAPower_data()
 
     const QString squared = power(R"(NUMBER"2")");
     QTest::newRow("minus one times the power") << QStringLiteral(R"(NUMBER"-2" )") + squared << "-1*2^(2)";
-    QTest::newRow("after a subtraction") << QStringLiteral(R"(NUMBER"3" SUBTRACT NUMBER"-2" )") + squared
-                                         << "3--1*2^(2)";
+    QTest::newRow("after a subtraction")
+        << QStringLiteral(R"(NUMBER"3" SUBTRACT NUMBER"-2" )") + squared << "3--1*2^(2)";
     QTest::newRow("negative exponent: once only")
         << QStringLiteral(R"(NUMBER"-2" )") + power(R"(NUMBER"-3")") << "-1*2^(-3)";
-    QTest::newRow("inside brackets")
-        << QStringLiteral(R"(BRACKETS","[NUMBER"-2" %1])").arg(squared) << "(-1*2^(2))";
+    QTest::newRow("inside brackets") << QStringLiteral(R"(BRACKETS","[NUMBER"-2" %1])").arg(squared)
+                                     << "(-1*2^(2))";
     QTest::newRow("decimal comma") << QStringLiteral(R"(NUMBER"-1,5" )") + squared << "-1*1,5^(2)";
     QTest::newRow("positive number") << QStringLiteral(R"(NUMBER"2" )") + squared << "2^(2)";
     QTest::newRow("minus zero") << QStringLiteral(R"(NUMBER"-0" )") + squared << "-0^(2)";
-    QTest::newRow("a power after something else") << QStringLiteral(R"(SUBTRACT VARIABLE"x" )") + squared
-                                                   << "-x^(2)";
+    QTest::newRow("a power after something else")
+        << QStringLiteral(R"(SUBTRACT VARIABLE"x" )") + squared << "-x^(2)";
 }
 
 void TestLinearForms::negativeNumberBeforeAPower()
@@ -388,8 +399,8 @@ void TestLinearForms::executeForm_data()
     QTest::newRow("cotangent") << "(cot^(3)*(x))" << false << "((cot(x))^(3))";
     QTest::newRow("secant") << "(sec^(2)*(x))" << false << "((sec(x))^(2))";
     QTest::newRow("cosecant") << "(cosec^(3)*(t))" << false << "((cosec(t))^(3))";
-    QTest::newRow("nested exponent and argument") << "(sin^((n+1))*((x+1)*2))" << false
-                                                  << "((sin((x+1)*2))^((n+1)))";
+    QTest::newRow("nested exponent and argument")
+        << "(sin^((n+1))*((x+1)*2))" << false << "((sin((x+1)*2))^((n+1)))";
     QTest::newRow("two in one text") << "(sin^(2)*(x))+(cos^(2)*(x))" << false
                                      << "((sin(x))^(2))+((cos(x))^(2))";
     QTest::newRow("inside other text") << "y=2(tan^(2)*(x))-1" << false << "y=2((tan(x))^(2))-1";
@@ -405,8 +416,8 @@ void TestLinearForms::executeForm_data()
     QTest::newRow("logarithm group never closed") << "(log\\(2)(x)" << false << "(log\\(2)(x)";
     QTest::newRow("base never closed") << "(log\\(2" << false << "(log\\(2";
     QTest::newRow("logarithm without a base") << "(log(x))" << false << "(log(x))";
-    QTest::newRow("logarithm inside a power of a sine") << "(sin^(2)*((log\\(2)(x))))" << false
-                                                        << "((sin((log(x))/(log(2))))^(2))";
+    QTest::newRow("logarithm inside a power of a sine")
+        << "(sin^(2)*((log\\(2)(x))))" << false << "((sin((log(x))/(log(2))))^(2))";
 
     QTest::newRow("minus kept") << "x-3" << false << "x-3";
     QTest::newRow("minus expanded") << "x-3" << true << "x-1*3";
@@ -439,7 +450,8 @@ void TestLinearForms::executeFormOfTrees_data()
     QTest::addColumn<QString>("execute");
 
     QTest::newRow("sine squared of x")
-        << QStringLiteral(R"(BRACKETS","[FUNCTION"sin" %1 BRACKETS","[VARIABLE"x"]])").arg(power(R"(NUMBER"2")"))
+        << QStringLiteral(R"(BRACKETS","[FUNCTION"sin" %1 BRACKETS","[VARIABLE"x"]])")
+               .arg(power(R"(NUMBER"2")"))
         << false << "(sin^(2)*(x))"
         << "((sin(x))^(2))";
     QTest::newRow("logarithm to base 2")
@@ -448,9 +460,9 @@ void TestLinearForms::executeFormOfTrees_data()
         << "(log(x))/(log(2))";
     QTest::newRow("x minus 3") << R"(VARIABLE"x" SUBTRACT NUMBER"3")" << true << "x-3"
                                << "x-1*3";
-    QTest::newRow("negative number squared, minus expanded") << QStringLiteral(R"(NUMBER"-2" )") + power(R"(NUMBER"2")")
-                                                             << true << "-1*2^(2)"
-                                                             << "-1*1*2^(2)";
+    QTest::newRow("negative number squared, minus expanded")
+        << QStringLiteral(R"(NUMBER"-2" )") + power(R"(NUMBER"2")") << true << "-1*2^(2)"
+        << "-1*1*2^(2)";
     QTest::newRow("relation with spaced symbol and quoted text")
         << R"(VARIABLE"y" SPACEDSYMBOL"≤"/"<=" NUMBER"2" VARIABLE"x" QUOTED"\"m\"")" << false << "y<=2*x\"m\""
         << QString::fromUtf8("y≤2*x");
@@ -478,6 +490,48 @@ void TestLinearForms::emptyEquationGivesEmptyTexts()
     QCOMPARE(equation.GetExecuteString(false), QString());
 }
 
+void TestLinearForms::formsOfTypedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("expandMinus");
+    QTest::addColumn<QString>("flat");
+    QTest::addColumn<QString>("execute");
+
+    auto row
+        = [](const char* name, const char* text, bool expandMinus, const char* flat, const char* execute) {
+              QTest::newRow(name) << local(QString::fromUtf8(text)) << expandMinus
+                                  << local(QString::fromUtf8(flat)) << local(QString::fromUtf8(execute));
+          };
+    row("sine squared", "sin^2 x", false, "(sin^(2)*(x))", "((sin(x))^(2))");
+    row("tangent squared, bracketed argument", "tan^2(x)", false, "(tan^(2)*(x))", "((tan(x))^(2))");
+    row("implied square of a sine", "sin2x", false, "(sin^(2)*(x))", "((sin(x))^(2))");
+    row("square of a sine's value", "sin(x)^2", false, "((sin(x))^(2))", "((sin(x))^(2))");
+    row("logarithm to base 2", "log\\2 x", false, "(log\\(2)(x))", "(log(x))/(log(2))");
+    row("logarithm with implied base", "log2(x)", false, "(log\\(2)(x))", "(log(x))/(log(2))");
+    row("polynomial", "y=2x^2+3", true, "y=2*x^(2)+3", "y=2*x^(2)+3");
+    row("minus expanded", "x-3", true, "x-3", "x-1*3");
+    row("negative number squared", "-2^2", true, "-1*2^(2)", "-1*1*2^(2)");
+    row("fraction", "1/2x", false, "(((1)/(2*x)))", "(((1)/(2*x)))");
+    row("square root", "sqrt(x+1)", false, "(sqrt(x+1))", "(sqrt(x+1))");
+    row("root with index", "3root8", false, "((8)^((1)/(3)))", "((8)^((1)/(3)))");
+    row("absolute value", "|x|", false, "(abs(x))", "(abs(x))");
+    row("product of brackets", "(x+1)(x-1)", true, "(x+1)*(x-1)", "(x+1)*(x-1*1)");
+    row("relation symbol", "x<=3", false, "x<=3", "x≤3");
+    row("decimal number and separator", "(1{dec}5x{sep}2)", false, "(1{dec}5*x{sep}2)", "(1{dec}5*x{sep}2)");
+}
+
+void TestLinearForms::formsOfTypedText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, expandMinus);
+    QFETCH(QString, flat);
+    QFETCH(QString, execute);
+    RyEquation6 equation;
+    equation.Set(text, RyEOptions(EP_FUNCTIONS));
+    QCOMPARE(equation.GetFlatString(), flat);
+    QCOMPARE(equation.GetExecuteString(expandMinus), execute);
+}
+
 void TestLinearForms::displayForm_data()
 {
     QTest::addColumn<QString>("description");
@@ -493,10 +547,13 @@ void TestLinearForms::displayForm_data()
     row("error token and null entry", "ERROR null", "");
     row("number in the locale's form", R"(NUMBER"1.5")", "1{dec}5");
     row("power", QStringLiteral(R"(VARIABLE"x" )") + power(R"(NUMBER"2")"), "x^(2)");
-    row("power of a sum", QStringLiteral(R"(VARIABLE"x" )") + power(R"(VARIABLE"n" ADD NUMBER"1")"), "x^(n+1)");
+    row("power of a sum", QStringLiteral(R"(VARIABLE"x" )") + power(R"(VARIABLE"n" ADD NUMBER"1")"),
+        "x^(n+1)");
     row("square root", R"(SQRT[BRACKETS","[VARIABLE"x"]])", "sqrt(x)");
     row("root", R"(ROOT[BRACKETS","[VARIABLE"x"]][BRACKETS","[NUMBER"3"]])", "x^((1)/3)");
     row("root without index", R"(ROOT[VARIABLE"x"])", "x^((1)/(2))");
+    row("root whose index is a blank", R"(ROOT[VARIABLE"x"][BRACKETS","[SPACE" "]])", "x^((1)/(2))");
+    row("root whose index is empty brackets", R"x(ROOT[VARIABLE"x"][BRACKETS"(,)"])x", "x^((1)/(2))");
     row("inverse function", R"(ARCSINCOSTAN"cos-1" VARIABLE"x")", "arccosx");
     row("integral with operand", R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])", "int(0{sep}1) x");
     row("limit", R"(CODEDRAW2"lim"[VARIABLE"x"][NUMBER"0"][VARIABLE"y"])", "lim(x) y");
@@ -510,8 +567,8 @@ void TestLinearForms::displayForm_data()
     row("quoted text as it stands", R"(QUOTED"\"a b\"")", "\"a b\"");
     row("spaced colon", R"(SPACEDCOLON" :"/" :")", "\" :\"");
     row("blanks kept, no-space marks dropped", R"(VARIABLE"x" SPACE NOSPACE VARIABLE"y")", "x y");
-    row("typed brackets kept, logical ones dropped", R"x(OPEN"(" OPENLOGICAL VARIABLE"x" CLOSELOGICAL CLOSE")")x",
-        "(x)");
+    row("typed brackets kept, logical ones dropped",
+        R"x(OPEN"(" OPENLOGICAL VARIABLE"x" CLOSELOGICAL CLOSE")")x", "(x)");
     row("subscript", R"(VARIABLE"x" SUBSCRIPT[BRACKETS","[NUMBER"1"]])", "x\\1");
     row("absolute value", R"(BRACKETS"|,|"[VARIABLE"x"] BRACKETS"|[,]|"[VARIABLE"y"])", "|[x]||[y]|");
     row("whole part", R"(BRACKETS"[|,|]"[VARIABLE"x"])", "[|x|]");
@@ -594,6 +651,66 @@ void TestLinearForms::deepTreesAreWrittenWithoutRecursion()
     QVERIFY(display.endsWith(QLatin1String("]]")));
 }
 
+namespace
+{
+
+// A text of `count` pieces drawn from the list with the generator.
+template <std::size_t N> QString randomText(std::mt19937& random, const char* const (&pieces)[N], int count)
+{
+    std::uniform_int_distribution<std::size_t> pick(0, N - 1);
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QString::fromUtf8(pieces[pick(random)]);
+    return text;
+}
+
+} // namespace
+
+// Rewrites of texts of any shape never read outside the text (the sanitizer
+// build checks that); the minus expansion, last, adds two characters per
+// minus of what the other rewrites left.
+void TestLinearForms::executeRewritesOfAnyText()
+{
+    const char* const pieces[]
+        = { "(sin^(", "(cosec^(", "(tan^(", "(log\\(", "(", ")", "*", "-", "x", "2", "^" };
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        const QString flat = randomText(random, pieces, 1 + round % 17);
+        RyEquation6 equation;
+        RyEToken* raw = equation.factory.Create(TK_RAW);
+        raw->text = flat;
+        equation.rootList.Add(raw);
+        const QString execute = equation.GetExecuteString(false);
+        const QString expanded = equation.GetExecuteString(true);
+        QCOMPARE(expanded.size(), execute.size() + 2 * execute.count(QLatin1Char('-')));
+        QCOMPARE(expanded.count(QLatin1String("-1*")), execute.count(QLatin1Char('-')));
+    }
+}
+
+// Whatever tree the parser builds, every form is made (the sanitizer build
+// checks that nothing is read outside a text or a list).
+void TestLinearForms::randomTypedTextGivesEveryForm()
+{
+    const char* const pieces[] = { "(", ")", "[", "]", "{", "}", "|", "^", "\\", "/", "-", "+", "*", "=",
+        "<=", ",", ";", ".", "\"", " ", "&", "x", "a", "b", "2", "1.5", "sin", "log", "sqrt", "root", "int",
+        "lim", "pi", "C", "div", "arc", "-->", "`" };
+    std::mt19937 random(7);
+    RyConstantSet constants;
+    constants.constant(0)->setValue(-2.5);
+    for (int round = 0; round < 2000; ++round) {
+        const QString text = randomText(random, pieces, 1 + round % 13);
+        const auto preset = static_cast<EquationProducts>(round % 7);
+        RyEquation6 equation;
+        equation.Set(text, RyEOptions(preset));
+        equation.GetFlatString();
+        const QString execute = equation.GetExecuteString(false);
+        const QString expanded = equation.GetExecuteString(true);
+        QCOMPARE(expanded.size(), execute.size() + 2 * execute.count(QLatin1Char('-')));
+        equation.GetDisplayString(round % 2 == 0, round % 3 == 0);
+        Substitute(text, &constants, preset);
+    }
+}
+
 void TestLinearForms::substitute_data()
 {
     QTest::addColumn<QString>("text");
@@ -601,16 +718,22 @@ void TestLinearForms::substitute_data()
     QTest::addColumn<double>("b");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("number and constant joined, plus before a negative value") << "2a+b" << 3.0 << -1.0
-                                                                            << "2*3-1";
+    QTest::newRow("number and constant joined, plus before a negative value")
+        << "2a+b" << 3.0 << -1.0 << "2*3-1";
     QTest::newRow("written product") << "2*a" << 3.0 << 0.0 << "2*3";
     QTest::newRow("no constant named: the display form") << "2*x" << 3.0 << 0.0 << "2x";
     QTest::newRow("decimal value") << "a+x" << 1.5 << 0.0 << local(QStringLiteral("1{dec}5+x"));
-    QTest::newRow("typed decimal number") << local(QStringLiteral("1{dec}5b")) << 0.0 << 0.25
-                                          << local(QStringLiteral("1{dec}5*0{dec}25"));
+    QTest::newRow("typed decimal number")
+        << local(QStringLiteral("1{dec}5b")) << 0.0 << 0.25 << local(QStringLiteral("1{dec}5*0{dec}25"));
     QTest::newRow("negative value after a minus") << "x-b" << 0.0 << -2.0 << "x--2";
     QTest::newRow("k and v stay letters") << "k+v+m" << 0.0 << 0.0 << "k+v+1";
     QTest::newRow("spaced symbol as typed") << "y<=a" << 4.0 << 0.0 << "y<=4";
+    QTest::newRow("fraction") << "a/b" << 3.0 << -1.0 << "(3)/(-1)";
+    QTest::newRow("exponent") << "x^a" << 3.0 << 0.0 << "x^(3)";
+    QTest::newRow("square root") << "sqrt(a)" << 3.0 << 0.0 << "sqrt(3)";
+    QTest::newRow("bracket shapes kept") << "{x}+[a]" << 3.0 << 0.0 << "{x}+[3]";
+    QTest::newRow("subscript without backslash") << "log\\2 x" << 3.0 << 0.0 << "log2 x";
+    QTest::newRow("root without index") << "root(a)" << 3.0 << 0.0 << "3^((1)/(2))";
 }
 
 void TestLinearForms::substitute()
@@ -624,6 +747,16 @@ void TestLinearForms::substitute()
     constants.constant(1)->setValue(b);
     constants.constant(QStringLiteral("m"))->setValue(1);
     QCOMPARE(Substitute(text, &constants, EP_FUNCTIONS), expected);
+}
+
+// Presets 1 and 2 keep pi and theta as the symbol-font letters p and q.
+void TestLinearForms::substituteNamesPiAndTheta()
+{
+    RyConstantSet constants;
+    constants.constant(0)->setValue(3);
+    QCOMPARE(Substitute(QStringLiteral("pi+a"), &constants, EP_PRESET1), QStringLiteral("pi+3"));
+    QCOMPARE(Substitute(QStringLiteral("th*a"), &constants, EP_PRESET2), QStringLiteral("th3"));
+    QCOMPARE(Substitute(QStringLiteral("log\\2 x"), &constants, EP_PRESET1), QStringLiteral("log\\2 x"));
 }
 
 void TestLinearForms::substituteWithoutConstantsReturnsTheText()

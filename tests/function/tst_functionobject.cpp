@@ -18,22 +18,12 @@
 
 namespace {
 
-// The postfix array of an execute text, as the compile leaves it.
-RyExecArray compiled(const QString& text)
-{
-    RyFunction5 scratch;
-    RyExecArray array;
-    scratch.String2RawExec(text, array);
-    RyFunction5::RawExec2FunctionExec(array, false);
-    return array;
-}
-
 // A function whose arrays are the given execute texts, the first one active.
 void load(RyFunction5& function, const QStringList& texts)
 {
     function.execArrays.clear();
     for (const QString& text : texts)
-        function.execArrays.append(compiled(text));
+        function.execArrays.append(compiledExpression(text));
     function.SetActiveExec(0, true);
 }
 
@@ -69,9 +59,9 @@ RyFunction5 compiledFunction(RyPlane5* plane)
     f.intersections.append(poi);
     f.screenPoints[7] = QPointF(5, 6);
     f.sampleStep = 0.25;
-    f.leftSideExec = compiled(QStringLiteral("X"));
-    f.rightSideExec = compiled(QStringLiteral("2"));
-    f.denominatorExec = compiled(QStringLiteral("X-1"));
+    f.leftSideExec = compiledExpression(QStringLiteral("X"));
+    f.rightSideExec = compiledExpression(QStringLiteral("2"));
+    f.denominatorExec = compiledExpression(QStringLiteral("X-1"));
     f.domain.low = -2;
     f.domain.lowText = QStringLiteral("-2");
     f.drawLow = -1;
@@ -303,7 +293,7 @@ void TestFunctionObject::copyHasItsOwnArrays()
     QVERIFY(copy.currentPoints != source.currentPoints);
 
     // Changing the source afterwards leaves the copy's results alone.
-    source.execArrays[0] = compiled(QStringLiteral("X^3"));
+    source.execArrays[0] = compiledExpression(QStringLiteral("X^3"));
     source.pointLists[1].entries[0].point = RyPoint(-7, -7);
     QCOMPARE(source.Fox(2, 0).y, 8.0);
     QCOMPARE(copy.Fox(2, 0).y, 4.0);

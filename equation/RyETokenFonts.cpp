@@ -1,0 +1,202 @@
+// Fonts, pens and brushes of typeset tokens.
+
+#include "equation/RyEOptions.h"
+#include "equation/RyEToken.h"
+#include "equation/RyETypesetContext.h"
+
+#include <QBrush>
+#include <QFontInfo>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+
+namespace RyETypeset
+{
+
+bool isActive(const QPainter* painter)
+{
+    return painter && painter->isActive();
+}
+
+QFont currentFont(const QPainter* painter)
+{
+    return isActive(painter) ? painter->font() : QFont();
+}
+
+QFontMetrics metrics(const QPainter* painter, const QFont& font)
+{
+    if (isActive(painter) && painter->device())
+        return QFontMetrics(font, painter->device());
+    return QFontMetrics(font);
+}
+
+void setFamily(QFont& font, const QString& family)
+{
+    font.setFamily(family);
+    if (!font.families().isEmpty())
+        font.setFamilies(QStringList());
+}
+
+QFont measuringFont(QFont font)
+{
+    if (font.family() == QLatin1String("Cambria Math"))
+        setFamily(font, QStringLiteral("Cambria"));
+    return font;
+}
+
+QFontMetrics measuringMetrics(const QPainter* painter)
+{
+    return metrics(painter, measuringFont(currentFont(painter)));
+}
+
+void scaleFont(QFont& font, double factor)
+{
+    const double points = font.pointSizeF();
+    if (points > 0) {
+        font.setPointSizeF(std::max(1.0, points * factor));
+        return;
+    }
+    const int pixels = font.pixelSize();
+    if (pixels > 0)
+        font.setPixelSize(std::max(1, static_cast<int>(pixels * factor + 0.5)));
+}
+
+double pointSize(const QFont& font)
+{
+    const double points = font.pointSizeF();
+    return points > 0 ? points : QFontInfo(font).pointSizeF();
+}
+
+} // namespace RyETypeset
+
+using namespace RyETypeset;
+
+RyFontColor RyEToken::_fontColor(
+    const RyEOptions& options, const QList<RyFontColor>& spanFormats, bool shrink) const
+{
+    RyFontColor result { options.Font, options.FontColor };
+    const bool hasSpan = formatIndex >= 0 && formatIndex < spanFormats.size();
+    if (hasSpan) {
+        result.font = spanFormats.at(formatIndex).font;
+        result.font.setUnderline(false);
+        result.color = spanFormats.at(formatIndex).color;
+    }
+    QFont& font = result.font;
+    if (shrink) {
+        scaleFont(font, 1 - std::min(fractionLevel, options.FracLevelMax) * options.FracLevelRatio);
+        scaleFont(
+            font, 1 - std::min(powerParamLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
+    }
+
+    const auto symbolFont = [&font] {
+        QFont symbol = font;
+        setFamily(symbol, QStringLiteral("Cambria Math"));
+        return symbol;
+    };
+    const bool ownClass = !options.UseOneFont && !hasSpan; // class fonts and colours apply
+    const auto style = [&font](bool bold, bool italic) {
+        if (bold)
+            font.setBold(true);
+        if (italic)
+            font.setItalic(true);
+    };
+
+    switch (type) {
+    case TK_FUNCTION:
+        style(options.FunctionsBold, options.FunctionsItalic);
+        if (ownClass && !options.FunctionFont.isEmpty())
+            setFamily(font, options.FunctionFont);
+        if (ownClass)
+            result.color = options.FunctionColor;
+        break;
+    case TK_UNIT:
+        style(options.UnitsBold, options.UnitsItalic);
+        if (ownClass && !options.UnitsFont.isEmpty())
+            setFamily(font, options.UnitsFont);
+        if (ownClass)
+            result.color = options.UnitColor;
+        break;
+    case TK_GREEK:
+        font = symbolFont();
+        style(options.GreekBold, options.GreekItalic);
+        if (!options.UseOneFont)
+            result.color = options.GreekColor;
+        break;
+    case TK_VARIABLE:
+        // An italic "Cambria" reads poorly as a variable; a serif italic is
+        // used instead.
+        if (options.VariablesItalic && font.family().left(7) == QLatin1String("Cambria"))
+            setFamily(font, QStringLiteral("Times New Roman"));
+        style(options.VariablesBold, options.VariablesItalic);
+        if (ownClass)
+            result.color = options.VariableColor;
+        break;
+    case TK_SYMBOL:
+    case TK_SPACEDSYMBOL:
+        font = symbolFont();
+        font.setBold(true);
+        break;
+    case TK_MULTIPLY:
+        font = symbolFont();
+        if (options.MultiplyStyle == 1 && !hasSpan)
+            font.setBold(true);
+        break;
+    case TK_UNBOLDSYMBOL:
+    case TK_DOUBLESTRUCK:
+    case TK_MTEXTRASYMBOL:
+    case TK_EQUATIONNUMBER:
+        font = symbolFont();
+        break;
+    case TK_WDSYMBOL:
+        font = symbolFont();
+        if (options.redTicks)
+            result.color = QColor(QStringLiteral("red"));
+        break;
+    case TK_LCVECTOR:
+    case TK_PERMUTATION:
+    case TK_COMBINATION:
+        font.setBold(true);
+        break;
+    case TK_WHOLENUMBER:
+        scaleFont(font, 1.45);
+        break;
+    case TK_CODEDRAW2:
+        if (shrink
+            && (text == QLatin1String("sigma") || text == QLatin1String("sum")
+                || text == QLatin1String("product")))
+            scaleFont(font, 3);
+        break;
+    default:
+        break;
+    }
+    font.setStrikeOut(false);
+    return result;
+}
+
+void RyEToken::SelectGUI(
+    QPainter* painter, const RyEOptions& options, const QList<RyFontColor>& spanFormats) const
+{
+    if (!isActive(painter))
+        return;
+    const RyFontColor fontColor = _fontColor(options, spanFormats, true);
+    // The general pen's style and caps, as wide as a RyPen of these points.
+    const double points = pointSize(fontColor.font) / (options.ThickVinculum ? 8 : 16);
+    QPen pen = options.GeneralPen.qPen();
+    pen.setWidthF(points / 72 * options.GeneralPen.resolution());
+    pen.setColor(fontColor.color);
+    painter->setFont(fontColor.font);
+    painter->setBrush(QBrush(fontColor.color));
+    painter->setPen(pen);
+}
+
+QFontMetrics RyEToken::_currentFontMetrics(QPainter* painter)
+{
+    return metrics(painter, currentFont(painter));
+}
+
+bool RyEToken::HasDescender(const QString& text)
+{
+    return text.size() == 1 && QStringLiteral("gjpqy").contains(text.at(0));
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "equation/RyFontColor.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+class RyEOptions;
+class RyETokenFactory;
+struct RyStrikeOutInfo;
+
+// What every measuring and drawing routine of a token needs: the painter,
+// the equation's options, token factory and character formats, and while
+// drawing the struck-out run (null while measuring). Lives on the stack of
+// one RyEToken::GetExtent or Draw call.
+struct RyETypesetContext {
+    QPainter* painter;
+    const RyEOptions& options;
+    RyETokenFactory* factory;
+    const QList<RyFontColor>& spanFormats;
+    RyStrikeOutInfo* strikeOut;
+};
+
+// Helpers shared by the typesetting sources.
+namespace RyETypeset
+{
+
+// Whether the painter can paint: non-null with an active paint engine.
+bool isActive(const QPainter* painter);
+// The painter's current font; the default font when it cannot paint.
+QFont currentFont(const QPainter* painter);
+// Metrics of a font on the painter's device (the screen's without one).
+QFontMetrics metrics(const QPainter* painter, const QFont& font);
+// Gives the font another family. A font that came back from a painter or a
+// text format may carry a family list, which would win over the family.
+void setFamily(QFont& font, const QString& family);
+// The font with the family "Cambria" in place of exactly "Cambria Math":
+// heights and descents of the mathematics font are taken from its text font.
+QFont measuringFont(QFont font);
+// Metrics of the painter's current font measured as measuringFont says.
+QFontMetrics measuringMetrics(const QPainter* painter);
+// Width and height of the text as one line.
+inline QSize textSize(const QFontMetrics& metrics, const QString& text)
+{
+    return QSize(metrics.horizontalAdvance(text), metrics.height());
+}
+// The font at `factor` times its size, never below 1 point (or 1 pixel for
+// a font sized in pixels).
+void scaleFont(QFont& font, double factor);
+// The point size of a font, also for one sized in pixels.
+double pointSize(const QFont& font);
+
+} // namespace RyETypeset
