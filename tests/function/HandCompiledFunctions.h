@@ -9,13 +9,12 @@
 // x = f(y), θ of r = f(θ), t of a parametric part); Y reads the second
 // argument.
 
-#include "core/RyConstantSet.h"
+#include "FunctionTestSupport.h"
+
 #include "function/RyFunction5.h"
 #include "plot/RyPlane5.h"
 
 #include <QStringList>
-
-#include <memory>
 
 // A plane from -10 to 10 on both axes, with major step 2, in radians, and
 // the function makers that bind it. Not copyable: the functions keep a
@@ -45,16 +44,6 @@ public:
 
     void setAngleSystem(RyAngleSystem system) { plane.options.AngleSystem = system; }
 
-    // The postfix array of an execute text.
-    static RyExecArray postfix(const QString& executeText)
-    {
-        RyFunction5 scratch;
-        RyExecArray array;
-        scratch.String2RawExec(executeText, array);
-        RyFunction5::RawExec2FunctionExec(array, false);
-        return array;
-    }
-
     // A valid function of `kind` with one array per execute text, the first
     // active, bound to the plane; the difference steps are those of a
     // sampling step of 0.01.
@@ -62,7 +51,7 @@ public:
     {
         RyFunction5 function(&plane);
         for (const QString& text : executeTexts)
-            function.execArrays.append(postfix(text));
+            function.execArrays.append(compiledExpression(text));
         function.components.SetType(kind, true);
         function.isValid = true;
         function.diffStep = 1e-5;
@@ -82,8 +71,8 @@ public:
     RyFunction5 makeRelation(const QString& left, RyOpCode relation, const QString& right)
     {
         RyFunction5 function = make(QStringList(), FT_RELATION);
-        function.leftSideExec = postfix(left);
-        function.rightSideExec = postfix(right);
+        function.leftSideExec = compiledExpression(left);
+        function.rightSideExec = compiledExpression(right);
         function.relation = relation;
         return function;
     }

@@ -3,6 +3,7 @@
 
 #include "core/NumberText.h"
 #include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
 
 #include <QtTest>
 
