@@ -383,7 +383,7 @@ RyFunction5::RyFunction5(RyPlane5* boundPlane)
 }
 
 RyFunction5::RyFunction5(const RyFunction5& other)
-    : RyFunction5()
+    : options(other.options) // building the factory style first would cost more than the whole copy
 {
     _copyFrom(other);
 }

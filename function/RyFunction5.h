@@ -159,6 +159,11 @@ public:
     // nothing when empty.
     static void _classifyprevectorpoint(QString text, RyFunctionComponents& list);
 
+    // The execute text of a part of an entry (a function, a domain), parsed
+    // by `parser` as function text; with `expandMinus` every "-" is written
+    // "-1*".
+    static QString ExecuteTextOf(RyEquation6& parser, const QString& text, bool expandMinus);
+
     // Reads the document record of the older archive generation that wrote
     // the options record alone, and of the oldest one, "RyFunctionData3",
     // which also held the entered text and the derivative switches. True
@@ -359,8 +364,6 @@ private:
     // The equation options of function text (preset 5), shared by every
     // parse of an entry's parts.
     static const RyEOptions& _functionTextOptions();
-    // The execute text of a part of an entry, parsed with `parser`.
-    static QString _executeText(RyEquation6& parser, const QString& text, bool expandMinus);
     // The members the copy constructor and the assignment carry, in order.
     void _copyFrom(const RyFunction5& other);
     // Radians in one angle unit of the plane; 1 without a plane. Kept for the

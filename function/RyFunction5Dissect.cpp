@@ -139,7 +139,7 @@ void RyFunction5::DissectEntered()
     // A part parsed into its execute text, keeping what was typed.
     const auto parsed = [&parser](const RyFunctionComponent& part, bool expandMinus, RyFunctionComponentType type) {
         RyFunctionComponent result;
-        result.Set(_executeText(parser, part.execute, expandMinus), part.text, type);
+        result.Set(ExecuteTextOf(parser, part.execute, expandMinus), part.text, type);
         return result;
     };
     // Whether the part reads as a domain; records that domain either way.

@@ -49,7 +49,7 @@ const RyEOptions& RyFunction5::_functionTextOptions()
     return *options;
 }
 
-QString RyFunction5::_executeText(RyEquation6& parser, const QString& text, bool expandMinus)
+QString RyFunction5::ExecuteTextOf(RyEquation6& parser, const QString& text, bool expandMinus)
 {
     parser.Set(text, _functionTextOptions());
     return parser.GetExecuteString(expandMinus);
@@ -80,7 +80,7 @@ RyFunctionDomain RyFunction5::String2Domain(QString text)
 
     RyEquation6 parser;
     RyExecArray raw;
-    String2RawExec(_executeText(parser, text, true), raw);
+    String2RawExec(ExecuteTextOf(parser, text, true), raw);
     result.ExtractDomain(text, raw, plane, &options, true);
     if (polarEntry || type == FT_PARAMETRIC) {
         // These kinds mark no domain ends.

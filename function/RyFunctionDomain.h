@@ -59,6 +59,11 @@ public:
     // only while hasExcludedValue is set.
     bool hasExcludedValue = false;
     double excludedValue = UndefinedNumber;
+
+private:
+    // A bound with its text and end kind.
+    void _setLow(double value, qint32 end);
+    void _setHigh(double value, qint32 end);
 };
 
 QDebug operator<<(QDebug debug, const RyFunctionDomain& domain);

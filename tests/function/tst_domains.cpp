@@ -5,6 +5,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "function/RyFunction5.h"
+#include "function/RyNumberLine1.h"
 #include "plot/RyPlane5.h"
 
 #include <QtTest>
@@ -22,6 +23,8 @@ private slots:
     void defaultsOfTheKinds();
     void restrictedPolarAndParametricHaveNoEndMarks();
     void instructionQueries();
+    void numberLine_data();
+    void numberLine();
 };
 
 void TestDomains::restriction_data()
@@ -247,6 +250,57 @@ void TestDomains::instructionQueries()
     QCOMPARE(FindRelation(ops("x = 2 >= 1")), 3);
     QCOMPARE(FindRelation(ops("x = 2")), 1000000);
     QCOMPARE(FindRelation(RyExecArray()), 1000000);
+}
+
+void TestDomains::numberLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<int>("lowEnd");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("highEnd");
+    QTest::addColumn<bool>("complement");
+    QTest::newRow("whole line") << "" << true << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("interval") << "[1.5, 3)" << true << 1.5 << 6 << 3.0 << 7 << false;
+    QTest::newRow("not reordered") << "[3, 1]" << true << 3.0 << 6 << 1.0 << 6 << false;
+    QTest::newRow("braces mark nothing") << "{1, 3}" << true << 1.0 << 0 << 3.0 << 0 << false;
+    QTest::newRow("missing bound") << "(, 3)" << false << -100000.0 << 7 << 3.0 << 7 << false;
+    QTest::newRow("one point") << "x = 2" << true << 2.0 << 6 << 2.0 << 6 << false;
+    QTest::newRow("all but one point") << QString::fromUtf8("x ≠ 2") << true << 2.0 << 7 << 2.0 << 7 << true;
+    QTest::newRow("point with x on the right") << "2 = x" << true << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("bound with x on the right") << "2 > x" << true << -100000.0 << 1 << 2.0 << 7 << false;
+    QTest::newRow("lower bound") << "x >= -1" << true << -1.0 << 6 << 100000.0 << 1 << false;
+    QTest::newRow("chain") << "-1 <= x < 3" << true << -1.0 << 6 << 3.0 << 7 << false;
+    QTest::newRow("reversed chain") << "3 < x < 1" << false << 3.0 << 7 << 1.0 << 7 << false;
+    QTest::newRow("equals in a chain") << "1 = x < 3" << false << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("y alone") << "y < 2" << false << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("x and y: not read") << "x < y" << true << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("constant bound") << "x < a" << true << -100000.0 << 1 << 4.0 << 7 << false;
+}
+
+void TestDomains::numberLine()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(double, low);
+    QFETCH(int, lowEnd);
+    QFETCH(double, high);
+    QFETCH(int, highEnd);
+    QFETCH(bool, complement);
+    RyConstantSet constants;
+    constants.constant(QStringLiteral("a"))->setValue(4);
+    RyNumberLine1 line;
+    line.constantSet = &constants;
+    line.Set(typedInLocale(text));
+    QCOMPARE(line.text, typedInLocale(text));
+    QCOMPARE(line.valid, valid);
+    QCOMPARE(line.low, low);
+    QCOMPARE(line.lowEnd, lowEnd);
+    QCOMPARE(line.high, high);
+    QCOMPARE(line.highEnd, highEnd);
+    QCOMPARE(line.complement, complement);
+    QCOMPARE(line.oneVariable, text.contains('x') != text.contains('y'));
 }
 
 QTEST_GUILESS_MAIN(TestDomains)

@@ -305,6 +305,16 @@ void TestFunctionObject::copyHasItsOwnArrays()
     second.SetActiveExec(0, true);
     QCOMPARE(copy.Fox(2, 0).y, 4.0);
     QCOMPARE(copy.execArrays.size(), 2);
+
+    // A page's list of functions and its undo snapshot share their elements
+    // until one side writes; the writer then holds copies that evaluate
+    // through their own arrays.
+    QVector<RyFunction5> page { copy };
+    const QVector<RyFunction5> snapshot = page;
+    page[0].execArrays[0] = compiledExpression(QStringLiteral("X^3"));
+    QCOMPARE(page[0].activeExec, &page[0].execArrays[0]);
+    QCOMPARE(page[0].Fox(2, 0).y, 8.0);
+    QCOMPARE(snapshot[0].Fox(2, 0).y, 4.0);
 }
 
 void TestFunctionObject::assignmentKeepsWhatIsNotCopied()
