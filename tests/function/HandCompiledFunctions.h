@@ -16,6 +16,15 @@
 
 #include <QStringList>
 
+// A point of interest of that kind at (x, y).
+inline RyPointOfInterest poiAt(double x, double y, int kind)
+{
+    RyPointOfInterest poi;
+    poi.point = RyPoint(x, y);
+    poi.type = kind;
+    return poi;
+}
+
 // A plane from -10 to 10 on both axes, with major step 2, in radians, and
 // the function makers that bind it. Not copyable: the functions keep a
 // pointer to its plane.

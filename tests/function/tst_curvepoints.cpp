@@ -45,14 +45,6 @@ RyDisplayList samples(int count, int first, int last, int execIndex = 0)
     return list;
 }
 
-RyPointOfInterest poiAt(double x, double y, int kind)
-{
-    RyPointOfInterest poi;
-    poi.point = RyPoint(x, y);
-    poi.type = kind;
-    return poi;
-}
-
 } // namespace
 
 class TestCurvePoints : public QObject {

@@ -23,14 +23,6 @@ const int Maximum = 6;
 const int Minimum = 7;
 const int Inflection = 12;
 
-RyPointOfInterest poiAt(double x, double y, int kind)
-{
-    RyPointOfInterest poi;
-    poi.point = RyPoint(x, y);
-    poi.type = kind;
-    return poi;
-}
-
 } // namespace
 
 class TestNumericAnalysis : public QObject {
