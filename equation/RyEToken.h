@@ -136,12 +136,12 @@ private:
     // Finds the characters of this token's own text.
     void _allocateFormatHelper(int& last, QString& text, QBitArray& used, int& end, QList<QString>& spans);
     // Finds the opening or the closing bracket of a TK_BRACKETS token.
-    void _allocateFormatHelperBrackets(int& last, QString& text, QBitArray& used, int& end,
-                                       QList<QString>& spans, bool opening);
+    void _allocateFormatHelperBrackets(
+        int& last, QString& text, QBitArray& used, int& end, QList<QString>& spans, bool opening);
     // Marks the first occurrence of `search` whose first character is still
     // free and takes the format of its span; keeps the format when none.
     void _allocateFormatAt(const QString& search, int& last, const QString& text, QBitArray& used, int& end,
-                           const QList<QString>& spans);
+        const QList<QString>& spans);
 
     RyEToken() = default;
     ~RyEToken() = default;

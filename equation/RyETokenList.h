@@ -172,16 +172,12 @@ public:
     // A column followed by at least `minimum` (0 or 1) blanks or columns
     // becomes, with them, one TK_MATRIX holding the cells column by column,
     // each column filled up with empty brackets to the deepest one. A run of
-    // more than MatrixMaximum columns, or with a column deeper than
-    // MatrixMaximum rows, stays columns.
+    // more columns, or with a column of more rows, than the typesetting's
+    // matrix tables hold (RyEToken::MatrixTableSize) stays columns.
     void MakeMatricies(int minimum, RyETokenFactory* factory);
     // A whole number, a blank and a numeric fraction: the fraction becomes
     // TK_SMALLFRACTION and the blank an empty TK_ERROR token.
     void FindMixedNumerals(const RyEOptions& options);
-
-    // The typesetting keeps fixed tables of this many columns and rows per
-    // matrix.
-    static constexpr int MatrixMaximum = 20;
 
     // Gives every token of the list and below it the span format its
     // characters came from (see RyEToken::allocateFormats).

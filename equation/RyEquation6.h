@@ -44,7 +44,7 @@ public:
     // equals the last one parsed and no parse is forced; the options take
     // no part in that test.
     bool Set(const QString& text, QList<QString> spans, const QList<RyFontColor>& formats,
-             const RyEOptions& options);
+        const RyEOptions& options);
 
     // Fills the vocabulary tables from the options, at the first parse and
     // afterwards only when the options' ReloadTables is on.
@@ -164,19 +164,19 @@ private:
     // The structure passes: they turn the flat, bracketed list into the
     // nested tree. Each starts on the root list and descends into child
     // lists as it needs.
-    void _changeAbsoluteBars();                        // "|" pairs into brackets
-    void _findFC(RyETokenTypes type);                  // fraction and column operands bracketed
-    void _makePowers();                                // exponents into their TK_POWER tokens
-    void _makeVectors();                               // indicated-vector arrows over their operands
-    void _makeSubscripts();                            // indices into their TK_SUBSCRIPT tokens
-    void _makeSqrt();                                  // radicands into TK_SQRT
-    void _makeRoot();                                  // index and radicand into TK_ROOT
-    void _makeCodedraw();                              // big operators with limits and operand
-    void _makePrefix(RyETokenTypes type);              // prefix operators with their operand
-    void _makeMidfix(RyETokenTypes type);              // midfix operators with both operands
-    void _makeFC(RyETokenTypes type);                  // TK_FRACTION and TK_COLUMN tokens
-    void _makeBrackets();                              // bracket pairs into TK_BRACKETS
-    void _applyBracketModifiers();                     // "_" after a bracket group
+    void _changeAbsoluteBars(); // "|" pairs into brackets
+    void _findFC(RyETokenTypes type); // fraction and column operands bracketed
+    void _makePowers(); // exponents into their TK_POWER tokens
+    void _makeVectors(); // indicated-vector arrows over their operands
+    void _makeSubscripts(); // indices into their TK_SUBSCRIPT tokens
+    void _makeSqrt(); // radicands into TK_SQRT
+    void _makeRoot(); // index and radicand into TK_ROOT
+    void _makeCodedraw(); // big operators with limits and operand
+    void _makePrefix(RyETokenTypes type); // prefix operators with their operand
+    void _makeMidfix(RyETokenTypes type); // midfix operators with both operands
+    void _makeFC(RyETokenTypes type); // TK_FRACTION and TK_COLUMN tokens
+    void _makeBrackets(); // bracket pairs into TK_BRACKETS
+    void _applyBracketModifiers(); // "_" after a bracket group
     void _findLogicalBracketsAroundIndexedVariables(); // indexed variables
     void _checkColumnAfterBrackets(); // a column right after brackets
     void _makeMatricies(); // rows of columns into TK_MATRIX

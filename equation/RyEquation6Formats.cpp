@@ -110,8 +110,8 @@ void RyEquation6::_rewriteLikeParse(QString& working, QList<QString>& spans) con
 
     // Every table the parse may use, whatever switches gate it there; the
     // circled numbers are left out.
-    for (const CSearchReplaceArray* table : { &m_tables.macroTable, &m_tables.arrowTable, &m_tables.spareTable,
-             &m_tables.mainTable, &m_tables.shortcutTable }) {
+    for (const CSearchReplaceArray* table : { &m_tables.macroTable, &m_tables.arrowTable,
+             &m_tables.spareTable, &m_tables.mainTable, &m_tables.shortcutTable }) {
         table->replaceAll(working);
         for (QString& span : spans)
             table->replaceAll(span);

@@ -45,6 +45,7 @@ class Ry3DElement;
 class RyEOptions;
 class RyEquation6;
 class RySpace3D;
+class RyConstantSet;
 class RyVariable;
 class RyXmlStreamWriter;
 
@@ -221,6 +222,113 @@ public:
     // The options record's XML element.
     void writeXML(RyXmlStreamWriter& writer) const;
 
+    // Numeric analysis on the active array, for the points-of-interest
+    // search, the intersection finder, tangents and shading. Each routine
+    // reads the function as one of a single variable, f(x) = Fox(x,
+    // SoftUndefinedNumber).y, and sees an undefined value only as a large
+    // one: values of 10000 and more count as outside the defined part.
+
+    // The backward difference (f(x) - f(x - 1e-10)) / 1e-10: only about five
+    // significant digits.
+    double SlopeAt(double x) const;
+    // The second difference (f(x + diffStep2) - 2 f(x + diffStep) + f(x)) /
+    // diffStepSquared.
+    double SecondDerivAt(double x) const;
+    // An x near x0 where f(x) = target (within 1e-8), bracketed from x0 and
+    // three Newton steps away and then halved thirty times;
+    // SoftUndefinedNumber when the search does not end at the target.
+    double Inverse(double x0, double target) const;
+    // Move point of interest n (which must exist; nothing happens otherwise)
+    // to where f, its slope or its second difference reaches `target`, and
+    // write its kind: 5 when nothing was found there (a position that is not
+    // a finite number never counts as found), 4 for a horizontal inflection,
+    // 6 for a maximum and 7 for a minimum. RefineX also gives up, kind 5,
+    // on a point that moved more than half a percent of the drawn x range.
+    void RefineX(int n, double target);
+    void RefineSlope(int n, double target);
+    void RefineSecondDeriv(int n, double target);
+    // The crossing of this function and `other` near `start` (a plane point),
+    // each read as y = f(x) or, for a typed x = f(y), as a function of y.
+    // This function's first array is made active; `other` is evaluated with
+    // whatever array it has active. (SoftUndefinedNumber,
+    // SoftUndefinedNumber) when the search does not converge.
+    RyPoint RefineIntersection(RyFunction5* other, RyPoint start);
+
+    // Single points of the curve, tables of values and use queries.
+
+    // What Gety returns when the curve has no y at that x; deliberately not
+    // the evaluator's UndefinedNumber.
+    static constexpr double NoYFound = 1000000000001.1;
+
+    // The point of the curve for the function's kind: `a` an x value (or the
+    // y of x = f(y)), (a, b) a plane point and `c` a parameter value (an
+    // angle in the plane's unit for polar curves). (0, 0) for a function
+    // that is not valid and for kinds without single points.
+    RyPoint GetPointDispatcher(double a, double b, double c);
+    // The dispatcher's branches, for one kind each and with its arguments.
+    // (a, f(a)) on the active array; for x = f(y) in the order (y, x).
+    RyPoint GetPointCartesian(double a, double b, double c) const;
+    RyPoint GetPointInverseCartesian(double a, double b, double c) const;
+    // r = f(θ) at θ = c, or θ = f(r) at r = c, as a plane point.
+    RyPoint GetPointPolar(double a, double b, double c) const;
+    // (x(c), y(c)) from the first two arrays; leaves the first active.
+    RyPoint GetPointParametric(double a, double b, double c);
+    // The plane point (a, b) itself.
+    RyPoint GetPointComplex(double a, double b, double c) const;
+    RyPoint GetPointImplicit(double a, double b, double c) const;
+    // The stored point of a point entry (the domain bounds hold its
+    // coordinates). The flag is not read.
+    RyPoint GetPointPointVector(double a, double b, double c, bool flag) const;
+
+    // Whether plane point p lies on the side of the relation that `sense`
+    // names (true: the side the relation describes, as the region shading
+    // asks), both sides being compiled on their own. Strict and non-strict
+    // relations are treated alike, and a point within 0.0001 of the boundary
+    // counts for both sides. False for an equation and where either side is
+    // undefined. Leaves rightSideExec active.
+    bool SatisfiesRelationNoEqual(RyPoint p, bool sense);
+    // Moves p to the nearest sample of point list `list` (which becomes
+    // currentPoints; null when the index is out of range): for `mode` 0 the
+    // sample's point, 1 (x, slope), 2 (x, second derivative). Any other mode,
+    // no list or an empty list leave p unchanged.
+    void UpdatePoint(RyPoint& p, int list, int mode);
+    // Moves p onto the curve for a point of that kind: for points placed on
+    // the function (kinds 24 and 25) the point of the first point list's
+    // array at `parameter`; otherwise the nearest point of interest of that
+    // kind. Unchanged when there is none.
+    void UpdatePointEx(RyPoint& p, int kind, double parameter);
+    // The table-of-values point at v, from the first array (left active):
+    // (v, f(v)) for explicit and polar kinds, (x(v), y(v)) for parametric
+    // curves, (0, 0) otherwise.
+    RyPoint GetFox(double v);
+    // The defaults of a table of values: the start and step as texts (such as
+    // "-10", "pi/6"), the number of rows. From the axis of the independent
+    // variable for explicit functions, from the domain for polar and
+    // parametric curves, from the drawn samples of the first point list when
+    // the function is plotted as points. A step that is not a positive
+    // number gives 13 rows. Start and count select the first point list.
+    QString GetTableOfValuesStart();
+    QString GetTableOfValuesInc() const;
+    int GetTableOfValuesCount();
+    // y on the curve at x: f(x) for y = f(x); for x = f(y) the y with f(y) =
+    // x, within 0.1, found by ten Newton steps from 0. NoYFound for other
+    // kinds, when not valid and when the search fails.
+    double Gety(double x) const;
+    // The entered text in display form with the current values of a, b, c,
+    // d and m put in; unchanged without a constant set.
+    QString GetEnteredString(RyConstantSet* constants) const;
+    QString GetRearrangedString(RyConstantSet* constants) const;
+    // Whether the function uses constant `code` (OP_A to OP_K; any other
+    // code asks for any constant), in its compiled text or its point step.
+    bool ContainsConstant(int code) const;
+    // Sets the use flags again from the parts' execute texts (nothing is
+    // cleared first).
+    void _findconstants();
+    // Whether the function's kind has the variable `code` (OP_X, OP_Y, ...)
+    // as its independent variable; any other code asks whether the kind
+    // has one at all. The flag is not read.
+    bool ContainsVariable(bool flag, int code) const;
+
     // The point list of the active array, an element of pointLists; not owned.
     RyDisplayList* currentPoints = nullptr;
     // The dissected entry and the fourteen kind flags.
@@ -346,6 +454,29 @@ private:
         return m_angleFactor;
     }
     void _setAngleSystem(RyAngleSystem system) const;
+
+    // f(x) of the numeric routines and the slope there, given f(x).
+    double _value(double x) const { return Fox(x, SoftUndefinedNumber).y; }
+    double _slopeFrom(double x, double valueAtX) const;
+    // Walks from x toward the undefined side in `step`s, halving the step at
+    // each undefined try; the last defined place reached.
+    double _edgeOfDefinedPart(double x, double step) const;
+    // The crossing of y = f(x) (`explicitFunction`) and x = g(y)
+    // (`inverseFunction`) near start.
+    static RyPoint _crossingWithInverse(const RyFunction5& explicitFunction, const RyFunction5& inverseFunction,
+                                        RyPoint start);
+    // The entry is typed and not unclassified, and polar or written as
+    // x = f(y).
+    bool _isValidPolarEntry() const;
+    bool _isWrittenInY() const;
+    // Makes `array` (a side array of this function) the one Fox evaluates.
+    void _activateSideArray(RyExecArray& array);
+    // Angle units of the plane in one radian; 1 without a plane.
+    double _anglesPerRadian() const;
+    // The axis of a table of values of an explicit function; null otherwise.
+    const RyAxis5* _tableAxis() const;
+    // The first point list, made currentPoints; null when there is none.
+    const RyDisplayList* _firstPointList();
 
     // The last compile's inputs and results; not carried by copies, which
     // compile in full.
