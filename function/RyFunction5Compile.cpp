@@ -380,13 +380,7 @@ void RyFunction5::_compileEntry(bool in3D)
     relation = OP_EQUAL;
     domain = RyFunctionDomain(); // kinds that read no domain part keep none
     DissectEntered();
-    {
-        // Every part once through the tokenizer, so that the use flags cover
-        // domain and point parts too.
-        RyExecArray scratch;
-        for (const RyFunctionComponent& part : qAsConst(components.items))
-            String2RawExec(part.execute, scratch);
-    }
+    _findconstants(); // the use flags cover domain and point parts too
     execArrays.clear();
     activeExec = nullptr;
     activeExecIndex = -1;
