@@ -145,6 +145,7 @@ private slots:
     void parametricSpace_data();
     void parametricSpace();
     void smallNumbersKeepTheirDigits();
+    void compiledFunctionsServeTheirReaders();
 
     void recompileEqualsFreshCompile_data();
     void recompileEqualsFreshCompile();
@@ -487,6 +488,23 @@ void TestCompile::recompileFollowsItsInputs()
     CAS.clearCache(); // what the library said before is forgotten
     m_f.RegenerateExecs(false);
     QVERIFY(RyMathomaticSession::instance().exchanges() > exchanges);
+}
+
+void TestCompile::compiledFunctionsServeTheirReaders()
+{
+    compile("y<x");
+    QVERIFY(m_f.SatisfiesRelationNoEqual(RyPoint(3, 1), true));
+    QVERIFY(!m_f.SatisfiesRelationNoEqual(RyPoint(1, 3), true));
+
+    compile("r=2");
+    const RyPoint top = m_f.GetPointDispatcher(0, 0, 90);
+    QVERIFY(near(top.x, 0, 1e-9));
+    QVERIFY(near(top.y, 2));
+
+    compile("x=cos(t); y=sin(t)");
+    const RyPoint onCircle = m_f.GetPointDispatcher(0, 0, 90);
+    QVERIFY(near(onCircle.x, 0, 1e-9));
+    QVERIFY(near(onCircle.y, 1));
 }
 
 void TestCompile::implicitRelationIsSolved()
