@@ -22,18 +22,6 @@ RY_ALSO_DECIMAL_COMMA
 namespace
 {
 
-// An entry written with a decimal point as the user types it in the running
-// locale (decimal comma: ";" between coordinates, ":" between parts).
-QString entry(QString text)
-{
-    if (ryDecimalComma()) {
-        text.replace(QLatin1Char(';'), QLatin1Char(':'));
-        text.replace(QLatin1Char(','), QLatin1Char(';'));
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    }
-    return text;
-}
-
 // The postfix array of an execute text (decimal point).
 QVector<RyExec> postfix(const QString& text, bool secondAsFirst = false)
 {
@@ -174,7 +162,7 @@ void TestCompile::init()
 
 void TestCompile::compile(const QString& typed, bool in3D)
 {
-    m_f.options.Entered = entry(typed);
+    m_f.options.Entered = typedInLocale(typed);
     m_f.RegenerateExecs(in3D);
 }
 
@@ -470,7 +458,7 @@ void TestCompile::recompileFollowsItsInputs()
     QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
     m_f.RegenerateExecs(true);
     QCOMPARE(m_f.components.GetType(), FT_SURFACEY);
-    m_f.options.Entered = entry("y=x^3");
+    m_f.options.Entered = typedInLocale("y=x^3");
     m_f.RegenerateExecs(true);
     QCOMPARE(m_f.execArrays[0].execs, postfix("x^(3)"));
 

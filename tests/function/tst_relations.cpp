@@ -27,14 +27,6 @@ RyExecArray raw(const QString& text)
     return array;
 }
 
-// The postfix array of an execute text.
-RyExecArray postfix(const QString& text)
-{
-    RyExecArray array = raw(text);
-    RyFunction5::RawExec2FunctionExec(array, false);
-    return array;
-}
-
 // Kind flags as letters, in the order of RyFunctionComponents (see
 // tst_functionkinds): i p x y z c o t j s S X Y u.
 QString flagLetters(const RyFunctionComponents& c)
@@ -240,8 +232,8 @@ void TestRelations::sidesOfARelation()
     QCOMPARE(array.GetExecuteString(), QString("y=x^(2)"));
     QCOMPARE(left, QString("y"));
     QCOMPARE(right, QString("x^(2)"));
-    QCOMPARE(f.leftSideExec.execs, postfix("y").execs);
-    QCOMPARE(f.rightSideExec.execs, postfix("x^(2)").execs);
+    QCOMPARE(f.leftSideExec.execs, compiledExpression("y").execs);
+    QCOMPARE(f.rightSideExec.execs, compiledExpression("x^(2)").execs);
 }
 
 void TestRelations::sidesDivideAtTheLastSign()
@@ -268,7 +260,7 @@ void TestRelations::sidesWithoutRelation()
     QVERIFY(left.isEmpty());
     QCOMPARE(f.leftSideExec.count(), 0);
     QCOMPARE(right, QString("x^(2)"));
-    QCOMPARE(f.rightSideExec.execs, postfix("x^(2)").execs);
+    QCOMPARE(f.rightSideExec.execs, compiledExpression("x^(2)").execs);
     QCOMPARE(array.GetExecuteString(), QString("x^(2)"));
 }
 
