@@ -235,6 +235,7 @@ struct RyFunction5::_CompiledEntry {
     RyOpCode relation = OP_EQUAL;
     RyOpCode sideRelation = OP_EQUAL;
     RyFunctionDomain domain;
+    bool writesStripped = false; // entries without an expression leave it
     QString stripped;
     bool hasPlusMinus = false;
     bool isValid = false;
@@ -320,6 +321,7 @@ void RyFunction5::_rememberCompile(bool in3D, int casGeneration, int transportFa
     entry->relation = relation;
     entry->sideRelation = sideRelation;
     entry->domain = domain;
+    entry->writesStripped = components.CountType(FC_FIRST) > 0;
     entry->stripped = options.Stripped;
     entry->hasPlusMinus = hasPlusMinus;
     entry->isValid = isValid;
@@ -354,7 +356,8 @@ void RyFunction5::_restoreCompile(const _CompiledEntry& entry)
     relation = entry.relation;
     sideRelation = entry.sideRelation;
     domain = entry.domain;
-    options.Stripped = entry.stripped;
+    if (entry.writesStripped)
+        options.Stripped = entry.stripped;
     hasPlusMinus = entry.hasPlusMinus;
     isValid = entry.isValid;
     bool* const uses[]

@@ -429,10 +429,12 @@ void TestCompile::recompileEqualsFreshCompile()
     m_f.SetActiveExec(m_f.execArrays.size() - 1, true);
     m_f.domain.low = 42;
     m_f.components.SetType(FT_SURFACE, true);
+    m_f.options.Stripped = "read from a document"; // stays where no expression writes it
     m_f.RegenerateExecs(false);
 
     RyFunction5 fresh(&m_plane);
     fresh.options.Entered = m_f.options.Entered;
+    fresh.options.Stripped = "read from a document";
     fresh.RegenerateExecs(false);
     compareCompiles(m_f, fresh);
 }
