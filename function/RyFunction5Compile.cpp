@@ -1,8 +1,9 @@
 // The compile of a function line: from the typed entry to its kind, its
 // postfix arrays, side and denominator arrays, relation and domain. Every
-// paint of a page recompiles every function, so the steps here avoid repeated
-// work: each text goes to the tokenizer once per step, and the algebra
-// library's answers come from its memory of whole command groups.
+// paint of a page recompiles every function, almost always from unchanged
+// inputs: the results of the last compile are kept with what it read and put
+// back while none of that changes, and the algebra library's answers come
+// from the front end's memory of whole command groups.
 
 #include "function/RyFunction5.h"
 
@@ -211,9 +212,10 @@ void RyFunction5::_placeThirdPart(RyExecArray part, bool xGiven, bool yGiven, bo
     SetActiveExec(0, true);
 }
 
-// Everything a compile reads besides the function's own entry and what it
-// leaves in the function. The constant values matter only when the entry
-// uses a constant (domain bounds and cis angles are evaluated with them).
+// What one compile read (the entry, the page's view and angle unit, the
+// locale, the algebra front end's memory, the constants) and what it left in
+// the function. The constant values matter only when the entry uses a
+// constant: domain bounds and cis angles are evaluated with them.
 struct RyFunction5::_CompiledEntry {
     static constexpr int ConstantCount = 6; // a, b, c, d, m, k
 
