@@ -8,7 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // A channel value truncated to an integer and kept in 0..255.
 int _channel(double value)
@@ -139,8 +140,10 @@ QColor colorShadeFromDotProduct(QColor colour, double dot)
 QColor colorGrid(QColor c1, QColor c2, QColor c3, QColor c4, double s, double t)
 {
     auto blend = [](int from, int to, double k) { return _channel(from + (to - from) * k); };
-    const QColor a(blend(c1.red(), c2.red(), s), blend(c1.green(), c2.green(), s), blend(c1.blue(), c2.blue(), s));
-    const QColor b(blend(c3.red(), c4.red(), s), blend(c3.green(), c4.green(), s), blend(c3.blue(), c4.blue(), s));
+    const QColor a(
+        blend(c1.red(), c2.red(), s), blend(c1.green(), c2.green(), s), blend(c1.blue(), c2.blue(), s));
+    const QColor b(
+        blend(c3.red(), c4.red(), s), blend(c3.green(), c4.green(), s), blend(c3.blue(), c4.blue(), s));
     return QColor(blend(a.red(), b.red(), t), blend(a.green(), b.green(), t), blend(a.blue(), b.blue(), t));
 }
 

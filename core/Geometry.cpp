@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 bool _samePoint(const RyPoint& a, const RyPoint& b)
 {

@@ -1,12 +1,14 @@
 #include "core/RyAngleMeasure.h"
 
 #include "core/NumberText.h"
+#include "core/RyEExtendedFraction.h"
 
 #include <QRegularExpression>
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Kept at the ten digits that angle texts have always been converted with.
 constexpr double degreesPerRadian = 57.29577951;
@@ -123,8 +125,11 @@ QString AngleString(double radians, RyAngleMeasureUnit unit, int decimals)
         const double degrees = RyRound(radians * degreesPerRadian, places);
         const double quarters = 4 * degrees;
         if (std::fabs(quarters - std::round(quarters)) <= 1e-5) {
-            // A whole number of quarter degrees: a multiple of pi/720.
-            return RyC(8 * degrees, 0) + QStringLiteral("pi/1440");
+            // A whole number of quarter degrees: an exact multiple of pi/1440,
+            // brought to lowest terms by exact fraction arithmetic.
+            RyEExtendedFraction fraction(RyC(8 * degrees, 0) + QStringLiteral("pi/1440"));
+            fraction.Add(QStringLiteral("0"));
+            return fraction.Get();
         }
         return RyC(RyRound(radians, places), -1) + QStringLiteral("^(rad)");
     }

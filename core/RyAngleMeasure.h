@@ -8,7 +8,8 @@ using RyAngleMeasureUnit = int;
 enum : int { RyAngleDegrees = 0, RyAngleRadians = 1, RyAngleGrads = 2 };
 
 // An angle kept in radians, entered and shown in a unit.
-class RyAngleMeasure {
+class RyAngleMeasure
+{
 public:
     double GetRadian() const { return m_angle; }
     void SetRadian(double radians) { m_angle = radians; }

@@ -1,8 +1,12 @@
 #include "core/RyConstant.h"
 
+#include "core/LoadingGeneration.h"
 #include "core/NumberText.h"
+#include "core/ReadOld.h"
 #include "core/RyConstantSet.h"
 #include "core/RyEExtendedFraction.h"
+
+#include <QDataStream>
 
 #include <limits>
 
@@ -104,4 +108,99 @@ QString RyConstant::highStr() const
     if (!m_set)
         return QString();
     return stepStr(m_set->steps());
+}
+
+static const QString currentTag = QStringLiteral("RyConstant2");
+static const QString previousTag = QStringLiteral("RyConstant");
+
+bool RyConstant::saveTo(QDataStream& stream) const
+{
+    stream << currentTag << m_deltaText << m_valueText << m_savedValueText << m_substitute << m_active
+           << m_name;
+    return stream.status() == QDataStream::Ok;
+}
+
+bool RyConstant::loadFromV5(QDataStream& stream)
+{
+    if (LoadingVersion < 5)
+        return false;
+    QString tag;
+    stream >> tag;
+    QString delta;
+    QString value;
+    QString saved;
+    if (tag == currentTag) {
+        stream >> delta >> value >> saved;
+    } else if (tag == previousTag) {
+        double deltaNumber = 0;
+        double valueNumber = 0;
+        double savedNumber = 0;
+        stream >> deltaNumber >> valueNumber >> savedNumber;
+        delta = RyC(deltaNumber, -1);
+        value = RyC(valueNumber, -1);
+        saved = RyC(savedNumber, -1);
+    } else {
+        // An unknown record: only its tag is read.
+        return stream.status() == QDataStream::Ok;
+    }
+    bool substitute = true;
+    bool active = false;
+    QString name;
+    stream >> substitute >> active >> name;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    m_deltaText = delta;
+    m_valueText = value;
+    m_savedValueText = saved;
+    m_substitute = substitute;
+    m_active = active;
+    m_name = name;
+    return true;
+}
+
+bool RyConstant::loadFromV4(QDataStream& stream)
+{
+    if (LoadingVersion != 4)
+        return false;
+    double ignored = 0;
+    readOld(stream, ignored);
+    readOld(stream, ignored);
+    QString delta;
+    QString value;
+    readOld(stream, delta);
+    readOld(stream, value);
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    m_deltaText = delta;
+    m_valueText = value;
+    // The range centres on the loaded value, not on the value of a new constant.
+    m_savedValueText = value;
+    return true;
+}
+
+bool RyConstant::loadFromV3(QDataStream& stream)
+{
+    if (LoadingVersion != 3)
+        return false;
+    // Nothing of this generation's record reaches the constant.
+    int number = 0;
+    bool flag = false;
+    QString text;
+    double real = 0;
+    readOld(stream, number);
+    readOld(stream, flag);
+    readOld(stream, flag);
+    for (int group = 0; group < 5; ++group) {
+        readOld(stream, text);
+        readOld(stream, real);
+        readOld(stream, flag);
+    }
+    return stream.status() == QDataStream::Ok;
+}
+
+QDataStream& operator>>(QDataStream& stream, RyConstant& constant)
+{
+    if (!constant.loadFromV5(stream) && !constant.loadFromV4(stream))
+        constant.loadFromV3(stream);
+    return stream;
 }

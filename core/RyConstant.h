@@ -3,13 +3,15 @@
 #include <QObject>
 #include <QString>
 
+class QDataStream;
 class RyConstantSet;
 
 // One constant of a graph page (a, b, c, d, m, k or v). Its value, its step
 // (delta) and the saved value around which its range is built are texts, so
 // exact forms such as 1/2 or pi/4 survive. The range is the saved value
 // plus or minus the set's steps times the delta.
-class RyConstant : public QObject {
+class RyConstant : public QObject
+{
     Q_OBJECT
 public:
     // `set` is the owning set (not owned here; may be null for a loose constant).
@@ -61,6 +63,17 @@ public:
     const QString& name() const { return m_name; }
     void setName(const QString& name) { m_name = name; }
 
+    // The record "RyConstant2": delta, value and saved value texts, the
+    // substitute and active flags, the name. False when the stream failed.
+    bool saveTo(QDataStream& stream) const;
+    // Readers of this record and of the records of the two older
+    // generations. Each reads only under its loading generation
+    // (LoadingVersion 5 or more, 4, 3) and returns whether it read; a damaged
+    // record leaves the constant as it was and returns false.
+    bool loadFromV5(QDataStream& stream);
+    bool loadFromV4(QDataStream& stream);
+    bool loadFromV3(QDataStream& stream);
+
 private:
     QString m_valueText;
     QString m_deltaText;
@@ -77,3 +90,7 @@ private:
     mutable double m_parsedValue = 0.0;
     mutable bool m_parsed = false;
 };
+
+// The record of the loading generation: the present one from generation 5
+// on, the generation-4 record under 4, else the generation-3 record.
+QDataStream& operator>>(QDataStream& stream, RyConstant& constant);

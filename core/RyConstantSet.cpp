@@ -1,12 +1,16 @@
 #include "core/RyConstantSet.h"
 
+#include "core/LoadingGeneration.h"
 #include "core/RyConstant.h"
 #include "core/RyVariable.h"
+
+#include <QDataStream>
 
 #include <limits>
 
 static const char* const constantNames[RyConstantSet::ConstantCount] = { "a", "b", "c", "d", "m", "k", "v" };
-static const char* const variableNames[RyConstantSet::VariableCount] = { "x", "y", "z", "r", "t", "th", "ph" };
+static const char* const variableNames[RyConstantSet::VariableCount]
+    = { "x", "y", "z", "r", "t", "th", "ph" };
 
 // Timer intervals in milliseconds for the speeds 1 to 8; any other speed runs at 250.
 static const int speedIntervals[8] = { 750, 500, 375, 250, 175, 100, 50, 25 };
@@ -210,4 +214,69 @@ void RyConstantSet::animateTimer()
         animated->autoIncrement(m_reverse);
 
     emit animateTick(m_animatedName);
+}
+
+// Only a, b, c, d and m are stored.
+static const int storedConstants = 5;
+
+bool RyConstantSet::saveTo(QDataStream& stream) const
+{
+    stream << QStringLiteral("RyConstantSet");
+    for (int i = 0; i < storedConstants; ++i)
+        m_constants[i]->saveTo(stream);
+    stream << qint32(m_counter) << m_countingDown << m_familyFade << qint32(m_speed) << qint32(m_steps)
+           << m_reverse << m_graded << qint32(m_familyIndex) << m_animatedName;
+    return stream.status() == QDataStream::Ok;
+}
+
+bool RyConstantSet::loadFromV5(QDataStream& stream)
+{
+    if (LoadingVersion < 5)
+        return false;
+    QString tag;
+    stream >> tag;
+    for (int i = 0; i < storedConstants; ++i)
+        stream >> *m_constants[i];
+    qint32 counter = 0;
+    bool countingDown = false;
+    double familyFade = 0;
+    qint32 speed = 0;
+    qint32 steps = 0;
+    bool reverse = false;
+    bool graded = false;
+    qint32 familyIndex = 0;
+    QString animatedName;
+    stream >> counter >> countingDown >> familyFade >> speed >> steps >> reverse >> graded >> familyIndex
+        >> animatedName;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    m_counter = counter;
+    m_countingDown = countingDown;
+    m_familyFade = familyFade;
+    m_speed = speed;
+    m_steps = steps;
+    m_reverse = reverse;
+    m_graded = graded;
+    m_familyIndex = familyIndex;
+    m_animatedName = animatedName;
+    return true;
+}
+
+bool RyConstantSet::_loadConstants(QDataStream& stream, int generation)
+{
+    if (LoadingVersion != generation)
+        return false;
+    for (int i = 0; i < storedConstants; ++i)
+        stream >> *m_constants[i];
+    return stream.status() == QDataStream::Ok;
+}
+
+bool RyConstantSet::loadFromV4(QDataStream& stream)
+{
+    return _loadConstants(stream, 4);
+}
+
+bool RyConstantSet::loadFromV3(QDataStream& stream)
+{
+    return _loadConstants(stream, 3);
 }

@@ -4,13 +4,15 @@
 #include <QString>
 #include <QTimer>
 
+class QDataStream;
 class RyConstant;
 class RyVariable;
 
 // The constants a, b, c, d, m, k, v and the variables x, y, z, r, t, th, ph
 // of one graph page, with the animation that steps one of them on a timer.
 // At every step the set signals animateTick with the animated name.
-class RyConstantSet : public QObject {
+class RyConstantSet : public QObject
+{
     Q_OBJECT
 public:
     static constexpr int ConstantCount = 7;
@@ -75,6 +77,18 @@ public:
     static QString neverAnimatedName() { return QString(QChar(0xFFFF)); }
     static QString stoppedName() { return QString(QChar(0x00FF)); }
 
+    // The record "RyConstantSet": the constants a, b, c, d and m, then the
+    // animation settings and the animated name. The constants k and v and the
+    // variables are not stored. False when the stream failed.
+    bool saveTo(QDataStream& stream) const;
+    // Readers of this record (LoadingVersion 5 or more) and of the two older
+    // generations (exactly 4 or 3, the constants only). Each returns whether
+    // it read; a damaged record keeps the set's own settings and returns
+    // false. Reading neither starts an animation nor stops a running one.
+    bool loadFromV5(QDataStream& stream);
+    bool loadFromV4(QDataStream& stream);
+    bool loadFromV3(QDataStream& stream);
+
 signals:
     void animateTick(const QString& name);
 
@@ -85,6 +99,7 @@ public slots:
 
 private:
     void _start(const QString& name);
+    bool _loadConstants(QDataStream& stream, int generation);
     void _stepConstant(RyConstant* constant);
     void _stepVolume(RyConstant* volume);
 

@@ -8,7 +8,8 @@ class RyConstantSet;
 // 'pi/4' gives 'pi/2') and decimal arithmetic otherwise, so that steps like
 // pi/4 stay exact. Get() can show the value, read as hours, as a time of day.
 // A small value object: set the text and flags, apply operations, read Get().
-class RyEExtendedFraction {
+class RyEExtendedFraction
+{
 public:
     RyEExtendedFraction() = default;
     explicit RyEExtendedFraction(const QString& value)

@@ -5,7 +5,8 @@
 // A drawing scale such as 1:100: real-world length per drawing length, shown
 // in a real-world unit. Unit codes: 1 mm, 2 cm, 3 pt, 4 inch, 5 none, 6 m,
 // 7 km, 8 feet, 9 yd, 10 mi; other codes convert with 1 and have no text.
-class RyGlobalScale {
+class RyGlobalScale
+{
 public:
     // Takes "a:b" or "a/b" with both numbers non-zero (factor b / a); any
     // other text changes nothing. Returns whether the text was taken.

@@ -10,7 +10,7 @@ double RyLineDefinition::length() const
 QDebug operator<<(QDebug debug, const RyLineDefinition& line)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "RyLineDefinition(" << line.start.x() << ", " << line.start.y() << " -> " << line.end.x()
-                    << ", " << line.end.y() << ')';
+    debug.nospace() << "RyLineDefinition(" << line.start.x() << ", " << line.start.y() << " -> "
+                    << line.end.x() << ", " << line.end.y() << ')';
     return debug;
 }

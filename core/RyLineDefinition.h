@@ -5,10 +5,15 @@
 #include <QPointF>
 
 // A segment given by its two end points (plain coordinate pairs).
-class RyLineDefinition {
+class RyLineDefinition
+{
 public:
     RyLineDefinition() = default;
-    RyLineDefinition(const QPointF& startPoint, const QPointF& endPoint) : start(startPoint), end(endPoint) { }
+    RyLineDefinition(const QPointF& startPoint, const QPointF& endPoint)
+        : start(startPoint)
+        , end(endPoint)
+    {
+    }
 
     double length() const;
 

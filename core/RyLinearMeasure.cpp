@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Hundredths of a millimetre in one point, kept at the ten decimals documents
 // have always been converted with (not 2540 / 72).
@@ -71,7 +72,7 @@ bool RyLinearMeasure::Set(QString text)
         unit = 3;
         _removeCharacters(text, QStringLiteral("pt"));
     } else if (unitText == QLatin1String("'") || unitText == QLatin1String("\"")
-               || unitText == QLatin1String("inch") || unitText == QLatin1String("in")) {
+        || unitText == QLatin1String("inch") || unitText == QLatin1String("in")) {
         unit = 4;
         _removeCharacters(text, QStringLiteral("inch\"'"));
     } else {

@@ -9,9 +9,14 @@
 // `unit` is the unit the length is entered and shown in; `defaultUnit` is the
 // one assumed for a bare number. Owners set both directly; pens and dialogs
 // use 3 so that a bare number counts as points.
-class RyLinearMeasure {
+class RyLinearMeasure
+{
 public:
-    explicit RyLinearMeasure(int unitAndDefault = 1) : unit(unitAndDefault), defaultUnit(unitAndDefault) { }
+    explicit RyLinearMeasure(int unitAndDefault = 1)
+        : unit(unitAndDefault)
+        , defaultUnit(unitAndDefault)
+    {
+    }
 
     // Reads a number with an optional unit; the unit becomes the one found,
     // else the default unit. Returns false when the number cannot be read: the

@@ -1,11 +1,13 @@
 #include "core/RyPen.h"
 
+#include "core/GuardedRead.h"
 #include "core/NumberText.h"
 #include "core/RyLinearMeasure.h"
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Halves round away from zero.
 double _quarterPoints(double width)
@@ -20,18 +22,21 @@ RyPen::RyPen()
     setWidthF(QStringLiteral("1pt"));
 }
 
-RyPen::RyPen(const QPen& pen) : m_pen(pen)
+RyPen::RyPen(const QPen& pen)
+    : m_pen(pen)
 {
     m_points = m_pen.widthF() * 72 / m_resolution;
     setStringFromWidth();
 }
 
-RyPen::RyPen(const QColor& colour) : m_pen(colour)
+RyPen::RyPen(const QColor& colour)
+    : m_pen(colour)
 {
     setPointSizeFromQPenSize();
 }
 
-RyPen::RyPen(Qt::PenStyle style) : m_pen(style)
+RyPen::RyPen(Qt::PenStyle style)
+    : m_pen(style)
 {
     setPointSizeFromQPenSize();
 }
@@ -112,7 +117,7 @@ QDataStream& operator>>(QDataStream& stream, RyPen& pen)
     QPen qpen;
     double points = 0;
     QString text;
-    stream >> qpen >> points >> text;
+    ryReadPen(stream, qpen) >> points >> text;
     qDebug() << "RyPen operator>>" << points << text;
 
     if (stream.status() != QDataStream::Ok || std::isnan(points)) {

@@ -16,7 +16,8 @@
 // Construction from a toolkit pen, colour or style and assignment from a
 // toolkit pen go the other way: the points come from the toolkit width, which
 // is left as it came.
-class RyPen {
+class RyPen
+{
 public:
     // Solid black, 1 point, "1pt".
     RyPen();

@@ -1,5 +1,7 @@
 #include "core/RyPenBrush.h"
 
+#include "core/GuardedRead.h"
+
 QDataStream& operator<<(QDataStream& stream, const RyPenBrush& pen)
 {
     return stream << static_cast<const RyPen&>(pen) << pen.brush;
@@ -8,9 +10,15 @@ QDataStream& operator<<(QDataStream& stream, const RyPenBrush& pen)
 QDataStream& operator>>(QDataStream& stream, RyPenBrush& pen)
 {
     QBrush brush;
-    stream >> static_cast<RyPen&>(pen) >> brush;
-    if (stream.status() != QDataStream::Ok)
-        brush = RyPenBrush().brush;
+    stream >> static_cast<RyPen&>(pen);
+    ryReadBrush(stream, brush);
+    if (stream.status() != QDataStream::Ok) {
+        // A damaged record gives the default pen and brush.
+        const bool highlight = pen.highlight;
+        pen = RyPenBrush();
+        pen.highlight = highlight;
+        return stream;
+    }
     pen.brush = brush;
     return stream;
 }

@@ -9,9 +9,13 @@
 
 // A pen with a fill: by default the default pen and a solid light grey brush.
 // The highlight flag is not streamed.
-class RyPenBrush : public RyPen {
+class RyPenBrush : public RyPen
+{
 public:
-    RyPenBrush() : brush(QColor(QStringLiteral("lightgray")), Qt::SolidPattern) { }
+    RyPenBrush()
+        : brush(QColor(QStringLiteral("lightgray")), Qt::SolidPattern)
+    {
+    }
 
     bool operator==(const RyPenBrush& other) const
     {

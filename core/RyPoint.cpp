@@ -1,5 +1,7 @@
 #include "core/RyPoint.h"
 
+#include "core/ReadOld.h"
+
 #include <cmath>
 
 double DistanceBetweenPoints(const RyPoint& a, const RyPoint& b)
@@ -22,4 +24,11 @@ QDebug operator<<(QDebug debug, const RyPoint& point)
     QDebugStateSaver saver(debug);
     debug.nospace() << "RyPoint(" << point.x << ", " << point.y << ')';
     return debug;
+}
+
+bool RyPoint::loadAsV4(QDataStream& stream)
+{
+    readOld(stream, x);
+    readOld(stream, y);
+    return true;
 }

@@ -11,12 +11,37 @@
 //
 // rx and ry are bound to this object's own x and y; copying copies the
 // values only, never the binding.
-class RyPoint {
+class RyPoint
+{
 public:
-    RyPoint() : x(0), y(0), rx(x), ry(y) { }
-    RyPoint(double px, double py) : x(px), y(py), rx(x), ry(y) { }
-    RyPoint(const QPointF& point) : x(point.x()), y(point.y()), rx(x), ry(y) { }
-    RyPoint(const RyPoint& other) : x(other.x), y(other.y), rx(x), ry(y) { }
+    RyPoint()
+        : x(0)
+        , y(0)
+        , rx(x)
+        , ry(y)
+    {
+    }
+    RyPoint(double px, double py)
+        : x(px)
+        , y(py)
+        , rx(x)
+        , ry(y)
+    {
+    }
+    RyPoint(const QPointF& point)
+        : x(point.x())
+        , y(point.y())
+        , rx(x)
+        , ry(y)
+    {
+    }
+    RyPoint(const RyPoint& other)
+        : x(other.x)
+        , y(other.y)
+        , rx(x)
+        , ry(y)
+    {
+    }
     RyPoint& operator=(const RyPoint& other)
     {
         x = other.x;
@@ -43,6 +68,10 @@ public:
         return *this;
     }
 
+    // The two coordinates as doubles of the older archive layout (0 where the
+    // data ends). Always true.
+    bool loadAsV4(QDataStream& stream);
+
     bool operator==(const RyPoint& other) const { return x == other.x && y == other.y; }
     bool operator!=(const RyPoint& other) const { return !(*this == other); }
 
@@ -53,7 +82,10 @@ public:
 };
 
 // Orders by x alone: points with equal x are equivalent.
-inline bool operator<(const RyPoint& a, const RyPoint& b) { return a.x < b.x; }
+inline bool operator<(const RyPoint& a, const RyPoint& b)
+{
+    return a.x < b.x;
+}
 
 double DistanceBetweenPoints(const RyPoint& a, const RyPoint& b);
 

@@ -11,12 +11,45 @@
 //
 // rx, ry and rz are bound to this object's own x, y and z; copying copies the
 // values only, never the binding.
-class RyPoint3D {
+class RyPoint3D
+{
 public:
-    RyPoint3D() : x(0), y(0), z(0), rx(x), ry(y), rz(z) { }
-    RyPoint3D(double px, double py, double pz) : x(px), y(py), z(pz), rx(x), ry(y), rz(z) { }
-    RyPoint3D(const RyVector3D& v) : x(v.x), y(v.y), z(v.z), rx(x), ry(y), rz(z) { }
-    RyPoint3D(const RyPoint3D& other) : x(other.x), y(other.y), z(other.z), rx(x), ry(y), rz(z) { }
+    RyPoint3D()
+        : x(0)
+        , y(0)
+        , z(0)
+        , rx(x)
+        , ry(y)
+        , rz(z)
+    {
+    }
+    RyPoint3D(double px, double py, double pz)
+        : x(px)
+        , y(py)
+        , z(pz)
+        , rx(x)
+        , ry(y)
+        , rz(z)
+    {
+    }
+    RyPoint3D(const RyVector3D& v)
+        : x(v.x)
+        , y(v.y)
+        , z(v.z)
+        , rx(x)
+        , ry(y)
+        , rz(z)
+    {
+    }
+    RyPoint3D(const RyPoint3D& other)
+        : x(other.x)
+        , y(other.y)
+        , z(other.z)
+        , rx(x)
+        , ry(y)
+        , rz(z)
+    {
+    }
     RyPoint3D& operator=(const RyPoint3D& other)
     {
         x = other.x;

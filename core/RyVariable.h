@@ -6,7 +6,8 @@
 // One variable of a graph page (x, y, z, r, t, th or ph): the value that the
 // variable controls show and move, the range they move it in, and how the
 // functions driven by it are shown.
-class RyVariable : public QObject {
+class RyVariable : public QObject
+{
     Q_OBJECT
 public:
     RyVariable();

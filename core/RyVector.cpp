@@ -1,11 +1,13 @@
 #include "core/RyVector.h"
 
 #include "core/NumberText.h"
+#include "core/ReadOld.h"
 #include "core/RyPoint.h"
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // A full turn as the angle arithmetic has always used it (truncated).
 constexpr double fullTurn = 6.283185307;
@@ -111,4 +113,11 @@ QDebug operator<<(QDebug debug, const RyVector& vector)
     QDebugStateSaver saver(debug);
     debug.nospace() << "RyVector(" << vector.dx << ", " << vector.dy << ')';
     return debug;
+}
+
+bool RyVector::loadAsV4(QDataStream& stream)
+{
+    readOld(stream, dx);
+    readOld(stream, dy);
+    return true;
 }

@@ -15,11 +15,30 @@ class RyPoint;
 //
 // rdx and rdy are bound to this object's own dx and dy; copying copies the
 // values only, never the binding.
-class RyVector {
+class RyVector
+{
 public:
-    RyVector() : dx(0), dy(0), rdx(dx), rdy(dy) { }
-    RyVector(double x, double y) : dx(x), dy(y), rdx(dx), rdy(dy) { }
-    RyVector(const RyVector& other) : dx(other.dx), dy(other.dy), rdx(dx), rdy(dy) { }
+    RyVector()
+        : dx(0)
+        , dy(0)
+        , rdx(dx)
+        , rdy(dy)
+    {
+    }
+    RyVector(double x, double y)
+        : dx(x)
+        , dy(y)
+        , rdx(dx)
+        , rdy(dy)
+    {
+    }
+    RyVector(const RyVector& other)
+        : dx(other.dx)
+        , dy(other.dy)
+        , rdx(dx)
+        , rdy(dy)
+    {
+    }
     RyVector& operator=(const RyVector& other)
     {
         dx = other.dx;
@@ -43,6 +62,10 @@ public:
     // rectangle's edges: the start towards the right edge, the end towards the
     // left edge. A vector along an axis gives p twice.
     RyLineDefinition ConstrainedAdd(const RyPoint& p, const QRect& rect) const;
+
+    // The two coordinates as doubles of the older archive layout (0 where the
+    // data ends). Always true.
+    bool loadAsV4(QDataStream& stream);
 
     bool operator==(const RyVector& other) const { return dx == other.dx && dy == other.dy; }
     bool operator!=(const RyVector& other) const { return !(*this == other); }

@@ -8,11 +8,36 @@
 //
 // rx, ry and rz are bound to this object's own x, y and z; copying copies the
 // values only, never the binding.
-class RyVector3D {
+class RyVector3D
+{
 public:
-    RyVector3D() : x(0), y(0), z(0), rx(x), ry(y), rz(z) { }
-    RyVector3D(double vx, double vy, double vz) : x(vx), y(vy), z(vz), rx(x), ry(y), rz(z) { }
-    RyVector3D(const RyVector3D& other) : x(other.x), y(other.y), z(other.z), rx(x), ry(y), rz(z) { }
+    RyVector3D()
+        : x(0)
+        , y(0)
+        , z(0)
+        , rx(x)
+        , ry(y)
+        , rz(z)
+    {
+    }
+    RyVector3D(double vx, double vy, double vz)
+        : x(vx)
+        , y(vy)
+        , z(vz)
+        , rx(x)
+        , ry(y)
+        , rz(z)
+    {
+    }
+    RyVector3D(const RyVector3D& other)
+        : x(other.x)
+        , y(other.y)
+        , z(other.z)
+        , rx(x)
+        , ry(y)
+        , rz(z)
+    {
+    }
     RyVector3D& operator=(const RyVector3D& other)
     {
         x = other.x;

@@ -10,18 +10,18 @@
 #include <cmath>
 #include <limits>
 
-const int RyEquationPrimes[169] = {
-    2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67, 71, 73, 79, 83, 89, 97,
-    101, 103, 107, 109, 113, 127, 131, 137, 139, 149, 151, 157, 163, 167, 173, 179, 181, 191, 193, 197, 199,
-    211, 223, 227, 229, 233, 239, 241, 251, 257, 263, 269, 271, 277, 281, 283, 293, 307, 311, 313, 317, 331,
-    337, 347, 349, 353, 359, 367, 373, 379, 383, 389, 397, 401, 409, 419, 421, 431, 433, 439, 443, 449, 457,
-    461, 463, 467, 479, 487, 491, 499, 503, 509, 521, 523, 541, 547, 557, 563, 569, 571, 577, 587, 593, 599,
-    601, 607, 613, 617, 619, 631, 641, 643, 647, 653, 659, 661, 673, 677, 683, 691, 701, 709, 719, 727, 733,
-    739, 743, 751, 757, 761, 769, 773, 787, 797, 809, 811, 821, 823, 827, 829, 839, 853, 857, 859, 863, 877,
-    881, 883, 887, 907, 911, 919, 929, 937, 941, 947, 953, 967, 971, 977, 983, 991, 997, 32673
-};
+const int RyEquationPrimes[169] = { 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53, 59, 61, 67,
+    71, 73, 79, 83, 89, 97, 101, 103, 107, 109, 113, 127, 131, 137, 139, 149, 151, 157, 163, 167, 173, 179,
+    181, 191, 193, 197, 199, 211, 223, 227, 229, 233, 239, 241, 251, 257, 263, 269, 271, 277, 281, 283, 293,
+    307, 311, 313, 317, 331, 337, 347, 349, 353, 359, 367, 373, 379, 383, 389, 397, 401, 409, 419, 421, 431,
+    433, 439, 443, 449, 457, 461, 463, 467, 479, 487, 491, 499, 503, 509, 521, 523, 541, 547, 557, 563, 569,
+    571, 577, 587, 593, 599, 601, 607, 613, 617, 619, 631, 641, 643, 647, 653, 659, 661, 673, 677, 683, 691,
+    701, 709, 719, 727, 733, 739, 743, 751, 757, 761, 769, 773, 787, 797, 809, 811, 821, 823, 827, 829, 839,
+    853, 857, 859, 863, 877, 881, 883, 887, 907, 911, 919, 929, 937, 941, 947, 953, 967, 971, 977, 983, 991,
+    997, 32673 };
 
-namespace {
+namespace
+{
 
 // Factor letters of one part of a typed number, as bits.
 enum FactorBit : unsigned {
@@ -60,17 +60,30 @@ void scanPart(const QChar* text, int begin, int end, bool typed, ScannedPart& pa
                 u = QChar::toLower(u);
         }
         switch (u) {
-        case 'a': part.factors |= ABit; continue;
-        case 'b': part.factors |= BBit; continue;
-        case 'c': part.factors |= CBit; continue;
-        case 'd': part.factors |= DBit; continue;
-        case 'e': part.factors |= EBit; continue;
-        case 'm': part.factors |= MBit; continue;
+        case 'a':
+            part.factors |= ABit;
+            continue;
+        case 'b':
+            part.factors |= BBit;
+            continue;
+        case 'c':
+            part.factors |= CBit;
+            continue;
+        case 'd':
+            part.factors |= DBit;
+            continue;
+        case 'e':
+            part.factors |= EBit;
+            continue;
+        case 'm':
+            part.factors |= MBit;
+            continue;
         case 'p':
             part.factors |= PiBit;
             ++i; // the "i" of "pi", whatever it is
             continue;
-        default: part.kept.append(u < 128 ? static_cast<char>(u) : '\x01');
+        default:
+            part.kept.append(u < 128 ? static_cast<char>(u) : '\x01');
         }
     }
 }
@@ -199,8 +212,8 @@ double evaluate(const QString& text, RyConstantSet* set, bool typed)
     ScannedPart denominator;
     scanText(text, typed, numerator, denominator);
     const long double top = factorProduct(numerator.factors, set) * partDecimal(numerator);
-    const long double bottom = static_cast<long double>(partDecimal(denominator))
-        * factorProduct(denominator.factors, set);
+    const long double bottom
+        = static_cast<long double>(partDecimal(denominator)) * factorProduct(denominator.factors, set);
     return static_cast<double>(top / bottom);
 }
 
@@ -241,7 +254,8 @@ void SimplifyFraction(ExtFraction& fraction)
 {
     const bool negative = fraction.numerator < 0;
     // The magnitude as unsigned, so that the most negative numerator has one.
-    quint64 n = negative ? 0 - static_cast<quint64>(fraction.numerator) : static_cast<quint64>(fraction.numerator);
+    quint64 n
+        = negative ? 0 - static_cast<quint64>(fraction.numerator) : static_cast<quint64>(fraction.numerator);
     qint64 d = fraction.denominator;
     if (n == 0 && d == 0)
         return; // every prime divides both: nothing to reduce

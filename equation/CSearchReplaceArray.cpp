@@ -174,10 +174,11 @@ void CSearchReplaceArray::replaceAll(QString& text) const
     }
 }
 
-CSREntry CSearchReplaceArray::at(int slot) const
+const CSREntry& CSearchReplaceArray::at(int slot) const
 {
+    static const CSREntry none;
     if (slot < 0 || slot >= Capacity)
-        return CSREntry();
+        return none;
     return d.constData()->entries[static_cast<size_t>(slot)];
 }
 

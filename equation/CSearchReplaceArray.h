@@ -77,7 +77,8 @@ public:
     int count() const { return d->count; }
     int capacity() const { return Capacity; }
     // Slot 0 to 199, counted or not; an empty entry outside that range.
-    CSREntry at(int slot) const;
+    // Valid until the table changes.
+    const CSREntry& at(int slot) const;
 
 private:
     struct Data : QSharedData {

@@ -8,7 +8,8 @@
 
 using namespace RyETypeset;
 
-namespace {
+namespace
+{
 
 int bracketHeight(RyESize inner, int fallbackHeight)
 {
@@ -24,7 +25,8 @@ QSize RyEDivideRender::GetExtent(QPainter* painter, RyESize inner, int fallbackH
     return QSize(RyPixel(inner.width + 0.5 * h), descent + h);
 }
 
-int RyEDivideRender::Draw(QPainter* painter, int x, int y, RyESize inner, int fallbackHeight, const RyEOptions&)
+int RyEDivideRender::Draw(
+    QPainter* painter, int x, int y, RyESize inner, int fallbackHeight, const RyEOptions&)
 {
     const int h = bracketHeight(inner, fallbackHeight);
     if (isActive(painter)) {

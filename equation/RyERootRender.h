@@ -9,7 +9,8 @@ class RyEOptions;
 
 // The radical sign around a radicand of a given extent: a hook, a rising
 // stroke and the bar over the radicand. Sizes in device pixels; no state.
-class RyERootRender {
+class RyERootRender
+{
 public:
     // Width and height of the sign with the radicand in it, measured in the
     // painter's current font (its descent gives the room below the hook).

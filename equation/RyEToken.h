@@ -99,7 +99,8 @@ public:
     // The token's font and colour: the span format's or the options' font,
     // made smaller by the nesting levels when `shrink` is set, then styled by
     // the token's class. Never struck out, never underlined.
-    RyFontColor _fontColor(const RyEOptions& options, const QList<RyFontColor>& spanFormats, bool shrink) const;
+    RyFontColor _fontColor(
+        const RyEOptions& options, const QList<RyFontColor>& spanFormats, bool shrink) const;
     // Puts the token's font, pen (the general pen, 1/16 of the point size
     // wide, 1/8 with a thick vinculum, in the token's colour) and a solid
     // brush of that colour on the painter; nothing on an inactive painter.

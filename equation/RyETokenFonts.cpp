@@ -12,7 +12,8 @@
 
 #include <algorithm>
 
-namespace RyETypeset {
+namespace RyETypeset
+{
 
 bool isActive(const QPainter* painter)
 {
@@ -31,10 +32,17 @@ QFontMetrics metrics(const QPainter* painter, const QFont& font)
     return QFontMetrics(font);
 }
 
+void setFamily(QFont& font, const QString& family)
+{
+    font.setFamily(family);
+    if (!font.families().isEmpty())
+        font.setFamilies(QStringList());
+}
+
 QFont measuringFont(QFont font)
 {
     if (font.family() == QLatin1String("Cambria Math"))
-        font.setFamily(QStringLiteral("Cambria"));
+        setFamily(font, QStringLiteral("Cambria"));
     return font;
 }
 
@@ -65,7 +73,8 @@ double pointSize(const QFont& font)
 
 using namespace RyETypeset;
 
-RyFontColor RyEToken::_fontColor(const RyEOptions& options, const QList<RyFontColor>& spanFormats, bool shrink) const
+RyFontColor RyEToken::_fontColor(
+    const RyEOptions& options, const QList<RyFontColor>& spanFormats, bool shrink) const
 {
     RyFontColor result { options.Font, options.FontColor };
     const bool hasSpan = formatIndex >= 0 && formatIndex < spanFormats.size();
@@ -77,12 +86,13 @@ RyFontColor RyEToken::_fontColor(const RyEOptions& options, const QList<RyFontCo
     QFont& font = result.font;
     if (shrink) {
         scaleFont(font, 1 - std::min(fractionLevel, options.FracLevelMax) * options.FracLevelRatio);
-        scaleFont(font, 1 - std::min(powerParamLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
+        scaleFont(
+            font, 1 - std::min(powerParamLevel, double(options.PowerLevelMax)) * options.PowerLevelRatio);
     }
 
     const auto symbolFont = [&font] {
         QFont symbol = font;
-        symbol.setFamily(QStringLiteral("Cambria Math"));
+        setFamily(symbol, QStringLiteral("Cambria Math"));
         return symbol;
     };
     const bool ownClass = !options.UseOneFont && !hasSpan; // class fonts and colours apply
@@ -97,14 +107,14 @@ RyFontColor RyEToken::_fontColor(const RyEOptions& options, const QList<RyFontCo
     case TK_FUNCTION:
         style(options.FunctionsBold, options.FunctionsItalic);
         if (ownClass && !options.FunctionFont.isEmpty())
-            font.setFamily(options.FunctionFont);
+            setFamily(font, options.FunctionFont);
         if (ownClass)
             result.color = options.FunctionColor;
         break;
     case TK_UNIT:
         style(options.UnitsBold, options.UnitsItalic);
         if (ownClass && !options.UnitsFont.isEmpty())
-            font.setFamily(options.UnitsFont);
+            setFamily(font, options.UnitsFont);
         if (ownClass)
             result.color = options.UnitColor;
         break;
@@ -118,7 +128,7 @@ RyFontColor RyEToken::_fontColor(const RyEOptions& options, const QList<RyFontCo
         // An italic "Cambria" reads poorly as a variable; a serif italic is
         // used instead.
         if (options.VariablesItalic && font.family().left(7) == QLatin1String("Cambria"))
-            font.setFamily(QStringLiteral("Times New Roman"));
+            setFamily(font, QStringLiteral("Times New Roman"));
         style(options.VariablesBold, options.VariablesItalic);
         if (ownClass)
             result.color = options.VariableColor;
@@ -154,7 +164,8 @@ RyFontColor RyEToken::_fontColor(const RyEOptions& options, const QList<RyFontCo
         break;
     case TK_CODEDRAW2:
         if (shrink
-            && (text == QLatin1String("sigma") || text == QLatin1String("sum") || text == QLatin1String("product")))
+            && (text == QLatin1String("sigma") || text == QLatin1String("sum")
+                || text == QLatin1String("product")))
             scaleFont(font, 3);
         break;
     default:
@@ -164,7 +175,8 @@ RyFontColor RyEToken::_fontColor(const RyEOptions& options, const QList<RyFontCo
     return result;
 }
 
-void RyEToken::SelectGUI(QPainter* painter, const RyEOptions& options, const QList<RyFontColor>& spanFormats) const
+void RyEToken::SelectGUI(
+    QPainter* painter, const RyEOptions& options, const QList<RyFontColor>& spanFormats) const
 {
     if (!isActive(painter))
         return;

@@ -12,10 +12,10 @@
 #include "equation/RyEToken.h"
 #include "equation/RyETokenFactory.h"
 
-namespace {
+namespace
+{
 
-template <class Pass>
-void forEachChildList(RyEToken* token, Pass pass)
+template <class Pass> void forEachChildList(RyEToken* token, Pass pass)
 {
     if (!token)
         return;
@@ -92,8 +92,9 @@ void RyETokenList::ApplyModifiers(RyETokenFactory* factory)
                 RemoveAt(p - 1);
                 examined = p - 1;
             } else if (mark->text == QLatin1String("_")
-                       && (beforeType == TK_NUMBER || (beforeType == TK_QUOTED && before->text == QLatin1String(".")))
-                       && afterType == TK_NUMBER) {
+                && (beforeType == TK_NUMBER
+                    || (beforeType == TK_QUOTED && before->text == QLatin1String(".")))
+                && afterType == TK_NUMBER) {
                 // The bar over recurring digits: "0.1_6".
                 mark->firstList.RemoveAll();
                 mark->firstList.Add(GetAt(p + 1));
@@ -153,7 +154,8 @@ void RyETokenList::FindCombPerm()
             && (token->text == QLatin1String("C") || token->text == QLatin1String("P"))) {
             const RyETokenTypes right = TokenAt(k + 1);
             const RyETokenTypes left = TokenAt(k - 1);
-            const bool rightFits = right == TK_NUMBER || right == TK_OPEN || isLowerCaseVariable(*this, k + 1);
+            const bool rightFits
+                = right == TK_NUMBER || right == TK_OPEN || isLowerCaseVariable(*this, k + 1);
             const bool leftFits = left == TK_NUMBER || left == TK_CLOSE || isLowerCaseVariable(*this, k - 1);
             if (rightFits && leftFits) {
                 if (token->text == QLatin1String("C"))
@@ -169,7 +171,8 @@ void RyETokenList::FindCombPerm()
 void RyETokenList::FindNegativeNumbers()
 {
     // The reduced parse leaves the minus as raw text.
-    if (count() >= 2 && (TokenAt(0) == TK_SUBTRACT || (TokenAt(0) == TK_RAW && InfoAt(0) == QLatin1String("-")))
+    if (count() >= 2
+        && (TokenAt(0) == TK_SUBTRACT || (TokenAt(0) == TK_RAW && InfoAt(0) == QLatin1String("-")))
         && TokenAt(1) == TK_NUMBER) {
         joinMinus(GetAt(1));
         RemoveAt(0);

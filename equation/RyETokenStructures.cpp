@@ -16,7 +16,8 @@
 
 using namespace RyETypeset;
 
-namespace {
+namespace
+{
 
 // Gap between a built-up fraction's bar and its parts, and between the rows
 // of a column, in pixels; the FractionGap option is for small fractions.
@@ -29,7 +30,8 @@ RyESize measure(RyETokenList& list, const RyETypesetContext& context)
 
 void draw(RyETokenList& list, int x, int y, const RyETypesetContext& context)
 {
-    list.Draw(context.painter, x, y, context.options, context.factory, context.spanFormats, *context.strikeOut);
+    list.Draw(
+        context.painter, x, y, context.options, context.factory, context.spanFormats, *context.strikeOut);
 }
 
 // An empty part of a fraction or column is measured as one average
@@ -124,7 +126,8 @@ void RyEToken::_drawFraction(int x, int y, const RyETypesetContext& context)
 {
     const RyESize n = firstList.extent;
     const RyESize d = secondList.extent.height == 0 ? n : secondList.extent;
-    draw(firstList, x + (extent.width - n.width) / 2, y + extent.align - d.height - n.align - 2 * FixedGap, context);
+    draw(firstList, x + (extent.width - n.width) / 2, y + extent.align - d.height - n.align - 2 * FixedGap,
+        context);
     draw(secondList, x + (extent.width - d.width) / 2, y + extent.align - d.align, context);
     SelectGUI(context.painter, context.options, context.spanFormats);
     if (isActive(context.painter)) {
@@ -150,7 +153,8 @@ void RyEToken::_drawSmallFraction(int x, int y, const RyETypesetContext& context
     const RyESize n = firstList.extent;
     const RyESize d = secondList.extent.height == 0 ? n : secondList.extent;
     const double gap = 0.3 * context.options.FractionGap;
-    draw(firstList, x + (extent.width - n.width) / 2, RyPixel(y + extent.align - d.height - gap - n.align), context);
+    draw(firstList, x + (extent.width - n.width) / 2, RyPixel(y + extent.align - d.height - gap - n.align),
+        context);
     draw(secondList, x + (extent.width - d.width) / 2, y + extent.align - d.align, context);
     SelectGUI(context.painter, context.options, context.spanFormats);
     if (isActive(context.painter))
@@ -172,7 +176,8 @@ void RyEToken::_drawColumn(int x, int y, const RyETypesetContext& context)
 {
     const RyESize a = firstList.extent;
     const RyESize b = secondList.extent.height == 0 ? a : secondList.extent;
-    draw(firstList, x + (extent.width - a.width) / 2, y + extent.align - b.height - a.align - 2 * FixedGap, context);
+    draw(firstList, x + (extent.width - a.width) / 2, y + extent.align - b.height - a.align - 2 * FixedGap,
+        context);
     draw(secondList, x + (extent.width - b.width) / 2, y + extent.align - b.align, context);
 }
 
@@ -204,7 +209,8 @@ void RyEToken::_extentMatrix(RyESize& size, const RyETypesetContext& context, in
     // Every cell reaches down as far as the deepest cell of the matrix.
     const int deepest = std::max(0, *std::max_element(std::begin(rowDescent), std::end(rowDescent)));
     walkMatrix(
-        firstList, [&](RyEToken* cell, int, int r) { cell->extent.align += deepest - rowDescent[r]; }, [](int) {});
+        firstList, [&](RyEToken* cell, int, int r) { cell->extent.align += deepest - rowDescent[r]; },
+        [](int) {});
 
     const double hs = spacingPixels(context.options.MatrixHorizontalSpacing, context.painter);
     const double vs = spacingPixels(context.options.MatrixVerticalSpacing, context.painter);

@@ -15,7 +15,8 @@
 
 using namespace RyETypeset;
 
-namespace {
+namespace
+{
 
 const QChar EnDash(0x2013);
 const QChar MiddleDot(0x00B7);
@@ -207,8 +208,10 @@ void RyEToken::_drawArcSinCosTan(int x, int y, const RyETypesetContext& context)
 void RyEToken::_extentPermComb(RyESize& size, const RyETypesetContext& context)
 {
     const QString letter = type == TK_COMBINATION ? QStringLiteral("C") : QStringLiteral("P");
-    const RyESize r = firstList.GetExtent(context.painter, context.options, context.factory, context.spanFormats);
-    const RyESize n = secondList.GetExtent(context.painter, context.options, context.factory, context.spanFormats);
+    const RyESize r
+        = firstList.GetExtent(context.painter, context.options, context.factory, context.spanFormats);
+    const RyESize n
+        = secondList.GetExtent(context.painter, context.options, context.factory, context.spanFormats);
     SelectGUI(context.painter, context.options, context.spanFormats);
     const QFontMetrics font = _currentFontMetrics(context.painter);
     const QSize letterSize = textSize(font, letter);
@@ -242,7 +245,8 @@ void RyEToken::_drawPermComb(int x, int y, const RyETypesetContext& context)
     const int top = y - (extent.height - extent.align) + (r.height - r.align);
 
     const auto drawList = [&](RyETokenList& list, int atX, int atY) {
-        list.Draw(painter, atX, atY, context.options, context.factory, context.spanFormats, *context.strikeOut);
+        list.Draw(
+            painter, atX, atY, context.options, context.factory, context.spanFormats, *context.strikeOut);
     };
     const auto drawLetter = [&](int atX) {
         SelectGUI(painter, context.options, context.spanFormats);

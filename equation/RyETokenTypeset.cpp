@@ -16,7 +16,8 @@
 
 using namespace RyETypeset;
 
-namespace {
+namespace
+{
 
 // Lists nested deeper than this measure as nothing and are not drawn, so that
 // a pathological input cannot exhaust the call stack of the recursive
@@ -29,6 +30,33 @@ struct NestingGuard {
     ~NestingGuard() { --nesting; }
     bool tooDeep() const { return nesting > MaximumNesting; }
 };
+
+// Kinds measured and drawn as their text in their own font.
+bool isPlainText(RyETokenTypes type)
+{
+    switch (type) {
+    case TK_FUNCTION:
+    case TK_SEPARATOR:
+    case TK_UNIT:
+    case TK_SYMBOL:
+    case TK_GREEK:
+    case TK_RAW:
+    case TK_SPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_VARIABLE:
+    case TK_WHOLENUMBER:
+    case TK_WDSYMBOL:
+    case TK_UNBOLDSYMBOL:
+    case TK_DOUBLESTRUCK:
+    case TK_MTEXTRASYMBOL:
+    case TK_SPACEDCOLON:
+    case TK_EQUATIONNUMBER:
+        return true;
+    default:
+        return false;
+    }
+}
 
 // Whether the token's span format is struck out.
 bool isStruck(const RyEToken* token, const QList<RyFontColor>& spanFormats)
@@ -107,25 +135,6 @@ RyESize RyEToken::GetExtent(QPainter* painter, int x, RyESize previous, const Ry
     case TK_DELTA:
         _extentDelta(size, context);
         break;
-    case TK_FUNCTION:
-    case TK_SEPARATOR:
-    case TK_UNIT:
-    case TK_SYMBOL:
-    case TK_GREEK:
-    case TK_RAW:
-    case TK_SPACE:
-    case TK_OPEN:
-    case TK_CLOSE:
-    case TK_VARIABLE:
-    case TK_WHOLENUMBER:
-    case TK_WDSYMBOL:
-    case TK_UNBOLDSYMBOL:
-    case TK_DOUBLESTRUCK:
-    case TK_MTEXTRASYMBOL:
-    case TK_SPACEDCOLON:
-    case TK_EQUATIONNUMBER:
-        _extentText(size, context);
-        break;
     case TK_BRACKETS:
         _extentBrackets(size, context);
         break;
@@ -158,6 +167,8 @@ RyESize RyEToken::GetExtent(QPainter* painter, int x, RyESize previous, const Ry
     default:
         // Markers of the parse and the kinds without a routine of their own
         // take no room.
+        if (isPlainText(type))
+            _extentText(size, context);
         break;
     }
     extent = size;
@@ -221,23 +232,6 @@ RyESize RyEToken::Draw(QPainter* painter, int x, int y, bool first, const RyEOpt
         _drawPermComb(x, y, context);
         break;
     case TK_QUOTED:
-    case TK_FUNCTION:
-    case TK_SEPARATOR:
-    case TK_UNIT:
-    case TK_SYMBOL:
-    case TK_GREEK:
-    case TK_RAW:
-    case TK_SPACE:
-    case TK_OPEN:
-    case TK_CLOSE:
-    case TK_VARIABLE:
-    case TK_WHOLENUMBER:
-    case TK_WDSYMBOL:
-    case TK_UNBOLDSYMBOL:
-    case TK_DOUBLESTRUCK:
-    case TK_MTEXTRASYMBOL:
-    case TK_SPACEDCOLON:
-    case TK_EQUATIONNUMBER:
         _drawText(x, y, context);
         break;
     case TK_BRACKETS:
@@ -268,6 +262,8 @@ RyESize RyEToken::Draw(QPainter* painter, int x, int y, bool first, const RyEOpt
         _drawCodeDraw(x, y, context);
         break;
     default:
+        if (isPlainText(type))
+            _drawText(x, y, context);
         break;
     }
     return extent;
@@ -286,8 +282,8 @@ void RyEToken::_drawText(int x, int y, const RyETypesetContext& context)
 
 void RyEToken::_drawRaisedList(int x, int y, const RyETypesetContext& context)
 {
-    firstList.Draw(context.painter, x, y - extent.raise, context.options, context.factory, context.spanFormats,
-        *context.strikeOut);
+    firstList.Draw(context.painter, x, y - extent.raise, context.options, context.factory,
+        context.spanFormats, *context.strikeOut);
 }
 
 RyESize RyETokenList::GetExtent(QPainter* painter, const RyEOptions& options, RyETokenFactory* factory,
@@ -311,8 +307,9 @@ RyESize RyETokenList::GetExtent(QPainter* painter, const RyEOptions& options, Ry
     RyESize previous;
     for (RyEToken* token : qAsConst(tokens)) {
         // A null entry stands for a TK_ERROR token: no room.
-        const RyESize t
-            = token ? token->GetExtent(painter, size.width, previous, options, factory, spanFormats) : RyESize();
+        const RyESize t = token
+            ? token->GetExtent(painter, size.width, previous, options, factory, spanFormats)
+            : RyESize();
         size.width += t.width;
         const int ascent = std::max(size.height - size.align, t.height - t.align);
         largestDescent = std::max(largestDescent, t.align);
@@ -383,8 +380,8 @@ void RyETokenList::SetInternalLevels(const RyEOptions&)
                 pending.append(&token->secondList);
             if (before && before->type == TK_BRACKETS && token->type == TK_POWER
                 && token->extent.height < before->extent.height) {
-                token->extent.adjust = RyPixel(list->extent.align + (before->extent.height - before->extent.align)
-                    - 0.8 * token->extent.height);
+                token->extent.adjust = RyPixel(list->extent.align
+                    + (before->extent.height - before->extent.align) - 0.8 * token->extent.height);
             }
             before = token;
         }

@@ -26,7 +26,8 @@ struct RyETypesetContext {
 };
 
 // Helpers shared by the typesetting sources.
-namespace RyETypeset {
+namespace RyETypeset
+{
 
 // Whether the painter can paint: non-null with an active paint engine.
 bool isActive(const QPainter* painter);
@@ -34,6 +35,9 @@ bool isActive(const QPainter* painter);
 QFont currentFont(const QPainter* painter);
 // Metrics of a font on the painter's device (the screen's without one).
 QFontMetrics metrics(const QPainter* painter, const QFont& font);
+// Gives the font another family. A font that came back from a painter or a
+// text format may carry a family list, which would win over the family.
+void setFamily(QFont& font, const QString& family);
 // The font with the family "Cambria" in place of exactly "Cambria Math":
 // heights and descents of the mathematics font are taken from its text font.
 QFont measuringFont(QFont font);

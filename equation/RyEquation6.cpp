@@ -3,7 +3,12 @@
 #include "core/RyLocaleInfo.h"
 #include "equation/RyEToken.h"
 
-namespace {
+#include <QVarLengthArray>
+
+#include <array>
+
+namespace
+{
 
 bool isBlank(RyETokenTypes type)
 {
@@ -38,12 +43,6 @@ bool isMidfixOperator(RyETokenTypes type)
 bool isArgumentToken(RyETokenTypes type)
 {
     return isSimpleOperand(type) || type == TK_POWER || type == TK_OPEN;
-}
-
-bool isAsciiLetter(QChar c)
-{
-    const ushort u = c.unicode();
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z');
 }
 
 bool isCapitalLetter(const QString& text)
@@ -104,6 +103,18 @@ int skipBlanks(const RyETokenList& list, int start)
     return j;
 }
 
+const QString asciiLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+
+// Encloses the operand from `start` to `end` (exclusive) in a logical pair
+// and closes the logical pair of the whole construct right after it; the
+// caller opens that one where the construct starts.
+void encloseOperand(RyETokenList& list, int start, int end, RyETokenFactory* factory)
+{
+    list.InsertCopyAt(end, TK_CLOSE, factory);
+    list.InsertCopyAt(end, TK_CLOSE, factory);
+    list.InsertCopyAt(start, TK_OPEN, factory);
+}
+
 // Empties the text of a typed bracket, so that it groups without being drawn.
 void makeLogical(RyEToken* bracket)
 {
@@ -115,6 +126,97 @@ void makeLogical(RyEToken* bracket)
 
 } // namespace
 
+// The token type of each character that a character pass cuts out, for the
+// passes run together: their characters never overlap, so one scan that
+// cuts every one of them gives the same list as the passes one after the
+// other.
+class RyEquation6::CharacterClasses
+{
+public:
+    CharacterClasses() { m_latin1.fill(TK_ERROR); }
+
+    // Classes are added in the order of their passes: a character that two
+    // classes name belongs to the first, whose pass would have cut it.
+    void add(const QString& characters, RyETokenTypes type)
+    {
+        for (const QChar c : characters) {
+            if (typeOf(c) != TK_ERROR)
+                continue;
+            if (c.unicode() < m_latin1.size())
+                m_latin1[c.unicode()] = type;
+            else
+                m_others.append(qMakePair(c, type));
+        }
+    }
+
+    // TK_ERROR for a character of no class.
+    RyETokenTypes typeOf(QChar c) const
+    {
+        if (c.unicode() < m_latin1.size())
+            return m_latin1[c.unicode()];
+        for (const auto& other : m_others) {
+            if (other.first == c)
+                return other.second;
+        }
+        return TK_ERROR;
+    }
+
+private:
+    std::array<RyETokenTypes, 256> m_latin1;
+    QVarLengthArray<QPair<QChar, RyETokenTypes>, 4> m_others;
+};
+
+// Which characters start a key of the table, so that positions where no
+// key can match are passed over without asking the table.
+class RyEquation6::KeyStarts
+{
+public:
+    explicit KeyStarts(const CSearchReplaceArray& table)
+    {
+        m_latin1.fill(false);
+        for (int i = 0; i < table.count(); ++i) {
+            const QString& key = table.at(i).search;
+            if (key.isEmpty())
+                continue;
+            if (key.at(0).unicode() < m_latin1.size())
+                m_latin1[key.at(0).unicode()] = true;
+            else
+                m_others = true;
+        }
+    }
+
+    bool mayStart(QChar c) const { return c.unicode() < m_latin1.size() ? m_latin1[c.unicode()] : m_others; }
+
+private:
+    std::array<bool, 256> m_latin1;
+    bool m_others = false;
+};
+
+// Built table by table at first use, since a parse uses only some of them.
+struct RyEquation6::KeyStartIndex {
+    explicit KeyStartIndex(const RyESearchReplaceTables& own)
+        : tables { &own.macroTable, &own.shortcutTable, &own.arrowTable, &own.mainTable,
+            &own.circledNumberTable, &own.spareTable }
+    {
+    }
+
+    // The index of one of the equation's own tables, or null.
+    const KeyStarts* of(const CSearchReplaceArray& table)
+    {
+        for (size_t i = 0; i < tables.size(); ++i) {
+            if (tables[i] != &table)
+                continue;
+            if (!starts[i])
+                starts[i] = std::make_unique<KeyStarts>(table);
+            return starts[i].get();
+        }
+        return nullptr;
+    }
+
+    std::array<const CSearchReplaceArray*, 6> tables;
+    std::array<std::unique_ptr<KeyStarts>, 6> starts;
+};
+
 RyEquation6::RyEquation6() = default;
 
 RyEquation6::~RyEquation6()
@@ -124,9 +226,21 @@ RyEquation6::~RyEquation6()
     factory.Clear();
 }
 
+void RyEquation6::LoadSearchReplace(const RyEOptions& options)
+{
+    if (m_tables.loaded && !options.ReloadTables)
+        return;
+    m_tables.LoadSearchReplace(options);
+    m_keyStarts = std::make_unique<KeyStartIndex>(m_tables);
+}
+
 bool RyEquation6::Set(const QString& text, const RyEOptions& options)
 {
-    if (!forceParse && text == sourceText && options == equationOptions)
+    // Exactly the text and the four options that change a layout; a caller
+    // that changes anything else keeps the old parse.
+    if (!forceParse && text == sourceText && options.VerticalSpacing == equationOptions.VerticalSpacing
+        && options.DetectColumnVectors == equationOptions.DetectColumnVectors
+        && options.AlignEquals == equationOptions.AlignEquals && options.Font == equationOptions.Font)
         return false;
 
     rootList.RemoveAll();
@@ -157,44 +271,52 @@ void RyEquation6::_runPasses(const RyEOptions& options)
     if (full && options.QuotedText)
         FindQuotedText();
     if (full && options.ExpandMacros)
-        FindAndReplace(tables.macroTable);
+        FindAndReplace(m_tables.macroTable);
     if (full && (options.UseIndicatedVectors || options.Preset == EP_TEXT))
-        FindAndReplace(tables.arrowTable);
+        FindAndReplace(m_tables.arrowTable);
     if (options.UseWingdings) {
-        FindAndReplaceWithWhiteSpace(tables.circledNumberTable);
-        FindAndReplaceWithWhiteSpace(tables.spareTable);
+        FindAndReplaceWithWhiteSpace(m_tables.circledNumberTable);
+        FindAndReplaceWithWhiteSpace(m_tables.spareTable);
     }
-    FindAndReplace(tables.mainTable);
+    FindAndReplace(m_tables.mainTable);
     if (full && options.UseDuzedazurEntry)
-        FindAndReplace(tables.shortcutTable);
+        FindAndReplace(m_tables.shortcutTable);
 
     FindNumbers();
-    FindChar(QStringLiteral(" "), TK_SPACE);
-    FindChar(QString(QChar(0x00A0)), TK_NOSPACE);
+    // The character passes, run together where no other pass comes between.
+    CharacterClasses blanks;
+    blanks.add(QStringLiteral(" "), TK_SPACE);
+    blanks.add(QString(QChar(0x00A0)), TK_NOSPACE);
+    CharacterClasses signs;
     if (full) {
-        FindChar(QStringLiteral("|"), TK_ABS);
+        blanks.add(QStringLiteral("|"), TK_ABS);
+        _cutCharacters(blanks);
         _changeAbsoluteBars();
-        FindChar(QStringLiteral("[{("), TK_OPEN);
-        FindChar(QStringLiteral(")}]#"), TK_CLOSE);
-        FindChar(QStringLiteral("+"), TK_ADD);
-        FindChar(QStringLiteral("-"), TK_SUBTRACT);
-        FindChar(QStringLiteral("*"), TK_MULTIPLY);
-        FindChar(QString(options.LocaleInfo.argumentSeparator), TK_SEPARATOR);
-        FindChar(QStringLiteral("&"), TK_COLUMNBREAK);
-        FindChar(QStringLiteral("="), TK_EQUAL);
-        FindChar(QStringLiteral(">"), TK_GREATER);
-        FindChar(QStringLiteral("<"), TK_LESS);
+        signs.add(QStringLiteral("[{("), TK_OPEN);
+        signs.add(QStringLiteral(")}]#"), TK_CLOSE);
+        signs.add(QStringLiteral("+"), TK_ADD);
+        signs.add(QStringLiteral("-"), TK_SUBTRACT);
+        signs.add(QStringLiteral("*"), TK_MULTIPLY);
+        signs.add(QString(options.LocaleInfo.argumentSeparator), TK_SEPARATOR);
+        signs.add(QStringLiteral("&"), TK_COLUMNBREAK);
+        signs.add(QStringLiteral("="), TK_EQUAL);
+        signs.add(QStringLiteral(">"), TK_GREATER);
+        signs.add(QStringLiteral("<"), TK_LESS);
         if (options.TabMarks)
-            FindChar(QString(QChar(0x00BB)), TK_TAB);
+            signs.add(QString(QChar(0x00BB)), TK_TAB);
     }
-    FindChar(QStringLiteral("`"), TK_DEGREE);
-    FindChar(QStringLiteral("/"), TK_DIVIDE);
+    CharacterClasses& last = full ? signs : blanks;
+    last.add(QStringLiteral("`"), TK_DEGREE);
+    last.add(QStringLiteral("/"), TK_DIVIDE);
     if (full) {
-        FindChar(QStringLiteral("^"), TK_POWER);
+        signs.add(QStringLiteral("^"), TK_POWER);
         if (options.BackslashSubscripts)
-            FindChar(QString(QLatin1Char('\\')) + QChar(0x00A7), TK_SUBSCRIPT);
-        _findChar(isAsciiLetter, TK_VARIABLE);
+            signs.add(QString(QLatin1Char('\\')) + QChar(0x00A7), TK_SUBSCRIPT);
+        signs.add(asciiLetters, TK_VARIABLE);
+    }
+    _cutCharacters(last);
 
+    if (full) {
         rootList.ApplyModifiers(&factory);
         if (options.ScientificNotation)
             rootList.FindScientificNotation(&factory);
@@ -277,13 +399,14 @@ void RyEquation6::FindQuotedText()
     rootList.CleanList();
 }
 
-template <class Accept>
-void RyEquation6::_findAndReplace(const CSearchReplaceArray& table, Accept accept)
+template <class Accept> void RyEquation6::_findAndReplace(const CSearchReplaceArray& table, Accept accept)
 {
     if (table.count() == 0) {
         rootList.CleanList();
         return;
     }
+    const KeyStarts* known = m_keyStarts ? m_keyStarts->of(table) : nullptr;
+    const KeyStarts& keyStarts = known ? *known : KeyStarts(table);
     int i = 0;
     while (i < rootList.count()) {
         RyEToken* token = rootList.GetAt(i);
@@ -295,6 +418,8 @@ void RyEquation6::_findAndReplace(const CSearchReplaceArray& table, Accept accep
         const QStringView view(text);
         bool cut = false;
         for (int position = 0; position < text.size(); ++position) {
+            if (!keyStarts.mayStart(text.at(position)))
+                continue;
             const int last = table.Match(view.mid(position));
             if (last < 0)
                 continue;
@@ -371,32 +496,55 @@ void RyEquation6::FindNumbers()
     rootList.CleanList();
 }
 
-template <class Matches>
-void RyEquation6::_findChar(Matches matches, RyETokenTypes type)
+void RyEquation6::_cutCharacters(const CharacterClasses& classes)
 {
     for (int i = 0; i < rootList.count(); ++i) {
         RyEToken* token = rootList.GetAt(i);
         if (!token || token->type != TK_RAW)
             continue;
-        const QString& text = token->text;
-        for (int position = 0; position < text.size(); ++position) {
-            if (matches(text.at(position))) {
-                rootList.SplitAt(i, position, position, type, &factory, QString(), QString());
-                break;
+        const QString text = token->text;
+        int position = 0;
+        while (position < text.size() && classes.typeOf(text.at(position)) == TK_ERROR)
+            ++position;
+        if (position == text.size())
+            continue;
+        // The raw token gives way to its pieces: runs of other characters
+        // stay raw, each character of a class becomes a token of its own.
+        QVarLengthArray<RyEToken*, 32> pieces;
+        int runStart = 0;
+        for (; position < text.size(); ++position) {
+            const RyETokenTypes type = classes.typeOf(text.at(position));
+            if (type == TK_ERROR)
+                continue;
+            if (position > runStart) {
+                RyEToken* raw = factory.Create(TK_RAW);
+                raw->text = text.mid(runStart, position - runStart);
+                pieces.append(raw);
             }
+            RyEToken* single = factory.Create(type);
+            single->text = text.at(position);
+            pieces.append(single);
+            runStart = position + 1;
         }
+        if (runStart < text.size()) {
+            RyEToken* raw = factory.Create(TK_RAW);
+            raw->text = text.mid(runStart);
+            pieces.append(raw);
+        }
+        rootList.tokens[i] = pieces[0];
+        rootList.tokens.insert(i + 1, pieces.size() - 1, nullptr);
+        for (int p = 1; p < pieces.size(); ++p)
+            rootList.tokens[i + p] = pieces[p];
+        i += pieces.size() - 1;
     }
     rootList.CleanList();
 }
 
 void RyEquation6::FindChar(const QString& characters, RyETokenTypes type)
 {
-    if (characters.size() == 1) {
-        const QChar only = characters.at(0);
-        _findChar([only](QChar c) { return c == only; }, type);
-    } else {
-        _findChar([&characters](QChar c) { return characters.contains(c); }, type);
-    }
+    CharacterClasses classes;
+    classes.add(characters, type);
+    _cutCharacters(classes);
 }
 
 void RyEquation6::FixPowerAndSubBrackets()
@@ -469,14 +617,11 @@ void RyEquation6::AddFunctionAndSqrtLogicalBrackets()
             rootList.InsertCopyAt(i, TK_OPEN, &factory);
             i += 2;
         } else if (next != TK_POWER && next != TK_SUBSCRIPT) {
-            const int end = argumentRunEnd(rootList, h);
-            rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-            rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-            rootList.InsertCopyAt(h, TK_OPEN, &factory);
+            encloseOperand(rootList, h, argumentRunEnd(rootList, h), &factory);
             rootList.InsertCopyAt(i, TK_OPEN, &factory);
             i += 2;
         } else if (head == TK_FUNCTION && rootList.TokenAt(h + 1) == TK_OPEN
-                   && rootList.FindClosingBracket(h + 1) >= 0) {
+            && rootList.FindClosingBracket(h + 1) >= 0) {
             // "sin^2 x", "log2 x": the sign's operand group, then the argument.
             const int e = rootList.FindClosingBracket(h + 1) + 1;
             const int f = skipBlanks(rootList, e);
@@ -486,10 +631,8 @@ void RyEquation6::AddFunctionAndSqrtLogicalBrackets()
                     closing = rootList.count() - 1;
                 rootList.InsertCopyAt(closing + 1, TK_CLOSE, &factory);
             } else {
-                const int end = argumentRunEnd(rootList, f);
-                rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-                rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-                rootList.InsertCopyAt(e, TK_OPEN, &factory);
+                // The blanks before the argument go inside its pair.
+                encloseOperand(rootList, e, argumentRunEnd(rootList, f), &factory);
             }
             rootList.InsertCopyAt(i, TK_OPEN, &factory);
             i += 2;
@@ -537,10 +680,7 @@ void RyEquation6::AddMidfixLogicalBrackets()
             rootList.InsertCopyAt(m, TK_OPEN, &factory);
             ++w;
         } else if (right != TK_POWER) {
-            const int end = simpleOperandRunEnd(rootList, w + 1);
-            rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-            rootList.InsertCopyAt(end, TK_CLOSE, &factory);
-            rootList.InsertCopyAt(w + 1, TK_OPEN, &factory);
+            encloseOperand(rootList, w + 1, simpleOperandRunEnd(rootList, w + 1), &factory);
             rootList.InsertCopyAt(m, TK_OPEN, &factory);
             ++w;
         }
@@ -551,9 +691,8 @@ void RyEquation6::AddMidfixLogicalBrackets()
 
 void RyEquation6::FindABVectors()
 {
-    const auto isCapitalVariable = [this](int i) {
-        return rootList.TokenAt(i) == TK_VARIABLE && isCapitalLetter(rootList.InfoAt(i));
-    };
+    const auto isCapitalVariable
+        = [this](int i) { return rootList.TokenAt(i) == TK_VARIABLE && isCapitalLetter(rootList.InfoAt(i)); };
     for (int n = 0; n < rootList.count() - 1; ++n) {
         if (rootList.TokenAt(n) != TK_VARIABLE || rootList.TokenAt(n + 1) != TK_VARIABLE)
             continue;

@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QString>
 
+#include <memory>
+
 class QPainter;
 class RyConstantSet;
 
@@ -25,7 +27,8 @@ class RyConstantSet;
 // tree may be kept across a Set().
 //
 // Held by value as a member; never copied.
-class RyEquation6 {
+class RyEquation6
+{
 public:
     RyEquation6();
     ~RyEquation6();
@@ -39,7 +42,9 @@ public:
 
     // Fills the vocabulary tables from the options, at the first parse and
     // afterwards only when the options' ReloadTables is on.
-    void LoadSearchReplace(const RyEOptions& options) { tables.LoadSearchReplace(options); }
+    void LoadSearchReplace(const RyEOptions& options);
+    // The vocabulary of the parse, as the last LoadSearchReplace left it.
+    const RyESearchReplaceTables& searchTables() const { return m_tables; }
 
     // Puts the current values of the constants a, b, c, d and m into the
     // tree. Marks nothing for measuring.
@@ -98,8 +103,6 @@ public:
     // 0x80 centred, anything else on the baseline.
     int horizontalAlignment = 1;
     int verticalAlignment = -1;
-    // The vocabulary of the parse.
-    RyESearchReplaceTables tables;
     // Copy of the options of the last parse, made by assignment; serves the
     // typesetting and the test whether a Set() must parse again.
     RyEOptions equationOptions;
@@ -136,31 +139,37 @@ public:
     bool wiped = false;
 
 private:
-    template <class Matches>
-    void _findChar(Matches matches, RyETokenTypes type);
-    template <class Accept>
-    void _findAndReplace(const CSearchReplaceArray& table, Accept accept);
+    class CharacterClasses;
+    class KeyStarts;
+    struct KeyStartIndex;
+
+    RyESearchReplaceTables m_tables;
+    // Which characters start a key, for each of m_tables; rebuilt with them.
+    std::unique_ptr<KeyStartIndex> m_keyStarts;
+
+    void _cutCharacters(const CharacterClasses& classes);
+    template <class Accept> void _findAndReplace(const CSearchReplaceArray& table, Accept accept);
     void _runPasses(const RyEOptions& options);
 
     // The structure passes: they turn the flat, bracketed list into the
     // nested tree. Each starts on the root list and descends into child
     // lists as it needs.
-    void _changeAbsoluteBars();                        // "|" pairs into brackets, column limits
-    void _findFC(RyETokenTypes type);                  // fraction and column operands bracketed
-    void _makePowers();                                // exponents into their TK_POWER tokens
-    void _makeVectors();                               // indicated-vector arrows over their operands
-    void _makeSubscripts();                            // indices into their TK_SUBSCRIPT tokens
-    void _makeSqrt();                                  // radicands into TK_SQRT
-    void _makeRoot();                                  // index and radicand into TK_ROOT
-    void _makeCodedraw();                              // big operators with limits and operand
-    void _makePrefix(RyETokenTypes type);              // prefix operators with their operand
-    void _makeMidfix(RyETokenTypes type);              // midfix operators with both operands
-    void _makeFC(RyETokenTypes type);                  // TK_FRACTION and TK_COLUMN tokens
-    void _makeBrackets();                              // bracket pairs into TK_BRACKETS
-    void _applyBracketModifiers();                     // "_" after a bracket group
+    void _changeAbsoluteBars(); // "|" pairs into brackets, column limits
+    void _findFC(RyETokenTypes type); // fraction and column operands bracketed
+    void _makePowers(); // exponents into their TK_POWER tokens
+    void _makeVectors(); // indicated-vector arrows over their operands
+    void _makeSubscripts(); // indices into their TK_SUBSCRIPT tokens
+    void _makeSqrt(); // radicands into TK_SQRT
+    void _makeRoot(); // index and radicand into TK_ROOT
+    void _makeCodedraw(); // big operators with limits and operand
+    void _makePrefix(RyETokenTypes type); // prefix operators with their operand
+    void _makeMidfix(RyETokenTypes type); // midfix operators with both operands
+    void _makeFC(RyETokenTypes type); // TK_FRACTION and TK_COLUMN tokens
+    void _makeBrackets(); // bracket pairs into TK_BRACKETS
+    void _applyBracketModifiers(); // "_" after a bracket group
     void _findLogicalBracketsAroundIndexedVariables(); // indexed variables
-    void _checkColumnAfterBrackets();                  // a column right after brackets
-    void _makeMatricies();                             // rows of columns into TK_MATRIX
+    void _checkColumnAfterBrackets(); // a column right after brackets
+    void _makeMatricies(); // rows of columns into TK_MATRIX
     void _findMixedNumerals(const RyEOptions& options); // whole number and small fraction
 
     // Lining up stacked equations at their relation signs (RyEquationAligner).
@@ -204,5 +213,5 @@ public:
 // top edge, 0x40 its bottom edge (0x40 wins); 0x10 its baseline, whatever the
 // other vertical bits say. Leaves the equation aligned left and top. Nothing
 // on a null or inactive painter.
-void drawEquation(QPainter* painter, int x, int y, int flags, RyEquation6& equation, const RyEOptions& options,
-    double angle);
+void drawEquation(QPainter* painter, int x, int y, int flags, RyEquation6& equation,
+    const RyEOptions& options, double angle);

@@ -1,8 +1,8 @@
 // Measuring and painting whole equations.
 
 #include "core/Painting.h"
-#include "equation/RyEquation6.h"
 #include "equation/RyETypesetContext.h"
+#include "equation/RyEquation6.h"
 #include "equation/RyStrikeOutInfo.h"
 
 #include <QPainter>
@@ -11,7 +11,8 @@
 
 using namespace RyETypeset;
 
-namespace {
+namespace
+{
 
 // The placement flag of turned text that puts the baseline on the anchor.
 constexpr int BaselineFlag = 0x10;
@@ -137,12 +138,13 @@ void RyEquation6::DrawInRect(QPainter* painter, const QRect& rectangle, const Ry
     // The box's top on the rectangle's top (plus the centring offset),
     // whatever the vertical alignment.
     const RyESize fitted = GetExtent(painter, *scratch);
-    const int y = rectangle.top() + offset + (fitted.height - fitted.align) - verticalOffset(verticalAlignment, fitted);
+    const int y = rectangle.top() + offset + (fitted.height - fitted.align)
+        - verticalOffset(verticalAlignment, fitted);
     Draw(painter, rectangle.left(), y, *scratch);
 }
 
-void drawEquation(QPainter* painter, int x, int y, int flags, RyEquation6& equation, const RyEOptions& options,
-    double angle)
+void drawEquation(QPainter* painter, int x, int y, int flags, RyEquation6& equation,
+    const RyEOptions& options, double angle)
 {
     if (!isActive(painter))
         return;

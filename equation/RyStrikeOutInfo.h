@@ -25,7 +25,10 @@ inline bool operator==(const RyStrikeOutInfo& a, const RyStrikeOutInfo& b)
     return a.active == b.active && a.rect == b.rect;
 }
 
-inline bool operator!=(const RyStrikeOutInfo& a, const RyStrikeOutInfo& b) { return !(a == b); }
+inline bool operator!=(const RyStrikeOutInfo& a, const RyStrikeOutInfo& b)
+{
+    return !(a == b);
+}
 
 inline QDebug operator<<(QDebug debug, const RyStrikeOutInfo& info)
 {

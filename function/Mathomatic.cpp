@@ -2,12 +2,16 @@
 
 #include "function/RyMathomaticSession.h"
 
-namespace {
+namespace
+{
 // The last answer handed out by matho_process; replaced by the next call.
 QByteArray lastAnswer;
 } // namespace
 
-int matho_init() { return 1; }
+int matho_init()
+{
+    return 1;
+}
 
 int matho_process(const char* input, char** outputp)
 {

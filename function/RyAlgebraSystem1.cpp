@@ -7,7 +7,8 @@
 
 RyAlgebraSystem1 CAS;
 
-namespace {
+namespace
+{
 
 // Appended before asking for one part of a value: it adds only to the other
 // part, so the part asked for is never empty.
@@ -19,7 +20,7 @@ constexpr int CacheCapacity = 4096;
 
 // In the order _relationship looks for them; zero-terminated for in().
 const QChar RelationSigns[]
-    = {QLatin1Char('='), QChar(0x2265), QChar(0x2264), QLatin1Char('>'), QLatin1Char('<'), QChar(0)};
+    = { QLatin1Char('='), QChar(0x2265), QChar(0x2264), QLatin1Char('>'), QLatin1Char('<'), QChar(0) };
 
 bool isWholeIdentifierAt(const QString& text, int at, int length)
 {
@@ -62,7 +63,10 @@ QString libraryNumber(double value)
     return text;
 }
 
-int transportFailures() { return RyMathomaticSession::instance().transportFailures(); }
+int transportFailures()
+{
+    return RyMathomaticSession::instance().transportFailures();
+}
 
 } // namespace
 
@@ -142,15 +146,16 @@ bool RyAlgebraSystem1::_remembered(const QString& key, std::initializer_list<QSt
     if (transportFailures() == failuresBefore) {
         if (_cache.size() >= CacheCapacity)
             _cache.clear();
-        _cache.insert(key, _CachedGroup{result, std::move(written)});
+        _cache.insert(key, _CachedGroup { result, std::move(written) });
     }
     return result;
 }
 
 template <typename Group>
-bool RyAlgebraSystem1::_rememberedAnswer(const QString& key, QString& answer, bool writtenOnFailure, Group group)
+bool RyAlgebraSystem1::_rememberedAnswer(
+    const QString& key, QString& answer, bool writtenOnFailure, Group group)
 {
-    return _remembered(key, {&answer}, [&](_Outputs& out) {
+    return _remembered(key, { &answer }, [&](_Outputs& out) {
         QString result;
         const bool ok = group(result);
         if (ok || writtenOnFailure)
@@ -174,29 +179,27 @@ bool RyAlgebraSystem1::_solve(const QString& equation, const QString& variable, 
 
 bool RyAlgebraSystem1::Solve(const QString& equation, const QString& variable, QString& answer)
 {
-    return _rememberedAnswer(_cacheKey("Solve", {equation, variable}), answer, true,
-                             [&](QString& result) { return _solve(equation, variable, result); });
+    return _rememberedAnswer(_cacheKey("Solve", { equation, variable }), answer, true,
+        [&](QString& result) { return _solve(equation, variable, result); });
 }
 
 bool RyAlgebraSystem1::Simplify(const QString& text, QString& answer)
 {
-    return _rememberedAnswer(_cacheKey("Simplify", {text}), answer, true, [&](QString& result) {
-        return _enterThenCommand(text, QStringLiteral("simplify"), result);
-    });
+    return _rememberedAnswer(_cacheKey("Simplify", { text }), answer, true,
+        [&](QString& result) { return _enterThenCommand(text, QStringLiteral("simplify"), result); });
 }
 
 bool RyAlgebraSystem1::FindVariables(const QString& text, QString& answer)
 {
-    return _rememberedAnswer(_cacheKey("FindVariables", {text}), answer, true, [&](QString& result) {
-        return _enterThenCommand(text, QStringLiteral("variables c"), result);
-    });
+    return _rememberedAnswer(_cacheKey("FindVariables", { text }), answer, true,
+        [&](QString& result) { return _enterThenCommand(text, QStringLiteral("variables c"), result); });
 }
 
 bool RyAlgebraSystem1::Roots(int n, double a, double b, QString& answer)
 {
     const QString command = QLatin1String("roots ") + libraryNumber(n) + QLatin1Char(' ') + libraryNumber(a)
         + QLatin1Char(' ') + libraryNumber(b);
-    return _rememberedAnswer(_cacheKey("Roots", {command}), answer, true, [&](QString& result) {
+    return _rememberedAnswer(_cacheKey("Roots", { command }), answer, true, [&](QString& result) {
         clear_all();
         return Process(command, result, true);
     });
@@ -204,8 +207,8 @@ bool RyAlgebraSystem1::Roots(int n, double a, double b, QString& answer)
 
 bool RyAlgebraSystem1::FindDenominator(const QString& text, QString& denominator)
 {
-    return _rememberedAnswer(_cacheKey("FindDenominator", {text}), denominator, false,
-                             [&](QString& result) { return _findDenominator(text, result); });
+    return _rememberedAnswer(_cacheKey("FindDenominator", { text }), denominator, false,
+        [&](QString& result) { return _findDenominator(text, result); });
 }
 
 bool RyAlgebraSystem1::_findDenominator(const QString& text, QString& denominator)
@@ -266,26 +269,26 @@ void RyAlgebraSystem1::_complexParts(const QString& value, QString& real, QStrin
 }
 
 bool RyAlgebraSystem1::SimplifyComplex(const QString& equation, QString& rightReal, QString& rightImaginary,
-                                       QString& leftReal, QString& leftImaginary, QString& exponent)
+    QString& leftReal, QString& leftImaginary, QString& exponent)
 {
-    return _remembered(_cacheKey("SimplifyComplex", {equation}),
-                       {&rightReal, &rightImaginary, &leftReal, &leftImaginary, &exponent}, [&](_Outputs& out) {
-                           QString parts[5];
-                           bool leftFound = false;
-                           const bool ok = _simplifyComplex(equation, parts[0], parts[1], parts[2], parts[3], parts[4],
-                                                            leftFound);
-                           for (int i = 0; i < 5; ++i) {
-                               if (i != 2 && i != 3)
-                                   out[size_t(i)] = parts[i];
-                               else if (leftFound)
-                                   out[size_t(i)] = parts[i];
-                           }
-                           return ok;
-                       });
+    return _remembered(_cacheKey("SimplifyComplex", { equation }),
+        { &rightReal, &rightImaginary, &leftReal, &leftImaginary, &exponent }, [&](_Outputs& out) {
+            QString parts[5];
+            bool leftFound = false;
+            const bool ok
+                = _simplifyComplex(equation, parts[0], parts[1], parts[2], parts[3], parts[4], leftFound);
+            for (int i = 0; i < 5; ++i) {
+                if (i != 2 && i != 3)
+                    out[size_t(i)] = parts[i];
+                else if (leftFound)
+                    out[size_t(i)] = parts[i];
+            }
+            return ok;
+        });
 }
 
 bool RyAlgebraSystem1::_simplifyComplex(const QString& equation, QString& rightReal, QString& rightImaginary,
-                                        QString& leftReal, QString& leftImaginary, QString& exponent, bool& leftFound)
+    QString& leftReal, QString& leftImaginary, QString& exponent, bool& leftFound)
 {
     QString s = equation;
     replaceSqrt(s);
@@ -312,8 +315,8 @@ bool RyAlgebraSystem1::_simplifyComplex(const QString& equation, QString& rightR
 
 bool RyAlgebraSystem1::ConvertZMagnitude(const QString& relation, QString& converted)
 {
-    return _rememberedAnswer(_cacheKey("ConvertZMagnitude", {relation}), converted, false,
-                             [&](QString& result) { return _convertZMagnitude(relation, result); });
+    return _rememberedAnswer(_cacheKey("ConvertZMagnitude", { relation }), converted, false,
+        [&](QString& result) { return _convertZMagnitude(relation, result); });
 }
 
 bool RyAlgebraSystem1::_convertZMagnitude(const QString& s, QString& converted)
@@ -339,7 +342,8 @@ bool RyAlgebraSystem1::_convertZMagnitude(const QString& s, QString& converted)
     // The magnitude must stand alone on its side: squaring both sides of
     // 2*abs(w)<3 does not give 2*abs(w)^2<9.
     const bool magnitudeOnLeft = absAt < relationAt;
-    if (magnitudeOnLeft ? absAt != 0 || close + 1 != operatorStart : absAt != operatorEnd || close != s.size() - 1)
+    if (magnitudeOnLeft ? absAt != 0 || close + 1 != operatorStart
+                        : absAt != operatorEnd || close != s.size() - 1)
         return false;
 
     QString centre;
@@ -360,7 +364,8 @@ bool RyAlgebraSystem1::_convertZMagnitude(const QString& s, QString& converted)
     if (!_enterThenCommand(QLatin1String("slope=") + inside, QStringLiteral("derivative z"), slope))
         return false;
     slope = _rhs(slope);
-    if (slope.isEmpty() || containsIdentifier(slope, QStringLiteral("z")) || slope.contains(QLatin1String("sign")))
+    if (slope.isEmpty() || containsIdentifier(slope, QStringLiteral("z"))
+        || slope.contains(QLatin1String("sign")))
         return false;
     QString slopeSquared;
     if (slope != QLatin1String("1")) {
@@ -368,15 +373,16 @@ bool RyAlgebraSystem1::_convertZMagnitude(const QString& s, QString& converted)
         if (!_realPart(QLatin1String("slope=") + slope + ImaginaryMarker, slopeReal)
             || !_imaginaryPart(QLatin1String("slope=") + slope + RealMarker, slopeImaginary))
             return false;
-        slopeSquared = QLatin1String("/((") + _rhs(slopeReal) + QLatin1String(")^(2)+(") + _rhs(slopeImaginary)
-            + QLatin1String(")^(2))");
+        slopeSquared = QLatin1String("/((") + _rhs(slopeReal) + QLatin1String(")^(2)+(")
+            + _rhs(slopeImaginary) + QLatin1String(")^(2))");
     }
 
     const QString circle
         = QLatin1String("(x-(") + real + QLatin1String("))^(2)+(y-(") + imaginary + QLatin1String("))^(2)");
     const QString relation = s.mid(operatorStart, operatorEnd - operatorStart);
     const QString other = magnitudeOnLeft ? s.mid(operatorEnd) : s.left(operatorStart);
-    const QString product = QLatin1Char('(') + other + QLatin1String(")*(") + other + QLatin1Char(')') + slopeSquared;
+    const QString product
+        = QLatin1Char('(') + other + QLatin1String(")*(") + other + QLatin1Char(')') + slopeSquared;
     QString square;
     if (Simplify(product, square))
         square.remove(QLatin1String("answer="));

@@ -24,7 +24,8 @@
 #include <optional>
 #include <vector>
 
-class RyAlgebraSystem1 {
+class RyAlgebraSystem1
+{
 public:
     RyAlgebraSystem1();
     ~RyAlgebraSystem1();
@@ -45,8 +46,8 @@ public:
     // imaginary parts of R and of the y that makes B zero (each as "y=..."),
     // and n. False only when the right side cannot be solved or simplified;
     // when the left side cannot, the left outputs are left as they were.
-    bool SimplifyComplex(const QString& equation, QString& rightReal, QString& rightImaginary, QString& leftReal,
-                         QString& leftImaginary, QString& exponent);
+    bool SimplifyComplex(const QString& equation, QString& rightReal, QString& rightImaginary,
+        QString& leftReal, QString& leftImaginary, QString& exponent);
     // abs(z-c) compared with a number becomes (x-(Re c))^(2)+(y-(Im c))^(2)
     // compared with its square. `converted` is written only on success.
     bool ConvertZMagnitude(const QString& relation, QString& converted);
@@ -89,8 +90,8 @@ private:
     bool _solve(const QString& equation, const QString& variable, QString& answer);
     bool _enterThenCommand(const QString& text, const QString& command, QString& answer);
     bool _findDenominator(const QString& text, QString& denominator);
-    bool _simplifyComplex(const QString& equation, QString& rightReal, QString& rightImaginary, QString& leftReal,
-                          QString& leftImaginary, QString& exponent, bool& leftFound);
+    bool _simplifyComplex(const QString& equation, QString& rightReal, QString& rightImaginary,
+        QString& leftReal, QString& leftImaginary, QString& exponent, bool& leftFound);
     bool _convertZMagnitude(const QString& relation, QString& converted);
     // The imaginary part of `value` as a factor of i#, or its real part, in a
     // group of its own; false when the library could not take it.

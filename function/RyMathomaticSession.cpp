@@ -11,14 +11,15 @@
 #include <sys/prctl.h>
 #endif
 
-namespace {
+namespace
+{
 
 // The program and its options: quiet (no prompts), no line editing, test mode
 // (no start-up file, no colours, unlimited width, no questions from
 // "calculate"), unbuffered output, and security level 4 (no shell escapes, no
 // file access).
 const char* const ProgramName = "mathomatic";
-const char* const ProgramOptions[] = {"-q", "-r", "-t", "-u", "-s", "4"};
+const char* const ProgramOptions[] = { "-q", "-r", "-t", "-u", "-s", "4" };
 
 // Sent once after the start: one-line answers, and the identifier characters
 // of the library form.
@@ -31,7 +32,8 @@ const QLatin1String VersionLine("Mathomatic version ");
 
 // Ends together with this program: the child gets SIGKILL when the thread that
 // started it (the GUI thread) ends, even after a crash.
-class RyChildProcess : public QProcess {
+class RyChildProcess : public QProcess
+{
 protected:
     void setupChildProcess() override
     {
@@ -51,7 +53,10 @@ void stopExistingSession()
         existingSession->stop();
 }
 
-bool isAsciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // `digits` with the decimal point after `pointPosition` of them (which may lie
 // outside the digits), without superfluous zeros.
@@ -84,7 +89,8 @@ int copyNumber(const QString& text, int at, QString& out)
     const int start = at;
     QString digits;
     int pointPosition = -1;
-    while (at < text.size() && (isAsciiDigit(text[at]) || (text[at] == QLatin1Char('.') && pointPosition < 0))) {
+    while (
+        at < text.size() && (isAsciiDigit(text[at]) || (text[at] == QLatin1Char('.') && pointPosition < 0))) {
         if (text[at] == QLatin1Char('.'))
             pointPosition = digits.size();
         else
@@ -97,9 +103,11 @@ int copyNumber(const QString& text, int at, QString& out)
     // An exponent needs "e", an optional sign and at least one digit;
     // otherwise the "e" is the next identifier.
     int exponentEnd = at;
-    if (exponentEnd < text.size() && (text[exponentEnd] == QLatin1Char('e') || text[exponentEnd] == QLatin1Char('E'))) {
+    if (exponentEnd < text.size()
+        && (text[exponentEnd] == QLatin1Char('e') || text[exponentEnd] == QLatin1Char('E'))) {
         ++exponentEnd;
-        if (exponentEnd < text.size() && (text[exponentEnd] == QLatin1Char('+') || text[exponentEnd] == QLatin1Char('-')))
+        if (exponentEnd < text.size()
+            && (text[exponentEnd] == QLatin1Char('+') || text[exponentEnd] == QLatin1Char('-')))
             ++exponentEnd;
         const int exponentDigits = exponentEnd;
         while (exponentEnd < text.size() && isAsciiDigit(text[exponentEnd]))
@@ -155,9 +163,15 @@ RyMathomaticSession& RyMathomaticSession::instance()
     return session;
 }
 
-RyMathomaticSession* RyMathomaticSession::existing() { return existingSession; }
+RyMathomaticSession* RyMathomaticSession::existing()
+{
+    return existingSession;
+}
 
-void RyMathomaticSession::setTimeLimit(int milliseconds) { _timeLimitMs = qMax(1, milliseconds); }
+void RyMathomaticSession::setTimeLimit(int milliseconds)
+{
+    _timeLimitMs = qMax(1, milliseconds);
+}
 
 qint64 RyMathomaticSession::processId() const
 {
@@ -354,7 +368,8 @@ bool RyMathomaticSession::readReply(const QString& command, const QString& outpu
             const QLatin1String exact(", with fractions it is: ");
             const int fractionAt = result.indexOf(exact);
             if (fractionAt >= 0)
-                result = result.left(result.indexOf(QLatin1String(" = ")) + 3) + result.mid(fractionAt + exact.size());
+                result = result.left(result.indexOf(QLatin1String(" = ")) + 3)
+                    + result.mid(fractionAt + exact.size());
             if (!result.contains(QLatin1Char('=')))
                 result.prepend(QLatin1String("answer = "));
             results << result;
@@ -376,7 +391,8 @@ QString RyMathomaticSession::toLibraryNotation(const QString& text)
     int at = 0;
     while (at < text.size()) {
         const QChar c = text[at];
-        if (isAsciiDigit(c) || (c == QLatin1Char('.') && at + 1 < text.size() && isAsciiDigit(text[at + 1]))) {
+        if (isAsciiDigit(c)
+            || (c == QLatin1Char('.') && at + 1 < text.size() && isAsciiDigit(text[at + 1]))) {
             at = copyNumber(text, at, out);
         } else if (isIdentifierCharacter(c)) {
             int end = at;
@@ -384,7 +400,8 @@ QString RyMathomaticSession::toLibraryNotation(const QString& text)
                 ++end;
             const QStringRef identifier = text.midRef(at, end - at);
             out += identifier;
-            if (identifier == QLatin1String("pi") || identifier == QLatin1String("e") || identifier == QLatin1String("i"))
+            if (identifier == QLatin1String("pi") || identifier == QLatin1String("e")
+                || identifier == QLatin1String("i"))
                 out += QLatin1Char('#');
             at = end;
         } else {

@@ -20,7 +20,8 @@
 
 class QProcess;
 
-class RyMathomaticSession {
+class RyMathomaticSession
+{
 public:
     // Command lines of this many bytes or more are refused.
     static constexpr int MaximumCommandBytes = 2000;

@@ -62,5 +62,9 @@ ry_build() {
     else
         cmake "$folder" "$@" >/dev/null || return 1
     fi
+    # The moc step of CMake 3.25 with Ninja only reruns when a header it saw
+    # before changes, so a header added by a merge is never scanned. Let it
+    # look again every time: it regenerates only what changed.
+    find "$folder" -path '*_autogen/timestamp' -delete 2>/dev/null || true
     cmake --build "$folder" --parallel "$(nproc)"
 }

@@ -13,13 +13,6 @@
 
 RY_ALSO_DECIMAL_COMMA
 
-static QString localised(QString text)
-{
-    if (ryDecimalComma())
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
-}
-
 // The value texts of the animated constant or variable over n ticks.
 static QStringList tick(RyConstantSet& set, int n, const QString& name)
 {
@@ -39,7 +32,8 @@ static QStringList texts(const char* spaced)
     return QString::fromLatin1(spaced).split(QLatin1Char(' '));
 }
 
-class TestConstantSet : public QObject {
+class TestConstantSet : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -175,11 +169,16 @@ void TestConstantSet::animateConstant_data()
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QString>("delta");
     QTest::addColumn<QStringList>("shown");
-    QTest::newRow("reversing") << true << "1" << "1" << texts("2 3 4 5 6 5 4 3 2 1 0 -1 -2 -3 -4 -3 -2");
-    QTest::newRow("one way") << false << "1" << "1" << texts("2 3 4 5 6 -4 -3 -2 -1 0 1 2 3 4 5 6 -4");
-    QTest::newRow("exact quarters of pi") << true << "pi" << "pi/4" << texts("5pi/4 3pi/2 7pi/4 2pi 9pi/4 2pi");
-    QTest::newRow("decimal steps")
-        << true << "0" << "0.1" << QStringList { localised("0.1"), localised("0.2"), localised("0.3") };
+    QTest::newRow("reversing") << true << "1"
+                               << "1" << texts("2 3 4 5 6 5 4 3 2 1 0 -1 -2 -3 -4 -3 -2");
+    QTest::newRow("one way") << false << "1"
+                             << "1" << texts("2 3 4 5 6 -4 -3 -2 -1 0 1 2 3 4 5 6 -4");
+    QTest::newRow("exact quarters of pi") << true << "pi"
+                                          << "pi/4" << texts("5pi/4 3pi/2 7pi/4 2pi 9pi/4 2pi");
+    QTest::newRow("decimal steps") << true << "0"
+                                   << "0.1"
+                                   << QStringList { ryLocalised("0.1"), ryLocalised("0.2"),
+                                          ryLocalised("0.3") };
 }
 
 void TestConstantSet::animateConstant()
@@ -252,13 +251,13 @@ void TestConstantSet::animateVariable()
     QFETCH(QStringList, aroundTop);
     QFETCH(QStringList, aroundBottom);
     for (QString& text : aroundTop)
-        text = localised(text);
+        text = ryLocalised(text);
     for (QString& text : aroundBottom)
-        text = localised(text);
+        text = ryLocalised(text);
     m_set->setReverse(reverse);
     m_set->setAnimate(QStringLiteral("x"));
     QCOMPARE(m_set->animatedVariableIndex(), 0);
-    QCOMPARE(tick(*m_set, 2, QStringLiteral("x")), QStringList({ localised("0.25"), localised("0.5") }));
+    QCOMPARE(tick(*m_set, 2, QStringLiteral("x")), QStringList({ ryLocalised("0.25"), ryLocalised("0.5") }));
     tick(*m_set, 36, QStringLiteral("x"));
     QCOMPARE(tick(*m_set, aroundTop.size(), QStringLiteral("x")), aroundTop);
     if (!aroundBottom.isEmpty()) {

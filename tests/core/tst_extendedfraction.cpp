@@ -10,15 +10,8 @@
 
 RY_ALSO_DECIMAL_COMMA
 
-// A decimal text as written with a decimal point, in the running locale's form.
-static QString localised(QString text)
+class TestExtendedFraction : public QObject
 {
-    if (ryDecimalComma())
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
-}
-
-class TestExtendedFraction : public QObject {
     Q_OBJECT
 private slots:
     void testNum_data();
@@ -69,25 +62,43 @@ void TestExtendedFraction::add_data()
     QTest::addColumn<QString>("added");
     QTest::addColumn<bool>("ok");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("quarters of pi") << "pi/4" << "pi/4" << true << "pi/2";
-    QTest::newRow("thirds and sixths") << "1/3" << "1/6" << true << "1/2";
-    QTest::newRow("sixths") << "1/6" << "1/6" << true << "1/3";
-    QTest::newRow("twenty-seconds") << "5/22" << "6/22" << true << "1/2";
-    QTest::newRow("negative pi") << "-pi" << "pi/4" << true << "-3pi/4";
-    QTest::newRow("zero takes the other factors") << "0" << "pi" << true << "pi";
-    QTest::newRow("plus zero") << "pi" << "0" << true << "pi";
-    QTest::newRow("same constant") << "2a" << "3a" << true << "5a";
-    QTest::newRow("empty text counts 1") << "" << "1" << true << "2";
-    QTest::newRow("mixed pi is decimal") << "1" << "pi" << true << localised("4.141593");
-    QTest::newRow("decimal text") << "1/3" << "0.5" << true << localised("0.833333");
-    QTest::newRow("decimal comma text") << "1/3" << "0,5" << true << localised("0.833333");
-    QTest::newRow("different constants are decimal") << "2a" << "3b" << true << "5";
-    QTest::newRow("pi in a denominator is decimal") << "1/pi" << "1" << true << localised("1.31831");
+    QTest::newRow("quarters of pi") << "pi/4"
+                                    << "pi/4" << true << "pi/2";
+    QTest::newRow("thirds and sixths") << "1/3"
+                                       << "1/6" << true << "1/2";
+    QTest::newRow("sixths") << "1/6"
+                            << "1/6" << true << "1/3";
+    QTest::newRow("twenty-seconds") << "5/22"
+                                    << "6/22" << true << "1/2";
+    QTest::newRow("negative pi") << "-pi"
+                                 << "pi/4" << true << "-3pi/4";
+    QTest::newRow("zero takes the other factors") << "0"
+                                                  << "pi" << true << "pi";
+    QTest::newRow("plus zero") << "pi"
+                               << "0" << true << "pi";
+    QTest::newRow("same constant") << "2a"
+                                   << "3a" << true << "5a";
+    QTest::newRow("empty text counts 1") << ""
+                                         << "1" << true << "2";
+    QTest::newRow("mixed pi is decimal") << "1"
+                                         << "pi" << true << ryLocalised("4.141593");
+    QTest::newRow("decimal text") << "1/3"
+                                  << "0.5" << true << ryLocalised("0.833333");
+    QTest::newRow("decimal comma text") << "1/3"
+                                        << "0,5" << true << ryLocalised("0.833333");
+    QTest::newRow("different constants are decimal") << "2a"
+                                                     << "3b" << true << "5";
+    QTest::newRow("pi in a denominator is decimal") << "1/pi"
+                                                    << "1" << true << ryLocalised("1.31831");
     // An exact sum would wrap around; the decimal sum keeps the value.
-    QTest::newRow("numerator overflow") << "9223372036854775807" << "1" << true << "9223372036854775808";
-    QTest::newRow("denominator overflow") << "1/4294967296" << "1/4294967296" << true << "0";
-    QTest::newRow("stored text not a number") << "x" << "1" << false << "";
-    QTest::newRow("added text not a number") << "1" << "2k" << false << "";
+    QTest::newRow("numerator overflow") << "9223372036854775807"
+                                        << "1" << true << "9223372036854775808";
+    QTest::newRow("denominator overflow") << "1/4294967296"
+                                          << "1/4294967296" << true << "0";
+    QTest::newRow("stored text not a number") << "x"
+                                              << "1" << false << "";
+    QTest::newRow("added text not a number") << "1"
+                                             << "2k" << false << "";
 }
 
 void TestExtendedFraction::add()
@@ -107,9 +118,15 @@ void TestExtendedFraction::subtract_data()
     QTest::addColumn<QString>("stored");
     QTest::addColumn<QString>("subtracted");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("quarter from half") << "1/2" << "1/4" << "1/4";
-    QTest::newRow("minus a negative") << "pi" << "-pi" << "2pi";
-    QTest::newRow("to zero") << "3pi/4" << "3pi/4" << "0pi";
+    QTest::newRow("quarter from half") << "1/2"
+                                       << "1/4"
+                                       << "1/4";
+    QTest::newRow("minus a negative") << "pi"
+                                      << "-pi"
+                                      << "2pi";
+    QTest::newRow("to zero") << "3pi/4"
+                             << "3pi/4"
+                             << "0pi";
 }
 
 void TestExtendedFraction::subtract()
@@ -131,7 +148,7 @@ void TestExtendedFraction::scalarMultiple_data()
     QTest::newRow("quarter pi") << "-pi/4" << 3 << true << "-3pi/4";
     QTest::newRow("reduces") << "1/4" << 2 << true << "1/2";
     QTest::newRow("constant stays a letter") << "2a/3" << -3 << true << "-2a";
-    QTest::newRow("decimal") << "2.5" << 3 << true << localised("7.5");
+    QTest::newRow("decimal") << "2.5" << 3 << true << ryLocalised("7.5");
     QTest::newRow("overflow is decimal") << "9223372036854775807" << 2 << true << "18446744073709551616";
     QTest::newRow("not a number") << "x" << 2 << false << "";
 }
@@ -157,7 +174,7 @@ void TestExtendedFraction::scalarDiv_data()
     QTest::newRow("one by two") << "1" << 2 << true << "1/2";
     QTest::newRow("by zero stays exact") << "1" << 0 << true << "1/0";
     QTest::newRow("zero by zero") << "0" << 0 << true << "0/0";
-    QTest::newRow("decimal") << "7.5" << 3 << true << localised("2.5");
+    QTest::newRow("decimal") << "7.5" << 3 << true << ryLocalised("2.5");
     QTest::newRow("overflow is decimal") << "1/9223372036854775807" << 2 << true << "0";
     QTest::newRow("not a number") << "1/2/3" << 2 << false << "";
 }
@@ -191,14 +208,22 @@ void TestExtendedFraction::timeOfDay_data()
     QTest::addColumn<bool>("seconds");
     QTest::addColumn<QString>("clock24");
     QTest::addColumn<QString>("clock12");
-    QTest::newRow("half past nine") << "9.5" << false << "09:30" << "9:30 am";
-    QTest::newRow("afternoon") << "13.25" << false << "13:15" << "1:15 pm";
-    QTest::newRow("noon shows hour 0") << "12.5" << false << "12:30" << "0:30 pm";
-    QTest::newRow("with seconds") << "0.75" << true << "00:45:00" << "0:45:00 am";
-    QTest::newRow("seconds counted") << "1/240" << true << "00:00:15" << "0:00:15 am";
-    QTest::newRow("exact fraction") << "109/12" << false << "09:05" << "9:05 am";
-    QTest::newRow("next day") << "25" << false << "01:00" << "1:00 am";
-    QTest::newRow("negative time is not folded") << "-0.5" << false << "-1:30" << "-1:30 am";
+    QTest::newRow("half past nine") << "9.5" << false << "09:30"
+                                    << "9:30 am";
+    QTest::newRow("afternoon") << "13.25" << false << "13:15"
+                               << "1:15 pm";
+    QTest::newRow("noon shows hour 0") << "12.5" << false << "12:30"
+                                       << "0:30 pm";
+    QTest::newRow("with seconds") << "0.75" << true << "00:45:00"
+                                  << "0:45:00 am";
+    QTest::newRow("seconds counted") << "1/240" << true << "00:00:15"
+                                     << "0:00:15 am";
+    QTest::newRow("exact fraction") << "109/12" << false << "09:05"
+                                    << "9:05 am";
+    QTest::newRow("next day") << "25" << false << "01:00"
+                              << "1:00 am";
+    QTest::newRow("negative time is not folded") << "-0.5" << false << "-1:30"
+                                                 << "-1:30 am";
 }
 
 void TestExtendedFraction::timeOfDay()

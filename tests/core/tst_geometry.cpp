@@ -10,8 +10,8 @@
 
 #include <QtTest>
 
-#include <cmath>
 #include <climits>
+#include <cmath>
 
 constexpr double pi = 3.141592653589793;
 constexpr double truncatedTurn = 6.283185307;
@@ -33,7 +33,8 @@ static void compareVector3D(const RyVector3D& actual, const RyVector3D& expected
                              .arg(expected.z)));
 }
 
-class TestGeometry : public QObject {
+class TestGeometry : public QObject
+{
     Q_OBJECT
 private slots:
     void copiesKeepTheirOwnBindings();
@@ -130,9 +131,12 @@ void TestGeometry::segmentsCross_data()
     QTest::addColumn<RyPoint>("c");
     QTest::addColumn<RyPoint>("d");
     QTest::addColumn<bool>("crosses");
-    QTest::newRow("shared end point") << RyPoint(0, 0) << RyPoint(1, 1) << RyPoint(1, 1) << RyPoint(2, 0) << true;
-    QTest::newRow("collinear overlap") << RyPoint(0, 0) << RyPoint(2, 0) << RyPoint(1, 0) << RyPoint(3, 0) << false;
-    QTest::newRow("diagonals cross") << RyPoint(0, 0) << RyPoint(2, 2) << RyPoint(0, 2) << RyPoint(2, 0) << true;
+    QTest::newRow("shared end point")
+        << RyPoint(0, 0) << RyPoint(1, 1) << RyPoint(1, 1) << RyPoint(2, 0) << true;
+    QTest::newRow("collinear overlap")
+        << RyPoint(0, 0) << RyPoint(2, 0) << RyPoint(1, 0) << RyPoint(3, 0) << false;
+    QTest::newRow("diagonals cross") << RyPoint(0, 0) << RyPoint(2, 2) << RyPoint(0, 2) << RyPoint(2, 0)
+                                     << true;
     QTest::newRow("parallel") << RyPoint(0, 0) << RyPoint(2, 0) << RyPoint(0, 1) << RyPoint(2, 1) << false;
     QTest::newRow("lines cross beyond the segments")
         << RyPoint(0, 0) << RyPoint(1, 1) << RyPoint(3, 0) << RyPoint(2, 1) << false;
@@ -247,8 +251,10 @@ void TestGeometry::constrainedAdd_data()
     QTest::addColumn<RyPoint>("point");
     QTest::addColumn<QPointF>("start");
     QTest::addColumn<QPointF>("end");
-    QTest::newRow("rising to the right") << RyVector(2, 1) << RyPoint(4, 4) << QPointF(10, 7) << QPointF(0, 2);
-    QTest::newRow("falling to the right") << RyVector(1, -1) << RyPoint(5, 5) << QPointF(10, 0) << QPointF(0, 10);
+    QTest::newRow("rising to the right")
+        << RyVector(2, 1) << RyPoint(4, 4) << QPointF(10, 7) << QPointF(0, 2);
+    QTest::newRow("falling to the right")
+        << RyVector(1, -1) << RyPoint(5, 5) << QPointF(10, 0) << QPointF(0, 10);
     QTest::newRow("horizontal") << RyVector(1, 0) << RyPoint(4, 4) << QPointF(4, 4) << QPointF(4, 4);
     QTest::newRow("vertical") << RyVector(0, 1) << RyPoint(4, 4) << QPointF(4, 4) << QPointF(4, 4);
     QTest::newRow("pointing left") << RyVector(-2, -1) << RyPoint(4, 4) << QPointF(10, 7) << QPointF(0, 2);
@@ -377,7 +383,6 @@ void TestGeometry::streamsArePlainDoubles()
     QCOMPARE(p3, RyPoint3D(5, 6, 7));
     QCOMPARE(v3, RyVector3D(8, 9, 10));
 }
-
 
 QTEST_GUILESS_MAIN(TestGeometry)
 #include "tst_geometry.moc"

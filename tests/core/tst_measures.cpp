@@ -23,7 +23,8 @@ static QString localised(QString text)
     return text;
 }
 
-class TestMeasures : public QObject {
+class TestMeasures : public QObject
+{
     Q_OBJECT
 private slots:
     void readLength_data();
@@ -74,7 +75,8 @@ void TestMeasures::readLength()
     RyLinearMeasure measure;
     QVERIFY(measure.Set(text));
     QVERIFY(measure.isValid());
-    QVERIFY2(qFuzzyCompare(measure.GetHiMetric(), length), qPrintable(QString::number(measure.GetHiMetric(), 'g', 17)));
+    QVERIFY2(qFuzzyCompare(measure.GetHiMetric(), length),
+        qPrintable(QString::number(measure.GetHiMetric(), 'g', 17)));
     QCOMPARE(measure.unit, unit);
 }
 
@@ -200,6 +202,7 @@ void TestMeasures::angleStringExactMultipleOfPi_data()
     QTest::newRow("right angle") << pi / 2 << "pi/2";
     QTest::newRow("quarter degree") << pi / 720 << "pi/720";
     QTest::newRow("negative") << -3 * pi / 4 << "-3pi/4";
+    QTest::newRow("whole turn") << 2 * pi << "2pi";
 }
 
 void TestMeasures::angleStringExactMultipleOfPi()
@@ -209,7 +212,6 @@ void TestMeasures::angleStringExactMultipleOfPi()
     const QString text = AngleString(radians, RyAngleRadians, 2);
     // Whatever its form, the text reads back as the angle.
     QVERIFY2(std::fabs(RyC(text, true) - radians) < 1e-12, qPrintable(text));
-    QEXPECT_FAIL("", "reduction to lowest terms waits for the exact fraction arithmetic", Continue);
     QCOMPARE(text, reduced);
 }
 

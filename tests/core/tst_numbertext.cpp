@@ -10,14 +10,6 @@
 
 RY_ALSO_DECIMAL_COMMA
 
-// Number texts as written in a decimal-point locale, turned into the running locale's form.
-static QString localised(QString text)
-{
-    if (ryDecimalComma())
-        text.replace(QLatin1Char('.'), QLatin1Char(','));
-    return text;
-}
-
 class TestNumberText : public QObject {
     Q_OBJECT
 private slots:
@@ -63,7 +55,7 @@ void TestNumberText::numberToText()
     QFETCH(double, value);
     QFETCH(int, places);
     QFETCH(QString, expected);
-    QCOMPARE(RyC(value, places), localised(expected));
+    QCOMPARE(RyC(value, places), ryLocalised(expected));
 }
 
 void TestNumberText::textToNumber_data()

@@ -42,7 +42,8 @@ static RyPen readPen(const QByteArray& bytes, QDataStream::Status* status = null
     return pen;
 }
 
-class TestPens : public QObject {
+class TestPens : public QObject
+{
     Q_OBJECT
 private slots:
     void construction();
@@ -169,7 +170,8 @@ void TestPens::readPenRecord_data()
     QTest::newRow("too wide") << 30.0 << "30pt" << 2.0 << "2pt";
     QTest::newRow("consistent") << 1.5 << "1.5pt" << 1.5 << "1.5pt";
     QTest::newRow("text disagrees") << 1.5 << "3pt" << 1.5 << localised("1.5pt");
-    QTest::newRow("text in millimetres kept") << 50 / 35.2777777777 << "0.5mm" << 50 / 35.2777777777 << "0.5mm";
+    QTest::newRow("text in millimetres kept")
+        << 50 / 35.2777777777 << "0.5mm" << 50 / 35.2777777777 << "0.5mm";
     QTest::newRow("unreadable text") << 4.0 << "wide" << 4.0 << "4pt";
 }
 
@@ -340,7 +342,8 @@ void TestPens::otherColours()
     QCOMPARE(colorGrid(black, white, red, blue, 0, 1), red);
     QCOMPARE(colorGrid(black, white, red, blue, 1, 1), blue);
     QCOMPARE(colorGrid(black, white, red, blue, 0.5, 0.5), QColor(127, 63, 127));
-    QCOMPARE(colorGrid(black, white, red, blue, std::numeric_limits<double>::quiet_NaN(), 0.5).isValid(), true);
+    QCOMPARE(
+        colorGrid(black, white, red, blue, std::numeric_limits<double>::quiet_NaN(), 0.5).isValid(), true);
 
     QCOMPARE(complementaryColor(QColor(255, 0, 0)).toRgb(), QColor(0, 255, 255));
     QCOMPARE(complementaryColor(QColor(90, 90, 90)).toRgb(), QColor(90, 90, 90));

@@ -44,7 +44,8 @@ static ExtFraction fraction(qint64 numerator, qint64 denominator, const char* fa
     return f;
 }
 
-class TestTypedNumber : public QObject {
+class TestTypedNumber : public QObject
+{
     Q_OBJECT
 private slots:
     void evaluateWithoutConstants_data();
@@ -100,7 +101,7 @@ void TestTypedNumber::evaluateWithoutConstants()
     QFETCH(double, expected);
     const long double value = EvaluateEx(text, nullptr);
     QVERIFY2(sameNumber(static_cast<double>(value), expected),
-             qPrintable(QStringLiteral("%1 gave %2").arg(text).arg(double(value), 0, 'g', 17)));
+        qPrintable(QStringLiteral("%1 gave %2").arg(text).arg(double(value), 0, 'g', 17)));
 }
 
 void TestTypedNumber::string2DecimalReadsTextAsGiven()
@@ -151,8 +152,8 @@ void TestTypedNumber::readExtFraction_data()
     QTest::newRow("empty text") << "" << true << fraction(1, 1);
     QTest::newRow("constant letters") << "2ab/3" << true << fraction(2, 3, "ab");
     QTest::newRow("exponent text reads its leading integer") << "1e-5" << true << fraction(1, 1, "e");
-    QTest::newRow("largest numerator") << "9223372036854775807" << true
-                                       << fraction(std::numeric_limits<qint64>::max(), 1);
+    QTest::newRow("largest numerator")
+        << "9223372036854775807" << true << fraction(std::numeric_limits<qint64>::max(), 1);
     QTest::newRow("numerator beyond 64 bits") << "9223372036854775808" << false << ExtFraction();
     QTest::newRow("denominator beyond 64 bits") << "1/-9223372036854775809" << false << ExtFraction();
     QTest::newRow("factor in the denominator") << "1/pi" << false << ExtFraction();

@@ -1,0 +1,264 @@
+#include "core/GuardedRead.h"
+
+#include <QIODevice>
+#include <QImage>
+
+#include <limits>
+
+namespace
+{
+
+// The largest brush pattern taken from a stream (64 MB of pixels).
+constexpr quint64 maximumPatternPixels = 4096 * 4096;
+
+// Walks the fields of a record from the device's position, checking that each
+// lies within the device, without handing anything to the toolkit. The
+// device's position is restored when the walker goes.
+class RecordWalker
+{
+public:
+    explicit RecordWalker(QDataStream& stream)
+        : m_stream(stream)
+        , m_device(stream.device())
+        , m_start(m_device ? m_device->pos() : 0)
+        , m_end(m_device ? m_device->size() : 0)
+        , m_at(m_start)
+    {
+    }
+    ~RecordWalker()
+    {
+        if (m_device)
+            m_device->seek(m_start);
+    }
+
+    int version() const { return m_stream.version(); }
+    // Bytes of a double: the single-precision setting counts from version 12 on.
+    int doubleSize() const
+    {
+        return version() >= QDataStream::Qt_4_6
+                && m_stream.floatingPointPrecision() == QDataStream::SinglePrecision
+            ? 4
+            : 8;
+    }
+
+    bool skip(qint64 bytes)
+    {
+        if (bytes < 0 || bytes > m_end - m_at)
+            return false;
+        m_at += bytes;
+        return true;
+    }
+    bool skipDoubles(qint64 count)
+    {
+        return count >= 0 && count <= (m_end - m_at) / doubleSize() && skip(count * doubleSize());
+    }
+
+    // An unsigned integer of `bytes` bytes in the stream's byte order.
+    bool read(int bytes, quint64& value)
+    {
+        if (bytes > m_end - m_at || !m_device->seek(m_at))
+            return false;
+        const QByteArray data = m_device->read(bytes);
+        if (data.size() != bytes)
+            return false;
+        value = 0;
+        for (int i = 0; i < bytes; ++i) {
+            const int index = m_stream.byteOrder() == QDataStream::BigEndian ? i : bytes - 1 - i;
+            value = (value << 8) | static_cast<quint8>(data.at(index));
+        }
+        m_at += bytes;
+        return true;
+    }
+    // Raw bytes, in the order they stand.
+    bool readRaw(int bytes, QByteArray& data)
+    {
+        if (bytes > m_end - m_at || !m_device->seek(m_at))
+            return false;
+        data = m_device->read(bytes);
+        if (data.size() != bytes)
+            return false;
+        m_at += bytes;
+        return true;
+    }
+
+    bool color() { return version() >= 7 ? skip(11) : skip(4); }
+    bool pointF() { return skipDoubles(2); }
+
+    bool png();
+    bool image();
+    bool brush();
+    bool pen();
+
+private:
+    QDataStream& m_stream;
+    QIODevice* m_device;
+    qint64 m_start;
+    qint64 m_end;
+    qint64 m_at;
+};
+
+// A PNG file: the signature, then chunks (length, type, data, checksum) up to
+// and including IEND. The toolkit decodes it straight from the device and, on
+// damaged image data, stops at a different place than IEND, so the image must
+// also decode here; and it must be of a size a brush pattern can have, since
+// a few bytes of compressed data can stand for gigabytes of pixels.
+bool RecordWalker::png()
+{
+    QByteArray file;
+    if (!readRaw(8, file) || file != QByteArray("\x89PNG\r\n\x1a\n", 8))
+        return false;
+    for (;;) {
+        QByteArray header;
+        if (!readRaw(8, header))
+            return false;
+        const quint32 length = (quint32(quint8(header[0])) << 24) | (quint32(quint8(header[1])) << 16)
+            | (quint32(quint8(header[2])) << 8) | quint32(quint8(header[3]));
+        if (length > quint32(std::numeric_limits<int>::max() - 4))
+            return false;
+        QByteArray data;
+        if (!readRaw(int(length) + 4, data))
+            return false;
+        const QByteArray type = header.mid(4, 4);
+        if (file.size() == 8) {
+            // The first chunk gives the size: width and height, big-endian.
+            if (type != "IHDR" || length < 8)
+                return false;
+            auto word = [&data](int at) {
+                return (quint64(quint8(data[at])) << 24) | (quint64(quint8(data[at + 1])) << 16)
+                    | (quint64(quint8(data[at + 2])) << 8) | quint64(quint8(data[at + 3]));
+            };
+            if (word(0) * word(4) > maximumPatternPixels)
+                return false;
+        }
+        file += header;
+        file += data;
+        if (type == "IEND")
+            break;
+    }
+    QImage image;
+    return image.loadFromData(file, "PNG");
+}
+
+bool RecordWalker::image()
+{
+    if (version() >= 5) {
+        quint64 notNull = 0;
+        if (!read(4, notNull))
+            return false;
+        if (notNull == 0)
+            return true;
+    }
+    return png();
+}
+
+bool RecordWalker::brush()
+{
+    quint64 style = 0;
+    if (!read(1, style) || !color())
+        return false;
+    if (style == Qt::TexturePattern) {
+        if (!image())
+            return false;
+    } else if (style == Qt::LinearGradientPattern || style == Qt::RadialGradientPattern
+        || style == Qt::ConicalGradientPattern) {
+        quint64 type = 0;
+        if (!read(4, type))
+            return false;
+        if (version() >= QDataStream::Qt_4_3 && !skip(8))
+            return false; // spread and coordinate mode
+        if (version() >= QDataStream::Qt_4_5 && !skip(4))
+            return false; // interpolation mode
+        quint64 stops = 0;
+        if (!read(4, stops))
+            return false;
+        const qint64 stopSize = doubleSize() + (version() >= 7 ? 11 : 4);
+        if (!skip(qint64(stops) * stopSize))
+            return false;
+        if (type == 0) { // linear: start and final stop
+            if (!pointF() || !pointF())
+                return false;
+        } else if (type == 1) { // radial: centre, focal point, radius
+            if (!pointF() || !pointF() || !skipDoubles(1))
+                return false;
+        } else { // conical: centre, angle
+            if (!pointF() || !skipDoubles(1))
+                return false;
+        }
+    }
+    if (version() >= QDataStream::Qt_4_3 && !skipDoubles(9))
+        return false; // transform
+    return true;
+}
+
+bool RecordWalker::pen()
+{
+    if (!skip(version() >= QDataStream::Qt_4_3 ? 3 : 1))
+        return false; // style with cap and join, from 4.3 on also the cosmetic flag
+    if (version() < 7)
+        return skip(1) && color();
+    if (!skipDoubles(1) || !brush() || !skipDoubles(1))
+        return false; // width, brush, miter limit
+    quint64 dashes = 0;
+    if (!read(4, dashes) || !skipDoubles(qint64(dashes)))
+        return false;
+    if (version() >= 9 && !skipDoubles(1))
+        return false; // dash offset
+    if (version() >= QDataStream::Qt_5_0 && !skip(1))
+        return false; // default-width flag
+    return true;
+}
+
+bool _trusted(QDataStream& stream)
+{
+    return !stream.device() || stream.device()->isSequential();
+}
+
+void _refuse(QDataStream& stream)
+{
+    stream.setStatus(QDataStream::ReadCorruptData);
+    stream.device()->seek(stream.device()->size());
+}
+
+} // namespace
+
+bool ryPenRecordFits(QDataStream& stream)
+{
+    if (_trusted(stream))
+        return true;
+    return RecordWalker(stream).pen();
+}
+
+bool ryBrushRecordFits(QDataStream& stream)
+{
+    if (_trusted(stream))
+        return true;
+    return RecordWalker(stream).brush();
+}
+
+namespace
+{
+
+// Reads a toolkit value whose record `fits` has checked, or leaves the default.
+template <typename T> QDataStream& _readChecked(QDataStream& stream, T& value, bool (*fits)(QDataStream&))
+{
+    value = T();
+    if (stream.status() != QDataStream::Ok)
+        return stream;
+    if (!fits(stream)) {
+        _refuse(stream);
+        return stream;
+    }
+    return stream >> value;
+}
+
+} // namespace
+
+QDataStream& ryReadPen(QDataStream& stream, QPen& pen)
+{
+    return _readChecked(stream, pen, ryPenRecordFits);
+}
+
+QDataStream& ryReadBrush(QDataStream& stream, QBrush& brush)
+{
+    return _readChecked(stream, brush, ryBrushRecordFits);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QBrush>
+#include <QDataStream>
+#include <QPen>
+
+// Readers of the toolkit's own pen and brush records that never trust the
+// counts inside them. The toolkit reserves room for a dash pattern or a
+// gradient's stops by the count it reads, so one damaged count would ask for
+// gigabytes; these readers first walk the record without reading it and only
+// hand it to the toolkit when every part of it lies within the data that
+// remains.
+//
+// On a record that does not fit, the value is left at the toolkit's default,
+// the stream is marked ReadCorruptData and moved to the end of its data, so
+// later reads fail instead of reading from the middle of the record. A device
+// that cannot seek back (a socket or pipe) is trusted as it is.
+
+// Whether the pen (brush) record at the read position fits; the read position
+// is left unchanged.
+bool ryPenRecordFits(QDataStream& stream);
+bool ryBrushRecordFits(QDataStream& stream);
+
+QDataStream& ryReadPen(QDataStream& stream, QPen& pen);
+QDataStream& ryReadBrush(QDataStream& stream, QBrush& brush);

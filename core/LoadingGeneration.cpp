@@ -1,0 +1,4 @@
+#include "core/LoadingGeneration.h"
+
+int LoadingVersion = 0;
+bool FileFromQT = false;

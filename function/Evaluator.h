@@ -1,0 +1,37 @@
+#pragma once
+
+// The evaluator of compiled expressions: runs a postfix RyExecArray at one
+// point. Every curve point, table entry, integral strip, refinement step and
+// region cell goes through it, so it allocates nothing per evaluation and
+// reads the constant set only when the expression uses a constant.
+
+#include "function/RyExecArray.h"
+
+class RyConstantSet;
+
+// Marks a value with no real result that arithmetic may still carry: passed
+// as the second argument when there is none, and left by a power of a negative
+// base that has no real odd root. Functions of angles, factorials, divisions
+// and powers fail on it.
+constexpr double SoftUndefinedNumber = 1000000000001.5;
+
+// The value of a postfix array at (x, y): x is read by x, t and theta, y by y
+// and phi. `angleFactor` is the radians in one angle unit of the plane (1 for
+// radians and when there is no plane): trigonometric arguments are multiplied
+// by it and inverse trigonometric results divided by it. The constants a, b,
+// c, d, m and k are read from `constants`; without a set they push nothing.
+// The result is UndefinedNumber when any step has no real result or the
+// expression needs more than the 199 places of the value stack, and 0 for an
+// empty array. Instructions after the first OP_END are not read.
+//
+// The first evaluation of an array prepares it (see RyPreparedExec); later
+// ones reuse that until the array's instructions change.
+inline double EvaluatePostfix(const RyExecArray& exec, double x, double y, double angleFactor,
+                              const RyConstantSet* constants)
+{
+    return exec.Prepared(constants != nullptr).Run(x, y, angleFactor, constants);
+}
+
+// n! in double precision: exact up to 20!, 0! is 1. UndefinedNumber for a
+// negative n and when the result overflows a double (from 171!).
+double factorial(int n);

@@ -1,0 +1,41 @@
+#pragma once
+
+class QPainter;
+
+// The kinds of element of a 3D picture.
+enum Ry3DElementTypes : int {
+    E3D_LINE = 0,
+    E3D_POLYGON = 1,
+    E3D_SURFACEPOLYGON = 2,
+    E3D_TEXT = 3,
+    E3D_EQUATION = 4,
+    E3D_ARROW = 5,
+    E3D_POLYLINE = 6,
+    E3D_POINT = 7,
+    E3D_FOURGON = 8
+};
+
+// One flat element of a 3D picture, already projected to the screen. The 3D
+// space creates and owns every element; functions and overlays keep plain
+// pointers to the elements they asked for. Deleted through this base.
+class Ry3DElement
+{
+public:
+    explicit Ry3DElement(Ry3DElementTypes elementType)
+        : type(elementType)
+    {
+    }
+    Ry3DElement(const Ry3DElement&) = delete;
+    Ry3DElement& operator=(const Ry3DElement&) = delete;
+    virtual ~Ry3DElement() = default;
+
+    virtual void draw(QPainter* painter) = 0;
+
+    // Depth key by which the space sorts the picture; larger is nearer to
+    // the viewer and painted later.
+    double depth = 0;
+    Ry3DElementTypes type;
+    // Index of the function the element belongs to, stamped by the space
+    // when it takes the element for painting; -1 for axes, grid and overlays.
+    int owner = -1;
+};

@@ -1,0 +1,15 @@
+#include "plot/RyDisplayEntry.h"
+
+bool RyDisplayEntry::operator==(const RyDisplayEntry& other) const
+{
+    return point == other.point && slope == other.slope && secondDerivative == other.secondDerivative
+        && inside == other.inside;
+}
+
+QDebug operator<<(QDebug debug, const RyDisplayEntry& entry)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace() << "RyDisplayEntry(" << entry.point << ", slope " << entry.slope << ", second "
+                    << entry.secondDerivative << (entry.inside ? ", inside)" : ", outside)");
+    return debug;
+}

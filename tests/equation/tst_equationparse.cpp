@@ -1,0 +1,744 @@
+#include "equation/RyEOptions.h"
+#include "equation/RyEToken.h"
+#include "equation/RyEquation6.h"
+#include "equation/TokenDump.h"
+
+#include "RyTestSupport.h"
+
+#include <QtTest>
+
+// Numbers and the argument separator follow the locale's decimal sign.
+RY_ALSO_DECIMAL_COMMA
+
+namespace
+{
+
+// The options a row is parsed with: a preset number, optionally with a
+// variation after a slash.
+RyEOptions optionsNamed(const QString& name)
+{
+    const QStringList parts = name.split(QLatin1Char('/'));
+    RyEOptions options(parts.at(0).toInt());
+    const QString variation = parts.value(1);
+    if (variation == QLatin1String("lc1")) {
+        options.UseAutomaticVectors = true;
+        options.LowerCase = 1;
+    } else if (variation == QLatin1String("lc2u")) {
+        options.UseAutomaticVectors = true;
+        options.LowerCase = 2;
+        options.Letters_U = true;
+    } else if (variation == QLatin1String("lc0")) {
+        options.LowerCase = 0;
+    } else if (variation == QLatin1String("novectors")) {
+        options.UseAutomaticVectors = false;
+    } else if (variation == QLatin1String("noquotes")) {
+        options.QuotedText = false;
+    } else if (variation == QLatin1String("notabs")) {
+        options.TabMarks = false;
+    } else if (variation == QLatin1String("nosci")) {
+        options.ScientificNotation = false;
+    } else if (variation == QLatin1String("selfmacro")) {
+        // An expansion that holds its own shortcut again.
+        options.MacroList = QStringLiteral("ab%xaby");
+    } else if (!variation.isEmpty()) {
+        qFatal("unknown options variation %s", qPrintable(variation));
+    }
+    return options;
+}
+
+// The text with each "." written as the locale's decimal sign.
+QString local(const char* text)
+{
+    QString result = QString::fromUtf8(text);
+    if (ryDecimalComma())
+        result.replace(QLatin1Char('.'), QLatin1Char(','));
+    return result;
+}
+
+QString parse(const QString& text, const QString& optionsName)
+{
+    RyEquation6 equation;
+    equation.Set(text, optionsNamed(optionsName));
+    return dumpTokens(equation.rootList);
+}
+
+} // namespace
+
+class TestEquationParse : public QObject
+{
+    Q_OBJECT
+private slots:
+    void quotesAndTables_data();
+    void quotesAndTables() { compareParse(); }
+    void numbersAndCharacters_data();
+    void numbersAndCharacters() { compareParse(); }
+    void scientificAndNegative_data();
+    void scientificAndNegative() { compareParse(); }
+    void modifiersAndCombinations_data();
+    void modifiersAndCombinations() { compareParse(); }
+    void powerOperands_data();
+    void powerOperands() { compareParse(); }
+    void logicalBrackets_data();
+    void logicalBrackets() { compareParse(); }
+    void vectors_data();
+    void vectors() { compareParse(); }
+
+    void replacedTokenKeepsTypedText();
+    void secondSetKeepsTheParse();
+    void keyOptionsParseAgain_data();
+    void keyOptionsParseAgain();
+    void forcedParse();
+    void emptyText();
+    void tablesReloadOnlyWhenAsked();
+    void parseLeavesLevelsAndMeasureMarks();
+    void oldTokensDieAtTheNextParse();
+
+private:
+    void addColumns();
+    void compareParse();
+};
+
+void TestEquationParse::addColumns()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("options");
+    QTest::addColumn<QString>("expected");
+}
+
+void TestEquationParse::compareParse()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, options);
+    QFETCH(QString, expected);
+    QCOMPARE(parse(text, options), expected);
+}
+
+void TestEquationParse::quotesAndTables_data()
+{
+    addColumns();
+    QTest::newRow("quoted between words") << R"(a "hi" b)"
+                                          << "0"
+                                          << R"x(VARIABLE"a" SPACE" " QUOTED"\"hi\"" SPACE" " VARIABLE"b")x";
+    QTest::newRow("unclosed quote runs to the end") << R"(a "hi)"
+                                                    << "0"
+                                                    << R"x(VARIABLE"a" SPACE" " QUOTED"\"hi")x";
+    QTest::newRow("two quotes, the text between scanned again")
+        << R"("x" y "z")"
+        << "0"
+        << R"x(QUOTED"\"x\"" SPACE" " VARIABLE"y" SPACE" " QUOTED"\"z\"")x";
+    QTest::newRow("empty quote glued to letters") << R"(a""b)"
+                                                  << "0"
+                                                  << R"x(VARIABLE"a" QUOTED"\"\"" VARIABLE"b")x";
+    QTest::newRow("quotes protect table words") << R"("pi" pi)"
+                                                << "0"
+                                                << R"x(QUOTED"\"pi\"" SPACE" " GREEK"π")x";
+    QTest::newRow("quotes off: marks stay raw") << R"("pi")"
+                                                << "0/noquotes"
+                                                << R"x(RAW"\"" GREEK"π" RAW"\"")x";
+    QTest::newRow("longest key wins: cosh, not cos") << "cosh"
+                                                     << "0"
+                                                     << R"x(OPEN FUNCTION"cosh" OPEN CLOSE CLOSE)x";
+    QTest::newRow("ring operator between blanks")
+        << "x o y"
+        << "0"
+        << R"x(VARIABLE"x" SPACE" " UNBOLDSYMBOL"∘" SPACE" " VARIABLE"y")x";
+    QTest::newRow("relation symbol") << "x<=2"
+                                     << "5"
+                                     << R"x(VARIABLE"x" SPACEDSYMBOL"≤" NUMBER"2")x";
+    QTest::newRow("plus-minus is raw text again") << "a+-b"
+                                                  << "5"
+                                                  << R"x(VARIABLE"a" RAW"±" VARIABLE"b")x";
+    QTest::newRow("macro expanded once") << "ab"
+                                         << "0/selfmacro"
+                                         << R"x(VARIABLE"x" VARIABLE"a" VARIABLE"b" VARIABLE"y")x";
+    QTest::newRow("arrow with preset 0") << "a-->b"
+                                         << "0"
+                                         << R"x(VARIABLE"a" IVRIGHT"-->" VARIABLE"b")x";
+    QTest::newRow("no arrows with preset 5")
+        << "a-->b"
+        << "5"
+        << R"x(VARIABLE"a" SUBTRACT"-" SUBTRACT"-" GREATER">" VARIABLE"b")x";
+    QTest::newRow("circled number between blanks")
+        << "(1) x (1)"
+        << "0"
+        << R"x(EQUATIONNUMBER"①" SPACE" " VARIABLE"x" SPACE" " EQUATIONNUMBER"①")x";
+    QTest::newRow("circled number glued to a letter") << "x(1)"
+                                                      << "0"
+                                                      << R"x(VARIABLE"x" OPEN"(" NUMBER"1" CLOSE")")x";
+    QTest::newRow("entry shortcut on") << "xx"
+                                       << "0"
+                                       << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"2" CLOSE)x";
+    QTest::newRow("entry shortcut off") << "xx"
+                                        << "5"
+                                        << R"x(VARIABLE"x" VARIABLE"x")x";
+    QTest::newRow("reduced parse: Greek names only") << "2pi"
+                                                     << "4"
+                                                     << R"x(NUMBER"2" GREEK"π")x";
+    QTest::newRow("reduced parse: operators stay raw") << "a+b"
+                                                       << "4"
+                                                       << R"x(RAW"a+b")x";
+    QTest::newRow("reduced parse: blanks, marks and slashes")
+        << "1 /2`"
+        << "4"
+        << R"x(NUMBER"1" SPACE" " DIVIDE"/" NUMBER"2" DEGREE"`")x";
+}
+
+void TestEquationParse::numbersAndCharacters_data()
+{
+    addColumns();
+    QTest::newRow("letters become variables") << "a+b"
+                                              << "5"
+                                              << R"x(VARIABLE"a" ADD"+" VARIABLE"b")x";
+    QTest::newRow("closing brackets") << "x]#"
+                                      << "5"
+                                      << R"x(VARIABLE"x" CLOSE"]" CLOSE"#")x";
+    QTest::newRow("operators and relations")
+        << "a*b=c>d<e&f"
+        << "5"
+        << R"x(VARIABLE"a" MULTIPLY"*" VARIABLE"b" EQUAL"=" VARIABLE"c" )x"
+           R"x(GREATER">" VARIABLE"d" LESS"<" VARIABLE"e" COLUMNBREAK"&" VARIABLE"f")x";
+    QTest::newRow("backslash subscript") << "x\\1"
+                                         << "5"
+                                         << R"x(VARIABLE"x" SUBSCRIPT"\\" OPEN NUMBER"1" CLOSE)x";
+    QTest::newRow("tab mark and no-break space")
+        << "a\u00BBb\u00A0c"
+        << "5"
+        << "VARIABLE\"a\" TAB\"\u00BB\" VARIABLE\"b\" NOSPACE\"\u00A0\" VARIABLE\"c\"";
+    QTest::newRow("tab marks off") << "a\u00BBb"
+                                   << "5/notabs"
+                                   << "VARIABLE\"a\" RAW\"\u00BB\" VARIABLE\"b\"";
+    QTest::newRow("bars") << "|x|"
+                          << "5"
+                          << R"x(ABS"|" VARIABLE"x" ABS"|")x";
+    QTest::newRow("other characters stay raw") << "x?y"
+                                               << "5"
+                                               << R"x(VARIABLE"x" RAW"?" VARIABLE"y")x";
+    QTest::newRow("digits then letters then digits")
+        << "12ab34"
+        << "5"
+        << R"x(NUMBER"12" VARIABLE"a" VARIABLE"b" POWER"^" OPEN NUMBER"34" CLOSE)x";
+    QTest::newRow("function text")
+        << "y=2x^2+3sin(x)/(x-1)"
+        << "5"
+        << R"x(VARIABLE"y" EQUAL"=" NUMBER"2" VARIABLE"x" POWER"^" OPEN NUMBER"2" CLOSE )x"
+           R"x(ADD"+" NUMBER"3" OPEN FUNCTION"sin" OPEN"(" VARIABLE"x" CLOSE")" CLOSE )x"
+           R"x(DIVIDE"/" OPEN"(" VARIABLE"x" SUBTRACT"-" NUMBER"1" CLOSE")")x";
+    if (!ryDecimalComma()) {
+        QTest::newRow("decimal number") << "3.14"
+                                        << "5"
+                                        << R"x(NUMBER"3.14")x";
+        QTest::newRow("second point starts a number") << "1.2.3"
+                                                      << "5"
+                                                      << R"x(NUMBER"1.2" NUMBER".3")x";
+        QTest::newRow("trailing point") << "5."
+                                        << "5"
+                                        << R"x(NUMBER"5" QUOTED".")x";
+        QTest::newRow("leading point") << ".5"
+                                       << "5"
+                                       << R"x(NUMBER".5")x";
+        QTest::newRow("lone point") << "a.b"
+                                    << "5"
+                                    << R"x(VARIABLE"a" QUOTED"." VARIABLE"b")x";
+        QTest::newRow("comma separates arguments")
+            << "f(1,2)"
+            << "5"
+            << R"x(VARIABLE"f" OPEN"(" NUMBER"1" SEPARATOR"," NUMBER"2" CLOSE")")x";
+    } else {
+        QTest::newRow("decimal comma") << "3,5"
+                                       << "5"
+                                       << R"x(NUMBER"3,5")x";
+        QTest::newRow("point is no decimal sign") << "3.5"
+                                                  << "5"
+                                                  << R"x(NUMBER"3" RAW"." NUMBER"5")x";
+        QTest::newRow("trailing comma stays") << "3,"
+                                              << "5"
+                                              << R"x(NUMBER"3,")x";
+        QTest::newRow("semicolon separates arguments")
+            << "f(1;2)"
+            << "5"
+            << R"x(VARIABLE"f" OPEN"(" NUMBER"1" SEPARATOR";" NUMBER"2" CLOSE")")x";
+        QTest::newRow("comma inside a number") << "f(1,2)"
+                                               << "5"
+                                               << R"x(VARIABLE"f" OPEN"(" NUMBER"1,2" CLOSE")")x";
+    }
+}
+
+void TestEquationParse::scientificAndNegative_data()
+{
+    addColumns();
+    QTest::newRow("scientific notation") << local(
+        "6.02E23") << "5" << local(R"x(NUMBER"6.02" MULTIPLY"*" NUMBER"10" POWER"^" OPEN NUMBER"23" CLOSE)x");
+    QTest::newRow("negative exponent")
+        << "1E-5"
+        << "5"
+        << R"x(NUMBER"1" MULTIPLY"*" NUMBER"10" POWER"^" OPEN NUMBER"-5" CLOSE)x";
+    QTest::newRow("two in a row") << "2E3E4"
+                                  << "5"
+                                  << R"x(NUMBER"2" MULTIPLY"*" NUMBER"10" POWER"^" OPEN NUMBER"3" CLOSE )x"
+                                     R"x(MULTIPLY"*" NUMBER"10" POWER"^" OPEN NUMBER"4" CLOSE)x";
+    QTest::newRow("lower-case e is no exponent")
+        << "2e3"
+        << "5"
+        << R"x(NUMBER"2" VARIABLE"e" POWER"^" OPEN NUMBER"3" CLOSE)x";
+    QTest::newRow("switched off") << "2E3"
+                                  << "5/nosci"
+                                  << R"x(NUMBER"2" VARIABLE"E" POWER"^" OPEN NUMBER"3" CLOSE)x";
+    QTest::newRow("E first") << "E5"
+                             << "5"
+                             << R"x(VARIABLE"E" POWER"^" OPEN NUMBER"5" CLOSE)x";
+    QTest::newRow("blanks around E") << "x E 5"
+                                     << "5"
+                                     << R"x(VARIABLE"x" SPACE" " VARIABLE"E" SPACE" " NUMBER"5")x";
+    QTest::newRow("plus after E") << "2E+3"
+                                  << "5"
+                                  << R"x(NUMBER"2" VARIABLE"E" ADD"+" NUMBER"3")x";
+
+    QTest::newRow("minus first") << "-3"
+                                 << "5"
+                                 << R"x(NUMBER"-3")x";
+    QTest::newRow("subtraction") << "x-3"
+                                 << "5"
+                                 << R"x(VARIABLE"x" SUBTRACT"-" NUMBER"3")x";
+    QTest::newRow("after equals and blanks") << "x = -3"
+                                             << "5"
+                                             << R"x(VARIABLE"x" SPACE" " EQUAL"=" SPACE" " NUMBER"-3")x";
+    QTest::newRow("after multiply") << "2*-3"
+                                    << "5"
+                                    << R"x(NUMBER"2" MULTIPLY"*" NUMBER"-3")x";
+    QTest::newRow("after opening bracket") << "(-3)"
+                                           << "5"
+                                           << R"x(OPEN"(" NUMBER"-3" CLOSE")")x";
+    QTest::newRow("after minus") << "2 - -3"
+                                 << "5"
+                                 << R"x(NUMBER"2" SPACE" " SUBTRACT"-" SPACE" " NUMBER"-3")x";
+    QTest::newRow("after greater") << "x > -3"
+                                   << "5"
+                                   << R"x(VARIABLE"x" SPACE" " GREATER">" SPACE" " SUBTRACT"-" NUMBER"3")x";
+    QTest::newRow("after blanks only") << "  -3"
+                                       << "5"
+                                       << R"x(SPACE" " SPACE" " SUBTRACT"-" NUMBER"3")x";
+    QTest::newRow("after a function") << "sin-3"
+                                      << "5"
+                                      << R"x(OPEN FUNCTION"sin" OPEN CLOSE CLOSE SUBTRACT"-" NUMBER"3")x";
+    QTest::newRow("reduced parse: raw minus first")
+        << "-3 + -3"
+        << "4"
+        << R"x(NUMBER"-3" SPACE" " RAW"+" SPACE" " RAW"-" NUMBER"3")x";
+    if (!ryDecimalComma())
+        QTest::newRow("after separator")
+            << "f(1,-3)"
+            << "5"
+            << R"x(VARIABLE"f" OPEN"(" NUMBER"1" SEPARATOR"," NUMBER"-3" CLOSE")")x";
+    else
+        QTest::newRow("after separator")
+            << "f(1;-3)"
+            << "5"
+            << R"x(VARIABLE"f" OPEN"(" NUMBER"1" SEPARATOR";" NUMBER"-3" CLOSE")")x";
+}
+
+void TestEquationParse::modifiersAndCombinations_data()
+{
+    addColumns();
+    QTest::newRow("mark over a variable") << "x:"
+                                          << "0"
+                                          << R"x(MODIFIER":"[VARIABLE"x"])x";
+    QTest::newRow("mark over a Greek letter") << "th::"
+                                              << "0"
+                                              << R"x(MODIFIER"::"[GREEK"θ"])x";
+    QTest::newRow("recurring digits")
+        << local("0.1_6") << "0" << local(R"x(NUMBER"0.1" MODIFIER"_"[NUMBER"6"])x");
+    if (!ryDecimalComma())
+        QTest::newRow("recurring after a quoted point") << "._3"
+                                                        << "0"
+                                                        << R"x(QUOTED"." MODIFIER"_"[NUMBER"3"])x";
+    QTest::newRow("mark over the last digit")
+        << local("0.3_") << "0" << local(R"x(NUMBER"0." MODIFIER"_"[NUMBER"3"])x");
+    QTest::newRow("one digit leaves an empty number") << "5:"
+                                                      << "0"
+                                                      << R"x(NUMBER MODIFIER":"[NUMBER"5"])x";
+    QTest::newRow("second mark over a blank") << "x::^^"
+                                              << "0"
+                                              << R"x(MODIFIER"::"[VARIABLE"x"] MODIFIER"^^"[SPACE" "])x";
+    QTest::newRow("mark first") << ":x"
+                                << "0"
+                                << R"x(MODIFIER":" VARIABLE"x")x";
+    QTest::newRow("mark after a bracket") << "(x):"
+                                          << "0"
+                                          << R"x(OPEN"(" VARIABLE"x" CLOSE")" MODIFIER":")x";
+
+    QTest::newRow("nCr") << "nCr"
+                         << "0"
+                         << R"x(OPEN OPEN VARIABLE"n" CLOSE COMBINATION"C" OPEN VARIABLE"r" CLOSE CLOSE)x";
+    QTest::newRow("5C2") << "5C2"
+                         << "0"
+                         << R"x(OPEN OPEN NUMBER"5" CLOSE COMBINATION"C" OPEN NUMBER"2" CLOSE CLOSE)x";
+    QTest::newRow("nPr") << "nPr"
+                         << "0"
+                         << R"x(OPEN OPEN VARIABLE"n" CLOSE PERMUTATION"P" OPEN VARIABLE"r" CLOSE CLOSE)x";
+    QTest::newRow("bracketed operands")
+        << "(n+1)C(2)"
+        << "0"
+        << R"x(OPEN OPEN"(" VARIABLE"n" ADD"+" NUMBER"1" CLOSE")" COMBINATION"C" OPEN"(" NUMBER"2" CLOSE")" CLOSE)x";
+    QTest::newRow("capital operands") << "NCR"
+                                      << "0/novectors"
+                                      << R"x(VARIABLE"N" VARIABLE"C" VARIABLE"R")x";
+    QTest::newRow("capital right operand") << "xCY"
+                                           << "0/novectors"
+                                           << R"x(VARIABLE"x" VARIABLE"C" VARIABLE"Y")x";
+    QTest::newRow("C first") << "C2"
+                             << "0"
+                             << R"x(VARIABLE"C" POWER"^" OPEN NUMBER"2" CLOSE)x";
+    QTest::newRow("C last") << "nC"
+                            << "0"
+                            << R"x(VARIABLE"n" VARIABLE"C")x";
+    QTest::newRow("switched off") << "nCr"
+                                  << "5"
+                                  << R"x(VARIABLE"n" VARIABLE"C" VARIABLE"r")x";
+}
+
+void TestEquationParse::powerOperands_data()
+{
+    addColumns();
+    QTest::newRow("x^2") << "x^2"
+                         << "5"
+                         << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"2" CLOSE)x";
+    QTest::newRow("typed brackets become logical")
+        << "x^(a+b)"
+        << "5"
+        << R"x(VARIABLE"x" POWER"^" OPEN VARIABLE"a" ADD"+" VARIABLE"b" CLOSE)x";
+    QTest::newRow("unclosed typed bracket") << "x^(2"
+                                            << "5"
+                                            << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"2")x";
+    QTest::newRow("run of operands") << "x^2y"
+                                     << "5"
+                                     << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"2" VARIABLE"y" CLOSE)x";
+    QTest::newRow("run ends at plus") << "x^2+1"
+                                      << "5"
+                                      << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"2" CLOSE ADD"+" NUMBER"1")x";
+    QTest::newRow("powers nest to the right")
+        << "x^2^3"
+        << "5"
+        << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"2" POWER"^" OPEN NUMBER"3" CLOSE CLOSE)x";
+    QTest::newRow("negative exponent") << "x^-2"
+                                       << "5"
+                                       << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"-2" CLOSE)x";
+    QTest::newRow("negative variable exponent")
+        << "x^-y"
+        << "5"
+        << R"x(VARIABLE"x" POWER"^" OPEN SUBTRACT"-" VARIABLE"y" CLOSE)x";
+    QTest::newRow("negative bracketed exponent")
+        << "e^-(x^2)"
+        << "5"
+        << R"x(VARIABLE"e" POWER"^" OPEN SUBTRACT"-" OPEN"(" VARIABLE"x" POWER"^" OPEN NUMBER"2" CLOSE CLOSE")" CLOSE)x";
+    QTest::newRow("negative subscript") << "x\\-1"
+                                        << "5"
+                                        << R"x(VARIABLE"x" SUBSCRIPT"\\" OPEN NUMBER"-1" CLOSE)x";
+    QTest::newRow("blank after the sign") << "x^ 2"
+                                          << "5"
+                                          << R"x(VARIABLE"x" POWER"^" OPEN CLOSE SPACE" " NUMBER"2")x";
+    QTest::newRow("sign last") << "x^"
+                               << "5"
+                               << R"x(VARIABLE"x" POWER"^")x";
+    QTest::newRow("implied: variable") << "x2"
+                                       << "5"
+                                       << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"2" CLOSE)x";
+    QTest::newRow("implied: bracket")
+        << "(x+1)2"
+        << "5"
+        << R"x(OPEN"(" VARIABLE"x" ADD"+" NUMBER"1" CLOSE")" POWER"^" OPEN NUMBER"2" CLOSE)x";
+    QTest::newRow("implied: unit") << "cm2"
+                                   << "0"
+                                   << R"x(UNIT"cm" POWER"^" OPEN NUMBER"2" CLOSE)x";
+    QTest::newRow("implied: Greek") << "pi2"
+                                    << "5"
+                                    << R"x(GREEK"π" POWER"^" OPEN NUMBER"2" CLOSE)x";
+    QTest::newRow("coefficient") << "2x"
+                                 << "5"
+                                 << R"x(NUMBER"2" VARIABLE"x")x";
+    QTest::newRow("log base") << "log2"
+                              << "5"
+                              << R"x(OPEN FUNCTION"log" SUBSCRIPT OPEN NUMBER"2" CLOSE OPEN CLOSE CLOSE)x";
+    QTest::newRow("log base then argument")
+        << "log10x"
+        << "5"
+        << R"x(OPEN FUNCTION"log" SUBSCRIPT OPEN NUMBER"10" CLOSE OPEN VARIABLE"x" CLOSE CLOSE)x";
+    QTest::newRow("ln squared") << "ln2"
+                                << "5"
+                                << R"x(OPEN FUNCTION"ln" POWER"^" OPEN NUMBER"2" CLOSE OPEN CLOSE CLOSE)x";
+    QTest::newRow("sine squared") << "sin2"
+                                  << "5"
+                                  << R"x(OPEN FUNCTION"sin" POWER"^" OPEN NUMBER"2" CLOSE OPEN CLOSE CLOSE)x";
+}
+
+void TestEquationParse::logicalBrackets_data()
+{
+    addColumns();
+    QTest::newRow("sin x") << "sin x"
+                           << "5"
+                           << R"x(OPEN FUNCTION"sin" SPACE" " OPEN VARIABLE"x" CLOSE CLOSE)x";
+    QTest::newRow("argument with a power")
+        << "sin 2x^2"
+        << "5"
+        << R"x(OPEN FUNCTION"sin" SPACE" " OPEN NUMBER"2" VARIABLE"x" POWER"^" OPEN NUMBER"2" CLOSE CLOSE CLOSE)x";
+    QTest::newRow("argument ends at plus")
+        << "sin x + 1"
+        << "5"
+        << R"x(OPEN FUNCTION"sin" SPACE" " OPEN VARIABLE"x" CLOSE CLOSE SPACE" " ADD"+" SPACE" " NUMBER"1")x";
+    QTest::newRow("bracket inside the argument")
+        << "sin 2(x+1)"
+        << "5"
+        << R"x(OPEN FUNCTION"sin" SPACE" " OPEN NUMBER"2" OPEN"(" VARIABLE"x" ADD"+" NUMBER"1" CLOSE")" CLOSE CLOSE)x";
+    QTest::newRow("bracketed argument") << "sin(x)"
+                                        << "5"
+                                        << R"x(OPEN FUNCTION"sin" OPEN"(" VARIABLE"x" CLOSE")" CLOSE)x";
+    QTest::newRow("unclosed argument") << "sin(x"
+                                       << "5"
+                                       << R"x(OPEN FUNCTION"sin" OPEN"(" VARIABLE"x")x";
+    QTest::newRow("minus stays outside")
+        << "sin -x"
+        << "5"
+        << R"x(OPEN FUNCTION"sin" SPACE" " OPEN CLOSE CLOSE SUBTRACT"-" VARIABLE"x")x";
+    QTest::newRow("sqrt last") << "sqrt"
+                               << "5"
+                               << R"x(OPEN SQRT"sqrt" OPEN CLOSE CLOSE)x";
+    QTest::newRow("functions do not nest unbracketed")
+        << "sin cos x"
+        << "5"
+        << R"x(OPEN FUNCTION"sin" SPACE" " OPEN CLOSE CLOSE OPEN FUNCTION"cos" SPACE" " OPEN VARIABLE"x" CLOSE CLOSE)x";
+    QTest::newRow("power then argument")
+        << "sin^2 x"
+        << "5"
+        << R"x(OPEN FUNCTION"sin" POWER"^" OPEN NUMBER"2" CLOSE OPEN SPACE" " VARIABLE"x" CLOSE CLOSE)x";
+    QTest::newRow("power then bracketed argument")
+        << "sin^2(x)"
+        << "5"
+        << R"x(OPEN FUNCTION"sin" POWER"^" OPEN NUMBER"2" CLOSE OPEN"(" VARIABLE"x" CLOSE")" CLOSE)x";
+    QTest::newRow("log base then blank argument")
+        << "log2 x"
+        << "5"
+        << R"x(OPEN FUNCTION"log" SUBSCRIPT OPEN NUMBER"2" CLOSE OPEN SPACE" " VARIABLE"x" CLOSE CLOSE)x";
+    QTest::newRow("inverse function") << "sin-1x"
+                                      << "5"
+                                      << R"x(OPEN ARCSINCOSTAN"sin-1" OPEN VARIABLE"x" CLOSE CLOSE)x";
+    QTest::newRow("root between numbers")
+        << "3root8"
+        << "5"
+        << R"x(OPEN OPEN NUMBER"3" CLOSE ROOT"root" OPEN NUMBER"8" CLOSE CLOSE)x";
+    QTest::newRow("root first") << "root8"
+                                << "5"
+                                << R"x(OPEN OPEN CLOSE ROOT"root" OPEN NUMBER"8" CLOSE CLOSE)x";
+    QTest::newRow("root after a divide")
+        << "1/root8"
+        << "5"
+        << R"x(NUMBER"1" DIVIDE"/" OPEN OPEN CLOSE ROOT"root" OPEN NUMBER"8" CLOSE CLOSE)x";
+    QTest::newRow("root before a power")
+        << "3root^2"
+        << "5"
+        << R"x(OPEN NUMBER"3" CLOSE ROOT"root" POWER"^" OPEN NUMBER"2" CLOSE)x";
+    QTest::newRow("root inside a bracketed left operand")
+        << "(2root8)root9"
+        << "5"
+        << R"x(OPEN OPEN"(" OPEN OPEN NUMBER"2" CLOSE ROOT"root" OPEN NUMBER"8" CLOSE CLOSE CLOSE")" )x"
+           R"x(ROOT"root" OPEN NUMBER"9" CLOSE CLOSE)x";
+    QTest::newRow("long division")
+        << "a div b"
+        << "0"
+        << R"x(VARIABLE"a" SPACE" " OPEN LONGDIV"div" OPEN CLOSE CLOSE SPACE" " VARIABLE"b")x";
+}
+
+void TestEquationParse::vectors_data()
+{
+    addColumns();
+    QTest::newRow("AB") << "AB"
+                        << "0"
+                        << R"x(ABVECTOR"AB")x";
+    QTest::newRow("two vectors") << "AB + CD"
+                                 << "0"
+                                 << R"x(ABVECTOR"AB" SPACE" " ADD"+" SPACE" " ABVECTOR"CD")x";
+    QTest::newRow("after a number") << "2AB"
+                                    << "0"
+                                    << R"x(NUMBER"2" ABVECTOR"AB")x";
+    QTest::newRow("three capitals") << "ABC"
+                                    << "0"
+                                    << R"x(VARIABLE"A" VARIABLE"B" VARIABLE"C")x";
+    QTest::newRow("four capitals") << "ABCD"
+                                   << "0"
+                                   << R"x(VARIABLE"A" VARIABLE"B" VARIABLE"C" VARIABLE"D")x";
+    QTest::newRow("blank between") << "A B"
+                                   << "0"
+                                   << R"x(VARIABLE"A" SPACE" " VARIABLE"B")x";
+    QTest::newRow("lower case second") << "Ab"
+                                       << "0"
+                                       << R"x(VARIABLE"A" VARIABLE"b")x";
+    QTest::newRow("automatic vectors off") << "AB"
+                                           << "5"
+                                           << R"x(VARIABLE"A" VARIABLE"B")x";
+    QTest::newRow("unit vectors")
+        << "a = 3i + 4j"
+        << "0"
+        << R"x(LCVECTOR"a" SPACE" " EQUAL"=" SPACE" " NUMBER"3" LCVECTOR"i" SPACE" " ADD"+" SPACE" " NUMBER"4" LCVECTOR"j")x";
+    QTest::newRow("unit vectors, function options")
+        << "a = 3i + 4j"
+        << "5/lc1"
+        << R"x(LCVECTOR"a" SPACE" " EQUAL"=" SPACE" " NUMBER"3" LCVECTOR"i" SPACE" " ADD"+" SPACE" " NUMBER"4" LCVECTOR"j")x";
+    QTest::newRow("unit vectors alone")
+        << "2i + 3j - k"
+        << "5/lc1"
+        << R"x(NUMBER"2" LCVECTOR"i" SPACE" " ADD"+" SPACE" " NUMBER"3" LCVECTOR"j" SPACE" " SUBTRACT"-" SPACE" " LCVECTOR"k")x";
+    QTest::newRow("x and y exclude")
+        << "r = xi + yj"
+        << "5/lc1"
+        << R"x(VARIABLE"r" SPACE" " EQUAL"=" SPACE" " VARIABLE"x" VARIABLE"i" SPACE" " ADD"+" SPACE" " VARIABLE"y" VARIABLE"j")x";
+    QTest::newRow("other letter after equals")
+        << "a = b + 2i"
+        << "5/lc1"
+        << R"x(VARIABLE"a" SPACE" " EQUAL"=" SPACE" " VARIABLE"b" SPACE" " ADD"+" SPACE" " NUMBER"2" VARIABLE"i")x";
+    QTest::newRow("no unit vector") << "a + b"
+                                    << "5/lc1"
+                                    << R"x(VARIABLE"a" SPACE" " ADD"+" SPACE" " VARIABLE"b")x";
+    QTest::newRow("inside a modifier")
+        << "i: + a"
+        << "0"
+        << R"x(MODIFIER":"[LCVECTOR"i"] SPACE" " ADD"+" SPACE" " VARIABLE"a")x";
+    QTest::newRow("flagged letters") << "u + v"
+                                     << "5/lc2u"
+                                     << R"x(LCVECTOR"u" SPACE" " ADD"+" SPACE" " VARIABLE"v")x";
+    QTest::newRow("no convention") << "3i + j"
+                                   << "0/lc0"
+                                   << R"x(NUMBER"3" VARIABLE"i" SPACE" " ADD"+" SPACE" " VARIABLE"j")x";
+}
+
+void TestEquationParse::replacedTokenKeepsTypedText()
+{
+    RyEquation6 equation;
+    equation.Set(QStringLiteral("2pi"), RyEOptions(EP_FUNCTIONS));
+    const RyEToken* greek = equation.rootList.GetAt(1);
+    QVERIFY(greek);
+    QCOMPARE(greek->type, TK_GREEK);
+    QCOMPARE(greek->text, QStringLiteral("π"));
+    QCOMPARE(greek->secondText, QStringLiteral("pi"));
+}
+
+void TestEquationParse::secondSetKeepsTheParse()
+{
+    RyEquation6 equation;
+    RyEOptions options(EP_FUNCTIONS);
+    const QString text = QStringLiteral("y=2x^2+3sin(x)/(x-1)");
+    QVERIFY(equation.Set(text, options));
+    const QVector<RyEToken*> first = equation.rootList.tokens;
+    const int made = equation.factory.count();
+    equation.measure = false;
+
+    QVERIFY(!equation.Set(text, options));
+    // Only the key options count: tables, switches and the preset do not.
+    RyEOptions other(EP_TEXT);
+    other.Font = options.Font;
+    other.VerticalSpacing = options.VerticalSpacing;
+    other.DetectColumnVectors = options.DetectColumnVectors;
+    other.AlignEquals = options.AlignEquals;
+    QVERIFY(!equation.Set(text, other));
+
+    QCOMPARE(equation.rootList.tokens, first);
+    QCOMPARE(equation.factory.count(), made);
+    QVERIFY(!equation.measure);
+}
+
+void TestEquationParse::keyOptionsParseAgain_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("text") << "text";
+    QTest::newRow("font") << "font";
+    QTest::newRow("vertical spacing") << "spacing";
+    QTest::newRow("column vectors") << "columns";
+    QTest::newRow("align equals") << "align";
+}
+
+void TestEquationParse::keyOptionsParseAgain()
+{
+    QFETCH(QString, change);
+    RyEquation6 equation;
+    RyEOptions options(EP_FUNCTIONS);
+    QString text = QStringLiteral("x+1");
+    QVERIFY(equation.Set(text, options));
+    if (change == QLatin1String("text"))
+        text = QStringLiteral("x+2");
+    else if (change == QLatin1String("font"))
+        options.Font.setPointSize(options.Font.pointSize() + 2);
+    else if (change == QLatin1String("spacing"))
+        options.VerticalSpacing += 1;
+    else if (change == QLatin1String("columns"))
+        options.DetectColumnVectors = !options.DetectColumnVectors;
+    else
+        options.AlignEquals = !options.AlignEquals;
+    QVERIFY(equation.Set(text, options));
+    QVERIFY(!equation.Set(text, options));
+    QCOMPARE(equation.equationOptions.Font, options.Font);
+}
+
+void TestEquationParse::forcedParse()
+{
+    RyEquation6 equation;
+    const RyEOptions options(EP_FUNCTIONS);
+    equation.Set(QStringLiteral("x"), options);
+    equation.forceParse = true;
+    QVERIFY(equation.Set(QStringLiteral("x"), options));
+    QVERIFY(!equation.forceParse);
+    QVERIFY(!equation.Set(QStringLiteral("x"), options));
+}
+
+void TestEquationParse::emptyText()
+{
+    RyEquation6 fresh;
+    QVERIFY(!fresh.Set(QString(), RyEOptions(EP_TEXT)));
+    QVERIFY(fresh.rootList.isEmpty());
+
+    // Preset 5 differs from preset 0 in DetectColumnVectors, so it parses.
+    RyEquation6 other;
+    QVERIFY(other.Set(QString(), RyEOptions(EP_FUNCTIONS)));
+    QVERIFY(other.rootList.isEmpty());
+
+    QVERIFY(other.Set(QStringLiteral("x"), RyEOptions(EP_FUNCTIONS)));
+    QVERIFY(other.Set(QString(), RyEOptions(EP_FUNCTIONS)));
+    QVERIFY(other.rootList.isEmpty());
+}
+
+void TestEquationParse::tablesReloadOnlyWhenAsked()
+{
+    // "al" is the Greek alpha of preset 0 only.
+    RyEquation6 first5;
+    first5.Set(QStringLiteral("x"), RyEOptions(EP_FUNCTIONS));
+    first5.Set(QStringLiteral("al"), RyEOptions(EP_TEXT));
+    QCOMPARE(dumpTokens(first5.rootList), QStringLiteral(R"x(GREEK"α")x"));
+
+    RyEquation6 first0;
+    first0.Set(QStringLiteral("x"), RyEOptions(EP_TEXT));
+    first0.Set(QStringLiteral("al"), RyEOptions(EP_FUNCTIONS));
+    QCOMPARE(dumpTokens(first0.rootList), QStringLiteral(R"x(GREEK"α")x"));
+}
+
+void TestEquationParse::parseLeavesLevelsAndMeasureMarks()
+{
+    RyEquation6 equation;
+    QVERIFY(equation.Set(QStringLiteral("x:+1"), RyEOptions(EP_TEXT)));
+    QVERIFY(equation.measure);
+    QVERIFY(equation.rootList.dirty);
+    for (const RyEToken* token : equation.rootList) {
+        QVERIFY(token->dirty);
+        QCOMPARE(token->fractionLevel, 0);
+        QCOMPARE(token->powerParamLevel, 0.0);
+    }
+}
+
+void TestEquationParse::oldTokensDieAtTheNextParse()
+{
+    RyEquation6 equation;
+    const RyEOptions options(EP_FUNCTIONS);
+    equation.Set(QStringLiteral("sin x + cos x + tan x"), options);
+    const int many = equation.factory.count();
+    equation.Set(QStringLiteral("x"), options);
+    QVERIFY(equation.factory.count() < many);
+    QCOMPARE(dumpTokens(equation.rootList), QStringLiteral(R"x(VARIABLE"x")x"));
+}
+
+QTEST_GUILESS_MAIN(TestEquationParse)
+#include "tst_equationparse.moc"

@@ -1,0 +1,344 @@
+#include "FunctionTestSupport.h"
+#include "RyTestSupport.h"
+
+#include "core/NumberText.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "function/Evaluator.h"
+#include "function/RyFunction5.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// Radians in one angle unit.
+const double Degrees = 1 / 57.29577951;
+const double Radians = 1;
+const double Grads = 1 / 63.66197724;
+
+// The postfix array of an execute text.
+RyExecArray compile(const QString& text)
+{
+    RyFunction5 function;
+    RyExecArray array;
+    function.String2RawExec(text, array);
+    RyFunction5::RawExec2FunctionExec(array, false);
+    return array;
+}
+
+} // namespace
+
+class TestEvaluator : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void values_data();
+    void values();
+    void exactValues_data();
+    void exactValues();
+    void factorials_data();
+    void factorials();
+    void softUndefinedIsCarried();
+    void argumentsAndLetters();
+    void tooFewOperandsReadZero();
+    void constantsAreReadAtEachCall();
+    void constantsWithoutASetPushNothing();
+    void stackBound_data();
+    void stackBound();
+    void changedInstructionsArePreparedAgain();
+    void copiesEvaluateOnTheirOwn();
+    void numbersAreFoldedWhenPrepared();
+
+private:
+    std::unique_ptr<RyConstantSet> m_constants;
+};
+
+void TestEvaluator::init()
+{
+    m_constants.reset(new RyConstantSet);
+}
+
+// Values compared with QCOMPARE's relative tolerance of about 1e-12; the
+// undefined values exactly. Degrees and grads convert with ten-digit factors,
+// so a right angle in degrees is not exactly pi/2: sin(90) is 1, but atan(1)
+// is 44.99999999758 and tan(90) has no value.
+void TestEvaluator::values_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("angleFactor");
+    QTest::addColumn<double>("expected");
+    const double undefined = UndefinedNumber;
+    QTest::newRow("cube root of a negative base") << "(-8)^(1/3)" << 0.0 << Radians << -2.0;
+    QTest::newRow("odd root squared") << "(-8)^(2/3)" << 0.0 << Radians << 4.0;
+    QTest::newRow("negative base, negative fraction") << "(-8)^(-1/3)" << 0.0 << Radians << -0.5;
+    QTest::newRow("square root of a negative base") << "(-8)^0.5" << 0.0 << Radians << undefined;
+    QTest::newRow("no odd root: soft undefined") << "(-2)^0.25" << 0.0 << Radians << SoftUndefinedNumber;
+    QTest::newRow("reciprocal of zero") << "X^-1" << 0.0 << Radians << undefined;
+    QTest::newRow("zero to a negative power") << "0^-2" << 0.0 << Radians << undefined;
+    QTest::newRow("zero to a negative fraction") << "0^-0.5" << 0.0 << Radians << undefined;
+    QTest::newRow("fractional power") << "X^1.5" << 4.0 << Radians << 8.0;
+    QTest::newRow("e to the x") << "E^X" << 2.0 << Radians << std::exp(2.0);
+    QTest::newRow("sine of a right angle in degrees") << "SIN(90)" << 0.0 << Degrees << 1.0;
+    QTest::newRow("sine in radians") << "SIN(X)" << 1.0 << Radians << std::sin(1.0);
+    QTest::newRow("sine of a right angle in grads") << "SIN(100)" << 0.0 << Grads << 1.0;
+    QTest::newRow("cosine in degrees") << "COS(60)" << 0.0 << Degrees << std::cos(60 * Degrees);
+    QTest::newRow("arc tangent in degrees") << "ATAN(1)" << 0.0 << Degrees << 44.99999999758;
+    QTest::newRow("tangent of a right angle") << "TAN(90)" << 0.0 << Degrees << undefined;
+    QTest::newRow("tangent") << "TAN(45)" << 0.0 << Degrees << std::tan(45 * Degrees);
+    QTest::newRow("secant of a right angle is large") << "SEC(90)" << 0.0 << Degrees << -1.18338e10;
+    QTest::newRow("cosecant of zero") << "COSEC(0)" << 0.0 << Radians << undefined;
+    QTest::newRow("cotangent of zero") << "COT(0)" << 0.0 << Radians << undefined;
+    QTest::newRow("cotangent") << "COT(45)" << 0.0 << Degrees << 1 / std::tan(45 * Degrees);
+    QTest::newRow("arc sine of 1") << "ASIN(1)" << 0.0 << Radians << RyPi / 2;
+    QTest::newRow("arc sine of -1 in degrees") << "ASIN(-1)" << 0.0 << Degrees << -(RyPi / 2) / Degrees;
+    QTest::newRow("arc sine past 1") << "ASIN(X)" << 1.0000001 << Radians << undefined;
+    QTest::newRow("arc sine") << "ASIN(0.5)" << 0.0 << Radians << std::asin(0.5);
+    QTest::newRow("arc cosine of -1") << "ACOS(-1)" << 0.0 << Radians << RyPi;
+    QTest::newRow("arc cosine past -1") << "ACOS(X)" << -1.0000001 << Radians << undefined;
+    QTest::newRow("arc secant of 1") << "ASEC(1)" << 0.0 << Radians << 0.0;
+    QTest::newRow("arc secant inside") << "ASEC(0.5)" << 0.0 << Radians << undefined;
+    QTest::newRow("arc cosecant") << "ACOSEC(2)" << 0.0 << Degrees << std::asin(0.5) / Degrees;
+    QTest::newRow("arc cotangent of 0") << "ACOT(0)" << 0.0 << Radians << RyPi / 2;
+    QTest::newRow("arc cotangent of -1") << "ACOT(-1)" << 0.0 << Radians << 3 * RyPi / 4;
+    QTest::newRow("arc cotangent of 1") << "ACOT(1)" << 0.0 << Degrees << std::atan(1.0) / Degrees;
+    QTest::newRow("sinh at its limit") << "SINH(200)" << 0.0 << Radians << std::sinh(200.0);
+    QTest::newRow("sinh past its limit") << "SINH(200.001)" << 0.0 << Radians << undefined;
+    QTest::newRow("cosh ignores degrees") << "COSH(1)" << 0.0 << Degrees << std::cosh(1.0);
+    QTest::newRow("tanh") << "TANH(0.5)" << 0.0 << Radians << std::tanh(0.5);
+    QTest::newRow("tanh past its limit") << "TANH(-201)" << 0.0 << Radians << undefined;
+    QTest::newRow("division by zero") << "1/0" << 0.0 << Radians << undefined;
+    QTest::newRow("division by a failure mark") << "1/X" << 1000000000001.1 << Radians << undefined;
+    QTest::newRow("division by a large number") << "1/X" << -1e20 << Radians << -1e-20;
+    QTest::newRow("division by x at zero") << "X/X" << 0.0 << Radians << undefined;
+    QTest::newRow("natural logarithm") << "LN(X)" << RyE << Radians << 1.0;
+    QTest::newRow("logarithm of zero") << "LN(0)" << 0.0 << Radians << undefined;
+    QTest::newRow("common logarithm") << "LOG(1000)" << 0.0 << Radians << 3.0;
+    QTest::newRow("common logarithm of a negative") << "LOG(-1)" << 0.0 << Radians << undefined;
+    QTest::newRow("square root") << "SQRT(X)" << 2.25 << Radians << 1.5;
+    QTest::newRow("square root of a negative") << "SQRT(X)" << -0.01 << Radians << undefined;
+    QTest::newRow("exponential") << "EXP(1)" << 0.0 << Radians << RyE;
+    QTest::newRow("absolute value") << "ABS(X)" << -2.5 << Radians << 2.5;
+    QTest::newRow("greatest integer") << "GINT(X)" << -1.5 << Radians << -2.0;
+    QTest::newRow("sign of zero") << "SGN(X)" << 0.0 << Radians << 0.0;
+    QTest::newRow("sign of a negative") << "SGN(X)" << -3.0 << Radians << -1.0;
+    QTest::newRow("normal density at 0") << "NORMAL(0)" << 0.0 << Radians << 1 / 2.5066282746310002;
+    QTest::newRow("one failure spoils everything") << "X+0*SQRT(-1)" << 1.0 << Radians << undefined;
+    QTest::newRow("failure after the end is not read") << "X" << 1.0 << Radians << 1.0;
+    QTest::newRow("precedence") << "X+2*X^2" << 3.0 << Radians << 21.0;
+    QTest::newRow("sign of a square") << "-X^2" << 3.0 << Radians << -9.0;
+    QTest::newRow("pi") << "2P" << 0.0 << Radians << 2 * RyPi;
+}
+
+void TestEvaluator::values()
+{
+    QFETCH(QString, text);
+    QFETCH(double, x);
+    QFETCH(double, angleFactor);
+    QFETCH(double, expected);
+    const double value = EvaluatePostfix(compile(text), x, SoftUndefinedNumber, angleFactor, nullptr);
+    if (expected == UndefinedNumber || expected == SoftUndefinedNumber || expected == 0)
+        QCOMPARE(value, expected);
+    else if (std::fabs(expected) > 1e9)
+        QVERIFY2(std::fabs(value / expected - 1) < 1e-4, qPrintable(QString::number(value)));
+    else
+        QCOMPARE(value, expected);
+}
+
+// Results that must be exact to the last bit.
+void TestEvaluator::exactValues_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("square of a negative") << "X^2" << -3.0 << 9.0;
+    QTest::newRow("cube of a negative") << "(-2)^3" << 0.0 << -8.0;
+    QTest::newRow("cube of x") << "X^3" << -0.1 << -0.1 * 0.1 * 0.1;
+    QTest::newRow("tenth power") << "2^10" << 0.0 << 1024.0;
+    QTest::newRow("reciprocal power") << "X^-1" << 3.0 << 1 / 3.0;
+    QTest::newRow("reciprocal square") << "X^-2" << -2.0 << 0.25;
+    QTest::newRow("zero to the zero") << "0^0" << 0.0 << 0.0;
+    QTest::newRow("x to the zero") << "X^0" << -5.0 << 1.0;
+    QTest::newRow("zero cubed is not negative") << "X^3" << -0.0 << 0.0;
+    QTest::newRow("power of a power") << "2^3^2" << 0.0 << 512.0;
+    QTest::newRow("difference") << "X^2-4" << 3.0 << 5.0;
+}
+
+void TestEvaluator::exactValues()
+{
+    QFETCH(QString, text);
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    const double value = EvaluatePostfix(compile(text), x, SoftUndefinedNumber, Radians, nullptr);
+    QVERIFY2(value == expected && std::signbit(value) == std::signbit(expected),
+             qPrintable(QString("%1 is %2, expected %3").arg(text).arg(value, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+}
+
+void TestEvaluator::factorials_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("five") << "5!" << 120.0;
+    QTest::newRow("truncated") << "3.9!" << 6.0;
+    QTest::newRow("zero") << "0!" << 1.0;
+    QTest::newRow("one") << "1!" << 1.0;
+    QTest::newRow("thirteen is exact") << "13!" << 6227020800.0;
+    QTest::newRow("twenty is exact") << "20!" << 2432902008176640000.0;
+    QTest::newRow("170 is finite") << "170!" << 7.257415615307994e306;
+    QTest::newRow("171 overflows") << "171!" << UndefinedNumber;
+    QTest::newRow("negative") << "(-1)!" << UndefinedNumber;
+    QTest::newRow("outside the integers") << "(10^10)!" << UndefinedNumber;
+    QTest::newRow("soft undefined") << "((-2)^0.25)!" << UndefinedNumber;
+}
+
+void TestEvaluator::factorials()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QCOMPARE(EvaluatePostfix(compile(text), 0, SoftUndefinedNumber, Radians, nullptr), expected);
+    QCOMPARE(factorial(-5), UndefinedNumber);
+    QCOMPARE(factorial(4), 24.0);
+}
+
+// A power without a real odd root leaves a value that arithmetic carries
+// on, while functions of angles, factorials, divisions and powers fail on it.
+void TestEvaluator::softUndefinedIsCarried()
+{
+    auto at = [](const QString& text, double y) { return EvaluatePostfix(compile(text), 0, y, Radians, nullptr); };
+    QCOMPARE(at("(-2)^0.25+1", 0), SoftUndefinedNumber + 1);
+    QCOMPARE(at("SIN((-2)^0.25)", 0), UndefinedNumber);
+    QCOMPARE(at("COS(Y)", SoftUndefinedNumber), UndefinedNumber);
+    QCOMPARE(at("TAN(Y)", SoftUndefinedNumber), UndefinedNumber);
+    QCOMPARE(at("2^Y", SoftUndefinedNumber), UndefinedNumber);
+    QCOMPARE(at("1/Y", SoftUndefinedNumber), UndefinedNumber);
+    QCOMPARE(at("Y+1", SoftUndefinedNumber), SoftUndefinedNumber + 1);
+    QCOMPARE(at("Y", 2), 2.0);
+}
+
+void TestEvaluator::argumentsAndLetters()
+{
+    // x, t and θ read the first argument, y and φ the second.
+    QCOMPARE(EvaluatePostfix(ops("x t q * * y h * +"), 2, 3, Radians, nullptr), 17.0);
+    // Brackets, relations and letters without a value leave the stack alone.
+    QCOMPARE(EvaluatePostfix(ops("x ( z ) 2 = + i f cis"), 1, 0, Radians, nullptr), 3.0);
+    QCOMPARE(EvaluatePostfix(ops("x 2 + end sqrt"), -5, 0, Radians, nullptr), -3.0);
+    QCOMPARE(EvaluatePostfix(ops("end"), 1, 0, Radians, nullptr), 0.0);
+    QCOMPARE(EvaluatePostfix(RyExecArray(), 1, 0, Radians, nullptr), 0.0);
+    // The base of a logarithm written with one is discarded: it was turned
+    // into a quotient before the compile.
+    QCOMPARE(EvaluatePostfix(ops("2 x log\\"), 1000, 0, Radians, nullptr), 3.0);
+    QCOMPARE(EvaluatePostfix(ops("1 0 / x log\\"), 1000, 0, Radians, nullptr), UndefinedNumber);
+}
+
+// An empty stack pops as 0.
+void TestEvaluator::tooFewOperandsReadZero()
+{
+    QCOMPARE(EvaluatePostfix(ops("x +"), 4, 0, Radians, nullptr), 4.0);
+    QCOMPARE(EvaluatePostfix(ops("x -"), 4, 0, Radians, nullptr), -4.0);
+    QCOMPARE(EvaluatePostfix(ops("x /"), 4, 0, Radians, nullptr), 0.0);
+    QCOMPARE(EvaluatePostfix(ops("*"), 4, 0, Radians, nullptr), 0.0);
+    QCOMPARE(EvaluatePostfix(ops("cos"), 4, 0, Radians, nullptr), 1.0);
+    QCOMPARE(EvaluatePostfix(ops("/"), 4, 0, Radians, nullptr), UndefinedNumber);
+}
+
+void TestEvaluator::constantsAreReadAtEachCall()
+{
+    m_constants->constant(0)->setValue(2); // a
+    m_constants->constant(1)->setValue(3); // b
+    m_constants->constant(2)->setValue(4); // c
+    const RyExecArray array = compile("A*X^2+B*X+C");
+    QCOMPARE(EvaluatePostfix(array, 2, 0, Radians, m_constants.get()), 18.0);
+
+    m_constants->constant(0)->adjustValue(QStringLiteral("-1/2"));
+    QCOMPARE(EvaluatePostfix(array, 2, 0, Radians, m_constants.get()), 8.0);
+
+    const RyExecArray all = compile("A+B+C+D+M+K");
+    m_constants->constant(3)->setValue(10); // d
+    m_constants->constant(4)->setValue(100); // m
+    m_constants->constant(5)->setValue(1000); // k
+    QCOMPARE(EvaluatePostfix(all, 0, 0, Radians, m_constants.get()), 1116.5);
+
+    m_constants->constant(0)->adjustValue(QStringLiteral("not a number"));
+    QCOMPARE(EvaluatePostfix(compile("A"), 0, 0, Radians, m_constants.get()), UndefinedNumber);
+}
+
+void TestEvaluator::constantsWithoutASetPushNothing()
+{
+    m_constants->constant(0)->setValue(3);
+    const RyExecArray array = compile("A+1");
+    QCOMPARE(EvaluatePostfix(array, 0, 0, Radians, nullptr), 1.0);
+    QCOMPARE(EvaluatePostfix(array, 0, 0, Radians, m_constants.get()), 4.0);
+    QCOMPARE(EvaluatePostfix(array, 0, 0, Radians, nullptr), 1.0);
+    QCOMPARE(EvaluatePostfix(compile("A*X"), 5, 0, Radians, nullptr), 0.0);
+}
+
+void TestEvaluator::stackBound_data()
+{
+    QTest::addColumn<int>("operands");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("199 fit") << 199 << 199.0;
+    QTest::newRow("200 overflow") << 200 << UndefinedNumber;
+    QTest::newRow("1000 overflow") << 1000 << UndefinedNumber;
+}
+
+// 1 1 1 ... + + + : every operand waits on the value stack.
+void TestEvaluator::stackBound()
+{
+    QFETCH(int, operands);
+    QFETCH(double, expected);
+    RyExecArray array;
+    for (int i = 0; i < operands; ++i)
+        array.AddExec(OP_X);
+    for (int i = 1; i < operands; ++i)
+        array.AddExec(OP_ADD);
+    QCOMPARE(EvaluatePostfix(array, 1, 0, Radians, nullptr), expected);
+}
+
+// The prepared form follows every change of the instructions, whichever way
+// they were changed.
+void TestEvaluator::changedInstructionsArePreparedAgain()
+{
+    RyExecArray array = ops("x 2 ^ 4 -");
+    QCOMPARE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 5.0);
+    array.execs[3].value = 1;
+    QCOMPARE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 8.0);
+    array.execs[4].op = OP_ADD;
+    QCOMPARE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 10.0);
+    array.AddExec(OP_SQRT);
+    QCOMPARE(EvaluatePostfix(array, 3, 0, Radians, nullptr), std::sqrt(10.0));
+    array.Replace(0, 0, ops("y"));
+    QCOMPARE(EvaluatePostfix(array, 3, 5, Radians, nullptr), std::sqrt(26.0));
+    array = ops("x");
+    QCOMPARE(EvaluatePostfix(array, 3, 5, Radians, nullptr), 3.0);
+    array.Reset();
+    QCOMPARE(EvaluatePostfix(array, 3, 5, Radians, nullptr), 0.0);
+}
+
+void TestEvaluator::copiesEvaluateOnTheirOwn()
+{
+    RyExecArray source = ops("x 1 +");
+    QCOMPARE(EvaluatePostfix(source, 1, 0, Radians, nullptr), 2.0);
+    const RyExecArray copy(source);
+    source.execs[1].value = 10;
+    QCOMPARE(EvaluatePostfix(source, 1, 0, Radians, nullptr), 11.0);
+    QCOMPARE(EvaluatePostfix(copy, 1, 0, Radians, nullptr), 2.0);
+    // Evaluating does not touch the instructions.
+    const RyExec* before = copy.execs.constData();
+    EvaluatePostfix(copy, 1, 0, Radians, nullptr);
+    QCOMPARE(copy.execs.constData(), before);
+}
+
+void TestEvaluator::numbersAreFoldedWhenPrepared()
+{
+    QCOMPARE(compile("X^2-4").Prepared(false).StepCount(), 2);
+    QCOMPARE(compile("P/4+1").Prepared(false).StepCount(), 0);
+    QCOMPARE(EvaluatePostfix(compile("P/4+1"), 0, 0, Radians, nullptr), RyPi / 4 + 1);
+    QCOMPARE(compile("2/0+X").Prepared(false).StepCount(), 0);
+    QCOMPARE(EvaluatePostfix(compile("2/0+X"), 0, 0, Radians, nullptr), UndefinedNumber);
+}
+
+QTEST_GUILESS_MAIN(TestEvaluator)
+#include "tst_evaluator.moc"

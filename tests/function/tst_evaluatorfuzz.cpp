@@ -1,0 +1,277 @@
+#include "FunctionTestSupport.h"
+#include "RyTestSupport.h"
+
+#include "core/NumberText.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "function/Evaluator.h"
+#include "function/RyFunction5.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <random>
+
+// Random expressions through the tokenizer, the converter and the evaluator,
+// with a fixed seed. Besides not crashing or hanging (and, under the
+// sanitizers, not touching memory it should not), the evaluator must agree
+// with a plain stack machine that runs the same postfix array one instruction
+// at a time: that checks how the prepared form assigns stack places, folds
+// numbers, treats empty pops, the end mark, the stack bound and constants.
+
+namespace {
+
+const double Degrees = 1 / 57.29577951;
+
+bool isBinary(RyOpCode op)
+{
+    return op == OP_ADD || op == OP_SUBTRACT || op == OP_MULTIPLY || op == OP_DIVIDE || op == OP_POWER;
+}
+
+bool isFunction(RyOpCode op)
+{
+    switch (op) {
+    case OP_SIN: case OP_COS: case OP_TAN: case OP_SEC: case OP_COSEC: case OP_COT: case OP_ASIN:
+    case OP_ACOS: case OP_ATAN: case OP_ASEC: case OP_ACOSEC: case OP_ACOT: case OP_SINH: case OP_COSH:
+    case OP_TANH: case OP_EXP: case OP_LN: case OP_LOG: case OP_LOGBASE: case OP_SQRT: case OP_ABS:
+    case OP_GINT: case OP_SGN: case OP_NORMAL: case OP_FACTORIAL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int constantIndex(RyOpCode op)
+{
+    const RyOpCode constants[] = { OP_A, OP_B, OP_C, OP_D, OP_M, OP_K };
+    for (int i = 0; i < 6; ++i)
+        if (constants[i] == op)
+            return i;
+    return -1;
+}
+
+// One operation on numbers, by the evaluator itself.
+double single(RyOpCode op, double a, double b, double angleFactor, bool binary)
+{
+    RyExecArray tiny;
+    tiny.AddExec(OP_NUMBER, a);
+    if (binary)
+        tiny.AddExec(OP_NUMBER, b);
+    tiny.AddExec(op);
+    return EvaluatePostfix(tiny, 0, 0, angleFactor, nullptr);
+}
+
+// The postfix array run on a value stack of 199 places, one instruction at a
+// time: an empty stack pops as 0, a failed step marks the whole value
+// undefined, the first end mark stops, constants push nothing without a set.
+double stackMachine(const RyExecArray& array, double x, double y, double angleFactor, const RyConstantSet* set)
+{
+    QVector<double> stack;
+    bool failed = false;
+    auto pop = [&]() { return stack.isEmpty() ? 0.0 : stack.takeLast(); };
+    for (const RyExec& exec : array.execs) {
+        RyOpCode op = exec.op;
+        if (op == OP_END)
+            break;
+        double value;
+        if (op == OP_X || op == OP_T || op == OP_THETA)
+            value = x;
+        else if (op == OP_Y || op == OP_PHI)
+            value = y;
+        else if (op == OP_NUMBER)
+            value = exec.value;
+        else if (op == OP_PI)
+            value = RyPi;
+        else if (op == OP_E)
+            value = RyE;
+        else if (constantIndex(op) >= 0) {
+            if (!set)
+                continue;
+            value = set->constant(constantIndex(op))->value();
+        } else if (isBinary(op)) {
+            const double b = pop();
+            const double a = pop();
+            value = single(op, a, b, angleFactor, true);
+            failed = failed || value == UndefinedNumber;
+        } else if (isFunction(op)) {
+            const double v = pop();
+            if (op == OP_LOGBASE) {
+                pop();
+                op = OP_LOG;
+            }
+            value = single(op, v, 0, angleFactor, false);
+            failed = failed || value == UndefinedNumber;
+        } else
+            continue;
+        if (stack.size() >= 199)
+            return UndefinedNumber;
+        stack.append(value);
+    }
+    if (failed)
+        return UndefinedNumber;
+    return stack.isEmpty() ? 0.0 : stack.last();
+}
+
+bool same(double a, double b)
+{
+    if (std::isnan(a) || std::isnan(b))
+        return std::isnan(a) && std::isnan(b);
+    return a == b && std::signbit(a) == std::signbit(b);
+}
+
+class Random {
+public:
+    explicit Random(quint32 seed) : m_engine(seed) { }
+    int below(int n) { return int(m_engine() % quint32(n)); }
+    template <typename T, int N> const T& pick(const T (&items)[N]) { return items[below(N)]; }
+
+private:
+    std::mt19937 m_engine;
+};
+
+// Numbers with a meaning for some operation: zeros, signs, odd roots, the
+// bounds of the domains, the soft undefined value.
+const double interestingNumbers[] = {
+    0, -0.0, 1, -1, 2, -2, 3, -3, 0.5, -0.5, 1 / 3.0, -1 / 3.0, 2 / 3.0, 0.25, 1.5, -8, 8, 90, 180,
+    1e-9, -1e-9, 1e-300, 1e10, -1e10, 200, 200.5, 20, 21, 170, 171, 1024, 1025, 1e300, SoftUndefinedNumber,
+};
+
+RyExec randomInstruction(Random& random)
+{
+    const RyOpCode common[] = {
+        OP_X, OP_X, OP_Y, OP_T, OP_THETA, OP_PHI, OP_A, OP_B, OP_K, OP_PI, OP_E,
+        OP_ADD, OP_SUBTRACT, OP_MULTIPLY, OP_DIVIDE, OP_POWER, OP_POWER,
+        OP_SIN, OP_COS, OP_TAN, OP_SEC, OP_COSEC, OP_COT, OP_ASIN, OP_ACOS, OP_ATAN, OP_ASEC, OP_ACOSEC,
+        OP_ACOT, OP_SINH, OP_COSH, OP_TANH, OP_EXP, OP_LN, OP_LOG, OP_LOGBASE, OP_SQRT, OP_ABS, OP_GINT,
+        OP_SGN, OP_NORMAL, OP_FACTORIAL, OP_OPEN, OP_CLOSE, OP_EQUAL, OP_Z, OP_I, OP_F, OP_CIS, OP_DELETED,
+        OP_END,
+    };
+    const int kind = random.below(10);
+    if (kind < 4)
+        return RyExec(OP_NUMBER, random.pick(interestingNumbers));
+    if (kind == 4)
+        return RyExec(RyOpCode(random.below(80) - 5), 0); // any code, unknown ones too
+    return RyExec(random.pick(common), 0);
+}
+
+// Words that execute texts are made of; single characters, names, and
+// characters the tokenizer treats specially.
+const char* const textPieces[] = {
+    "X", "Y", "T", "A", "B", "C", "D", "M", "K", "E", "P", "I", "Z", "S", "R", "F", "Q", "H",
+    "0", "1", "2", "3", ".", "5", "9", "+", "-", "-", "*", "/", "^", "!", "~", "(", "(", ")", ")", ",",
+    ";", ":", "=", "<", ">", " ", "SIN", "COS", "TAN", "ARCSIN", "ASEC", "COSEC", "SINH", "LOG\\",
+    "LOG", "LN", "SQRT", "SR", "ABS", "SGN", "GINT", "EXP", "NORMAL", "SIGN", "SIGN3", "CIS", "ACOT",
+    "sin", "x", "\xCF\x80", "\xCE\xB8", "\xCF\x86", "\xC3\x97", "\xC2\xB1", "\xE2\x89\xA5", "\xE2\x89\xA4",
+    "\xE2\x89\xA0",
+};
+
+} // namespace
+
+class TestEvaluatorFuzz : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void randomPostfixArrays();
+    void randomExecuteTexts();
+    void randomCharacters();
+
+private:
+    void checkAgainstStackMachine(const RyExecArray& array, const QString& what);
+
+    std::unique_ptr<RyConstantSet> m_constants;
+};
+
+void TestEvaluatorFuzz::init()
+{
+    m_constants.reset(new RyConstantSet);
+    m_constants->constant(0)->setValue(-2); // a
+    m_constants->constant(1)->adjustValue(QStringLiteral("1/3")); // b
+    m_constants->constant(5)->setValue(0); // k
+}
+
+void TestEvaluatorFuzz::checkAgainstStackMachine(const RyExecArray& array, const QString& what)
+{
+    const double points[][2] = { { 0, 1 }, { -3, SoftUndefinedNumber }, { -0.0, 0.5 }, { 0.5, -0.0 }, { 90, 2 } };
+    for (const auto& point : points) {
+        for (const RyConstantSet* set : { static_cast<const RyConstantSet*>(m_constants.get()),
+                                          static_cast<const RyConstantSet*>(nullptr) }) {
+            for (double angleFactor : { 1.0, Degrees }) {
+                const double expected = stackMachine(array, point[0], point[1], angleFactor, set);
+                const double value = EvaluatePostfix(array, point[0], point[1], angleFactor, set);
+                if (!same(value, expected))
+                    QFAIL(qPrintable(QString("%1 at x = %2, y = %3%4%5: %6, one step at a time %7")
+                                         .arg(what)
+                                         .arg(point[0])
+                                         .arg(point[1])
+                                         .arg(set ? " with constants" : "")
+                                         .arg(angleFactor == 1 ? "" : " in degrees")
+                                         .arg(value, 0, 'g', 17)
+                                         .arg(expected, 0, 'g', 17)));
+            }
+        }
+    }
+}
+
+void TestEvaluatorFuzz::randomPostfixArrays()
+{
+    Random random(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        RyExecArray array;
+        const int length = random.below(8) == 0 ? 190 + random.below(30) : random.below(24);
+        const bool deep = length > 100; // a run of operands that may overflow the stack
+        for (int i = 0; i < length; ++i)
+            array.execs.append(deep && i < length - 5 ? RyExec(OP_NUMBER, 1) : randomInstruction(random));
+        checkAgainstStackMachine(array, array.GetExecuteString());
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// The converter's output is postfix: no brackets and no end marks are left,
+// and it never holds more instructions than went in.
+void TestEvaluatorFuzz::randomExecuteTexts()
+{
+    Random random(77);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int pieces = random.below(30);
+        for (int i = 0; i < pieces; ++i)
+            text += QString::fromUtf8(random.pick(textPieces));
+
+        RyFunction5 function;
+        RyExecArray array;
+        function.String2RawExec(text, array);
+        RyFunction5::ReplaceFunctionNotation(array);
+        const int infixCount = array.count();
+        RyFunction5::RawExec2FunctionExec(array, random.below(2) == 0);
+        QVERIFY2(array.count() <= infixCount, qPrintable(text));
+        for (const RyExec& exec : qAsConst(array.execs))
+            QVERIFY2(exec.op != OP_OPEN && exec.op != OP_CLOSE && exec.op != OP_END, qPrintable(text));
+        checkAgainstStackMachine(array, text);
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+// Any characters at all, the NUL character among them.
+void TestEvaluatorFuzz::randomCharacters()
+{
+    Random random(5);
+    const ushort alphabet[] = { 0, ' ', '-', '(', ')', '.', '1', 'x', 'X', 'k', 0x3C0, 0x398, 0x2264, 0xFFFF, 0xD800 };
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        const int length = random.below(20);
+        for (int i = 0; i < length; ++i)
+            text += QChar(random.below(3) == 0 ? ushort(random.below(0x3000)) : random.pick(alphabet));
+        RyFunction5 function;
+        RyExecArray array;
+        function.String2RawExec(text, array);
+        RyFunction5::RawExec2FunctionExec(array, false);
+        checkAgainstStackMachine(array, QString("characters %1").arg(round));
+        if (QTest::currentTestFailed())
+            return;
+    }
+}
+
+QTEST_GUILESS_MAIN(TestEvaluatorFuzz)
+#include "tst_evaluatorfuzz.moc"

@@ -1,0 +1,250 @@
+#include "FunctionTestSupport.h"
+#include "RyTestSupport.h"
+
+#include "function/RyFunction5.h"
+#include "function/TokenSets.h"
+
+#include <QtTest>
+
+RY_ALSO_DECIMAL_COMMA
+
+class TestTokenizer : public QObject {
+    Q_OBJECT
+private slots:
+    void tokens_data();
+    void tokens();
+    void functionNames_data();
+    void functionNames();
+    void decimalSignAndSeparatorOfTheLocale();
+    void useFlags_data();
+    void useFlags();
+    void flagsAreOnlySet();
+    void translate_data();
+    void translate();
+    void tableOrder();
+    void functionNotation_data();
+    void functionNotation();
+};
+
+// Execute texts as they reach the tokenizer, and the instructions they give.
+void TestTokenizer::tokens_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("number before a letter is a product") << "2X^2+3" << "2 * x ^ 2 + 3";
+    QTest::newRow("lower case is read upper case") << "2x^2+3" << "2 * x ^ 2 + 3";
+    QTest::newRow("two letters") << "XY" << "x * y";
+    QTest::newRow("letter then number") << "X2" << "x 2";
+    QTest::newRow("brackets side by side") << "(X+1)(X-1)" << "( x + 1 ) * ( x - 1 )";
+    QTest::newRow("closing bracket then letter") << "(X)X" << "( x ) x";
+    QTest::newRow("number then bracket") << "2(X)" << "2 * ( x )";
+    QTest::newRow("bracket runs") << "((X))" << "( ( x ) )";
+    QTest::newRow("sign of a letter") << "-X" << "-1 * x";
+    QTest::newRow("negative number") << "-2" << "-2";
+    QTest::newRow("negative exponent") << "X^-2" << "x ^ -2";
+    QTest::newRow("difference") << "3-2" << "3 - 2";
+    QTest::newRow("sign in brackets") << "(-X)" << "( -1 * x )";
+    QTest::newRow("sign after an operator") << "X*-Y" << "x * -1 * y";
+    QTest::newRow("sign after a relation") << "Y=-3" << "y = -3";
+    QTest::newRow("sign before a bracket") << "-(X)" << "-1 * ( x )";
+    QTest::newRow("difference after a bracket") << "(X)-2" << "( x ) - 2";
+    QTest::newRow("difference of a function") << "X-SIN(X)" << "x - sin ( x )";
+    QTest::newRow("double minus loses the rest") << "3--2" << "3";
+    QTest::newRow("minus at the end") << "X-" << "x";
+    QTest::newRow("minus before an operator waits") << "X-+2" << "x - 2";
+    QTest::newRow("difference after k") << "K-2" << "k - 2";
+    QTest::newRow("difference after theta") << "Q-1*X" << "q - 1 * x";
+    QTest::newRow("sine") << "SIN(X)" << "sin ( x )";
+    QTest::newRow("number then function") << "2SIN(X)" << "2 * sin ( x )";
+    QTest::newRow("name after a letter") << "KX" << "end";
+    QTest::newRow("letter before a name") << "XK" << "end";
+    QTest::newRow("number then k") << "2K" << "2 * k";
+    QTest::newRow("blank joins the operator") << "2+ 3" << "2 end 3";
+    QTest::newRow("blank before anything") << " X+1" << "x + 1";
+    QTest::newRow("run of operators") << "X*+2" << "x end 2";
+    QTest::newRow("relation") << "X>2" << "x > 2";
+    QTest::newRow("run of relations") << "X>=2" << "x end 2";
+    QTest::newRow("relation sign") << QString::fromUtf8("X≥2") << "x >= 2";
+    QTest::newRow("pi") << QString::fromUtf8("2π") << "2 * pi";
+    QTest::newRow("theta") << QString::fromUtf8("SIN(θ)") << "sin ( q )";
+    QTest::newRow("e to the x") << "E^X" << "e ^ x";
+    QTest::newRow("factorial") << "5!" << "5 !";
+    QTest::newRow("plus-minus placeholder") << "SIGN1*X" << "sign * x";
+    QTest::newRow("log with a base") << "LOG\\(2)(X)" << "log\\ ( 2 ) * ( x )";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestTokenizer::tokens()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    RyFunction5 function;
+    RyExecArray out = ops("z z z");
+    out.pointListIndex = 2;
+    function.String2RawExec(text, out);
+    QCOMPARE(out.execs, ops(expected).execs);
+    QCOMPARE(out.pointListIndex, 2);
+}
+
+void TestTokenizer::functionNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("expected");
+    const char* const names[][2] = {
+        { "SIN", "sin" },       { "COS", "cos" },          { "TAN", "tan" },       { "ASIN", "asin" },
+        { "ARCSIN", "asin" },   { "ACOS", "acos" },        { "ARCCOS", "acos" },   { "ATAN", "atan" },
+        { "ARCTAN", "atan" },   { "SINH", "sinh" },        { "COSH", "cosh" },     { "TANH", "tanh" },
+        { "SEC", "sec" },       { "COSEC", "cosec" },      { "COT", "cot" },       { "ASEC", "asec" },
+        { "ARCSEC", "asec" },   { "ACOSEC", "acosec" },    { "ARCCOSEC", "acosec" }, { "ACOT", "acot" },
+        { "ARCCOT", "acot" },   { "ABS", "abs" },          { "SGN", "sgn" },       { "EXP", "exp" },
+        { "LN", "ln" },         { "LOG", "log" },          { "SQRT", "sqrt" },     { "SR", "sqrt" },
+        { "GINT", "gint" },     { "NORMAL", "normal" },    { "CIS", "cis" },       { "SIGN", "sign" },
+        { "SIGN7", "sign" },
+    };
+    for (const auto& row : names)
+        QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+}
+
+void TestTokenizer::functionNames()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, expected);
+    RyFunction5 function;
+    RyExecArray out;
+    function.String2RawExec(name + "(X)", out);
+    QCOMPARE(out.execs, ops(expected + " ( x )").execs);
+}
+
+void TestTokenizer::decimalSignAndSeparatorOfTheLocale()
+{
+    RyFunction5 function;
+    RyExecArray out;
+    function.String2RawExec(ryDecimalComma() ? "1,5X" : "1.5X", out);
+    QCOMPARE(out.execs, ops("1.5 * x").execs);
+
+    // The decimal sign is read first: with a decimal comma "1,5;2" is 1.5 and 2.
+    function.String2RawExec(ryDecimalComma() ? "1,5;2" : "1.5,2", out);
+    QCOMPARE(out.execs, (QVector<RyExec> { RyExec(OP_NUMBER, 1.5), RyExec(OP_COMMA, 0), RyExec(OP_NUMBER, 2) }));
+}
+
+void TestTokenizer::useFlags_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected"); // the flags that end up set
+    QTest::newRow("none") << "X^2+ABS(X)" << "";
+    QTest::newRow("constants") << "A*X+B-C/D+M" << "constant a b c d m";
+    QTest::newRow("k") << "2K" << "constant k";
+    QTest::newRow("sine") << "SIN(X)" << "trig";
+    QTest::newRow("hyperbolic") << "COSH(X)" << "trig";
+    QTest::newRow("cis") << "CIS(X)" << "trig";
+    QTest::newRow("inverse secant") << "ARCSEC(X)" << "trig";
+    QTest::newRow("sign function") << "SGN(X)" << "sgn";
+    QTest::newRow("square root and log") << "SQRT(X)+LOG(X)" << "";
+    QTest::newRow("name that matches nothing") << "QK" << "";
+}
+
+static QString setFlags(const RyFunction5& f)
+{
+    QStringList set;
+    const std::pair<bool, const char*> flags[] = {
+        { f.usesConstant, "constant" }, { f.usesA, "a" }, { f.usesB, "b" }, { f.usesC, "c" },
+        { f.usesD, "d" }, { f.usesM, "m" }, { f.usesK, "k" }, { f.usesTrig, "trig" }, { f.usesSgn, "sgn" },
+    };
+    for (const auto& flag : flags)
+        if (flag.first)
+            set << flag.second;
+    return set.join(' ');
+}
+
+void TestTokenizer::useFlags()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    RyFunction5 function;
+    RyExecArray out;
+    function.String2RawExec(text, out);
+    QCOMPARE(setFlags(function), expected);
+}
+
+void TestTokenizer::flagsAreOnlySet()
+{
+    RyFunction5 function;
+    RyExecArray out;
+    function.String2RawExec("A+SIN(X)", out);
+    function.String2RawExec("X", out);
+    QCOMPARE(setFlags(function), QString("constant a trig"));
+}
+
+void TestTokenizer::translate_data()
+{
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("x") << "X" << int(OP_X);
+    QTest::newRow("slope") << "S" << int(OP_S);
+    QTest::newRow("theta letter") << "Q" << int(OP_THETA);
+    QTest::newRow("capital theta") << QString(QChar(0x0398)) << int(OP_THETA);
+    QTest::newRow("phi") << QString(QChar(0x03C6)) << int(OP_PHI);
+    QTest::newRow("capital pi") << QString(QChar(0x03A0)) << int(OP_PI);
+    QTest::newRow("f") << "F" << int(OP_F);
+    QTest::newRow("h") << "H" << int(OP_END);
+    QTest::newRow("times sign") << QString(QChar(0x00D7)) << int(OP_END);
+    QTest::newRow("not equal") << QString(QChar(0x2260)) << int(OP_NOTEQUAL);
+    QTest::newRow("plus-minus") << QString(QChar(0x00B1)) << int(OP_SIGN);
+    QTest::newRow("colon") << ":" << int(OP_SEPARATOR);
+    QTest::newRow("semicolon") << ";" << int(OP_SEPARATOR);
+    QTest::newRow("tilde") << "~" << int(OP_TILDE);
+    QTest::newRow("code letter of sine") << "i" << int(OP_SIN);
+    QTest::newRow("code letter of normal") << "a" << int(OP_NORMAL);
+    QTest::newRow("two characters") << "XX" << int(OP_END);
+    QTest::newRow("with a blank") << "X " << int(OP_END);
+    QTest::newRow("empty") << "" << int(OP_END);
+}
+
+void TestTokenizer::translate()
+{
+    QFETCH(QString, token);
+    QFETCH(int, expected);
+    RyFunction5 function;
+    QCOMPARE(int(function.Translate(token)), expected);
+}
+
+// A later row must never match inside the code of an earlier one, and every
+// name must reach its own row: replacing the names in table order has to
+// leave each name as its own code letter.
+void TestTokenizer::tableOrder()
+{
+    for (const RyTokenSet& row : TokenSets) {
+        QString text = QString::fromLatin1(row.name);
+        for (const RyTokenSet& set : TokenSets)
+            text.replace(QLatin1String(set.name), QString(QLatin1Char(set.code)));
+        QCOMPARE(text, QString(QLatin1Char(row.code)));
+        QVERIFY2(row.code >= 'a' && row.code <= 'z', row.name);
+    }
+}
+
+void TestTokenizer::functionNotation_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("f of x is y") << "F*(X)=X^2" << "y = x ^ 2";
+    QTest::newRow("at the last position") << "X^2=F*(X)" << "x ^ 2 = y";
+    QTest::newRow("f of y is x") << "F*(Y)=Y" << "x = y";
+    QTest::newRow("f of theta is r") << "F*(Q)=2" << "r = 2";
+    QTest::newRow("twice") << "F*(X)+F*(X)" << "y + y";
+    QTest::newRow("other variable") << "F*(T)=T" << "f * ( t ) = t";
+    QTest::newRow("too short") << "F*(X" << "f * ( x";
+}
+
+void TestTokenizer::functionNotation()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    RyFunction5 function;
+    RyExecArray out;
+    function.String2RawExec(text, out);
+    RyFunction5::ReplaceFunctionNotation(out);
+    QCOMPARE(out.execs, ops(expected).execs);
+}
+
+QTEST_GUILESS_MAIN(TestTokenizer)
+#include "tst_tokenizer.moc"
