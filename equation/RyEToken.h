@@ -5,6 +5,7 @@
 #include "equation/RyETokenTypes.h"
 #include "equation/RyFontColor.h"
 
+#include <QBitArray>
 #include <QFontMetrics>
 #include <QList>
 #include <QRect>
@@ -51,6 +52,18 @@ public:
     // starts with a null pointer; 2 when that list starts with something
     // other than a column; else 1 + the depth of that column.
     int ColumnDepth() const;
+    // The first token of row n of this column chain: null when this is no
+    // TK_COLUMN or n < 0; a row beyond the last gives the last row's token.
+    RyEToken* GetColumnRow(int n) const;
+
+    // Gives this token and every token below it, in the order their
+    // characters were typed, the index of the span their text is found in:
+    // `text` is the equation's text with the parse's rewrites applied,
+    // `used` marks its characters already given to a token, `spans` the span
+    // texts (only their lengths count). `end` receives the position after
+    // the characters matched last; `last` is the format given last, which
+    // tokens without characters of their own (logical brackets) take.
+    void allocateFormats(QString& text, QBitArray& used, QList<QString>& spans, int& end, int& last);
 
     // Stores the fraction level and passes it on to the first and second
     // child lists, one deeper below a TK_SMALLFRACTION so that small
@@ -120,6 +133,16 @@ public:
     int matrixColX[MatrixTableSize] = {};
 
 private:
+    // Finds the characters of this token's own text.
+    void _allocateFormatHelper(int& last, QString& text, QBitArray& used, int& end, QList<QString>& spans);
+    // Finds the opening or the closing bracket of a TK_BRACKETS token.
+    void _allocateFormatHelperBrackets(
+        int& last, QString& text, QBitArray& used, int& end, QList<QString>& spans, bool opening);
+    // Marks the first occurrence of `search` whose first character is still
+    // free and takes the format of its span; keeps the format when none.
+    void _allocateFormatAt(const QString& search, int& last, const QString& text, QBitArray& used, int& end,
+        const QList<QString>& spans);
+
     RyEToken() = default;
     ~RyEToken() = default;
 

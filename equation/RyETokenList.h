@@ -4,6 +4,7 @@
 #include "equation/RyETokenTypes.h"
 #include "equation/RyFontColor.h"
 
+#include <QBitArray>
 #include <QList>
 #include <QPair>
 #include <QString>
@@ -127,6 +128,81 @@ public:
     // shifted so that it sits at the group's top; through this list and the
     // first and second child lists below it.
     void SetInternalLevels(const RyEOptions& options);
+
+    // Structure passes: from the flat list with its logical brackets they
+    // build the nested tree. Each works on this list and, where said, on the
+    // child lists below it, walking lists one after another rather than by
+    // recursion, so that deeply nested input cannot exhaust the stack. Bad
+    // input (unmatched brackets, missing operands) gives empty or partial
+    // groups, never an index outside a list.
+
+    // The bars "|" of this list (not of child lists) become opening and
+    // closing brackets with the text "|": bars alternate, and a bar right
+    // after a bar repeats what that bar did inside an open pair, so "||x||"
+    // nests.
+    void ChangeTK_ABS();
+    // Puts logical brackets around both operands of every operator of the
+    // type (TK_DIVIDE, TK_COLUMNBREAK or TK_SEPARATOR) and around the whole
+    // construct; chains nest to the right.
+    void FindFC(RyETokenTypes type, RyETokenFactory* factory);
+    // Replaces every bracketed operator of the type by a TK_FRACTION ("/",
+    // between new logical brackets) or a TK_COLUMN holding the left operand
+    // in its first and the right operand in its second child list.
+    void MakeFC(RyETokenTypes type, RyETokenFactory* factory);
+    // Each "^" sign of this list only becomes a TK_POWER holding the bracket
+    // group after it; the power stands after its base.
+    void MakePowers(RyETokenFactory* factory);
+    // The same for the subscript signs, in this list and all below it.
+    void MakeSubscripts(RyETokenFactory* factory);
+    // Each indicated-vector arrow takes the number, letter or bracket group
+    // after it into its first child list.
+    void MakeVectors();
+    // Square roots take the group after the sign (radicand).
+    void MakeSqrt(RyETokenFactory* factory);
+    // Roots take the group after the sign (radicand) and the bracket group
+    // before it (index, second child list).
+    void MakeRoot(RyETokenFactory* factory);
+    // Prefix signs of the type (TK_ARC) take the group after them.
+    void MakePrefix(RyETokenFactory* factory, RyETokenTypes type);
+    // Midfix signs of the type (TK_LONGDIV, TK_COMBINATION, TK_PERMUTATION)
+    // take the group after them and the bracket group before them; an empty
+    // operand gets a blank.
+    void MakeMidfix(RyETokenFactory* factory, RyETokenTypes type);
+    // Big-operator words ("int", "sum", "lim", "box" ...) take their limits
+    // from typed brackets after them (first and second child list, split at
+    // the last separator) and, for integrals, sums and products, the body up
+    // to the next blank (third child list).
+    void MakeCodedraw(RyETokenFactory* factory);
+    // Every matched bracket pair, innermost first, becomes one TK_BRACKETS
+    // token ("(,)", "|,|", "," for logical brackets) holding its contents;
+    // an opening bracket never closed takes the rest of its list.
+    void MakeBrackets(RyETokenFactory* factory);
+    // A bracket group followed by the modifier "_" loses its brackets and
+    // carries the mark as its bracket modifier (4). This list only.
+    void ApplyBracketModifiers(RyETokenFactory* factory);
+    // Brackets whose contents start with a variable and its subscript are
+    // not drawn; through the first child lists below.
+    void FindLogicalBracketsAroundIndexedVariables();
+    // A two-row column right after a bracket group becomes the group's
+    // limits (its second child list); fractions in them are drawn small.
+    void CheckColumnAfterBrackets();
+    // A column followed by at least `minimum` (0 or 1) blanks or columns
+    // becomes, with them, one TK_MATRIX holding the cells column by column,
+    // each column filled up with empty brackets to the deepest one. A run of
+    // more than MatrixMaximum columns, or with a column deeper than
+    // MatrixMaximum rows, stays columns.
+    void MakeMatricies(int minimum, RyETokenFactory* factory);
+    // A whole number, a blank and a numeric fraction: the fraction becomes
+    // TK_SMALLFRACTION and the blank an empty TK_ERROR token.
+    void FindMixedNumerals(const RyEOptions& options);
+
+    // The typesetting keeps fixed tables of this many columns and rows per
+    // matrix.
+    static constexpr int MatrixMaximum = 20;
+
+    // Gives every token of the list and below it the span format its
+    // characters came from (see RyEToken::allocateFormats).
+    void allocateFormats(QString& text, QBitArray& used, QList<QString>& spans, int& end, int& last);
 
     RyESize extent; // cached size at the last measuring
     QVector<RyEToken*> tokens; // not owned

@@ -39,6 +39,13 @@ public:
     // previous parse was kept. Never fails: every text gives some tree, and
     // what no pass recognises stays raw text or variables.
     bool Set(const QString& text, const RyEOptions& options);
+    // Parses text given as spans of character formats (the spans joined
+    // give the text) and gives every token the index of the span its
+    // characters came from. False, keeping tree and formats, when the text
+    // equals the last one parsed and no parse is forced; the options take
+    // no part in that test.
+    bool Set(const QString& text, QList<QString> spans, const QList<RyFontColor>& formats,
+        const RyEOptions& options);
 
     // Fills the vocabulary tables from the options, at the first parse and
     // afterwards only when the options' ReloadTables is on.
@@ -91,6 +98,8 @@ public:
     void FindABVectors();
     // Logical brackets around a bracket group that carries a power.
     void AddBracketsPowerLogicalBrackets();
+    // Brackets whose contents start with an indexed variable are not drawn.
+    void FindLogicalBracketsAroundIndexedVariables();
 
     // The top level of the token tree.
     RyETokenList rootList;
@@ -150,11 +159,13 @@ private:
     void _cutCharacters(const CharacterClasses& classes);
     template <class Accept> void _findAndReplace(const CSearchReplaceArray& table, Accept accept);
     void _runPasses(const RyEOptions& options);
+    // The parse's rewrites (quotes kept, tables applied) done on a plain text.
+    void _rewriteLikeParse(QString& working, QList<QString>& spans) const;
 
     // The structure passes: they turn the flat, bracketed list into the
     // nested tree. Each starts on the root list and descends into child
     // lists as it needs.
-    void _changeAbsoluteBars(); // "|" pairs into brackets, column limits
+    void _changeAbsoluteBars(); // "|" pairs into brackets
     void _findFC(RyETokenTypes type); // fraction and column operands bracketed
     void _makePowers(); // exponents into their TK_POWER tokens
     void _makeVectors(); // indicated-vector arrows over their operands

@@ -96,6 +96,17 @@ const char* const pieces[] = {
     "?",
     "\u00E9",
     "\u03C0",
+    "sigma",
+    "product",
+    "box",
+    "so",
+    "<--",
+    "12",
+    "0.5",
+    "n",
+    "a",
+    "b",
+    "/ ",
 };
 constexpr int pieceCount = static_cast<int>(sizeof(pieces) / sizeof(pieces[0]));
 
@@ -123,6 +134,27 @@ const char* const corpus[] = {
     "2 3/4",
     "f(1,-3)",
     "AB + CD",
+    "a/b/c",
+    "x^1/2",
+    "1&2&3",
+    "x^2^3",
+    "sqrt(x+1)",
+    "(3)root(x)",
+    "||x||",
+    "(x+1)^2",
+    "(1&2)",
+    "2.5 3/4",
+    "1 + (2 1/2) + 3",
+    "-->AB",
+    "[x]2&1/2",
+    "x\\1/2",
+    "box(a) so b",
+    "(1,2 3,4)",
+    "12div3",
+    "arc AB",
+    "sum(i=1,n) i^2",
+    "|x-1|/(x^2+1)",
+    "int(@(a,b)(c),1)",
 };
 constexpr int corpusCount = static_cast<int>(sizeof(corpus) / sizeof(corpus[0]));
 
@@ -141,6 +173,21 @@ public:
         for (int i = 0; i < length; ++i)
             text += QString::fromUtf8(pieces[below(pieceCount)]);
         return text;
+    }
+
+    // The text cut into one to four spans.
+    QStringList spans(const QString& text)
+    {
+        QStringList cut;
+        int from = 0;
+        const int count = 1 + below(4);
+        for (int i = 1; i < count; ++i) {
+            const int to = from + below(text.size() - from + 1);
+            cut << text.mid(from, to - from);
+            from = to;
+        }
+        cut << text.mid(from);
+        return cut;
     }
 
     QString mutatedText()
@@ -181,17 +228,23 @@ QStringList longRuns()
          << QStringLiteral("sin(").repeated(200) << QStringLiteral("-(").repeated(200)
          << QStringLiteral("1/").repeated(200) << QStringLiteral("a:").repeated(200)
          << QStringLiteral("3root").repeated(200) << QStringLiteral("log2").repeated(200);
+    // Chains and nests of the structure passes.
+    for (const char* piece : { "x/", "1&", "1,", "x^2/", "(x", "x)", "int(", "sum ", "sqrt(", "||", "|x",
+             "\\1", "-->(", "(1&2 ", "2 1/2 ", "[x]2&" })
+        runs << QString::fromUtf8(piece).repeated(300);
     return runs;
 }
 
 // The tree holds no null token, no token twice and no empty raw text at
-// the top; a second Set with the same text keeps it.
+// the top; every bracket pair became a bracket token and every fraction and
+// column sign its structure; a second Set with the same text keeps it.
 void checkTree(RyEquation6& equation, const QString& text, const RyEOptions& options)
 {
     const QByteArray shown = text.left(60).toUtf8();
     QSet<const RyEToken*> seen;
     bool nullToken = false;
     bool repeated = false;
+    const char* unbuilt = nullptr;
     walkTokenTree(
         equation.rootList,
         [&](RyETokenList& list, int index) -> RyEToken* {
@@ -205,11 +258,21 @@ void checkTree(RyEquation6& equation, const QString& text, const RyEOptions& opt
                 return nullptr;
             }
             seen.insert(token);
+            if (token->type < 0 || token->type >= RyETokenTypeCount)
+                unbuilt = "type out of range";
+            else if (token->type == TK_OPEN)
+                unbuilt = "opening bracket left";
+            else if (token->type == TK_DIVIDE || token->type == TK_COLUMNBREAK)
+                unbuilt = "fraction or column sign left";
+            else if (token->type == TK_SEPARATOR && options.DetectColumnVectors)
+                unbuilt = "column separator left";
             return token;
         },
         [](RyETokenList&) {});
     if (nullToken || repeated)
         QFAIL(QByteArray("broken tree for: " + shown).constData());
+    if (unbuilt)
+        QFAIL(QByteArray(unbuilt + QByteArray(" for: ") + shown).constData());
     QVERIFY2(seen.size() <= equation.factory.count(), shown.constData());
     for (const RyEToken* token : equation.rootList)
         QVERIFY2(token->type != TK_RAW || !token->text.isEmpty(), shown.constData());
@@ -226,6 +289,8 @@ private slots:
     void randomAndMutatedTexts();
     void longRunsOfOneSign_data() { randomAndMutatedTexts_data(); }
     void longRunsOfOneSign();
+    void formattedTexts_data() { randomAndMutatedTexts_data(); }
+    void formattedTexts();
 };
 
 void TestEquationFuzz::randomAndMutatedTexts_data()
@@ -263,6 +328,30 @@ void TestEquationFuzz::longRunsOfOneSign()
         checkTree(equation, text, options);
         if (QTest::currentTestFailed())
             return;
+    }
+}
+
+void TestEquationFuzz::formattedTexts()
+{
+    QFETCH(int, preset);
+    const RyEOptions options(preset);
+    TextSource source(31u + static_cast<unsigned>(preset));
+    RyEquation6 reused;
+    for (int i = 0; i < 500; ++i) {
+        const QString text = i % 2 ? source.randomText() : source.mutatedText();
+        const QStringList spans = source.spans(text);
+        QList<RyFontColor> formats;
+        for (int k = 0; k < spans.size(); ++k)
+            formats.append(RyFontColor { QFont(), QColor(Qt::black) });
+        reused.Set(text, spans, formats, options);
+        checkTree(reused, text, options);
+        if (QTest::currentTestFailed())
+            return;
+        bool inRange = true;
+        forEachTokenInTree(reused.rootList, [&inRange, &spans](RyEToken* token) {
+            inRange = inRange && token->formatIndex >= -1 && token->formatIndex <= spans.size();
+        });
+        QVERIFY2(inRange, text.toUtf8().constData());
     }
 }
 

@@ -135,9 +135,10 @@ void TestEquationParse::quotesAndTables_data()
     QTest::newRow("quotes off: marks stay raw") << R"("pi")"
                                                 << "0/noquotes"
                                                 << R"x(RAW"\"" GREEK"π" RAW"\"")x";
-    QTest::newRow("longest key wins: cosh, not cos") << "cosh"
-                                                     << "0"
-                                                     << R"x(OPEN FUNCTION"cosh" OPEN CLOSE CLOSE)x";
+    QTest::newRow("longest key wins: cosh, not cos")
+        << "cosh"
+        << "0"
+        << R"x(BRACKETS","[FUNCTION"cosh" BRACKETS","[SPACE" "]])x";
     QTest::newRow("ring operator between blanks")
         << "x o y"
         << "0"
@@ -153,7 +154,7 @@ void TestEquationParse::quotesAndTables_data()
                                          << R"x(VARIABLE"x" VARIABLE"a" VARIABLE"b" VARIABLE"y")x";
     QTest::newRow("arrow with preset 0") << "a-->b"
                                          << "0"
-                                         << R"x(VARIABLE"a" IVRIGHT"-->" VARIABLE"b")x";
+                                         << R"x(VARIABLE"a" IVRIGHT"-->"[VARIABLE"b"])x";
     QTest::newRow("no arrows with preset 5")
         << "a-->b"
         << "5"
@@ -164,10 +165,10 @@ void TestEquationParse::quotesAndTables_data()
         << R"x(EQUATIONNUMBER"①" SPACE" " VARIABLE"x" SPACE" " EQUATIONNUMBER"①")x";
     QTest::newRow("circled number glued to a letter") << "x(1)"
                                                       << "0"
-                                                      << R"x(VARIABLE"x" OPEN"(" NUMBER"1" CLOSE")")x";
+                                                      << R"x(VARIABLE"x" BRACKETS"(,)"[NUMBER"1"])x";
     QTest::newRow("entry shortcut on") << "xx"
                                        << "0"
-                                       << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"2" CLOSE)x";
+                                       << R"x(VARIABLE"x" POWER[BRACKETS","[NUMBER"2"]])x";
     QTest::newRow("entry shortcut off") << "xx"
                                         << "5"
                                         << R"x(VARIABLE"x" VARIABLE"x")x";
@@ -180,7 +181,7 @@ void TestEquationParse::quotesAndTables_data()
     QTest::newRow("reduced parse: blanks, marks and slashes")
         << "1 /2`"
         << "4"
-        << R"x(NUMBER"1" SPACE" " DIVIDE"/" NUMBER"2" DEGREE"`")x";
+        << R"x(NUMBER"1" SPACE" " BRACKETS","[FRACTION"/"[BRACKETS","[SPACE" "]][BRACKETS","[NUMBER"2"]]] DEGREE"`")x";
 }
 
 void TestEquationParse::numbersAndCharacters_data()
@@ -195,11 +196,11 @@ void TestEquationParse::numbersAndCharacters_data()
     QTest::newRow("operators and relations")
         << "a*b=c>d<e&f"
         << "5"
-        << R"x(VARIABLE"a" MULTIPLY"*" VARIABLE"b" EQUAL"=" VARIABLE"c" )x"
-           R"x(GREATER">" VARIABLE"d" LESS"<" VARIABLE"e" COLUMNBREAK"&" VARIABLE"f")x";
+        << R"x(VARIABLE"a" MULTIPLY"*" VARIABLE"b" EQUAL"=" VARIABLE"c" GREATER">" VARIABLE"d" LESS"<" )x"
+           R"x(COLUMN[BRACKETS","[VARIABLE"e"]][BRACKETS","[VARIABLE"f"]])x";
     QTest::newRow("backslash subscript") << "x\\1"
                                          << "5"
-                                         << R"x(VARIABLE"x" SUBSCRIPT"\\" OPEN NUMBER"1" CLOSE)x";
+                                         << R"x(VARIABLE"x" SUBSCRIPT[BRACKETS","[NUMBER"1"]])x";
     QTest::newRow("tab mark and no-break space")
         << "a\u00BBb\u00A0c"
         << "5"
@@ -209,20 +210,21 @@ void TestEquationParse::numbersAndCharacters_data()
                                    << "VARIABLE\"a\" RAW\"\u00BB\" VARIABLE\"b\"";
     QTest::newRow("bars") << "|x|"
                           << "5"
-                          << R"x(ABS"|" VARIABLE"x" ABS"|")x";
+                          << R"x(BRACKETS"|,|"[VARIABLE"x"])x";
     QTest::newRow("other characters stay raw") << "x?y"
                                                << "5"
                                                << R"x(VARIABLE"x" RAW"?" VARIABLE"y")x";
     QTest::newRow("digits then letters then digits")
         << "12ab34"
         << "5"
-        << R"x(NUMBER"12" VARIABLE"a" VARIABLE"b" POWER"^" OPEN NUMBER"34" CLOSE)x";
+        << R"x(NUMBER"12" VARIABLE"a" VARIABLE"b" POWER[BRACKETS","[NUMBER"34"]])x";
     QTest::newRow("function text")
         << "y=2x^2+3sin(x)/(x-1)"
         << "5"
-        << R"x(VARIABLE"y" EQUAL"=" NUMBER"2" VARIABLE"x" POWER"^" OPEN NUMBER"2" CLOSE )x"
-           R"x(ADD"+" NUMBER"3" OPEN FUNCTION"sin" OPEN"(" VARIABLE"x" CLOSE")" CLOSE )x"
-           R"x(DIVIDE"/" OPEN"(" VARIABLE"x" SUBTRACT"-" NUMBER"1" CLOSE")")x";
+        << R"x(VARIABLE"y" EQUAL"=" NUMBER"2" VARIABLE"x" POWER[BRACKETS","[NUMBER"2"]] ADD"+" NUMBER"3" )x"
+           R"x(BRACKETS","[FUNCTION"sin" )x"
+           R"x(BRACKETS","[FRACTION"/"[BRACKETS","[VARIABLE"x"]][BRACKETS","[VARIABLE"x" SUBTRACT"-" )x"
+           R"x(NUMBER"1"]]]])x";
     if (!ryDecimalComma()) {
         QTest::newRow("decimal number") << "3.14"
                                         << "5"
@@ -242,7 +244,7 @@ void TestEquationParse::numbersAndCharacters_data()
         QTest::newRow("comma separates arguments")
             << "f(1,2)"
             << "5"
-            << R"x(VARIABLE"f" OPEN"(" NUMBER"1" SEPARATOR"," NUMBER"2" CLOSE")")x";
+            << R"x(VARIABLE"f" BRACKETS"(,)"[NUMBER"1" SEPARATOR"," NUMBER"2"])x";
     } else {
         QTest::newRow("decimal comma") << "3,5"
                                        << "5"
@@ -256,10 +258,10 @@ void TestEquationParse::numbersAndCharacters_data()
         QTest::newRow("semicolon separates arguments")
             << "f(1;2)"
             << "5"
-            << R"x(VARIABLE"f" OPEN"(" NUMBER"1" SEPARATOR";" NUMBER"2" CLOSE")")x";
+            << R"x(VARIABLE"f" BRACKETS"(,)"[NUMBER"1" SEPARATOR";" NUMBER"2"])x";
         QTest::newRow("comma inside a number") << "f(1,2)"
                                                << "5"
-                                               << R"x(VARIABLE"f" OPEN"(" NUMBER"1,2" CLOSE")")x";
+                                               << R"x(VARIABLE"f" BRACKETS"(,)"[NUMBER"1,2"])x";
     }
 }
 
@@ -267,25 +269,26 @@ void TestEquationParse::scientificAndNegative_data()
 {
     addColumns();
     QTest::newRow("scientific notation") << local(
-        "6.02E23") << "5" << local(R"x(NUMBER"6.02" MULTIPLY"*" NUMBER"10" POWER"^" OPEN NUMBER"23" CLOSE)x");
+        "6.02E23") << "5" << local(R"x(NUMBER"6.02" MULTIPLY"*" NUMBER"10" POWER[BRACKETS","[NUMBER"23"]])x");
     QTest::newRow("negative exponent")
         << "1E-5"
         << "5"
-        << R"x(NUMBER"1" MULTIPLY"*" NUMBER"10" POWER"^" OPEN NUMBER"-5" CLOSE)x";
-    QTest::newRow("two in a row") << "2E3E4"
-                                  << "5"
-                                  << R"x(NUMBER"2" MULTIPLY"*" NUMBER"10" POWER"^" OPEN NUMBER"3" CLOSE )x"
-                                     R"x(MULTIPLY"*" NUMBER"10" POWER"^" OPEN NUMBER"4" CLOSE)x";
+        << R"x(NUMBER"1" MULTIPLY"*" NUMBER"10" POWER[BRACKETS","[NUMBER"-5"]])x";
+    QTest::newRow("two in a row")
+        << "2E3E4"
+        << "5"
+        << R"x(NUMBER"2" MULTIPLY"*" NUMBER"10" POWER[BRACKETS","[NUMBER"3"]] MULTIPLY"*" NUMBER"10" )x"
+           R"x(POWER[BRACKETS","[NUMBER"4"]])x";
     QTest::newRow("lower-case e is no exponent")
         << "2e3"
         << "5"
-        << R"x(NUMBER"2" VARIABLE"e" POWER"^" OPEN NUMBER"3" CLOSE)x";
+        << R"x(NUMBER"2" VARIABLE"e" POWER[BRACKETS","[NUMBER"3"]])x";
     QTest::newRow("switched off") << "2E3"
                                   << "5/nosci"
-                                  << R"x(NUMBER"2" VARIABLE"E" POWER"^" OPEN NUMBER"3" CLOSE)x";
+                                  << R"x(NUMBER"2" VARIABLE"E" POWER[BRACKETS","[NUMBER"3"]])x";
     QTest::newRow("E first") << "E5"
                              << "5"
-                             << R"x(VARIABLE"E" POWER"^" OPEN NUMBER"5" CLOSE)x";
+                             << R"x(VARIABLE"E" POWER[BRACKETS","[NUMBER"5"]])x";
     QTest::newRow("blanks around E") << "x E 5"
                                      << "5"
                                      << R"x(VARIABLE"x" SPACE" " VARIABLE"E" SPACE" " NUMBER"5")x";
@@ -307,7 +310,7 @@ void TestEquationParse::scientificAndNegative_data()
                                     << R"x(NUMBER"2" MULTIPLY"*" NUMBER"-3")x";
     QTest::newRow("after opening bracket") << "(-3)"
                                            << "5"
-                                           << R"x(OPEN"(" NUMBER"-3" CLOSE")")x";
+                                           << R"x(BRACKETS"(,)"[NUMBER"-3"])x";
     QTest::newRow("after minus") << "2 - -3"
                                  << "5"
                                  << R"x(NUMBER"2" SPACE" " SUBTRACT"-" SPACE" " NUMBER"-3")x";
@@ -317,9 +320,10 @@ void TestEquationParse::scientificAndNegative_data()
     QTest::newRow("after blanks only") << "  -3"
                                        << "5"
                                        << R"x(SPACE" " SPACE" " SUBTRACT"-" NUMBER"3")x";
-    QTest::newRow("after a function") << "sin-3"
-                                      << "5"
-                                      << R"x(OPEN FUNCTION"sin" OPEN CLOSE CLOSE SUBTRACT"-" NUMBER"3")x";
+    QTest::newRow("after a function")
+        << "sin-3"
+        << "5"
+        << R"x(BRACKETS","[FUNCTION"sin" BRACKETS","[SPACE" "]] SUBTRACT"-" NUMBER"3")x";
     QTest::newRow("reduced parse: raw minus first")
         << "-3 + -3"
         << "4"
@@ -328,12 +332,12 @@ void TestEquationParse::scientificAndNegative_data()
         QTest::newRow("after separator")
             << "f(1,-3)"
             << "5"
-            << R"x(VARIABLE"f" OPEN"(" NUMBER"1" SEPARATOR"," NUMBER"-3" CLOSE")")x";
+            << R"x(VARIABLE"f" BRACKETS"(,)"[NUMBER"1" SEPARATOR"," NUMBER"-3"])x";
     else
         QTest::newRow("after separator")
             << "f(1;-3)"
             << "5"
-            << R"x(VARIABLE"f" OPEN"(" NUMBER"1" SEPARATOR";" NUMBER"-3" CLOSE")")x";
+            << R"x(VARIABLE"f" BRACKETS"(,)"[NUMBER"1" SEPARATOR";" NUMBER"-3"])x";
 }
 
 void TestEquationParse::modifiersAndCombinations_data()
@@ -364,21 +368,24 @@ void TestEquationParse::modifiersAndCombinations_data()
                                 << R"x(MODIFIER":" VARIABLE"x")x";
     QTest::newRow("mark after a bracket") << "(x):"
                                           << "0"
-                                          << R"x(OPEN"(" VARIABLE"x" CLOSE")" MODIFIER":")x";
+                                          << R"x(BRACKETS"(,)"[VARIABLE"x"] MODIFIER":")x";
 
-    QTest::newRow("nCr") << "nCr"
-                         << "0"
-                         << R"x(OPEN OPEN VARIABLE"n" CLOSE COMBINATION"C" OPEN VARIABLE"r" CLOSE CLOSE)x";
-    QTest::newRow("5C2") << "5C2"
-                         << "0"
-                         << R"x(OPEN OPEN NUMBER"5" CLOSE COMBINATION"C" OPEN NUMBER"2" CLOSE CLOSE)x";
-    QTest::newRow("nPr") << "nPr"
-                         << "0"
-                         << R"x(OPEN OPEN VARIABLE"n" CLOSE PERMUTATION"P" OPEN VARIABLE"r" CLOSE CLOSE)x";
+    QTest::newRow("nCr")
+        << "nCr"
+        << "0"
+        << R"x(BRACKETS","[COMBINATION"C"[BRACKETS","[VARIABLE"r"]][BRACKETS","[VARIABLE"n"]]])x";
+    QTest::newRow("5C2")
+        << "5C2"
+        << "0"
+        << R"x(BRACKETS","[COMBINATION"C"[BRACKETS","[NUMBER"2"]][BRACKETS","[NUMBER"5"]]])x";
+    QTest::newRow("nPr")
+        << "nPr"
+        << "0"
+        << R"x(BRACKETS","[PERMUTATION"P"[BRACKETS","[VARIABLE"r"]][BRACKETS","[VARIABLE"n"]]])x";
     QTest::newRow("bracketed operands")
         << "(n+1)C(2)"
         << "0"
-        << R"x(OPEN OPEN"(" VARIABLE"n" ADD"+" NUMBER"1" CLOSE")" COMBINATION"C" OPEN"(" NUMBER"2" CLOSE")" CLOSE)x";
+        << R"x(BRACKETS","[COMBINATION"C"[BRACKETS","[NUMBER"2"]][BRACKETS","[VARIABLE"n" ADD"+" NUMBER"1"]]])x";
     QTest::newRow("capital operands") << "NCR"
                                       << "0/novectors"
                                       << R"x(VARIABLE"N" VARIABLE"C" VARIABLE"R")x";
@@ -387,7 +394,7 @@ void TestEquationParse::modifiersAndCombinations_data()
                                            << R"x(VARIABLE"x" VARIABLE"C" VARIABLE"Y")x";
     QTest::newRow("C first") << "C2"
                              << "0"
-                             << R"x(VARIABLE"C" POWER"^" OPEN NUMBER"2" CLOSE)x";
+                             << R"x(VARIABLE"C" POWER[BRACKETS","[NUMBER"2"]])x";
     QTest::newRow("C last") << "nC"
                             << "0"
                             << R"x(VARIABLE"n" VARIABLE"C")x";
@@ -401,73 +408,77 @@ void TestEquationParse::powerOperands_data()
     addColumns();
     QTest::newRow("x^2") << "x^2"
                          << "5"
-                         << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"2" CLOSE)x";
+                         << R"x(VARIABLE"x" POWER[BRACKETS","[NUMBER"2"]])x";
     QTest::newRow("typed brackets become logical")
         << "x^(a+b)"
         << "5"
-        << R"x(VARIABLE"x" POWER"^" OPEN VARIABLE"a" ADD"+" VARIABLE"b" CLOSE)x";
+        << R"x(VARIABLE"x" POWER[BRACKETS","[VARIABLE"a" ADD"+" VARIABLE"b"]])x";
     QTest::newRow("unclosed typed bracket") << "x^(2"
                                             << "5"
-                                            << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"2")x";
+                                            << R"x(VARIABLE"x" POWER[BRACKETS","[NUMBER"2"]])x";
     QTest::newRow("run of operands") << "x^2y"
                                      << "5"
-                                     << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"2" VARIABLE"y" CLOSE)x";
+                                     << R"x(VARIABLE"x" POWER[BRACKETS","[NUMBER"2" VARIABLE"y"]])x";
     QTest::newRow("run ends at plus") << "x^2+1"
                                       << "5"
-                                      << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"2" CLOSE ADD"+" NUMBER"1")x";
+                                      << R"x(VARIABLE"x" POWER[BRACKETS","[NUMBER"2"]] ADD"+" NUMBER"1")x";
     QTest::newRow("powers nest to the right")
         << "x^2^3"
         << "5"
-        << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"2" POWER"^" OPEN NUMBER"3" CLOSE CLOSE)x";
+        << R"x(VARIABLE"x" POWER[BRACKETS","[NUMBER"2" POWER[BRACKETS","[NUMBER"3"]]]])x";
     QTest::newRow("negative exponent") << "x^-2"
                                        << "5"
-                                       << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"-2" CLOSE)x";
+                                       << R"x(VARIABLE"x" POWER[BRACKETS","[NUMBER"-2"]])x";
     QTest::newRow("negative variable exponent")
         << "x^-y"
         << "5"
-        << R"x(VARIABLE"x" POWER"^" OPEN SUBTRACT"-" VARIABLE"y" CLOSE)x";
+        << R"x(VARIABLE"x" POWER[BRACKETS","[SUBTRACT"-" VARIABLE"y"]])x";
     QTest::newRow("negative bracketed exponent")
         << "e^-(x^2)"
         << "5"
-        << R"x(VARIABLE"e" POWER"^" OPEN SUBTRACT"-" OPEN"(" VARIABLE"x" POWER"^" OPEN NUMBER"2" CLOSE CLOSE")" CLOSE)x";
+        << R"x(VARIABLE"e" POWER[BRACKETS","[SUBTRACT"-" BRACKETS"(,)"[VARIABLE"x" POWER[BRACKETS","[NUMBER"2"]]]]])x";
     QTest::newRow("negative subscript") << "x\\-1"
                                         << "5"
-                                        << R"x(VARIABLE"x" SUBSCRIPT"\\" OPEN NUMBER"-1" CLOSE)x";
-    QTest::newRow("blank after the sign") << "x^ 2"
-                                          << "5"
-                                          << R"x(VARIABLE"x" POWER"^" OPEN CLOSE SPACE" " NUMBER"2")x";
+                                        << R"x(VARIABLE"x" SUBSCRIPT[BRACKETS","[NUMBER"-1"]])x";
+    QTest::newRow("blank after the sign")
+        << "x^ 2"
+        << "5"
+        << R"x(VARIABLE"x" POWER[BRACKETS","[SPACE" "]] SPACE" " NUMBER"2")x";
     QTest::newRow("sign last") << "x^"
                                << "5"
-                               << R"x(VARIABLE"x" POWER"^")x";
+                               << R"x(VARIABLE"x" POWER)x";
     QTest::newRow("implied: variable") << "x2"
                                        << "5"
-                                       << R"x(VARIABLE"x" POWER"^" OPEN NUMBER"2" CLOSE)x";
+                                       << R"x(VARIABLE"x" POWER[BRACKETS","[NUMBER"2"]])x";
     QTest::newRow("implied: bracket")
         << "(x+1)2"
         << "5"
-        << R"x(OPEN"(" VARIABLE"x" ADD"+" NUMBER"1" CLOSE")" POWER"^" OPEN NUMBER"2" CLOSE)x";
+        << R"x(BRACKETS","[BRACKETS"(,)"[VARIABLE"x" ADD"+" NUMBER"1"] POWER[BRACKETS","[NUMBER"2"]]])x";
     QTest::newRow("implied: unit") << "cm2"
                                    << "0"
-                                   << R"x(UNIT"cm" POWER"^" OPEN NUMBER"2" CLOSE)x";
+                                   << R"x(UNIT"cm" POWER[BRACKETS","[NUMBER"2"]])x";
     QTest::newRow("implied: Greek") << "pi2"
                                     << "5"
-                                    << R"x(GREEK"π" POWER"^" OPEN NUMBER"2" CLOSE)x";
+                                    << R"x(GREEK"π" POWER[BRACKETS","[NUMBER"2"]])x";
     QTest::newRow("coefficient") << "2x"
                                  << "5"
                                  << R"x(NUMBER"2" VARIABLE"x")x";
-    QTest::newRow("log base") << "log2"
-                              << "5"
-                              << R"x(OPEN FUNCTION"log" SUBSCRIPT OPEN NUMBER"2" CLOSE OPEN CLOSE CLOSE)x";
+    QTest::newRow("log base")
+        << "log2"
+        << "5"
+        << R"x(BRACKETS","[FUNCTION"log" SUBSCRIPT[BRACKETS","[NUMBER"2"]] BRACKETS","[SPACE" "]])x";
     QTest::newRow("log base then argument")
         << "log10x"
         << "5"
-        << R"x(OPEN FUNCTION"log" SUBSCRIPT OPEN NUMBER"10" CLOSE OPEN VARIABLE"x" CLOSE CLOSE)x";
-    QTest::newRow("ln squared") << "ln2"
-                                << "5"
-                                << R"x(OPEN FUNCTION"ln" POWER"^" OPEN NUMBER"2" CLOSE OPEN CLOSE CLOSE)x";
-    QTest::newRow("sine squared") << "sin2"
-                                  << "5"
-                                  << R"x(OPEN FUNCTION"sin" POWER"^" OPEN NUMBER"2" CLOSE OPEN CLOSE CLOSE)x";
+        << R"x(BRACKETS","[FUNCTION"log" SUBSCRIPT[BRACKETS","[NUMBER"10"]] BRACKETS","[VARIABLE"x"]])x";
+    QTest::newRow("ln squared")
+        << "ln2"
+        << "5"
+        << R"x(BRACKETS","[FUNCTION"ln" POWER[BRACKETS","[NUMBER"2"]] BRACKETS","[SPACE" "]])x";
+    QTest::newRow("sine squared")
+        << "sin2"
+        << "5"
+        << R"x(BRACKETS","[FUNCTION"sin" POWER[BRACKETS","[NUMBER"2"]] BRACKETS","[SPACE" "]])x";
 }
 
 void TestEquationParse::logicalBrackets_data()
@@ -475,75 +486,76 @@ void TestEquationParse::logicalBrackets_data()
     addColumns();
     QTest::newRow("sin x") << "sin x"
                            << "5"
-                           << R"x(OPEN FUNCTION"sin" SPACE" " OPEN VARIABLE"x" CLOSE CLOSE)x";
+                           << R"x(BRACKETS","[FUNCTION"sin" SPACE" " BRACKETS","[VARIABLE"x"]])x";
     QTest::newRow("argument with a power")
         << "sin 2x^2"
         << "5"
-        << R"x(OPEN FUNCTION"sin" SPACE" " OPEN NUMBER"2" VARIABLE"x" POWER"^" OPEN NUMBER"2" CLOSE CLOSE CLOSE)x";
+        << R"x(BRACKETS","[FUNCTION"sin" SPACE" " BRACKETS","[NUMBER"2" VARIABLE"x" POWER[BRACKETS","[NUMBER"2"]]]])x";
     QTest::newRow("argument ends at plus")
         << "sin x + 1"
         << "5"
-        << R"x(OPEN FUNCTION"sin" SPACE" " OPEN VARIABLE"x" CLOSE CLOSE SPACE" " ADD"+" SPACE" " NUMBER"1")x";
+        << R"x(BRACKETS","[FUNCTION"sin" SPACE" " BRACKETS","[VARIABLE"x"]] SPACE" " ADD"+" SPACE" " NUMBER"1")x";
     QTest::newRow("bracket inside the argument")
         << "sin 2(x+1)"
         << "5"
-        << R"x(OPEN FUNCTION"sin" SPACE" " OPEN NUMBER"2" OPEN"(" VARIABLE"x" ADD"+" NUMBER"1" CLOSE")" CLOSE CLOSE)x";
+        << R"x(BRACKETS","[FUNCTION"sin" SPACE" " BRACKETS","[NUMBER"2" BRACKETS"(,)"[VARIABLE"x" ADD"+" NUMBER"1"]]])x";
     QTest::newRow("bracketed argument") << "sin(x)"
                                         << "5"
-                                        << R"x(OPEN FUNCTION"sin" OPEN"(" VARIABLE"x" CLOSE")" CLOSE)x";
+                                        << R"x(BRACKETS","[FUNCTION"sin" BRACKETS"(,)"[VARIABLE"x"]])x";
     QTest::newRow("unclosed argument") << "sin(x"
                                        << "5"
-                                       << R"x(OPEN FUNCTION"sin" OPEN"(" VARIABLE"x")x";
+                                       << R"x(BRACKETS","[FUNCTION"sin" BRACKETS"(,"[VARIABLE"x"]])x";
     QTest::newRow("minus stays outside")
         << "sin -x"
         << "5"
-        << R"x(OPEN FUNCTION"sin" SPACE" " OPEN CLOSE CLOSE SUBTRACT"-" VARIABLE"x")x";
+        << R"x(BRACKETS","[FUNCTION"sin" SPACE" " BRACKETS","[SPACE" "]] SUBTRACT"-" VARIABLE"x")x";
     QTest::newRow("sqrt last") << "sqrt"
                                << "5"
-                               << R"x(OPEN SQRT"sqrt" OPEN CLOSE CLOSE)x";
+                               << R"x(BRACKETS","[SQRT"sqrt"[BRACKETS","[SPACE" "]]])x";
     QTest::newRow("functions do not nest unbracketed")
         << "sin cos x"
         << "5"
-        << R"x(OPEN FUNCTION"sin" SPACE" " OPEN CLOSE CLOSE OPEN FUNCTION"cos" SPACE" " OPEN VARIABLE"x" CLOSE CLOSE)x";
+        << R"x(BRACKETS","[FUNCTION"sin" SPACE" " BRACKETS","[SPACE" "]] BRACKETS","[FUNCTION"cos" SPACE" " BRACKETS","[VARIABLE"x"]])x";
     QTest::newRow("power then argument")
         << "sin^2 x"
         << "5"
-        << R"x(OPEN FUNCTION"sin" POWER"^" OPEN NUMBER"2" CLOSE OPEN SPACE" " VARIABLE"x" CLOSE CLOSE)x";
+        << R"x(BRACKETS","[FUNCTION"sin" POWER[BRACKETS","[NUMBER"2"]] BRACKETS","[SPACE" " VARIABLE"x"]])x";
     QTest::newRow("power then bracketed argument")
         << "sin^2(x)"
         << "5"
-        << R"x(OPEN FUNCTION"sin" POWER"^" OPEN NUMBER"2" CLOSE OPEN"(" VARIABLE"x" CLOSE")" CLOSE)x";
+        << R"x(BRACKETS","[FUNCTION"sin" POWER[BRACKETS","[NUMBER"2"]] BRACKETS"(,)"[VARIABLE"x"]])x";
     QTest::newRow("log base then blank argument")
         << "log2 x"
         << "5"
-        << R"x(OPEN FUNCTION"log" SUBSCRIPT OPEN NUMBER"2" CLOSE OPEN SPACE" " VARIABLE"x" CLOSE CLOSE)x";
+        << R"x(BRACKETS","[FUNCTION"log" SUBSCRIPT[BRACKETS","[NUMBER"2"]] BRACKETS","[SPACE" " VARIABLE"x"]])x";
     QTest::newRow("inverse function") << "sin-1x"
                                       << "5"
-                                      << R"x(OPEN ARCSINCOSTAN"sin-1" OPEN VARIABLE"x" CLOSE CLOSE)x";
+                                      << R"x(BRACKETS","[ARCSINCOSTAN"sin-1" BRACKETS","[VARIABLE"x"]])x";
     QTest::newRow("root between numbers")
         << "3root8"
         << "5"
-        << R"x(OPEN OPEN NUMBER"3" CLOSE ROOT"root" OPEN NUMBER"8" CLOSE CLOSE)x";
-    QTest::newRow("root first") << "root8"
-                                << "5"
-                                << R"x(OPEN OPEN CLOSE ROOT"root" OPEN NUMBER"8" CLOSE CLOSE)x";
+        << R"x(BRACKETS","[ROOT"root"[BRACKETS","[NUMBER"8"]][BRACKETS","[NUMBER"3"]]])x";
+    QTest::newRow("root first")
+        << "root8"
+        << "5"
+        << R"x(BRACKETS","[ROOT"root"[BRACKETS","[NUMBER"8"]][BRACKETS","[SPACE" "]]])x";
     QTest::newRow("root after a divide")
         << "1/root8"
         << "5"
-        << R"x(NUMBER"1" DIVIDE"/" OPEN OPEN CLOSE ROOT"root" OPEN NUMBER"8" CLOSE CLOSE)x";
+        << R"x(BRACKETS","[ROOT"root"[BRACKETS","[NUMBER"8"]][BRACKETS","[FRACTION"/"[BRACKETS","[NUMBER"1"]][BRACKETS","[SPACE" "]]]]])x";
     QTest::newRow("root before a power")
         << "3root^2"
         << "5"
-        << R"x(OPEN NUMBER"3" CLOSE ROOT"root" POWER"^" OPEN NUMBER"2" CLOSE)x";
+        << R"x(ROOT"root"[POWER[BRACKETS","[NUMBER"2"]]][BRACKETS","[NUMBER"3"]])x";
     QTest::newRow("root inside a bracketed left operand")
         << "(2root8)root9"
         << "5"
-        << R"x(OPEN OPEN"(" OPEN OPEN NUMBER"2" CLOSE ROOT"root" OPEN NUMBER"8" CLOSE CLOSE CLOSE")" )x"
-           R"x(ROOT"root" OPEN NUMBER"9" CLOSE CLOSE)x";
+        << R"x(BRACKETS","[ROOT"root"[BRACKETS","[NUMBER"9"]][BRACKETS","[BRACKETS","[BRACKETS","[NUMBER"2"] )x"
+           R"x(ROOT"root" BRACKETS","[NUMBER"8"]]]]])x";
     QTest::newRow("long division")
         << "a div b"
         << "0"
-        << R"x(VARIABLE"a" SPACE" " OPEN LONGDIV"div" OPEN CLOSE CLOSE SPACE" " VARIABLE"b")x";
+        << R"x(VARIABLE"a" SPACE" " BRACKETS","[LONGDIV"div"[BRACKETS","[SPACE" "]][SPACE" "]] SPACE" " VARIABLE"b")x";
 }
 
 void TestEquationParse::vectors_data()

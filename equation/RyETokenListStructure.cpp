@@ -1,0 +1,892 @@
+// The structure passes of RyETokenList: they turn the flat token list, in
+// which logical brackets (TK_OPEN and TK_CLOSE with empty text) fix the
+// extent of every operand, into the nested tree of fractions, columns,
+// powers, roots, big operators, bracket groups and matrices.
+//
+// Most passes work on one list at a time and hand the child lists they reach
+// to a queue instead of calling themselves: a list's pass reads and changes
+// only that list (and the child lists of the tokens it builds), so the order
+// in which lists are done does not change the result, and a deeply nested
+// line cannot exhaust the call stack.
+
+#include "equation/RyETokenList.h"
+
+#include "core/NumberText.h"
+#include "equation/RyEToken.h"
+#include "equation/RyETokenFactory.h"
+
+#include <QVarLengthArray>
+
+#include <cmath>
+
+namespace
+{
+
+using ListQueue = QVarLengthArray<RyETokenList*, 32>;
+
+// Runs `pass(list, queue)` on `root` and then on every list the pass put in
+// the queue.
+template <class Pass> void runOnLists(RyETokenList& root, Pass pass)
+{
+    ListQueue queue;
+    queue.append(&root);
+    while (!queue.isEmpty()) {
+        RyETokenList* list = queue.last();
+        queue.removeLast();
+        pass(*list, queue);
+    }
+}
+
+void enqueue(ListQueue& queue, RyETokenList& list)
+{
+    if (!list.isEmpty())
+        queue.append(&list);
+}
+
+// The non-empty first, second and third child lists of the token.
+void enqueueChildren(ListQueue& queue, RyEToken* token)
+{
+    if (!token)
+        return;
+    enqueue(queue, token->firstList);
+    enqueue(queue, token->secondList);
+    enqueue(queue, token->thirdList);
+}
+
+bool isBlank(RyETokenTypes type)
+{
+    return type == TK_SPACE || type == TK_NOSPACE;
+}
+
+// Empties the text of a typed bracket: it groups without being drawn.
+void makeLogical(RyEToken* bracket)
+{
+    if (!bracket)
+        return;
+    bracket->text.clear();
+    bracket->dirty = true;
+}
+
+// A blank " ", which stands in for an empty operand.
+RyEToken* newBlank(RyETokenFactory* factory)
+{
+    RyEToken* blank = factory->Create(TK_SPACE);
+    blank->text = QStringLiteral(" ");
+    return blank;
+}
+
+// Moves tokens from..to (inclusive) of `list`, in order, to the end of
+// `target`; nothing when the range is empty. The range is clipped to the list.
+void moveRange(RyETokenList& list, int from, int to, RyETokenList& target)
+{
+    from = qMax(from, 0);
+    to = qMin(to, list.count() - 1);
+    if (to < from)
+        return;
+    for (int i = from; i <= to; ++i)
+        target.Add(list.tokens.at(i));
+    list.tokens.remove(from, to - from + 1);
+}
+
+// Removes tokens from..to (inclusive), clipped to the list.
+void removeRange(RyETokenList& list, int from, int to)
+{
+    from = qMax(from, 0);
+    to = qMin(to, list.count() - 1);
+    if (to >= from)
+        list.tokens.remove(from, to - from + 1);
+}
+
+// --- Fractions and columns ------------------------------------------------
+
+// Tokens that belong to an operand of "/", "&" or the separator without
+// brackets: juxtaposed numbers, letters, units and powers stay together.
+bool isPlainOperand(RyETokenTypes type)
+{
+    return type == TK_NUMBER || type == TK_POWER || type == TK_UNIT || type == TK_GREEK
+        || type == TK_VARIABLE;
+}
+
+// The start of the left operand run that ends at r (r + 1 when it is empty).
+int leftOperandStart(const RyETokenList& list, int r, RyETokenTypes type)
+{
+    int start = r + 1;
+    while (start > 0) {
+        const RyETokenTypes before = list.TokenAt(start - 1);
+        const bool inColumn = type == TK_SEPARATOR && (before == TK_SUBTRACT || before == TK_FRACTION);
+        if (!isPlainOperand(before) && !inColumn)
+            break;
+        --start;
+    }
+    return start;
+}
+
+// The end (exclusive) of the right operand run from q: a leading minus, then
+// plain operand tokens, each power sign with its exponent group.
+int rightOperandEnd(const RyETokenList& list, int q, RyETokenTypes type)
+{
+    int j = q;
+    if (list.TokenAt(j) == TK_SUBTRACT)
+        ++j;
+    while (j < list.count()) {
+        const RyETokenTypes here = list.TokenAt(j);
+        if (here == TK_POWER && list.TokenAt(j + 1) == TK_OPEN) {
+            const int closing = list.FindClosingBracket(j + 1);
+            if (closing < 0)
+                return list.count();
+            j = closing + 1;
+        } else if (isPlainOperand(here) || (type == TK_SEPARATOR && here == TK_FRACTION)) {
+            ++j;
+        } else {
+            break;
+        }
+    }
+    return j;
+}
+
+void findFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* factory, ListQueue& queue)
+{
+    int p = list.count() - 1;
+    while (p >= 0) {
+        RyEToken* token = list.GetAt(p);
+        if (!token || token->type != type) {
+            enqueueChildren(queue, token);
+            --p;
+            continue;
+        }
+
+        // The right operand.
+        const int q = p + 1;
+        if (list.TokenAt(q) == TK_OPEN) {
+            const int closing = list.FindClosingBracket(q);
+            if (closing < 0) {
+                // Never closed: the operand runs to the end of the list.
+                makeLogical(list.GetAt(q));
+                list.InsertCopyAt(list.count(), TK_CLOSE, factory);
+                list.InsertCopyAt(list.count(), TK_CLOSE, factory);
+            } else if (list.TokenAt(closing + 1) == TK_POWER) {
+                // "1/(x+1)^2": the brackets stay drawn, and the operand is
+                // the group with its power and exponent.
+                list.InsertCopyAt(q, TK_OPEN, factory);
+                const int power = closing + 2;
+                int end = power + 1;
+                if (list.TokenAt(end) == TK_OPEN) {
+                    const int exponentEnd = list.FindClosingBracket(end);
+                    end = exponentEnd < 0 ? list.count() : exponentEnd + 1;
+                }
+                list.InsertCopyAt(end, TK_CLOSE, factory);
+                list.InsertCopyAt(end, TK_CLOSE, factory);
+            } else {
+                makeLogical(list.GetAt(q));
+                makeLogical(list.GetAt(closing));
+                list.InsertCopyAt(closing + 1, TK_CLOSE, factory);
+            }
+        } else {
+            const int end = rightOperandEnd(list, q, type);
+            list.InsertCopyAt(end, TK_CLOSE, factory);
+            list.InsertCopyAt(end, TK_CLOSE, factory);
+            list.InsertCopyAt(q, TK_OPEN, factory);
+        }
+
+        // The left operand.
+        if (p == 0) {
+            list.InsertCopyAt(0, TK_CLOSE, factory);
+            list.InsertCopyAt(0, TK_OPEN, factory);
+            list.InsertCopyAt(0, TK_OPEN, factory);
+            return;
+        }
+        const int r = p - 1;
+        int operatorAt = p;
+        if (list.TokenAt(r) == TK_CLOSE) {
+            makeLogical(list.GetAt(r));
+            const int opening = list.FindOpeningBracket(r);
+            if (opening >= 0) {
+                makeLogical(list.GetAt(opening));
+                list.InsertCopyAt(opening, TK_OPEN, factory);
+                ++operatorAt;
+            }
+        } else {
+            const int start = leftOperandStart(list, r, type);
+            list.InsertCopyAt(p, TK_CLOSE, factory);
+            list.InsertCopyAt(start, TK_OPEN, factory);
+            list.InsertCopyAt(start, TK_OPEN, factory);
+            operatorAt += 3;
+        }
+        // Operators inside the left operand are found by the same walk.
+        p = operatorAt - 1;
+    }
+}
+
+// The child lists of every token of the list, once the list is done. Tokens
+// that a pass moves into a new token's child lists are reached through that
+// token, so every list of the tree is done once, however deep the nesting.
+void enqueueChildrenOfAll(ListQueue& queue, const RyETokenList& list)
+{
+    for (RyEToken* token : list)
+        enqueueChildren(queue, token);
+}
+
+void makeFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* factory, ListQueue& queue)
+{
+    int f = list.count() - 1;
+    while (f >= 0) {
+        RyEToken* token = list.GetAt(f);
+        if (!token || token->type != type) {
+            --f;
+            continue;
+        }
+        // h: the right closing (f + 1 itself when that is no opening, for
+        // instance a column built earlier); t: the left opening.
+        const int h = list.FindClosingBracket(f + 1);
+        const int t = list.FindOpeningBracket(f - 1);
+        const bool fraction = type == TK_DIVIDE;
+
+        RyEToken* structure = factory->Create(fraction ? TK_FRACTION : TK_COLUMN);
+        if (fraction)
+            structure->text = QStringLiteral("/");
+        // Without a left opening (a closing bracket that matched nothing)
+        // the left operand is everything from the start of the list.
+        const int leftStart = t >= 0 ? t : 0;
+        for (int i = leftStart; i < f; ++i)
+            structure->firstList.Add(list.tokens.at(i));
+        const int last = h >= f + 1 ? h : f;
+        for (int i = f + 1; i <= last; ++i)
+            structure->secondList.Add(list.tokens.at(i));
+
+        // The group closing after the right operand and the group opening
+        // before the left one give way to the structure token. Where the
+        // expected bracket is missing (the pattern was broken up by an
+        // earlier pass) the token there stays.
+        if (h >= f + 1 && list.TokenAt(h + 1) == TK_CLOSE)
+            list.RemoveAt(h + 1);
+        removeRange(list, leftStart, last);
+        int at = leftStart;
+        if (t >= 1 && list.TokenAt(t - 1) == TK_OPEN) {
+            at = t - 1;
+            list.SetAt(at, structure);
+        } else {
+            list.InsertAt(at, structure);
+        }
+        if (fraction) {
+            // Every fraction stands alone in its own logical group.
+            list.InsertCopyAt(at + 1, TK_CLOSE, factory);
+            list.InsertCopyAt(at, TK_OPEN, factory);
+        }
+        f = at - 1;
+    }
+    enqueueChildrenOfAll(queue, list);
+}
+
+// --- Powers, subscripts and arrows -----------------------------------------
+
+// A script sign at p takes the bracket group after it (to the end of the
+// list when that group is never closed) into a new token of its type.
+void buildScript(RyETokenList& list, int p, RyETokenTypes type, RyETokenFactory* factory)
+{
+    int e = list.FindClosingBracket(p + 1);
+    if (e < 0)
+        e = list.count() - 1;
+    RyEToken* script = factory->Create(type);
+    moveRange(list, p + 1, e, script->firstList);
+    list.SetAt(p, script);
+}
+
+bool isArrow(RyETokenTypes type)
+{
+    return type == TK_IVRIGHT || type == TK_IVLEFT || type == TK_IVBOTH;
+}
+
+void makeVectorsInList(RyETokenList& list, ListQueue& queue)
+{
+    if (list.count() < 2)
+        return;
+    for (int m = list.count() - 1; m >= 0; --m) {
+        RyEToken* token = list.GetAt(m);
+        // An arrow that already holds its operand (met again inside the group
+        // of another arrow) keeps it.
+        if (token && isArrow(token->type) && token->firstList.isEmpty()) {
+            const RyETokenTypes next = list.TokenAt(m + 1);
+            if (next == TK_NUMBER || next == TK_GREEK || next == TK_VARIABLE) {
+                token->firstList.Add(list.GetAt(m + 1));
+                list.RemoveAt(m + 1);
+            } else if (next == TK_OPEN) {
+                int e = list.FindClosingBracket(m + 1);
+                if (e < 0)
+                    e = list.count() - 1;
+                makeLogical(list.GetAt(m + 1));
+                if (list.TokenAt(e) == TK_CLOSE)
+                    makeLogical(list.GetAt(e));
+                moveRange(list, m + 1, e, token->firstList);
+            }
+        }
+    }
+    enqueueChildrenOfAll(queue, list);
+}
+
+// --- Roots, arcs and midfix operators --------------------------------------
+
+enum class SignOperands { After, BeforeAndAfter, Midfix };
+
+void makeSignsInList(
+    RyETokenList& list, RyETokenTypes type, SignOperands operands, RyETokenFactory* factory, ListQueue& queue)
+{
+    int p = list.count() - 1;
+    while (p >= 0) {
+        RyEToken* sign = list.GetAt(p);
+        enqueueChildren(queue, sign);
+        if (!sign || sign->type != type) {
+            --p;
+            continue;
+        }
+        RyEToken* built = factory->Create(type);
+        if (type != TK_ARC)
+            built->text = sign->text;
+
+        // The operand after the sign, without drawn brackets. A prefix
+        // written with blanks before its argument ("sqrt x") takes the
+        // bracket group after the blanks; the blanks stay behind it.
+        int start = p + 1;
+        if (operands == SignOperands::After) {
+            int h = start;
+            while (isBlank(list.TokenAt(h)))
+                ++h;
+            if (list.TokenAt(h) == TK_OPEN)
+                start = h;
+        }
+        int e = list.FindClosingBracket(start);
+        if (e < 0)
+            e = list.count() - 1;
+        if (list.TokenAt(start) == TK_OPEN)
+            makeLogical(list.GetAt(start));
+        if (e > p && list.TokenAt(e) == TK_CLOSE)
+            makeLogical(list.GetAt(e));
+        moveRange(list, start, e, built->firstList);
+        list.SetAt(p, built);
+
+        // The bracket group before it: the root's index, the left operand.
+        bool tookBefore = false;
+        if (operands != SignOperands::After && p > 0) {
+            const int a = list.FindOpeningBracket(p - 1);
+            if (a >= 0) {
+                makeLogical(list.GetAt(a));
+                makeLogical(list.GetAt(p - 1));
+                moveRange(list, a, p - 1, built->secondList);
+                p = a;
+                tookBefore = true;
+            }
+        }
+
+        if (operands == SignOperands::Midfix) {
+            if (built->secondList.isEmpty())
+                built->secondList.Add(newBlank(factory));
+            if (built->firstList.count() == 2 && built->firstList.TokenAt(0) == TK_OPEN
+                && built->firstList.TokenAt(1) == TK_CLOSE)
+                built->firstList.InsertAt(1, newBlank(factory));
+            // Signs further left in this list are left as they are.
+            if (!tookBefore)
+                return;
+        }
+        p -= 1;
+    }
+}
+
+// --- Big operators ----------------------------------------------------------
+
+bool takesBody(const QString& word)
+{
+    return word == QLatin1String("int") || word == QLatin1String("sigma") || word == QLatin1String("sum")
+        || word == QLatin1String("product");
+}
+
+void makeCodedrawInList(RyETokenList& list, RyETokenFactory* factory, ListQueue& queue)
+{
+    enqueueChildrenOfAll(queue, list);
+
+    for (int c = list.count() - 1; c >= 0; --c) {
+        RyEToken* word = list.GetAt(c);
+        if (!word || word->type != TK_CODEDRAW2)
+            continue;
+        const bool body = takesBody(word->text);
+        bool limits = false;
+
+        if (list.TokenAt(c + 1) == TK_OPEN && !list.InfoAt(c + 1).isEmpty()) {
+            limits = true;
+            const int x = list.FindClosingBracket(c + 1);
+            const int e = x >= 0 ? x - 1 : list.count() - 1;
+            int separator = -1;
+            for (int i = e; i > c; --i) {
+                if (list.TokenAt(i) == TK_SEPARATOR) {
+                    separator = i;
+                    break;
+                }
+            }
+            word->firstList.RemoveAll();
+            word->secondList.RemoveAll();
+            word->thirdList.RemoveAll();
+            const int lowerEnd = separator >= 0 ? separator - 1 : e;
+            for (int i = c + 2; i <= lowerEnd; ++i)
+                word->firstList.Add(list.GetAt(i));
+            if (separator >= 0) {
+                for (int i = separator + 1; i <= e; ++i)
+                    word->secondList.Add(list.GetAt(i));
+            }
+
+            if (body && x >= 0) {
+                // The body runs from after the brackets (and one blank) to the
+                // next blank.
+                const int start = list.TokenAt(x + 1) == TK_SPACE ? x + 2 : x + 1;
+                while (start < list.count() && list.TokenAt(start) != TK_SPACE) {
+                    word->thirdList.Add(list.GetAt(start));
+                    list.RemoveAt(start);
+                }
+            }
+
+            if (word->text == QLatin1String("lim")) {
+                // The direction of approach, "x->0+", is drawn raised.
+                const int lastLimit = word->firstList.count() - 1;
+                const RyETokenTypes sign = word->firstList.TokenAt(lastLimit);
+                if (sign == TK_ADD || sign == TK_SUBTRACT) {
+                    RyEToken* raised = factory->Create(TK_POWER);
+                    raised->firstList.AddCopy(sign, factory);
+                    word->firstList.SetAt(lastLimit, raised);
+                }
+            }
+            // The tokens moved into the limits were built by this walk
+            // already (they stand right of the word); they are not walked
+            // again, which would rebuild a word among them and lose its limits.
+            removeRange(list, c + 1, x >= 0 ? x : e);
+        }
+
+        if ((word->text == QLatin1String("box") || word->text == QLatin1String("so"))
+            && word->firstList.isEmpty())
+            word->firstList.InsertAt(0, newBlank(factory));
+
+        if (body && !limits) {
+            // The body runs to the next blank outside brackets, or to the
+            // closing bracket of a group around the whole operator.
+            const int start = list.TokenAt(c + 1) == TK_SPACE ? c + 2 : c + 1;
+            int depth = 0;
+            while (start < list.count()) {
+                const RyETokenTypes next = list.TokenAt(start);
+                if (depth <= 0 && (next == TK_SPACE || next == TK_CLOSE))
+                    break;
+                word->thirdList.Add(list.GetAt(start));
+                list.RemoveAt(start);
+                if (next == TK_OPEN)
+                    ++depth;
+                else if (next == TK_CLOSE)
+                    --depth;
+            }
+        }
+    }
+}
+
+// --- Brackets ---------------------------------------------------------------
+
+RyEToken* newBrackets(RyETokenFactory* factory, const QString& text)
+{
+    RyEToken* brackets = factory->Create(TK_BRACKETS);
+    brackets->text = text;
+    return brackets;
+}
+
+// The tokens of `out` after position `opening` become the contents of
+// `brackets`, which takes the opening's place.
+void closeGroup(QVector<RyEToken*>& out, int opening, RyEToken* brackets, RyETokenFactory* factory)
+{
+    for (int i = opening + 1; i < out.size(); ++i)
+        brackets->firstList.Add(out.at(i));
+    if (brackets->firstList.isEmpty())
+        brackets->firstList.Add(newBlank(factory));
+    out.resize(opening);
+    out.append(brackets);
+}
+
+// Pairs innermost first, as a stack does: a closing bracket pairs with the
+// last opening not yet paired; a closing bracket with no opening left stays;
+// the openings never closed take, from the last to the first, everything
+// after them.
+void makeBracketsInList(RyETokenList& list, RyETokenFactory* factory, ListQueue& queue)
+{
+    bool anyBracket = false;
+    for (RyEToken* token : list) {
+        enqueueChildren(queue, token);
+        if (token && (token->type == TK_OPEN || token->type == TK_CLOSE))
+            anyBracket = true;
+    }
+    if (!anyBracket)
+        return;
+
+    QVector<RyEToken*> out;
+    out.reserve(list.count());
+    QVarLengthArray<int, 16> openings;
+    for (RyEToken* token : list) {
+        const RyETokenTypes type = token ? token->type : TK_ERROR;
+        if (type == TK_OPEN) {
+            openings.append(out.size());
+            out.append(token);
+        } else if (type == TK_CLOSE && !openings.isEmpty()) {
+            const int opening = openings.last();
+            openings.removeLast();
+            const QString text = out.at(opening)->text + QLatin1Char(',') + token->text;
+            closeGroup(out, opening, newBrackets(factory, text), factory);
+        } else {
+            out.append(token);
+        }
+    }
+    while (!openings.isEmpty()) {
+        const int opening = openings.last();
+        openings.removeLast();
+        closeGroup(out, opening, newBrackets(factory, out.at(opening)->text + QLatin1Char(',')), factory);
+    }
+    list.tokens = out;
+}
+
+// --- Matrices ---------------------------------------------------------------
+
+// The matrix for the run of columns and blanks from i to t, or null when
+// the run is too large for a matrix.
+RyEToken* buildMatrix(const RyETokenList& list, int i, int t, RyETokenFactory* factory)
+{
+    int deepest = 0;
+    int columns = 0;
+    for (int k = i; k <= t; ++k) {
+        const RyEToken* token = list.GetAt(k);
+        if (token && token->type == TK_COLUMN) {
+            ++columns;
+            deepest = qMax(deepest, token->ColumnDepth());
+        }
+    }
+    if (columns > RyETokenList::MatrixMaximum || deepest > RyETokenList::MatrixMaximum)
+        return nullptr;
+
+    RyEToken* matrix = factory->Create(TK_MATRIX);
+    for (int k = i; k <= t; ++k) {
+        RyEToken* token = list.GetAt(k);
+        if (!token)
+            continue;
+        if (token->type != TK_COLUMN) {
+            matrix->firstList.Add(token); // a blank between two columns
+            continue;
+        }
+        const int depth = token->ColumnDepth();
+        for (int row = 0; row < depth; ++row) {
+            RyEToken* cell = token->GetColumnRow(row);
+            matrix->firstList.Add(cell ? cell : newBrackets(factory, QString()));
+        }
+        for (int row = depth; row < deepest; ++row)
+            matrix->firstList.Add(newBrackets(factory, QString()));
+    }
+    return matrix;
+}
+
+// The last position of the run of blanks and columns after i.
+int matrixRunEnd(const RyETokenList& list, int i)
+{
+    int t = i;
+    for (;;) {
+        const RyETokenTypes next = list.TokenAt(t + 1);
+        if (!isBlank(next) && next != TK_COLUMN)
+            return t;
+        ++t;
+    }
+}
+
+// --- Mixed numerals ---------------------------------------------------------
+
+bool isWholeNumber(const QString& text)
+{
+    const double value = RyC(text, true);
+    return std::fabs(value - std::floor(value)) <= 0.00000001;
+}
+
+} // namespace
+
+void RyETokenList::ChangeTK_ABS()
+{
+    int depth = 0;
+    bool lastClosed = true;
+    RyETokenTypes previous = TK_RAW;
+    for (RyEToken* token : qAsConst(tokens)) {
+        const RyETokenTypes type = token ? token->type : TK_ERROR;
+        if (type == TK_ABS) {
+            bool opens;
+            if (previous != TK_ABS || depth == 0)
+                opens = depth == 0;
+            else
+                opens = !lastClosed; // "||": repeat what the bar before did
+            if (opens) {
+                token->Reassign(TK_OPEN, QStringLiteral("|"), QString());
+                ++depth;
+            } else {
+                token->Reassign(TK_CLOSE, QStringLiteral("|"), QString());
+                --depth;
+            }
+            lastClosed = !opens;
+        }
+        previous = type;
+    }
+}
+
+void RyETokenList::FindFC(RyETokenTypes type, RyETokenFactory* factory)
+{
+    if (!factory)
+        return;
+    runOnLists(*this,
+        [type, factory](RyETokenList& list, ListQueue& queue) { findFCInList(list, type, factory, queue); });
+}
+
+void RyETokenList::MakeFC(RyETokenTypes type, RyETokenFactory* factory)
+{
+    if (!factory)
+        return;
+    runOnLists(*this,
+        [type, factory](RyETokenList& list, ListQueue& queue) { makeFCInList(list, type, factory, queue); });
+}
+
+void RyETokenList::MakePowers(RyETokenFactory* factory)
+{
+    if (!factory)
+        return;
+    for (int p = count() - 1; p >= 0; --p) {
+        if (TokenAt(p) == TK_POWER)
+            buildScript(*this, p, TK_POWER, factory);
+    }
+}
+
+void RyETokenList::MakeSubscripts(RyETokenFactory* factory)
+{
+    if (!factory)
+        return;
+    runOnLists(*this, [factory](RyETokenList& list, ListQueue& queue) {
+        for (int p = list.count() - 1; p >= 0; --p) {
+            RyEToken* token = list.GetAt(p);
+            enqueueChildren(queue, token);
+            if (token && token->type == TK_SUBSCRIPT)
+                buildScript(list, p, TK_SUBSCRIPT, factory);
+        }
+    });
+}
+
+void RyETokenList::MakeVectors()
+{
+    runOnLists(*this, [](RyETokenList& list, ListQueue& queue) { makeVectorsInList(list, queue); });
+}
+
+void RyETokenList::MakeSqrt(RyETokenFactory* factory)
+{
+    if (!factory)
+        return;
+    runOnLists(*this, [factory](RyETokenList& list, ListQueue& queue) {
+        makeSignsInList(list, TK_SQRT, SignOperands::After, factory, queue);
+    });
+}
+
+void RyETokenList::MakeRoot(RyETokenFactory* factory)
+{
+    if (!factory)
+        return;
+    runOnLists(*this, [factory](RyETokenList& list, ListQueue& queue) {
+        makeSignsInList(list, TK_ROOT, SignOperands::BeforeAndAfter, factory, queue);
+    });
+}
+
+void RyETokenList::MakePrefix(RyETokenFactory* factory, RyETokenTypes type)
+{
+    if (!factory)
+        return;
+    runOnLists(*this, [factory, type](RyETokenList& list, ListQueue& queue) {
+        makeSignsInList(list, type, SignOperands::After, factory, queue);
+    });
+}
+
+void RyETokenList::MakeMidfix(RyETokenFactory* factory, RyETokenTypes type)
+{
+    if (!factory)
+        return;
+    runOnLists(*this, [factory, type](RyETokenList& list, ListQueue& queue) {
+        makeSignsInList(list, type, SignOperands::Midfix, factory, queue);
+    });
+}
+
+void RyETokenList::MakeCodedraw(RyETokenFactory* factory)
+{
+    if (!factory)
+        return;
+    runOnLists(
+        *this, [factory](RyETokenList& list, ListQueue& queue) { makeCodedrawInList(list, factory, queue); });
+}
+
+void RyETokenList::MakeBrackets(RyETokenFactory* factory)
+{
+    if (!factory)
+        return;
+    runOnLists(
+        *this, [factory](RyETokenList& list, ListQueue& queue) { makeBracketsInList(list, factory, queue); });
+}
+
+void RyETokenList::ApplyBracketModifiers(RyETokenFactory*)
+{
+    int i = count() - 1;
+    while (i >= 1) {
+        RyEToken* mark = GetAt(i);
+        RyEToken* brackets = GetAt(i - 1);
+        if (mark && mark->type == TK_MODIFIER && mark->text == QLatin1String("_") && brackets
+            && brackets->type == TK_BRACKETS) {
+            brackets->text.clear();
+            brackets->modifier = 4;
+            brackets->dirty = true;
+            RemoveAt(i);
+            i -= 2;
+        } else {
+            i -= 1;
+        }
+    }
+}
+
+void RyETokenList::FindLogicalBracketsAroundIndexedVariables()
+{
+    runOnLists(*this, [](RyETokenList& list, ListQueue& queue) {
+        for (int i = list.count() - 1; i >= 0; --i) {
+            RyEToken* token = list.GetAt(i);
+            if (!token)
+                continue;
+            if (token->type == TK_BRACKETS && token->firstList.count() >= 2
+                && token->firstList.TokenAt(0) == TK_VARIABLE
+                && token->firstList.TokenAt(1) == TK_SUBSCRIPT) {
+                token->text.clear();
+                token->dirty = true;
+            }
+            enqueue(queue, token->firstList);
+        }
+    });
+}
+
+void RyETokenList::CheckColumnAfterBrackets()
+{
+    runOnLists(*this, [](RyETokenList& list, ListQueue& queue) {
+        for (int i = 0; i < list.count(); ++i) {
+            RyEToken* brackets = list.GetAt(i);
+            if (!brackets)
+                continue;
+            enqueue(queue, brackets->firstList);
+            RyEToken* column = list.GetAt(i + 1);
+            if (brackets->type != TK_BRACKETS || !column || column->type != TK_COLUMN
+                || column->ColumnDepth() != 2)
+                continue;
+
+            RyEToken* upper = column->firstList.GetAt(0);
+            if (upper && upper->type != TK_BRACKETS && upper->type != TK_FRACTION)
+                upper = nullptr;
+            if (upper && upper->firstList.TokenAt(0) == TK_POWER) {
+                // A first row typed as "^b" loses the power sign.
+                RyEToken* operand = upper->firstList.GetAt(0)->firstList.GetAt(0);
+                if (operand && operand->type == TK_BRACKETS)
+                    operand = operand->firstList.GetAt(0);
+                if (operand)
+                    upper->firstList.SetAt(0, operand);
+            }
+            RyEToken* lower = column->secondList.GetAt(0);
+            if (lower)
+                lower->ChangeToken(TK_FRACTION, TK_SMALLFRACTION);
+            if (upper)
+                upper->ChangeToken(TK_FRACTION, TK_SMALLFRACTION);
+            if (lower)
+                brackets->secondList.Add(lower);
+            if (upper)
+                brackets->secondList.Add(upper);
+            list.RemoveAt(i + 1);
+        }
+    });
+}
+
+void RyETokenList::MakeMatricies(int minimum, RyETokenFactory* factory)
+{
+    if (!factory)
+        return;
+    const int m = qBound(0, minimum, 1);
+
+    // A column's rows are searched before the column itself becomes part of
+    // a matrix, so this pass keeps its own stack of lists being walked.
+    struct Frame {
+        RyETokenList* list;
+        int i;
+        int stage; // 0: search the first child list, 1: the second, 2: the token itself
+        int plainUntil; // positions up to here belong to a run left as columns
+    };
+    QVarLengthArray<Frame, 32> stack;
+    stack.append(Frame { this, 0, 0, -1 });
+    while (!stack.isEmpty()) {
+        Frame& frame = stack.last();
+        RyETokenList& list = *frame.list;
+        if (frame.i >= list.count()) {
+            stack.removeLast();
+            continue;
+        }
+        RyEToken* token = list.GetAt(frame.i);
+        if (frame.stage == 0) {
+            frame.stage = 1;
+            if (token && !token->firstList.isEmpty())
+                stack.append(Frame { &token->firstList, 0, 0, -1 });
+            continue;
+        }
+        if (frame.stage == 1) {
+            frame.stage = 2;
+            if (token && !token->secondList.isEmpty())
+                stack.append(Frame { &token->secondList, 0, 0, -1 });
+            continue;
+        }
+        if (token && token->type == TK_COLUMN && frame.i > frame.plainUntil) {
+            const int t = matrixRunEnd(list, frame.i);
+            if (t - frame.i >= m) {
+                if (RyEToken* matrix = buildMatrix(list, frame.i, t, factory)) {
+                    removeRange(list, frame.i + 1, t);
+                    list.SetAt(frame.i, matrix);
+                } else {
+                    frame.plainUntil = t;
+                }
+            }
+        }
+        frame.i += 1;
+        frame.stage = 0;
+    }
+}
+
+void RyETokenList::FindMixedNumerals(const RyEOptions&)
+{
+    runOnLists(*this, [](RyETokenList& list, ListQueue& queue) {
+        for (int k = list.count() - 3; k >= 0; --k) {
+            RyEToken* whole = list.GetAt(k);
+            RyEToken* blank = list.GetAt(k + 1);
+            RyEToken* fraction = list.GetAt(k + 2);
+            if (whole && whole->type == TK_NUMBER && blank && isBlank(blank->type) && fraction
+                && isWholeNumber(whole->text)) {
+                // The fraction stands bare or alone in its logical group.
+                if (fraction->type == TK_BRACKETS && fraction->firstList.TokenAt(0) == TK_FRACTION)
+                    fraction = fraction->firstList.GetAt(0);
+                if (fraction->type == TK_FRACTION && fraction->firstList.Numeric()
+                    && fraction->secondList.Numeric()) {
+                    fraction->ChangeToken(TK_FRACTION, TK_SMALLFRACTION);
+                    blank->Reassign(TK_ERROR, QString(), QString());
+                }
+            }
+            enqueueChildren(queue, whole);
+        }
+    });
+}
+
+RyEToken* RyEToken::GetColumnRow(int n) const
+{
+    if (type != TK_COLUMN || n < 0)
+        return nullptr;
+    const RyEToken* column = this;
+    for (;;) {
+        if (n == 0)
+            return column->firstList.GetAt(0);
+        RyEToken* rest = column->secondList.GetAt(0);
+        if (!rest || rest->type != TK_COLUMN)
+            return rest; // the last row, whatever n is
+        column = rest;
+        --n;
+    }
+}
