@@ -1,7 +1,15 @@
 #include "equation/RyEOptions.h"
 
 #include "core/Fonts.h"
+#include "core/GuardedRead.h"
+#include "core/LoadingGeneration.h"
+#include "core/ReadOld.h"
+#include "core/SettingsClamp.h"
 
+#include <QSettings>
+#include <QVariant>
+
+#include <limits>
 #include <utility>
 
 namespace
@@ -391,4 +399,461 @@ QDebug operator<<(QDebug debug, const RyEOptions& options)
                     << ", vertical spacing " << options.VerticalSpacing << ", column vectors "
                     << options.DetectColumnVectors << ", align equals " << options.AlignEquals << ')';
     return debug;
+}
+
+namespace
+{
+
+// Every key of the settings, in the order they are written. Each call names
+// the key, the field, the value taken when the key is missing and, for
+// numbers, the range a value read is limited to. A default given as the
+// field itself is the value the field holds before its key is read.
+template <typename Options, typename Keys> void visitSettings(Options& o, Keys& keys)
+{
+    const QString times = QStringLiteral("Times New Roman");
+
+    keys.real(QStringLiteral("PowerRaise"), o.PowerRaise, 0.6, 0.0, 1.0);
+    keys.integer(QStringLiteral("FractionGap"), o.FractionGap, 3, 0, 5);
+    keys.integer(QStringLiteral("SqrtGap"), o.SqrtGap, 6, 0, 10);
+    keys.integer(QStringLiteral("BoxGap"), o.BoxGap, 5, 0, 8);
+    keys.integer(QStringLiteral("SqrtThickness1"), o.SqrtThickness1, 30, 0, 150);
+    keys.integer(QStringLiteral("SqrtThickness2"), o.SqrtThickness2, 90, 0, 300);
+    keys.integer(QStringLiteral("MultiplyStyle"), o.MultiplyStyle, 0, 0, 2);
+    keys.integer(QStringLiteral("FracLevelMax"), o.FracLevelMax, 4, 0, 10);
+    keys.integer(QStringLiteral("PowerLevelMax"), o.PowerLevelMax, 2, 0, 10);
+    keys.real(QStringLiteral("FracLevelRatio"), o.FracLevelRatio, 0.3, 0.0, 1.0);
+    keys.real(QStringLiteral("PowerLevelRatio"), o.PowerLevelRatio, 0.3, 0.0, 1.0);
+    keys.integer(QStringLiteral("VectorArrowSize"), o.VectorArrowSize, 5, 0, 50);
+    keys.pen(QStringLiteral("GeneralPen"), o.GeneralPen);
+    keys.integer(QStringLiteral("IntegralStyle"), o.IntegralStyle, 0, 0, 1);
+    keys.integer(QStringLiteral("PermCombStyle"), o.PermCombStyle, 2, 0, 2);
+    keys.flag(QStringLiteral("UnitsBold"), o.UnitsBold, false);
+    keys.flag(QStringLiteral("UnitsItalic"), o.UnitsItalic, false);
+    keys.flag(QStringLiteral("QuoteBold"), o.QuoteBold, false);
+    keys.flag(QStringLiteral("QuoteItalic"), o.QuoteItalic, false);
+    keys.text(QStringLiteral("UnitsFont"), o.UnitsFont, times);
+    keys.text(QStringLiteral("QuoteFont"), o.QuoteFont, times);
+    keys.text(QStringLiteral("FunctionFont"), o.FunctionFont, times);
+    keys.text(QStringLiteral("VectorFont"), o.VectorFont, times);
+    keys.colour(QStringLiteral("GreekColor"), o.GreekColor);
+    keys.colour(QStringLiteral("VariableColor"), o.VariableColor);
+    keys.colour(QStringLiteral("FunctionColor"), o.FunctionColor);
+    keys.colour(QStringLiteral("UnitColor"), o.UnitColor);
+    keys.colour(QStringLiteral("QuoteColor"), o.QuoteColor);
+    keys.colour(QStringLiteral("VectorColor"), o.VectorColor);
+    keys.flag(QStringLiteral("redTicks"), o.redTicks, false);
+    keys.flag(QStringLiteral("ShrinkNonAlgebraicFractions"), o.ShrinkNonAlgebraicFractions,
+        o.ShrinkNonAlgebraicFractions);
+    keys.flag(QStringLiteral("ExpandSubtract"), o.ExpandSubtract, true);
+    keys.integer(QStringLiteral("NegativeNumberStyle"), o.NegativeNumberStyle, 0, 0, 2);
+    keys.integer(QStringLiteral("MatrixVerticalSpacing"), o.MatrixVerticalSpacing, 10, 0, 150);
+    keys.integer(QStringLiteral("MatrixHorizontalSpacing"), o.MatrixHorizontalSpacing, 500, 0, 1000);
+    keys.integer(QStringLiteral("MatrixAlign"), o.MatrixAlign, 1, 0, 2);
+    keys.flag(QStringLiteral("UseWordFont"), o.UseWordFont, false);
+    keys.flag(QStringLiteral("useStandardFont"), o.useStandardFont, false);
+    keys.flag(QStringLiteral("useStandardFontSize"), o.useStandardFontSize, false);
+    keys.flag(QStringLiteral("forceEquationsToStandard"), o.forceEquationsToStandard, true);
+    keys.flag(QStringLiteral("FunctionsItalic"), o.FunctionsItalic, false);
+    keys.flag(QStringLiteral("FunctionsBold"), o.FunctionsBold, false);
+    keys.flag(QStringLiteral("VariablesItalic"), o.VariablesItalic, true);
+    keys.flag(QStringLiteral("VariablesBold"), o.VariablesBold, false);
+    keys.flag(QStringLiteral("GreekItalic"), o.GreekItalic, false);
+    keys.flag(QStringLiteral("GreekBold"), o.GreekBold, false);
+    for (int letter = 0; letter < 26; ++letter)
+        keys.flag(QStringLiteral("Letters_") + QChar('A' + letter), o.*V::LetterFlags[letter], false);
+    keys.flag(QStringLiteral("UsePhiVariant"), o.UsePhiVariant, false);
+    keys.flag(QStringLiteral("UseSigmaVariant"), o.UseSigmaVariant, false);
+    keys.flag(QStringLiteral("UseThetaVariant"), o.UseThetaVariant, false);
+    keys.flag(QStringLiteral("UseUpsilonVariant"), o.UseUpsilonVariant, false);
+    keys.flag(QStringLiteral("UsePiVariant"), o.UsePiVariant, false);
+    keys.font(QStringLiteral("Font"), o.Font);
+    keys.colour(QStringLiteral("FontColor"), o.FontColor);
+    keys.integer(QStringLiteral("TabWidth"), o.TabWidth, 80, 0, 80);
+    keys.integer(QStringLiteral("VerticalSpacing"), o.VerticalSpacing, 1000, 0, 5000);
+    keys.integer(QStringLiteral("LowerCase"), o.LowerCase, o.LowerCase, 0, 2);
+    keys.integer(QStringLiteral("DisplayVect"), o.DisplayVect, o.DisplayVect, 0, 3);
+    keys.integer(QStringLiteral("DoubleCaps"), o.DoubleCaps, o.DoubleCaps, 0, 3);
+    keys.flag(QStringLiteral("DetectColumnVectors"), o.DetectColumnVectors, o.DetectColumnVectors);
+    keys.text(QStringLiteral("UnitsList"), o.UnitsList, o.UnitsList);
+    keys.text(QStringLiteral("MacroList"), o.MacroList, o.MacroList);
+    keys.flag(QStringLiteral("RaiseDecimal"), o.RaiseDecimal, false);
+    keys.flag(QStringLiteral("UseDuzedazurEntry"), o.UseDuzedazurEntry, true);
+    keys.flag(QStringLiteral("ThickVinculum"), o.ThickVinculum, false);
+    keys.flag(QStringLiteral("UseIndicatedVectors"), o.UseIndicatedVectors, o.UseIndicatedVectors);
+    keys.flag(QStringLiteral("UseAutomaticVectors"), o.UseAutomaticVectors, o.UseAutomaticVectors);
+    keys.flag(QStringLiteral("UseWingdings"), o.UseWingdings, o.UseWingdings);
+    keys.flag(QStringLiteral("WipeBackground"), o.WipeBackground, o.WipeBackground);
+    keys.integer(QStringLiteral("VerticalAlignStyle"), o.VerticalAlignStyle, 0, 0, 1);
+    keys.flag(QStringLiteral("AlignEquals"), o.AlignEquals, true);
+    keys.flag(QStringLiteral("UseOneFont"), o.UseOneFont, o.UseOneFont);
+    keys.integer(QStringLiteral("ArrowHeadStyle"), o.ArrowHeadStyle, 0, 0, 1);
+    keys.text(QStringLiteral("logicAnd"), o.logicAnd, QStringLiteral("8226"));
+    keys.text(QStringLiteral("logicOr"), o.logicOr, QStringLiteral("8744"));
+    keys.text(QStringLiteral("logicImplies"), o.logicImplies, QStringLiteral("8835"));
+    keys.text(QStringLiteral("logicIff"), o.logicIff, QStringLiteral("8801"));
+    keys.text(QStringLiteral("logicNot"), o.logicNot, QStringLiteral("126"));
+    keys.text(QStringLiteral("logicQed"), o.logicQed, QStringLiteral("8756"));
+    keys.text(QStringLiteral("logicNor"), o.logicNor, QStringLiteral("8711"));
+}
+
+class SettingsReader
+{
+public:
+    explicit SettingsReader(QSettings& settings)
+        : m_settings(settings)
+    {
+    }
+
+    void integer(const QString& key, int& field, int missing, int low, int high)
+    {
+        // A stored text that is no number reads as 0, then is limited.
+        field = checkSetting(m_settings.value(key, missing).toInt(), low, high);
+    }
+    void real(const QString& key, double& field, double missing, double low, double high)
+    {
+        field = checkSetting(m_settings.value(key, missing).toDouble(), low, high);
+    }
+    void flag(const QString& key, bool& field, bool missing)
+    {
+        field = m_settings.value(key, missing).toBool();
+    }
+    void text(const QString& key, QString& field, const QString& missing)
+    {
+        field = m_settings.value(key, missing).toString();
+    }
+    void colour(const QString& key, QColor& field)
+    {
+        field = m_settings.value(key, QColor(Qt::black)).value<QColor>();
+    }
+    void font(const QString& key, QFont& field)
+    {
+        field = m_settings.value(key, presetFont()).value<QFont>();
+    }
+    // Only the toolkit pen is stored; the points come from its width, rounded
+    // to quarter points, and the width text is rebuilt.
+    void pen(const QString& key, RyPen& field)
+    {
+        field = m_settings.value(key, presetPen().qPen()).value<QPen>();
+    }
+
+private:
+    QSettings& m_settings;
+};
+
+// Every value is written as it is; the limits apply when it is read back.
+class SettingsWriter
+{
+public:
+    explicit SettingsWriter(QSettings& settings)
+        : m_settings(settings)
+    {
+    }
+
+    void integer(const QString& key, int field, int, int, int) { m_settings.setValue(key, field); }
+    void real(const QString& key, double field, double, double, double) { m_settings.setValue(key, field); }
+    void flag(const QString& key, bool field, bool) { m_settings.setValue(key, field); }
+    void text(const QString& key, const QString& field, const QString&) { m_settings.setValue(key, field); }
+    void colour(const QString& key, const QColor& field) { m_settings.setValue(key, field); }
+    void font(const QString& key, const QFont& field) { m_settings.setValue(key, field); }
+    void pen(const QString& key, const RyPen& field) { m_settings.setValue(key, field.qPen()); }
+
+private:
+    QSettings& m_settings;
+};
+
+} // namespace
+
+void RyEOptions::readSettings(const QString& group)
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    SettingsReader reader(settings);
+    visitSettings(static_cast<RyEOptionValues&>(*this), reader);
+    settings.endGroup();
+}
+
+void RyEOptions::writeSettings(const QString& group) const
+{
+    QSettings settings;
+    settings.beginGroup(group);
+    SettingsWriter writer(settings);
+    visitSettings(static_cast<const RyEOptionValues&>(*this), writer);
+    settings.endGroup();
+    // "Set As Default" relies on the values being on disk when it returns.
+    settings.sync();
+}
+
+namespace
+{
+
+const QString recordTag = QStringLiteral("RyEOptions");
+const QString recordClosing = QStringLiteral("/RyEOptions/");
+// The layout written; readers accept 5 and up (data stream) or 1 and up
+// (older archive layout).
+constexpr quint8 recordVersion = 9;
+
+// Fields that came into the record after its first layout; a layout reads
+// up to the last part its version holds.
+enum class RecordPart { BoxGap, AlignEquals, ArrowHeadStyle, StandardFont, LogicSigns, ForceStandard };
+
+// The fields of the record in the order they stand in every layout. The
+// visitor streams each field (operator() for numbers, switches, texts and
+// colours; font() and pen() for the rest) and tells through holds() whether
+// its layout goes on to a later part.
+template <typename Options, typename Fields> void visitRecord(Options& o, Fields& fields)
+{
+    fields(o.LowerCase);
+    fields(o.DisplayVect);
+    fields(o.DoubleCaps);
+    fields(o.TabWidth);
+    fields(o.VerticalSpacing);
+    fields(o.RaiseDecimal);
+    fields(o.DetectColumnVectors);
+    fields(o.FunctionsItalic);
+    fields(o.FunctionsBold);
+    fields(o.VariablesItalic);
+    fields(o.VariablesBold);
+    fields(o.GreekItalic);
+    fields(o.GreekBold);
+    for (bool RyEOptionValues::*letter : V::LetterFlags)
+        fields(o.*letter);
+    fields.font(o.Font, o.FontColor);
+    fields(o.UsePhiVariant);
+    fields(o.UseSigmaVariant);
+    fields(o.UseThetaVariant);
+    fields(o.UseUpsilonVariant);
+    fields(o.PowerRaise);
+    fields(o.FractionGap);
+    fields(o.SqrtGap);
+    fields(o.SqrtThickness1);
+    fields(o.SqrtThickness2);
+    fields(o.MultiplyStyle);
+    fields(o.FracLevelMax);
+    fields(o.PowerLevelMax);
+    fields(o.FracLevelRatio);
+    fields(o.PowerLevelRatio);
+    fields(o.VectorArrowSize);
+    fields.pen(o.GeneralPen);
+    fields(o.IntegralStyle);
+    fields(o.UseDuzedazurEntry);
+    fields(o.UseIndicatedVectors);
+    fields(o.UseAutomaticVectors);
+    fields(o.UseOneFont);
+    fields(o.UnitsBold);
+    fields(o.UnitsItalic);
+    fields(o.QuoteBold);
+    fields(o.QuoteItalic);
+    fields(o.UnitsFont);
+    fields(o.QuoteFont);
+    fields(o.FunctionFont);
+    fields(o.VectorFont);
+    fields(o.GreekColor);
+    fields(o.VariableColor);
+    fields(o.FunctionColor);
+    fields(o.UnitColor);
+    fields(o.QuoteColor);
+    fields(o.VectorColor);
+    fields(o.UnitsList);
+    fields(o.MacroList);
+    fields(o.ShrinkNonAlgebraicFractions);
+    fields(o.ExpandSubtract);
+    fields(o.NegativeNumberStyle);
+    fields(o.MatrixVerticalSpacing);
+    fields(o.MatrixHorizontalSpacing);
+    fields(o.MatrixAlign);
+    fields(o.UseWordFont);
+    if (!fields.holds(RecordPart::BoxGap))
+        return;
+    fields(o.BoxGap);
+    fields(o.PermCombStyle);
+    fields(o.UseWingdings);
+    fields(o.VerticalAlignStyle);
+    fields(o.WipeBackground);
+    if (!fields.holds(RecordPart::AlignEquals))
+        return;
+    fields(o.AlignEquals);
+    if (!fields.holds(RecordPart::ArrowHeadStyle))
+        return;
+    fields(o.ArrowHeadStyle);
+    if (!fields.holds(RecordPart::StandardFont))
+        return;
+    fields(o.useStandardFont);
+    fields(o.useStandardFontSize);
+    if (!fields.holds(RecordPart::LogicSigns))
+        return;
+    fields(o.logicAnd);
+    fields(o.logicOr);
+    fields(o.logicImplies);
+    fields(o.logicNot);
+    fields(o.logicQed);
+    fields(o.logicIff);
+    fields(o.logicNor);
+    if (!fields.holds(RecordPart::ForceStandard))
+        return;
+    fields(o.forceEquationsToStandard);
+}
+
+// The present layout. Integers are 32 bits whatever the platform's int.
+class RecordWriter
+{
+public:
+    explicit RecordWriter(QDataStream& stream)
+        : m_stream(stream)
+    {
+    }
+
+    void operator()(int value) { m_stream << qint32(value); }
+    void operator()(bool value) { m_stream << value; }
+    void operator()(double value) { m_stream << value; }
+    void operator()(const QString& value) { m_stream << value; }
+    void operator()(const QColor& value) { m_stream << value; }
+    // FontColor is not in this layout.
+    void font(const QFont& font, const QColor&) { m_stream << font; }
+    void pen(const RyPen& pen) { m_stream << pen; }
+    bool holds(RecordPart) const { return true; }
+
+private:
+    QDataStream& m_stream;
+};
+
+// The data-stream layouts of versions 5 and up.
+class RecordReader
+{
+public:
+    RecordReader(QDataStream& stream, int version)
+        : m_stream(stream)
+        , m_version(version)
+    {
+    }
+
+    void operator()(int& value)
+    {
+        qint32 read = 0;
+        m_stream >> read;
+        value = read;
+    }
+    void operator()(bool& value) { m_stream >> value; }
+    void operator()(double& value) { m_stream >> value; }
+    void operator()(QString& value) { m_stream >> value; }
+    void operator()(QColor& value) { m_stream >> value; }
+    void font(QFont& font, QColor&) { m_stream >> font; }
+    void pen(RyPen& pen)
+    {
+        if (m_version >= 7) {
+            m_stream >> pen;
+            return;
+        }
+        // Versions 5 and 6 hold only the toolkit pen.
+        QPen toolkitPen;
+        ryReadPen(m_stream, toolkitPen);
+        pen = toolkitPen;
+    }
+    bool holds(RecordPart part) const { return m_version >= firstVersion[int(part)]; }
+
+private:
+    // The first version that holds each part of RecordPart.
+    static constexpr int firstVersion[] = { 5, 5, 5, 6, 8, 9 };
+
+    QDataStream& m_stream;
+    int m_version;
+};
+
+// The older archive layout, little-endian whatever the stream's byte order.
+class OldRecordReader
+{
+public:
+    OldRecordReader(QDataStream& stream, int version)
+        : m_stream(stream)
+        , m_version(version)
+    {
+    }
+
+    void operator()(int& value) { readOld(m_stream, value); }
+    void operator()(bool& value) { readOld(m_stream, value); }
+    void operator()(double& value) { readOld(m_stream, value); }
+    void operator()(QString& value) { readOld(m_stream, value); }
+    void operator()(QColor& value) { readOldColorref(m_stream, value); }
+    // One font record holds the main font and its colour.
+    void font(QFont& font, QColor& colour) { readOld(m_stream, font, colour); }
+    void pen(RyPen& pen) { readOldLogPen(m_stream, pen); }
+    bool holds(RecordPart part) const { return m_version >= firstVersion[int(part)]; }
+
+private:
+    // The first version that holds each part of RecordPart; the logic signs
+    // and forceEquationsToStandard never came into this layout.
+    static constexpr int firstVersion[]
+        = { 2, 3, 4, 6, std::numeric_limits<int>::max(), std::numeric_limits<int>::max() };
+
+    QDataStream& m_stream;
+    int m_version;
+};
+
+// Reads the fields and the closing string of a record whose tag and version
+// have been read. A stream that fails on the way puts every field back.
+template <typename Reader, typename ReadText>
+bool readRecordBody(
+    QDataStream& stream, RyEOptions& options, Reader& reader, bool resetBoxGap, ReadText readText)
+{
+    const RyEOptionValues before = options;
+    visitRecord(static_cast<RyEOptionValues&>(options), reader);
+    // These layouts carry a box gap that the program no longer takes.
+    if (resetBoxGap)
+        options.BoxGap = 5;
+    QString closing;
+    readText(closing);
+    if (stream.status() != QDataStream::Ok) {
+        static_cast<RyEOptionValues&>(options) = before;
+        return false;
+    }
+    return closing == recordClosing;
+}
+
+} // namespace
+
+bool RyEOptions::loadQT(QDataStream& stream)
+{
+    if (!FileFromQT)
+        return false;
+    QString tag;
+    stream >> tag;
+    if (tag != recordTag)
+        return false;
+    quint8 version = 0;
+    stream >> version;
+    if (stream.status() != QDataStream::Ok || version < 5)
+        return false;
+    RecordReader reader(stream, version);
+    return readRecordBody(stream, *this, reader, version <= 6, [&stream](QString& text) { stream >> text; });
+}
+
+bool RyEOptions::loadPreQT(QDataStream& stream)
+{
+    if (FileFromQT)
+        return false;
+    QString tag;
+    readOld(stream, tag);
+    if (tag != recordTag)
+        return false;
+    unsigned short version = 0;
+    readOld(stream, version);
+    if (stream.status() != QDataStream::Ok || version == 0)
+        return false;
+    OldRecordReader reader(stream, version);
+    return readRecordBody(
+        stream, *this, reader, version >= 2, [&stream](QString& text) { readOld(stream, text); });
+}
+
+QDataStream& operator<<(QDataStream& stream, const RyEOptions& options)
+{
+    stream << recordTag << recordVersion;
+    RecordWriter writer(stream);
+    visitRecord(static_cast<const RyEOptionValues&>(options), writer);
+    return stream << recordClosing;
+}
+
+QDataStream& operator>>(QDataStream& stream, RyEOptions& options)
+{
+    if (!options.loadQT(stream))
+        options.loadPreQT(stream);
+    return stream;
 }

@@ -4,6 +4,7 @@
 #include "core/RyPen.h"
 
 #include <QColor>
+#include <QDataStream>
 #include <QDebug>
 #include <QFont>
 #include <QString>
@@ -202,6 +203,38 @@ public:
     QString logicList() const;
     // Whether the lower-case letter (a to z) is flagged as a vector by Letters_*.
     bool isVectorLetter(QChar letter) const;
+
+    // The user's defaults, kept in a group of the application's settings
+    // store ("Default Equation Options"): 105 keys, each named as its field.
+    // A missing key gives its factory value, or for a few keys the field's
+    // current value; every number read is limited to its field's range.
+    // LocaleInfo, Preset, the parse switches, the word tables and the
+    // override style are not stored. Both use the application's default
+    // settings store, whose format and names the main window sets at start.
+    void readSettings(const QString& group);
+    // Stores every key as it is and writes the store's file at once.
+    void writeSettings(const QString& group) const;
+
+    // Readers of the record "RyEOptions" (see operator>> below). loadQT reads
+    // the data-stream layouts of versions 5 and up and reads nothing unless
+    // FileFromQT is set; loadPreQT reads the older archive layout and reads
+    // nothing while FileFromQT is set. Both return true when the record was
+    // read and its closing string matched. A wrong tag or version is
+    // consumed and gives false; a record that ends early or cannot be read
+    // leaves every field as it was and gives false. (Records are held by
+    // value and never deleted through a pointer, so the destructor stays
+    // non-virtual.)
+    virtual bool loadQT(QDataStream& stream);
+    virtual bool loadPreQT(QDataStream& stream);
 };
 
 QDebug operator<<(QDebug debug, const RyEOptions& options);
+
+// The record "RyEOptions", version 9: tag, version byte, the layout fields,
+// "/RyEOptions/". Not stored: LocaleInfo, FontColor, UsePiVariant, redTicks,
+// ThickVinculum, the parse switches, the word tables, Preset and the
+// override style. The caller sets the stream's version (documents use
+// QDataStream::Qt_4_6).
+QDataStream& operator<<(QDataStream& stream, const RyEOptions& options);
+// loadQT, and loadPreQT when that gives false.
+QDataStream& operator>>(QDataStream& stream, RyEOptions& options);
