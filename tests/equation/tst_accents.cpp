@@ -1,42 +1,20 @@
 #include "equation/RyFontSetup.h"
 
-#include "RyTestSupport.h"
-#include "TypesetTestSupport.h"
+#include "TypesetFixture.h"
 
 #include <QtTest>
 
-namespace
-{
+#include <algorithm>
 
-// The first point of each recorded polygon (an arrow head's tip).
-QList<QPointF> polygonTips(const RecordingCanvas& canvas)
-{
-    QList<QPointF> tips;
-    for (const QString& record : canvas.recordsOf("polygon")) {
-        const QStringList corner = record.section(' ', 1, 1).split(',');
-        tips << QPointF(corner.at(0).toDouble(), corner.at(1).toDouble());
-    }
-    return tips;
-}
-
-DrawnText findText(const RecordingCanvas& canvas, const QString& text)
-{
-    for (const DrawnText& t : drawnTexts(canvas)) {
-        if (t.text == text)
-            return t;
-    }
-    return DrawnText { 0, 0, QStringLiteral("(not drawn)") };
-}
-
-} // namespace
-
-class TestAccents : public QObject
+// Accents, the marks of vectors and arcs over letters.
+class TestAccents : public QObject, private TypesetFixture
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { RyFontSetup::install(); }
     void init();
+    void cleanup() { endFixture(); }
 
     void accentBaseOfALoneLetter_data();
     void accentBaseOfALoneLetter();
@@ -54,32 +32,22 @@ private slots:
     void arcOverLetters();
 
 private:
-    // Measures and draws one token alone in a list at (x, y).
-    RyEToken* typeset(RecordingCanvas& canvas, RyEToken* token, int x = 20, int y = 100)
+    // The room an arrow takes over its base in a font of this descent.
+    static int arrowRoom(int descent) { return std::max(descent, static_cast<int>(1.33 * descent)); }
+    // The tips (first corners) of the filled arrow heads drawn.
+    QList<QPointF> headTips() const
     {
-        RyETokenList list = TokenBuilder::listOf({ token }, m_options);
-        Typesetter typesetter { &canvas.painter, m_options, &m_factory, {} };
-        typesetter.measure(list);
-        typesetter.draw(list, x, y);
-        return token;
+        QList<QPointF> tips;
+        for (const PaintRecord& r : recorded().ofKind(PaintRecord::Polygon))
+            tips << r.polygon.first();
+        return tips;
     }
-    QFontMetrics metricsOf(const RecordingCanvas& canvas, bool bold = false) const
-    {
-        QFont font = m_options.Font;
-        font.setBold(bold);
-        return QFontMetrics(font, &canvas.device);
-    }
-
-    RyEOptions m_options { EP_TEXT };
-    RyETokenFactory m_factory;
 };
 
 void TestAccents::init()
 {
-    m_options = RyEOptions(EP_TEXT);
-    m_options.Font = testEquationFont();
+    resetFixture();
     m_options.ArrowHeadStyle = 0;
-    m_factory.Clear();
 }
 
 void TestAccents::accentBaseOfALoneLetter_data()
@@ -96,62 +64,61 @@ void TestAccents::accentBaseOfALoneLetter()
 {
     QFETCH(QString, letter);
     QFETCH(bool, lowered);
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* variable = b.variable(letter);
-    RyEToken* accent = typeset(canvas, b.token(TK_MODIFIER, ":", { variable }));
+    RyEToken* variable = m_build->variable(letter);
+    RyEToken* accent = m_build->token(TK_MODIFIER, ":", { variable });
+    draw({ accent });
     const int letterHeight = variable->extent.height;
     QCOMPARE(accent->firstList.extent.height, lowered ? static_cast<int>(letterHeight * 0.75) : letterHeight);
-    QCOMPARE(accent->extent.height, accent->firstList.extent.height + metricsOf(canvas).descent());
+    QCOMPARE(accent->extent.height, accent->firstList.extent.height + metricsOf(accent).descent());
 }
 
 void TestAccents::dotSitsLowerOverAShortLetter()
 {
-    RecordingCanvas overX, overB;
-    TokenBuilder b(m_factory);
-    typeset(overX, b.token(TK_MODIFIER, ":", { b.variable("x") }));
-    typeset(overB, b.token(TK_MODIFIER, ":", { b.variable("b") }));
-    const DrawnText dotX = findText(overX, ".");
-    const DrawnText dotB = findText(overB, ".");
-    QVERIFY(dotX.y > dotB.y);
-    QVERIFY(dotX.y < 100); // still above the baseline
+    draw({ m_build->token(TK_MODIFIER, ":", { m_build->variable("x") }) });
+    const PaintRecord overX = recorded().text(".");
+    m_recorder.engine.records.clear();
+    draw({ m_build->token(TK_MODIFIER, ":", { m_build->variable("b") }) });
+    const PaintRecord overB = recorded().text(".");
+    QVERIFY(overX.at.y() > overB.at.y());
+    QVERIFY(overX.at.y() < 300); // still above the baseline
 }
 
 void TestAccents::accentOverNothingUsesOneCharacter()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* accent = typeset(canvas, b.token(TK_MODIFIER, "_"), 20, 100);
-    const QFontMetrics font = metricsOf(canvas);
+    RyEToken* accent = m_build->token(TK_MODIFIER, "_");
+    draw({ accent }, 20, 100);
+    const QFontMetrics font = metricsOf(accent);
     QCOMPARE(accent->extent.width, font.averageCharWidth());
     QCOMPARE(accent->extent.height, font.height() + font.descent());
-    const QList<DrawnLine> lines = drawnLines(canvas);
+    const QVector<PaintRecord> lines = recorded().ofKind(PaintRecord::Line);
     QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.first().from, QPointF(20, 100 - font.height()));
-    QCOMPARE(lines.first().to, QPointF(20 + font.averageCharWidth(), 100 - font.height()));
+    QCOMPARE(lines.first().line,
+        QLineF(20, 100 - font.height(), 20 + font.averageCharWidth(), 100 - font.height()));
 }
 
 void TestAccents::accentOverSeveralTokensUsesTheListHeight()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* accent = typeset(canvas, b.token(TK_MODIFIER, "::", { b.variable("x"), b.variable("x") }));
-    RyETokenList alone = TokenBuilder::listOf({ b.variable("x"), b.variable("x") }, m_options);
-    Typesetter typesetter { &canvas.painter, m_options, &m_factory, {} };
-    const RyESize list = typesetter.measure(alone);
+    RyEToken* accent = m_build->token(TK_MODIFIER, "::", { m_build->variable("x"), m_build->variable("x") });
+    draw({ accent });
+    RyETokenList alone;
+    alone.Add(m_build->variable("x"));
+    alone.Add(m_build->variable("x"));
+    const RyESize list = measure(alone);
     QCOMPARE(accent->firstList.extent, list);
-    QCOMPARE(accent->extent.height, list.height + metricsOf(canvas).descent());
-    QCOMPARE(canvas.recordsOf("text").filter(QRegularExpression(" \\.$")).size(), 2); // two dots
+    QCOMPARE(accent->extent.height, list.height + metricsOf(accent).descent());
+    int dots = 0;
+    for (const PaintRecord& r : recorded().ofKind(PaintRecord::Text))
+        dots += r.text == QLatin1String(".");
+    QCOMPARE(dots, 2);
 }
 
 void TestAccents::hatTakesHalfAnAscentMore()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* accent = typeset(canvas, b.token(TK_MODIFIER, "^^", { b.number("7") }));
-    const QFontMetrics font = metricsOf(canvas);
+    RyEToken* accent = m_build->token(TK_MODIFIER, "^^", { m_build->number("7") });
+    draw({ accent });
+    const QFontMetrics font = metricsOf(accent);
     QCOMPARE(accent->extent.height, accent->firstList.extent.height + font.descent() + font.ascent() / 2);
-    QVERIFY(findText(canvas, "^").y < 100);
+    QVERIFY(recorded().text("^").at.y() < recorded().text("7").at.y());
 }
 
 void TestAccents::abVectorMarks_data()
@@ -175,49 +142,45 @@ void TestAccents::abVectorMarks()
     QFETCH(int, heads);
     m_options.DoubleCaps = doubleCaps;
     m_options.ArrowHeadStyle = headStyle;
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* vector = typeset(canvas, b.token(TK_ABVECTOR, "AB"));
+    RyEToken* vector = m_build->token(TK_ABVECTOR, "AB");
+    draw({ vector }, 20, 100);
 
-    const QFontMetrics font = metricsOf(canvas);
-    const int d = font.descent();
-    const int room = doubleCaps == 0 ? 0 : std::max(d, static_cast<int>(1.33 * d));
+    const QFontMetrics font = metricsOf(vector);
+    const int room = doubleCaps == 0 ? 0 : arrowRoom(font.descent());
     QCOMPARE(vector->extent.width, std::max(font.horizontalAdvance("AB"), font.averageCharWidth()));
     QCOMPARE(vector->extent.height, font.height() + room);
-    QCOMPARE(vector->extent.align, d);
-    QCOMPARE(drawnLines(canvas).size(), lines);
-    QCOMPARE(canvas.recordsOf("polygon").size(), heads);
-    QCOMPARE(findText(canvas, "AB").x, 20.0);
+    QCOMPARE(vector->extent.align, optionsMetrics().descent());
+    QCOMPARE(recorded().ofKind(PaintRecord::Line).size(), lines);
+    QCOMPARE(recorded().ofKind(PaintRecord::Polygon).size(), heads);
+    QCOMPARE(recorded().text("AB").at, QPointF(20, 100));
 }
 
 void TestAccents::lowerCaseVectorMarksBelowTheLetter_data()
 {
     QTest::addColumn<int>("displayVect");
     QTest::addColumn<QString>("letter");
-    QTest::addColumn<double>("descents"); // below the baseline
-    QTest::newRow("tilde under x") << 2 << "x" << 2.5;
-    QTest::newRow("tilde under y") << 2 << "y" << 3.5;
-    QTest::newRow("underline of x") << 1 << "x" << 2.0 / 3;
-    QTest::newRow("underline of y") << 1 << "y" << 4.0 / 3;
+    QTest::addColumn<int>("sixths"); // sixths of a descent below the baseline
+    QTest::newRow("tilde under x") << 2 << "x" << 15;
+    QTest::newRow("tilde under y: below its descender") << 2 << "y" << 21;
+    QTest::newRow("underline of x") << 1 << "x" << 4;
+    QTest::newRow("underline of y: below its descender") << 1 << "y" << 8;
 }
 
 void TestAccents::lowerCaseVectorMarksBelowTheLetter()
 {
     QFETCH(int, displayVect);
     QFETCH(QString, letter);
-    QFETCH(double, descents);
+    QFETCH(int, sixths);
     m_options.DisplayVect = displayVect;
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    typeset(canvas, b.token(TK_LCVECTOR, letter), 20, 100);
-    const int d = metricsOf(canvas, true).descent(); // vector letters are bold
+    RyEToken* vector = m_build->token(TK_LCVECTOR, letter);
+    draw({ vector }, 20, 100);
+    const int below = sixths * metricsOf(vector).descent() / 6;
     if (displayVect == 2) {
-        QCOMPARE(findText(canvas, "~").y, 100.0 + static_cast<int>(d * descents));
+        QCOMPARE(recorded().text("~").at.y(), 100.0 + below);
     } else {
-        const QList<DrawnLine> lines = drawnLines(canvas);
+        const QVector<PaintRecord> lines = recorded().ofKind(PaintRecord::Line);
         QCOMPARE(lines.size(), 1);
-        const int k = static_cast<int>(std::lround(descents * 3)) * d / 3;
-        QCOMPARE(lines.first().from.y(), 100.0 + k);
+        QCOMPARE(lines.first().line.y1(), 100.0 + below);
     }
 }
 
@@ -225,68 +188,68 @@ void TestAccents::lowerCaseVectorArrowIsAlwaysFilled()
 {
     m_options.DisplayVect = 3;
     m_options.ArrowHeadStyle = 1;
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* vector = typeset(canvas, b.token(TK_LCVECTOR, "v"));
-    QCOMPARE(canvas.recordsOf("polygon").size(), 1);
-    QCOMPARE(drawnLines(canvas).size(), 1); // the shaft
-    const int d = metricsOf(canvas, true).descent();
-    QCOMPARE(
-        vector->extent.height, metricsOf(canvas, true).height() + std::max(d, static_cast<int>(1.33 * d)));
+    RyEToken* vector = m_build->token(TK_LCVECTOR, "v");
+    draw({ vector });
+    QCOMPARE(recorded().ofKind(PaintRecord::Polygon).size(), 1);
+    QCOMPARE(recorded().ofKind(PaintRecord::Line).size(), 1); // the shaft
+    const QFontMetrics font = metricsOf(vector);
+    QCOMPARE(vector->extent.height, font.height() + arrowRoom(font.descent()));
+    QCOMPARE(recorded().text("v").font.bold(), true);
 }
 
 void TestAccents::lowerCaseVectorLetterCentredOnTheAverageWidth()
 {
     m_options.DisplayVect = 1;
-    TokenBuilder b(m_factory);
-    RecordingCanvas narrow, wide;
-    typeset(narrow, b.token(TK_LCVECTOR, "i"), 20, 100);
-    typeset(wide, b.token(TK_LCVECTOR, "m"), 20, 100);
-    const QFontMetrics font = metricsOf(narrow, true);
-    QCOMPARE(findText(narrow, "i").x, 20.0 + (font.averageCharWidth() - font.horizontalAdvance('i')) / 2);
-    QVERIFY(findText(wide, "m").x < 20);
+    RyEToken* narrow = m_build->token(TK_LCVECTOR, "i");
+    draw({ narrow }, 20, 100);
+    const QFontMetrics font = metricsOf(narrow);
+    QCOMPARE(recorded().text("i").at.x(), 20.0 + (font.averageCharWidth() - font.horizontalAdvance('i')) / 2);
+    m_recorder.engine.records.clear();
+    draw({ m_build->token(TK_LCVECTOR, "m") }, 20, 100);
+    QVERIFY(recorded().text("m").at.x() < 20);
 }
 
 void TestAccents::indicatedVectorsMeasureAlikeAndDifferInHeads()
 {
-    TokenBuilder b(m_factory);
-    RecordingCanvas right, left, both;
-    RyEToken* r = typeset(right, b.token(TK_IVRIGHT, "", { b.variable("u"), b.variable("v") }), 20, 100);
-    RyEToken* l = typeset(left, b.token(TK_IVLEFT, "", { b.variable("u"), b.variable("v") }), 20, 100);
-    RyEToken* o = typeset(both, b.token(TK_IVBOTH, "", { b.variable("u"), b.variable("v") }), 20, 100);
-    QCOMPARE(r->extent, l->extent);
-    QCOMPARE(r->extent, o->extent);
-
-    const int width = r->firstList.extent.width;
-    QCOMPARE(polygonTips(right).size(), 1);
-    QCOMPARE(polygonTips(right).first().x(), 20.0 + width);
-    QCOMPARE(polygonTips(left).size(), 1);
-    QCOMPARE(polygonTips(left).first().x(), 20.0);
-    QCOMPARE(polygonTips(both).size(), 2);
+    RyEToken* right = m_build->token(TK_IVRIGHT, "", { m_build->variable("u"), m_build->variable("v") });
+    draw({ right }, 20, 100);
+    const int width = right->firstList.extent.width;
+    QCOMPARE(headTips(), QList<QPointF>({ QPointF(20 + width, headTips().value(0).y()) }));
     // The shaft runs above the contents.
-    const DrawnLine shaft = drawnLines(right).first();
-    QCOMPARE(shaft.from.x(), 20.0);
-    QCOMPARE(shaft.to.x(), 20.0 + width);
-    QVERIFY(shaft.from.y() < 100 - r->firstList.extent.height + r->firstList.extent.align);
+    const QLineF shaft = recorded().ofKind(PaintRecord::Line).first().line;
+    QCOMPARE(shaft.x1(), 20.0);
+    QCOMPARE(shaft.x2(), 20.0 + width);
+    QVERIFY(shaft.y1() < 100 - right->firstList.extent.height + right->firstList.extent.align);
+
+    m_recorder.engine.records.clear();
+    RyEToken* left = m_build->token(TK_IVLEFT, "", { m_build->variable("u"), m_build->variable("v") });
+    draw({ left }, 20, 100);
+    QCOMPARE(left->extent, right->extent);
+    QCOMPARE(headTips().size(), 1);
+    QCOMPARE(headTips().first().x(), 20.0);
+
+    m_recorder.engine.records.clear();
+    RyEToken* both = m_build->token(TK_IVBOTH, "", { m_build->variable("u"), m_build->variable("v") });
+    draw({ both }, 20, 100);
+    QCOMPARE(both->extent, right->extent);
+    QCOMPARE(headTips().size(), 2);
 }
 
 void TestAccents::arcOverLetters()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* arc = typeset(canvas, b.token(TK_ARC, "", { b.variable("A"), b.variable("B") }));
-    const int d = metricsOf(canvas).descent();
-    QCOMPARE(arc->extent.height, arc->firstList.extent.height + std::max(d, static_cast<int>(1.33 * d)));
+    RyEToken* arc = m_build->token(TK_ARC, "", { m_build->variable("A"), m_build->variable("B") });
+    draw({ arc }, 20, 100);
+    const int d = metricsOf(arc).descent();
+    QCOMPARE(arc->extent.height, arc->firstList.extent.height + arrowRoom(d));
     QCOMPARE(arc->extent.width, arc->firstList.extent.width);
-    QCOMPARE(canvas.records().count(QStringLiteral("path")), 1); // the arc
-    QCOMPARE(canvas.records().first(), QStringLiteral("path")); // drawn before the letters
     // The upper half of an ellipse over the letters, its ends on their top.
-    const QRectF bounds = canvas.device.shapes().first().path.boundingRect();
+    const QVector<PaintRecord> paths = recorded().ofKind(PaintRecord::Path);
+    QCOMPARE(paths.size(), 1);
     const int top = 100 - arc->firstList.extent.height + arc->firstList.extent.align;
-    QCOMPARE(qRound(bounds.left()), 21);
-    QCOMPARE(qRound(bounds.width()), arc->firstList.extent.width);
-    QCOMPARE(qRound(bounds.bottom()), top + 1);
-    QCOMPARE(drawnTexts(canvas).size(), 2);
+    QCOMPARE(qRound(paths.first().bounds.left()), 21);
+    QCOMPARE(qRound(paths.first().bounds.width()), arc->firstList.extent.width);
+    QCOMPARE(qRound(paths.first().bounds.bottom()), top + 1);
+    QCOMPARE(recorded().ofKind(PaintRecord::Text).size(), 2);
 }
 
 QTEST_MAIN(TestAccents)

@@ -2,8 +2,7 @@
 #include "equation/RyEBracketsRender.h"
 #include "equation/RyFontSetup.h"
 
-#include "RyTestSupport.h"
-#include "TypesetTestSupport.h"
+#include "TypesetFixture.h"
 
 #include <QtTest>
 
@@ -15,10 +14,9 @@ namespace
 const QChar BraceBottom(0x23A9), BraceMiddle(0x23A8), BraceExtension(0x23AA), BraceTop(0x23A7);
 const QChar ParenBottom(0x239D), ParenExtension(0x239C), ParenTop(0x239B);
 
-RyESize contentsOf(int height, int align = 0, int width = 0)
+RyESize contentsOf(int height, int align = 0)
 {
     RyESize size;
-    size.width = width;
     size.height = height;
     size.align = align;
     return size;
@@ -32,14 +30,15 @@ QString fontText(const QFont& font)
 
 } // namespace
 
-class TestBrackets : public QObject
+// Bracket groups, the bracket renderer and the fitting of a font to a height.
+class TestBrackets : public QObject, private TypesetFixture
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { RyFontSetup::install(); }
-    void init();
-    void cleanup() { GLOBAL_DisplayFactor = 1.0; }
+    void init() { resetFixture(); }
+    void cleanup();
 
     void displayFactorStartsAtOne();
     void shortUpToOnePointTwoLines();
@@ -56,20 +55,32 @@ private slots:
     void limitsHangFromTheBracket();
     void barModifierSpansTheGroup();
     void tallClosingBracketKeepsTheTokenPen();
+    void casesBraceAlignsItsMatrixLeft();
     void fitFontToHeight_data();
     void fitFontToHeight();
     void fitFontNeverLoopsOrShrinksBelowOnePoint();
 
 private:
-    RyEOptions m_options { EP_TEXT };
-    RyETokenFactory m_factory;
+    QFont bracketFont() const
+    {
+        QFont font = m_options.Font;
+        font.setFamily(QStringLiteral("Symbol"));
+        font.setWeight(QFont::Bold);
+        return font;
+    }
+    QStringList drawnTexts() const
+    {
+        QStringList texts;
+        for (const PaintRecord& r : recorded().ofKind(PaintRecord::Text))
+            texts << r.text;
+        return texts;
+    }
 };
 
-void TestBrackets::init()
+void TestBrackets::cleanup()
 {
-    m_options = RyEOptions(EP_TEXT);
-    m_options.Font = testEquationFont();
-    m_factory.Clear();
+    endFixture();
+    GLOBAL_DisplayFactor = 1.0;
 }
 
 void TestBrackets::displayFactorStartsAtOne()
@@ -79,27 +90,24 @@ void TestBrackets::displayFactorStartsAtOne()
 
 void TestBrackets::shortUpToOnePointTwoLines()
 {
-    ImageCanvas canvas;
-    const QFont bracket = bracketFontOf(m_options.Font);
-    const QFontMetrics font(bracket, &canvas.image);
+    const QFontMetrics font = metricsOf(bracketFont());
     const int limit = static_cast<int>(std::floor(1.2 * font.height()));
+    QPainter* painter = m_painter.get();
 
     const RyESize shortSize
-        = RyEBracketsRender::GetExtent(&canvas.painter, "(", contentsOf(limit, 3), m_options.Font);
+        = RyEBracketsRender::GetExtent(painter, "(", contentsOf(limit, 3), m_options.Font);
     QCOMPARE(shortSize.width, font.horizontalAdvance(QLatin1Char('(')));
     QCOMPARE(shortSize.height, font.height());
     QCOMPARE(shortSize.align, 3);
     QString text = "(";
-    QVERIFY(!RyEBracketsRender::Draw(
-        &canvas.painter, 0, 100, text, contentsOf(limit, 3), m_options.Font, Qt::black));
+    QVERIFY(!RyEBracketsRender::Draw(painter, 0, 100, text, contentsOf(limit, 3), m_options.Font, Qt::black));
 
-    const RyESize tall
-        = RyEBracketsRender::GetExtent(&canvas.painter, "(", contentsOf(limit + 1, 3), m_options.Font);
+    const RyESize tall = RyEBracketsRender::GetExtent(painter, "(", contentsOf(limit + 1, 3), m_options.Font);
     QCOMPARE(tall.height, limit + 1 + font.descent());
     QCOMPARE(tall.align, 3 + font.descent() / 2);
     QVERIFY(tall.width > 0);
-    QVERIFY(RyEBracketsRender::Draw(
-        &canvas.painter, 0, 100, text, contentsOf(limit + 1, 3), m_options.Font, Qt::black));
+    QVERIFY(
+        RyEBracketsRender::Draw(painter, 0, 100, text, contentsOf(limit + 1, 3), m_options.Font, Qt::black));
 }
 
 void TestBrackets::tallBracketStacksPieces_data()
@@ -130,128 +138,88 @@ void TestBrackets::tallBracketStacksPieces()
     QFETCH(int, pieces);
     QFETCH(QString, bottomToTop);
 
-    RecordingCanvas canvas;
-    const QFontMetrics font(bracketFontOf(m_options.Font), &canvas.device);
     // Contents exactly `pieces` ascents of the bracket font high.
-    const RyESize contents = contentsOf(pieces * font.ascent(), 4);
+    const RyESize contents = contentsOf(pieces * metricsOf(bracketFont()).ascent(), 4);
     QString text = bracket;
-    QVERIFY(RyEBracketsRender::Draw(&canvas.painter, 10, 200, text, contents, m_options.Font, Qt::black));
+    QVERIFY(RyEBracketsRender::Draw(m_painter.get(), 10, 200, text, contents, m_options.Font, Qt::black));
 
-    const QList<DrawnText> drawn = drawnTexts(canvas);
+    const QVector<PaintRecord> drawn = recorded().ofKind(PaintRecord::Text);
     QCOMPARE(drawn.size(), pieces);
-    QString glyphs;
-    for (const DrawnText& t : drawn)
-        glyphs += t.text;
-    QCOMPARE(glyphs, bottomToTop);
-
+    QCOMPARE(drawnTexts().join(QString()), bottomToTop);
     // One column, pieces of equal height upwards from the bottom one.
     const int step = contents.height / pieces;
     for (int i = 1; i < drawn.size(); ++i) {
-        QCOMPARE(drawn.at(i).x, drawn.first().x);
-        QCOMPARE(drawn.at(i).y, drawn.at(i - 1).y - step);
+        QCOMPARE(drawn.at(i).at.x(), drawn.first().at.x());
+        QCOMPARE(drawn.at(i).at.y(), drawn.at(i - 1).at.y() - step);
     }
-    QVERIFY(drawn.first().x >= 10);
+    QVERIFY(drawn.first().at.x() >= 10);
 }
 
 void TestBrackets::tallWidthFollowsDisplayFactor()
 {
-    ImageCanvas canvas;
     const RyESize contents = contentsOf(200, 10);
-    const int natural = RyEBracketsRender::GetExtent(&canvas.painter, "(", contents, m_options.Font).width;
+    const int natural = RyEBracketsRender::GetExtent(m_painter.get(), "(", contents, m_options.Font).width;
     // The width of the bottom piece in the font the measuring leaves behind.
-    QCOMPARE(natural, QFontMetrics(canvas.painter.font(), &canvas.image).horizontalAdvance(ParenBottom));
+    QCOMPARE(natural, metricsOf(m_painter->font()).horizontalAdvance(ParenBottom));
     GLOBAL_DisplayFactor = 2.5;
-    const int scaled = RyEBracketsRender::GetExtent(&canvas.painter, "(", contents, m_options.Font).width;
+    const int scaled = RyEBracketsRender::GetExtent(m_painter.get(), "(", contents, m_options.Font).width;
     QCOMPARE(scaled, static_cast<int>(natural * 2.5));
 }
 
 void TestBrackets::unknownStringsShortAsTextTallAsNothing()
 {
-    RecordingCanvas canvas;
-    const QFontMetrics font(bracketFontOf(m_options.Font), &canvas.device);
-    QCOMPARE(RyEBracketsRender::GetExtent(&canvas.painter, "<", contentsOf(5), m_options.Font).width,
-        font.horizontalAdvance(QLatin1Char('<')));
-    QCOMPARE(RyEBracketsRender::GetExtent(&canvas.painter, "<", contentsOf(300), m_options.Font).width, 0);
+    QPainter* painter = m_painter.get();
+    QCOMPARE(RyEBracketsRender::GetExtent(painter, "<", contentsOf(5), m_options.Font).width,
+        metricsOf(bracketFont()).horizontalAdvance(QLatin1Char('<')));
+    QCOMPARE(RyEBracketsRender::GetExtent(painter, "<", contentsOf(300), m_options.Font).width, 0);
     QString text = "<";
-    QVERIFY(
-        RyEBracketsRender::Draw(&canvas.painter, 0, 300, text, contentsOf(300), m_options.Font, Qt::black));
-    QVERIFY(canvas.recordsOf("text").isEmpty());
+    QVERIFY(RyEBracketsRender::Draw(painter, 0, 300, text, contentsOf(300), m_options.Font, Qt::black));
+    QVERIFY(recorded().records.isEmpty());
 }
 
 void TestBrackets::doubleSquareBracketsAreLinesAroundOneCharacter()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyETokenList list
-        = TokenBuilder::listOf({ b.token(TK_BRACKETS, "[|,|]", { b.variable("x") }) }, m_options);
-    Typesetter typesetter { &canvas.painter, m_options, &m_factory, {} };
-    typesetter.measure(list);
-    const RyESize contents = list.GetAt(0)->firstList.extent;
-    typesetter.draw(list, 10, 100);
+    RyEToken* group = m_build->token(TK_BRACKETS, "[|,|]", { m_build->variable("x") });
+    draw({ group }, 10, 100);
+    const RyESize contents = group->firstList.extent;
 
     // Only the letter is text; each bracket is four lines spanning the contents.
-    const QList<DrawnText> texts = drawnTexts(canvas);
-    QCOMPARE(texts.size(), 1);
-    QCOMPARE(texts.first().text, QStringLiteral("x"));
-    const QList<DrawnLine> lines = drawnLines(canvas);
+    QCOMPARE(drawnTexts(), QStringList("x"));
+    const QVector<PaintRecord> lines = recorded().ofKind(PaintRecord::Line);
     QCOMPARE(lines.size(), 8);
     const double top = 100 - contents.height + contents.align;
     const double bottom = 100 + contents.align;
-    QCOMPARE(lines.at(1).from, QPointF(10, bottom)); // "[|": left stroke upwards
-    QCOMPARE(lines.at(1).to, QPointF(10, top));
-    for (const DrawnLine& line : lines) {
-        QVERIFY(line.from.y() >= top && line.from.y() <= bottom);
-        QVERIFY(line.to.y() >= top && line.to.y() <= bottom);
+    QCOMPARE(lines.at(1).line, QLineF(10, bottom, 10, top)); // "[|": the left stroke
+    for (const PaintRecord& r : lines) {
+        QVERIFY(r.line.y1() >= top && r.line.y1() <= bottom);
+        QVERIFY(r.line.y2() >= top && r.line.y2() <= bottom);
     }
-    // The closing bracket stands right of the letter.
-    QCOMPARE(lines.at(4).from.x(), texts.first().x + contents.width);
+    // The closing bracket starts right after the letter.
+    QCOMPARE(lines.at(4).line.x1(), recorded().text("x").at.x() + contents.width);
 }
 
 void TestBrackets::plainBarsAroundShortContents()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyETokenList list
-        = TokenBuilder::listOf({ b.token(TK_BRACKETS, "|[,]|", { b.variable("x") }) }, m_options);
-    Typesetter typesetter { &canvas.painter, m_options, &m_factory, {} };
-    typesetter.measure(list);
-    typesetter.draw(list, 0, 100);
-    QStringList glyphs;
-    for (const DrawnText& t : drawnTexts(canvas))
-        glyphs << t.text;
-    QCOMPARE(glyphs, QStringList({ "|", "x", "|" }));
-    QVERIFY(canvas.recordsOf("line").isEmpty());
+    draw({ m_build->token(TK_BRACKETS, "|[,]|", { m_build->variable("x") }) });
+    QCOMPARE(drawnTexts(), QStringList({ "|", "x", "|" }));
+    QVERIFY(recorded().ofKind(PaintRecord::Line).isEmpty());
 }
 
 void TestBrackets::emptyTextIsTheContents()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyETokenList list = TokenBuilder::listOf({ b.token(TK_BRACKETS, "", { b.variable("x") }) }, m_options);
-    Typesetter typesetter { &canvas.painter, m_options, &m_factory, {} };
-    typesetter.measure(list);
-    RyEToken* group = list.GetAt(0);
+    RyEToken* group = m_build->token(TK_BRACKETS, "", { m_build->variable("x") });
+    draw({ group });
     QCOMPARE(group->extent, group->firstList.extent);
-    typesetter.draw(list, 0, 100);
-    QCOMPARE(drawnTexts(canvas).size(), 1);
+    QCOMPARE(drawnTexts(), QStringList("x"));
 }
 
 void TestBrackets::missingClosingBracketAddsNothing()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyETokenList list = TokenBuilder::listOf({ b.token(TK_BRACKETS, "(,#", { b.variable("x") }) }, m_options);
-    Typesetter typesetter { &canvas.painter, m_options, &m_factory, {} };
-    typesetter.measure(list);
-    RyEToken* group = list.GetAt(0);
-    const QFontMetrics bracket(bracketFontOf(m_options.Font), &canvas.device);
-    QCOMPARE(
-        group->extent.width, group->firstList.extent.width + bracket.horizontalAdvance(QLatin1Char('(')));
-    typesetter.draw(list, 0, 100);
-    QStringList glyphs;
-    for (const DrawnText& t : drawnTexts(canvas))
-        glyphs << t.text;
-    QCOMPARE(glyphs, QStringList({ "(", "x" }));
+    RyEToken* group = m_build->token(TK_BRACKETS, "(,#", { m_build->variable("x") });
+    draw({ group });
+    QCOMPARE(group->extent.width,
+        group->firstList.extent.width + metricsOf(bracketFont()).horizontalAdvance(QLatin1Char('(')));
+    QCOMPARE(drawnTexts(), QStringList({ "(", "x" }));
 }
 
 void TestBrackets::onlyTwoLimitTokensMakeLimits_data()
@@ -267,155 +235,137 @@ void TestBrackets::onlyTwoLimitTokensMakeLimits()
 {
     QFETCH(int, limitCount);
     QFETCH(bool, widened);
-    ImageCanvas canvas;
-    TokenBuilder b(m_factory);
-    Typesetter typesetter { &canvas.painter, m_options, &m_factory, {} };
-
-    RyETokenList plain
-        = TokenBuilder::listOf({ b.token(TK_BRACKETS, "[,]", { b.variable("x") }) }, m_options);
-    RyEToken* limited = b.token(TK_BRACKETS, "[,]", { b.variable("x") });
+    RyEToken* plain = m_build->token(TK_BRACKETS, "[,]", { m_build->variable("x") });
+    draw({ plain });
+    RyEToken* limited = m_build->token(TK_BRACKETS, "[,]", { m_build->variable("x") });
     for (int i = 0; i < limitCount; ++i)
-        limited->secondList.Add(b.number(QString::number(100 * (i + 1))));
-    RyETokenList withLimits = TokenBuilder::listOf({ limited }, m_options);
-
-    const int plainWidth = typesetter.measure(plain).width;
-    const int width = typesetter.measure(withLimits).width;
+        limited->secondList.Add(m_build->number(QString::number(100 * (i + 1))));
+    draw({ limited });
     if (widened)
-        QVERIFY(width > plainWidth);
+        QVERIFY(limited->extent.width > plain->extent.width);
     else
-        QCOMPARE(width, plainWidth);
+        QCOMPARE(limited->extent.width, plain->extent.width);
 }
 
 void TestBrackets::limitsHangFromTheBracket()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* group = b.token(TK_BRACKETS, "[,]", { b.variable("x") }, { b.number("5"), b.number("1") });
-    RyETokenList list = TokenBuilder::listOf({ group }, m_options);
-    Typesetter typesetter { &canvas.painter, m_options, &m_factory, {} };
-    typesetter.measure(list);
-    typesetter.draw(list, 0, 100);
-
-    // Limits at the right of the group: upper above the baseline, lower below.
-    const QList<DrawnText> texts = drawnTexts(canvas);
-    DrawnText upper, lower, letter;
-    for (const DrawnText& t : texts) {
-        if (t.text == QLatin1String("5"))
-            upper = t;
-        else if (t.text == QLatin1String("1"))
-            lower = t;
-        else if (t.text == QLatin1String("x"))
-            letter = t;
-    }
-    QVERIFY(upper.x > letter.x);
-    QCOMPARE(upper.x, lower.x);
-    QVERIFY(upper.y < 100);
-    QVERIFY(lower.y > 100);
+    draw({ m_build->token(TK_BRACKETS, "[,]", { m_build->variable("x") },
+             { m_build->number("5"), m_build->number("1") }) },
+        0, 100);
+    // Limits at the right of the group: the upper above the baseline, the
+    // lower below it.
+    const PaintRecord upper = recorded().text("5");
+    const PaintRecord lower = recorded().text("1");
+    QVERIFY(upper.at.x() > recorded().text("x").at.x());
+    QCOMPARE(upper.at.x(), lower.at.x());
+    QVERIFY(upper.at.y() < 100);
+    QVERIFY(lower.at.y() > 100);
+    QVERIFY(upper.font.pointSizeF() < m_options.Font.pointSizeF()); // drawn smaller
 }
 
 void TestBrackets::barModifierSpansTheGroup()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* group = b.token(TK_BRACKETS, "(,)", { b.variable("x") });
+    RyEToken* group = m_build->token(TK_BRACKETS, "(,)", { m_build->variable("x") });
     group->modifier = 4;
-    RyETokenList list = TokenBuilder::listOf({ group }, m_options);
-    Typesetter typesetter { &canvas.painter, m_options, &m_factory, {} };
-    typesetter.measure(list);
-    typesetter.draw(list, 20, 100);
+    draw({ group }, 20, 100);
 
-    const QList<DrawnLine> lines = drawnLines(canvas);
+    const QVector<PaintRecord> lines = recorded().ofKind(PaintRecord::Line);
     QCOMPARE(lines.size(), 1);
     const double top = 100 - group->extent.height + group->extent.align;
-    QCOMPARE(lines.first().from, QPointF(20, top));
-    QCOMPARE(lines.first().to.y(), top);
+    QCOMPARE(lines.first().line.p1(), QPointF(20, top));
+    QCOMPARE(lines.first().line.y2(), top);
     // From the left of "(" to the right of ")".
-    double closingRight = 0;
-    for (const DrawnText& t : drawnTexts(canvas)) {
-        if (t.text == QLatin1String(")"))
-            closingRight = t.x + QFontMetrics(canvas.painter.font(), &canvas.device).horizontalAdvance(')');
-    }
-    QVERIFY(closingRight > 20);
-    QVERIFY(qAbs(lines.first().to.x() - closingRight) <= 3);
+    const PaintRecord closing = recorded().text(")");
+    const double closingRight = closing.at.x() + metricsOf(closing.font).horizontalAdvance(QLatin1Char(')'));
+    QVERIFY(qAbs(lines.first().line.x2() - closingRight) <= 3);
 }
 
 void TestBrackets::tallClosingBracketKeepsTheTokenPen()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
     // A tall group whose last token is drawn in a colour of its own.
-    RyEToken* column = b.token(TK_COLUMN, "", { b.number("1") },
-        { b.token(TK_COLUMN, "", { b.number("2") },
-            { b.token(TK_COLUMN, "", { b.number("3") }, { b.number("4") }) }) });
-    RyEToken* coloured = b.variable("x");
-    RyETokenList list
-        = TokenBuilder::listOf({ b.token(TK_BRACKETS, "(,)", { column, coloured }) }, m_options);
+    RyEToken* rows = m_build->token(TK_COLUMN, "", { m_build->number("1") },
+        { m_build->token(TK_COLUMN, "", { m_build->number("2") }, { m_build->number("3") }) });
+    m_options.UseOneFont = false;
     m_options.VariableColor = Qt::red;
     m_options.FontColor = Qt::blue;
-    m_options.UseOneFont = false;
-    Typesetter typesetter { &canvas.painter, m_options, &m_factory, {} };
-    typesetter.measure(list);
-    typesetter.draw(list, 0, 200);
+    draw({ m_build->token(TK_BRACKETS, "(,)", { rows, m_build->variable("x") }) });
 
+    QCOMPARE(recorded().text("x").pen.color(), QColor(Qt::red));
     // Every piece of the closing parenthesis is drawn in the group's colour.
     const QString closingPieces = QString() + QChar(0x239E) + QChar(0x239F) + QChar(0x23A0);
     int closing = 0;
-    for (const RecordedShape& shape : canvas.device.shapes()) {
-        if (!shape.text.startsWith(QLatin1String("text ")) || !closingPieces.contains(shape.text.right(1)))
+    for (const PaintRecord& r : recorded().ofKind(PaintRecord::Text)) {
+        if (!closingPieces.contains(r.text))
             continue;
         ++closing;
-        QCOMPARE(shape.pen.color(), QColor(Qt::blue));
+        QCOMPARE(r.pen.color(), QColor(Qt::blue));
     }
     QVERIFY(closing >= 2);
+}
+
+void TestBrackets::casesBraceAlignsItsMatrixLeft()
+{
+    // Two columns of cases, the first cell of the second column narrow.
+    m_options.MatrixAlign = 2;
+    RyEToken* matrix = m_build->token(TK_MATRIX, "",
+        { m_build->number("1"), m_build->number("22222"), m_build->token(TK_SPACE, " "), m_build->number("3"),
+            m_build->number("4") });
+    draw({ m_build->token(TK_BRACKETS, "{,#", { matrix }) });
+    const double left = recorded().text("1").at.x();
+    QCOMPARE(recorded().text("22222").at.x(), left);
+    QCOMPARE(m_options.MatrixAlign, 2); // the options keep their alignment
+
+    // The same matrix without the brace follows the option.
+    m_recorder.engine.records.clear();
+    RyEToken* alone = m_build->token(TK_MATRIX, "",
+        { m_build->number("1"), m_build->number("22222"), m_build->token(TK_SPACE, " "), m_build->number("3"),
+            m_build->number("4") });
+    draw({ alone });
+    QVERIFY(recorded().text("1").at.x() > recorded().text("22222").at.x());
 }
 
 void TestBrackets::fitFontToHeight_data()
 {
     QTest::addColumn<int>("extra"); // target height minus the font's ascent
-    QTest::addColumn<double>("grownPoints"); // -1: shrunk, checked by ascent
-    QTest::newRow("equal: unchanged") << 0 << 0.0;
-    QTest::newRow("much taller: at most 2.5 pt more") << 100 << 2.5;
-    QTest::newRow("shorter: shrinks") << -6 << -1.0;
+    QTest::newRow("equal: unchanged") << 0;
+    QTest::newRow("much taller: at most 2.5 pt more") << 100;
+    QTest::newRow("shorter: shrinks") << -6;
 }
 
 void TestBrackets::fitFontToHeight()
 {
     QFETCH(int, extra);
-    QFETCH(double, grownPoints);
-    ImageCanvas canvas;
     const QFont start(QStringLiteral("DejaVu Sans"), 20);
-    canvas.painter.setFont(start);
-    const int ascent = QFontMetrics(start, &canvas.image).ascent();
-    const int target = ascent + extra;
-    SetFontFromHeight(&canvas.painter, target);
-    const QFont fitted = canvas.painter.font();
+    m_painter->setFont(start);
+    const int target = metricsOf(start).ascent() + extra;
+    SetFontFromHeight(m_painter.get(), target);
+    const QFont fitted = m_painter->font();
 
     if (extra == 0) {
         QCOMPARE(fontText(fitted), fontText(start));
-    } else if (grownPoints > 0) {
-        QCOMPARE(fitted.pointSizeF(), start.pointSizeF() + grownPoints);
+    } else if (extra > 0) {
+        QCOMPARE(fitted.pointSizeF(), start.pointSizeF() + 2.5);
         QCOMPARE(fitted.weight(), 99);
     } else {
         // The smallest quarter-point size whose ascent still exceeds the target.
-        QVERIFY(QFontMetrics(fitted, &canvas.image).ascent() > target);
+        QVERIFY(metricsOf(fitted).ascent() > target);
         QFont smaller = fitted;
         smaller.setPointSizeF(fitted.pointSizeF() - 0.25);
-        QVERIFY(QFontMetrics(smaller, &canvas.image).ascent() <= target);
+        QVERIFY(metricsOf(smaller).ascent() <= target);
     }
 }
 
 void TestBrackets::fitFontNeverLoopsOrShrinksBelowOnePoint()
 {
-    ImageCanvas canvas;
     const QFont start(QStringLiteral("DejaVu Sans"), 12);
     for (int target : { 0, -5 }) {
-        canvas.painter.setFont(start);
-        SetFontFromHeight(&canvas.painter, target);
-        QCOMPARE(fontText(canvas.painter.font()), fontText(start));
+        m_painter->setFont(start);
+        SetFontFromHeight(m_painter.get(), target);
+        QCOMPARE(fontText(m_painter->font()), fontText(start));
     }
-    canvas.painter.setFont(start);
-    SetFontFromHeight(&canvas.painter, 1);
-    QVERIFY(canvas.painter.font().pointSizeF() >= 1.0);
+    m_painter->setFont(start);
+    SetFontFromHeight(m_painter.get(), 1);
+    QVERIFY(m_painter->font().pointSizeF() >= 1.0);
     SetFontFromHeight(nullptr, 10); // no painter: nothing to do
 }
 

@@ -1,40 +1,17 @@
 #include "equation/RyEBracketsRender.h"
 #include "equation/RyFontSetup.h"
 
-#include "RyTestSupport.h"
-#include "TypesetTestSupport.h"
+#include "TypesetFixture.h"
 
 #include <QtTest>
+
+#include <algorithm>
 
 namespace
 {
 
-const QChar Integral(0x222B), IntegralTop(0x2320), IntegralBottom(0x2321), IntegralExtension(0x23AE);
-
-bool isIntegralPiece(const QString& text)
-{
-    return text == QString(IntegralTop) || text == QString(IntegralBottom)
-        || text == QString(IntegralExtension);
-}
-
-QList<DrawnText> integralPieces(const RecordingCanvas& canvas)
-{
-    QList<DrawnText> pieces;
-    for (const DrawnText& t : drawnTexts(canvas)) {
-        if (isIntegralPiece(t.text))
-            pieces << t;
-    }
-    return pieces;
-}
-
-DrawnText findText(const RecordingCanvas& canvas, const QString& text)
-{
-    for (const DrawnText& t : drawnTexts(canvas)) {
-        if (t.text == text)
-            return t;
-    }
-    return DrawnText { -1000, -1000, QStringLiteral("(not drawn)") };
-}
+const QChar Integral(0x222B);
+const QString IntegralPieces = QString() + QChar(0x2320) + QChar(0x23AE) + QChar(0x2321);
 
 RyESize sizeOf(int width, int height, int align)
 {
@@ -47,13 +24,15 @@ RyESize sizeOf(int width, int height, int align)
 
 } // namespace
 
-class TestDrawnSymbols : public QObject
+// Integrals, sums and products, "lim", frames, slashes and rules.
+class TestDrawnSymbols : public QObject, private TypesetFixture
 {
     Q_OBJECT
 
 private slots:
     void initTestCase() { RyFontSetup::install(); }
     void init();
+    void cleanup() { endFixture(); }
 
     void integralWithEmptyLimitsIsTwoLinesOfPieces();
     void integralWithLimitsAtTheRight();
@@ -69,231 +48,212 @@ private slots:
     void unknownWordTakesNoRoom();
 
 private:
-    RyEToken* typeset(RecordingCanvas& canvas, RyEToken* token, int x = 20, int y = 200)
+    RyEToken* bigOperator(const char* word, std::initializer_list<RyEToken*> lower,
+        std::initializer_list<RyEToken*> upper, std::initializer_list<RyEToken*> operand)
     {
-        RyETokenList list = TokenBuilder::listOf({ token }, m_options);
-        Typesetter typesetter { &canvas.painter, m_options, &m_factory, {} };
-        typesetter.measure(list);
-        typesetter.draw(list, x, y);
-        return token;
+        return m_build->token(TK_CODEDRAW2, QString::fromLatin1(word), lower, upper, operand);
     }
-    // The font of a drawn symbol: the equation font, three times as large
-    // for summation and product signs.
-    QFontMetrics tokenMetrics(const RecordingCanvas& canvas, double scale = 1) const
+    QVector<PaintRecord> integralPieces() const
     {
-        QFont font = m_options.Font;
-        font.setPointSizeF(font.pointSizeF() * scale);
-        return QFontMetrics(font, &canvas.device);
+        QVector<PaintRecord> pieces;
+        for (const PaintRecord& r : recorded().ofKind(PaintRecord::Text)) {
+            if (r.text.size() == 1 && IntegralPieces.contains(r.text))
+                pieces << r;
+        }
+        return pieces;
     }
-
-    RyEOptions m_options { EP_TEXT };
-    RyETokenFactory m_factory;
+    QStringList drawnTexts() const
+    {
+        QStringList texts;
+        for (const PaintRecord& r : recorded().ofKind(PaintRecord::Text))
+            texts << r.text;
+        return texts;
+    }
 };
 
 void TestDrawnSymbols::init()
 {
-    m_options = RyEOptions(EP_TEXT);
-    m_options.Font = testEquationFont();
+    resetFixture();
     m_options.IntegralStyle = 0;
     m_options.BoxGap = 5;
-    m_factory.Clear();
 }
 
 void TestDrawnSymbols::integralWithEmptyLimitsIsTwoLinesOfPieces()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* integral = typeset(canvas, b.token(TK_CODEDRAW2, "int", {}, {}, { b.variable("x") }), 20, 200);
+    RyEToken* integral = bigOperator("int", {}, {}, { m_build->variable("x") });
+    draw({ integral }, 20, 200);
 
     // Stacked pieces, bottom first, together two equation-font lines tall.
-    const QList<DrawnText> pieces = integralPieces(canvas);
+    const QVector<PaintRecord> pieces = integralPieces();
     QVERIFY(pieces.size() >= 2);
-    QCOMPARE(pieces.first().text, QString(IntegralBottom));
-    QCOMPARE(pieces.last().text, QString(IntegralTop));
-    QVERIFY(findText(canvas, QString(Integral)).text != QString(Integral));
+    QCOMPARE(pieces.first().text, QString(QChar(0x2321)));
+    QCOMPARE(pieces.last().text, QString(QChar(0x2320)));
+    QVERIFY(!drawnTexts().contains(QString(Integral)));
     const int n = pieces.size();
-    const int step = static_cast<int>(pieces.at(0).y - pieces.at(1).y);
-    const int signHeight = 2 * tokenMetrics(canvas).height();
+    const int step = static_cast<int>(pieces.at(0).at.y() - pieces.at(1).at.y());
+    const int signHeight = 2 * optionsMetrics().height();
     QVERIFY2(n * step <= signHeight && signHeight < n * (step + 1),
         qPrintable(QString("%1 x %2").arg(n).arg(step)));
 
     // The operand starts right after the sign.
     const RyESize sign = RyEBracketsRender::GetExtent(
-        &canvas.painter, QString(Integral), sizeOf(0, 2 * tokenMetrics(canvas).height(), 0), m_options.Font);
+        m_painter.get(), QString(Integral), sizeOf(0, 2 * metricsOf(integral).height(), 0), m_options.Font);
     QCOMPARE(integral->operatorExtent.width, sign.width);
     QCOMPARE(integral->extent.height, sign.height);
-    QCOMPARE(findText(canvas, "x").x, 20.0 + sign.width);
-    QVERIFY(pieces.first().x < 20.0 + sign.width);
+    QCOMPARE(recorded().text("x").at.x(), 20.0 + sign.width);
+    QVERIFY(pieces.first().at.x() < 20.0 + sign.width);
 }
 
 void TestDrawnSymbols::integralWithLimitsAtTheRight()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* integral = typeset(
-        canvas, b.token(TK_CODEDRAW2, "int", { b.number("0") }, { b.number("10") }, { b.variable("x") }));
-    const int upperWidth = integral->secondList.extent.width;
-    QVERIFY(integral->operatorExtent.width > upperWidth);
-    // Limits stand right of the sign's left edge: the upper one higher and
-    // further right than the lower one.
-    const DrawnText lower = findText(canvas, "0");
-    const DrawnText upper = findText(canvas, "10");
-    QVERIFY(lower.x > 20);
-    QVERIFY(upper.x > lower.x);
-    QVERIFY(upper.y < lower.y);
-    QCOMPARE(findText(canvas, "x").x, 20.0 + integral->operatorExtent.width);
+    RyEToken* integral
+        = bigOperator("int", { m_build->number("0") }, { m_build->number("10") }, { m_build->variable("x") });
+    draw({ integral });
+    QVERIFY(integral->operatorExtent.width > integral->secondList.extent.width);
+    // The upper limit higher and further right than the lower one.
+    const PaintRecord lower = recorded().text("0");
+    const PaintRecord upper = recorded().text("10");
+    QVERIFY(lower.at.x() > 100);
+    QVERIFY(upper.at.x() > lower.at.x());
+    QVERIFY(upper.at.y() < lower.at.y());
+    QVERIFY(upper.font.pointSizeF() < m_options.Font.pointSizeF());
+    QCOMPARE(recorded().text("x").at.x(), 100.0 + integral->operatorExtent.width);
 }
 
 void TestDrawnSymbols::wideUpperLimitCentresTheSign()
 {
     m_options.IntegralStyle = 1;
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* integral = typeset(canvas,
-        b.token(TK_CODEDRAW2, "int", { b.number("0") }, { b.number("1000000000") }, { b.variable("x") }));
+    RyEToken* integral = bigOperator(
+        "int", { m_build->number("0") }, { m_build->number("1000000000") }, { m_build->variable("x") });
+    draw({ integral }, 20, 200);
     const int column = integral->secondList.extent.width;
     QCOMPARE(integral->operatorExtent.width, column);
-    QCOMPARE(findText(canvas, "1000000000").x, 20.0);
-    QVERIFY(findText(canvas, "0").x > 20);
+    QCOMPARE(recorded().text("1000000000").at.x(), 20.0);
+    QVERIFY(recorded().text("0").at.x() > 20);
 
     // The pieces stand about the middle of the column.
-    const QList<DrawnText> pieces = integralPieces(canvas);
+    const QVector<PaintRecord> pieces = integralPieces();
     QVERIFY(!pieces.isEmpty());
     const double middle = 20 + column / 2.0;
-    QVERIFY2(qAbs(pieces.first().x - middle) < column / 4.0, qPrintable(QString::number(pieces.first().x)));
+    QVERIFY2(qAbs(pieces.first().at.x() - middle) < column / 4.0,
+        qPrintable(QString::number(pieces.first().at.x())));
 }
 
 void TestDrawnSymbols::otherIntegralStylesDrawNoSign()
 {
     m_options.IntegralStyle = 2;
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* integral = typeset(
-        canvas, b.token(TK_CODEDRAW2, "int", { b.number("0") }, { b.number("1") }, { b.variable("x") }));
+    RyEToken* integral
+        = bigOperator("int", { m_build->number("0") }, { m_build->number("1") }, { m_build->variable("x") });
+    draw({ integral }, 20, 200);
     QCOMPARE(integral->operatorExtent, RyESize());
-    QStringList texts;
-    for (const DrawnText& t : drawnTexts(canvas))
-        texts << t.text;
-    QCOMPARE(texts, QStringList("x"));
-    QCOMPARE(findText(canvas, "x").x, 20.0);
+    QCOMPARE(drawnTexts(), QStringList("x"));
+    QCOMPARE(recorded().text("x").at.x(), 20.0);
 }
 
 void TestDrawnSymbols::sumWithoutLimitsIsAsWideAsItsSign()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* sum = typeset(canvas, b.token(TK_CODEDRAW2, "sum", {}, {}, { b.variable("x") }), 20, 200);
-    const QFontMetrics big = tokenMetrics(canvas, 3);
+    RyEToken* sum = bigOperator("sum", {}, {}, { m_build->variable("x") });
+    draw({ sum }, 20, 200);
     const QString sigma(QChar(0x03A3));
+    const QFontMetrics big = metricsOf(sum); // three times the equation font
     QCOMPARE(sum->operatorExtent.width, big.horizontalAdvance(sigma));
     QCOMPARE(sum->extent.width, sum->operatorExtent.width + sum->thirdList.extent.width);
-    QCOMPARE(findText(canvas, "x").x, 20.0 + sum->operatorExtent.width);
-    const DrawnText sign = findText(canvas, sigma);
-    QCOMPARE(sign.x, 20.0);
-    QCOMPARE(sign.y, 200.0 + big.descent());
+    QCOMPARE(recorded().text("x").at.x(), 20.0 + sum->operatorExtent.width);
+    const PaintRecord sign = recorded().text(sigma);
+    QCOMPARE(sign.at, QPointF(20, 200 + big.descent()));
+    QCOMPARE(sign.font.pointSizeF(), 3 * m_options.Font.pointSizeF());
 }
 
 void TestDrawnSymbols::productWithLimitsAboveAndBelow()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* product = typeset(canvas,
-        b.token(TK_CODEDRAW2, "product", { b.variable("k"), b.token(TK_EQUAL, "="), b.number("1") },
-            { b.variable("n") }, { b.variable("k") }));
-    const DrawnText sign = findText(canvas, QString(QChar(0x03A0)));
-    const DrawnText upper = findText(canvas, "n");
-    const DrawnText equals = findText(canvas, "=");
-    QVERIFY(upper.y < sign.y - tokenMetrics(canvas, 3).ascent() / 2); // above the sign
-    QVERIFY(equals.y > sign.y); // below it
-    // The lower limit is the widest part: it sets the column.
+    RyEToken* product = bigOperator("product",
+        { m_build->variable("k"), m_build->token(TK_EQUAL, "="), m_build->number("1") },
+        { m_build->variable("n") }, { m_build->variable("k") });
+    draw({ product });
+    const QString pi(QChar(0x03A0));
+    const PaintRecord sign = recorded().text(pi);
+    QVERIFY(recorded().text("n").at.y() < sign.at.y() - metricsOf(product).ascent() / 2); // above the sign
+    QVERIFY(recorded().text("=").at.y() > sign.at.y()); // below it
     QCOMPARE(product->operatorExtent.width,
-        std::max(product->firstList.extent.width, tokenMetrics(canvas, 3).horizontalAdvance(QChar(0x03A0))));
+        std::max(product->firstList.extent.width, metricsOf(product).horizontalAdvance(pi)));
 }
 
 void TestDrawnSymbols::limWithoutExpressionIsTheWord()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* lim = typeset(canvas, b.token(TK_CODEDRAW2, "lim"));
-    const QFontMetrics font = tokenMetrics(canvas);
+    RyEToken* lim = m_build->token(TK_CODEDRAW2, "lim");
+    draw({ lim }, 20, 200);
+    const QFontMetrics font = metricsOf(lim);
     QCOMPARE(lim->extent, sizeOf(font.horizontalAdvance("lim"), font.height(), font.descent()));
-    QCOMPARE(findText(canvas, "lim").x, 20.0);
+    QCOMPARE(recorded().text("lim").at, QPointF(20, 200));
 }
 
 void TestDrawnSymbols::limWithExpressionUnderIt()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* lim = typeset(canvas,
-        b.token(TK_CODEDRAW2, "lim", { b.variable("x"), b.token(TK_SPACEDSYMBOL, "\u2192"), b.number("0") }),
-        20, 200);
+    RyEToken* lim = m_build->token(TK_CODEDRAW2, "lim",
+        { m_build->variable("x"), m_build->token(TK_SPACEDSYMBOL, "\u2192"), m_build->number("0") });
+    draw({ lim }, 20, 200);
     const RyESize under = lim->firstList.extent;
-    const QFontMetrics font = tokenMetrics(canvas);
+    const QFontMetrics font = metricsOf(lim);
     QCOMPARE(lim->extent.width, std::max(font.horizontalAdvance("lim"), under.width));
     QCOMPARE(lim->extent.height, font.height() + under.height - font.descent());
     // The expression's top lies on the baseline of "lim".
-    QCOMPARE(findText(canvas, "x").y, 200.0 + under.height - under.align);
+    QCOMPARE(recorded().text("x").at.y(), 200.0 + under.height - under.align);
 }
 
 void TestDrawnSymbols::boxAroundNothingFramesTheDigitTwo()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* box = typeset(canvas, b.token(TK_CODEDRAW2, "box"), 20, 200);
-    const QFontMetrics font = tokenMetrics(canvas);
+    RyEToken* box = m_build->token(TK_CODEDRAW2, "box");
+    draw({ box }, 20, 200);
+    const QFontMetrics font = metricsOf(box);
     const int g = m_options.BoxGap;
     const QSize two(font.horizontalAdvance('2'), font.height());
     QCOMPARE(box->extent, sizeOf(two.width() + 2 * g, two.height() + 2 * g, g / 2));
 
-    // A closed frame of the digit's size plus the gaps.
-    const QList<DrawnLine> lines = drawnLines(canvas);
+    // A closed frame of the digit's size plus the gaps, hung from the empty
+    // argument's descent.
+    const QVector<PaintRecord> lines = recorded().ofKind(PaintRecord::Line);
     QCOMPARE(lines.size(), 4);
-    const int emptyAlign = font.descent(); // an empty list stands on the font's descent
-    const double bottom = static_cast<int>(200 + emptyAlign + 0.5 * g);
-    const double top = static_cast<int>(200 + emptyAlign - two.height() - 1.5 * g);
+    const int descent = optionsMetrics().descent();
+    const double bottom = static_cast<int>(200 + descent + 0.5 * g);
+    const double top = static_cast<int>(200 + descent - two.height() - 1.5 * g);
     const double right = 20 + 2 * g + two.width();
-    QCOMPARE(lines.at(0).from, QPointF(20, bottom));
-    QCOMPARE(lines.at(0).to, QPointF(right, bottom));
-    QCOMPARE(lines.at(1).to, QPointF(right, top));
-    QCOMPARE(lines.at(2).to, QPointF(20, top));
-    QCOMPARE(lines.at(3).to, QPointF(20, bottom));
+    QCOMPARE(lines.at(0).line, QLineF(20, bottom, right, bottom));
+    QCOMPARE(lines.at(1).line, QLineF(right, bottom, right, top));
+    QCOMPARE(lines.at(2).line, QLineF(right, top, 20, top));
+    QCOMPARE(lines.at(3).line, QLineF(20, top, 20, bottom));
     QCOMPARE(bottom - top, double(two.height() + 2 * g));
 }
 
 void TestDrawnSymbols::slashThroughTheArgument()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* so = typeset(canvas, b.token(TK_CODEDRAW2, "so", { b.number("1234") }), 20, 200);
+    RyEToken* so = m_build->token(TK_CODEDRAW2, "so", { m_build->number("1234") });
+    draw({ so }, 20, 200);
     const RyESize argument = so->firstList.extent;
     QCOMPARE(so->extent.width, argument.width);
-    const QList<DrawnLine> lines = drawnLines(canvas);
+    const QVector<PaintRecord> lines = recorded().ofKind(PaintRecord::Line);
     QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.first().from, QPointF(20 + argument.width, 200));
-    QCOMPARE(lines.first().to, QPointF(20, 200 - argument.height));
+    QCOMPARE(lines.first().line, QLineF(20 + argument.width, 200, 20, 200 - argument.height));
 }
 
 void TestDrawnSymbols::ruleAtTheLeftOfTheArgument()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* rule = typeset(canvas, b.token(TK_CODEDRAW2, "@", { b.number("5") }), 20, 200);
-    const QFontMetrics font = tokenMetrics(canvas);
-    const QList<DrawnLine> lines = drawnLines(canvas);
+    RyEToken* rule = m_build->token(TK_CODEDRAW2, "@", { m_build->number("5") });
+    draw({ rule }, 20, 200);
+    const QVector<PaintRecord> lines = recorded().ofKind(PaintRecord::Line);
     QCOMPARE(lines.size(), 1);
-    QCOMPARE(lines.first().from, QPointF(20, 200 + rule->extent.align));
-    QCOMPARE(lines.first().to.x(), 20.0);
-    QVERIFY(lines.first().to.y() < lines.first().from.y());
-    QCOMPARE(findText(canvas, "5").x, 20.0 + static_cast<int>(0.25 * font.horizontalAdvance('2')));
+    QCOMPARE(lines.first().line.p1(), QPointF(20, 200 + rule->extent.align));
+    QCOMPARE(lines.first().line.x2(), 20.0);
+    QVERIFY(lines.first().line.y2() < lines.first().line.y1());
+    QCOMPARE(
+        recorded().text("5").at.x(), 20.0 + static_cast<int>(0.25 * metricsOf(rule).horizontalAdvance('2')));
 }
 
 void TestDrawnSymbols::unknownWordTakesNoRoom()
 {
-    RecordingCanvas canvas;
-    TokenBuilder b(m_factory);
-    RyEToken* unknown = typeset(canvas, b.token(TK_CODEDRAW2, "nonsense", { b.number("5") }));
+    RyEToken* unknown = m_build->token(TK_CODEDRAW2, "nonsense", { m_build->number("5") });
+    draw({ unknown });
     QCOMPARE(unknown->extent, RyESize());
-    QVERIFY(canvas.records().isEmpty());
+    QVERIFY(recorded().records.isEmpty());
 }
 
 QTEST_MAIN(TestDrawnSymbols)

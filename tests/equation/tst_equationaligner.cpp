@@ -1,11 +1,12 @@
+#include "equation/RyEToken.h"
 #include "equation/RyEquation6.h"
 #include "equation/RyEquationAligner.h"
 #include "equation/RyFontSetup.h"
 #include "equation/TokenDump.h"
 
-#include "RyTestSupport.h"
-#include "TypesetTestSupport.h"
+#include "PaintRecorder.h"
 
+#include <QPainter>
 #include <QtTest>
 
 #include <memory>
@@ -20,6 +21,7 @@ class TestEquationAligner : public QObject
 private slots:
     void initTestCase() { RyFontSetup::install(); }
     void init();
+    void cleanup() { m_painter.reset(); }
 
     void relationSignsStartAtTheSameX();
     void continuationLineSitsOnePixelRight();
@@ -51,7 +53,7 @@ private:
     void measureAll()
     {
         for (auto& equation : m_equations)
-            equation->GetExtent(&m_canvas->painter, m_options);
+            equation->GetExtent(m_painter.get(), m_options);
     }
     RyEquation6& line(int i) { return *m_equations.at(static_cast<size_t>(i)); }
     // Left edge of the n-th root token of the type, from the cached widths.
@@ -87,7 +89,8 @@ private:
     }
 
     RyEOptions m_options { EP_TEXT };
-    std::unique_ptr<ImageCanvas> m_canvas;
+    PaintRecorder m_recorder;
+    std::unique_ptr<QPainter> m_painter;
     std::vector<std::unique_ptr<RyEquation6>> m_equations;
     RyEquationAligner m_aligner;
 };
@@ -95,8 +98,7 @@ private:
 void TestEquationAligner::init()
 {
     m_options = RyEOptions(EP_TEXT);
-    m_options.Font = testEquationFont();
-    m_canvas = std::make_unique<ImageCanvas>();
+    m_painter = std::make_unique<QPainter>(&m_recorder);
     m_aligner = RyEquationAligner();
 }
 
@@ -253,7 +255,7 @@ void TestEquationAligner::anchorKinds()
     equation.rootList.Add(b);
     equation.rootList.RecalcExtent();
     equation.measure = true;
-    equation.GetExtent(&m_canvas->painter, m_options);
+    equation.GetExtent(m_painter.get(), m_options);
 
     equation.FillTokenOffsetList(0);
     QCOMPARE(equation.mainAnchor.found(), anchor);

@@ -4,7 +4,7 @@
 #include "equation/RyETokenList.h"
 
 #include "RyTestSupport.h"
-#include "TypesetTestSupport.h"
+#include "TypesetTrees.h"
 
 #include <QtTest>
 
@@ -34,7 +34,7 @@ private:
 
 void TestTokenReport::powerOfX()
 {
-    TokenBuilder b(m_factory);
+    TypesetTreeBuilder b(m_factory);
     RyETokenList list;
     list.Add(b.variable("x"));
     list.Add(b.token(TK_POWER, "^", { b.number("2") }));
@@ -72,7 +72,7 @@ void TestTokenReport::textAndAccentMark()
     QFETCH(QString, text);
     QFETCH(int, modifier);
     QFETCH(QString, line);
-    TokenBuilder b(m_factory);
+    TypesetTreeBuilder b(m_factory);
     RyEToken* token = b.variable(text);
     token->modifier = modifier;
     QString out;
@@ -98,7 +98,7 @@ void TestTokenReport::unnamedTypesAreConfused()
 {
     QFETCH(int, type);
     QFETCH(QString, name);
-    TokenBuilder b(m_factory);
+    TypesetTreeBuilder b(m_factory);
     RyEToken* token = b.token(static_cast<RyETokenTypes>(type));
     QString out;
     token->Report(out, QString());
@@ -107,7 +107,7 @@ void TestTokenReport::unnamedTypesAreConfused()
 
 void TestTokenReport::tokenValueAndSizes()
 {
-    TokenBuilder b(m_factory);
+    TypesetTreeBuilder b(m_factory);
     RyEToken* gap = b.token(TK_DELTA);
     gap->tokenValue = -37;
     gap->extent.align = 4;
@@ -120,7 +120,7 @@ void TestTokenReport::tokenValueAndSizes()
 
 void TestTokenReport::nestedListsPrefixTheirPath()
 {
-    TokenBuilder b(m_factory);
+    TypesetTreeBuilder b(m_factory);
     // A bracket group holding a fraction whose denominator holds a root with
     // an index: the index is two levels deep, in a second list inside a
     // first list.
@@ -146,7 +146,7 @@ void TestTokenReport::nestedListsPrefixTheirPath()
 
 void TestTokenReport::appendsToWhatIsThere()
 {
-    TokenBuilder b(m_factory);
+    TypesetTreeBuilder b(m_factory);
     RyETokenList list;
     for (int i = 0; i < 12; ++i)
         list.Add(b.number(QString::number(i)));
