@@ -104,12 +104,8 @@ void RyEToken::_drawBrackets(int x, int y, const RyETypesetContext& context)
     const QFont& font = context.options.Font;
     const QColor colour = painter ? painter->pen().color() : QColor();
 
+    // An empty text has no brackets to draw, but may still carry a bar.
     RyESize contents = firstList.extent;
-    if (text.isEmpty()) {
-        firstList.Draw(
-            painter, x, y, contentOptions, context.factory, context.spanFormats, *context.strikeOut);
-        return;
-    }
     BracketStrings strings = splitBrackets(text);
     const bool limits = hasLimits(*this);
     RyESize outer = RyEBracketsRender::GetExtent(painter, strings.opening, contents, font);

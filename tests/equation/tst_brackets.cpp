@@ -211,6 +211,20 @@ void TestBrackets::emptyTextIsTheContents()
     draw({ group });
     QCOMPARE(group->extent, group->firstList.extent);
     QCOMPARE(drawnTexts(), QStringList("x"));
+    QVERIFY(recorded().ofKind(PaintRecord::Line).isEmpty());
+
+    // A group whose brackets gave way to a bar ("(x+1)_") is the contents
+    // under the bar.
+    m_recorder.engine.records.clear();
+    RyEToken* barred = m_build->token(
+        TK_BRACKETS, "", { m_build->variable("x"), m_build->token(TK_ADD, "+"), m_build->number("1") });
+    barred->modifier = 4;
+    draw({ barred }, 20, 100);
+    QCOMPARE(barred->extent, barred->firstList.extent);
+    const QVector<PaintRecord> lines = recorded().ofKind(PaintRecord::Line);
+    QCOMPARE(lines.size(), 1);
+    const double top = 100 - barred->extent.height + barred->extent.align;
+    QCOMPARE(lines.first().line, QLineF(20, top, 20 + barred->extent.width, top));
 }
 
 void TestBrackets::missingClosingBracketAddsNothing()
