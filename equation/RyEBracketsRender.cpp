@@ -76,7 +76,7 @@ Pieces piecesFor(const QString& text)
 
 QFont bracketFont(QFont font)
 {
-    font.setFamily(QStringLiteral("Symbol"));
+    setFamily(font, QStringLiteral("Symbol"));
     font.setWeight(QFont::Bold);
     return font;
 }

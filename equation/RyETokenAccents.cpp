@@ -26,19 +26,28 @@ bool isShortLetter(QChar c)
 
 // A base that takes no room is given one average character and one line
 // of the token's font, so that its mark still shows.
-RyESize orOneCharacter(RyESize base, const QFontMetrics& font)
+// Measuring the base changed the painter's font, so the token's own is
+// selected again first.
+RyESize baseOf(const RyEToken& token, RyESize measured, const RyETypesetContext& context)
 {
-    if (base.width == 0) {
-        base.width = font.averageCharWidth();
-        base.height = font.height();
+    token.SelectGUI(context.painter, context.options, context.spanFormats);
+    if (measured.width == 0) {
+        const QFontMetrics font = RyEToken::_currentFontMetrics(context.painter);
+        measured.width = font.averageCharWidth();
+        measured.height = font.height();
     }
-    return base;
+    return measured;
 }
 
-void writeText(QPainter* painter, int x, int y, const QString& text)
+// The extent of a base with its mark: the mark's width and height, the
+// base's align, adjust and raise.
+RyESize withMark(RyESize base, const QString& kind, const RyETypesetContext& context, bool descender)
 {
-    if (isActive(painter))
-        painter->drawText(x, y, text);
+    const QSize marked
+        = RyEModifierRender::GetExtent(context.painter, kind, base, context.options, descender);
+    base.width = marked.width();
+    base.height = marked.height();
+    return base;
 }
 
 } // namespace
@@ -66,69 +75,44 @@ void RyEToken::_extentModifier(RyESize& size, const RyETypesetContext& context)
 {
     const RyESize measured = firstList.GetExtentForModifier(
         context.painter, context.options, context.factory, context.spanFormats);
-    SelectGUI(context.painter, context.options, context.spanFormats);
-    const RyESize base = orOneCharacter(measured, _currentFontMetrics(context.painter));
-    const QSize marked = RyEModifierRender::GetExtent(context.painter, text, base, context.options, false);
-    size = base;
-    size.width = marked.width();
-    size.height = marked.height();
+    size = withMark(baseOf(*this, measured, context), text, context, false);
 }
 
 void RyEToken::_drawModifier(int x, int y, const RyETypesetContext& context)
 {
     const RyESize measured = firstList.GetExtentForModifier(
         context.painter, context.options, context.factory, context.spanFormats);
-    SelectGUI(context.painter, context.options, context.spanFormats);
-    const RyESize base = orOneCharacter(measured, _currentFontMetrics(context.painter));
-    RyEModifierRender::Draw(context.painter, x, y, text, base, context.options, false);
-    firstList.Draw(
-        context.painter, x, y, context.options, context.factory, context.spanFormats, *context.strikeOut);
+    RyEModifierRender::Draw(
+        context.painter, x, y, text, baseOf(*this, measured, context), context.options, false);
+    drawList(firstList, x, y, context);
 }
 
 void RyEToken::_extentArc(RyESize& size, const RyETypesetContext& context)
 {
-    const RyESize measured
-        = firstList.GetExtent(context.painter, context.options, context.factory, context.spanFormats);
-    SelectGUI(context.painter, context.options, context.spanFormats);
-    const RyESize base = orOneCharacter(measured, _currentFontMetrics(context.painter));
-    const QSize marked
-        = RyEModifierRender::GetExtent(context.painter, QStringLiteral("arc"), base, context.options, false);
-    size = base;
-    size.width = marked.width();
-    size.height = marked.height();
+    size = withMark(
+        baseOf(*this, measureList(firstList, context), context), QStringLiteral("arc"), context, false);
 }
 
 void RyEToken::_drawArc(int x, int y, const RyETypesetContext& context)
 {
-    const RyESize measured
-        = firstList.GetExtent(context.painter, context.options, context.factory, context.spanFormats);
-    SelectGUI(context.painter, context.options, context.spanFormats);
-    const RyESize base = orOneCharacter(measured, _currentFontMetrics(context.painter));
+    const RyESize base = baseOf(*this, measureList(firstList, context), context);
     RyEModifierRender::Draw(context.painter, x, y, QStringLiteral("arc"), base, context.options, false);
-    firstList.Draw(
-        context.painter, x, y, context.options, context.factory, context.spanFormats, *context.strikeOut);
+    drawList(firstList, x, y, context);
 }
 
 void RyEToken::_extentIndicatedVector(RyESize& size, const RyETypesetContext& context)
 {
     // The three directions take the same room.
-    const RyESize measured
-        = firstList.GetExtent(context.painter, context.options, context.factory, context.spanFormats);
-    SelectGUI(context.painter, context.options, context.spanFormats);
-    const RyESize base = orOneCharacter(measured, _currentFontMetrics(context.painter));
-    const QSize marked = RyEModifierRender::GetExtent(
-        context.painter, QStringLiteral("IVLEFT"), base, context.options, false);
-    size = base;
-    size.width = marked.width();
-    size.height = marked.height();
+    size = withMark(
+        baseOf(*this, measureList(firstList, context), context), QStringLiteral("IVLEFT"), context, false);
 }
 
 void RyEToken::_drawIndicatedVector(int x, int y, const RyETypesetContext& context, const QString& kind)
 {
-    const RyESize base = orOneCharacter(firstList.extent, _currentFontMetrics(context.painter));
-    RyEModifierRender::Draw(context.painter, x, y, kind, base, context.options, false);
-    firstList.Draw(
-        context.painter, x, y, context.options, context.factory, context.spanFormats, *context.strikeOut);
+    // The contents as last measured.
+    RyEModifierRender::Draw(
+        context.painter, x, y, kind, baseOf(*this, firstList.extent, context), context.options, false);
+    drawList(firstList, x, y, context);
 }
 
 void RyEToken::_drawIVLeft(int x, int y, const RyETypesetContext& context)
@@ -153,11 +137,7 @@ void RyEToken::_extentABVector(RyESize& size, const RyETypesetContext& context)
     base.width = letters.width();
     base.height = letters.height();
     base.align = metrics(context.painter, context.options.Font).descent();
-    const QSize marked
-        = RyEModifierRender::GetExtent(context.painter, QStringLiteral("AB"), base, context.options, false);
-    size = base;
-    size.width = marked.width();
-    size.height = marked.height();
+    size = withMark(base, QStringLiteral("AB"), context, false);
 }
 
 void RyEToken::_drawABVector(int x, int y, const RyETypesetContext& context)
@@ -182,11 +162,7 @@ void RyEToken::_extentLCVector(RyESize& size, const RyETypesetContext& context)
     // A tilde goes below the descender.
     if (descender && context.options.DisplayVect == 2)
         base.align = RyPixel(base.align + 1.5 * font.descent());
-    const QSize marked = RyEModifierRender::GetExtent(
-        context.painter, QStringLiteral("LC"), base, context.options, descender);
-    size = base;
-    size.width = marked.width();
-    size.height = marked.height();
+    size = withMark(base, QStringLiteral("LC"), context, descender);
 }
 
 void RyEToken::_drawLCVector(int x, int y, const RyETypesetContext& context)

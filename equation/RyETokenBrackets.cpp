@@ -54,12 +54,6 @@ RyESize measureLimit(RyEToken* limit, const RyETypesetContext& context)
         context.painter, 0, RyESize(), context.options, context.factory, context.spanFormats);
 }
 
-void writeText(QPainter* painter, int x, int y, const QString& text)
-{
-    if (isActive(painter) && !text.isEmpty())
-        painter->drawText(x, y, text);
-}
-
 } // namespace
 
 void RyEToken::_extentBrackets(RyESize& size, const RyETypesetContext& context)

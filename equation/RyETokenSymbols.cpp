@@ -36,23 +36,6 @@ bool isBigOperator(const QString& word)
     return word == QLatin1String("int") || !operatorGlyph(word).isEmpty();
 }
 
-RyESize measure(RyETokenList& list, const RyETypesetContext& context)
-{
-    return list.GetExtent(context.painter, context.options, context.factory, context.spanFormats);
-}
-
-void draw(RyETokenList& list, int x, int y, const RyETypesetContext& context)
-{
-    list.Draw(
-        context.painter, x, y, context.options, context.factory, context.spanFormats, *context.strikeOut);
-}
-
-void writeText(QPainter* painter, int x, int y, const QString& text)
-{
-    if (isActive(painter))
-        painter->drawText(x, y, text);
-}
-
 void drawLine(QPainter* painter, int x1, int y1, int x2, int y2)
 {
     if (isActive(painter))
@@ -63,9 +46,9 @@ void drawLine(QPainter* painter, int x1, int y1, int x2, int y2)
 
 void RyEToken::_extentCodeDraw(RyESize& size, const RyETypesetContext& context)
 {
-    const RyESize e1 = measure(firstList, context);
-    const RyESize e2 = measure(secondList, context);
-    const RyESize e3 = measure(thirdList, context);
+    const RyESize e1 = measureList(firstList, context);
+    const RyESize e2 = measureList(secondList, context);
+    const RyESize e3 = measureList(thirdList, context);
     // Measuring the lists changed the painter's font.
     SelectGUI(context.painter, context.options, context.spanFormats);
     const QFontMetrics font = _currentFontMetrics(context.painter);
@@ -162,27 +145,27 @@ void RyEToken::_drawCodeDraw(int x, int y, const RyETypesetContext& context)
             if (!RyEBracketsRender::Draw(
                     painter, RyPixel(glyphX - 0.25 * wI), y, glyph, sign, equationFont, colour))
                 writeText(painter, glyphX, y, glyph);
-            draw(firstList, firstX, y + ta - c1.align, context);
-            draw(secondList, secondX, y - th + ta + c2.height - c2.align, context);
+            drawList(firstList, firstX, y + ta - c1.align, context);
+            drawList(secondList, secondX, y - th + ta + c2.height - c2.align, context);
         }
-        draw(thirdList, x + operatorExtent.width, y, context);
+        drawList(thirdList, x + operatorExtent.width, y, context);
     } else if (!operatorGlyph(text).isEmpty()) {
         const QString glyph = operatorGlyph(text);
         const QSize sign = textSize(font, glyph);
         const int column = std::max({ c1.width, c2.width, sign.width() });
         writeText(painter, x + (column - sign.width()) / 2, y + d, glyph);
-        draw(firstList, x + (column - c1.width) / 2, y + d + c1.height - c1.align, context);
-        draw(secondList, x + (column - c2.width) / 2, RyPixel(y - sign.height() + 2.5 * d), context);
-        draw(thirdList, x + operatorExtent.width, y, context);
+        drawList(firstList, x + (column - c1.width) / 2, y + d + c1.height - c1.align, context);
+        drawList(secondList, x + (column - c2.width) / 2, RyPixel(y - sign.height() + 2.5 * d), context);
+        drawList(thirdList, x + operatorExtent.width, y, context);
     } else if (text == QLatin1String("lim")) {
         const int lw = font.horizontalAdvance(QStringLiteral("lim"));
         const int column = std::max(c1.width, lw);
         writeText(painter, x + (column - lw) / 2, y, QStringLiteral("lim"));
         // The expression's top on the baseline of "lim".
-        draw(firstList, x + (column - c1.width) / 2, y + c1.height - c1.align, context);
+        drawList(firstList, x + (column - c1.width) / 2, y + c1.height - c1.align, context);
     } else if (text == QLatin1String("box")) {
         const int g = context.options.BoxGap;
-        draw(firstList, x + g, y, context);
+        drawList(firstList, x + g, y, context);
         SelectGUI(painter, context.options, context.spanFormats);
         const int w = std::max(c1.width, two.width());
         const int h = std::max(c1.height, two.height());
@@ -194,7 +177,7 @@ void RyEToken::_drawCodeDraw(int x, int y, const RyETypesetContext& context)
         drawLine(painter, right, top, x, top);
         drawLine(painter, x, top, x, bottom);
     } else if (text == QLatin1String("so")) {
-        draw(firstList, x, y, context);
+        drawList(firstList, x, y, context);
         SelectGUI(painter, context.options, context.spanFormats);
         const int w = std::max(c1.width, two.width());
         const int h = std::max(c1.height, two.height());
@@ -202,6 +185,6 @@ void RyEToken::_drawCodeDraw(int x, int y, const RyETypesetContext& context)
     } else if (text == QLatin1String("@")) {
         const int length = RyPixel(std::max(1.6 * two.height(), double(c1.height)));
         drawLine(painter, x, y + ta, x, y + ta - length);
-        draw(firstList, RyPixel(x + 0.25 * two.width()), y + ta - c1.align, context);
+        drawList(firstList, RyPixel(x + 0.25 * two.width()), y + ta - c1.align, context);
     }
 }

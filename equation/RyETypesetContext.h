@@ -1,5 +1,6 @@
 #pragma once
 
+#include "equation/RyESize.h"
 #include "equation/RyFontColor.h"
 
 #include <QFont>
@@ -11,6 +12,7 @@
 class QPainter;
 class RyEOptions;
 class RyETokenFactory;
+class RyETokenList;
 struct RyStrikeOutInfo;
 
 // What every measuring and drawing routine of a token needs: the painter,
@@ -53,5 +55,13 @@ inline QSize textSize(const QFontMetrics& metrics, const QString& text)
 void scaleFont(QFont& font, double factor);
 // The point size of a font, also for one sized in pixels.
 double pointSize(const QFont& font);
+
+// A child list measured and drawn with the context's painter, options,
+// factory, span formats and struck-out run.
+RyESize measureList(RyETokenList& list, const RyETypesetContext& context);
+void drawList(RyETokenList& list, int x, int y, const RyETypesetContext& context);
+// Writes the text with its baseline starting at (x, y) in the painter's font
+// and pen; nothing when the painter cannot paint or the text is empty.
+void writeText(QPainter* painter, int x, int y, const QString& text);
 
 } // namespace RyETypeset

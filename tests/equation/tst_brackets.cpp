@@ -68,13 +68,6 @@ private:
         font.setWeight(QFont::Bold);
         return font;
     }
-    QStringList drawnTexts() const
-    {
-        QStringList texts;
-        for (const PaintRecord& r : recorded().ofKind(PaintRecord::Text))
-            texts << r.text;
-        return texts;
-    }
 };
 
 void TestBrackets::cleanup()

@@ -62,13 +62,6 @@ private:
         }
         return pieces;
     }
-    QStringList drawnTexts() const
-    {
-        QStringList texts;
-        for (const PaintRecord& r : recorded().ofKind(PaintRecord::Text))
-            texts << r.text;
-        return texts;
-    }
 };
 
 void TestDrawnSymbols::init()
