@@ -96,6 +96,7 @@ bool isShort(const QString& text, const RyESize& contents, int line)
 
 RyESize RyEBracketsRender::GetExtent(QPainter* painter, QString text, RyESize contents, QFont font)
 {
+    contents.height = cappedExtent(contents.height);
     const QFont bracket = bracketFont(font);
     if (isActive(painter))
         painter->setFont(bracket);
@@ -127,13 +128,14 @@ RyESize RyEBracketsRender::GetExtent(QPainter* painter, QString text, RyESize co
     else
         size.width = RyPixel(resizedMetrics.horizontalAdvance(piecesFor(text).bottom) * GLOBAL_DisplayFactor);
     size.height = contents.height + descent;
-    size.align = contents.align + descent / 2;
+    size.align = cappedExtent(double(contents.align) + descent / 2);
     return size;
 }
 
 bool RyEBracketsRender::Draw(
     QPainter* painter, int x, int y, QString& text, RyESize contents, QFont font, QColor)
 {
+    contents.height = cappedExtent(contents.height);
     const QFont bracket = bracketFont(font);
     if (isActive(painter))
         painter->setFont(bracket);

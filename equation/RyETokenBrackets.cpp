@@ -67,17 +67,18 @@ void RyEToken::_extentBrackets(RyESize& size, const RyETypesetContext& context)
     if (hasLimits(*this)) {
         const RyESize upper = measureLimit(secondList.GetAt(0), context);
         const RyESize lower = measureLimit(secondList.GetAt(1), context);
-        size.width = RyPixel(size.width + std::max(upper.width, lower.width) * 1.2);
-        const int grow = RyPixel((upper.height + lower.height) * 1.2 - size.height);
+        size.width = cappedExtent(size.width + std::max(upper.width, lower.width) * 1.2);
+        const int grow = cappedExtent((double(upper.height) + lower.height) * 1.2 - size.height);
         if (grow > 0) {
-            size.height += grow;
-            size.align = RyPixel(size.align + grow * 0.25);
+            size.height = cappedExtent(double(size.height) + grow);
+            size.align = cappedExtent(size.align + grow * 0.25);
         }
     }
 
-    size.width += RyEBracketsRender::GetExtent(context.painter, strings.opening, size, font).width;
+    const RyESize opening = RyEBracketsRender::GetExtent(context.painter, strings.opening, size, font);
+    size.width = cappedExtent(double(size.width) + opening.width);
     const RyESize closing = RyEBracketsRender::GetExtent(context.painter, strings.closing, size, font);
-    size.width = RyPixel(size.width + closing.width * 0.8333);
+    size.width = cappedExtent(size.width + closing.width * 0.8333);
     if (closing.width > 0) {
         size.height = closing.height;
         size.align = closing.align;

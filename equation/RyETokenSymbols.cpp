@@ -62,49 +62,50 @@ void RyEToken::_extentCodeDraw(RyESize& size, const RyETypesetContext& context)
         RyESize contents;
         if (style == 0) {
             // A sign at least two lines tall, taller for tall limits.
-            contents.height = RyPixel(std::max(1.2 * (e1.height + e2.height), 2.0 * font.height()));
+            contents.height
+                = cappedExtent(std::max(1.2 * (double(e1.height) + e2.height), 2.0 * font.height()));
             const RyESize sign = RyEBracketsRender::GetExtent(
                 context.painter, QString(IntegralSign), contents, context.options.Font);
-            size.width = sign.width + std::max(e1.width, e2.width);
-            size.align = RyPixel(0.3333 * sign.height + 0.5 * e1.height);
-            size.height = RyPixel(0.2 * e2.height + 0.5 * e1.height + sign.height);
+            size.width = cappedExtent(double(sign.width) + std::max(e1.width, e2.width));
+            size.align = cappedExtent(0.3333 * sign.height + 0.5 * e1.height);
+            size.height = cappedExtent(0.2 * e2.height + 0.5 * e1.height + sign.height);
         } else if (style == 1) {
             contents.height = 2 * font.height();
             const RyESize sign = RyEBracketsRender::GetExtent(
                 context.painter, QString(IntegralSign), contents, context.options.Font);
             size.width = std::max({ sign.width, e1.width, e2.width });
-            size.align = RyPixel(e1.height + 0.3333 * sign.height);
-            size.height = e2.height + e1.height + sign.height;
+            size.align = cappedExtent(e1.height + 0.3333 * sign.height);
+            size.height = cappedExtent(double(e2.height) + e1.height + sign.height);
         }
     } else if (!operatorGlyph(text).isEmpty()) {
         const QSize sign = textSize(font, operatorGlyph(text));
         size.width = std::max({ sign.width(), e1.width, e2.width });
-        size.align = e1.height + d;
-        size.height = RyPixel(sign.height() + e1.height + e2.height - 1.5 * d);
+        size.align = cappedExtent(double(e1.height) + d);
+        size.height = cappedExtent(double(sign.height()) + e1.height + e2.height - 1.5 * d);
     } else if (text == QLatin1String("lim")) {
         const QSize word = textSize(font, QStringLiteral("lim"));
         size.width = std::max(word.width(), e1.width);
-        size.align = d + e1.height - a1;
-        size.height = e1.height > 0 ? word.height() + e1.height - d : word.height();
+        size.align = cappedExtent(double(d) + e1.height - a1);
+        size.height = e1.height > 0 ? cappedExtent(double(word.height()) + e1.height - d) : word.height();
     } else if (text == QLatin1String("box")) {
         const int g = context.options.BoxGap;
-        size.width = std::max(two.width(), e1.width) + 2 * g;
-        size.align = RyPixel(0.5 * g + a1);
-        size.height = std::max(two.height(), e1.height) + 2 * g;
+        size.width = cappedExtent(double(std::max(two.width(), e1.width)) + 2 * g);
+        size.align = cappedExtent(0.5 * g + a1);
+        size.height = cappedExtent(double(std::max(two.height(), e1.height)) + 2 * g);
     } else if (text == QLatin1String("so")) {
         size.width = std::max(two.width(), e1.width);
         size.align = a1;
         size.height = std::max(two.height(), e1.height);
     } else if (text == QLatin1String("@")) {
         const int m = std::max(two.height(), e1.height);
-        size.width = RyPixel(e1.width + 0.25 * two.width());
-        size.align = RyPixel(0.6 * m);
-        size.height = RyPixel(1.6 * m);
+        size.width = cappedExtent(e1.width + 0.25 * two.width());
+        size.align = cappedExtent(0.6 * m);
+        size.height = cappedExtent(1.6 * m);
     }
 
     if (isBigOperator(text)) {
         operatorExtent = size;
-        size.width += e3.width;
+        size.width = cappedExtent(double(size.width) + e3.width);
         size.height = std::max(size.height, e3.height);
     }
 }

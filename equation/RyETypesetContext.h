@@ -56,6 +56,16 @@ void scaleFont(QFont& font, double factor);
 // The point size of a font, also for one sized in pixels.
 double pointSize(const QFont& font);
 
+// The largest size, in pixels, that brackets and drawn symbols give a
+// token. Their layouts grow by a factor at every level of nesting (limits
+// within limits, integrals within integral limits); a pathological input
+// stops growing here instead of overflowing, and a tall bracket never
+// stacks more pieces than this height needs.
+constexpr int MaximumExtent = 1 << 20;
+// The pixels truncated to an int within -MaximumExtent to MaximumExtent; 0
+// for a value that is not a number.
+int cappedExtent(double pixels);
+
 // A child list measured and drawn with the context's painter, options,
 // factory, span formats and struck-out run.
 RyESize measureList(RyETokenList& list, const RyETypesetContext& context);

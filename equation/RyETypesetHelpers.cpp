@@ -1,12 +1,20 @@
 // Child lists and plain text for the typesetting routines of tokens.
 
+#include "core/Painting.h"
 #include "equation/RyETokenList.h"
 #include "equation/RyETypesetContext.h"
 
 #include <QPainter>
 
+#include <algorithm>
+
 namespace RyETypeset
 {
+
+int cappedExtent(double pixels)
+{
+    return std::clamp(RyPixel(pixels), -MaximumExtent, MaximumExtent);
+}
 
 RyESize measureList(RyETokenList& list, const RyETypesetContext& context)
 {

@@ -1,4 +1,5 @@
 #include "equation/RyEBracketsRender.h"
+#include "equation/RyETypesetContext.h"
 #include "equation/RyFontSetup.h"
 
 #include "TypesetFixture.h"
@@ -46,6 +47,7 @@ private slots:
     void slashThroughTheArgument();
     void ruleAtTheLeftOfTheArgument();
     void unknownWordTakesNoRoom();
+    void nestedLimitsStopGrowingAtTheCap();
 
 private:
     RyEToken* bigOperator(const char* word, std::initializer_list<RyEToken*> lower,
@@ -247,6 +249,20 @@ void TestDrawnSymbols::unknownWordTakesNoRoom()
     draw({ unknown });
     QCOMPARE(unknown->extent, RyESize());
     QVERIFY(recorded().records.isEmpty());
+}
+
+void TestDrawnSymbols::nestedLimitsStopGrowingAtTheCap()
+{
+    // Each integral in the lower limit of the next makes the sign about 1.7
+    // times taller; forty of them would overflow any int.
+    RyEToken* inner = bigOperator("int", { m_build->variable("x") }, {}, {});
+    for (int i = 0; i < 40; ++i)
+        inner = bigOperator("int", { inner }, { m_build->number("1") }, { m_build->variable("x") });
+    draw({ inner });
+    QVERIFY(inner->extent.height > 1000);
+    QVERIFY(inner->extent.height <= RyETypeset::MaximumExtent);
+    QVERIFY(inner->extent.align <= RyETypeset::MaximumExtent);
+    QVERIFY(inner->operatorExtent.width > 0);
 }
 
 QTEST_MAIN(TestDrawnSymbols)
