@@ -112,23 +112,6 @@ public:
     // Letters_* flag is on.
     void FindLowerCaseVectors(const RyEOptions& options);
 
-    // Typesetting (device pixels, y downward; see RyEToken::GetExtent).
-
-    // Lays the tokens out side by side on one baseline and measures them
-    // (only when dirty). An empty list is 0 wide and 0 high with the descent
-    // of the options' font as its align; adjust and raise are always 0.
-    RyESize GetExtent(QPainter* painter, const RyEOptions& options, RyETokenFactory* factory,
-        const QList<RyFontColor>& spanFormats);
-    // Draws the tokens with the list's baseline at y from x, each shifted by
-    // its adjust, and keeps the struck-out run of `strikeOut` going. Nothing
-    // on a null or inactive painter.
-    void Draw(QPainter* painter, int x, int y, const RyEOptions& options, RyETokenFactory* factory,
-        const QList<RyFontColor>& spanFormats, RyStrikeOutInfo& strikeOut);
-    // A power right after a bracket group that is lower than the group is
-    // shifted so that it sits at the group's top; through this list and the
-    // first and second child lists below it.
-    void SetInternalLevels(const RyEOptions& options);
-
     // Structure passes: from the flat list with its logical brackets they
     // build the nested tree. Each works on this list and, where said, on the
     // child lists below it, walking lists one after another rather than by
@@ -189,20 +172,33 @@ public:
     // A column followed by at least `minimum` (0 or 1) blanks or columns
     // becomes, with them, one TK_MATRIX holding the cells column by column,
     // each column filled up with empty brackets to the deepest one. A run of
-    // more than MatrixMaximum columns, or with a column deeper than
-    // MatrixMaximum rows, stays columns.
+    // more columns, or with a column of more rows, than the typesetting's
+    // matrix tables hold (RyEToken::MatrixTableSize) stays columns.
     void MakeMatricies(int minimum, RyETokenFactory* factory);
     // A whole number, a blank and a numeric fraction: the fraction becomes
     // TK_SMALLFRACTION and the blank an empty TK_ERROR token.
     void FindMixedNumerals(const RyEOptions& options);
 
-    // The typesetting keeps fixed tables of this many columns and rows per
-    // matrix.
-    static constexpr int MatrixMaximum = 20;
-
     // Gives every token of the list and below it the span format its
     // characters came from (see RyEToken::allocateFormats).
     void allocateFormats(QString& text, QBitArray& used, QList<QString>& spans, int& end, int& last);
+
+    // Typesetting (device pixels, y downward; see RyEToken::GetExtent).
+
+    // Lays the tokens out side by side on one baseline and measures them
+    // (only when dirty). An empty list is 0 wide and 0 high with the descent
+    // of the options' font as its align; adjust and raise are always 0.
+    RyESize GetExtent(QPainter* painter, const RyEOptions& options, RyETokenFactory* factory,
+        const QList<RyFontColor>& spanFormats);
+    // Draws the tokens with the list's baseline at y from x, each shifted by
+    // its adjust, and keeps the struck-out run of `strikeOut` going. Nothing
+    // on a null or inactive painter.
+    void Draw(QPainter* painter, int x, int y, const RyEOptions& options, RyETokenFactory* factory,
+        const QList<RyFontColor>& spanFormats, RyStrikeOutInfo& strikeOut);
+    // A power right after a bracket group that is lower than the group is
+    // shifted so that it sits at the group's top; through this list and the
+    // first and second child lists below it.
+    void SetInternalLevels(const RyEOptions& options);
 
     RyESize extent; // cached size at the last measuring
     QVector<RyEToken*> tokens; // not owned

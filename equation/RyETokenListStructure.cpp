@@ -12,6 +12,7 @@
 #include "equation/RyETokenList.h"
 
 #include "core/NumberText.h"
+#include "equation/LogicalBracket.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenFactory.h"
 
@@ -56,15 +57,6 @@ void enqueueChildren(ListQueue& queue, RyEToken* token)
 bool isBlank(RyETokenTypes type)
 {
     return type == TK_SPACE || type == TK_NOSPACE;
-}
-
-// Empties the text of a typed bracket: it groups without being drawn.
-void makeLogical(RyEToken* bracket)
-{
-    if (!bracket)
-        return;
-    bracket->text.clear();
-    bracket->dirty = true;
 }
 
 // A blank " ", which stands in for an empty operand.
@@ -121,13 +113,86 @@ int leftOperandStart(const RyETokenList& list, int r, RyETokenTypes type)
     return start;
 }
 
+// Words written before their argument: "sin x", "sqrt(x)", "arc AB".
+bool isPrefixHead(RyETokenTypes type)
+{
+    return type == TK_FUNCTION || type == TK_ARCSINCOSTAN || type == TK_SQRT || type == TK_ARC;
+}
+
+// The end (exclusive) of a bracket group opening at `opening`; an unclosed
+// group runs to the end of the list.
+int groupEnd(const RyETokenList& list, int opening)
+{
+    const int closing = list.FindClosingBracket(opening);
+    return closing < 0 ? list.count() : closing + 1;
+}
+
+// A function written with its argument is one operand of "/", "&" and the
+// separator, so that "1/sin(x)" has the denominator sin(x) and "sin(x)/x"
+// the numerator sin(x), rather than an empty denominator or the sine of a
+// fraction. The end (exclusive) of such an operand whose head is at `head`:
+// the head; for a function a power or subscript sign with its group, or a
+// number right after it ("sin^2", "log2"); then, after any blanks, the
+// bracketed argument or a run of operand tokens and bracket groups.
+int functionOperandEnd(const RyETokenList& list, int head)
+{
+    int j = head + 1;
+    if (list.TokenAt(head) == TK_FUNCTION) {
+        const RyETokenTypes sign = list.TokenAt(j);
+        if ((sign == TK_POWER || sign == TK_SUBSCRIPT) && list.TokenAt(j + 1) == TK_OPEN)
+            j = groupEnd(list, j + 1);
+        else if (sign == TK_NUMBER)
+            ++j;
+    }
+    int k = j;
+    while (isBlank(list.TokenAt(k)))
+        ++k;
+    if (list.TokenAt(k) == TK_OPEN)
+        return groupEnd(list, k);
+    int end = k;
+    for (;;) {
+        const RyETokenTypes here = list.TokenAt(end);
+        if (here == TK_OPEN)
+            end = groupEnd(list, end);
+        else if (isPlainOperand(here))
+            ++end;
+        else
+            break;
+    }
+    return end > k ? end : j;
+}
+
+// The head of a function whose bracketed argument opens at `opening`, or -1:
+// "sin(x)", "sin (x)", "sin^2(x)", "log\2(x)", "log2(x)".
+int functionHeadBefore(const RyETokenList& list, int opening)
+{
+    int k = opening - 1;
+    while (isBlank(list.TokenAt(k)))
+        --k;
+    const RyETokenTypes before = list.TokenAt(k);
+    if (isPrefixHead(before))
+        return k;
+    if (before == TK_NUMBER && list.TokenAt(k - 1) == TK_FUNCTION)
+        return k - 1;
+    if (before == TK_CLOSE) {
+        const int a = list.FindOpeningBracket(k);
+        const RyETokenTypes sign = list.TokenAt(a - 1);
+        if (a >= 2 && (sign == TK_POWER || sign == TK_SUBSCRIPT) && list.TokenAt(a - 2) == TK_FUNCTION)
+            return a - 2;
+    }
+    return -1;
+}
+
 // The end (exclusive) of the right operand run from q: a leading minus, then
-// plain operand tokens, each power sign with its exponent group.
+// a function with its argument, or plain operand tokens, each power sign
+// with its exponent group.
 int rightOperandEnd(const RyETokenList& list, int q, RyETokenTypes type)
 {
     int j = q;
     if (list.TokenAt(j) == TK_SUBTRACT)
         ++j;
+    if (isPrefixHead(list.TokenAt(j)))
+        return functionOperandEnd(list, j);
     while (j < list.count()) {
         const RyETokenTypes here = list.TokenAt(j);
         if (here == TK_POWER && list.TokenAt(j + 1) == TK_OPEN) {
@@ -197,9 +262,16 @@ void findFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
         }
         const int r = p - 1;
         int operatorAt = p;
-        if (list.TokenAt(r) == TK_CLOSE) {
+        const int opening = list.TokenAt(r) == TK_CLOSE ? list.FindOpeningBracket(r) : -1;
+        const int head = opening >= 0 ? functionHeadBefore(list, opening) : -1;
+        if (head >= 0) {
+            // The function with its argument, whose brackets stay drawn.
+            list.InsertCopyAt(p, TK_CLOSE, factory);
+            list.InsertCopyAt(head, TK_OPEN, factory);
+            list.InsertCopyAt(head, TK_OPEN, factory);
+            operatorAt += 3;
+        } else if (list.TokenAt(r) == TK_CLOSE) {
             makeLogical(list.GetAt(r));
-            const int opening = list.FindOpeningBracket(r);
             if (opening >= 0) {
                 makeLogical(list.GetAt(opening));
                 list.InsertCopyAt(opening, TK_OPEN, factory);
@@ -557,7 +629,9 @@ RyEToken* buildMatrix(const RyETokenList& list, int i, int t, RyETokenFactory* f
             deepest = qMax(deepest, token->ColumnDepth());
         }
     }
-    if (columns > RyETokenList::MatrixMaximum || deepest > RyETokenList::MatrixMaximum)
+    // The typesetting lays a matrix out in fixed tables; a larger one would
+    // not fit them.
+    if (columns > RyEToken::MatrixTableSize || deepest > RyEToken::MatrixTableSize)
         return nullptr;
 
     RyEToken* matrix = factory->Create(TK_MATRIX);
@@ -751,7 +825,8 @@ void RyETokenList::FindLogicalBracketsAroundIndexedVariables()
             RyEToken* token = list.GetAt(i);
             if (!token)
                 continue;
-            if (token->type == TK_BRACKETS && token->firstList.count() >= 2
+            // Bars around an indexed variable stay: |x\1-x\2| is a distance.
+            if (token->type == TK_BRACKETS && !isBarBracket(token) && token->firstList.count() >= 2
                 && token->firstList.TokenAt(0) == TK_VARIABLE
                 && token->firstList.TokenAt(1) == TK_SUBSCRIPT) {
                 token->text.clear();

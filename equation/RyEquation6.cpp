@@ -1,6 +1,7 @@
 #include "equation/RyEquation6.h"
 
 #include "core/RyLocaleInfo.h"
+#include "equation/LogicalBracket.h"
 #include "equation/RyEToken.h"
 
 #include <QVarLengthArray>
@@ -113,15 +114,6 @@ void encloseOperand(RyETokenList& list, int start, int end, RyETokenFactory* fac
     list.InsertCopyAt(end, TK_CLOSE, factory);
     list.InsertCopyAt(end, TK_CLOSE, factory);
     list.InsertCopyAt(start, TK_OPEN, factory);
-}
-
-// Empties the text of a typed bracket, so that it groups without being drawn.
-void makeLogical(RyEToken* bracket)
-{
-    if (!bracket)
-        return;
-    bracket->text.clear();
-    bracket->dirty = true;
 }
 
 } // namespace

@@ -222,9 +222,8 @@ void TestEquationParse::numbersAndCharacters_data()
         << "y=2x^2+3sin(x)/(x-1)"
         << "5"
         << R"x(VARIABLE"y" EQUAL"=" NUMBER"2" VARIABLE"x" POWER[BRACKETS","[NUMBER"2"]] ADD"+" NUMBER"3" )x"
-           R"x(BRACKETS","[FUNCTION"sin" )x"
-           R"x(BRACKETS","[FRACTION"/"[BRACKETS","[VARIABLE"x"]][BRACKETS","[VARIABLE"x" SUBTRACT"-" )x"
-           R"x(NUMBER"1"]]]])x";
+           R"x(BRACKETS","[FRACTION"/"[BRACKETS","[BRACKETS","[FUNCTION"sin" BRACKETS"(,)"[VARIABLE"x"]]]])x"
+           R"x([BRACKETS","[VARIABLE"x" SUBTRACT"-" NUMBER"1"]]])x";
     if (!ryDecimalComma()) {
         QTest::newRow("decimal number") << "3.14"
                                         << "5"
@@ -413,6 +412,9 @@ void TestEquationParse::powerOperands_data()
         << "x^(a+b)"
         << "5"
         << R"x(VARIABLE"x" POWER[BRACKETS","[VARIABLE"a" ADD"+" VARIABLE"b"]])x";
+    QTest::newRow("absolute-value bars stay drawn") << "x^|a|"
+                                                    << "5"
+                                                    << R"x(VARIABLE"x" POWER[BRACKETS"|,|"[VARIABLE"a"]])x";
     QTest::newRow("unclosed typed bracket") << "x^(2"
                                             << "5"
                                             << R"x(VARIABLE"x" POWER[BRACKETS","[NUMBER"2"]])x";

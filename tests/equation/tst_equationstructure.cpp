@@ -1,3 +1,4 @@
+#include "core/RyLocaleInfo.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenFactory.h"
@@ -7,10 +8,15 @@
 #include "equation/TokenWalk.h"
 
 #include "RyTestSupport.h"
+#include "TreeBuilder.h"
 
 #include <QtTest>
 
 #include <map>
+
+// The separator and the decimal sign follow the locale; the tables of typed
+// lines are written for the decimal point.
+RY_ALSO_DECIMAL_COMMA
 
 namespace
 {
@@ -46,52 +52,6 @@ void applyChanges(RyEOptions& options, const QString& changes)
     }
 }
 
-// Hand-built lists for the passes called on their own.
-class ListBuilder
-{
-public:
-    explicit ListBuilder(RyETokenFactory& factory)
-        : m_factory(factory)
-    {
-    }
-
-    RyEToken* token(RyETokenTypes type, const QString& text = QString())
-    {
-        RyEToken* made = m_factory.Create(type);
-        made->text = text;
-        return made;
-    }
-
-    RyETokenList list(std::initializer_list<RyEToken*> tokens)
-    {
-        RyETokenList made;
-        for (RyEToken* token : tokens)
-            made.Add(token);
-        return made;
-    }
-
-    // A column of single numbers, nested as row plus the rest.
-    RyEToken* column(int rows)
-    {
-        RyEToken* top = token(TK_COLUMN);
-        RyEToken* current = top;
-        for (int row = 1; row < rows; ++row) {
-            current->firstList.Add(token(TK_NUMBER, QString::number(row)));
-            if (row + 1 < rows) {
-                RyEToken* rest = token(TK_COLUMN);
-                current->secondList.Add(rest);
-                current = rest;
-            } else {
-                current->secondList.Add(token(TK_NUMBER, QString::number(rows)));
-            }
-        }
-        return top;
-    }
-
-private:
-    RyETokenFactory& m_factory;
-};
-
 } // namespace
 
 class TestEquationStructure : public QObject
@@ -112,6 +72,9 @@ private slots:
     void matricesAndColumnLimits() { checkParse(); }
     void mixedNumerals_data();
     void mixedNumerals() { checkParse(); }
+
+    void separatorAndDecimalSignOfTheLocale_data();
+    void separatorAndDecimalSignOfTheLocale() { checkParse(); }
 
     void bracketModifierReplacesTheBrackets();
     void matricesStayColumnsBeyondTwentyColumnsOrRows();
@@ -140,6 +103,8 @@ void TestEquationStructure::addParseColumns()
     QTest::addColumn<QString>("changes");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
+    if (ryDecimalComma())
+        QSKIP("typed with the decimal point and the comma as separator");
 }
 
 void TestEquationStructure::checkParse()
@@ -220,6 +185,31 @@ void TestEquationStructure::fractionsAndColumns_data()
                                            << "1/" << FRAC("NUMBER\"1\"", "SPACE\" \"");
     QTest::newRow("reduced parse: 1/2") << 4 << ""
                                         << "1/2" << FRAC("NUMBER\"1\"", "NUMBER\"2\"");
+    // A function with its argument is one operand.
+    QTest::newRow("function denominator: 1/sin(x)")
+        << 5 << ""
+        << "1/sin(x)" << FRAC("NUMBER\"1\"", ROW("FUNCTION\"sin\" BRACKETS\"(,)\"[VARIABLE\"x\"]"));
+    QTest::newRow("function numerator: 3sin(x)/(x-1)")
+        << 5 << ""
+        << "3sin(x)/(x-1)"
+        << "NUMBER\"3\" " FRAC(ROW("FUNCTION\"sin\" BRACKETS\"(,)\"[VARIABLE\"x\"]"),
+               "VARIABLE\"x\" SUBTRACT\"-\" NUMBER\"1\"");
+    QTest::newRow("square root in the denominator: 2/sqrt x")
+        << 5 << ""
+        << "2/sqrt x" << FRAC("NUMBER\"2\"", ROW("SQRT\"sqrt\"[" ROW("VARIABLE\"x\"") "] SPACE\" \""));
+    QTest::newRow("a squared function: sin^2(x)/2")
+        << 5 << ""
+        << "sin^2(x)/2"
+        << FRAC(ROW("FUNCTION\"sin\" POWER[" ROW("NUMBER\"2\"") "] BRACKETS\"(,)\"[VARIABLE\"x\"]"),
+               "NUMBER\"2\"");
+    QTest::newRow("a logarithm with its base: 1/log2(x)")
+        << 5 << ""
+        << "1/log2(x)"
+        << FRAC("NUMBER\"1\"",
+               ROW("FUNCTION\"log\" SUBSCRIPT[" ROW("NUMBER\"2\"") "] BRACKETS\"(,)\"[VARIABLE\"x\"]"));
+    QTest::newRow("an unbracketed argument stays over the bar: sin x/2")
+        << 5 << ""
+        << "sin x/2" << ROW("FUNCTION\"sin\" SPACE\" \" " FRAC("VARIABLE\"x\"", "NUMBER\"2\""));
 
     QTest::newRow("column vector: (1,2)")
         << 0 << ""
@@ -245,6 +235,11 @@ void TestEquationStructure::fractionsAndColumns_data()
                                     << "1&2&3"
                                     << "COLUMN[" ROW("NUMBER\"1\"") "][COLUMN[" ROW("NUMBER\"2\"") "][" ROW(
                                            "NUMBER\"3\"") "]]";
+    QTest::newRow("functions as rows: (sin(x),cos(x))")
+        << 0 << ""
+        << "(sin(x),cos(x))"
+        << "BRACKETS\"(,)\"[COLUMN[" ROW(ROW("FUNCTION\"sin\" BRACKETS\"(,)\"[VARIABLE\"x\"]")) "][" ROW(
+               ROW("FUNCTION\"cos\" BRACKETS\"(,)\"[VARIABLE\"x\"]")) "]]";
     QTest::newRow("fraction in a column row: (1/2,3)")
         << 0 << ""
         << "(1/2,3)"
@@ -466,6 +461,26 @@ void TestEquationStructure::brackets_data()
     QTest::newRow("reduced parse leaves bars raw: |2|") << 4 << ""
                                                         << "|2|"
                                                         << "RAW\"|\" NUMBER\"2\" RAW\"|\"";
+    // Bars are an operation, not a grouping: they stay drawn where typed
+    // brackets around an operand are not.
+    QTest::newRow("bars over a bar: |x|/2")
+        << 5 << ""
+        << "|x|/2"
+        << "BRACKETS\",\"[FRACTION\"/\"[BRACKETS\"|,|\"[VARIABLE\"x\"]][" ROW("NUMBER\"2\"") "]]";
+    QTest::newRow("bars under a bar: 1/|x|")
+        << 5 << ""
+        << "1/|x|"
+        << "BRACKETS\",\"[FRACTION\"/\"[" ROW("NUMBER\"1\"") "][BRACKETS\"|,|\"[VARIABLE\"x\"]]]";
+    QTest::newRow("bars as a radicand: sqrt|x|")
+        << 5 << ""
+        << "sqrt|x|" << ROW("SQRT\"sqrt\"[BRACKETS\"|,|\"[VARIABLE\"x\"]]");
+    QTest::newRow("bars around an indexed variable: |x\\1-y|")
+        << 0 << ""
+        << "|x\\1-y|"
+        << "BRACKETS\"|,|\"[VARIABLE\"x\" SUBSCRIPT[" ROW("NUMBER\"1\"") "] SUBTRACT\"-\" VARIABLE\"y\"]";
+    QTest::newRow("bars under an arrow: -->|a|") << 0 << ""
+                                                 << "-->|a|"
+                                                 << "IVRIGHT\"-->\"[BRACKETS\"|,|\"[VARIABLE\"a\"]]";
 }
 
 void TestEquationStructure::matricesAndColumnLimits_data()
@@ -564,6 +579,50 @@ void TestEquationStructure::mixedNumerals_data()
                "NUMBER\"1\"") "][" ROW("NUMBER\"2\"") "]]] ADD\"+\" NUMBER\"3\"";
 }
 
+// A typed line with "," written as the locale's separator and "." as its
+// decimal sign.
+static QString local(const char* text)
+{
+    const RyLocaleInfo locale;
+    QString result;
+    for (const QChar c : QString::fromUtf8(text)) {
+        if (c == QLatin1Char(','))
+            result += locale.argumentSeparator;
+        else if (c == QLatin1Char('.'))
+            result += locale.decimalSign;
+        else
+            result += c;
+    }
+    return result;
+}
+
+// A dump with the numbers' "." written as the locale's decimal sign.
+static QString localNumbers(const char* dump)
+{
+    return QString::fromUtf8(dump).replace(QLatin1Char('.'), RyLocaleInfo().decimalSign);
+}
+
+void TestEquationStructure::separatorAndDecimalSignOfTheLocale_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QString>("changes");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("column vector") << 0 << "" << local("(1.5,2)")
+                                   << localNumbers("BRACKETS\"(,)\"[COLUMN[" ROW("NUMBER\"1.5\"") "][" ROW(
+                                          "NUMBER\"2\"") "]]");
+    QTest::newRow("limits") << 5 << "" << local("int(0,1.5) x")
+                            << localNumbers(
+                                   "CODEDRAW2\"int\"[NUMBER\"0\"][NUMBER\"1.5\"][VARIABLE\"x\"] SPACE\" \"");
+    QTest::newRow("a whole number with decimals")
+        << 0 << "" << local("2.0 3/4")
+        << localNumbers("NUMBER\"2.0\" ERROR BRACKETS\",\"[SMALLFRACTION\"/\"[" ROW("NUMBER\"3\"") "][" ROW(
+               "NUMBER\"4\"") "]]");
+    QTest::newRow("no whole number") << 0 << "" << local("2.5 3/4")
+                                     << localNumbers(
+                                            "NUMBER\"2.5\" SPACE\" \" " FRAC("NUMBER\"3\"", "NUMBER\"4\""));
+}
+
 void TestEquationStructure::bracketModifierReplacesTheBrackets()
 {
     RyEquation6 equation;
@@ -609,7 +668,7 @@ void TestEquationStructure::matricesStayColumnsBeyondTwentyColumnsOrRows()
 
     // Built by hand, with the factory the pass takes.
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     RyETokenList list
         = build.list({ build.column(21), build.token(TK_SPACE, QStringLiteral(" ")), build.column(2) });
     list.MakeMatricies(1, &factory);
@@ -620,7 +679,7 @@ void TestEquationStructure::matricesStayColumnsBeyondTwentyColumnsOrRows()
 void TestEquationStructure::getColumnRow()
 {
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     RyEToken* column = build.column(2);
     QCOMPARE(column->GetColumnRow(0)->text, QStringLiteral("1"));
     QCOMPARE(column->GetColumnRow(1)->text, QStringLiteral("2"));
@@ -635,7 +694,7 @@ void TestEquationStructure::makeFCWithoutLeftOpeningTakesTheStartOfTheList()
 {
     // a ) / ( b ) ): the closing before the bar matches nothing.
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     RyETokenList list = build.list({ build.token(TK_VARIABLE, QStringLiteral("a")), build.token(TK_CLOSE),
         build.token(TK_DIVIDE, QStringLiteral("/")), build.token(TK_OPEN),
         build.token(TK_VARIABLE, QStringLiteral("b")), build.token(TK_CLOSE), build.token(TK_CLOSE) });
@@ -648,7 +707,7 @@ void TestEquationStructure::makeFCKeepsTokensOutsideABrokenPattern()
 {
     // x ( a ) / ( b ) y: no group brackets around the construct; x and y stay.
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     RyETokenList list = build.list({ build.token(TK_VARIABLE, QStringLiteral("x")), build.token(TK_OPEN),
         build.token(TK_VARIABLE, QStringLiteral("a")), build.token(TK_CLOSE),
         build.token(TK_COLUMNBREAK, QStringLiteral("&")), build.token(TK_OPEN),
@@ -668,7 +727,7 @@ void TestEquationStructure::makeFCKeepsTokensOutsideABrokenPattern()
 void TestEquationStructure::findFCAtTheEndsOfAList()
 {
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     // An operator first and last: empty operands in logical brackets.
     RyETokenList alone = build.list({ build.token(TK_DIVIDE, QStringLiteral("/")) });
     alone.FindFC(TK_DIVIDE, &factory);
@@ -691,7 +750,7 @@ void TestEquationStructure::findFCAtTheEndsOfAList()
 void TestEquationStructure::midfixStopsAtASignWithoutLeftOperand()
 {
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     // ( 8 ) div ( 2 ) div ( 4 ): the right sign has no group before it, so
     // the walk of the list ends there and the left sign stays a sign.
     RyETokenList list = build.list(
@@ -707,7 +766,7 @@ void TestEquationStructure::midfixStopsAtASignWithoutLeftOperand()
 void TestEquationStructure::rootAsFirstTokenHasNoIndex()
 {
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     RyETokenList list = build.list(
         { build.token(TK_ROOT, QStringLiteral("root")), build.token(TK_OPEN, QStringLiteral("(")),
             build.token(TK_NUMBER, QStringLiteral("8")), build.token(TK_CLOSE, QStringLiteral(")")) });
@@ -718,7 +777,7 @@ void TestEquationStructure::rootAsFirstTokenHasNoIndex()
 void TestEquationStructure::arrowsTakeOneOperandOnce()
 {
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     RyETokenList single = build.list({ build.token(TK_IVRIGHT, QStringLiteral("-->")) });
     single.MakeVectors();
     QCOMPARE(dumpTokens(single), QStringLiteral("IVRIGHT\"-->\""));
@@ -735,7 +794,7 @@ void TestEquationStructure::columnAfterBracketsDropsThePowerSignOfTheUpperLimit(
     // [F] followed by the column (^b) over (a): the rows become the limits
     // a and b, the upper one without its power sign.
     RyETokenFactory factory;
-    ListBuilder build(factory);
+    TreeBuilder build(factory);
     RyEToken* brackets = build.token(TK_BRACKETS, QStringLiteral("[,]"));
     brackets->firstList.Add(build.token(TK_VARIABLE, QStringLiteral("F")));
     RyEToken* exponent = build.token(TK_BRACKETS, QStringLiteral(","));

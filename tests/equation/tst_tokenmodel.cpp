@@ -7,6 +7,7 @@
 #include "equation/TokenDump.h"
 
 #include "RyTestSupport.h"
+#include "TreeBuilder.h"
 
 #include <QtTest>
 
@@ -14,46 +15,6 @@
 RY_ALSO_DECIMAL_COMMA
 
 Q_DECLARE_METATYPE(RyETokenTypes)
-
-// Builds small token trees by hand; every token belongs to the fixture's factory.
-class TreeBuilder
-{
-public:
-    explicit TreeBuilder(RyETokenFactory& factory)
-        : m_factory(factory)
-    {
-    }
-
-    RyEToken* token(RyETokenTypes type, const QString& text = QString())
-    {
-        RyEToken* made = m_factory.Create(type);
-        made->text = text;
-        return made;
-    }
-
-    RyEToken* number(const QString& text) { return token(TK_NUMBER, text); }
-
-    // A list of tokens of the given types, each with an empty text.
-    RyETokenList listOf(std::initializer_list<RyETokenTypes> types)
-    {
-        RyETokenList list;
-        for (RyETokenTypes type : types)
-            list.Add(token(type));
-        return list;
-    }
-
-    // A fraction over two single numbers.
-    RyEToken* fraction(const QString& numerator, const QString& denominator, RyETokenTypes type = TK_FRACTION)
-    {
-        RyEToken* made = token(type, QStringLiteral("/"));
-        made->firstList.Add(number(numerator));
-        made->secondList.Add(number(denominator));
-        return made;
-    }
-
-private:
-    RyETokenFactory& m_factory;
-};
 
 class TestTokenModel : public QObject
 {
