@@ -1,12 +1,14 @@
-// The evaluator per call, over 10^6 points, side by side with muparser's
-// per-call Eval() on the same expressions (when the benchmarks find it; the
-// program itself never links it) and with the expressions written in C++.
+// The evaluator per call, alone and through RyFunction5::Fox, over 10^6
+// points, side by side with muparser's per-call Eval() on the same
+// expressions (when the benchmarks find it; the program itself never links
+// it) and with the expressions written in C++.
 // The counter per_eval is the time of one evaluation.
 
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
+#include "plot/RyPlane5.h"
 
 #include <benchmark/benchmark.h>
 
@@ -85,6 +87,32 @@ void BM_RyEvaluator(benchmark::State& state)
     perEvaluation(state);
 }
 BENCHMARK(BM_RyEvaluator)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+// The same through the function object, as the curve sampler calls it: the
+// plane gives the angle unit, the options record the constant set.
+void BM_RyFox(benchmark::State& state)
+{
+    const Expression& expression = expressions[state.range(0)];
+    RyPlane5 plane;
+    plane.options.AngleSystem = expression.angleFactor == 1 ? AS_RADIANS : AS_DEGREES;
+    RyFunction5 function(&plane);
+    function.options.constantSet = expression.usesConstants ? &constantSet() : nullptr;
+    RyExecArray exec;
+    function.String2RawExec(QString::fromLatin1(expression.executeText), exec);
+    RyFunction5::RawExec2FunctionExec(exec, false);
+    function.execArrays.append(exec);
+    function.SetActiveExec(0, true);
+    const std::vector<double>& xs = points();
+    for (auto _ : state) {
+        double sum = 0;
+        for (double x : xs)
+            sum += function.Fox(x, SoftUndefinedNumber).y;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetLabel(expression.muparserText);
+    perEvaluation(state);
+}
+BENCHMARK(BM_RyFox)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 #ifdef RY_HAVE_MUPARSER
 void BM_Muparser(benchmark::State& state)

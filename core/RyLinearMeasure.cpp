@@ -55,7 +55,8 @@ bool RyLinearMeasure::Set(QString text)
     QString unitText = text;
     unitText.remove(numberCharacters);
     // A blank between number and unit ("12 pt") is allowed.
-    unitText.remove(QRegularExpression(QStringLiteral("\\s")));
+    static const QRegularExpression blanks(QStringLiteral("\\s"));
+    unitText.remove(blanks);
     unitText = unitText.toLower();
 
     // The unit letters are removed whatever their case, so "2.5CM" reads too.

@@ -226,4 +226,13 @@ private:
 
     void _extentCodeDraw(RyESize& size, const RyETypesetContext& context);
     void _drawCodeDraw(int x, int y, const RyETypesetContext& context);
+
+public:
+    // Linear texts of this token and its subtree (LinearForms.cpp). The flat
+    // form groups every structure in parentheses; `forExecution` writes
+    // spaced symbols as their symbol and leaves quoted text out, for this
+    // token only. The display form is for reading; both flags reach every
+    // level.
+    QString GetFlatString(bool forExecution) const;
+    QString GetDisplayString(bool symbolText, bool hideMultiply) const;
 };

@@ -215,4 +215,13 @@ public:
     // Appends, for each token, the indent, its index, " - " and the token's
     // report (RyEToken::Report). An empty list appends nothing.
     void Report(QString& out, const QString& indent) const;
+
+    // Linear texts of the list (LinearForms.cpp). The flat form writes "*"
+    // between implied factors (ImplicitProductPairs) and "1*" after the
+    // minus of a negative number raised to a power; `forExecution` reaches
+    // this list's own tokens only. The display form drops no-space marks
+    // (and multiplication signs with `hideMultiply`) and keeps two numbers
+    // apart with "*".
+    QString GetFlatString(bool forExecution) const;
+    QString GetDisplayString(bool symbolText, bool hideMultiply) const;
 };

@@ -216,6 +216,17 @@ public:
     void ApplyOffset(int index, int target, int position);
     // The total width of the TK_DELTA gaps of the root list.
     int TotalDeltas() const;
+
+public:
+    // Linear texts of the whole tree (LinearForms.cpp), made anew at each
+    // call. The execute form is the flat form for the function compiler: a
+    // power of a trigonometric function applies to its value, a logarithm
+    // to a base becomes a quotient of logarithms, and with `expandMinus`
+    // every "-" becomes "-1*". The display form drops every backslash when
+    // the options build subscripts without one (the function preset).
+    QString GetFlatString() const;
+    QString GetExecuteString(bool expandMinus) const;
+    QString GetDisplayString(bool symbolText, bool hideMultiply) const;
 };
 
 // Draws the equation turned by `angle` degrees about the anchor (x, y),

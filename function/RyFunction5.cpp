@@ -1,9 +1,12 @@
 #include "function/RyFunction5.h"
 
+#include "core/NumberText.h"
+#include "core/ReadOld.h"
 #include "core/RyLocaleInfo.h"
 #include "core/TypedNumber.h"
 #include "function/CIntStack.h"
 #include "function/TokenSets.h"
+#include "plot/AngleSystem.h"
 
 namespace {
 
@@ -350,4 +353,209 @@ void RyFunction5::RawExec2FunctionExec(RyExecArray& array, bool secondAsFirst)
     int top;
     while ((top = stack.Pop()) != OP_END && top != OP_OPEN)
         write(top);
+}
+
+namespace {
+
+// One zeroed drawing scratch shared by every new function until the sampler
+// first writes to its own.
+const QVector<QPointF>& zeroScreenPoints()
+{
+    static const QVector<QPointF> zeros(RyFunction5::ScreenPointCount);
+    return zeros;
+}
+
+const QString OldRecordTag = QStringLiteral("RyFunctionData3");
+const QString OldClosingTag = QStringLiteral("/RyFunctionData3/");
+
+} // namespace
+
+RyFunction5::RyFunction5()
+    : screenPoints(zeroScreenPoints())
+{
+    options.closestPOI = -1;
+}
+
+RyFunction5::RyFunction5(RyPlane5* boundPlane)
+    : RyFunction5()
+{
+    plane = boundPlane;
+}
+
+RyFunction5::RyFunction5(const RyFunction5& other)
+    : options(other.options) // building the factory style first would cost more than the whole copy
+{
+    _copyFrom(other);
+}
+
+RyFunction5& RyFunction5::operator=(const RyFunction5& other)
+{
+    _copyFrom(other);
+    return *this;
+}
+
+RyFunction5::~RyFunction5() = default;
+
+void RyFunction5::_copyFrom(const RyFunction5& other)
+{
+    if (this == &other) {
+        SetActiveExec(0, true);
+        return;
+    }
+    options = other.options;
+    components = other.components;
+    plane = other.plane;
+    hasPlusMinus = other.hasPlusMinus;
+    isSystemRelation = other.isSystemRelation;
+    relation = other.relation;
+    intersections = other.intersections;
+    pointsOfInterest = other.pointsOfInterest;
+    screenPoints = other.screenPoints;
+    sampleStep = other.sampleStep;
+    execArrays = other.execArrays;
+    // Assignment of an array takes its instructions only.
+    leftSideExec = other.leftSideExec;
+    rightSideExec = other.rightSideExec;
+    pointLists = other.pointLists;
+    // The point list selected before belonged to the lists just replaced.
+    currentPoints = nullptr;
+    SetActiveExec(0, true);
+    denominatorExec = other.denominatorExec;
+    domain = other.domain;
+    drawLow = other.drawLow;
+    drawHigh = other.drawHigh;
+    usesConstant = other.usesConstant;
+    usesA = other.usesA;
+    usesB = other.usesB;
+    usesC = other.usesC;
+    usesD = other.usesD;
+    usesM = other.usesM;
+    usesK = other.usesK;
+    usesSgn = other.usesSgn;
+    zMagnitudeRewritten = other.zMagnitudeRewritten;
+    usesTrig = other.usesTrig;
+}
+
+void RyFunction5::FindClosePOI(QPointF, QVector<RyPointOfInterest>&, int)
+{
+    // Hit testing needs the plane's screen mapping, which the curve sampler
+    // brings; until then nothing is near.
+}
+
+void RyFunction5::SetClosest(int n)
+{
+    options.closestPOI = n;
+}
+
+double RyFunction5::nx(double)
+{
+    // The plane's screen mapping comes with the curve sampler.
+    return UndefinedNumber;
+}
+
+double RyFunction5::ny(double)
+{
+    return UndefinedNumber;
+}
+
+void RyFunction5::Initialize(RyPlane5* newPlane)
+{
+    options.closestPOI = -1;
+    plane = newPlane;
+    pointsOfInterest.clear();
+    execArrays.clear();
+    activeExecIndex = -1;
+    activeExec = nullptr;
+    currentPoints = nullptr;
+    sampleStep = 0.0001;
+    relation = OP_EQUAL;
+    usesA = usesB = usesC = usesD = usesM = usesK = false;
+    usesSgn = false;
+    zMagnitudeRewritten = false;
+}
+
+void RyFunction5::LoadData(RyOptionFunction4 newOptions)
+{
+    options = newOptions;
+}
+
+void RyFunction5::SetActiveExec(int n, bool withPoints)
+{
+    activeExecIndex = n;
+    activeExec = nullptr;
+    if (n < 0 || n >= execArrays.size()) {
+        if (withPoints)
+            currentPoints = nullptr;
+        return;
+    }
+    // Non-const access detaches a vector shared with a copy, so the pointer
+    // refers to this function's own array.
+    activeExec = &execArrays[n];
+    if (withPoints) {
+        const int list = activeExec->pointListIndex;
+        if (list >= 0 && list < pointLists.size())
+            currentPoints = &pointLists[list];
+    }
+}
+
+void RyFunction5::priv_ClearRegenExecFlags()
+{
+    components.ClearFlags();
+    hasPlusMinus = false;
+    usesConstant = false;
+    usesA = usesB = usesC = usesD = usesM = usesK = false;
+    usesTrig = false;
+    usesSgn = false;
+}
+
+void RyFunction5::_setAngleSystem(RyAngleSystem system) const
+{
+    m_angleSystem = system;
+    m_angleFactor = 1 / AngleSystemConversion(system);
+}
+
+bool RyFunction5::loadAsV4(QDataStream& stream)
+{
+    return options.loadAsV4(stream);
+}
+
+bool RyFunction5::loadAsV3(QDataStream& stream)
+{
+    QString tag;
+    readOld(stream, tag);
+    if (tag != OldRecordTag)
+        return false;
+    short version = 0;
+    readOld(stream, version);
+    if (version < 3)
+        return false;
+    readOld(stream, options.Entered);
+    QString unusedText;
+    readOld(stream, unusedText);
+    options.loadAsV3(stream); // the function record's own closing tag decides
+    readOld(stream, options.ShowDerivative);
+    readOld(stream, options.ShowSecondDerivative);
+    bool unusedFlag = false;
+    int unusedNumber = 0;
+    readOld(stream, unusedFlag);
+    readOld(stream, unusedNumber);
+    readOld(stream, unusedFlag);
+    QString closing;
+    readOld(stream, closing);
+    return closing == OldClosingTag;
+}
+
+void RyFunction5::writeXML(RyXmlStreamWriter& writer) const
+{
+    options.writeXML(writer);
+}
+
+QDataStream& operator<<(QDataStream& stream, const RyFunction5& function)
+{
+    return stream << function.options;
+}
+
+QDataStream& operator>>(QDataStream& stream, RyFunction5& function)
+{
+    return stream >> function.options;
 }

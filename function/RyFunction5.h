@@ -1,18 +1,108 @@
 #pragma once
 
-// One typed function line of a graph page. This part of the class turns the
-// execute text of an expression into instructions (String2RawExec, Translate,
-// ReplaceFunctionNotation), converts them into postfix order
-// (RawExec2FunctionExec), and records which constants and which kinds of
-// functions the entry uses. The evaluator that runs the postfix arrays is
-// EvaluatePostfix (function/Evaluator.h).
+// One typed function line of a graph page: a function, relation, point set,
+// parametric curve, complex locus, slope field or surface. A page keeps its
+// functions by value and copies them freely (undo snapshots, the working copy
+// of a dialog, temporary boundary relations), so this is an ordinary copyable
+// value; its containers are implicitly shared, so a copy costs little until
+// one side writes.
+//
+// Only `options` is stored. Everything else is derived: the compile rebuilds
+// the dissected entry, the compiled arrays, the domain and the use flags from
+// options.Entered at every regeneration, and the curve sampler then rebuilds
+// the point lists, points of interest and 3D elements. Before each compile
+// the page binds what the function does not own: `plane`, `space` and
+// options.constantSet.
+//
+// The compile's steps here: the execute text of an expression becomes
+// instructions (String2RawExec, Translate, ReplaceFunctionNotation), which are
+// put into postfix order (RawExec2FunctionExec); the kind is read from the
+// arrays (ClassifyArray), the domain from its part (String2Domain), and the
+// typed entry is split into its parts (DissectEntered). Fox evaluates the
+// active array (EvaluatePostfix, function/Evaluator.h).
 
+#include "core/RyPoint.h"
+#include "core/RyPoint3D.h"
+#include "function/Evaluator.h"
 #include "function/RyExecArray.h"
+#include "function/RyFunctionComponents.h"
+#include "function/RyFunctionDomain.h"
+#include "function/RyFunctionType.h"
+#include "function/RyOptionFunction4.h"
+#include "overlays/RyPointOfInterest.h"
+#include "plot/RyDisplayList.h"
+#include "plot/RyPlane5.h"
 
+#include <QDataStream>
+#include <QList>
+#include <QPointF>
 #include <QString>
+#include <QVector>
+
+class Ry3DElement;
+class RyEOptions;
+class RyEquation6;
+class RySpace3D;
+class RyConstantSet;
+class RyVariable;
+class RyXmlStreamWriter;
 
 class RyFunction5 {
 public:
+    // Places of the drawing scratch polyline screenPoints.
+    static constexpr int ScreenPointCount = 1610;
+
+    // An empty function, not bound to a plane.
+    RyFunction5();
+    // An empty function bound to `plane` (not owned).
+    explicit RyFunction5(RyPlane5* plane);
+    // Carries the options, the dissected entry, the compiled arrays, the
+    // sampled points and the domain, and selects the first array. Not carried:
+    // the space binding, the 3D elements, the hit flags, isValid, sideRelation
+    // and the sampling state, which keep their initial values.
+    RyFunction5(const RyFunction5& other);
+    // Copies the same members as the copy constructor into this function and
+    // selects the first array; the members not copied keep their values.
+    virtual RyFunction5& operator=(const RyFunction5& other);
+    // The 3D elements stay in the space, which owns them.
+    virtual ~RyFunction5();
+
+    // Appends copies of the points of interest near a screen point, stamped
+    // with the function's index; the hit testing of the curve sampler.
+    virtual void FindClosePOI(QPointF screenPoint, QVector<RyPointOfInterest>& found, int functionIndex);
+    // options.closestPOI = n.
+    virtual void SetClosest(int n);
+    // Plane coordinate to screen coordinate, for the curve sampler.
+    virtual double nx(double x);
+    virtual double ny(double y);
+
+    // Rebinds the plane and resets the compile state: no points of interest,
+    // no arrays, nothing active.
+    void Initialize(RyPlane5* plane);
+    // `options` becomes a copy of the record (closestPOI stays this one's).
+    void LoadData(RyOptionFunction4 newOptions);
+    // Selects the array that Fox evaluates: activeExec points at execArrays[n]
+    // inside this function's own (unshared) vector, or is null when n is out
+    // of range; activeExecIndex is n either way. With `withPoints`, also
+    // selects that array's point list when its pointListIndex is in range
+    // (and clears currentPoints when n is out of range); otherwise
+    // currentPoints stays.
+    void SetActiveExec(int n, bool withPoints);
+    // Clears the fourteen kind flags, hasPlusMinus and the use flags before
+    // a compile.
+    void priv_ClearRegenExecFlags();
+
+    // The point (x, value of the active array at x, y): x is read by x, t and
+    // theta, y by y and phi (pass SoftUndefinedNumber when there is no second
+    // argument). Angles are in the plane's unit (radians without a plane);
+    // a, b, c, d, m and k are read from options.constantSet at this call.
+    // The value is UndefinedNumber when the expression has no real value
+    // there and 0 when no array is active. Changes nothing but a cache.
+    RyPoint Fox(double x, double y) const
+    {
+        return RyPoint(x, activeExec ? EvaluatePostfix(*activeExec, x, y, _angleFactor(), options.constantSet) : 0);
+    }
+
     // The execute text as instructions in written (infix) order; `out` is
     // reset first. Function names become single instructions (TokenSets),
     // numbers OP_NUMBER instructions, implied products explicit OP_MULTIPLY
@@ -38,15 +128,284 @@ public:
     // gives an empty array.
     static void RawExec2FunctionExec(RyExecArray& array, bool secondAsFirst);
 
-    // Set by Translate while the entry is tokenized; only ever set to true,
-    // the compile clears them before it starts.
-    bool usesConstant = false; // any of a, b, c, d, m, k
+    // Sets kind flags of `components` from the leading variable and relation
+    // of an infix array: y = f(x) is Cartesian, x = f(y) inverse, z = ... a
+    // surface (or in 2D a complex locus), s = ... a slope field; y = and x =
+    // become surfaces in 3D or for kind FT_SURFACE, and the array is then
+    // rewritten so that z leads. `typed` ends clear when the leading variable
+    // reappears on the right, or when there is no relation. Stores the first
+    // relation's code in `relation` and returns its index; -1 (relation
+    // unchanged) when the array has none.
+    int ClassifyArray(RyExecArray& array, bool in3D, RyFunctionType kind);
+    // The independent variable of the kind, from the bound constant set: x
+    // for y = f(x), y for x = f(y), th for r = f(θ), r for θ = f(r), t for
+    // parametric curves. Null for every other kind and without a constant set.
+    RyVariable* variable() const;
+
+    // The domain of the entry's current kind restricted by `text` (an
+    // interval such as [-2, 3) or relations such as -2 < x <= 3; empty for
+    // none). Also stored in `domain`. Its `valid` is false when the text is
+    // not a domain; the bounds read before the failure stay.
+    RyFunctionDomain String2Domain(QString text);
+
+    // Splits options.Entered into the parts of `components`: the expressions
+    // (parsed into execute texts), the domain, and the points, vectors and
+    // operators of a point entry. Point entries also get their kind flags;
+    // every other entry leaves all flags clear for the compile to set. May
+    // change `domain` (each candidate domain is tried on it).
+    void DissectEntered();
+    // Appends the text written before a bracket group: "+", "-", "*" or "~"
+    // as an operator, "p" as the polar mark, anything else as a plain part,
+    // nothing when empty.
+    static void _classifyprevectorpoint(QString text, RyFunctionComponents& list);
+
+    // The execute text of a part of an entry (a function, a domain), parsed
+    // by `parser` as function text; with `expandMinus` every "-" is written
+    // "-1*".
+    static QString ExecuteTextOf(RyEquation6& parser, const QString& text, bool expandMinus);
+
+    // Reads the document record of the older archive generation that wrote
+    // the options record alone, and of the oldest one, "RyFunctionData3",
+    // which also held the entered text and the derivative switches. True
+    // when the record's closing tag was found.
+    bool loadAsV4(QDataStream& stream);
+    bool loadAsV3(QDataStream& stream);
+    // The options record's XML element.
+    void writeXML(RyXmlStreamWriter& writer) const;
+
+    // Numeric analysis on the active array, for the points-of-interest
+    // search, the intersection finder, tangents and shading. Each routine
+    // reads the function as one of a single variable, f(x) = Fox(x,
+    // SoftUndefinedNumber).y, and sees an undefined value only as a large
+    // one: values of 10000 and more count as outside the defined part.
+
+    // The backward difference (f(x) - f(x - 1e-10)) / 1e-10: only about five
+    // significant digits.
+    double SlopeAt(double x) const;
+    // The second difference (f(x + diffStep2) - 2 f(x + diffStep) + f(x)) /
+    // diffStepSquared.
+    double SecondDerivAt(double x) const;
+    // An x near x0 where f(x) = target (within 1e-8), bracketed from x0 and
+    // three Newton steps away and then halved thirty times;
+    // SoftUndefinedNumber when the search does not end at the target.
+    double Inverse(double x0, double target) const;
+    // Move point of interest n (which must exist; nothing happens otherwise)
+    // to where f, its slope or its second difference reaches `target`, and
+    // write its kind: 5 when nothing was found there (a position that is not
+    // a finite number never counts as found), 4 for a horizontal inflection,
+    // 6 for a maximum and 7 for a minimum. RefineX also gives up, kind 5,
+    // on a point that moved more than half a percent of the drawn x range.
+    void RefineX(int n, double target);
+    void RefineSlope(int n, double target);
+    void RefineSecondDeriv(int n, double target);
+    // The crossing of this function and `other` near `start` (a plane point),
+    // each read as y = f(x) or, for a typed x = f(y), as a function of y.
+    // This function's first array is made active; `other` is evaluated with
+    // whatever array it has active. (SoftUndefinedNumber,
+    // SoftUndefinedNumber) when the search does not converge.
+    RyPoint RefineIntersection(RyFunction5* other, RyPoint start);
+
+    // Single points of the curve, tables of values and use queries.
+
+    // What Gety returns when the curve has no y at that x; deliberately not
+    // the evaluator's UndefinedNumber.
+    static constexpr double NoYFound = 1000000000001.1;
+
+    // The point of the curve for the function's kind: `a` an x value (or the
+    // y of x = f(y)), (a, b) a plane point and `c` a parameter value (an
+    // angle in the plane's unit for polar curves). (0, 0) for a function
+    // that is not valid and for kinds without single points.
+    RyPoint GetPointDispatcher(double a, double b, double c);
+    // The dispatcher's branches, for one kind each and with its arguments.
+    // (a, f(a)) on the active array; for x = f(y) in the order (y, x).
+    RyPoint GetPointCartesian(double a, double b, double c) const;
+    RyPoint GetPointInverseCartesian(double a, double b, double c) const;
+    // r = f(θ) at θ = c, or θ = f(r) at r = c, as a plane point.
+    RyPoint GetPointPolar(double a, double b, double c) const;
+    // (x(c), y(c)) from the first two arrays; leaves the first active.
+    RyPoint GetPointParametric(double a, double b, double c);
+    // The plane point (a, b) itself.
+    RyPoint GetPointComplex(double a, double b, double c) const;
+    RyPoint GetPointImplicit(double a, double b, double c) const;
+    // The stored point of a point entry (the domain bounds hold its
+    // coordinates). The flag is not read.
+    RyPoint GetPointPointVector(double a, double b, double c, bool flag) const;
+
+    // Whether plane point p lies on the side of the relation that `sense`
+    // names (true: the side the relation describes, as the region shading
+    // asks), both sides being compiled on their own. Strict and non-strict
+    // relations are treated alike, and a point within 0.0001 of the boundary
+    // counts for both sides. False for an equation and where either side is
+    // undefined. Leaves rightSideExec active.
+    bool SatisfiesRelationNoEqual(RyPoint p, bool sense);
+    // Moves p to the nearest sample of point list `list` (which becomes
+    // currentPoints; null when the index is out of range): for `mode` 0 the
+    // sample's point, 1 (x, slope), 2 (x, second derivative). Any other mode,
+    // no list or an empty list leave p unchanged.
+    void UpdatePoint(RyPoint& p, int list, int mode);
+    // Moves p onto the curve for a point of that kind: for points placed on
+    // the function (kinds 24 and 25) the point of the first point list's
+    // array at `parameter`; otherwise the nearest point of interest of that
+    // kind. Unchanged when there is none.
+    void UpdatePointEx(RyPoint& p, int kind, double parameter);
+    // The table-of-values point at v, from the first array (left active):
+    // (v, f(v)) for explicit and polar kinds, (x(v), y(v)) for parametric
+    // curves, (0, 0) otherwise.
+    RyPoint GetFox(double v);
+    // The defaults of a table of values: the start and step as texts (such as
+    // "-10", "pi/6"), the number of rows. From the axis of the independent
+    // variable for explicit functions, from the domain for polar and
+    // parametric curves, from the drawn samples of the first point list when
+    // the function is plotted as points. A step that is not a positive
+    // number gives 13 rows. Start and count select the first point list.
+    QString GetTableOfValuesStart();
+    QString GetTableOfValuesInc() const;
+    int GetTableOfValuesCount();
+    // y on the curve at x: f(x) for y = f(x); for x = f(y) the y with f(y) =
+    // x, within 0.1, found by ten Newton steps from 0. NoYFound for other
+    // kinds, when not valid and when the search fails.
+    double Gety(double x) const;
+    // The entered text in display form with the current values of a, b, c,
+    // d and m put in; unchanged without a constant set.
+    QString GetEnteredString(RyConstantSet* constants) const;
+    QString GetRearrangedString(RyConstantSet* constants) const;
+    // Whether the function uses constant `code` (OP_A to OP_K; any other
+    // code asks for any constant), in its compiled text or its point step.
+    bool ContainsConstant(int code) const;
+    // Sets the use flags again from the parts' execute texts (nothing is
+    // cleared first).
+    void _findconstants();
+    // Whether the function's kind has the variable `code` (OP_X, OP_Y, ...)
+    // as its independent variable; any other code asks whether the kind
+    // has one at all. The flag is not read.
+    bool ContainsVariable(bool flag, int code) const;
+
+    // The point list of the active array, an element of pointLists; not owned.
+    RyDisplayList* currentPoints = nullptr;
+    // The dissected entry and the fourteen kind flags.
+    RyFunctionComponents components;
+    // Drawing scratch of ScreenPointCount screen points; all zero at first.
+    QVector<QPointF> screenPoints;
+    // Parameter step of the current sampling.
+    double sampleStep = 0.0001;
+    // Workspace of implicit-relation tracing, meaningful only while the
+    // sampler traces; not owned, never copied.
+    void* implicitWork = nullptr;
+    // What is stored; options.constantSet is the page's (not owned).
+    RyOptionFunction4 options;
+    QVector<RyPointOfInterest> pointsOfInterest;
+    // Crossings with other functions, filled and sorted by the page.
+    QVector<RyPointOfInterest> intersections;
+    // The 3D elements this function added to the page's space; the space
+    // owns them.
+    QList<Ry3DElement*> elements3D;
+    // The main expression held plus-minus signs and was compiled once per
+    // choice of signs.
+    bool hasPlusMinus = false;
+    // The last hit test found the first or the second derivative curve.
+    bool hitFirstDerivative = false;
+    bool hitSecondDerivative = false;
+    // One of the boundary relations the page appends to itself for
+    // inequality regions and removes again.
+    bool isSystemRelation = false;
+    RyPlane5* plane = nullptr; // not owned
+    RySpace3D* space = nullptr; // not owned
+    // Sampled point lists; RyExecArray::pointListIndex selects one.
+    QVector<RyDisplayList> pointLists;
+    // The compiled postfix arrays.
+    QVector<RyExecArray> execArrays;
+    // The two sides of a relation compiled on their own.
+    RyExecArray leftSideExec;
+    RyExecArray rightSideExec;
+    // The denominator of an explicit function, for vertical asymptotes.
+    RyExecArray denominatorExec;
+    // The array Fox evaluates: an element of execArrays, or null.
+    RyExecArray* activeExec = nullptr;
+    int activeExecIndex = -1;
+    // The entry's relation: OP_EQUAL, OP_GREATER, OP_GREATEREQUAL, OP_LESS
+    // or OP_LESSEQUAL.
+    RyOpCode relation = OP_EQUAL;
+    RyFunctionDomain domain;
+    // The drawn interval: the domain within the axes.
+    double drawLow = 0;
+    double drawHigh = 0;
+    // The last compile left something to sample, draw and intersect.
+    bool isValid = false;
+    // Which of the constants a, b, c, d, m, k the compiled text uses; set
+    // while the entry is tokenized, cleared by the compile first.
+    bool usesConstant = false;
     bool usesA = false;
     bool usesB = false;
     bool usesC = false;
     bool usesD = false;
     bool usesM = false;
     bool usesK = false;
-    bool usesTrig = false; // a trigonometric, inverse trigonometric, hyperbolic or cis function
+    // A trigonometric, inverse trigonometric, hyperbolic or cis function.
+    bool usesTrig = false;
     bool usesSgn = false;
+    // The algebra library rewrote a magnitude of z in the entry.
+    bool zMagnitudeRewritten = false;
+    // The relation taken out of an array when the side arrays were loaded.
+    RyOpCode sideRelation = OP_EQUAL;
+    // Sampling state of the curve sampler.
+    double endMarkX = 0; // screen position of a domain-end mark
+    double endMarkY = 0;
+    RyPoint samplePoint;
+    double sampleParameter = 0;
+    RyPoint3D samplePoint3D;
+    QVector<RyPoint3D> surfaceGridA;
+    QVector<RyPoint3D> surfaceGridB;
+    // Difference steps h, 2h and h² of the refinement of points of interest.
+    double diffStep = 1e-6;
+    double diffStep2 = 2e-6;
+    double diffStepSquared = 1e-12;
+
+private:
+    // The equation options of function text (preset 5), shared by every
+    // parse of an entry's parts.
+    static const RyEOptions& _functionTextOptions();
+    // The members the copy constructor and the assignment carry, in order.
+    void _copyFrom(const RyFunction5& other);
+    // Radians in one angle unit of the plane; 1 without a plane. Kept for the
+    // plane's last unit, so that an evaluation neither converts nor divides.
+    double _angleFactor() const
+    {
+        if (!plane)
+            return 1;
+        const RyAngleSystem system = plane->AngleSystem();
+        if (system != m_angleSystem)
+            _setAngleSystem(system);
+        return m_angleFactor;
+    }
+    void _setAngleSystem(RyAngleSystem system) const;
+
+    // f(x) of the numeric routines and the slope there, given f(x).
+    double _value(double x) const { return Fox(x, SoftUndefinedNumber).y; }
+    double _slopeFrom(double x, double valueAtX) const;
+    // Walks from x toward the undefined side in `step`s, halving the step at
+    // each undefined try; the last defined place reached.
+    double _edgeOfDefinedPart(double x, double step) const;
+    // The crossing of y = f(x) (`explicitFunction`) and x = g(y)
+    // (`inverseFunction`) near start.
+    static RyPoint _crossingWithInverse(const RyFunction5& explicitFunction, const RyFunction5& inverseFunction,
+                                        RyPoint start);
+    // The entry is typed and not unclassified, and polar or written as
+    // x = f(y).
+    bool _isValidPolarEntry() const;
+    bool _isWrittenInY() const;
+    // Makes `array` (a side array of this function) the one Fox evaluates.
+    void _activateSideArray(RyExecArray& array);
+    // Angle units of the plane in one radian; 1 without a plane.
+    double _anglesPerRadian() const;
+    // The axis of a table of values of an explicit function; null otherwise.
+    const RyAxis5* _tableAxis() const;
+    // The first point list, made currentPoints; null when there is none.
+    const RyDisplayList* _firstPointList();
+
+    mutable int m_angleSystem = -1; // the unit m_angleFactor is for; -1 none yet
+    mutable double m_angleFactor = 1;
 };
+
+// A function is stored as its options record alone.
+QDataStream& operator<<(QDataStream& stream, const RyFunction5& function);
+QDataStream& operator>>(QDataStream& stream, RyFunction5& function);

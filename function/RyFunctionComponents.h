@@ -1,6 +1,7 @@
 #pragma once
 
 #include "function/RyFunctionComponent.h"
+#include "function/RyFunctionType.h"
 
 #include <QDebug>
 #include <QVector>
@@ -31,6 +32,27 @@ public:
     RyFunctionComponent GetComponent(int partType, int n) const;
     // The typed text of the first domain part; empty when there is none.
     QString GetDomain() const;
+    // The number of parts of that type.
+    int CountType(int partType) const;
+    // The typed text that stands for the whole entry: the first expression,
+    // joined by "; " with the second (and third) of a parametric curve;
+    // `fallback` itself for point entries.
+    QString GetExecute(QString fallback) const;
+
+    // The kind the flags describe. `unclassified` outranks everything, then
+    // a clear `typed` reads FT_NONE; otherwise each kind needs exactly its
+    // flags (some kinds ignore surfaceX, surfaceY, parametricZ or
+    // cartesian, which other steps of the compile leave set), and any other
+    // combination is FT_UNCLASSIFIED.
+    RyFunctionType GetType() const;
+    // Sets `typed` (false only for FT_NONE) and the flags of the kind, on
+    // top of the present ones unless `clear`. FT_RELATION, FT_RESERVED and
+    // values outside the enumeration set `typed` alone.
+    void SetType(RyFunctionType type, bool clear);
+    // A plane parametric curve: typed, x(t) or y(t), and no z(t).
+    bool isParametricXY() const;
+    // Any parametric curve.
+    bool isParametricXYZ() const;
 
     bool operator==(const RyFunctionComponents& other) const;
     bool operator!=(const RyFunctionComponents& other) const { return !(*this == other); }

@@ -5,6 +5,10 @@
 #include <QDebug>
 #include <QString>
 
+class RyExecArray;
+class RyOptionFunction4;
+class RyPlane5;
+
 // The restriction of a function's independent variable, read from the domain
 // part of its entry at every compile; never stored.
 //
@@ -18,6 +22,25 @@
 class RyFunctionDomain
 {
 public:
+    // Reads a restriction from a domain text and its raw (infix) instructions
+    // into this domain: an interval in brackets when the instructions name no
+    // variable, relations when they name one, and no domain (valid false)
+    // when they name several. Bounds are evaluated in the plane's angle unit
+    // with the constant set of `options` (either may be null). `reorder` puts
+    // the bounds of an interval in ascending order; a point (a, b) read with
+    // this reader keeps its order.
+    void ExtractDomain(QString text, RyExecArray& raw, RyPlane5* plane, RyOptionFunction4* options, bool reorder);
+    // The interval form: "(" or "<" first, ")" or ">" last and a comma
+    // between. The end kinds come from the typed text's first opening and last
+    // closing bracket: "[" and "]" closed (6), "(" and ")" open (7), braces 2,
+    // angle brackets 0. Anything else changes nothing.
+    void TestForBracketDomain(QString text, RyExecArray& raw, RyPlane5* plane, RyOptionFunction4* options,
+                              bool reorder);
+    // The relation form: x > w, w <= x, x ≠ w, or a chain a < x <= b (or
+    // a > x >= b) with the variable alone in the middle. Writes the bounds
+    // with their texts and end kinds; anything else clears `valid`.
+    void TestForNonBracketDomain(RyExecArray& raw, RyPlane5* plane, RyOptionFunction4* options);
+
     bool operator==(const RyFunctionDomain& other) const;
     bool operator!=(const RyFunctionDomain& other) const { return !(*this == other); }
 
@@ -36,6 +59,19 @@ public:
     // only while hasExcludedValue is set.
     bool hasExcludedValue = false;
     double excludedValue = UndefinedNumber;
+
+private:
+    // A bound with its text and end kind.
+    void _setLow(double value, qint32 end);
+    void _setHigh(double value, qint32 end);
 };
 
 QDebug operator<<(QDebug debug, const RyFunctionDomain& domain);
+
+// The variable code of an instruction array: 0 when it names none of x, y,
+// z, t, theta and phi, the code of the one it names, 14 for several.
+int IdentifyVariable(const RyExecArray& raw);
+// The number of >, >=, <, <= and ≠ instructions.
+int CountRelations(const RyExecArray& raw);
+// The index of the first of them; 1000000 when there is none.
+int FindRelation(const RyExecArray& raw);

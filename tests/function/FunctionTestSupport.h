@@ -5,7 +5,10 @@
 // number (OP_NUMBER) or the written form of an operation code (RyExec::
 // ReportOp, the first code that has it); "q" is θ and "h" is φ.
 
+#include "RyTestSupport.h"
+
 #include "function/RyExecArray.h"
+#include "function/RyFunction5.h"
 
 #include <QStringList>
 
@@ -30,4 +33,27 @@ inline RyExecArray ops(const QString& words)
             array.AddExec(opFromText(word));
     }
     return array;
+}
+
+// The postfix array of an execute text ("SIN(X)^2"), as the compile leaves it.
+inline RyExecArray compiledExpression(const QString& text)
+{
+    RyFunction5 scratch;
+    RyExecArray array;
+    scratch.String2RawExec(text, array);
+    RyFunction5::RawExec2FunctionExec(array, false);
+    return array;
+}
+
+// An entry typed with a decimal point, "," between coordinates and ";"
+// between parts, in the form the running locale types it: with a decimal
+// comma the parts are separated by ":" and the coordinates by ";".
+inline QString typedInLocale(QString entry)
+{
+    if (ryDecimalComma()) {
+        entry.replace(QLatin1Char(';'), QLatin1Char(':'));
+        entry.replace(QLatin1Char(','), QLatin1Char(';'));
+        entry.replace(QLatin1Char('.'), QLatin1Char(','));
+    }
+    return entry;
 }

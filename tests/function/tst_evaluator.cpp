@@ -19,16 +19,6 @@ const double Degrees = 1 / 57.29577951;
 const double Radians = 1;
 const double Grads = 1 / 63.66197724;
 
-// The postfix array of an execute text.
-RyExecArray compile(const QString& text)
-{
-    RyFunction5 function;
-    RyExecArray array;
-    function.String2RawExec(text, array);
-    RyFunction5::RawExec2FunctionExec(array, false);
-    return array;
-}
-
 } // namespace
 
 class TestEvaluator : public QObject {
@@ -139,7 +129,7 @@ void TestEvaluator::values()
     QFETCH(double, x);
     QFETCH(double, angleFactor);
     QFETCH(double, expected);
-    const double value = EvaluatePostfix(compile(text), x, SoftUndefinedNumber, angleFactor, nullptr);
+    const double value = EvaluatePostfix(compiledExpression(text), x, SoftUndefinedNumber, angleFactor, nullptr);
     if (expected == UndefinedNumber || expected == SoftUndefinedNumber || expected == 0)
         QCOMPARE(value, expected);
     else if (std::fabs(expected) > 1e9)
@@ -172,7 +162,7 @@ void TestEvaluator::exactValues()
     QFETCH(QString, text);
     QFETCH(double, x);
     QFETCH(double, expected);
-    const double value = EvaluatePostfix(compile(text), x, SoftUndefinedNumber, Radians, nullptr);
+    const double value = EvaluatePostfix(compiledExpression(text), x, SoftUndefinedNumber, Radians, nullptr);
     QVERIFY2(value == expected && std::signbit(value) == std::signbit(expected),
              qPrintable(QString("%1 is %2, expected %3").arg(text).arg(value, 0, 'g', 17).arg(expected, 0, 'g', 17)));
 }
@@ -198,7 +188,7 @@ void TestEvaluator::factorials()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    QCOMPARE(EvaluatePostfix(compile(text), 0, SoftUndefinedNumber, Radians, nullptr), expected);
+    QCOMPARE(EvaluatePostfix(compiledExpression(text), 0, SoftUndefinedNumber, Radians, nullptr), expected);
     QCOMPARE(factorial(-5), UndefinedNumber);
     QCOMPARE(factorial(4), 24.0);
 }
@@ -207,7 +197,7 @@ void TestEvaluator::factorials()
 // on, while functions of angles, factorials, divisions and powers fail on it.
 void TestEvaluator::softUndefinedIsCarried()
 {
-    auto at = [](const QString& text, double y) { return EvaluatePostfix(compile(text), 0, y, Radians, nullptr); };
+    auto at = [](const QString& text, double y) { return EvaluatePostfix(compiledExpression(text), 0, y, Radians, nullptr); };
     QCOMPARE(at("(-2)^0.25+1", 0), SoftUndefinedNumber + 1);
     QCOMPARE(at("SIN((-2)^0.25)", 0), UndefinedNumber);
     QCOMPARE(at("COS(Y)", SoftUndefinedNumber), UndefinedNumber);
@@ -249,30 +239,30 @@ void TestEvaluator::constantsAreReadAtEachCall()
     m_constants->constant(0)->setValue(2); // a
     m_constants->constant(1)->setValue(3); // b
     m_constants->constant(2)->setValue(4); // c
-    const RyExecArray array = compile("A*X^2+B*X+C");
+    const RyExecArray array = compiledExpression("A*X^2+B*X+C");
     QCOMPARE(EvaluatePostfix(array, 2, 0, Radians, m_constants.get()), 18.0);
 
     m_constants->constant(0)->adjustValue(QStringLiteral("-1/2"));
     QCOMPARE(EvaluatePostfix(array, 2, 0, Radians, m_constants.get()), 8.0);
 
-    const RyExecArray all = compile("A+B+C+D+M+K");
+    const RyExecArray all = compiledExpression("A+B+C+D+M+K");
     m_constants->constant(3)->setValue(10); // d
     m_constants->constant(4)->setValue(100); // m
     m_constants->constant(5)->setValue(1000); // k
     QCOMPARE(EvaluatePostfix(all, 0, 0, Radians, m_constants.get()), 1116.5);
 
     m_constants->constant(0)->adjustValue(QStringLiteral("not a number"));
-    QCOMPARE(EvaluatePostfix(compile("A"), 0, 0, Radians, m_constants.get()), UndefinedNumber);
+    QCOMPARE(EvaluatePostfix(compiledExpression("A"), 0, 0, Radians, m_constants.get()), UndefinedNumber);
 }
 
 void TestEvaluator::constantsWithoutASetPushNothing()
 {
     m_constants->constant(0)->setValue(3);
-    const RyExecArray array = compile("A+1");
+    const RyExecArray array = compiledExpression("A+1");
     QCOMPARE(EvaluatePostfix(array, 0, 0, Radians, nullptr), 1.0);
     QCOMPARE(EvaluatePostfix(array, 0, 0, Radians, m_constants.get()), 4.0);
     QCOMPARE(EvaluatePostfix(array, 0, 0, Radians, nullptr), 1.0);
-    QCOMPARE(EvaluatePostfix(compile("A*X"), 5, 0, Radians, nullptr), 0.0);
+    QCOMPARE(EvaluatePostfix(compiledExpression("A*X"), 5, 0, Radians, nullptr), 0.0);
 }
 
 void TestEvaluator::stackBound_data()
@@ -333,11 +323,11 @@ void TestEvaluator::copiesEvaluateOnTheirOwn()
 
 void TestEvaluator::numbersAreFoldedWhenPrepared()
 {
-    QCOMPARE(compile("X^2-4").Prepared(false).StepCount(), 2);
-    QCOMPARE(compile("P/4+1").Prepared(false).StepCount(), 0);
-    QCOMPARE(EvaluatePostfix(compile("P/4+1"), 0, 0, Radians, nullptr), RyPi / 4 + 1);
-    QCOMPARE(compile("2/0+X").Prepared(false).StepCount(), 0);
-    QCOMPARE(EvaluatePostfix(compile("2/0+X"), 0, 0, Radians, nullptr), UndefinedNumber);
+    QCOMPARE(compiledExpression("X^2-4").Prepared(false).StepCount(), 2);
+    QCOMPARE(compiledExpression("P/4+1").Prepared(false).StepCount(), 0);
+    QCOMPARE(EvaluatePostfix(compiledExpression("P/4+1"), 0, 0, Radians, nullptr), RyPi / 4 + 1);
+    QCOMPARE(compiledExpression("2/0+X").Prepared(false).StepCount(), 0);
+    QCOMPARE(EvaluatePostfix(compiledExpression("2/0+X"), 0, 0, Radians, nullptr), UndefinedNumber);
 }
 
 QTEST_GUILESS_MAIN(TestEvaluator)

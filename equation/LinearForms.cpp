@@ -1,0 +1,670 @@
+#include "equation/LinearForms.h"
+
+#include "core/NumberText.h"
+#include "core/RyLocaleInfo.h"
+#include "equation/RyEToken.h"
+#include "equation/RyETokenList.h"
+#include "equation/RyEquation6.h"
+
+#include <QVarLengthArray>
+
+#include <array>
+#include <optional>
+
+namespace
+{
+
+// Per previous type, the current types that pair with it, one bit each.
+constexpr std::array<quint64, RyETokenTypeCount> implicitProductMasks()
+{
+    std::array<quint64, RyETokenTypeCount> masks {};
+    for (const RyETokenTypePair& pair : ImplicitProductPairs)
+        masks[pair.previous] |= quint64(1) << pair.current;
+    return masks;
+}
+
+constexpr std::array<quint64, RyETokenTypeCount> implicitProducts = implicitProductMasks();
+
+bool isValidType(RyETokenTypes type)
+{
+    return static_cast<unsigned>(type) < static_cast<unsigned>(RyETokenTypeCount);
+}
+
+// Writes the flat or the display form of a token tree into one text.
+//
+// The tree is walked with a stack of its own rather than by recursion, so
+// that deeply nested input cannot exhaust the call stack. Each frame walks
+// one list (or holds one lone token); the token it is writing resumes at
+// `step` after each of its child lists has been written.
+class LinearWriter
+{
+public:
+    enum Form { Flat, Display };
+
+    LinearWriter(QString& out, Form form, bool symbolText = false, bool hideMultiply = false)
+        : m_out(out)
+        , m_form(form)
+        , m_symbolText(symbolText)
+        , m_hideMultiply(hideMultiply)
+    {
+    }
+
+    // `forExecution` reaches the list's own tokens only; child lists are
+    // always written without it.
+    void write(const RyETokenList& list, bool forExecution)
+    {
+        m_stack.append(Frame { &list, 0, m_out.size(), nullptr, nullptr, 0, 0, forExecution });
+        _run();
+    }
+
+    void write(const RyEToken& token, bool forExecution)
+    {
+        m_stack.append(Frame { nullptr, 0, m_out.size(), nullptr, &token, 0, 0, forExecution });
+        _run();
+    }
+
+private:
+    struct Frame {
+        const RyETokenList* list; // null for a lone token
+        int next; // the list's next token
+        int start; // where the list's text begins in m_out
+        const RyEToken* previous; // the last token written; null reads as TK_ERROR
+        const RyEToken* token; // the token being written, null between tokens
+        int step; // where `token` resumes
+        int mark; // a position in m_out kept by `token` across a child list
+        bool forExecution;
+    };
+
+    void _run();
+    void _beginToken(Frame& frame, const RyEToken& token);
+    const RyETokenList* _resume(Frame& frame);
+    const RyETokenList* _resumeCodeDraw(Frame& frame);
+    const RyETokenList* _resumePermComb(Frame& frame, QLatin1String name);
+
+    // Writes `before` and hands back the list to write next.
+    const RyETokenList* _into(QLatin1String before, const RyETokenList& list)
+    {
+        m_out += before;
+        return &list;
+    }
+    // Writes `after`; the token is complete.
+    const RyETokenList* _done(QLatin1String after)
+    {
+        m_out += after;
+        return nullptr;
+    }
+    void _appendNumber(const QString& text);
+    void _fixRootIndex(int mark);
+    // Made at most once per text, so that a change of the system locale
+    // shows in the next text written.
+    const RyLocaleInfo& _locale()
+    {
+        if (!m_locale)
+            m_locale.emplace();
+        return *m_locale;
+    }
+    QChar _separator(bool localised) { return localised ? _locale().argumentSeparator : QLatin1Char(','); }
+
+    QString& m_out;
+    const Form m_form;
+    const bool m_symbolText;
+    const bool m_hideMultiply;
+    std::optional<RyLocaleInfo> m_locale;
+    QVarLengthArray<Frame, 32> m_stack;
+};
+
+void LinearWriter::_run()
+{
+    while (!m_stack.isEmpty()) {
+        Frame& frame = m_stack.last();
+        if (frame.token) {
+            const RyETokenList* child = _resume(frame);
+            if (child) {
+                if (!child->isEmpty())
+                    m_stack.append(Frame { child, 0, m_out.size(), nullptr, nullptr, 0, 0, false });
+                continue;
+            }
+            if (!frame.list) {
+                m_stack.removeLast();
+                continue;
+            }
+            frame.previous = frame.token;
+            frame.token = nullptr;
+            continue;
+        }
+        if (frame.next >= frame.list->count()) {
+            m_stack.removeLast();
+            continue;
+        }
+        const RyEToken* token = frame.list->tokens.at(frame.next++);
+        if (token)
+            _beginToken(frame, *token);
+        else
+            frame.previous = nullptr; // a null entry is an empty TK_ERROR token
+    }
+}
+
+void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
+{
+    const RyETokenTypes type = token.type;
+    const RyETokenTypes previousType = frame.previous ? frame.previous->type : TK_ERROR;
+    if (m_form == Flat) {
+        if (type == TK_SPACE || type == TK_NOSPACE)
+            return;
+        if (isImplicitProduct(previousType, type))
+            m_out += QLatin1Char('*');
+        // A negative number before a power is minus one times the power:
+        // -2^2 is -(2 squared).
+        if (previousType == TK_NUMBER && type == TK_POWER && frame.previous->text.contains(QLatin1Char('-'))
+            && RyC(frame.previous->text, true) < 0) {
+            const int minus = m_out.lastIndexOf(QLatin1Char('-'));
+            if (minus >= frame.start)
+                m_out.insert(minus + 1, QLatin1String("1*"));
+        }
+    } else {
+        if (type == TK_NOSPACE || (m_hideMultiply && type == TK_MULTIPLY))
+            return;
+        if (previousType == TK_NUMBER && type == TK_NUMBER)
+            m_out += QLatin1Char('*');
+    }
+    frame.token = &token;
+    frame.step = 0;
+}
+
+void LinearWriter::_appendNumber(const QString& text)
+{
+    const QChar decimalSign = _locale().decimalSign;
+    for (const QChar c : text)
+        m_out += c == QLatin1Char('.') ? decimalSign : c;
+}
+
+// A root whose index came out empty or as "()" is a square root. In the
+// display form an index of blanks only (the parser gives a root without a
+// typed index a blank) is empty too: "x^((1)/ )" would be no root at all.
+void LinearWriter::_fixRootIndex(int mark)
+{
+    if (m_form == Display && QStringView(m_out).mid(mark).trimmed().isEmpty())
+        m_out.truncate(mark);
+    const int length = m_out.size() - mark;
+    if (length == 0)
+        m_out += QLatin1String("(2)");
+    else if (length == 2 && m_out.at(mark) == QLatin1Char('(') && m_out.at(mark + 1) == QLatin1Char(')'))
+        m_out.insert(mark + 1, QLatin1Char('2'));
+}
+
+const RyETokenList* LinearWriter::_resume(Frame& frame)
+{
+    const RyEToken& token = *frame.token;
+    const bool display = m_form == Display;
+    const int step = frame.step++;
+    switch (token.type) {
+    case TK_ERROR:
+    case TK_NOSPACE:
+    case TK_TAB:
+    case TK_MATRIX:
+    case TK_DELTA:
+    case TK_EQUATIONMARKER:
+        return nullptr;
+    case TK_NUMBER:
+        if (display)
+            _appendNumber(token.text);
+        else
+            m_out += token.text;
+        return nullptr;
+    case TK_FUNCTION:
+    case TK_UNIT:
+    case TK_RAW:
+    case TK_VARIABLE:
+    case TK_ABVECTOR:
+    case TK_LCVECTOR:
+    case TK_IVRIGHT:
+    case TK_IVLEFT:
+    case TK_IVBOTH:
+    case TK_WHOLENUMBER:
+        m_out += token.text;
+        return nullptr;
+    case TK_SYMBOL:
+    case TK_DEGREE:
+    case TK_WDSYMBOL:
+    case TK_UNBOLDSYMBOL:
+    case TK_DOUBLESTRUCK:
+    case TK_MTEXTRASYMBOL:
+    case TK_EQUATIONNUMBER:
+        m_out += token.secondText;
+        return nullptr;
+    case TK_SPACEDSYMBOL:
+        m_out += (display ? m_symbolText : frame.forExecution) ? token.text : token.secondText;
+        return nullptr;
+    case TK_GREEK:
+        if (token.text == QLatin1String("p") && display)
+            m_out += QLatin1String("pi");
+        else if (token.text == QLatin1String("p"))
+            m_out += QChar(0x03C0);
+        else if (display && token.text == QLatin1String("q"))
+            m_out += QLatin1String("th");
+        else
+            m_out += token.text;
+        return nullptr;
+    case TK_QUOTED:
+        // The parser keeps the quotation marks in the text.
+        if (display || !frame.forExecution)
+            m_out += token.text;
+        return nullptr;
+    case TK_SPACEDCOLON:
+        if (display || !frame.forExecution) {
+            m_out += QLatin1Char('"');
+            m_out += token.text;
+            m_out += QLatin1Char('"');
+        }
+        return nullptr;
+    case TK_SPACE:
+        if (display)
+            m_out += QLatin1Char(' ');
+        return nullptr;
+    case TK_OPENLOGICAL:
+        return _done(QLatin1String(display ? "" : "("));
+    case TK_CLOSELOGICAL:
+        return _done(QLatin1String(display ? "" : ")"));
+    case TK_OPEN:
+        return _done(QLatin1String("("));
+    case TK_CLOSE:
+        return _done(QLatin1String(")"));
+    case TK_ADD:
+        return _done(QLatin1String("+"));
+    case TK_SUBTRACT:
+        return _done(QLatin1String("-"));
+    case TK_DIVIDE:
+        return _done(QLatin1String("/"));
+    case TK_MULTIPLY:
+        return _done(QLatin1String("*"));
+    case TK_EQUAL:
+        return _done(QLatin1String("="));
+    case TK_GREATER:
+        return _done(QLatin1String(">"));
+    case TK_LESS:
+        return _done(QLatin1String("<"));
+    case TK_ABS:
+        return _done(QLatin1String("|"));
+    case TK_SEPARATOR:
+        m_out += _locale().argumentSeparator;
+        return nullptr;
+    case TK_ARCSINCOSTAN:
+        m_out += QLatin1String("arc");
+        m_out.append(token.text.constData(), qMin(3, token.text.size()));
+        return nullptr;
+    case TK_ROOTBASE:
+        return _done(QLatin1String("TK_ROOTBASE"));
+    case TK_MODIFIER:
+        return _done(QLatin1String("TK_MODIFIER"));
+
+    case TK_POWER:
+        if (step == 0)
+            return _into(QLatin1String(display ? "^(" : "^"), token.firstList);
+        return _done(QLatin1String(display ? ")" : ""));
+    case TK_SQRT:
+        if (step == 0)
+            return _into(QLatin1String(display ? "sqrt(" : "sqrt"), token.firstList);
+        return _done(QLatin1String(display ? ")" : ""));
+    case TK_SUBSCRIPT:
+        if (step == 0)
+            return _into(QLatin1String("\\"), token.firstList);
+        return nullptr;
+    case TK_ARC:
+        if (step == 0)
+            return _into(QLatin1String("arc"), token.firstList);
+        return nullptr;
+    case TK_PARAMETER:
+        return step == 0 ? &token.firstList : nullptr;
+    case TK_COLUMN: // the first row only
+        if (step == 0)
+            return _into(QLatin1String("("), token.firstList);
+        return _done(QLatin1String(")"));
+    case TK_ROOT:
+        if (step == 0)
+            return &token.firstList;
+        if (step == 1) {
+            m_out += QLatin1String("^((1)/");
+            frame.mark = m_out.size();
+            return &token.secondList;
+        }
+        _fixRootIndex(frame.mark);
+        return _done(QLatin1String(")"));
+    case TK_LONGDIV:
+        if (step == 0)
+            return &token.firstList;
+        if (step == 1)
+            return _into(QLatin1String("/"), token.secondList);
+        return nullptr;
+    case TK_FRACTION:
+    case TK_SMALLFRACTION:
+        if (step == 0)
+            return token.firstList.isEmpty() ? nullptr : _into(QLatin1String("("), token.firstList);
+        if (step == 1)
+            return _into(QLatin1String(display ? ")/(" : "/"), token.secondList);
+        return _done(QLatin1String(")"));
+    case TK_BRACKETS: {
+        const QString& marks = token.text;
+        const bool absolute = marks == QLatin1String("|,|") || marks == QLatin1String("|[,]|");
+        const bool wholePart = marks == QLatin1String("[|,|]");
+        if (step == 0) {
+            if (absolute)
+                m_out += QLatin1String(display ? "|[" : "(abs(");
+            else if (wholePart)
+                m_out += QLatin1String(display ? "[|" : "(gint(");
+            else if (!display)
+                m_out += QLatin1Char('(');
+            else if (marks != QLatin1String(",") && !marks.isEmpty())
+                m_out += marks.at(0);
+            return &token.firstList;
+        }
+        if (absolute)
+            m_out += QLatin1String(display ? "]|" : "))");
+        else if (wholePart)
+            m_out += QLatin1String(display ? "|]" : "))");
+        else if (!display)
+            m_out += QLatin1Char(')');
+        else if (marks != QLatin1String(",") && !marks.isEmpty())
+            m_out += marks.at(marks.size() - 1);
+        return nullptr;
+    }
+    case TK_CODEDRAW2:
+        frame.step = step;
+        return _resumeCodeDraw(frame);
+    case TK_PERMUTATION:
+        frame.step = step;
+        return _resumePermComb(frame, QLatin1String("permutation"));
+    case TK_COMBINATION:
+        frame.step = step;
+        return _resumePermComb(frame, QLatin1String("combination"));
+
+    case TK_COLUMNBREAK:
+    default:
+        return _done(QLatin1String("TK_CONFUSED"));
+    }
+}
+
+// text ( lower , upper ) operand: the limits only when there is a lower one,
+// the upper one not for "lim"; the operand only in the display form.
+const RyETokenList* LinearWriter::_resumeCodeDraw(Frame& frame)
+{
+    const RyEToken& token = *frame.token;
+    const bool display = m_form == Display;
+    for (;;) {
+        switch (frame.step) {
+        case 0:
+            m_out += token.text;
+            if (!token.firstList.isEmpty()) {
+                frame.step = 1;
+                return _into(QLatin1String("("), token.firstList);
+            }
+            frame.step = 3;
+            break;
+        case 1:
+            if (!token.secondList.isEmpty() && token.text != QLatin1String("lim")) {
+                m_out += _separator(display);
+                frame.step = 2;
+                return &token.secondList;
+            }
+            frame.step = 2;
+            break;
+        case 2:
+            m_out += QLatin1String(display ? ") " : ")");
+            frame.step = 3;
+            break;
+        case 3:
+            frame.step = 4;
+            if (display && !token.thirdList.isEmpty())
+                return &token.thirdList;
+            return nullptr;
+        default:
+            return nullptr;
+        }
+    }
+}
+
+// name ( n , r ): n from the second child list, r from the first.
+const RyETokenList* LinearWriter::_resumePermComb(Frame& frame, QLatin1String name)
+{
+    const RyEToken& token = *frame.token;
+    switch (frame.step++) {
+    case 0:
+        m_out += name;
+        if (token.secondList.isEmpty())
+            return nullptr;
+        return _into(QLatin1String("("), token.secondList);
+    case 1:
+        if (!token.firstList.isEmpty()) {
+            m_out += _separator(m_form == Display);
+            return &token.firstList;
+        }
+        return _done(QLatin1String(")"));
+    case 2:
+        return _done(QLatin1String(")"));
+    default:
+        return nullptr;
+    }
+}
+
+// Room for the text of a tree parsed from `sourceLength` characters: the
+// flat form adds brackets around most groups.
+int expectedLength(int sourceLength)
+{
+    return 2 * sourceLength + 16;
+}
+
+// The flat or display text of a token or a list, in one text reserved for
+// a tree parsed from `sourceLength` characters.
+template <class Node> QString flatText(const Node& node, int sourceLength, bool forExecution)
+{
+    QString out;
+    out.reserve(expectedLength(sourceLength));
+    LinearWriter(out, LinearWriter::Flat).write(node, forExecution);
+    return out;
+}
+
+template <class Node>
+QString displayText(const Node& node, int sourceLength, bool symbolText, bool hideMultiply)
+{
+    QString out;
+    out.reserve(expectedLength(sourceLength));
+    LinearWriter(out, LinearWriter::Display, symbolText, hideMultiply).write(node, false);
+    return out;
+}
+
+void appendRange(QString& out, const QString& text, int from, int to)
+{
+    out.append(text.constData() + from, to - from);
+}
+
+bool startsWithAt(const QString& text, int position, QLatin1String pattern)
+{
+    return QStringView(text).mid(position).startsWith(pattern);
+}
+
+// Where a pattern matches at a "(": the "(" of the group inside it (the
+// exponent or the base) and how far after that group's ")" the argument's
+// "(" stands.
+struct GroupMatch {
+    int innerOpen = -1; // -1: no match
+    int argumentGap = 0;
+};
+
+// Rewrites every group the pattern finds, scanning on from the next position
+// after each rewrite. A group is rewritten only when it closes, its inner
+// group closes and its argument closes; `build` gives the text that replaces
+// everything from the group's "(" up to the argument's ")" (not included).
+template <class Match, class Build> void rewriteGroups(QString& text, Match match, Build build)
+{
+    QString middle;
+    for (int position = 0; position < text.size(); ++position) {
+        if (text.at(position) != QLatin1Char('('))
+            continue;
+        const GroupMatch found = match(text, position);
+        if (found.innerOpen < 0 || FindClosingBracket(text, position) < 0)
+            continue;
+        const int innerClose = FindClosingBracket(text, found.innerOpen);
+        if (innerClose < 0)
+            continue;
+        const int argumentOpen = innerClose + found.argumentGap;
+        const int argumentClose = FindClosingBracket(text, argumentOpen);
+        if (argumentClose < 0)
+            continue;
+        middle.clear();
+        middle.reserve(argumentClose - position + 8);
+        build(middle, position, found.innerOpen, innerClose, argumentOpen, argumentClose);
+        text.replace(position, argumentClose - position, middle);
+    }
+}
+
+// (sin^(n)*(x)) becomes ((sin(x))^(n)): the power of a trigonometric
+// function applies to its value, not to its argument.
+void rewriteTrigonometricPowers(QString& text)
+{
+    static const QLatin1String threeLetterNames[] = { QLatin1String("(sin^("), QLatin1String("(cos^("),
+        QLatin1String("(tan^("), QLatin1String("(cot^("), QLatin1String("(sec^(") };
+    const auto match = [](const QString& text, int position) {
+        GroupMatch found;
+        // One character, the "*" between a power and a bracket group, stands
+        // between the exponent and the argument.
+        found.argumentGap = 2;
+        for (const QLatin1String& name : threeLetterNames) {
+            if (startsWithAt(text, position, name))
+                found.innerOpen = position + 5;
+        }
+        if (found.innerOpen < 0 && startsWithAt(text, position, QLatin1String("(cosec^(")))
+            found.innerOpen = position + 7;
+        return found;
+    };
+    // The caret stands right before the exponent's "(".
+    rewriteGroups(text, match,
+        [&text](QString& middle, int position, int innerOpen, int innerClose, int argumentOpen,
+            int argumentClose) {
+            middle += QLatin1Char('(');
+            appendRange(middle, text, position, innerOpen - 1);
+            appendRange(middle, text, argumentOpen, argumentClose);
+            middle += QLatin1String("))");
+            appendRange(middle, text, innerOpen - 1, innerClose);
+        });
+}
+
+// (log\(b)(x)) becomes (log(x))/(log(b)): a logarithm to a base as a
+// quotient of common logarithms.
+void rewriteLogarithmBases(QString& text)
+{
+    const auto match = [](const QString& text, int position) {
+        GroupMatch found;
+        found.argumentGap = 1;
+        if (startsWithAt(text, position, QLatin1String("(log\\(")))
+            found.innerOpen = position + 5;
+        return found;
+    };
+    rewriteGroups(text, match,
+        [&text](QString& middle, int, int innerOpen, int innerClose, int argumentOpen, int argumentClose) {
+            middle += QLatin1String("(log");
+            appendRange(middle, text, argumentOpen, argumentClose);
+            middle += QLatin1String("))/(log(");
+            appendRange(middle, text, innerOpen + 1, innerClose);
+        });
+}
+
+// Every "-" becomes "-1*", in place, working from the end.
+void expandMinusSigns(QString& text)
+{
+    const int minusCount = text.count(QLatin1Char('-'));
+    if (minusCount == 0)
+        return;
+    int from = text.size();
+    int to = from + 2 * minusCount;
+    text.resize(to);
+    QChar* data = text.data();
+    while (from > 0) {
+        const QChar c = data[--from];
+        if (c == QLatin1Char('-')) {
+            data[--to] = QLatin1Char('*');
+            data[--to] = QLatin1Char('1');
+        }
+        data[--to] = c;
+    }
+}
+
+} // namespace
+
+bool isImplicitProduct(RyETokenTypes previous, RyETokenTypes current)
+{
+    if (!isValidType(previous) || !isValidType(current))
+        return false;
+    return (implicitProducts[previous] >> current) & 1;
+}
+
+int FindClosingBracket(const QString& text, int position)
+{
+    if (position < 0 || position >= text.size())
+        return -1;
+    if (text.at(position) != QLatin1Char('('))
+        return position;
+    int depth = 0;
+    for (int i = position; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+QString RyEToken::GetFlatString(bool forExecution) const
+{
+    return flatText(*this, text.size(), forExecution);
+}
+
+QString RyEToken::GetDisplayString(bool symbolText, bool hideMultiply) const
+{
+    return displayText(*this, text.size(), symbolText, hideMultiply);
+}
+
+QString RyETokenList::GetFlatString(bool forExecution) const
+{
+    return flatText(*this, count(), forExecution);
+}
+
+QString RyETokenList::GetDisplayString(bool symbolText, bool hideMultiply) const
+{
+    return displayText(*this, count(), symbolText, hideMultiply);
+}
+
+QString RyEquation6::GetFlatString() const
+{
+    return flatText(rootList, sourceText.size(), false);
+}
+
+QString RyEquation6::GetExecuteString(bool expandMinus) const
+{
+    QString out = flatText(rootList, sourceText.size(), true);
+    rewriteTrigonometricPowers(out);
+    rewriteLogarithmBases(out);
+    if (expandMinus)
+        expandMinusSigns(out);
+    return out;
+}
+
+QString RyEquation6::GetDisplayString(bool symbolText, bool hideMultiply) const
+{
+    QString out = displayText(rootList, sourceText.size(), symbolText, hideMultiply);
+    // Under the function preset a subscript follows its base directly.
+    if (equationOptions.Subscripts)
+        out.remove(QLatin1Char('\\'));
+    return out;
+}
+
+QString Substitute(const QString& text, RyConstantSet* constants, EquationProducts preset)
+{
+    if (!constants)
+        return text;
+    RyEOptions options(preset);
+    options.QuotedText = true;
+    RyEquation6 equation;
+    equation.Set(text, options);
+    equation.Substitute(constants);
+    return equation.GetDisplayString(false, true);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+// The linear texts of a parsed equation, written back from its token tree:
+// the flat form (every grouping made explicit by parentheses), the execute
+// form the function compiler reads, and the display form shown to people
+// with the constants' current values put in.
+//
+// The members that write them are declared with their classes (RyEToken,
+// RyETokenList, RyEquation6) and defined in LinearForms.cpp; the free
+// functions they share are declared here.
+
+#include "equation/RyEOptions.h"
+#include "equation/RyETokenTypes.h"
+
+#include <QString>
+
+class RyConstantSet;
+
+// Two neighbouring tokens of a list (blanks and no-space marks not counted)
+// whose types form one of these pairs get a "*" between them in the flat
+// form: a number, a variable, a bracket group, a Greek letter or a power
+// followed by a number, a variable, a bracket group or a Greek letter, and a
+// fraction followed by a variable or a Greek letter.
+struct RyETokenTypePair {
+    RyETokenTypes previous;
+    RyETokenTypes current;
+};
+
+inline constexpr RyETokenTypePair ImplicitProductPairs[22] = {
+    { TK_NUMBER, TK_NUMBER },
+    { TK_NUMBER, TK_VARIABLE },
+    { TK_NUMBER, TK_BRACKETS },
+    { TK_NUMBER, TK_GREEK },
+    { TK_VARIABLE, TK_NUMBER },
+    { TK_VARIABLE, TK_VARIABLE },
+    { TK_VARIABLE, TK_BRACKETS },
+    { TK_VARIABLE, TK_GREEK },
+    { TK_BRACKETS, TK_NUMBER },
+    { TK_BRACKETS, TK_VARIABLE },
+    { TK_BRACKETS, TK_BRACKETS },
+    { TK_BRACKETS, TK_GREEK },
+    { TK_GREEK, TK_NUMBER },
+    { TK_GREEK, TK_VARIABLE },
+    { TK_GREEK, TK_BRACKETS },
+    { TK_GREEK, TK_GREEK },
+    { TK_POWER, TK_NUMBER },
+    { TK_POWER, TK_VARIABLE },
+    { TK_POWER, TK_BRACKETS },
+    { TK_POWER, TK_GREEK },
+    { TK_FRACTION, TK_VARIABLE },
+    { TK_FRACTION, TK_GREEK },
+};
+
+// Whether the pair is one of ImplicitProductPairs. Any int value of either
+// type is allowed.
+bool isImplicitProduct(RyETokenTypes previous, RyETokenTypes current);
+
+// The index of the ")" that closes the "(" at `position`, counting nested
+// pairs; `position` itself when the character there is not "("; -1 when
+// `position` lies outside the text or the bracket is never closed.
+int FindClosingBracket(const QString& text, int position);
+
+// The text with the current values of the constants a, b, c, d and m put in,
+// in display form: parsed under the preset (quoted text always recognised),
+// substituted, and written back without multiplication signs, numbers in the
+// locale's form. Without a constant set the text comes back unchanged. The
+// set's one-shot substitution flags are set again on the way.
+QString Substitute(const QString& text, RyConstantSet* constants, EquationProducts preset);

@@ -1,0 +1,206 @@
+#include "function/DomainReading.h"
+
+#include "function/Evaluator.h"
+#include "function/RyExecArray.h"
+#include "function/RyFunction5.h"
+#include "function/RyFunctionDomain.h"
+#include "plot/AngleSystem.h"
+#include "plot/RyPlane5.h"
+
+#include <cmath>
+
+namespace {
+
+bool isRelation(RyOpCode op, bool countEqual)
+{
+    return op == OP_GREATER || op == OP_GREATEREQUAL || op == OP_LESS || op == OP_LESSEQUAL || op == OP_NOTEQUAL
+        || (countEqual && op == OP_EQUAL);
+}
+
+int countRelations(const RyExecArray& raw, bool countEqual)
+{
+    int count = 0;
+    for (const RyExec& exec : raw.execs)
+        if (isRelation(exec.op, countEqual))
+            ++count;
+    return count;
+}
+
+// The first relation at `from` or later; -1 when there is none.
+int findRelation(const RyExecArray& raw, bool countEqual, int from = 0)
+{
+    for (int i = from; i < raw.count(); ++i)
+        if (isRelation(raw.execs.at(i).op, countEqual))
+            return i;
+    return -1;
+}
+
+bool isLessFamily(RyOpCode op)
+{
+    return op == OP_LESS || op == OP_LESSEQUAL;
+}
+
+bool isGreaterFamily(RyOpCode op)
+{
+    return op == OP_GREATER || op == OP_GREATEREQUAL;
+}
+
+// The end kind next to a relation: closed for <= and >=, open otherwise.
+qint32 endOf(RyOpCode op)
+{
+    return op == OP_LESSEQUAL || op == OP_GREATEREQUAL ? 6 : 7;
+}
+
+RyOpCode turnedRound(RyOpCode op)
+{
+    switch (op) {
+    case OP_GREATER: return OP_LESS;
+    case OP_GREATEREQUAL: return OP_LESSEQUAL;
+    case OP_LESS: return OP_GREATER;
+    case OP_LESSEQUAL: return OP_GREATEREQUAL;
+    default: return op; // = and ≠ read the same both ways
+    }
+}
+
+bool isVariableAlone(const RyExecArray& raw, int first, int last, int variable)
+{
+    return first == last && first >= 0 && first < raw.count() && raw.execs.at(first).op == variable;
+}
+
+qint32 bracketEnd(QChar bracket, bool braces)
+{
+    switch (bracket.unicode()) {
+    case '[': case ']': return 6;
+    case '(': case ')': return 7;
+    case '{': case '}': return braces ? 2 : 0;
+    default: return 0;
+    }
+}
+
+} // namespace
+
+int CountRelations(const RyExecArray& raw)
+{
+    return countRelations(raw, false);
+}
+
+int FindRelation(const RyExecArray& raw)
+{
+    const int index = findRelation(raw, false);
+    return index < 0 ? 1000000 : index;
+}
+
+bool EvaluateBound(const RyExecArray& raw, int first, int last, const RyPlane5* plane,
+                   const RyConstantSet* constants, double& value)
+{
+    RyExecArray part = raw.Mid(first, last);
+    if (part.count() == 0)
+        return false;
+    RyFunction5::RawExec2FunctionExec(part, false);
+    if (part.count() == 0)
+        return false;
+    const double angleFactor = plane ? 1 / AngleSystemConversion(plane->AngleSystem()) : 1;
+    const double result = EvaluatePostfix(part, 0, SoftUndefinedNumber, angleFactor, constants);
+    if (!std::isfinite(result) || result == UndefinedNumber || result == SoftUndefinedNumber)
+        return false;
+    value = result;
+    return true;
+}
+
+bool ReadIntervalBounds(const RyExecArray& raw, const RyPlane5* plane, const RyConstantSet* constants,
+                        IntervalBounds& bounds)
+{
+    const int count = raw.count();
+    if (count == 0)
+        return false;
+    const RyOpCode first = raw.execs.first().op;
+    const RyOpCode last = raw.execs.last().op;
+    int comma = -1;
+    for (int i = 0; i < count && comma < 0; ++i)
+        if (raw.execs.at(i).op == OP_COMMA)
+            comma = i;
+    if ((first != OP_OPEN && first != OP_LESS) || (last != OP_CLOSE && last != OP_GREATER) || comma < 0)
+        return false;
+    bounds.lowRead = EvaluateBound(raw, 1, comma - 1, plane, constants, bounds.low);
+    bounds.highRead = EvaluateBound(raw, comma + 1, count - 2, plane, constants, bounds.high);
+    return true;
+}
+
+void ReadIntervalEnds(const QString& text, bool braces, qint32& lowEnd, qint32& highEnd)
+{
+    const QString openers = braces ? QStringLiteral("[({<") : QStringLiteral("[(<");
+    const QString closers = braces ? QStringLiteral("])}>") : QStringLiteral("])>");
+    lowEnd = 0;
+    highEnd = 0;
+    for (QChar c : text) {
+        if (openers.contains(c)) {
+            lowEnd = bracketEnd(c, braces);
+            break;
+        }
+    }
+    for (int i = text.size() - 1; i >= 0; --i) {
+        if (closers.contains(text.at(i))) {
+            highEnd = bracketEnd(text.at(i), braces);
+            break;
+        }
+    }
+}
+
+RelationReading ReadRelations(const RyExecArray& raw, int variable, bool countEqual, const RyPlane5* plane,
+                              const RyConstantSet* constants)
+{
+    RelationReading reading;
+    const int count = raw.count();
+    int occurrences = 0;
+    for (const RyExec& exec : raw.execs)
+        if (exec.op == variable)
+            ++occurrences;
+    if (occurrences > 1)
+        return reading;
+
+    const int relations = countRelations(raw, countEqual);
+    if (relations == 1) {
+        const int k = findRelation(raw, countEqual);
+        const RyOpCode op = raw.execs.at(k).op;
+        if (isVariableAlone(raw, 0, k - 1, variable)) {
+            if (!EvaluateBound(raw, k + 1, count - 1, plane, constants, reading.value))
+                return reading;
+            reading.op = op;
+        } else if (isVariableAlone(raw, k + 1, count - 1, variable)) {
+            if (!EvaluateBound(raw, 0, k - 1, plane, constants, reading.value))
+                return reading;
+            reading.op = turnedRound(op);
+            reading.variableOnRight = true;
+        } else
+            return reading;
+        reading.form = RelationReading::Single;
+        return reading;
+    }
+
+    if (relations == 2) {
+        const int first = findRelation(raw, countEqual);
+        const int second = findRelation(raw, countEqual, first + 1);
+        const RyOpCode r1 = raw.execs.at(first).op;
+        const RyOpCode r2 = raw.execs.at(second).op;
+        double a = 0, b = 0;
+        if (!isVariableAlone(raw, first + 1, second - 1, variable)
+            || !EvaluateBound(raw, 0, first - 1, plane, constants, a)
+            || !EvaluateBound(raw, second + 1, count - 1, plane, constants, b))
+            return reading;
+        if (isLessFamily(r1) && isLessFamily(r2)) {
+            reading.low = a;
+            reading.lowEnd = endOf(r1);
+            reading.high = b;
+            reading.highEnd = endOf(r2);
+        } else if (isGreaterFamily(r1) && isGreaterFamily(r2)) {
+            reading.low = b;
+            reading.lowEnd = endOf(r2);
+            reading.high = a;
+            reading.highEnd = endOf(r1);
+        } else
+            return reading;
+        reading.ordered = reading.high >= reading.low;
+        reading.form = RelationReading::Chain;
+    }
+    return reading;
+}

@@ -1,0 +1,324 @@
+// Numeric analysis of a function of one variable: slopes, second differences,
+// inverse values, the refinement of points of interest and of crossings.
+//
+// These run for every point of interest of every curve at every repaint, so
+// they evaluate through Fox and allocate nothing.
+
+#include "function/RyFunction5.h"
+
+#include <cmath>
+
+namespace {
+
+// Step of the backward difference of SlopeAt.
+constexpr double SlopeStep = 1e-10;
+// Values of this size and above count as outside the defined part of a
+// function: the undefined values of the evaluator are far larger.
+constexpr double DefinedLimit = 10000;
+// How close a value must come to its target to count as found.
+constexpr double ValueTolerance = 1e-8;
+constexpr double SlopeTolerance = 0.0001;
+constexpr double SecondDerivTolerance = 0.01;
+// A refined x intercept may move at most this fraction of the drawn x range.
+constexpr double LargestMove = 0.005;
+constexpr int Halvings = 30;
+
+// Kinds of points of interest written here.
+constexpr qint32 KindNotFound = 5;
+constexpr qint32 KindHorizontalInflection = 4;
+constexpr qint32 KindMaximum = 6;
+constexpr qint32 KindMinimum = 7;
+
+bool isFinite(const RyPoint& p)
+{
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
+
+// Where `value` reaches `target` between x0 and x1 (whose values are v0 and
+// v1): the end with the larger value is the high end (x0 when they tie), and
+// each halving keeps the end on the other side of the target.
+struct Bisection {
+    double high;
+    double low;
+    double middle; // the last midpoint
+    double middleValue; // the value there
+};
+
+template <typename Value>
+Bisection bisect(double x0, double v0, double x1, double v1, double target, const Value& value)
+{
+    Bisection b;
+    b.high = v1 > v0 ? x1 : x0;
+    b.low = v1 > v0 ? x0 : x1;
+    b.middle = x0;
+    b.middleValue = v0;
+    for (int i = 0; i < Halvings; ++i) {
+        b.middle = (b.high + b.low) / 2;
+        b.middleValue = value(b.middle);
+        (b.middleValue > target ? b.high : b.low) = b.middle;
+    }
+    return b;
+}
+
+} // namespace
+
+double RyFunction5::_slopeFrom(double x, double valueAtX) const
+{
+    return (valueAtX - _value(x - SlopeStep)) / SlopeStep;
+}
+
+double RyFunction5::SlopeAt(double x) const
+{
+    return _slopeFrom(x, _value(x));
+}
+
+double RyFunction5::SecondDerivAt(double x) const
+{
+    return (_value(x + diffStep2) - 2 * _value(x + diffStep) + _value(x)) / diffStepSquared;
+}
+
+double RyFunction5::Inverse(double x0, double target) const
+{
+    const double y0 = _value(x0);
+    double slope = _slopeFrom(x0, y0);
+    if (slope == 0)
+        slope = 0.001;
+    // Three Newton steps' length away: far enough to bracket the target.
+    const double x1 = x0 + 3 * (target - y0) / slope;
+    const Bisection b = bisect(x0, y0, x1, _value(x1), target, [this](double x) { return _value(x); });
+    if (std::isfinite(b.middle) && std::abs(target - b.middleValue) < ValueTolerance)
+        return b.middle;
+    return SoftUndefinedNumber;
+}
+
+double RyFunction5::_edgeOfDefinedPart(double x, double step) const
+{
+    for (int i = 0; i < 100; ++i) {
+        if (_value(x + step) < DefinedLimit)
+            x += step;
+        else
+            step /= 2;
+    }
+    return x;
+}
+
+void RyFunction5::RefineX(int n, double target)
+{
+    if (n < 0 || n >= pointsOfInterest.size())
+        return;
+    RyPointOfInterest& poi = pointsOfInterest[n];
+    const double x0 = poi.point.x;
+    const double y0 = _value(x0);
+    double slope = _slopeFrom(x0, y0);
+    if (slope == 0)
+        slope = 0.001;
+
+    // A probe on the lower-x side of x0 (whichever way the Newton step
+    // points) that only tells whether the function is defined there.
+    double x1;
+    if (y0 >= DefinedLimit)
+        x1 = x0 - 0.1;
+    else {
+        if ((target < y0 && slope < 0) || (target > y0 && slope > 0))
+            slope = -slope;
+        x1 = x0 + 3 * (target - poi.point.y) / slope;
+    }
+    const double y1 = _value(x1);
+
+    double x;
+    if (y0 >= DefinedLimit || y1 >= DefinedLimit) {
+        // Not a root but the end of the defined part.
+        if (y0 > DefinedLimit)
+            x = _edgeOfDefinedPart(x1, (x0 - x1) / 2);
+        else if (y1 > DefinedLimit)
+            x = _edgeOfDefinedPart(x0, -(x0 - x1) / 2);
+        else
+            x = y0 < DefinedLimit ? x1 : x0;
+    } else {
+        x = x0;
+        double y = y0;
+        for (int i = 0; i < 30 && std::isfinite(x); ++i) {
+            x -= (y - target) / _slopeFrom(x, y);
+            y = _value(x);
+            if (std::abs(target - y) <= ValueTolerance)
+                break;
+        }
+    }
+
+    poi.point.x = x;
+    poi.point.y = _value(x);
+    bool movedTooFar = false;
+    if (plane && plane->xAxis)
+        movedTooFar = std::abs(x - x0) > LargestMove * (plane->xAxis->drawMax() - plane->xMin());
+    if (!(std::abs(target - poi.point.y) < ValueTolerance) || movedTooFar || !isFinite(poi.point))
+        poi.type = KindNotFound;
+}
+
+void RyFunction5::RefineSlope(int n, double target)
+{
+    if (n < 0 || n >= pointsOfInterest.size())
+        return;
+    RyPointOfInterest& poi = pointsOfInterest[n];
+    const double x0 = poi.point.x;
+    const double slope0 = SlopeAt(x0);
+    double curvature = SecondDerivAt(x0);
+    if (curvature == 0)
+        curvature = 0.001;
+    if ((slope0 > target && curvature < 0) || (slope0 < target && curvature > 0))
+        curvature = -curvature;
+    const double x1 = x0 + 4 * (target - slope0) / curvature;
+    poi.point.x = x1;
+    const double slope1 = SlopeAt(x1);
+
+    if ((slope0 >= 0) == (slope1 >= 0)) {
+        // The slope keeps its sign: no turning point, a flat inflection.
+        RefineSecondDeriv(n, 0);
+        poi.type = isFinite(poi.point) ? KindHorizontalInflection : KindNotFound;
+        return;
+    }
+
+    // Newton on the slope from the end where it is larger.
+    double x = slope1 > slope0 ? x1 : x0;
+    double residual = 0;
+    for (int i = 0; i < 50; ++i) {
+        residual = SlopeAt(x) - target;
+        if (std::abs(residual) <= SlopeTolerance)
+            break;
+        x -= residual / SecondDerivAt(x);
+        if (!std::isfinite(x))
+            break;
+    }
+    // Classified by the curvature at the probe, which lies near the point.
+    const double probeCurvature = SecondDerivAt(poi.point.x);
+    if (probeCurvature > 0)
+        poi.type = KindMinimum;
+    else if (probeCurvature < 0)
+        poi.type = KindMaximum;
+    poi.point.x = x;
+    poi.point.y = _value(x);
+    if (!(std::abs(residual) < SlopeTolerance) || !isFinite(poi.point))
+        poi.type = KindNotFound;
+}
+
+void RyFunction5::RefineSecondDeriv(int n, double target)
+{
+    if (n < 0 || n >= pointsOfInterest.size())
+        return;
+    RyPointOfInterest& poi = pointsOfInterest[n];
+    const double x0 = poi.point.x;
+    const double d0 = SecondDerivAt(x0);
+    double change = (SecondDerivAt(x0 + 0.001) - d0) / 0.001;
+    if (change == 0) {
+        change = (SecondDerivAt(x0 + 0.01) - d0) / 0.01;
+        if (change == 0) {
+            poi.type = KindNotFound;
+            return;
+        }
+    }
+
+    // The probe must land on the other side of the target.
+    double x1 = x0 - 4 * (target - d0) / change;
+    double d1 = SecondDerivAt(x1);
+    if ((d1 > target && d0 > target) || (d1 < target && d0 < target) || d1 == target) {
+        x1 = x0 + 4 * (target - d0) / change;
+        d1 = SecondDerivAt(x1);
+    }
+    const Bisection b = bisect(x0, d0, x1, d1, target, [this](double x) { return SecondDerivAt(x); });
+    const double x = (b.high + b.low) / 2;
+
+    poi.point.x = x;
+    poi.point.y = _value(x);
+    if (!(std::abs(target - SecondDerivAt(x)) < SecondDerivTolerance))
+        poi.type = KindNotFound;
+    if (std::abs(_slopeFrom(x, poi.point.y)) <= SlopeTolerance)
+        poi.type = KindHorizontalInflection;
+    if (!isFinite(poi.point))
+        poi.type = KindNotFound;
+}
+
+bool RyFunction5::_isWrittenInY() const
+{
+    return components.typed && components.inverse && !components.unclassified;
+}
+
+RyPoint RyFunction5::RefineIntersection(RyFunction5* other, RyPoint start)
+{
+    const RyPoint notFound(SoftUndefinedNumber, SoftUndefinedNumber);
+    SetActiveExec(0, true);
+    if (!other)
+        return notFound;
+    const bool thisInY = _isWrittenInY();
+    const bool otherInY = other->_isWrittenInY();
+    if (thisInY != otherInY) {
+        const RyPoint crossing
+            = otherInY ? _crossingWithInverse(*this, *other, start) : _crossingWithInverse(*other, *this, start);
+        return isFinite(crossing) ? crossing : notFound;
+    }
+
+    // Both in the same variable u: Newton on f - g, with the crossing of the
+    // two tangents as each step.
+    const double u0 = thisInY ? start.y : start.x;
+    const double f0 = _value(u0);
+    const double g0 = other->_value(u0);
+    const double fSlope0 = _slopeFrom(u0, f0);
+    const double gSlope0 = other->_slopeFrom(u0, g0);
+    if (f0 == g0 || fSlope0 == gSlope0)
+        return notFound;
+    // 1.1 times the Newton step, so that u0 and u1 usually lie either side.
+    const double u1 = u0 - 1.1 * (f0 - g0) / (fSlope0 - gSlope0);
+    const double f1 = _value(u1);
+    const double g1 = other->_value(u1);
+    const bool fromU1 = f1 - g1 > f0 - g0;
+    double u = fromU1 ? u1 : u0;
+    double f = fromU1 ? f1 : f0;
+    double g = fromU1 ? g1 : g0;
+    for (int i = 0; i < 30; ++i) {
+        const double fSlope = _slopeFrom(u, f);
+        const double gSlope = other->_slopeFrom(u, g);
+        u = ((g - u * gSlope) - (f - u * fSlope)) / (fSlope - gSlope);
+        if (!std::isfinite(u))
+            return notFound;
+        f = _value(u);
+        g = other->_value(u);
+        if (std::abs(f - g) < ValueTolerance)
+            break;
+    }
+    if (!(std::abs(f - g) < ValueTolerance))
+        return notFound;
+    const RyPoint crossing = thisInY ? RyPoint(f, u) : RyPoint(u, f);
+    return isFinite(crossing) ? crossing : notFound;
+}
+
+RyPoint RyFunction5::_crossingWithInverse(const RyFunction5& explicitFunction, const RyFunction5& inverseFunction,
+                                          RyPoint start)
+{
+    const RyFunction5& f = explicitFunction; // y = f(x)
+    const RyFunction5& g = inverseFunction; // x = g(y)
+    const double x0 = start.x;
+    const double y0 = start.y;
+    const double gy0 = g._value(y0);
+    const double gSlope = g._slopeFrom(y0, gy0);
+    if (gSlope == 0) {
+        // x = g(y) runs vertically there: a line x = g(y0) meets y = f(x) at
+        // f(g(y0)). Where g only turns (x = -y^2 at its vertex) that point
+        // need not lie on it.
+        const RyPoint crossing(gy0, f._value(gy0));
+        if (std::abs(g._value(crossing.y) - crossing.x) < ValueTolerance)
+            return crossing;
+        return RyPoint(SoftUndefinedNumber, SoftUndefinedNumber);
+    }
+
+    // The gap between y = f(u) and the height at which x = g(y) reaches
+    // x = u, searched from f(u).
+    const auto gap = [&f, &g](double u) {
+        const double fu = f._value(u);
+        return fu - g.Inverse(fu, u);
+    };
+    const double fx0 = f._value(x0);
+    const double e0 = fx0 - g.Inverse(fx0, x0);
+    const double x1 = x0 - 1.1 * e0 / (f._slopeFrom(x0, fx0) - 1 / gSlope);
+    const Bisection b = bisect(x0, e0, x1, gap(x1), 0, gap);
+    if (!(std::abs(b.middleValue) < ValueTolerance))
+        return RyPoint(SoftUndefinedNumber, SoftUndefinedNumber);
+    return RyPoint(b.middle, f._value(b.middle));
+}

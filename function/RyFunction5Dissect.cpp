@@ -1,0 +1,214 @@
+// Splitting a typed function line into its parts: expressions, a domain,
+// and the bracket groups and operators of a point entry.
+
+#include "function/RyFunction5.h"
+
+#include "core/RyLocaleInfo.h"
+#include "equation/RyEquation6.h"
+
+namespace {
+
+bool isOpener(QChar c)
+{
+    return c == '(' || c == '[' || c == '<' || c == '{';
+}
+
+bool isCloser(QChar c)
+{
+    return c == ')' || c == ']' || c == '>' || c == '}';
+}
+
+// The position of the first argument separator in `s`, after dropping the
+// separators that stand at its start; -1 when there is none.
+int firstSeparator(QString& s, QChar separator)
+{
+    int position = s.indexOf(separator);
+    while (position == 0) {
+        s.remove(0, 1);
+        position = s.indexOf(separator);
+    }
+    return position;
+}
+
+// The opening bracket of the group around position `at`, found by depth
+// (all bracket kinds count alike); 0 when there is none.
+int groupStart(const QString& s, int at)
+{
+    int depth = 1;
+    for (int i = at - 1; i >= 0; --i) {
+        if (isCloser(s.at(i)))
+            ++depth;
+        else if (isOpener(s.at(i)) && depth > 0 && --depth == 0)
+            return i;
+    }
+    return 0;
+}
+
+// The closing bracket of that group; the last character when there is none.
+int groupEnd(const QString& s, int at)
+{
+    int depth = 1;
+    for (int i = at + 1; i < s.size(); ++i) {
+        if (isOpener(s.at(i)))
+            ++depth;
+        else if (isCloser(s.at(i)) && depth > 0 && --depth == 0)
+            return i;
+    }
+    return s.size() - 1;
+}
+
+// The part type of a bracket group from its first and last character. A
+// later rule overrides an earlier one.
+RyFunctionComponentType groupType(const QString& group, bool threeCoordinates)
+{
+    const QChar first = group.at(0);
+    const QChar last = group.at(group.size() - 1);
+    RyFunctionComponentType type = FC_BADGROUP;
+    if (first == '<')
+        type = last == '>' && !threeCoordinates ? FC_VECTOR : FC_BADGROUP;
+    if (first == '<' && last == '>' && threeCoordinates)
+        type = FC_VECTOR3D;
+    if ((first == '[' && last != '>') || (last == ']' && first != '<') || (first == '{' && last != '>')
+        || (last == '}' && first != '<'))
+        type = FC_DOMAIN;
+    if (first == '(' && last == ')')
+        type = threeCoordinates ? FC_POINT3D : FC_POINT;
+    return type;
+}
+
+} // namespace
+
+void RyFunction5::_classifyprevectorpoint(QString text, RyFunctionComponents& list)
+{
+    RyFunctionComponentType type = FC_PLAIN;
+    if (text == QLatin1String("+") || text == QLatin1String("-") || text == QLatin1String("*")
+        || text == QLatin1String("~"))
+        type = FC_OPERATOR;
+    else if (text == QLatin1String("p"))
+        type = FC_POLARMARK;
+    list.AddComponent(text, text, type);
+}
+
+void RyFunction5::DissectEntered()
+{
+    const RyLocaleInfo locale;
+    const QChar argumentSeparator = locale.argumentSeparator;
+    const QChar partSeparator = argumentSeparator != QLatin1Char(';') ? QLatin1Char(';') : QLatin1Char(':');
+
+    // The pieces between part separators; empty ones are dropped.
+    components.Clear();
+    const QStringList pieces = options.Entered.split(partSeparator);
+    for (const QString& piece : pieces)
+        components.AddComponent(piece, piece, FC_WHOLE);
+
+    // Bracket groups, the text before each and the text after the last.
+    // Once a group of three coordinates is seen, every later group is taken
+    // as three-dimensional.
+    RyFunctionComponents groups;
+    bool threeCoordinates = false;
+    for (const RyFunctionComponent& piece : qAsConst(components.items)) {
+        QString s = piece.execute;
+        int separator = firstSeparator(s, argumentSeparator);
+        while (separator >= 0) {
+            const int start = groupStart(s, separator);
+            const int end = groupEnd(s, separator);
+            _classifyprevectorpoint(s.left(start).trimmed(), groups);
+            const QString group = s.mid(start, end - start + 1).trimmed();
+            if (group.count(argumentSeparator) == 2)
+                threeCoordinates = true;
+            groups.AddComponent(group, group, groupType(group, threeCoordinates));
+            s = s.mid(end + 1);
+            separator = firstSeparator(s, argumentSeparator);
+        }
+        s = s.trimmed();
+        groups.AddComponent(s, s, FC_PLAIN);
+    }
+    components = groups;
+
+    const int plain = components.CountType(FC_PLAIN);
+    const int domains = components.CountType(FC_DOMAIN);
+    const int points3D = components.CountType(FC_POINT3D);
+    const int vectors3D = components.CountType(FC_VECTOR3D);
+    const int points = components.CountType(FC_POINT) + points3D;
+    const int vectors = components.CountType(FC_VECTOR) + vectors3D;
+    const int operators = components.CountType(FC_OPERATOR);
+    const int badGroups = components.CountType(FC_BADGROUP);
+    const int polarMarks = components.CountType(FC_POLARMARK);
+
+    RyEquation6 parser;
+    // A part parsed into its execute text, keeping what was typed.
+    const auto parsed = [&parser](const RyFunctionComponent& part, bool expandMinus, RyFunctionComponentType type) {
+        RyFunctionComponent result;
+        result.Set(ExecuteTextOf(parser, part.execute, expandMinus), part.text, type);
+        return result;
+    };
+    // Whether the part reads as a domain; records that domain either way.
+    const auto isDomain = [this](const RyFunctionComponent& part) { return String2Domain(part.execute).valid; };
+    const auto retyped = [](RyFunctionComponent part, RyFunctionComponentType type) {
+        part.type = type;
+        return part;
+    };
+
+    const RyFunctionComponent firstPlain = components.GetComponent(FC_PLAIN, 1);
+    const bool lonePolarMark = firstPlain.text == QLatin1String("p") || firstPlain.text == QLatin1String("P");
+    RyFunctionComponents result;
+    if (plain == 1 && points + domains <= 1 && operators + vectors + badGroups == 0 && !lonePolarMark) {
+        result.AddComponent(parsed(firstPlain, false, FC_FIRST));
+        const RyFunctionComponent domainPart = components.GetComponent(FC_DOMAIN, 1);
+        if (domainPart.type == FC_DOMAIN) {
+            isDomain(domainPart);
+            result.AddComponent(domainPart);
+        }
+        // A point beside an expression is read as its domain.
+        const RyFunctionComponent point = components.GetComponent(FC_POINT, 1);
+        if (point.type == FC_POINT) {
+            isDomain(point);
+            result.AddComponent(retyped(point, FC_DOMAIN));
+        }
+    } else if (plain == 2 && points + domains <= 1) {
+        result.AddComponent(parsed(firstPlain, true, FC_FIRST));
+        const RyFunctionComponent second = components.GetComponent(FC_PLAIN, 2);
+        if (points + domains == 0) {
+            result.AddComponent(isDomain(second) ? retyped(second, FC_DOMAIN) : parsed(second, true, FC_SECOND));
+        } else {
+            // A domain is given already: a second one stays a plain part.
+            result.AddComponent(isDomain(second) ? second : parsed(second, true, FC_SECOND));
+            const RyFunctionComponent domainPart = components.GetComponent(FC_DOMAIN, 1);
+            if (domainPart.type == FC_DOMAIN) {
+                isDomain(domainPart);
+                result.AddComponent(domainPart);
+            }
+            const RyFunctionComponent point = components.GetComponent(FC_POINT, 1);
+            if (point.type == FC_POINT)
+                result.AddComponent(isDomain(point) ? retyped(point, FC_DOMAIN) : point);
+        }
+    } else if (plain == 3 && points + domains == 0) {
+        // x(t), y(t) and z(t), with at most one of the three a domain.
+        const RyFunctionComponentType expressions[] = { FC_FIRST, FC_SECOND, FC_THIRD };
+        bool domainTaken = false;
+        for (int k = 1; k <= 3; ++k) {
+            const RyFunctionComponent part = components.GetComponent(FC_PLAIN, k);
+            if (isDomain(part)) {
+                result.AddComponent(domainTaken ? part : retyped(part, FC_DOMAIN));
+                domainTaken = true;
+            } else
+                result.AddComponent(parsed(part, true, expressions[domainTaken ? k - 2 : k - 1]));
+        }
+    } else {
+        // Points and vectors: the groups stay as they are.
+        if (domains > 1 || badGroups > 0 || plain > 3 || ((vectors > 0 || operators > 0) && domains > 0)) {
+            components.typed = true;
+            components.unclassified = true;
+        }
+        if ((points > 0 || vectors > 0 || operators > 0) && domains == 0 && badGroups == 0) {
+            components.typed = true;
+            components.points = true;
+            if (points3D + vectors3D > 0)
+                components.surface = true;
+            if (polarMarks > 0)
+                components.polar = true;
+        }
+        return;
+    }
+    components = result;
+}

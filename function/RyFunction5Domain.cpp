@@ -1,0 +1,92 @@
+// The domain of a function: the default range of its independent variable
+// for each kind, restricted by the domain part of its entry.
+
+#include "function/RyFunction5.h"
+
+#include "equation/RyEOptions.h"
+#include "equation/RyEquation6.h"
+
+namespace {
+
+// A full turn in the plane's angle unit, as bound and text; grads have no
+// shorter text than the number.
+void setFullTurn(RyFunctionDomain& domain, const RyPlane5* plane)
+{
+    // Without a plane angles are radians, as the evaluator reads them.
+    switch (plane ? plane->AngleSystem() : AS_RADIANS) {
+    case AS_RADIANS:
+        domain.high = 6.2832;
+        domain.highText = QStringLiteral("2pi");
+        break;
+    case AS_GRADS:
+        domain.high = 400;
+        domain.highText = QStringLiteral("400");
+        break;
+    default:
+        domain.high = 360;
+        domain.highText = QStringLiteral("360");
+        break;
+    }
+}
+
+void setRange(RyFunctionDomain& domain, double low, double high, qint32 ends)
+{
+    domain.low = low;
+    domain.lowText = RyC(low, -1);
+    domain.high = high;
+    domain.highText = RyC(high, -1);
+    domain.lowEnd = ends;
+    domain.highEnd = ends;
+}
+
+} // namespace
+
+const RyEOptions& RyFunction5::_functionTextOptions()
+{
+    // Built on first use and kept for the run (never destroyed, so that no
+    // font outlives the application at exit).
+    static const RyEOptions* options = new RyEOptions(EP_FUNCTIONS);
+    return *options;
+}
+
+QString RyFunction5::ExecuteTextOf(RyEquation6& parser, const QString& text, bool expandMinus)
+{
+    parser.Set(text, _functionTextOptions());
+    return parser.GetExecuteString(expandMinus);
+}
+
+RyFunctionDomain RyFunction5::String2Domain(QString text)
+{
+    RyFunctionDomain result;
+    const RyFunctionType type = components.GetType();
+    const bool polarEntry = components.typed && components.polar && !components.unclassified;
+    const bool parametric = type == FT_PARAMETRIC || type == FT_PARAMETRIC3D;
+
+    if (type != FT_PARAMETRIC && !polarEntry)
+        setRange(result, -100000, 100000, 1);
+    if (polarEntry && type != FT_PARAMETRIC) {
+        if (components.inverse)
+            setRange(result, 0, 10, 0); // θ = f(r): r from 0 to 10
+        else {
+            setRange(result, 0, 0, 0);
+            setFullTurn(result, plane);
+        }
+    }
+    if (parametric && !polarEntry) {
+        setRange(result, 0, 20, 0);
+        if (usesTrig)
+            setFullTurn(result, plane);
+    }
+
+    RyEquation6 parser;
+    RyExecArray raw;
+    String2RawExec(ExecuteTextOf(parser, text, true), raw);
+    result.ExtractDomain(text, raw, plane, &options, true);
+    if (polarEntry || type == FT_PARAMETRIC) {
+        // These kinds mark no domain ends.
+        result.lowEnd = 0;
+        result.highEnd = 0;
+    }
+    domain = result;
+    return result;
+}

@@ -1,0 +1,446 @@
+// Single points of a compiled function: the point of the curve for a
+// parameter, the side of a relation, snapping to samples and points of
+// interest, tables of values, y at an x, and the use queries.
+
+#include "function/RyFunction5.h"
+
+#include "equation/LinearForms.h"
+#include "plot/AngleSystem.h"
+
+#include <cmath>
+
+namespace {
+
+// Kinds of points of interest placed on a function's curve.
+constexpr int KindPointOnFunction = 24;
+constexpr int KindPointOnFunction2 = 25;
+
+// Rows of a table of values whose size is not given otherwise.
+constexpr int DefaultRows = 13;
+constexpr int ParametricRows = 21;
+
+// A point within this distance of a relation's boundary counts for both sides.
+constexpr double BoundaryTolerance = 0.0001;
+
+// The number a table text stands for; UndefinedNumber when it is none.
+double tableNumber(const QString& text)
+{
+    const double value = RyC(text, true);
+    return std::isfinite(value) ? value : UndefinedNumber;
+}
+
+} // namespace
+
+bool RyFunction5::_isValidPolarEntry() const
+{
+    return components.typed && components.polar && !components.unclassified;
+}
+
+double RyFunction5::_anglesPerRadian() const
+{
+    return plane ? AngleSystemConversion(plane->AngleSystem()) : 1;
+}
+
+void RyFunction5::_activateSideArray(RyExecArray& array)
+{
+    activeExec = &array;
+    activeExecIndex = -1; // not one of execArrays
+}
+
+RyPoint RyFunction5::GetPointDispatcher(double a, double b, double c)
+{
+    if (!isValid)
+        return RyPoint(0, 0);
+    switch (components.GetType()) {
+    case FT_CARTESIAN:
+        return GetPointCartesian(a, b, c);
+    case FT_INVERSE:
+        return GetPointInverseCartesian(a, b, c);
+    case FT_POLAR:
+    case FT_INVERSEPOLAR:
+        return GetPointPolar(a, b, c);
+    case FT_PARAMETRIC:
+        return GetPointParametric(a, b, c);
+    case FT_POINTS:
+    case FT_POLARPOINTS:
+        return GetPointPointVector(a, b, c, false);
+    case FT_RELATION:
+        return GetPointImplicit(a, b, c);
+    case FT_COMPLEX:
+    case FT_COMPLEXPOLAR:
+        return GetPointComplex(a, b, c);
+    default:
+        return RyPoint(0, 0);
+    }
+}
+
+RyPoint RyFunction5::GetPointCartesian(double a, double, double) const
+{
+    return Fox(a, SoftUndefinedNumber);
+}
+
+RyPoint RyFunction5::GetPointInverseCartesian(double a, double b, double c) const
+{
+    return GetPointCartesian(a, b, c);
+}
+
+RyPoint RyFunction5::GetPointPolar(double, double, double c) const
+{
+    const double value = Fox(c, SoftUndefinedNumber).y;
+    const double k = _anglesPerRadian();
+    double angle = c / k;
+    double radius = value;
+    if (_isValidPolarEntry() && components.inverse) { // θ = f(r)
+        angle = value / k;
+        radius = c;
+    }
+    return RyPoint(radius * std::cos(angle), radius * std::sin(angle));
+}
+
+RyPoint RyFunction5::GetPointParametric(double, double, double c)
+{
+    SetActiveExec(0, false);
+    const double x = Fox(c, SoftUndefinedNumber).y;
+    SetActiveExec(1, false);
+    const double y = Fox(c, SoftUndefinedNumber).y;
+    SetActiveExec(0, false);
+    return RyPoint(x, y);
+}
+
+RyPoint RyFunction5::GetPointComplex(double a, double b, double) const
+{
+    return RyPoint(a, b);
+}
+
+RyPoint RyFunction5::GetPointImplicit(double a, double b, double c) const
+{
+    return GetPointComplex(a, b, c);
+}
+
+RyPoint RyFunction5::GetPointPointVector(double, double, double, bool) const
+{
+    return RyPoint(domain.low, domain.high);
+}
+
+bool RyFunction5::SatisfiesRelationNoEqual(RyPoint p, bool sense)
+{
+    if (_isValidPolarEntry()) {
+        const double k = _anglesPerRadian();
+        const double radius = std::sqrt(p.x * p.x + p.y * p.y);
+        double angle;
+        if (p.y != 0)
+            angle = k * std::atan2(p.y, p.x);
+        else
+            angle = p.x >= 0 ? 0 : -RyPi * k;
+        p = RyPoint(angle, radius);
+    }
+    _activateSideArray(leftSideExec);
+    const double left = Fox(p.x, p.y).y;
+    _activateSideArray(rightSideExec);
+    const double right = Fox(p.x, p.y).y;
+    if (left == UndefinedNumber || right == UndefinedNumber)
+        return false;
+
+    bool lessSide; // the relation describes left <= right
+    switch (relation) {
+    case OP_LESS:
+    case OP_LESSEQUAL:
+        lessSide = true;
+        break;
+    case OP_GREATER:
+    case OP_GREATEREQUAL:
+        lessSide = false;
+        break;
+    default:
+        return false;
+    }
+    if (lessSide == sense ? left <= right : left >= right)
+        return true;
+    return std::abs(left - right) <= BoundaryTolerance;
+}
+
+void RyFunction5::UpdatePoint(RyPoint& p, int list, int mode)
+{
+    currentPoints = nullptr;
+    if (list < 0 || list >= pointLists.size())
+        return;
+    currentPoints = &pointLists[list];
+    if (mode < 0 || mode > 2)
+        return;
+    double best = 10000000000.0;
+    RyPoint nearest = p;
+    for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
+        const RyPoint candidate(entry.point.x, mode == 0 ? entry.point.y
+                                                : mode == 1 ? entry.slope
+                                                            : entry.secondDerivative);
+        const double distance = DistanceBetweenPoints(candidate, p);
+        if (distance < best) {
+            best = distance;
+            nearest = candidate;
+        }
+    }
+    p = nearest;
+}
+
+void RyFunction5::UpdatePointEx(RyPoint& p, int kind, double parameter)
+{
+    if (kind == KindPointOnFunction || kind == KindPointOnFunction2) {
+        if (pointLists.isEmpty())
+            return;
+        SetActiveExec(pointLists.at(0).execIndex, true);
+        p = GetPointDispatcher(p.x, p.y, parameter);
+        return;
+    }
+    double best = 1000000;
+    RyPoint nearest = p;
+    for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest)) {
+        if (poi.type != kind)
+            continue;
+        const double distance = DistanceBetweenPoints(poi.point, p);
+        if (distance < best) {
+            best = distance;
+            nearest = poi.point;
+        }
+    }
+    p = nearest;
+}
+
+RyPoint RyFunction5::GetFox(double v)
+{
+    SetActiveExec(0, false);
+    if (!isValid)
+        return RyPoint(0, 0);
+    switch (components.GetType()) {
+    case FT_CARTESIAN:
+    case FT_INVERSE:
+    case FT_POLAR:
+    case FT_INVERSEPOLAR:
+        return Fox(v, 0);
+    case FT_PARAMETRIC:
+        return GetPointParametric(v, 0, v);
+    default:
+        return RyPoint(0, 0);
+    }
+}
+
+const RyAxis5* RyFunction5::_tableAxis() const
+{
+    if (!plane)
+        return nullptr;
+    switch (components.GetType()) {
+    case FT_CARTESIAN:
+        return plane->xAxis;
+    case FT_INVERSE:
+        return plane->yAxis;
+    default:
+        return nullptr;
+    }
+}
+
+const RyDisplayList* RyFunction5::_firstPointList()
+{
+    if (pointLists.isEmpty())
+        return nullptr;
+    currentPoints = &pointLists[0];
+    return currentPoints;
+}
+
+namespace {
+
+// The indices of the first and the last drawn sample; -1 for none.
+void drawnRange(const RyDisplayList& list, int& first, int& last)
+{
+    first = last = -1;
+    for (int i = 0; i < list.entries.size(); ++i) {
+        if (!list.entries.at(i).inside)
+            continue;
+        if (first < 0)
+            first = i;
+        last = i;
+    }
+}
+
+} // namespace
+
+QString RyFunction5::GetTableOfValuesStart()
+{
+    const RyFunctionType kind = components.GetType();
+    const QString zero = QStringLiteral("0");
+    if (options.PlotAsPoints) {
+        const RyDisplayList* list = _firstPointList();
+        if (!list || kind < FT_CARTESIAN || kind > FT_PARAMETRIC)
+            return zero;
+        int first, last;
+        drawnRange(*list, first, last);
+        if (first < 0)
+            return zero;
+        if (kind == FT_PARAMETRIC)
+            return domain.lowText;
+        const RyPoint& point = list->entries.at(first).point;
+        return RyC(kind == FT_INVERSE ? point.y : point.x, -1);
+    }
+    switch (kind) {
+    case FT_CARTESIAN:
+    case FT_INVERSE: {
+        const RyAxis5* axis = _tableAxis();
+        return axis ? axis->minText : zero;
+    }
+    case FT_POLAR:
+    case FT_INVERSEPOLAR:
+    case FT_PARAMETRIC:
+        return domain.lowText;
+    default:
+        return zero;
+    }
+}
+
+QString RyFunction5::GetTableOfValuesInc() const
+{
+    if (options.PlotAsPoints)
+        return options.PointDelta;
+    switch (components.GetType()) {
+    case FT_CARTESIAN:
+    case FT_INVERSE: {
+        const RyAxis5* axis = _tableAxis();
+        return axis ? axis->majorText : QStringLiteral("0");
+    }
+    case FT_POLAR: // a twelfth of a turn
+        switch (plane ? plane->AngleSystem() : AS_RADIANS) {
+        case AS_DEGREES:
+            return QStringLiteral("30");
+        case AS_GRADS:
+            return QStringLiteral("100/3");
+        default:
+            return QStringLiteral("pi/6");
+        }
+    case FT_INVERSEPOLAR:
+        return QStringLiteral("1");
+    case FT_PARAMETRIC:
+        return RyC((domain.high - domain.low) / (ParametricRows - 1), -1);
+    default:
+        return QStringLiteral("0");
+    }
+}
+
+int RyFunction5::GetTableOfValuesCount()
+{
+    const RyFunctionType kind = components.GetType();
+    if (options.PlotAsPoints) {
+        const RyDisplayList* list = _firstPointList();
+        if (!list)
+            return DefaultRows;
+        int first, last;
+        drawnRange(*list, first, last);
+        return first < 0 ? 0 : last - first + 1;
+    }
+    switch (kind) {
+    case FT_CARTESIAN:
+    case FT_INVERSE: {
+        const RyAxis5* axis = _tableAxis();
+        if (!axis)
+            return DefaultRows;
+        const double min = tableNumber(axis->minText);
+        const double max = tableNumber(axis->maxText);
+        const double step = tableNumber(axis->majorText);
+        // An unreadable text would otherwise ask for billions of rows.
+        if (min == UndefinedNumber || max == UndefinedNumber || step == UndefinedNumber || !(step > 0))
+            return DefaultRows;
+        return RyRound((max - min) / step) + 1;
+    }
+    case FT_PARAMETRIC:
+        return ParametricRows;
+    default:
+        return DefaultRows;
+    }
+}
+
+double RyFunction5::Gety(double x) const
+{
+    if (!isValid)
+        return NoYFound;
+    switch (components.GetType()) {
+    case FT_CARTESIAN:
+        return Fox(x, SoftUndefinedNumber).y;
+    case FT_INVERSE: {
+        // Newton on f(y) - x from y = 0.
+        double y = 0;
+        for (int i = 0; i < 10; ++i) {
+            const double value = _value(y);
+            double slope = _slopeFrom(y, value);
+            if (slope == 0)
+                slope = 0.0001;
+            y -= (value - x) / slope;
+            if (!std::isfinite(y))
+                return NoYFound;
+        }
+        return std::abs(_value(y) - x) < 0.1 ? y : NoYFound;
+    }
+    default:
+        return NoYFound;
+    }
+}
+
+QString RyFunction5::GetEnteredString(RyConstantSet* constants) const
+{
+    return Substitute(options.Entered, constants, EP_FUNCTIONS);
+}
+
+QString RyFunction5::GetRearrangedString(RyConstantSet* constants) const
+{
+    return GetEnteredString(constants);
+}
+
+bool RyFunction5::ContainsConstant(int code) const
+{
+    const QString& step = options.PointDelta;
+    switch (code) {
+    case OP_A:
+        return usesA || step.contains(QLatin1Char('a'));
+    case OP_B:
+        return usesB || step.contains(QLatin1Char('b'));
+    case OP_C:
+        return usesC || step.contains(QLatin1Char('c'));
+    case OP_D:
+        return usesD || step.contains(QLatin1Char('d'));
+    case OP_M:
+        return usesM || step.contains(QLatin1Char('m'));
+    case OP_K:
+        return usesK || step.contains(QLatin1Char('k'));
+    default:
+        if (usesConstant)
+            return true;
+        for (QChar letter : step)
+            if (QStringLiteral("abcdmk").contains(letter))
+                return true;
+        return false;
+    }
+}
+
+void RyFunction5::_findconstants()
+{
+    RyExecArray scratch;
+    for (const RyFunctionComponent& part : qAsConst(components.items))
+        String2RawExec(part.execute, scratch);
+}
+
+bool RyFunction5::ContainsVariable(bool, int code) const
+{
+    const RyFunctionType kind = components.GetType();
+    switch (code) {
+    case OP_X:
+        return kind == FT_CARTESIAN || kind == FT_SURFACE;
+    case OP_Y:
+        return kind == FT_INVERSE || kind == FT_SURFACE;
+    case OP_Z:
+    case OP_PHI:
+        return false;
+    case OP_R:
+        return kind == FT_INVERSEPOLAR;
+    case OP_T:
+        return kind == FT_PARAMETRIC || kind == FT_PARAMETRIC3D;
+    case OP_THETA:
+        return kind == FT_POLAR || kind == FT_POLARSURFACE;
+    default:
+        return (kind >= FT_CARTESIAN && kind <= FT_PARAMETRIC) || kind == FT_SURFACE || kind == FT_PARAMETRIC3D;
+    }
+}

@@ -1,0 +1,776 @@
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "equation/LinearForms.h"
+#include "equation/RyEOptions.h"
+#include "equation/RyEToken.h"
+#include "equation/RyETokenFactory.h"
+#include "equation/RyETokenList.h"
+#include "equation/RyEquation6.h"
+
+#include "RyTestSupport.h"
+
+#include <QtTest>
+
+#include <random>
+
+// Separators and the decimal sign of the display form follow the locale.
+RY_ALSO_DECIMAL_COMMA
+
+namespace
+{
+
+// Builds a token tree from a one-line description, through the factory:
+//   NAME"text"/"second text"[first list][second list][third list]
+// NAME is the type without "TK_" (NUMBER, BRACKETS, ...), TYPE<n> a raw type
+// value, null a null entry; texts and lists are optional, tokens are
+// separated by blanks, and inside quotes \" and \\ stand for " and \.
+class TreeReader
+{
+public:
+    TreeReader(RyETokenFactory& factory, const QString& description)
+        : m_factory(factory)
+        , m_text(description)
+    {
+    }
+
+    RyETokenList read()
+    {
+        RyETokenList list = _list();
+        if (m_position != m_text.size())
+            qFatal("tree description: unexpected '%s'", qPrintable(m_text.mid(m_position)));
+        return list;
+    }
+
+private:
+    QChar _peek() const { return m_position < m_text.size() ? m_text.at(m_position) : QChar(); }
+
+    RyETokenList _list()
+    {
+        RyETokenList list;
+        while (m_position < m_text.size() && _peek() != QLatin1Char(']')) {
+            if (_peek() == QLatin1Char(' ')) {
+                ++m_position;
+                continue;
+            }
+            list.Add(_token());
+        }
+        return list;
+    }
+
+    RyEToken* _token()
+    {
+        const int start = m_position;
+        while (_peek().isLetterOrNumber() || _peek() == QLatin1Char('-') || _peek() == QLatin1Char('_'))
+            ++m_position;
+        const QString name = m_text.mid(start, m_position - start);
+        if (name == QLatin1String("null"))
+            return nullptr;
+        RyEToken* token = m_factory.Create(_type(name));
+        if (_peek() == QLatin1Char('"'))
+            token->text = _quoted();
+        if (_peek() == QLatin1Char('/')) {
+            ++m_position;
+            token->secondText = _quoted();
+        }
+        RyETokenList* const lists[3] = { &token->firstList, &token->secondList, &token->thirdList };
+        for (RyETokenList* list : lists) {
+            if (_peek() != QLatin1Char('['))
+                break;
+            ++m_position;
+            *list = _list();
+            if (_peek() != QLatin1Char(']'))
+                qFatal("tree description: unclosed list in '%s'", qPrintable(m_text));
+            ++m_position;
+        }
+        return token;
+    }
+
+    static RyETokenTypes _type(const QString& name)
+    {
+        if (name.startsWith(QLatin1String("TYPE")))
+            return static_cast<RyETokenTypes>(name.mid(4).toInt());
+        for (int value = 0; value < RyETokenTypeCount; ++value) {
+            const auto type = static_cast<RyETokenTypes>(value);
+            if (tokenTypeName(type) == QLatin1String("TK_") + name)
+                return type;
+        }
+        qFatal("tree description: unknown type %s", qPrintable(name));
+        return TK_ERROR;
+    }
+
+    QString _quoted()
+    {
+        if (_peek() != QLatin1Char('"'))
+            qFatal("tree description: a text must be quoted in '%s'", qPrintable(m_text));
+        ++m_position;
+        QString text;
+        while (m_position < m_text.size() && _peek() != QLatin1Char('"')) {
+            if (_peek() == QLatin1Char('\\'))
+                ++m_position;
+            text += _peek();
+            ++m_position;
+        }
+        ++m_position;
+        return text;
+    }
+
+    RyETokenFactory& m_factory;
+    const QString m_text;
+    int m_position = 0;
+};
+
+// An expected text: {sep} is the locale's argument separator, {dec} its
+// decimal sign.
+QString local(const QString& text)
+{
+    QString result = text;
+    result.replace(QLatin1String("{sep}"), ryDecimalComma() ? QLatin1String(";") : QLatin1String(","));
+    result.replace(QLatin1String("{dec}"), ryDecimalComma() ? QLatin1String(",") : QLatin1String("."));
+    return result;
+}
+
+// A power with its exponent in the invisible brackets the parser puts there.
+QString power(const char* exponent)
+{
+    return QStringLiteral("POWER[BRACKETS\",\"[%1]]").arg(QLatin1String(exponent));
+}
+
+} // namespace
+
+class TestLinearForms : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void findClosingBracket_data();
+    void findClosingBracket();
+
+    void flatForm_data();
+    void flatForm();
+    void implicitProducts_data();
+    void implicitProducts();
+    void negativeNumberBeforeAPower_data();
+    void negativeNumberBeforeAPower();
+    void executionFlagReachesOnlyTheTokenItself();
+
+    void executeForm_data();
+    void executeForm();
+    void executeFormOfTrees_data();
+    void executeFormOfTrees();
+    void emptyEquationGivesEmptyTexts();
+    void formsOfTypedText_data();
+    void formsOfTypedText();
+
+    void displayForm_data();
+    void displayForm();
+    void displayFormOfAnEquationDropsBackslashesUnderTheFunctionPreset();
+
+    void deepTreesAreWrittenWithoutRecursion();
+    void executeRewritesOfAnyText();
+    void randomTypedTextGivesEveryForm();
+
+    void substitute_data();
+    void substitute();
+    void substituteNamesPiAndTheta();
+    void substituteWithoutConstantsReturnsTheText();
+    void substituteKeepsQuotedText();
+
+private:
+    RyETokenList tree(const QString& description) { return TreeReader(*m_factory, description).read(); }
+
+    RyETokenFactory* m_factory = nullptr;
+};
+
+void TestLinearForms::init()
+{
+    m_factory = new RyETokenFactory;
+}
+
+void TestLinearForms::cleanup()
+{
+    delete m_factory;
+    m_factory = nullptr;
+}
+
+void TestLinearForms::findClosingBracket_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("closing");
+
+    QTest::newRow("simple pair") << "(x)" << 0 << 2;
+    QTest::newRow("outer of nested pairs") << "((x)(y))" << 0 << 7;
+    QTest::newRow("inner of nested pairs") << "((x)(y))" << 4 << 6;
+    QTest::newRow("later pair") << "a(b)(c)" << 4 << 6;
+    QTest::newRow("letter: the position itself") << "a(b)" << 0 << 0;
+    QTest::newRow("closing bracket: the position itself") << "(x)" << 2 << 2;
+    QTest::newRow("never closed") << "(x" << 0 << -1;
+    QTest::newRow("inner closes, outer not") << "(()" << 0 << -1;
+    QTest::newRow("at the end") << "(x)" << 3 << -1;
+    QTest::newRow("past the end") << "(x)" << 9 << -1;
+    QTest::newRow("negative position") << "(x)" << -1 << -1;
+    QTest::newRow("empty text") << "" << 0 << -1;
+}
+
+void TestLinearForms::findClosingBracket()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    QFETCH(int, closing);
+    QCOMPARE(FindClosingBracket(text, position), closing);
+}
+
+void TestLinearForms::flatForm_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("flat");
+    QTest::addColumn<QString>("execution"); // the same list written for execution
+
+    auto row = [](const char* name, const QString& description, const char* flat, const char* execution) {
+        QTest::newRow(name) << description << local(QString::fromUtf8(flat))
+                            << local(QString::fromUtf8(execution));
+    };
+    auto same = [row](const char* name, const QString& description, const char* flat) {
+        row(name, description, flat, flat);
+    };
+
+    same("error token", "ERROR", "");
+    same("null entry", "null", "");
+    same("number keeps its decimal sign", R"(NUMBER"1.5" ADD NUMBER"2,5")", "1.5+2,5");
+    same("power", QStringLiteral(R"(VARIABLE"x" )") + power(R"(NUMBER"2")"), "x^(2)");
+    same("function", R"(FUNCTION"sin")", "sin");
+    same("inverse function", R"(ARCSINCOSTAN"sin-1")", "arcsin");
+    same("inverse function, short text", R"(ARCSINCOSTAN"ta")", "arcta");
+    same("square root", R"(SQRT[BRACKETS","[VARIABLE"x"]])", "sqrt(x)");
+    same("root", R"(ROOT[BRACKETS","[VARIABLE"x"]][BRACKETS","[NUMBER"3"]])", "(x)^((1)/(3))");
+    same("root without index", R"(ROOT[VARIABLE"x"])", "x^((1)/(2))");
+    same("root with an empty index", R"(ROOT[VARIABLE"x"][BRACKETS","])", "x^((1)/(2))");
+    same("root with a parenthesised index", R"x(ROOT[VARIABLE"x"][OPEN"(" CLOSE")"])x", "x^((1)/(2))");
+    same("root base", "ROOTBASE", "TK_ROOTBASE");
+    same("integral: limits, no operand", R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1.5"][VARIABLE"x"])",
+        "int(0,1.5)");
+    same("limit: no upper part", R"(CODEDRAW2"lim"[VARIABLE"x"][NUMBER"0"])", "lim(x)");
+    same("sum without lower limit", R"(CODEDRAW2"sum"[][NUMBER"5"])", "sum");
+    same("separator", R"(NUMBER"1" SEPARATOR NUMBER"2")", "1{sep}2");
+    same("unit", R"(UNIT"cm")", "cm");
+    same("symbol as typed", R"(SYMBOL"∞"/"inf")", "inf");
+    row("spaced symbol", R"(VARIABLE"x" SPACEDSYMBOL"≤"/"<=" NUMBER"3")", "x<=3", "x≤3");
+    row("spaced symbol in brackets", R"(BRACKETS","[SPACEDSYMBOL"≤"/"<="])", "(<=)", "(<=)");
+    same("pi from the symbol font", R"(GREEK"p")", "π");
+    same("other Greek letters", R"(GREEK"q" GREEK"α")", "q*α");
+    same("modifier", R"(MODIFIER"^^")", "TK_MODIFIER");
+    same("operators", R"(NUMBER"1" ADD NUMBER"2" SUBTRACT NUMBER"3" MULTIPLY NUMBER"4" DIVIDE NUMBER"5")",
+        "1+2-3*4/5");
+    same("raw text", R"(RAW"a b")", "a b");
+    row("quoted text keeps its quotes", R"(VARIABLE"x" QUOTED"\"cm\"")", "x\"cm\"", "x");
+    row("quoted text in brackets", R"(BRACKETS","[QUOTED"\"cm\""])", "(\"cm\")", "(\"cm\")");
+    row("lone full stop", R"(NUMBER"3" QUOTED".")", "3.", "3");
+    same("typed and logical brackets", R"(OPEN"[" NUMBER"1" CLOSE"]" OPENLOGICAL NUMBER"2" CLOSELOGICAL)",
+        "(1)(2)");
+    same("subscript", R"(VARIABLE"x" SUBSCRIPT[BRACKETS","[NUMBER"1"]])", "x\\(1)");
+    same("vectors", R"(ABVECTOR"AB" ADD LCVECTOR"u" ADD IVRIGHT"AB" IVLEFT"u" IVBOTH"v")", "AB+u+ABuv");
+    same("relations", R"(VARIABLE"y" EQUAL NUMBER"1" GREATER NUMBER"0" LESS NUMBER"2")", "y=1>0<2");
+    same("absolute value", R"(BRACKETS"|,|"[VARIABLE"x"])", "(abs(x))");
+    same("absolute value with square marks", R"(BRACKETS"|[,]|"[VARIABLE"x"])", "(abs(x))");
+    same("whole part", R"(BRACKETS"[|,|]"[VARIABLE"x"])", "(gint(x))");
+    same("braces", R"(BRACKETS"{,}"[VARIABLE"x"])", "(x)");
+    same("fraction", R"(FRACTION"/"[NUMBER"1"][VARIABLE"x"])", "(1/x)");
+    same("fraction without numerator", R"(FRACTION"/"[][NUMBER"2"])", "");
+    same("small fraction", R"(WHOLENUMBER"3" SMALLFRACTION[NUMBER"1"][NUMBER"2"])", "3(1/2)");
+    same("column: first row only", R"(COLUMN[NUMBER"1"][COLUMN[NUMBER"2"][COLUMN[NUMBER"3"]]])", "(1)");
+    same("parameter", R"(PARAMETER[VARIABLE"x" ADD NUMBER"1"])", "x+1");
+    same("degree mark as typed", R"(NUMBER"30" DEGREE"°"/"`")", "30`");
+    same("silent tokens still part the neighbours",
+        R"(VARIABLE"x" TAB MATRIX DELTA EQUATIONMARKER VARIABLE"y")", "xy");
+    same("unpaired bar", R"(ABS VARIABLE"x" ABS)", "|x|");
+    same("arc", R"(ARC[ABVECTOR"AB"])", "arcAB");
+    same("long division", R"(LONGDIV[NUMBER"6"][NUMBER"3"])", "6/3");
+    same("permutation", R"(PERMUTATION[NUMBER"2"][NUMBER"5"])", "permutation(5,2)");
+    same("combination without r", R"(COMBINATION[][NUMBER"5"])", "combination(5)");
+    same("combination without n", R"(COMBINATION[NUMBER"2"])", "combination");
+    same("symbols as typed",
+        R"x(WDSYMBOL"✓"/"tick" UNBOLDSYMBOL"∘"/"o" DOUBLESTRUCK"ℝ"/"RR" MTEXTRASYMBOL"∓"/"-+" EQUATIONNUMBER"①"/"(1)")x",
+        "tickoRR-+(1)");
+    same("column break", "COLUMNBREAK", "TK_CONFUSED");
+    row("spaced colon", R"(SPACEDCOLON" :"/" :")", "\" :\"", "");
+    same("type out of range", "TYPE60 TYPE-1", "TK_CONFUSEDTK_CONFUSED");
+}
+
+void TestLinearForms::flatForm()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, flat);
+    QFETCH(QString, execution);
+    const RyETokenList list = tree(description);
+    QCOMPARE(list.GetFlatString(false), flat);
+    QCOMPARE(list.GetFlatString(true), execution);
+}
+
+void TestLinearForms::implicitProducts_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("flat");
+
+    QTest::newRow("after a number") << R"(NUMBER"2" NUMBER"3" VARIABLE"x")"
+                                    << "2*3*x";
+    QTest::newRow("number before brackets and Greek")
+        << R"(NUMBER"2" BRACKETS","[VARIABLE"y"] NUMBER"3" GREEK"α")"
+        << "2*(y)*3*α";
+    QTest::newRow("after a variable")
+        << R"(VARIABLE"x" VARIABLE"y" NUMBER"2" VARIABLE"x" BRACKETS","[NUMBER"1"] VARIABLE"x" GREEK"α")"
+        << "x*y*2*x*(1)*x*α";
+    QTest::newRow("after brackets and Greek")
+        << R"(BRACKETS","[NUMBER"1"] BRACKETS","[NUMBER"2"] GREEK"α" GREEK"β" NUMBER"3" GREEK"γ" BRACKETS","[NUMBER"4"] VARIABLE"x")"
+        << "(1)*(2)*α*β*3*γ*(4)*x";
+    QTest::newRow("after a power") << QStringLiteral(
+        R"(VARIABLE"x" %1 VARIABLE"y" %1 NUMBER"3" %1 BRACKETS","[VARIABLE"z"] %1 GREEK"α")")
+                                          .arg(power(R"(NUMBER"2")"))
+                                   << "x^(2)*y^(2)*3^(2)*(z)^(2)*α";
+    QTest::newRow("after a fraction: letters only")
+        << R"(FRACTION[NUMBER"1"][NUMBER"2"] VARIABLE"x" FRACTION[NUMBER"1"][NUMBER"2"] GREEK"α" FRACTION[NUMBER"1"][NUMBER"2"] NUMBER"3" FRACTION[NUMBER"1"][NUMBER"2"] BRACKETS","[VARIABLE"y"])"
+        << "(1/2)*x(1/2)*α(1/2)3(1/2)(y)";
+    QTest::newRow("blanks and no-space marks are not neighbours")
+        << R"(NUMBER"2" SPACE VARIABLE"x" NOSPACE SPACE VARIABLE"y")"
+        << "2*x*y";
+    QTest::newRow("functions, roots, subscripts, small fractions come first without it")
+        << R"(FUNCTION"sin" BRACKETS","[VARIABLE"x"] SQRT[NUMBER"2"] VARIABLE"x" VARIABLE"x" SUBSCRIPT[NUMBER"1"] VARIABLE"y" SMALLFRACTION[NUMBER"1"][NUMBER"2"] VARIABLE"z")"
+        << "sin(x)sqrt2x*x\\1y(1/2)z";
+    QTest::newRow("functions and operators never come second")
+        << R"(NUMBER"2" FUNCTION"sin" VARIABLE"x" ADD VARIABLE"y" SQRT[VARIABLE"z"])"
+        << "2sinx+ysqrtz";
+    QTest::newRow("a child list starts afresh") << R"(NUMBER"2" FRACTION[NUMBER"3"][NUMBER"4"])"
+                                                << "2(3/4)";
+}
+
+void TestLinearForms::implicitProducts()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, flat);
+    QCOMPARE(tree(description).GetFlatString(false), flat);
+}
+
+void TestLinearForms::negativeNumberBeforeAPower_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<QString>("flat");
+
+    const QString squared = power(R"(NUMBER"2")");
+    QTest::newRow("minus one times the power") << QStringLiteral(R"(NUMBER"-2" )") + squared << "-1*2^(2)";
+    QTest::newRow("after a subtraction")
+        << QStringLiteral(R"(NUMBER"3" SUBTRACT NUMBER"-2" )") + squared << "3--1*2^(2)";
+    QTest::newRow("negative exponent: once only")
+        << QStringLiteral(R"(NUMBER"-2" )") + power(R"(NUMBER"-3")") << "-1*2^(-3)";
+    QTest::newRow("inside brackets") << QStringLiteral(R"(BRACKETS","[NUMBER"-2" %1])").arg(squared)
+                                     << "(-1*2^(2))";
+    QTest::newRow("decimal comma") << QStringLiteral(R"(NUMBER"-1,5" )") + squared << "-1*1,5^(2)";
+    QTest::newRow("positive number") << QStringLiteral(R"(NUMBER"2" )") + squared << "2^(2)";
+    QTest::newRow("minus zero") << QStringLiteral(R"(NUMBER"-0" )") + squared << "-0^(2)";
+    QTest::newRow("a power after something else")
+        << QStringLiteral(R"(SUBTRACT VARIABLE"x" )") + squared << "-x^(2)";
+}
+
+void TestLinearForms::negativeNumberBeforeAPower()
+{
+    QFETCH(QString, description);
+    QFETCH(QString, flat);
+    QCOMPARE(tree(description).GetFlatString(false), flat);
+}
+
+void TestLinearForms::executionFlagReachesOnlyTheTokenItself()
+{
+    const RyETokenList list = tree(R"(SPACEDSYMBOL"≤"/"<=" BRACKETS","[SPACEDSYMBOL"≤"/"<=" QUOTED"\"a\""])");
+    QCOMPARE(list.GetAt(0)->GetFlatString(true), QString::fromUtf8("≤"));
+    QCOMPARE(list.GetAt(0)->GetFlatString(false), QStringLiteral("<="));
+    QCOMPARE(list.GetAt(1)->GetFlatString(true), QStringLiteral("(<=\"a\")"));
+    QCOMPARE(list.GetAt(1)->GetFlatString(false), QStringLiteral("(<=\"a\")"));
+}
+
+void TestLinearForms::executeForm_data()
+{
+    QTest::addColumn<QString>("flat");
+    QTest::addColumn<bool>("expandMinus");
+    QTest::addColumn<QString>("execute");
+
+    QTest::newRow("sine squared") << "(sin^(2)*(x))" << false << "((sin(x))^(2))";
+    QTest::newRow("cosine") << "(cos^(2)*(x))" << false << "((cos(x))^(2))";
+    QTest::newRow("tangent") << "(tan^(2)*(x))" << false << "((tan(x))^(2))";
+    QTest::newRow("cotangent") << "(cot^(3)*(x))" << false << "((cot(x))^(3))";
+    QTest::newRow("secant") << "(sec^(2)*(x))" << false << "((sec(x))^(2))";
+    QTest::newRow("cosecant") << "(cosec^(3)*(t))" << false << "((cosec(t))^(3))";
+    QTest::newRow("nested exponent and argument")
+        << "(sin^((n+1))*((x+1)*2))" << false << "((sin((x+1)*2))^((n+1)))";
+    QTest::newRow("two in one text") << "(sin^(2)*(x))+(cos^(2)*(x))" << false
+                                     << "((sin(x))^(2))+((cos(x))^(2))";
+    QTest::newRow("inside other text") << "y=2(tan^(2)*(x))-1" << false << "y=2((tan(x))^(2))-1";
+    QTest::newRow("plain function untouched") << "(sin(x))" << false << "(sin(x))";
+    QTest::newRow("other names untouched") << "(sinh^(2)*(x))" << false << "(sinh^(2)*(x))";
+    QTest::newRow("group never closed") << "(sin^(2)*(x)" << false << "(sin^(2)*(x)";
+    QTest::newRow("exponent never closed") << "(sin^(2" << false << "(sin^(2";
+    QTest::newRow("no argument") << "(sin^(2))" << false << "(sin^(2))";
+    QTest::newRow("argument not bracketed") << "(sin^(2)*x)" << false << "((sin))^(2x)";
+
+    QTest::newRow("logarithm to a base") << "(log\\(2)(x))" << false << "(log(x))/(log(2))";
+    QTest::newRow("longer base and argument") << "(log\\(10)(x+1))" << false << "(log(x+1))/(log(10))";
+    QTest::newRow("logarithm group never closed") << "(log\\(2)(x)" << false << "(log\\(2)(x)";
+    QTest::newRow("base never closed") << "(log\\(2" << false << "(log\\(2";
+    QTest::newRow("logarithm without a base") << "(log(x))" << false << "(log(x))";
+    QTest::newRow("logarithm inside a power of a sine")
+        << "(sin^(2)*((log\\(2)(x))))" << false << "((sin((log(x))/(log(2))))^(2))";
+
+    QTest::newRow("minus kept") << "x-3" << false << "x-3";
+    QTest::newRow("minus expanded") << "x-3" << true << "x-1*3";
+    QTest::newRow("leading minus") << "-x" << true << "-1*x";
+    QTest::newRow("every minus once") << "--x-(-2)" << true << "-1*-1*x-1*(-1*2)";
+    QTest::newRow("no minus") << "x+1" << true << "x+1";
+    QTest::newRow("minus after the rewrites") << "(log\\(2)(x-1))" << true << "(log(x-1*1))/(log(2))";
+}
+
+// A raw token is written as it stands, so it carries any flat text into the
+// rewrites of the execute form.
+void TestLinearForms::executeForm()
+{
+    QFETCH(QString, flat);
+    QFETCH(bool, expandMinus);
+    QFETCH(QString, execute);
+    RyEquation6 equation;
+    RyEToken* raw = equation.factory.Create(TK_RAW);
+    raw->text = flat;
+    equation.rootList.Add(raw);
+    QCOMPARE(equation.GetExecuteString(expandMinus), execute);
+    QCOMPARE(equation.GetFlatString(), flat);
+}
+
+void TestLinearForms::executeFormOfTrees_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("expandMinus");
+    QTest::addColumn<QString>("flat");
+    QTest::addColumn<QString>("execute");
+
+    QTest::newRow("sine squared of x")
+        << QStringLiteral(R"(BRACKETS","[FUNCTION"sin" %1 BRACKETS","[VARIABLE"x"]])")
+               .arg(power(R"(NUMBER"2")"))
+        << false << "(sin^(2)*(x))"
+        << "((sin(x))^(2))";
+    QTest::newRow("logarithm to base 2")
+        << R"(BRACKETS","[FUNCTION"log" SUBSCRIPT[BRACKETS","[NUMBER"2"]] BRACKETS","[VARIABLE"x"]])" << false
+        << "(log\\(2)(x))"
+        << "(log(x))/(log(2))";
+    QTest::newRow("x minus 3") << R"(VARIABLE"x" SUBTRACT NUMBER"3")" << true << "x-3"
+                               << "x-1*3";
+    QTest::newRow("negative number squared, minus expanded")
+        << QStringLiteral(R"(NUMBER"-2" )") + power(R"(NUMBER"2")") << true << "-1*2^(2)"
+        << "-1*1*2^(2)";
+    QTest::newRow("relation with spaced symbol and quoted text")
+        << R"(VARIABLE"y" SPACEDSYMBOL"≤"/"<=" NUMBER"2" VARIABLE"x" QUOTED"\"m\"")" << false << "y<=2*x\"m\""
+        << QString::fromUtf8("y≤2*x");
+}
+
+void TestLinearForms::executeFormOfTrees()
+{
+    QFETCH(QString, description);
+    QFETCH(bool, expandMinus);
+    QFETCH(QString, flat);
+    QFETCH(QString, execute);
+    RyEquation6 equation;
+    equation.rootList = TreeReader(equation.factory, description).read();
+    QCOMPARE(equation.GetFlatString(), flat);
+    QCOMPARE(equation.GetExecuteString(expandMinus), execute);
+}
+
+void TestLinearForms::emptyEquationGivesEmptyTexts()
+{
+    RyEquation6 equation;
+    QCOMPARE(equation.GetFlatString(), QString());
+    QCOMPARE(equation.GetExecuteString(true), QString());
+    QCOMPARE(equation.GetDisplayString(false, true), QString());
+    equation.Set(QString(), RyEOptions(EP_FUNCTIONS));
+    QCOMPARE(equation.GetExecuteString(false), QString());
+}
+
+void TestLinearForms::formsOfTypedText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("expandMinus");
+    QTest::addColumn<QString>("flat");
+    QTest::addColumn<QString>("execute");
+
+    auto row
+        = [](const char* name, const char* text, bool expandMinus, const char* flat, const char* execute) {
+              QTest::newRow(name) << local(QString::fromUtf8(text)) << expandMinus
+                                  << local(QString::fromUtf8(flat)) << local(QString::fromUtf8(execute));
+          };
+    row("sine squared", "sin^2 x", false, "(sin^(2)*(x))", "((sin(x))^(2))");
+    row("tangent squared, bracketed argument", "tan^2(x)", false, "(tan^(2)*(x))", "((tan(x))^(2))");
+    row("implied square of a sine", "sin2x", false, "(sin^(2)*(x))", "((sin(x))^(2))");
+    row("square of a sine's value", "sin(x)^2", false, "((sin(x))^(2))", "((sin(x))^(2))");
+    row("logarithm to base 2", "log\\2 x", false, "(log\\(2)(x))", "(log(x))/(log(2))");
+    row("logarithm with implied base", "log2(x)", false, "(log\\(2)(x))", "(log(x))/(log(2))");
+    row("polynomial", "y=2x^2+3", true, "y=2*x^(2)+3", "y=2*x^(2)+3");
+    row("minus expanded", "x-3", true, "x-3", "x-1*3");
+    row("negative number squared", "-2^2", true, "-1*2^(2)", "-1*1*2^(2)");
+    row("fraction", "1/2x", false, "(((1)/(2*x)))", "(((1)/(2*x)))");
+    row("square root", "sqrt(x+1)", false, "(sqrt(x+1))", "(sqrt(x+1))");
+    row("root with index", "3root8", false, "((8)^((1)/(3)))", "((8)^((1)/(3)))");
+    row("absolute value", "|x|", false, "(abs(x))", "(abs(x))");
+    row("product of brackets", "(x+1)(x-1)", true, "(x+1)*(x-1)", "(x+1)*(x-1*1)");
+    row("relation symbol", "x<=3", false, "x<=3", "x≤3");
+    row("decimal number and separator", "(1{dec}5x{sep}2)", false, "(1{dec}5*x{sep}2)", "(1{dec}5*x{sep}2)");
+}
+
+void TestLinearForms::formsOfTypedText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, expandMinus);
+    QFETCH(QString, flat);
+    QFETCH(QString, execute);
+    RyEquation6 equation;
+    equation.Set(text, RyEOptions(EP_FUNCTIONS));
+    QCOMPARE(equation.GetFlatString(), flat);
+    QCOMPARE(equation.GetExecuteString(expandMinus), execute);
+}
+
+void TestLinearForms::displayForm_data()
+{
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("symbolText");
+    QTest::addColumn<bool>("hideMultiply");
+    QTest::addColumn<QString>("display");
+
+    auto row = [](const char* name, const QString& description, const char* display, bool symbolText = false,
+                   bool hideMultiply = false) {
+        QTest::newRow(name) << description << symbolText << hideMultiply << local(QString::fromUtf8(display));
+    };
+
+    row("error token and null entry", "ERROR null", "");
+    row("number in the locale's form", R"(NUMBER"1.5")", "1{dec}5");
+    row("power", QStringLiteral(R"(VARIABLE"x" )") + power(R"(NUMBER"2")"), "x^(2)");
+    row("power of a sum", QStringLiteral(R"(VARIABLE"x" )") + power(R"(VARIABLE"n" ADD NUMBER"1")"),
+        "x^(n+1)");
+    row("square root", R"(SQRT[BRACKETS","[VARIABLE"x"]])", "sqrt(x)");
+    row("root", R"(ROOT[BRACKETS","[VARIABLE"x"]][BRACKETS","[NUMBER"3"]])", "x^((1)/3)");
+    row("root without index", R"(ROOT[VARIABLE"x"])", "x^((1)/(2))");
+    row("root whose index is a blank", R"(ROOT[VARIABLE"x"][BRACKETS","[SPACE" "]])", "x^((1)/(2))");
+    row("root whose index is empty brackets", R"x(ROOT[VARIABLE"x"][BRACKETS"(,)"])x", "x^((1)/(2))");
+    row("inverse function", R"(ARCSINCOSTAN"cos-1" VARIABLE"x")", "arccosx");
+    row("integral with operand", R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])", "int(0{sep}1) x");
+    row("limit", R"(CODEDRAW2"lim"[VARIABLE"x"][NUMBER"0"][VARIABLE"y"])", "lim(x) y");
+    row("integral without limits", R"(CODEDRAW2"int"[][][VARIABLE"x"])", "intx");
+    row("separator", R"(NUMBER"1" SEPARATOR NUMBER"2")", "1{sep}2");
+    row("spaced symbol as typed", R"(SPACEDSYMBOL"≤"/"<=")", "<=");
+    row("spaced symbol as symbol", R"(SPACEDSYMBOL"≤"/"<=")", "≤", true);
+    row("pi and theta by name", R"(GREEK"p" GREEK"q" GREEK"α")", "pithα");
+    row("operators", R"(NUMBER"1" ADD NUMBER"2" SUBTRACT NUMBER"3" MULTIPLY NUMBER"4" DIVIDE NUMBER"5")",
+        "1+2-3*4/5");
+    row("quoted text as it stands", R"(QUOTED"\"a b\"")", "\"a b\"");
+    row("spaced colon", R"(SPACEDCOLON" :"/" :")", "\" :\"");
+    row("blanks kept, no-space marks dropped", R"(VARIABLE"x" SPACE NOSPACE VARIABLE"y")", "x y");
+    row("typed brackets kept, logical ones dropped",
+        R"x(OPEN"(" OPENLOGICAL VARIABLE"x" CLOSELOGICAL CLOSE")")x", "(x)");
+    row("subscript", R"(VARIABLE"x" SUBSCRIPT[BRACKETS","[NUMBER"1"]])", "x\\1");
+    row("absolute value", R"(BRACKETS"|,|"[VARIABLE"x"] BRACKETS"|[,]|"[VARIABLE"y"])", "|[x]||[y]|");
+    row("whole part", R"(BRACKETS"[|,|]"[VARIABLE"x"])", "[|x|]");
+    row("braces kept", R"(BRACKETS"{,}"[VARIABLE"x"])", "{x}");
+    row("invisible brackets dropped", R"(BRACKETS","[VARIABLE"x"])", "x");
+    row("one side missing", R"(BRACKETS"(,#"[VARIABLE"x"])", "(x#");
+    row("fraction", R"(FRACTION"/"[NUMBER"1"][VARIABLE"x" ADD NUMBER"1"])", "(1)/(x+1)");
+    row("small fraction", R"(SMALLFRACTION[NUMBER"1"][NUMBER"2"])", "(1)/(2)");
+    row("fraction without numerator", R"(FRACTION"/"[][NUMBER"2"])", "");
+    row("column", R"(COLUMN[NUMBER"1"][COLUMN[NUMBER"2"]])", "(1)");
+    row("permutation", R"(PERMUTATION[NUMBER"2"][NUMBER"5"])", "permutation(5{sep}2)");
+    row("combination without r", R"(COMBINATION[][NUMBER"5"])", "combination(5)");
+    row("long division", R"(LONGDIV[NUMBER"6"][NUMBER"3"])", "6/3");
+    row("arc", R"(ARC[ABVECTOR"AB"])", "arcAB");
+    row("silent tokens", R"(TAB MATRIX DELTA EQUATIONMARKER)", "");
+    row("symbols as typed", R"x(SYMBOL"∞"/"inf" DEGREE"°"/"`" WDSYMBOL"✓"/"tick" EQUATIONNUMBER"①"/"(1)")x",
+        "inf`tick(1)");
+    row("markers and unknown types", R"(ROOTBASE MODIFIER COLUMNBREAK TYPE77)",
+        "TK_ROOTBASETK_MODIFIERTK_CONFUSEDTK_CONFUSED");
+    row("two numbers kept apart", R"(NUMBER"2" NUMBER"3" VARIABLE"x")", "2*3x");
+    row("across a no-space mark", R"(NUMBER"2" NOSPACE NUMBER"3")", "2*3");
+    row("not across a blank", R"(NUMBER"2" SPACE NUMBER"3")", "2 3");
+    row("multiplication shown", R"(NUMBER"2" MULTIPLY VARIABLE"x")", "2*x");
+    row("multiplication hidden", R"(NUMBER"2" MULTIPLY VARIABLE"x")", "2x", false, true);
+    row("hidden between numbers, then kept apart", R"(NUMBER"2" MULTIPLY NUMBER"3")", "2*3", false, true);
+    row("flags reach child lists", R"x(BRACKETS"(,)"[NUMBER"2" MULTIPLY VARIABLE"x" SPACEDSYMBOL"≤"/"<="])x",
+        "(2x≤)", true, true);
+}
+
+void TestLinearForms::displayForm()
+{
+    QFETCH(QString, description);
+    QFETCH(bool, symbolText);
+    QFETCH(bool, hideMultiply);
+    QFETCH(QString, display);
+    const RyETokenList list = tree(description);
+    QCOMPARE(list.GetDisplayString(symbolText, hideMultiply), display);
+    if (list.count() == 1)
+        QCOMPARE(list.GetAt(0)->GetDisplayString(symbolText, hideMultiply), display);
+}
+
+void TestLinearForms::displayFormOfAnEquationDropsBackslashesUnderTheFunctionPreset()
+{
+    const QString description = R"(FUNCTION"log" SUBSCRIPT[BRACKETS","[NUMBER"2"]] VARIABLE"x")";
+    RyEquation6 equation;
+    equation.rootList = TreeReader(equation.factory, description).read();
+
+    equation.equationOptions = RyEOptions(EP_FUNCTIONS);
+    QCOMPARE(equation.GetDisplayString(false, false), QStringLiteral("log2x"));
+    for (int preset = EP_TEXT; preset <= EP_NUMBERS; ++preset) {
+        equation.equationOptions = RyEOptions(preset);
+        QCOMPARE(equation.GetDisplayString(false, false), QStringLiteral("log\\2x"));
+    }
+}
+
+void TestLinearForms::deepTreesAreWrittenWithoutRecursion()
+{
+    constexpr int depth = 200000;
+    RyETokenList root;
+    RyETokenList* innermost = &root;
+    for (int level = 0; level < depth; ++level) {
+        RyEToken* brackets = m_factory->Create(TK_BRACKETS);
+        brackets->text = QStringLiteral("[,]");
+        innermost->Add(brackets);
+        innermost = &brackets->firstList;
+    }
+    RyEToken* number = m_factory->Create(TK_NUMBER);
+    number->text = QStringLiteral("1");
+    innermost->Add(number);
+
+    const QString flat = root.GetFlatString(false);
+    QCOMPARE(flat.size(), 2 * depth + 1);
+    QVERIFY(flat.startsWith(QLatin1String("((")));
+    QCOMPARE(flat.at(depth), QLatin1Char('1'));
+    QVERIFY(flat.endsWith(QLatin1String("))")));
+
+    const QString display = root.GetDisplayString(false, false);
+    QCOMPARE(display.size(), 2 * depth + 1);
+    QVERIFY(display.startsWith(QLatin1String("[[")));
+    QVERIFY(display.endsWith(QLatin1String("]]")));
+}
+
+namespace
+{
+
+// A text of `count` pieces drawn from the list with the generator.
+template <std::size_t N> QString randomText(std::mt19937& random, const char* const (&pieces)[N], int count)
+{
+    std::uniform_int_distribution<std::size_t> pick(0, N - 1);
+    QString text;
+    for (int i = 0; i < count; ++i)
+        text += QString::fromUtf8(pieces[pick(random)]);
+    return text;
+}
+
+} // namespace
+
+// Rewrites of texts of any shape never read outside the text (the sanitizer
+// build checks that); the minus expansion, last, adds two characters per
+// minus of what the other rewrites left.
+void TestLinearForms::executeRewritesOfAnyText()
+{
+    const char* const pieces[]
+        = { "(sin^(", "(cosec^(", "(tan^(", "(log\\(", "(", ")", "*", "-", "x", "2", "^" };
+    std::mt19937 random(20240611);
+    for (int round = 0; round < 3000; ++round) {
+        const QString flat = randomText(random, pieces, 1 + round % 17);
+        RyEquation6 equation;
+        RyEToken* raw = equation.factory.Create(TK_RAW);
+        raw->text = flat;
+        equation.rootList.Add(raw);
+        const QString execute = equation.GetExecuteString(false);
+        const QString expanded = equation.GetExecuteString(true);
+        QCOMPARE(expanded.size(), execute.size() + 2 * execute.count(QLatin1Char('-')));
+        QCOMPARE(expanded.count(QLatin1String("-1*")), execute.count(QLatin1Char('-')));
+    }
+}
+
+// Whatever tree the parser builds, every form is made (the sanitizer build
+// checks that nothing is read outside a text or a list).
+void TestLinearForms::randomTypedTextGivesEveryForm()
+{
+    const char* const pieces[] = { "(", ")", "[", "]", "{", "}", "|", "^", "\\", "/", "-", "+", "*", "=",
+        "<=", ",", ";", ".", "\"", " ", "&", "x", "a", "b", "2", "1.5", "sin", "log", "sqrt", "root", "int",
+        "lim", "pi", "C", "div", "arc", "-->", "`" };
+    std::mt19937 random(7);
+    RyConstantSet constants;
+    constants.constant(0)->setValue(-2.5);
+    for (int round = 0; round < 2000; ++round) {
+        const QString text = randomText(random, pieces, 1 + round % 13);
+        const auto preset = static_cast<EquationProducts>(round % 7);
+        RyEquation6 equation;
+        equation.Set(text, RyEOptions(preset));
+        equation.GetFlatString();
+        const QString execute = equation.GetExecuteString(false);
+        const QString expanded = equation.GetExecuteString(true);
+        QCOMPARE(expanded.size(), execute.size() + 2 * execute.count(QLatin1Char('-')));
+        equation.GetDisplayString(round % 2 == 0, round % 3 == 0);
+        Substitute(text, &constants, preset);
+    }
+}
+
+void TestLinearForms::substitute_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<double>("b");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("number and constant joined, plus before a negative value")
+        << "2a+b" << 3.0 << -1.0 << "2*3-1";
+    QTest::newRow("written product") << "2*a" << 3.0 << 0.0 << "2*3";
+    QTest::newRow("no constant named: the display form") << "2*x" << 3.0 << 0.0 << "2x";
+    QTest::newRow("decimal value") << "a+x" << 1.5 << 0.0 << local(QStringLiteral("1{dec}5+x"));
+    QTest::newRow("typed decimal number")
+        << local(QStringLiteral("1{dec}5b")) << 0.0 << 0.25 << local(QStringLiteral("1{dec}5*0{dec}25"));
+    QTest::newRow("negative value after a minus") << "x-b" << 0.0 << -2.0 << "x--2";
+    QTest::newRow("k and v stay letters") << "k+v+m" << 0.0 << 0.0 << "k+v+1";
+    QTest::newRow("spaced symbol as typed") << "y<=a" << 4.0 << 0.0 << "y<=4";
+    QTest::newRow("fraction") << "a/b" << 3.0 << -1.0 << "(3)/(-1)";
+    QTest::newRow("exponent") << "x^a" << 3.0 << 0.0 << "x^(3)";
+    QTest::newRow("square root") << "sqrt(a)" << 3.0 << 0.0 << "sqrt(3)";
+    QTest::newRow("bracket shapes kept") << "{x}+[a]" << 3.0 << 0.0 << "{x}+[3]";
+    QTest::newRow("subscript without backslash") << "log\\2 x" << 3.0 << 0.0 << "log2 x";
+    QTest::newRow("root without index") << "root(a)" << 3.0 << 0.0 << "3^((1)/(2))";
+}
+
+void TestLinearForms::substitute()
+{
+    QFETCH(QString, text);
+    QFETCH(double, a);
+    QFETCH(double, b);
+    QFETCH(QString, expected);
+    RyConstantSet constants;
+    constants.constant(0)->setValue(a);
+    constants.constant(1)->setValue(b);
+    constants.constant(QStringLiteral("m"))->setValue(1);
+    QCOMPARE(Substitute(text, &constants, EP_FUNCTIONS), expected);
+}
+
+// Presets 1 and 2 keep pi and theta as the symbol-font letters p and q.
+void TestLinearForms::substituteNamesPiAndTheta()
+{
+    RyConstantSet constants;
+    constants.constant(0)->setValue(3);
+    QCOMPARE(Substitute(QStringLiteral("pi+a"), &constants, EP_PRESET1), QStringLiteral("pi+3"));
+    QCOMPARE(Substitute(QStringLiteral("th*a"), &constants, EP_PRESET2), QStringLiteral("th3"));
+    QCOMPARE(Substitute(QStringLiteral("log\\2 x"), &constants, EP_PRESET1), QStringLiteral("log\\2 x"));
+}
+
+void TestLinearForms::substituteWithoutConstantsReturnsTheText()
+{
+    for (const char* text : { "2a+b", "sqrt(x)/2", "  a  \"q\"", "" })
+        QCOMPARE(Substitute(QString::fromUtf8(text), nullptr, EP_FUNCTIONS), QString::fromUtf8(text));
+}
+
+void TestLinearForms::substituteKeepsQuotedText()
+{
+    RyConstantSet constants;
+    constants.constant(0)->setValue(3);
+    QCOMPARE(Substitute(QStringLiteral("\"a\"+a"), &constants, EP_FUNCTIONS), QStringLiteral("\"a\"+3"));
+}
+
+QTEST_GUILESS_MAIN(TestLinearForms)
+#include "tst_linearforms.moc"

@@ -1,0 +1,307 @@
+#include "FunctionTestSupport.h"
+#include "RyTestSupport.h"
+
+#include "core/NumberText.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "function/RyFunction5.h"
+#include "function/RyNumberLine1.h"
+#include "plot/RyPlane5.h"
+
+#include <QtTest>
+
+RY_ALSO_DECIMAL_COMMA
+
+class TestDomains : public QObject {
+    Q_OBJECT
+private slots:
+    void restriction_data();
+    void restriction();
+    void pointKeepsItsOrder();
+    void boundsReadConstantsAndAngles();
+    void defaultsOfTheKinds_data();
+    void defaultsOfTheKinds();
+    void restrictedPolarAndParametricHaveNoEndMarks();
+    void instructionQueries();
+    void numberLine_data();
+    void numberLine();
+};
+
+void TestDomains::restriction_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<QString>("lowText");
+    QTest::addColumn<int>("lowEnd");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QString>("highText");
+    QTest::addColumn<int>("highEnd");
+    QTest::addColumn<int>("variable");
+    QTest::addColumn<QString>("excluded"); // empty: none
+
+    const double lowDefault = -100000, highDefault = 100000;
+    const QString lowDefaultText = QStringLiteral("-100000"), highDefaultText = QStringLiteral("100000");
+    QTest::newRow("no restriction") << "" << true << lowDefault << lowDefaultText << 1 << highDefault
+                                    << highDefaultText << 1 << 0 << "";
+    QTest::newRow("closed and open") << "[-2, 3)" << true << -2.0 << "-2" << 6 << 3.0 << "3" << 7 << 0 << "";
+    QTest::newRow("decimal bounds") << "(-1.5, 0.25]" << true << -1.5 << ryLocalised("-1.5") << 7 << 0.25
+                                    << ryLocalised("0.25") << 6 << 0 << "";
+    QTest::newRow("braces") << "{0, 1}" << true << 0.0 << "0" << 2 << 1.0 << "1" << 2 << 0 << "";
+    QTest::newRow("angle brackets") << "<0, 1>" << true << 0.0 << "0" << 0 << 1.0 << "1" << 0 << 0 << "";
+    QTest::newRow("reversed interval is ordered") << "[5, -2)" << true << -2.0 << "-2" << 7 << 5.0 << "5" << 6
+                                                  << 0 << "";
+    QTest::newRow("fraction bound") << "[1/2, 3]" << true << 0.5 << ryLocalised("0.5") << 6 << 3.0 << "3" << 6
+                                    << 0 << "";
+    QTest::newRow("missing bound") << "[, 3]" << false << lowDefault << lowDefaultText << 6 << 3.0 << "3" << 6
+                                   << 0 << "";
+    QTest::newRow("undefined bound") << "[sqrt(-1), 3]" << false << lowDefault << lowDefaultText << 6 << 3.0
+                                     << "3" << 6 << 0 << "";
+    QTest::newRow("chain, less") << "-2 < x <= 3" << true << -2.0 << "-2" << 7 << 3.0 << "3" << 6 << 1 << "";
+    QTest::newRow("chain, greater") << "3 >= x > -2" << true << -2.0 << "-2" << 7 << 3.0 << "3" << 6 << 1 << "";
+    QTest::newRow("reversed chain") << "5 < x < 2" << false << 5.0 << "5" << 7 << 2.0 << "2" << 7 << 1 << "";
+    QTest::newRow("mixed chain") << "1 < x > 0" << false << lowDefault << lowDefaultText << 1 << highDefault
+                                 << highDefaultText << 1 << 1 << "";
+    QTest::newRow("upper bound") << "x <= 4" << true << lowDefault << lowDefaultText << 1 << 4.0 << "4" << 6
+                                 << 1 << "";
+    QTest::newRow("lower bound") << "x > 1/4" << true << 0.25 << ryLocalised("0.25") << 7 << highDefault
+                                 << highDefaultText << 1 << 1 << "";
+    QTest::newRow("variable on the right") << "2 < t" << true << 2.0 << "2" << 7 << highDefault
+                                           << highDefaultText << 1 << int(OP_T) << "";
+    QTest::newRow("bound on the left") << "4 >= x" << true << lowDefault << lowDefaultText << 1 << 4.0 << "4"
+                                       << 6 << 1 << "";
+    QTest::newRow("excluded value") << QString::fromUtf8("x ≠ 0") << true << lowDefault << lowDefaultText << 1
+                                    << highDefault << highDefaultText << 1 << 1 << "0";
+    QTest::newRow("two variables") << "x < y" << false << lowDefault << lowDefaultText << 1 << highDefault
+                                   << highDefaultText << 1 << 14 << "";
+    QTest::newRow("variable twice") << "x + x > 1" << false << lowDefault << lowDefaultText << 1 << highDefault
+                                    << highDefaultText << 1 << 1 << "";
+    QTest::newRow("equation is no domain") << "x = 3" << false << lowDefault << lowDefaultText << 1
+                                           << highDefault << highDefaultText << 1 << 1 << "";
+    QTest::newRow("nothing on the right") << "x >" << false << lowDefault << lowDefaultText << 1 << highDefault
+                                          << highDefaultText << 1 << 1 << "";
+    QTest::newRow("expression, not the variable") << "2x > 1" << false << lowDefault << lowDefaultText << 1
+                                                  << highDefault << highDefaultText << 1 << 1 << "";
+    QTest::newRow("three relations") << "0 < x < 1 < 2" << false << lowDefault << lowDefaultText << 1
+                                     << highDefault << highDefaultText << 1 << 1 << "";
+}
+
+void TestDomains::restriction()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(double, low);
+    QFETCH(QString, lowText);
+    QFETCH(int, lowEnd);
+    QFETCH(double, high);
+    QFETCH(QString, highText);
+    QFETCH(int, highEnd);
+    QFETCH(int, variable);
+    QFETCH(QString, excluded);
+    RyPlane5 plane;
+    RyFunction5 f(&plane);
+    f.components.SetType(FT_CARTESIAN, true);
+    const RyFunctionDomain d = f.String2Domain(typedInLocale(text));
+    QCOMPARE(f.domain, d);
+    QCOMPARE(d.valid, valid);
+    QCOMPARE(d.low, low);
+    QCOMPARE(d.lowText, lowText);
+    QCOMPARE(d.lowEnd, lowEnd);
+    QCOMPARE(d.high, high);
+    QCOMPARE(d.highText, highText);
+    QCOMPARE(d.highEnd, highEnd);
+    QCOMPARE(d.variable, variable);
+    QCOMPARE(d.hasExcludedValue, !excluded.isEmpty());
+    if (d.hasExcludedValue)
+        QCOMPARE(d.excludedValue, excluded.toDouble());
+}
+
+void TestDomains::pointKeepsItsOrder()
+{
+    RyFunction5 f;
+    RyExecArray raw;
+    const QString text = typedInLocale(QStringLiteral("(5, -2)"));
+    f.String2RawExec(typedInLocale(QStringLiteral("(5,-1*2)")), raw);
+    RyFunctionDomain point;
+    point.ExtractDomain(text, raw, nullptr, nullptr, false);
+    QVERIFY(point.valid);
+    QCOMPARE(point.low, 5.0);
+    QCOMPARE(point.high, -2.0);
+    QCOMPARE(point.lowText, QStringLiteral("5"));
+    QCOMPARE(point.highText, QStringLiteral("-2"));
+
+    // Without brackets and comma the interval reader changes nothing.
+    RyFunctionDomain untouched;
+    f.String2RawExec(QStringLiteral("5"), raw);
+    untouched.TestForBracketDomain(QStringLiteral("5"), raw, nullptr, nullptr, true);
+    QCOMPARE(untouched, RyFunctionDomain());
+}
+
+void TestDomains::boundsReadConstantsAndAngles()
+{
+    RyConstantSet constants;
+    constants.constant(QStringLiteral("a"))->setValue(3);
+    RyPlane5 plane;
+    RyFunction5 f(&plane);
+    f.options.constantSet = &constants;
+    f.components.SetType(FT_CARTESIAN, true);
+
+    RyFunctionDomain d = f.String2Domain(typedInLocale(QStringLiteral("[-a, 2a]")));
+    QVERIFY(d.valid);
+    QCOMPARE(d.low, -3.0);
+    QCOMPARE(d.high, 6.0);
+
+    d = f.String2Domain(QStringLiteral("x < 10sin(90)"));
+    QCOMPARE(d.high, 10.0); // degrees, the plane's unit
+    plane.options.AngleSystem = AS_RADIANS;
+    d = f.String2Domain(typedInLocale(QStringLiteral("[0, 2pi]")));
+    QCOMPARE(d.high, 2 * RyPi);
+    QCOMPARE(d.highText, RyC(2 * RyPi, -1));
+}
+
+void TestDomains::defaultsOfTheKinds_data()
+{
+    QTest::addColumn<QString>("flags"); // p polar, i inverse, x y z parametric, c cartesian, r a relation
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<bool>("usesTrig");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QString>("highText");
+    QTest::addColumn<int>("ends");
+    QTest::newRow("cartesian") << "c" << int(AS_DEGREES) << false << -100000.0 << 100000.0 << "100000" << 1;
+    QTest::newRow("relation") << "r" << int(AS_DEGREES) << false << -100000.0 << 100000.0 << "100000" << 1;
+    QTest::newRow("polar, degrees") << "pc" << int(AS_DEGREES) << false << 0.0 << 360.0 << "360" << 0;
+    QTest::newRow("polar, radians") << "pc" << int(AS_RADIANS) << false << 0.0 << 6.2832 << "2pi" << 0;
+    QTest::newRow("polar, grads") << "pc" << int(AS_GRADS) << false << 0.0 << 400.0 << "400" << 0;
+    QTest::newRow("inverse polar") << "pci" << int(AS_RADIANS) << false << 0.0 << 10.0 << "10" << 0;
+    QTest::newRow("parametric") << "xyc" << int(AS_DEGREES) << false << 0.0 << 20.0 << "20" << 0;
+    QTest::newRow("parametric with trigonometry")
+        << "xyc" << int(AS_DEGREES) << true << 0.0 << 360.0 << "360" << 0;
+    QTest::newRow("3D parametric with trigonometry")
+        << "xyz" << int(AS_RADIANS) << true << 0.0 << 6.2832 << "2pi" << 0;
+}
+
+void TestDomains::defaultsOfTheKinds()
+{
+    QFETCH(QString, flags);
+    QFETCH(int, angleSystem);
+    QFETCH(bool, usesTrig);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QString, highText);
+    QFETCH(int, ends);
+    RyPlane5 plane;
+    plane.options.AngleSystem = angleSystem;
+    RyFunction5 f(&plane);
+    RyFunctionComponents& c = f.components;
+    c.typed = true;
+    c.polar = flags.contains('p');
+    c.inverse = flags.contains('i');
+    c.parametricX = flags.contains('x');
+    c.parametricY = flags.contains('y');
+    c.parametricZ = flags.contains('z');
+    c.cartesian = flags.contains('c');
+    f.usesTrig = usesTrig;
+    const RyFunctionDomain d = f.String2Domain(QString());
+    QVERIFY(d.valid);
+    QCOMPARE(d.low, low);
+    QCOMPARE(d.lowText, RyC(low, -1));
+    QCOMPARE(d.high, high);
+    QCOMPARE(d.highText, highText);
+    QCOMPARE(d.lowEnd, ends);
+    QCOMPARE(d.highEnd, ends);
+}
+
+void TestDomains::restrictedPolarAndParametricHaveNoEndMarks()
+{
+    RyPlane5 plane;
+    RyFunction5 polar(&plane);
+    polar.components.SetType(FT_POLAR, true);
+    RyFunctionDomain d = polar.String2Domain(typedInLocale(QStringLiteral("[0, 90)")));
+    QCOMPARE(d.high, 90.0);
+    QCOMPARE(d.lowEnd, 0);
+    QCOMPARE(d.highEnd, 0);
+    QCOMPARE(polar.domain.highEnd, 0);
+
+    RyFunction5 parametric(&plane);
+    parametric.components.SetType(FT_PARAMETRIC, true);
+    d = parametric.String2Domain(QStringLiteral("t <= 5"));
+    QCOMPARE(d.low, 0.0);
+    QCOMPARE(d.high, 5.0);
+    QCOMPARE(d.highEnd, 0);
+
+    // A 3D parametric curve keeps the marks it was given.
+    RyFunction5 spatial(&plane);
+    spatial.components.SetType(FT_PARAMETRIC3D, true);
+    d = spatial.String2Domain(typedInLocale(QStringLiteral("[0, 5)")));
+    QCOMPARE(d.lowEnd, 6);
+    QCOMPARE(d.highEnd, 7);
+}
+
+void TestDomains::instructionQueries()
+{
+    QCOMPARE(IdentifyVariable(ops("2 + 3")), 0);
+    QCOMPARE(IdentifyVariable(ops("q > 0 < q")), int(OP_THETA));
+    QCOMPARE(IdentifyVariable(ops("h < 1")), int(OP_PHI));
+    QCOMPARE(IdentifyVariable(ops("r < 1")), 0); // r is no domain variable
+    QCOMPARE(IdentifyVariable(ops("x < z")), 14);
+    QCOMPARE(CountRelations(ops("1 < x <= 2")), 2);
+    QCOMPARE(CountRelations(ops("x = 2")), 0);
+    QCOMPARE(FindRelation(ops("x = 2 >= 1")), 3);
+    QCOMPARE(FindRelation(ops("x = 2")), 1000000);
+    QCOMPARE(FindRelation(RyExecArray()), 1000000);
+}
+
+void TestDomains::numberLine_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<int>("lowEnd");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("highEnd");
+    QTest::addColumn<bool>("complement");
+    QTest::newRow("whole line") << "" << true << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("interval") << "[1.5, 3)" << true << 1.5 << 6 << 3.0 << 7 << false;
+    QTest::newRow("not reordered") << "[3, 1]" << true << 3.0 << 6 << 1.0 << 6 << false;
+    QTest::newRow("braces mark nothing") << "{1, 3}" << true << 1.0 << 0 << 3.0 << 0 << false;
+    QTest::newRow("missing bound") << "(, 3)" << false << -100000.0 << 7 << 3.0 << 7 << false;
+    QTest::newRow("one point") << "x = 2" << true << 2.0 << 6 << 2.0 << 6 << false;
+    QTest::newRow("all but one point") << QString::fromUtf8("x ≠ 2") << true << 2.0 << 7 << 2.0 << 7 << true;
+    QTest::newRow("point with x on the right") << "2 = x" << true << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("bound with x on the right") << "2 > x" << true << -100000.0 << 1 << 2.0 << 7 << false;
+    QTest::newRow("lower bound") << "x >= -1" << true << -1.0 << 6 << 100000.0 << 1 << false;
+    QTest::newRow("chain") << "-1 <= x < 3" << true << -1.0 << 6 << 3.0 << 7 << false;
+    QTest::newRow("reversed chain") << "3 < x < 1" << false << 3.0 << 7 << 1.0 << 7 << false;
+    QTest::newRow("equals in a chain") << "1 = x < 3" << false << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("y alone") << "y < 2" << false << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("x and y: not read") << "x < y" << true << -100000.0 << 1 << 100000.0 << 1 << false;
+    QTest::newRow("constant bound") << "x < a" << true << -100000.0 << 1 << 4.0 << 7 << false;
+}
+
+void TestDomains::numberLine()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(double, low);
+    QFETCH(int, lowEnd);
+    QFETCH(double, high);
+    QFETCH(int, highEnd);
+    QFETCH(bool, complement);
+    RyConstantSet constants;
+    constants.constant(QStringLiteral("a"))->setValue(4);
+    RyNumberLine1 line;
+    line.constantSet = &constants;
+    line.Set(typedInLocale(text));
+    QCOMPARE(line.text, typedInLocale(text));
+    QCOMPARE(line.valid, valid);
+    QCOMPARE(line.low, low);
+    QCOMPARE(line.lowEnd, lowEnd);
+    QCOMPARE(line.high, high);
+    QCOMPARE(line.highEnd, highEnd);
+    QCOMPARE(line.complement, complement);
+    QCOMPARE(line.oneVariable, text.contains('x') != text.contains('y'));
+}
+
+QTEST_GUILESS_MAIN(TestDomains)
+#include "tst_domains.moc"

@@ -1,0 +1,367 @@
+#include "HandCompiledFunctions.h"
+#include "RyTestSupport.h"
+
+#include "function/RyQuadratic.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+
+Q_DECLARE_METATYPE(RyQuadratic)
+
+namespace {
+
+const double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// Kinds of points of interest.
+const int XIntercept = 2;
+const int HorizontalInflection = 4;
+const int NotFound = 5;
+const int Maximum = 6;
+const int Minimum = 7;
+const int Inflection = 12;
+
+} // namespace
+
+class TestNumericAnalysis : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+
+    void slopeAndSecondDifference();
+    void inverse_data();
+    void inverse();
+
+    void refineX_data();
+    void refineX();
+    void refineXMovedTooFar();
+    void refineSlope_data();
+    void refineSlope();
+    void refineSecondDeriv_data();
+    void refineSecondDeriv();
+    void nonFiniteIsNeverFound();
+    void refinementsIgnoreMissingPoints();
+
+    void refineIntersection_data();
+    void refineIntersection();
+    void refineIntersectionActivatesFirstArray();
+
+    void quadratic_data();
+    void quadratic();
+
+private:
+    std::unique_ptr<HandCompiledFunctions> m_make;
+};
+
+void TestNumericAnalysis::init()
+{
+    m_make = std::make_unique<HandCompiledFunctions>();
+}
+
+void TestNumericAnalysis::slopeAndSecondDifference()
+{
+    RyFunction5 square = m_make->make(QStringLiteral("X^2"));
+    QVERIFY(std::abs(square.SlopeAt(3) - 6) < 1e-4);
+    QVERIFY(std::abs(square.SecondDerivAt(3) - 2) < 1e-3);
+    // The second difference uses the function's own steps.
+    square.diffStep = 0.5;
+    square.diffStep2 = 1;
+    square.diffStepSquared = 0.25;
+    RyFunction5 cube = m_make->make(QStringLiteral("X^3"));
+    cube.diffStep = 0.5;
+    cube.diffStep2 = 1;
+    cube.diffStepSquared = 0.25;
+    // (1 - 2 * 0.125 + 0) / 0.25
+    QCOMPARE(cube.SecondDerivAt(0), 3.0);
+    // Undefined values come through as a large slope, not a failure.
+    QVERIFY(std::abs(m_make->make(QStringLiteral("SQRT(X)")).SlopeAt(0)) > 1e10);
+}
+
+void TestNumericAnalysis::inverse_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("target");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("2x reaches 4") << "2*X" << 0.0 << 4.0 << 2.0;
+    QTest::newRow("x^2 never reaches -1") << "X^2" << 1.0 << -1.0 << SoftUndefinedNumber;
+    QTest::newRow("decreasing") << "5-X" << 0.0 << 2.0 << 3.0;
+    QTest::newRow("square root, bracket right of the start") << "SQRT(X)" << 4.0 << 3.0 << 9.0;
+    QTest::newRow("x^3 from near") << "X^3" << 1.9 << 8.0 << 2.0;
+    // Thirty halvings of [1, 8] leave x^3 about 1e-7 from 8.
+    QTest::newRow("x^3 bracketed too widely") << "X^3" << 1.0 << 8.0 << SoftUndefinedNumber;
+    QTest::newRow("flat function takes a slope of 0.001") << "4" << 0.0 << 5.0 << SoftUndefinedNumber;
+    QTest::newRow("undefined start") << "2*X" << NaN << 4.0 << SoftUndefinedNumber;
+    // f(NaN) is 4 for a constant: a NaN position must not count as found.
+    QTest::newRow("NaN position with the target value") << "4" << NaN << 4.0 << SoftUndefinedNumber;
+}
+
+void TestNumericAnalysis::inverse()
+{
+    QFETCH(QString, function);
+    QFETCH(double, start);
+    QFETCH(double, target);
+    QFETCH(double, expected);
+    const RyFunction5 f = m_make->make(function);
+    const double x = f.Inverse(start, target);
+    if (expected == SoftUndefinedNumber)
+        QCOMPARE(x, SoftUndefinedNumber);
+    else
+        QVERIFY2(std::abs(x - expected) < 1e-8, qPrintable(QString::number(x, 'g', 17)));
+}
+
+void TestNumericAnalysis::refineX_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("expectedX");
+    QTest::addColumn<int>("expectedKind");
+    QTest::newRow("root of x^2-4 from the right") << "X^2-4" << 2.01 << 2.0 << XIntercept;
+    QTest::newRow("root of x^2-4 from the left") << "X^2-4" << 1.99 << 2.0 << XIntercept;
+    QTest::newRow("falling line") << "1-X/2" << 2.05 << 2.0 << XIntercept;
+    // The probe lands where the square root is undefined: the edge of the
+    // defined part is found instead, where the root is.
+    QTest::newRow("edge of sqrt(x) from inside") << "SQRT(X)" << 0.001 << 0.0 << XIntercept;
+    // The sampled point lies outside the defined part: walk from the probe.
+    QTest::newRow("edge of sqrt(-x) from outside") << "SQRT(-X)" << 0.05 << 0.0 << XIntercept;
+    QTest::newRow("undefined on both sides") << "SQRT(X)" << -0.05 << -0.15 << NotFound;
+    QTest::newRow("no root near") << "X^2+1" << 0.0 << NaN << NotFound;
+}
+
+void TestNumericAnalysis::refineX()
+{
+    QFETCH(QString, function);
+    QFETCH(double, start);
+    QFETCH(double, expectedX);
+    QFETCH(int, expectedKind);
+    RyFunction5 f = m_make->make(function);
+    f.pointsOfInterest = { poiAt(-7, -7, 3), poiAt(start, f.Fox(start, 0).y, XIntercept) };
+    f.RefineX(1, 0);
+    const RyPointOfInterest& poi = f.pointsOfInterest.at(1);
+    QCOMPARE(poi.type, expectedKind);
+    if (!std::isnan(expectedX))
+        QVERIFY2(std::abs(poi.point.x - expectedX) < 1e-8, qPrintable(QString::number(poi.point.x, 'g', 17)));
+    if (expectedKind != NotFound)
+        QVERIFY(std::abs(poi.point.y) < 1e-8);
+    QCOMPARE(f.pointsOfInterest.at(0), poiAt(-7, -7, 3));
+}
+
+void TestNumericAnalysis::refineXMovedTooFar()
+{
+    // The drawn range is 20 wide, so a root may lie 0.1 from the sample.
+    RyFunction5 f = m_make->make(QStringLiteral("X^2-4"));
+    f.pointsOfInterest = { poiAt(1.85, f.Fox(1.85, 0).y, XIntercept), poiAt(2.15, f.Fox(2.15, 0).y, XIntercept) };
+    f.RefineX(0, 0);
+    f.RefineX(1, 0);
+    QCOMPARE(f.pointsOfInterest.at(0).type, NotFound);
+    QCOMPARE(f.pointsOfInterest.at(1).type, NotFound);
+    // The point is left where the search ended.
+    QVERIFY(std::abs(f.pointsOfInterest.at(0).point.x - 2) < 1e-8);
+
+    HandCompiledFunctions::setAxis(m_make->plane.xAxis, QStringLiteral("-100"), QStringLiteral("100"),
+                                   QStringLiteral("20"));
+    f.pointsOfInterest = { poiAt(1.85, f.Fox(1.85, 0).y, XIntercept) };
+    f.RefineX(0, 0);
+    QCOMPARE(f.pointsOfInterest.at(0).type, XIntercept);
+}
+
+void TestNumericAnalysis::refineSlope_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("expectedX");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<int>("expectedKind");
+    // The sampler reports a turning point at the first sample past it; the
+    // probe looks back for the change of sign of the slope.
+    QTest::newRow("maximum of sin") << "SIN(X)" << 1.6 << M_PI / 2 << 1e-3 << Maximum;
+    QTest::newRow("minimum of sin") << "SIN(X)" << 4.75 << 3 * M_PI / 2 << 1e-3 << Minimum;
+    QTest::newRow("minimum of a parabola") << "(X-1)^2" << 1.2 << 1.0 << 1e-3 << Minimum;
+    QTest::newRow("maximum of a parabola") << "4-X^2" << 0.3 << 0.0 << 1e-3 << Maximum;
+    // The slope of x^3 does not change sign: a flat inflection, where the
+    // second difference (looking ahead by 1e-5) vanishes.
+    QTest::newRow("x^3 at 0") << "X^3" << 0.0 << -1e-5 << 1e-7 << HorizontalInflection;
+    QTest::newRow("x^3 near 0") << "X^3" << 0.02 << -1e-5 << 1e-7 << HorizontalInflection;
+}
+
+void TestNumericAnalysis::refineSlope()
+{
+    QFETCH(QString, function);
+    QFETCH(double, start);
+    QFETCH(double, expectedX);
+    QFETCH(double, tolerance);
+    QFETCH(int, expectedKind);
+    RyFunction5 f = m_make->make(function);
+    f.pointsOfInterest = { poiAt(start, f.Fox(start, 0).y, 3) };
+    f.RefineSlope(0, 0);
+    const RyPointOfInterest& poi = f.pointsOfInterest.at(0);
+    QCOMPARE(poi.type, expectedKind);
+    QVERIFY2(std::abs(poi.point.x - expectedX) < tolerance, qPrintable(QString::number(poi.point.x, 'g', 17)));
+    QCOMPARE(poi.point.y, f.Fox(poi.point.x, 0).y);
+}
+
+void TestNumericAnalysis::refineSecondDeriv_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<double>("start");
+    QTest::addColumn<double>("expectedX");
+    QTest::addColumn<int>("expectedKind");
+    // The second difference looks ahead by 1e-5 and 2e-5: the inflection of
+    // x^3 - x is found 1e-5 before 0.
+    QTest::newRow("inflection of x^3-x") << "X^3-X" << 0.05 << -1e-5 << Inflection;
+    QTest::newRow("inflection of sin") << "SIN(X)" << 3.0 << M_PI - 1e-5 << Inflection;
+    QTest::newRow("flat inflection of x^3") << "X^3" << -0.04 << -1e-5 << HorizontalInflection;
+    QTest::newRow("a constant has none") << "3" << 1.0 << 1.0 << NotFound;
+}
+
+void TestNumericAnalysis::refineSecondDeriv()
+{
+    QFETCH(QString, function);
+    QFETCH(double, start);
+    QFETCH(double, expectedX);
+    QFETCH(int, expectedKind);
+    RyFunction5 f = m_make->make(function);
+    f.pointsOfInterest = { poiAt(start, f.Fox(start, 0).y, Inflection) };
+    f.RefineSecondDeriv(0, 0);
+    const RyPointOfInterest& poi = f.pointsOfInterest.at(0);
+    QCOMPARE(poi.type, expectedKind);
+    if (!std::isnan(expectedX))
+        QVERIFY2(std::abs(poi.point.x - expectedX) < 1e-6, qPrintable(QString::number(poi.point.x, 'g', 17)));
+}
+
+void TestNumericAnalysis::nonFiniteIsNeverFound()
+{
+    // y = 0 has a zero slope: the Newton step divides 0 by 0. f(NaN) is 0,
+    // so only the position tells that nothing was found.
+    RyFunction5 flat = m_make->make(QStringLiteral("0"));
+    flat.pointsOfInterest = { poiAt(1, 0, XIntercept) };
+    flat.RefineX(0, 0);
+    QCOMPARE(flat.pointsOfInterest.at(0).type, NotFound);
+
+    // A point handed over at NaN: the slope keeps no sign, and the flat
+    // inflection it falls back to lies at NaN too.
+    RyFunction5 square = m_make->make(QStringLiteral("X^2"));
+    square.pointsOfInterest = { poiAt(NaN, NaN, 3), poiAt(NaN, NaN, Inflection) };
+    square.RefineSlope(0, 0);
+    QCOMPARE(square.pointsOfInterest.at(0).type, NotFound);
+    square.RefineSecondDeriv(1, 0);
+    QCOMPARE(square.pointsOfInterest.at(1).type, NotFound);
+
+    // e^x - e^x is NaN where e^x overflows.
+    RyFunction5 overflow = m_make->make(QStringLiteral("EXP(X)-EXP(X)"));
+    QVERIFY(std::isnan(overflow.Fox(20000, 0).y));
+    overflow.pointsOfInterest = { poiAt(20000, NaN, XIntercept) };
+    overflow.RefineX(0, 0);
+    QCOMPARE(overflow.pointsOfInterest.at(0).type, NotFound);
+}
+
+void TestNumericAnalysis::refinementsIgnoreMissingPoints()
+{
+    RyFunction5 f = m_make->make(QStringLiteral("X^2-4"));
+    f.pointsOfInterest = { poiAt(2.01, 0, XIntercept) };
+    f.RefineX(1, 0);
+    f.RefineSlope(-1, 0);
+    f.RefineSecondDeriv(5, 0);
+    QCOMPARE(f.pointsOfInterest, QVector<RyPointOfInterest> { poiAt(2.01, 0, XIntercept) });
+}
+
+void TestNumericAnalysis::refineIntersection_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("firstKind");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("secondKind");
+    QTest::addColumn<RyPoint>("start");
+    QTest::addColumn<RyPoint>("expected");
+    const RyPoint none(SoftUndefinedNumber, SoftUndefinedNumber);
+    const int yOfX = FT_CARTESIAN;
+    const int xOfY = FT_INVERSE;
+    QTest::newRow("y=x, y=2-x") << "X" << yOfX << "2-X" << yOfX << RyPoint(0.9, 0.9) << RyPoint(1, 1);
+    QTest::newRow("start exactly on the crossing") << "X" << yOfX << "2-X" << yOfX << RyPoint(1, 1) << none;
+    QTest::newRow("parallel lines") << "X" << yOfX << "X+1" << yOfX << RyPoint(0.5, 1) << none;
+    QTest::newRow("parabola and line") << "X^2" << yOfX << "X+2" << yOfX << RyPoint(1.8, 3.5) << RyPoint(2, 4);
+    QTest::newRow("undefined start") << "X" << yOfX << "2-X" << yOfX << RyPoint(NaN, NaN) << none;
+    // Both written in y: the search runs along y, the result is (x, y).
+    QTest::newRow("x=y, x=2y-1") << "X" << xOfY << "2*X-1" << xOfY << RyPoint(0.8, 0.9) << RyPoint(1, 1);
+    // One of each: y = 2 - x meets x = y^2 at (1, 1) and at (4, -2).
+    QTest::newRow("y=2-x, x=y^2") << "2-X" << yOfX << "X^2" << xOfY << RyPoint(0.9, 1.1) << RyPoint(1, 1);
+    QTest::newRow("x=y^2, y=2-x") << "X^2" << xOfY << "2-X" << yOfX << RyPoint(0.9, 1.1) << RyPoint(1, 1);
+    QTest::newRow("y=2-x, x=y^2, other crossing") << "2-X" << yOfX << "X^2" << xOfY << RyPoint(3.8, -1.9)
+                                                  << RyPoint(4, -2);
+    // x = 3 is vertical where its slope in y is 0.
+    QTest::newRow("vertical line") << "X/2" << yOfX << "3" << xOfY << RyPoint(2.5, 1) << RyPoint(3, 1.5);
+    QTest::newRow("y=x^2+1, x=-(y^2)-1 never meet") << "X^2+1" << yOfX << "-(X^2)-1" << xOfY << RyPoint(0.5, 0.5)
+                                                    << none;
+    // Where x = -y^2 - 1 turns its slope in y is 0 too, but it is no line.
+    QTest::newRow("turning x=g(y) is no vertical line") << "X^2+1" << yOfX << "-(X^2)-1" << xOfY << RyPoint(0, 0)
+                                                        << none;
+}
+
+void TestNumericAnalysis::refineIntersection()
+{
+    QFETCH(QString, first);
+    QFETCH(int, firstKind);
+    QFETCH(QString, second);
+    QFETCH(int, secondKind);
+    QFETCH(RyPoint, start);
+    QFETCH(RyPoint, expected);
+    RyFunction5 f = m_make->make(first, RyFunctionType(firstKind));
+    RyFunction5 g = m_make->make(second, RyFunctionType(secondKind));
+    const RyPoint crossing = f.RefineIntersection(&g, start);
+    if (expected.x == SoftUndefinedNumber) {
+        QCOMPARE(crossing, expected);
+        return;
+    }
+    QVERIFY2(std::abs(crossing.x - expected.x) < 1e-7 && std::abs(crossing.y - expected.y) < 1e-7,
+             qPrintable(QStringLiteral("%1, %2").arg(crossing.x, 0, 'g', 17).arg(crossing.y, 0, 'g', 17)));
+}
+
+void TestNumericAnalysis::refineIntersectionActivatesFirstArray()
+{
+    RyFunction5 f = m_make->make({ QStringLiteral("X+5"), QStringLiteral("X") }, FT_CARTESIAN);
+    RyFunction5 g = m_make->make(QStringLiteral("2-X"));
+    f.SetActiveExec(1, false);
+    // Along the first array y = x + 5 the crossing with y = 2 - x is (-1.5, 3.5).
+    const RyPoint crossing = f.RefineIntersection(&g, RyPoint(-1.4, 3.4));
+    QVERIFY(std::abs(crossing.x + 1.5) < 1e-7 && std::abs(crossing.y - 3.5) < 1e-7);
+    QCOMPARE(f.activeExecIndex, 0);
+    QCOMPARE(f.RefineIntersection(nullptr, RyPoint(0, 0)), RyPoint(SoftUndefinedNumber, SoftUndefinedNumber));
+}
+
+void TestNumericAnalysis::quadratic_data()
+{
+    QTest::addColumn<QVector<double>>("points");
+    QTest::addColumn<RyQuadratic>("expected");
+    const auto q = [](double a, double b, double c) {
+        RyQuadratic quadratic;
+        quadratic.a = a;
+        quadratic.b = b;
+        quadratic.c = c;
+        return quadratic;
+    };
+    QTest::newRow("y=x^2") << QVector<double> { 0, 0, 1, 1, 2, 4 } << q(1, 0, 0);
+    QTest::newRow("points in any order") << QVector<double> { 2, 4, 0, 0, 1, 1 } << q(1, 0, 0);
+    QTest::newRow("a line") << QVector<double> { 0, 1, 1, 3, 2, 5 } << q(0, 2, 1);
+    QTest::newRow("y=-x^2+3x-2") << QVector<double> { 1, 0, 2, 0, 3, -2 } << q(-1, 3, -2);
+    QTest::newRow("x1 = x2") << QVector<double> { 1, 1, 1, 2, 3, 4 } << q(0, 0, 0);
+    QTest::newRow("x1 = x3") << QVector<double> { 1, 1, 2, 2, 1, 4 } << q(0, 0, 0);
+    QTest::newRow("x2 = x3") << QVector<double> { 0, 1, 2, 2, 2, 4 } << q(0, 0, 0);
+}
+
+void TestNumericAnalysis::quadratic()
+{
+    QFETCH(QVector<double>, points);
+    QFETCH(RyQuadratic, expected);
+    RyQuadratic quadratic;
+    quadratic.a = quadratic.b = quadratic.c = 9; // every coefficient is set again
+    quadratic.SetThreePoints(points[0], points[1], points[2], points[3], points[4], points[5]);
+    QCOMPARE(quadratic, expected);
+    if (expected != RyQuadratic())
+        for (int i = 0; i < 6; i += 2)
+            QCOMPARE(quadratic.Fox(points[i]), points[i + 1]);
+}
+
+QTEST_GUILESS_MAIN(TestNumericAnalysis)
+#include "tst_numericanalysis.moc"
