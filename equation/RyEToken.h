@@ -193,6 +193,40 @@ private:
     // and reused by every later measuring; owned by the factory.
     RyEToken* m_inverseExponent = nullptr;
 
+    // Brackets, accents and vector marks, drawn symbols; the token report.
+public:
+    // For a big operator ("int", "sigma", "sum", "product"): the size of the
+    // sign with its limits, without the operand, which starts at its width.
+    // Written when the token is measured.
+    RyESize operatorExtent;
+
+    // Appends one line for this token (type name, align and adjust of the
+    // cached extent, the text with its accent mark in double quotes, the
+    // token value), then the reports of its non-empty child lists indented
+    // by " 1 ", " 2 " or " 3 ". Lines end with "\r\n".
+    void Report(QString& out, const QString& indent) const;
+
+private:
+    void _extentBrackets(RyESize& size, const RyETypesetContext& context);
+    void _drawBrackets(int x, int y, const RyETypesetContext& context);
+
+    void _extentModifier(RyESize& size, const RyETypesetContext& context);
+    void _drawModifier(int x, int y, const RyETypesetContext& context);
+    void _extentArc(RyESize& size, const RyETypesetContext& context);
+    void _drawArc(int x, int y, const RyETypesetContext& context);
+    void _extentIndicatedVector(RyESize& size, const RyETypesetContext& context);
+    void _drawIVLeft(int x, int y, const RyETypesetContext& context);
+    void _drawIVRight(int x, int y, const RyETypesetContext& context);
+    void _drawIVBoth(int x, int y, const RyETypesetContext& context);
+    void _drawIndicatedVector(int x, int y, const RyETypesetContext& context, const QString& kind);
+    void _extentABVector(RyESize& size, const RyETypesetContext& context);
+    void _drawABVector(int x, int y, const RyETypesetContext& context);
+    void _extentLCVector(RyESize& size, const RyETypesetContext& context);
+    void _drawLCVector(int x, int y, const RyETypesetContext& context);
+
+    void _extentCodeDraw(RyESize& size, const RyETypesetContext& context);
+    void _drawCodeDraw(int x, int y, const RyETypesetContext& context);
+
 public:
     // Linear texts of this token and its subtree (LinearForms.cpp). The flat
     // form groups every structure in parentheses; `forExecution` writes

@@ -204,6 +204,18 @@ public:
     QVector<RyEToken*> tokens; // not owned
     bool dirty = true; // must be measured again
 
+    // The base of an accent (only when dirty; the result becomes the cached
+    // extent): a lone variable is measured as that token, its height cut to
+    // three quarters for a letter without ascender (a, c, e, ..., z), so that
+    // the accent sits lower; anything else as the whole list.
+    RyESize GetExtentForModifier(QPainter* painter, const RyEOptions& options, RyETokenFactory* factory,
+        const QList<RyFontColor>& spanFormats);
+    // Sets each token's xOffset to the sum of the cached widths before it.
+    void SetxOffsets();
+    // Appends, for each token, the indent, its index, " - " and the token's
+    // report (RyEToken::Report). An empty list appends nothing.
+    void Report(QString& out, const QString& indent) const;
+
     // Linear texts of the list (LinearForms.cpp). The flat form writes "*"
     // between implied factors (ImplicitProductPairs) and "1*" after the
     // minus of a negative number raised to a power; `forExecution` reaches

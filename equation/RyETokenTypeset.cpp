@@ -135,6 +135,29 @@ RyESize RyEToken::GetExtent(QPainter* painter, int x, RyESize previous, const Ry
     case TK_DELTA:
         _extentDelta(size, context);
         break;
+    case TK_BRACKETS:
+        _extentBrackets(size, context);
+        break;
+    case TK_MODIFIER:
+        _extentModifier(size, context);
+        break;
+    case TK_ABVECTOR:
+        _extentABVector(size, context);
+        break;
+    case TK_LCVECTOR:
+        _extentLCVector(size, context);
+        break;
+    case TK_IVRIGHT:
+    case TK_IVLEFT:
+    case TK_IVBOTH:
+        _extentIndicatedVector(size, context);
+        break;
+    case TK_ARC:
+        _extentArc(size, context);
+        break;
+    case TK_CODEDRAW2:
+        _extentCodeDraw(size, context);
+        break;
     case TK_TAB:
         // Tab stops count from the start of the list being measured. A tab
         // width of 0 (allowed by the settings) gives no stops at all.
@@ -210,6 +233,33 @@ RyESize RyEToken::Draw(QPainter* painter, int x, int y, bool first, const RyEOpt
         break;
     case TK_QUOTED:
         _drawText(x, y, context);
+        break;
+    case TK_BRACKETS:
+        _drawBrackets(x, y, context);
+        break;
+    case TK_MODIFIER:
+        _drawModifier(x, y, context);
+        break;
+    case TK_ABVECTOR:
+        _drawABVector(x, y, context);
+        break;
+    case TK_LCVECTOR:
+        _drawLCVector(x, y, context);
+        break;
+    case TK_IVRIGHT:
+        _drawIVRight(x, y, context);
+        break;
+    case TK_IVLEFT:
+        _drawIVLeft(x, y, context);
+        break;
+    case TK_IVBOTH:
+        _drawIVBoth(x, y, context);
+        break;
+    case TK_ARC:
+        _drawArc(x, y, context);
+        break;
+    case TK_CODEDRAW2:
+        _drawCodeDraw(x, y, context);
         break;
     default:
         if (isPlainText(type))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "equation/RyESize.h"
 #include "equation/RyFontColor.h"
 
 #include <QFont>
@@ -11,6 +12,7 @@
 class QPainter;
 class RyEOptions;
 class RyETokenFactory;
+class RyETokenList;
 struct RyStrikeOutInfo;
 
 // What every measuring and drawing routine of a token needs: the painter,
@@ -53,5 +55,23 @@ inline QSize textSize(const QFontMetrics& metrics, const QString& text)
 void scaleFont(QFont& font, double factor);
 // The point size of a font, also for one sized in pixels.
 double pointSize(const QFont& font);
+
+// The largest size, in pixels, that brackets and drawn symbols give a
+// token. Their layouts grow by a factor at every level of nesting (limits
+// within limits, integrals within integral limits); a pathological input
+// stops growing here instead of overflowing, and a tall bracket never
+// stacks more pieces than this height needs.
+constexpr int MaximumExtent = 1 << 20;
+// The pixels truncated to an int within -MaximumExtent to MaximumExtent; 0
+// for a value that is not a number.
+int cappedExtent(double pixels);
+
+// A child list measured and drawn with the context's painter, options,
+// factory, span formats and struck-out run.
+RyESize measureList(RyETokenList& list, const RyETypesetContext& context);
+void drawList(RyETokenList& list, int x, int y, const RyETypesetContext& context);
+// Writes the text with its baseline starting at (x, y) in the painter's font
+// and pen; nothing when the painter cannot paint or the text is empty.
+void writeText(QPainter* painter, int x, int y, const QString& text);
 
 } // namespace RyETypeset

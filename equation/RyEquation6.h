@@ -1,5 +1,6 @@
 #pragma once
 
+#include "equation/RyEAnchor.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyESearchReplaceTables.h"
 #include "equation/RyESize.h"
@@ -181,6 +182,40 @@ private:
     void _checkColumnAfterBrackets(); // a column right after brackets
     void _makeMatricies(); // rows of columns into TK_MATRIX
     void _findMixedNumerals(const RyEOptions& options); // whole number and small fraction
+
+    // Lining up stacked equations at their relation signs (RyEquationAligner).
+public:
+    // A relation sign that starts the root list, and the first one after it.
+    RyEAnchor leadAnchor;
+    RyEAnchor mainAnchor;
+    // Widths, in pixels, of the gaps the aligner inserts: after a leading
+    // sign (padding the sign, then the space after it), before the left-hand
+    // side, and before and after the main sign. 0 when reset.
+    int leadWidthGap = 0;
+    int leadSpaceGap = 0;
+    int leftGap = 0;
+    int beforeGap = 0;
+    int afterGap = 0;
+
+    // Sets the xOffset of every root token from the cached widths, finds
+    // both anchors and resets the gaps. The left-hand side's gap goes to the
+    // start of the list (after a leading sign) with mode 0, before the main
+    // sign otherwise. The list must have been measured.
+    void FillTokenOffsetList(int mode);
+    // The same with the marks of an older symbol font as anchors: symbols
+    // starting with a backslash and spaced symbols starting with "@"; sets no gap index.
+    void FillTokenOffsetList(const RyEOptions& options);
+    // Removes every TK_DELTA token from the root list.
+    void ClearDeltas();
+    // Inserts a TK_DELTA gap of `width` pixels before root token `index`;
+    // nothing unless 0 <= index < number of root tokens.
+    void AddDelta(int index, int width);
+    // Inserts, at `position` (0 to the number of root tokens), a gap that
+    // moves root token `index` to x = target; nothing for an index or
+    // position outside the list.
+    void ApplyOffset(int index, int target, int position);
+    // The total width of the TK_DELTA gaps of the root list.
+    int TotalDeltas() const;
 
 public:
     // Linear texts of the whole tree (LinearForms.cpp), made anew at each

@@ -12,6 +12,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QStringList>
 
 #include <memory>
 
@@ -52,6 +53,14 @@ protected:
         return token->GetExtent(m_painter.get(), 0, previous, m_options, &m_equation->factory, {});
     }
     const PaintRecordingEngine& recorded() const { return m_recorder.engine; }
+    // The texts painted so far, in order.
+    QStringList drawnTexts() const
+    {
+        QStringList texts;
+        for (const PaintRecord& r : recorded().ofKind(PaintRecord::Text))
+            texts << r.text;
+        return texts;
+    }
 
     RyEOptions m_options;
     std::unique_ptr<RyEquation6> m_equation;

@@ -24,7 +24,8 @@ public:
     }
 
     RyEToken* token(RyETokenTypes type, const QString& text = QString(),
-        std::initializer_list<RyEToken*> first = {}, std::initializer_list<RyEToken*> second = {})
+        std::initializer_list<RyEToken*> first = {}, std::initializer_list<RyEToken*> second = {},
+        std::initializer_list<RyEToken*> third = {})
     {
         RyEToken* made = m_factory.Create(type);
         made->text = text;
@@ -32,6 +33,8 @@ public:
             made->firstList.Add(t);
         for (RyEToken* t : second)
             made->secondList.Add(t);
+        for (RyEToken* t : third)
+            made->thirdList.Add(t);
         return made;
     }
     RyEToken* variable(const QString& letter) { return token(TK_VARIABLE, letter); }
@@ -123,6 +126,67 @@ inline bool buildTypicalEntry(RyEquation6& equation, const QString& entry, const
     } else if (entry == QLatin1String("x_1^2")) {
         setTree(equation, entry,
             { b.variable("x"), b.subscript({ b.number("1") }), b.power({ b.number("2") }) }, options);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// Entries with brackets, drawn symbols, vectors and arcs: tall brackets, a
+// brace around a three-row column, an integral with limits, a sum, vectors
+// and an arc.
+inline QStringList symbolEntries()
+{
+    return { QStringLiteral("y=((x+1)/(x-2))^2"), QStringLiteral("s={-1&0&1}"),
+        QStringLiteral("int(0,1)x^2 dx"), QStringLiteral("sum(k=1,n)k^2"), QStringLiteral("AB=-->(u+v)+w"),
+        QStringLiteral("arc AB=5") };
+}
+
+// Builds the tree of one of symbolEntries() into the equation; false for
+// any other text.
+inline bool buildSymbolEntry(RyEquation6& equation, const QString& entry, const RyEOptions& options)
+{
+    equation.factory.Clear();
+    TypesetTreeBuilder b(equation.factory);
+    const auto op
+        = [&b](RyETokenTypes type, const char* text) { return b.token(type, QString::fromLatin1(text)); };
+    const QStringList entries = symbolEntries();
+    if (entry == entries.at(0)) {
+        RyEToken* fraction = b.fraction({ b.variable("x"), op(TK_ADD, "+"), b.number("1") },
+            { b.variable("x"), op(TK_SUBTRACT, "-"), b.number("2") });
+        setTree(equation, entry,
+            { b.variable("y"), op(TK_EQUAL, "="), b.token(TK_BRACKETS, QStringLiteral("(,)"), { fraction }),
+                b.power({ b.number("2") }) },
+            options);
+    } else if (entry == entries.at(1)) {
+        RyEToken* rows = b.token(TK_COLUMN, QString(), { b.number("-1") },
+            { b.token(TK_COLUMN, QString(), { b.number("0") }, { b.number("1") }) });
+        setTree(equation, entry,
+            { b.variable("s"), op(TK_EQUAL, "="), b.token(TK_BRACKETS, QStringLiteral("{,}"), { rows }) },
+            options);
+    } else if (entry == entries.at(2)) {
+        setTree(equation, entry,
+            { b.token(TK_CODEDRAW2, QStringLiteral("int"), { b.number("0") }, { b.number("1") },
+                { b.variable("x"), b.power({ b.number("2") }), op(TK_SPACE, " "), b.variable("d"),
+                    b.variable("x") }) },
+            options);
+    } else if (entry == entries.at(3)) {
+        setTree(equation, entry,
+            { b.token(TK_CODEDRAW2, QStringLiteral("sum"),
+                { b.variable("k"), op(TK_EQUAL, "="), b.number("1") }, { b.variable("n") },
+                { b.variable("k"), b.power({ b.number("2") }) }) },
+            options);
+    } else if (entry == entries.at(4)) {
+        setTree(equation, entry,
+            { op(TK_ABVECTOR, "AB"), op(TK_EQUAL, "="),
+                b.token(TK_IVRIGHT, QString(), { b.variable("u"), op(TK_ADD, "+"), b.variable("v") }),
+                op(TK_ADD, "+"), op(TK_LCVECTOR, "w") },
+            options);
+    } else if (entry == entries.at(5)) {
+        setTree(equation, entry,
+            { b.token(TK_ARC, QStringLiteral("arc"), { b.variable("A"), b.variable("B") }), op(TK_EQUAL, "="),
+                b.number("5") },
+            options);
     } else {
         return false;
     }

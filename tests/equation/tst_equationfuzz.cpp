@@ -1,8 +1,11 @@
 #include "equation/RyEOptions.h"
 #include "equation/RyEToken.h"
+#include "equation/RyETypesetContext.h"
 #include "equation/RyEquation6.h"
+#include "equation/RyFontSetup.h"
 #include "equation/TokenWalk.h"
 
+#include "PaintRecorder.h"
 #include "RyTestSupport.h"
 
 #include <QSet>
@@ -291,6 +294,8 @@ private slots:
     void longRunsOfOneSign();
     void formattedTexts_data() { randomAndMutatedTexts_data(); }
     void formattedTexts();
+    void typesetEveryTree_data() { randomAndMutatedTexts_data(); }
+    void typesetEveryTree();
 };
 
 void TestEquationFuzz::randomAndMutatedTexts_data()
@@ -355,5 +360,37 @@ void TestEquationFuzz::formattedTexts()
     }
 }
 
-QTEST_GUILESS_MAIN(TestEquationFuzz)
+void TestEquationFuzz::typesetEveryTree()
+{
+    // Whatever tree a text gives is measured, drawn and reported without a
+    // crash, with a sane box.
+    QFETCH(int, preset);
+    RyFontSetup::install();
+    const RyEOptions options(preset);
+    TextSource source(77u + static_cast<unsigned>(preset));
+    QStringList texts = longRuns();
+    for (int i = 0; i < 400; ++i)
+        texts << (i % 2 ? source.randomText() : source.mutatedText());
+    PaintRecorder device;
+    QPainter painter(&device);
+    for (const QString& text : qAsConst(texts)) {
+        RyEquation6 equation;
+        equation.Set(text, options);
+        const RyESize box = equation.GetExtent(&painter, options);
+        equation.Draw(&painter, 10, 100, options);
+        device.engine.records.clear();
+        QString report;
+        equation.rootList.Report(report, QString());
+        const QByteArray shown = text.left(60).toUtf8();
+        // Nested limits grow by a factor at every level; the growth stops at
+        // a cap instead of overflowing.
+        const int sane = 8 * RyETypeset::MaximumExtent;
+        // (A power that starts its list measures from an empty base and may
+        // come out a little negative.)
+        QVERIFY2(box.width >= 0 && box.width < sane && qAbs(box.height) < sane && qAbs(box.align) < sane, shown);
+        QVERIFY2(report.count(QStringLiteral("\r\n")) >= equation.rootList.count(), shown);
+    }
+}
+
+QTEST_MAIN(TestEquationFuzz)
 #include "tst_equationfuzz.moc"

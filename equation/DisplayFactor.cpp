@@ -1,0 +1,3 @@
+#include "equation/DisplayFactor.h"
+
+double GLOBAL_DisplayFactor = 1.0;

@@ -1,0 +1,103 @@
+#include "equation/RyEOptions.h"
+#include "equation/RyEquation6.h"
+#include "equation/RyFontSetup.h"
+
+#include "RyTestSupport.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+// Typed entries go the whole road a function preview takes: parsed with the
+// function preset, measured and painted. The pictures are saved under the
+// build folder for a person to look at; the assertions hold the ink to the
+// measured box and check the shapes that make each entry two-dimensional.
+class TestTypesetEntries : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { RyFontSetup::install(); }
+    void entries_data();
+    void entries();
+};
+
+namespace {
+
+QRect inkBounds(const QImage& image)
+{
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(line[x]) < 200) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+                top = qMin(top, y);
+                bottom = qMax(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+void TestTypesetEntries::entries_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("minimumLines"); // height in lines of the equation font
+    QTest::newRow("power") << "y=x^2+1" << "entry-power.png" << 1;
+    QTest::newRow("fraction") << "y=(x+1)/(x-2)" << "entry-fraction.png" << 2;
+    QTest::newRow("root") << "f(x)=sqrt(x^2+1)" << "entry-root.png" << 1;
+    QTest::newRow("matrix") << "(1&2 3&4)" << "entry-matrix.png" << 2;
+    QTest::newRow("scripts") << "x_1^2" << "entry-scripts.png" << 1;
+    QTest::newRow("nested fraction") << "y=1/(1+1/x)" << "entry-nested-fraction.png" << 3;
+    QTest::newRow("inequality") << "x^2+y^2<9" << "entry-inequality.png" << 1;
+    QTest::newRow("polar") << "r=2sin(3θ)" << "entry-polar.png" << 1;
+    QTest::newRow("integral") << "int(0,1) x^2 dx" << "entry-integral.png" << 2;
+}
+
+void TestTypesetEntries::entries()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, file);
+    QFETCH(int, minimumLines);
+
+    RyEOptions options(5);
+    options.Font.setPointSizeF(24);
+    RyEquation6 equation;
+    equation.Set(entry, options);
+
+    QImage image(520, 300, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const RyESize box = equation.GetExtent(&painter, options);
+    const QPoint origin(10, 10);
+    equation.verticalAlignment = Qt::AlignTop;
+    equation.Draw(&painter, origin.x(), origin.y(), options);
+    painter.end();
+    QVERIFY(image.save(ryTestOutputPath(file)));
+
+    const QFontMetrics line(options.Font, &image);
+    QVERIFY2(box.width > line.horizontalAdvance(QStringLiteral("x")), qPrintable(entry));
+    QVERIFY2(box.height >= minimumLines * line.ascent(), qPrintable(entry));
+
+    const QRect ink = inkBounds(image);
+    QVERIFY(!ink.isEmpty());
+    const QRect measured(origin, QSize(box.width, box.height));
+    const int slack = 4;
+    QVERIFY2(measured.adjusted(-slack, -slack, slack, slack).contains(ink),
+        qPrintable(QStringLiteral("%1: ink %2,%3 %4x%5 outside the box %6x%7")
+                       .arg(entry)
+                       .arg(ink.x())
+                       .arg(ink.y())
+                       .arg(ink.width())
+                       .arg(ink.height())
+                       .arg(box.width)
+                       .arg(box.height)));
+    // The ink fills the box: nothing measured is left unpainted.
+    QVERIFY2(measured.right() - ink.right() <= 3 * slack, qPrintable(entry));
+    QVERIFY2(ink.height() >= box.height / 2, qPrintable(entry));
+}
+
+QTEST_MAIN(TestTypesetEntries)
+#include "tst_typesetentries.moc"
