@@ -5,6 +5,7 @@
 #include "core/RyVector.h"
 
 #include "RyTestSupport.h"
+#include "OldArchiveBytes.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -24,22 +25,17 @@ QByteArray hex(const char* text)
 
 QByteArray littleEndian(quint64 value, int bytes)
 {
-    QByteArray data;
-    for (int i = 0; i < bytes; ++i)
-        data.append(char((value >> (8 * i)) & 0xFF));
-    return data;
+    return oldInt(qint64(value), bytes);
 }
 
 QByteArray int32(qint32 value)
 {
-    return littleEndian(quint32(value), 4);
+    return oldInt(value, 4);
 }
 
 QByteArray rawDouble(double value)
 {
-    quint64 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return littleEndian(bits, 8);
+    return oldDouble(value);
 }
 
 // A font record: height, weight, italic, underline, strike-out, unused byte,

@@ -1,5 +1,6 @@
 #include "FunctionTestSupport.h"
 #include "RyTestSupport.h"
+#include "OldArchiveBytes.h"
 
 #include "core/NumberText.h"
 #include "core/RyConstant.h"
@@ -77,24 +78,6 @@ RyFunction5 compiledFunction(RyPlane5* plane)
     f.surfaceGridA.append(RyPoint3D(1, 1, 1));
     f.diffStep = 0.5;
     return f;
-}
-
-QByteArray oldInt(qint64 value, int bytes)
-{
-    QByteArray data;
-    for (int i = 0; i < bytes; ++i)
-        data.append(char((quint64(value) >> (8 * i)) & 0xFF));
-    return data;
-}
-
-QByteArray oldText(const QByteArray& text)
-{
-    return char(text.size()) + text;
-}
-
-QByteArray oldBool(bool flag)
-{
-    return QByteArray(1, flag ? '\x01' : '\0');
 }
 
 // The oldest function record, version 3, around an options record of that

@@ -2,6 +2,7 @@
 #include "function/RyOptionFunction4.h"
 
 #include "RyTestSupport.h"
+#include "OldArchiveBytes.h"
 
 #include <QtTest>
 
@@ -116,31 +117,6 @@ static RyOptionFunction4 changedOptions()
 // Fields of the older archive generations: integers least significant byte
 // first, doubles as raw bytes, texts with a one-byte count, colours blue,
 // green, red, alpha (colour references red, green, blue, unused).
-static QByteArray oldInt(qint64 value, int bytes)
-{
-    QByteArray data;
-    for (int i = 0; i < bytes; ++i)
-        data.append(char((quint64(value) >> (8 * i)) & 0xFF));
-    return data;
-}
-
-static QByteArray oldText(const QByteArray& text)
-{
-    return char(text.size()) + text;
-}
-
-static QByteArray oldBool(bool flag)
-{
-    return QByteArray(1, flag ? '\x01' : '\0');
-}
-
-static QByteArray oldDouble(double value)
-{
-    quint64 bits;
-    std::memcpy(&bits, &value, sizeof bits);
-    return oldInt(qint64(bits), 8);
-}
-
 // An old pen: style code (1 dash), colour, width in hundredths of a millimetre.
 static QByteArray oldPen(int style, QColor c, double points)
 {
