@@ -50,6 +50,7 @@ ry_generate_locale() {
 }
 
 # ry_build <build folder> [cmake options...]
+# RY_BUILD_TARGET, when set, names the one target to build (default: all).
 ry_build() {
     local folder="$1"
     shift
@@ -66,5 +67,9 @@ ry_build() {
     # before changes, so a header added by a merge is never scanned. Let it
     # look again every time: it regenerates only what changed.
     find "$folder" -path '*_autogen/timestamp' -delete 2>/dev/null || true
-    cmake --build "$folder" --parallel "$(nproc)"
+    local target=()
+    if [ -n "${RY_BUILD_TARGET:-}" ]; then
+        target=(--target "$RY_BUILD_TARGET")
+    fi
+    cmake --build "$folder" --parallel "$(nproc)" "${target[@]}"
 }
