@@ -355,9 +355,16 @@ void makeFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
 // list when that group is never closed) into a new token of its type.
 void buildScript(RyETokenList& list, int p, RyETokenTypes type, RyETokenFactory* factory)
 {
-    int e = list.FindClosingBracket(p + 1);
-    if (e < 0)
-        e = list.count() - 1;
+    // A sign typed last in the line got no operand group; the only tokens
+    // after it are closings of groups around it (a fraction's denominator, a
+    // function's argument), which it must not take: the sign ends its group
+    // and stays empty, as at the very end of the line.
+    int e = p;
+    if (list.TokenAt(p + 1) != TK_CLOSE) {
+        e = list.FindClosingBracket(p + 1);
+        if (e < 0)
+            e = list.count() - 1;
+    }
     RyEToken* script = factory->Create(type);
     moveRange(list, p + 1, e, script->firstList);
     list.SetAt(p, script);

@@ -267,6 +267,19 @@ void TestEquationStructure::scriptsAndArrows_data()
     QTest::newRow("a sign at the end has no exponent: x^") << 5 << ""
                                                            << "x^"
                                                            << "VARIABLE\"x\" POWER";
+    // A sign last in the line but inside a group (a denominator, a
+    // function's argument, a column row) does not take the group's closing
+    // bracket as its exponent.
+    QTest::newRow("a sign at the end of a denominator: 1/x^")
+        << 5 << ""
+        << "1/x^" << FRAC("NUMBER\"1\"", "VARIABLE\"x\" POWER");
+    QTest::newRow("a sign at the end of an argument: sin x^")
+        << 0 << ""
+        << "sin x^" << ROW("FUNCTION\"sin\" SPACE\" \" " ROW("VARIABLE\"x\" POWER"));
+    QTest::newRow("a sign at the end of a column row: 1,x^")
+        << 0 << ""
+        << "1,x^"
+        << "COLUMN[" ROW("NUMBER\"1\"") "][" ROW("VARIABLE\"x\" POWER") "]";
     QTest::newRow("implied power: x2") << 5 << ""
                                        << "x2"
                                        << "VARIABLE\"x\" POWER[" ROW("NUMBER\"2\"") "]";
