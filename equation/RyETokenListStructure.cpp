@@ -355,9 +355,16 @@ void makeFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
 // list when that group is never closed) into a new token of its type.
 void buildScript(RyETokenList& list, int p, RyETokenTypes type, RyETokenFactory* factory)
 {
-    int e = list.FindClosingBracket(p + 1);
-    if (e < 0)
-        e = list.count() - 1;
+    // A sign typed last in the line got no operand group; the only tokens
+    // after it are closings of groups around it (a fraction's denominator, a
+    // function's argument), which it must not take: the sign ends its group
+    // and stays empty, as at the very end of the line.
+    int e = p;
+    if (list.TokenAt(p + 1) != TK_CLOSE) {
+        e = list.FindClosingBracket(p + 1);
+        if (e < 0)
+            e = list.count() - 1;
+    }
     RyEToken* script = factory->Create(type);
     moveRange(list, p + 1, e, script->firstList);
     list.SetAt(p, script);
@@ -470,6 +477,30 @@ bool takesBody(const QString& word)
         || word == QLatin1String("product");
 }
 
+// Moves the upper limit, tokens `from` to `to`, into `upper`. The brackets
+// inside the limits pair up among themselves, so a closing bracket here that
+// finds no opening here was opened in the lower limit: the split at the
+// separator cut that pair in two. A logical one (the group the column pass
+// put around the separator, or brackets emptied by it) is left out: its
+// opening stays in the lower limit as an invisible group, and in the upper
+// limit it would be a closing bracket that matches nothing. A typed one stays
+// and is drawn.
+void takeUpperLimit(const RyETokenList& list, int from, int to, RyETokenList& upper)
+{
+    int depth = 0;
+    for (int i = from; i <= to; ++i) {
+        const RyETokenTypes type = list.TokenAt(i);
+        if (type == TK_OPEN) {
+            ++depth;
+        } else if (type == TK_CLOSE) {
+            if (depth == 0 && list.InfoAt(i).isEmpty())
+                continue;
+            depth = qMax(0, depth - 1);
+        }
+        upper.Add(list.GetAt(i));
+    }
+}
+
 void makeCodedrawInList(RyETokenList& list, RyETokenFactory* factory, ListQueue& queue)
 {
     enqueueChildrenOfAll(queue, list);
@@ -498,10 +529,8 @@ void makeCodedrawInList(RyETokenList& list, RyETokenFactory* factory, ListQueue&
             const int lowerEnd = separator >= 0 ? separator - 1 : e;
             for (int i = c + 2; i <= lowerEnd; ++i)
                 word->firstList.Add(list.GetAt(i));
-            if (separator >= 0) {
-                for (int i = separator + 1; i <= e; ++i)
-                    word->secondList.Add(list.GetAt(i));
-            }
+            if (separator >= 0)
+                takeUpperLimit(list, separator + 1, e, word->secondList);
 
             if (body && x >= 0) {
                 // The body runs from after the brackets (and one blank) to the

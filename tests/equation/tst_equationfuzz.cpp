@@ -3,6 +3,7 @@
 #include "equation/RyETypesetContext.h"
 #include "equation/RyEquation6.h"
 #include "equation/RyFontSetup.h"
+#include "equation/TokenDump.h"
 #include "equation/TokenWalk.h"
 
 #include "PaintRecorder.h"
@@ -11,6 +12,7 @@
 #include <QSet>
 #include <QtTest>
 
+#include <algorithm>
 #include <random>
 
 // Bad input of every kind must give some tree: no crash, no hang, no read
@@ -161,6 +163,10 @@ const char* const corpus[] = {
 };
 constexpr int corpusCount = static_cast<int>(sizeof(corpus) / sizeof(corpus[0]));
 
+// The words that take limits in some preset.
+const char* const bigOperatorWords[] = { "int", "sum", "sigma", "product", "lim", "box", "so", "@" };
+constexpr int bigOperatorWordCount = static_cast<int>(sizeof(bigOperatorWords) / sizeof(bigOperatorWords[0]));
+
 class TextSource
 {
 public:
@@ -214,7 +220,71 @@ public:
         return text;
     }
 
+    // A text whose typed brackets all pair up and stay paired through every
+    // pass: pieces without bracket signs, bracket groups nested in them, and
+    // big operators written with limits, a blank and a short body. Left out
+    // are the cases in which the notation itself cuts a typed pair in two:
+    // bars (which bar opens is decided by counting, not by the writer), a
+    // separator inside a bracket group of an upper limit (the last separator
+    // splits the limits), a body after the limits that runs into a bracket
+    // group (it ends at a blank, whatever the brackets), and a root, square
+    // root or arrow right beside the separator of the limits (it would take
+    // the separator's group as its operand, so that a separator further in
+    // becomes the last one). The "+" signs around that separator keep them
+    // away.
+    QString balancedText(int depth = 0, bool separators = true)
+    {
+        static const QStringList plain = plainPieces(true);
+        static const QStringList plainWithoutSeparators = plainPieces(false);
+        static const char* const pairs[][2] = {
+            { "(", ")" },
+            { "[", "]" },
+            { "{", "}" },
+            { "|[", "]|" },
+            { "[", ")" },
+            { "(", "#" },
+        };
+        static const char* const bodies[] = { "x", "x^2", "2x", "dx", "1/x", "f", "k" };
+        const QStringList& pieceList = separators ? plain : plainWithoutSeparators;
+        QString text;
+        const int length = below(depth ? 6 : 12);
+        for (int i = 0; i < length; ++i) {
+            const int kind = depth < 4 ? below(8) : 0;
+            if (kind == 6) {
+                const auto& pair = pairs[below(static_cast<int>(sizeof(pairs) / sizeof(pairs[0])))];
+                text += QString::fromUtf8(pair[0]) + balancedText(depth + 1, separators)
+                    + QString::fromUtf8(pair[1]);
+            } else if (kind == 7 && separators) {
+                text += QString::fromUtf8(bigOperatorWords[below(bigOperatorWordCount)]) + QLatin1Char('(')
+                    + balancedText(depth + 1) + QStringLiteral("+,+") + balancedText(depth + 1, false)
+                    + QStringLiteral(") ")
+                    + QString::fromUtf8(bodies[below(static_cast<int>(sizeof(bodies) / sizeof(bodies[0])))])
+                    + QStringLiteral("  "); // two: a piece such as " :" may take one
+            } else {
+                text += pieceList.at(below(pieceList.size()));
+            }
+        }
+        return text;
+    }
+
 private:
+    // The pieces without a bracket, bar or quote sign and without a big
+    // operator's word; optionally also without separators.
+    static QStringList plainPieces(bool separators)
+    {
+        static const QRegularExpression bracketSign(QStringLiteral("[()\\[\\]{}|#\"]"));
+        static const QRegularExpression separatorSign(QStringLiteral("[,;]"));
+        QStringList plain;
+        for (const char* piece : pieces) {
+            const QString text = QString::fromUtf8(piece);
+            const bool word = std::any_of(bigOperatorWords, bigOperatorWords + bigOperatorWordCount,
+                [&text](const char* w) { return text == QLatin1String(w); });
+            if (!word && !text.contains(bracketSign) && (separators || !text.contains(separatorSign)))
+                plain << text;
+        }
+        return plain;
+    }
+
     int below(int n) { return std::uniform_int_distribution<int>(0, qMax(0, n - 1))(m_random); }
 
     std::mt19937 m_random;
@@ -296,6 +366,8 @@ private slots:
     void formattedTexts();
     void typesetEveryTree_data() { randomAndMutatedTexts_data(); }
     void typesetEveryTree();
+    void onlyUnmatchedClosingsAreLeft_data() { randomAndMutatedTexts_data(); }
+    void onlyUnmatchedClosingsAreLeft();
 };
 
 void TestEquationFuzz::randomAndMutatedTexts_data()
@@ -389,6 +461,42 @@ void TestEquationFuzz::typesetEveryTree()
         // come out a little negative.)
         QVERIFY2(box.width >= 0 && box.width < sane && qAbs(box.height) < sane && qAbs(box.align) < sane, shown);
         QVERIFY2(report.count(QStringLiteral("\r\n")) >= equation.rootList.count(), shown);
+    }
+}
+
+void TestEquationFuzz::onlyUnmatchedClosingsAreLeft()
+{
+    // Every pair of brackets becomes one bracket token, so the tree keeps a
+    // closing bracket only where the writer typed one without its opening:
+    // none for a balanced text, and each typed one, with its sign, for the
+    // same text followed by a few lone closings. A closing left by a pass
+    // that cut a logical pair in two would be counted too.
+    QFETCH(int, preset);
+    const RyEOptions options(preset);
+    TextSource source(5u + static_cast<unsigned>(preset));
+    std::mt19937 loneSource(17u);
+    const QString closings = QStringLiteral(")]}#");
+    RyEquation6 reused;
+    for (int i = 0; i < 5000; ++i) {
+        QString text = source.balancedText();
+        const int lone = i % 2 ? int(loneSource() % 4) : 0;
+        for (int k = 0; k < lone; ++k)
+            text += closings.at(int(loneSource() % closings.size()));
+        reused.Set(text, options);
+        int left = 0;
+        bool logical = false;
+        forEachTokenInTree(reused.rootList, [&left, &logical](RyEToken* token) {
+            if (token->type == TK_CLOSE) {
+                ++left;
+                logical = logical || token->text.isEmpty();
+            }
+        });
+        // The reduced parse cuts out no brackets at all.
+        const int expected = options.NumbersOnly ? 0 : lone;
+        if (left != expected || logical) {
+            const QByteArray shown = text.toUtf8() + " -> " + dumpTokens(reused.rootList).left(400).toUtf8();
+            QFAIL(shown.constData());
+        }
     }
 }
 

@@ -267,6 +267,19 @@ void TestEquationStructure::scriptsAndArrows_data()
     QTest::newRow("a sign at the end has no exponent: x^") << 5 << ""
                                                            << "x^"
                                                            << "VARIABLE\"x\" POWER";
+    // A sign last in the line but inside a group (a denominator, a
+    // function's argument, a column row) does not take the group's closing
+    // bracket as its exponent.
+    QTest::newRow("a sign at the end of a denominator: 1/x^")
+        << 5 << ""
+        << "1/x^" << FRAC("NUMBER\"1\"", "VARIABLE\"x\" POWER");
+    QTest::newRow("a sign at the end of an argument: sin x^")
+        << 0 << ""
+        << "sin x^" << ROW("FUNCTION\"sin\" SPACE\" \" " ROW("VARIABLE\"x\" POWER"));
+    QTest::newRow("a sign at the end of a column row: 1,x^")
+        << 0 << ""
+        << "1,x^"
+        << "COLUMN[" ROW("NUMBER\"1\"") "][" ROW("VARIABLE\"x\" POWER") "]";
     QTest::newRow("implied power: x2") << 5 << ""
                                        << "x2"
                                        << "VARIABLE\"x\" POWER[" ROW("NUMBER\"2\"") "]";
@@ -389,11 +402,59 @@ void TestEquationStructure::bigOperators_data()
     QTest::newRow("box(a)") << 0 << ""
                             << "box(a)"
                             << "CODEDRAW2\"box\"[VARIABLE\"a\"]";
+    // With column vectors detected the separator of the limits was grouped
+    // as a column first: its logical group is cut in two, the opening stays
+    // in the lower limit as an invisible group and the closing is left out.
     QTest::newRow("column separator in the limits is removed: int(0,1) x")
         << 0 << ""
         << "int(0,1) x"
-        << "CODEDRAW2\"int\"[" ROW(ROW("NUMBER\"0\"")) "][" ROW(
-               "NUMBER\"1\"") " CLOSE][VARIABLE\"x\"] SPACE\" \"";
+        << "CODEDRAW2\"int\"[" ROW(ROW("NUMBER\"0\"")) "][" ROW("NUMBER\"1\"") "][VARIABLE\"x\"] SPACE\" \"";
+    QTest::newRow("no stray closing with the body glued on: int(0,1)x^2 dx")
+        << 0 << ""
+        << "int(0,1)x^2 dx"
+        << "CODEDRAW2\"int\"[" ROW(ROW("NUMBER\"0\"")) "][" ROW("NUMBER\"1\"") "][VARIABLE\"x\" POWER[" ROW(
+               "NUMBER\"2\"") "]] SPACE\" \" VARIABLE\"d\" VARIABLE\"x\"";
+    QTest::newRow("no stray closing: sum(i=1,n) i^2")
+        << 0 << ""
+        << "sum(i=1,n) i^2"
+        << "CODEDRAW2\"sum\"[VARIABLE\"i\" EQUAL\"=\" " ROW(ROW("NUMBER\"1\"")) "][" ROW(
+               "VARIABLE\"n\"") "][VARIABLE\"i\" POWER[" ROW("NUMBER\"2\"") "]] SPACE\" \"";
+    QTest::newRow("no stray closing: product(i=1,n) i")
+        << 0 << ""
+        << "product(i=1,n) i"
+        << "CODEDRAW2\"product\"[VARIABLE\"i\" EQUAL\"=\" " ROW(ROW("NUMBER\"1\"")) "][" ROW(
+               "VARIABLE\"n\"") "][VARIABLE\"i\"] SPACE\" \"";
+    // The column operand of the upper limit ends at the arrow; the group's
+    // closing stood after it, in the middle of the limit.
+    QTest::newRow("no stray closing inside the upper limit: lim(x->0,y->0) f")
+        << 0 << ""
+        << "lim(x->0,y->0) f"
+        << "CODEDRAW2\"lim\"[VARIABLE\"x\" SPACEDSYMBOL\"\u2192\" " ROW(ROW("NUMBER\"0\"")) "][" ROW(
+               "VARIABLE\"y\"") " SPACEDSYMBOL\"\u2192\" NUMBER\"0\"] SPACE\" \" VARIABLE\"f\"";
+    QTest::newRow("no stray closing: @(a,b)")
+        << 0 << ""
+        << "@(a,b)"
+        << "CODEDRAW2\"@\"[" ROW(ROW("VARIABLE\"a\"")) "][" ROW("VARIABLE\"b\"") "]";
+    QTest::newRow("no stray closing in either word: int(@(a,b)(c),1)")
+        << 0 << ""
+        << "int(@(a,b)(c),1)"
+        << "CODEDRAW2\"int\"[CODEDRAW2\"@\"[" ROW(ROW("VARIABLE\"a\"")) "][" ROW("VARIABLE\"b\"") "] " ROW(
+               ROW("VARIABLE\"c\"")) "][" ROW("NUMBER\"1\"") "]";
+    // Chained separators nest to the right: the closings of both groups
+    // fall into the upper limit.
+    QTest::newRow("no stray closings from a chain: int(a,b,c) x")
+        << 0 << ""
+        << "int(a,b,c) x"
+        << "CODEDRAW2\"int\"[COLUMN[" ROW("VARIABLE\"a\"") "] " ROW(ROW("VARIABLE\"b\"")) "][" ROW(
+               "VARIABLE\"c\"") "][VARIABLE\"x\"] SPACE\" \"";
+    // A typed pair cut by the last separator keeps its typed closing, with
+    // column vectors detected or not; only the column group's logical
+    // closing is left out.
+    QTest::newRow("a typed closing cut off stays: int(0,f(a,b)) 1")
+        << 0 << ""
+        << "int(0,f(a,b)) 1"
+        << "CODEDRAW2\"int\"[COLUMN[" ROW("NUMBER\"0\"") "][" ROW("VARIABLE\"f\"") "] BRACKETS\"(,\"[" ROW(
+               ROW("VARIABLE\"a\"")) "]][" ROW("VARIABLE\"b\"") " CLOSE\")\"][NUMBER\"1\"] SPACE\" \"";
     // A word inside the limits of another was built already; building it
     // again would throw its limits a and b away.
     QTest::newRow("a word in limits keeps its own: int(@(a,b)(c),1)")
