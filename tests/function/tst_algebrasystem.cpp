@@ -438,7 +438,7 @@ void TestAlgebraSystem::timedOutGroupIsRemembered()
 {
     REQUIRE_PROGRAM();
     RyMathomaticSession& session = RyMathomaticSession::instance();
-    session.setTimeLimit(200);
+    session.setTimeLimit(50);
     QString answer;
     // Trial division up to ten million takes the program about half a second.
     const QString slow = "factor number 999999999999989";
