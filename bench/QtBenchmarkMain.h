@@ -7,13 +7,13 @@
 
 #include <benchmark/benchmark.h>
 
-#define RY_QT_BENCHMARK_MAIN()                                                                                       \
-    int main(int argc, char** argv)                                                                                  \
-    {                                                                                                                \
-        QCoreApplication application(argc, argv);                                                                    \
-        benchmark::Initialize(&argc, argv);                                                                          \
-        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                                      \
-            return 1;                                                                                                \
-        benchmark::RunSpecifiedBenchmarks();                                                                         \
-        return 0;                                                                                                    \
+#define RY_QT_BENCHMARK_MAIN()                                                                               \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        QCoreApplication application(argc, argv);                                                            \
+        benchmark::Initialize(&argc, argv);                                                                  \
+        if (benchmark::ReportUnrecognizedArguments(argc, argv))                                              \
+            return 1;                                                                                        \
+        benchmark::RunSpecifiedBenchmarks();                                                                 \
+        return 0;                                                                                            \
     }

@@ -19,7 +19,8 @@
 #include <muParser.h>
 #endif
 
-namespace {
+namespace
+{
 
 constexpr int PointCount = 1000000;
 const double Degrees = 1 / 57.29577951; // radians per degree, as the planes convert
@@ -37,8 +38,8 @@ const std::vector<double>& points()
 
 void perEvaluation(benchmark::State& state)
 {
-    state.counters["per_eval"]
-        = benchmark::Counter(PointCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_eval"] = benchmark::Counter(
+        PointCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 struct Expression {
@@ -48,12 +49,14 @@ struct Expression {
     bool usesConstants;
 };
 
+// clang-format off
 const Expression expressions[] = {
     { "X^2-4", "x^2-4", 1, false },
     { "A*X^2+B*X+C", "a*x^2+b*x+c", 1, true },
     { "SIN(X)*COS(X)/(1+X^2)", "sin(x*deg)*cos(x*deg)/(1+x^2)", Degrees, false },
     { "(X^3-2*X)/(X^2-1)", "(x^3-2*x)/(x^2-1)", 1, false },
 };
+// clang-format on
 
 // The constants a, b, c of a page: 2, -3 and 1/2.
 RyConstantSet& constantSet()
@@ -152,10 +155,18 @@ void BM_Cpp(benchmark::State& state)
         double sum = 0;
         for (double x : xs) {
             switch (which) {
-            case 0: sum += x * x - 4; break;
-            case 1: sum += a * x * x + b * x + c; break;
-            case 2: sum += std::sin(x * Degrees) * std::cos(x * Degrees) / (1 + x * x); break;
-            default: sum += (x * x * x - 2 * x) / (x * x - 1); break;
+            case 0:
+                sum += x * x - 4;
+                break;
+            case 1:
+                sum += a * x * x + b * x + c;
+                break;
+            case 2:
+                sum += std::sin(x * Degrees) * std::cos(x * Degrees) / (1 + x * x);
+                break;
+            default:
+                sum += (x * x * x - 2 * x) / (x * x - 1);
+                break;
             }
         }
         benchmark::DoNotOptimize(sum);

@@ -7,7 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
-namespace {
+namespace
+{
 
 // A function with four compiled arrays, each paired with a point list of
 // 500 samples, and a few points of interest.

@@ -9,7 +9,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 RyFunction5 compiled(RyPlane5* plane, const QString& executeText, RyFunctionType kind = FT_CARTESIAN)
 {

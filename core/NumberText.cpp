@@ -5,10 +5,13 @@
 #include <cmath>
 #include <limits>
 
+// clang-format off
 const QChar Digits[12] = { QLatin1Char('1'), QLatin1Char('2'), QLatin1Char('3'), QLatin1Char('4'),
                            QLatin1Char('5'), QLatin1Char('6'), QLatin1Char('7'), QLatin1Char('8'),
                            QLatin1Char('9'), QLatin1Char('0'), QLatin1Char('.'), QChar(0) };
+// clang-format on
 
+// clang-format off
 const int Primes[1000] = {
     2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47, 53,
     59, 61, 67, 71, 73, 79, 83, 89, 97, 101, 103, 107, 109, 113, 127, 131,
@@ -73,6 +76,7 @@ const int Primes[1000] = {
     7573, 7577, 7583, 7589, 7591, 7603, 7607, 7621, 7639, 7643, 7649, 7669, 7673, 7681, 7687, 7691,
     7699, 7703, 7717, 7723, 7727, 7741, 7753, 7757, 7759, 7789, 7793, 7817, 7823, 7829, 7841, 7853,
     7867, 7873, 7877, 7879, 7883, 7901, 7907, 7919,};
+// clang-format on
 
 QString RyC(double value, int places)
 {

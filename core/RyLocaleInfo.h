@@ -6,7 +6,8 @@
 // members of a list (point coordinates, function arguments) so that it never
 // clashes with a decimal comma. Built where needed, never kept: each
 // construction asks the system locale anew.
-class RyLocaleInfo {
+class RyLocaleInfo
+{
 public:
     RyLocaleInfo();
 

@@ -16,7 +16,10 @@ inline bool operator==(const RyFontColor& a, const RyFontColor& b)
     return a.font == b.font && a.color == b.color;
 }
 
-inline bool operator!=(const RyFontColor& a, const RyFontColor& b) { return !(a == b); }
+inline bool operator!=(const RyFontColor& a, const RyFontColor& b)
+{
+    return !(a == b);
+}
 
 inline QDebug operator<<(QDebug debug, const RyFontColor& format)
 {

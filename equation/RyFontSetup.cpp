@@ -4,7 +4,8 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 
-namespace {
+namespace
+{
 
 struct FontSubstitute {
     const char* family;
@@ -77,7 +78,8 @@ QStringList RyFontSetup::problems()
         const QFontMetrics metrics(QFont(substitute, 12));
         for (QChar c : requiredCharacters(family))
             if (!metrics.inFont(c))
-                found << QStringLiteral("%1: %2 has no U+%3").arg(family, substitute)
+                found << QStringLiteral("%1: %2 has no U+%3")
+                             .arg(family, substitute)
                              .arg(c.unicode(), 4, 16, QLatin1Char('0'));
     }
     return found;

@@ -8,7 +8,8 @@
 // installed families that carry the glyphs the typesetting draws with: the
 // large-bracket and integral pieces, Greek letters and mathematical symbols.
 // Stored records keep the original names; only font matching is redirected.
-class RyFontSetup {
+class RyFontSetup
+{
 public:
     // Installs the substitutions once per process; later calls do nothing.
     // Call after the application object exists, before anything is measured.

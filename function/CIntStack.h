@@ -4,7 +4,8 @@
 // An empty stack pops and peeks as 0, which is also OP_END; the converter uses
 // that 0 as a bottom mark inside the stack as well.
 
-class CIntStack {
+class CIntStack
+{
 public:
     static constexpr int Capacity = 199;
 

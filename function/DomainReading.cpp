@@ -9,12 +9,13 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 bool isRelation(RyOpCode op, bool countEqual)
 {
-    return op == OP_GREATER || op == OP_GREATEREQUAL || op == OP_LESS || op == OP_LESSEQUAL || op == OP_NOTEQUAL
-        || (countEqual && op == OP_EQUAL);
+    return op == OP_GREATER || op == OP_GREATEREQUAL || op == OP_LESS || op == OP_LESSEQUAL
+        || op == OP_NOTEQUAL || (countEqual && op == OP_EQUAL);
 }
 
 int countRelations(const RyExecArray& raw, bool countEqual)
@@ -54,11 +55,16 @@ qint32 endOf(RyOpCode op)
 RyOpCode turnedRound(RyOpCode op)
 {
     switch (op) {
-    case OP_GREATER: return OP_LESS;
-    case OP_GREATEREQUAL: return OP_LESSEQUAL;
-    case OP_LESS: return OP_GREATER;
-    case OP_LESSEQUAL: return OP_GREATEREQUAL;
-    default: return op; // = and ≠ read the same both ways
+    case OP_GREATER:
+        return OP_LESS;
+    case OP_GREATEREQUAL:
+        return OP_LESSEQUAL;
+    case OP_LESS:
+        return OP_GREATER;
+    case OP_LESSEQUAL:
+        return OP_GREATEREQUAL;
+    default:
+        return op; // = and ≠ read the same both ways
     }
 }
 
@@ -70,10 +76,17 @@ bool isVariableAlone(const RyExecArray& raw, int first, int last, int variable)
 qint32 bracketEnd(QChar bracket, bool braces)
 {
     switch (bracket.unicode()) {
-    case '[': case ']': return 6;
-    case '(': case ')': return 7;
-    case '{': case '}': return braces ? 2 : 0;
-    default: return 0;
+    case '[':
+    case ']':
+        return 6;
+    case '(':
+    case ')':
+        return 7;
+    case '{':
+    case '}':
+        return braces ? 2 : 0;
+    default:
+        return 0;
     }
 }
 
@@ -91,7 +104,7 @@ int FindRelation(const RyExecArray& raw)
 }
 
 bool EvaluateBound(const RyExecArray& raw, int first, int last, const RyPlane5* plane,
-                   const RyConstantSet* constants, double& value)
+    const RyConstantSet* constants, double& value)
 {
     RyExecArray part = raw.Mid(first, last);
     if (part.count() == 0)
@@ -107,8 +120,8 @@ bool EvaluateBound(const RyExecArray& raw, int first, int last, const RyPlane5* 
     return true;
 }
 
-bool ReadIntervalBounds(const RyExecArray& raw, const RyPlane5* plane, const RyConstantSet* constants,
-                        IntervalBounds& bounds)
+bool ReadIntervalBounds(
+    const RyExecArray& raw, const RyPlane5* plane, const RyConstantSet* constants, IntervalBounds& bounds)
 {
     const int count = raw.count();
     if (count == 0)
@@ -147,7 +160,7 @@ void ReadIntervalEnds(const QString& text, bool braces, qint32& lowEnd, qint32& 
 }
 
 RelationReading ReadRelations(const RyExecArray& raw, int variable, bool countEqual, const RyPlane5* plane,
-                              const RyConstantSet* constants)
+    const RyConstantSet* constants)
 {
     RelationReading reading;
     const int count = raw.count();

@@ -19,7 +19,7 @@ class RyPlane5;
 // the range is empty or the value has no real result (the soft undefined
 // value of a power included): a missing or undefined bound is no bound.
 bool EvaluateBound(const RyExecArray& raw, int first, int last, const RyPlane5* plane,
-                   const RyConstantSet* constants, double& value);
+    const RyConstantSet* constants, double& value);
 
 // The two bounds of the interval form: "(" or "<" first, ")" or ">" last and
 // a comma between. False when the instructions have another form.
@@ -29,8 +29,8 @@ struct IntervalBounds {
     bool highRead = false;
     double high = 0;
 };
-bool ReadIntervalBounds(const RyExecArray& raw, const RyPlane5* plane, const RyConstantSet* constants,
-                        IntervalBounds& bounds);
+bool ReadIntervalBounds(
+    const RyExecArray& raw, const RyPlane5* plane, const RyConstantSet* constants, IntervalBounds& bounds);
 
 // The end kinds of an interval from its typed text (the execute text writes
 // every bracket as a parenthesis): the first opening and the last closing
@@ -61,4 +61,4 @@ struct RelationReading {
 // chain mixes directions or holds = or ≠. With `countEqual`, = is a relation
 // like >, >=, <, <= and ≠.
 RelationReading ReadRelations(const RyExecArray& raw, int variable, bool countEqual, const RyPlane5* plane,
-                              const RyConstantSet* constants);
+    const RyConstantSet* constants);

@@ -26,8 +26,8 @@ constexpr double SoftUndefinedNumber = 1000000000001.5;
 //
 // The first evaluation of an array prepares it (see RyPreparedExec); later
 // ones reuse that until the array's instructions change.
-inline double EvaluatePostfix(const RyExecArray& exec, double x, double y, double angleFactor,
-                              const RyConstantSet* constants)
+inline double EvaluatePostfix(
+    const RyExecArray& exec, double x, double y, double angleFactor, const RyConstantSet* constants)
 {
     return exec.Prepared(constants != nullptr).Run(x, y, angleFactor, constants);
 }

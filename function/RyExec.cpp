@@ -9,6 +9,7 @@ void RyExec::Reset()
 }
 
 // Written forms by code; nullptr where a code has none.
+// clang-format off
 static const char* const opTexts[RyOpCodeCount] = {
     nullptr, "x",   "y",    "z",    "r",     "t",    "q",      "a",    "b",      "c",   "d",      "m",
     "s",     "h",   nullptr, nullptr, "*",   "/",    "+",      "-",    "^",      "sin", "cos",    "tan",
@@ -17,6 +18,7 @@ static const char* const opTexts[RyOpCodeCount] = {
     "normal", ">",  ">=",   "<",    "<=",    ";",    nullptr,  "(",    ")",      nullptr, nullptr, "sign",
     "sgn",   "!",   nullptr, "k",   "asec",  "acosec", "acot", "~",
 };
+// clang-format on
 
 QString RyExec::ReportOp() const
 {

@@ -80,10 +80,15 @@ enum RyOpCode : int {
 
 constexpr int RyOpCodeCount = 68;
 
-class RyExec {
+class RyExec
+{
 public:
     RyExec() = default;
-    RyExec(RyOpCode op, double value) : op(op), value(value) { }
+    RyExec(RyOpCode op, double value)
+        : op(op)
+        , value(value)
+    {
+    }
 
     void Reset();
 

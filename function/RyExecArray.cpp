@@ -71,7 +71,7 @@ QString RyExecArray::GetExecuteString() const
 QDebug operator<<(QDebug debug, const RyExecArray& array)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "RyExecArray(" << array.GetExecuteString() << ", pointListIndex " << array.pointListIndex
-                    << (array.valid ? ", valid" : ", not valid") << ')';
+    debug.nospace() << "RyExecArray(" << array.GetExecuteString() << ", pointListIndex "
+                    << array.pointListIndex << (array.valid ? ", valid" : ", not valid") << ')';
     return debug;
 }

@@ -13,7 +13,8 @@
 #include <QString>
 #include <QVector>
 
-class RyExecArray {
+class RyExecArray
+{
 public:
     RyExecArray() = default;
     // Copying takes all three members; assignment takes the instructions only,

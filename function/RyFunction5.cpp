@@ -8,7 +8,8 @@
 #include "function/TokenSets.h"
 #include "plot/AngleSystem.h"
 
-namespace {
+namespace
+{
 
 // Character classes of the execute-text scanner. A token collects characters
 // of one class; where the class changes, the token is finished.
@@ -30,11 +31,32 @@ int characterClass(QChar c)
     if ((u >= '0' && u <= '9') || u == '.')
         return NumberClass;
     switch (u) {
-    case '+': case '*': case '/': case '^': case '!': case '~': case ',': case ';':
-    case 0x00D7: case 0x2260: case 0x00B1:
+    case '+':
+    case '*':
+    case '/':
+    case '^':
+    case '!':
+    case '~':
+    case ',':
+    case ';':
+    case 0x00D7:
+    case 0x2260:
+    case 0x00B1:
         return OperatorClass;
-    case 'X': case 'T': case 'Y': case 'R': case 'A': case 'B': case 'C': case 'D':
-    case 'M': case 'P': case 'E': case 'I': case 'Z': case 'S':
+    case 'X':
+    case 'T':
+    case 'Y':
+    case 'R':
+    case 'A':
+    case 'B':
+    case 'C':
+    case 'D':
+    case 'M':
+    case 'P':
+    case 'E':
+    case 'I':
+    case 'Z':
+    case 'S':
         return LetterClass;
     case 0:
         return EndClass;
@@ -44,7 +66,11 @@ int characterClass(QChar c)
         return ClosingClass;
     case '-':
         return MinusClass;
-    case '>': case '=': case '<': case 0x2265: case 0x2264:
+    case '>':
+    case '=':
+    case '<':
+    case 0x2265:
+    case 0x2264:
         return RelationClass;
     default:
         return NameClass;
@@ -55,8 +81,20 @@ int characterClass(QChar c)
 bool isOperand(int op)
 {
     switch (op) {
-    case OP_X: case OP_T: case OP_A: case OP_B: case OP_C: case OP_D: case OP_M: case OP_S:
-    case OP_NUMBER: case OP_PI: case OP_E: case OP_I: case OP_FACTORIAL: case OP_K:
+    case OP_X:
+    case OP_T:
+    case OP_A:
+    case OP_B:
+    case OP_C:
+    case OP_D:
+    case OP_M:
+    case OP_S:
+    case OP_NUMBER:
+    case OP_PI:
+    case OP_E:
+    case OP_I:
+    case OP_FACTORIAL:
+    case OP_K:
         return true;
     default:
         return false;
@@ -83,8 +121,15 @@ bool isPoppedByMiddleOperator(int op)
 bool isKeptUnderClosingBracket(int op)
 {
     switch (op) {
-    case OP_END: case OP_X: case OP_NUMBER: case OP_MULTIPLY: case OP_DIVIDE:
-    case OP_ADD: case OP_SUBTRACT: case OP_POWER: case OP_OPEN:
+    case OP_END:
+    case OP_X:
+    case OP_NUMBER:
+    case OP_MULTIPLY:
+    case OP_DIVIDE:
+    case OP_ADD:
+    case OP_SUBTRACT:
+    case OP_POWER:
+    case OP_OPEN:
         return true;
     default:
         return false;
@@ -122,6 +167,7 @@ RyOpCode RyFunction5::Translate(const QString& token)
         flag = true;
         return op;
     };
+    // clang-format off
     switch (c) {
     case 'X': return OP_X;
     case 'Y': return OP_Y;
@@ -161,6 +207,7 @@ RyOpCode RyFunction5::Translate(const QString& token)
     case 0x00B1: return OP_SIGN; // ±
     default: return OP_END;
     }
+    // clang-format on
 }
 
 void RyFunction5::String2RawExec(QString text, RyExecArray& out)
@@ -281,7 +328,8 @@ void RyFunction5::ReplaceFunctionNotation(RyExecArray& array)
     for (int i = 0; i + 5 <= execs.size(); ++i) {
         const RyOpCode variable = execs.at(i + 3).op;
         if (execs.at(i).op == OP_F && execs.at(i + 1).op == OP_MULTIPLY && execs.at(i + 2).op == OP_OPEN
-            && (variable == OP_X || variable == OP_Y || variable == OP_THETA) && execs.at(i + 4).op == OP_CLOSE) {
+            && (variable == OP_X || variable == OP_Y || variable == OP_THETA)
+            && execs.at(i + 4).op == OP_CLOSE) {
             execs[i] = RyExec(variable == OP_X ? OP_Y : variable == OP_Y ? OP_X : OP_R, 0);
             for (int j = i + 1; j <= i + 4; ++j)
                 execs[j] = RyExec(OP_DELETED, 0);
@@ -355,7 +403,8 @@ void RyFunction5::RawExec2FunctionExec(RyExecArray& array, bool secondAsFirst)
         write(top);
 }
 
-namespace {
+namespace
+{
 
 // One zeroed drawing scratch shared by every new function until the sampler
 // first writes to its own.

@@ -49,7 +49,8 @@ class RyConstantSet;
 class RyVariable;
 class RyXmlStreamWriter;
 
-class RyFunction5 {
+class RyFunction5
+{
 public:
     // Places of the drawing scratch polyline screenPoints.
     static constexpr int ScreenPointCount = 1610;
@@ -113,7 +114,8 @@ public:
     // there and 0 when no array is active. Changes nothing but a cache.
     RyPoint Fox(double x, double y) const
     {
-        return RyPoint(x, activeExec ? EvaluatePostfix(*activeExec, x, y, _angleFactor(), options.constantSet) : 0);
+        return RyPoint(
+            x, activeExec ? EvaluatePostfix(*activeExec, x, y, _angleFactor(), options.constantSet) : 0);
     }
 
     // The execute text as instructions in written (infix) order; `out` is
@@ -463,8 +465,8 @@ private:
     double _edgeOfDefinedPart(double x, double step) const;
     // The crossing of y = f(x) (`explicitFunction`) and x = g(y)
     // (`inverseFunction`) near start.
-    static RyPoint _crossingWithInverse(const RyFunction5& explicitFunction, const RyFunction5& inverseFunction,
-                                        RyPoint start);
+    static RyPoint _crossingWithInverse(
+        const RyFunction5& explicitFunction, const RyFunction5& inverseFunction, RyPoint start);
     // The entry is typed and not unclassified, and polar or written as
     // x = f(y).
     bool _isValidPolarEntry() const;

@@ -8,7 +8,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Step of the backward difference of SlopeAt.
 constexpr double SlopeStep = 1e-10;
@@ -250,8 +251,8 @@ RyPoint RyFunction5::RefineIntersection(RyFunction5* other, RyPoint start)
     const bool thisInY = _isWrittenInY();
     const bool otherInY = other->_isWrittenInY();
     if (thisInY != otherInY) {
-        const RyPoint crossing
-            = otherInY ? _crossingWithInverse(*this, *other, start) : _crossingWithInverse(*other, *this, start);
+        const RyPoint crossing = otherInY ? _crossingWithInverse(*this, *other, start)
+                                          : _crossingWithInverse(*other, *this, start);
         return isFinite(crossing) ? crossing : notFound;
     }
 
@@ -289,8 +290,8 @@ RyPoint RyFunction5::RefineIntersection(RyFunction5* other, RyPoint start)
     return isFinite(crossing) ? crossing : notFound;
 }
 
-RyPoint RyFunction5::_crossingWithInverse(const RyFunction5& explicitFunction, const RyFunction5& inverseFunction,
-                                          RyPoint start)
+RyPoint RyFunction5::_crossingWithInverse(
+    const RyFunction5& explicitFunction, const RyFunction5& inverseFunction, RyPoint start)
 {
     const RyFunction5& f = explicitFunction; // y = f(x)
     const RyFunction5& g = inverseFunction; // x = g(y)

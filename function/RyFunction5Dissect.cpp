@@ -6,7 +6,8 @@
 #include "core/RyLocaleInfo.h"
 #include "equation/RyEquation6.h"
 
-namespace {
+namespace
+{
 
 bool isOpener(QChar c)
 {
@@ -137,13 +138,15 @@ void RyFunction5::DissectEntered()
 
     RyEquation6 parser;
     // A part parsed into its execute text, keeping what was typed.
-    const auto parsed = [&parser](const RyFunctionComponent& part, bool expandMinus, RyFunctionComponentType type) {
-        RyFunctionComponent result;
-        result.Set(ExecuteTextOf(parser, part.execute, expandMinus), part.text, type);
-        return result;
-    };
+    const auto parsed
+        = [&parser](const RyFunctionComponent& part, bool expandMinus, RyFunctionComponentType type) {
+              RyFunctionComponent result;
+              result.Set(ExecuteTextOf(parser, part.execute, expandMinus), part.text, type);
+              return result;
+          };
     // Whether the part reads as a domain; records that domain either way.
-    const auto isDomain = [this](const RyFunctionComponent& part) { return String2Domain(part.execute).valid; };
+    const auto isDomain
+        = [this](const RyFunctionComponent& part) { return String2Domain(part.execute).valid; };
     const auto retyped = [](RyFunctionComponent part, RyFunctionComponentType type) {
         part.type = type;
         return part;
@@ -169,7 +172,8 @@ void RyFunction5::DissectEntered()
         result.AddComponent(parsed(firstPlain, true, FC_FIRST));
         const RyFunctionComponent second = components.GetComponent(FC_PLAIN, 2);
         if (points + domains == 0) {
-            result.AddComponent(isDomain(second) ? retyped(second, FC_DOMAIN) : parsed(second, true, FC_SECOND));
+            result.AddComponent(
+                isDomain(second) ? retyped(second, FC_DOMAIN) : parsed(second, true, FC_SECOND));
         } else {
             // A domain is given already: a second one stays a plain part.
             result.AddComponent(isDomain(second) ? second : parsed(second, true, FC_SECOND));

@@ -6,7 +6,8 @@
 #include "equation/RyEOptions.h"
 #include "equation/RyEquation6.h"
 
-namespace {
+namespace
+{
 
 // A full turn in the plane's angle unit, as bound and text; grads have no
 // shorter text than the number.

@@ -5,7 +5,8 @@
 
 #include "core/RyConstantSet.h"
 
-namespace {
+namespace
+{
 
 bool isRelation(RyOpCode op)
 {
@@ -105,11 +106,17 @@ RyVariable* RyFunction5::variable() const
     if (!constants)
         return nullptr;
     switch (components.GetType()) {
-    case FT_CARTESIAN: return constants->variable(QStringLiteral("x"));
-    case FT_INVERSE: return constants->variable(QStringLiteral("y"));
-    case FT_POLAR: return constants->variable(QStringLiteral("th"));
-    case FT_INVERSEPOLAR: return constants->variable(QStringLiteral("r"));
-    case FT_PARAMETRIC: return constants->variable(QStringLiteral("t"));
-    default: return nullptr;
+    case FT_CARTESIAN:
+        return constants->variable(QStringLiteral("x"));
+    case FT_INVERSE:
+        return constants->variable(QStringLiteral("y"));
+    case FT_POLAR:
+        return constants->variable(QStringLiteral("th"));
+    case FT_INVERSEPOLAR:
+        return constants->variable(QStringLiteral("r"));
+    case FT_PARAMETRIC:
+        return constants->variable(QStringLiteral("t"));
+    default:
+        return nullptr;
     }
 }

@@ -9,7 +9,8 @@
 
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Kinds of points of interest placed on a function's curve.
 constexpr int KindPointOnFunction = 24;
@@ -170,9 +171,10 @@ void RyFunction5::UpdatePoint(RyPoint& p, int list, int mode)
     double best = 10000000000.0;
     RyPoint nearest = p;
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
-        const RyPoint candidate(entry.point.x, mode == 0 ? entry.point.y
-                                                : mode == 1 ? entry.slope
-                                                            : entry.secondDerivative);
+        const RyPoint candidate(entry.point.x,
+            mode == 0       ? entry.point.y
+                : mode == 1 ? entry.slope
+                            : entry.secondDerivative);
         const double distance = DistanceBetweenPoints(candidate, p);
         if (distance < best) {
             best = distance;
@@ -245,7 +247,8 @@ const RyDisplayList* RyFunction5::_firstPointList()
     return currentPoints;
 }
 
-namespace {
+namespace
+{
 
 // The indices of the first and the last drawn sample; -1 for none.
 void drawnRange(const RyDisplayList& list, int& first, int& last)
@@ -441,6 +444,7 @@ bool RyFunction5::ContainsVariable(bool, int code) const
     case OP_THETA:
         return kind == FT_POLAR || kind == FT_POLARSURFACE;
     default:
-        return (kind >= FT_CARTESIAN && kind <= FT_PARAMETRIC) || kind == FT_SURFACE || kind == FT_PARAMETRIC3D;
+        return (kind >= FT_CARTESIAN && kind <= FT_PARAMETRIC) || kind == FT_SURFACE
+            || kind == FT_PARAMETRIC3D;
     }
 }

@@ -100,7 +100,8 @@ QString RyFunctionComponents::GetExecute(QString fallback) const
     }
 }
 
-namespace {
+namespace
+{
 
 // The fourteen kind flags as bits, for the kind table.
 enum KindFlag : quint16 {
@@ -128,6 +129,7 @@ struct KindRow {
 
 // Each kind with the flags it needs and those it tolerates. No two rows
 // accept the same combination.
+// clang-format off
 const KindRow KindRows[] = {
     { FT_INVERSE, Cartesian | Inverse, SurfaceX | SurfaceY },
     { FT_CARTESIAN, Cartesian, SurfaceX | SurfaceY },
@@ -147,29 +149,48 @@ const KindRow KindRows[] = {
     { FT_RELATION, 0, ParametricZ | SurfaceX | SurfaceY },
     { FT_SLOPEFIELD, SlopeField, ParametricZ | Cartesian | SurfaceX | SurfaceY },
 };
+// clang-format on
 
 // The flags a kind sets, `typed` aside.
 quint16 flagsOfType(RyFunctionType type)
 {
     switch (type) {
-    case FT_CARTESIAN: return Cartesian;
-    case FT_INVERSE: return Cartesian | Inverse;
-    case FT_POLAR: return Polar;
-    case FT_INVERSEPOLAR: return Inverse | Polar;
-    case FT_PARAMETRIC: return ParametricX | ParametricY;
-    case FT_POINTS: return Points;
-    case FT_POLARPOINTS: return Points | Polar;
-    case FT_COMPLEX: return Complex;
-    case FT_COMPLEXPOLAR: return Complex | Polar;
-    case FT_SLOPEFIELD: return SlopeField;
-    case FT_SURFACE: return Surface;
-    case FT_SURFACEX: return Surface | SurfaceX;
-    case FT_SURFACEY: return Surface | SurfaceY;
-    case FT_POLARSURFACE: return Surface | Polar;
-    case FT_POINTS3D: return Surface | Points;
-    case FT_PARAMETRIC3D: return ParametricX | ParametricY | ParametricZ;
-    case FT_UNCLASSIFIED: return Unclassified;
-    default: return 0; // FT_NONE, FT_RELATION, FT_RESERVED and anything else
+    case FT_CARTESIAN:
+        return Cartesian;
+    case FT_INVERSE:
+        return Cartesian | Inverse;
+    case FT_POLAR:
+        return Polar;
+    case FT_INVERSEPOLAR:
+        return Inverse | Polar;
+    case FT_PARAMETRIC:
+        return ParametricX | ParametricY;
+    case FT_POINTS:
+        return Points;
+    case FT_POLARPOINTS:
+        return Points | Polar;
+    case FT_COMPLEX:
+        return Complex;
+    case FT_COMPLEXPOLAR:
+        return Complex | Polar;
+    case FT_SLOPEFIELD:
+        return SlopeField;
+    case FT_SURFACE:
+        return Surface;
+    case FT_SURFACEX:
+        return Surface | SurfaceX;
+    case FT_SURFACEY:
+        return Surface | SurfaceY;
+    case FT_POLARSURFACE:
+        return Surface | Polar;
+    case FT_POINTS3D:
+        return Surface | Points;
+    case FT_PARAMETRIC3D:
+        return ParametricX | ParametricY | ParametricZ;
+    case FT_UNCLASSIFIED:
+        return Unclassified;
+    default:
+        return 0; // FT_NONE, FT_RELATION, FT_RESERVED and anything else
     }
 }
 

@@ -31,7 +31,12 @@ int IdentifyVariable(const RyExecArray& raw)
     int found = 0;
     for (const RyExec& exec : raw.execs) {
         switch (exec.op) {
-        case OP_X: case OP_Y: case OP_Z: case OP_T: case OP_THETA: case OP_PHI:
+        case OP_X:
+        case OP_Y:
+        case OP_Z:
+        case OP_T:
+        case OP_THETA:
+        case OP_PHI:
             if (found != 0 && found != exec.op)
                 return 14;
             found = exec.op;
@@ -103,10 +108,18 @@ void RyFunctionDomain::TestForNonBracketDomain(RyExecArray& raw, RyPlane5* plane
     switch (reading.form) {
     case RelationReading::Single:
         switch (reading.op) {
-        case OP_GREATER: _setLow(reading.value, 7); break;
-        case OP_GREATEREQUAL: _setLow(reading.value, 6); break;
-        case OP_LESS: _setHigh(reading.value, 7); break;
-        case OP_LESSEQUAL: _setHigh(reading.value, 6); break;
+        case OP_GREATER:
+            _setLow(reading.value, 7);
+            break;
+        case OP_GREATEREQUAL:
+            _setLow(reading.value, 6);
+            break;
+        case OP_LESS:
+            _setHigh(reading.value, 7);
+            break;
+        case OP_LESSEQUAL:
+            _setHigh(reading.value, 6);
+            break;
         default: // ≠
             hasExcludedValue = true;
             excludedValue = reading.value;

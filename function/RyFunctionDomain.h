@@ -29,13 +29,14 @@ public:
     // with the constant set of `options` (either may be null). `reorder` puts
     // the bounds of an interval in ascending order; a point (a, b) read with
     // this reader keeps its order.
-    void ExtractDomain(QString text, RyExecArray& raw, RyPlane5* plane, RyOptionFunction4* options, bool reorder);
+    void ExtractDomain(
+        QString text, RyExecArray& raw, RyPlane5* plane, RyOptionFunction4* options, bool reorder);
     // The interval form: "(" or "<" first, ")" or ">" last and a comma
     // between. The end kinds come from the typed text's first opening and last
     // closing bracket: "[" and "]" closed (6), "(" and ")" open (7), braces 2,
     // angle brackets 0. Anything else changes nothing.
-    void TestForBracketDomain(QString text, RyExecArray& raw, RyPlane5* plane, RyOptionFunction4* options,
-                              bool reorder);
+    void TestForBracketDomain(
+        QString text, RyExecArray& raw, RyPlane5* plane, RyOptionFunction4* options, bool reorder);
     // The relation form: x > w, w <= x, x ≠ w, or a chain a < x <= b (or
     // a > x >= b) with the variable alone in the middle. Writes the bounds
     // with their texts and end kinds; anything else clears `valid`.

@@ -34,10 +34,22 @@ void RyNumberLine1::Set(QString newText)
             if (reading.variableOnRight && (reading.op == OP_EQUAL || reading.op == OP_NOTEQUAL))
                 break;
             switch (reading.op) {
-            case OP_GREATER: low = reading.value; lowEnd = 7; break;
-            case OP_GREATEREQUAL: low = reading.value; lowEnd = 6; break;
-            case OP_LESS: high = reading.value; highEnd = 7; break;
-            case OP_LESSEQUAL: high = reading.value; highEnd = 6; break;
+            case OP_GREATER:
+                low = reading.value;
+                lowEnd = 7;
+                break;
+            case OP_GREATEREQUAL:
+                low = reading.value;
+                lowEnd = 6;
+                break;
+            case OP_LESS:
+                high = reading.value;
+                highEnd = 7;
+                break;
+            case OP_LESSEQUAL:
+                high = reading.value;
+                highEnd = 6;
+                break;
             case OP_EQUAL:
                 low = high = reading.value;
                 lowEnd = highEnd = 6;

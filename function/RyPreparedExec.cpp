@@ -8,7 +8,8 @@
 #include <climits>
 #include <cmath>
 
-namespace {
+namespace
+{
 
 // Registers: x, y, the six constants, then one per place of the value stack.
 enum : quint8 { RegisterX = 0, RegisterY = 1, FirstConstantRegister = 2, FirstStackRegister = 8 };
@@ -19,6 +20,7 @@ constexpr int ConstantCount = 6; // a, b, c, d, m, k
 
 // The steps. _RR reads two registers, _RN a register and the step's number
 // (register op number), _NR the number and a register (number op register).
+// clang-format off
 enum Code : quint8 {
     ADD_RR, ADD_RN, SUBTRACT_RR, SUBTRACT_RN, SUBTRACT_NR, MULTIPLY_RR, MULTIPLY_RN,
     DIVIDE_RR, DIVIDE_RN, DIVIDE_NR, POWER_RR, POWER_RN, POWER_NR, SQUARE, CUBE, WHOLE_POWER,
@@ -27,6 +29,7 @@ enum Code : quint8 {
     SINH, COSH, TANH, EXP, LN, LOG, SQRT, ABS, GINT, SGN, NORMAL, FACTORIAL,
     NoCode
 };
+// clang-format on
 
 constexpr double Ln10 = 2.302585092994046;
 constexpr double SqrtTwoPi = 2.5066282746310002;
@@ -130,6 +133,7 @@ inline bool divisorAllowed(double b)
 // The step for a function instruction, NoCode for every other instruction.
 Code functionCode(RyOpCode op)
 {
+    // clang-format off
     switch (op) {
     case OP_SIN: return SIN;
     case OP_COS: return COS;
@@ -158,18 +162,26 @@ Code functionCode(RyOpCode op)
     case OP_FACTORIAL: return FACTORIAL;
     default: return NoCode;
     }
+    // clang-format on
 }
 
 int constantIndex(RyOpCode op)
 {
     switch (op) {
-    case OP_A: return 0;
-    case OP_B: return 1;
-    case OP_C: return 2;
-    case OP_D: return 3;
-    case OP_M: return 4;
-    case OP_K: return 5;
-    default: return -1;
+    case OP_A:
+        return 0;
+    case OP_B:
+        return 1;
+    case OP_C:
+        return 2;
+    case OP_D:
+        return 3;
+    case OP_M:
+        return 4;
+    case OP_K:
+        return 5;
+    default:
+        return -1;
     }
 }
 
@@ -177,19 +189,34 @@ int constantIndex(RyOpCode op)
 // result. Nothing a later step does can make a failed evaluation defined, so
 // the rest is not run. Inlined into Run: a call per evaluation costs as much
 // as a step.
-Q_ALWAYS_INLINE bool runSteps(const RyPreparedExec::Step* step, const RyPreparedExec::Step* end, double* r, double d)
+Q_ALWAYS_INLINE bool runSteps(
+    const RyPreparedExec::Step* step, const RyPreparedExec::Step* end, double* r, double d)
 {
     for (; step != end; ++step) {
         double& target = r[step->target];
         const double v = r[step->left];
         switch (step->code) {
-        case ADD_RR: target = v + r[step->right]; break;
-        case ADD_RN: target = v + step->number; break;
-        case SUBTRACT_RR: target = v - r[step->right]; break;
-        case SUBTRACT_RN: target = v - step->number; break;
-        case SUBTRACT_NR: target = step->number - r[step->right]; break;
-        case MULTIPLY_RR: target = v * r[step->right]; break;
-        case MULTIPLY_RN: target = v * step->number; break;
+        case ADD_RR:
+            target = v + r[step->right];
+            break;
+        case ADD_RN:
+            target = v + step->number;
+            break;
+        case SUBTRACT_RR:
+            target = v - r[step->right];
+            break;
+        case SUBTRACT_RN:
+            target = v - step->number;
+            break;
+        case SUBTRACT_NR:
+            target = step->number - r[step->right];
+            break;
+        case MULTIPLY_RR:
+            target = v * r[step->right];
+            break;
+        case MULTIPLY_RN:
+            target = v * step->number;
+            break;
         case DIVIDE_RR: {
             const double b = r[step->right];
             if (!divisorAllowed(b))
@@ -197,7 +224,9 @@ Q_ALWAYS_INLINE bool runSteps(const RyPreparedExec::Step* step, const RyPrepared
             target = v / b;
             break;
         }
-        case DIVIDE_RN: target = v / step->number; break; // the divisor was checked when prepared
+        case DIVIDE_RN:
+            target = v / step->number;
+            break; // the divisor was checked when prepared
         case DIVIDE_NR: {
             const double b = r[step->right];
             if (!divisorAllowed(b))
@@ -217,13 +246,19 @@ Q_ALWAYS_INLINE bool runSteps(const RyPreparedExec::Step* step, const RyPrepared
             if (!power(step->number, r[step->right], target))
                 return false;
             break;
-        case SQUARE: target = v * v; break;
-        case CUBE: target = v * v * v + 0.0; break; // + 0.0: 0^3 is 0, also for -0
+        case SQUARE:
+            target = v * v;
+            break;
+        case CUBE:
+            target = v * v * v + 0.0;
+            break; // + 0.0: 0^3 is 0, also for -0
         case WHOLE_POWER:
             if (!wholePower(v, std::fabs(step->number), step->number < 0, target))
                 return false;
             break;
-        case LOAD_NUMBER: target = step->number; break;
+        case LOAD_NUMBER:
+            target = step->number;
+            break;
         case SIN:
             if (v == SoftUndefinedNumber)
                 return false;
@@ -267,14 +302,17 @@ Q_ALWAYS_INLINE bool runSteps(const RyPreparedExec::Step* step, const RyPrepared
         case ASIN:
             if (!(std::fabs(v) <= 1))
                 return false;
-            target = std::fabs(v) == 1 ? std::copysign(RyPi / 2, v) / d : std::atan(v / std::sqrt(1 - v * v)) / d;
+            target = std::fabs(v) == 1 ? std::copysign(RyPi / 2, v) / d
+                                       : std::atan(v / std::sqrt(1 - v * v)) / d;
             break;
         case ACOS:
             if (!(std::fabs(v) <= 1))
                 return false;
             target = std::acos(v) / d;
             break;
-        case ATAN: target = double(std::atan(static_cast<long double>(v)) / d); break;
+        case ATAN:
+            target = double(std::atan(static_cast<long double>(v)) / d);
+            break;
         case ASEC:
             if (!(std::fabs(v) >= 1))
                 return false;
@@ -294,10 +332,14 @@ Q_ALWAYS_INLINE bool runSteps(const RyPreparedExec::Step* step, const RyPrepared
             if (!(std::fabs(v) <= HyperbolicLimit))
                 return false;
             const double p = std::exp(v), q = std::exp(-v);
-            target = step->code == SINH ? (p - q) * 0.5 : step->code == COSH ? (p + q) * 0.5 : (p - q) / (p + q);
+            target = step->code == SINH ? (p - q) * 0.5
+                : step->code == COSH    ? (p + q) * 0.5
+                                        : (p - q) / (p + q);
             break;
         }
-        case EXP: target = double(std::exp(static_cast<long double>(v))); break;
+        case EXP:
+            target = double(std::exp(static_cast<long double>(v)));
+            break;
         case LN:
             if (!(v > 0))
                 return false;
@@ -313,10 +355,18 @@ Q_ALWAYS_INLINE bool runSteps(const RyPreparedExec::Step* step, const RyPrepared
                 return false;
             target = std::sqrt(v);
             break;
-        case ABS: target = std::fabs(v); break;
-        case GINT: target = std::floor(v); break;
-        case SGN: target = v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0; break;
-        case NORMAL: target = std::exp(-0.5 * v * v) / SqrtTwoPi; break;
+        case ABS:
+            target = std::fabs(v);
+            break;
+        case GINT:
+            target = std::floor(v);
+            break;
+        case SGN:
+            target = v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0;
+            break;
+        case NORMAL:
+            target = std::exp(-0.5 * v * v) / SqrtTwoPi;
+            break;
         case FACTORIAL: {
             if (v == SoftUndefinedNumber)
                 return false;
@@ -327,7 +377,8 @@ Q_ALWAYS_INLINE bool runSteps(const RyPreparedExec::Step* step, const RyPrepared
             target = n;
             break;
         }
-        default: break;
+        default:
+            break;
         }
     }
     return true;
@@ -355,16 +406,26 @@ void RyPreparedExec::_clear()
     m_resultRegister = 0;
 }
 
-RyPreparedExec::Operand RyPreparedExec::_emitBinary(RyOpCode op, quint8 target, const Operand& left,
-                                                    const Operand& right)
+RyPreparedExec::Operand RyPreparedExec::_emitBinary(
+    RyOpCode op, quint8 target, const Operand& left, const Operand& right)
 {
     Code rr, rn, nr;
     switch (op) {
-    case OP_ADD: rr = ADD_RR, rn = ADD_RN, nr = NoCode; break;
-    case OP_SUBTRACT: rr = SUBTRACT_RR, rn = SUBTRACT_RN, nr = SUBTRACT_NR; break;
-    case OP_MULTIPLY: rr = MULTIPLY_RR, rn = MULTIPLY_RN, nr = NoCode; break;
-    case OP_DIVIDE: rr = DIVIDE_RR, rn = DIVIDE_RN, nr = DIVIDE_NR; break;
-    default: rr = POWER_RR, rn = POWER_RN, nr = POWER_NR; break;
+    case OP_ADD:
+        rr = ADD_RR, rn = ADD_RN, nr = NoCode;
+        break;
+    case OP_SUBTRACT:
+        rr = SUBTRACT_RR, rn = SUBTRACT_RN, nr = SUBTRACT_NR;
+        break;
+    case OP_MULTIPLY:
+        rr = MULTIPLY_RR, rn = MULTIPLY_RN, nr = NoCode;
+        break;
+    case OP_DIVIDE:
+        rr = DIVIDE_RR, rn = DIVIDE_RN, nr = DIVIDE_NR;
+        break;
+    default:
+        rr = POWER_RR, rn = POWER_RN, nr = POWER_NR;
+        break;
     }
 
     if (left.isNumber && right.isNumber) {
@@ -437,12 +498,22 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
         switch (op) {
         case OP_X:
         case OP_T:
-        case OP_THETA: push(Operand::reg(RegisterX)); continue;
+        case OP_THETA:
+            push(Operand::reg(RegisterX));
+            continue;
         case OP_Y:
-        case OP_PHI: push(Operand::reg(RegisterY)); continue;
-        case OP_NUMBER: push(Operand::number(exec.value)); continue;
-        case OP_PI: push(Operand::number(RyPi)); continue;
-        case OP_E: push(Operand::number(RyE)); continue;
+        case OP_PHI:
+            push(Operand::reg(RegisterY));
+            continue;
+        case OP_NUMBER:
+            push(Operand::number(exec.value));
+            continue;
+        case OP_PI:
+            push(Operand::number(RyPi));
+            continue;
+        case OP_E:
+            push(Operand::number(RyE));
+            continue;
         case OP_ADD:
         case OP_SUBTRACT:
         case OP_MULTIPLY:
@@ -453,7 +524,8 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
             push(_emitBinary(op, nextPlace(), left, right));
             continue;
         }
-        default: break;
+        default:
+            break;
         }
         const int constant = constantIndex(op);
         if (constant >= 0) {

@@ -27,7 +27,8 @@
 class RyConstant;
 class RyConstantSet;
 
-class RyPreparedExec {
+class RyPreparedExec
+{
 public:
     // Places of the value stack; an expression that needs more is undefined.
     static constexpr int StackCapacity = 199;

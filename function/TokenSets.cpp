@@ -1,5 +1,6 @@
 #include "function/TokenSets.h"
 
+// clang-format off
 const RyTokenSet TokenSets[TokenSetCount] = {
     { "NORMAL", 'a', OP_NORMAL, false },  { "ASEC", 't', OP_ASEC, true },      { "ACOSEC", 'y', OP_ACOSEC, true },
     { "ACOT", 'z', OP_ACOT, true },       { "ARCSEC", 't', OP_ASEC, true },    { "ARCCOSEC", 'y', OP_ACOSEC, true },
@@ -17,3 +18,4 @@ const RyTokenSet TokenSets[TokenSetCount] = {
     { "COT", 'q', OP_COT, true },         { "CIS", 's', OP_CIS, true },        { "SR", 'e', OP_SQRT, false },
     { "LN", 'u', OP_LN, false },
 };
+// clang-format on

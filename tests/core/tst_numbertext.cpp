@@ -10,7 +10,8 @@
 
 RY_ALSO_DECIMAL_COMMA
 
-class TestNumberText : public QObject {
+class TestNumberText : public QObject
+{
     Q_OBJECT
 private slots:
     void numberToText_data();
@@ -33,6 +34,7 @@ private slots:
 
 void TestNumberText::numberToText_data()
 {
+    // clang-format off
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("places");
     QTest::addColumn<QString>("expected");
@@ -48,6 +50,7 @@ void TestNumberText::numberToText_data()
     QTest::newRow("two") << 2.0 << -1 << "2";
     QTest::newRow("undefined number") << UndefinedNumber << -1 << "1000000000001.199951";
     QTest::newRow("large never in exponent form") << 1e20 << 0 << "100000000000000000000";
+    // clang-format on
 }
 
 void TestNumberText::numberToText()
@@ -60,6 +63,7 @@ void TestNumberText::numberToText()
 
 void TestNumberText::textToNumber_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
     const double pi = 3.141592653589793;
@@ -88,6 +92,7 @@ void TestNumberText::textToNumber_data()
     QTest::newRow("comma after slash fails") << "1/2,5" << UndefinedNumber;
     QTest::newRow("two slashes fail") << "1/2/3" << UndefinedNumber;
     QTest::newRow("undefined reads back") << "1000000000001.199951" << UndefinedNumber;
+    // clang-format on
 }
 
 void TestNumberText::textToNumber()
@@ -143,6 +148,7 @@ void TestNumberText::rounding()
 
 void TestNumberText::digits_data()
 {
+    // clang-format off
     QTest::addColumn<double>("value");
     QTest::addColumn<int>("position");
     QTest::addColumn<QChar>("expected");
@@ -152,6 +158,7 @@ void TestNumberText::digits_data()
     QTest::newRow("beyond the number") << 123.456 << 5 << QChar('0');
     QTest::newRow("negative tens") << -123.456 << 1 << QChar('2');
     QTest::newRow("stored just below") << 6.9999999999 << 0 << QChar('7');
+    // clang-format on
 }
 
 void TestNumberText::digits()
@@ -215,6 +222,7 @@ void TestNumberText::trimmingAndFiltering()
 
 void TestNumberText::hexadecimal_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("expected");
     QTest::newRow("1A") << "1A" << 26;
@@ -223,6 +231,7 @@ void TestNumberText::hexadecimal_data()
     QTest::newRow("only eight digits count") << "100000001" << 1;
     QTest::newRow("wraps") << "FFFFFFFF" << -1;
     QTest::newRow("empty") << "" << 0;
+    // clang-format on
 }
 
 void TestNumberText::hexadecimal()

@@ -4,8 +4,8 @@
 #include "core/RyPoint.h"
 #include "core/RyVector.h"
 
-#include "RyTestSupport.h"
 #include "OldArchiveBytes.h"
+#include "RyTestSupport.h"
 
 #include <QBuffer>
 #include <QRandomGenerator>
@@ -253,6 +253,7 @@ void TestReadOld::cleanup()
 
 void TestReadOld::fields_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected");
@@ -312,6 +313,7 @@ void TestReadOld::fields_data()
     QTest::newRow("UTF-8 text") << hex("03c3a978") << "string" << QString::fromUtf8("\xc3\xa9x") << 4;
     QTest::newRow("empty text") << hex("00") << "string"
                                 << "" << 1;
+    // clang-format on
 }
 
 void TestReadOld::fields()
@@ -334,6 +336,7 @@ void TestReadOld::fields()
 
 void TestReadOld::truncatedFieldsGiveDefaults_data()
 {
+    // clang-format off
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("expected");
@@ -361,6 +364,7 @@ void TestReadOld::truncatedFieldsGiveDefaults_data()
                           << "";
     QTest::newRow("text without count") << QByteArray() << "string"
                                         << "";
+    // clang-format on
 }
 
 void TestReadOld::truncatedFieldsGiveDefaults()

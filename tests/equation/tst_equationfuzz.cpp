@@ -116,6 +116,7 @@ const char* const pieces[] = {
 constexpr int pieceCount = static_cast<int>(sizeof(pieces) / sizeof(pieces[0]));
 
 // Typical lines, to be mutated.
+// clang-format off
 const char* const corpus[] = {
     "y=2x^2+3sin(x)/(x-1)",
     "x^-2",
@@ -161,6 +162,7 @@ const char* const corpus[] = {
     "|x-1|/(x^2+1)",
     "int(@(a,b)(c),1)",
 };
+// clang-format on
 constexpr int corpusCount = static_cast<int>(sizeof(corpus) / sizeof(corpus[0]));
 
 // The words that take limits in some preset.
@@ -372,10 +374,12 @@ private slots:
 
 void TestEquationFuzz::randomAndMutatedTexts_data()
 {
+    // clang-format off
     QTest::addColumn<int>("preset");
     QTest::newRow("text") << int(EP_TEXT);
     QTest::newRow("numbers") << int(EP_NUMBERS);
     QTest::newRow("functions") << int(EP_FUNCTIONS);
+    // clang-format on
 }
 
 void TestEquationFuzz::randomAndMutatedTexts()
@@ -459,7 +463,8 @@ void TestEquationFuzz::typesetEveryTree()
         const int sane = 8 * RyETypeset::MaximumExtent;
         // (A power that starts its list measures from an empty base and may
         // come out a little negative.)
-        QVERIFY2(box.width >= 0 && box.width < sane && qAbs(box.height) < sane && qAbs(box.align) < sane, shown);
+        QVERIFY2(
+            box.width >= 0 && box.width < sane && qAbs(box.height) < sane && qAbs(box.align) < sane, shown);
         QVERIFY2(report.count(QStringLiteral("\r\n")) >= equation.rootList.count(), shown);
     }
 }

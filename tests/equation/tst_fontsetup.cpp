@@ -4,7 +4,8 @@
 #include <QGuiApplication>
 #include <QtTest>
 
-class TestFontSetup : public QObject {
+class TestFontSetup : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { RyFontSetup::install(); }
@@ -15,12 +16,14 @@ private slots:
 
 void TestFontSetup::namedFamiliesResolveToTheirSubstitutes_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("family");
     QTest::newRow("Symbol") << "Symbol";
     QTest::newRow("Cambria Math") << "Cambria Math";
     QTest::newRow("Cambria") << "Cambria";
     QTest::newRow("Times New Roman") << "Times New Roman";
     QTest::newRow("Arial") << "Arial";
+    // clang-format on
 }
 
 void TestFontSetup::namedFamiliesResolveToTheirSubstitutes()

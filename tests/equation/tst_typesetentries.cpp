@@ -12,7 +12,8 @@
 // function preset, measured and painted. The pictures are saved under the
 // build folder for a person to look at; the assertions hold the ink to the
 // measured box and check the shapes that make each entry two-dimensional.
-class TestTypesetEntries : public QObject {
+class TestTypesetEntries : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { RyFontSetup::install(); }
@@ -20,7 +21,8 @@ private slots:
     void entries();
 };
 
-namespace {
+namespace
+{
 
 QRect inkBounds(const QImage& image)
 {
@@ -42,6 +44,7 @@ QRect inkBounds(const QImage& image)
 
 void TestTypesetEntries::entries_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("minimumLines"); // height in lines of the equation font
@@ -54,6 +57,7 @@ void TestTypesetEntries::entries_data()
     QTest::newRow("inequality") << "x^2+y^2<9" << "entry-inequality.png" << 1;
     QTest::newRow("polar") << "r=2sin(3θ)" << "entry-polar.png" << 1;
     QTest::newRow("integral") << "int(0,1) x^2 dx" << "entry-integral.png" << 2;
+    // clang-format on
 }
 
 void TestTypesetEntries::entries()

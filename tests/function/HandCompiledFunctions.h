@@ -28,7 +28,8 @@ inline RyPointOfInterest poiAt(double x, double y, int kind)
 // A plane from -10 to 10 on both axes, with major step 2, in radians, and
 // the function makers that bind it. Not copyable: the functions keep a
 // pointer to its plane.
-class HandCompiledFunctions {
+class HandCompiledFunctions
+{
 public:
     HandCompiledFunctions()
     {

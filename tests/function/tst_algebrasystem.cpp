@@ -12,7 +12,8 @@ RY_ALSO_DECIMAL_COMMA
 
 // The front end against the real program; each test starts with an empty
 // cache so that it sees the program's own answers.
-class TestAlgebraSystem : public QObject {
+class TestAlgebraSystem : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -50,14 +51,18 @@ private:
     int exchanges() const { return RyMathomaticSession::instance().exchanges(); }
 };
 
-#define REQUIRE_PROGRAM()                                                                                            \
-    if (QStandardPaths::findExecutable(QStringLiteral("mathomatic")).isEmpty())                                      \
+#define REQUIRE_PROGRAM()                                                                                    \
+    if (QStandardPaths::findExecutable(QStringLiteral("mathomatic")).isEmpty())                              \
     QSKIP("mathomatic is not installed")
 
-void TestAlgebraSystem::init() { CAS.clearCache(); }
+void TestAlgebraSystem::init()
+{
+    CAS.clearCache();
+}
 
 void TestAlgebraSystem::relationship_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("left");
@@ -69,6 +74,7 @@ void TestAlgebraSystem::relationship_data()
     QTest::newRow("greater before less") << "x<y>2" << 3 << "x<y" << "2";
     QTest::newRow("none") << "x+1" << -1 << "x+1" << "";
     QTest::newRow("empty") << "" << -1 << "" << "";
+    // clang-format on
 }
 
 void TestAlgebraSystem::relationship()
@@ -84,6 +90,7 @@ void TestAlgebraSystem::relationship()
 
 void TestAlgebraSystem::extractPower_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("exponent");
@@ -94,6 +101,7 @@ void TestAlgebraSystem::extractPower_data()
     QTest::newRow("unmatched brackets") << "(x+y^(2" << true << "2" << "(x+y";
     QTest::newRow("caret first") << "^2" << true << "2" << "";
     QTest::newRow("caret last") << "x^" << true << "" << "x";
+    // clang-format on
 }
 
 void TestAlgebraSystem::extractPower()
@@ -132,6 +140,7 @@ void TestAlgebraSystem::matchingBracketAndExpression()
 
 void TestAlgebraSystem::extractDenominator_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("denominator"); // empty: not of the form (N)/(D)
     QTest::newRow("outer brackets removed") << "((x+1)/(x-2))" << "(x-2)";
@@ -145,6 +154,7 @@ void TestAlgebraSystem::extractDenominator_data()
     QTest::newRow("slash last") << "(x)/" << "";
     QTest::newRow("no slash") << "(x+1)" << "";
     QTest::newRow("only brackets") << "(())" << "";
+    // clang-format on
 }
 
 void TestAlgebraSystem::extractDenominator()
@@ -158,6 +168,7 @@ void TestAlgebraSystem::extractDenominator()
 
 void TestAlgebraSystem::replaceSqrt_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::newRow("nested") << "sqrt(sqrt(x))" << "((x)^0.5)^0.5";
@@ -166,6 +177,7 @@ void TestAlgebraSystem::replaceSqrt_data()
     QTest::newRow("unmatched: rest unchanged") << "sqrt(x)+sqrt(y" << "(x)^0.5+sqrt(y";
     QTest::newRow("unmatched outer") << "sqrt(sqrt(x)" << "sqrt(sqrt(x)";
     QTest::newRow("none") << "x^2" << "x^2";
+    // clang-format on
 }
 
 void TestAlgebraSystem::replaceSqrt()
@@ -197,6 +209,7 @@ void TestAlgebraSystem::processCutsAtWideCharacters()
 
 void TestAlgebraSystem::solve_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("equation");
     QTest::addColumn<QString>("variable");
     QTest::addColumn<bool>("solved");
@@ -208,6 +221,7 @@ void TestAlgebraSystem::solve_data()
     QTest::newRow("bare expression: no work done") << "x+1" << "x" << false << "";
     QTest::newRow("variable missing") << "x^2+y^2=1" << "z" << false << "";
     QTest::newRow("unbalanced") << "x+(1=y" << "y" << false << "";
+    // clang-format on
 }
 
 void TestAlgebraSystem::solve()
@@ -249,6 +263,7 @@ void TestAlgebraSystem::simplify()
 
 void TestAlgebraSystem::findDenominator_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("found");
     QTest::addColumn<QString>("denominator");
@@ -259,6 +274,7 @@ void TestAlgebraSystem::findDenominator_data()
     QTest::newRow("denominator without x or y") << "(a+1)/(a-2)+3" << false << "" << 2;
     QTest::newRow("no fraction") << "x^2+1" << false << "" << 2;
     QTest::newRow("rejected") << "x+(1" << false << "" << 1;
+    // clang-format on
 }
 
 void TestAlgebraSystem::findDenominator()
@@ -279,8 +295,8 @@ void TestAlgebraSystem::simplifyComplex()
 {
     REQUIRE_PROGRAM();
     QString rightReal, rightImaginary, leftReal, leftImaginary, exponent;
-    QVERIFY(CAS.SimplifyComplex("(x+i#*y)^(2)=x^2+3*i#*x", rightReal, rightImaginary, leftReal, leftImaginary,
-                                exponent));
+    QVERIFY(CAS.SimplifyComplex(
+        "(x+i#*y)^(2)=x^2+3*i#*x", rightReal, rightImaginary, leftReal, leftImaginary, exponent));
     QCOMPARE(exponent, QString("2"));
     QCOMPARE(rightReal, QString("y=x^2"));
     QCOMPARE(rightImaginary, QString("y=3*x*1"));
@@ -289,8 +305,8 @@ void TestAlgebraSystem::simplifyComplex()
     QCOMPARE(leftImaginary, QString("y=x*1"));
 
     // A square root is a power of 0.5; pi# keeps its "i".
-    QVERIFY(CAS.SimplifyComplex("sqrt(x+i#*y)=e#+pi#*i#", rightReal, rightImaginary, leftReal, leftImaginary,
-                                exponent));
+    QVERIFY(CAS.SimplifyComplex(
+        "sqrt(x+i#*y)=e#+pi#*i#", rightReal, rightImaginary, leftReal, leftImaginary, exponent));
     QCOMPARE(exponent, QString("0.5"));
     QCOMPARE(rightReal, QString("y=e#"));
     QCOMPARE(rightImaginary, QString("y=pi#*1"));
@@ -301,23 +317,27 @@ void TestAlgebraSystem::simplifyComplexFailures()
     REQUIRE_PROGRAM();
     // The base holds no y: the left outputs stay as they were.
     QString rightReal, rightImaginary, leftReal = "left real", leftImaginary = "left imaginary", exponent;
-    QVERIFY(CAS.SimplifyComplex("(x)^(2)=3+4*i#", rightReal, rightImaginary, leftReal, leftImaginary, exponent));
+    QVERIFY(
+        CAS.SimplifyComplex("(x)^(2)=3+4*i#", rightReal, rightImaginary, leftReal, leftImaginary, exponent));
     QCOMPARE(rightReal, QString("y=3"));
     QCOMPARE(rightImaginary, QString("y=4*1"));
     QCOMPARE(leftReal, QString("left real"));
     QCOMPARE(leftImaginary, QString("left imaginary"));
     // Remembered: the same holds from the cache.
     leftReal = "other";
-    QVERIFY(CAS.SimplifyComplex("(x)^(2)=3+4*i#", rightReal, rightImaginary, leftReal, leftImaginary, exponent));
+    QVERIFY(
+        CAS.SimplifyComplex("(x)^(2)=3+4*i#", rightReal, rightImaginary, leftReal, leftImaginary, exponent));
     QCOMPARE(leftReal, QString("other"));
     QCOMPARE(rightImaginary, QString("y=4*1"));
 
     // The right side cannot be solved for y.
-    QVERIFY(!CAS.SimplifyComplex("(x+i#*y)^(2)=3+(4", rightReal, rightImaginary, leftReal, leftImaginary, exponent));
+    QVERIFY(!CAS.SimplifyComplex(
+        "(x+i#*y)^(2)=3+(4", rightReal, rightImaginary, leftReal, leftImaginary, exponent));
 }
 
 void TestAlgebraSystem::convertZMagnitude_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("converted");
     QTest::newRow("circle") << "abs(z-3)=2" << "(x-(3))^(2)+(y-(0))^(2)=4";
@@ -330,6 +350,7 @@ void TestAlgebraSystem::convertZMagnitude_data()
     QTest::newRow("coefficient of z") << "abs(2*z-1)=2" << "(x-(1/2))^(2)+(y-(0))^(2)=1";
     QTest::newRow("imaginary coefficient") << "abs(i#*z-1)=3" << "(x-(0))^(2)+(y-(-1*1))^(2)=9";
     QTest::newRow("constant divisor") << "abs((z-1)/a)>2" << "(x-(1))^(2)+(y-(0))^(2)>4*a^2";
+    // clang-format on
 }
 
 void TestAlgebraSystem::convertZMagnitude()
@@ -344,6 +365,7 @@ void TestAlgebraSystem::convertZMagnitude()
 
 void TestAlgebraSystem::convertZMagnitudeFailures_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("relation");
     QTest::newRow("no abs") << "x^2+y^2=4";
     QTest::newRow("no z inside") << "abs(x-1)=2";
@@ -355,6 +377,7 @@ void TestAlgebraSystem::convertZMagnitudeFailures_data()
     QTest::newRow("text after abs on the right") << "3=abs(z-1)*2";
     QTest::newRow("relation inside abs") << "abs(z=1)";
     QTest::newRow("rejected by the library") << "abs(z-(1)=2)";
+    // clang-format on
 }
 
 void TestAlgebraSystem::convertZMagnitudeFailures()

@@ -12,7 +12,8 @@
 
 RY_ALSO_DECIMAL_COMMA
 
-namespace {
+namespace
+{
 
 bool near(const RyPoint& a, const RyPoint& b, double tolerance = 1e-8)
 {
@@ -47,7 +48,8 @@ RyDisplayList samples(int count, int first, int last, int execIndex = 0)
 
 } // namespace
 
-class TestCurvePoints : public QObject {
+class TestCurvePoints : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -96,6 +98,7 @@ void TestCurvePoints::init()
 
 void TestCurvePoints::dispatcher_data()
 {
+    // clang-format off
     QTest::addColumn<QStringList>("arrays");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("angles");
@@ -131,6 +134,7 @@ void TestCurvePoints::dispatcher_data()
                                                << 1.0 << 2.0 << 3.0 << RyPoint(0, 0);
     QTest::newRow("surface has no points") << QStringList { "X*Y" } << int(FT_SURFACE) << int(AS_RADIANS) << 1.0
                                            << 2.0 << 3.0 << RyPoint(0, 0);
+    // clang-format on
 }
 
 void TestCurvePoints::dispatcher()
@@ -175,6 +179,7 @@ void TestCurvePoints::parametricPointLeavesTheFirstArrayActive()
 
 void TestCurvePoints::relationSide_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("left");
     QTest::addColumn<int>("relation");
     QTest::addColumn<QString>("right");
@@ -193,6 +198,7 @@ void TestCurvePoints::relationSide_data()
     QTest::newRow("y>=x^2 like y>x^2") << "Y" << int(OP_GREATEREQUAL) << "X^2" << RyPoint(3, 1) << false << true;
     QTest::newRow("undefined side") << "Y" << int(OP_LESS) << "SQRT(X)" << RyPoint(-1, -5) << false << false;
     QTest::newRow("an equation has no sides") << "Y" << int(OP_EQUAL) << "X" << RyPoint(3, 1) << false << false;
+    // clang-format on
 }
 
 void TestCurvePoints::relationSide()
@@ -211,6 +217,7 @@ void TestCurvePoints::relationSide()
 
 void TestCurvePoints::polarRelationSide_data()
 {
+    // clang-format off
     // The sides of a polar relation read the angle first and the radius
     // second.
     QTest::addColumn<QString>("left");
@@ -224,6 +231,7 @@ void TestCurvePoints::polarRelationSide_data()
     QTest::newRow("angle 0 on the positive axis") << "X" << "0.00001" << RyPoint(2, 0) << true;
     QTest::newRow("angle 90 < 89") << "X" << "89" << RyPoint(0, 3) << false;
     QTest::newRow("angle -45 < -44") << "X" << "-44" << RyPoint(1, -1) << true;
+    // clang-format on
 }
 
 void TestCurvePoints::polarRelationSide()
@@ -240,6 +248,7 @@ void TestCurvePoints::polarRelationSide()
 
 void TestCurvePoints::updatePoint_data()
 {
+    // clang-format off
     QTest::addColumn<int>("mode");
     QTest::addColumn<RyPoint>("point");
     QTest::addColumn<RyPoint>("expected");
@@ -250,6 +259,7 @@ void TestCurvePoints::updatePoint_data()
     QTest::newRow("nearest on the slope curve") << 1 << RyPoint(0.2, 4) << RyPoint(0, 5);
     QTest::newRow("nearest on the second derivative") << 2 << RyPoint(2.2, -1) << RyPoint(2, -2);
     QTest::newRow("unknown mode leaves the point") << 3 << RyPoint(1.2, 1.5) << RyPoint(1.2, 1.5);
+    // clang-format on
 }
 
 void TestCurvePoints::updatePoint()
@@ -327,6 +337,7 @@ void TestCurvePoints::getFox()
 
 void TestCurvePoints::tableDefaults_data()
 {
+    // clang-format off
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("angles");
     QTest::addColumn<QString>("start");
@@ -343,6 +354,7 @@ void TestCurvePoints::tableDefaults_data()
         << int(FT_PARAMETRIC) << int(AS_RADIANS) << low << (ryDecimalComma() ? "0,5" : "0.5") << 21;
     QTest::newRow("relation") << int(FT_RELATION) << int(AS_RADIANS) << "0" << "0" << 13;
     QTest::newRow("slope field") << int(FT_SLOPEFIELD) << int(AS_RADIANS) << "0" << "0" << 13;
+    // clang-format on
 }
 
 void TestCurvePoints::tableDefaults()
@@ -362,12 +374,17 @@ void TestCurvePoints::tableDefaults()
     QCOMPARE(f.GetTableOfValuesCount(), rows);
     // Every step text reads as the number it stands for.
     if (kind == FT_POLAR)
-        QVERIFY(std::abs(RyC(step, true) * 12 - 2 * M_PI * (angles == AS_DEGREES ? 57.29577951
-                                                            : angles == AS_GRADS ? 63.66197724 : 1)) < 1e-6);
+        QVERIFY(std::abs(RyC(step, true) * 12
+                    - 2 * M_PI
+                        * (angles == AS_DEGREES      ? 57.29577951
+                                : angles == AS_GRADS ? 63.66197724
+                                                     : 1))
+            < 1e-6);
 }
 
 void TestCurvePoints::tableDefaultsFromAxes_data()
 {
+    // clang-format off
     QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("min");
     QTest::addColumn<QString>("max");
@@ -382,6 +399,7 @@ void TestCurvePoints::tableDefaultsFromAxes_data()
     QTest::newRow("negative step") << int(FT_CARTESIAN) << "-10" << "10" << "-2" << 13;
     QTest::newRow("unreadable step") << int(FT_CARTESIAN) << "-10" << "10" << "two" << 13;
     QTest::newRow("unreadable end") << int(FT_CARTESIAN) << "-10" << "ten" << "2" << 13;
+    // clang-format on
 }
 
 void TestCurvePoints::tableDefaultsFromAxes()
@@ -394,7 +412,7 @@ void TestCurvePoints::tableDefaultsFromAxes()
     // The other axis must not be read.
     RyAxis5* axis = kind == FT_CARTESIAN ? m_make->plane.xAxis : m_make->plane.yAxis;
     HandCompiledFunctions::setAxis(kind == FT_CARTESIAN ? m_make->plane.yAxis : m_make->plane.xAxis,
-                                   QStringLiteral("-99"), QStringLiteral("99"), QStringLiteral("9"));
+        QStringLiteral("-99"), QStringLiteral("99"), QStringLiteral("9"));
     axis->minText = min;
     axis->maxText = max;
     axis->majorText = step;
@@ -446,6 +464,7 @@ void TestCurvePoints::tableDefaultsOfPointPlots()
 
 void TestCurvePoints::gety_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("function");
     QTest::addColumn<int>("kind");
     QTest::addColumn<double>("x");
@@ -458,6 +477,7 @@ void TestCurvePoints::gety_data()
     QTest::newRow("x=y^2+1 never reaches 0") << "X^2+1" << int(FT_INVERSE) << 0.0 << none;
     QTest::newRow("polar") << "X" << int(FT_POLAR) << 1.0 << none;
     QTest::newRow("relation") << "X" << int(FT_RELATION) << 1.0 << none;
+    // clang-format on
 }
 
 void TestCurvePoints::gety()
@@ -486,6 +506,7 @@ void TestCurvePoints::enteredString()
 
 void TestCurvePoints::containsConstant_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("function");
     QTest::addColumn<QString>("pointStep");
     QTest::addColumn<int>("code");
@@ -499,6 +520,7 @@ void TestCurvePoints::containsConstant_data()
     QTest::newRow("any constant: in the text") << "M*X" << "1" << int(OP_X) << true;
     QTest::newRow("any constant: in the step") << "X" << "d" << int(OP_X) << true;
     QTest::newRow("any constant: none") << "X" << "pi/4" << int(OP_X) << false;
+    // clang-format on
 }
 
 void TestCurvePoints::containsConstant()
@@ -528,6 +550,7 @@ void TestCurvePoints::findConstants()
 
 void TestCurvePoints::containsVariable_data()
 {
+    // clang-format off
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("code");
     QTest::addColumn<bool>("expected");
@@ -550,6 +573,7 @@ void TestCurvePoints::containsVariable_data()
     QTest::newRow("other code: surface") << int(FT_SURFACE) << int(OP_A) << true;
     QTest::newRow("other code: slope field") << int(FT_SLOPEFIELD) << int(OP_A) << false;
     QTest::newRow("other code: points") << int(FT_POINTS) << int(OP_A) << false;
+    // clang-format on
 }
 
 void TestCurvePoints::containsVariable()

@@ -8,24 +8,38 @@
 
 RY_ALSO_DECIMAL_COMMA
 
-namespace {
+namespace
+{
 
 QString typeName(RyFunctionComponentType type)
 {
     switch (type) {
-    case FC_WHOLE: return QStringLiteral("whole");
-    case FC_OPERATOR: return QStringLiteral("operator");
-    case FC_DOMAIN: return QStringLiteral("domain");
-    case FC_VECTOR: return QStringLiteral("vector");
-    case FC_POINT: return QStringLiteral("point");
-    case FC_BADGROUP: return QStringLiteral("bad");
-    case FC_PLAIN: return QStringLiteral("plain");
-    case FC_FIRST: return QStringLiteral("first");
-    case FC_SECOND: return QStringLiteral("second");
-    case FC_THIRD: return QStringLiteral("third");
-    case FC_POLARMARK: return QStringLiteral("polar");
-    case FC_VECTOR3D: return QStringLiteral("vector3d");
-    case FC_POINT3D: return QStringLiteral("point3d");
+    case FC_WHOLE:
+        return QStringLiteral("whole");
+    case FC_OPERATOR:
+        return QStringLiteral("operator");
+    case FC_DOMAIN:
+        return QStringLiteral("domain");
+    case FC_VECTOR:
+        return QStringLiteral("vector");
+    case FC_POINT:
+        return QStringLiteral("point");
+    case FC_BADGROUP:
+        return QStringLiteral("bad");
+    case FC_PLAIN:
+        return QStringLiteral("plain");
+    case FC_FIRST:
+        return QStringLiteral("first");
+    case FC_SECOND:
+        return QStringLiteral("second");
+    case FC_THIRD:
+        return QStringLiteral("third");
+    case FC_POLARMARK:
+        return QStringLiteral("polar");
+    case FC_VECTOR3D:
+        return QStringLiteral("vector3d");
+    case FC_POINT3D:
+        return QStringLiteral("point3d");
     }
     return QStringLiteral("?");
 }
@@ -40,7 +54,8 @@ QString partTypes(const RyFunctionComponents& components)
 
 } // namespace
 
-class TestDissection : public QObject {
+class TestDissection : public QObject
+{
     Q_OBJECT
 private slots:
     void entries_data();
@@ -53,6 +68,7 @@ private slots:
 
 void TestDissection::entries_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("parts");
     QTest::addColumn<int>("type");
@@ -91,6 +107,7 @@ void TestDissection::entries_data()
     QTest::newRow("polar 3D point") << "p(1,2,3)" << "polar point3d" << int(FT_UNCLASSIFIED);
     QTest::newRow("unclosed group") << "(1,2" << "bad" << int(FT_UNCLASSIFIED);
     QTest::newRow("lone domain") << "[0,1]" << "domain" << none;
+    // clang-format on
 }
 
 void TestDissection::entries()

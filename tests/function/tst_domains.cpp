@@ -12,7 +12,8 @@
 
 RY_ALSO_DECIMAL_COMMA
 
-class TestDomains : public QObject {
+class TestDomains : public QObject
+{
     Q_OBJECT
 private slots:
     void restriction_data();
@@ -29,6 +30,7 @@ private slots:
 
 void TestDomains::restriction_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<double>("low");
@@ -84,6 +86,7 @@ void TestDomains::restriction_data()
                                                   << highDefault << highDefaultText << 1 << 1 << "";
     QTest::newRow("three relations") << "0 < x < 1 < 2" << false << lowDefault << lowDefaultText << 1
                                      << highDefault << highDefaultText << 1 << 1 << "";
+    // clang-format on
 }
 
 void TestDomains::restriction()
@@ -161,6 +164,7 @@ void TestDomains::boundsReadConstantsAndAngles()
 
 void TestDomains::defaultsOfTheKinds_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("flags"); // p polar, i inverse, x y z parametric, c cartesian, r a relation
     QTest::addColumn<int>("angleSystem");
     QTest::addColumn<bool>("usesTrig");
@@ -179,6 +183,7 @@ void TestDomains::defaultsOfTheKinds_data()
         << "xyc" << int(AS_DEGREES) << true << 0.0 << 360.0 << "360" << 0;
     QTest::newRow("3D parametric with trigonometry")
         << "xyz" << int(AS_RADIANS) << true << 0.0 << 6.2832 << "2pi" << 0;
+    // clang-format on
 }
 
 void TestDomains::defaultsOfTheKinds()
@@ -254,6 +259,7 @@ void TestDomains::instructionQueries()
 
 void TestDomains::numberLine_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("valid");
     QTest::addColumn<double>("low");
@@ -277,6 +283,7 @@ void TestDomains::numberLine_data()
     QTest::newRow("y alone") << "y < 2" << false << -100000.0 << 1 << 100000.0 << 1 << false;
     QTest::newRow("x and y: not read") << "x < y" << true << -100000.0 << 1 << 100000.0 << 1 << false;
     QTest::newRow("constant bound") << "x < a" << true << -100000.0 << 1 << 4.0 << 7 << false;
+    // clang-format on
 }
 
 void TestDomains::numberLine()

@@ -12,7 +12,8 @@
 #include <cmath>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // Radians in one angle unit.
 const double Degrees = 1 / 57.29577951;
@@ -21,7 +22,8 @@ const double Grads = 1 / 63.66197724;
 
 } // namespace
 
-class TestEvaluator : public QObject {
+class TestEvaluator : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -57,6 +59,7 @@ void TestEvaluator::init()
 // is 44.99999999758 and tan(90) has no value.
 void TestEvaluator::values_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("angleFactor");
@@ -121,6 +124,7 @@ void TestEvaluator::values_data()
     QTest::newRow("precedence") << "X+2*X^2" << 3.0 << Radians << 21.0;
     QTest::newRow("sign of a square") << "-X^2" << 3.0 << Radians << -9.0;
     QTest::newRow("pi") << "2P" << 0.0 << Radians << 2 * RyPi;
+    // clang-format on
 }
 
 void TestEvaluator::values()
@@ -129,7 +133,8 @@ void TestEvaluator::values()
     QFETCH(double, x);
     QFETCH(double, angleFactor);
     QFETCH(double, expected);
-    const double value = EvaluatePostfix(compiledExpression(text), x, SoftUndefinedNumber, angleFactor, nullptr);
+    const double value
+        = EvaluatePostfix(compiledExpression(text), x, SoftUndefinedNumber, angleFactor, nullptr);
     if (expected == UndefinedNumber || expected == SoftUndefinedNumber || expected == 0)
         QCOMPARE(value, expected);
     else if (std::fabs(expected) > 1e9)
@@ -141,6 +146,7 @@ void TestEvaluator::values()
 // Results that must be exact to the last bit.
 void TestEvaluator::exactValues_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("expected");
@@ -155,6 +161,7 @@ void TestEvaluator::exactValues_data()
     QTest::newRow("zero cubed is not negative") << "X^3" << -0.0 << 0.0;
     QTest::newRow("power of a power") << "2^3^2" << 0.0 << 512.0;
     QTest::newRow("difference") << "X^2-4" << 3.0 << 5.0;
+    // clang-format on
 }
 
 void TestEvaluator::exactValues()
@@ -164,11 +171,13 @@ void TestEvaluator::exactValues()
     QFETCH(double, expected);
     const double value = EvaluatePostfix(compiledExpression(text), x, SoftUndefinedNumber, Radians, nullptr);
     QVERIFY2(value == expected && std::signbit(value) == std::signbit(expected),
-             qPrintable(QString("%1 is %2, expected %3").arg(text).arg(value, 0, 'g', 17).arg(expected, 0, 'g', 17)));
+        qPrintable(
+            QString("%1 is %2, expected %3").arg(text).arg(value, 0, 'g', 17).arg(expected, 0, 'g', 17)));
 }
 
 void TestEvaluator::factorials_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
     QTest::newRow("five") << "5!" << 120.0;
@@ -182,6 +191,7 @@ void TestEvaluator::factorials_data()
     QTest::newRow("negative") << "(-1)!" << UndefinedNumber;
     QTest::newRow("outside the integers") << "(10^10)!" << UndefinedNumber;
     QTest::newRow("soft undefined") << "((-2)^0.25)!" << UndefinedNumber;
+    // clang-format on
 }
 
 void TestEvaluator::factorials()
@@ -197,7 +207,9 @@ void TestEvaluator::factorials()
 // on, while functions of angles, factorials, divisions and powers fail on it.
 void TestEvaluator::softUndefinedIsCarried()
 {
-    auto at = [](const QString& text, double y) { return EvaluatePostfix(compiledExpression(text), 0, y, Radians, nullptr); };
+    auto at = [](const QString& text, double y) {
+        return EvaluatePostfix(compiledExpression(text), 0, y, Radians, nullptr);
+    };
     QCOMPARE(at("(-2)^0.25+1", 0), SoftUndefinedNumber + 1);
     QCOMPARE(at("SIN((-2)^0.25)", 0), UndefinedNumber);
     QCOMPARE(at("COS(Y)", SoftUndefinedNumber), UndefinedNumber);
@@ -267,11 +279,13 @@ void TestEvaluator::constantsWithoutASetPushNothing()
 
 void TestEvaluator::stackBound_data()
 {
+    // clang-format off
     QTest::addColumn<int>("operands");
     QTest::addColumn<double>("expected");
     QTest::newRow("199 fit") << 199 << 199.0;
     QTest::newRow("200 overflow") << 200 << UndefinedNumber;
     QTest::newRow("1000 overflow") << 1000 << UndefinedNumber;
+    // clang-format on
 }
 
 // 1 1 1 ... + + + : every operand waits on the value stack.

@@ -19,7 +19,8 @@
 // at a time: that checks how the prepared form assigns stack places, folds
 // numbers, treats empty pops, the end mark, the stack bound and constants.
 
-namespace {
+namespace
+{
 
 const double Degrees = 1 / 57.29577951;
 
@@ -31,10 +32,31 @@ bool isBinary(RyOpCode op)
 bool isFunction(RyOpCode op)
 {
     switch (op) {
-    case OP_SIN: case OP_COS: case OP_TAN: case OP_SEC: case OP_COSEC: case OP_COT: case OP_ASIN:
-    case OP_ACOS: case OP_ATAN: case OP_ASEC: case OP_ACOSEC: case OP_ACOT: case OP_SINH: case OP_COSH:
-    case OP_TANH: case OP_EXP: case OP_LN: case OP_LOG: case OP_LOGBASE: case OP_SQRT: case OP_ABS:
-    case OP_GINT: case OP_SGN: case OP_NORMAL: case OP_FACTORIAL:
+    case OP_SIN:
+    case OP_COS:
+    case OP_TAN:
+    case OP_SEC:
+    case OP_COSEC:
+    case OP_COT:
+    case OP_ASIN:
+    case OP_ACOS:
+    case OP_ATAN:
+    case OP_ASEC:
+    case OP_ACOSEC:
+    case OP_ACOT:
+    case OP_SINH:
+    case OP_COSH:
+    case OP_TANH:
+    case OP_EXP:
+    case OP_LN:
+    case OP_LOG:
+    case OP_LOGBASE:
+    case OP_SQRT:
+    case OP_ABS:
+    case OP_GINT:
+    case OP_SGN:
+    case OP_NORMAL:
+    case OP_FACTORIAL:
         return true;
     default:
         return false;
@@ -64,7 +86,8 @@ double single(RyOpCode op, double a, double b, double angleFactor, bool binary)
 // The postfix array run on a value stack of 199 places, one instruction at a
 // time: an empty stack pops as 0, a failed step marks the whole value
 // undefined, the first end mark stops, constants push nothing without a set.
-double stackMachine(const RyExecArray& array, double x, double y, double angleFactor, const RyConstantSet* set)
+double stackMachine(
+    const RyExecArray& array, double x, double y, double angleFactor, const RyConstantSet* set)
 {
     QVector<double> stack;
     bool failed = false;
@@ -119,9 +142,13 @@ bool same(double a, double b)
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
-class Random {
+class Random
+{
 public:
-    explicit Random(quint32 seed) : m_engine(seed) { }
+    explicit Random(quint32 seed)
+        : m_engine(seed)
+    {
+    }
     int below(int n) { return int(m_engine() % quint32(n)); }
     template <typename T, int N> const T& pick(const T (&items)[N]) { return items[below(N)]; }
 
@@ -131,13 +158,16 @@ private:
 
 // Numbers with a meaning for some operation: zeros, signs, odd roots, the
 // bounds of the domains, the soft undefined value.
+// clang-format off
 const double interestingNumbers[] = {
     0, -0.0, 1, -1, 2, -2, 3, -3, 0.5, -0.5, 1 / 3.0, -1 / 3.0, 2 / 3.0, 0.25, 1.5, -8, 8, 90, 180,
     1e-9, -1e-9, 1e-300, 1e10, -1e10, 200, 200.5, 20, 21, 170, 171, 1024, 1025, 1e300, SoftUndefinedNumber,
 };
+// clang-format on
 
 RyExec randomInstruction(Random& random)
 {
+    // clang-format off
     const RyOpCode common[] = {
         OP_X, OP_X, OP_Y, OP_T, OP_THETA, OP_PHI, OP_A, OP_B, OP_K, OP_PI, OP_E,
         OP_ADD, OP_SUBTRACT, OP_MULTIPLY, OP_DIVIDE, OP_POWER, OP_POWER,
@@ -146,6 +176,7 @@ RyExec randomInstruction(Random& random)
         OP_SGN, OP_NORMAL, OP_FACTORIAL, OP_OPEN, OP_CLOSE, OP_EQUAL, OP_Z, OP_I, OP_F, OP_CIS, OP_DELETED,
         OP_END,
     };
+    // clang-format on
     const int kind = random.below(10);
     if (kind < 4)
         return RyExec(OP_NUMBER, random.pick(interestingNumbers));
@@ -156,6 +187,7 @@ RyExec randomInstruction(Random& random)
 
 // Words that execute texts are made of; single characters, names, and
 // characters the tokenizer treats specially.
+// clang-format off
 const char* const textPieces[] = {
     "X", "Y", "T", "A", "B", "C", "D", "M", "K", "E", "P", "I", "Z", "S", "R", "F", "Q", "H",
     "0", "1", "2", "3", ".", "5", "9", "+", "-", "-", "*", "/", "^", "!", "~", "(", "(", ")", ")", ",",
@@ -164,10 +196,12 @@ const char* const textPieces[] = {
     "sin", "x", "\xCF\x80", "\xCE\xB8", "\xCF\x86", "\xC3\x97", "\xC2\xB1", "\xE2\x89\xA5", "\xE2\x89\xA4",
     "\xE2\x89\xA0",
 };
+// clang-format on
 
 } // namespace
 
-class TestEvaluatorFuzz : public QObject {
+class TestEvaluatorFuzz : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -191,10 +225,11 @@ void TestEvaluatorFuzz::init()
 
 void TestEvaluatorFuzz::checkAgainstStackMachine(const RyExecArray& array, const QString& what)
 {
-    const double points[][2] = { { 0, 1 }, { -3, SoftUndefinedNumber }, { -0.0, 0.5 }, { 0.5, -0.0 }, { 90, 2 } };
+    const double points[][2]
+        = { { 0, 1 }, { -3, SoftUndefinedNumber }, { -0.0, 0.5 }, { 0.5, -0.0 }, { 90, 2 } };
     for (const auto& point : points) {
         for (const RyConstantSet* set : { static_cast<const RyConstantSet*>(m_constants.get()),
-                                          static_cast<const RyConstantSet*>(nullptr) }) {
+                 static_cast<const RyConstantSet*>(nullptr) }) {
             for (double angleFactor : { 1.0, Degrees }) {
                 const double expected = stackMachine(array, point[0], point[1], angleFactor, set);
                 const double value = EvaluatePostfix(array, point[0], point[1], angleFactor, set);
@@ -257,7 +292,8 @@ void TestEvaluatorFuzz::randomExecuteTexts()
 void TestEvaluatorFuzz::randomCharacters()
 {
     Random random(5);
-    const ushort alphabet[] = { 0, ' ', '-', '(', ')', '.', '1', 'x', 'X', 'k', 0x3C0, 0x398, 0x2264, 0xFFFF, 0xD800 };
+    const ushort alphabet[]
+        = { 0, ' ', '-', '(', ')', '.', '1', 'x', 'X', 'k', 0x3C0, 0x398, 0x2264, 0xFFFF, 0xD800 };
     for (int round = 0; round < 3000; ++round) {
         QString text;
         const int length = random.below(20);

@@ -7,7 +7,8 @@
 
 RY_ALSO_DECIMAL_COMMA
 
-class TestExecArray : public QObject {
+class TestExecArray : public QObject
+{
     Q_OBJECT
 private slots:
     void reportOp_data();
@@ -27,6 +28,7 @@ private slots:
 
 void TestExecArray::reportOp_data()
 {
+    // clang-format off
     QTest::addColumn<int>("op");
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("expected");
@@ -48,6 +50,7 @@ void TestExecArray::reportOp_data()
     QTest::newRow("swap") << int(OP_SWAP) << 0.0 << "";
     QTest::newRow("past the last code") << 68 << 0.0 << "";
     QTest::newRow("negative code") << -3 << 0.0 << "";
+    // clang-format on
 }
 
 void TestExecArray::reportOp()
@@ -62,12 +65,14 @@ void TestExecArray::reportOp()
 // name after it.
 void TestExecArray::everyCodeHasItsText()
 {
+    // clang-format off
     const QStringList expected = {
         "", "x", "y", "z", "r", "t", "q", "a", "b", "c", "d", "m", "s", "h", "", "", "*", "/", "+", "-", "^",
         "sin", "cos", "tan", "asin", "acos", "atan", "abs", "gint", "(", ")", "exp", "ln", "log", "log\\",
         "sqrt", "cosh", "sinh", "tanh", "sec", "cosec", "cot", "cis", "=", "pi", "e", "i", "f", "normal", ">",
         ">=", "<", "<=", ";", "", "(", ")", "", "", "sign", "sgn", "!", "", "k", "asec", "acosec", "acot", "~",
     };
+    // clang-format on
     QCOMPARE(expected.size(), RyOpCodeCount);
     for (int code = 0; code < RyOpCodeCount; ++code)
         if (code != OP_NUMBER)
@@ -76,6 +81,7 @@ void TestExecArray::everyCodeHasItsText()
 
 void TestExecArray::mid_data()
 {
+    // clang-format off
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
     QTest::addColumn<QString>("expected");
@@ -85,6 +91,7 @@ void TestExecArray::mid_data()
     QTest::newRow("reversed") << 2 << 1 << "";
     QTest::newRow("starts before") << -1 << 3 << "";
     QTest::newRow("ends after") << 0 << 5 << "";
+    // clang-format on
 }
 
 void TestExecArray::mid()
@@ -103,6 +110,7 @@ void TestExecArray::mid()
 
 void TestExecArray::replace_data()
 {
+    // clang-format off
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
     QTest::addColumn<QString>("with");
@@ -114,6 +122,7 @@ void TestExecArray::replace_data()
     QTest::newRow("past the end") << 0 << 5 << "z" << "x 2 ^ 1 +";
     QTest::newRow("reversed") << 3 << 2 << "z" << "x 2 ^ 1 +";
     QTest::newRow("negative") << -1 << 2 << "z" << "x 2 ^ 1 +";
+    // clang-format on
 }
 
 void TestExecArray::replace()
@@ -152,18 +161,21 @@ void TestExecArray::insertExec()
     QCOMPARE(array.execs.at(0).value, 0.0);
     array.InsertExec(OP_ADD, 9);
     array.InsertExec(OP_NUMBER, -1);
-    QCOMPARE(array.execs, (QVector<RyExec> { RyExec(OP_NUMBER, 0), RyExec(OP_SIN, 0), RyExec(OP_OPEN, 0),
-                                             RyExec(OP_X, 0), RyExec(OP_CLOSE, 0), RyExec(OP_ADD, 0) }));
+    QCOMPARE(array.execs,
+        (QVector<RyExec> { RyExec(OP_NUMBER, 0), RyExec(OP_SIN, 0), RyExec(OP_OPEN, 0), RyExec(OP_X, 0),
+            RyExec(OP_CLOSE, 0), RyExec(OP_ADD, 0) }));
 }
 
 void TestExecArray::stripDeleted_data()
 {
+    // clang-format off
     QTest::addColumn<QVector<int>>("deleted");
     QTest::addColumn<QString>("expected");
     QTest::newRow("none") << QVector<int>() << "x 2 ^ 1 +";
     QTest::newRow("all") << QVector<int> { 0, 1, 2, 3, 4 } << "";
     QTest::newRow("first and last") << QVector<int> { 0, 4 } << "2 ^ 1";
     QTest::newRow("middle") << QVector<int> { 1, 2 } << "x 1 +";
+    // clang-format on
 }
 
 void TestExecArray::stripDeleted()

@@ -7,7 +7,8 @@
 
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 // Kind flags named by letters, in the order of RyFunctionComponents:
 // i inverse, p polar, x y z parametric, c cartesian, o points, t typed,
@@ -17,21 +18,50 @@ RyFunctionComponents withFlags(const QString& letters)
     RyFunctionComponents c;
     for (QChar letter : letters) {
         switch (letter.unicode()) {
-        case 'i': c.inverse = true; break;
-        case 'p': c.polar = true; break;
-        case 'x': c.parametricX = true; break;
-        case 'y': c.parametricY = true; break;
-        case 'z': c.parametricZ = true; break;
-        case 'c': c.cartesian = true; break;
-        case 'o': c.points = true; break;
-        case 't': c.typed = true; break;
-        case 'j': c.complex = true; break;
-        case 's': c.slopeField = true; break;
-        case 'S': c.surface = true; break;
-        case 'X': c.surfaceX = true; break;
-        case 'Y': c.surfaceY = true; break;
-        case 'u': c.unclassified = true; break;
-        default: qFatal("unknown flag letter");
+        case 'i':
+            c.inverse = true;
+            break;
+        case 'p':
+            c.polar = true;
+            break;
+        case 'x':
+            c.parametricX = true;
+            break;
+        case 'y':
+            c.parametricY = true;
+            break;
+        case 'z':
+            c.parametricZ = true;
+            break;
+        case 'c':
+            c.cartesian = true;
+            break;
+        case 'o':
+            c.points = true;
+            break;
+        case 't':
+            c.typed = true;
+            break;
+        case 'j':
+            c.complex = true;
+            break;
+        case 's':
+            c.slopeField = true;
+            break;
+        case 'S':
+            c.surface = true;
+            break;
+        case 'X':
+            c.surfaceX = true;
+            break;
+        case 'Y':
+            c.surfaceY = true;
+            break;
+        case 'u':
+            c.unclassified = true;
+            break;
+        default:
+            qFatal("unknown flag letter");
         }
     }
     return c;
@@ -39,7 +69,8 @@ RyFunctionComponents withFlags(const QString& letters)
 
 } // namespace
 
-class TestFunctionKinds : public QObject {
+class TestFunctionKinds : public QObject
+{
     Q_OBJECT
 private slots:
     void getType_data();
@@ -57,6 +88,7 @@ private slots:
 
 void TestFunctionKinds::getType_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("flags");
     QTest::addColumn<int>("type");
     QTest::newRow("nothing") << "" << int(FT_NONE);
@@ -89,6 +121,7 @@ void TestFunctionKinds::getType_data()
     QTest::newRow("polar surface") << "tSpXY" << int(FT_POLARSURFACE);
     QTest::newRow("inverse alone") << "ti" << int(FT_UNCLASSIFIED);
     QTest::newRow("cartesian points") << "tco" << int(FT_UNCLASSIFIED);
+    // clang-format on
 }
 
 void TestFunctionKinds::getType()
@@ -162,6 +195,7 @@ void TestFunctionKinds::countAndExecute()
 
 void TestFunctionKinds::classifyArray_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("array");
     QTest::addColumn<bool>("in3D");
     QTest::addColumn<int>("kind");
@@ -193,6 +227,7 @@ void TestFunctionKinds::classifyArray_data()
     QTest::newRow("s = s") << "s = s" << false << noKind << "s" << 1 << "" << int(OP_EQUAL);
     QTest::newRow("no relation") << "x + 1" << false << noKind << "" << -1 << "" << int(OP_NOTEQUAL);
     QTest::newRow("y alone") << "y" << false << noKind << "" << -1 << "" << int(OP_NOTEQUAL);
+    // clang-format on
 }
 
 void TestFunctionKinds::classifyArray()

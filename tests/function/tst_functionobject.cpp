@@ -1,6 +1,6 @@
 #include "FunctionTestSupport.h"
-#include "RyTestSupport.h"
 #include "OldArchiveBytes.h"
+#include "RyTestSupport.h"
 
 #include "core/NumberText.h"
 #include "core/RyConstant.h"
@@ -17,7 +17,8 @@
 #include <cstring>
 #include <memory>
 
-namespace {
+namespace
+{
 
 // A function whose arrays are the given execute texts, the first one active.
 void load(RyFunction5& function, const QStringList& texts)
@@ -105,7 +106,8 @@ bool readOldest(const QByteArray& bytes, RyFunction5& f)
 
 } // namespace
 
-class TestFunctionObject : public QObject {
+class TestFunctionObject : public QObject
+{
     Q_OBJECT
 private slots:
     void newFunctionIsDefined();
@@ -175,12 +177,14 @@ void TestFunctionObject::newFunctionIsDefined()
 
 void TestFunctionObject::setActiveExecOutOfRange_data()
 {
+    // clang-format off
     QTest::addColumn<int>("index");
     QTest::addColumn<bool>("withPoints");
     QTest::newRow("-1 with points") << -1 << true;
     QTest::newRow("count with points") << 2 << true;
     QTest::newRow("-1 without points") << -1 << false;
     QTest::newRow("count without points") << 2 << false;
+    // clang-format on
 }
 
 void TestFunctionObject::setActiveExecOutOfRange()
@@ -377,7 +381,8 @@ void TestFunctionObject::clearRegenFlags()
     RyFunctionComponents flagsOnly = f.components;
     flagsOnly.Clear();
     QCOMPARE(flagsOnly, RyFunctionComponents());
-    QVERIFY(!f.hasPlusMinus && !f.usesConstant && !f.usesA && !f.usesB && !f.usesK && !f.usesTrig && !f.usesSgn);
+    QVERIFY(
+        !f.hasPlusMinus && !f.usesConstant && !f.usesA && !f.usesB && !f.usesK && !f.usesTrig && !f.usesSgn);
     QVERIFY(f.zMagnitudeRewritten); // not a compile flag of this step
 }
 
@@ -474,6 +479,7 @@ void TestFunctionObject::xmlIsTheOptionsElement()
 
 void TestFunctionObject::fox_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("angleSystem"); // -1 for no plane
     QTest::addColumn<double>("x");
@@ -491,6 +497,7 @@ void TestFunctionObject::fox_data()
     QTest::newRow("division by zero") << "1/0" << -1 << 0.0 << UndefinedNumber;
     QTest::newRow("a pole") << "1/(X-2)" << -1 << 2.0 << UndefinedNumber;
     QTest::newRow("constant without a set") << "A+1" << -1 << 0.0 << 1.0;
+    // clang-format on
 }
 
 void TestFunctionObject::fox()

@@ -14,7 +14,8 @@
 // Transcripts of the real program (tests/function/data/mathomatic, made by
 // record.sh there) pin the reading of its answers; the remaining tests drive
 // the real program.
-class TestMathomaticSession : public QObject {
+class TestMathomaticSession : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -34,17 +35,24 @@ private slots:
     void libraryCalls();
 
 private:
-    bool haveProgram() const { return !QStandardPaths::findExecutable(QStringLiteral("mathomatic")).isEmpty(); }
+    bool haveProgram() const
+    {
+        return !QStandardPaths::findExecutable(QStringLiteral("mathomatic")).isEmpty();
+    }
 };
 
-#define REQUIRE_PROGRAM()                                                                                            \
-    if (!haveProgram())                                                                                              \
+#define REQUIRE_PROGRAM()                                                                                    \
+    if (!haveProgram())                                                                                      \
     QSKIP("mathomatic is not installed")
 
-void TestMathomaticSession::init() { RyMathomaticSession::instance().setTimeLimit(RyMathomaticSession::DefaultTimeLimitMs); }
+void TestMathomaticSession::init()
+{
+    RyMathomaticSession::instance().setTimeLimit(RyMathomaticSession::DefaultTimeLimitMs);
+}
 
 void TestMathomaticSession::readsRecordedReplies_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("command");
     QTest::addColumn<bool>("success");
@@ -68,6 +76,7 @@ void TestMathomaticSession::readsRecordedReplies_data()
                                          << "double\t\tx;\ndouble\t\ty;\ndouble\t\ta;";
     QTest::newRow("status query swallowed") << "replace_swallows_status" << "replace x" << false << "";
     QTest::newRow("shell escape refused") << "shell_escape" << "!echo hello" << false << "";
+    // clang-format on
 }
 
 void TestMathomaticSession::readsRecordedReplies()
@@ -79,12 +88,14 @@ void TestMathomaticSession::readsRecordedReplies()
     QFile transcript(QFINDTESTDATA("data/mathomatic/" + file + ".txt"));
     QVERIFY2(transcript.open(QIODevice::ReadOnly), qPrintable(file));
     QString read = QStringLiteral("stale");
-    QCOMPARE(RyMathomaticSession::readReply(command, QString::fromUtf8(transcript.readAll()), &read), success);
+    QCOMPARE(
+        RyMathomaticSession::readReply(command, QString::fromUtf8(transcript.readAll()), &read), success);
     QCOMPARE(read, answer);
 }
 
 void TestMathomaticSession::libraryNotation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::newRow("constants") << "x = -1*(e - y)/pi" << "x = -1*(e# - y)/pi#";
@@ -99,6 +110,7 @@ void TestMathomaticSession::libraryNotation_data()
     QTest::newRow("e before a sign without digits") << "3e-x" << "3e#-x";
     QTest::newRow("plain numbers kept") << "0.5 + 10 + 007" << "0.5 + 10 + 007";
     QTest::newRow("huge exponent kept") << "1e999999" << "1e999999";
+    // clang-format on
 }
 
 void TestMathomaticSession::libraryNotation()

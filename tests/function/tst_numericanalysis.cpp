@@ -11,7 +11,8 @@
 
 Q_DECLARE_METATYPE(RyQuadratic)
 
-namespace {
+namespace
+{
 
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
@@ -25,7 +26,8 @@ const int Inflection = 12;
 
 } // namespace
 
-class TestNumericAnalysis : public QObject {
+class TestNumericAnalysis : public QObject
+{
     Q_OBJECT
 private slots:
     void init();
@@ -81,6 +83,7 @@ void TestNumericAnalysis::slopeAndSecondDifference()
 
 void TestNumericAnalysis::inverse_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("function");
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("target");
@@ -96,6 +99,7 @@ void TestNumericAnalysis::inverse_data()
     QTest::newRow("undefined start") << "2*X" << NaN << 4.0 << SoftUndefinedNumber;
     // f(NaN) is 4 for a constant: a NaN position must not count as found.
     QTest::newRow("NaN position with the target value") << "4" << NaN << 4.0 << SoftUndefinedNumber;
+    // clang-format on
 }
 
 void TestNumericAnalysis::inverse()
@@ -114,6 +118,7 @@ void TestNumericAnalysis::inverse()
 
 void TestNumericAnalysis::refineX_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("function");
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("expectedX");
@@ -128,6 +133,7 @@ void TestNumericAnalysis::refineX_data()
     QTest::newRow("edge of sqrt(-x) from outside") << "SQRT(-X)" << 0.05 << 0.0 << XIntercept;
     QTest::newRow("undefined on both sides") << "SQRT(X)" << -0.05 << -0.15 << NotFound;
     QTest::newRow("no root near") << "X^2+1" << 0.0 << NaN << NotFound;
+    // clang-format on
 }
 
 void TestNumericAnalysis::refineX()
@@ -152,7 +158,8 @@ void TestNumericAnalysis::refineXMovedTooFar()
 {
     // The drawn range is 20 wide, so a root may lie 0.1 from the sample.
     RyFunction5 f = m_make->make(QStringLiteral("X^2-4"));
-    f.pointsOfInterest = { poiAt(1.85, f.Fox(1.85, 0).y, XIntercept), poiAt(2.15, f.Fox(2.15, 0).y, XIntercept) };
+    f.pointsOfInterest
+        = { poiAt(1.85, f.Fox(1.85, 0).y, XIntercept), poiAt(2.15, f.Fox(2.15, 0).y, XIntercept) };
     f.RefineX(0, 0);
     f.RefineX(1, 0);
     QCOMPARE(f.pointsOfInterest.at(0).type, NotFound);
@@ -160,8 +167,8 @@ void TestNumericAnalysis::refineXMovedTooFar()
     // The point is left where the search ended.
     QVERIFY(std::abs(f.pointsOfInterest.at(0).point.x - 2) < 1e-8);
 
-    HandCompiledFunctions::setAxis(m_make->plane.xAxis, QStringLiteral("-100"), QStringLiteral("100"),
-                                   QStringLiteral("20"));
+    HandCompiledFunctions::setAxis(
+        m_make->plane.xAxis, QStringLiteral("-100"), QStringLiteral("100"), QStringLiteral("20"));
     f.pointsOfInterest = { poiAt(1.85, f.Fox(1.85, 0).y, XIntercept) };
     f.RefineX(0, 0);
     QCOMPARE(f.pointsOfInterest.at(0).type, XIntercept);
@@ -169,6 +176,7 @@ void TestNumericAnalysis::refineXMovedTooFar()
 
 void TestNumericAnalysis::refineSlope_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("function");
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("expectedX");
@@ -184,6 +192,7 @@ void TestNumericAnalysis::refineSlope_data()
     // second difference (looking ahead by 1e-5) vanishes.
     QTest::newRow("x^3 at 0") << "X^3" << 0.0 << -1e-5 << 1e-7 << HorizontalInflection;
     QTest::newRow("x^3 near 0") << "X^3" << 0.02 << -1e-5 << 1e-7 << HorizontalInflection;
+    // clang-format on
 }
 
 void TestNumericAnalysis::refineSlope()
@@ -198,12 +207,14 @@ void TestNumericAnalysis::refineSlope()
     f.RefineSlope(0, 0);
     const RyPointOfInterest& poi = f.pointsOfInterest.at(0);
     QCOMPARE(poi.type, expectedKind);
-    QVERIFY2(std::abs(poi.point.x - expectedX) < tolerance, qPrintable(QString::number(poi.point.x, 'g', 17)));
+    QVERIFY2(
+        std::abs(poi.point.x - expectedX) < tolerance, qPrintable(QString::number(poi.point.x, 'g', 17)));
     QCOMPARE(poi.point.y, f.Fox(poi.point.x, 0).y);
 }
 
 void TestNumericAnalysis::refineSecondDeriv_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("function");
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("expectedX");
@@ -214,6 +225,7 @@ void TestNumericAnalysis::refineSecondDeriv_data()
     QTest::newRow("inflection of sin") << "SIN(X)" << 3.0 << M_PI - 1e-5 << Inflection;
     QTest::newRow("flat inflection of x^3") << "X^3" << -0.04 << -1e-5 << HorizontalInflection;
     QTest::newRow("a constant has none") << "3" << 1.0 << 1.0 << NotFound;
+    // clang-format on
 }
 
 void TestNumericAnalysis::refineSecondDeriv()
@@ -269,6 +281,7 @@ void TestNumericAnalysis::refinementsIgnoreMissingPoints()
 
 void TestNumericAnalysis::refineIntersection_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("first");
     QTest::addColumn<int>("firstKind");
     QTest::addColumn<QString>("second");
@@ -297,6 +310,7 @@ void TestNumericAnalysis::refineIntersection_data()
     // Where x = -y^2 - 1 turns its slope in y is 0 too, but it is no line.
     QTest::newRow("turning x=g(y) is no vertical line") << "X^2+1" << yOfX << "-(X^2)-1" << xOfY << RyPoint(0, 0)
                                                         << none;
+    // clang-format on
 }
 
 void TestNumericAnalysis::refineIntersection()
@@ -315,7 +329,7 @@ void TestNumericAnalysis::refineIntersection()
         return;
     }
     QVERIFY2(std::abs(crossing.x - expected.x) < 1e-7 && std::abs(crossing.y - expected.y) < 1e-7,
-             qPrintable(QStringLiteral("%1, %2").arg(crossing.x, 0, 'g', 17).arg(crossing.y, 0, 'g', 17)));
+        qPrintable(QStringLiteral("%1, %2").arg(crossing.x, 0, 'g', 17).arg(crossing.y, 0, 'g', 17)));
 }
 
 void TestNumericAnalysis::refineIntersectionActivatesFirstArray()
@@ -332,6 +346,7 @@ void TestNumericAnalysis::refineIntersectionActivatesFirstArray()
 
 void TestNumericAnalysis::quadratic_data()
 {
+    // clang-format off
     QTest::addColumn<QVector<double>>("points");
     QTest::addColumn<RyQuadratic>("expected");
     const auto q = [](double a, double b, double c) {
@@ -348,6 +363,7 @@ void TestNumericAnalysis::quadratic_data()
     QTest::newRow("x1 = x2") << QVector<double> { 1, 1, 1, 2, 3, 4 } << q(0, 0, 0);
     QTest::newRow("x1 = x3") << QVector<double> { 1, 1, 2, 2, 1, 4 } << q(0, 0, 0);
     QTest::newRow("x2 = x3") << QVector<double> { 0, 1, 2, 2, 2, 4 } << q(0, 0, 0);
+    // clang-format on
 }
 
 void TestNumericAnalysis::quadratic()

@@ -1,8 +1,8 @@
 #include "core/RyXmlStreamWriter.h"
 #include "function/RyOptionFunction4.h"
 
-#include "RyTestSupport.h"
 #include "OldArchiveBytes.h"
+#include "RyTestSupport.h"
 
 #include <QtTest>
 
@@ -247,6 +247,7 @@ void TestOptionFunction::newRecordHasTheStyleOfLineZero()
 
 void TestOptionFunction::initializePalette_data()
 {
+    // clang-format off
     QTest::addColumn<int>("n");
     QTest::addColumn<QColor>("colour");
     QTest::newRow("0 blue") << 0 << QColor(0, 0, 255);
@@ -257,6 +258,7 @@ void TestOptionFunction::initializePalette_data()
     // Out of range: the palette is never read outside its ten colours.
     QTest::newRow("10 as 0") << 10 << QColor(0, 0, 255);
     QTest::newRow("-1 as 9") << -1 << QColor(195, 195, 195);
+    // clang-format on
 }
 
 void TestOptionFunction::initializePalette()
@@ -339,6 +341,7 @@ void TestOptionFunction::roundTrip()
 
 void TestOptionFunction::olderVersions_data()
 {
+    // clang-format off
     QTest::addColumn<int>("version");
     QTest::addColumn<bool>("has3DFlags");
     QTest::addColumn<bool>("hasUKPolar");
@@ -347,6 +350,7 @@ void TestOptionFunction::olderVersions_data()
     QTest::newRow("10") << 10 << true << false << false;
     QTest::newRow("11") << 11 << true << true << false;
     QTest::newRow("13 reads as 12") << 13 << true << true << true;
+    // clang-format on
 }
 
 void TestOptionFunction::olderVersions()
@@ -403,6 +407,7 @@ void TestOptionFunction::versionEightPensRoundToQuarterPoints()
 
 void TestOptionFunction::otherTagOrOldVersionChangesNothing_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("tag");
     QTest::addColumn<int>("version");
     QTest::addColumn<qint64>("consumed");
@@ -412,6 +417,7 @@ void TestOptionFunction::otherTagOrOldVersionChangesNothing_data()
     QTest::newRow("version 0") << "RyOptionFunction3" << 0 << tagBytes + 1;
     QTest::newRow("another record: tag only") << "RyOptionFunction2" << 12 << tagBytes;
     QTest::newRow("empty tag") << "" << 12 << qint64(4);
+    // clang-format on
 }
 
 void TestOptionFunction::otherTagOrOldVersionChangesNothing()
@@ -432,6 +438,7 @@ void TestOptionFunction::otherTagOrOldVersionChangesNothing()
 
 void TestOptionFunction::readerClampsIntoRange_data()
 {
+    // clang-format off
     QTest::addColumn<double>("slopeRatio");
     QTest::addColumn<int>("size");
     QTest::addColumn<int>("pointStyle");
@@ -446,6 +453,7 @@ void TestOptionFunction::readerClampsIntoRange_data()
     QTest::newRow("too large") << 10.0 << 1000 << 12 << 5.0 << 100 << 8 << 50;
     QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << 3 << 3 << 0.1 << 3 << 3 << 3;
     QTest::newRow("infinite") << std::numeric_limits<double>::infinity() << 3 << 3 << 5.0 << 3 << 3 << 3;
+    // clang-format on
 }
 
 void TestOptionFunction::readerClampsIntoRange()
@@ -550,6 +558,7 @@ void TestOptionFunction::settingsFromEmptyGroup()
 
 void TestOptionFunction::settingsClamp_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("key");
     QTest::addColumn<QVariant>("stored");
     QTest::addColumn<QVariant>("read");
@@ -566,6 +575,7 @@ void TestOptionFunction::settingsClamp_data()
     QTest::newRow("OutOfRangeArrowSize 7") << "OutOfRangeArrowSize" << QVariant(7) << QVariant(7);
     QTest::newRow("PointDiscontinuitySize 1000")
         << "PointDiscontinuitySize" << QVariant(1000) << QVariant(100);
+    // clang-format on
 }
 
 void TestOptionFunction::settingsClamp()
@@ -634,9 +644,11 @@ void TestOptionFunction::settingsRoundTrip()
 
 void TestOptionFunction::olderArchive_data()
 {
+    // clang-format off
     QTest::addColumn<int>("version");
     for (int version : { 0, 1, 3, 4, 5, 6, 7 })
         QTest::newRow(qPrintable(QString::number(version))) << version;
+    // clang-format on
 }
 
 void TestOptionFunction::olderArchive()

@@ -5,7 +5,8 @@
 
 #include <QtTest>
 
-class TestPostfix : public QObject {
+class TestPostfix : public QObject
+{
     Q_OBJECT
 private slots:
     void conversion_data();
@@ -21,6 +22,7 @@ private slots:
 
 void TestPostfix::conversion_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("infix");
     QTest::addColumn<QString>("postfix");
     QTest::newRow("precedence") << "x + 2 * x ^ 2" << "x 2 x 2 ^ * +";
@@ -45,6 +47,7 @@ void TestPostfix::conversion_data()
     QTest::newRow("empty") << "" << "";
     QTest::newRow("extra closing bracket") << "x ) + 1" << "x 1 +";
     QTest::newRow("unclosed bracket loses what waits below") << "2 * ( x + 1" << "2 x 1 +";
+    // clang-format on
 }
 
 void TestPostfix::conversion()
@@ -58,10 +61,12 @@ void TestPostfix::conversion()
 
 void TestPostfix::secondArgument_data()
 {
+    // clang-format off
     QTest::addColumn<bool>("secondAsFirst");
     QTest::addColumn<QString>("postfix");
     QTest::newRow("y stays y") << false << "y y * x +";
     QTest::newRow("y reads x") << true << "x x * x +";
+    // clang-format on
 }
 
 void TestPostfix::secondArgument()
@@ -79,19 +84,22 @@ void TestPostfix::keepsPairingAndValues()
     array.pointListIndex = 6;
     array.valid = false;
     RyFunction5::RawExec2FunctionExec(array, false);
-    QCOMPARE(array.execs, (QVector<RyExec> { RyExec(OP_NUMBER, 2.5), RyExec(OP_X, 0), RyExec(OP_MULTIPLY, 0) }));
+    QCOMPARE(
+        array.execs, (QVector<RyExec> { RyExec(OP_NUMBER, 2.5), RyExec(OP_X, 0), RyExec(OP_MULTIPLY, 0) }));
     QCOMPARE(array.pointListIndex, 6);
     QCOMPARE(array.valid, false);
 }
 
 void TestPostfix::fromExecuteText_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("postfix");
     QTest::newRow("polynomial") << "2X^2+3" << "2x2^*3+";
     QTest::newRow("trigonometric power") << "((SIN(X))^(2))" << "xsin2^";
     QTest::newRow("quotient of logarithms") << "(LOG(X))/(LOG(2))" << "xlog2log/";
     QTest::newRow("expanded minus") << "X-1*3" << "x13*-";
+    // clang-format on
 }
 
 void TestPostfix::fromExecuteText()
@@ -107,11 +115,13 @@ void TestPostfix::fromExecuteText()
 
 void TestPostfix::overflowGivesEmptyArray_data()
 {
+    // clang-format off
     QTest::addColumn<int>("depth");
     QTest::addColumn<bool>("fits");
     QTest::newRow("198 brackets") << 198 << true;
     QTest::newRow("199 brackets") << 199 << false;
     QTest::newRow("5000 brackets") << 5000 << false;
+    // clang-format on
 }
 
 // Nested brackets wait on the operator stack; past its last place the

@@ -8,7 +8,8 @@
 
 RY_ALSO_DECIMAL_COMMA
 
-class TestTokenizer : public QObject {
+class TestTokenizer : public QObject
+{
     Q_OBJECT
 private slots:
     void tokens_data();
@@ -29,6 +30,7 @@ private slots:
 // Execute texts as they reach the tokenizer, and the instructions they give.
 void TestTokenizer::tokens_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::newRow("number before a letter is a product") << "2X^2+3" << "2 * x ^ 2 + 3";
@@ -72,6 +74,7 @@ void TestTokenizer::tokens_data()
     QTest::newRow("plus-minus placeholder") << "SIGN1*X" << "sign * x";
     QTest::newRow("log with a base") << "LOG\\(2)(X)" << "log\\ ( 2 ) * ( x )";
     QTest::newRow("empty") << "" << "";
+    // clang-format on
 }
 
 void TestTokenizer::tokens()
@@ -88,8 +91,10 @@ void TestTokenizer::tokens()
 
 void TestTokenizer::functionNames_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     const char* const names[][2] = {
         { "SIN", "sin" },       { "COS", "cos" },          { "TAN", "tan" },       { "ASIN", "asin" },
         { "ARCSIN", "asin" },   { "ACOS", "acos" },        { "ARCCOS", "acos" },   { "ATAN", "atan" },
@@ -101,8 +106,10 @@ void TestTokenizer::functionNames_data()
         { "GINT", "gint" },     { "NORMAL", "normal" },    { "CIS", "cis" },       { "SIGN", "sign" },
         { "SIGN7", "sign" },
     };
+    // clang-format on
     for (const auto& row : names)
         QTest::newRow(row[0]) << QString::fromLatin1(row[0]) << QString::fromLatin1(row[1]);
+    // clang-format on
 }
 
 void TestTokenizer::functionNames()
@@ -124,11 +131,13 @@ void TestTokenizer::decimalSignAndSeparatorOfTheLocale()
 
     // The decimal sign is read first: with a decimal comma "1,5;2" is 1.5 and 2.
     function.String2RawExec(ryDecimalComma() ? "1,5;2" : "1.5,2", out);
-    QCOMPARE(out.execs, (QVector<RyExec> { RyExec(OP_NUMBER, 1.5), RyExec(OP_COMMA, 0), RyExec(OP_NUMBER, 2) }));
+    QCOMPARE(
+        out.execs, (QVector<RyExec> { RyExec(OP_NUMBER, 1.5), RyExec(OP_COMMA, 0), RyExec(OP_NUMBER, 2) }));
 }
 
 void TestTokenizer::useFlags_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected"); // the flags that end up set
     QTest::newRow("none") << "X^2+ABS(X)" << "";
@@ -141,15 +150,18 @@ void TestTokenizer::useFlags_data()
     QTest::newRow("sign function") << "SGN(X)" << "sgn";
     QTest::newRow("square root and log") << "SQRT(X)+LOG(X)" << "";
     QTest::newRow("name that matches nothing") << "QK" << "";
+    // clang-format on
 }
 
 static QString setFlags(const RyFunction5& f)
 {
     QStringList set;
+    // clang-format off
     const std::pair<bool, const char*> flags[] = {
         { f.usesConstant, "constant" }, { f.usesA, "a" }, { f.usesB, "b" }, { f.usesC, "c" },
         { f.usesD, "d" }, { f.usesM, "m" }, { f.usesK, "k" }, { f.usesTrig, "trig" }, { f.usesSgn, "sgn" },
     };
+    // clang-format on
     for (const auto& flag : flags)
         if (flag.first)
             set << flag.second;
@@ -177,6 +189,7 @@ void TestTokenizer::flagsAreOnlySet()
 
 void TestTokenizer::translate_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("token");
     QTest::addColumn<int>("expected");
     QTest::newRow("x") << "X" << int(OP_X);
@@ -198,6 +211,7 @@ void TestTokenizer::translate_data()
     QTest::newRow("two characters") << "XX" << int(OP_END);
     QTest::newRow("with a blank") << "X " << int(OP_END);
     QTest::newRow("empty") << "" << int(OP_END);
+    // clang-format on
 }
 
 void TestTokenizer::translate()
@@ -224,6 +238,7 @@ void TestTokenizer::tableOrder()
 
 void TestTokenizer::functionNotation_data()
 {
+    // clang-format off
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     QTest::newRow("f of x is y") << "F*(X)=X^2" << "y = x ^ 2";
@@ -233,6 +248,7 @@ void TestTokenizer::functionNotation_data()
     QTest::newRow("twice") << "F*(X)+F*(X)" << "y + y";
     QTest::newRow("other variable") << "F*(T)=T" << "f * ( t ) = t";
     QTest::newRow("too short") << "F*(X" << "f * ( x";
+    // clang-format on
 }
 
 void TestTokenizer::functionNotation()
