@@ -12,14 +12,19 @@ function(ry_library_name folder out)
   set(${out} "ry_${name}" PARENT_SCOPE)
 endfunction()
 
-# ry_folder_library(folder dependencies...)
-# A folder without sources yet gives an empty interface library, so that the
-# folders above can name it already.
-function(ry_folder_library folder)
-  ry_library_name(${folder} lib)
-  file(GLOB sources CONFIGURE_DEPENDS
-       ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h
-       ${CMAKE_SOURCE_DIR}/${folder}/*.ui ${CMAKE_SOURCE_DIR}/${folder}/*.qrc)
+# ry_layer_library(library FOLDERS folder... DEPENDS dependency...)
+# One static library made of the sources the named folders hold. A layer
+# without sources yet gives an empty interface library, so that the layers
+# above can name it already.
+function(ry_layer_library lib)
+  cmake_parse_arguments(LAYER "" "" "FOLDERS;DEPENDS" ${ARGN})
+  set(sources "")
+  foreach(folder ${LAYER_FOLDERS})
+    file(GLOB folder_sources CONFIGURE_DEPENDS
+         ${CMAKE_SOURCE_DIR}/${folder}/*.cpp ${CMAKE_SOURCE_DIR}/${folder}/*.h
+         ${CMAKE_SOURCE_DIR}/${folder}/*.ui ${CMAKE_SOURCE_DIR}/${folder}/*.qrc)
+    list(APPEND sources ${folder_sources})
+  endforeach()
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   set(has_code FALSE)
   foreach(s ${sources})
@@ -31,13 +36,20 @@ function(ry_folder_library folder)
     add_library(${lib} STATIC ${sources})
     target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
     target_compile_options(${lib} PRIVATE ${RY_WARNINGS})
-    target_link_libraries(${lib} PUBLIC ${ARGN} Qt5::Core Qt5::Gui)
+    target_link_libraries(${lib} PUBLIC ${LAYER_DEPENDS} Qt5::Core Qt5::Gui)
   else()
     add_library(${lib} INTERFACE)
     target_include_directories(${lib} INTERFACE ${CMAKE_SOURCE_DIR})
-    target_link_libraries(${lib} INTERFACE ${ARGN} Qt5::Core Qt5::Gui)
+    target_link_libraries(${lib} INTERFACE ${LAYER_DEPENDS} Qt5::Core Qt5::Gui)
   endif()
   set(RY_FOLDER_LIBRARIES ${RY_FOLDER_LIBRARIES} ${lib} CACHE INTERNAL "")
+endfunction()
+
+# ry_folder_library(folder dependencies...)
+# A layer of one folder: "equation/options" gives ry_equation_options.
+function(ry_folder_library folder)
+  ry_library_name(${folder} lib)
+  ry_layer_library(${lib} FOLDERS ${folder} DEPENDS ${ARGN})
 endfunction()
 
 # ry_add_folder_tests(library)
