@@ -4,6 +4,7 @@
 // it) and with the expressions written in C++.
 // The counter per_eval is the time of one evaluation.
 
+#include "core/AngleSystem.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "function/Evaluator.h"
@@ -23,7 +24,7 @@ namespace
 {
 
 constexpr int PointCount = 1000000;
-const double Degrees = 1 / 57.29577951; // radians per degree, as the planes convert
+const double Degrees = RyAngleFactor::of(AS_DEGREES).radiansPerUnit; // as the planes convert
 
 const std::vector<double>& points()
 {

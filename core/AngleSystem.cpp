@@ -1,4 +1,4 @@
-#include "plot/AngleSystem.h"
+#include "core/AngleSystem.h"
 
 double AngleSystemConversion(RyAngleSystem system)
 {
@@ -6,9 +6,9 @@ double AngleSystemConversion(RyAngleSystem system)
     case AS_RADIANS:
         return 1.0;
     case AS_GRADS:
-        return 63.66197724;
+        return GradsPerRadian;
     case AS_DEGREES:
     default:
-        return 57.29577951;
+        return DegreesPerRadian;
     }
 }

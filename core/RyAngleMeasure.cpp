@@ -10,17 +10,13 @@
 namespace
 {
 
-// Kept at the ten digits that angle texts have always been converted with.
-constexpr double degreesPerRadian = 57.29577951;
-constexpr double gradsPerRadian = 63.66197724;
-
 const QChar degreeSign(0x00B0);
 
 } // namespace
 
 double RyAngleMeasure::GetDegree() const
 {
-    return m_angle * degreesPerRadian;
+    return m_angle * DegreesPerRadian;
 }
 
 void RyAngleMeasure::Set(double value)
@@ -41,12 +37,12 @@ bool RyAngleMeasure::Set(QString text)
 double RyAngleMeasure::UnitToRadian(double value) const
 {
     switch (unit) {
-    case RyAngleDegrees:
-        return value / degreesPerRadian;
-    case RyAngleRadians:
+    case AS_DEGREES:
+        return value / DegreesPerRadian;
+    case AS_RADIANS:
         return value;
-    case RyAngleGrads:
-        return value / gradsPerRadian;
+    case AS_GRADS:
+        return value / GradsPerRadian;
     default:
         return 0;
     }
@@ -55,12 +51,12 @@ double RyAngleMeasure::UnitToRadian(double value) const
 double RyAngleMeasure::Measurement() const
 {
     switch (unit) {
-    case RyAngleDegrees:
-        return m_angle * degreesPerRadian;
-    case RyAngleRadians:
+    case AS_DEGREES:
+        return m_angle * DegreesPerRadian;
+    case AS_RADIANS:
         return m_angle;
-    case RyAngleGrads:
-        return m_angle * gradsPerRadian;
+    case AS_GRADS:
+        return m_angle * GradsPerRadian;
     default:
         return 0;
     }
@@ -69,11 +65,11 @@ double RyAngleMeasure::Measurement() const
 QString RyAngleMeasure::Unit() const
 {
     switch (unit) {
-    case RyAngleDegrees:
+    case AS_DEGREES:
         return QString(degreeSign);
-    case RyAngleRadians:
+    case AS_RADIANS:
         return QStringLiteral("r");
-    case RyAngleGrads:
+    case AS_GRADS:
         return QStringLiteral("g");
     default:
         return QString();
@@ -87,7 +83,7 @@ QString RyAngleMeasure::MeasurementString(int decimals) const
 
 QString RyAngleMeasure::RadianToUnitString() const
 {
-    if (unit < RyAngleDegrees || unit > RyAngleGrads)
+    if (!isAngleSystem(unit))
         return QString();
     return QStringLiteral("%1").arg(Measurement());
 }
@@ -95,11 +91,11 @@ QString RyAngleMeasure::RadianToUnitString() const
 QString RyAngleMeasure::GetStandardAngle() const
 {
     switch (unit) {
-    case RyAngleDegrees:
+    case AS_DEGREES:
         return QStringLiteral("45") + degreeSign;
-    case RyAngleRadians:
+    case AS_RADIANS:
         return QStringLiteral("pi/4");
-    case RyAngleGrads:
+    case AS_GRADS:
         return QStringLiteral("50grad");
     default:
         return QString();
@@ -109,20 +105,20 @@ QString RyAngleMeasure::GetStandardAngle() const
 QString AngleString(double radians, RyAngleMeasureUnit unit, int decimals)
 {
     switch (unit) {
-    case RyAngleDegrees: {
-        QString text = RyC(radians * degreesPerRadian, decimals);
+    case AS_DEGREES: {
+        QString text = RyC(radians * DegreesPerRadian, decimals);
         if (text.contains(QLatin1Char('.'))) {
             TrimRight(text, QLatin1Char('0'));
             TrimRight(text, QLatin1Char('.'));
         }
         return text + degreeSign;
     }
-    case RyAngleGrads:
-        return RyC(radians * gradsPerRadian, decimals) + QStringLiteral("^g");
-    case RyAngleRadians: {
+    case AS_GRADS:
+        return RyC(radians * GradsPerRadian, decimals) + QStringLiteral("^g");
+    case AS_RADIANS: {
         // -1 decimals means 6, as in every number text.
         const int places = decimals == -1 ? 6 : decimals;
-        const double degrees = RyRound(radians * degreesPerRadian, places);
+        const double degrees = RyRound(radians * DegreesPerRadian, places);
         const double quarters = 4 * degrees;
         if (std::fabs(quarters - std::round(quarters)) <= 1e-5) {
             // A whole number of quarter degrees: an exact multiple of pi/1440,

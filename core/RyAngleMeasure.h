@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/AngleSystem.h"
+
 #include <QString>
 
-// An angle unit code: 0 degrees, 1 radians, 2 grads (other codes convert to 0
-// and have no unit text).
+// An angle unit code of RyAngleSystem: 0 degrees, 1 radians, 2 grads. Unlike a
+// plane, an angle measure with another code converts to 0 and has no unit text.
 using RyAngleMeasureUnit = int;
-enum : int { RyAngleDegrees = 0, RyAngleRadians = 1, RyAngleGrads = 2 };
 
 // An angle kept in radians, entered and shown in a unit.
 class RyAngleMeasure
@@ -31,7 +32,7 @@ public:
     QString RadianToUnitString() const;
     QString GetStandardAngle() const;
 
-    RyAngleMeasureUnit unit = RyAngleDegrees;
+    RyAngleMeasureUnit unit = AS_DEGREES;
 
 private:
     double m_angle = 0; // radians

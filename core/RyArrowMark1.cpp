@@ -1,5 +1,6 @@
 #include "core/RyArrowMark1.h"
 
+#include "core/AngleSystem.h"
 #include "core/Painting.h"
 #include "core/RyVector.h"
 
@@ -12,7 +13,6 @@
 namespace
 {
 
-constexpr double DegreesPerRadian = 57.29577951;
 constexpr double SamePointTolerance = 1e-8;
 
 // v scaled to the length (a negative length reverses it); a zero vector stays zero.

@@ -1,10 +1,10 @@
 #include "function/DomainReading.h"
 
+#include "core/AngleSystem.h"
 #include "function/Evaluator.h"
 #include "function/RyExecArray.h"
 #include "function/RyFunction5.h"
 #include "function/RyFunctionDomain.h"
-#include "plot/AngleSystem.h"
 #include "plot/RyPlane5.h"
 
 #include <cmath>
@@ -112,7 +112,7 @@ bool EvaluateBound(const RyExecArray& raw, int first, int last, const RyPlane5* 
     RyFunction5::RawExec2FunctionExec(part, false);
     if (part.count() == 0)
         return false;
-    const double angleFactor = plane ? 1 / AngleSystemConversion(plane->AngleSystem()) : 1;
+    const double angleFactor = AngleFactorOf(plane).radiansPerUnit;
     const double result = EvaluatePostfix(part, 0, SoftUndefinedNumber, angleFactor, constants);
     if (!std::isfinite(result) || result == UndefinedNumber || result == SoftUndefinedNumber)
         return false;

@@ -1,12 +1,12 @@
 #include "function/RyFunction5.h"
 
+#include "core/AngleSystem.h"
 #include "core/NumberText.h"
 #include "core/ReadOld.h"
 #include "core/RyLocaleInfo.h"
 #include "core/TypedNumber.h"
 #include "function/CIntStack.h"
 #include "function/TokenSets.h"
-#include "plot/AngleSystem.h"
 
 namespace
 {
@@ -555,12 +555,6 @@ void RyFunction5::priv_ClearRegenExecFlags()
     usesA = usesB = usesC = usesD = usesM = usesK = false;
     usesTrig = false;
     usesSgn = false;
-}
-
-void RyFunction5::_setAngleSystem(RyAngleSystem system) const
-{
-    m_angleSystem = system;
-    m_angleFactor = 1 / AngleSystemConversion(system);
 }
 
 bool RyFunction5::loadAsV4(QDataStream& stream)

@@ -444,18 +444,19 @@ private:
     static const RyEOptions& _functionTextOptions();
     // The members the copy constructor and the assignment carry, in order.
     void _copyFrom(const RyFunction5& other);
-    // Radians in one angle unit of the plane; 1 without a plane. Kept for the
-    // plane's last unit, so that an evaluation neither converts nor divides.
-    double _angleFactor() const
+    // The angle factor of the plane's unit (radians without a plane). Kept for
+    // the plane's last unit, so that an evaluation neither converts nor divides.
+    const RyAngleFactor& _planeAngleFactor() const
     {
-        if (!plane)
-            return 1;
-        const RyAngleSystem system = plane->AngleSystem();
-        if (system != m_angleSystem)
-            _setAngleSystem(system);
+        const int system = plane ? int(plane->AngleSystem()) : -1;
+        if (system != m_angleSystem) {
+            m_angleSystem = system;
+            m_angleFactor = AngleFactorOf(plane);
+        }
         return m_angleFactor;
     }
-    void _setAngleSystem(RyAngleSystem system) const;
+    // Radians in one angle unit of the plane, which the evaluator multiplies by.
+    double _angleFactor() const { return _planeAngleFactor().radiansPerUnit; }
 
     // f(x) of the numeric routines and the slope there, given f(x).
     double _value(double x) const { return Fox(x, SoftUndefinedNumber).y; }
@@ -474,7 +475,7 @@ private:
     // Makes `array` (a side array of this function) the one Fox evaluates.
     void _activateSideArray(RyExecArray& array);
     // Angle units of the plane in one radian; 1 without a plane.
-    double _anglesPerRadian() const;
+    double _anglesPerRadian() const { return _planeAngleFactor().unitsPerRadian; }
     // The axis of a table of values of an explicit function; null otherwise.
     const RyAxis5* _tableAxis() const;
     // The first point list, made currentPoints; null when there is none.
@@ -484,8 +485,9 @@ private:
     // compile in full.
     std::shared_ptr<const _CompiledEntry> m_lastCompile;
 
-    mutable int m_angleSystem = -1; // the unit m_angleFactor is for; -1 none yet
-    mutable double m_angleFactor = 1;
+    // The unit m_angleFactor is for: a RyAngleSystem code, -1 without a plane.
+    mutable int m_angleSystem = -1;
+    mutable RyAngleFactor m_angleFactor;
 };
 
 // A function is stored as its options record alone.

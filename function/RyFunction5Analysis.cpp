@@ -24,12 +24,6 @@ constexpr double SecondDerivTolerance = 0.01;
 constexpr double LargestMove = 0.005;
 constexpr int Halvings = 30;
 
-// Kinds of points of interest written here.
-constexpr qint32 KindNotFound = 5;
-constexpr qint32 KindHorizontalInflection = 4;
-constexpr qint32 KindMaximum = 6;
-constexpr qint32 KindMinimum = 7;
-
 bool isFinite(const RyPoint& p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y);
@@ -152,7 +146,7 @@ void RyFunction5::RefineX(int n, double target)
     if (plane && plane->xAxis)
         movedTooFar = std::abs(x - x0) > LargestMove * (plane->xAxis->drawMax() - plane->xMin());
     if (!(std::abs(target - poi.point.y) < ValueTolerance) || movedTooFar || !isFinite(poi.point))
-        poi.type = KindNotFound;
+        poi.type = POI_NOT_FOUND;
 }
 
 void RyFunction5::RefineSlope(int n, double target)
@@ -174,7 +168,7 @@ void RyFunction5::RefineSlope(int n, double target)
     if ((slope0 >= 0) == (slope1 >= 0)) {
         // The slope keeps its sign: no turning point, a flat inflection.
         RefineSecondDeriv(n, 0);
-        poi.type = isFinite(poi.point) ? KindHorizontalInflection : KindNotFound;
+        poi.type = isFinite(poi.point) ? POI_HORIZONTAL_INFLECTION : POI_NOT_FOUND;
         return;
     }
 
@@ -192,13 +186,13 @@ void RyFunction5::RefineSlope(int n, double target)
     // Classified by the curvature at the probe, which lies near the point.
     const double probeCurvature = SecondDerivAt(poi.point.x);
     if (probeCurvature > 0)
-        poi.type = KindMinimum;
+        poi.type = POI_LOCAL_MINIMUM;
     else if (probeCurvature < 0)
-        poi.type = KindMaximum;
+        poi.type = POI_LOCAL_MAXIMUM;
     poi.point.x = x;
     poi.point.y = _value(x);
     if (!(std::abs(residual) < SlopeTolerance) || !isFinite(poi.point))
-        poi.type = KindNotFound;
+        poi.type = POI_NOT_FOUND;
 }
 
 void RyFunction5::RefineSecondDeriv(int n, double target)
@@ -212,7 +206,7 @@ void RyFunction5::RefineSecondDeriv(int n, double target)
     if (change == 0) {
         change = (SecondDerivAt(x0 + 0.01) - d0) / 0.01;
         if (change == 0) {
-            poi.type = KindNotFound;
+            poi.type = POI_NOT_FOUND;
             return;
         }
     }
@@ -230,11 +224,11 @@ void RyFunction5::RefineSecondDeriv(int n, double target)
     poi.point.x = x;
     poi.point.y = _value(x);
     if (!(std::abs(target - SecondDerivAt(x)) < SecondDerivTolerance))
-        poi.type = KindNotFound;
+        poi.type = POI_NOT_FOUND;
     if (std::abs(_slopeFrom(x, poi.point.y)) <= SlopeTolerance)
-        poi.type = KindHorizontalInflection;
+        poi.type = POI_HORIZONTAL_INFLECTION;
     if (!isFinite(poi.point))
-        poi.type = KindNotFound;
+        poi.type = POI_NOT_FOUND;
 }
 
 bool RyFunction5::_isWrittenInY() const

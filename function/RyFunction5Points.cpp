@@ -4,17 +4,13 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/AngleSystem.h"
 #include "equation/LinearForms.h"
-#include "plot/AngleSystem.h"
 
 #include <cmath>
 
 namespace
 {
-
-// Kinds of points of interest placed on a function's curve.
-constexpr int KindPointOnFunction = 24;
-constexpr int KindPointOnFunction2 = 25;
 
 // Rows of a table of values whose size is not given otherwise.
 constexpr int DefaultRows = 13;
@@ -35,11 +31,6 @@ double tableNumber(const QString& text)
 bool RyFunction5::_isValidPolarEntry() const
 {
     return components.typed && components.polar && !components.unclassified;
-}
-
-double RyFunction5::_anglesPerRadian() const
-{
-    return plane ? AngleSystemConversion(plane->AngleSystem()) : 1;
 }
 
 void RyFunction5::_activateSideArray(RyExecArray& array)
@@ -186,7 +177,7 @@ void RyFunction5::UpdatePoint(RyPoint& p, int list, int mode)
 
 void RyFunction5::UpdatePointEx(RyPoint& p, int kind, double parameter)
 {
-    if (kind == KindPointOnFunction || kind == KindPointOnFunction2) {
+    if (kind == POI_ON_FUNCTION || kind == POI_ON_PARAMETRIC_FUNCTION) {
         if (pointLists.isEmpty())
             return;
         SetActiveExec(pointLists.at(0).execIndex, true);

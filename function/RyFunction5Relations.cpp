@@ -3,8 +3,8 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/AngleSystem.h"
 #include "function/RyAlgebraSystem1.h"
-#include "plot/AngleSystem.h"
 
 #include <cmath>
 
@@ -263,7 +263,7 @@ void RyFunction5::ResetRelationship(RyExecArray& array)
 void RyFunction5::ConvertCisToCartesian(RyExecArray& array)
 {
     // The angle is evaluated in the plane's unit and wanted in radians.
-    const double unitsPerRadian = plane ? AngleSystemConversion(plane->AngleSystem()) : 1.0;
+    const double unitsPerRadian = _anglesPerRadian();
     QVector<RyExec>& execs = array.execs;
 
     int from = 0; // a cis that cannot be converted is passed over

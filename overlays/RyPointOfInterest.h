@@ -6,6 +6,50 @@
 #include <QObject>
 #include <QVector>
 
+// The kinds of points of interest, as stored in documents and tip texts. Any
+// code outside 0 to 38 behaves like POI_NONE.
+enum RyPOIKind : qint32 {
+    POI_NONE = 0, // a record not yet given a kind
+    POI_Y_INTERCEPT = 1, // the curve's point at x = 0
+    POI_X_INTERCEPT = 2, // a sign change of the values, refined to a root
+    POI_HORIZONTAL = 3, // a sign change of the slope, not yet classified
+    POI_HORIZONTAL_INFLECTION = 4,
+    POI_NOT_FOUND = 5, // no value, or the refinement failed; never drawn or hit
+    POI_LOCAL_MAXIMUM = 6,
+    POI_LOCAL_MINIMUM = 7,
+    POI_INTERSECTION = 8, // crossing of the curves fn and fn2
+    POI_TURNING_POINT = 9, // of a curve x = f(y)
+    POI_VERTICAL_INFLECTION = 10, // of a curve x = f(y)
+    POI_X_INTERCEPT_OF_X_CURVE = 11, // x intercept of a curve x = f(y)
+    POI_INFLECTION = 12, // a change of the second derivative, refined
+    POI_POINT = 13, // a point entry, a sample marked as a point, or a bare point of the plane
+    POI_POLAR_TURNING_POINT = 14,
+    POI_DENOMINATOR_ZERO = 15, // a zero of the curve's denominator, refined
+    POI_POINT_DISCONTINUITY = 16, // of a curve y = f(x)
+    POI_HIT_TANGENT = 17,
+    POI_HIT_INTEGRAL = 18,
+    POI_DOMAIN_START = 19,
+    POI_DOMAIN_END = 20,
+    POI_VECTOR_POINT = 21, // a point of a vectors entry, in Cartesian coordinates
+    POI_COMPLEX_POINT = 22, // a + bi
+    POI_COMPLEX_CIS_POINT = 23, // shown in cis form
+    POI_ON_FUNCTION = 24, // hit record of a point on a function's curve
+    POI_ON_PARAMETRIC_FUNCTION = 25, // the same on a parametric curve
+    POI_HIT_MARKED_POINT = 26,
+    POI_VERTICAL_ASYMPTOTE = 27,
+    POI_HORIZONTAL_ASYMPTOTE = 28,
+    POI_OBLIQUE_ASYMPTOTE = 29,
+    POI_SLOPE_FIELD = 30, // a sample of a slope field
+    POI_ON_FIRST_DERIVATIVE = 31,
+    POI_ON_SECOND_DERIVATIVE = 32,
+    POI_HIT_RULER = 33,
+    POI_HIT_ARC_LENGTH = 34,
+    POI_VARIABLE_VALUE = 35, // the curve's point at its variable's current value
+    POI_VARIABLE_VALUE_POLAR = 36, // held as (angle, radius)
+    POI_VARIABLE_VALUE_PARAMETRIC = 37,
+    POI_HIT_SOLID = 38, // hit record of an integral's solid of revolution
+};
+
 // A notable point of a graph page, named by a kind code: an intercept,
 // stationary point, inflection, discontinuity or asymptote of a curve, a
 // crossing of two curves, or a hit record of what lies under the pointer.
@@ -26,11 +70,8 @@ public:
 
     // Position in plane coordinates.
     RyPoint point;
-    // Kind code, 0 (no kind yet) to 38; for example 2 x intercept, 3 a
-    // horizontal point not yet classified, 4 point of horizontal inflection,
-    // 5 not found, 6 local maximum, 7 local minimum, 12 point of inflection,
-    // 16 point discontinuity, 24 and 25 point on a function's curve.
-    qint32 type = 0;
+    // Kind code, a RyPOIKind; stored as any 32-bit number a document holds.
+    qint32 type = POI_NONE;
 };
 
 QDebug operator<<(QDebug debug, const RyPointOfInterest& poi);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/AngleSystem.h"
+#include "core/AngleSystem.h"
 
 // The options of the two-dimensional coordinate system of a graph page.
 class RyOptionPlane5

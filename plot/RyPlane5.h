@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/AngleSystem.h"
+#include "core/AngleSystem.h"
 #include "plot/RyAxis5.h"
 #include "plot/RyOptionPlane5.h"
 
@@ -29,3 +29,9 @@ public:
     RyAxis5* xAxis = nullptr; // owned
     RyAxis5* yAxis = nullptr; // owned
 };
+
+// The angle factor of a plane's unit; both factors 1 (radians) without a plane.
+inline RyAngleFactor AngleFactorOf(const RyPlane5* plane)
+{
+    return plane ? RyAngleFactor::of(plane->AngleSystem()) : RyAngleFactor();
+}

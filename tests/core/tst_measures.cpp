@@ -209,7 +209,7 @@ void TestMeasures::angleStringExactMultipleOfPi()
 {
     QFETCH(double, radians);
     QFETCH(QString, reduced);
-    const QString text = AngleString(radians, RyAngleRadians, 2);
+    const QString text = AngleString(radians, AS_RADIANS, 2);
     // Whatever its form, the text reads back as the angle.
     QVERIFY2(std::fabs(RyC(text, true) - radians) < 1e-12, qPrintable(text));
     QCOMPARE(text, reduced);
@@ -218,7 +218,7 @@ void TestMeasures::angleStringExactMultipleOfPi()
 void TestMeasures::angleMeasure()
 {
     RyAngleMeasure angle;
-    QCOMPARE(angle.unit, RyAngleDegrees);
+    QCOMPARE(angle.unit, AS_DEGREES);
     QVERIFY(angle.Set(QStringLiteral(" 90 deg")));
     QVERIFY(std::fabs(angle.GetRadian() - pi / 2) < 1e-8);
     QVERIFY(std::fabs(angle.GetDegree() - 90) < 1e-8);
@@ -226,12 +226,12 @@ void TestMeasures::angleMeasure()
     QCOMPARE(angle.RadianToUnitString(), QStringLiteral("90"));
     QCOMPARE(angle.GetStandardAngle(), QString("45" + degree));
 
-    angle.unit = RyAngleGrads;
+    angle.unit = AS_GRADS;
     QVERIFY(std::fabs(angle.Measurement() - 100) < 1e-7);
     QCOMPARE(angle.Unit(), QStringLiteral("g"));
     QCOMPARE(angle.GetStandardAngle(), QStringLiteral("50grad"));
 
-    angle.unit = RyAngleRadians;
+    angle.unit = AS_RADIANS;
     angle.Set(2.0);
     QCOMPARE(angle.GetRadian(), 2.0);
     QCOMPARE(angle.UnitToRadian(3), 3.0);

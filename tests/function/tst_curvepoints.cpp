@@ -1,6 +1,7 @@
 #include "HandCompiledFunctions.h"
 #include "RyTestSupport.h"
 
+#include "core/AngleSystem.h"
 #include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
@@ -295,24 +296,25 @@ void TestCurvePoints::updatePointWithoutAList()
 void TestCurvePoints::updatePointEx()
 {
     RyFunction5 f = m_make->make({ QStringLiteral("X^2"), QStringLiteral("X+10") }, FT_CARTESIAN);
-    f.pointsOfInterest = { poiAt(1, 1, 6), poiAt(5, 5, 7), poiAt(2, 2, 6), poiAt(-3, 9, 6) };
+    f.pointsOfInterest = { poiAt(1, 1, POI_LOCAL_MAXIMUM), poiAt(5, 5, POI_LOCAL_MINIMUM),
+        poiAt(2, 2, POI_LOCAL_MAXIMUM), poiAt(-3, 9, POI_LOCAL_MAXIMUM) };
 
     RyPoint p(1.8, 1.8);
-    f.UpdatePointEx(p, 6, 0);
+    f.UpdatePointEx(p, POI_LOCAL_MAXIMUM, 0);
     QCOMPARE(p, RyPoint(2, 2));
     p = RyPoint(1.8, 1.8);
-    f.UpdatePointEx(p, 12, 0); // no point of that kind
+    f.UpdatePointEx(p, POI_INFLECTION, 0); // no point of that kind
     QCOMPARE(p, RyPoint(1.8, 1.8));
 
     // A point on the function follows the array of the first point list.
-    f.UpdatePointEx(p, 24, 0);
+    f.UpdatePointEx(p, POI_ON_FUNCTION, 0);
     QCOMPARE(p, RyPoint(1.8, 1.8)); // no point list yet
     f.pointLists = { samples(3, 0, 2, 1) };
-    f.UpdatePointEx(p, 24, 0);
+    f.UpdatePointEx(p, POI_ON_FUNCTION, 0);
     QCOMPARE(p, RyPoint(1.8, 11.8));
     QCOMPARE(f.activeExecIndex, 1);
     p = RyPoint(3, 0);
-    f.UpdatePointEx(p, 25, 0);
+    f.UpdatePointEx(p, POI_ON_PARAMETRIC_FUNCTION, 0);
     QCOMPARE(p, RyPoint(3, 13));
 }
 
@@ -374,12 +376,8 @@ void TestCurvePoints::tableDefaults()
     QCOMPARE(f.GetTableOfValuesCount(), rows);
     // Every step text reads as the number it stands for.
     if (kind == FT_POLAR)
-        QVERIFY(std::abs(RyC(step, true) * 12
-                    - 2 * M_PI
-                        * (angles == AS_DEGREES      ? 57.29577951
-                                : angles == AS_GRADS ? 63.66197724
-                                                     : 1))
-            < 1e-6);
+        QVERIFY(
+            std::abs(RyC(step, true) * 12 - 2 * M_PI * AngleSystemConversion(RyAngleSystem(angles))) < 1e-6);
 }
 
 void TestCurvePoints::tableDefaultsFromAxes_data()

@@ -1,6 +1,7 @@
 #include "FunctionTestSupport.h"
 #include "RyTestSupport.h"
 
+#include "core/AngleSystem.h"
 #include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
@@ -16,9 +17,9 @@ namespace
 {
 
 // Radians in one angle unit.
-const double Degrees = 1 / 57.29577951;
+const double Degrees = RyAngleFactor::of(AS_DEGREES).radiansPerUnit;
 const double Radians = 1;
-const double Grads = 1 / 63.66197724;
+const double Grads = RyAngleFactor::of(AS_GRADS).radiansPerUnit;
 
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "FunctionTestSupport.h"
 #include "RyTestSupport.h"
 
+#include "core/AngleSystem.h"
 #include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
@@ -22,7 +23,7 @@
 namespace
 {
 
-const double Degrees = 1 / 57.29577951;
+const double Degrees = RyAngleFactor::of(AS_DEGREES).radiansPerUnit;
 
 bool isBinary(RyOpCode op)
 {

@@ -17,12 +17,13 @@ namespace
 const double NaN = std::numeric_limits<double>::quiet_NaN();
 
 // Kinds of points of interest.
-const int XIntercept = 2;
-const int HorizontalInflection = 4;
-const int NotFound = 5;
-const int Maximum = 6;
-const int Minimum = 7;
-const int Inflection = 12;
+const int XIntercept = POI_X_INTERCEPT;
+const int Horizontal = POI_HORIZONTAL;
+const int HorizontalInflection = POI_HORIZONTAL_INFLECTION;
+const int NotFound = POI_NOT_FOUND;
+const int Maximum = POI_LOCAL_MAXIMUM;
+const int Minimum = POI_LOCAL_MINIMUM;
+const int Inflection = POI_INFLECTION;
 
 } // namespace
 
@@ -143,7 +144,7 @@ void TestNumericAnalysis::refineX()
     QFETCH(double, expectedX);
     QFETCH(int, expectedKind);
     RyFunction5 f = m_make->make(function);
-    f.pointsOfInterest = { poiAt(-7, -7, 3), poiAt(start, f.Fox(start, 0).y, XIntercept) };
+    f.pointsOfInterest = { poiAt(-7, -7, Horizontal), poiAt(start, f.Fox(start, 0).y, XIntercept) };
     f.RefineX(1, 0);
     const RyPointOfInterest& poi = f.pointsOfInterest.at(1);
     QCOMPARE(poi.type, expectedKind);
@@ -151,7 +152,7 @@ void TestNumericAnalysis::refineX()
         QVERIFY2(std::abs(poi.point.x - expectedX) < 1e-8, qPrintable(QString::number(poi.point.x, 'g', 17)));
     if (expectedKind != NotFound)
         QVERIFY(std::abs(poi.point.y) < 1e-8);
-    QCOMPARE(f.pointsOfInterest.at(0), poiAt(-7, -7, 3));
+    QCOMPARE(f.pointsOfInterest.at(0), poiAt(-7, -7, Horizontal));
 }
 
 void TestNumericAnalysis::refineXMovedTooFar()
@@ -203,7 +204,7 @@ void TestNumericAnalysis::refineSlope()
     QFETCH(double, tolerance);
     QFETCH(int, expectedKind);
     RyFunction5 f = m_make->make(function);
-    f.pointsOfInterest = { poiAt(start, f.Fox(start, 0).y, 3) };
+    f.pointsOfInterest = { poiAt(start, f.Fox(start, 0).y, Horizontal) };
     f.RefineSlope(0, 0);
     const RyPointOfInterest& poi = f.pointsOfInterest.at(0);
     QCOMPARE(poi.type, expectedKind);
@@ -255,7 +256,7 @@ void TestNumericAnalysis::nonFiniteIsNeverFound()
     // A point handed over at NaN: the slope keeps no sign, and the flat
     // inflection it falls back to lies at NaN too.
     RyFunction5 square = m_make->make(QStringLiteral("X^2"));
-    square.pointsOfInterest = { poiAt(NaN, NaN, 3), poiAt(NaN, NaN, Inflection) };
+    square.pointsOfInterest = { poiAt(NaN, NaN, Horizontal), poiAt(NaN, NaN, Inflection) };
     square.RefineSlope(0, 0);
     QCOMPARE(square.pointsOfInterest.at(0).type, NotFound);
     square.RefineSecondDeriv(1, 0);

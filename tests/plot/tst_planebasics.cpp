@@ -1,5 +1,5 @@
+#include "core/AngleSystem.h"
 #include "core/NumberText.h"
-#include "plot/AngleSystem.h"
 #include "plot/Ry3DElement.h"
 #include "plot/RyPlane5.h"
 #include "plot/RySpace3D.h"
