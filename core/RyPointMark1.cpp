@@ -20,17 +20,17 @@ constexpr double OutlinePoints = 0.75;
 
 void RyPointMark1::_updateDrawingTools()
 {
-    if (_toolsValid && pen.qPen() == _sourcePen && brush == _sourceBrush)
+    if (m_toolsValid && pen.qPen() == m_sourcePen && brush == m_sourceBrush)
         return;
-    _sourcePen = pen.qPen();
-    _sourceBrush = brush;
+    m_sourcePen = pen.qPen();
+    m_sourceBrush = brush;
     RyPen outline = pen;
     outline.setWidthF(OutlinePoints);
-    _drawPen = outline.qPen();
-    _drawPen.setStyle(Qt::SolidLine);
-    _drawBrush = brush;
-    _drawBrush.setStyle(Qt::SolidPattern);
-    _toolsValid = true;
+    m_drawPen = outline.qPen();
+    m_drawPen.setStyle(Qt::SolidLine);
+    m_drawBrush = brush;
+    m_drawBrush.setStyle(Qt::SolidPattern);
+    m_toolsValid = true;
 }
 
 void RyPointMark1::Draw(QPainter* painter, const RyPoint& at, RyPointType type, double scale)
@@ -38,8 +38,8 @@ void RyPointMark1::Draw(QPainter* painter, const RyPoint& at, RyPointType type, 
     if (!painter || !(at.x > 0 && at.x < MarkerLimit && at.y > 0 && at.y < MarkerLimit))
         return;
     _updateDrawingTools();
-    painter->setPen(_drawPen);
-    painter->setBrush(_drawBrush);
+    painter->setPen(m_drawPen);
+    painter->setBrush(m_drawBrush);
     if (!std::isfinite(scale))
         return;
 

@@ -62,9 +62,9 @@ private:
     // drawn thousands of times per paint, so they are rebuilt only when the
     // caller has assigned a different pen or brush.
     void _updateDrawingTools();
-    QPen _sourcePen;
-    QBrush _sourceBrush;
-    QPen _drawPen;
-    QBrush _drawBrush;
-    bool _toolsValid = false;
+    QPen m_sourcePen;
+    QBrush m_sourceBrush;
+    QPen m_drawPen;
+    QBrush m_drawBrush;
+    bool m_toolsValid = false;
 };

@@ -68,35 +68,35 @@ struct Cubic {
 
 void RySmoothedLine::addPoint(const RyPoint& p)
 {
-    _points.append(p);
-    _points.append(RyPoint(0, 0));
-    _points.append(RyPoint(0, 0));
-    ++_count;
+    m_points.append(p);
+    m_points.append(RyPoint(0, 0));
+    m_points.append(RyPoint(0, 0));
+    ++m_count;
 }
 
 void RySmoothedLine::addPoints(const QVector<RyPoint>& points)
 {
-    _points.reserve(_points.size() + 3 * points.size());
+    m_points.reserve(m_points.size() + 3 * points.size());
     for (const RyPoint& p : points)
         addPoint(p);
 }
 
 void RySmoothedLine::finalize()
 {
-    const int n = _count;
+    const int n = m_count;
     for (int i = 0; i < n; ++i) {
-        const RyPoint& v = _points[3 * i];
+        const RyPoint& v = m_points[3 * i];
         RyVector incoming;
         RyVector outgoing;
         if (i == 0) {
-            incoming = _points[3 * (1 % n)] - v;
+            incoming = m_points[3 * (1 % n)] - v;
             outgoing = incoming;
         } else if (i == n - 1) {
-            incoming = v - _points[3 * (n - 2)];
+            incoming = v - m_points[3 * (n - 2)];
             outgoing = incoming;
         } else {
-            incoming = v - _points[3 * (i - 1)];
-            outgoing = _points[3 * (i + 1)] - v;
+            incoming = v - m_points[3 * (i - 1)];
+            outgoing = m_points[3 * (i + 1)] - v;
         }
 
         RyVector tangent(incoming.dx + outgoing.dx, incoming.dy + outgoing.dy);
@@ -108,86 +108,86 @@ void RySmoothedLine::finalize()
         const RyVector offset = _times(tangent, ControlShare * (std::fabs(l) + std::fabs(m)) * 0.5);
 
         if (i > 0)
-            _points[3 * i - 1] = v - offset;
-        _points[3 * i + 1] = v + offset;
+            m_points[3 * i - 1] = v - offset;
+        m_points[3 * i + 1] = v + offset;
     }
 }
 
 RyPoint RySmoothedLine::point(int i) const
 {
-    if (i < 0 || i >= _count)
+    if (i < 0 || i >= m_count)
         return RyPoint(0, 0);
-    return _points[3 * i];
+    return m_points[3 * i];
 }
 
 RyPoint RySmoothedLine::listEntry(int i) const
 {
-    if (i < 0 || i >= _points.size())
+    if (i < 0 || i >= m_points.size())
         return RyPoint(0, 0);
-    return _points[i];
+    return m_points[i];
 }
 
 RyVector RySmoothedLine::startVector() const
 {
-    if (_count < 1)
+    if (m_count < 1)
         return RyVector(0, 0);
-    return _points[0] - _points[1];
+    return m_points[0] - m_points[1];
 }
 
 RyVector RySmoothedLine::stopVector() const
 {
-    if (_count < 2)
+    if (m_count < 2)
         return RyVector(0, 0);
-    const int last = 3 * (_count - 1);
-    return _points[last] - _points[last - 1];
+    const int last = 3 * (m_count - 1);
+    return m_points[last] - m_points[last - 1];
 }
 
 void RySmoothedLine::clear()
 {
-    _points.clear();
-    _count = 0;
+    m_points.clear();
+    m_count = 0;
 }
 
 void RySmoothedLine::draw(QPainter* painter, const RyPen* pen, double scale)
 {
-    if (!painter || !pen || _count == 0)
+    if (!painter || !pen || m_count == 0)
         return;
-    _polylineCount = 0;
-    PolygonWorker(scale, 0, 1, _polyline, _polylineCount);
+    m_polylineCount = 0;
+    PolygonWorker(scale, 0, 1, m_polyline, m_polylineCount);
     painter->setPen(pen->qPen());
     painter->setBrush(Qt::NoBrush);
-    if (_polylineCount == 1)
-        painter->drawPoint(_polyline.first());
+    if (m_polylineCount == 1)
+        painter->drawPoint(m_polyline.first());
     else
-        painter->drawPolyline(_polyline.constData(), _polylineCount);
+        painter->drawPolyline(m_polyline.constData(), m_polylineCount);
 }
 
 void RySmoothedLine::Polygon(double scale)
 {
-    _polylineCount = 0;
-    PolygonWorker(scale, 0, 1, _polyline, _polylineCount);
+    m_polylineCount = 0;
+    PolygonWorker(scale, 0, 1, m_polyline, m_polylineCount);
 }
 
 void RySmoothedLine::PolygonWorker(
     double scale, double tStart, double tEnd, QVector<QPointF>& out, int& count) const
 {
     out.clear();
-    const int size = _points.size();
-    if (_count == 1) {
+    const int size = m_points.size();
+    if (m_count == 1) {
         // No segment: the single vertex stands for the whole line.
-        out.append(QPointF(_clampCoordinate(_points[0].x * scale), _clampCoordinate(_points[0].y * scale)));
+        out.append(QPointF(_clampCoordinate(m_points[0].x * scale), _clampCoordinate(m_points[0].y * scale)));
         ++count;
         return;
     }
-    if (_count == 0 || !std::isfinite(tStart) || !std::isfinite(tEnd))
+    if (m_count == 0 || !std::isfinite(tStart) || !std::isfinite(tEnd))
         return;
 
     int last = 0;
     for (int a = 0; a < size - 4 || (a == 0 && size == 4); a += 3) {
-        const RyPoint& p0 = _points[a];
-        const RyPoint& c1 = _points[a + 1];
-        const RyPoint& c2 = _points[a + 2];
-        const RyPoint& p3 = _points[a + 3];
+        const RyPoint& p0 = m_points[a];
+        const RyPoint& c1 = m_points[a + 1];
+        const RyPoint& c2 = m_points[a + 2];
+        const RyPoint& p3 = m_points[a + 3];
 
         double step = NormalStep;
         const double longest = std::max(DistanceBetweenPoints(p3, p0), DistanceBetweenPoints(c2, c1));
@@ -209,6 +209,7 @@ void RySmoothedLine::PolygonWorker(
         }
         last = a;
     }
-    out.append(Cubic(_points[last], _points[last + 1], _points[last + 2], _points[last + 3]).at(tEnd, scale));
+    out.append(
+        Cubic(m_points[last], m_points[last + 1], m_points[last + 2], m_points[last + 3]).at(tEnd, scale));
     ++count;
 }

@@ -28,7 +28,7 @@ public:
 
     // Vertex i; (0, 0) outside 0 to vertex count - 1.
     RyPoint point(int i) const;
-    int vertexCount() const { return _count; }
+    int vertexCount() const { return m_count; }
     // Entry i of the list of vertices and control points (three per vertex).
     RyPoint listEntry(int i) const;
 
@@ -51,14 +51,14 @@ public:
     // scale, clamped to +-300050) and adds one to `count` per point.
     void PolygonWorker(double scale, double tStart, double tEnd, QVector<QPointF>& out, int& count) const;
 
-    const QVector<QPointF>& polyline() const { return _polyline; }
-    int polylineCount() const { return _polylineCount; }
+    const QVector<QPointF>& polyline() const { return m_polyline; }
+    int polylineCount() const { return m_polylineCount; }
 
 private:
     // Entry 3k: vertex k; 3k + 1: control leaving vertex k; 3k + 2: control
     // arriving at vertex k + 1 (the one after the last vertex stays unused).
-    QVector<RyPoint> _points;
-    int _count = 0;
-    QVector<QPointF> _polyline;
-    int _polylineCount = 0;
+    QVector<RyPoint> m_points;
+    int m_count = 0;
+    QVector<QPointF> m_polyline;
+    int m_polylineCount = 0;
 };

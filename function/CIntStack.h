@@ -12,17 +12,17 @@ public:
     // False, storing nothing, when the stack is full.
     bool Push(int value)
     {
-        if (count >= Capacity)
+        if (m_count >= Capacity)
             return false;
-        entries[++count] = value;
+        m_entries[++m_count] = value;
         return true;
     }
-    int Pop() { return count > 0 ? entries[count--] : 0; }
-    int Peek() const { return count > 0 ? entries[count] : 0; }
-    bool Empty() const { return count == 0; }
-    int Count() const { return count; }
+    int Pop() { return m_count > 0 ? m_entries[m_count--] : 0; }
+    int Peek() const { return m_count > 0 ? m_entries[m_count] : 0; }
+    bool Empty() const { return m_count == 0; }
+    int Count() const { return m_count; }
 
 private:
-    int count = 0;
-    int entries[Capacity + 1] = {}; // entry 0 is never used
+    int m_count = 0;
+    int m_entries[Capacity + 1] = {}; // entry 0 is never used
 };

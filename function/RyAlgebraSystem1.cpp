@@ -120,8 +120,8 @@ QString RyAlgebraSystem1::_cacheKey(const char* operation, std::initializer_list
 template <typename Group>
 bool RyAlgebraSystem1::_remembered(const QString& key, std::initializer_list<QString*> outputs, Group group)
 {
-    const auto hit = _cache.constFind(key);
-    if (hit != _cache.constEnd()) {
+    const auto hit = m_cache.constFind(key);
+    if (hit != m_cache.constEnd()) {
         size_t i = 0;
         for (QString* output : outputs) {
             if (hit->outputs[i])
@@ -133,7 +133,7 @@ bool RyAlgebraSystem1::_remembered(const QString& key, std::initializer_list<QSt
 
     // The group works on copies that start unset, so that the cache learns
     // which outputs it wrote.
-    _Outputs written(outputs.size());
+    Outputs written(outputs.size());
     const int failuresBefore = transportFailures();
     const bool result = group(written);
     size_t i = 0;
@@ -144,9 +144,9 @@ bool RyAlgebraSystem1::_remembered(const QString& key, std::initializer_list<QSt
     }
     // A group that could not reach the library says nothing about its input.
     if (transportFailures() == failuresBefore) {
-        if (_cache.size() >= CacheCapacity)
-            _cache.clear();
-        _cache.insert(key, _CachedGroup { result, std::move(written) });
+        if (m_cache.size() >= CacheCapacity)
+            m_cache.clear();
+        m_cache.insert(key, CachedGroup { result, std::move(written) });
     }
     return result;
 }
@@ -155,7 +155,7 @@ template <typename Group>
 bool RyAlgebraSystem1::_rememberedAnswer(
     const QString& key, QString& answer, bool writtenOnFailure, Group group)
 {
-    return _remembered(key, { &answer }, [&](_Outputs& out) {
+    return _remembered(key, { &answer }, [&](Outputs& out) {
         QString result;
         const bool ok = group(result);
         if (ok || writtenOnFailure)
@@ -272,7 +272,7 @@ bool RyAlgebraSystem1::SimplifyComplex(const QString& equation, QString& rightRe
     QString& leftReal, QString& leftImaginary, QString& exponent)
 {
     return _remembered(_cacheKey("SimplifyComplex", { equation }),
-        { &rightReal, &rightImaginary, &leftReal, &leftImaginary, &exponent }, [&](_Outputs& out) {
+        { &rightReal, &rightImaginary, &leftReal, &leftImaginary, &exponent }, [&](Outputs& out) {
             QString parts[5];
             bool leftFound = false;
             const bool ok

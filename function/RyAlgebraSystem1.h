@@ -69,21 +69,21 @@ public:
     // Forgets every remembered command group.
     void clearCache()
     {
-        _cache.clear();
-        ++_cacheGeneration;
+        m_cache.clear();
+        ++m_cacheGeneration;
     }
     // Changes whenever clearCache is called, so that results built on earlier
     // answers can tell that those are forgotten.
-    int cacheGeneration() const { return _cacheGeneration; }
+    int cacheGeneration() const { return m_cacheGeneration; }
 
 private:
     // What a remembered command group gave: its result and the final value of
     // each out parameter it wrote (unset: left as the caller passed it).
-    struct _CachedGroup {
+    struct CachedGroup {
         bool result = false;
         std::vector<std::optional<QString>> outputs;
     };
-    using _Outputs = std::vector<std::optional<QString>>;
+    using Outputs = std::vector<std::optional<QString>>;
 
     static QString _cacheKey(const char* operation, std::initializer_list<QString> inputs);
     // Runs `group` unless its result is remembered; writes the outputs back.
@@ -115,8 +115,8 @@ private:
     // Size in bytes of commandBuffer; longer command lines are refused.
     int bufferSize = 2000;
 
-    QHash<QString, _CachedGroup> _cache;
-    int _cacheGeneration = 0;
+    QHash<QString, CachedGroup> m_cache;
+    int m_cacheGeneration = 0;
 };
 
 // The one instance, shared by every function of every page.

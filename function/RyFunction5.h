@@ -413,15 +413,15 @@ public:
 
 private:
     // What one compile read and what it left; see RegenerateExecs.
-    struct _CompiledEntry;
+    struct CompiledEntry;
     // The compile itself, from the entered text.
     void _compileEntry(bool in3D);
     // Whether `entry` was compiled from exactly what a compile now would read.
-    bool _sameInputs(const _CompiledEntry& entry, bool in3D) const;
+    bool _sameInputs(const CompiledEntry& entry, bool in3D) const;
     // Records the inputs and results of the compile just made, or forgets
     // them when it depended on something not recorded.
     void _rememberCompile(bool in3D, int casGeneration, int transportFailures);
-    void _restoreCompile(const _CompiledEntry& entry);
+    void _restoreCompile(const CompiledEntry& entry);
 
     // Steps of RegenerateExecs. The notations f(x), f(y), f(θ), f(r),
     // arg(z), abs(z), y' and f'(x) and the plus-minus sign of an execute text
@@ -483,7 +483,7 @@ private:
 
     // The last compile's inputs and results; not carried by copies, which
     // compile in full.
-    std::shared_ptr<const _CompiledEntry> m_lastCompile;
+    std::shared_ptr<const CompiledEntry> m_lastCompile;
 
     // The unit m_angleFactor is for: a RyAngleSystem code, -1 without a plane.
     mutable int m_angleSystem = -1;

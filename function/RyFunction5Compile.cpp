@@ -216,7 +216,7 @@ void RyFunction5::_placeThirdPart(RyExecArray part, bool xGiven, bool yGiven, bo
 // locale, the algebra front end's memory, the constants) and what it left in
 // the function. The constant values matter only when the entry uses a
 // constant: domain bounds and cis angles are evaluated with them.
-struct RyFunction5::_CompiledEntry {
+struct RyFunction5::CompiledEntry {
     static constexpr int ConstantCount = 6; // a, b, c, d, m, k
 
     QString entered;
@@ -276,7 +276,7 @@ void RyFunction5::RegenerateExecs(bool in3D)
     _rememberCompile(in3D, casGeneration, transportFailures);
 }
 
-bool RyFunction5::_sameInputs(const _CompiledEntry& entry, bool in3D) const
+bool RyFunction5::_sameInputs(const CompiledEntry& entry, bool in3D) const
 {
     if (entry.in3D != in3D || entry.angleSystem != (plane ? int(plane->AngleSystem()) : -1)
         || entry.casGeneration != CAS.cacheGeneration() || entry.entered != options.Entered
@@ -286,7 +286,7 @@ bool RyFunction5::_sameInputs(const _CompiledEntry& entry, bool in3D) const
         return true;
     if (entry.hasConstantSet != (options.constantSet != nullptr))
         return false;
-    for (int i = 0; i < _CompiledEntry::ConstantCount; ++i)
+    for (int i = 0; i < CompiledEntry::ConstantCount; ++i)
         if (!sameNumber(entry.constantValues[i], constantValue(options.constantSet, i)))
             return false;
     return true;
@@ -301,7 +301,7 @@ void RyFunction5::_rememberCompile(bool in3D, int casGeneration, int transportFa
         m_lastCompile.reset();
         return;
     }
-    auto entry = std::make_shared<_CompiledEntry>();
+    auto entry = std::make_shared<CompiledEntry>();
     entry->entered = options.Entered;
     entry->in3D = in3D;
     entry->angleSystem = plane ? int(plane->AngleSystem()) : -1;
@@ -309,7 +309,7 @@ void RyFunction5::_rememberCompile(bool in3D, int casGeneration, int transportFa
     entry->casGeneration = casGeneration;
     entry->readsConstants = usesConstant;
     entry->hasConstantSet = options.constantSet != nullptr;
-    for (int i = 0; i < _CompiledEntry::ConstantCount; ++i)
+    for (int i = 0; i < CompiledEntry::ConstantCount; ++i)
         entry->constantValues[i] = constantValue(options.constantSet, i);
 
     entry->components = components;
@@ -333,7 +333,7 @@ void RyFunction5::_rememberCompile(bool in3D, int casGeneration, int transportFa
     m_lastCompile = std::move(entry);
 }
 
-void RyFunction5::_restoreCompile(const _CompiledEntry& entry)
+void RyFunction5::_restoreCompile(const CompiledEntry& entry)
 {
     if (components != entry.components)
         components = entry.components;

@@ -143,7 +143,7 @@ bool isCommandWord(const QString& word, const QString& name)
 
 RyMathomaticSession::RyMathomaticSession()
 {
-    _sentinelStem = "@@RYCAS-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + "-";
+    m_sentinelStem = "@@RYCAS-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36) + "-";
 }
 
 RyMathomaticSession::~RyMathomaticSession()
@@ -170,55 +170,55 @@ RyMathomaticSession* RyMathomaticSession::existing()
 
 void RyMathomaticSession::setTimeLimit(int milliseconds)
 {
-    _timeLimitMs = qMax(1, milliseconds);
+    m_timeLimitMs = qMax(1, milliseconds);
 }
 
 qint64 RyMathomaticSession::processId() const
 {
-    return _process && _process->state() == QProcess::Running ? _process->processId() : 0;
+    return m_process && m_process->state() == QProcess::Running ? m_process->processId() : 0;
 }
 
 void RyMathomaticSession::clearAll()
 {
     // A program that is not running holds nothing to clear; a new one starts
     // empty.
-    if (_process)
-        _clearPending = true;
+    if (m_process)
+        m_clearPending = true;
 }
 
 void RyMathomaticSession::stop()
 {
-    if (!_process)
+    if (!m_process)
         return;
-    if (_process->state() != QProcess::NotRunning) {
-        _process->kill();
-        _process->waitForFinished(1000);
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(1000);
     }
-    _process.reset();
-    _clearPending = false;
+    m_process.reset();
+    m_clearPending = false;
 }
 
 bool RyMathomaticSession::_ensureRunning()
 {
-    if (_process && _process->state() == QProcess::Running)
+    if (m_process && m_process->state() == QProcess::Running)
         return true;
     stop();
-    _process.reset(new RyChildProcess);
-    _process->setProcessChannelMode(QProcess::MergedChannels);
+    m_process.reset(new RyChildProcess);
+    m_process->setProcessChannelMode(QProcess::MergedChannels);
     QStringList options;
     for (const char* option : ProgramOptions)
         options << QLatin1String(option);
-    _process->start(QLatin1String(ProgramName), options);
-    if (!_process->waitForStarted(_timeLimitMs))
+    m_process->start(QLatin1String(ProgramName), options);
+    if (!m_process->waitForStarted(m_timeLimitMs))
         return false;
     // Their "Success." lines lead the first answer, where nothing reads them.
-    _process->write(StartLines);
+    m_process->write(StartLines);
     return true;
 }
 
 bool RyMathomaticSession::_failTransport()
 {
-    ++_transportFailures;
+    ++m_transportFailures;
     stop();
     return false;
 }
@@ -241,64 +241,64 @@ bool RyMathomaticSession::process(const QByteArray& command, QString* answer)
         return false;
 
     for (int attempt = 0;; ++attempt) {
-        const bool wasRunning = _process && _process->state() == QProcess::Running;
+        const bool wasRunning = m_process && m_process->state() == QProcess::Running;
         if (!_ensureRunning())
             return _failTransport();
         // A line that follows clear_all, or goes to a new program, does not
         // depend on what the program held: if the program turns out to have
         // ended, a new one can answer it just as well.
-        const bool fromEmpty = _clearPending || !wasRunning;
+        const bool fromEmpty = m_clearPending || !wasRunning;
         QString output;
         switch (_exchange(line, output)) {
-        case _Answered:
-            ++_exchanges;
+        case Answered:
+            ++m_exchanges;
             return readReply(QString::fromLatin1(line), output, answer);
-        case _Ended:
+        case Ended:
             if (fromEmpty && attempt == 0) {
                 stop();
                 continue;
             }
             return _failTransport();
-        case _TimedOut:
+        case TimedOut:
             // The program may still be busy with the line: only a new one is
             // sure to be in step.
-            ++_timeouts;
+            ++m_timeouts;
             stop();
             return false;
         }
     }
 }
 
-RyMathomaticSession::_Outcome RyMathomaticSession::_exchange(const QByteArray& line, QString& output)
+RyMathomaticSession::Outcome RyMathomaticSession::_exchange(const QByteArray& line, QString& output)
 {
-    const QByteArray sentinel = _sentinelStem + QByteArray::number(++_sentinelCount) + "@@";
+    const QByteArray sentinel = m_sentinelStem + QByteArray::number(++m_sentinelCount) + "@@";
     QByteArray request;
-    if (_clearPending)
+    if (m_clearPending)
         request += "clear all\n";
-    _clearPending = false;
+    m_clearPending = false;
     request += line + '\n' + StatusQuery + '\n' + "echo " + sentinel + '\n';
-    _process->write(request);
+    m_process->write(request);
 
     QElapsedTimer clock;
     clock.start();
     QByteArray received;
     const QByteArray sentinelLine = sentinel + '\n';
     for (;;) {
-        received += _process->readAll();
+        received += m_process->readAll();
         int at = received.indexOf(sentinelLine);
         while (at > 0 && received[at - 1] != '\n')
             at = received.indexOf(sentinelLine, at + 1);
         if (at >= 0) {
             output = QString::fromUtf8(received.left(at));
-            return _Answered;
+            return Answered;
         }
         // End of stream: the program has ended.
-        if (_process->state() != QProcess::Running)
-            return _Ended;
-        const qint64 remaining = _timeLimitMs - clock.elapsed();
+        if (m_process->state() != QProcess::Running)
+            return Ended;
+        const qint64 remaining = m_timeLimitMs - clock.elapsed();
         if (remaining <= 0)
-            return _TimedOut;
-        _process->waitForReadyRead(int(remaining));
+            return TimedOut;
+        m_process->waitForReadyRead(int(remaining));
     }
 }
 

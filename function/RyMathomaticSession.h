@@ -54,22 +54,22 @@ public:
     // Longest wait, in milliseconds, for the program to start or to answer one
     // command line.
     void setTimeLimit(int milliseconds);
-    int timeLimit() const { return _timeLimitMs; }
+    int timeLimit() const { return m_timeLimitMs; }
 
     // The program's process id, 0 when it is not running.
     qint64 processId() const;
 
     // Completed exchanges with the program (one per command line sent).
-    int exchanges() const { return _exchanges; }
+    int exchanges() const { return m_exchanges; }
 
     // Calls that failed because the program could not be started or ended
     // before it answered: their result says nothing about the command.
-    int transportFailures() const { return _transportFailures; }
+    int transportFailures() const { return m_transportFailures; }
 
     // Calls that failed because the program did not answer within the time
     // limit. The command is taken to be too hard: asking again would only
     // make the caller wait again.
-    int timeouts() const { return _timeouts; }
+    int timeouts() const { return m_timeouts; }
 
     // Reads the program's output for one command line: the lines it printed,
     // then the output of the status query, up to (not including) the sentinel.
@@ -88,19 +88,19 @@ public:
     static bool isIdentifierCharacter(QChar c);
 
 private:
-    enum _Outcome { _Answered, _Ended, _TimedOut };
+    enum Outcome { Answered, Ended, TimedOut };
     // Sends one line with the status query and the sentinel; `output` gets
     // what the program printed before the sentinel.
-    _Outcome _exchange(const QByteArray& line, QString& output);
+    Outcome _exchange(const QByteArray& line, QString& output);
     bool _ensureRunning();
     bool _failTransport();
 
-    std::unique_ptr<QProcess> _process;
-    QByteArray _sentinelStem; // random per session, so no answer can forge it
-    bool _clearPending = false;
-    int _timeLimitMs = DefaultTimeLimitMs;
-    int _exchanges = 0;
-    int _transportFailures = 0;
-    int _timeouts = 0;
-    quint64 _sentinelCount = 0;
+    std::unique_ptr<QProcess> m_process;
+    QByteArray m_sentinelStem; // random per session, so no answer can forge it
+    bool m_clearPending = false;
+    int m_timeLimitMs = DefaultTimeLimitMs;
+    int m_exchanges = 0;
+    int m_transportFailures = 0;
+    int m_timeouts = 0;
+    quint64 m_sentinelCount = 0;
 };

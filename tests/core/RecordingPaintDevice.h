@@ -34,9 +34,9 @@ public:
     void updateState(const QPaintEngineState& state) override
     {
         if (state.state() & QPaintEngine::DirtyPen)
-            _pen = state.pen();
+            m_pen = state.pen();
         if (state.state() & QPaintEngine::DirtyBrush)
-            _brush = state.brush();
+            m_brush = state.brush();
     }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { _add(QStringLiteral("pixmap")); }
 
@@ -128,10 +128,10 @@ private:
         }
         return QString();
     }
-    void _add(const QString& text) { shapes.append(RecordedShape { text, _pen, _brush, QPainterPath() }); }
+    void _add(const QString& text) { shapes.append(RecordedShape { text, m_pen, m_brush, QPainterPath() }); }
 
-    QPen _pen;
-    QBrush _brush;
+    QPen m_pen;
+    QBrush m_brush;
 };
 
 class RecordingPaintDevice : public QPaintDevice
