@@ -3,7 +3,10 @@
 
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "function/ExecuteTextTokenizer.h"
+#include "function/PostfixConversion.h"
 #include "function/RyAlgebraSystem1.h"
+#include "function/RyCompileResults.h"
 #include "function/RyFunction5.h"
 #include "function/RyMathomaticSession.h"
 #include "plot/RyPlane5.h"
@@ -16,6 +19,7 @@
 
 #include <cmath>
 #include <iterator>
+#include <type_traits>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -25,10 +29,9 @@ namespace
 // The postfix array of an execute text (decimal point).
 QVector<RyExec> postfix(const QString& text, bool secondAsFirst = false)
 {
-    RyFunction5 scratch;
     RyExecArray array;
-    scratch.String2RawExec(ryLocalised(text), array);
-    RyFunction5::RawExec2FunctionExec(array, secondAsFirst);
+    String2RawExec(ryLocalised(text), array);
+    RawExec2FunctionExec(array, secondAsFirst);
     return array.execs;
 }
 
@@ -47,36 +50,32 @@ bool near(double a, double b, double tolerance = 1e-12)
     return std::abs(a - b) < tolerance;
 }
 
-// Whether two functions hold the same compile results.
+// Whether two functions hold the same compile results, member by member.
 void compareCompiles(const RyFunction5& a, const RyFunction5& b)
 {
-    QCOMPARE(a.components, b.components);
-    QCOMPARE(a.execArrays.size(), b.execArrays.size());
-    for (int i = 0; i < a.execArrays.size(); ++i) {
-        QCOMPARE(a.execArrays[i].execs, b.execArrays[i].execs);
-        QCOMPARE(a.execArrays[i].valid, b.execArrays[i].valid);
-        QCOMPARE(a.execArrays[i].pointListIndex, b.execArrays[i].pointListIndex);
-    }
-    QCOMPARE(a.leftSideExec.execs, b.leftSideExec.execs);
-    QCOMPARE(a.rightSideExec.execs, b.rightSideExec.execs);
-    QCOMPARE(a.denominatorExec.execs, b.denominatorExec.execs);
-    QCOMPARE(a.activeExecIndex, b.activeExecIndex);
+    VisitCompileResults(a, b, [](const auto& first, const auto& second) {
+        using Member = std::decay_t<decltype(first)>;
+        if (QTest::currentTestFailed())
+            return;
+        if constexpr (std::is_same_v<Member, QVector<RyExecArray>>) {
+            QCOMPARE(first.size(), second.size());
+            for (int i = 0; i < first.size(); ++i) {
+                QCOMPARE(first[i].execs, second[i].execs);
+                QCOMPARE(first[i].valid, second[i].valid);
+                QCOMPARE(first[i].pointListIndex, second[i].pointListIndex);
+            }
+        } else if constexpr (std::is_same_v<Member, RyExecArray>) {
+            QCOMPARE(first.execs, second.execs);
+        } else {
+            QCOMPARE(first, second);
+        }
+    });
+    if (QTest::currentTestFailed())
+        return;
     if (a.activeExecIndex >= 0)
         QCOMPARE(a.activeExec, &a.execArrays[a.activeExecIndex]);
     else
         QVERIFY(!a.activeExec);
-    QCOMPARE(a.relation, b.relation);
-    QCOMPARE(a.sideRelation, b.sideRelation);
-    QCOMPARE(a.domain, b.domain);
-    QCOMPARE(a.options.Stripped, b.options.Stripped);
-    QCOMPARE(a.hasPlusMinus, b.hasPlusMinus);
-    QCOMPARE(a.isValid, b.isValid);
-    const bool usesA[] = { a.usesConstant, a.usesA, a.usesB, a.usesC, a.usesD, a.usesM, a.usesK, a.usesTrig,
-        a.usesSgn, a.zMagnitudeRewritten };
-    const bool usesB[] = { b.usesConstant, b.usesA, b.usesB, b.usesC, b.usesD, b.usesM, b.usesK, b.usesTrig,
-        b.usesSgn, b.zMagnitudeRewritten };
-    for (size_t i = 0; i < std::size(usesA); ++i)
-        QCOMPARE(usesA[i], usesB[i]);
 }
 
 bool haveProgram()

@@ -1,6 +1,7 @@
 #include "FunctionTestSupport.h"
 #include "RyTestSupport.h"
 
+#include "function/ExecuteTextTokenizer.h"
 #include "function/RyAlgebraSystem1.h"
 #include "function/RyFunction5.h"
 #include "function/RyMathomaticSession.h"
@@ -21,9 +22,8 @@ namespace
 // The infix array of an execute text, as the compile tokenizes it.
 RyExecArray raw(const QString& text)
 {
-    RyFunction5 scratch;
     RyExecArray array;
-    scratch.String2RawExec(text, array);
+    String2RawExec(text, array);
     return array;
 }
 
