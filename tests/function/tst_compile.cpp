@@ -1,3 +1,4 @@
+#include "AlgebraProgram.h"
 #include "FunctionTestSupport.h"
 #include "RyTestSupport.h"
 
@@ -13,8 +14,6 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
@@ -78,38 +77,7 @@ void compareCompiles(const RyFunction5& a, const RyFunction5& b)
         QVERIFY(!a.activeExec);
 }
 
-bool haveProgram()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("mathomatic")).isEmpty();
-}
-
-// Runs the program's PATH without the algebra program while it lives.
-class WithoutAlgebraProgram
-{
-public:
-    WithoutAlgebraProgram()
-        : m_path(qgetenv("PATH"))
-    {
-        RyMathomaticSession::instance().stop();
-        qputenv("PATH", m_folder.path().toLocal8Bit());
-        CAS.clearCache();
-    }
-    ~WithoutAlgebraProgram()
-    {
-        qputenv("PATH", m_path);
-        CAS.clearCache();
-    }
-
-private:
-    QTemporaryDir m_folder;
-    QByteArray m_path;
-};
-
 } // namespace
-
-#define REQUIRE_PROGRAM()                                                                                    \
-    if (!haveProgram())                                                                                      \
-    QSKIP("mathomatic is not installed")
 
 class TestCompile : public QObject
 {
@@ -211,7 +179,7 @@ void TestCompile::kinds()
     QFETCH(QString, expression);
     QFETCH(bool, secondAsFirst);
     if (typed == "x*y")
-        REQUIRE_PROGRAM(); // the library is asked to solve it first
+        REQUIRE_ALGEBRA_PROGRAM(); // the library is asked to solve it first
     compile(typed, in3D);
     QCOMPARE(int(m_f.components.GetType()), kind);
     QCOMPARE(m_f.execArrays.size(), 1);
@@ -237,7 +205,7 @@ void TestCompile::inequality()
 
 void TestCompile::nothingOfTheLastCompileSurvives()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("y>1/(x-2)");
     QCOMPARE(m_f.relation, OP_GREATER);
     QVERIFY(m_f.denominatorExec.count() > 0);
@@ -390,8 +358,7 @@ void TestCompile::smallNumbersKeepTheirDigits()
     QVERIFY(near(m_f.Fox(0, SoftUndefinedNumber).y, 123456.789012345));
 
     // Through the algebra library and back.
-    if (!haveProgram())
-        return;
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("x+y=0.000000001");
     QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
     QVERIFY(std::abs(m_f.Fox(0, SoftUndefinedNumber).y - 1e-9) < 1e-24);
@@ -417,7 +384,7 @@ void TestCompile::recompileEqualsFreshCompile()
     QFETCH(QString, typed);
     QFETCH(bool, needsProgram);
     if (needsProgram)
-        REQUIRE_PROGRAM();
+        REQUIRE_ALGEBRA_PROGRAM();
     compile(typed);
     // What the sampler and the page change between compiles.
     if (!m_f.execArrays.isEmpty()) {
@@ -468,8 +435,7 @@ void TestCompile::recompileFollowsItsInputs()
     copy.RegenerateExecs(true);
     compareCompiles(copy, m_f);
 
-    if (!haveProgram())
-        return;
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("x^2+y^2=1");
     const int exchanges = RyMathomaticSession::instance().exchanges();
     m_f.RegenerateExecs(false);
@@ -498,7 +464,7 @@ void TestCompile::compiledFunctionsServeTheirReaders()
 
 void TestCompile::implicitRelationIsSolved()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("x^2+y^2=1");
     QCOMPARE(m_f.execArrays.size(), 2);
     QVERIFY(m_f.hasPlusMinus);
@@ -514,7 +480,7 @@ void TestCompile::implicitRelationIsSolved()
 
 void TestCompile::denominator()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("1/(x-2)");
     QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
     QCOMPARE(m_f.denominatorExec.execs, postfix("(x-2)", true));
@@ -529,7 +495,7 @@ void TestCompile::denominator()
 
 void TestCompile::complexLocus()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("(z-1)^3=8i");
     QCOMPARE(m_f.components.GetType(), FT_COMPLEX);
     QVERIFY(m_f.isValid);
@@ -546,7 +512,7 @@ void TestCompile::complexLocus()
 
 void TestCompile::polarComplexLocus()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("z=2cis(30)");
     QCOMPARE(m_f.components.GetType(), FT_COMPLEXPOLAR);
     QVERIFY(m_f.isValid);
@@ -557,7 +523,7 @@ void TestCompile::polarComplexLocus()
 
 void TestCompile::magnitudeOfZ()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("|z-3|=2");
     QVERIFY(m_f.zMagnitudeRewritten);
     QCOMPARE(m_f.execArrays.size(), 2); // the two halves of the circle
@@ -571,7 +537,7 @@ void TestCompile::magnitudeOfZ()
 
 void TestCompile::withoutAlgebraProgram()
 {
-    WithoutAlgebraProgram absent;
+    RyWithoutAlgebraProgram absent;
     QElapsedTimer clock;
     clock.start();
     compile("x^2+y^2=1");
@@ -600,7 +566,7 @@ void TestCompile::withoutAlgebraProgram()
 void TestCompile::randomEntries()
 {
     // Any text compiles to a consistent state, and again to the same one.
-    WithoutAlgebraProgram absent; // fast, and no text can keep the program busy
+    RyWithoutAlgebraProgram absent; // fast, and no text can keep the program busy
     const QStringList pieces = { "x", "y", "z", "r", "t", "θ", "φ", "s", "i", "a", "pi", "e", "+", "-", "*",
         "/", "^", "(", ")", "=", "<", ">", "≤", "≥", "±", "|", ",", ";", "[", "]", "{", "}", "0", "1", "2",
         ".5", " ", "sin", "cis", "abs", "sqrt", "f(x)", "y'", "p", "<1,2>", "(1,2)" };
