@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui_RyTreeProperties.h"
+#include "widgets/Ui_RyTreeProperties.h"
 
 #include <QDialog>
 #include <QVector>
