@@ -95,41 +95,50 @@ void TestStyleCombos::itemsInOrder_data()
     QTest::addColumn<ComboFactory>("make");
     QTest::addColumn<QVector<int>>("codes");
     QTest::addColumn<QStringList>("texts"); // empty: every text is empty
+    QTest::addColumn<int>("picturesFrom"); // the items from this index on show a picture
 
     QTest::newRow("line style") << factory<RyLineStyleCombo>() << QVector<int> { 1, 3, 2, 4, 5, 0 }
-                                << QStringList();
+                                << QStringList() << 0;
     QTest::newRow("point style") << factory<RyPointStyleCombo>()
-                                 << QVector<int> { 3, 9, 10, 1, 2, 4, 8, 6, 5 } << QStringList();
+                                 << QVector<int> { 3, 9, 10, 1, 2, 4, 8, 6, 5 } << QStringList() << 0;
     QTest::newRow("shade style") << factory<RyShadeStyleCombo>()
                                  << QVector<int> { 0, 1, 13, 12, 9, 10, 11, 14 }
                                  << QStringList { "No Shading/Transparent", "Solid Shading",
                                         "Forward Diagonal Pattern", "Backward Diagonal Pattern",
                                         "Horizontal Pattern", "Vertical Pattern", "Cross Pattern",
-                                        "Diagonal Cross Pattern" };
+                                        "Diagonal Cross Pattern" }
+                                 << 0;
     QTest::newRow("anchor style") << factory<RyAnchorStyleCombo>() << QVector<int> { 0, 1, 2, 3, 4, 5, 6, 7 }
-                                  << QStringList { "None", "", "", "", "", "", "", "" };
-    QTest::newRow("break") << factory<RyBreakCombo>() << QVector<int> { 0, 1, 2, 3, 4 } << QStringList();
+                                  << QStringList { "None", "", "", "", "", "", "", "" } << 1;
+    QTest::newRow("break") << factory<RyBreakCombo>() << QVector<int> { 0, 1, 2, 3, 4 } << QStringList() << 0;
     QTest::newRow("line width") << factory<RyLineWidthCombo>() << QVector<int>(18, -1)
                                 << QStringList { "0.25pt", "0.5pt", "0.75pt", "1pt", "1.25pt", "1.5pt",
                                        "1.75pt", "2pt", "2.25pt", "2.5pt", "2.75pt", "3pt", "3.25pt", "3.5pt",
-                                       "3.75pt", "4pt", "5pt", "6pt" };
+                                       "3.75pt", "4pt", "5pt", "6pt" }
+                                << 18;
     QTest::newRow("font size") << factory<RyFontSizeCombo>() << QVector<int>(16, -1)
                                << QStringList { "8", "9", "10", "11", "12", "14", "16", "18", "20", "22",
-                                      "24", "26", "28", "36", "48", "72" };
-    QTest::newRow("arrow") << factory<RyArrowCombo>() << QVector<int> { 1, 2, 3, 4 } << QStringList();
-    QTest::newRow("line start") << factory<RyLineStartCombo>() << LineMarkerCodes << QStringList();
-    QTest::newRow("line mid") << factory<RyLineMidCombo>() << LineMarkerCodes << QStringList();
-    QTest::newRow("line end") << factory<RyLineEndCombo>() << LineMarkerCodes << QStringList();
+                                      "24", "26", "28", "36", "48", "72" }
+                               << 16;
+    QTest::newRow("arrow") << factory<RyArrowCombo>() << QVector<int> { 1, 2, 3, 4 } << QStringList() << 0;
+    QTest::newRow("line start") << factory<RyLineStartCombo>() << LineMarkerCodes << QStringList() << 0;
+    QTest::newRow("line mid") << factory<RyLineMidCombo>() << LineMarkerCodes << QStringList() << 0;
+    QTest::newRow("line end") << factory<RyLineEndCombo>() << LineMarkerCodes << QStringList() << 0;
 }
 
-// Items, codes and texts of every combo, and index 0 current after
-// construction.
+// Items, codes, texts and pictures of every combo, and index 0 current after
+// construction. The combos register their picture bundle themselves.
 void TestStyleCombos::itemsInOrder()
 {
     QFETCH(ComboFactory, make);
     QFETCH(QVector<int>, codes);
     QFETCH(QStringList, texts);
+    QFETCH(int, picturesFrom);
     std::unique_ptr<QComboBox> combo(make());
+    for (int i = 0; i < combo->count(); ++i) {
+        const QPixmap picture = combo->itemIcon(i).pixmap(combo->iconSize());
+        QVERIFY2(picture.isNull() == (i < picturesFrom), qPrintable(QStringLiteral("item %1").arg(i)));
+    }
     QCOMPARE(::codes(*combo), codes);
     if (texts.isEmpty())
         for (int i = 0; i < codes.size(); ++i)
