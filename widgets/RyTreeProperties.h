@@ -31,8 +31,8 @@ public:
     // Adds the page to the stack (making it the stack's current page) and its
     // title to the list, and takes the page over. No page operation runs.
     void addWidget(QString title, RyPropertiesPage* page);
-    // Kept for the dialogs that call it after their last addWidget; the frame
-    // sizes itself through its layouts.
+    // Dialogs call it once after their last addWidget. It does nothing: the
+    // frame sizes itself through its layouts.
     void resizeandlock();
 
     // The page on show writes its widgets back (update) or stores its
@@ -40,13 +40,14 @@ public:
     void updateFromPage();
     void updateDefaultsFromPage();
 
-public slots:
-    // The page on show writes back, then the dialog closes with Accepted.
-    void accept() override;
     // Opens the page: its row becomes current (loading its widgets), the
     // stack shows it and it takes the keyboard focus. A null page does
     // nothing, and leaves the focus where it is.
     virtual void setCurrentItem(RyPropertiesPage* page);
+
+public slots:
+    // The page on show writes back, then the dialog closes with Accepted.
+    void accept() override;
     // What "Set As Default" stores; each dialog defines its defaults.
     virtual void setAsDefault() = 0;
     void currentItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
