@@ -367,7 +367,11 @@ QString RyAutoquate1::_replaceUsedWords(QString word, const QStringList& shortcu
             for (const QString& name : shortcuts)
                 word.replace(name, QStringLiteral("x"));
         }
-        word.replace(table.at(i).before, table.at(i).after);
+        // Most entries do not occur; a search costs less than a replace-all
+        // that prepares its matcher first.
+        const Replacement& entry = table.at(i);
+        if (word.contains(entry.before))
+            word.replace(entry.before, entry.after);
     }
     return word;
 }
