@@ -1,12 +1,10 @@
+#include "RyTestSupport.h"
+
 #include "annotation/RyAutoquate1.h"
 
-#include <QFile>
 #include <QLoggingCategory>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 using Ranges = QList<QPair<int, int>>;
 
@@ -72,22 +70,11 @@ private slots:
     void debugLineIsOffByDefault();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_settingsFolder;
 };
 
 void TestAutoquate::initTestCase()
 {
-    // The harness gives every test its own settings folder; a run outside it
-    // must not touch the user's settings either.
-    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
-        m_settingsFolder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_settingsFolder->isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settingsFolder->path()));
-    }
-    QCoreApplication::setOrganizationName(QStringLiteral("Malvor"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ry Graph 6"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QVERIFY(QSettings().fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    QVERIFY(ryUseProgramSettings());
 }
 
 void TestAutoquate::init()

@@ -88,11 +88,7 @@ private slots:
 
 void TestColorButton::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Malvor"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ry Graph 6"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QVERIFY(QSettings().fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
-    QVERIFY(QSettings().fileName().endsWith(QStringLiteral("Malvor/Ry Graph 6.ini")));
+    QVERIFY(ryUseProgramSettings());
 }
 
 void TestColorButton::init()

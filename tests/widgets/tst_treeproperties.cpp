@@ -144,10 +144,7 @@ private slots:
 
 void TestTreeProperties::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Malvor"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ry Graph 6"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QVERIFY(QSettings().fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    QVERIFY(ryUseProgramSettings());
 }
 
 void TestTreeProperties::init()
