@@ -12,7 +12,19 @@
 // How every export format (MathML, LaTeX, LibreOffice formula text, Office
 // Math) walks a token list and reads a matrix. Each format has its own token
 // converter; the order in which tokens reach it, and the way their outputs
-// are joined, is written here once.
+// are joined, is written here once. A format's list converter is one call:
+//
+//   QString RyETokenList::GetLatex(const QString& open, const QString& close,
+//       const RyEOptions& options) const
+//   {
+//       return exportTokenList(*this, open, close,
+//           [&options](const RyEToken& token, const QString& previous, bool& absorbed) {
+//               return token.GetLatex(previous, absorbed, options);
+//           });
+//   }
+//
+// and its matrix finds its cells with exportMatrixLayout(), converting each
+// cell token alone (an empty `previous`, the absorbed flag ignored).
 
 // What a format's list walk does with a TK_MULTIPLY token.
 enum class ExportMultiply {

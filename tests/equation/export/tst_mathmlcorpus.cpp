@@ -15,10 +15,36 @@ class TestMathMlCorpus : public QObject
 {
     Q_OBJECT
 private slots:
+    void wellFormednessCheck_data();
+    void wellFormednessCheck();
     void corpusIsValidAgainstTheDtd();
     void dtdCheckCatchesWhatTheExportWritesLiterally();
     void matrixTypedWithTwoBlanksIsTheOneBlankTable();
 };
+
+void TestMathMlCorpus::wellFormednessCheck_data()
+{
+    QTest::addColumn<QString>("fragment");
+    QTest::addColumn<bool>("wellFormed");
+    // clang-format off
+    QTest::newRow("elements") << "<mml:mrow><mml:mi>x</mml:mi></mml:mrow>" << true;
+    QTest::newRow("text beside elements") << "<mml:mn>1</mml:mn>*<mml:mn>2</mml:mn>" << true;
+    QTest::newRow("entities") << "<mml:mo>&lt;&amp;&gt;</mml:mo>" << true;
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("a raw <") << "<mml:mtext>a<b</mml:mtext>" << false;
+    QTest::newRow("a raw &") << "<mml:mtext>R&D</mml:mtext>" << false;
+    QTest::newRow("unclosed") << "<mml:mrow><mml:mi>x</mml:mi>" << false;
+    QTest::newRow("undeclared prefix") << "<m:r>x</m:r>" << false;
+    QTest::newRow("a control character") << "<mml:mtext>a\x01</mml:mtext>" << false;
+    // clang-format on
+}
+
+void TestMathMlCorpus::wellFormednessCheck()
+{
+    QFETCH(QString, fragment);
+    QFETCH(bool, wellFormed);
+    QCOMPARE(mathMlFragmentError(fragment).isEmpty(), wellFormed);
+}
 
 void TestMathMlCorpus::corpusIsValidAgainstTheDtd()
 {
