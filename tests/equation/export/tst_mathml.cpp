@@ -70,6 +70,7 @@ private slots:
 
     void brackets_data();
     void brackets();
+    void barOverABracketGroup();
     void vectorStyles_data();
     void vectorStyles();
     void locale_data();
@@ -417,6 +418,25 @@ void TestMathMl::brackets()
     QFETCH(QString, tree);
     QFETCH(QString, markup);
     QCOMPARE(this->markup(this->tree(tree)), markup);
+}
+
+void TestMathMl::barOverABracketGroup()
+{
+    // The parser empties the text of a group when it puts a bar over it.
+    const QString fence = QStringLiteral(
+        "<mml:mfenced open=\"\" close=\"\" separators=\"|\">\r\n<mml:mrow>"
+        "<mml:mi>a</mml:mi><mml:mo>+</mml:mo><mml:mi>b</mml:mi></mml:mrow></mml:mfenced>\r\n");
+    RyEToken* barred = m_build->barredBrackets({ m_build->variable(QStringLiteral("a")),
+        m_build->token(TK_ADD, QStringLiteral("+")), m_build->variable(QStringLiteral("b")) });
+    QCOMPARE(markup(m_build->list({ barred })),
+        QStringLiteral("<mml:mover accent=\"true\">") + fence
+            + QStringLiteral("<mml:mo>-</mml:mo></mml:mover>"));
+
+    RyEquation6 equation;
+    equation.Set(QStringLiteral("(a+b)_"), *m_options);
+    QCOMPARE(equation.GetMathML(),
+        QStringLiteral("<mml:mrow><mml:mover accent=\"true\">") + fence
+            + QStringLiteral("<mml:mo>-</mml:mo></mml:mover></mml:mrow>"));
 }
 
 void TestMathMl::vectorStyles_data()
