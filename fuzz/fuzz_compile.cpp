@@ -66,19 +66,21 @@ struct Page {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     ryFuzzStart();
-    static Page* page = new Page; // kept for the run: the stand-in stays on the PATH
+    // Kept for the run, so the stand-in stays on the PATH; taken down at the
+    // end, which removes its folder.
+    static Page page;
     RyFuzzInput input(data, size);
     const quint8 switches = input.byte();
     const bool in3D = switches & 1;
-    page->plane.options.AngleSystem = switches & 2 ? AS_RADIANS : AS_DEGREES;
+    page.plane.options.AngleSystem = switches & 2 ? AS_RADIANS : AS_DEGREES;
     const QString entry = input.restText();
 
-    RyFunction5& kept = page->function;
+    RyFunction5& kept = page.function;
     // An entry without an expression leaves the stored Stripped as it was:
     // the new function starts from the same stored options.
     const QString stripped = kept.options.Stripped;
     kept.options.Entered = entry;
-    kept.options.constantSet = &page->constants;
+    kept.options.constantSet = &page.constants;
     kept.RegenerateExecs(in3D);
     kept.RegenerateExecs(in3D); // from the kept compile
     if (kept.activeExec)
@@ -88,10 +90,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (kept.isValid)
         RY_FUZZ_CHECK(!kept.execArrays.isEmpty(), entry);
 
-    RyFunction5 fresh(&page->plane);
+    RyFunction5 fresh(&page.plane);
     fresh.options.Entered = entry;
     fresh.options.Stripped = stripped;
-    fresh.options.constantSet = &page->constants;
+    fresh.options.constantSet = &page.constants;
     fresh.RegenerateExecs(in3D);
     RY_FUZZ_CHECK(sameCompile(kept, fresh), entry);
 
