@@ -12,8 +12,9 @@
 # A target is a file fuzz/fuzz_<target>.cpp. Each run starts from the seeds
 # its target writes (build-fuzz/fuzz-seeds/<target>) and the corpus of earlier
 # runs (build-fuzz/fuzz-corpus/<target>, which grows); an input that fails is
-# saved as build-fuzz/fuzz-findings/<target>-crash-..., and the plain driver
-# of the normal build replays it: build/fuzz/fuzz_<target>_replay FILE.
+# saved as build-fuzz/fuzz-findings/<target>-crash-..., which a plain driver
+# replays: build-fuzz/fuzz/fuzz_<target>_replay FILE under the sanitizers,
+# build/fuzz/fuzz_<target>_replay FILE in the normal build.
 set -euo pipefail
 RY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$RY_ROOT/scripts/setup.sh"
