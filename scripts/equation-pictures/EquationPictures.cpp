@@ -29,9 +29,14 @@ RyEOptions _recordOf(const RyEquationPicture& picture, double pointSize)
     return options;
 }
 
+// At 96 dots per inch whatever the screen says, so that the same point
+// size gives the same pixels in every process (test runners fix 96).
 QImage _transparentImage(QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMetre = qRound(96 / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::transparent);
     return image;
 }

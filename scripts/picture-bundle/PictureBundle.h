@@ -1,8 +1,10 @@
 #pragma once
 
-// Reads a resource bundle (.qrc) for the tools that draw the program's
-// artwork: each resource path (":/prefix/alias") with the file it is made
-// from. Header only, so that each tool compiles it without a library.
+// The resource bundles (.qrc) of the program's drawn artwork, for the tools
+// that draw it and the tests that check it: each resource path
+// (":/prefix/alias") with the file it is made from, the writing of the
+// pictures, and the comparison of a stored picture with its drawing. Header
+// only, so that each tool and test compiles it without a library.
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +16,8 @@
 #include <QTextStream>
 #include <QXmlStreamReader>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
 // Resource path (":/RyLineCombo/SolidLine.png") to the absolute path of its
@@ -80,4 +84,23 @@ inline int writeBundlePictures(const QMap<QString, QString>& bundle, const QStri
         }
     QTextStream(stdout) << written.size() << " pictures written\n";
     return failures;
+}
+
+// The largest difference of one colour channel between two pictures of the
+// same size, with premultiplied channels so that fully transparent pixels
+// compare equal whatever colour they carry. A picture drawn again on the
+// same machine differs by antialiasing noise at most.
+inline int largestPictureDifference(const QImage& a, const QImage& b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage right = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < std::min(left.height(), right.height()); ++y)
+        for (int x = 0; x < std::min(left.width(), right.width()); ++x) {
+            const QRgb p = left.pixel(x, y);
+            const QRgb q = right.pixel(x, y);
+            largest = std::max({ largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q)) });
+        }
+    return largest;
 }
