@@ -30,6 +30,8 @@ RyEquationPreferencesTree::RyEquationPreferencesTree(RyEOptions* options, QWidge
 
 void RyEquationPreferencesTree::setAsDefault()
 {
+    if (!m_options)
+        return;
     updateDefaultsFromPage();
     m_options->writeSettings(QStringLiteral("Default Equation Options"));
     QApplication::beep();

@@ -6,7 +6,8 @@ class RyEOptions;
 class RyEOptionsFontPage;
 
 // The "Equation Options" dialog: seven pages over one equation options
-// record, which it edits in place (not owned; it must outlive the dialog).
+// record, which it edits in place (not owned; it must outlive the dialog;
+// without one the pages stay empty and nothing is stored).
 // Every page writes into the record when the user leaves it, so a caller that
 // wants Cancel to change nothing hands the dialog a copy and takes it back
 // only on Accepted. "Set As Default" stores the record as the program's

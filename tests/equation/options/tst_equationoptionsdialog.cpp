@@ -71,6 +71,7 @@ private slots:
     void aPageShowsWhatItWroteAfterAVisitElsewhere();
     void okWritesThePageOnShowAndKeepsEarlierPages();
     void setAsDefaultStoresTheWholeRecordAndSurvivesCancel();
+    void withoutRecordNothingIsStored();
     void visitingEveryPageWithoutEditsChangesNothing_data();
     void visitingEveryPageWithoutEditsChangesNothing();
     void everyPageRendersWithItsPictures();
@@ -162,6 +163,18 @@ void TestEquationOptionsDialog::setAsDefaultStoresTheWholeRecordAndSurvivesCance
     QCOMPARE(defaults.ArrowHeadStyle, 1);
     QVERIFY(defaults.FunctionsBold);
     QCOMPARE(defaults.DisplayVect, 3); // preset 0's choice, stored from the record
+}
+
+void TestEquationOptionsDialog::withoutRecordNothingIsStored()
+{
+    Dialog d(nullptr);
+    for (const QString& title : PageTitles)
+        d.show(title);
+    d.setAsDefault()->click();
+    d.button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(d.dialog.result(), int(QDialog::Accepted));
+    QVERIFY(QSettings().allKeys().isEmpty());
+    QVERIFY(d.widget<QLineEdit>("columnGap")->text().isEmpty());
 }
 
 void TestEquationOptionsDialog::visitingEveryPageWithoutEditsChangesNothing_data()
