@@ -274,12 +274,13 @@ private:
     QString _libreIntegral(const RyEOptions& options) const;
     QString _libreSigma(const RyEOptions& options) const;
     QString _libreProduct(const RyEOptions& options) const;
-    // The formula editor has no box: an empty text.
+    // A box is not written: an empty text.
     QString _libreBox(const RyEOptions& options) const;
     QString _libreMatrix(const RyEOptions& options) const;
     // A sum or product word with its limits as "csub{...} csup{...} ",
     // then its operand.
     QString _libreBigOperator(const QString& word, const RyEOptions& options) const;
+    // A bracket group and a column (equation/export/RyETokenLibreOffice.cpp).
     QString _libreBrackets(const RyEOptions& options) const;
     QString _libreColumn(const RyEOptions& options) const;
     // The bracket command of one bracket character: "(" gives "{left(",
