@@ -65,7 +65,9 @@ inline QFont sampleFont(int points)
 
 // Every stored member away from its factory value and within the ranges of
 // the settings, so that the record also survives the settings store; pens in
-// quarter points, as the settings store keeps them.
+// quarter points, as the settings store keeps them, and none of 1 pt: the
+// toolkit pen's flag for its default width is not in the document's stream
+// version, so such a pen does not compare equal after a round trip.
 inline RyOptionAxis5 changedAxis()
 {
     RyOptionAxis5 o;
@@ -140,7 +142,7 @@ inline RyOptionPlaneGrid1 changedGrid()
     o.yGridMajorPen = samplePen(QColor(7, 8, 9), Qt::DashDotLine, 1.75);
     o.yGridMinorPen = samplePen(QColor(10, 11, 12), Qt::SolidLine, 0.25);
     o.zGridMajorPen = samplePen(QColor(13, 14, 15), Qt::DashLine, 2.25);
-    o.zGridMinorPen = samplePen(QColor(16, 17, 18), Qt::DotLine, 1.0);
+    o.zGridMinorPen = samplePen(QColor(16, 17, 18), Qt::DotLine, 1.25);
     o.MinorDot = 5;
     o.MajorDot = 7;
     o.MinorDotColor = QColor(19, 20, 21);
