@@ -28,8 +28,9 @@ class RyOptionAxis5
 {
 public:
     // The factory values of a horizontal 2D axis, except that texts are
-    // empty, the fonts the toolkit's and the colours invalid: owners call
-    // Initialise (or read a complete record) before the record is used.
+    // empty, fonts and pens the toolkit's and default pens, and colours
+    // invalid: owners call Initialise (or read a complete record) before the
+    // record is used.
     RyOptionAxis5() = default;
     RyOptionAxis5(const RyOptionAxis5& other) = default;
     // Copies every member except the derived placement members and
