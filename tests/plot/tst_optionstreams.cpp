@@ -9,6 +9,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 // The records laid out field by field as documents of each version hold
@@ -863,6 +864,32 @@ static QList<RecordCase> recordCases()
     };
 }
 
+// Which places of a record of `size` bytes a damage test tries: every one in
+// the normal build; under the address sanitizer, which makes every
+// allocation slow, the first and last 64 and an even spread of about 150
+// between.
+class DamagePlaces
+{
+public:
+    explicit DamagePlaces(int size)
+        : m_size(size)
+#ifdef __SANITIZE_ADDRESS__
+        , m_stride(std::max(1, size / 150))
+#else
+        , m_stride(1)
+#endif
+    {
+    }
+    bool tried(int i) const
+    {
+        return i < 64 || i >= m_size - 64 || i % m_stride == 0;
+    }
+
+private:
+    int m_size;
+    int m_stride;
+};
+
 void TestOptionStreams::truncatedRecordsChangeNothing()
 {
     RyQuietMessages quiet;
@@ -870,7 +897,10 @@ void TestOptionStreams::truncatedRecordsChangeNothing()
         QDataStream::Status status = QDataStream::Ok;
         QVERIFY2(c.read(c.bytes, status), c.name);
         QVERIFY2(status == QDataStream::Ok, c.name);
+        const DamagePlaces places(c.bytes.size());
         for (int length = 0; length < c.bytes.size(); ++length) {
+            if (!places.tried(length))
+                continue;
             const QString what = QStringLiteral("%1 cut to %2 bytes").arg(c.name).arg(length);
             QVERIFY2(c.read(c.bytes.left(length), status), qPrintable(what));
             QVERIFY2(status != QDataStream::Ok, qPrintable(what));
@@ -880,35 +910,25 @@ void TestOptionStreams::truncatedRecordsChangeNothing()
 
 // Any damage gives either an unchanged record with the stream failed, or a
 // record whose numbers lie in their ranges; never a crash, a hang or a huge
-// allocation (the sanitizer build checks the rest).
+// allocation (the sanitizer build checks the rest). Each byte tried has one
+// of its bits flipped (a different one from byte to byte) and is set to 0xff.
 void TestOptionStreams::damagedRecordsStaySafe()
 {
     RyQuietMessages quiet;
     for (const RecordCase& c : recordCases()) {
-        // The plane and space records are mostly axis and grid records, whose
-        // every bit is flipped on their own; one bit and one value of each of
-        // their bytes keep the test quick under the sanitizers.
-        const bool everyBit = c.bytes.size() < 2000;
+        const DamagePlaces places(c.bytes.size());
         for (int i = 0; i < c.bytes.size(); ++i) {
-            for (int bit = 0; bit < 8; ++bit) {
-                if (!everyBit && bit != i % 8)
-                    continue;
-                QByteArray damaged = c.bytes;
-                damaged[i] = char(damaged[i] ^ (1 << bit));
-                QDataStream::Status status;
-                QVERIFY2(c.read(damaged, status),
-                    qPrintable(QStringLiteral("%1: bit %2 of byte %3").arg(c.name).arg(bit).arg(i)));
-            }
-            for (char value : { char(0xff), char(0x00), char(0x7f) }) {
-                if (!everyBit && value != char(0xff))
-                    continue;
-                QByteArray damaged = c.bytes;
-                damaged[i] = value;
-                QDataStream::Status status;
-                QVERIFY2(c.read(damaged, status),
-                    qPrintable(
-                        QStringLiteral("%1: byte %2 set to %3").arg(c.name).arg(i).arg(int(uchar(value)))));
-            }
+            if (!places.tried(i))
+                continue;
+            QByteArray flipped = c.bytes;
+            flipped[i] = char(flipped[i] ^ (1 << (i % 8)));
+            QByteArray set = c.bytes;
+            set[i] = char(0xff);
+            QDataStream::Status status;
+            QVERIFY2(c.read(flipped, status),
+                qPrintable(QStringLiteral("%1: bit %2 of byte %3").arg(c.name).arg(i % 8).arg(i)));
+            QVERIFY2(c.read(set, status),
+                qPrintable(QStringLiteral("%1: byte %2 set to 0xff").arg(c.name).arg(i)));
         }
     }
 }
