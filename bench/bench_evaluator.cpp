@@ -8,6 +8,8 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "function/Evaluator.h"
+#include "function/ExecuteTextTokenizer.h"
+#include "function/PostfixConversion.h"
 #include "function/RyFunction5.h"
 #include "plot/RyPlane5.h"
 
@@ -75,10 +77,9 @@ RyConstantSet& constantSet()
 void BM_RyEvaluator(benchmark::State& state)
 {
     const Expression& expression = expressions[state.range(0)];
-    RyFunction5 function;
     RyExecArray exec;
-    function.String2RawExec(QString::fromLatin1(expression.executeText), exec);
-    RyFunction5::RawExec2FunctionExec(exec, false);
+    String2RawExec(QString::fromLatin1(expression.executeText), exec);
+    RawExec2FunctionExec(exec, false);
     const RyConstantSet* constants = expression.usesConstants ? &constantSet() : nullptr;
     const std::vector<double>& xs = points();
     for (auto _ : state) {
@@ -102,8 +103,8 @@ void BM_RyFox(benchmark::State& state)
     RyFunction5 function(&plane);
     function.options.constantSet = expression.usesConstants ? &constantSet() : nullptr;
     RyExecArray exec;
-    function.String2RawExec(QString::fromLatin1(expression.executeText), exec);
-    RyFunction5::RawExec2FunctionExec(exec, false);
+    String2RawExec(QString::fromLatin1(expression.executeText), exec);
+    RawExec2FunctionExec(exec, false);
     function.execArrays.append(exec);
     function.SetActiveExec(0, true);
     const std::vector<double>& xs = points();

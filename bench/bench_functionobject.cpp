@@ -2,6 +2,8 @@
 // the cost of a copy of a compiled and sampled function, and of the compile
 // steps that read the entry (dissection and domain).
 
+#include "function/ExecuteTextTokenizer.h"
+#include "function/PostfixConversion.h"
 #include "function/RyFunction5.h"
 #include "plot/RyPlane5.h"
 
@@ -18,8 +20,8 @@ RyFunction5 sampledFunction(RyPlane5* plane)
     f.options.Entered = QStringLiteral("y=x^2-4; [-3, 3]");
     for (int i = 0; i < 4; ++i) {
         RyExecArray exec;
-        f.String2RawExec(QStringLiteral("X^2-4"), exec);
-        RyFunction5::RawExec2FunctionExec(exec, false);
+        String2RawExec(QStringLiteral("X^2-4"), exec);
+        RawExec2FunctionExec(exec, false);
         exec.pointListIndex = i;
         f.execArrays.append(exec);
         RyDisplayList list;

@@ -2,6 +2,8 @@
 // them for every curve at every repaint: one call each on a function
 // compiled from its execute text, over a row of starting points.
 
+#include "function/ExecuteTextTokenizer.h"
+#include "function/PostfixConversion.h"
 #include "function/RyFunction5.h"
 #include "plot/RyPlane5.h"
 
@@ -16,8 +18,8 @@ RyFunction5 compiled(RyPlane5* plane, const QString& executeText, RyFunctionType
 {
     RyFunction5 function(plane);
     RyExecArray array;
-    function.String2RawExec(executeText, array);
-    RyFunction5::RawExec2FunctionExec(array, false);
+    String2RawExec(executeText, array);
+    RawExec2FunctionExec(array, false);
     function.execArrays.append(array);
     function.components.SetType(kind, true);
     function.isValid = true;

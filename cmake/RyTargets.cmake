@@ -34,7 +34,10 @@ function(ry_layer_library lib)
   endforeach()
   if(has_code)
     add_library(${lib} STATIC ${sources})
-    target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR})
+    # The headers uic writes from a layer's forms (ui_X.h) are included by the
+    # layer's own headers, so the layers above and the tests need them too.
+    target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR}
+                               ${CMAKE_CURRENT_BINARY_DIR}/${lib}_autogen/include)
     target_compile_options(${lib} PRIVATE ${RY_WARNINGS})
     target_link_libraries(${lib} PUBLIC ${LAYER_DEPENDS} Qt5::Core Qt5::Gui)
   else()

@@ -8,7 +8,7 @@
 #include <cstring>
 #include <vector>
 
-Q_LOGGING_CATEGORY(ryImages, "ry.images")
+Q_LOGGING_CATEGORY(ryImages, "ry.images", QtWarningMsg)
 
 // The formats whose pixel memory holds one QRgb per pixel.
 static bool _isRgb32(const QImage& picture)

@@ -1,5 +1,6 @@
 #include "core/RyPen.h"
 
+#include "core/DebugLog.h"
 #include "core/GuardedRead.h"
 #include "core/NumberText.h"
 #include "core/RyLinearMeasure.h"
@@ -118,7 +119,7 @@ QDataStream& operator>>(QDataStream& stream, RyPen& pen)
     double points = 0;
     QString text;
     ryReadPen(stream, qpen) >> points >> text;
-    qDebug() << "RyPen operator>>" << points << text;
+    qCDebug(ryDebug) << "RyPen operator>>" << points << text;
 
     if (stream.status() != QDataStream::Ok || std::isnan(points)) {
         // A damaged record gives the default pen.

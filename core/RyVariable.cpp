@@ -1,5 +1,6 @@
 #include "core/RyVariable.h"
 
+#include "core/DebugLog.h"
 #include "core/NumberText.h"
 
 #include <QDebug>
@@ -18,13 +19,13 @@ double RyVariable::value() const
 
 void RyVariable::set(double x)
 {
-    qDebug() << "set variable to double " << x;
+    qCDebug(ryDebug) << "set variable to double " << x;
     m_valueText = RyC(x, -1);
 }
 
 void RyVariable::set(const QString& text)
 {
-    qDebug() << "set variable to string " << text;
+    qCDebug(ryDebug) << "set variable to string " << text;
     m_valueText = text;
 }
 

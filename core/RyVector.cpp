@@ -1,5 +1,6 @@
 #include "core/RyVector.h"
 
+#include "core/DebugLog.h"
 #include "core/NumberText.h"
 #include "core/ReadOld.h"
 #include "core/RyPoint.h"
@@ -66,8 +67,8 @@ void RyVector::roundAngle(int degrees)
     const double a = _direction(*this);
     const double q = RyRound(a * 360.0 / (6.283185307179586 * degrees), 0);
     const double snapped = q * degrees * 2 * 3.141592653589793 / 360.0;
-    qDebug() << "roundAngle angle 1" << a;
-    qDebug() << "roundAngle angle 2" << snapped;
+    qCDebug(ryDebug) << "roundAngle angle 1" << a;
+    qCDebug(ryDebug) << "roundAngle angle 2" << snapped;
     const double l = length();
     dx = l * std::cos(snapped);
     dy = l * std::sin(-snapped);

@@ -1,5 +1,6 @@
 #include "core/RyXmlStreamReader.h"
 
+#include "core/DebugLog.h"
 #include "core/NumberText.h"
 
 #include <QDebug>
@@ -116,7 +117,7 @@ bool RyXmlStreamReader::readEntry(RyXmlElementEntry& entry)
         _readValue<bool>(entry.value);
         return true;
     }
-    qDebug().noquote() << "RyXmlStreamReader::_loadEntry Unknown Type for " + entry.name;
+    qCDebug(ryDebug).noquote() << "RyXmlStreamReader::_loadEntry Unknown Type for " + entry.name;
     skipCurrentElement();
     return true;
 }
@@ -128,13 +129,13 @@ QString RyXmlStreamReader::readNextElement(const QString& container, QList<RyXml
     while (!done && !atEnd()) {
         switch (tokenType()) {
         case Invalid:
-            qDebug() << "Error" << error() << errorString();
+            qCDebug(ryDebug) << "Error" << error() << errorString();
             break;
         case StartElement:
             if (name() == container) {
                 const double version = RyC(attributes().value(QLatin1String("version")).toString(), true);
-                qDebug() << "Loading" << container << "Version"
-                         << static_cast<int>(static_cast<qint8>(RyToInt(version)));
+                qCDebug(ryDebug) << "Loading" << container << "Version"
+                                 << static_cast<int>(static_cast<qint8>(RyToInt(version)));
                 break;
             }
             done = true;
@@ -143,25 +144,25 @@ QString RyXmlStreamReader::readNextElement(const QString& container, QList<RyXml
                 for (RyXmlElementEntry& entry : entries) {
                     if (name() != entry.name)
                         continue;
-                    qDebug() << "Loading" << entry.name;
+                    qCDebug(ryDebug) << "Loading" << entry.name;
                     if (!readEntry(entry))
                         result = entry.name;
                     handled = true;
                     break;
                 }
                 if (!handled) {
-                    qDebug() << "Name not handled" << name().toString();
+                    qCDebug(ryDebug) << "Name not handled" << name().toString();
                     skipCurrentElement();
                 }
             }
             break;
         case EndElement:
-            qDebug() << "Finished" << container;
+            qCDebug(ryDebug) << "Finished" << container;
             result = QStringLiteral("Finished");
             done = true;
             break;
         case Comment:
-            qDebug() << text();
+            qCDebug(ryDebug) << text();
             break;
         default:
             break;

@@ -235,4 +235,31 @@ public:
     // level.
     QString GetFlatString(bool forExecution) const;
     QString GetDisplayString(bool symbolText, bool hideMultiply) const;
+
+    // Export to other mathematical software. Defined in equation/export/
+    // (library ry_equation_export); nothing in this library calls them.
+
+    // MathML presentation markup of this token, every element with the
+    // "mml:" prefix. `previous` is the markup of the token before it that
+    // its list has not written yet: a power or a subscript writes it as its
+    // base and sets `absorbed` (cleared on entry for every other type). Token
+    // texts are escaped for XML. Never fails: an unknown type gives
+    // "<mml:mtext>Confused</mml:mtext>", types without markup an empty text.
+    QString GetMathML(const QString& previous, bool& absorbed, const RyEOptions& options) const;
+
+private:
+    // The MathML of the structures (equation/export/RyETokenMathMlStructures.cpp):
+    // the limit, integral, sum, product and box words of a TK_CODEDRAW2, and
+    // the cells of a TK_MATRIX. None takes a base.
+    QString _mathMlLimit(const RyEOptions& options) const;
+    QString _mathlMlIntegral(const RyEOptions& options) const;
+    QString _mathlMlSigma(const RyEOptions& options) const;
+    QString _mathlMlProduct(const RyEOptions& options) const;
+    QString _mathMlBox(const RyEOptions& options) const;
+    QString _mathMlMatrix(const RyEOptions& options) const;
+    // A big operator's sign with its limits (first and second child list)
+    // under or beside it, then its operand (third child list).
+    QString _mathMlBigOperator(const QString& sign, bool limitsBeside, const RyEOptions& options) const;
+    QString _mathMlBrackets(const RyEOptions& options) const;
+    QString _mathMlColumn(const RyEOptions& options) const;
 };

@@ -224,4 +224,11 @@ public:
     // apart with "*".
     QString GetFlatString(bool forExecution) const;
     QString GetDisplayString(bool symbolText, bool hideMultiply) const;
+
+    // Export (defined in equation/export/, library ry_equation_export).
+
+    // `open`, the MathML of the tokens in reading order and `close`. A
+    // multiplication sign writes nothing, so its operands stand side by
+    // side; "*" stands between two adjacent numbers.
+    QString GetMathML(const QString& open, const QString& close, const RyEOptions& options) const;
 };

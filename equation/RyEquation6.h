@@ -227,6 +227,15 @@ public:
     QString GetFlatString() const;
     QString GetExecuteString(bool expandMinus) const;
     QString GetDisplayString(bool symbolText, bool hideMultiply) const;
+
+    // Export to other mathematical software (defined in equation/export/,
+    // library ry_equation_export), under the options of the last parse. The
+    // tree must not be parsed again while a conversion runs.
+
+    // The root list as one MathML row, "<mml:mrow>" ... "</mml:mrow>": a
+    // fragment with the "mml:" prefix but without its declaration, for the
+    // caller to place inside its own math element.
+    QString GetMathML() const;
 };
 
 // Draws the equation turned by `angle` degrees about the anchor (x, y),

@@ -2,8 +2,8 @@
 
 #include "core/AngleSystem.h"
 #include "function/Evaluator.h"
+#include "function/PostfixConversion.h"
 #include "function/RyExecArray.h"
-#include "function/RyFunction5.h"
 #include "function/RyFunctionDomain.h"
 #include "plot/RyPlane5.h"
 
@@ -109,7 +109,7 @@ bool EvaluateBound(const RyExecArray& raw, int first, int last, const RyPlane5* 
     RyExecArray part = raw.Mid(first, last);
     if (part.count() == 0)
         return false;
-    RyFunction5::RawExec2FunctionExec(part, false);
+    RawExec2FunctionExec(part, false);
     if (part.count() == 0)
         return false;
     const double angleFactor = AngleFactorOf(plane).radiansPerUnit;

@@ -14,9 +14,9 @@
 // the page binds what the function does not own: `plane`, `space` and
 // options.constantSet.
 //
-// The compile's steps here: the execute text of an expression becomes
-// instructions (String2RawExec, Translate, ReplaceFunctionNotation), which are
-// put into postfix order (RawExec2FunctionExec); the kind is read from the
+// The compile's steps: the execute text of an expression becomes
+// instructions (function/ExecuteTextTokenizer.h), which are put into postfix
+// order (function/PostfixConversion.h); the kind is read from the
 // arrays (ClassifyArray), the domain from its part (String2Domain), and the
 // typed entry is split into its parts (DissectEntered). Fox evaluates the
 // active array (EvaluatePostfix, function/Evaluator.h).
@@ -24,6 +24,7 @@
 #include "core/RyPoint.h"
 #include "core/RyPoint3D.h"
 #include "function/Evaluator.h"
+#include "function/ExecuteTextTokenizer.h"
 #include "function/RyExecArray.h"
 #include "function/RyFunctionComponents.h"
 #include "function/RyFunctionDomain.h"
@@ -118,29 +119,12 @@ public:
             x, activeExec ? EvaluatePostfix(*activeExec, x, y, _angleFactor(), options.constantSet) : 0);
     }
 
-    // The execute text as instructions in written (infix) order; `out` is
-    // reset first. Function names become single instructions (TokenSets),
-    // numbers OP_NUMBER instructions, implied products explicit OP_MULTIPLY
-    // instructions, and a minus is told apart as subtraction or sign. The
-    // system locale's decimal sign and list separator are read as "." and ",".
-    // Nothing is reported: what cannot be read gives fewer instructions or an
-    // OP_END, which ends the expression for the converter and the evaluator.
+    // The compile's first two steps, forwarded to function/ExecuteTextTokenizer.h
+    // and function/PostfixConversion.h. The tokenizer also adds what the text
+    // uses to the use flags below (the compile clears them first).
     void String2RawExec(QString text, RyExecArray& out);
-    // The instruction of one token of the scanner; OP_END for anything it does
-    // not know (a token with a blank in it among them). Sets the use flags
-    // below as it goes.
     RyOpCode Translate(const QString& token);
-    // Rewrites the notation f(x) in an infix array: F*(X) stands for y, F*(Y)
-    // for x and F*(θ) for r.
     static void ReplaceFunctionNotation(RyExecArray& array);
-    // Converts an infix array into postfix order in place. With
-    // `secondAsFirst`, y and φ read the first argument like x; θ always does.
-    // Precedence from tightest: factorial (written after its operand), power
-    // (right-associative), product and quotient, sum and difference; a
-    // function is written after its bracketed argument. Everything from the
-    // first OP_END on is dropped. An expression that needs more than the
-    // operator stack holds (about 200 nested brackets or waiting operators)
-    // gives an empty array.
     static void RawExec2FunctionExec(RyExecArray& array, bool secondAsFirst);
 
     // Sets kind flags of `components` from the leading variable and relation
@@ -444,6 +428,8 @@ private:
     static const RyEOptions& _functionTextOptions();
     // The members the copy constructor and the assignment carry, in order.
     void _copyFrom(const RyFunction5& other);
+    // Adds what a tokenized text uses to the use flags.
+    void _addUseFlags(const RyUseFlags& flags);
     // The angle factor of the plane's unit (radians without a plane). Kept for
     // the plane's last unit, so that an evaluation neither converts nor divides.
     const RyAngleFactor& _planeAngleFactor() const

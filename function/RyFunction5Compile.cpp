@@ -11,6 +11,7 @@
 #include "core/RyConstantSet.h"
 #include "core/RyLocaleInfo.h"
 #include "function/RyAlgebraSystem1.h"
+#include "function/RyCompileResults.h"
 #include "function/RyMathomaticSession.h"
 
 #include <QLocale>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <type_traits>
 
 namespace
 {
@@ -228,21 +230,8 @@ struct RyFunction5::CompiledEntry {
     bool hasConstantSet = false;
     double constantValues[ConstantCount] = {};
 
-    RyFunctionComponents components;
-    QVector<RyExecArray> execArrays;
-    RyExecArray leftSideExec;
-    RyExecArray rightSideExec;
-    RyExecArray denominatorExec;
-    int activeExecIndex = -1;
-    RyOpCode relation = OP_EQUAL;
-    RyOpCode sideRelation = OP_EQUAL;
-    RyFunctionDomain domain;
-    bool writesStripped = false; // entries without an expression leave it
-    QString stripped;
-    bool hasPlusMinus = false;
-    bool isValid = false;
-    bool uses[9] = {}; // usesConstant, usesA .. usesK, usesTrig, usesSgn
-    bool zMagnitudeRewritten = false;
+    RyCompileResults results;
+    bool writesStripped = false; // entries without an expression leave options.Stripped
 };
 
 namespace
@@ -312,65 +301,46 @@ void RyFunction5::_rememberCompile(bool in3D, int casGeneration, int transportFa
     for (int i = 0; i < CompiledEntry::ConstantCount; ++i)
         entry->constantValues[i] = constantValue(options.constantSet, i);
 
-    entry->components = components;
+    VisitCompileResults(entry->results, *this, [](auto& kept, const auto& current) { kept = current; });
     // The function's own vector must stay unshared: activeExec points into it.
-    entry->execArrays = execArrays;
-    entry->execArrays.detach();
-    entry->leftSideExec = leftSideExec;
-    entry->rightSideExec = rightSideExec;
-    entry->denominatorExec = denominatorExec;
-    entry->activeExecIndex = activeExecIndex;
-    entry->relation = relation;
-    entry->sideRelation = sideRelation;
-    entry->domain = domain;
+    entry->results.execArrays.detach();
     entry->writesStripped = components.CountType(FC_FIRST) > 0;
-    entry->stripped = options.Stripped;
-    entry->hasPlusMinus = hasPlusMinus;
-    entry->isValid = isValid;
-    const bool uses[] = { usesConstant, usesA, usesB, usesC, usesD, usesM, usesK, usesTrig, usesSgn };
-    std::copy(std::begin(uses), std::end(uses), entry->uses);
-    entry->zMagnitudeRewritten = zMagnitudeRewritten;
     m_lastCompile = std::move(entry);
 }
 
 void RyFunction5::_restoreCompile(const CompiledEntry& entry)
 {
-    if (components != entry.components)
-        components = entry.components;
-    // Arrays whose instructions are still the remembered ones keep the form
-    // the evaluator prepared from them.
-    if (execArrays.size() != entry.execArrays.size()) {
-        execArrays = entry.execArrays;
-        execArrays.detach();
-    } else {
-        for (int i = 0; i < execArrays.size(); ++i) {
-            RyExecArray& array = execArrays[i];
-            const RyExecArray& remembered = entry.execArrays.at(i);
-            if (!array.execs.isSharedWith(remembered.execs))
-                array.execs = remembered.execs;
-            array.pointListIndex = remembered.pointListIndex;
-            array.valid = remembered.valid;
+    VisitCompileResults(*this, entry.results, [&](auto& current, const auto& kept) {
+        using Member = std::decay_t<decltype(current)>;
+        if constexpr (std::is_same_v<Member, QVector<RyExecArray>>) {
+            // Arrays whose instructions are still the remembered ones keep
+            // the form the evaluator prepared from them.
+            if (current.size() != kept.size()) {
+                current = kept;
+                current.detach();
+            } else {
+                for (int i = 0; i < current.size(); ++i) {
+                    RyExecArray& array = current[i];
+                    const RyExecArray& remembered = kept.at(i);
+                    if (!array.execs.isSharedWith(remembered.execs))
+                        array.execs = remembered.execs;
+                    array.pointListIndex = remembered.pointListIndex;
+                    array.valid = remembered.valid;
+                }
+            }
+        } else if constexpr (std::is_same_v<Member, RyFunctionComponents>) {
+            if (current != kept)
+                current = kept;
+        } else if constexpr (std::is_same_v<Member, QString>) {
+            if (entry.writesStripped) // options.Stripped
+                current = kept;
+        } else {
+            current = kept;
         }
-    }
-    leftSideExec = entry.leftSideExec;
-    rightSideExec = entry.rightSideExec;
-    denominatorExec = entry.denominatorExec;
-    relation = entry.relation;
-    sideRelation = entry.sideRelation;
-    domain = entry.domain;
-    if (entry.writesStripped)
-        options.Stripped = entry.stripped;
-    hasPlusMinus = entry.hasPlusMinus;
-    isValid = entry.isValid;
-    bool* const uses[]
-        = { &usesConstant, &usesA, &usesB, &usesC, &usesD, &usesM, &usesK, &usesTrig, &usesSgn };
-    for (int i = 0; i < 9; ++i)
-        *uses[i] = entry.uses[i];
-    zMagnitudeRewritten = entry.zMagnitudeRewritten;
+    });
     // The selection a compile leaves: the first array, or none.
     activeExec = nullptr;
     currentPoints = nullptr;
-    activeExecIndex = entry.activeExecIndex;
     if (activeExecIndex >= 0)
         SetActiveExec(activeExecIndex, true);
 }

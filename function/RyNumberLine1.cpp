@@ -1,4 +1,5 @@
 #include "function/RyNumberLine1.h"
+#include "function/ExecuteTextTokenizer.h"
 
 #include "equation/RyEquation6.h"
 #include "function/DomainReading.h"
@@ -16,9 +17,8 @@ void RyNumberLine1::Set(QString newText)
     complement = false;
 
     RyEquation6 parser;
-    RyFunction5 tokenizer;
     RyExecArray raw;
-    tokenizer.String2RawExec(RyFunction5::ExecuteTextOf(parser, text, true), raw);
+    String2RawExec(RyFunction5::ExecuteTextOf(parser, text, true), raw);
 
     bool hasX = false, hasY = false;
     for (const RyExec& exec : qAsConst(raw.execs)) {

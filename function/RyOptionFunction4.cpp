@@ -1,5 +1,6 @@
 #include "function/RyOptionFunction4.h"
 
+#include "core/DebugLog.h"
 #include "core/GuardedRead.h"
 #include "core/ReadOld.h"
 #include "core/RyLinearMeasure.h"
@@ -389,9 +390,9 @@ QDataStream& operator<<(QDataStream& stream, const RyOptionFunction4& options)
     stream << options.VAsym << options.HAsym << options.ShowFunctionArrows << options.ShowLow
            << options.ShowHigh;
     stream << options.ShadeBrush;
-    qDebug() << "ShadeBrush save" << options.ShadeBrush;
+    qCDebug(ryDebug) << "ShadeBrush save" << options.ShadeBrush;
     stream << options.Pen;
-    qDebug() << "Pen save" << options.Pen;
+    qCDebug(ryDebug) << "Pen save" << options.Pen;
     stream << options.EndCircleSize << options.PointDiscontinuitySize << options.PointStyle
            << options.PointSize;
     stream << options.FirstDerivPen << options.SecondDerivPen;
@@ -425,7 +426,7 @@ QDataStream& operator>>(QDataStream& stream, RyOptionFunction4& options)
     stream >> read.VAsym >> read.HAsym >> read.ShowFunctionArrows >> read.ShowLow >> read.ShowHigh;
     ryReadBrush(stream, read.ShadeBrush);
     if (version > 8)
-        qDebug() << "ShadeBrush load" << read.ShadeBrush;
+        qCDebug(ryDebug) << "ShadeBrush load" << read.ShadeBrush;
     readRecordPen(stream, read.Pen, version);
     stream >> read.EndCircleSize >> read.PointDiscontinuitySize >> read.PointStyle >> read.PointSize;
     readRecordPen(stream, read.FirstDerivPen, version);

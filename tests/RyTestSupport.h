@@ -2,9 +2,13 @@
 
 // Small helpers shared by the Qt Test executables.
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QSettings>
 #include <QString>
+#include <QTemporaryDir>
 #include <QtGlobal>
 
 // Naming this marker anywhere in a test source makes the harness run that test
@@ -48,3 +52,24 @@ public:
 private:
     QtMessageHandler m_previous;
 };
+
+// Sets up the program's settings store as the program does at start (INI,
+// organisation Malvor, application "Ry Graph 6") inside the empty settings
+// folder the harness gives each test; a run outside the harness gets a
+// temporary folder of its own, so the user's settings are never touched.
+// Call from initTestCase(); false when the store would lie elsewhere.
+inline bool ryUseProgramSettings()
+{
+    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
+        static QTemporaryDir folder; // lives as long as the test
+        if (!folder.isValid())
+            return false;
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+    }
+    QCoreApplication::setOrganizationName(QStringLiteral("Malvor"));
+    QCoreApplication::setApplicationName(QStringLiteral("Ry Graph 6"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    const QString file = QSettings().fileName();
+    return file.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME"))
+        && file.endsWith(QStringLiteral("Malvor/Ry Graph 6.ini"));
+}

@@ -241,9 +241,7 @@ private slots:
 
 void TestReadOld::initTestCase()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Malvor"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ry Graph 6"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QVERIFY(ryUseProgramSettings());
 }
 
 void TestReadOld::cleanup()

@@ -6,6 +6,7 @@
 #include "RyTestSupport.h"
 
 #include <QBrush>
+#include <QLoggingCategory>
 #include <QtTest>
 
 RY_ALSO_DECIMAL_COMMA
@@ -21,6 +22,9 @@ class TestXmlStream : public QObject
 {
     Q_OBJECT
 private slots:
+    // The reader's walk is followed through its debug lines, which are off
+    // unless asked for.
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("ry.debug.debug=true")); }
     void valueElements();
     void brushAndPen();
     void writeElementsWritesNothing();

@@ -10,48 +10,19 @@
 #include "equation/RyETokenFactory.h"
 #include "equation/RyEquation6.h"
 
+#include "TreeBuilder.h"
+
 #include <QString>
 #include <QStringList>
 
 #include <initializer_list>
 
-class TypesetTreeBuilder
+// The tree builder with what only the typesetting tests need.
+class TypesetTreeBuilder : public TreeBuilder
 {
 public:
-    explicit TypesetTreeBuilder(RyETokenFactory& factory)
-        : m_factory(factory)
-    {
-    }
+    using TreeBuilder::TreeBuilder;
 
-    RyEToken* token(RyETokenTypes type, const QString& text = QString(),
-        std::initializer_list<RyEToken*> first = {}, std::initializer_list<RyEToken*> second = {},
-        std::initializer_list<RyEToken*> third = {})
-    {
-        RyEToken* made = m_factory.Create(type);
-        made->text = text;
-        for (RyEToken* t : first)
-            made->firstList.Add(t);
-        for (RyEToken* t : second)
-            made->secondList.Add(t);
-        for (RyEToken* t : third)
-            made->thirdList.Add(t);
-        return made;
-    }
-    RyEToken* variable(const QString& letter) { return token(TK_VARIABLE, letter); }
-    RyEToken* number(const QString& digits) { return token(TK_NUMBER, digits); }
-    RyEToken* power(std::initializer_list<RyEToken*> exponent)
-    {
-        return token(TK_POWER, QStringLiteral("^"), exponent);
-    }
-    RyEToken* subscript(std::initializer_list<RyEToken*> index)
-    {
-        return token(TK_SUBSCRIPT, QStringLiteral("\\"), index);
-    }
-    RyEToken* fraction(
-        std::initializer_list<RyEToken*> numerator, std::initializer_list<RyEToken*> denominator)
-    {
-        return token(TK_FRACTION, QStringLiteral("/"), numerator, denominator);
-    }
     // A token that measures as the given size: already measured, and left
     // so until something marks it dirty.
     RyEToken* sized(int width, int height, int descent)
@@ -63,9 +34,6 @@ public:
         made->dirty = false;
         return made;
     }
-
-private:
-    RyETokenFactory& m_factory;
 };
 
 // Makes the tokens the equation's tree, with the nesting levels set as a

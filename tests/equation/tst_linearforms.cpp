@@ -8,6 +8,7 @@
 #include "equation/RyEquation6.h"
 
 #include "RyTestSupport.h"
+#include "TreeBuilder.h"
 
 #include <QtTest>
 
@@ -18,106 +19,6 @@ RY_ALSO_DECIMAL_COMMA
 
 namespace
 {
-
-// Builds a token tree from a one-line description, through the factory:
-//   NAME"text"/"second text"[first list][second list][third list]
-// NAME is the type without "TK_" (NUMBER, BRACKETS, ...), TYPE<n> a raw type
-// value, null a null entry; texts and lists are optional, tokens are
-// separated by blanks, and inside quotes \" and \\ stand for " and \.
-class TreeReader
-{
-public:
-    TreeReader(RyETokenFactory& factory, const QString& description)
-        : m_factory(factory)
-        , m_text(description)
-    {
-    }
-
-    RyETokenList read()
-    {
-        RyETokenList list = _list();
-        if (m_position != m_text.size())
-            qFatal("tree description: unexpected '%s'", qPrintable(m_text.mid(m_position)));
-        return list;
-    }
-
-private:
-    QChar _peek() const { return m_position < m_text.size() ? m_text.at(m_position) : QChar(); }
-
-    RyETokenList _list()
-    {
-        RyETokenList list;
-        while (m_position < m_text.size() && _peek() != QLatin1Char(']')) {
-            if (_peek() == QLatin1Char(' ')) {
-                ++m_position;
-                continue;
-            }
-            list.Add(_token());
-        }
-        return list;
-    }
-
-    RyEToken* _token()
-    {
-        const int start = m_position;
-        while (_peek().isLetterOrNumber() || _peek() == QLatin1Char('-') || _peek() == QLatin1Char('_'))
-            ++m_position;
-        const QString name = m_text.mid(start, m_position - start);
-        if (name == QLatin1String("null"))
-            return nullptr;
-        RyEToken* token = m_factory.Create(_type(name));
-        if (_peek() == QLatin1Char('"'))
-            token->text = _quoted();
-        if (_peek() == QLatin1Char('/')) {
-            ++m_position;
-            token->secondText = _quoted();
-        }
-        RyETokenList* const lists[3] = { &token->firstList, &token->secondList, &token->thirdList };
-        for (RyETokenList* list : lists) {
-            if (_peek() != QLatin1Char('['))
-                break;
-            ++m_position;
-            *list = _list();
-            if (_peek() != QLatin1Char(']'))
-                qFatal("tree description: unclosed list in '%s'", qPrintable(m_text));
-            ++m_position;
-        }
-        return token;
-    }
-
-    static RyETokenTypes _type(const QString& name)
-    {
-        if (name.startsWith(QLatin1String("TYPE")))
-            return static_cast<RyETokenTypes>(name.mid(4).toInt());
-        for (int value = 0; value < RyETokenTypeCount; ++value) {
-            const auto type = static_cast<RyETokenTypes>(value);
-            if (tokenTypeName(type) == QLatin1String("TK_") + name)
-                return type;
-        }
-        qFatal("tree description: unknown type %s", qPrintable(name));
-        return TK_ERROR;
-    }
-
-    QString _quoted()
-    {
-        if (_peek() != QLatin1Char('"'))
-            qFatal("tree description: a text must be quoted in '%s'", qPrintable(m_text));
-        ++m_position;
-        QString text;
-        while (m_position < m_text.size() && _peek() != QLatin1Char('"')) {
-            if (_peek() == QLatin1Char('\\'))
-                ++m_position;
-            text += _peek();
-            ++m_position;
-        }
-        ++m_position;
-        return text;
-    }
-
-    RyETokenFactory& m_factory;
-    const QString m_text;
-    int m_position = 0;
-};
 
 // An expected text: {sep} is the locale's argument separator, {dec} its
 // decimal sign.

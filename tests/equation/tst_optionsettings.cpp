@@ -5,10 +5,7 @@
 
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest>
-
-#include <memory>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -154,23 +151,11 @@ private slots:
     void penIsReadInQuarterPoints();
 
 private:
-    std::unique_ptr<QTemporaryDir> m_settingsFolder;
 };
 
 void TestOptionSettings::initTestCase()
 {
-    // The harness gives every test its own settings folder; a run outside it
-    // must not touch the user's settings either.
-    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
-        m_settingsFolder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_settingsFolder->isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settingsFolder->path()));
-    }
-    QCoreApplication::setOrganizationName(QStringLiteral("Malvor"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ry Graph 6"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QVERIFY(QSettings().fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
-    QVERIFY(QSettings().fileName().endsWith(QStringLiteral("Malvor/Ry Graph 6.ini")));
+    QVERIFY(ryUseProgramSettings());
 }
 
 void TestOptionSettings::init()

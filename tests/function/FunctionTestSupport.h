@@ -7,6 +7,8 @@
 
 #include "RyTestSupport.h"
 
+#include "function/ExecuteTextTokenizer.h"
+#include "function/PostfixConversion.h"
 #include "function/RyExecArray.h"
 #include "function/RyFunction5.h"
 
@@ -38,10 +40,9 @@ inline RyExecArray ops(const QString& words)
 // The postfix array of an execute text ("SIN(X)^2"), as the compile leaves it.
 inline RyExecArray compiledExpression(const QString& text)
 {
-    RyFunction5 scratch;
     RyExecArray array;
-    scratch.String2RawExec(text, array);
-    RyFunction5::RawExec2FunctionExec(array, false);
+    String2RawExec(text, array);
+    RawExec2FunctionExec(array, false);
     return array;
 }
 

@@ -1,21 +1,24 @@
+#include "AlgebraProgram.h"
 #include "FunctionTestSupport.h"
 #include "RyTestSupport.h"
 
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "function/ExecuteTextTokenizer.h"
+#include "function/PostfixConversion.h"
 #include "function/RyAlgebraSystem1.h"
+#include "function/RyCompileResults.h"
 #include "function/RyFunction5.h"
 #include "function/RyMathomaticSession.h"
 #include "plot/RyPlane5.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
 #include <iterator>
+#include <type_traits>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -25,10 +28,9 @@ namespace
 // The postfix array of an execute text (decimal point).
 QVector<RyExec> postfix(const QString& text, bool secondAsFirst = false)
 {
-    RyFunction5 scratch;
     RyExecArray array;
-    scratch.String2RawExec(ryLocalised(text), array);
-    RyFunction5::RawExec2FunctionExec(array, secondAsFirst);
+    String2RawExec(ryLocalised(text), array);
+    RawExec2FunctionExec(array, secondAsFirst);
     return array.execs;
 }
 
@@ -47,70 +49,35 @@ bool near(double a, double b, double tolerance = 1e-12)
     return std::abs(a - b) < tolerance;
 }
 
-// Whether two functions hold the same compile results.
+// Whether two functions hold the same compile results, member by member.
 void compareCompiles(const RyFunction5& a, const RyFunction5& b)
 {
-    QCOMPARE(a.components, b.components);
-    QCOMPARE(a.execArrays.size(), b.execArrays.size());
-    for (int i = 0; i < a.execArrays.size(); ++i) {
-        QCOMPARE(a.execArrays[i].execs, b.execArrays[i].execs);
-        QCOMPARE(a.execArrays[i].valid, b.execArrays[i].valid);
-        QCOMPARE(a.execArrays[i].pointListIndex, b.execArrays[i].pointListIndex);
-    }
-    QCOMPARE(a.leftSideExec.execs, b.leftSideExec.execs);
-    QCOMPARE(a.rightSideExec.execs, b.rightSideExec.execs);
-    QCOMPARE(a.denominatorExec.execs, b.denominatorExec.execs);
-    QCOMPARE(a.activeExecIndex, b.activeExecIndex);
+    VisitCompileResults(a, b, [](const auto& first, const auto& second) {
+        using Member = std::decay_t<decltype(first)>;
+        if (QTest::currentTestFailed())
+            return;
+        if constexpr (std::is_same_v<Member, QVector<RyExecArray>>) {
+            QCOMPARE(first.size(), second.size());
+            for (int i = 0; i < first.size(); ++i) {
+                QCOMPARE(first[i].execs, second[i].execs);
+                QCOMPARE(first[i].valid, second[i].valid);
+                QCOMPARE(first[i].pointListIndex, second[i].pointListIndex);
+            }
+        } else if constexpr (std::is_same_v<Member, RyExecArray>) {
+            QCOMPARE(first.execs, second.execs);
+        } else {
+            QCOMPARE(first, second);
+        }
+    });
+    if (QTest::currentTestFailed())
+        return;
     if (a.activeExecIndex >= 0)
         QCOMPARE(a.activeExec, &a.execArrays[a.activeExecIndex]);
     else
         QVERIFY(!a.activeExec);
-    QCOMPARE(a.relation, b.relation);
-    QCOMPARE(a.sideRelation, b.sideRelation);
-    QCOMPARE(a.domain, b.domain);
-    QCOMPARE(a.options.Stripped, b.options.Stripped);
-    QCOMPARE(a.hasPlusMinus, b.hasPlusMinus);
-    QCOMPARE(a.isValid, b.isValid);
-    const bool usesA[] = { a.usesConstant, a.usesA, a.usesB, a.usesC, a.usesD, a.usesM, a.usesK, a.usesTrig,
-        a.usesSgn, a.zMagnitudeRewritten };
-    const bool usesB[] = { b.usesConstant, b.usesA, b.usesB, b.usesC, b.usesD, b.usesM, b.usesK, b.usesTrig,
-        b.usesSgn, b.zMagnitudeRewritten };
-    for (size_t i = 0; i < std::size(usesA); ++i)
-        QCOMPARE(usesA[i], usesB[i]);
 }
-
-bool haveProgram()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("mathomatic")).isEmpty();
-}
-
-// Runs the program's PATH without the algebra program while it lives.
-class WithoutAlgebraProgram
-{
-public:
-    WithoutAlgebraProgram()
-        : m_path(qgetenv("PATH"))
-    {
-        RyMathomaticSession::instance().stop();
-        qputenv("PATH", m_folder.path().toLocal8Bit());
-        CAS.clearCache();
-    }
-    ~WithoutAlgebraProgram()
-    {
-        qputenv("PATH", m_path);
-        CAS.clearCache();
-    }
-
-private:
-    QTemporaryDir m_folder;
-    QByteArray m_path;
-};
 
 } // namespace
-
-#define REQUIRE_PROGRAM()                                                                                    \
-    if (!haveProgram())                                                                                      \
-    QSKIP("mathomatic is not installed")
 
 class TestCompile : public QObject
 {
@@ -212,7 +179,7 @@ void TestCompile::kinds()
     QFETCH(QString, expression);
     QFETCH(bool, secondAsFirst);
     if (typed == "x*y")
-        REQUIRE_PROGRAM(); // the library is asked to solve it first
+        REQUIRE_ALGEBRA_PROGRAM(); // the library is asked to solve it first
     compile(typed, in3D);
     QCOMPARE(int(m_f.components.GetType()), kind);
     QCOMPARE(m_f.execArrays.size(), 1);
@@ -238,7 +205,7 @@ void TestCompile::inequality()
 
 void TestCompile::nothingOfTheLastCompileSurvives()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("y>1/(x-2)");
     QCOMPARE(m_f.relation, OP_GREATER);
     QVERIFY(m_f.denominatorExec.count() > 0);
@@ -391,8 +358,7 @@ void TestCompile::smallNumbersKeepTheirDigits()
     QVERIFY(near(m_f.Fox(0, SoftUndefinedNumber).y, 123456.789012345));
 
     // Through the algebra library and back.
-    if (!haveProgram())
-        return;
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("x+y=0.000000001");
     QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
     QVERIFY(std::abs(m_f.Fox(0, SoftUndefinedNumber).y - 1e-9) < 1e-24);
@@ -418,7 +384,7 @@ void TestCompile::recompileEqualsFreshCompile()
     QFETCH(QString, typed);
     QFETCH(bool, needsProgram);
     if (needsProgram)
-        REQUIRE_PROGRAM();
+        REQUIRE_ALGEBRA_PROGRAM();
     compile(typed);
     // What the sampler and the page change between compiles.
     if (!m_f.execArrays.isEmpty()) {
@@ -469,8 +435,7 @@ void TestCompile::recompileFollowsItsInputs()
     copy.RegenerateExecs(true);
     compareCompiles(copy, m_f);
 
-    if (!haveProgram())
-        return;
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("x^2+y^2=1");
     const int exchanges = RyMathomaticSession::instance().exchanges();
     m_f.RegenerateExecs(false);
@@ -499,7 +464,7 @@ void TestCompile::compiledFunctionsServeTheirReaders()
 
 void TestCompile::implicitRelationIsSolved()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("x^2+y^2=1");
     QCOMPARE(m_f.execArrays.size(), 2);
     QVERIFY(m_f.hasPlusMinus);
@@ -515,7 +480,7 @@ void TestCompile::implicitRelationIsSolved()
 
 void TestCompile::denominator()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("1/(x-2)");
     QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
     QCOMPARE(m_f.denominatorExec.execs, postfix("(x-2)", true));
@@ -530,7 +495,7 @@ void TestCompile::denominator()
 
 void TestCompile::complexLocus()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("(z-1)^3=8i");
     QCOMPARE(m_f.components.GetType(), FT_COMPLEX);
     QVERIFY(m_f.isValid);
@@ -547,7 +512,7 @@ void TestCompile::complexLocus()
 
 void TestCompile::polarComplexLocus()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("z=2cis(30)");
     QCOMPARE(m_f.components.GetType(), FT_COMPLEXPOLAR);
     QVERIFY(m_f.isValid);
@@ -558,7 +523,7 @@ void TestCompile::polarComplexLocus()
 
 void TestCompile::magnitudeOfZ()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     compile("|z-3|=2");
     QVERIFY(m_f.zMagnitudeRewritten);
     QCOMPARE(m_f.execArrays.size(), 2); // the two halves of the circle
@@ -572,7 +537,7 @@ void TestCompile::magnitudeOfZ()
 
 void TestCompile::withoutAlgebraProgram()
 {
-    WithoutAlgebraProgram absent;
+    RyWithoutAlgebraProgram absent;
     QElapsedTimer clock;
     clock.start();
     compile("x^2+y^2=1");
@@ -601,7 +566,7 @@ void TestCompile::withoutAlgebraProgram()
 void TestCompile::randomEntries()
 {
     // Any text compiles to a consistent state, and again to the same one.
-    WithoutAlgebraProgram absent; // fast, and no text can keep the program busy
+    RyWithoutAlgebraProgram absent; // fast, and no text can keep the program busy
     const QStringList pieces = { "x", "y", "z", "r", "t", "θ", "φ", "s", "i", "a", "pi", "e", "+", "-", "*",
         "/", "^", "(", ")", "=", "<", ">", "≤", "≥", "±", "|", ",", ";", "[", "]", "{", "}", "0", "1", "2",
         ".5", " ", "sin", "cis", "abs", "sqrt", "f(x)", "y'", "p", "<1,2>", "(1,2)" };

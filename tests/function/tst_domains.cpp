@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "function/ExecuteTextTokenizer.h"
 #include "function/RyFunction5.h"
 #include "function/RyNumberLine1.h"
 #include "plot/RyPlane5.h"
@@ -121,10 +122,9 @@ void TestDomains::restriction()
 
 void TestDomains::pointKeepsItsOrder()
 {
-    RyFunction5 f;
     RyExecArray raw;
     const QString text = typedInLocale(QStringLiteral("(5, -2)"));
-    f.String2RawExec(typedInLocale(QStringLiteral("(5,-1*2)")), raw);
+    String2RawExec(typedInLocale(QStringLiteral("(5,-1*2)")), raw);
     RyFunctionDomain point;
     point.ExtractDomain(text, raw, nullptr, nullptr, false);
     QVERIFY(point.valid);
@@ -135,7 +135,7 @@ void TestDomains::pointKeepsItsOrder()
 
     // Without brackets and comma the interval reader changes nothing.
     RyFunctionDomain untouched;
-    f.String2RawExec(QStringLiteral("5"), raw);
+    String2RawExec(QStringLiteral("5"), raw);
     untouched.TestForBracketDomain(QStringLiteral("5"), raw, nullptr, nullptr, true);
     QCOMPARE(untouched, RyFunctionDomain());
 }

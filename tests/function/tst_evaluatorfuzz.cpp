@@ -6,6 +6,8 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "function/Evaluator.h"
+#include "function/ExecuteTextTokenizer.h"
+#include "function/PostfixConversion.h"
 #include "function/RyFunction5.h"
 
 #include <QtTest>
@@ -274,12 +276,11 @@ void TestEvaluatorFuzz::randomExecuteTexts()
         for (int i = 0; i < pieces; ++i)
             text += QString::fromUtf8(random.pick(textPieces));
 
-        RyFunction5 function;
         RyExecArray array;
-        function.String2RawExec(text, array);
-        RyFunction5::ReplaceFunctionNotation(array);
+        String2RawExec(text, array);
+        ReplaceFunctionNotation(array);
         const int infixCount = array.count();
-        RyFunction5::RawExec2FunctionExec(array, random.below(2) == 0);
+        RawExec2FunctionExec(array, random.below(2) == 0);
         QVERIFY2(array.count() <= infixCount, qPrintable(text));
         for (const RyExec& exec : qAsConst(array.execs))
             QVERIFY2(exec.op != OP_OPEN && exec.op != OP_CLOSE && exec.op != OP_END, qPrintable(text));
@@ -300,10 +301,9 @@ void TestEvaluatorFuzz::randomCharacters()
         const int length = random.below(20);
         for (int i = 0; i < length; ++i)
             text += QChar(random.below(3) == 0 ? ushort(random.below(0x3000)) : random.pick(alphabet));
-        RyFunction5 function;
         RyExecArray array;
-        function.String2RawExec(text, array);
-        RyFunction5::RawExec2FunctionExec(array, false);
+        String2RawExec(text, array);
+        RawExec2FunctionExec(array, false);
         checkAgainstStackMachine(array, QString("characters %1").arg(round));
         if (QTest::currentTestFailed())
             return;

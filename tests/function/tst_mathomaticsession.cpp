@@ -1,6 +1,7 @@
 #include "function/Mathomatic.h"
 #include "function/RyMathomaticSession.h"
 
+#include "AlgebraProgram.h"
 #include "RyTestSupport.h"
 
 #include <QElapsedTimer>
@@ -33,17 +34,7 @@ private slots:
     void killedProgramIsRestarted();
     void absentProgramFailsQuickly();
     void libraryCalls();
-
-private:
-    bool haveProgram() const
-    {
-        return !QStandardPaths::findExecutable(QStringLiteral("mathomatic")).isEmpty();
-    }
 };
-
-#define REQUIRE_PROGRAM()                                                                                    \
-    if (!haveProgram())                                                                                      \
-    QSKIP("mathomatic is not installed")
 
 void TestMathomaticSession::init()
 {
@@ -122,7 +113,7 @@ void TestMathomaticSession::libraryNotation()
 
 void TestMathomaticSession::answersInLibraryNotation()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     RyMathomaticSession session;
     QString answer;
     QVERIFY(session.process("y=pi*x+e", &answer));
@@ -139,7 +130,7 @@ void TestMathomaticSession::answersInLibraryNotation()
 
 void TestMathomaticSession::commandWordWithoutResultFails()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     RyMathomaticSession session;
     QString answer;
     QVERIFY(session.process("x+1", &answer));
@@ -155,7 +146,7 @@ void TestMathomaticSession::commandWordWithoutResultFails()
 
 void TestMathomaticSession::oneLineOnlyAndNoShell()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     QTemporaryDir folder;
     const QString marker = folder.filePath(QStringLiteral("shell-ran"));
     RyMathomaticSession session;
@@ -179,7 +170,7 @@ void TestMathomaticSession::oneLineOnlyAndNoShell()
 
 void TestMathomaticSession::refusesLongCommands()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     RyMathomaticSession session;
     QByteArray longest = "x";
     while (longest.size() < RyMathomaticSession::MaximumCommandBytes - 1)
@@ -198,7 +189,7 @@ void TestMathomaticSession::refusesLongCommands()
 
 void TestMathomaticSession::commandThatSwallowsTheStatusStaysInStep()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     RyMathomaticSession session;
     QString answer;
     QVERIFY(session.process("x+y", &answer));
@@ -211,7 +202,7 @@ void TestMathomaticSession::commandThatSwallowsTheStatusStaysInStep()
 
 void TestMathomaticSession::timeoutRestartsTheProgram()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     RyMathomaticSession session;
     session.setTimeLimit(300);
     QString answer;
@@ -234,7 +225,7 @@ void TestMathomaticSession::timeoutRestartsTheProgram()
 
 void TestMathomaticSession::killedProgramIsRestarted()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     RyMathomaticSession session;
     QString answer;
     QVERIFY(session.process("x^2+y^2=1", &answer));
@@ -273,13 +264,13 @@ void TestMathomaticSession::absentProgramFailsQuickly()
     QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
     QCOMPARE(session.transportFailures(), 5);
     QCOMPARE(session.exchanges(), 0);
-    if (haveProgram())
-        QVERIFY(session.process("x+1", &answer));
+    REQUIRE_ALGEBRA_PROGRAM();
+    QVERIFY(session.process("x+1", &answer));
 }
 
 void TestMathomaticSession::libraryCalls()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     QCOMPARE(matho_init(), 1);
     char* output = reinterpret_cast<char*>(1);
     QCOMPARE(matho_process(nullptr, &output), 0);

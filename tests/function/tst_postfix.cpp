@@ -1,6 +1,8 @@
 #include "FunctionTestSupport.h"
 #include "RyTestSupport.h"
 
+#include "function/ExecuteTextTokenizer.h"
+#include "function/PostfixConversion.h"
 #include "function/RyFunction5.h"
 
 #include <QtTest>
@@ -55,7 +57,7 @@ void TestPostfix::conversion()
     QFETCH(QString, infix);
     QFETCH(QString, postfix);
     RyExecArray array = ops(infix);
-    RyFunction5::RawExec2FunctionExec(array, false);
+    RawExec2FunctionExec(array, false);
     QCOMPARE(array.execs, ops(postfix).execs);
 }
 
@@ -74,7 +76,7 @@ void TestPostfix::secondArgument()
     QFETCH(bool, secondAsFirst);
     QFETCH(QString, postfix);
     RyExecArray array = ops("y * h + q"); // y times phi plus theta
-    RyFunction5::RawExec2FunctionExec(array, secondAsFirst);
+    RawExec2FunctionExec(array, secondAsFirst);
     QCOMPARE(array.execs, ops(postfix).execs);
 }
 
@@ -83,7 +85,7 @@ void TestPostfix::keepsPairingAndValues()
     RyExecArray array = ops("2.5 * x");
     array.pointListIndex = 6;
     array.valid = false;
-    RyFunction5::RawExec2FunctionExec(array, false);
+    RawExec2FunctionExec(array, false);
     QCOMPARE(
         array.execs, (QVector<RyExec> { RyExec(OP_NUMBER, 2.5), RyExec(OP_X, 0), RyExec(OP_MULTIPLY, 0) }));
     QCOMPARE(array.pointListIndex, 6);
@@ -106,10 +108,9 @@ void TestPostfix::fromExecuteText()
 {
     QFETCH(QString, text);
     QFETCH(QString, postfix);
-    RyFunction5 function;
     RyExecArray array;
-    function.String2RawExec(text, array);
-    RyFunction5::RawExec2FunctionExec(array, false);
+    String2RawExec(text, array);
+    RawExec2FunctionExec(array, false);
     QCOMPARE(array.GetExecuteString(), postfix);
 }
 
@@ -138,7 +139,7 @@ void TestPostfix::overflowGivesEmptyArray()
     array.AddExec(OP_NUMBER, 1);
     for (int i = 0; i < depth; ++i)
         array.AddExec(OP_CLOSE);
-    RyFunction5::RawExec2FunctionExec(array, false);
+    RawExec2FunctionExec(array, false);
     QCOMPARE(array.execs, fits ? ops("x 1 +").execs : QVector<RyExec>());
 }
 

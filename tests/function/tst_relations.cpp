@@ -1,6 +1,8 @@
+#include "AlgebraProgram.h"
 #include "FunctionTestSupport.h"
 #include "RyTestSupport.h"
 
+#include "function/ExecuteTextTokenizer.h"
 #include "function/RyAlgebraSystem1.h"
 #include "function/RyFunction5.h"
 #include "function/RyMathomaticSession.h"
@@ -21,9 +23,8 @@ namespace
 // The infix array of an execute text, as the compile tokenizes it.
 RyExecArray raw(const QString& text)
 {
-    RyFunction5 scratch;
     RyExecArray array;
-    scratch.String2RawExec(text, array);
+    String2RawExec(text, array);
     return array;
 }
 
@@ -42,16 +43,7 @@ QString flagLetters(const RyFunctionComponents& c)
     return letters;
 }
 
-bool haveProgram()
-{
-    return !QStandardPaths::findExecutable(QStringLiteral("mathomatic")).isEmpty();
-}
-
 } // namespace
-
-#define REQUIRE_PROGRAM()                                                                                    \
-    if (!haveProgram())                                                                                      \
-    QSKIP("mathomatic is not installed")
 
 class TestRelations : public QObject
 {
@@ -385,7 +377,7 @@ void TestRelations::zMagnitude_data()
 
 void TestRelations::zMagnitude()
 {
-    REQUIRE_PROGRAM();
+    REQUIRE_ALGEBRA_PROGRAM();
     QFETCH(QString, text);
     QFETCH(QString, result);
     RyFunction5 f;
@@ -416,18 +408,13 @@ void TestRelations::zMagnitudeLeftAlone()
 
 void TestRelations::zMagnitudeWithoutProgram()
 {
-    RyMathomaticSession& session = RyMathomaticSession::instance();
-    QTemporaryDir emptyFolder;
-    const QByteArray path = qgetenv("PATH");
-    session.stop();
-    qputenv("PATH", emptyFolder.path().toLocal8Bit());
+    RyWithoutAlgebraProgram absent;
     RyFunction5 f;
     QString text = "(abs(z-3))=2";
     QElapsedTimer clock;
     clock.start();
     f.ReplaceZMagnitude(text);
     const qint64 elapsed = clock.elapsed();
-    qputenv("PATH", path);
     QCOMPARE(text, QString("(abs(z-3))=2"));
     QVERIFY(!f.zMagnitudeRewritten);
     QVERIFY(elapsed < 1000);

@@ -1,6 +1,7 @@
 #include "FunctionTestSupport.h"
 #include "RyTestSupport.h"
 
+#include "function/ExecuteTextTokenizer.h"
 #include "function/RyFunction5.h"
 #include "function/TokenSets.h"
 
@@ -81,10 +82,9 @@ void TestTokenizer::tokens()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    RyFunction5 function;
     RyExecArray out = ops("z z z");
     out.pointListIndex = 2;
-    function.String2RawExec(text, out);
+    String2RawExec(text, out);
     QCOMPARE(out.execs, ops(expected).execs);
     QCOMPARE(out.pointListIndex, 2);
 }
@@ -116,21 +116,19 @@ void TestTokenizer::functionNames()
 {
     QFETCH(QString, name);
     QFETCH(QString, expected);
-    RyFunction5 function;
     RyExecArray out;
-    function.String2RawExec(name + "(X)", out);
+    String2RawExec(name + "(X)", out);
     QCOMPARE(out.execs, ops(expected + " ( x )").execs);
 }
 
 void TestTokenizer::decimalSignAndSeparatorOfTheLocale()
 {
-    RyFunction5 function;
     RyExecArray out;
-    function.String2RawExec(ryDecimalComma() ? "1,5X" : "1.5X", out);
+    String2RawExec(ryDecimalComma() ? "1,5X" : "1.5X", out);
     QCOMPARE(out.execs, ops("1.5 * x").execs);
 
     // The decimal sign is read first: with a decimal comma "1,5;2" is 1.5 and 2.
-    function.String2RawExec(ryDecimalComma() ? "1,5;2" : "1.5,2", out);
+    String2RawExec(ryDecimalComma() ? "1,5;2" : "1.5,2", out);
     QCOMPARE(
         out.execs, (QVector<RyExec> { RyExec(OP_NUMBER, 1.5), RyExec(OP_COMMA, 0), RyExec(OP_NUMBER, 2) }));
 }
@@ -153,7 +151,8 @@ void TestTokenizer::useFlags_data()
     // clang-format on
 }
 
-static QString setFlags(const RyFunction5& f)
+// The flags of a function or of a tokenized text, which share their names.
+template <typename Flags> static QString setFlags(const Flags& f)
 {
     QStringList set;
     // clang-format off
@@ -172,8 +171,11 @@ void TestTokenizer::useFlags()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    RyFunction5 function;
     RyExecArray out;
+    QCOMPARE(setFlags(String2RawExec(text, out)), expected);
+
+    // The function's tokenizer sets the same flags on the function.
+    RyFunction5 function;
     function.String2RawExec(text, out);
     QCOMPARE(setFlags(function), expected);
 }
@@ -218,6 +220,8 @@ void TestTokenizer::translate()
 {
     QFETCH(QString, token);
     QFETCH(int, expected);
+    RyUseFlags flags;
+    QCOMPARE(int(Translate(token, flags)), expected);
     RyFunction5 function;
     QCOMPARE(int(function.Translate(token)), expected);
 }
@@ -255,10 +259,9 @@ void TestTokenizer::functionNotation()
 {
     QFETCH(QString, text);
     QFETCH(QString, expected);
-    RyFunction5 function;
     RyExecArray out;
-    function.String2RawExec(text, out);
-    RyFunction5::ReplaceFunctionNotation(out);
+    String2RawExec(text, out);
+    ReplaceFunctionNotation(out);
     QCOMPARE(out.execs, ops(expected).execs);
 }
 

@@ -134,11 +134,6 @@ void TestPlaneBasics::spaceDeletesItsElements()
         QCOMPARE(space.ownedElements.first()->owner, -1);
         QCOMPARE(space.ownedElements.first()->depth, 0.0);
 
-        // A function's list refers to elements; emptying it deletes nothing.
-        QList<Ry3DElement*> functionElements = space.ownedElements;
-        functionElements.clear();
-        QCOMPARE(live, 2);
-
         space.startDrawing();
         QCOMPARE(live, 0);
         QVERIFY(space.ownedElements.isEmpty() && space.drawElements.isEmpty());

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "annotation/RyAEBase.h"
+
+// A run of ordinary annotation text in one format, drawn with the toolkit's
+// text drawing. An underlined run answers isEquation(): the paragraph then
+// typesets it as an equation span instead.
+class RyAETextString : public RyAEBase
+{
+public:
+    RyAETextString() = default;
+
+    // A span element takes its own style on top of `format` (its family and
+    // size always apply); any other item is plain text in `format`.
+    void set(const QString& item, const RyFontColor& format, const RyEOptions& options) override;
+    // Draws into a box 10000 pixels wide and 100 high whose first line sits
+    // on the baseline; what falls outside the box is not drawn, so a font
+    // taller than about 100 pixels is cut at the bottom.
+    void drawText(QPainter* painter, double& x, double baseline) override;
+    // Measured in the painter's font metrics with tab stops every TabWidth
+    // pixels; an inactive or null painter measures nothing and answers the
+    // last size.
+    RyESize size(QPainter* painter) override;
+    bool isEquation() const override { return m_format.font.underline(); }
+    QString text() const override { return m_text; }
+
+    const RyFontColor& format() const { return m_format; }
+
+private:
+    QString m_text; // entities decoded
+    RyFontColor m_format; // a new span has the toolkit's default font and an invalid colour
+    RyESize m_size; // width, height, descent in `align`
+    RyEOptions m_opt; // its TabWidth (pixels) sets the tab stops
+};

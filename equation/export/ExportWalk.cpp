@@ -1,0 +1,48 @@
+#include "equation/export/ExportWalk.h"
+
+namespace
+{
+
+thread_local int nesting = 0;
+
+} // namespace
+
+ExportNestingGuard::ExportNestingGuard()
+{
+    ++nesting;
+}
+
+ExportNestingGuard::~ExportNestingGuard()
+{
+    --nesting;
+}
+
+bool ExportNestingGuard::tooDeep() const
+{
+    return nesting > ExportMaximumNesting;
+}
+
+ExportMatrixLayout exportMatrixLayout(const RyETokenList& cells)
+{
+    ExportMatrixLayout layout;
+    const int count = cells.count();
+    if (count > 0 && cells.TokenAt(0) == TK_BRACKETS)
+        layout.columnStarts.append(0);
+    int run = 0;
+    int i = 0;
+    while (i < count) {
+        const RyETokenTypes type = cells.TokenAt(i);
+        if (type == TK_SPACE) {
+            layout.rowCount = qMax(layout.rowCount, run);
+            run = 0;
+            while (i < count && cells.TokenAt(i) == TK_SPACE)
+                ++i;
+            layout.columnStarts.append(i);
+            continue;
+        }
+        if (type == TK_BRACKETS)
+            ++run;
+        ++i;
+    }
+    return layout;
+}

@@ -1,0 +1,76 @@
+#include "equation/export/MarkupText.h"
+
+namespace
+{
+
+// Appends the text, escaped, leaving out what XML cannot hold.
+QString xmlEscaped(const QString& text, bool attribute)
+{
+    QString escaped;
+    escaped.reserve(text.size() + text.size() / 8);
+    const int size = text.size();
+    for (int i = 0; i < size; ++i) {
+        const QChar c = text.at(i);
+        const ushort code = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < size && text.at(i + 1).isLowSurrogate()) {
+            escaped += c;
+            escaped += text.at(++i);
+            continue;
+        }
+        if (c.isSurrogate() || code == 0xFFFE || code == 0xFFFF)
+            continue;
+        if (code < 0x20 && code != 0x09 && code != 0x0A && code != 0x0D)
+            continue;
+        switch (code) {
+        case '&':
+            escaped += QLatin1String("&amp;");
+            break;
+        case '<':
+            escaped += QLatin1String("&lt;");
+            break;
+        case '>':
+            escaped += QLatin1String("&gt;");
+            break;
+        case '"':
+            if (attribute)
+                escaped += QLatin1String("&quot;");
+            else
+                escaped += c;
+            break;
+        default:
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+} // namespace
+
+QString xmlEscapedText(const QString& text)
+{
+    return xmlEscaped(text, false);
+}
+
+QString xmlEscapedAttribute(const QString& text)
+{
+    return xmlEscaped(text, true);
+}
+
+QString firstCharacter(const QString& text)
+{
+    if (text.isEmpty())
+        return QString();
+    const int length
+        = text.size() >= 2 && text.at(0).isHighSurrogate() && text.at(1).isLowSurrogate() ? 2 : 1;
+    return text.left(length);
+}
+
+QString lastCharacter(const QString& text)
+{
+    const int size = text.size();
+    if (size == 0)
+        return QString();
+    const int length
+        = size >= 2 && text.at(size - 1).isLowSurrogate() && text.at(size - 2).isHighSurrogate() ? 2 : 1;
+    return text.right(length);
+}

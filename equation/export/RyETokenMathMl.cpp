@@ -1,0 +1,308 @@
+#include "equation/RyEToken.h"
+
+#include "core/RyLocaleInfo.h"
+#include "equation/RyEOptions.h"
+#include "equation/export/MarkupText.h"
+
+// MathML presentation markup of one token. Every element carries the "mml:"
+// prefix; the caller declares it. Token texts are escaped (MarkupText.h);
+// the fixed markup is written as it stands.
+
+namespace
+{
+
+const QChar rightwardsArrow(0x2192);
+const QChar leftwardsArrow(0x2190);
+const QChar combiningLeftRightArrow(0x20E1);
+
+QString row(const QString& content)
+{
+    return QStringLiteral("<mml:mrow>") + content + QStringLiteral("</mml:mrow>");
+}
+
+// An identifier, a text or a number made of a token text.
+QString identifier(const QString& text)
+{
+    return QStringLiteral("<mml:mi>") + xmlEscapedText(text) + QStringLiteral("</mml:mi>");
+}
+
+QString plainText(const QString& text)
+{
+    return QStringLiteral("<mml:mtext>") + xmlEscapedText(text) + QStringLiteral("</mml:mtext>");
+}
+
+QString number(const QString& text)
+{
+    return QStringLiteral("<mml:mn>") + xmlEscapedText(text) + QStringLiteral("</mml:mn>");
+}
+
+QString boldIdentifier(const QString& text)
+{
+    return QStringLiteral("<mml:mi mathvariant=\"bold\">") + xmlEscapedText(text)
+        + QStringLiteral("</mml:mi>");
+}
+
+// An accent mark (fixed markup) over a row.
+QString accentOver(const QString& base, const QString& mark)
+{
+    return QStringLiteral("<mml:mover accent=\"true\"><mml:mrow>") + base
+        + QStringLiteral("</mml:mrow><mml:mo>") + mark + QStringLiteral("</mml:mo></mml:mover>");
+}
+
+QString markUnder(const QString& base, const QString& mark, bool accent)
+{
+    return QStringLiteral("<mml:munder accentunder=\"")
+        + (accent ? QLatin1String("true") : QLatin1String("false")) + QStringLiteral("\"><mml:mrow>") + base
+        + QStringLiteral("</mml:mrow><mml:mo>") + mark + QStringLiteral("</mml:mo></mml:munder>");
+}
+
+QString fence(const QString& open, const QString& close, const QString& content)
+{
+    return QStringLiteral("<mml:mfenced open=\"") + xmlEscapedAttribute(open) + QStringLiteral("\" close=\"")
+        + xmlEscapedAttribute(close) + QStringLiteral("\" separators=\"|\">\r\n<mml:mrow>") + content
+        + QStringLiteral("</mml:mrow></mml:mfenced>\r\n");
+}
+
+// The drawn opening and closing characters of a bracket text
+// "opening,closing". A side that is missing (no comma, or nothing after it)
+// or is "#" (a group closed without a bracket) is drawn as nothing, and so
+// gets no fence character either.
+struct FenceCharacters {
+    QString open;
+    QString close;
+};
+
+FenceCharacters fenceCharacters(const QString& text)
+{
+    const int comma = text.indexOf(QLatin1Char(','));
+    QString opening = comma < 0 ? text : text.left(comma);
+    QString closing = comma < 0 ? QString() : text.mid(comma + 1);
+    if (opening == QLatin1String("#"))
+        opening.clear();
+    if (closing == QLatin1String("#"))
+        closing.clear();
+    return FenceCharacters { firstCharacter(opening), lastCharacter(closing) };
+}
+
+// The vector named by two capitals, F and L the first and last character.
+QString twoCapitalVector(const QString& text, int style)
+{
+    const QString letters = identifier(firstCharacter(text)) + identifier(lastCharacter(text));
+    switch (style) {
+    case 0:
+        return row(letters);
+    case 1:
+        return accentOver(letters, rightwardsArrow);
+    case 2:
+        return accentOver(letters, QStringLiteral("_"));
+    case 3:
+        return accentOver(letters, combiningLeftRightArrow);
+    default:
+        return QString();
+    }
+}
+
+QString lowerCaseVector(const QString& text, int style)
+{
+    const QString letter = boldIdentifier(text);
+    switch (style) {
+    case 0:
+        return row(letter);
+    case 1:
+        return markUnder(letter, QStringLiteral("_"), false);
+    case 2:
+        return markUnder(letter, QStringLiteral("~"), true);
+    case 3:
+        return accentOver(letter, rightwardsArrow);
+    default:
+        return QString();
+    }
+}
+
+QString countWithScripts(const QString& letter, const QString& lower, const QString& upper)
+{
+    return QStringLiteral("<mml:msubsup><mml:mrow><mml:mi mathvariant=\"bold\">") + letter
+        + QStringLiteral("</mml:mi></mml:mrow>") + row(lower) + row(upper) + QStringLiteral("</mml:msubsup>");
+}
+
+} // namespace
+
+QString RyEToken::GetMathML(const QString& previous, bool& absorbed, const RyEOptions& options) const
+{
+    absorbed = false;
+    const auto first = [this, &options]() { return firstList.GetMathML(QString(), QString(), options); };
+    const auto second = [this, &options]() { return secondList.GetMathML(QString(), QString(), options); };
+
+    // Compared as unsigned, so a damaged negative type is unknown too.
+    switch (static_cast<unsigned>(type)) {
+    case TK_NUMBER: {
+        QString digits = text;
+        digits.replace(QLatin1Char('.'), RyLocaleInfo().decimalSign);
+        return number(digits);
+    }
+    case TK_POWER:
+        absorbed = true;
+        return QStringLiteral("<mml:msup>") + row(previous) + first() + QStringLiteral("</mml:msup>");
+    case TK_FUNCTION:
+        return QStringLiteral("<mml:mi mathvariant=\"normal\">") + xmlEscapedText(text)
+            + QStringLiteral("</mml:mi>");
+    case TK_ARCSINCOSTAN:
+        return QStringLiteral("<mml:msup><mml:mrow><mml:mi mathvariant=\"normal\">")
+            + xmlEscapedText(text.left(3))
+            + QStringLiteral(
+                "</mml:mi></mml:mrow><mml:mrow><mml:mo>-</mml:mo><mml:mn>1</mml:mn></mml:mrow></mml:msup>");
+    case TK_SQRT:
+        return QStringLiteral("<mml:msqrt>") + first() + QStringLiteral("</mml:msqrt>");
+    case TK_ROOT:
+        return QStringLiteral("<mml:mroot>") + row(first()) + row(second()) + QStringLiteral("</mml:mroot>");
+    case TK_ROOTBASE:
+        return QStringLiteral("TK_ROOTBASE");
+    case TK_CODEDRAW2:
+        if (text == QLatin1String("lim"))
+            return _mathMlLimit(options);
+        if (text == QLatin1String("int"))
+            return _mathlMlIntegral(options);
+        if (text == QLatin1String("sigma") || text == QLatin1String("sum"))
+            return _mathlMlSigma(options);
+        if (text == QLatin1String("product"))
+            return _mathlMlProduct(options);
+        if (text == QLatin1String("box"))
+            return _mathMlBox(options);
+        return QString();
+    case TK_SEPARATOR:
+        return QStringLiteral("<mml:mo>") + RyLocaleInfo().argumentSeparator + QStringLiteral("</mml:mo>");
+    case TK_UNIT:
+    case TK_RAW:
+    case TK_QUOTED:
+    case TK_SPACEDCOLON:
+        return plainText(text);
+    case TK_SYMBOL:
+    case TK_SPACEDSYMBOL:
+    case TK_GREEK:
+    case TK_VARIABLE:
+    case TK_DEGREE:
+    case TK_WDSYMBOL:
+    case TK_UNBOLDSYMBOL:
+    case TK_DOUBLESTRUCK:
+    case TK_MTEXTRASYMBOL:
+    case TK_EQUATIONNUMBER:
+        return identifier(text);
+    case TK_MODIFIER:
+        if (text == QLatin1String("_"))
+            return accentOver(first(), QStringLiteral("-"));
+        if (text == QLatin1String("^^"))
+            return accentOver(first(), QStringLiteral("^"));
+        if (text == QLatin1String(":"))
+            return accentOver(first(), QStringLiteral("."));
+        if (text == QLatin1String("::"))
+            return accentOver(first(), QChar(0x00A8)); // diaeresis
+        return QString();
+    case TK_ADD:
+        return QStringLiteral("<mml:mo>+</mml:mo>");
+    case TK_SUBTRACT:
+        return QStringLiteral("<mml:mo>-</mml:mo>");
+    case TK_DIVIDE:
+        return QStringLiteral("<mml:mo>/</mml:mo>");
+    case TK_MULTIPLY:
+        // Reached only by a direct call (a matrix cell): a list writes
+        // nothing for a multiplication.
+        return QStringLiteral("<mml:mo>*</mml:mo>");
+    case TK_SPACE:
+        return QStringLiteral("<mml:mi>") + QChar(0x00A0) + QStringLiteral("</mml:mi>");
+    case TK_SUBSCRIPT:
+        absorbed = true;
+        return QStringLiteral("<mml:msub>") + previous + row(first()) + QStringLiteral("</mml:msub>");
+    case TK_ABVECTOR:
+        return twoCapitalVector(text, options.DoubleCaps);
+    case TK_EQUAL:
+        return QStringLiteral("<mml:mo>=</mml:mo>");
+    case TK_LCVECTOR:
+        return lowerCaseVector(text, options.DisplayVect);
+    case TK_BRACKETS:
+        return _mathMlBrackets(options);
+    case TK_FRACTION:
+    case TK_SMALLFRACTION:
+        if (firstList.isEmpty())
+            return QString();
+        return QStringLiteral("<mml:mfrac>") + row(first()) + row(second()) + QStringLiteral("</mml:mfrac>");
+    case TK_COLUMN:
+        return _mathMlColumn(options);
+    case TK_IVRIGHT:
+        return accentOver(first(), rightwardsArrow);
+    case TK_IVLEFT:
+        return accentOver(first(), leftwardsArrow);
+    case TK_IVBOTH:
+        return accentOver(first(), combiningLeftRightArrow);
+    case TK_GREATER:
+        return QStringLiteral("<mml:mo>&gt;</mml:mo>");
+    case TK_LESS:
+        return QStringLiteral("<mml:mo>&lt;</mml:mo>");
+    case TK_MATRIX:
+        return _mathMlMatrix(options);
+    case TK_ARC:
+        return QStringLiteral("<mml:mover>") + row(first()) + QStringLiteral("<mml:mo>") + QChar(0x2312)
+            + QStringLiteral("</mml:mo></mml:mover>");
+    case TK_LONGDIV:
+        return QStringLiteral("<mml:menclose notation=\"longdiv\">") + first()
+            + QStringLiteral("</mml:menclose>");
+    case TK_PERMUTATION:
+        return countWithScripts(QStringLiteral("P"), first(), second());
+    case TK_COMBINATION:
+        return countWithScripts(QStringLiteral("C"), first(), second());
+    case TK_WHOLENUMBER:
+        return number(text);
+    case TK_ERROR:
+    case TK_NOSPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_OPENLOGICAL:
+    case TK_CLOSELOGICAL:
+    case TK_PARAMETER:
+    case TK_TAB:
+    case TK_ABS:
+    case TK_DELTA:
+    case TK_EQUATIONMARKER:
+        return QString();
+    case TK_COLUMNBREAK: // left only where it split no column
+    default:
+        return QStringLiteral("<mml:mtext>Confused</mml:mtext>");
+    }
+}
+
+QString RyEToken::_mathMlBrackets(const RyEOptions& options) const
+{
+    QString body;
+    if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|")) {
+        body = fence(
+            QStringLiteral("|"), QStringLiteral("|"), firstList.GetMathML(QString(), QString(), options));
+    } else if (text == QLatin1String("[|,|]")) {
+        body = fence(QChar(0x27E6), QChar(0x27E7), firstList.GetMathML(QString(), QString(), options));
+    } else if (text == QLatin1String(",")) {
+        body = firstList.GetMathML(QStringLiteral("<mml:mrow>"), QStringLiteral("</mml:mrow>"), options);
+    } else {
+        const FenceCharacters characters = fenceCharacters(text);
+        body = fence(characters.open, characters.close, firstList.GetMathML(QString(), QString(), options));
+    }
+    // A bar over the whole group.
+    if (modifier == 4)
+        return QStringLiteral("<mml:mover accent=\"true\">") + body
+            + QStringLiteral("<mml:mo>-</mml:mo></mml:mover>");
+    return body;
+}
+
+QString RyEToken::_mathMlColumn(const RyEOptions& options) const
+{
+    if (firstList.isEmpty())
+        return QString();
+    // Each chain token holds one row in its first child list; the first
+    // token of its second child list carries the rest.
+    QString markup = QStringLiteral("<mml:mtable>");
+    const RyEToken* current = this;
+    while (current && !current->firstList.isEmpty()) {
+        markup += current->firstList.GetMathML(
+            QStringLiteral("<mml:mtr><mml:mtd>"), QStringLiteral("</mml:mtd></mml:mtr>"), options);
+        current = current->secondList.GetAt(0);
+    }
+    markup += QStringLiteral("</mml:mtable>");
+    return markup;
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+// Checks of exported XML fragments for the export tests: well-formedness with
+// the namespace prefixes declared (QXmlStreamReader), and validity of MathML
+// against the MathML 3 DTD (xmllint, from libxml2-utils, and the DTD from
+// w3c-sgml-lib; ./test.sh installs both). A missing tool or DTD is reported
+// as a problem, so a test fails rather than skips.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QList>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+
+#include <map>
+
+struct XmlPrefix {
+    QString prefix;
+    QString uri;
+};
+
+inline const QString& mathMlNamespace()
+{
+    static const QString uri = QStringLiteral("http://www.w3.org/1998/Math/MathML");
+    return uri;
+}
+
+// Empty when the fragment, wrapped in one root element that declares the
+// prefixes, reads as well-formed namespaced XML; otherwise the reader's
+// complaint with its position in the fragment.
+inline QString xmlFragmentError(const QString& fragment, const QList<XmlPrefix>& prefixes)
+{
+    QString root = QStringLiteral("<fragment");
+    for (const XmlPrefix& p : prefixes)
+        root += QStringLiteral(" xmlns:") + p.prefix + QStringLiteral("=\"") + p.uri + QLatin1Char('"');
+    root += QLatin1Char('>');
+    QXmlStreamReader reader(root + fragment + QStringLiteral("</fragment>"));
+    while (!reader.atEnd())
+        reader.readNext();
+    if (!reader.hasError())
+        return QString();
+    return QStringLiteral("%1 (line %2, column %3)")
+        .arg(reader.errorString())
+        .arg(reader.lineNumber())
+        .arg(reader.columnNumber() - (reader.lineNumber() == 1 ? root.size() : 0));
+}
+
+inline QString mathMlFragmentError(const QString& fragment)
+{
+    return xmlFragmentError(fragment, { XmlPrefix { QStringLiteral("mml"), mathMlNamespace() } });
+}
+
+// The MathML 3 DTD as w3c-sgml-lib installs it.
+inline QString mathMl3DtdPath()
+{
+    return QStringLiteral("/usr/share/xml/w3c-sgml-lib/schema/dtd/REC-MathML3-20101021/mathml3.dtd");
+}
+
+// A MathML fragment with the "mml:" prefix as a document that the DTD
+// validates: the prefixed form of the DTD switched on, the fragment inside
+// an mml:math element.
+inline QString mathMlDocument(const QString& fragment)
+{
+    return QStringLiteral("<!DOCTYPE mml:math SYSTEM \"file://") + mathMl3DtdPath()
+        + QStringLiteral("\" [<!ENTITY % MATHML.prefixed \"INCLUDE\"> <!ENTITY % MATHML.prefix \"mml\">]>"
+                         "<mml:math xmlns:mml=\"")
+        + mathMlNamespace() + QStringLiteral("\">") + fragment + QStringLiteral("</mml:math>\n");
+}
+
+// Validates every fragment against the MathML 3 DTD with one run of
+// xmllint, without network. Returns one text per invalid fragment (its
+// index, xmllint's complaint and the fragment), or a single text when the
+// tool or the DTD is missing; empty when all are valid.
+inline QStringList mathMlDtdProblems(const QStringList& fragments)
+{
+    const QString xmllint = QStandardPaths::findExecutable(QStringLiteral("xmllint"));
+    if (xmllint.isEmpty())
+        return { QStringLiteral("xmllint is missing: install libxml2-utils (./test.sh does)") };
+    if (!QFileInfo::exists(mathMl3DtdPath()))
+        return { QStringLiteral("the MathML 3 DTD is missing (%1): install w3c-sgml-lib (./test.sh does)")
+                     .arg(mathMl3DtdPath()) };
+    QTemporaryDir folder;
+    if (!folder.isValid())
+        return { QStringLiteral("no temporary folder for the documents") };
+    QStringList paths;
+    for (int i = 0; i < fragments.size(); ++i) {
+        const QString path = folder.filePath(QStringLiteral("fragment%1.xml").arg(i));
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return { QStringLiteral("cannot write %1").arg(path) };
+        file.write(mathMlDocument(fragments.at(i)).toUtf8());
+        paths << path;
+    }
+    QProcess process;
+    process.start(xmllint,
+        QStringList { QStringLiteral("--noout"), QStringLiteral("--valid"), QStringLiteral("--nonet") }
+            + paths);
+    if (!process.waitForFinished(120000))
+        return { QStringLiteral("xmllint did not finish: %1").arg(process.errorString()) };
+    const QString output
+        = QString::fromUtf8(process.readAllStandardError() + process.readAllStandardOutput());
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
+        return {};
+    // Each complaint begins with the path of its document; the lines after
+    // it (the source line and a caret) belong to it too.
+    std::map<int, QString> complaints;
+    int current = -1;
+    for (const QString& line : output.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        for (int i = 0; i < paths.size(); ++i) {
+            if (line.startsWith(paths.at(i) + QLatin1Char(':'))) {
+                current = i;
+                break;
+            }
+        }
+        complaints[current] += line + QLatin1Char('\n');
+    }
+    QStringList problems;
+    for (const auto& [index, text] : complaints) {
+        if (index < 0)
+            problems << QStringLiteral("xmllint: ") + text;
+        else
+            problems
+                << QStringLiteral("fragment %1 is invalid:\n%2%3").arg(index).arg(text, fragments.at(index));
+    }
+    if (problems.isEmpty())
+        problems << QStringLiteral("xmllint failed with exit code %1").arg(process.exitCode());
+    return problems;
+}

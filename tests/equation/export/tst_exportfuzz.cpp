@@ -1,0 +1,109 @@
+#include "equation/RyEOptions.h"
+#include "equation/RyEquation6.h"
+
+#include "equation/FuzzTexts.h"
+#include "equation/export/XmlCheck.h"
+
+#include <QElapsedTimer>
+#include <QtTest>
+
+// Whatever tree the parser builds from bad or odd input, every export
+// converter gives some text without a crash or a read outside a list (the
+// sanitizer build checks the last), and the XML formats give well-formed
+// XML. Deterministic: the texts come from fixed seeds.
+
+namespace
+{
+
+// One export format: its entry on the equation and, for an XML format, the
+// check that its fragment is well-formed (null for a format of plain text).
+struct Exporter {
+    const char* name;
+    QString (*convert)(const RyEquation6& equation);
+    QString (*xmlError)(const QString& fragment);
+};
+
+const Exporter exporters[] = {
+    { "MathML", [](const RyEquation6& equation) { return equation.GetMathML(); }, &mathMlFragmentError },
+};
+
+// Converts the equation with every exporter; false, with a test failure
+// naming the text, when an XML format's output is not well-formed.
+bool exportEverything(const RyEquation6& equation, const QString& text)
+{
+    for (const Exporter& exporter : exporters) {
+        const QString output = exporter.convert(equation);
+        if (!exporter.xmlError)
+            continue;
+        const QString error = exporter.xmlError(output);
+        if (!error.isEmpty()) {
+            QTest::qFail(qPrintable(QStringLiteral("%1 of \"%2\": %3\n%4")
+                                        .arg(QString::fromUtf8(exporter.name), text.left(80), error,
+                                            output.left(400))),
+                __FILE__, __LINE__);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+class TestExportFuzz : public QObject
+{
+    Q_OBJECT
+private slots:
+    void generatedTexts_data();
+    void generatedTexts();
+    void thousandNestedBrackets_data() { generatedTexts_data(); }
+    void thousandNestedBrackets();
+};
+
+void TestExportFuzz::generatedTexts_data()
+{
+    QTest::addColumn<int>("preset");
+    QTest::newRow("text") << int(EP_TEXT);
+    QTest::newRow("numbers") << int(EP_NUMBERS);
+    QTest::newRow("functions") << int(EP_FUNCTIONS);
+}
+
+void TestExportFuzz::generatedTexts()
+{
+    QFETCH(int, preset);
+    const RyEOptions options(preset);
+    FuzzTexts::TextSource source(4711u + static_cast<unsigned>(preset));
+    QStringList texts = FuzzTexts::longRuns();
+    for (int i = 0; i < 1200; ++i) {
+        switch (i % 3) {
+        case 0:
+            texts << source.randomText();
+            break;
+        case 1:
+            texts << source.mutatedText();
+            break;
+        default:
+            texts << source.balancedText();
+        }
+    }
+    RyEquation6 equation;
+    for (const QString& text : qAsConst(texts)) {
+        equation.Set(text, options);
+        if (!exportEverything(equation, text))
+            return;
+    }
+}
+
+void TestExportFuzz::thousandNestedBrackets()
+{
+    QFETCH(int, preset);
+    const QString text = QString(1000, QLatin1Char('(')) + QLatin1Char('x') + QString(1000, QLatin1Char(')'));
+    RyEquation6 equation;
+    equation.Set(text, RyEOptions(preset));
+    exportEverything(equation, text);
+    // Under the annotation preset the thousand groups are all written.
+    if (preset == EP_TEXT)
+        QCOMPARE(equation.GetMathML().count(QLatin1String("<mml:mfenced open=\"(\"")), 1000);
+}
+
+QTEST_MAIN(TestExportFuzz)
+#include "tst_exportfuzz.moc"

@@ -1,0 +1,645 @@
+#include "equation/RyEOptions.h"
+#include "equation/RyEToken.h"
+#include "equation/RyETokenFactory.h"
+#include "equation/RyETokenList.h"
+#include "equation/RyEquation6.h"
+
+#include "RyTestSupport.h"
+#include "equation/TreeBuilder.h"
+#include "equation/export/XmlCheck.h"
+
+#include <QtTest>
+
+#include <memory>
+
+// Numbers and the argument separator follow the system locale.
+RY_ALSO_DECIMAL_COMMA
+
+namespace
+{
+
+// An expected text written in UTF-8, with {nbsp} for the no-break space,
+// {dec} for the locale's decimal sign and {sep} for its argument separator.
+QString expected(const char* text)
+{
+    QString result = QString::fromUtf8(text);
+    result.replace(QLatin1String("{nbsp}"), QString(QChar(0x00A0)));
+    result.replace(QLatin1String("{dec}"), ryDecimalComma() ? QLatin1String(",") : QLatin1String("."));
+    result.replace(QLatin1String("{sep}"), ryDecimalComma() ? QLatin1String(";") : QLatin1String(","));
+    return result;
+}
+
+// The markup of a cell holding a logical bracket group around one number,
+// as TreeBuilder::matrix(pattern) makes them; an empty text for an empty
+// cell.
+QString table(const QList<QStringList>& rows)
+{
+    QString markup = QStringLiteral("<mml:mrow><mml:mtable>");
+    for (const QStringList& row : rows) {
+        markup += QStringLiteral("<mml:mtr>");
+        for (const QString& cell : row) {
+            markup += QStringLiteral("<mml:mtd>");
+            if (!cell.isEmpty())
+                markup
+                    += QStringLiteral("<mml:mrow><mml:mn>") + cell + QStringLiteral("</mml:mn></mml:mrow>");
+            markup += QStringLiteral("</mml:mtd>");
+        }
+        markup += QStringLiteral("</mml:mtr>");
+    }
+    return markup + QStringLiteral("</mml:mtable></mml:mrow>");
+}
+
+} // namespace
+
+class TestMathMl : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void emptyEquationIsAnEmptyRow();
+    void equationIsOneRowUnderItsOwnOptions();
+
+    void listWalk_data();
+    void listWalk();
+    void tokens_data();
+    void tokens();
+    void absorbedFlagOnlyForPowersAndSubscripts();
+    void multiplicationSignOnlyWhenConvertedAlone();
+    void formatsTakeNoPart();
+
+    void brackets_data();
+    void brackets();
+    void barOverABracketGroup();
+    void vectorStyles_data();
+    void vectorStyles();
+    void locale_data();
+    void locale();
+    void tokenTextsAreEscaped_data();
+    void tokenTextsAreEscaped();
+
+    void bigOperators_data();
+    void bigOperators();
+    void matrix_data();
+    void matrix();
+
+    void deepNestingGivesValidMarkup();
+
+private:
+    RyETokenList tree(const QString& description) { return m_build->tree(description); }
+    QString markup(const RyETokenList& list) const
+    {
+        return list.GetMathML(QString(), QString(), *m_options);
+    }
+
+    std::unique_ptr<RyETokenFactory> m_factory;
+    std::unique_ptr<TreeBuilder> m_build;
+    std::unique_ptr<RyEOptions> m_options;
+};
+
+void TestMathMl::init()
+{
+    m_factory = std::make_unique<RyETokenFactory>();
+    m_build = std::make_unique<TreeBuilder>(*m_factory);
+    m_options = std::make_unique<RyEOptions>(EP_TEXT);
+    // The plainest vector styles, so that the rows show the letters alone.
+    m_options->DoubleCaps = 0;
+    m_options->DisplayVect = 0;
+}
+
+void TestMathMl::emptyEquationIsAnEmptyRow()
+{
+    RyEquation6 equation;
+    QCOMPARE(equation.GetMathML(), QStringLiteral("<mml:mrow></mml:mrow>"));
+    equation.Set(QString(), *m_options);
+    QCOMPARE(equation.GetMathML(), QStringLiteral("<mml:mrow></mml:mrow>"));
+}
+
+void TestMathMl::equationIsOneRowUnderItsOwnOptions()
+{
+    // x to the power of the group n+1, as the parser builds it; the
+    // conversion uses the options of the last parse, not the caller's.
+    RyEOptions options(EP_TEXT);
+    options.DoubleCaps = 1;
+    RyEquation6 equation;
+    equation.Set(QStringLiteral("x^(n+1)"), options);
+    QCOMPARE(equation.GetMathML(),
+        expected(R"(<mml:mrow><mml:msup><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mrow><mml:mi>n</mml:mi>)"
+                 R"(<mml:mo>+</mml:mo><mml:mn>1</mml:mn></mml:mrow></mml:msup></mml:mrow>)"));
+
+    equation.Set(QStringLiteral("AB"), options);
+    QCOMPARE(equation.GetMathML(),
+        expected(
+            R"(<mml:mrow><mml:mover accent="true"><mml:mrow><mml:mi>A</mml:mi><mml:mi>B</mml:mi></mml:mrow>)"
+            R"(<mml:mo>→</mml:mo></mml:mover></mml:mrow>)"));
+}
+
+void TestMathMl::listWalk_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("markup");
+    // clang-format off
+    QTest::newRow("power of a logical group: x^(n+1)")
+        << R"(VARIABLE"x" POWER[BRACKETS","[VARIABLE"n" ADD"+" NUMBER"1"]])"
+        << expected(R"(<mml:msup><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mrow><mml:mi>n</mml:mi><mml:mo>+</mml:mo><mml:mn>1</mml:mn></mml:mrow></mml:msup>)");
+    QTest::newRow("a multiplication writes nothing: x*y")
+        << R"(VARIABLE"x" MULTIPLY"*" VARIABLE"y")"
+        << expected("<mml:mi>x</mml:mi><mml:mi>y</mml:mi>");
+    QTest::newRow("adjacent numbers: 12 5")
+        << R"(NUMBER"12" NUMBER"5")"
+        << expected("<mml:mn>12</mml:mn>*<mml:mn>5</mml:mn>");
+    QTest::newRow("a no-space mark keeps numbers adjacent")
+        << R"(NUMBER"12" NOSPACE"!!" NUMBER"5")"
+        << expected("<mml:mn>12</mml:mn>*<mml:mn>5</mml:mn>");
+    QTest::newRow("a blank parts numbers")
+        << R"(NUMBER"12" SPACE" " NUMBER"5")"
+        << expected("<mml:mn>12</mml:mn><mml:mi>{nbsp}</mml:mi><mml:mn>5</mml:mn>");
+    QTest::newRow("a multiplication parts numbers: 2*3")
+        << R"(NUMBER"2" MULTIPLY"*" NUMBER"3")"
+        << expected("<mml:mn>2</mml:mn><mml:mn>3</mml:mn>");
+    QTest::newRow("three numbers in a row")
+        << R"(NUMBER"1" NUMBER"2" NUMBER"3")"
+        << expected("<mml:mn>1</mml:mn>*<mml:mn>2</mml:mn>*<mml:mn>3</mml:mn>");
+    QTest::newRow("a number is the base of the power after it: 6*10^23")
+        << R"(NUMBER"6" MULTIPLY"*" NUMBER"10" POWER[BRACKETS","[NUMBER"23"]])"
+        << expected("<mml:mn>6</mml:mn><mml:msup><mml:mrow><mml:mn>10</mml:mn></mml:mrow><mml:mrow><mml:mn>23</mml:mn></mml:mrow></mml:msup>");
+    QTest::newRow("a power first in its list has an empty base")
+        << R"(POWER[NUMBER"2"])"
+        << expected("<mml:msup><mml:mrow></mml:mrow><mml:mn>2</mml:mn></mml:msup>");
+    QTest::newRow("a power after a power has an empty base: x^2^3")
+        << R"(VARIABLE"x" POWER[NUMBER"2"] POWER[NUMBER"3"])"
+        << expected("<mml:msup><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mn>2</mml:mn></mml:msup>"
+                    "<mml:msup><mml:mrow></mml:mrow><mml:mn>3</mml:mn></mml:msup>");
+    QTest::newRow("a multiplication leaves the power after it no base: x*^2")
+        << R"(VARIABLE"x" MULTIPLY"*" POWER[NUMBER"2"])"
+        << expected("<mml:mi>x</mml:mi><mml:msup><mml:mrow></mml:mrow><mml:mn>2</mml:mn></mml:msup>");
+    QTest::newRow("a no-space mark passes the base on: x!!^2")
+        << R"(VARIABLE"x" NOSPACE"!!" POWER[NUMBER"2"])"
+        << expected("<mml:msup><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mn>2</mml:mn></mml:msup>");
+    QTest::newRow("a token without markup leaves no base")
+        << R"(VARIABLE"x" OPEN"(" POWER[NUMBER"2"])"
+        << expected("<mml:mi>x</mml:mi><mml:msup><mml:mrow></mml:mrow><mml:mn>2</mml:mn></mml:msup>");
+    QTest::newRow("a base only from the power's own list")
+        << R"(VARIABLE"x" BRACKETS","[POWER[NUMBER"2"]])"
+        << expected("<mml:mi>x</mml:mi><mml:mrow><mml:msup><mml:mrow></mml:mrow><mml:mn>2</mml:mn></mml:msup></mml:mrow>");
+    QTest::newRow("subscript: x\\1")
+        << R"(VARIABLE"x" SUBSCRIPT[BRACKETS","[NUMBER"1"]])"
+        << expected("<mml:msub><mml:mi>x</mml:mi><mml:mrow><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:mrow></mml:msub>");
+    QTest::newRow("a subscript first in its list has one child")
+        << R"(SUBSCRIPT[NUMBER"1"])"
+        << expected("<mml:msub><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:msub>");
+    QTest::newRow("a null entry writes nothing and leaves no base")
+        << R"(VARIABLE"x" null POWER[NUMBER"2"])"
+        << expected("<mml:mi>x</mml:mi><mml:msup><mml:mrow></mml:mrow><mml:mn>2</mml:mn></mml:msup>");
+    QTest::newRow("empty list") << "" << QString();
+    // clang-format on
+}
+
+void TestMathMl::listWalk()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, markup);
+    const RyETokenList list = this->tree(tree);
+    QCOMPARE(this->markup(list), markup);
+    // The opening and closing texts stand around it unchanged.
+    QCOMPARE(list.GetMathML(QStringLiteral("<a>"), QStringLiteral("</a>"), *m_options),
+        QStringLiteral("<a>") + markup + QStringLiteral("</a>"));
+}
+
+void TestMathMl::tokens_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("markup");
+    // clang-format off
+    const auto nothing = [](const char* name, const char* tree) { QTest::newRow(name) << tree << QString(); };
+    nothing("TK_ERROR", "ERROR");
+    nothing("TK_NOSPACE alone", R"(NOSPACE"!!")");
+    nothing("TK_OPEN", R"(OPEN"(")");
+    nothing("TK_CLOSE", R"~(CLOSE")")~");
+    nothing("TK_OPENLOGICAL", "OPENLOGICAL");
+    nothing("TK_CLOSELOGICAL", "CLOSELOGICAL");
+    nothing("TK_PARAMETER", R"(PARAMETER"p")");
+    nothing("TK_TAB", "TAB");
+    nothing("TK_ABS", R"(ABS"|")");
+    nothing("TK_DELTA", "DELTA");
+    nothing("TK_EQUATIONMARKER", R"(EQUATIONMARKER"#")");
+    nothing("big-operator word limit", R"(CODEDRAW2"limit"[VARIABLE"x"])");
+    nothing("big-operator word Sum", R"(CODEDRAW2"Sum"[NUMBER"1"][NUMBER"2"][VARIABLE"x"])");
+    nothing("evaluation bar", R"(CODEDRAW2"@"[VARIABLE"a"])");
+    nothing("modifier ~", R"(MODIFIER"~"[VARIABLE"x"])");
+    nothing("modifier .", R"(MODIFIER"."[VARIABLE"x"])");
+    nothing("fraction with an empty numerator", R"(FRACTION"/"[][NUMBER"2"])");
+    nothing("small fraction with an empty numerator", R"(SMALLFRACTION"/"[][NUMBER"2"])");
+    nothing("column with an empty first row", R"(COLUMN[][BRACKETS","[NUMBER"2"]])");
+
+    const auto row = [](const char* name, const char* tree, const char* markup) {
+        QTest::newRow(name) << tree << expected(markup);
+    };
+    row("TK_FUNCTION", R"(FUNCTION"sin")", R"(<mml:mi mathvariant="normal">sin</mml:mi>)");
+    row("TK_ARCSINCOSTAN", R"(ARCSINCOSTAN"sin-1")",
+        R"(<mml:msup><mml:mrow><mml:mi mathvariant="normal">sin</mml:mi></mml:mrow><mml:mrow><mml:mo>-</mml:mo><mml:mn>1</mml:mn></mml:mrow></mml:msup>)");
+    row("TK_ARCSINCOSTAN shorter than three", R"(ARCSINCOSTAN"s")",
+        R"(<mml:msup><mml:mrow><mml:mi mathvariant="normal">s</mml:mi></mml:mrow><mml:mrow><mml:mo>-</mml:mo><mml:mn>1</mml:mn></mml:mrow></mml:msup>)");
+    row("TK_SQRT", R"(SQRT"sqrt"[VARIABLE"x"])", "<mml:msqrt><mml:mi>x</mml:mi></mml:msqrt>");
+    row("TK_ROOT", R"(ROOT"root"[VARIABLE"x"][NUMBER"3"])",
+        "<mml:mroot><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mrow><mml:mn>3</mml:mn></mml:mrow></mml:mroot>");
+    row("TK_ROOT without an index", R"(ROOT"root"[VARIABLE"x"])",
+        "<mml:mroot><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mrow></mml:mrow></mml:mroot>");
+    row("TK_ROOTBASE", R"(ROOTBASE"3")", "TK_ROOTBASE");
+    row("TK_UNIT", R"(UNIT"cm")", "<mml:mtext>cm</mml:mtext>");
+    row("TK_SYMBOL", R"(SYMBOL"∪")", "<mml:mi>∪</mml:mi>");
+    row("TK_SPACEDSYMBOL", R"(SPACEDSYMBOL"≥")", "<mml:mi>≥</mml:mi>");
+    row("TK_GREEK", R"(GREEK"θ")", "<mml:mi>θ</mml:mi>");
+    row("bar", R"(MODIFIER"_"[VARIABLE"x"])",
+        R"(<mml:mover accent="true"><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mo>-</mml:mo></mml:mover>)");
+    row("hat", R"(MODIFIER"^^"[VARIABLE"x"])",
+        R"(<mml:mover accent="true"><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mo>^</mml:mo></mml:mover>)");
+    row("dot", R"(MODIFIER":"[VARIABLE"x"])",
+        R"(<mml:mover accent="true"><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mo>.</mml:mo></mml:mover>)");
+    row("double dot", R"(MODIFIER"::"[VARIABLE"x"])",
+        R"(<mml:mover accent="true"><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mo>¨</mml:mo></mml:mover>)");
+    row("TK_ADD", R"(ADD"+")", "<mml:mo>+</mml:mo>");
+    row("TK_SUBTRACT", R"(SUBTRACT"-")", "<mml:mo>-</mml:mo>");
+    row("TK_DIVIDE", R"(DIVIDE"/")", "<mml:mo>/</mml:mo>");
+    row("TK_RAW", R"(RAW"'")", "<mml:mtext>'</mml:mtext>");
+    row("TK_QUOTED", R"(QUOTED"\"area\"")", R"(<mml:mtext>"area"</mml:mtext>)");
+    row("TK_SPACE", R"(SPACE" ")", "<mml:mi>{nbsp}</mml:mi>");
+    row("TK_VARIABLE", R"(VARIABLE"x")", "<mml:mi>x</mml:mi>");
+    row("TK_EQUAL", R"(EQUAL"=")", "<mml:mo>=</mml:mo>");
+    row("TK_FRACTION", R"(FRACTION"/"[NUMBER"1"][NUMBER"2"])",
+        "<mml:mfrac><mml:mrow><mml:mn>1</mml:mn></mml:mrow><mml:mrow><mml:mn>2</mml:mn></mml:mrow></mml:mfrac>");
+    row("fraction with an empty denominator", R"(FRACTION"/"[NUMBER"1"])",
+        "<mml:mfrac><mml:mrow><mml:mn>1</mml:mn></mml:mrow><mml:mrow></mml:mrow></mml:mfrac>");
+    row("TK_SMALLFRACTION", R"(SMALLFRACTION"/"[NUMBER"3"][NUMBER"4"])",
+        "<mml:mfrac><mml:mrow><mml:mn>3</mml:mn></mml:mrow><mml:mrow><mml:mn>4</mml:mn></mml:mrow></mml:mfrac>");
+    row("column of two rows ending in a bracket group",
+        R"(COLUMN[BRACKETS","[NUMBER"1"]][BRACKETS","[NUMBER"2" ADD"+" VARIABLE"x"]])",
+        "<mml:mtable><mml:mtr><mml:mtd><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:mtd></mml:mtr>"
+        "<mml:mtr><mml:mtd><mml:mn>2</mml:mn><mml:mo>+</mml:mo><mml:mi>x</mml:mi></mml:mtd></mml:mtr></mml:mtable>");
+    row("column of three rows",
+        R"(COLUMN[VARIABLE"a"][COLUMN[VARIABLE"b"][BRACKETS","[VARIABLE"c"]]])",
+        "<mml:mtable><mml:mtr><mml:mtd><mml:mi>a</mml:mi></mml:mtd></mml:mtr><mml:mtr><mml:mtd><mml:mi>b</mml:mi></mml:mtd></mml:mtr>"
+        "<mml:mtr><mml:mtd><mml:mi>c</mml:mi></mml:mtd></mml:mtr></mml:mtable>");
+    row("a row never takes the markup before the column as a base",
+        R"(VARIABLE"x" COLUMN[POWER[NUMBER"2"]])",
+        "<mml:mi>x</mml:mi><mml:mtable><mml:mtr><mml:mtd><mml:msup><mml:mrow></mml:mrow><mml:mn>2</mml:mn></mml:msup></mml:mtd></mml:mtr></mml:mtable>");
+    row("column whose chain ends in a null entry", R"(COLUMN[VARIABLE"a"][null])",
+        "<mml:mtable><mml:mtr><mml:mtd><mml:mi>a</mml:mi></mml:mtd></mml:mtr></mml:mtable>");
+    row("TK_IVRIGHT", R"(IVRIGHT"-->"[VARIABLE"a"])",
+        R"(<mml:mover accent="true"><mml:mrow><mml:mi>a</mml:mi></mml:mrow><mml:mo>→</mml:mo></mml:mover>)");
+    row("TK_IVLEFT", R"(IVLEFT"<--"[VARIABLE"a"])",
+        R"(<mml:mover accent="true"><mml:mrow><mml:mi>a</mml:mi></mml:mrow><mml:mo>←</mml:mo></mml:mover>)");
+    row("TK_IVBOTH", R"(IVBOTH"<->"[VARIABLE"a"])",
+        "<mml:mover accent=\"true\"><mml:mrow><mml:mi>a</mml:mi></mml:mrow><mml:mo>\u20E1</mml:mo></mml:mover>");
+    row("TK_GREATER", R"(GREATER">")", "<mml:mo>&gt;</mml:mo>");
+    row("TK_LESS", R"(LESS"<")", "<mml:mo>&lt;</mml:mo>");
+    row("TK_DEGREE", R"(DEGREE"°")", "<mml:mi>°</mml:mi>");
+    row("TK_ARC", R"(ARC[ABVECTOR"AB"])",
+        "<mml:mover><mml:mrow><mml:mrow><mml:mi>A</mml:mi><mml:mi>B</mml:mi></mml:mrow></mml:mrow><mml:mo>⌒</mml:mo></mml:mover>");
+    row("TK_LONGDIV", R"(LONGDIV"div"[NUMBER"3"][NUMBER"12"])",
+        R"(<mml:menclose notation="longdiv"><mml:mn>3</mml:mn></mml:menclose>)");
+    row("TK_PERMUTATION", R"(PERMUTATION"P"[NUMBER"2"][NUMBER"5"])",
+        R"(<mml:msubsup><mml:mrow><mml:mi mathvariant="bold">P</mml:mi></mml:mrow><mml:mrow><mml:mn>2</mml:mn></mml:mrow><mml:mrow><mml:mn>5</mml:mn></mml:mrow></mml:msubsup>)");
+    row("TK_COMBINATION", R"(COMBINATION"C"[VARIABLE"r"][VARIABLE"n"])",
+        R"(<mml:msubsup><mml:mrow><mml:mi mathvariant="bold">C</mml:mi></mml:mrow><mml:mrow><mml:mi>r</mml:mi></mml:mrow><mml:mrow><mml:mi>n</mml:mi></mml:mrow></mml:msubsup>)");
+    row("TK_WDSYMBOL", R"(WDSYMBOL"✓")", "<mml:mi>✓</mml:mi>");
+    row("TK_UNBOLDSYMBOL", R"(UNBOLDSYMBOL"∘")", "<mml:mi>∘</mml:mi>");
+    row("TK_DOUBLESTRUCK", R"(DOUBLESTRUCK"ℝ")", "<mml:mi>ℝ</mml:mi>");
+    row("TK_MTEXTRASYMBOL", R"(MTEXTRASYMBOL"Å")", "<mml:mi>Å</mml:mi>");
+    row("type 57, the column break", R"(COLUMNBREAK"&")", "<mml:mtext>Confused</mml:mtext>");
+    row("type 58, the spaced colon", R"(SPACEDCOLON" :")", "<mml:mtext> :</mml:mtext>");
+    row("TK_EQUATIONNUMBER", R"(EQUATIONNUMBER"①")", "<mml:mi>①</mml:mi>");
+    row("type 60", R"(TYPE60"x")", "<mml:mtext>Confused</mml:mtext>");
+    row("type 61", R"(TYPE61)", "<mml:mtext>Confused</mml:mtext>");
+    row("a negative type", R"(TYPE-1)", "<mml:mtext>Confused</mml:mtext>");
+    // clang-format on
+}
+
+void TestMathMl::tokens()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, markup);
+    QCOMPARE(this->markup(this->tree(tree)), markup);
+}
+
+void TestMathMl::absorbedFlagOnlyForPowersAndSubscripts()
+{
+    bool absorbed = true;
+    RyEToken* variable = m_build->variable(QStringLiteral("x"));
+    QCOMPARE(variable->GetMathML(QStringLiteral("<mml:mi>y</mml:mi>"), absorbed, *m_options),
+        QStringLiteral("<mml:mi>x</mml:mi>"));
+    QVERIFY(!absorbed);
+
+    RyEToken* power = m_build->power({ m_build->number(QStringLiteral("2")) });
+    QCOMPARE(power->GetMathML(QStringLiteral("<mml:mi>y</mml:mi>"), absorbed, *m_options),
+        QStringLiteral("<mml:msup><mml:mrow><mml:mi>y</mml:mi></mml:mrow><mml:mn>2</mml:mn></mml:msup>"));
+    QVERIFY(absorbed);
+
+    RyEToken* subscript = m_build->subscript({ m_build->number(QStringLiteral("1")) });
+    absorbed = false;
+    QCOMPARE(subscript->GetMathML(QStringLiteral("<mml:mi>y</mml:mi>"), absorbed, *m_options),
+        QStringLiteral("<mml:msub><mml:mi>y</mml:mi><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:msub>"));
+    QVERIFY(absorbed);
+
+    // Big operators, boxes and matrices never take a base.
+    RyEToken* sum
+        = m_build->codeDraw(QStringLiteral("sum"), {}, {}, { m_build->variable(QStringLiteral("i")) });
+    QVERIFY(!sum->GetMathML(QStringLiteral("<mml:mi>q</mml:mi>"), absorbed, *m_options)
+                 .contains(QLatin1String("<mml:mi>q</mml:mi>")));
+    QVERIFY(!absorbed);
+}
+
+void TestMathMl::multiplicationSignOnlyWhenConvertedAlone()
+{
+    bool absorbed = false;
+    RyEToken* times = m_build->token(TK_MULTIPLY, QStringLiteral("*"));
+    QCOMPARE(times->GetMathML(QString(), absorbed, *m_options), QStringLiteral("<mml:mo>*</mml:mo>"));
+    // A matrix cell is converted alone.
+    RyEToken* matrix = m_build->matrix({ m_build->brackets(
+                                             QStringLiteral(","), { m_build->number(QStringLiteral("1")) }),
+        m_build->brackets(QStringLiteral(","), { m_build->number(QStringLiteral("2")) }), m_build->space(),
+        m_build->brackets(QStringLiteral(","), { m_build->number(QStringLiteral("3")) }), times });
+    QCOMPARE(markup(m_build->list({ matrix })),
+        QStringLiteral("<mml:mrow><mml:mtable>"
+                       "<mml:mtr><mml:mtd><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:mtd>"
+                       "<mml:mtd><mml:mrow><mml:mn>3</mml:mn></mml:mrow></mml:mtd></mml:mtr>"
+                       "<mml:mtr><mml:mtd><mml:mrow><mml:mn>2</mml:mn></mml:mrow></mml:mtd>"
+                       "<mml:mtd><mml:mo>*</mml:mo></mml:mtd></mml:mtr>"
+                       "</mml:mtable></mml:mrow>"));
+}
+
+void TestMathMl::formatsTakeNoPart()
+{
+    // Character formats, bold and italic settings and colours change
+    // nothing: the markup carries no style.
+    const RyETokenList plain = tree(R"(VARIABLE"x" FUNCTION"sin" NUMBER"2")");
+    RyETokenList styled = tree(R"(VARIABLE"x" FUNCTION"sin" NUMBER"2")");
+    for (RyEToken* token : styled)
+        TreeBuilder::formatted(token, 0);
+    RyEOptions options(EP_TEXT);
+    options.VariablesBold = true;
+    options.FunctionsItalic = true;
+    options.MultiplyStyle = 2;
+    QCOMPARE(styled.GetMathML(QString(), QString(), options), markup(plain));
+}
+
+void TestMathMl::brackets_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("markup");
+    // clang-format off
+    const auto fence = [](const char* open, const char* close, const char* content) {
+        return QStringLiteral("<mml:mfenced open=\"%1\" close=\"%2\" separators=\"|\">\r\n<mml:mrow>%3</mml:mrow></mml:mfenced>\r\n")
+            .arg(QString::fromUtf8(open), QString::fromUtf8(close), QString::fromUtf8(content));
+    };
+    QTest::newRow("round") << R"~(BRACKETS"(,)"[VARIABLE"x"])~" << fence("(", ")", "<mml:mi>x</mml:mi>");
+    QTest::newRow("square") << R"(BRACKETS"[,]"[VARIABLE"x"])" << fence("[", "]", "<mml:mi>x</mml:mi>");
+    QTest::newRow("curly") << R"(BRACKETS"{,}"[VARIABLE"x"])" << fence("{", "}", "<mml:mi>x</mml:mi>");
+    QTest::newRow("mixed") << R"~(BRACKETS"[,)"[VARIABLE"x"])~" << fence("[", ")", "<mml:mi>x</mml:mi>");
+    QTest::newRow("bars") << R"(BRACKETS"|,|"[VARIABLE"x"])" << fence("|", "|", "<mml:mi>x</mml:mi>");
+    QTest::newRow("bars around square brackets") << R"(BRACKETS"|[,]|"[VARIABLE"x"])" << fence("|", "|", "<mml:mi>x</mml:mi>");
+    QTest::newRow("double square brackets") << R"(BRACKETS"[|,|]"[VARIABLE"x"])" << fence("⟦", "⟧", "<mml:mi>x</mml:mi>");
+    QTest::newRow("logical: a row, no fence") << R"(BRACKETS","[VARIABLE"x"])" << QStringLiteral("<mml:mrow><mml:mi>x</mml:mi></mml:mrow>");
+    QTest::newRow("empty group") << R"~(BRACKETS"(,)")~" << fence("(", ")", "");
+    QTest::newRow("empty text") << R"(BRACKETS[VARIABLE"x"])" << fence("", "", "<mml:mi>x</mml:mi>");
+    // The typesetting draws no closing bracket for these; neither does the fence.
+    QTest::newRow("never closed") << R"(BRACKETS"(,"[VARIABLE"x"])" << fence("(", "", "<mml:mi>x</mml:mi>");
+    QTest::newRow("closed by #") << R"(BRACKETS"(,#"[VARIABLE"x"])" << fence("(", "", "<mml:mi>x</mml:mi>");
+    QTest::newRow("logical opening, typed closing") << R"~(BRACKETS",)"[VARIABLE"x"])~" << fence("", ")", "<mml:mi>x</mml:mi>");
+    QTest::newRow("a power after the group takes it as its base")
+        << R"~(BRACKETS"(,)"[VARIABLE"x"] POWER[NUMBER"2"])~"
+        << QStringLiteral("<mml:msup><mml:mrow>") + fence("(", ")", "<mml:mi>x</mml:mi>")
+               + QStringLiteral("</mml:mrow><mml:mn>2</mml:mn></mml:msup>");
+    // clang-format on
+}
+
+void TestMathMl::brackets()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, markup);
+    QCOMPARE(this->markup(this->tree(tree)), markup);
+}
+
+void TestMathMl::barOverABracketGroup()
+{
+    // The parser empties the text of a group when it puts a bar over it.
+    const QString fence = QStringLiteral(
+        "<mml:mfenced open=\"\" close=\"\" separators=\"|\">\r\n<mml:mrow>"
+        "<mml:mi>a</mml:mi><mml:mo>+</mml:mo><mml:mi>b</mml:mi></mml:mrow></mml:mfenced>\r\n");
+    RyEToken* barred = m_build->barredBrackets({ m_build->variable(QStringLiteral("a")),
+        m_build->token(TK_ADD, QStringLiteral("+")), m_build->variable(QStringLiteral("b")) });
+    QCOMPARE(markup(m_build->list({ barred })),
+        QStringLiteral("<mml:mover accent=\"true\">") + fence
+            + QStringLiteral("<mml:mo>-</mml:mo></mml:mover>"));
+
+    RyEquation6 equation;
+    equation.Set(QStringLiteral("(a+b)_"), *m_options);
+    QCOMPARE(equation.GetMathML(),
+        QStringLiteral("<mml:mrow><mml:mover accent=\"true\">") + fence
+            + QStringLiteral("<mml:mo>-</mml:mo></mml:mover></mml:mrow>"));
+}
+
+void TestMathMl::vectorStyles_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("twoCapitals");
+    QTest::addColumn<QString>("lowerCase");
+    // clang-format off
+    QTest::newRow("0") << 0
+        << expected("<mml:mrow><mml:mi>A</mml:mi><mml:mi>B</mml:mi></mml:mrow>")
+        << expected(R"(<mml:mrow><mml:mi mathvariant="bold">v</mml:mi></mml:mrow>)");
+    QTest::newRow("1") << 1
+        << expected(R"(<mml:mover accent="true"><mml:mrow><mml:mi>A</mml:mi><mml:mi>B</mml:mi></mml:mrow><mml:mo>→</mml:mo></mml:mover>)")
+        << expected(R"(<mml:munder accentunder="false"><mml:mrow><mml:mi mathvariant="bold">v</mml:mi></mml:mrow><mml:mo>_</mml:mo></mml:munder>)");
+    QTest::newRow("2") << 2
+        << expected(R"(<mml:mover accent="true"><mml:mrow><mml:mi>A</mml:mi><mml:mi>B</mml:mi></mml:mrow><mml:mo>_</mml:mo></mml:mover>)")
+        << expected(R"(<mml:munder accentunder="true"><mml:mrow><mml:mi mathvariant="bold">v</mml:mi></mml:mrow><mml:mo>~</mml:mo></mml:munder>)");
+    QTest::newRow("3") << 3
+        << QString::fromUtf8("<mml:mover accent=\"true\"><mml:mrow><mml:mi>A</mml:mi><mml:mi>B</mml:mi></mml:mrow><mml:mo>\u20E1</mml:mo></mml:mover>")
+        << expected(R"(<mml:mover accent="true"><mml:mrow><mml:mi mathvariant="bold">v</mml:mi></mml:mrow><mml:mo>→</mml:mo></mml:mover>)");
+    QTest::newRow("4: nothing") << 4 << QString() << QString();
+    QTest::newRow("-1: nothing") << -1 << QString() << QString();
+    // clang-format on
+}
+
+void TestMathMl::vectorStyles()
+{
+    QFETCH(int, style);
+    QFETCH(QString, twoCapitals);
+    QFETCH(QString, lowerCase);
+    m_options->DoubleCaps = style;
+    m_options->DisplayVect = style;
+    QCOMPARE(markup(tree(R"(ABVECTOR"AB")")), twoCapitals);
+    QCOMPARE(markup(tree(R"(LCVECTOR"v")")), lowerCase);
+}
+
+void TestMathMl::locale_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("markup");
+    // clang-format off
+    QTest::newRow("number: 2.5") << R"(NUMBER"2.5")" << expected("<mml:mn>2{dec}5</mml:mn>");
+    QTest::newRow("whole number keeps its point") << R"(WHOLENUMBER"2.5")" << expected("<mml:mn>2.5</mml:mn>");
+    QTest::newRow("separator written ,") << R"(SEPARATOR",")" << expected("<mml:mo>{sep}</mml:mo>");
+    QTest::newRow("separator written ;") << R"(SEPARATOR";")" << expected("<mml:mo>{sep}</mml:mo>");
+    QTest::newRow("separator without text") << "SEPARATOR" << expected("<mml:mo>{sep}</mml:mo>");
+    QTest::newRow("adjacent decimals") << R"(NUMBER"0.5" NUMBER"1.25")" << expected("<mml:mn>0{dec}5</mml:mn>*<mml:mn>1{dec}25</mml:mn>");
+    // clang-format on
+}
+
+void TestMathMl::locale()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, markup);
+    QCOMPARE(this->markup(this->tree(tree)), markup);
+}
+
+void TestMathMl::tokenTextsAreEscaped_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("markup");
+    // clang-format off
+    QTest::newRow("quoted a<b & c") << R"(QUOTED"\"a<b & c\"")" << QStringLiteral("<mml:mtext>\"a&lt;b &amp; c\"</mml:mtext>");
+    QTest::newRow("quoted R&D>0") << R"(QUOTED"R&D>0")" << QStringLiteral("<mml:mtext>R&amp;D&gt;0</mml:mtext>");
+    QTest::newRow("raw") << R"(RAW"<b>")" << QStringLiteral("<mml:mtext>&lt;b&gt;</mml:mtext>");
+    QTest::newRow("symbol") << R"(SYMBOL"&")" << QStringLiteral("<mml:mi>&amp;</mml:mi>");
+    QTest::newRow("function") << R"(FUNCTION"f<g")" << QStringLiteral("<mml:mi mathvariant=\"normal\">f&lt;g</mml:mi>");
+    QTest::newRow("two capitals") << R"(ABVECTOR"<&")" << QStringLiteral("<mml:mrow><mml:mi>&lt;</mml:mi><mml:mi>&amp;</mml:mi></mml:mrow>");
+    QTest::newRow("bracket texts in attributes") << R"(BRACKETS"<,\"")"
+        << QStringLiteral("<mml:mfenced open=\"&lt;\" close=\"&quot;\" separators=\"|\">\r\n<mml:mrow></mml:mrow></mml:mfenced>\r\n");
+    QTest::newRow("double quote in content stays") << R"(UNIT"\"")" << QStringLiteral("<mml:mtext>\"</mml:mtext>");
+    // clang-format on
+    // Characters XML cannot carry are dropped; tab, line feed and carriage
+    // return stay, and a character beyond U+FFFF stays whole.
+    QTest::newRow("controls") << QStringLiteral("QUOTED\"a\x01\x1F\tb\nc\rd\"")
+                              << QStringLiteral("<mml:mtext>a\tb\nc\rd</mml:mtext>");
+    QTest::newRow("non-characters and a lone surrogate")
+        << QStringLiteral("RAW\"a") + QChar(0xFFFE) + QChar(0xFFFF) + QChar(0xD800) + QStringLiteral("b\"")
+        << QStringLiteral("<mml:mtext>ab</mml:mtext>");
+    const QString doubleStruckX = QString::fromUcs4(U"\U0001D54F");
+    QTest::newRow("a character beyond U+FFFF") << QStringLiteral("DOUBLESTRUCK\"") + doubleStruckX
+            + QLatin1Char('"') << QStringLiteral("<mml:mi>") + doubleStruckX + QStringLiteral("</mml:mi>");
+    QTest::newRow("first and last character beyond U+FFFF")
+        << QStringLiteral("ABVECTOR\"") + doubleStruckX + doubleStruckX + QLatin1Char('"')
+        << QStringLiteral("<mml:mrow><mml:mi>") + doubleStruckX + QStringLiteral("</mml:mi><mml:mi>")
+            + doubleStruckX + QStringLiteral("</mml:mi></mml:mrow>");
+}
+
+void TestMathMl::tokenTextsAreEscaped()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, markup);
+    const QString converted = this->markup(this->tree(tree));
+    QCOMPARE(converted, markup);
+    const QString error = mathMlFragmentError(converted);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+void TestMathMl::bigOperators_data()
+{
+    QTest::addColumn<int>("integralStyle");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("markup");
+    // clang-format off
+    const char* const bareIntegral = R"(<mml:mrow><mml:mo stretchy="false">∫</mml:mo></mml:mrow><mml:mrow><mml:mi>y</mml:mi><mml:mo>+</mml:mo><mml:mn>1</mml:mn></mml:mrow>)";
+    for (int style : { 0, 1 })
+        QTest::newRow(qPrintable(QStringLiteral("integral without limits, style %1").arg(style)))
+            << style << R"(CODEDRAW2"int"[][][VARIABLE"y" ADD"+" NUMBER"1"])" << expected(bareIntegral);
+    QTest::newRow("integral with a lower limit only, style 1") << 1
+        << R"(CODEDRAW2"int"[NUMBER"0"][][VARIABLE"x"])"
+        << expected(R"(<mml:mrow><mml:munderover><mml:mo stretchy="false">∫</mml:mo><mml:mrow><mml:mn>0</mml:mn></mml:mrow><mml:mrow></mml:mrow></mml:munderover><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>)");
+    QTest::newRow("integral with limits, style 0") << 0
+        << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])"
+        << expected(R"(<mml:mrow><mml:msubsup><mml:mo stretchy="false">∫</mml:mo><mml:mrow><mml:mn>0</mml:mn></mml:mrow><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:msubsup><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>)");
+    QTest::newRow("integral with an upper limit only and no operand, style 0") << 0
+        << R"(CODEDRAW2"int"[][NUMBER"1"])"
+        << expected(R"(<mml:mrow><mml:msubsup><mml:mo stretchy="false">∫</mml:mo><mml:mrow></mml:mrow><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:msubsup><mml:mrow></mml:mrow></mml:mrow>)");
+    QTest::newRow("integral under style 2") << 2 << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])" << QString();
+    QTest::newRow("integral under style -1") << -1 << R"(CODEDRAW2"int"[][][VARIABLE"x"])" << QString();
+    const char* const sum = R"(<mml:mrow><mml:munderover><mml:mo stretchy="false">∑</mml:mo><mml:mrow><mml:mi>i</mml:mi><mml:mo>=</mml:mo><mml:mn>1</mml:mn></mml:mrow><mml:mrow><mml:mi>n</mml:mi></mml:mrow></mml:munderover><mml:mrow><mml:mi>i</mml:mi></mml:mrow></mml:mrow>)";
+    for (int style : { 0, 1, 2 }) {
+        QTest::newRow(qPrintable(QStringLiteral("sum with limits, style %1").arg(style))) << style
+            << R"(CODEDRAW2"sum"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << expected(sum);
+    }
+    QTest::newRow("sigma is a sum") << 0
+        << R"(CODEDRAW2"sigma"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << expected(sum);
+    QTest::newRow("sum without limits") << 0 << R"(CODEDRAW2"sum"[][][VARIABLE"k"])"
+        << expected(R"(<mml:mrow><mml:mo stretchy="false">∑</mml:mo></mml:mrow><mml:mrow><mml:mi>k</mml:mi></mml:mrow>)");
+    QTest::newRow("product with an upper limit only") << 0 << R"(CODEDRAW2"product"[][VARIABLE"n"][VARIABLE"k"])"
+        << expected(R"(<mml:mrow><mml:munderover><mml:mo stretchy="false">∏</mml:mo><mml:mrow></mml:mrow><mml:mrow><mml:mi>n</mml:mi></mml:mrow></mml:munderover><mml:mrow><mml:mi>k</mml:mi></mml:mrow></mml:mrow>)");
+    QTest::newRow("product without anything") << 0 << R"(CODEDRAW2"product")"
+        << expected(R"(<mml:mrow><mml:mo stretchy="false">∏</mml:mo></mml:mrow><mml:mrow></mml:mrow>)");
+    QTest::newRow("limit over an empty list") << 0 << R"(CODEDRAW2"lim")"
+        << expected(R"(<mml:munder><mml:mrow><mml:mi mathvariant="normal">lim</mml:mi></mml:mrow><mml:mrow></mml:mrow></mml:munder>)");
+    QTest::newRow("limit") << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SPACEDSYMBOL"→" NUMBER"0"])"
+        << expected(R"(<mml:munder><mml:mrow><mml:mi mathvariant="normal">lim</mml:mi></mml:mrow><mml:mrow><mml:mi>x</mml:mi><mml:mi>→</mml:mi><mml:mn>0</mml:mn></mml:mrow></mml:munder>)");
+    QTest::newRow("box around nothing") << 0 << R"(CODEDRAW2"box")" << expected(R"(<mml:menclose notation="box"></mml:menclose>)");
+    QTest::newRow("box") << 0 << R"(CODEDRAW2"box"[VARIABLE"x" EQUAL"=" NUMBER"2"])"
+        << expected(R"(<mml:menclose notation="box"><mml:mi>x</mml:mi><mml:mo>=</mml:mo><mml:mn>2</mml:mn></mml:menclose>)");
+    QTest::newRow("a box takes no base but is one") << 0
+        << R"(VARIABLE"x" CODEDRAW2"box"[VARIABLE"y"] POWER[NUMBER"2"])"
+        << expected(R"(<mml:mi>x</mml:mi><mml:msup><mml:mrow><mml:menclose notation="box"><mml:mi>y</mml:mi></mml:menclose></mml:mrow><mml:mn>2</mml:mn></mml:msup>)");
+    // clang-format on
+}
+
+void TestMathMl::bigOperators()
+{
+    QFETCH(int, integralStyle);
+    QFETCH(QString, tree);
+    QFETCH(QString, markup);
+    m_options->IntegralStyle = integralStyle;
+    QCOMPARE(this->markup(this->tree(tree)), markup);
+}
+
+void TestMathMl::matrix_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("markup");
+    // Each cell holds the number of its position in the cell list.
+    // clang-format off
+    QTest::newRow("3 by 2") << "BBB BBB" << table({ { "0", "4" }, { "1", "5" }, { "2", "6" } });
+    QTest::newRow("a blank after the last column") << "BBB BBB " << table({ { "0", "4" }, { "1", "5" }, { "2", "6" } });
+    QTest::newRow("two blanks between columns") << "BBB  BBB  " << table({ { "0", "5" }, { "1", "6" }, { "2", "7" } });
+    QTest::newRow("two by two") << "BB BB" << table({ { "0", "3" }, { "1", "4" } });
+    QTest::newRow("three columns") << "BB BB BB" << table({ { "0", "3", "6" }, { "1", "4", "7" } });
+    QTest::newRow("one column, no blank: an empty table") << "BBB" << table({});
+    QTest::newRow("one column and a blank") << "BB " << table({ { "0" }, { "1" } });
+    QTest::newRow("empty list") << "" << table({});
+    QTest::newRow("blanks only") << "  " << table({});
+    QTest::newRow("a short column: its missing cell falls on the blank") << "BB BBB " << table({ { "0", "3" }, { "1", "4" }, { "", "5" } });
+    QTest::newRow("a longer last column is cut to the longest closed one") << "BB BBB" << table({ { "0", "3" }, { "1", "4" } });
+    QTest::newRow("a short last column: cells past the list are empty") << "BBB B" << table({ { "0", "4" }, { "1", "" }, { "2", "" } });
+    QTest::newRow("a leading blank: the first column starts after it") << " BB BB" << table({ { "1", "4" }, { "2", "5" } });
+    QTest::newRow("no-space marks are neither cells nor separators") << "BB!BB" << table({});
+    // clang-format on
+}
+
+void TestMathMl::matrix()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, markup);
+    QCOMPARE(this->markup(m_build->list({ m_build->matrix(pattern) })), markup);
+}
+
+void TestMathMl::deepNestingGivesValidMarkup()
+{
+    // A tree far deeper than any typed text gives markup without
+    // exhausting the stack; the innermost levels are left out whole.
+    constexpr int depth = 100000;
+    RyETokenList root;
+    RyETokenList* innermost = &root;
+    for (int level = 0; level < depth; ++level) {
+        RyEToken* group = m_build->brackets(QStringLiteral("(,)"), {});
+        innermost->Add(group);
+        innermost = &group->firstList;
+    }
+    innermost->Add(m_build->variable(QStringLiteral("x")));
+    const QString converted = markup(root);
+    QVERIFY(converted.startsWith(QLatin1String("<mml:mfenced open=\"(\"")));
+    QVERIFY(!converted.contains(QLatin1String("<mml:mi>x</mml:mi>")));
+    const QString error = mathMlFragmentError(converted);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+}
+
+QTEST_MAIN(TestMathMl)
+#include "tst_mathml.moc"

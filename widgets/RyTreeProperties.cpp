@@ -1,0 +1,86 @@
+#include "widgets/RyTreeProperties.h"
+
+#include "widgets/RyPropertiesPage.h"
+
+#include <QListWidgetItem>
+
+RyTreeProperties::RyTreeProperties(bool showSetAsDefault, QWidget* parent)
+    : QDialog(parent)
+    , m_showSetAsDefault(showSetAsDefault)
+{
+    ui.setupUi(this);
+    connect(ui.tree, &QListWidget::currentItemChanged, this, &RyTreeProperties::currentItemChanged);
+    connect(ui.setAsDefault, &QPushButton::clicked, this, &RyTreeProperties::setAsDefault);
+    ui.setAsDefault->setVisible(m_showSetAsDefault);
+}
+
+RyTreeProperties::~RyTreeProperties()
+{
+    // The list outlives the pages (children die after this body runs): no
+    // change of its current item may reach a page that is gone.
+    disconnect(ui.tree, nullptr, this, nullptr);
+    m_currentPage = nullptr;
+    for (RyPropertiesPage* page : qAsConst(m_pages))
+        delete page;
+    m_pages.clear();
+}
+
+void RyTreeProperties::addWidget(QString title, RyPropertiesPage* page)
+{
+    ui.stackedWidget->addWidget(page);
+    ui.stackedWidget->setCurrentWidget(page);
+    m_pages.append(page);
+    auto* item = new QListWidgetItem(title);
+    item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(page)));
+    ui.tree->addItem(item);
+}
+
+void RyTreeProperties::resizeandlock() { }
+
+void RyTreeProperties::setCurrentItem(RyPropertiesPage* page)
+{
+    if (!page)
+        return;
+    for (int row = 0; row < ui.tree->count(); ++row)
+        if (_pageOf(ui.tree->item(row)) == page)
+            ui.tree->setCurrentRow(row);
+    if (ui.stackedWidget->indexOf(page) >= 0)
+        ui.stackedWidget->setCurrentWidget(page);
+    page->setDefaultFocus();
+}
+
+void RyTreeProperties::currentItemChanged(QListWidgetItem* current, QListWidgetItem* previous)
+{
+    if (RyPropertiesPage* left = _pageOf(previous))
+        left->update();
+    if (RyPropertiesPage* shown = _pageOf(current)) {
+        ui.stackedWidget->setCurrentWidget(shown);
+        shown->updateWidgets();
+        m_currentPage = shown;
+    }
+}
+
+void RyTreeProperties::accept()
+{
+    updateFromPage();
+    QDialog::accept();
+}
+
+void RyTreeProperties::updateFromPage()
+{
+    if (m_currentPage)
+        m_currentPage->update();
+}
+
+void RyTreeProperties::updateDefaultsFromPage()
+{
+    if (m_currentPage)
+        m_currentPage->updateDefaults();
+}
+
+RyPropertiesPage* RyTreeProperties::_pageOf(const QListWidgetItem* item)
+{
+    if (!item)
+        return nullptr;
+    return static_cast<RyPropertiesPage*>(item->data(Qt::UserRole).value<void*>());
+}
