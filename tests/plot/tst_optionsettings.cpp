@@ -9,8 +9,6 @@
 
 #include <QtTest>
 
-#include <memory>
-
 RY_ALSO_DECIMAL_COMMA
 
 // The settings groups of the graph defaults.
@@ -33,24 +31,11 @@ private slots:
     void planeRoundTrip();
     void planeFromEmptyGroup();
     void spaceRoundTrip();
-
-private:
-    std::unique_ptr<QTemporaryDir> m_settingsFolder;
 };
 
 void TestOptionSettings::initTestCase()
 {
-    // The harness gives every test its own settings folder; a run outside it
-    // must not touch the user's settings either.
-    if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) {
-        m_settingsFolder = std::make_unique<QTemporaryDir>();
-        QVERIFY(m_settingsFolder->isValid());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_settingsFolder->path()));
-    }
-    QCoreApplication::setOrganizationName(QStringLiteral("Malvor"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ry Graph 6"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QVERIFY(QSettings().fileName().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+    QVERIFY(ryUseProgramSettings());
 }
 
 void TestOptionSettings::init()

@@ -177,10 +177,7 @@ private slots:
 void TestOptionStreams::initTestCase()
 {
     // The old font reader looks at a conversion factor in the settings.
-    QCoreApplication::setOrganizationName(QStringLiteral("Malvor"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ry Graph 6"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
-    QVERIFY(!qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME"));
+    QVERIFY(ryUseProgramSettings());
 }
 
 void TestOptionStreams::axisWriterLayout()
