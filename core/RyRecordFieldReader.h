@@ -1,11 +1,12 @@
 #pragma once
 
+#include <QDataStream>
+#include <QString>
 #include <QtGlobal>
 
+class QBrush;
 class QColor;
-class QDataStream;
 class QFont;
-class QString;
 class RyPen;
 
 // Reads the fields of an option record in one of the two layouts documents
@@ -32,6 +33,8 @@ public:
     void text(QString& value);
     void flag(bool& value);
     void integer(qint32& value);
+    // A signed byte.
+    void byte(qint8& value);
     // A size in points. The old archive stores it multiplied by `oldDivisor`;
     // it is divided back, truncating toward zero.
     void size(qint32& value, int oldDivisor);
@@ -39,8 +42,31 @@ public:
     // The old archive keeps a colour inside each font record; the data stream
     // stores none, and `colour` is left alone.
     void font(QFont& font, QColor& colour);
+    // The old archive keeps this pen as its extended pen record.
     void pen(RyPen& pen);
+    // A pen that the old archive keeps as its plain pen record (a style code
+    // of 0 to 4, the colour and the width in hundredths of a millimetre);
+    // in the data stream the same as pen().
+    void plainPen(RyPen& pen);
+    void brush(QBrush& brush);
     void colour(QColor& colour);
+    // Reads the text that closes a record: the class name between two "/".
+    // True when it is that text.
+    bool closingTag(const QString& tag);
+
+    // Reads the fields that `visit(copy, *this)` lists, then the closing
+    // text of `tag`, into a copy of `record`, and keeps the copy only when
+    // the stream is still good. True when the closing text was right.
+    template <typename Record, typename Visit> bool readInto(Record& record, const QString& tag, Visit visit)
+    {
+        Record read(record);
+        visit(read, *this);
+        const bool closed = closingTag(tag);
+        if (m_stream.status() != QDataStream::Ok)
+            return false;
+        record = read;
+        return closed;
+    }
 
     // Whether the record goes on to fields that first came with these
     // versions of the two layouts (INT_MAX: never in that layout).
@@ -50,6 +76,10 @@ public:
     // data stream. False when the stream fails or the name is another
     // class's, which is read but nothing after it.
     static bool readTag(QDataStream& stream, const QString& tag, quint8& version);
+    // Reads the class name and 16-bit version that open a record of the old
+    // archive. False when the name is another class's, which is read but
+    // nothing after it, or when the version is 0 or less.
+    static bool readOldTag(QDataStream& stream, const QString& tag, short& version);
 
 private:
     QDataStream& m_stream;
