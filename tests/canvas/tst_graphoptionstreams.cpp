@@ -102,6 +102,8 @@ private slots:
     void golden();
     void versions_data();
     void versions();
+    void divisionsFromDocuments_data();
+    void divisionsFromDocuments();
     void oldGeneration_data();
     void oldGeneration();
     void oldestGeneration_data();
@@ -174,6 +176,32 @@ void TestGraphOptionStreams::versions()
     takeStoredFields(expected, m_changed, restores);
     QCOMPARE(reading, expected);
     QVERIFY(reading.autoRotate && !reading.rotateYAuto && reading.planeSizeFactor == 2.5);
+}
+
+void TestGraphOptionStreams::divisionsFromDocuments_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("read");
+    QTest::newRow("0") << 0 << 50;
+    QTest::newRow("-7") << -7 << 50;
+    QTest::newRow("49") << 49 << 50;
+    QTest::newRow("50") << 50 << 50;
+    QTest::newRow("500") << 500 << 500;
+    QTest::newRow("2^31 - 1") << 2147483647 << 500;
+}
+
+// The number of dot columns bounds a loop of the region builder: a document
+// cannot ask for more than the settings allow, nor for none.
+void TestGraphOptionStreams::divisionsFromDocuments()
+{
+    QFETCH(int, stored);
+    QFETCH(int, read);
+    RyOptionGraph4 source(m_changed);
+    copyWhole(source, m_changed);
+    source.FRDivisions = stored;
+    RyOptionGraph4 reading(m_reading);
+    QCOMPARE(readInto(written(source), reading).status, QDataStream::Ok);
+    QCOMPARE(reading.FRDivisions, read);
 }
 
 // The previous generation: each embedded record by its own old reader (all
