@@ -9,7 +9,6 @@ namespace
 {
 
 const QString RecordTag = QStringLiteral("RyOptionDerivative");
-
 constexpr qint8 RecordVersion = 3;
 // Version 2 holds a plain toolkit pen; no other version is read.
 constexpr quint8 OnlyOlderVersion = 2;

@@ -9,7 +9,6 @@ namespace
 {
 
 const QString RecordTag = QStringLiteral("RyOptionGraphArcLength");
-
 constexpr qint8 RecordVersion = 1;
 
 RyPen redPen(double points)

@@ -10,7 +10,6 @@ namespace
 {
 
 const QString RecordTag = QStringLiteral("RyOptionGraphRuler");
-
 constexpr qint8 RecordVersion = 1;
 
 QFont factoryFont()

@@ -9,7 +9,6 @@ namespace
 {
 
 const QString RecordTag = QStringLiteral("RyOptionMarkedPoint");
-
 constexpr qint8 RecordVersion = 3;
 
 // The stored fields of the data stream and of the archive, which keeps the

@@ -9,7 +9,6 @@ namespace
 {
 
 const QString RecordTag = QStringLiteral("RyOptionPOI");
-
 constexpr qint8 RecordVersion = 2;
 
 // The counts in the order of every layout, with their keys and factory values.
