@@ -46,3 +46,11 @@ ExportMatrixLayout exportMatrixLayout(const RyETokenList& cells)
     }
     return layout;
 }
+
+QVector<const RyETokenList*> exportColumnRows(const RyEToken& column)
+{
+    QVector<const RyETokenList*> rows;
+    for (const RyEToken* row = &column; row && !row->firstList.isEmpty(); row = row->secondList.GetAt(0))
+        rows.append(&row->firstList);
+    return rows;
+}

@@ -24,7 +24,9 @@
 //   }
 //
 // and its matrix finds its cells with exportMatrixLayout(), converting each
-// cell token alone (an empty `previous`, the absorbed flag ignored).
+// cell token alone (an empty `previous`, the absorbed flag ignored). A
+// format whose pieces cannot always stand side by side passes its own way
+// of appending one to another (ExportAppend).
 
 // What a format's list walk does with a TK_MULTIPLY token.
 enum class ExportMultiply {
@@ -41,6 +43,13 @@ enum class ExportMultiply {
 // the converters a few nested calls, so this keeps a pathological input
 // (thousands of nested brackets) from exhausting the call stack.
 constexpr int ExportMaximumNesting = 1500;
+
+// How a list walk appends a piece of output to the text written so far:
+// plainly. A format passes its own when two pieces may need something
+// between them (LaTeX: a blank between a control word and a letter).
+struct ExportAppend {
+    void operator()(QString& text, const QString& piece) const { text += piece; }
+};
 
 // Counts the list walks running on this thread while it lives.
 class ExportNestingGuard
@@ -75,17 +84,20 @@ public:
 //   and never reaches the converter;
 // - TK_MULTIPLY as `multiply` says;
 // - a list nested deeper than ExportMaximumNesting gives `open` and `close`
-//   alone.
+//   alone;
+// - every piece (an output, the closing text) is added with `append`.
 //
 // Each child list is converted by its own call, with its own pending text.
-template <class ConvertToken>
+template <class ConvertToken, class Append = ExportAppend>
 QString exportTokenList(const RyETokenList& list, const QString& open, const QString& close,
-    ConvertToken&& convertToken, ExportMultiply multiply = ExportMultiply::Convert)
+    ConvertToken&& convertToken, ExportMultiply multiply = ExportMultiply::Convert, Append append = Append())
 {
     const ExportNestingGuard nesting;
     QString result = open;
-    if (nesting.tooDeep())
-        return result + close;
+    if (nesting.tooDeep()) {
+        append(result, close);
+        return result;
+    }
     QString pending;
     int lastType = TK_ERROR;
     for (const RyEToken* token : list) {
@@ -93,7 +105,7 @@ QString exportTokenList(const RyETokenList& list, const QString& open, const QSt
         if (type == TK_NOSPACE)
             continue;
         if (type == TK_NUMBER && lastType == TK_NUMBER) {
-            result += pending;
+            append(result, pending);
             result += QLatin1Char('*');
             pending.clear();
         }
@@ -102,16 +114,16 @@ QString exportTokenList(const RyETokenList& list, const QString& open, const QSt
         if (token && !(type == TK_MULTIPLY && multiply == ExportMultiply::WriteNothing))
             output = convertToken(*token, pending, absorbed);
         if (absorbed) {
-            result += output;
+            append(result, output);
             pending.clear();
         } else {
-            result += pending;
+            append(result, pending);
             pending = std::move(output);
         }
         lastType = type;
     }
-    result += pending;
-    result += close;
+    append(result, pending);
+    append(result, close);
     return result;
 }
 
@@ -131,3 +143,11 @@ struct ExportMatrixLayout {
 };
 
 ExportMatrixLayout exportMatrixLayout(const RyETokenList& cells);
+
+// The rows of a TK_COLUMN chain, top to bottom: the column token holds the
+// top row in its first child list, and the first token of its second child
+// list carries the next row in the same way (its type is not looked at).
+// The chain ends at an empty or missing second child list, a null entry or
+// a row token whose first child list is empty; no rows when the column's
+// own first child list is empty.
+QVector<const RyETokenList*> exportColumnRows(const RyEToken& column);
