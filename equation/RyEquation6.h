@@ -236,6 +236,9 @@ public:
     // fragment with the "mml:" prefix but without its declaration, for the
     // caller to place inside its own math element.
     QString GetMathML() const;
+    // The root list as LaTeX: the body of a formula, without "$" and
+    // without an environment, for the caller to place.
+    QString GetLatex() const;
 };
 
 // Draws the equation turned by `angle` degrees about the anchor (x, y),

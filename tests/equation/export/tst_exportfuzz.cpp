@@ -25,6 +25,7 @@ struct Exporter {
 
 const Exporter exporters[] = {
     { "MathML", [](const RyEquation6& equation) { return equation.GetMathML(); }, &mathMlFragmentError },
+    { "LaTeX", [](const RyEquation6& equation) { return equation.GetLatex(); }, nullptr },
 };
 
 // Converts the equation with every exporter; false, with a test failure
