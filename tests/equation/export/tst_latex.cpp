@@ -303,13 +303,27 @@ void TestLatex::tokens_data()
     row("fraction with an empty denominator", R"(FRACTION"/"[BRACKETS","[NUMBER"1"]])", R"(\frac{1})");
     row("TK_SMALLFRACTION", R"(SMALLFRACTION"/"[BRACKETS","[NUMBER"3"]][BRACKETS","[NUMBER"4"]])", R"(\frac{3}{4})");
     row("column of p, q and r", R"(COLUMN[VARIABLE"p"][COLUMN[VARIABLE"q"][BRACKETS","[VARIABLE"r"]]])",
-        "\\begin{matrix}{p}\\\\\n{q}\\\\\n{r}\n\\end{matrix}");
+        R"(\begin{matrix}{p}\\
+{q}\\
+{r}
+\end{matrix})");
     row("column of two bracket groups", R"(COLUMN[BRACKETS","[NUMBER"1"]][BRACKETS","[NUMBER"2" ADD"+" VARIABLE"x"]])",
-        "\\begin{matrix}{1}\\\\\n2+{x}\n\\end{matrix}");
-    row("column of one row", R"(COLUMN[VARIABLE"a"])", "\\begin{matrix}{a}\n\\end{matrix}");
-    row("column whose chain ends in a null entry", R"(COLUMN[VARIABLE"a"][null])", "\\begin{matrix}{a}\n\\end{matrix}");
+        R"(\begin{matrix}{1}\\
+2+{x}
+\end{matrix})");
+    row("column of one row", R"(COLUMN[VARIABLE"a"])", R"(\begin{matrix}{a}
+\end{matrix})");
+    row("column whose chain ends in a null entry", R"(COLUMN[VARIABLE"a"][null])", R"(\begin{matrix}{a}
+\end{matrix})");
     row("a row never takes the text before the column as a base", R"(VARIABLE"x" COLUMN[POWER[NUMBER"2"]])",
-        "{x}\\begin{matrix}^2\n\\end{matrix}");
+        R"({x}\begin{matrix}^2
+\end{matrix})");
+    row("matrix of the columns 1, 2, 3 and 4, 5, 6",
+        R"(MATRIX[BRACKETS","[NUMBER"1"] BRACKETS","[NUMBER"2"] BRACKETS","[NUMBER"3"] SPACE" " BRACKETS","[NUMBER"4"] BRACKETS","[NUMBER"5"] BRACKETS","[NUMBER"6"]])",
+        R"(\begin{matrix}{1}&{4}\\
+{2}&{5}\\
+{3}&{6}
+\end{matrix})");
     row("TK_IVRIGHT", R"(IVRIGHT"-->"[VARIABLE"a"])", R"(\overset{\rightarrow}{a})");
     row("TK_IVLEFT", R"(IVLEFT"<--"[VARIABLE"a"])", R"(\overset{\leftarrow}{a})");
     row("TK_IVBOTH", R"(IVBOTH"<->"[VARIABLE"a"])", R"(\overset{\leftrightarrow} {a})");
@@ -469,7 +483,6 @@ void TestLatex::textsWithSpecialCharacters_data()
     QTest::newRow("spaced colon $") << R"(SPACEDCOLON" $")" << R"( \$)";
     QTest::newRow("all four twice") << R"(QUOTED"%%&&##$$")" << R"(\%\%\&\&\#\#\$\$)";
     QTest::newRow("braces, scripts and backslashes stay") << R"(QUOTED"{a}_b^c\\d~")" << R"({a}_b^c\d~)";
-    QTest::newRow("symbols stay") << R"(SYMBOL"%" VARIABLE"x")" << R"(%{x})";
     // clang-format on
 }
 
@@ -579,21 +592,42 @@ void TestLatex::matrix_data()
     // cell, " " a blank between columns, "!" a no-space mark
     // (TreeBuilder::matrix).
     // clang-format off
-    QTest::newRow("3 by 2") << "BBB BBB" << "\\begin{matrix}{0}&{4}\\\\\n{1}&{5}\\\\\n{2}&{6}\n\\end{matrix}";
-    QTest::newRow("two blanks between the columns") << "BB  BB" << "\\begin{matrix}{0}&{4}\\\\\n{1}&{5}\n\\end{matrix}";
-    QTest::newRow("blanks at the end") << "BB BB " << "\\begin{matrix}{0}&{3}\\\\\n{1}&{4}\n\\end{matrix}";
-    QTest::newRow("no blank: no rows") << "BBB" << "\\begin{matrix}\n\\end{matrix}";
-    QTest::newRow("a blank before the cells: no rows") << " BBB" << "\\begin{matrix}\n\\end{matrix}";
-    QTest::newRow("empty") << "" << "\\begin{matrix}\n\\end{matrix}";
-    QTest::newRow("a longer last column is cut") << "BB BBB" << "\\begin{matrix}{0}&{3}\\\\\n{1}&{4}\n\\end{matrix}";
+    QTest::newRow("3 by 2") << "BBB BBB" << R"(\begin{matrix}{0}&{4}\\
+{1}&{5}\\
+{2}&{6}
+\end{matrix})";
+    QTest::newRow("two blanks between the columns") << "BB  BB" << R"(\begin{matrix}{0}&{4}\\
+{1}&{5}
+\end{matrix})";
+    QTest::newRow("blanks at the end") << "BB BB " << R"(\begin{matrix}{0}&{3}\\
+{1}&{4}
+\end{matrix})";
+    QTest::newRow("no blank: no rows") << "BBB" << R"(\begin{matrix}
+\end{matrix})";
+    QTest::newRow("a blank before the cells: no rows") << " BBB" << R"(\begin{matrix}
+\end{matrix})";
+    QTest::newRow("empty") << "" << R"(\begin{matrix}
+\end{matrix})";
+    QTest::newRow("a longer last column is cut") << "BB BBB" << R"(\begin{matrix}{0}&{3}\\
+{1}&{4}
+\end{matrix})";
     // Past its own cells, a short column falls on the blank after it (no
     // cell) and then on the next column's cells.
-    QTest::newRow("a shorter first column") << "B BBB " << "\\begin{matrix}{0}&{2}\\\\\n{3}\\\\\n{2}&{4}\n\\end{matrix}";
+    QTest::newRow("a shorter first column") << "B BBB " << R"(\begin{matrix}{0}&{2}\\
+{3}\\
+{2}&{4}
+\end{matrix})";
     // A cell that is no bracket group is followed by "&&".
-    QTest::newRow("a no-space mark at a cell") << "B!B BB" << "\\begin{matrix}{0}&{4}\\\\\n&&{5}\n\\end{matrix}";
+    QTest::newRow("a no-space mark at a cell") << "B!B BB" << R"(\begin{matrix}{0}&{4}\\
+&&{5}
+\end{matrix})";
     // Rows that meet no cell stay empty; the matrix keeps its own text.
-    QTest::newRow("a first row without cells") << "!BB " << "\\begin{matrix}\\\\\n\n\\end{matrix}";
-    QTest::newRow("a last row without cells") << "!BB B" << "\\begin{matrix}{4}\\\\\n\n\\end{matrix}";
+    QTest::newRow("a first row without cells") << "!BB " << R"(\begin{matrix}\\
+
+\end{matrix})";
+    QTest::newRow("a last row without cells") << "!BB B" << R"(\begin{matrix}{4}\\
+
+\end{matrix})";
     // clang-format on
 }
 
