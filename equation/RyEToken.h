@@ -250,9 +250,9 @@ public:
     // LaTeX of this token, for the body of a formula (no "$", no
     // environment). `previous` and `absorbed` as for GetMathML: a power or a
     // subscript writes `previous` as its base. Token texts are written as
-    // they stand, but for "%", "&", "#" and "$" in quoted text, raw text and
-    // units (LatexText.h). Never fails: an unknown type gives "Confused",
-    // types without LaTeX an empty text.
+    // they stand, but for "%", "&", "#" and "$" in quoted text, raw text,
+    // units and the spaced colon (LatexText.h). Never fails: an unknown type
+    // gives "Confused", types without LaTeX an empty text.
     QString GetLatex(const QString& previous, bool& absorbed, const RyEOptions& options) const;
 
 private:

@@ -17,7 +17,8 @@ struct LatexAppend {
     void operator()(QString& text, const QString& piece) const { appendLatex(text, piece); }
 };
 
-// A token text (quoted text, raw text, a unit) made safe inside a formula:
+// A token text that stands as typed (quoted text, raw text, a unit, the
+// spaced colon) made safe inside a formula:
 // "%", "&", "#" and "$" become "\%", "\&", "\#" and "\$". Unescaped, "%"
 // would comment out the rest of the formula, "&" split a matrix cell, "#"
 // stand for a macro parameter and "$" end the formula. Every other
