@@ -46,9 +46,12 @@ private slots:
     void converterSeesPendingTextAndAClearedFlag();
     void multiplicationConvertedOrWritingNothing();
     void nestingDeeperThanTheLimitGivesOpenAndClose();
+    void outputsJoinedByTheFormat();
 
     void matrixLayout_data();
     void matrixLayout();
+    void columnRows_data();
+    void columnRows();
 
     void firstAndLastCharacters();
 
@@ -142,6 +145,19 @@ void TestExportWalk::nestingDeeperThanTheLimitGivesOpenAndClose()
     QCOMPARE(exportTokenList(nest(3), QString(), QString(), Nested()), QStringLiteral("((()))"));
 }
 
+void TestExportWalk::outputsJoinedByTheFormat()
+{
+    // Every output and the closing text reach the format's join, also when
+    // empty; the opening text and the "*" between numbers do not.
+    const auto marked = [](QString& text, const QString& piece) {
+        if (!piece.isEmpty())
+            text += QLatin1Char('|') + piece;
+    };
+    QCOMPARE(exportTokenList(m_build->tree(R"(VARIABLE"a" VARIABLE"b" POWER"2" NUMBER"1" NUMBER"2")"),
+                 QStringLiteral("<"), QStringLiteral(">"), Recording(), ExportMultiply::Convert, marked),
+        QStringLiteral("<|a|{b}^2|1*|2|>"));
+}
+
 void TestExportWalk::matrixLayout_data()
 {
     QTest::addColumn<QString>("pattern");
@@ -167,6 +183,33 @@ void TestExportWalk::matrixLayout()
     const ExportMatrixLayout layout = exportMatrixLayout(m_build->matrix(pattern)->firstList);
     QCOMPARE(layout.columnStarts, columnStarts);
     QCOMPARE(layout.rowCount, rowCount);
+}
+
+void TestExportWalk::columnRows_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QStringList>("rows");
+    // clang-format off
+    QTest::newRow("an empty first row: none") << R"(COLUMN[][VARIABLE"b"])" << QStringList {};
+    QTest::newRow("one row") << R"(COLUMN[VARIABLE"a"])" << QStringList { "a" };
+    QTest::newRow("the last row a bracket group")
+        << R"(COLUMN[VARIABLE"a"][COLUMN[VARIABLE"b"][BRACKETS","[VARIABLE"c"]]])" << QStringList { "a", "b", "c" };
+    QTest::newRow("the chain ends in a null entry") << R"(COLUMN[VARIABLE"a"][null])" << QStringList { "a" };
+    QTest::newRow("the chain ends at an empty row")
+        << R"(COLUMN[VARIABLE"a"][COLUMN[][BRACKETS","[VARIABLE"c"]]])" << QStringList { "a" };
+    QTest::newRow("two tokens in a row") << R"(COLUMN[VARIABLE"a" ADD"+"][NUMBER"1"[VARIABLE"b"]])"
+        << QStringList { "a+", "b" };
+    // clang-format on
+}
+
+void TestExportWalk::columnRows()
+{
+    QFETCH(QString, tree);
+    QFETCH(QStringList, rows);
+    QStringList written;
+    for (const RyETokenList* row : exportColumnRows(*m_build->tree(tree).GetAt(0)))
+        written << exportTokenList(*row, QString(), QString(), Recording());
+    QCOMPARE(written, rows);
 }
 
 void TestExportWalk::firstAndLastCharacters()
