@@ -246,6 +246,11 @@ public:
     // texts are escaped for XML. Never fails: an unknown type gives
     // "<mml:mtext>Confused</mml:mtext>", types without markup an empty text.
     QString GetMathML(const QString& previous, bool& absorbed, const RyEOptions& options) const;
+    // LibreOffice formula text of this token; `previous` and `absorbed` as
+    // for GetMathML. Token texts are copied as they stand; symbols become
+    // their formula names. Never fails: an unknown type gives "Confused",
+    // types without a formula an empty text.
+    QString GetLibreOffice(const QString& previous, bool& absorbed, const RyEOptions& options) const;
 
     // LaTeX of this token, for the body of a formula (no "$", no
     // environment). `previous` and `absorbed` as for GetMathML: a power or a
@@ -271,6 +276,29 @@ private:
     QString _mathMlBrackets(const RyEOptions& options) const;
     QString _mathMlColumn(const RyEOptions& options) const;
 
+    // The LibreOffice formula text of the structures
+    // (equation/export/RyETokenLibreOfficeStructures.cpp). None takes a base.
+    QString _libreLimit(const RyEOptions& options) const;
+    QString _libreIntegral(const RyEOptions& options) const;
+    QString _libreSigma(const RyEOptions& options) const;
+    QString _libreProduct(const RyEOptions& options) const;
+    // A box is not written: an empty text.
+    QString _libreBox(const RyEOptions& options) const;
+    QString _libreMatrix(const RyEOptions& options) const;
+    // A sum or product word with its limits as "csub{...} csup{...} ",
+    // then its operand.
+    QString _libreBigOperator(const QString& word, const RyEOptions& options) const;
+    // A bracket group and a column (equation/export/RyETokenLibreOffice.cpp).
+    QString _libreBrackets(const RyEOptions& options) const;
+    QString _libreColumn(const RyEOptions& options) const;
+    // The bracket command of one bracket character: "(" gives "{left(",
+    // ")" gives " right)}"; a character without a command comes back
+    // unchanged.
+    static QString _libreOfficeBracket(const QString& character);
+    // The formula name of a symbol text of exactly one character ("π" gives
+    // "%pi", "≤" gives "<="); any other text comes back unchanged
+    // (equation/export/RyETokenLibreOfficeSymbols.cpp).
+    static QString _libreOfficeSymbol(const QString& symbol);
     // The LaTeX command of a symbol of one character ("\pi" for π, "^{\circ}"
     // for the degree sign); any other text comes back as it is
     // (equation/export/RyETokenLatexSymbols.cpp).

@@ -38,18 +38,19 @@ enum class ExportMultiply {
     WriteNothing,
 };
 
+// How a format puts a piece of output after the text before it: plain
+// concatenation, unless the format needs a separator where two pieces meet
+// (LibreOffice formula text keeps two words apart, LaTeX a control word and
+// a letter).
+struct ExportAppend {
+    void operator()(QString& text, const QString& piece) const { text += piece; }
+};
+
 // Lists nested deeper than this are written as their opening and closing
 // texts alone. The parser builds trees of any depth, and every level costs
 // the converters a few nested calls, so this keeps a pathological input
 // (thousands of nested brackets) from exhausting the call stack.
 constexpr int ExportMaximumNesting = 1500;
-
-// How a list walk appends a piece of output to the text written so far:
-// plainly. A format passes its own when two pieces may need something
-// between them (LaTeX: a blank between a control word and a letter).
-struct ExportAppend {
-    void operator()(QString& text, const QString& piece) const { text += piece; }
-};
 
 // Counts the list walks running on this thread while it lives.
 class ExportNestingGuard
@@ -85,7 +86,8 @@ public:
 // - TK_MULTIPLY as `multiply` says;
 // - a list nested deeper than ExportMaximumNesting gives `open` and `close`
 //   alone;
-// - every piece (an output, the closing text) is added with `append`.
+// - every piece (an output, the "*", `close`) is added to the text before
+//   it by `append(QString& text, const QString& piece)`.
 //
 // Each child list is converted by its own call, with its own pending text.
 template <class ConvertToken, class Append = ExportAppend>
@@ -106,7 +108,7 @@ QString exportTokenList(const RyETokenList& list, const QString& open, const QSt
             continue;
         if (type == TK_NUMBER && lastType == TK_NUMBER) {
             append(result, pending);
-            result += QLatin1Char('*');
+            append(result, QStringLiteral("*"));
             pending.clear();
         }
         bool absorbed = false;

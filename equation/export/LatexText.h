@@ -12,11 +12,6 @@
 // they are.
 void appendLatex(QString& text, const QString& piece);
 
-// appendLatex() as the list walk's way of appending (ExportAppend).
-struct LatexAppend {
-    void operator()(QString& text, const QString& piece) const { appendLatex(text, piece); }
-};
-
 // A token text that stands as typed (quoted text, raw text, a unit, the
 // spaced colon) made safe inside a formula:
 // "%", "&", "#" and "$" become "\%", "\&", "\#" and "\$". Unescaped, "%"

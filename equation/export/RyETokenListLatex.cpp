@@ -11,5 +11,5 @@ QString RyETokenList::GetLatex(const QString& open, const QString& close, const 
         [&options](const RyEToken& token, const QString& previous, bool& absorbed) {
             return token.GetLatex(previous, absorbed, options);
         },
-        ExportMultiply::Convert, LatexAppend());
+        ExportMultiply::Convert, &appendLatex);
 }

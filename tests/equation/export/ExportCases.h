@@ -11,10 +11,10 @@
 #include <QtTest>
 
 // Adds to a data table with the columns (tree description, output) one row
-// with an empty output for each token that writes nothing in MathML and in
-// LaTeX: the types without output, big-operator words and modifier marks
-// that are none of the known ones, a fraction without numerator and a
-// column whose first row is empty.
+// with an empty output for each token that writes nothing in MathML, LaTeX
+// and LibreOffice formula text: the types without output, big-operator
+// words and modifier marks that are none of the known ones, a fraction
+// without numerator and a column whose first row is empty.
 inline void addTokensWithoutOutput()
 {
     // clang-format off

@@ -45,8 +45,8 @@ private slots:
     void walk();
     void converterSeesPendingTextAndAClearedFlag();
     void multiplicationConvertedOrWritingNothing();
+    void everyPieceGoesThroughTheFormatsAppend();
     void nestingDeeperThanTheLimitGivesOpenAndClose();
-    void outputsJoinedByTheFormat();
 
     void matrixLayout_data();
     void matrixLayout();
@@ -114,6 +114,24 @@ void TestExportWalk::multiplicationConvertedOrWritingNothing()
     QCOMPARE(silent.previousTexts.size(), 4);
 }
 
+void TestExportWalk::everyPieceGoesThroughTheFormatsAppend()
+{
+    // The opening text is where the result starts; every output, the "*"
+    // and the closing text are added by the format's append, in order.
+    QStringList pieces;
+    const auto append = [&pieces](QString& text, const QString& piece) {
+        if (!piece.isEmpty())
+            pieces << piece;
+        text += QLatin1Char('|') + piece;
+    };
+    Recording convert;
+    const QString result = exportTokenList(m_build->tree(R"(VARIABLE"a" POWER"2" NUMBER"1" NUMBER"2")"),
+        QStringLiteral("<"), QStringLiteral(">"), convert, ExportMultiply::Convert, append);
+    QCOMPARE(pieces, (QStringList { "{a}^2", "1", "*", "2", ">" }));
+    QCOMPARE(result.count(QLatin1Char('|')), 8);
+    QCOMPARE(QString(result).remove(QLatin1Char('|')), QStringLiteral("<{a}^21*2>"));
+}
+
 void TestExportWalk::nestingDeeperThanTheLimitGivesOpenAndClose()
 {
     // Each level converts its child list with its own walk.
@@ -143,19 +161,6 @@ void TestExportWalk::nestingDeeperThanTheLimitGivesOpenAndClose()
         QString(ExportMaximumNesting, QLatin1Char('(')) + QString(ExportMaximumNesting, QLatin1Char(')')));
     // The count is back to zero afterwards.
     QCOMPARE(exportTokenList(nest(3), QString(), QString(), Nested()), QStringLiteral("((()))"));
-}
-
-void TestExportWalk::outputsJoinedByTheFormat()
-{
-    // Every output and the closing text reach the format's join, also when
-    // empty; the opening text and the "*" between numbers do not.
-    const auto marked = [](QString& text, const QString& piece) {
-        if (!piece.isEmpty())
-            text += QLatin1Char('|') + piece;
-    };
-    QCOMPARE(exportTokenList(m_build->tree(R"(VARIABLE"a" VARIABLE"b" POWER"2" NUMBER"1" NUMBER"2")"),
-                 QStringLiteral("<"), QStringLiteral(">"), Recording(), ExportMultiply::Convert, marked),
-        QStringLiteral("<|a|{b}^2|1*|2|>"));
 }
 
 void TestExportWalk::matrixLayout_data()
