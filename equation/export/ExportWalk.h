@@ -142,6 +142,12 @@ struct ExportMatrixLayout {
     // The most TK_BRACKETS tokens of a column that a TK_SPACE run closes; a
     // last column with no run after it is not counted.
     int rowCount = 0;
+
+    // Row `row` of the matrix whose cell list is `cells`: for each column
+    // that starts inside the list, in order, the token at the column's start
+    // plus `row`, or null for an empty cell (a position past the list, on a
+    // TK_SPACE token or on a null entry).
+    QVector<const RyEToken*> cellsOfRow(const RyETokenList& cells, int row) const;
 };
 
 ExportMatrixLayout exportMatrixLayout(const RyETokenList& cells);

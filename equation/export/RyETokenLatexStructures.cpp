@@ -86,15 +86,11 @@ QString RyEToken::_latexMatrix(const RyEOptions& options) const
     // by one, never as a list, so no base and no "*" pass between them.
     const QLatin1String rowSeparator("\\\\\n");
     const ExportMatrixLayout layout = exportMatrixLayout(firstList);
-    const int count = firstList.count();
     QString latex = QStringLiteral("\\begin{matrix}");
     for (int r = 0; r < layout.rowCount; ++r) {
         bool wroteCell = false;
-        for (const int start : layout.columnStarts) {
-            if (start + r >= count)
-                continue;
-            const RyEToken* cell = firstList.GetAt(start + r);
-            if (!cell || cell->type == TK_SPACE)
+        for (const RyEToken* cell : layout.cellsOfRow(firstList, r)) {
+            if (!cell)
                 continue;
             bool absorbed = false;
             appendLatex(latex, cell->GetLatex(QString(), absorbed, options));
