@@ -246,6 +246,19 @@ QString RyEToken::_latexBrackets(const RyEOptions& options) const
     } else {
         open = _latexOfficeBracket(firstCharacter(text));
         close = _latexOfficeBracket(lastCharacter(text));
+        // An opening "," or "#" draws nothing.
+        if (!open.startsWith(QLatin1String("{\\left")) && open.contains(QLatin1String("\\right")))
+            open.clear();
+        // "\left" and "\right" come in pairs, or no renderer takes the
+        // formula at all. A side without its command gets the invisible
+        // delimiter "."; a character drawn there stays as text beside it:
+        // "|x)" gives "{\left.|{x} \right)}".
+        const bool opens = open.startsWith(QLatin1String("{\\left"));
+        const bool closes = close.contains(QLatin1String("\\right"));
+        if (opens && !closes)
+            close += QLatin1String("\\right.}");
+        else if (closes && !opens)
+            open.prepend(QLatin1String("{\\left."));
     }
     const QString group = firstList.GetLatex(open, close, options);
     // A bar over the whole group (its text is then empty).

@@ -510,6 +510,12 @@ void TestLatex::brackets_data()
     QTest::newRow("never closed: the comma closes invisibly") << R"(BRACKETS"(,"[VARIABLE"x"])" << R"({\left({x}\right.})";
     QTest::newRow("closed by #") << R"(BRACKETS"(,#"[VARIABLE"x"])" << R"({\left({x}\right.})";
     QTest::newRow("a bar or another character stays") << R"(BRACKETS"|,>"[VARIABLE"x"])" << R"(|{x}>)";
+    // "\left" and "\right" always pair up: the missing side is invisible.
+    QTest::newRow("logical opening, typed closing") << R"~(BRACKETS",)"[VARIABLE"x"])~" << R"~({\left.{x} \right)})~";
+    QTest::newRow("a bar opening, typed closing") << R"~(BRACKETS"|,)"[VARIABLE"x"])~" << R"~({\left.|{x} \right)})~";
+    QTest::newRow("a bar never closed") << R"(BRACKETS"|,"[VARIABLE"x"])" << R"({\left.|{x}\right.})";
+    QTest::newRow("closed by a bar") << R"(BRACKETS"{,|"[VARIABLE"x"])" << R"({\left \{ {x}|\right.})";
+    QTest::newRow("closed by another character") << R"(BRACKETS"(,>"[VARIABLE"x"])" << R"({\left({x}>\right.})";
     QTest::newRow("empty text: the contents bare") << R"(BRACKETS[VARIABLE"x"])" << R"({x})";
     QTest::newRow("empty group") << R"~(BRACKETS"(,)")~" << R"~({\left( \right)})~";
     QTest::newRow("a bar over the group") << R"(VARIABLE"y" BARRED[VARIABLE"a" SUBTRACT"-" VARIABLE"b"])"

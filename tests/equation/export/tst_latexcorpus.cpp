@@ -151,6 +151,12 @@ void TestLatexCorpus::handBuiltStructuresRender()
                      .tree(QStringLiteral(R"(LCVECTOR"v" ABVECTOR"AB" PERMUTATION"P"[NUMBER"2"][NUMBER"5"])"))
                      .GetLatex(QString(), QString(), options);
     }
+    // Bracket groups that are closed or opened by a bar or by nothing.
+    for (const char* typed : { "|x)", "x|", "(x|)", "|x", "(x|y]", "[x|" }) {
+        RyEquation6 equation;
+        equation.Set(QString::fromUtf8(typed), RyEOptions(EP_TEXT));
+        texts << equation.GetLatex();
+    }
     const QStringList problems = katexProblems(texts);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
