@@ -81,6 +81,33 @@ public:
     // nothing after it, or when the version is 0 or less.
     static bool readOldTag(QDataStream& stream, const QString& tag, short& version);
 
+    // Reads a whole tagged record of the data stream: the class name and
+    // version byte, then, from `firstVersion` on, the fields that `visit`
+    // lists and the closing text, as readInto does. Another class's name or
+    // an earlier version reads nothing more and gives false; otherwise the
+    // result of readInto.
+    template <typename Record, typename Visit>
+    static bool readTagged(QDataStream& stream, const QString& tag, quint8 firstVersion, Record& record,
+        Visit visit, int firstRyPenVersion = 0)
+    {
+        quint8 version = 0;
+        if (!readTag(stream, tag, version) || version < firstVersion)
+            return false;
+        RyRecordFieldReader fields(stream, DataStream, version, firstRyPenVersion);
+        return fields.readInto(record, tag, visit);
+    }
+    // The same for a record of the old archive, whose tag is followed by a
+    // 16-bit version that must be above 0.
+    template <typename Record, typename Visit>
+    static bool readOldTagged(QDataStream& stream, const QString& tag, Record& record, Visit visit)
+    {
+        short version = 0;
+        if (!readOldTag(stream, tag, version))
+            return false;
+        RyRecordFieldReader fields(stream, OldArchive, version);
+        return fields.readInto(record, tag, visit);
+    }
+
 private:
     QDataStream& m_stream;
     Layout m_layout;

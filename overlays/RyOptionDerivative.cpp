@@ -9,7 +9,6 @@ namespace
 {
 
 const QString RecordTag = QStringLiteral("RyOptionDerivative");
-
 constexpr qint8 RecordVersion = 3;
 // Version 2 holds a plain toolkit pen; no other version is read.
 constexpr quint8 OnlyOlderVersion = 2;
@@ -33,27 +32,6 @@ template <typename Options, typename Keys> void visitSettings(Options& o, Keys& 
 {
     keys.pen(QStringLiteral("Pen"), o.pen, factoryPen());
     keys.integer(QStringLiteral("Style"), o.kind, 0, 0, 1);
-}
-
-// Reads the fields (all of them, or only the pen as the oldest archive's
-// extended pen record) and the closing tag into a copy, and keeps it only
-// when the stream is still good. True when the closing tag was right.
-bool readRecord(QDataStream& stream, RyOptionDerivative& options, RyRecordFieldReader::Layout layout,
-    int version, bool penOnly)
-{
-    RyRecordFieldReader fields(stream, layout, version, FirstRyPenVersion);
-    if (!penOnly)
-        return fields.readInto(options, RecordTag, visitRecord);
-    return fields.readInto(
-        options, RecordTag, [](RyOptionDerivative& o, RyRecordFieldReader& f) { f.pen(o.pen); });
-}
-
-bool loadOld(QDataStream& stream, RyOptionDerivative& options, bool penOnly)
-{
-    short version = 0;
-    if (!RyRecordFieldReader::readOldTag(stream, RecordTag, version))
-        return false;
-    return readRecord(stream, options, RyRecordFieldReader::OldArchive, version, penOnly);
 }
 
 } // namespace
@@ -83,12 +61,14 @@ void RyOptionDerivative::writeSettings(QString group) const
 
 bool RyOptionDerivative::loadAsV4(QDataStream& stream)
 {
-    return loadOld(stream, *this, false);
+    return RyRecordFieldReader::readOldTagged(stream, RecordTag, *this, visitRecord);
 }
 
 bool RyOptionDerivative::loadAsV3(QDataStream& stream)
 {
-    return loadOld(stream, *this, true);
+    // The oldest archive holds only the pen, as its extended pen record.
+    return RyRecordFieldReader::readOldTagged(
+        stream, RecordTag, *this, [](RyOptionDerivative& o, RyRecordFieldReader& f) { f.pen(o.pen); });
 }
 
 bool RyOptionDerivative::operator==(const RyOptionDerivative& o) const
@@ -108,7 +88,8 @@ QDataStream& operator>>(QDataStream& stream, RyOptionDerivative& options)
     if (!RyRecordFieldReader::readTag(stream, RecordTag, version)
         || (version != OnlyOlderVersion && version != quint8(RecordVersion)))
         return stream;
-    readRecord(stream, options, RyRecordFieldReader::DataStream, version, false);
+    RyRecordFieldReader fields(stream, RyRecordFieldReader::DataStream, version, FirstRyPenVersion);
+    fields.readInto(options, RecordTag, visitRecord);
     return stream;
 }
 

@@ -9,8 +9,9 @@ namespace
 {
 
 const QString RecordTag = QStringLiteral("RyOptionGraphArcLength");
-
 constexpr qint8 RecordVersion = 1;
+// Version 0 holds no fields; every later one is read as 1.
+constexpr quint8 FirstVersionWithFields = 1;
 
 RyPen redPen(double points)
 {
@@ -71,11 +72,7 @@ QDataStream& operator<<(QDataStream& stream, const RyOptionGraphArcLength& optio
 
 QDataStream& operator>>(QDataStream& stream, RyOptionGraphArcLength& options)
 {
-    quint8 version = 0;
-    if (!RyRecordFieldReader::readTag(stream, RecordTag, version) || version == 0)
-        return stream;
-    RyRecordFieldReader fields(stream, RyRecordFieldReader::DataStream, version);
-    fields.readInto(options, RecordTag, visitRecord);
+    RyRecordFieldReader::readTagged(stream, RecordTag, FirstVersionWithFields, options, visitRecord);
     return stream;
 }
 

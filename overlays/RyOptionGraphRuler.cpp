@@ -10,8 +10,9 @@ namespace
 {
 
 const QString RecordTag = QStringLiteral("RyOptionGraphRuler");
-
 constexpr qint8 RecordVersion = 1;
+// Version 0 holds no fields; every later one is read as 1.
+constexpr quint8 FirstVersionWithFields = 1;
 
 QFont factoryFont()
 {
@@ -91,11 +92,7 @@ QDataStream& operator<<(QDataStream& stream, const RyOptionGraphRuler& options)
 
 QDataStream& operator>>(QDataStream& stream, RyOptionGraphRuler& options)
 {
-    quint8 version = 0;
-    if (!RyRecordFieldReader::readTag(stream, RecordTag, version) || version == 0)
-        return stream;
-    RyRecordFieldReader fields(stream, RyRecordFieldReader::DataStream, version);
-    fields.readInto(options, RecordTag, visitRecord);
+    RyRecordFieldReader::readTagged(stream, RecordTag, FirstVersionWithFields, options, visitRecord);
     return stream;
 }
 

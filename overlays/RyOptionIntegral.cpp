@@ -11,8 +11,9 @@ namespace
 
 const QString RecordTag = QStringLiteral("integral");
 constexpr qint8 RecordVersion = 3;
-// Versions 0 and 1 hold no fields.
-constexpr quint8 FirstVersionWithFields = 2;
+// Versions 0 and 1 of the data stream hold no fields, only the closing text;
+// every version of the archive holds them.
+constexpr int FirstVersionWithFields = 2;
 
 const QString OldTag = QStringLiteral("RyOptionIntegral");
 
@@ -35,6 +36,8 @@ RyPen factoryPen()
 // The stored fields, in the order of the data stream and of the version-4
 // archive; the pen is in neither.
 const auto visitRecord = [](auto& o, auto& f) {
+    if (!f.holds(FirstVersionWithFields, 1))
+        return;
     f.brush(o.brush);
     f.flag(o.showArea);
     f.integer(o.renderType);
@@ -80,24 +83,17 @@ void RyOptionIntegral::writeSettings(QString group) const
 
 bool RyOptionIntegral::loadAsV4(QDataStream& stream)
 {
-    short version = 0;
-    if (!RyRecordFieldReader::readOldTag(stream, OldTag, version))
-        return false;
-    RyRecordFieldReader fields(stream, RyRecordFieldReader::OldArchive, version);
-    return fields.readInto(*this, OldTag, visitRecord);
+    return RyRecordFieldReader::readOldTagged(stream, OldTag, *this, visitRecord);
 }
 
 bool RyOptionIntegral::loadAsV3(QDataStream& stream)
 {
-    short version = 0;
-    if (!RyRecordFieldReader::readOldTag(stream, OldTag, version))
-        return false;
     // The brush as a logical brush record, always solid.
-    RyRecordFieldReader fields(stream, RyRecordFieldReader::OldArchive, version);
-    return fields.readInto(*this, OldTag, [&stream](RyOptionIntegral& o, RyRecordFieldReader& f) {
-        readOldLogBrush(stream, o.brush);
-        f.flag(o.showArea);
-    });
+    return RyRecordFieldReader::readOldTagged(
+        stream, OldTag, *this, [&stream](RyOptionIntegral& o, RyRecordFieldReader& f) {
+            readOldLogBrush(stream, o.brush);
+            f.flag(o.showArea);
+        });
 }
 
 bool RyOptionIntegral::operator==(const RyOptionIntegral& o) const
@@ -114,14 +110,8 @@ QDataStream& operator<<(QDataStream& stream, const RyOptionIntegral& options)
 
 QDataStream& operator>>(QDataStream& stream, RyOptionIntegral& options)
 {
-    quint8 version = 0;
-    if (!RyRecordFieldReader::readTag(stream, RecordTag, version))
-        return stream;
-    RyRecordFieldReader fields(stream, RyRecordFieldReader::DataStream, version);
-    fields.readInto(options, RecordTag, [version](RyOptionIntegral& o, RyRecordFieldReader& f) {
-        if (version >= FirstVersionWithFields)
-            visitRecord(o, f);
-    });
+    // Every version is read up to its closing text.
+    RyRecordFieldReader::readTagged(stream, RecordTag, 0, options, visitRecord);
     return stream;
 }
 

@@ -9,7 +9,6 @@ namespace
 {
 
 const QString RecordTag = QStringLiteral("RyOptionMarkedPoint");
-
 constexpr qint8 RecordVersion = 3;
 
 // The stored fields of the data stream and of the archive, which keeps the
@@ -30,13 +29,6 @@ template <typename Options, typename Keys> void visitSettings(Options& o, Keys& 
     keys.flag(QStringLiteral("ShowConstruction"), o.showConstruction, false);
 }
 
-bool readRecord(
-    QDataStream& stream, RyOptionMarkedPoint& options, RyRecordFieldReader::Layout layout, int version)
-{
-    RyRecordFieldReader fields(stream, layout, version);
-    return fields.readInto(options, RecordTag, visitRecord);
-}
-
 } // namespace
 
 void RyOptionMarkedPoint::readSettings(QString group)
@@ -53,10 +45,7 @@ void RyOptionMarkedPoint::writeSettings(QString group) const
 
 bool RyOptionMarkedPoint::loadAsV4(QDataStream& stream)
 {
-    short version = 0;
-    if (!RyRecordFieldReader::readOldTag(stream, RecordTag, version))
-        return false;
-    return readRecord(stream, *this, RyRecordFieldReader::OldArchive, version);
+    return RyRecordFieldReader::readOldTagged(stream, RecordTag, *this, visitRecord);
 }
 
 bool RyOptionMarkedPoint::operator==(const RyOptionMarkedPoint& o) const
@@ -73,10 +62,8 @@ QDataStream& operator<<(QDataStream& stream, const RyOptionMarkedPoint& options)
 
 QDataStream& operator>>(QDataStream& stream, RyOptionMarkedPoint& options)
 {
-    quint8 version = 0;
-    if (!RyRecordFieldReader::readTag(stream, RecordTag, version) || version < RecordVersion)
-        return stream;
-    readRecord(stream, options, RyRecordFieldReader::DataStream, version);
+    // Earlier versions hold no fields.
+    RyRecordFieldReader::readTagged(stream, RecordTag, RecordVersion, options, visitRecord);
     return stream;
 }
 

@@ -9,7 +9,6 @@ namespace
 {
 
 const QString RecordTag = QStringLiteral("RyOptionPOI");
-
 constexpr qint8 RecordVersion = 2;
 
 // The counts in the order of every layout, with their keys and factory values.
@@ -42,31 +41,20 @@ template <typename Options, typename Keys> void visitSettings(Options& o, Keys& 
         keys.integer(QLatin1String(count.key), o.*count.field, count.factory, 0, 10);
 }
 
-// Reads the counts into a copy and keeps it only when the stream is still
-// good; the oldest archive puts a text before each count. True when the
-// closing tag was right.
-bool readCounts(QDataStream& stream, RyOptionPOI& options, RyRecordFieldReader::Layout layout, int version,
-    bool textBeforeEach)
-{
-    RyRecordFieldReader fields(stream, layout, version);
-    return fields.readInto(options, RecordTag, [textBeforeEach](RyOptionPOI& o, RyRecordFieldReader& f) {
-        for (const Count& count : Counts) {
-            if (textBeforeEach) {
-                QString unused;
-                f.text(unused);
-            }
-            f.integer(o.*count.field);
-        }
-    });
-}
+// The counts of the data stream and of the previous archive generation.
+const auto visitCounts = [](auto& o, auto& f) {
+    for (const Count& count : Counts)
+        f.integer(o.*count.field);
+};
 
-bool loadOld(QDataStream& stream, RyOptionPOI& options, bool textBeforeEach)
-{
-    short version = 0;
-    if (!RyRecordFieldReader::readOldTag(stream, RecordTag, version))
-        return false;
-    return readCounts(stream, options, RyRecordFieldReader::OldArchive, version, textBeforeEach);
-}
+// The oldest archive generation puts a text before each count.
+const auto visitOldestCounts = [](RyOptionPOI& o, RyRecordFieldReader& f) {
+    for (const Count& count : Counts) {
+        QString unused;
+        f.text(unused);
+        f.integer(o.*count.field);
+    }
+};
 
 } // namespace
 
@@ -90,12 +78,12 @@ void RyOptionPOI::writeSettings(QString group) const
 
 bool RyOptionPOI::loadAsV4(QDataStream& stream)
 {
-    return loadOld(stream, *this, false);
+    return RyRecordFieldReader::readOldTagged(stream, RecordTag, *this, visitCounts);
 }
 
 bool RyOptionPOI::loadAsV3(QDataStream& stream)
 {
-    return loadOld(stream, *this, true);
+    return RyRecordFieldReader::readOldTagged(stream, RecordTag, *this, visitOldestCounts);
 }
 
 bool RyOptionPOI::operator==(const RyOptionPOI& o) const
@@ -109,20 +97,14 @@ bool RyOptionPOI::operator==(const RyOptionPOI& o) const
 
 QDataStream& operator<<(QDataStream& stream, const RyOptionPOI& options)
 {
-    RyRecordFieldWriter::writeTagged(
-        stream, RecordTag, RecordVersion, options, [](const RyOptionPOI& o, RyRecordFieldWriter& f) {
-            for (const Count& count : Counts)
-                f.integer(o.*count.field);
-        });
+    RyRecordFieldWriter::writeTagged(stream, RecordTag, RecordVersion, options, visitCounts);
     return stream;
 }
 
 QDataStream& operator>>(QDataStream& stream, RyOptionPOI& options)
 {
-    quint8 version = 0;
-    if (!RyRecordFieldReader::readTag(stream, RecordTag, version) || version < RecordVersion)
-        return stream;
-    readCounts(stream, options, RyRecordFieldReader::DataStream, version, false);
+    // Earlier versions hold no counts.
+    RyRecordFieldReader::readTagged(stream, RecordTag, RecordVersion, options, visitCounts);
     return stream;
 }
 

@@ -91,19 +91,13 @@ template <typename Options, typename Keys> void visitSettings(Options& o, Keys& 
     keys.flag(QStringLiteral("SetColorFromFunction"), o.colorFromFunction, true);
 }
 
-// Reads the record's fields; a record read whole gets its decimal places
-// kept in range. True when the closing tag was right.
-bool readRecord(
-    QDataStream& stream, RyOptionTableOfValues& options, RyRecordFieldReader::Layout layout, int version)
-{
-    RyRecordFieldReader fields(stream, layout, version, FirstRyPenVersion);
-    const bool closed = fields.readInto(options, RecordTag, visitRecord);
-    if (stream.status() == QDataStream::Ok) {
-        options.decimalPlaces = checkSetting(options.decimalPlaces,
-            RyOptionTableOfValues::FewestDecimalPlaces, RyOptionTableOfValues::MostDecimalPlaces);
-    }
-    return closed;
-}
+// Reads the record's fields, keeping the decimal places in range: every
+// value text is built with that many places.
+const auto readRecord = [](RyOptionTableOfValues& o, RyRecordFieldReader& f) {
+    visitRecord(o, f);
+    o.decimalPlaces = checkSetting(o.decimalPlaces, RyOptionTableOfValues::FewestDecimalPlaces,
+        RyOptionTableOfValues::MostDecimalPlaces);
+};
 
 } // namespace
 
@@ -147,10 +141,7 @@ void RyOptionTableOfValues::writeSettings(QString group) const
 
 bool RyOptionTableOfValues::loadAsV4(QDataStream& stream)
 {
-    short version = 0;
-    if (!RyRecordFieldReader::readOldTag(stream, RecordTag, version))
-        return false;
-    return readRecord(stream, *this, RyRecordFieldReader::OldArchive, version);
+    return RyRecordFieldReader::readOldTagged(stream, RecordTag, *this, readRecord);
 }
 
 bool RyOptionTableOfValues::operator==(const RyOptionTableOfValues& o) const
@@ -172,10 +163,8 @@ QDataStream& operator<<(QDataStream& stream, const RyOptionTableOfValues& option
 
 QDataStream& operator>>(QDataStream& stream, RyOptionTableOfValues& options)
 {
-    quint8 version = 0;
-    if (!RyRecordFieldReader::readTag(stream, RecordTag, version) || version < FirstVersionWithFields)
-        return stream;
-    readRecord(stream, options, RyRecordFieldReader::DataStream, version);
+    RyRecordFieldReader::readTagged(
+        stream, RecordTag, FirstVersionWithFields, options, readRecord, FirstRyPenVersion);
     return stream;
 }
 
