@@ -126,11 +126,7 @@ QDataStream& operator<<(QDataStream& stream, const RyOptionsAnnotation& options)
 
 QDataStream& operator>>(QDataStream& stream, RyOptionsAnnotation& options)
 {
-    quint8 version = 0;
-    if (!RyRecordFieldReader::readTag(stream, RecordTag, version))
-        return stream;
-    RyRecordFieldReader fields(stream, RyRecordFieldReader::DataStream, version, FirstRyPenVersion);
-    fields.readInto(options, RecordTag, visitRecord);
+    RyRecordFieldReader::readTagged(stream, RecordTag, 0, options, visitRecord, FirstRyPenVersion);
     return stream;
 }
 
