@@ -10,7 +10,8 @@
 // Whatever tree the parser builds from bad or odd input, every export
 // converter gives some text without a crash or a read outside a list (the
 // sanitizer build checks the last), and the XML formats give well-formed
-// XML. Deterministic: the texts come from fixed seeds.
+// XML, from plain and from formatted text. Deterministic: the texts come
+// from fixed seeds.
 
 namespace
 {
@@ -25,6 +26,8 @@ struct Exporter {
 
 const Exporter exporters[] = {
     { "MathML", [](const RyEquation6& equation) { return equation.GetMathML(); }, &mathMlFragmentError },
+    { "Office Math", [](const RyEquation6& equation) { return equation.GetOMML(1.5); },
+        &officeMathFragmentError },
 };
 
 // Converts the equation with every exporter; false, with a test failure
@@ -45,6 +48,30 @@ bool exportEverything(const RyEquation6& equation, const QString& text)
         }
     }
     return true;
+}
+
+// Parses the text as formatted mathematics: cut into spans of one to four
+// characters, each with one of a few character formats (bold, italic,
+// coloured, sized in pixels, a family holding XML's special characters).
+void setFormatted(RyEquation6& equation, const QString& text, const RyEOptions& options)
+{
+    static const QList<RyFontColor> formats = [] {
+        QFont pixels(QStringLiteral("Arial"));
+        pixels.setPixelSize(20);
+        return QList<RyFontColor> {
+            { QFont(QStringLiteral("Arial"), 12), QColor(Qt::black) },
+            { QFont(QStringLiteral("Times New Roman"), 9, QFont::Bold, true), QColor(Qt::blue) },
+            { QFont(QStringLiteral("O'Brien & <Sons> \"Serif\""), 11, QFont::DemiBold), QColor(Qt::red) },
+            { pixels, QColor() },
+        };
+    }();
+    QList<QString> spans;
+    QList<RyFontColor> spanFormats;
+    for (int start = 0, length = 1; start < text.size(); start += length, length = length % 4 + 1) {
+        spans << text.mid(start, length);
+        spanFormats << formats.at(spans.size() % formats.size());
+    }
+    equation.Set(text, spans, spanFormats, options);
 }
 
 } // namespace
@@ -86,9 +113,13 @@ void TestExportFuzz::generatedTexts()
         }
     }
     RyEquation6 equation;
+    RyEquation6 formatted;
     for (const QString& text : qAsConst(texts)) {
         equation.Set(text, options);
         if (!exportEverything(equation, text))
+            return;
+        setFormatted(formatted, text, options);
+        if (!exportEverything(formatted, text + QStringLiteral(" (formatted)")))
             return;
     }
 }
