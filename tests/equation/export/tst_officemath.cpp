@@ -336,6 +336,13 @@ void TestOfficeMath::lastFormatIndexIsThatOfTheRunOpenedLast()
                  "</m:r></m:sup></m:sSup>{c}"));
     QCOMPARE(last, 1);
     QCOMPARE(officeMathFragmentError(markup), QString());
+
+    // A mark that names no accent leaves its list unconverted: the styled
+    // letter under it opens no run.
+    list = m_build->list({ m_build->token(TK_MODIFIER, QStringLiteral("^"),
+        { TreeBuilder::formatted(m_build->variable(QStringLiteral("x")), 1) }) });
+    QCOMPARE(convert(list, 1.5, &last), QString());
+    QCOMPARE(last, -2);
 }
 
 void TestOfficeMath::formatOutsideTheSpanFormatsTakesTheOptionsFont()
