@@ -253,9 +253,10 @@ public:
     // gives "<m:r>Confused</m:r>". The other five arguments are the
     // conversion's context, handed unchanged to every call below:
     // `lastFormatIndex` receives the format index of the run opened last
-    // (see styleOMMLStart), nothing reads it; `spanFormats` are the equation's character formats,
-    // `strikeOut` is only passed on, and `size` divides every font size
-    // written (a value that is not finite or not above 0 counts as 1).
+    // (see styleOMMLStart) and nothing reads it; `spanFormats` are the
+    // equation's character formats; `strikeOut` is only passed on; `size`
+    // divides every font size written (a value that is not finite or not
+    // above 0 counts as 1).
     QString GetOMML(const QString& previous, bool& absorbed, const RyEOptions& options, int& lastFormatIndex,
         const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut, double size) const;
     // The HTML around the Office Math of a token with a character format:

@@ -12,8 +12,8 @@
 #include <cmath>
 
 // Office Math of one token: "m:" elements with HTML (spans, bold and italic
-// tags, "&nbsp;") mixed in, as word processors paste it. Token texts are
-// escaped (MarkupText.h); the fixed markup is written as it stands.
+// tags, "&nbsp;") mixed in. Token texts are escaped (MarkupText.h); the
+// fixed markup is written as it stands.
 
 namespace
 {

@@ -7,6 +7,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <limits>
+
 // Whatever tree the parser builds from bad or odd input, every export
 // converter gives some text without a crash or a read outside a list (the
 // sanitizer build checks the last), and the XML formats give well-formed
@@ -50,6 +52,29 @@ bool exportEverything(const RyEquation6& equation, const QString& text)
     return true;
 }
 
+// The long runs of one sign, each cut to `runLength` characters, then 1200
+// texts of the three kinds in turn.
+QStringList fuzzTexts(int preset, int runLength)
+{
+    FuzzTexts::TextSource source(4711u + static_cast<unsigned>(preset));
+    QStringList texts;
+    for (const QString& run : FuzzTexts::longRuns())
+        texts << run.left(runLength);
+    for (int i = 0; i < 1200; ++i) {
+        switch (i % 3) {
+        case 0:
+            texts << source.randomText();
+            break;
+        case 1:
+            texts << source.mutatedText();
+            break;
+        default:
+            texts << source.balancedText();
+        }
+    }
+    return texts;
+}
+
 // Parses the text as formatted mathematics: cut into spans of one to four
 // characters, each with one of a few character formats (bold, italic,
 // coloured, sized in pixels, a family holding XML's special characters).
@@ -82,6 +107,8 @@ class TestExportFuzz : public QObject
 private slots:
     void generatedTexts_data();
     void generatedTexts();
+    void formattedTexts_data() { generatedTexts_data(); }
+    void formattedTexts();
     void thousandNestedBrackets_data() { generatedTexts_data(); }
     void thousandNestedBrackets();
 };
@@ -98,28 +125,24 @@ void TestExportFuzz::generatedTexts()
 {
     QFETCH(int, preset);
     const RyEOptions options(preset);
-    FuzzTexts::TextSource source(4711u + static_cast<unsigned>(preset));
-    QStringList texts = FuzzTexts::longRuns();
-    for (int i = 0; i < 1200; ++i) {
-        switch (i % 3) {
-        case 0:
-            texts << source.randomText();
-            break;
-        case 1:
-            texts << source.mutatedText();
-            break;
-        default:
-            texts << source.balancedText();
-        }
-    }
     RyEquation6 equation;
-    RyEquation6 formatted;
-    for (const QString& text : qAsConst(texts)) {
+    for (const QString& text : fuzzTexts(preset, std::numeric_limits<int>::max())) {
         equation.Set(text, options);
         if (!exportEverything(equation, text))
             return;
-        setFormatted(formatted, text, options);
-        if (!exportEverything(formatted, text + QStringLiteral(" (formatted)")))
+    }
+}
+
+void TestExportFuzz::formattedTexts()
+{
+    // Shorter long runs: a formatted text costs far more to parse per
+    // character, and 200 characters nest deep enough.
+    QFETCH(int, preset);
+    const RyEOptions options(preset);
+    RyEquation6 equation;
+    for (const QString& text : fuzzTexts(preset, 200)) {
+        setFormatted(equation, text, options);
+        if (!exportEverything(equation, text + QStringLiteral(" (formatted)")))
             return;
     }
 }
