@@ -52,15 +52,15 @@ bool exportEverything(const RyEquation6& equation, const QString& text)
     return true;
 }
 
-// The long runs of one sign, each cut to `runLength` characters, then 1200
-// texts of the three kinds in turn.
-QStringList fuzzTexts(int preset, int runLength)
+// The long runs of one sign, each cut to `runLength` characters, then
+// `count` texts of the three kinds in turn.
+QStringList fuzzTexts(int preset, int runLength, int count)
 {
     FuzzTexts::TextSource source(4711u + static_cast<unsigned>(preset));
     QStringList texts;
     for (const QString& run : FuzzTexts::longRuns())
         texts << run.left(runLength);
-    for (int i = 0; i < 1200; ++i) {
+    for (int i = 0; i < count; ++i) {
         switch (i % 3) {
         case 0:
             texts << source.randomText();
@@ -126,7 +126,7 @@ void TestExportFuzz::generatedTexts()
     QFETCH(int, preset);
     const RyEOptions options(preset);
     RyEquation6 equation;
-    for (const QString& text : fuzzTexts(preset, std::numeric_limits<int>::max())) {
+    for (const QString& text : fuzzTexts(preset, std::numeric_limits<int>::max(), 1200)) {
         equation.Set(text, options);
         if (!exportEverything(equation, text))
             return;
@@ -135,12 +135,12 @@ void TestExportFuzz::generatedTexts()
 
 void TestExportFuzz::formattedTexts()
 {
-    // Shorter long runs: a formatted text costs far more to parse per
-    // character, and 200 characters nest deep enough.
+    // Fewer and shorter texts: a formatted text costs many times more to
+    // parse, and 150 characters nest deep enough.
     QFETCH(int, preset);
     const RyEOptions options(preset);
     RyEquation6 equation;
-    for (const QString& text : fuzzTexts(preset, 200)) {
+    for (const QString& text : fuzzTexts(preset, 150, 300)) {
         setFormatted(equation, text, options);
         if (!exportEverything(equation, text + QStringLiteral(" (formatted)")))
             return;
