@@ -343,6 +343,7 @@ void readOld(QDataStream& stream, RyPen& pen)
     QPen qpen;
     readOld(stream, qpen);
     pen = qpen;
+    pen.limitStoredWidth();
 }
 
 void readOldLogPen(QDataStream& stream, QPen& pen)
@@ -364,6 +365,7 @@ void readOldLogPen(QDataStream& stream, RyPen& pen)
     QPen qpen;
     readOldLogPen(stream, qpen);
     pen = qpen;
+    pen.limitStoredWidth();
 }
 
 void readOld(QDataStream& stream, QFont& font, QColor& colour)

@@ -46,7 +46,8 @@ void readOldColorref(QDataStream& stream, QColor& colour);
 void readOld(QDataStream& stream, QString& text);
 void readOld(QDataStream& stream, QBrush& brush);
 void readOldLogBrush(QDataStream& stream, QBrush& brush);
-// Width stored in hundredths of a millimetre.
+// Width stored in hundredths of a millimetre. A RyPen's points are kept
+// within the limits of RyPen::limitStoredWidth.
 void readOld(QDataStream& stream, QPen& pen);
 void readOld(QDataStream& stream, RyPen& pen);
 void readOldLogPen(QDataStream& stream, QPen& pen);

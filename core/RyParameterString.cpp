@@ -17,9 +17,9 @@ QString RyParameterString::Get(const QString& key) const
 {
     const QVector<QStringRef> entries = text.splitRef(EntrySeparator);
     for (const QStringRef& entry : entries) {
-        const QVector<QStringRef> parts = entry.split(KeySeparator);
-        if (parts.at(0) == key)
-            return parts.size() > 1 ? parts.at(1).toString() : QString();
+        const int colon = entry.indexOf(KeySeparator);
+        if ((colon < 0 ? entry : entry.left(colon)) == key)
+            return colon < 0 ? QString() : entry.mid(colon + 1).toString();
     }
     return QString();
 }
@@ -37,21 +37,19 @@ double RyParameterString::GetDouble(const QString& key) const
 void RyParameterString::Set(const QString& key, const QString& value)
 {
     QStringList entries = text.split(EntrySeparator, Qt::SkipEmptyParts);
+    const QString entry = key + KeySeparator + value;
     bool found = false;
-    for (QString& entry : entries) {
-        QStringList parts = entry.split(KeySeparator);
-        if (parts.at(0) != key)
+    for (QString& existing : entries) {
+        const int colon = existing.indexOf(KeySeparator);
+        if ((colon < 0 ? existing : existing.left(colon)) != key)
             continue;
-        if (parts.size() > 1)
-            parts[1] = value;
-        else
-            parts.append(value);
-        entry = parts.join(KeySeparator);
+        // The whole old value goes, whatever ":" it held.
+        existing = entry;
         found = true;
         break;
     }
     if (!found)
-        entries.append(key + KeySeparator + value);
+        entries.append(entry);
     text = entries.join(EntrySeparator);
 }
 

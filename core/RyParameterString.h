@@ -2,7 +2,8 @@
 
 // A small record packed into one line of text: entries "key:value" joined by
 // ";", the record's type kept under the key "*PST*". Keys and values are not
-// escaped: a key holds neither ":" nor ";", a value no ";".
+// escaped: a key holds neither ":" nor ";", a value no ";". A value runs from
+// the first ":" after its key to the next ";", so it may hold ":" ("09:05").
 
 #include <QDebug>
 #include <QString>
@@ -16,8 +17,8 @@ public:
     {
     }
 
-    // The value of the first entry with the key; empty when there is none or
-    // the entry has no ":".
+    // The value of the first entry with the key (all of it after the key's
+    // ":"); empty when there is none or the entry has no ":".
     QString Get(const QString& key) const;
     // The value truncated towards zero; INT_MIN when missing, not a number or
     // outside the int range.
@@ -25,7 +26,7 @@ public:
     // UndefinedNumber when the key is missing or its value is not a number.
     double GetDouble(const QString& key) const;
 
-    // Replaces the value of the first entry with the key, or appends
+    // Replaces the whole value of the first entry with the key, or appends
     // "key:value". Empty entries are dropped on every Set.
     void Set(const QString& key, const QString& value);
     void Set(const QString& key, double value);

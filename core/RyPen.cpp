@@ -103,9 +103,26 @@ bool RyPen::dataValid() const
     return std::fabs(pointsFromText(m_widthText) - m_points) <= 1e-8;
 }
 
+void RyPen::limitStoredWidth()
+{
+    if (m_points < 0)
+        setWidthF(0.0);
+    if (m_points > 25)
+        setWidthF(2.0);
+}
+
 bool RyPen::operator==(const RyPen& other) const
 {
-    return m_pen == other.m_pen && m_widthText == other.m_widthText && m_points == other.m_points;
+    // What the stream record holds, field by field: the toolkit's own
+    // comparison also looks at flags of its pen that no record carries (such
+    // as whether the width was ever set), so a pen of width 0 or 1 would
+    // differ from its own reloaded copy.
+    const QPen& a = m_pen;
+    const QPen& b = other.m_pen;
+    return a.brush() == b.brush() && a.widthF() == b.widthF() && a.style() == b.style()
+        && a.capStyle() == b.capStyle() && a.joinStyle() == b.joinStyle() && a.miterLimit() == b.miterLimit()
+        && a.dashPattern() == b.dashPattern() && a.dashOffset() == b.dashOffset()
+        && a.isCosmetic() == b.isCosmetic() && m_points == other.m_points && m_widthText == other.m_widthText;
 }
 
 QDataStream& operator<<(QDataStream& stream, const RyPen& pen)
@@ -130,10 +147,7 @@ QDataStream& operator>>(QDataStream& stream, RyPen& pen)
     pen.m_pen = qpen;
     pen.m_points = points;
     pen.m_widthText = text;
-    if (pen.m_points < 0)
-        pen.setWidthF(0.0);
-    if (pen.m_points > 25)
-        pen.setWidthF(2.0);
+    pen.limitStoredWidth();
     if (!pen.dataValid()) {
         pen._applyWidth();
         pen.setStringFromWidth();

@@ -44,6 +44,11 @@ public:
     void setPointSizeFromQPenSize();
     // Whether the width text gives the points (within 1e-8).
     bool dataValid() const;
+    // Keeps the points where every reader of a stored pen keeps them, so
+    // that a pen read from any generation of document survives being saved
+    // and read again: a negative width gives 0 points, one above 25 points
+    // gives 2.
+    void limitStoredWidth();
 
     double resolution() const { return m_resolution; }
 
@@ -57,6 +62,9 @@ public:
     Qt::PenJoinStyle joinStyle() const { return m_pen.joinStyle(); }
     void setJoinStyle(Qt::PenJoinStyle style) { m_pen.setJoinStyle(style); }
 
+    // Equal when the stream records are: brush (and so colour), toolkit
+    // width, style, cap, join, miter limit, dash pattern and offset, the
+    // cosmetic flag, the points and the width text.
     bool operator==(const RyPen& other) const;
     bool operator!=(const RyPen& other) const { return !(*this == other); }
 

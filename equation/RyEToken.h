@@ -246,6 +246,11 @@ public:
     // texts are escaped for XML. Never fails: an unknown type gives
     // "<mml:mtext>Confused</mml:mtext>", types without markup an empty text.
     QString GetMathML(const QString& previous, bool& absorbed, const RyEOptions& options) const;
+    // LibreOffice formula text of this token; `previous` and `absorbed` as
+    // for GetMathML. Token texts are copied as they stand; symbols become
+    // their formula names. Never fails: an unknown type gives "Confused",
+    // types without a formula an empty text.
+    QString GetLibreOffice(const QString& previous, bool& absorbed, const RyEOptions& options) const;
 
     // Office Math markup of this token: "m:" elements (a few "mml:" ones)
     // mixed with HTML, without any namespace declaration. `previous`,
@@ -304,4 +309,28 @@ private:
         const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut, double size) const;
     QString _OMMLBox(const RyEOptions& options, int& lastFormatIndex, const QList<RyFontColor>& spanFormats,
         const RyStrikeOutInfo& strikeOut, double size) const;
+
+    // The LibreOffice formula text of the structures
+    // (equation/export/RyETokenLibreOfficeStructures.cpp). None takes a base.
+    QString _libreLimit(const RyEOptions& options) const;
+    QString _libreIntegral(const RyEOptions& options) const;
+    QString _libreSigma(const RyEOptions& options) const;
+    QString _libreProduct(const RyEOptions& options) const;
+    // A box is not written: an empty text.
+    QString _libreBox(const RyEOptions& options) const;
+    QString _libreMatrix(const RyEOptions& options) const;
+    // A sum or product word with its limits as "csub{...} csup{...} ",
+    // then its operand.
+    QString _libreBigOperator(const QString& word, const RyEOptions& options) const;
+    // A bracket group and a column (equation/export/RyETokenLibreOffice.cpp).
+    QString _libreBrackets(const RyEOptions& options) const;
+    QString _libreColumn(const RyEOptions& options) const;
+    // The bracket command of one bracket character: "(" gives "{left(",
+    // ")" gives " right)}"; a character without a command comes back
+    // unchanged.
+    static QString _libreOfficeBracket(const QString& character);
+    // The formula name of a symbol text of exactly one character ("π" gives
+    // "%pi", "≤" gives "<="); any other text comes back unchanged
+    // (equation/export/RyETokenLibreOfficeSymbols.cpp).
+    static QString _libreOfficeSymbol(const QString& symbol);
 };

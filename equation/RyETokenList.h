@@ -237,4 +237,8 @@ public:
     QString GetOMML(const QString& open, const QString& close, const RyEOptions& options,
         int& lastFormatIndex, const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut,
         double size) const;
+    // `open`, the LibreOffice formula text of the tokens in reading order
+    // and `close`; "*" stands between two adjacent numbers, and a blank
+    // between two pieces where a word would otherwise run into letters.
+    QString GetLibreOffice(const QString& open, const QString& close, const RyEOptions& options) const;
 };

@@ -243,6 +243,10 @@ public:
     // the fonts; a value that is not finite or not above 0 counts as 1). An
     // equation without tokens gives an empty text.
     QString GetOMML(double size) const;
+
+    // The root list as LibreOffice formula text (the command language of
+    // its formula editor, such as "{x}^2 over 3"), with nothing around it.
+    QString GetLibreOffice() const;
 };
 
 // Draws the equation turned by `angle` degrees about the anchor (x, y),

@@ -20,9 +20,10 @@ constexpr double SoftUndefinedNumber = 1000000000001.5;
 // radians and when there is no plane): trigonometric arguments are multiplied
 // by it and inverse trigonometric results divided by it. The constants a, b,
 // c, d, m and k are read from `constants`; without a set they push nothing.
-// The result is UndefinedNumber when any step has no real result or the
-// expression needs more than the 199 places of the value stack, and 0 for an
-// empty array. Instructions after the first OP_END are not read.
+// The result is UndefinedNumber when any step has no real result, when the
+// result is not a finite number (an overflow, or infinity minus infinity) or
+// the expression needs more than the 199 places of the value stack, and 0
+// for an empty array; so it is always finite. Instructions after the first OP_END are not read.
 //
 // The first evaluation of an array prepares it (see RyPreparedExec); later
 // ones reuse that until the array's instructions change.

@@ -212,7 +212,8 @@ public:
     // search, the intersection finder, tangents and shading. Each routine
     // reads the function as one of a single variable, f(x) = Fox(x,
     // SoftUndefinedNumber).y, and sees an undefined value only as a large
-    // one: values of 10000 and more count as outside the defined part.
+    // one: values of 10000 and more, and any value that is not a finite
+    // number, count as outside the defined part.
 
     // The backward difference (f(x) - f(x - 1e-10)) / 1e-10: only about five
     // significant digits.

@@ -24,6 +24,19 @@ constexpr double SecondDerivTolerance = 0.01;
 constexpr double LargestMove = 0.005;
 constexpr int Halvings = 30;
 
+// Whether a value lies outside the defined part: at or above the limit, or
+// not a finite number at all.
+bool isOutside(double value)
+{
+    return !std::isfinite(value) || value >= DefinedLimit;
+}
+
+// The same with the limit itself still inside.
+bool isBeyond(double value)
+{
+    return !std::isfinite(value) || value > DefinedLimit;
+}
+
 bool isFinite(const RyPoint& p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y);
@@ -89,7 +102,7 @@ double RyFunction5::Inverse(double x0, double target) const
 double RyFunction5::_edgeOfDefinedPart(double x, double step) const
 {
     for (int i = 0; i < 100; ++i) {
-        if (_value(x + step) < DefinedLimit)
+        if (!isOutside(_value(x + step)))
             x += step;
         else
             step /= 2;
@@ -111,7 +124,7 @@ void RyFunction5::RefineX(int n, double target)
     // A probe on the lower-x side of x0 (whichever way the Newton step
     // points) that only tells whether the function is defined there.
     double x1;
-    if (y0 >= DefinedLimit)
+    if (isOutside(y0))
         x1 = x0 - 0.1;
     else {
         if ((target < y0 && slope < 0) || (target > y0 && slope > 0))
@@ -121,14 +134,14 @@ void RyFunction5::RefineX(int n, double target)
     const double y1 = _value(x1);
 
     double x;
-    if (y0 >= DefinedLimit || y1 >= DefinedLimit) {
+    if (isOutside(y0) || isOutside(y1)) {
         // Not a root but the end of the defined part.
-        if (y0 > DefinedLimit)
+        if (isBeyond(y0))
             x = _edgeOfDefinedPart(x1, (x0 - x1) / 2);
-        else if (y1 > DefinedLimit)
+        else if (isBeyond(y1))
             x = _edgeOfDefinedPart(x0, -(x0 - x1) / 2);
         else
-            x = y0 < DefinedLimit ? x1 : x0;
+            x = isOutside(y0) ? x0 : x1;
     } else {
         x = x0;
         double y = y0;

@@ -173,6 +173,21 @@ void RyMathomaticSession::setTimeLimit(int milliseconds)
     m_timeLimitMs = qMax(1, milliseconds);
 }
 
+void RyMathomaticSession::setRestartPause(int milliseconds)
+{
+    m_restartPauseMs = qMax(0, milliseconds);
+}
+
+void RyMathomaticSession::retryNow()
+{
+    m_sinceFailedStart.invalidate();
+}
+
+bool RyMathomaticSession::_inRestartPause() const
+{
+    return m_sinceFailedStart.isValid() && m_sinceFailedStart.elapsed() < m_restartPauseMs;
+}
+
 qint64 RyMathomaticSession::processId() const
 {
     return m_process && m_process->state() == QProcess::Running ? m_process->processId() : 0;
@@ -203,6 +218,7 @@ bool RyMathomaticSession::_ensureRunning()
     if (m_process && m_process->state() == QProcess::Running)
         return true;
     stop();
+    ++m_startAttempts;
     m_process.reset(new RyChildProcess);
     m_process->setProcessChannelMode(QProcess::MergedChannels);
     QStringList options;
@@ -221,6 +237,12 @@ bool RyMathomaticSession::_failTransport()
     ++m_transportFailures;
     stop();
     return false;
+}
+
+bool RyMathomaticSession::_failStart()
+{
+    m_sinceFailedStart.start();
+    return _failTransport();
 }
 
 bool RyMathomaticSession::process(const QByteArray& command, QString* answer)
@@ -242,8 +264,10 @@ bool RyMathomaticSession::process(const QByteArray& command, QString* answer)
 
     for (int attempt = 0;; ++attempt) {
         const bool wasRunning = m_process && m_process->state() == QProcess::Running;
-        if (!_ensureRunning())
+        if (!wasRunning && _inRestartPause())
             return _failTransport();
+        if (!_ensureRunning())
+            return _failStart();
         // A line that follows clear_all, or goes to a new program, does not
         // depend on what the program held: if the program turns out to have
         // ended, a new one can answer it just as well.
@@ -251,6 +275,7 @@ bool RyMathomaticSession::process(const QByteArray& command, QString* answer)
         QString output;
         switch (_exchange(line, output)) {
         case Answered:
+            m_sinceFailedStart.invalidate();
             ++m_exchanges;
             return readReply(QString::fromLatin1(line), output, answer);
         case Ended:
@@ -258,6 +283,7 @@ bool RyMathomaticSession::process(const QByteArray& command, QString* answer)
                 stop();
                 continue;
             }
+            // Not a failed start: the line itself may have ended the program.
             return _failTransport();
         case TimedOut:
             // The program may still be busy with the line: only a new one is

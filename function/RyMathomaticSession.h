@@ -7,12 +7,15 @@
 // The program is started on first use and restarted after a timeout or after
 // it has ended. Every exchange is closed by a status query and a sentinel line
 // whose echo marks the end of the answer, so an answer can never be mistaken
-// for the next one. When the program cannot be started every call fails at
-// once; nothing waits longer than the time limit.
+// for the next one. When the program cannot be started, every call fails at
+// once for the restart pause: a page recompiles every function at every
+// paint, and trying to start a missing program for each would make every
+// paint slow. Nothing waits longer than the time limit.
 //
 // Not thread-safe: one session is used from one thread only.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +29,7 @@ public:
     // Command lines of this many bytes or more are refused.
     static constexpr int MaximumCommandBytes = 2000;
     static constexpr int DefaultTimeLimitMs = 4000;
+    static constexpr int DefaultRestartPauseMs = 10000;
 
     RyMathomaticSession();
     ~RyMathomaticSession();
@@ -56,14 +60,26 @@ public:
     void setTimeLimit(int milliseconds);
     int timeLimit() const { return m_timeLimitMs; }
 
+    // How long, in milliseconds, after a failed start no new start is tried;
+    // calls in that time fail at once, as transport failures.
+    void setRestartPause(int milliseconds);
+    int restartPause() const { return m_restartPauseMs; }
+    // Ends the pause after a failed start: the next call tries to start the
+    // program again (as after the program has been installed).
+    void retryNow();
+
+    // Times the program was started or a start was tried.
+    int startAttempts() const { return m_startAttempts; }
+
     // The program's process id, 0 when it is not running.
     qint64 processId() const;
 
     // Completed exchanges with the program (one per command line sent).
     int exchanges() const { return m_exchanges; }
 
-    // Calls that failed because the program could not be started or ended
-    // before it answered: their result says nothing about the command.
+    // Calls that failed because the program could not be started, ended
+    // before it answered or was not tried in the restart pause: their result
+    // says nothing about the command.
     int transportFailures() const { return m_transportFailures; }
 
     // Calls that failed because the program did not answer within the time
@@ -94,11 +110,17 @@ private:
     Outcome _exchange(const QByteArray& line, QString& output);
     bool _ensureRunning();
     bool _failTransport();
+    bool _inRestartPause() const;
+    // Starts the restart pause, then fails as _failTransport.
+    bool _failStart();
 
     std::unique_ptr<QProcess> m_process;
     QByteArray m_sentinelStem; // random per session, so no answer can forge it
     bool m_clearPending = false;
     int m_timeLimitMs = DefaultTimeLimitMs;
+    int m_restartPauseMs = DefaultRestartPauseMs;
+    QElapsedTimer m_sinceFailedStart; // invalid when the last start did not fail
+    int m_startAttempts = 0;
     int m_exchanges = 0;
     int m_transportFailures = 0;
     int m_timeouts = 0;

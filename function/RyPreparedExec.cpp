@@ -590,5 +590,9 @@ double RyPreparedExec::Run(double x, double y, double angleFactor, const RyConst
     }
     if (!runSteps(m_steps.constData(), m_steps.constData() + m_steps.size(), r, angleFactor))
         return UndefinedNumber;
-    return m_resultIsNumber ? m_resultNumber : r[m_resultRegister];
+    // Steps that overflow (e^(x^2) at 30, x^400 at 10) or meet two
+    // infinities (e^x - e^x at 1000) leave a value that is no number: checked
+    // once here rather than at every step.
+    const double result = m_resultIsNumber ? m_resultNumber : r[m_resultRegister];
+    return std::isfinite(result) ? result : UndefinedNumber;
 }

@@ -36,6 +36,13 @@ enum class ExportMultiply {
     WriteNothing,
 };
 
+// How a format puts a piece of output after the text before it: plain
+// concatenation, unless the format needs a separator where two pieces meet
+// (LibreOffice formula text keeps two words apart).
+struct ExportAppend {
+    void operator()(QString& text, const QString& piece) const { text += piece; }
+};
+
 // Lists nested deeper than this are written as their opening and closing
 // texts alone. The parser builds trees of any depth, and every level costs
 // the converters a few nested calls, so this keeps a pathological input
@@ -75,17 +82,21 @@ public:
 //   and never reaches the converter;
 // - TK_MULTIPLY as `multiply` says;
 // - a list nested deeper than ExportMaximumNesting gives `open` and `close`
-//   alone.
+//   alone;
+// - every piece (an output, the "*", `close`) is added to the text before
+//   it by `append(QString& text, const QString& piece)`.
 //
 // Each child list is converted by its own call, with its own pending text.
-template <class ConvertToken>
+template <class ConvertToken, class Append = ExportAppend>
 QString exportTokenList(const RyETokenList& list, const QString& open, const QString& close,
-    ConvertToken&& convertToken, ExportMultiply multiply = ExportMultiply::Convert)
+    ConvertToken&& convertToken, ExportMultiply multiply = ExportMultiply::Convert, Append append = Append())
 {
     const ExportNestingGuard nesting;
     QString result = open;
-    if (nesting.tooDeep())
-        return result + close;
+    if (nesting.tooDeep()) {
+        append(result, close);
+        return result;
+    }
     QString pending;
     int lastType = TK_ERROR;
     for (const RyEToken* token : list) {
@@ -93,8 +104,8 @@ QString exportTokenList(const RyETokenList& list, const QString& open, const QSt
         if (type == TK_NOSPACE)
             continue;
         if (type == TK_NUMBER && lastType == TK_NUMBER) {
-            result += pending;
-            result += QLatin1Char('*');
+            append(result, pending);
+            append(result, QStringLiteral("*"));
             pending.clear();
         }
         bool absorbed = false;
@@ -102,16 +113,16 @@ QString exportTokenList(const RyETokenList& list, const QString& open, const QSt
         if (token && !(type == TK_MULTIPLY && multiply == ExportMultiply::WriteNothing))
             output = convertToken(*token, pending, absorbed);
         if (absorbed) {
-            result += output;
+            append(result, output);
             pending.clear();
         } else {
-            result += pending;
+            append(result, pending);
             pending = std::move(output);
         }
         lastType = type;
     }
-    result += pending;
-    result += close;
+    append(result, pending);
+    append(result, close);
     return result;
 }
 

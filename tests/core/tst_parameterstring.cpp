@@ -47,9 +47,15 @@ void TestParameterString::get_data()
     QTest::newRow("first of two") << "a:1;a:2"
                                   << "a"
                                   << "1";
-    QTest::newRow("further colon") << "a:1:2"
-                                   << "a"
-                                   << "1";
+    QTest::newRow("value with a colon") << "a:1:2"
+                                        << "a"
+                                        << "1:2";
+    QTest::newRow("time of day") << "t:09:05;b:2"
+                                 << "t"
+                                 << "09:05";
+    QTest::newRow("colon ends the key") << "a:b:c"
+                                        << "a:b"
+                                        << "";
     QTest::newRow("missing") << "a:1"
                              << "b"
                              << "";
@@ -102,10 +108,18 @@ void TestParameterString::set_data()
                                           << "a"
                                           << "9"
                                           << "a:9;a:2";
-    QTest::newRow("further parts stay") << "a:1:2"
-                                        << "a"
-                                        << "5"
-                                        << "a:5:2";
+    QTest::newRow("old value with a colon goes") << "a:1:2;b:3"
+                                                 << "a"
+                                                 << "5"
+                                                 << "a:5;b:3";
+    QTest::newRow("value with a colon") << "b:3"
+                                        << "k"
+                                        << "09:05"
+                                        << "b:3;k:09:05";
+    QTest::newRow("over a value with a colon") << "k:1:2"
+                                               << "k"
+                                               << "3:4"
+                                               << "k:3:4";
     QTest::newRow("key only gets a value") << "a;b:2"
                                            << "a"
                                            << "7"

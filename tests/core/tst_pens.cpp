@@ -54,6 +54,9 @@ private slots:
     void readPenRecord();
     void damagedPenRecordGivesTheDefaultPen();
     void penAndPenBrushRoundTrip();
+    void reloadedPenEqualsItself_data();
+    void reloadedPenEqualsItself();
+    void equalityComparesWhatTheRecordHolds();
     void setters();
     void settingsClamp();
     void lightenColor_data();
@@ -253,6 +256,81 @@ void TestPens::penAndPenBrushRoundTrip()
     QCOMPARE(fresh.brush, QBrush(QColor("lightgray"), Qt::SolidPattern));
     QCOMPARE(static_cast<const RyPen&>(fresh), RyPen());
     QVERIFY(!fresh.highlight);
+}
+
+void TestPens::reloadedPenEqualsItself_data()
+{
+    QTest::addColumn<RyPen>("pen");
+    QTest::newRow("default") << RyPen();
+    RyPen hairline;
+    hairline.setWidthF(0.0);
+    QTest::newRow("width 0") << hairline;
+    QTest::newRow("toolkit pen of width 1") << RyPen(QPen(Qt::red));
+    RyPen backToOne(Qt::DashLine);
+    backToOne.setWidthF(2.0);
+    backToOne.setWidthF(1.0);
+    QTest::newRow("width 1 after 2") << backToOne;
+    QPen custom(Qt::blue);
+    custom.setDashPattern({ 3, 2, 1, 2 });
+    custom.setDashOffset(1.5);
+    custom.setCapStyle(Qt::RoundCap);
+    custom.setJoinStyle(Qt::MiterJoin);
+    custom.setMiterLimit(4);
+    custom.setCosmetic(true);
+    QTest::newRow("custom dashes, caps, joins, cosmetic") << RyPen(custom);
+    RyPen millimetres(Qt::DotLine);
+    millimetres.setWidthF(QStringLiteral("0.5mm"));
+    QTest::newRow("width in millimetres") << millimetres;
+}
+
+void TestPens::reloadedPenEqualsItself()
+{
+    QFETCH(RyPen, pen);
+    QByteArray written;
+    {
+        QDataStream out(&written, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_6);
+        out << pen;
+    }
+    const RyPen back = readPen(written);
+    QCOMPARE(back, pen);
+    QByteArray again;
+    {
+        QDataStream out(&again, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_6);
+        out << back;
+    }
+    QCOMPARE(again, written);
+}
+
+void TestPens::equalityComparesWhatTheRecordHolds()
+{
+    const RyPen base;
+    QVector<RyPen> changed(11, base);
+    changed[0].setColor(Qt::red);
+    changed[1].setWidthF(2.0);
+    changed[2].setStyle(Qt::DashLine);
+    changed[3].setCapStyle(Qt::FlatCap);
+    changed[4].setJoinStyle(Qt::RoundJoin);
+    QPen pen = base.qPen();
+    pen.setMiterLimit(7);
+    changed[5] = RyPen(pen);
+    pen = base.qPen();
+    pen.setDashPattern({ 1, 1 });
+    changed[6] = RyPen(pen);
+    pen.setDashOffset(2);
+    changed[7] = RyPen(pen);
+    pen = base.qPen();
+    pen.setCosmetic(true);
+    changed[8] = RyPen(pen);
+    changed[9].setWidthF(QStringLiteral("1.0pt")); // the same points, another text
+    pen = base.qPen();
+    pen.setBrush(QBrush(Qt::black, Qt::Dense3Pattern));
+    changed[10] = RyPen(pen);
+    QCOMPARE(RyPen(changed[7]), changed[7]);
+    for (int i = 0; i < changed.size(); ++i)
+        QVERIFY2(changed[i] != base, qPrintable(QString::number(i)));
+    QVERIFY(changed[6] != changed[7]); // the dash offset alone
 }
 
 void TestPens::setters()

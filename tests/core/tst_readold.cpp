@@ -235,6 +235,7 @@ private slots:
     void movingAround();
     void lookAheadLeavesThePosition();
     void penBuilders();
+    void widePensAreLimitedAsStoredPens();
     void truncatedAndBitFlippedRecords();
     void randomBytes();
 };
@@ -733,6 +734,37 @@ void TestReadOld::penBuilders()
     QCOMPARE(gdi.widthF(), 2.0);
     QCOMPARE(gdi.color(), QColor(Qt::green));
     QCOMPARE(QPenFromRyGDIPen(99, Qt::green, 47).style(), Qt::SolidLine);
+}
+
+void TestReadOld::widePensAreLimitedAsStoredPens()
+{
+    // 1000 mm and 3000 logical units: far above the 25 points a stored pen
+    // may have. Read as the present record reads them, they stay the same
+    // pen through saving and reading again.
+    QByteArray data = int32(0) + hex("102030ff") + rawDouble(100000);
+    data += QByteArray(4, '\0') + int32(0) + hex("102030ff") + rawDouble(3000);
+    data += int32(0) + hex("102030ff") + rawDouble(881.9); // 25 points
+    QDataStream in(data);
+    in.setByteOrder(QDataStream::LittleEndian);
+    RyPen pens[3];
+    readOld(in, pens[0]);
+    readOldLogPen(in, pens[1]);
+    readOld(in, pens[2]);
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(pens[0].widthF(), 2.0);
+    QCOMPARE(pens[1].widthF(), 2.0);
+    QCOMPARE(pens[2].widthF(), 25.0);
+    for (const RyPen& pen : pens) {
+        QByteArray saved;
+        QDataStream out(&saved, QIODevice::WriteOnly);
+        out.setVersion(QDataStream::Qt_4_6);
+        out << pen;
+        QDataStream back(saved);
+        back.setVersion(QDataStream::Qt_4_6);
+        RyPen reloaded;
+        back >> reloaded;
+        QCOMPARE(reloaded, pen);
+    }
 }
 
 void TestReadOld::truncatedAndBitFlippedRecords()

@@ -23,9 +23,9 @@ inline bool ryHaveAlgebraProgram()
     QSKIP("the algebra program mathomatic is not installed")
 
 // While it lives, the program's PATH holds only one folder, empty or with a
-// stand-in "mathomatic". The shared session is stopped and the algebra answers
-// forgotten on the way in and out, so nothing of the real program leaks in or
-// of the stand-in out.
+// stand-in "mathomatic". The shared session is stopped, its restart pause
+// ended and the algebra answers forgotten on the way in and out, so nothing
+// of the real program leaks in or of the stand-in out.
 class RyAlgebraProgramPath
 {
 public:
@@ -34,9 +34,15 @@ public:
     ~RyAlgebraProgramPath()
     {
         RyMathomaticSession::instance().stop();
+        RyMathomaticSession::instance().retryNow();
         qputenv("PATH", m_path);
         CAS.clearCache();
     }
+
+    // Puts the PATH of the system back at once, and nothing else: the
+    // session, its restart pause and the remembered answers stay, as when the
+    // program is installed while Ry Graph runs.
+    void restoreSystemPath() { qputenv("PATH", m_path); }
 
 protected:
     // `script`: the shell script of a stand-in program, or empty for none.
@@ -52,6 +58,7 @@ protected:
             }
         }
         RyMathomaticSession::instance().stop();
+        RyMathomaticSession::instance().retryNow();
         qputenv("PATH", m_folder.path().toLocal8Bit());
         CAS.clearCache();
     }
@@ -79,6 +86,26 @@ class RySilentAlgebraProgram : public RyAlgebraProgramPath
 public:
     RySilentAlgebraProgram()
         : RyAlgebraProgramPath("#!/bin/sh\nexec /bin/cat >/dev/null\n")
+    {
+    }
+};
+
+// A program that answers every line at once, always with failure (the status
+// query reports 0 and nothing is printed before it), so that every entry that
+// needs the algebra library compiles as it does when the library cannot help,
+// quickly: for fuzzing the entry compile.
+class RyFailingAlgebraProgram : public RyAlgebraProgramPath
+{
+public:
+    RyFailingAlgebraProgram()
+        : RyAlgebraProgramPath("#!/bin/sh\n"
+                               "while IFS= read -r line; do\n"
+                               "  case \"$line\" in\n"
+                               "  'echo '*) printf '%s\\n' \"${line#echo }\" ;;\n"
+                               "  'version status') printf 'Mathomatic version 0\\n"
+                               "The last main prompt return value is 0\\n' ;;\n"
+                               "  esac\n"
+                               "done\n")
     {
     }
 };

@@ -112,6 +112,7 @@ private slots:
     void polarComplexLocus();
     void magnitudeOfZ();
     void withoutAlgebraProgram();
+    void missingProgramIsNotStartedAtEveryPaint();
     void randomEntries();
 
 private:
@@ -561,6 +562,51 @@ void TestCompile::withoutAlgebraProgram()
     QVERIFY(!m_f.isValid);
     QVERIFY(m_f.execArrays.isEmpty());
     QVERIFY(clock.elapsed() < 1000);
+}
+
+void TestCompile::missingProgramIsNotStartedAtEveryPaint()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    const QString relation = "x^2+y^2<9";
+    // A paint with the program at hand: the relation is solved for y.
+    RyFunction5 reference(&m_plane);
+    reference.options.Entered = relation;
+    reference.RegenerateExecs(false);
+    QVERIFY(reference.hasPlusMinus);
+
+    RyMathomaticSession& session = RyMathomaticSession::instance();
+    const auto restorePause
+        = qScopeGuard([&session] { session.setRestartPause(RyMathomaticSession::DefaultRestartPauseMs); });
+    RyWithoutAlgebraProgram absent;
+    session.setRestartPause(600000); // far longer than the test runs
+    const int startsBefore = session.startAttempts();
+    const int failuresBefore = session.transportFailures();
+    compile(relation);
+    QCOMPARE(session.startAttempts() - startsBefore, 1);
+    QVERIFY(!m_f.hasPlusMinus); // left as typed
+
+    // Each paint recompiles; none tries to start the program again, and
+    // every refused call counts as a transport failure, so no compile and no
+    // algebra answer of this time is kept.
+    for (int paint = 0; paint < 50; ++paint)
+        compile(relation);
+    QCOMPARE(session.startAttempts() - startsBefore, 1);
+    QVERIFY(session.transportFailures() - failuresBefore > 50);
+    QVERIFY(!m_f.hasPlusMinus);
+
+    // The program appears and the pause runs out: the next paint compiles in
+    // full and draws the relation.
+    absent.restoreSystemPath();
+    session.setRestartPause(50);
+    QTest::qWait(100);
+    compile(relation);
+    QCOMPARE(session.startAttempts() - startsBefore, 2);
+    compareCompiles(m_f, reference);
+    QVERIFY(m_f.hasPlusMinus);
+    QVERIFY(near(valueOf(m_f, 0, 0), 3));
+    QVERIFY(near(valueOf(m_f, 1, 0), -3));
+    QVERIFY(m_f.SatisfiesRelationNoEqual(RyPoint(1, 1), true));
+    QVERIFY(!m_f.SatisfiesRelationNoEqual(RyPoint(3, 1), true));
 }
 
 void TestCompile::randomEntries()

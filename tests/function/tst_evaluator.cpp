@@ -125,6 +125,13 @@ void TestEvaluator::values_data()
     QTest::newRow("precedence") << "X+2*X^2" << 3.0 << Radians << 21.0;
     QTest::newRow("sign of a square") << "-X^2" << 3.0 << Radians << -9.0;
     QTest::newRow("pi") << "2P" << 0.0 << Radians << 2 * RyPi;
+    QTest::newRow("infinity minus infinity") << "EXP(X)-EXP(X)" << 1000.0 << Radians << undefined;
+    QTest::newRow("infinity over infinity") << "EXP(X)/EXP(X)" << 1000.0 << Radians << undefined;
+    QTest::newRow("e to a square overflows") << "E^(X^2)" << 30.0 << Radians << undefined;
+    QTest::newRow("whole power overflows") << "X^400" << 10.0 << Radians << undefined;
+    QTest::newRow("product overflows") << "X*X*X" << 1e150 << Radians << undefined;
+    QTest::newRow("numbers alone overflow") << "10^400" << 0.0 << Radians << undefined;
+    QTest::newRow("a large power stays") << "X^300" << 10.0 << Radians << 1e300;
     // clang-format on
 }
 

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 // Random expressions through the tokenizer, the converter and the evaluator,
@@ -75,7 +76,11 @@ int constantIndex(RyOpCode op)
     return -1;
 }
 
-// One operation on numbers, by the evaluator itself.
+// One operation on numbers, by the evaluator itself. The evaluator answers
+// the undefined number for a result that is not a finite number only at the
+// end of a whole evaluation: within it, an infinity or NaN of one step goes
+// on to the next (atan of an overflow is a right angle). Such a step is told
+// from a failed one by the sign of its result, which is defined.
 double single(RyOpCode op, double a, double b, double angleFactor, bool binary)
 {
     RyExecArray tiny;
@@ -83,12 +88,24 @@ double single(RyOpCode op, double a, double b, double angleFactor, bool binary)
     if (binary)
         tiny.AddExec(OP_NUMBER, b);
     tiny.AddExec(op);
-    return EvaluatePostfix(tiny, 0, 0, angleFactor, nullptr);
+    const double value = EvaluatePostfix(tiny, 0, 0, angleFactor, nullptr);
+    if (value != UndefinedNumber)
+        return value;
+    tiny.AddExec(OP_SGN);
+    const double sign = EvaluatePostfix(tiny, 0, 0, angleFactor, nullptr);
+    if (sign == 1)
+        return std::numeric_limits<double>::infinity();
+    if (sign == -1)
+        return -std::numeric_limits<double>::infinity();
+    if (sign == 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return UndefinedNumber;
 }
 
 // The postfix array run on a value stack of 199 places, one instruction at a
 // time: an empty stack pops as 0, a failed step marks the whole value
-// undefined, the first end mark stops, constants push nothing without a set.
+// undefined, the first end mark stops, constants push nothing without a set,
+// and a result that is not a finite number is undefined.
 double stackMachine(
     const RyExecArray& array, double x, double y, double angleFactor, const RyConstantSet* set)
 {
@@ -135,7 +152,8 @@ double stackMachine(
     }
     if (failed)
         return UndefinedNumber;
-    return stack.isEmpty() ? 0.0 : stack.last();
+    const double result = stack.isEmpty() ? 0.0 : stack.last();
+    return std::isfinite(result) ? result : UndefinedNumber;
 }
 
 bool same(double a, double b)

@@ -264,8 +264,16 @@ void TestMathomaticSession::absentProgramFailsQuickly()
     QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed)));
     QCOMPARE(session.transportFailures(), 5);
     QCOMPARE(session.exchanges(), 0);
+    // One start was tried; the other calls fell in the pause after it.
+    QCOMPARE(session.startAttempts(), 1);
     REQUIRE_ALGEBRA_PROGRAM();
+    // The program is back, but the pause has not run out.
+    QVERIFY(!session.process("x+1", &answer));
+    QCOMPARE(session.startAttempts(), 1);
+    QCOMPARE(session.transportFailures(), 6);
+    session.retryNow();
     QVERIFY(session.process("x+1", &answer));
+    QCOMPARE(session.startAttempts(), 2);
 }
 
 void TestMathomaticSession::libraryCalls()

@@ -45,6 +45,8 @@ private slots:
     void refineSecondDeriv_data();
     void refineSecondDeriv();
     void nonFiniteIsNeverFound();
+    void overflowIsUndefined_data();
+    void overflowIsUndefined();
     void refinementsIgnoreMissingPoints();
 
     void refineIntersection_data();
@@ -262,12 +264,35 @@ void TestNumericAnalysis::nonFiniteIsNeverFound()
     square.RefineSecondDeriv(1, 0);
     QCOMPARE(square.pointsOfInterest.at(1).type, NotFound);
 
-    // e^x - e^x is NaN where e^x overflows.
+    // e^x - e^x is undefined where e^x overflows, as is f(NaN).
     RyFunction5 overflow = m_make->make(QStringLiteral("EXP(X)-EXP(X)"));
-    QVERIFY(std::isnan(overflow.Fox(20000, 0).y));
+    QCOMPARE(overflow.Fox(20000, 0).y, UndefinedNumber);
+    QCOMPARE(overflow.Fox(NaN, 0).y, UndefinedNumber);
     overflow.pointsOfInterest = { poiAt(20000, NaN, XIntercept) };
     overflow.RefineX(0, 0);
     QCOMPARE(overflow.pointsOfInterest.at(0).type, NotFound);
+}
+
+void TestNumericAnalysis::overflowIsUndefined_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("x");
+    QTest::newRow("infinity minus infinity") << "EXP(X)-EXP(X)" << 1000.0;
+    QTest::newRow("e to a square") << "E^(X^2)" << 30.0;
+    QTest::newRow("a high power") << "X^400" << 10.0;
+}
+
+void TestNumericAnalysis::overflowIsUndefined()
+{
+    // Where the value overflows, the readers of a function see the undefined
+    // number, never an infinity or NaN.
+    QFETCH(QString, text);
+    QFETCH(double, x);
+    const RyFunction5 f = m_make->make(text);
+    QCOMPARE(f.Gety(x), UndefinedNumber);
+    QVERIFY(std::isfinite(f.SlopeAt(x)));
+    QVERIFY(std::isfinite(f.SecondDerivAt(x)));
+    QVERIFY(std::isfinite(f.Gety(x / 2)));
 }
 
 void TestNumericAnalysis::refinementsIgnoreMissingPoints()

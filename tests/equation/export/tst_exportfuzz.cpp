@@ -30,6 +30,7 @@ const Exporter exporters[] = {
     { "MathML", [](const RyEquation6& equation) { return equation.GetMathML(); }, &mathMlFragmentError },
     { "Office Math", [](const RyEquation6& equation) { return equation.GetOMML(1.5); },
         &officeMathFragmentError },
+    { "LibreOffice", [](const RyEquation6& equation) { return equation.GetLibreOffice(); }, nullptr },
 };
 
 // Converts the equation with every exporter; false, with a test failure

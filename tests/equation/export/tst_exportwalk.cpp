@@ -45,6 +45,7 @@ private slots:
     void walk();
     void converterSeesPendingTextAndAClearedFlag();
     void multiplicationConvertedOrWritingNothing();
+    void everyPieceGoesThroughTheFormatsAppend();
     void nestingDeeperThanTheLimitGivesOpenAndClose();
 
     void matrixLayout_data();
@@ -109,6 +110,24 @@ void TestExportWalk::multiplicationConvertedOrWritingNothing()
     QCOMPARE(exportTokenList(list, QString(), QString(), silent, ExportMultiply::WriteNothing),
         QStringLiteral("a{}^212"));
     QCOMPARE(silent.previousTexts.size(), 4);
+}
+
+void TestExportWalk::everyPieceGoesThroughTheFormatsAppend()
+{
+    // The opening text is where the result starts; every output, the "*"
+    // and the closing text are added by the format's append, in order.
+    QStringList pieces;
+    const auto append = [&pieces](QString& text, const QString& piece) {
+        if (!piece.isEmpty())
+            pieces << piece;
+        text += QLatin1Char('|') + piece;
+    };
+    Recording convert;
+    const QString result = exportTokenList(m_build->tree(R"(VARIABLE"a" POWER"2" NUMBER"1" NUMBER"2")"),
+        QStringLiteral("<"), QStringLiteral(">"), convert, ExportMultiply::Convert, append);
+    QCOMPARE(pieces, (QStringList { "{a}^2", "1", "*", "2", ">" }));
+    QCOMPARE(result.count(QLatin1Char('|')), 8);
+    QCOMPARE(QString(result).remove(QLatin1Char('|')), QStringLiteral("<{a}^21*2>"));
 }
 
 void TestExportWalk::nestingDeeperThanTheLimitGivesOpenAndClose()

@@ -1,0 +1,12 @@
+#include "equation/options/OptionPictures.h"
+
+#include <QtGlobal>
+
+void initOptionPictures()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(RyOptionPictures);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}

@@ -1,0 +1,13 @@
+#include "equation/options/RyEOptionsPage.h"
+
+RyEOptionsPage::RyEOptionsPage(RyEOptions* options, QWidget* parent)
+    : RyPropertiesPage(parent)
+    , m_options(options)
+{
+}
+
+void RyEOptionsPage::update()
+{
+    updateOptions();
+    updateWidgets();
+}

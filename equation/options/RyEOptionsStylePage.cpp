@@ -1,0 +1,59 @@
+#include "equation/options/RyEOptionsStylePage.h"
+
+#include "core/NumberText.h"
+#include "equation/RyEOptions.h"
+#include "equation/options/OptionChoices.h"
+#include "equation/options/OptionPictures.h"
+
+RyEOptionsStylePage::RyEOptionsStylePage(RyEOptions* options, QWidget* parent)
+    : RyEOptionsPage(options, parent)
+{
+    initOptionPictures();
+    m_ui.setupUi(this);
+    // One to three digits: no sign, no decimal sign, at most 999 pixels.
+    m_ui.tabWidth->setInputMask(QStringLiteral("009"));
+}
+
+QVector<RyEOptionsStylePage::Style> RyEOptionsStylePage::_styles() const
+{
+    using V = RyEOptionValues;
+    return { { { m_ui.multiplication0, m_ui.multiplication1, m_ui.multiplication2 }, &V::MultiplyStyle },
+        { { m_ui.negative0, m_ui.negative1, m_ui.negative2 }, &V::NegativeNumberStyle },
+        { { m_ui.combperm0, m_ui.combperm1, m_ui.combperm2 }, &V::PermCombStyle },
+        { { m_ui.integral0, m_ui.integral1 }, &V::IntegralStyle } };
+}
+
+QVector<RyEOptionsStylePage::Switch> RyEOptionsStylePage::_switches() const
+{
+    using V = RyEOptionValues;
+    return { { m_ui.formatMixedNumerals, &V::ShrinkNonAlgebraicFractions },
+        { m_ui.raiseDecimalPoint, &V::RaiseDecimal }, { m_ui.convertEquationNumbers, &V::UseWingdings },
+        { m_ui.wipeBackground, &V::WipeBackground }, { m_ui.alignEqual, &V::AlignEquals } };
+}
+
+void RyEOptionsStylePage::updateWidgets()
+{
+    RyEOptions* record = options();
+    if (!record)
+        return;
+    for (const Style& style : _styles())
+        showChoice(style.first, record->*style.second);
+    for (const Switch& flag : _switches())
+        flag.first->setChecked(record->*flag.second);
+    m_ui.tabWidth->setText(RyC(double(record->TabWidth), -1));
+}
+
+void RyEOptionsStylePage::updateOptions()
+{
+    RyEOptions* record = options();
+    if (!record)
+        return;
+    for (const Switch& flag : _switches())
+        record->*flag.second = flag.first->isChecked();
+    // The mask lets only digits through; the field may be empty.
+    const double tabWidth = RyC(m_ui.tabWidth->text(), true);
+    if (tabWidth != UndefinedNumber)
+        record->TabWidth = RyToInt(tabWidth, record->TabWidth);
+    for (const Style& style : _styles())
+        readChoice(style.first, record->*style.second);
+}

@@ -1,0 +1,120 @@
+// The compile of a typed entry, in 2D and 3D, with a stand-in algebra
+// program that answers every command at once with a failure (so that a run
+// tries thousands of entries a second and nothing depends on what the real
+// program can solve). A recompile that reuses the kept compile must equal a
+// full compile of a new function, and every compiled array evaluates to a
+// finite value or the undefined number.
+//
+// Input: one byte of switches (1: the 3D view, 2: angles in radians rather
+// than degrees), then the entry as UTF-8.
+
+#include "FuzzTarget.h"
+
+#include "function/AlgebraProgram.h"
+
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "function/RyCompileResults.h"
+#include "function/RyFunction5.h"
+#include "plot/RyPlane5.h"
+
+#include <cmath>
+#include <type_traits>
+
+namespace
+{
+
+bool sameCompile(const RyFunction5& a, const RyFunction5& b)
+{
+    bool same = true;
+    VisitCompileResults(a, b, [&same](const auto& first, const auto& second) {
+        using Member = std::decay_t<decltype(first)>;
+        if constexpr (std::is_same_v<Member, QVector<RyExecArray>>) {
+            if (first.size() != second.size()) {
+                same = false;
+                return;
+            }
+            for (int i = 0; i < first.size(); ++i)
+                same = same && first[i].execs == second[i].execs && first[i].valid == second[i].valid
+                    && first[i].pointListIndex == second[i].pointListIndex;
+        } else if constexpr (std::is_same_v<Member, RyExecArray>) {
+            same = same && first.execs == second.execs;
+        } else {
+            same = same && first == second;
+        }
+    });
+    return same;
+}
+
+struct Page {
+    Page()
+    {
+        constants.constant(0)->setValue(2);
+        constants.constant(1)->setValue(-3);
+        constants.constant(2)->adjustValue(QStringLiteral("1/2"));
+    }
+    RyFailingAlgebraProgram algebra;
+    RyPlane5 plane;
+    RyConstantSet constants;
+    // Compiles entry after entry, as a page's function does while its line
+    // is edited, so that the kept compile is put to use.
+    RyFunction5 function { &plane };
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    ryFuzzStart();
+    // Kept for the run, so the stand-in stays on the PATH; taken down at the
+    // end, which removes its folder.
+    static Page page;
+    RyFuzzInput input(data, size);
+    const quint8 switches = input.byte();
+    const bool in3D = switches & 1;
+    page.plane.options.AngleSystem = switches & 2 ? AS_RADIANS : AS_DEGREES;
+    const QString entry = input.restText();
+
+    RyFunction5& kept = page.function;
+    // An entry without an expression leaves the stored Stripped as it was:
+    // the new function starts from the same stored options.
+    const QString stripped = kept.options.Stripped;
+    kept.options.Entered = entry;
+    kept.options.constantSet = &page.constants;
+    kept.RegenerateExecs(in3D);
+    kept.RegenerateExecs(in3D); // from the kept compile
+    if (kept.activeExec)
+        RY_FUZZ_CHECK(kept.activeExecIndex >= 0 && kept.activeExecIndex < kept.execArrays.size()
+                && kept.activeExec == &kept.execArrays[kept.activeExecIndex],
+            entry);
+    if (kept.isValid)
+        RY_FUZZ_CHECK(!kept.execArrays.isEmpty(), entry);
+
+    RyFunction5 fresh(&page.plane);
+    fresh.options.Entered = entry;
+    fresh.options.Stripped = stripped;
+    fresh.options.constantSet = &page.constants;
+    fresh.RegenerateExecs(in3D);
+    RY_FUZZ_CHECK(sameCompile(kept, fresh), entry);
+
+    const double places[] = { -2.5, 0, 1, 30 };
+    for (int i = 0; i < fresh.execArrays.size(); ++i) {
+        fresh.SetActiveExec(i, false);
+        for (const double x : places) {
+            const double value = fresh.Fox(x, 0.5).y;
+            RY_FUZZ_CHECK(std::isfinite(value), entry);
+        }
+    }
+    return 0;
+}
+
+QVector<QByteArray> ryFuzzSeeds()
+{
+    QVector<QByteArray> seeds;
+    const QStringList lines = ryFuzzTypedLines();
+    for (const QString& line : lines) {
+        seeds << ryFuzzByte(0) + line.toUtf8();
+        seeds << ryFuzzByte(3) + line.toUtf8();
+    }
+    return seeds;
+}

@@ -1,0 +1,153 @@
+// The number texts, the typed numbers and fractions, the exact forms of
+// values and the parameter strings.
+//
+// Input: one byte choosing the reader (modulo 5), then UTF-8 text; where a
+// reader takes several texts they are the lines of that text.
+
+#include "FuzzTarget.h"
+
+#include "core/NumberText.h"
+#include "core/RyEExtendedFraction.h"
+#include "core/RyExactValue.h"
+#include "core/RyParameterString.h"
+#include "core/TypedNumber.h"
+
+#include <cmath>
+
+namespace
+{
+
+enum Reader { NumberTexts, TypedNumbers, ExtendedFractions, ExactForms, ParameterStrings, ReaderCount };
+
+QString line(const QStringList& lines, int n)
+{
+    return n < lines.size() ? lines[n] : QString();
+}
+
+void numberTexts(const QString& text)
+{
+    const double value = RyC(text, true);
+    // The two failure values differ, nothing else.
+    const double orZero = RyC(text, false);
+    RY_FUZZ_CHECK(orZero == value || (value == UndefinedNumber && orZero == 0) || std::isnan(value), text);
+    for (const int places : { -1, 0, 2, 6, 15 })
+        RyC(value, places);
+    RyToInt(value, -1);
+    RyRound(value, 3);
+}
+
+void typedNumbers(const QString& text)
+{
+    String2Decimal(text);
+    EvaluateEx(text);
+    ExtFraction fraction;
+    if (ReadExtFraction(text, fraction)) {
+        SimplifyFraction(fraction);
+        Fraction2String(fraction);
+    }
+}
+
+void extendedFractions(const QStringList& lines)
+{
+    RyEExtendedFraction fraction(line(lines, 0));
+    RyEExtendedFraction::TestNum(fraction.text);
+    fraction.Add(line(lines, 1));
+    fraction.Subtract(line(lines, 2));
+    const int factor = line(lines, 3).size() % 7 - 3;
+    fraction.ScalarMultiple(factor, nullptr);
+    fraction.ScalarDiv(factor);
+    fraction.Value();
+    fraction.Get();
+    fraction.showAsTime = true;
+    fraction.Get();
+    fraction.use24HourTime = false;
+    fraction.showSeconds = true;
+    fraction.Get();
+}
+
+void exactForms(const QString& text)
+{
+    const double value = RyC(text, true);
+    exact(value, 4, true);
+    RyExactValue record;
+    record.Set(value, true);
+    record.getExact();
+}
+
+// A value set under a key that holds neither ":" nor ";" is read back whole,
+// and the values of the other keys stay.
+void parameterStrings(const QStringList& lines)
+{
+    RyParameterString record(line(lines, 0));
+    QString key = line(lines, 1);
+    key.remove(QLatin1Char(':')).remove(QLatin1Char(';'));
+    QString value = line(lines, 2);
+    value.remove(QLatin1Char(';'));
+    const QString otherKey = line(lines, 3);
+    const QString otherBefore = record.Get(otherKey);
+    record.GetInt(key);
+    record.GetDouble(key);
+    record.GetType();
+    record.Set(key, value);
+    const QString what = record.text + QStringLiteral(" / ") + key;
+    RY_FUZZ_CHECK(record.Get(key) == value, what);
+    if (otherKey != key && !otherKey.contains(QLatin1Char(';')) && !otherKey.isEmpty())
+        RY_FUZZ_CHECK(record.Get(otherKey) == otherBefore, what);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    ryFuzzStart();
+    RyFuzzInput input(data, size);
+    const int reader = input.byte() % ReaderCount;
+    const QString text = input.restText();
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    switch (reader) {
+    case NumberTexts:
+        numberTexts(text);
+        break;
+    case TypedNumbers:
+        typedNumbers(text);
+        break;
+    case ExtendedFractions:
+        extendedFractions(lines);
+        break;
+    case ExactForms:
+        exactForms(text);
+        break;
+    default:
+        parameterStrings(lines);
+        break;
+    }
+    return 0;
+}
+
+QVector<QByteArray> ryFuzzSeeds()
+{
+    QVector<QByteArray> seeds;
+    auto add = [&seeds](int reader, const QString& text) { seeds << ryFuzzByte(reader) + text.toUtf8(); };
+    // Number texts as the program writes them, and as people type them.
+    for (const double value : { 0.0, -2.5, 1.0 / 3, 1e-7, 123456789.125, -1e300, UndefinedNumber, RyPi })
+        add(NumberTexts, RyC(value, -1));
+    for (const char* text : { "1/4", "pi", "2pi/3", "-e", "1,5", "3000000000", "1e5", " -7.25", "abc" }) {
+        add(NumberTexts, QString::fromLatin1(text));
+        add(TypedNumbers, QString::fromLatin1(text));
+        add(ExactForms, QString::fromLatin1(text));
+    }
+    for (const char* text : { "3pi/4", "2a/3", "1/2pi", "-pi", "pie", "9223372036854775807/3" })
+        add(TypedNumbers, QString::fromLatin1(text));
+    add(ExtendedFractions, QStringLiteral("pi/4\npi/4\n1/3\nxx"));
+    add(ExtendedFractions, QStringLiteral("9.5\n0.25\n-1\nx"));
+    add(ExtendedFractions, QStringLiteral("0\n2/3\n3/4\n"));
+    for (const double value : { 0.5, std::sqrt(2.0) / 2, RyPi / 6, 2.0 / 7, -1.25e-4 })
+        add(ExactForms, RyC(value, 15));
+    RyParameterString record;
+    record.SetType(QStringLiteral("POI4"));
+    record.Set(QStringLiteral("px"), 1.5);
+    record.Set(QStringLiteral("t"), QStringLiteral("09:05"));
+    add(ParameterStrings, record.text + QStringLiteral("\nt\n10:30\npx"));
+    add(ParameterStrings, QStringLiteral("a:1:2;;b\na\n5\nb"));
+    return seeds;
+}

@@ -1,0 +1,223 @@
+#include "EquationPictures.h"
+
+#include "equation/RyEquation6.h"
+
+#include <QHash>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+constexpr double SizeStep = 0.25; // points
+
+// One picture typeset at one font size, and where its ink lies relative to
+// its reference point (the left end of its baseline).
+struct Typeset {
+    RyESize extent;
+    QRect ink; // empty when nothing was drawn
+};
+
+RyEOptions _recordOf(const RyEquationPicture& picture, double pointSize)
+{
+    RyEOptions options(picture.preset);
+    if (picture.option)
+        picture.option(options);
+    options.Font.setPointSizeF(pointSize);
+    return options;
+}
+
+// At 96 dots per inch whatever the screen says, so that the same point
+// size gives the same pixels in every process (test runners fix 96).
+QImage _transparentImage(QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const int dotsPerMetre = qRound(96 / 0.0254);
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// Typesets the picture's notation on the painter with its reference point at
+// `origin`; the extent, and the box the notation fills, come back.
+RyESize _typeset(
+    QPainter& painter, const RyEquationPicture& picture, const RyEOptions& options, QPoint origin)
+{
+    RyEquation6 equation;
+    equation.Set(picture.text, options);
+    const RyESize extent = equation.GetExtent(&painter, options);
+    equation.Draw(&painter, origin.x(), origin.y(), options);
+    return extent;
+}
+
+int _ascent(const RyESize& extent)
+{
+    return extent.height - extent.align;
+}
+
+// Typesets on a scratch image with room all round for marks that reach
+// beyond the measured box (arrows, italic overhang), and finds the ink.
+Typeset _measure(const RyEquationPicture& picture, double pointSize)
+{
+    const RyEOptions options = _recordOf(picture, pointSize);
+    RyESize extent;
+    {
+        QImage probe = _transparentImage(QSize(1, 1));
+        QPainter painter(&probe);
+        RyEquation6 equation;
+        equation.Set(picture.text, options);
+        extent = equation.GetExtent(&painter, options);
+    }
+    const int pad = std::max(8, extent.height);
+    QImage scratch = _transparentImage(QSize(extent.width + 2 * pad, extent.height + 2 * pad));
+    const QPoint origin(pad, pad + _ascent(extent));
+    {
+        QPainter painter(&scratch);
+        _typeset(painter, picture, options, origin);
+    }
+    const QRect ink = equationPictureInk(scratch);
+    return { extent, ink.isEmpty() ? QRect() : ink.translated(-origin) };
+}
+
+// The ink of the members of a group, typeset at one size and sharing one
+// baseline: the widest ink, and the reach above and below the baseline.
+struct GroupInk {
+    QVector<Typeset> members;
+    int up = 0; // pixels above the baseline
+    int down = 0; // pixels on and below it
+};
+
+GroupInk _groupInk(const QVector<const RyEquationPicture*>& members, double pointSize)
+{
+    GroupInk group;
+    for (const RyEquationPicture* member : members) {
+        const Typeset typeset = _measure(*member, pointSize);
+        group.members.append(typeset);
+        if (typeset.ink.isEmpty())
+            continue;
+        group.up = std::max(group.up, -typeset.ink.top());
+        group.down = std::max(group.down, typeset.ink.bottom() + 1);
+    }
+    return group;
+}
+
+// Whether the group's ink fits its pictures inside their margins; `scale`
+// becomes the factor by which the size may grow (below 1: must shrink) to
+// fill the tightest direction.
+bool _fits(const QVector<const RyEquationPicture*>& members, const GroupInk& group, double* scale)
+{
+    double widthScale = 1e9;
+    bool fits = true;
+    for (int i = 0; i < members.size(); ++i) {
+        const int width = group.members.at(i).ink.width();
+        const int room = members.at(i)->size.width() - 2 * members.at(i)->margin;
+        if (width > 0)
+            widthScale = std::min(widthScale, double(room) / width);
+        fits = fits && width <= room;
+    }
+    const RyEquationPicture& first = *members.first();
+    const int room = first.size.height() - 2 * first.margin;
+    const int height = group.up + group.down;
+    const double heightScale = height > 0 ? double(room) / height : 1e9;
+    *scale = std::min(widthScale, heightScale);
+    return fits && height <= room;
+}
+
+// The largest size, in steps, at which every member fits.
+double _groupPointSize(const QVector<const RyEquationPicture*>& members)
+{
+    double largest = members.first()->largestPointSize;
+    for (const RyEquationPicture* member : members)
+        largest = std::min(largest, member->largestPointSize);
+    double size = std::floor(largest / SizeStep) * SizeStep;
+    while (size > SizeStep) {
+        double scale = 1;
+        if (_fits(members, _groupInk(members, size), &scale))
+            return size;
+        // Jump close to the size the tightest direction allows, then step.
+        const double estimate = std::floor(size * scale / SizeStep) * SizeStep;
+        size = std::min(size - SizeStep, std::max(estimate, SizeStep));
+    }
+    return SizeStep;
+}
+
+// The picture with its ink centred across, on the group's baseline.
+QImage _draw(const RyEquationPicture& picture, double pointSize, const QRect& ink, int baseline)
+{
+    QImage image = _transparentImage(picture.size);
+    const RyEOptions options = _recordOf(picture, pointSize);
+    const int left = (picture.size.width() - ink.width()) / 2 - ink.left();
+    QRect box;
+    {
+        QPainter painter(&image);
+        const RyESize extent = _typeset(painter, picture, options, QPoint(left, baseline));
+        box = QRect(left, baseline - _ascent(extent), extent.width, extent.height);
+    }
+    if (picture.decorate)
+        picture.decorate(image, box, options);
+    return image;
+}
+
+} // namespace
+
+QVector<QImage> drawEquationPictures(const QVector<RyEquationPicture>& pictures)
+{
+    // The members of each group, in list order; a picture without a group
+    // is a group of its own.
+    QVector<QVector<const RyEquationPicture*>> groups;
+    QVector<int> groupOf(pictures.size(), -1);
+    QHash<QString, int> named;
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QString& name = pictures.at(i).group;
+        int group = name.isEmpty() ? -1 : named.value(name, -1);
+        if (group < 0) {
+            group = groups.size();
+            groups.append(QVector<const RyEquationPicture*>());
+            if (!name.isEmpty())
+                named.insert(name, group);
+        }
+        groups[group].append(&pictures.at(i));
+        groupOf[i] = group;
+    }
+
+    // Each group's size, its members' ink there, and the baseline that
+    // centres the group's ink between top and bottom.
+    QVector<double> pointSize(groups.size());
+    QVector<GroupInk> inks(groups.size());
+    QVector<int> baseline(groups.size());
+    for (int g = 0; g < groups.size(); ++g) {
+        const QVector<const RyEquationPicture*>& members = groups.at(g);
+        pointSize[g] = _groupPointSize(members);
+        inks[g] = _groupInk(members, pointSize[g]);
+        const RyEquationPicture& first = *members.first();
+        const int room = first.size.height() - 2 * first.margin;
+        baseline[g] = first.margin + (room - inks[g].up - inks[g].down) / 2 + inks[g].up;
+    }
+
+    QVector<QImage> images;
+    QVector<int> seen(groups.size(), 0); // members of each group drawn so far
+    for (int i = 0; i < pictures.size(); ++i) {
+        const int g = groupOf[i];
+        const QRect ink = inks[g].members.at(seen[g]++).ink;
+        images.append(_draw(pictures.at(i), pointSize[g], ink, baseline[g]));
+    }
+    return images;
+}
+
+QRect equationPictureInk(const QImage& image)
+{
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QVector<RyEquationPicture> allEquationPictures()
+{
+    return optionPagePictures();
+}

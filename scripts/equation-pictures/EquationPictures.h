@@ -1,0 +1,54 @@
+#pragma once
+
+// Pictures of typeset notation, drawn by the program's own equation engine,
+// so that each picture shows what its option does to typed text: "2*4" under
+// each multiplication style, a vector r under each way of marking it, and so
+// on. make-equation-pictures.sh writes them into the files the resource
+// bundles name; the tests draw them again and compare.
+//
+// A picture is one line of typed notation, parsed and typeset under a record
+// of a preset with one option changed, its ink centred in a transparent
+// image. Pictures of one group (all of one image size) share their font size
+// and their baseline, so that a column of choices shows the same letters in
+// the same place and only the option makes a difference.
+
+#include "equation/RyEOptions.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+struct RyEquationPicture {
+    QString picture; // resource path, such as ":/Options/mult1.png"
+    QSize size; // of the image, in pixels
+    QString text; // the notation as a user types it
+    // Sets the option the picture shows on a record of `preset` (may be empty).
+    std::function<void(RyEOptions&)> option;
+    // Pictures with the same non-empty group share font size and baseline.
+    QString group;
+    // Drawn over the typeset notation, given the image, the box the notation
+    // was measured to fill in it and the record it was typeset with (may be
+    // empty).
+    std::function<void(QImage&, const QRect&, const RyEOptions&)> decorate;
+    int preset = EP_TEXT;
+    int margin = 1; // pixels kept clear on every side
+    double largestPointSize = 72;
+};
+
+// Draws every picture of the list, each with the largest font size (up to
+// its largest point size, in steps of a quarter point) at which the ink of
+// every picture of its group fits inside the margins.
+QVector<QImage> drawEquationPictures(const QVector<RyEquationPicture>& pictures);
+
+// The box of the ink of a picture: every pixel that is not fully transparent.
+QRect equationPictureInk(const QImage& image);
+
+// The pictures of the equation option pages, ":/Options/...".
+QVector<RyEquationPicture> optionPagePictures();
+
+// Every picture the tool writes.
+QVector<RyEquationPicture> allEquationPictures();
