@@ -31,6 +31,7 @@ const Exporter exporters[] = {
     { "Office Math", [](const RyEquation6& equation) { return equation.GetOMML(1.5); },
         &officeMathFragmentError },
     { "LibreOffice", [](const RyEquation6& equation) { return equation.GetLibreOffice(); }, nullptr },
+    { "LaTeX", [](const RyEquation6& equation) { return equation.GetLatex(); }, nullptr },
 };
 
 // Converts the equation with every exporter; false, with a test failure
