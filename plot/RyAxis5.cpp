@@ -634,7 +634,8 @@ double RyAxis5::ToGrid(double x, int n) const
     if (n <= 0)
         return x;
     const double s = minorStep / n;
-    if (s == 0)
+    // A step of 0, or one beyond the doubles (a typed "1/0"), has no multiples.
+    if (s == 0 || !std::isfinite(s))
         return x;
     return std::round(x / s) * s;
 }

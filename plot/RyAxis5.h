@@ -85,7 +85,7 @@ public:
     // The point on the axis' line level with S(v), in whole pixels.
     QPoint OnAxis(double v) const;
     // x snapped to the nearest multiple of minorStep / n (halves away from
-    // zero); x itself for n <= 0 or a zero step.
+    // zero); x itself for n <= 0 or a step that is 0 or not finite.
     double ToGrid(double x, int n) const;
     // minorStep / n; callers pass n > 0.
     double Increment(int n) const;

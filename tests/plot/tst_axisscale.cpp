@@ -614,6 +614,7 @@ void TestAxisScale::snapping_data()
     QTest::newRow("n 0 leaves x") << "1" << 0.26 << 0 << 0.26;
     QTest::newRow("negative n leaves x") << "1" << 0.26 << -3 << 0.26;
     QTest::newRow("pi steps") << "pi/4" << 1.0 << 1 << RyPi / 4;
+    QTest::newRow("step beyond the doubles leaves x") << "1/0" << 0.26 << 1 << 0.26;
 }
 
 void TestAxisScale::snapping()
