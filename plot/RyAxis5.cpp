@@ -364,13 +364,16 @@ void RyAxis5::_finishRange(bool layout, bool degrees, double& snappedLow, double
     gridMax = max;
 
     // End snapping to multiples of the minor step u. Without a usable step
-    // the ends stay and there are no grid indices.
+    // (0, negative, beyond the doubles, or a typed text that is no plain
+    // number such as "2a", which reads as the undefined number) the ends
+    // stay and there are no grid indices: snapping to the undefined number
+    // would stretch the axis to a trillion.
     const double u = RyC(minorText, true);
     snappedLow = min;
     snappedHigh = max;
     minGridIndex = 0;
     maxGridIndex = 0;
-    if (u > 0 && std::isfinite(u)) {
+    if (u > 0 && std::isfinite(u) && u != UndefinedNumber) {
         const double low = min == 0 ? 0.0 : std::floor(min / u);
         const double high = max == 0 ? 0.0 : std::ceil(max / u);
         minGridIndex = truncated(low);

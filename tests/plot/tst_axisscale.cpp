@@ -42,7 +42,9 @@ private slots:
 
     void stepChoice_data();
     void stepChoice();
+    void userStepsWithoutUsableMinorStep_data();
     void userStepsWithoutUsableMinorStep();
+    void gridIndicesInsideTheIntRange();
     void rangePreparation_data();
     void rangePreparation();
     void endSnappingAndArrowWidening();
@@ -151,27 +153,54 @@ void TestAxisScale::stepChoice()
     QCOMPARE(axis.minorStep, double(RyC(minor, true)));
 }
 
+void TestAxisScale::userStepsWithoutUsableMinorStep_data()
+{
+    QTest::addColumn<QString>("minor");
+    QTest::addColumn<QString>("minorText");
+    // "0" evaluates to 0 and takes the major text, "0" too.
+    QTest::newRow("both steps 0") << "0"
+                                  << "0";
+    QTest::newRow("negative") << "-1"
+                              << "-1";
+    QTest::newRow("beyond the doubles") << "1/0"
+                                        << "1/0";
+    // No plain number: it reads as the undefined number, and snapping to
+    // multiples of that would stretch the axis to a trillion.
+    QTest::newRow("no plain number") << "2a"
+                                     << "2a";
+}
+
 void TestAxisScale::userStepsWithoutUsableMinorStep()
 {
-    // Both steps "0": no snapping, no grid indices, and the ends stay.
+    QFETCH(QString, minor);
+    QFETCH(QString, minorText);
+    // No snapping, no grid indices, and the ends stay.
     RyOptionAxis5 o = axisOptions(QStringLiteral("-9.3"), QStringLiteral("9.3"));
     o.AutoMajor = o.AutoMinor = false;
-    o.Major = o.Minor = QStringLiteral("0");
+    o.Major = QStringLiteral("0");
+    o.Minor = minor;
     o.AutoMin = o.AutoMax = true;
     o.ExpandScaleForArrows = false;
     RyAxis5 axis;
     axis.Initialise(o);
-    QCOMPARE(axis.minorText, QStringLiteral("0"));
+    QCOMPARE(axis.minorText, minorText);
     QCOMPARE(axis.minGridIndex, 0);
     QCOMPARE(axis.maxGridIndex, 0);
     QCOMPARE(axis.min, -9.3);
     QCOMPARE(axis.max, 9.3);
-    QCOMPARE(axis.ToGrid(0.37, 1), 0.37);
+    QCOMPARE(axis.gridMin, -9.3);
+    QCOMPARE(axis.gridMax, 9.3);
+}
 
+void TestAxisScale::gridIndicesInsideTheIntRange()
+{
     // A step so small that the grid indices leave the int range.
+    RyOptionAxis5 o = axisOptions(QStringLiteral("-1000"), QStringLiteral("1000"));
+    o.AutoMinor = false;
     o.Minor = QStringLiteral("1/10000000000000000");
-    o.Min = QStringLiteral("-1000");
-    o.Max = QStringLiteral("1000");
+    o.AutoMin = o.AutoMax = true;
+    o.ExpandScaleForArrows = false;
+    RyAxis5 axis;
     axis.Initialise(o);
     QCOMPARE(axis.minGridIndex, std::numeric_limits<int>::min());
     QCOMPARE(axis.maxGridIndex, std::numeric_limits<int>::max());
@@ -614,6 +643,7 @@ void TestAxisScale::snapping_data()
     QTest::newRow("n 0 leaves x") << "1" << 0.26 << 0 << 0.26;
     QTest::newRow("negative n leaves x") << "1" << 0.26 << -3 << 0.26;
     QTest::newRow("pi steps") << "pi/4" << 1.0 << 1 << RyPi / 4;
+    QTest::newRow("step 0 leaves x") << "0" << 0.26 << 1 << 0.26;
     QTest::newRow("step beyond the doubles leaves x") << "1/0" << 0.26 << 1 << 0.26;
 }
 
@@ -624,7 +654,9 @@ void TestAxisScale::snapping()
     QFETCH(int, n);
     QFETCH(double, snapped);
     RyOptionAxis5 o = axisOptions(QStringLiteral("-10"), QStringLiteral("10"));
-    o.AutoMinor = false;
+    // A major step "0" too, so that a minor step of 0 is not replaced by it.
+    o.AutoMajor = o.AutoMinor = false;
+    o.Major = QStringLiteral("0");
     o.Minor = minor;
     RyAxis5 axis;
     axis.Initialise(o);
