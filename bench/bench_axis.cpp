@@ -1,9 +1,9 @@
-#include "equation/RyFontSetup.h"
 #include "plot/RyAxis5.h"
 #include "plot/RyOptionAxis5.h"
 #include "plot/RyPlaneMouseRects.h"
 
-#include <QGuiApplication>
+#include "QtBenchmarkMain.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -169,15 +169,4 @@ static void heightMeasurement(benchmark::State& state)
 }
 BENCHMARK(heightMeasurement);
 
-int main(int argc, char** argv)
-{
-    qputenv(
-        "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication application(argc, argv);
-    RyFontSetup::install();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+RY_QT_GUI_BENCHMARK_MAIN()
