@@ -4,6 +4,7 @@
 #include "core/RyVector.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyEquation6.h"
+#include "plot/RyAxisType.h"
 #include "plot/RyOptionAxis5.h"
 #include "plot/RyPlaneMouseRects.h"
 
