@@ -289,7 +289,6 @@ void TestAxisLayout::measuredThickness()
     o.BreakHeight = breakHeight;
     RyAxis5 axis;
     const int midHeight = midTitle.isEmpty() ? 0 : QFontMetrics(o.NotateMidFont, &m_page->image).height();
-    const int midWidth = QFontMetrics(o.NotateMidFont, &m_page->image).size(0, midTitle).width();
 
     // Horizontal: the labels are the high grid end "10" and the major step "5".
     const int labelHeight
@@ -302,7 +301,6 @@ void TestAxisLayout::measuredThickness()
     const int widest = std::max({ numberSize(o, QStringLiteral("-10")).width(),
         numberSize(o, QStringLiteral("10")).width(), numberSize(o, QStringLiteral("5")).width() });
     QCOMPARE(axis.Width(&m_page->painter, o, 0), widest + std::max(5, breakHeight) + 5 + midHeight);
-    Q_UNUSED(midWidth);
 
     // A wide end title sets the least thickness of a vertical axis.
     o.NotateEnd = QStringLiteral("a very long end title indeed");
