@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QObject>
+#include <QPointF>
 #include <QVector>
 
 // The kinds of points of interest, as stored in documents and tip texts. Any
@@ -68,10 +69,55 @@ public:
     bool operator==(const RyPointOfInterest& other) const;
     bool operator!=(const RyPointOfInterest& other) const { return !(*this == other); }
 
-    // Position in plane coordinates.
+    // 1. The position in plane coordinates; for hit records of overlays the
+    // pointer's plane point. Kinds 14 and 36 hold (angle in the plane's
+    // unit, radius); kind 27 the asymptote's x and y 0; kinds 28 and 29 x 0
+    // and the asymptote's value at x = 0.
     RyPoint point;
-    // Kind code, a RyPOIKind; stored as any 32-bit number a document holds.
+    // 2, 3. Kind 27 only: the curve samples just after and just before the
+    // asymptote, by sample order. Left at (0, 0) by every other kind.
+    RyPoint bracketAfter;
+    RyPoint bracketBefore;
+    // 4. The position in device pixels of the plane mapping, filled by the
+    // maker; hit tests and drawing use it.
+    QPointF screenPoint;
+    // 5. Kind code, a RyPOIKind; stored as any 32-bit number a document holds.
     qint32 type = POI_NONE;
+    // 6, 7. Index of the function in the page's list (for overlay hit records
+    // the overlay's function), and the second function: the other curve of a
+    // crossing, the second function of an integral, solid or ruler hit.
+    qint16 fn = -1;
+    qint16 fn2 = -1;
+    // 8. In the copies of a crossing that each of its two functions keeps:
+    // that function's sample at which the curves cross; -1 in the page's own
+    // list of crossings.
+    qint16 segment = -1;
+    // 9. Working key of the inequality-region builder: `segment`, or 9999
+    // for a crossing it sets aside.
+    qint16 sortKey = -1;
+    // 10. Curve points and crossings: the record's index in the list it was
+    // made for; overlay hit records: the overlay's index in its list; kinds
+    // 24, 25, 31 and 32: the index of the point list that was hit.
+    qint16 id = -1;
+    // 11. Working flag of the inequality-region builder.
+    bool regionUsed = false;
+    // 12. Kind 27: placed by walking to the edge of an undefined region
+    // between two samples, and not refined further.
+    bool located = false;
+    // 13. Crossings: at least one of the two functions is an equation rather
+    // than an inequality.
+    bool onEquation = false;
+    // 14. Crossings: how many of the two functions (0, 1 or 2) are boundary
+    // relations of inequality shading; only a count of 0 is drawn.
+    qint16 boundaryCount = -1;
+    // 15. Kinds 24, 25, 31, 32: the curve's own variable at the hit; kind 29:
+    // the asymptote's slope; kind 30: the slope at the sample; kinds 35 to
+    // 37: the value of the curve's variable; otherwise 0.
+    double parameter = 0;
 };
 
 QDebug operator<<(QDebug debug, const RyPointOfInterest& poi);
+
+// The order in which the page lists the points of interest near the
+// pointer: a goes first exactly when its kind code is smaller.
+bool POICompare(const RyPointOfInterest& a, const RyPointOfInterest& b);

@@ -3,6 +3,7 @@
 #include <QList>
 
 class Ry3DElement;
+class RyOptionSpace3D;
 
 // The three-dimensional coordinate space of a graph page. The space owns every
 // element created for its picture and deletes them when it starts the next
@@ -18,6 +19,9 @@ public:
     // Deletes every owned element and empties both lists; every pointer
     // handed out before is gone afterwards.
     void startDrawing();
+
+    // The page's space options (not owned); null until the page binds them.
+    RyOptionSpace3D* options = nullptr;
 
     // Every element created since the last startDrawing(), in creation order;
     // owned.
