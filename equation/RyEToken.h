@@ -252,6 +252,14 @@ public:
     // types without a formula an empty text.
     QString GetLibreOffice(const QString& previous, bool& absorbed, const RyEOptions& options) const;
 
+    // LaTeX of this token, for the body of a formula (no "$", no
+    // environment). `previous` and `absorbed` as for GetMathML: a power or a
+    // subscript writes `previous` as its base. Token texts are written as
+    // they stand, but for "%", "&", "#" and "$" in quoted text, raw text,
+    // units and the spaced colon (LatexText.h). Never fails: an unknown type
+    // gives "Confused", types without LaTeX an empty text.
+    QString GetLatex(const QString& previous, bool& absorbed, const RyEOptions& options) const;
+
 private:
     // The MathML of the structures (equation/export/RyETokenMathMlStructures.cpp):
     // the limit, integral, sum, product and box words of a TK_CODEDRAW2, and
@@ -291,4 +299,23 @@ private:
     // "%pi", "≤" gives "<="); any other text comes back unchanged
     // (equation/export/RyETokenLibreOfficeSymbols.cpp).
     static QString _libreOfficeSymbol(const QString& symbol);
+    // The LaTeX command of a symbol of one character ("\pi" for π, "^{\circ}"
+    // for the degree sign); any other text comes back as it is
+    // (equation/export/RyETokenLatexSymbols.cpp).
+    static QString _latexOfficeSymbol(const QString& symbol);
+    // The LaTeX of the structures (equation/export/RyETokenLatexStructures.cpp).
+    // The delimiter of one bracket character, opening or closing a brace
+    // group ("{\left(", " \right)}"); any other text comes back as it is.
+    static QString _latexOfficeBracket(const QString& bracket);
+    QString _latexLimit(const RyEOptions& options) const;
+    QString _latexIntegral(const RyEOptions& options) const;
+    QString _latexSigma(const RyEOptions& options) const;
+    QString _latexProduct(const RyEOptions& options) const;
+    QString _latexBox(const RyEOptions& options) const;
+    QString _latexMatrix(const RyEOptions& options) const;
+    // A big operator's command, its limits (first and second child list) as
+    // scripts when `withLimits`, then its operand (third child list).
+    QString _latexBigOperator(const QString& command, bool withLimits, const RyEOptions& options) const;
+    QString _latexBrackets(const RyEOptions& options) const;
+    QString _latexColumn(const RyEOptions& options) const;
 };

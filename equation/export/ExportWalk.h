@@ -24,7 +24,9 @@
 //   }
 //
 // and its matrix finds its cells with exportMatrixLayout(), converting each
-// cell token alone (an empty `previous`, the absorbed flag ignored).
+// cell token alone (an empty `previous`, the absorbed flag ignored). A
+// format whose pieces cannot always stand side by side passes its own way
+// of appending one to another (ExportAppend).
 
 // What a format's list walk does with a TK_MULTIPLY token.
 enum class ExportMultiply {
@@ -38,7 +40,8 @@ enum class ExportMultiply {
 
 // How a format puts a piece of output after the text before it: plain
 // concatenation, unless the format needs a separator where two pieces meet
-// (LibreOffice formula text keeps two words apart).
+// (LibreOffice formula text keeps two words apart, LaTeX a control word and
+// a letter).
 struct ExportAppend {
     void operator()(QString& text, const QString& piece) const { text += piece; }
 };
@@ -139,6 +142,20 @@ struct ExportMatrixLayout {
     // The most TK_BRACKETS tokens of a column that a TK_SPACE run closes; a
     // last column with no run after it is not counted.
     int rowCount = 0;
+
+    // Row `row` of the matrix whose cell list is `cells`: for each column
+    // that starts inside the list, in order, the token at the column's start
+    // plus `row`, or null for an empty cell (a position past the list, on a
+    // TK_SPACE token or on a null entry).
+    QVector<const RyEToken*> cellsOfRow(const RyETokenList& cells, int row) const;
 };
 
 ExportMatrixLayout exportMatrixLayout(const RyETokenList& cells);
+
+// The rows of a TK_COLUMN chain, top to bottom: the column token holds the
+// top row in its first child list, and the first token of its second child
+// list carries the next row in the same way (its type is not looked at).
+// The chain ends at an empty or missing second child list, a null entry or
+// a row token whose first child list is empty; no rows when the column's
+// own first child list is empty.
+QVector<const RyETokenList*> exportColumnRows(const RyEToken& column);

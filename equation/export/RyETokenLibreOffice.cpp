@@ -2,6 +2,7 @@
 
 #include "core/RyLocaleInfo.h"
 #include "equation/RyEOptions.h"
+#include "equation/export/ExportWalk.h"
 #include "equation/export/FormulaText.h"
 #include "equation/export/MarkupText.h"
 
@@ -269,16 +270,13 @@ QString RyEToken::_libreBrackets(const RyEOptions& options) const
 
 QString RyEToken::_libreColumn(const RyEOptions& options) const
 {
-    if (firstList.isEmpty())
+    const QVector<const RyETokenList*> rows = exportColumnRows(*this);
+    if (rows.isEmpty())
         return QString();
-    // Each chain token holds one row in its first child list; the first
-    // token of its second child list carries the rest.
     QString formula = QStringLiteral("stack {");
-    const RyEToken* row = this;
-    while (row && !row->firstList.isEmpty()) {
-        appendFormulaText(formula, row->firstList.GetLibreOffice(QString(), QString(), options));
+    for (const RyETokenList* row : rows) {
+        appendFormulaText(formula, row->GetLibreOffice(QString(), QString(), options));
         formula += QLatin1String(" # ");
-        row = row->secondList.GetAt(0);
     }
     // The last separator's "# " goes; its blank stays.
     formula.chop(2);

@@ -72,16 +72,12 @@ QString RyEToken::_libreMatrix(const RyEOptions& options) const
     // are converted one by one, never as a list, so no base and no "*" pass
     // from one cell to the next.
     const ExportMatrixLayout layout = exportMatrixLayout(firstList);
-    const int count = firstList.count();
     QString formula = QStringLiteral(" matrix {");
     int lastRowLength = 0;
     for (int r = 0; r < layout.rowCount; ++r) {
         const int rowStart = formula.size();
-        for (const int start : layout.columnStarts) {
-            if (start + r >= count)
-                continue;
-            const RyEToken* cell = firstList.GetAt(start + r);
-            if (!cell || cell->type == TK_SPACE)
+        for (const RyEToken* cell : layout.cellsOfRow(firstList, r)) {
+            if (!cell)
                 continue;
             bool absorbed = false;
             appendFormulaText(formula, cell->GetLibreOffice(QString(), absorbed, options));

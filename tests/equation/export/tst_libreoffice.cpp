@@ -6,6 +6,7 @@
 
 #include "RyTestSupport.h"
 #include "equation/TreeBuilder.h"
+#include "equation/export/ExportCases.h"
 #include "equation/export/ExportCorpus.h"
 
 #include <QtTest>
@@ -283,27 +284,12 @@ void TestLibreOffice::tokens_data()
 {
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("formula");
+    addTokensWithoutOutput();
+
     // clang-format off
     const auto nothing = [](const char* name, const char* tree) { QTest::newRow(name) << tree << QString(); };
-    nothing("TK_ERROR", "ERROR");
-    nothing("TK_NOSPACE alone", R"(NOSPACE"!!")");
-    nothing("TK_OPEN", R"(OPEN"(")");
-    nothing("TK_CLOSE", R"~(CLOSE")")~");
-    nothing("TK_OPENLOGICAL", "OPENLOGICAL");
-    nothing("TK_CLOSELOGICAL", "CLOSELOGICAL");
-    nothing("TK_PARAMETER", R"(PARAMETER"p")");
-    nothing("TK_TAB", "TAB");
-    nothing("TK_ABS", R"(ABS"|")");
-    nothing("TK_DELTA", "DELTA");
-    nothing("TK_EQUATIONMARKER", R"(EQUATIONMARKER"#")");
-    nothing("big-operator word Lim", R"(CODEDRAW2"Lim"[VARIABLE"x"])");
-    nothing("big-operator word limit", R"(CODEDRAW2"limit"[VARIABLE"x"])");
     nothing("big-operator word so", R"(CODEDRAW2"so"[VARIABLE"x"])");
     nothing("box, not even its contents", R"(CODEDRAW2"box"[VARIABLE"x" EQUAL"=" NUMBER"2"])");
-    nothing("evaluation bar", R"(CODEDRAW2"@"[VARIABLE"a"])");
-    nothing("modifier ~", R"(MODIFIER"~"[VARIABLE"x"])");
-    nothing("fraction with an empty numerator", R"(FRACTION"/"[][NUMBER"2"])");
-    nothing("small fraction with an empty numerator", R"(SMALLFRACTION"/"[][NUMBER"2"])");
 
     const auto row = [](const char* name, const char* tree, const char* formula) {
         QTest::newRow(name) << tree << QString::fromUtf8(formula);
