@@ -10,8 +10,11 @@
 using namespace RyRichText;
 
 bool RyAutoEquateParagraph::set(const QString& text, const RyFontColor& defaultFormat,
-    RyEquationAligner& aligner, const RyEOptions& options, EquationReuse* reuse)
+    RyEquationAligner& aligner, const RyEOptions& options, Layout* layout)
 {
+    Layout ownLayout;
+    if (!layout)
+        layout = &ownLayout;
     m_spans.clear();
     m_size = RyESize();
 
@@ -45,14 +48,14 @@ bool RyAutoEquateParagraph::set(const QString& text, const RyFontColor& defaultF
         } else if (!run) {
             m_spans.append(textSpan);
         } else {
-            _closeRun(run, runItems, !firstRunClosed && runBeganFirst, aligner, reuse);
+            _closeRun(run, runItems, !firstRunClosed && runBeganFirst, aligner, *layout);
             firstRunClosed = true;
             run.reset();
             m_spans.append(textSpan);
         }
     }
     if (run)
-        _closeRun(run, runItems, !firstRunClosed && runBeganFirst, aligner, reuse);
+        _closeRun(run, runItems, !firstRunClosed && runBeganFirst, aligner, *layout);
 
     // An empty paragraph is one blank high.
     if (items.isEmpty()) {
@@ -63,24 +66,24 @@ bool RyAutoEquateParagraph::set(const QString& text, const RyFontColor& defaultF
     return true;
 }
 
-void RyAutoEquateParagraph::_closeRun(EquationSpan run, QList<Span>& runItems, bool joinAligner,
-    RyEquationAligner& aligner, EquationReuse* reuse)
+void RyAutoEquateParagraph::_closeRun(
+    EquationSpan run, QList<Span>& runItems, bool joinAligner, RyEquationAligner& aligner, Layout& layout)
 {
-    if (run->text().size() > MaximumEquationLength) {
+    const int length = run->text().size();
+    if (length > MaximumEquationLength || length > layout.equationRoom) {
         m_spans.append(runItems);
         runItems.clear();
         return;
     }
     runItems.clear();
+    layout.equationRoom -= length;
 
-    if (reuse) {
-        const auto same = std::find_if(reuse->begin(), reuse->end(),
-            [&run](const EquationSpan& earlier) { return earlier->typesetsLike(*run); });
-        if (same != reuse->end()) {
-            run = *same;
-            reuse->erase(same);
-            run->clearAlignment();
-        }
+    const auto same = std::find_if(layout.earlier.begin(), layout.earlier.end(),
+        [&run](const EquationSpan& earlier) { return earlier->typesetsLike(*run); });
+    if (same != layout.earlier.end()) {
+        run = *same;
+        layout.earlier.erase(same);
+        run->clearAlignment();
     }
     m_spans.append(run);
     if (joinAligner)

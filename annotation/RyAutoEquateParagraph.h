@@ -26,26 +26,37 @@ public:
     using Span = std::shared_ptr<RyAEBase>;
     using EquationSpan = std::shared_ptr<RyAEEquationString>;
 
-    // Equation spans of an earlier layout that a new layout may take over
-    // instead of its own fresh span, when the fresh one would typeset
-    // exactly the same (RyAEEquationString::typesetsLike): its equation then
-    // keeps its parse. A span taken is removed from the list.
-    using EquationReuse = QList<EquationSpan>;
-
-    // Runs of mathematics longer than this many characters are drawn as
-    // their text spans: the equation engine's time grows with the square of
-    // the length (about 25 ms at this length for deeply nested text), and
-    // annotation text may come from any file. Far longer than any formula
-    // typed into an annotation.
+    // Annotation text may come from any file, and the equation engine's time
+    // grows with the square of a run's length when it nests: a run of 1000
+    // characters of nested fractions takes about 25 ms to measure and as
+    // long at every paint, and two hundred of them took half a minute to
+    // measure and seven seconds at every paint. So a run longer than
+    // MaximumEquationLength characters is drawn as its text spans, and so is
+    // a run that no longer fits the MaximumEquationText characters that one
+    // layout of a whole text may typeset. Both are far beyond any formula or
+    // set of formulas typed into an annotation.
     static constexpr int MaximumEquationLength = 1000;
+    static constexpr int MaximumEquationText = 5000;
+
+    // What the paragraphs of one layout of a whole text share.
+    struct Layout {
+        // Equation spans of the previous layout that this one may take over
+        // in place of a fresh span that would typeset exactly the same
+        // (RyAEEquationString::typesetsLike): the equation keeps its parse.
+        // A span taken leaves the list.
+        QList<EquationSpan> earlier;
+        // Characters that may still be typeset as equations.
+        int equationRoom = MaximumEquationText;
+    };
 
     // Builds the spans of one paragraph element of the export: runs of
     // underlined items become one equation span each, everything else text
     // spans. The first run of mathematics joins `aligner` when it is the
     // paragraph's first item. A paragraph without items holds one blank in
-    // `defaultFormat`. Always true.
+    // `defaultFormat`. Without `layout` the paragraph has a budget of its
+    // own and takes over nothing. Always true.
     bool set(const QString& text, const RyFontColor& defaultFormat, RyEquationAligner& aligner,
-        const RyEOptions& options, EquationReuse* reuse = nullptr);
+        const RyEOptions& options, Layout* layout = nullptr);
 
     // Width (sum of the spans), height (the tallest span) and descent (the
     // deepest span) in device pixels; kept for drawText.
@@ -64,7 +75,7 @@ public:
 
 private:
     void _closeRun(EquationSpan run, QList<Span>& runItems, bool joinAligner, RyEquationAligner& aligner,
-        EquationReuse* reuse);
+        Layout& layout);
 
     RyESize m_size; // width, height, descent in `align`
     QList<Span> m_spans;

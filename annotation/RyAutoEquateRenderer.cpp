@@ -102,12 +102,14 @@ void RyAutoEquateRenderer::_layOut(
         _underlineEquations();
     const QString exported = _editor().toHtml();
 
-    // The equation spans of the old layout, offered to the new one.
-    RyAutoEquateParagraph::EquationReuse earlier;
+    // The equation spans of the old layout, offered to the new one unless
+    // forceLayout asks for fresh parses.
+    RyAutoEquateParagraph::Layout layout;
+    QList<RyAutoEquateParagraph::EquationSpan> retired;
     for (const RyAutoEquateParagraph& paragraph : qAsConst(m_paragraphs)) {
         for (const RyAutoEquateParagraph::Span& span : paragraph.spans()) {
             if (auto equation = std::dynamic_pointer_cast<RyAEEquationString>(span))
-                earlier.append(equation);
+                (forceLayout ? retired : layout.earlier).append(equation);
         }
     }
     m_paragraphs.clear();
@@ -122,11 +124,12 @@ void RyAutoEquateRenderer::_layOut(
         // A forced line break joins its two parts: lines never wrap.
         piece.remove(QLatin1String("<br />"));
         RyAutoEquateParagraph paragraph;
-        paragraph.set(piece, m_defaultFormat, m_aligner, m_equationOptions, forceLayout ? nullptr : &earlier);
+        paragraph.set(piece, m_defaultFormat, m_aligner, m_equationOptions, &layout);
         m_paragraphs.append(paragraph);
     }
 
-    for (const RyAutoEquateParagraph::EquationSpan& equation : qAsConst(earlier))
+    retired += layout.earlier;
+    for (const RyAutoEquateParagraph::EquationSpan& equation : qAsConst(retired))
         m_retiredParses += equation->parseCount();
     ++m_layoutCount;
 }
@@ -174,25 +177,30 @@ QString RyAutoEquateRenderer::deZoom(const QString& html) const
 {
     const QLatin1String key("font-size:");
     const QLatin1String points("pt;");
-    // Longer than any number of points; keeps a hostile text from making
-    // every size read the whole text up to a distant "pt;".
+    // Longer than any number of points. A "pt;" further away ends no
+    // number, and is not looked for: a hostile text of many sizes without
+    // "pt;" would otherwise have every size search the rest of the text.
     constexpr int LongestNumber = 32;
 
-    QString text = html;
-    int i = text.indexOf(key);
-    while (i >= 0) {
+    // Built piece by piece: replacing in place moves the rest of the text
+    // at every size.
+    QString text;
+    text.reserve(html.size());
+    int copied = 0;
+    for (int i = html.indexOf(key); i >= 0; i = html.indexOf(key, i + 1)) {
         const int start = i + key.size();
-        const int end = text.indexOf(points, start);
-        if (end < 0)
-            break;
-        if (end - start <= LongestNumber) {
-            bool ok = false;
-            const double size = text.midRef(start, end - start).toDouble(&ok);
-            if (ok && std::isfinite(size) && size > 0)
-                text.replace(start, end - start, cssNumber(size / m_viewZoom));
-        }
-        i = text.indexOf(key, i + 1);
+        const int length = html.midRef(start, LongestNumber + points.size()).indexOf(points);
+        if (length < 0)
+            continue;
+        bool ok = false;
+        const double size = html.midRef(start, length).toDouble(&ok);
+        if (!ok || !std::isfinite(size) || size <= 0)
+            continue;
+        text += html.midRef(copied, start - copied);
+        text += cssNumber(size / m_viewZoom);
+        copied = start + length;
     }
+    text += html.midRef(copied);
     return text;
 }
 

@@ -102,6 +102,30 @@ QString stackedText(const QString& last)
     return fixture.html();
 }
 
+// The first pixel of ink (darker than mid grey) outside every rectangle, or
+// (-1, -1).
+QPoint inkOutside(const QImage& image, const QVector<QRect>& rectangles)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) >= 160)
+                continue;
+            if (std::none_of(rectangles.begin(), rectangles.end(),
+                    [x, y](const QRect& r) { return r.contains(x, y); }))
+                return QPoint(x, y);
+        }
+    return QPoint(-1, -1);
+}
+
+bool hasInk(const QImage& image, const QRect& rectangle)
+{
+    for (int y = rectangle.top(); y <= rectangle.bottom(); ++y)
+        for (int x = rectangle.left(); x <= rectangle.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 160)
+                return true;
+    return false;
+}
+
 QStringList capturedWarnings;
 
 void captureWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
@@ -147,6 +171,8 @@ private slots:
     void deZoomedLayout();
 
     void picture();
+    void galleryPicture();
+    void anchorPicture();
 
 private:
     RyEOptions m_options;
@@ -690,16 +716,7 @@ void TestAutoEquateRenderer::picture()
     QVERIFY(image.save(ryTestOutputPath(QStringLiteral("autoequaterenderer-picture.png"))));
 
     // Nothing drawn outside the blocks; the red equation reaches the right edge.
-    const auto inkOutside = [&image, &blocks]() {
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) {
-                const QRgb pixel = image.pixel(x, y);
-                if (qGray(pixel) < 160 && !blocks[0].contains(x, y) && !blocks[1].contains(x, y))
-                    return QPoint(x, y);
-            }
-        return QPoint(-1, -1);
-    }();
-    QCOMPARE(inkOutside, QPoint(-1, -1));
+    QCOMPARE(inkOutside(image, { blocks[0], blocks[1] }), QPoint(-1, -1));
     int reddest = -1;
     for (int x = blocks[0].left(); x <= blocks[0].right(); ++x)
         for (int y = blocks[0].top(); y <= blocks[0].bottom(); ++y) {
@@ -719,6 +736,179 @@ void TestAutoEquateRenderer::picture()
             if (qGray(image.pixel(x, y)) < 128)
                 deepest = y;
     QVERIFY2(deepest - baseline > 10, qPrintable(QString::number(deepest - baseline)));
+}
+
+void TestAutoEquateRenderer::galleryPicture()
+{
+    // Annotations as a teacher writes them, on a screen of 96 dots per inch:
+    // plain text in several formats, one displayed formula, formulas found in
+    // a sentence, and lines lined up at their "=" signs.
+    struct Sample {
+        QString html;
+        bool autoDetect;
+        bool alignEquals;
+    };
+    QVector<Sample> samples;
+    {
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        QTextCharFormat blue;
+        blue.setForeground(Qt::blue);
+        RichTextFixture fixture;
+        fixture.run(QStringLiteral("The vertex is the "))
+            .run(QStringLiteral("lowest point"), bold)
+            .run(QStringLiteral(" of the "))
+            .run(QStringLiteral("parabola"), blue);
+        samples.append({ fixture.html(), false, false });
+    }
+    {
+        RichTextFixture fixture;
+        fixture.run(QStringLiteral("x = (-b +- sr(b^2 - 4ac))/(2a)"), underlined());
+        samples.append({ fixture.html(), false, false });
+    }
+    {
+        RichTextFixture fixture;
+        fixture.run(QStringLiteral("The area is A = pi r^2 and the slope is m = 3/4 at x = 2"));
+        samples.append({ fixture.html(), true, false });
+    }
+    {
+        RichTextFixture fixture;
+        fixture.run(QStringLiteral("y = 2(x - 1)^2 + 3"), underlined())
+            .paragraph()
+            .run(QStringLiteral("= 2x^2 - 4x + 5"), underlined())
+            .paragraph(Qt::AlignCenter)
+            .run(QStringLiteral("(expanded)"));
+        samples.append({ fixture.html(), false, true });
+    }
+    {
+        RichTextFixture fixture;
+        fixture.run(QStringLiteral("Tangent at "))
+            .run(QStringLiteral("(1, 2)"), underlined(Qt::darkGreen))
+            .paragraph(Qt::AlignRight)
+            .run(QStringLiteral("f'(x) = 3x^2 - 1"), underlined(Qt::red));
+        samples.append({ fixture.html(), true, false });
+    }
+
+    QImage image(700, 520, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QVector<QRect> blocks;
+    int top = 20;
+    for (const Sample& sample : qAsConst(samples)) {
+        RyEOptions options = m_options;
+        options.AlignEquals = sample.alignEquals;
+        RyAutoEquateRenderer renderer;
+        renderer.set(sample.html, options, sample.autoDetect);
+        const RyESize block = renderer.size(&painter);
+        const QRect rectangle(20, top, block.width, block.height);
+        blocks.append(rectangle);
+        painter.setPen(QColor(200, 200, 255));
+        painter.drawRect(rectangle.adjusted(-1, -1, 0, 0));
+        renderer.drawText(&painter, rectangle.left(), rectangle.top(), 0x21, 0, false);
+        top += block.height + 20;
+    }
+    painter.end();
+    QVERIFY(image.save(ryTestOutputPath(QStringLiteral("autoequaterenderer-gallery.png"))));
+
+    QVERIFY2(blocks.constLast().bottom() < image.height(), qPrintable(QString::number(top)));
+    // Fraction bars and root signs end on the pixel just after the measured
+    // width (the line's end point), and an italic y reaches a pixel left of
+    // its advance: one pixel more on each side.
+    QVector<QRect> inked;
+    for (const QRect& rectangle : qAsConst(blocks))
+        inked.append(rectangle.adjusted(-1, -1, 1, 1));
+    QCOMPARE(inkOutside(image, inked), QPoint(-1, -1));
+    for (const QRect& rectangle : qAsConst(blocks))
+        QVERIFY(hasInk(image, rectangle));
+    // The formula stands over two lines of text: numerator above denominator.
+    QVERIFY2(blocks.at(1).height() > 2 * blocks.at(0).height(),
+        qPrintable(QStringLiteral("%1 %2").arg(blocks.at(1).height()).arg(blocks.at(0).height())));
+}
+
+void TestAutoEquateRenderer::anchorPicture()
+{
+    // One annotation placed about the centre of each cell (the red cross) by
+    // every kind of alignment, and turned about it.
+    RichTextFixture fixture;
+    fixture.run(QStringLiteral("Its vertex is "))
+        .run(QStringLiteral("V = (1, 3)"), underlined())
+        .paragraph(Qt::AlignRight)
+        .run(QStringLiteral("y = (x - 1)^2 + 3"), underlined(Qt::blue));
+    RyAutoEquateRenderer renderer;
+    renderer.set(fixture.html(), m_options, false);
+
+    struct Placement {
+        int alignment;
+        double angle;
+        double anchorX; // where the anchor lies across the block, 0 left to 1 right
+        QString anchorY; // "top", "middle", "bottom" or "baseline"
+    };
+    // clang-format off
+    const QVector<Placement> placements = {
+        { 0x21, 0, 0, "top" },      { 0x20, 0, 0.5, "top" },      { 0x22, 0, 1, "top" },
+        { 0x01, 0, 0, "middle" },   { 0x00, 0, 0.5, "middle" },   { 0x02, 0, 1, "middle" },
+        { 0x41, 0, 0, "bottom" },   { 0x40, 0, 0.5, "bottom" },   { 0x42, 0, 1, "bottom" },
+        { 0x11, 0, 0, "baseline" }, { 0x00, 30, 0.5, "middle" },  { 0x21, 90, 0, "top" },
+    };
+    // clang-format on
+    const QSize cell(360, 360);
+    QImage picture(3 * cell.width(), 4 * cell.height(), QImage::Format_ARGB32);
+    QPainter picturePainter(&picture);
+    for (int i = 0; i < placements.size(); ++i) {
+        const Placement& placement = placements.at(i);
+        const QString name = QStringLiteral("0x%1 at %2 degrees")
+                                 .arg(placement.alignment, 2, 16, QLatin1Char('0'))
+                                 .arg(placement.angle);
+        QImage image(cell, QImage::Format_ARGB32);
+        image.fill(QColor(225, 232, 240));
+        QPainter painter(&image);
+        const QPoint anchor(cell.width() / 2, cell.height() / 2);
+        const RyESize block = renderer.size(&painter);
+        renderer.drawText(&painter, anchor.x(), anchor.y(), placement.alignment, placement.angle, true);
+
+        // Where the block belongs, in the block's own turned system about the anchor.
+        double top = -block.height / 2.0;
+        if (placement.anchorY == QLatin1String("top"))
+            top = 0;
+        else if (placement.anchorY == QLatin1String("bottom"))
+            top = -block.height;
+        else if (placement.anchorY == QLatin1String("baseline"))
+            top = -(block.height - block.align);
+        const QRectF expected(-placement.anchorX * block.width, top, block.width, block.height);
+        QTransform turn;
+        turn.rotate(-placement.angle);
+        const QRectF onCell = turn.inverted().mapRect(expected).translated(anchor);
+        QVERIFY2(QRectF(image.rect()).contains(onCell), qPrintable(name));
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) >= 160)
+                    continue;
+                ++ink;
+                const QPointF local = turn.map(QPointF(x + 0.5, y + 0.5) - anchor);
+                QVERIFY2(expected.adjusted(-1.5, -1.5, 1.5, 1.5).contains(local),
+                    qPrintable(name + QStringLiteral(": ink at %1, %2").arg(x).arg(y)));
+            }
+        QVERIFY2(ink > 100, qPrintable(name));
+
+        painter.translate(anchor);
+        painter.rotate(placement.angle);
+        painter.setPen(QColor(150, 150, 255));
+        painter.drawRect(expected);
+        painter.resetTransform();
+        painter.setPen(QPen(Qt::red, 1));
+        painter.drawLine(anchor - QPoint(6, 0), anchor + QPoint(6, 0));
+        painter.drawLine(anchor - QPoint(0, 6), anchor + QPoint(0, 6));
+        painter.setPen(Qt::darkGray);
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
+        painter.drawText(4, 12, name);
+        painter.setPen(Qt::white);
+        painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+        painter.end();
+        picturePainter.drawImage((i % 3) * cell.width(), (i / 3) * cell.height(), image);
+    }
+    picturePainter.end();
+    QVERIFY(picture.save(ryTestOutputPath(QStringLiteral("autoequaterenderer-anchors.png"))));
 }
 
 QTEST_MAIN(TestAutoEquateRenderer)

@@ -12,6 +12,7 @@
 #include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QPainter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -89,6 +90,8 @@ private slots:
     void resourcesAreNeverOpened_data();
     void resourcesAreNeverOpened();
     void longTextWithLongRun();
+    void manyNestedRuns();
+    void deZoomManySizes();
 };
 
 void TestUntrustedAnnotation::resourcesAreNeverOpened_data()
@@ -166,6 +169,70 @@ void TestUntrustedAnnotation::longTextWithLongRun()
     }
     QCOMPARE(drawnLength, renderer.plainText().size());
     QCOMPARE(renderer.parseCount(), 0);
+}
+
+void TestUntrustedAnnotation::manyNestedRuns()
+{
+    // Two hundred runs of 500 characters of nested fractions, two to a line:
+    // each alone is short enough to typeset, but all of them would take the
+    // engine half a minute to measure and seconds at every paint.
+    QString formula;
+    while (formula.size() < 500)
+        formula += QStringLiteral("1/(x+");
+    RichTextFixture fixture;
+    for (int line = 0; line < 100; ++line) {
+        if (line > 0)
+            fixture.paragraph();
+        fixture.run(formula, underlined()).run(QStringLiteral(" and ")).run(formula, underlined());
+    }
+
+    RyAutoEquateRenderer renderer;
+    renderer.set(fixture.html(), RyEOptions(EP_TEXT), false);
+    paint(renderer);
+
+    // The first runs are typeset until the layout's room is used up; every
+    // later run is drawn as text, and no character is lost.
+    QCOMPARE(renderer.paragraphs().size(), 100);
+    int typeset = 0;
+    int equations = 0;
+    for (const RyAutoEquateParagraph& paragraph : renderer.paragraphs()) {
+        QString line;
+        for (const auto& span : paragraph.spans()) {
+            line += span->text();
+            if (dynamic_cast<const RyAEEquationString*>(span.get())) {
+                typeset += span->text().size();
+                ++equations;
+            }
+        }
+        QCOMPARE(line, formula + QStringLiteral(" and ") + formula);
+    }
+    QCOMPARE(equations, RyAutoEquateParagraph::MaximumEquationText / formula.size());
+    QVERIFY(typeset <= RyAutoEquateParagraph::MaximumEquationText);
+    QCOMPARE(renderer.parseCount(), equations);
+    const auto typesetFirst = [](const RyAutoEquateParagraph& paragraph) {
+        return dynamic_cast<const RyAEEquationString*>(paragraph.spans().at(0).get()) != nullptr;
+    };
+    QVERIFY(typesetFirst(renderer.paragraphs().constFirst()));
+    QVERIFY(!typesetFirst(renderer.paragraphs().constLast()));
+}
+
+void TestUntrustedAnnotation::deZoomManySizes()
+{
+    // A hundred thousand sizes that are not in points and as many that are:
+    // each is read where it stands, in time linear in the text.
+    QString pixels;
+    QString points;
+    QString halved;
+    for (int i = 0; i < 100000; ++i) {
+        pixels += QStringLiteral("<span style=\" font-size:12px;\">x</span>");
+        points += QStringLiteral("<span style=\" font-size:12pt;\">x</span>");
+        halved += QStringLiteral("<span style=\" font-size:6pt;\">x</span>");
+    }
+    QSettings().setValue(QStringLiteral("BaseDoc/viewZoom"), 2.0);
+    RyAutoEquateRenderer renderer;
+    const QString tail = QStringLiteral("<span style=\" font-size:9pt;\">");
+    QCOMPARE(renderer.deZoom(pixels + tail), pixels + QStringLiteral("<span style=\" font-size:4.5pt;\">"));
+    QCOMPARE(renderer.deZoom(points), halved);
 }
 
 QTEST_MAIN(TestUntrustedAnnotation)
