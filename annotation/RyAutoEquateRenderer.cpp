@@ -58,7 +58,7 @@ QString cssNumber(double value)
 } // namespace
 
 RyAutoEquateRenderer::RyAutoEquateRenderer()
-    : m_viewZoom(readViewZoom())
+    : m_viewZoom(_readViewZoom(m_settings))
 {
 }
 
@@ -66,8 +66,13 @@ RyAutoEquateRenderer::~RyAutoEquateRenderer() = default;
 
 double RyAutoEquateRenderer::readViewZoom()
 {
+    return _readViewZoom(QSettings());
+}
+
+double RyAutoEquateRenderer::_readViewZoom(const QSettings& settings)
+{
     bool ok = false;
-    const double zoom = QSettings().value(QStringLiteral("BaseDoc/viewZoom"), DefaultViewZoom).toDouble(&ok);
+    const double zoom = settings.value(QStringLiteral("BaseDoc/viewZoom"), DefaultViewZoom).toDouble(&ok);
     if (!ok || !std::isfinite(zoom) || zoom <= 0)
         return DefaultViewZoom;
     return zoom;
@@ -76,7 +81,7 @@ double RyAutoEquateRenderer::readViewZoom()
 bool RyAutoEquateRenderer::set(
     const QString& html, const RyEOptions& options, bool autoDetect, bool forceLayout, bool deZoomText)
 {
-    m_viewZoom = readViewZoom();
+    m_viewZoom = _readViewZoom(m_settings);
     if (html == m_html && autoDetect == m_autoDetect && m_options == options && !forceLayout && !deZoomText)
         return true;
     _layOut(html, options, autoDetect, forceLayout, deZoomText);

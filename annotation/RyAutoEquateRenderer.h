@@ -8,6 +8,7 @@
 #include "equation/RyFontColor.h"
 
 #include <QList>
+#include <QSettings>
 #include <QString>
 
 #include <memory>
@@ -93,11 +94,17 @@ public:
     static double readViewZoom();
 
 private:
+    static double _readViewZoom(const QSettings& settings);
     void _layOut(QString html, const RyEOptions& options, bool autoDetect, bool forceLayout, bool deZoomText);
     void _underlineEquations();
     void _alignEquations(QPainter* painter);
     QTextDocument& _editor() const;
 
+    // The program's settings, held: a read from a held store takes well
+    // under a microsecond, a store made for it some 30, and set() reads the
+    // view zoom at every paint. Stores of one process share their values, so
+    // a change made through any of them is read at the next set().
+    QSettings m_settings;
     QString m_html; // the text of the last layout, after deZoom when asked for
     QString m_plainText; // the document's plain text, line feeds as blanks
     RyFontColor m_defaultFormat { QFont(), QColor(Qt::black) };
