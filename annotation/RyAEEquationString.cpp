@@ -124,8 +124,12 @@ bool RyAEEquationString::typesetsLike(const RyAEEquationString& other) const
 
 void RyAEEquationString::clearAlignment()
 {
-    if (m_equation.TotalDeltas() == 0)
-        return;
+    if (m_equation.TotalDeltas() != 0)
+        measureAgain();
+}
+
+void RyAEEquationString::measureAgain()
+{
     m_equation.ClearDeltas();
     m_equation.rootList.RecalcExtent();
     m_equation.measure = true;

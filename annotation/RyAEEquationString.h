@@ -48,6 +48,9 @@ public:
     // Takes out the gaps that lining up "=" signs with other equations put
     // in, so that the equation reads as freshly parsed.
     void clearAlignment();
+    // Takes out those gaps and has the next size() measure the whole
+    // equation again: its sizes are pixels of the device that measured it.
+    void measureAgain();
 
 private:
     void _parse();

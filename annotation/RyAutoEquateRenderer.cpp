@@ -5,6 +5,7 @@
 #include "core/NumberText.h"
 
 #include <QImage>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QSettings>
 #include <QTextCharFormat>
@@ -252,11 +253,33 @@ void RyAutoEquateRenderer::_alignEquations(QPainter* painter)
         paragraph.size(painter);
 }
 
+void RyAutoEquateRenderer::_followResolution(QPainter* painter)
+{
+    // An equation keeps the sizes it measured, in pixels of that device; on
+    // another device it would overlap its neighbours or leave gaps.
+    if (!painter || !painter->isActive() || !painter->device())
+        return;
+    const QSize resolution(painter->device()->logicalDpiX(), painter->device()->logicalDpiY());
+    if (resolution == m_measuredResolution)
+        return;
+    if (m_measuredResolution.isValid()) {
+        for (const RyAutoEquateParagraph& paragraph : qAsConst(m_paragraphs)) {
+            for (const RyAutoEquateParagraph::Span& span : paragraph.spans()) {
+                if (auto* equation = dynamic_cast<RyAEEquationString*>(span.get()))
+                    equation->measureAgain();
+            }
+        }
+        m_aligned = false;
+    }
+    m_measuredResolution = resolution;
+}
+
 RyESize RyAutoEquateRenderer::size(QPainter* painter)
 {
     RyESize block;
     if (m_paragraphs.isEmpty())
         return block;
+    _followResolution(painter);
     if (painter)
         painter->save();
     for (RyAutoEquateParagraph& paragraph : m_paragraphs)

@@ -9,6 +9,7 @@
 
 #include <QList>
 #include <QSettings>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -98,6 +99,7 @@ private:
     void _layOut(QString html, const RyEOptions& options, bool autoDetect, bool forceLayout, bool deZoomText);
     void _underlineEquations();
     void _alignEquations(QPainter* painter);
+    void _followResolution(QPainter* painter);
     QTextDocument& _editor() const;
 
     // The program's settings, held: a read from a held store takes well
@@ -117,6 +119,9 @@ private:
     RyEOptions m_equationOptions; // the same with Font enlarged by the view zoom
     bool m_autoDetect = false;
     bool m_aligned = false; // the equations of this layout were lined up
+    // Logical dots per inch of the device that measured the equations last
+    // (invalid before): screen, picture export and printer differ.
+    QSize m_measuredResolution;
     int m_layoutCount = 0;
     int m_retiredParses = 0; // parses of equation spans no longer held
 };

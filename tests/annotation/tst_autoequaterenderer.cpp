@@ -44,6 +44,19 @@ RyESize measure(RyAutoEquateRenderer& renderer)
     return renderer.size(&painter);
 }
 
+// The block drawn on a picture of `dotsPerInch`, as an export or a printer
+// draws it.
+QImage drawingAt(RyAutoEquateRenderer& renderer, int dotsPerInch)
+{
+    QImage image(900, 500, QImage::Format_ARGB32);
+    image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
+    image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    renderer.drawText(&painter, 10, 10, 0x21, 0, false);
+    return image;
+}
+
 QImage drawing(RyAutoEquateRenderer& renderer)
 {
     QImage image(700, 300, QImage::Format_ARGB32);
@@ -165,6 +178,7 @@ private slots:
     void placement_data();
     void placement();
     void turnedAboutTheAnchor();
+    void anotherResolution();
 
     void deZoom_data();
     void deZoom();
@@ -618,6 +632,29 @@ void TestAutoEquateRenderer::turnedAboutTheAnchor()
     QCOMPARE(mark.line.y2(), 200.0 + block.width);
     const PaintRecord slope = texts(records, QStringLiteral("Slope")).value(0);
     QCOMPARE(slope.at, QPointF(300.0 - ascent, 200.0));
+}
+
+void TestAutoEquateRenderer::anotherResolution()
+{
+    // The screen measures first, then a picture export at twice its
+    // resolution draws the same annotation, then the screen again.
+    RichTextFixture fixture;
+    fixture.run(QStringLiteral("y=2x+1"), underlined())
+        .paragraph()
+        .run(QStringLiteral("=3/4"), underlined())
+        .run(QStringLiteral(" so the slope is "))
+        .run(QStringLiteral("m = 3/4"), underlined());
+    RyEOptions options = m_options;
+    options.AlignEquals = true;
+    RyAutoEquateRenderer renderer;
+    renderer.set(fixture.html(), options, false);
+    const QImage screen = drawingAt(renderer, 96);
+
+    RyAutoEquateRenderer exported;
+    exported.set(fixture.html(), options, false);
+    QVERIFY(drawingAt(renderer, 192) == drawingAt(exported, 192));
+    QVERIFY(drawingAt(renderer, 96) == screen);
+    QCOMPARE(renderer.parseCount(), 3);
 }
 
 void TestAutoEquateRenderer::deZoom_data()
