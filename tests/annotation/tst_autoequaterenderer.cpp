@@ -44,22 +44,13 @@ RyESize measure(RyAutoEquateRenderer& renderer)
     return renderer.size(&painter);
 }
 
-// The block drawn on a picture of `dotsPerInch`, as an export or a printer
-// draws it.
-QImage drawingAt(RyAutoEquateRenderer& renderer, int dotsPerInch)
+// The block drawn with its top-left corner at (10, 10) on a picture of
+// `dotsPerInch`, as the screen, an export or a printer draws it.
+QImage drawing(RyAutoEquateRenderer& renderer, int dotsPerInch = 96)
 {
     QImage image(900, 500, QImage::Format_ARGB32);
     image.setDotsPerMeterX(qRound(dotsPerInch / 0.0254));
     image.setDotsPerMeterY(qRound(dotsPerInch / 0.0254));
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.drawText(&painter, 10, 10, 0x21, 0, false);
-    return image;
-}
-
-QImage drawing(RyAutoEquateRenderer& renderer)
-{
-    QImage image(700, 300, QImage::Format_ARGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     renderer.drawText(&painter, 10, 10, 0x21, 0, false);
@@ -648,12 +639,12 @@ void TestAutoEquateRenderer::anotherResolution()
     options.AlignEquals = true;
     RyAutoEquateRenderer renderer;
     renderer.set(fixture.html(), options, false);
-    const QImage screen = drawingAt(renderer, 96);
+    const QImage screen = drawing(renderer, 96);
 
     RyAutoEquateRenderer exported;
     exported.set(fixture.html(), options, false);
-    QVERIFY(drawingAt(renderer, 192) == drawingAt(exported, 192));
-    QVERIFY(drawingAt(renderer, 96) == screen);
+    QVERIFY(drawing(renderer, 192) == drawing(exported, 192));
+    QVERIFY(drawing(renderer, 96) == screen);
     QCOMPARE(renderer.parseCount(), 3);
 }
 
