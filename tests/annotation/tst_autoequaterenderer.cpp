@@ -44,6 +44,13 @@ RyESize measure(RyAutoEquateRenderer& renderer)
     return renderer.size(&painter);
 }
 
+RyESize measure(RyAutoEquateParagraph& paragraph)
+{
+    PaintRecorder recorder;
+    QPainter painter(&recorder);
+    return paragraph.size(&painter);
+}
+
 // The block drawn with its top-left corner at (10, 10) on a picture of
 // `dotsPerInch`, as the screen, an export or a printer draws it.
 QImage drawing(RyAutoEquateRenderer& renderer, int dotsPerInch = 96)
@@ -163,6 +170,7 @@ private slots:
     void recognisedRangeCutAtTheEnd();
     void emptyTextDrawsTheEarlierText();
     void noLayoutBeforeTheFirstText();
+    void copiesShareTheirSpans();
 
     void alignedEqualsSigns();
 
@@ -492,6 +500,28 @@ void TestAutoEquateRenderer::noLayoutBeforeTheFirstText()
     QCOMPARE(renderer.layoutCount(), 1);
     QCOMPARE(renderer.paragraphs().size(), 1);
     QCOMPARE(renderer.paragraphs().at(0).spans().at(0)->text(), QStringLiteral(" "));
+}
+
+void TestAutoEquateRenderer::copiesShareTheirSpans()
+{
+    // An exporter may keep the lines of a layout: they outlive a new layout
+    // and the renderer, and each span dies with the last line holding it.
+    QList<RyAutoEquateParagraph> kept;
+    std::weak_ptr<RyAEBase> equation;
+    {
+        RyAutoEquateRenderer renderer;
+        renderer.set(circleText(QStringLiteral("1")), m_options, false);
+        kept = renderer.paragraphs();
+        QCOMPARE(kept.at(0).spans().at(1), renderer.paragraphs().at(0).spans().at(1));
+        equation = kept.at(0).spans().at(1);
+        renderer.set(circleText(QStringLiteral("2")), m_options, false, true);
+        QVERIFY(kept.at(0).spans().at(1) != renderer.paragraphs().at(0).spans().at(1));
+    }
+    QVERIFY(!equation.expired());
+    QVERIFY(measure(kept[0]).width > 0);
+    QCOMPARE(kept.at(0).spans().at(1)->text(), QStringLiteral("x^2+y^2=r^2"));
+    kept.clear();
+    QVERIFY(equation.expired());
 }
 
 void TestAutoEquateRenderer::alignedEqualsSigns()
