@@ -1,8 +1,8 @@
 #include "annotation/RyAutoEquateRenderer.h"
 #include "equation/RyEOptions.h"
-#include "equation/RyFontSetup.h"
 
-#include <QGuiApplication>
+#include "QtBenchmarkMain.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QTextCursor>
@@ -69,15 +69,4 @@ static void changedPointRepaint(benchmark::State& state)
 }
 BENCHMARK(changedPointRepaint);
 
-int main(int argc, char** argv)
-{
-    qputenv(
-        "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication application(argc, argv);
-    RyFontSetup::install();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+RY_QT_GUI_BENCHMARK_MAIN()
