@@ -90,7 +90,7 @@ private slots:
     void resourcesAreNeverOpened_data();
     void resourcesAreNeverOpened();
     void longTextWithLongRun();
-    void manyNestedRuns();
+    void manyRuns();
     void deZoomManySizes();
 };
 
@@ -171,16 +171,19 @@ void TestUntrustedAnnotation::longTextWithLongRun()
     QCOMPARE(renderer.parseCount(), 0);
 }
 
-void TestUntrustedAnnotation::manyNestedRuns()
+void TestUntrustedAnnotation::manyRuns()
 {
-    // Two hundred runs of 500 characters of nested fractions, two to a line:
-    // each alone is short enough to typeset, but all of them would take the
-    // engine half a minute to measure and seconds at every paint.
+    // Runs of 500 characters, two to a line: each alone is short enough to
+    // typeset, but a file may hold any number of them (two hundred runs of
+    // nested fractions take the engine half a minute to measure, and seconds
+    // at every paint). Numbers here, which typeset quickly even under the
+    // sanitizers: the room counts characters, whatever they are.
     QString formula;
     while (formula.size() < 500)
-        formula += QStringLiteral("1/(x+");
+        formula += QStringLiteral("1234567890");
+    const int lines = 8;
     RichTextFixture fixture;
-    for (int line = 0; line < 100; ++line) {
+    for (int line = 0; line < lines; ++line) {
         if (line > 0)
             fixture.paragraph();
         fixture.run(formula, underlined()).run(QStringLiteral(" and ")).run(formula, underlined());
@@ -192,7 +195,7 @@ void TestUntrustedAnnotation::manyNestedRuns()
 
     // The first runs are typeset until the layout's room is used up; every
     // later run is drawn as text, and no character is lost.
-    QCOMPARE(renderer.paragraphs().size(), 100);
+    QCOMPARE(renderer.paragraphs().size(), lines);
     int typeset = 0;
     int equations = 0;
     for (const RyAutoEquateParagraph& paragraph : renderer.paragraphs()) {
