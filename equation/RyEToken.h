@@ -262,8 +262,9 @@ public:
 
     // Office Math markup of this token: "m:" elements (a few "mml:" ones)
     // mixed with HTML, without any namespace declaration. `previous`,
-    // `absorbed` and a type without markup as in GetMathML; an unknown type
-    // gives "<m:r>Confused</m:r>". The other five arguments are the
+    // `absorbed` and a type without markup as in GetMathML; an unknown type,
+    // and a column break left outside a column (type 57), give
+    // "<m:r>Confused</m:r>". The other five arguments are the
     // conversion's context, handed unchanged to every call below:
     // `lastFormatIndex` receives the format index of the run opened last
     // (see styleOMMLStart) and nothing reads it; `spanFormats` are the
