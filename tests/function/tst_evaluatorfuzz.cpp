@@ -21,7 +21,9 @@
 // sanitizers, not touching memory it should not), the evaluator must agree
 // with a plain stack machine that runs the same postfix array one instruction
 // at a time: that checks how the prepared form assigns stack places, folds
-// numbers, treats empty pops, the end mark, the stack bound and constants.
+// numbers, shares sines and cosines, treats empty pops, the end mark, the
+// stack bound and constants. A block run must give the same bits as runs of
+// one sample each.
 
 namespace
 {
@@ -232,6 +234,7 @@ private slots:
 
 private:
     void checkAgainstStackMachine(const RyExecArray& array, const QString& what);
+    void checkBlocks(const RyExecArray& array, const QString& what);
 
     std::unique_ptr<RyConstantSet> m_constants;
 };
@@ -243,6 +246,26 @@ void TestEvaluatorFuzz::init()
     m_constants->constant(1)->adjustValue(QStringLiteral("1/3")); // b
     m_constants->constant(5)->setValue(0); // k
 }
+
+namespace
+{
+
+// The samples of the block runs: the interesting numbers, then a ramp, so
+// that there is more than one block and a partial last one.
+const QVector<double>& blockSamples()
+{
+    static const QVector<double> samples = [] {
+        QVector<double> xs;
+        for (double x : interestingNumbers)
+            xs.append(x);
+        for (int i = 0; xs.size() < 2 * RyPreparedExec::BlockLanes + 21; ++i)
+            xs.append(-7.25 + 0.5 * i);
+        return xs;
+    }();
+    return samples;
+}
+
+} // namespace
 
 void TestEvaluatorFuzz::checkAgainstStackMachine(const RyExecArray& array, const QString& what)
 {
@@ -263,6 +286,34 @@ void TestEvaluatorFuzz::checkAgainstStackMachine(const RyExecArray& array, const
                                          .arg(angleFactor == 1 ? "" : " in degrees")
                                          .arg(value, 0, 'g', 17)
                                          .arg(expected, 0, 'g', 17)));
+            }
+        }
+    }
+    checkBlocks(array, what);
+}
+
+// A block run gives every sample the very value of a run of its own.
+void TestEvaluatorFuzz::checkBlocks(const RyExecArray& array, const QString& what)
+{
+    const QVector<double>& xs = blockSamples();
+    QVector<double> values(xs.size());
+    for (double y : { 1.0, SoftUndefinedNumber }) {
+        for (const RyConstantSet* set : { static_cast<const RyConstantSet*>(m_constants.get()),
+                 static_cast<const RyConstantSet*>(nullptr) }) {
+            for (double angleFactor : { 1.0, Degrees }) {
+                EvaluatePostfix(array, xs.constData(), xs.size(), y, angleFactor, set, values.data());
+                for (int i = 0; i < xs.size(); ++i) {
+                    const double expected = EvaluatePostfix(array, xs[i], y, angleFactor, set);
+                    if (!same(values[i], expected))
+                        QFAIL(qPrintable(QString("%1 at x = %2, y = %3%4%5: %6 in a block, %7 alone")
+                                             .arg(what)
+                                             .arg(xs[i])
+                                             .arg(y)
+                                             .arg(set ? " with constants" : "")
+                                             .arg(angleFactor == 1 ? "" : " in degrees")
+                                             .arg(values[i], 0, 'g', 17)
+                                             .arg(expected, 0, 'g', 17)));
+                }
             }
         }
     }
