@@ -6,9 +6,12 @@
 #include "function/Evaluator.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <utility>
 
 namespace
 {
@@ -16,7 +19,8 @@ namespace
 // Registers: x, y, the six constants, one per place of the value stack, and
 // above those the second results of steps that give two (sine and cosine).
 enum : quint8 { RegisterX = 0, RegisterY = 1, FirstConstantRegister = 2, FirstStackRegister = 8 };
-constexpr int RegisterCount = 256;
+constexpr int RegisterCount = RyPreparedExec::RegisterCount;
+static_assert(RegisterX == 0 && RegisterY == 1, "Run sets x and y");
 static_assert(FirstStackRegister + RyPreparedExec::StackCapacity < RegisterCount,
     "registers are numbered in one byte, with room for second results");
 
@@ -27,6 +31,15 @@ constexpr int BlockRegisterCapacity = 48;
 constexpr int Lanes = RyPreparedExec::BlockLanes;
 constexpr quint8 NoBlockPlace = 0xFF;
 static_assert(BlockRegisterCapacity < NoBlockPlace, "bank places are numbered in one byte");
+// Before a loop over the lanes of a block, in which no lane depends on
+// another (whether or not a target is also an operand): GCC then runs it as
+// vector operations without checking at run time how the arrays overlap.
+#if defined(__GNUC__) && !defined(__clang__)
+#define RY_LANE_LOOP _Pragma("GCC ivdep") _Pragma("GCC unroll 2")
+#else
+#define RY_LANE_LOOP
+#endif
+
 // 1 for a lane whose step failed, 0 otherwise; a double, so that marking
 // the lanes of a block of divisions is a vector operation too.
 using LaneMark = double;
@@ -35,21 +48,27 @@ constexpr int ConstantCount = 6; // a, b, c, d, m, k
 
 // The steps. _RR reads two registers, _RN a register and the step's number
 // (register op number), _NR the number and a register (number op register).
-// The codes up to COPY are plain arithmetic that never branches: the block
-// run gives them whole vectors of samples. SINCOS writes the sine of its
-// operand to its target and the cosine to its right register; END ends the
-// steps and FAIL fails.
+// The arithmetic codes never branch and call nothing: the block run gives
+// them whole vectors of samples. SINCOS writes the sine of its operand to its
+// target and the cosine to its right register; END, the code 0, ends the
+// steps and FAIL fails. Listed once here for the codes and for the threaded
+// runner's labels, in the order of the codes.
 // clang-format off
+#define RY_ARITHMETIC_CODES(X)                                                                               \
+    X(ADD_RR) X(ADD_RN) X(SUBTRACT_RR) X(SUBTRACT_RN) X(SUBTRACT_NR) X(MULTIPLY_RR) X(MULTIPLY_RN)             \
+    X(DIVIDE_RR) X(DIVIDE_RN) X(DIVIDE_NR) X(SQUARE) X(CUBE) X(LOAD_NUMBER) X(COPY)
+#define RY_CALLING_CODES(X)                                                                                  \
+    X(POWER_RR) X(POWER_RN) X(POWER_NR) X(WHOLE_POWER)                                                         \
+    X(SIN) X(COS) X(SINCOS) X(TAN) X(SEC) X(COSEC) X(COT) X(ASIN) X(ACOS) X(ATAN) X(ASEC) X(ACOSEC) X(ACOT)    \
+    X(SINH) X(COSH) X(TANH) X(EXP) X(LN) X(LOG) X(SQRT) X(ABS) X(GINT) X(SGN) X(NORMAL) X(FACTORIAL) X(FAIL)
+#define RY_CODE_ENUMERATOR(name) name,
 enum Code : quint8 {
     END,
-    ADD_RR, ADD_RN, SUBTRACT_RR, SUBTRACT_RN, SUBTRACT_NR, MULTIPLY_RR, MULTIPLY_RN,
-    DIVIDE_RR, DIVIDE_RN, DIVIDE_NR, SQUARE, CUBE, LOAD_NUMBER, COPY,
-    POWER_RR, POWER_RN, POWER_NR, WHOLE_POWER,
-    SIN, COS, SINCOS, TAN, SEC, COSEC, COT, ASIN, ACOS, ATAN, ASEC, ACOSEC, ACOT,
-    SINH, COSH, TANH, EXP, LN, LOG, SQRT, ABS, GINT, SGN, NORMAL, FACTORIAL,
-    FAIL,
+    RY_ARITHMETIC_CODES(RY_CODE_ENUMERATOR)
+    RY_CALLING_CODES(RY_CODE_ENUMERATOR)
     NoCode
 };
+#undef RY_CODE_ENUMERATOR
 // clang-format on
 constexpr Code LastArithmeticCode = COPY;
 
@@ -145,6 +164,23 @@ bool power(double a, double b, double& result)
         return true;
     }
     return true;
+}
+
+// The value of an evaluation whose steps all had a result: UndefinedNumber
+// when it is not a finite number (an overflow, or infinity minus infinity),
+// checked once at the end rather than at every step. Written as a
+// comparison, so that a block of values is checked with vector operations.
+inline double finalValue(double v)
+{
+    return std::fabs(v) <= std::numeric_limits<double>::max() ? v : UndefinedNumber;
+}
+
+// finalValue for a lane of a block, UndefinedNumber when a step failed;
+// one branch-free selection.
+inline double blockValue(double failed, double v)
+{
+    const bool defined = (failed == 0) & (std::fabs(v) <= std::numeric_limits<double>::max());
+    return defined ? v : UndefinedNumber;
 }
 
 inline bool divisorAllowed(double b)
@@ -456,111 +492,107 @@ Q_ALWAYS_INLINE bool runStep(
     return false;
 }
 
-// Runs the steps on the registers, up to END, and gives the value of the
-// result register: UndefinedNumber as soon as a step has no real result
-// (without running the rest) and for a value that is no finite number (an
-// overflow, or infinity minus infinity), checked once here rather than at
-// every step. `arithmetic`: every step is arithmetic, so the run calls no
-// function and needs no registers of its caller saved; Run picks the one
-// made for its steps.
-template <bool arithmetic>
-Q_NEVER_INLINE double runSteps(const RyPreparedExec::Step* step, double* r, double d, int resultRegister)
+// Runs the steps on the registers, up to END, and gives the final value of
+// the result register; UndefinedNumber as soon as a step has no real result,
+// without running the rest. With GCC and Clang each step jumps straight to
+// the code of the next (labels as values), which takes half the
+// instructions of a loop around a switch.
+// clang-format off
+#if defined(__GNUC__)
+#define RY_LABEL_ADDRESS(name) &&at##name,
+#define RY_STEP(name)                                                                                        \
+    at##name:                                                                                                \
+    if (!runStep(name, r[step->left], r[step->right], step->number, d, r[step->target]))                     \
+        return UndefinedNumber;                                                                              \
+    ++step;                                                                                                  \
+    goto* next[step->code];
+#endif
+// clang-format on
+double runSteps(const RyPreparedExec::Step* step, double* r, double d, int resultRegister)
 {
+#if defined(__GNUC__)
+    static const void* const next[]
+        = { &&atEND, RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) RY_CALLING_CODES(RY_LABEL_ADDRESS) };
+    static_assert(sizeof(next) / sizeof(next[0]) == NoCode, "a label for each code");
+    goto* next[step->code];
+    RY_ARITHMETIC_CODES(RY_STEP)
+    RY_CALLING_CODES(RY_STEP)
+atEND:
+    return finalValue(r[resultRegister]);
+#else
     for (;; ++step) {
         const Code code = Code(step->code);
-        if (arithmetic && code > LastArithmeticCode)
-            Q_UNREACHABLE(); // which leaves out every case that calls
-        const bool defined = runStep(code, r[step->left], r[step->right], step->number, d, r[step->target]);
-        if (!defined) {
-            if (code != END)
-                return UndefinedNumber;
-            const double result = r[resultRegister];
-            return std::isfinite(result) ? result : UndefinedNumber;
-        }
+        if (!runStep(code, r[step->left], r[step->right], step->number, d, r[step->target]))
+            return code == END ? finalValue(r[resultRegister]) : UndefinedNumber;
     }
+#endif
 }
 
-// One arithmetic step over all lanes of a block, as vector operations: no
-// lane depends on another, whether or not the target is also an operand.
+// runSteps for steps that are all arithmetic: it calls nothing, so a run
+// saves no registers of its caller.
+double runArithmeticSteps(const RyPreparedExec::Step* step, double* r, double d, int resultRegister)
+{
+#if defined(__GNUC__)
+    static const void* const next[] = { &&atEND, RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) };
+    static_assert(sizeof(next) / sizeof(next[0]) == LastArithmeticCode + 1, "a label for each code");
+    goto* next[step->code];
+    RY_ARITHMETIC_CODES(RY_STEP)
+atEND:
+    return finalValue(r[resultRegister]);
+#else
+    for (;; ++step) {
+        const Code code = Code(step->code);
+        if (code > LastArithmeticCode)
+            Q_UNREACHABLE(); // which leaves out every case that calls
+        if (!runStep(code, r[step->left], r[step->right], step->number, d, r[step->target]))
+            return code == END ? finalValue(r[resultRegister]) : UndefinedNumber;
+    }
+#endif
+}
+
+#undef RY_STEP
+#undef RY_LABEL_ADDRESS
+
+// One step over the lanes of a block. The arithmetic steps run over all of
+// them, as vector operations; the others, which call the library, over the
+// first `count`: the lanes past the last sample of the last block hold
+// defined values that belong to no sample.
 template <Code code>
-Q_ALWAYS_INLINE void runLanes(const RyPreparedExec::Step& step, double* bank, double d, LaneMark* failed)
+void runLanes(const RyPreparedExec::Step& step, double* bank, int count, double d, LaneMark* failed)
 {
     double* target = bank + step.blockTarget * Lanes;
     const double* left = bank + step.blockLeft * Lanes;
     double* right = bank + step.blockRight * Lanes;
     const double number = step.number;
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC ivdep
-#endif
-    for (int i = 0; i < Lanes; ++i) {
-        const bool defined = runStep(code, left[i], right[i], number, d, target[i]);
-        failed[i] = defined ? failed[i] : 1;
+    if constexpr (code <= LastArithmeticCode) {
+        RY_LANE_LOOP
+        for (int i = 0; i < Lanes; ++i) {
+            const bool defined = runStep(code, left[i], right[i], number, d, target[i]);
+            failed[i] = defined ? failed[i] : 1;
+        }
+    } else {
+        for (int i = 0; i < count; ++i)
+            if (!runStep(code, left[i], right[i], number, d, target[i]))
+                failed[i] = 1;
     }
 }
 
-// Runs the steps over one block: lanes from `count` on hold values that are
-// defined but belong to no sample, and are left out of the steps that call
-// the library. A failed step marks its lanes in `failed`.
+// runLanes for each code, so that the code is chosen once per block and not
+// once per sample.
+using LaneRun = void (*)(const RyPreparedExec::Step&, double*, int, double, LaneMark*);
+template <std::size_t... codes>
+constexpr std::array<LaneRun, sizeof...(codes)> laneRuns(std::index_sequence<codes...>)
+{
+    return { { &runLanes<Code(codes)>... } };
+}
+constexpr std::array<LaneRun, NoCode> LaneRuns = laneRuns(std::make_index_sequence<NoCode>());
+
+// Runs the steps over one block, each over all its lanes before the next. A
+// failed step marks its lanes in `failed`.
 void runBlock(const RyPreparedExec::Step* step, double* bank, int count, double d, LaneMark* failed)
 {
-    for (;; ++step) {
-        const Code code = Code(step->code);
-        switch (code) {
-        case END:
-            return;
-        case ADD_RR:
-            runLanes<ADD_RR>(*step, bank, d, failed);
-            break;
-        case ADD_RN:
-            runLanes<ADD_RN>(*step, bank, d, failed);
-            break;
-        case SUBTRACT_RR:
-            runLanes<SUBTRACT_RR>(*step, bank, d, failed);
-            break;
-        case SUBTRACT_RN:
-            runLanes<SUBTRACT_RN>(*step, bank, d, failed);
-            break;
-        case SUBTRACT_NR:
-            runLanes<SUBTRACT_NR>(*step, bank, d, failed);
-            break;
-        case MULTIPLY_RR:
-            runLanes<MULTIPLY_RR>(*step, bank, d, failed);
-            break;
-        case MULTIPLY_RN:
-            runLanes<MULTIPLY_RN>(*step, bank, d, failed);
-            break;
-        case DIVIDE_RR:
-            runLanes<DIVIDE_RR>(*step, bank, d, failed);
-            break;
-        case DIVIDE_RN:
-            runLanes<DIVIDE_RN>(*step, bank, d, failed);
-            break;
-        case DIVIDE_NR:
-            runLanes<DIVIDE_NR>(*step, bank, d, failed);
-            break;
-        case SQUARE:
-            runLanes<SQUARE>(*step, bank, d, failed);
-            break;
-        case CUBE:
-            runLanes<CUBE>(*step, bank, d, failed);
-            break;
-        case LOAD_NUMBER:
-            runLanes<LOAD_NUMBER>(*step, bank, d, failed);
-            break;
-        case COPY:
-            runLanes<COPY>(*step, bank, d, failed);
-            break;
-        default: {
-            double* target = bank + step->blockTarget * Lanes;
-            const double* left = bank + step->blockLeft * Lanes;
-            double* right = bank + step->blockRight * Lanes;
-            for (int i = 0; i < count; ++i)
-                if (!runStep(code, left[i], right[i], step->number, d, target[i]))
-                    failed[i] = 1;
-            break;
-        }
-        }
-    }
+    for (; step->code != END; ++step)
+        LaneRuns[step->code](*step, bank, count, d, failed);
 }
 
 } // namespace
@@ -581,7 +613,8 @@ void RyPreparedExec::_clear()
     m_constantsUsed = 0;
     m_usedConstantCount = 0;
     m_undefined = false;
-    m_arithmetic = false;
+    m_runner = _unprepared;
+    m_canFail = false;
     m_resultRegister = 0;
     m_blockRegisterCount = 0;
 }
@@ -744,8 +777,12 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
             m_resultRegister = result.index;
         _shareSineAndCosine();
     }
-    m_arithmetic = std::all_of(
+    const bool arithmetic = std::all_of(
         m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return step.code <= LastArithmeticCode; });
+    m_runner = arithmetic ? runArithmeticSteps : runSteps;
+    m_canFail = !std::all_of(m_steps.cbegin(), m_steps.cend(), [](const Step& step) {
+        return step.code <= LastArithmeticCode && step.code != DIVIDE_RR && step.code != DIVIDE_NR;
+    });
     m_steps.append({ quint8(END), 0, 0, 0, 0, 0, 0, 0 });
     _numberBlockRegisters();
 }
@@ -812,55 +849,48 @@ void RyPreparedExec::_numberBlockRegisters()
     m_blockRegisterCount = count;
 }
 
-void RyPreparedExec::_bindConstants(const RyConstantSet* constants) const
+void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* constants) const
 {
-    m_constantSet = const_cast<RyConstantSet*>(constants);
-    for (int i = 0; i < ConstantCount; ++i)
-        m_constantValues[i] = { constants->constant(i), false, QString(), 0 };
-}
-
-inline void RyPreparedExec::_readConstants(const RyConstantSet* constants) const
-{
-    // Only called when prepared with a set, so there is one.
-    if (m_constantSet.data() != static_cast<const QObject*>(constants))
-        _bindConstants(constants);
-    for (int n = 0; n < m_usedConstantCount; ++n) {
-        ConstantValue& cached = m_constantValues[m_usedConstants[n]];
-        if (!cached.read || !cached.constant->valueText().isSharedWith(cached.text)) {
-            cached.value = cached.constant->value();
-            cached.text = cached.constant->valueText();
-            cached.read = true;
+    if (m_constantSet.data() != static_cast<const QObject*>(constants)) {
+        m_constantSet = const_cast<RyConstantSet*>(constants);
+        for (int i = 0; i < ConstantCount; ++i) {
+            const RyConstant* constant = constants->constant(i);
+            m_constantValues[i]
+                = { constant, &constant->valueText(), constant->valueText(), constant->value() };
         }
     }
-}
-
-double RyPreparedExec::Run(double x, double y, double angleFactor, const RyConstantSet* constants) const
-{
-    Q_ASSERT(m_state != NotPrepared);
-    // Nothing but the steps is called on the way to them, so that a run
-    // saves no registers of its caller.
-    if (m_constantsUsed)
-        return _runWithConstants(x, y, angleFactor, constants);
-    double r[RegisterCount];
-    r[RegisterX] = x;
-    r[RegisterY] = y;
-    return m_arithmetic ? runSteps<true>(m_steps.constData(), r, angleFactor, m_resultRegister)
-                        : runSteps<false>(m_steps.constData(), r, angleFactor, m_resultRegister);
-}
-
-double RyPreparedExec::_runWithConstants(
-    double x, double y, double angleFactor, const RyConstantSet* constants) const
-{
-    double r[RegisterCount];
-    r[RegisterX] = x;
-    r[RegisterY] = y;
-    _readConstants(constants);
+    for (int n = 0; n < m_usedConstantCount; ++n) {
+        ConstantValue& cached = m_constantValues[m_usedConstants[n]];
+        if (!cached.liveText->isSharedWith(cached.text)) {
+            cached.value = cached.constant->value();
+            cached.text = *cached.liveText;
+        }
+    }
     for (int n = 0; n < m_usedConstantCount; ++n) {
         const int i = m_usedConstants[n];
-        r[FirstConstantRegister + i] = m_constantValues[i].value;
+        registers[FirstConstantRegister + i] = m_constantValues[i].value;
     }
-    return m_arithmetic ? runSteps<true>(m_steps.constData(), r, angleFactor, m_resultRegister)
-                        : runSteps<false>(m_steps.constData(), r, angleFactor, m_resultRegister);
+}
+
+double RyPreparedExec::_unprepared(const Step*, double*, double, int)
+{
+    Q_ASSERT_X(false, "RyPreparedExec::Run", "not prepared");
+    return UndefinedNumber;
+}
+
+void RyPreparedExec::_loadConstants(double* registers, const RyConstantSet* constants) const
+{
+    // Only called when prepared with a set, so there is one. What changed is
+    // read again elsewhere, so that the usual run calls nothing.
+    if (m_constantSet.data() != static_cast<const QObject*>(constants))
+        return _reloadConstants(registers, constants);
+    for (int n = 0; n < m_usedConstantCount; ++n) {
+        const int i = m_usedConstants[n];
+        const ConstantValue& cached = m_constantValues[i];
+        if (!cached.liveText->isSharedWith(cached.text))
+            return _reloadConstants(registers, constants);
+        registers[FirstConstantRegister + i] = cached.value;
+    }
 }
 
 void RyPreparedExec::Run(const double* x, int count, double y, double angleFactor,
@@ -883,11 +913,12 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
     if (m_blockY != NoBlockPlace)
         std::fill_n(bank + m_blockY * Lanes, Lanes, y);
     if (m_constantsUsed) {
-        _readConstants(constants);
+        double registers[FirstStackRegister];
+        _loadConstants(registers, constants);
         for (int n = 0; n < m_usedConstantCount; ++n) {
             const int i = m_usedConstants[n];
             if (m_blockConstants[i] != NoBlockPlace) // pushed, but perhaps never read
-                std::fill_n(bank + m_blockConstants[i] * Lanes, Lanes, m_constantValues[i].value);
+                std::fill_n(bank + m_blockConstants[i] * Lanes, Lanes, registers[FirstConstantRegister + i]);
         }
     }
 
@@ -896,12 +927,24 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
         const int n = std::min(Lanes, count - start);
         if (m_blockX != NoBlockPlace)
             std::copy_n(x + start, n, bank + m_blockX * Lanes);
-        LaneMark failed[Lanes] = {};
+        // Marks only for steps that can fail; the others never touch them.
+        LaneMark failed[Lanes];
+        if (m_canFail)
+            std::fill_n(failed, Lanes, 0.0);
         runBlock(m_steps.constData(), bank, n, angleFactor, failed);
-        for (int i = 0; i < n; ++i) {
-            // As Run gives it for one sample.
-            const double value = result[i];
-            values[start + i] = failed[i] != 0 || !std::isfinite(value) ? UndefinedNumber : value;
+        // As Run gives it for one sample.
+        double* out = values + start;
+        if (n < Lanes) {
+            for (int i = 0; i < n; ++i)
+                out[i] = m_canFail ? blockValue(failed[i], result[i]) : finalValue(result[i]);
+        } else if (m_canFail) {
+            RY_LANE_LOOP
+            for (int i = 0; i < Lanes; ++i)
+                out[i] = blockValue(failed[i], result[i]);
+        } else {
+            RY_LANE_LOOP
+            for (int i = 0; i < Lanes; ++i)
+                out[i] = finalValue(result[i]);
         }
     }
 }

@@ -37,6 +37,9 @@ class RyPreparedExec
 public:
     // Places of the value stack; an expression that needs more is undefined.
     static constexpr int StackCapacity = 199;
+    // Registers of a run: x, y, the constants, the places of the value stack
+    // and the second results of steps that give two.
+    static constexpr int RegisterCount = 256;
     // Samples that a block run takes at once.
     static constexpr int BlockLanes = 64;
 
@@ -48,8 +51,17 @@ public:
     }
     void Prepare(const QVector<RyExec>& execs, bool withConstants);
 
-    // See EvaluatePostfix. Allocates nothing.
-    double Run(double x, double y, double angleFactor, const RyConstantSet* constants) const;
+    // See EvaluatePostfix. Allocates nothing. Inline, so that an evaluation
+    // makes one call: the one into the steps.
+    double Run(double x, double y, double angleFactor, const RyConstantSet* constants) const
+    {
+        double registers[RegisterCount]; // x, y, the constants and the steps' own; see Prepare
+        registers[0] = x;
+        registers[1] = y;
+        if (m_constantsUsed)
+            _loadConstants(registers, constants);
+        return m_runner(m_steps.constData(), registers, angleFactor, m_resultRegister);
+    }
     // The values at `count` points (x[i], y): values[i] is exactly what
     // Run(x[i], y, angleFactor, constants) gives, but every step runs over a
     // block of samples before the next, so that the arithmetic steps work on
@@ -78,11 +90,15 @@ private:
     enum State : quint8 { NotPrepared, Prepared, PreparedWithConstants };
     struct Operand;
     void _clear();
-    void _bindConstants(const RyConstantSet* constants) const;
-    // Brings the remembered values of the constants the steps read up to
-    // date with `constants`.
-    void _readConstants(const RyConstantSet* constants) const;
-    double _runWithConstants(double x, double y, double angleFactor, const RyConstantSet* constants) const;
+    // _loadConstants after the set or a value text changed.
+    void _reloadConstants(double* registers, const RyConstantSet* constants) const;
+    // Puts the values of the constants the steps read into their registers.
+    void _loadConstants(double* registers, const RyConstantSet* constants) const;
+    // Runs the steps on registers that hold x, y and the constants, and gives
+    // the final value of the result register.
+    using Runner = double (*)(const Step* steps, double* registers, double angleFactor, int resultRegister);
+    // The runner of a form that was never prepared.
+    static double _unprepared(const Step* steps, double* registers, double angleFactor, int resultRegister);
     Operand _emitBinary(RyOpCode op, quint8 target, const Operand& left, const Operand& right);
     void _emitFunction(int code, quint8 target, const Operand& argument);
     void _shareSineAndCosine();
@@ -98,7 +114,8 @@ private:
     quint8 m_usedConstantCount = 0;
     quint8 m_usedConstants[6] = {}; // the indices of the constants used, ascending
     bool m_undefined = false; // overflows the stack or fails whatever x and y are
-    bool m_arithmetic = false; // every step is one of the arithmetic ones
+    Runner m_runner = _unprepared; // the one made for the steps: arithmetic alone, or any
+    bool m_canFail = false; // some step can fail for some x and y
     quint8 m_resultRegister = 0;
     // The block run's register bank: how many places it has (the registers
     // the steps use, the result's among them), and the places of x, y and
@@ -110,16 +127,16 @@ private:
     quint8 m_blockResult = 0;
 
     // The constant values of the last run, so that a run reads a constant
-    // with two loads and a comparison instead of asking the set: a value is
+    // with a few loads and a comparison instead of asking the set: a value is
     // read again when the constant's value text is no longer the very text it
     // was read from (the copy kept here holds that text alive, so a new text
     // can never take its place in memory). The set is watched by a guarded
     // pointer: a set that was deleted, or another set, binds anew. The set
-    // owns its constants as long as it lives.
+    // owns its constants as long as it lives, and with them their texts.
     struct ConstantValue {
         const RyConstant* constant = nullptr;
-        bool read = false;
-        QString text;
+        const QString* liveText = nullptr; // the constant's value text
+        QString text; // a copy of it, from when `value` was read
         double value = 0;
     };
     mutable QPointer<QObject> m_constantSet;
