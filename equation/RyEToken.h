@@ -246,6 +246,19 @@ public:
     // texts are escaped for XML. Never fails: an unknown type gives
     // "<mml:mtext>Confused</mml:mtext>", types without markup an empty text.
     QString GetMathML(const QString& previous, bool& absorbed, const RyEOptions& options) const;
+    // LibreOffice formula text of this token; `previous` and `absorbed` as
+    // for GetMathML. Token texts are copied as they stand; symbols become
+    // their formula names. Never fails: an unknown type gives "Confused",
+    // types without a formula an empty text.
+    QString GetLibreOffice(const QString& previous, bool& absorbed, const RyEOptions& options) const;
+
+    // LaTeX of this token, for the body of a formula (no "$", no
+    // environment). `previous` and `absorbed` as for GetMathML: a power or a
+    // subscript writes `previous` as its base. Token texts are written as
+    // they stand, but for "%", "&", "#" and "$" in quoted text, raw text,
+    // units and the spaced colon (LatexText.h). Never fails: an unknown type
+    // gives "Confused", types without LaTeX an empty text.
+    QString GetLatex(const QString& previous, bool& absorbed, const RyEOptions& options) const;
 
 private:
     // The MathML of the structures (equation/export/RyETokenMathMlStructures.cpp):
@@ -262,4 +275,47 @@ private:
     QString _mathMlBigOperator(const QString& sign, bool limitsBeside, const RyEOptions& options) const;
     QString _mathMlBrackets(const RyEOptions& options) const;
     QString _mathMlColumn(const RyEOptions& options) const;
+
+    // The LibreOffice formula text of the structures
+    // (equation/export/RyETokenLibreOfficeStructures.cpp). None takes a base.
+    QString _libreLimit(const RyEOptions& options) const;
+    QString _libreIntegral(const RyEOptions& options) const;
+    QString _libreSigma(const RyEOptions& options) const;
+    QString _libreProduct(const RyEOptions& options) const;
+    // A box is not written: an empty text.
+    QString _libreBox(const RyEOptions& options) const;
+    QString _libreMatrix(const RyEOptions& options) const;
+    // A sum or product word with its limits as "csub{...} csup{...} ",
+    // then its operand.
+    QString _libreBigOperator(const QString& word, const RyEOptions& options) const;
+    // A bracket group and a column (equation/export/RyETokenLibreOffice.cpp).
+    QString _libreBrackets(const RyEOptions& options) const;
+    QString _libreColumn(const RyEOptions& options) const;
+    // The bracket command of one bracket character: "(" gives "{left(",
+    // ")" gives " right)}"; a character without a command comes back
+    // unchanged.
+    static QString _libreOfficeBracket(const QString& character);
+    // The formula name of a symbol text of exactly one character ("π" gives
+    // "%pi", "≤" gives "<="); any other text comes back unchanged
+    // (equation/export/RyETokenLibreOfficeSymbols.cpp).
+    static QString _libreOfficeSymbol(const QString& symbol);
+    // The LaTeX command of a symbol of one character ("\pi" for π, "^{\circ}"
+    // for the degree sign); any other text comes back as it is
+    // (equation/export/RyETokenLatexSymbols.cpp).
+    static QString _latexOfficeSymbol(const QString& symbol);
+    // The LaTeX of the structures (equation/export/RyETokenLatexStructures.cpp).
+    // The delimiter of one bracket character, opening or closing a brace
+    // group ("{\left(", " \right)}"); any other text comes back as it is.
+    static QString _latexOfficeBracket(const QString& bracket);
+    QString _latexLimit(const RyEOptions& options) const;
+    QString _latexIntegral(const RyEOptions& options) const;
+    QString _latexSigma(const RyEOptions& options) const;
+    QString _latexProduct(const RyEOptions& options) const;
+    QString _latexBox(const RyEOptions& options) const;
+    QString _latexMatrix(const RyEOptions& options) const;
+    // A big operator's command, its limits (first and second child list) as
+    // scripts when `withLimits`, then its operand (third child list).
+    QString _latexBigOperator(const QString& command, bool withLimits, const RyEOptions& options) const;
+    QString _latexBrackets(const RyEOptions& options) const;
+    QString _latexColumn(const RyEOptions& options) const;
 };

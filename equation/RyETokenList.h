@@ -231,4 +231,12 @@ public:
     // multiplication sign writes nothing, so its operands stand side by
     // side; "*" stands between two adjacent numbers.
     QString GetMathML(const QString& open, const QString& close, const RyEOptions& options) const;
+    // `open`, the LibreOffice formula text of the tokens in reading order
+    // and `close`; "*" stands between two adjacent numbers, and a blank
+    // between two pieces where a word would otherwise run into letters.
+    QString GetLibreOffice(const QString& open, const QString& close, const RyEOptions& options) const;
+    // `open`, the LaTeX of the tokens in reading order and `close`; "*"
+    // stands between two adjacent numbers, and a blank between a control
+    // word and a letter that follows it (appendLatex).
+    QString GetLatex(const QString& open, const QString& close, const RyEOptions& options) const;
 };

@@ -236,6 +236,13 @@ public:
     // fragment with the "mml:" prefix but without its declaration, for the
     // caller to place inside its own math element.
     QString GetMathML() const;
+
+    // The root list as LibreOffice formula text (the command language of
+    // its formula editor, such as "{x}^2 over 3"), with nothing around it.
+    QString GetLibreOffice() const;
+    // The root list as LaTeX: the body of a formula, without "$" and
+    // without an environment, for the caller to place.
+    QString GetLatex() const;
 };
 
 // Draws the equation turned by `angle` degrees about the anchor (x, y),

@@ -46,3 +46,24 @@ ExportMatrixLayout exportMatrixLayout(const RyETokenList& cells)
     }
     return layout;
 }
+
+QVector<const RyEToken*> ExportMatrixLayout::cellsOfRow(const RyETokenList& cells, int row) const
+{
+    QVector<const RyEToken*> rowCells;
+    const int count = cells.count();
+    for (const int start : columnStarts) {
+        if (start >= count)
+            continue;
+        const RyEToken* cell = start + row < count ? cells.GetAt(start + row) : nullptr;
+        rowCells.append(cell && cell->type != TK_SPACE ? cell : nullptr);
+    }
+    return rowCells;
+}
+
+QVector<const RyETokenList*> exportColumnRows(const RyEToken& column)
+{
+    QVector<const RyETokenList*> rows;
+    for (const RyEToken* row = &column; row && !row->firstList.isEmpty(); row = row->secondList.GetAt(0))
+        rows.append(&row->firstList);
+    return rows;
+}

@@ -24,7 +24,9 @@
 //   }
 //
 // and its matrix finds its cells with exportMatrixLayout(), converting each
-// cell token alone (an empty `previous`, the absorbed flag ignored).
+// cell token alone (an empty `previous`, the absorbed flag ignored). A
+// format whose pieces cannot always stand side by side passes its own way
+// of appending one to another (ExportAppend).
 
 // What a format's list walk does with a TK_MULTIPLY token.
 enum class ExportMultiply {
@@ -34,6 +36,14 @@ enum class ExportMultiply {
     // output held back before it is written and the token after it gets no
     // base (MathML, where the operands of a product stand side by side).
     WriteNothing,
+};
+
+// How a format puts a piece of output after the text before it: plain
+// concatenation, unless the format needs a separator where two pieces meet
+// (LibreOffice formula text keeps two words apart, LaTeX a control word and
+// a letter).
+struct ExportAppend {
+    void operator()(QString& text, const QString& piece) const { text += piece; }
 };
 
 // Lists nested deeper than this are written as their opening and closing
@@ -75,17 +85,21 @@ public:
 //   and never reaches the converter;
 // - TK_MULTIPLY as `multiply` says;
 // - a list nested deeper than ExportMaximumNesting gives `open` and `close`
-//   alone.
+//   alone;
+// - every piece (an output, the "*", `close`) is added to the text before
+//   it by `append(QString& text, const QString& piece)`.
 //
 // Each child list is converted by its own call, with its own pending text.
-template <class ConvertToken>
+template <class ConvertToken, class Append = ExportAppend>
 QString exportTokenList(const RyETokenList& list, const QString& open, const QString& close,
-    ConvertToken&& convertToken, ExportMultiply multiply = ExportMultiply::Convert)
+    ConvertToken&& convertToken, ExportMultiply multiply = ExportMultiply::Convert, Append append = Append())
 {
     const ExportNestingGuard nesting;
     QString result = open;
-    if (nesting.tooDeep())
-        return result + close;
+    if (nesting.tooDeep()) {
+        append(result, close);
+        return result;
+    }
     QString pending;
     int lastType = TK_ERROR;
     for (const RyEToken* token : list) {
@@ -93,8 +107,8 @@ QString exportTokenList(const RyETokenList& list, const QString& open, const QSt
         if (type == TK_NOSPACE)
             continue;
         if (type == TK_NUMBER && lastType == TK_NUMBER) {
-            result += pending;
-            result += QLatin1Char('*');
+            append(result, pending);
+            append(result, QStringLiteral("*"));
             pending.clear();
         }
         bool absorbed = false;
@@ -102,16 +116,16 @@ QString exportTokenList(const RyETokenList& list, const QString& open, const QSt
         if (token && !(type == TK_MULTIPLY && multiply == ExportMultiply::WriteNothing))
             output = convertToken(*token, pending, absorbed);
         if (absorbed) {
-            result += output;
+            append(result, output);
             pending.clear();
         } else {
-            result += pending;
+            append(result, pending);
             pending = std::move(output);
         }
         lastType = type;
     }
-    result += pending;
-    result += close;
+    append(result, pending);
+    append(result, close);
     return result;
 }
 
@@ -128,6 +142,20 @@ struct ExportMatrixLayout {
     // The most TK_BRACKETS tokens of a column that a TK_SPACE run closes; a
     // last column with no run after it is not counted.
     int rowCount = 0;
+
+    // Row `row` of the matrix whose cell list is `cells`: for each column
+    // that starts inside the list, in order, the token at the column's start
+    // plus `row`, or null for an empty cell (a position past the list, on a
+    // TK_SPACE token or on a null entry).
+    QVector<const RyEToken*> cellsOfRow(const RyETokenList& cells, int row) const;
 };
 
 ExportMatrixLayout exportMatrixLayout(const RyETokenList& cells);
+
+// The rows of a TK_COLUMN chain, top to bottom: the column token holds the
+// top row in its first child list, and the first token of its second child
+// list carries the next row in the same way (its type is not looked at).
+// The chain ends at an empty or missing second child list, a null entry or
+// a row token whose first child list is empty; no rows when the column's
+// own first child list is empty.
+QVector<const RyETokenList*> exportColumnRows(const RyEToken& column);

@@ -2,6 +2,7 @@
 
 #include "core/RyLocaleInfo.h"
 #include "equation/RyEOptions.h"
+#include "equation/export/ExportWalk.h"
 #include "equation/export/MarkupText.h"
 
 // MathML presentation markup of one token. Every element carries the "mml:"
@@ -292,16 +293,13 @@ QString RyEToken::_mathMlBrackets(const RyEOptions& options) const
 
 QString RyEToken::_mathMlColumn(const RyEOptions& options) const
 {
-    if (firstList.isEmpty())
+    const QVector<const RyETokenList*> rows = exportColumnRows(*this);
+    if (rows.isEmpty())
         return QString();
-    // Each chain token holds one row in its first child list; the first
-    // token of its second child list carries the rest.
     QString markup = QStringLiteral("<mml:mtable>");
-    const RyEToken* current = this;
-    while (current && !current->firstList.isEmpty()) {
-        markup += current->firstList.GetMathML(
+    for (const RyETokenList* row : rows) {
+        markup += row->GetMathML(
             QStringLiteral("<mml:mtr><mml:mtd>"), QStringLiteral("</mml:mtd></mml:mtr>"), options);
-        current = current->secondList.GetAt(0);
     }
     markup += QStringLiteral("</mml:mtable>");
     return markup;

@@ -68,16 +68,12 @@ QString RyEToken::_mathMlMatrix(const RyEOptions& options) const
     // is an empty cell. The cells are converted one by one, never as a list,
     // so no base and no "*" pass from one cell to the next.
     const ExportMatrixLayout layout = exportMatrixLayout(firstList);
-    const int count = firstList.count();
     QString markup = QStringLiteral("<mml:mrow><mml:mtable>");
     for (int r = 0; r < layout.rowCount; ++r) {
         markup += QLatin1String("<mml:mtr>");
-        for (const int start : layout.columnStarts) {
-            if (start >= count)
-                continue;
+        for (const RyEToken* cell : layout.cellsOfRow(firstList, r)) {
             markup += QLatin1String("<mml:mtd>");
-            const RyEToken* cell = firstList.GetAt(start + r);
-            if (cell && cell->type != TK_SPACE) {
+            if (cell) {
                 bool absorbed = false;
                 markup += cell->GetMathML(QString(), absorbed, options);
             }

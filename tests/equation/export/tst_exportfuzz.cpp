@@ -25,6 +25,8 @@ struct Exporter {
 
 const Exporter exporters[] = {
     { "MathML", [](const RyEquation6& equation) { return equation.GetMathML(); }, &mathMlFragmentError },
+    { "LibreOffice", [](const RyEquation6& equation) { return equation.GetLibreOffice(); }, nullptr },
+    { "LaTeX", [](const RyEquation6& equation) { return equation.GetLatex(); }, nullptr },
 };
 
 // Converts the equation with every exporter; false, with a test failure

@@ -45,10 +45,15 @@ private slots:
     void walk();
     void converterSeesPendingTextAndAClearedFlag();
     void multiplicationConvertedOrWritingNothing();
+    void everyPieceGoesThroughTheFormatsAppend();
     void nestingDeeperThanTheLimitGivesOpenAndClose();
 
     void matrixLayout_data();
     void matrixLayout();
+    void cellsOfRow_data();
+    void cellsOfRow();
+    void columnRows_data();
+    void columnRows();
 
     void firstAndLastCharacters();
 
@@ -111,6 +116,24 @@ void TestExportWalk::multiplicationConvertedOrWritingNothing()
     QCOMPARE(silent.previousTexts.size(), 4);
 }
 
+void TestExportWalk::everyPieceGoesThroughTheFormatsAppend()
+{
+    // The opening text is where the result starts; every output, the "*"
+    // and the closing text are added by the format's append, in order.
+    QStringList pieces;
+    const auto append = [&pieces](QString& text, const QString& piece) {
+        if (!piece.isEmpty())
+            pieces << piece;
+        text += QLatin1Char('|') + piece;
+    };
+    Recording convert;
+    const QString result = exportTokenList(m_build->tree(R"(VARIABLE"a" POWER"2" NUMBER"1" NUMBER"2")"),
+        QStringLiteral("<"), QStringLiteral(">"), convert, ExportMultiply::Convert, append);
+    QCOMPARE(pieces, (QStringList { "{a}^2", "1", "*", "2", ">" }));
+    QCOMPARE(result.count(QLatin1Char('|')), 8);
+    QCOMPARE(QString(result).remove(QLatin1Char('|')), QStringLiteral("<{a}^21*2>"));
+}
+
 void TestExportWalk::nestingDeeperThanTheLimitGivesOpenAndClose()
 {
     // Each level converts its child list with its own walk.
@@ -167,6 +190,70 @@ void TestExportWalk::matrixLayout()
     const ExportMatrixLayout layout = exportMatrixLayout(m_build->matrix(pattern)->firstList);
     QCOMPARE(layout.columnStarts, columnStarts);
     QCOMPARE(layout.rowCount, rowCount);
+}
+
+void TestExportWalk::cellsOfRow_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("cells");
+    // A cell shows the number it holds (its position), "!" a no-space mark
+    // and "-" an empty cell.
+    // clang-format off
+    QTest::newRow("first row") << "BBB BBB" << 0 << QStringList { "0", "4" };
+    QTest::newRow("last row") << "BBB BBB" << 2 << QStringList { "2", "6" };
+    QTest::newRow("a column past the list has no cells") << "B BBB " << 0 << QStringList { "0", "2" };
+    QTest::newRow("a short column meets its blank") << "B BBB " << 1 << QStringList { "-", "3" };
+    QTest::newRow("then the next column's cells") << "B BBB " << 2 << QStringList { "2", "4" };
+    QTest::newRow("a no-space mark is a cell") << "B!B BB" << 1 << QStringList { "!", "5" };
+    QTest::newRow("past the list") << "BB BB" << 5 << QStringList { "-", "-" };
+    QTest::newRow("no columns") << "" << 0 << QStringList {};
+    // clang-format on
+}
+
+void TestExportWalk::cellsOfRow()
+{
+    QFETCH(QString, pattern);
+    QFETCH(int, row);
+    QFETCH(QStringList, cells);
+    const RyETokenList& list = m_build->matrix(pattern)->firstList;
+    QStringList shown;
+    for (const RyEToken* cell : exportMatrixLayout(list).cellsOfRow(list, row)) {
+        if (!cell)
+            shown << QStringLiteral("-");
+        else if (cell->type == TK_BRACKETS)
+            shown << cell->firstList.GetAt(0)->text;
+        else
+            shown << QStringLiteral("!");
+    }
+    QCOMPARE(shown, cells);
+}
+
+void TestExportWalk::columnRows_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QStringList>("rows");
+    // clang-format off
+    QTest::newRow("an empty first row: none") << R"(COLUMN[][VARIABLE"b"])" << QStringList {};
+    QTest::newRow("one row") << R"(COLUMN[VARIABLE"a"])" << QStringList { "a" };
+    QTest::newRow("the last row a bracket group")
+        << R"(COLUMN[VARIABLE"a"][COLUMN[VARIABLE"b"][BRACKETS","[VARIABLE"c"]]])" << QStringList { "a", "b", "c" };
+    QTest::newRow("the chain ends in a null entry") << R"(COLUMN[VARIABLE"a"][null])" << QStringList { "a" };
+    QTest::newRow("the chain ends at an empty row")
+        << R"(COLUMN[VARIABLE"a"][COLUMN[][BRACKETS","[VARIABLE"c"]]])" << QStringList { "a" };
+    QTest::newRow("two tokens in a row") << R"(COLUMN[VARIABLE"a" ADD"+"][NUMBER"1"[VARIABLE"b"]])"
+        << QStringList { "a+", "b" };
+    // clang-format on
+}
+
+void TestExportWalk::columnRows()
+{
+    QFETCH(QString, tree);
+    QFETCH(QStringList, rows);
+    QStringList written;
+    for (const RyETokenList* row : exportColumnRows(*m_build->tree(tree).GetAt(0)))
+        written << exportTokenList(*row, QString(), QString(), Recording());
+    QCOMPARE(written, rows);
 }
 
 void TestExportWalk::firstAndLastCharacters()

@@ -6,6 +6,7 @@
 
 #include "RyTestSupport.h"
 #include "equation/TreeBuilder.h"
+#include "equation/export/ExportCases.h"
 #include "equation/export/XmlCheck.h"
 
 #include <QtTest>
@@ -210,28 +211,9 @@ void TestMathMl::tokens_data()
 {
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("markup");
-    // clang-format off
-    const auto nothing = [](const char* name, const char* tree) { QTest::newRow(name) << tree << QString(); };
-    nothing("TK_ERROR", "ERROR");
-    nothing("TK_NOSPACE alone", R"(NOSPACE"!!")");
-    nothing("TK_OPEN", R"(OPEN"(")");
-    nothing("TK_CLOSE", R"~(CLOSE")")~");
-    nothing("TK_OPENLOGICAL", "OPENLOGICAL");
-    nothing("TK_CLOSELOGICAL", "CLOSELOGICAL");
-    nothing("TK_PARAMETER", R"(PARAMETER"p")");
-    nothing("TK_TAB", "TAB");
-    nothing("TK_ABS", R"(ABS"|")");
-    nothing("TK_DELTA", "DELTA");
-    nothing("TK_EQUATIONMARKER", R"(EQUATIONMARKER"#")");
-    nothing("big-operator word limit", R"(CODEDRAW2"limit"[VARIABLE"x"])");
-    nothing("big-operator word Sum", R"(CODEDRAW2"Sum"[NUMBER"1"][NUMBER"2"][VARIABLE"x"])");
-    nothing("evaluation bar", R"(CODEDRAW2"@"[VARIABLE"a"])");
-    nothing("modifier ~", R"(MODIFIER"~"[VARIABLE"x"])");
-    nothing("modifier .", R"(MODIFIER"."[VARIABLE"x"])");
-    nothing("fraction with an empty numerator", R"(FRACTION"/"[][NUMBER"2"])");
-    nothing("small fraction with an empty numerator", R"(SMALLFRACTION"/"[][NUMBER"2"])");
-    nothing("column with an empty first row", R"(COLUMN[][BRACKETS","[NUMBER"2"]])");
+    addTokensWithoutOutput();
 
+    // clang-format off
     const auto row = [](const char* name, const char* tree, const char* markup) {
         QTest::newRow(name) << tree << expected(markup);
     };
@@ -625,15 +607,7 @@ void TestMathMl::deepNestingGivesValidMarkup()
 {
     // A tree far deeper than any typed text gives markup without
     // exhausting the stack; the innermost levels are left out whole.
-    constexpr int depth = 100000;
-    RyETokenList root;
-    RyETokenList* innermost = &root;
-    for (int level = 0; level < depth; ++level) {
-        RyEToken* group = m_build->brackets(QStringLiteral("(,)"), {});
-        innermost->Add(group);
-        innermost = &group->firstList;
-    }
-    innermost->Add(m_build->variable(QStringLiteral("x")));
+    const RyETokenList root = nestedBrackets(*m_build, 100000);
     const QString converted = markup(root);
     QVERIFY(converted.startsWith(QLatin1String("<mml:mfenced open=\"(\"")));
     QVERIFY(!converted.contains(QLatin1String("<mml:mi>x</mml:mi>")));

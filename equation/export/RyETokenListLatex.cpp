@@ -1,0 +1,15 @@
+#include "equation/RyETokenList.h"
+
+#include "equation/RyEToken.h"
+#include "equation/export/ExportWalk.h"
+#include "equation/export/LatexText.h"
+
+QString RyETokenList::GetLatex(const QString& open, const QString& close, const RyEOptions& options) const
+{
+    return exportTokenList(
+        *this, open, close,
+        [&options](const RyEToken& token, const QString& previous, bool& absorbed) {
+            return token.GetLatex(previous, absorbed, options);
+        },
+        ExportMultiply::Convert, &appendLatex);
+}

@@ -1,0 +1,6 @@
+#include "equation/RyEquation6.h"
+
+QString RyEquation6::GetLibreOffice() const
+{
+    return rootList.GetLibreOffice(QString(), QString(), equationOptions);
+}

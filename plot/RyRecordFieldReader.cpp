@@ -1,0 +1,105 @@
+#include "plot/RyRecordFieldReader.h"
+
+#include "core/GuardedRead.h"
+#include "core/ReadOld.h"
+#include "core/RyPen.h"
+
+#include <QColor>
+#include <QDataStream>
+#include <QFont>
+#include <QPen>
+#include <QString>
+
+RyRecordFieldReader::RyRecordFieldReader(
+    QDataStream& stream, Layout layout, int version, int firstRyPenVersion)
+    : m_stream(stream)
+    , m_layout(layout)
+    , m_version(version)
+    , m_firstRyPenVersion(firstRyPenVersion)
+{
+}
+
+void RyRecordFieldReader::text(QString& value)
+{
+    if (m_layout == OldArchive)
+        readOld(m_stream, value);
+    else
+        m_stream >> value;
+}
+
+void RyRecordFieldReader::flag(bool& value)
+{
+    if (m_layout == OldArchive)
+        readOld(m_stream, value);
+    else
+        m_stream >> value;
+}
+
+void RyRecordFieldReader::integer(qint32& value)
+{
+    if (m_layout == OldArchive)
+        readOld(m_stream, value);
+    else
+        m_stream >> value;
+}
+
+void RyRecordFieldReader::size(qint32& value, int oldDivisor)
+{
+    integer(value);
+    if (m_layout == OldArchive)
+        value /= oldDivisor;
+}
+
+void RyRecordFieldReader::real(double& value)
+{
+    if (m_layout == OldArchive)
+        readOld(m_stream, value);
+    else
+        m_stream >> value;
+}
+
+void RyRecordFieldReader::font(QFont& font, QColor& colour)
+{
+    if (m_layout == OldArchive)
+        readOld(m_stream, font, colour);
+    else
+        m_stream >> font;
+}
+
+void RyRecordFieldReader::pen(RyPen& pen)
+{
+    if (m_layout == OldArchive) {
+        readOldLogPen(m_stream, pen);
+    } else if (m_version >= m_firstRyPenVersion) {
+        m_stream >> pen;
+    } else {
+        // The toolkit pen alone: the points come from its width, rounded to
+        // quarter points.
+        QPen toolkitPen;
+        ryReadPen(m_stream, toolkitPen);
+        pen = toolkitPen;
+    }
+}
+
+void RyRecordFieldReader::colour(QColor& colour)
+{
+    if (m_layout == OldArchive)
+        readOldColorref(m_stream, colour);
+    else
+        m_stream >> colour;
+}
+
+bool RyRecordFieldReader::holds(int firstStreamVersion, int firstOldVersion) const
+{
+    return m_version >= (m_layout == OldArchive ? firstOldVersion : firstStreamVersion);
+}
+
+bool RyRecordFieldReader::readTag(QDataStream& stream, const QString& tag, quint8& version)
+{
+    QString name;
+    stream >> name;
+    if (stream.status() != QDataStream::Ok || name != tag)
+        return false;
+    stream >> version;
+    return stream.status() == QDataStream::Ok;
+}

@@ -1,0 +1,62 @@
+#include "plot/RySettingsKeyReader.h"
+
+#include "core/RyPen.h"
+#include "core/SettingsClamp.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QSettings>
+
+RySettingsKeyReader::RySettingsKeyReader(const QString& group)
+    : m_group(group)
+{
+    m_settings.beginGroup(group);
+}
+
+void RySettingsKeyReader::text(const QString& key, QString& field, const QString& missing)
+{
+    field = m_settings.value(key, missing).toString();
+}
+
+void RySettingsKeyReader::flag(const QString& key, bool& field, bool missing)
+{
+    field = m_settings.value(key, missing).toBool();
+}
+
+void RySettingsKeyReader::integer(const QString& key, qint32& field, int missing, int low, int high)
+{
+    field = checkSetting(m_settings.value(key, missing).toInt(), low, high);
+}
+
+void RySettingsKeyReader::integer(const QString& key, quint8& field, int missing, int low, int high)
+{
+    qint32 value = field;
+    integer(key, value, missing, low, high);
+    field = quint8(checkSetting(value, 0, 255));
+}
+
+void RySettingsKeyReader::wholeNumber(const QString& key, double& field, double missing, int low, int high)
+{
+    field = checkSetting(m_settings.value(key, missing).toInt(), low, high);
+}
+
+void RySettingsKeyReader::real(const QString& key, double& field, double missing, double low, double high)
+{
+    field = checkSetting(m_settings.value(key, missing).toDouble(), low, high);
+}
+
+void RySettingsKeyReader::font(const QString& key, QFont& field, const QFont& missing)
+{
+    field = m_settings.value(key, missing).value<QFont>();
+}
+
+void RySettingsKeyReader::colour(const QString& key, QColor& field, const QColor& missing)
+{
+    field = m_settings.value(key, missing).value<QColor>();
+}
+
+void RySettingsKeyReader::pen(const QString& key, RyPen& field, const RyPen& missing)
+{
+    field = m_settings.value(key, missing.qPen()).value<QPen>();
+}

@@ -1,0 +1,65 @@
+#include "plot/RySettingsKeyWriter.h"
+
+#include "core/RyPen.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPen>
+#include <QSettings>
+
+RySettingsKeyWriter::RySettingsKeyWriter(const QString& group)
+    : m_group(group)
+{
+    m_settings.beginGroup(group);
+}
+
+RySettingsKeyWriter::~RySettingsKeyWriter()
+{
+    m_settings.endGroup();
+    m_settings.sync();
+}
+
+void RySettingsKeyWriter::text(const QString& key, const QString& field, const QString&)
+{
+    m_settings.setValue(key, field);
+}
+
+void RySettingsKeyWriter::flag(const QString& key, bool field, bool)
+{
+    m_settings.setValue(key, field);
+}
+
+void RySettingsKeyWriter::integer(const QString& key, qint32 field, int, int, int)
+{
+    m_settings.setValue(key, field);
+}
+
+void RySettingsKeyWriter::integer(const QString& key, quint8 field, int, int, int)
+{
+    m_settings.setValue(key, int(field));
+}
+
+void RySettingsKeyWriter::wholeNumber(const QString& key, double field, double, int, int)
+{
+    m_settings.setValue(key, field);
+}
+
+void RySettingsKeyWriter::real(const QString& key, double field, double, double, double)
+{
+    m_settings.setValue(key, field);
+}
+
+void RySettingsKeyWriter::font(const QString& key, const QFont& field, const QFont&)
+{
+    m_settings.setValue(key, field);
+}
+
+void RySettingsKeyWriter::colour(const QString& key, const QColor& field, const QColor&)
+{
+    m_settings.setValue(key, field);
+}
+
+void RySettingsKeyWriter::pen(const QString& key, const RyPen& field, const RyPen&)
+{
+    m_settings.setValue(key, field.qPen());
+}

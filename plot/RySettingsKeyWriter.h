@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+class QColor;
+class QFont;
+class RyPen;
+
+// Writes the keys of an option record to a group of the program's settings
+// store, walking the same visitor as RySettingsKeyReader. Values are written
+// as they are; their ranges apply when they are read back. Of a RyPen only
+// the toolkit pen is written. The values are on disk when the writer goes:
+// "Set As Default" relies on it.
+class RySettingsKeyWriter
+{
+public:
+    explicit RySettingsKeyWriter(const QString& group);
+    ~RySettingsKeyWriter();
+    RySettingsKeyWriter(const RySettingsKeyWriter&) = delete;
+    RySettingsKeyWriter& operator=(const RySettingsKeyWriter&) = delete;
+
+    template <typename Record> void record(const QString& suffix, const Record& field)
+    {
+        field.writeSettings(m_group + suffix);
+    }
+    void text(const QString& key, const QString& field, const QString& missing);
+    void flag(const QString& key, bool field, bool missing);
+    void integer(const QString& key, qint32 field, int missing, int low, int high);
+    void integer(const QString& key, quint8 field, int missing, int low, int high);
+    void wholeNumber(const QString& key, double field, double missing, int low, int high);
+    void real(const QString& key, double field, double missing, double low, double high);
+    void font(const QString& key, const QFont& field, const QFont& missing);
+    void colour(const QString& key, const QColor& field, const QColor& missing);
+    void pen(const QString& key, const RyPen& field, const RyPen& missing);
+
+    static constexpr bool writes = true;
+
+private:
+    QString m_group;
+    QSettings m_settings;
+};

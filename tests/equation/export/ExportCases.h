@@ -1,0 +1,58 @@
+#pragma once
+
+// Cases that the tests of more than one export format share.
+
+#include "equation/RyEToken.h"
+#include "equation/RyETokenList.h"
+
+#include "equation/TreeBuilder.h"
+
+#include <QString>
+#include <QtTest>
+
+// Adds to a data table with the columns (tree description, output) one row
+// with an empty output for each token that writes nothing in MathML, LaTeX
+// and LibreOffice formula text: the types without output, big-operator
+// words and modifier marks that are none of the known ones, a fraction
+// without numerator and a column whose first row is empty.
+inline void addTokensWithoutOutput()
+{
+    // clang-format off
+    const auto nothing = [](const char* name, const char* tree) { QTest::newRow(name) << tree << QString(); };
+    nothing("TK_ERROR", "ERROR");
+    nothing("TK_NOSPACE alone", R"(NOSPACE"!!")");
+    nothing("TK_OPEN", R"(OPEN"(")");
+    nothing("TK_CLOSE", R"~(CLOSE")")~");
+    nothing("TK_OPENLOGICAL", "OPENLOGICAL");
+    nothing("TK_CLOSELOGICAL", "CLOSELOGICAL");
+    nothing("TK_PARAMETER", R"(PARAMETER"p")");
+    nothing("TK_TAB", "TAB");
+    nothing("TK_ABS", R"(ABS"|")");
+    nothing("TK_DELTA", "DELTA");
+    nothing("TK_EQUATIONMARKER", R"(EQUATIONMARKER"#")");
+    nothing("big-operator word limit", R"(CODEDRAW2"limit"[VARIABLE"x"])");
+    nothing("big-operator word Lim", R"(CODEDRAW2"Lim"[VARIABLE"x"])");
+    nothing("big-operator word Sum", R"(CODEDRAW2"Sum"[NUMBER"1"][NUMBER"2"][VARIABLE"x"])");
+    nothing("evaluation bar", R"(CODEDRAW2"@"[VARIABLE"a"])");
+    nothing("modifier ~", R"(MODIFIER"~"[VARIABLE"x"])");
+    nothing("modifier .", R"(MODIFIER"."[VARIABLE"x"])");
+    nothing("fraction with an empty numerator", R"(FRACTION"/"[][NUMBER"2"])");
+    nothing("small fraction with an empty numerator", R"(SMALLFRACTION"/"[][NUMBER"2"])");
+    nothing("column with an empty first row", R"(COLUMN[][BRACKETS","[NUMBER"2"]])");
+    // clang-format on
+}
+
+// A list of `depth` bracket groups "(,)", each inside the one before, with
+// the variable x innermost: far deeper than any typed text.
+inline RyETokenList nestedBrackets(TreeBuilder& build, int depth)
+{
+    RyETokenList root;
+    RyETokenList* innermost = &root;
+    for (int level = 0; level < depth; ++level) {
+        RyEToken* group = build.brackets(QStringLiteral("(,)"), {});
+        innermost->Add(group);
+        innermost = &group->firstList;
+    }
+    innermost->Add(build.variable(QStringLiteral("x")));
+    return root;
+}

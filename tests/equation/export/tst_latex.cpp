@@ -1,0 +1,661 @@
+#include "equation/RyEOptions.h"
+#include "equation/RyEToken.h"
+#include "equation/RyETokenFactory.h"
+#include "equation/RyETokenList.h"
+#include "equation/RyEquation6.h"
+
+#include "RyTestSupport.h"
+#include "equation/TreeBuilder.h"
+#include "equation/export/ExportCases.h"
+
+#include <QtTest>
+
+#include <memory>
+
+// Numbers and the argument separator follow the system locale.
+RY_ALSO_DECIMAL_COMMA
+
+namespace
+{
+
+// An expected text written in UTF-8, with {dec} for the locale's decimal
+// sign and {sep} for its argument separator.
+QString expected(const char* text)
+{
+    QString result = QString::fromUtf8(text);
+    result.replace(QLatin1String("{dec}"), ryDecimalComma() ? QLatin1String(",") : QLatin1String("."));
+    result.replace(QLatin1String("{sep}"), ryDecimalComma() ? QLatin1String(";") : QLatin1String(","));
+    return result;
+}
+
+} // namespace
+
+class TestLatex : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void emptyEquationIsEmpty();
+    void equationUnderItsOwnOptions();
+
+    void symbols_data();
+    void symbols();
+    void symbolTypes_data();
+    void symbolTypes();
+
+    void listWalk_data();
+    void listWalk();
+    void commandAndLetterApart_data();
+    void commandAndLetterApart();
+    void tokens_data();
+    void tokens();
+    void absorbedFlagOnlyForPowersAndSubscripts();
+    void multiplyStyles_data();
+    void multiplyStyles();
+    void vectorStyles_data();
+    void vectorStyles();
+    void permutationStyles_data();
+    void permutationStyles();
+    void locale_data();
+    void locale();
+    void textsWithSpecialCharacters_data();
+    void textsWithSpecialCharacters();
+
+    void brackets_data();
+    void brackets();
+    void bigOperators_data();
+    void bigOperators();
+    void matrix_data();
+    void matrix();
+
+    void deepNestingStaysBalanced();
+
+private:
+    RyETokenList tree(const QString& description) { return m_build->tree(description); }
+    QString latex(const RyETokenList& list) const { return list.GetLatex(QString(), QString(), *m_options); }
+
+    std::unique_ptr<RyETokenFactory> m_factory;
+    std::unique_ptr<TreeBuilder> m_build;
+    std::unique_ptr<RyEOptions> m_options;
+};
+
+void TestLatex::init()
+{
+    m_factory = std::make_unique<RyETokenFactory>();
+    m_build = std::make_unique<TreeBuilder>(*m_factory);
+    m_options = std::make_unique<RyEOptions>(EP_TEXT);
+    // The plainest styles, so that the rows show the letters alone.
+    m_options->DoubleCaps = 0;
+    m_options->DisplayVect = 0;
+    m_options->MultiplyStyle = 0;
+    m_options->IntegralStyle = 0;
+    m_options->PermCombStyle = 0;
+}
+
+void TestLatex::emptyEquationIsEmpty()
+{
+    RyEquation6 equation;
+    QCOMPARE(equation.GetLatex(), QString());
+    equation.Set(QString(), *m_options);
+    QCOMPARE(equation.GetLatex(), QString());
+}
+
+void TestLatex::equationUnderItsOwnOptions()
+{
+    // The conversion uses the options of the last parse, not the caller's.
+    RyEOptions options(EP_TEXT);
+    options.DoubleCaps = 0;
+    options.MultiplyStyle = 1;
+    RyEquation6 equation;
+    equation.Set(QStringLiteral("x^(n+1)"), options);
+    QCOMPARE(equation.GetLatex(), QStringLiteral("{x}^{{n}+1}"));
+    equation.Set(QStringLiteral("2*AB"), options);
+    QCOMPARE(equation.GetLatex(), QStringLiteral(R"(2\cdot AB)"));
+    equation.Set(QStringLiteral("3*4"), options);
+    QCOMPARE(equation.GetLatex(), QStringLiteral(R"(3\cdot4)"));
+    options.DoubleCaps = 1;
+    options.MultiplyStyle = 0;
+    equation.Set(QStringLiteral("2*AB"), options);
+    QCOMPARE(equation.GetLatex(), QStringLiteral(R"(2\times\vec{AB})"));
+}
+
+void TestLatex::symbols_data()
+{
+    QTest::addColumn<QString>("symbol");
+    QTest::addColumn<QString>("latex");
+    // clang-format off
+    const auto row = [](const char* name, const char* symbol, const char* latex) {
+        QTest::newRow(name) << QString::fromUtf8(symbol) << QString::fromUtf8(latex);
+    };
+    row("empty", "", "");
+    row("pi", "π", R"(\pi)");
+    row("degree sign: the one result that is no command", "°", R"(^{\circ})");
+    row("ring operator", "∘", R"(\circ)");
+    row("partial differential", "∂", R"(\partial)");
+    row("therefore", "∴", R"(\therefore)");
+    row("not a subset of", "⊄", R"(\nsubseteq)");
+    row("nabla", "∇", R"(\nabla)");
+    row("rightwards double arrow", "⇒", R"(\Rightarrow)");
+    row("identical to", "≡", R"(\equiv)");
+    row("increment", "∆", R"(\Delta)");
+    row("capital delta", "Δ", R"(\Delta)");
+    row("empty set", "∅", R"(\varnothing)");
+    row("rightwards arrow", "→", R"(\to)");
+    row("approximately equal to", "≅", R"(\cong)");
+    row("middle dot", "·", R"(\cdot)");
+    row("epsilon", "ε", R"(\epsilon)");
+    row("phi", "φ", R"(\phi)");
+    row("capital omega", "Ω", R"(\Omega)");
+    row("double-struck R", "ℝ", R"(\mathbb{R})");
+    // No row: the character comes back.
+    row("theta symbol", "ϑ", "ϑ");
+    row("phi symbol", "ϕ", "ϕ");
+    row("pi symbol", "ϖ", "ϖ");
+    row("lunate epsilon", "ϵ", "ϵ");
+    row("final sigma", "ς", "ς");
+    row("omicron", "ο", "ο");
+    row("capital alpha", "Α", "Α");
+    row("capital chi", "Χ", "Χ");
+    row("a letter", "x", "x");
+    row("two table characters", "ππ", "ππ");
+    row("a blank before", " π", " π");
+    row("a blank after", "π ", "π ");
+    row("a name", "pi", "pi");
+    row("beyond U+FFFF", "𝕏", "𝕏");
+    // clang-format on
+}
+
+void TestLatex::symbols()
+{
+    QFETCH(QString, symbol);
+    QFETCH(QString, latex);
+    bool absorbed = true;
+    QCOMPARE(m_build->token(TK_SYMBOL, symbol)->GetLatex(QString(), absorbed, *m_options), latex);
+    QVERIFY(!absorbed);
+}
+
+void TestLatex::symbolTypes_data()
+{
+    QTest::addColumn<int>("type");
+    for (RyETokenTypes type : { TK_SYMBOL, TK_SPACEDSYMBOL, TK_GREEK, TK_WDSYMBOL, TK_UNBOLDSYMBOL,
+             TK_DOUBLESTRUCK, TK_MTEXTRASYMBOL, TK_EQUATIONNUMBER })
+        QTest::newRow(qPrintable(tokenTypeName(type))) << int(type);
+}
+
+void TestLatex::symbolTypes()
+{
+    // The same table whichever kind of symbol the text comes from.
+    QFETCH(int, type);
+    const RyETokenList list = m_build->list({ m_build->token(RyETokenTypes(type), QStringLiteral("∈")),
+        m_build->token(RyETokenTypes(type), QStringLiteral("ℕ")),
+        m_build->token(RyETokenTypes(type), QStringLiteral("✓")) });
+    QCOMPARE(latex(list), QStringLiteral(R"(\in\mathbb{N}✓)"));
+}
+
+void TestLatex::listWalk_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("latex");
+    // clang-format off
+    QTest::newRow("power of a logical group: x^(n+1)")
+        << R"(VARIABLE"x" POWER[BRACKETS","[VARIABLE"n" ADD"+" NUMBER"1"]])" << R"({x}^{{n}+1})";
+    QTest::newRow("a subscript, then a power on no base")
+        << R"(VARIABLE"x" SUBSCRIPT[NUMBER"1"] POWER[NUMBER"2"])" << R"({x}_1^2)";
+    QTest::newRow("a power after a power has an empty base: x^2^3")
+        << R"(VARIABLE"x" POWER[NUMBER"2"] POWER[NUMBER"3"])" << R"({x}^2^3)";
+    QTest::newRow("a power first in its list has an empty base") << R"(POWER[NUMBER"2"])" << "^2";
+    QTest::newRow("a no-space mark passes the base on: x!!^2")
+        << R"(VARIABLE"x" NOSPACE"!!" POWER[NUMBER"2"])" << R"({x}^2)";
+    QTest::newRow("a multiplication is the power's base")
+        << R"(VARIABLE"x" MULTIPLY"*" POWER[NUMBER"2"])" << R"({x}\times^2)";
+    QTest::newRow("a base only from the power's own list")
+        << R"(VARIABLE"x" BRACKETS","[POWER[NUMBER"2"]])" << R"({x}{^2})";
+    QTest::newRow("adjacent numbers: 12 5") << R"(NUMBER"12" NUMBER"5")" << "12*5";
+    QTest::newRow("a no-space mark keeps numbers adjacent") << R"(NUMBER"12" NOSPACE"!!" NUMBER"5")" << "12*5";
+    QTest::newRow("a blank parts numbers") << R"(NUMBER"12" SPACE" " NUMBER"5")" << "12~5";
+    QTest::newRow("three numbers in a row") << R"(NUMBER"1" NUMBER"2" NUMBER"3")" << "1*2*3";
+    QTest::newRow("a number is the base of the power after it")
+        << R"(NUMBER"6" MULTIPLY"*" NUMBER"10" POWER[BRACKETS","[NUMBER"23"]])" << R"(6\times10^{23})";
+    QTest::newRow("a null entry writes nothing and leaves no base")
+        << R"(VARIABLE"x" null POWER[NUMBER"2"])" << R"({x}^2)";
+    QTest::newRow("empty list") << "" << "";
+    // clang-format on
+}
+
+void TestLatex::listWalk()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, latex);
+    const RyETokenList list = this->tree(tree);
+    QCOMPARE(this->latex(list), latex);
+    // The opening and closing texts stand around it unchanged.
+    QCOMPARE(list.GetLatex(QStringLiteral("<"), QStringLiteral(">"), *m_options),
+        QStringLiteral("<") + latex + QStringLiteral(">"));
+}
+
+void TestLatex::commandAndLetterApart_data()
+{
+    // A control word followed directly by a letter would be read as one
+    // longer, unknown command; one blank goes between them, nowhere else.
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("latex");
+    // clang-format off
+    QTest::newRow("2×AB") << R"(NUMBER"2" MULTIPLY"*" ABVECTOR"AB")" << R"(2\times AB)";
+    QTest::newRow("a symbol before a unit") << R"(NUMBER"2" SYMBOL"π" UNIT"cm")" << R"(2\pi cm)";
+    QTest::newRow("across a token that writes nothing")
+        << R"(SYMBOL"π" OPEN"(" ABVECTOR"AB")" << R"(\pi AB)";
+    QTest::newRow("a power takes the unit after the command as its base")
+        << R"(SYMBOL"π" UNIT"cm" POWER[NUMBER"2"])" << R"(\pi cm^2)";
+    QTest::newRow("a bar over two capitals") << R"(MODIFIER"_"[ABVECTOR"AB"])" << R"(\bar AB)";
+    QTest::newRow("a fraction of two capitals") << R"(FRACTION"/"[ABVECTOR"AB"][NUMBER"2"])" << R"(\frac AB2)";
+    QTest::newRow("a square root of raw text") << R"(SQRT[RAW"ab"])" << R"(\sqrt ab)";
+    QTest::newRow("a limit before a unit") << R"(CODEDRAW2"lim" UNIT"m")" << R"(\lim m)";
+    QTest::newRow("a digit") << R"(SYMBOL"π" NUMBER"2")" << R"(\pi2)";
+    QTest::newRow("a brace") << R"(SYMBOL"π" VARIABLE"x")" << R"(\pi{x})";
+    QTest::newRow("a command") << R"(SYMBOL"π" SYMBOL"θ")" << R"(\pi\theta)";
+    QTest::newRow("letters before letters") << R"(UNIT"cm" UNIT"s")" << "cms";
+    QTest::newRow("after a line break") << R"(RAW"a\\\\" UNIT"cm")" << R"(a\\cm)";
+    QTest::newRow("after an escaped backslash and a command") << R"(RAW"\\\\\\pi" UNIT"cm")" << R"(\\\pi cm)";
+    // clang-format on
+}
+
+void TestLatex::commandAndLetterApart()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, latex);
+    QCOMPARE(this->latex(this->tree(tree)), latex);
+}
+
+void TestLatex::tokens_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("latex");
+    addTokensWithoutOutput();
+
+    // clang-format off
+    const auto row = [](const char* name, const char* tree, const char* latex) {
+        QTest::newRow(name) << tree << QString::fromUtf8(latex);
+    };
+    row("TK_FUNCTION", R"(FUNCTION"sin")", R"(\operatorname{sin})");
+    row("TK_ARCSINCOSTAN", R"(ARCSINCOSTAN"sin-1")", R"(\operatorname{sin}^{-1})");
+    row("TK_ARCSINCOSTAN shorter than three", R"(ARCSINCOSTAN"s")", R"(\operatorname{s}^{-1})");
+    row("TK_SQRT", R"(SQRT"sqrt"[BRACKETS","[VARIABLE"x" ADD"+" NUMBER"1"]])", R"(\sqrt{{x}+1})");
+    row("TK_ROOT without an index",
+        R"(ROOT"root"[BRACKETS","[VARIABLE"y" ADD"+" NUMBER"1"]])", R"(\sqrt[{2}]{{y}+1})");
+    row("TK_ROOT with an index", R"(ROOT"root"[VARIABLE"x"][NUMBER"3"])", R"(\sqrt[3]{x})");
+    row("TK_ROOT with the index ()", R"~(ROOT"root"[VARIABLE"x"][RAW"()"])~", R"(\sqrt[{2}]{x})");
+    row("TK_ROOTBASE", R"(ROOTBASE"3")", "TK_ROOTBASE");
+    row("TK_UNIT", R"(UNIT"cm")", "cm");
+    row("bar", R"(MODIFIER"_"[VARIABLE"x"])", R"(\bar{x})");
+    row("hat", R"(MODIFIER"^^"[VARIABLE"x"])", R"(\hat{x})");
+    row("dot", R"(MODIFIER":"[VARIABLE"x"])", R"(\dot{x})");
+    row("double dot", R"(MODIFIER"::"[VARIABLE"x"])", R"(\ddot{x})");
+    row("TK_ADD", R"(ADD"+")", "+");
+    row("TK_SUBTRACT", R"(SUBTRACT"-")", "-");
+    row("TK_DIVIDE", R"(DIVIDE"/")", R"(\div)");
+    row("TK_RAW", R"(RAW"'")", "'");
+    row("TK_QUOTED", R"(QUOTED"\"area\"")", R"("area")");
+    row("TK_SPACE", R"(SPACE" ")", "~");
+    row("TK_VARIABLE", R"(VARIABLE"x")", "{x}");
+    row("TK_EQUAL", R"(EQUAL"=")", "=");
+    row("TK_FRACTION", R"(FRACTION"/"[BRACKETS","[NUMBER"1"]][BRACKETS","[NUMBER"2"]])", R"(\frac{1}{2})");
+    row("fraction with an empty denominator", R"(FRACTION"/"[BRACKETS","[NUMBER"1"]])", R"(\frac{1})");
+    row("TK_SMALLFRACTION", R"(SMALLFRACTION"/"[BRACKETS","[NUMBER"3"]][BRACKETS","[NUMBER"4"]])", R"(\frac{3}{4})");
+    row("column of p, q and r", R"(COLUMN[VARIABLE"p"][COLUMN[VARIABLE"q"][BRACKETS","[VARIABLE"r"]]])",
+        R"(\begin{matrix}{p}\\
+{q}\\
+{r}
+\end{matrix})");
+    row("column of two bracket groups", R"(COLUMN[BRACKETS","[NUMBER"1"]][BRACKETS","[NUMBER"2" ADD"+" VARIABLE"x"]])",
+        R"(\begin{matrix}{1}\\
+2+{x}
+\end{matrix})");
+    row("column of one row", R"(COLUMN[VARIABLE"a"])", R"(\begin{matrix}{a}
+\end{matrix})");
+    row("column whose chain ends in a null entry", R"(COLUMN[VARIABLE"a"][null])", R"(\begin{matrix}{a}
+\end{matrix})");
+    row("a row never takes the text before the column as a base", R"(VARIABLE"x" COLUMN[POWER[NUMBER"2"]])",
+        R"({x}\begin{matrix}^2
+\end{matrix})");
+    row("matrix of the columns 1, 2, 3 and 4, 5, 6",
+        R"(MATRIX[BRACKETS","[NUMBER"1"] BRACKETS","[NUMBER"2"] BRACKETS","[NUMBER"3"] SPACE" " BRACKETS","[NUMBER"4"] BRACKETS","[NUMBER"5"] BRACKETS","[NUMBER"6"]])",
+        R"(\begin{matrix}{1}&{4}\\
+{2}&{5}\\
+{3}&{6}
+\end{matrix})");
+    row("TK_IVRIGHT", R"(IVRIGHT"-->"[VARIABLE"a"])", R"(\overset{\rightarrow}{a})");
+    row("TK_IVLEFT", R"(IVLEFT"<--"[VARIABLE"a"])", R"(\overset{\leftarrow}{a})");
+    row("TK_IVBOTH", R"(IVBOTH"<->"[VARIABLE"a"])", R"(\overset{\leftrightarrow} {a})");
+    row("TK_GREATER", R"(GREATER">")", ">");
+    row("TK_LESS", R"(LESS"<")", "<");
+    row("TK_DEGREE", R"(VARIABLE"x" DEGREE"`")", R"({x}^{\circ})");
+    row("TK_ARC", R"(ARC[ABVECTOR"AB"])", R"(\widehat {AB})");
+    row("TK_LONGDIV", R"(LONGDIV"div"[NUMBER"3"][NUMBER"12"])", "3");
+    row("TK_WHOLENUMBER", R"(WHOLENUMBER"2")", "2");
+    row("type 57, the column break", R"(COLUMNBREAK"&")", "Confused");
+    row("type 58, the spaced colon", R"(SPACEDCOLON" :")", " :");
+    row("TK_EQUATIONNUMBER", R"(EQUATIONNUMBER"①")", "①");
+    row("type 60", R"(TYPE60"x")", "Confused");
+    row("type 61", "TYPE61", "Confused");
+    row("a negative type", "TYPE-1", "Confused");
+    // clang-format on
+}
+
+void TestLatex::tokens()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, latex);
+    QCOMPARE(this->latex(this->tree(tree)), latex);
+}
+
+void TestLatex::absorbedFlagOnlyForPowersAndSubscripts()
+{
+    bool absorbed = true;
+    RyEToken* variable = m_build->variable(QStringLiteral("x"));
+    QCOMPARE(variable->GetLatex(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{x}"));
+    QVERIFY(!absorbed);
+
+    RyEToken* power = m_build->power({ m_build->number(QStringLiteral("2")) });
+    QCOMPARE(power->GetLatex(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{y}^2"));
+    QVERIFY(absorbed);
+
+    RyEToken* subscript = m_build->subscript({ m_build->number(QStringLiteral("1")) });
+    absorbed = false;
+    QCOMPARE(subscript->GetLatex(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{y}_1"));
+    QVERIFY(absorbed);
+
+    // Big operators, matrices and bracket groups never take a base.
+    for (RyEToken* token :
+        { m_build->codeDraw(QStringLiteral("sum"), {}, {}, { m_build->variable(QStringLiteral("i")) }),
+            m_build->matrix(QStringLiteral("BB")),
+            m_build->brackets(QStringLiteral("(,)"), { m_build->variable(QStringLiteral("i")) }) }) {
+        QVERIFY(!token->GetLatex(QStringLiteral("{q}"), absorbed, *m_options).contains(QLatin1String("{q}")));
+        QVERIFY(!absorbed);
+    }
+}
+
+void TestLatex::multiplyStyles_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("latex");
+    QTest::newRow("0: times") << 0 << QStringLiteral(R"({x}\times{y})");
+    // The middle dot of the symbol table; "." would make 2·3 the number 2.3.
+    QTest::newRow("1: middle dot") << 1 << QStringLiteral(R"({x}\cdot{y})");
+    QTest::newRow("2: asterisk") << 2 << QStringLiteral(R"({x}\ast{y})");
+    QTest::newRow("3: side by side") << 3 << QStringLiteral("{x}{y}");
+    QTest::newRow("-1: side by side") << -1 << QStringLiteral("{x}{y}");
+}
+
+void TestLatex::multiplyStyles()
+{
+    QFETCH(int, style);
+    QFETCH(QString, latex);
+    m_options->MultiplyStyle = style;
+    QCOMPARE(this->latex(tree(R"(VARIABLE"x" MULTIPLY"*" VARIABLE"y")")), latex);
+}
+
+void TestLatex::vectorStyles_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("twoCapitals");
+    QTest::addColumn<QString>("lowerCase");
+    // clang-format off
+    QTest::newRow("0") << 0 << "AB" << R"(\bold{v})";
+    QTest::newRow("1") << 1 << R"(\vec{AB})" << R"(\underline{\bold{v}})";
+    QTest::newRow("2") << 2 << R"(\overline{AB})" << R"(\underset{\sim}{\bold{v}})";
+    QTest::newRow("3") << 3 << R"(\vec{AB})" << R"(\bold{\vec{v}})";
+    QTest::newRow("4: nothing") << 4 << QString() << QString();
+    QTest::newRow("-1: nothing") << -1 << QString() << QString();
+    // clang-format on
+}
+
+void TestLatex::vectorStyles()
+{
+    QFETCH(int, style);
+    QFETCH(QString, twoCapitals);
+    QFETCH(QString, lowerCase);
+    m_options->DoubleCaps = style;
+    m_options->DisplayVect = style;
+    QCOMPARE(latex(tree(R"(ABVECTOR"AB")")), twoCapitals);
+    QCOMPARE(latex(tree(R"(LCVECTOR"v")")), lowerCase);
+    // The first and the last character of the two capitals' text.
+    if (style == 0)
+        QCOMPARE(latex(tree(R"(ABVECTOR"A-B")")), QStringLiteral("AB"));
+}
+
+void TestLatex::permutationStyles_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QString>("permutation");
+    QTest::addColumn<QString>("combination");
+    // 5P2 and nCr: the first child list is the lower number.
+    // clang-format off
+    QTest::newRow("0") << 0 << R"(\textrm{P}^5_2)" << R"(\textrm{C}^{n}_{r})";
+    QTest::newRow("1") << 1 << R"(_5\textrm{P}_2)" << R"(_{n}\textrm{C}_{r})";
+    QTest::newRow("2") << 2 << R"(^5\textrm{P}_2)" << R"(^{n}\textrm{C}_{r})";
+    QTest::newRow("3: nothing") << 3 << QString() << QString();
+    // clang-format on
+}
+
+void TestLatex::permutationStyles()
+{
+    QFETCH(int, style);
+    QFETCH(QString, permutation);
+    QFETCH(QString, combination);
+    m_options->PermCombStyle = style;
+    QCOMPARE(latex(tree(R"(PERMUTATION"P"[NUMBER"2"][NUMBER"5"])")), permutation);
+    QCOMPARE(latex(tree(R"(COMBINATION"C"[VARIABLE"r"][VARIABLE"n"])")), combination);
+}
+
+void TestLatex::locale_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("latex");
+    // clang-format off
+    QTest::newRow("number: 3.5") << R"(NUMBER"3.5")" << expected("3{dec}5");
+    QTest::newRow("whole number keeps its point") << R"(WHOLENUMBER"0.75")" << expected("0.75");
+    QTest::newRow("separator written ,") << R"(SEPARATOR",")" << expected("{sep}");
+    QTest::newRow("separator written ;") << R"(SEPARATOR";")" << expected("{sep}");
+    QTest::newRow("separator without text") << "SEPARATOR" << expected("{sep}");
+    QTest::newRow("adjacent decimals") << R"(NUMBER"0.5" NUMBER"1.25")" << expected("0{dec}5*1{dec}25");
+    QTest::newRow("a decimal in an exponent") << R"(VARIABLE"x" POWER[BRACKETS","[NUMBER"1.5"]])" << expected("{x}^{1{dec}5}");
+    // clang-format on
+}
+
+void TestLatex::locale()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, latex);
+    QCOMPARE(this->latex(this->tree(tree)), latex);
+}
+
+void TestLatex::textsWithSpecialCharacters_data()
+{
+    // In texts that stand as typed, the characters that would comment out,
+    // split or end the formula are escaped; nothing else is.
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("latex");
+    // clang-format off
+    QTest::newRow("quoted 50%") << R"(QUOTED"\"50%\"" ADD"+" NUMBER"1")" << R"("50\%"+1)";
+    QTest::newRow("raw R&D") << R"(RAW"R&D")" << R"(R\&D)";
+    QTest::newRow("unit #") << R"(UNIT"#")" << R"(\#)";
+    QTest::newRow("spaced colon $") << R"(SPACEDCOLON" $")" << R"( \$)";
+    QTest::newRow("all four twice") << R"(QUOTED"%%&&##$$")" << R"(\%\%\&\&\#\#\$\$)";
+    QTest::newRow("braces, scripts and backslashes stay") << R"(QUOTED"{a}_b^c\\d~")" << R"({a}_b^c\d~)";
+    // clang-format on
+}
+
+void TestLatex::textsWithSpecialCharacters()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, latex);
+    QCOMPARE(this->latex(this->tree(tree)), latex);
+}
+
+void TestLatex::brackets_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("latex");
+    // clang-format off
+    QTest::newRow("logical: a brace group") << R"(BRACKETS","[VARIABLE"x" ADD"+" NUMBER"1"])" << R"({{x}+1})";
+    QTest::newRow("bars") << R"(BRACKETS"|,|"[VARIABLE"x" SUBTRACT"-" NUMBER"2"])" << R"({\left | {x}-2 \right |})";
+    QTest::newRow("floor: bars too") << R"(BRACKETS"|[,]|"[VARIABLE"x"])" << R"({\left | {x} \right |})";
+    QTest::newRow("double square brackets") << R"(BRACKETS"[|,|]"[VARIABLE"x"])" << R"({\lbrack\!\lbrack {x} \rbrack\!\rbrack})";
+    QTest::newRow("round") << R"~(BRACKETS"(,)"[VARIABLE"x"])~" << R"~({\left({x} \right)})~";
+    QTest::newRow("square") << R"(BRACKETS"[,]"[VARIABLE"x"])" << R"({\left[{x} \right]})";
+    QTest::newRow("curly") << R"(BRACKETS"{,}"[VARIABLE"x"])" << R"({\left \{ {x} \right \}})";
+    QTest::newRow("an interval") << R"~(BRACKETS"[,)"[NUMBER"0" SEPARATOR"," NUMBER"1"])~"
+        << expected(R"~({\left[0{sep}1 \right)})~");
+    QTest::newRow("never closed: the comma closes invisibly") << R"(BRACKETS"(,"[VARIABLE"x"])" << R"({\left({x}\right.})";
+    QTest::newRow("closed by #") << R"(BRACKETS"(,#"[VARIABLE"x"])" << R"({\left({x}\right.})";
+    QTest::newRow("a bar or another character stays") << R"(BRACKETS"|,>"[VARIABLE"x"])" << R"(|{x}>)";
+    // "\left" and "\right" always pair up: the missing side is invisible.
+    QTest::newRow("logical opening, typed closing") << R"~(BRACKETS",)"[VARIABLE"x"])~" << R"~({\left.{x} \right)})~";
+    QTest::newRow("a bar opening, typed closing") << R"~(BRACKETS"|,)"[VARIABLE"x"])~" << R"~({\left.|{x} \right)})~";
+    QTest::newRow("a bar never closed") << R"(BRACKETS"|,"[VARIABLE"x"])" << R"({\left.|{x}\right.})";
+    QTest::newRow("closed by a bar") << R"(BRACKETS"{,|"[VARIABLE"x"])" << R"({\left \{ {x}|\right.})";
+    QTest::newRow("closed by another character") << R"(BRACKETS"(,>"[VARIABLE"x"])" << R"({\left({x}>\right.})";
+    QTest::newRow("empty text: the contents bare") << R"(BRACKETS[VARIABLE"x"])" << R"({x})";
+    QTest::newRow("empty group") << R"~(BRACKETS"(,)")~" << R"~({\left( \right)})~";
+    QTest::newRow("a bar over the group") << R"(VARIABLE"y" BARRED[VARIABLE"a" SUBTRACT"-" VARIABLE"b"])"
+        << R"({y}\overline{{a}-{b}})";
+    QTest::newRow("a power after the group takes it as its base")
+        << R"~(BRACKETS"(,)"[VARIABLE"x"] POWER[BRACKETS","[NUMBER"2"]])~" << R"~({\left({x} \right)}^{2})~";
+    // clang-format on
+}
+
+void TestLatex::brackets()
+{
+    QFETCH(QString, tree);
+    QFETCH(QString, latex);
+    // BARRED: a bracket group with a bar, as the parser leaves it (an empty
+    // text, modifier 4).
+    QString description = tree;
+    const bool barred = description.contains(QLatin1String("BARRED"));
+    description.replace(QLatin1String("BARRED"), QLatin1String("BRACKETS"));
+    const RyETokenList list = this->tree(description);
+    if (barred)
+        list.GetAt(list.count() - 1)->modifier = 4;
+    QCOMPARE(this->latex(list), latex);
+}
+
+void TestLatex::bigOperators_data()
+{
+    QTest::addColumn<int>("integralStyle");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("latex");
+    // clang-format off
+    for (int style : { 0, 1 }) {
+        QTest::newRow(qPrintable(QStringLiteral("integral with limits, style %1").arg(style))) << style
+            << R"(CODEDRAW2"int"[NUMBER"2"][NUMBER"5"][VARIABLE"y"])" << R"(\int_{2} ^{5} {y})";
+        QTest::newRow(qPrintable(QStringLiteral("integral without limits, style %1").arg(style))) << style
+            << R"(CODEDRAW2"int"[][][VARIABLE"x"])" << R"(\int{x})";
+    }
+    QTest::newRow("integral with a lower limit only") << 0
+        << R"(CODEDRAW2"int"[NUMBER"0"][][VARIABLE"x"])" << R"(\int_{0} {x})";
+    QTest::newRow("integral with an upper limit only and no operand") << 0
+        << R"(CODEDRAW2"int"[][NUMBER"1"])" << R"(\int^{1} )";
+    QTest::newRow("integral under style 2: no limits") << 2
+        << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])" << R"(\int{x})";
+    QTest::newRow("an integrand that starts with a letter") << 0
+        << R"(CODEDRAW2"int"[][][UNIT"dx"])" << R"(\int dx)";
+    QTest::newRow("sum with only an upper limit and no body") << 0
+        << R"(CODEDRAW2"sum"[][VARIABLE"n"])" << R"(\sum^{{n}} )";
+    QTest::newRow("sum") << 2
+        << R"(CODEDRAW2"sum"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << R"(\sum_{{i}=1} ^{{n}} {i})";
+    QTest::newRow("sigma is a sum") << 0
+        << R"(CODEDRAW2"sigma"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << R"(\sum_{{i}=1} ^{{n}} {i})";
+    QTest::newRow("product") << 0
+        << R"(CODEDRAW2"product"[VARIABLE"k" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"k"])" << R"(\prod_{{k}=1} ^{{n}} {k})";
+    QTest::newRow("product without anything") << 0 << R"(CODEDRAW2"product")" << R"(\prod)";
+    QTest::newRow("limit over an empty list") << 0 << R"(CODEDRAW2"lim")" << R"(\lim)";
+    QTest::newRow("limit") << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SUBTRACT"-" NUMBER"1"])" << R"(\lim_{{x}-1})";
+    QTest::newRow("limit with an arrow") << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SPACEDSYMBOL"→" NUMBER"0"])"
+        << R"(\lim_{{x}\to0})";
+    // The boxed expression is kept, in a box.
+    QTest::newRow("box") << 0 << R"(CODEDRAW2"box"[VARIABLE"x" EQUAL"=" NUMBER"2"])" << R"(\boxed{{x}=2})";
+    QTest::newRow("box around nothing") << 0 << R"(CODEDRAW2"box")" << R"(\boxed{})";
+    QTest::newRow("big operators take no base") << 0
+        << R"(VARIABLE"q" CODEDRAW2"sum"[][][VARIABLE"i"] CODEDRAW2"lim")" << R"({q}\sum{i}\lim)";
+    // clang-format on
+}
+
+void TestLatex::bigOperators()
+{
+    QFETCH(int, integralStyle);
+    QFETCH(QString, tree);
+    QFETCH(QString, latex);
+    m_options->IntegralStyle = integralStyle;
+    QCOMPARE(this->latex(this->tree(tree)), latex);
+}
+
+void TestLatex::matrix_data()
+{
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("latex");
+    // Each cell holds the number of its position in the cell list: "B" a
+    // cell, " " a blank between columns, "!" a no-space mark
+    // (TreeBuilder::matrix).
+    // clang-format off
+    QTest::newRow("3 by 2") << "BBB BBB" << R"(\begin{matrix}{0}&{4}\\
+{1}&{5}\\
+{2}&{6}
+\end{matrix})";
+    QTest::newRow("two blanks between the columns") << "BB  BB" << R"(\begin{matrix}{0}&{4}\\
+{1}&{5}
+\end{matrix})";
+    QTest::newRow("blanks at the end") << "BB BB " << R"(\begin{matrix}{0}&{3}\\
+{1}&{4}
+\end{matrix})";
+    QTest::newRow("no blank: no rows") << "BBB" << R"(\begin{matrix}
+\end{matrix})";
+    QTest::newRow("a blank before the cells: no rows") << " BBB" << R"(\begin{matrix}
+\end{matrix})";
+    QTest::newRow("empty") << "" << R"(\begin{matrix}
+\end{matrix})";
+    QTest::newRow("a longer last column is cut") << "BB BBB" << R"(\begin{matrix}{0}&{3}\\
+{1}&{4}
+\end{matrix})";
+    // Past its own cells, a short column falls on the blank after it (no
+    // cell) and then on the next column's cells.
+    QTest::newRow("a shorter first column") << "B BBB " << R"(\begin{matrix}{0}&{2}\\
+{3}\\
+{2}&{4}
+\end{matrix})";
+    // A cell that is no bracket group is followed by "&&".
+    QTest::newRow("a no-space mark at a cell") << "B!B BB" << R"(\begin{matrix}{0}&{4}\\
+&&{5}
+\end{matrix})";
+    // Rows that meet no cell stay empty; the matrix keeps its own text.
+    QTest::newRow("a first row without cells") << "!BB " << R"(\begin{matrix}\\
+
+\end{matrix})";
+    QTest::newRow("a last row without cells") << "!BB B" << R"(\begin{matrix}{4}\\
+
+\end{matrix})";
+    // clang-format on
+}
+
+void TestLatex::matrix()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, latex);
+    QCOMPARE(this->latex(m_build->list({ m_build->matrix(pattern) })), latex);
+}
+
+void TestLatex::deepNestingStaysBalanced()
+{
+    // A tree far deeper than any typed text gives LaTeX without exhausting
+    // the stack; the innermost levels are left out whole, so every group
+    // opened is closed.
+    const RyETokenList root = nestedBrackets(*m_build, 100000);
+    const QString converted = latex(root);
+    QVERIFY(converted.startsWith(QLatin1String("{\\left(")));
+    QVERIFY(!converted.contains(QLatin1String("{x}")));
+    QCOMPARE(converted.count(QLatin1String("\\left(")), converted.count(QLatin1String("\\right)")));
+    QCOMPARE(converted.count(QLatin1Char('{')), converted.count(QLatin1Char('}')));
+}
+
+QTEST_MAIN(TestLatex)
+#include "tst_latex.moc"
