@@ -72,6 +72,13 @@ enum Code : quint8 {
 // clang-format on
 constexpr Code LastArithmeticCode = COPY;
 
+// Whether a step of this code can fail for some operands: all but the
+// arithmetic ones that cannot divide by zero.
+constexpr bool canFail(Code code)
+{
+    return code > LastArithmeticCode || code == DIVIDE_RR || code == DIVIDE_NR;
+}
+
 constexpr double Ln10 = 2.302585092994046;
 constexpr double SqrtTwoPi = 2.5066282746310002;
 // Divisors from here on are failure marks, not numbers.
@@ -564,7 +571,11 @@ void runLanes(const RyPreparedExec::Step& step, double* bank, int count, double 
     const double* left = bank + step.blockLeft * Lanes;
     double* right = bank + step.blockRight * Lanes;
     const double number = step.number;
-    if constexpr (code <= LastArithmeticCode) {
+    if constexpr (code <= LastArithmeticCode && !canFail(code)) {
+        RY_LANE_LOOP
+        for (int i = 0; i < Lanes; ++i)
+            runStep(code, left[i], right[i], number, d, target[i]);
+    } else if constexpr (code <= LastArithmeticCode) {
         RY_LANE_LOOP
         for (int i = 0; i < Lanes; ++i) {
             const bool defined = runStep(code, left[i], right[i], number, d, target[i]);
@@ -780,9 +791,8 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
     const bool arithmetic = std::all_of(
         m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return step.code <= LastArithmeticCode; });
     m_runner = arithmetic ? runArithmeticSteps : runSteps;
-    m_canFail = !std::all_of(m_steps.cbegin(), m_steps.cend(), [](const Step& step) {
-        return step.code <= LastArithmeticCode && step.code != DIVIDE_RR && step.code != DIVIDE_NR;
-    });
+    m_canFail = std::any_of(
+        m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return canFail(Code(step.code)); });
     m_steps.append({ quint8(END), 0, 0, 0, 0, 0, 0, 0 });
     _numberBlockRegisters();
 }

@@ -7,10 +7,12 @@
 #include "core/RyConstantSet.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
+#include "function/RyPreparedExec.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -20,6 +22,14 @@ namespace
 const double Degrees = RyAngleFactor::of(AS_DEGREES).radiansPerUnit;
 const double Radians = 1;
 const double Grads = RyAngleFactor::of(AS_GRADS).radiansPerUnit;
+
+// The bits of a value, to compare results exactly, signs of zero included.
+quint64 bitsOf(double value)
+{
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 } // namespace
 
@@ -141,14 +151,24 @@ void TestEvaluator::values()
     QFETCH(double, x);
     QFETCH(double, angleFactor);
     QFETCH(double, expected);
-    const double value
-        = EvaluatePostfix(compiledExpression(text), x, SoftUndefinedNumber, angleFactor, nullptr);
+    const RyExecArray array = compiledExpression(text);
+    const double value = EvaluatePostfix(array, x, SoftUndefinedNumber, angleFactor, nullptr);
     if (expected == UndefinedNumber || expected == SoftUndefinedNumber || expected == 0)
         QCOMPARE(value, expected);
     else if (std::fabs(expected) > 1e9)
         QVERIFY2(std::fabs(value / expected - 1) < 1e-4, qPrintable(QString::number(value)));
     else
         QCOMPARE(value, expected);
+
+    // Among other samples of a run over many, in a full block and in the
+    // partial last one, the sample gets the very same bits.
+    QVector<double> xs(RyPreparedExec::BlockLanes + 3, 0.25);
+    xs[1] = xs.last() = x;
+    QVector<double> values(xs.size());
+    EvaluatePostfix(
+        array, xs.constData(), xs.size(), SoftUndefinedNumber, angleFactor, nullptr, values.data());
+    QCOMPARE(bitsOf(values[1]), bitsOf(value));
+    QCOMPARE(bitsOf(values.last()), bitsOf(value));
 }
 
 // Results that must be exact to the last bit.

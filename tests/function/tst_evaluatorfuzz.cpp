@@ -29,6 +29,13 @@ namespace
 {
 
 const double Degrees = RyAngleFactor::of(AS_DEGREES).radiansPerUnit;
+const double Grads = RyAngleFactor::of(AS_GRADS).radiansPerUnit;
+
+// For messages: the angle unit of an angle factor, nothing for radians.
+const char* inUnit(double angleFactor)
+{
+    return angleFactor == Degrees ? " in degrees" : angleFactor == Grads ? " in grads" : "";
+}
 
 bool isBinary(RyOpCode op)
 {
@@ -250,14 +257,18 @@ void TestEvaluatorFuzz::init()
 namespace
 {
 
-// The samples of the block runs: the interesting numbers, then a ramp, so
-// that there is more than one block and a partial last one.
+// The samples of the block runs: the interesting numbers, samples that are
+// no number at all, then a ramp, so that there is more than one block and a
+// partial last one.
 const QVector<double>& blockSamples()
 {
     static const QVector<double> samples = [] {
         QVector<double> xs;
         for (double x : interestingNumbers)
             xs.append(x);
+        xs.append(std::numeric_limits<double>::infinity());
+        xs.append(-std::numeric_limits<double>::infinity());
+        xs.append(std::numeric_limits<double>::quiet_NaN());
         for (int i = 0; xs.size() < 2 * RyPreparedExec::BlockLanes + 21; ++i)
             xs.append(-7.25 + 0.5 * i);
         return xs;
@@ -274,7 +285,7 @@ void TestEvaluatorFuzz::checkAgainstStackMachine(const RyExecArray& array, const
     for (const auto& point : points) {
         for (const RyConstantSet* set : { static_cast<const RyConstantSet*>(m_constants.get()),
                  static_cast<const RyConstantSet*>(nullptr) }) {
-            for (double angleFactor : { 1.0, Degrees }) {
+            for (double angleFactor : { 1.0, Degrees, Grads }) {
                 const double expected = stackMachine(array, point[0], point[1], angleFactor, set);
                 const double value = EvaluatePostfix(array, point[0], point[1], angleFactor, set);
                 if (!same(value, expected))
@@ -283,7 +294,7 @@ void TestEvaluatorFuzz::checkAgainstStackMachine(const RyExecArray& array, const
                                          .arg(point[0])
                                          .arg(point[1])
                                          .arg(set ? " with constants" : "")
-                                         .arg(angleFactor == 1 ? "" : " in degrees")
+                                         .arg(inUnit(angleFactor))
                                          .arg(value, 0, 'g', 17)
                                          .arg(expected, 0, 'g', 17)));
             }
@@ -300,7 +311,7 @@ void TestEvaluatorFuzz::checkBlocks(const RyExecArray& array, const QString& wha
     for (double y : { 1.0, SoftUndefinedNumber }) {
         for (const RyConstantSet* set : { static_cast<const RyConstantSet*>(m_constants.get()),
                  static_cast<const RyConstantSet*>(nullptr) }) {
-            for (double angleFactor : { 1.0, Degrees }) {
+            for (double angleFactor : { 1.0, Degrees, Grads }) {
                 EvaluatePostfix(array, xs.constData(), xs.size(), y, angleFactor, set, values.data());
                 for (int i = 0; i < xs.size(); ++i) {
                     const double expected = EvaluatePostfix(array, xs[i], y, angleFactor, set);
@@ -310,7 +321,7 @@ void TestEvaluatorFuzz::checkBlocks(const RyExecArray& array, const QString& wha
                                              .arg(xs[i])
                                              .arg(y)
                                              .arg(set ? " with constants" : "")
-                                             .arg(angleFactor == 1 ? "" : " in degrees")
+                                             .arg(inUnit(angleFactor))
                                              .arg(values[i], 0, 'g', 17)
                                              .arg(expected, 0, 'g', 17)));
                 }

@@ -596,11 +596,15 @@ void TestFunctionObject::foxOverManySamples()
         f.Fox(inPlace.constData(), inPlace.size(), SoftUndefinedNumber, inPlace.data());
         QCOMPARE(inPlace, values);
     };
-    QVector<double> degrees, radians, changedConstant;
+    QVector<double> degrees, radians, grads, changedConstant;
     check("degrees", degrees);
     plane.options.AngleSystem = AS_RADIANS;
     check("radians", radians);
     QVERIFY(radians != degrees);
+    plane.options.AngleSystem = AS_GRADS;
+    check("grads", grads);
+    QVERIFY(grads != degrees && grads != radians);
+    plane.options.AngleSystem = AS_RADIANS;
     constants.constant(QStringLiteral("a"))->setValue(-3);
     check("a = -3", changedConstant);
     QVERIFY(changedConstant != radians);
