@@ -107,6 +107,12 @@ public:
     // forms are surfaces. Call it with plane, space and options.constantSet
     // bound.
     void RegenerateExecs(bool in3D);
+    // Whether a compile asks the algebra library for the denominator of an
+    // explicit function whatever its expression. Off: an expression without
+    // a division, a power other than a whole number or a function that is a
+    // quotient has none in x or y, and asking costs a long entry a tenth of a
+    // second. Tests switch it on to compare.
+    static bool asksForEveryDenominator;
 
     // The point (x, value of the active array at x, y): x is read by x, t and
     // theta, y by y and phi (pass SoftUndefinedNumber when there is no second
