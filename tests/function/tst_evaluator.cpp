@@ -54,6 +54,7 @@ private slots:
     void changedInstructionsArePreparedAgain();
     void copiesEvaluateOnTheirOwn();
     void numbersAreFoldedWhenPrepared();
+    void sineAndCosineOfOneValue();
 
 private:
     std::unique_ptr<RyConstantSet> m_constants;
@@ -370,6 +371,35 @@ void TestEvaluator::numbersAreFoldedWhenPrepared()
     QCOMPARE(EvaluatePostfix(compiledExpression("P/4+1"), 0, 0, Radians, nullptr), RyPi / 4 + 1);
     QCOMPARE(compiledExpression("2/0+X").Prepared(false).StepCount(), 0);
     QCOMPARE(EvaluatePostfix(compiledExpression("2/0+X"), 0, 0, Radians, nullptr), UndefinedNumber);
+}
+
+// A sine and a cosine of one value share one library call: each keeps the
+// very bits of a call of its own, for tiny and huge angles, in every unit,
+// one sample at a time and in a block.
+void TestEvaluator::sineAndCosineOfOneValue()
+{
+    // Each times exactly 1: the other one is still computed, and shares the
+    // call.
+    const RyExecArray sineShared = compiledExpression("SIN(X)*(1+0*COS(X))");
+    const RyExecArray cosineShared = compiledExpression("COS(X)*(1+0*SIN(X))");
+    const RyExecArray sine = compiledExpression("SIN(X)");
+    const RyExecArray cosine = compiledExpression("COS(X)");
+    const QVector<double> xs = { 0, -0.0, 1e-300, 0.5, 1, -3, 90, 100, 180, 1e6, -7.3e9, 1e15, 1e22, 1e300 };
+    QVector<double> sines(xs.size()), cosines(xs.size());
+    for (double angleFactor : { Radians, Degrees, Grads }) {
+        EvaluatePostfix(sineShared, xs.constData(), xs.size(), 0, angleFactor, nullptr, sines.data());
+        EvaluatePostfix(cosineShared, xs.constData(), xs.size(), 0, angleFactor, nullptr, cosines.data());
+        for (int i = 0; i < xs.size(); ++i) {
+            const double x = xs[i];
+            const double s = EvaluatePostfix(sine, x, 0, angleFactor, nullptr);
+            const double c = EvaluatePostfix(cosine, x, 0, angleFactor, nullptr);
+            QCOMPARE(s, std::sin(x * angleFactor));
+            QCOMPARE(bitsOf(EvaluatePostfix(sineShared, x, 0, angleFactor, nullptr)), bitsOf(s));
+            QCOMPARE(bitsOf(EvaluatePostfix(cosineShared, x, 0, angleFactor, nullptr)), bitsOf(c));
+            QCOMPARE(bitsOf(sines[i]), bitsOf(s));
+            QCOMPARE(bitsOf(cosines[i]), bitsOf(c));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEvaluator)
