@@ -3,7 +3,10 @@
 // BENCHMARK_MAIN() with an application object first, for benchmarks of code
 // that needs one (QProcess, the equation parser).
 
+#include "equation/RyFontSetup.h"
+
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -16,4 +19,26 @@
             return 1;                                                                                        \
         benchmark::RunSpecifiedBenchmarks();                                                                 \
         return 0;                                                                                            \
+    }
+
+// The benchmarks of code that typesets or paints: a GUI application (on the
+// offscreen platform unless QT_QPA_PLATFORM names another) with the
+// program's fonts installed.
+inline int ryRunGuiBenchmarks(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    RyFontSetup::install();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
+
+#define RY_QT_GUI_BENCHMARK_MAIN()                                                                           \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        return ryRunGuiBenchmarks(argc, argv);                                                               \
     }

@@ -1,10 +1,9 @@
 #include "equation/RyEOptions.h"
 #include "equation/RyEquation6.h"
-#include "equation/RyFontSetup.h"
 
+#include "QtBenchmarkMain.h"
 #include "tests/equation/TypesetTrees.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -66,15 +65,4 @@ static void repaint(benchmark::State& state)
 }
 BENCHMARK(repaint);
 
-int main(int argc, char** argv)
-{
-    qputenv(
-        "QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QGuiApplication application(argc, argv);
-    RyFontSetup::install();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+RY_QT_GUI_BENCHMARK_MAIN()

@@ -260,6 +260,34 @@ public:
     // gives "Confused", types without LaTeX an empty text.
     QString GetLatex(const QString& previous, bool& absorbed, const RyEOptions& options) const;
 
+    // Office Math markup of this token: "m:" elements (a few "mml:" ones)
+    // mixed with HTML, without any namespace declaration. `previous`,
+    // `absorbed` and a type without markup as in GetMathML; an unknown type
+    // gives "<m:r>Confused</m:r>". The other five arguments are the
+    // conversion's context, handed unchanged to every call below:
+    // `lastFormatIndex` receives the format index of the run opened last
+    // (see styleOMMLStart) and nothing reads it; `spanFormats` are the
+    // equation's character formats; `strikeOut` is only passed on; `size`
+    // divides every font size written (a value that is not finite or not
+    // above 0 counts as 1).
+    QString GetOMML(const QString& previous, bool& absorbed, const RyEOptions& options, int& lastFormatIndex,
+        const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut, double size) const;
+    // The HTML around the Office Math of a token with a character format:
+    // "<b>" (weight above 57), "<i>" (not upright) and a span whose style
+    // holds the font size in points over `size`, the family and a colour
+    // other than black; the closing text ends the same tags. Both are empty
+    // for a token without a format (format index -1). The opening sets
+    // `lastFormatIndex` to this token's format index; the closing does not
+    // touch it. `shrink` makes the size that of the token's nesting levels.
+    QString styleOMMLStart(const RyEOptions& options, int& lastFormatIndex,
+        const QList<RyFontColor>& spanFormats, double size, bool shrink) const;
+    QString styleOMMLEnd(
+        const RyEOptions& options, int& lastFormatIndex, const QList<RyFontColor>& spanFormats) const;
+    // True for a fraction whose numerator and denominator are each a bracket
+    // group holding one number alone; false for anything else, also for a
+    // fraction with an empty numerator or denominator.
+    bool isNumberFraction() const;
+
 private:
     // The MathML of the structures (equation/export/RyETokenMathMlStructures.cpp):
     // the limit, integral, sum, product and box words of a TK_CODEDRAW2, and
@@ -275,6 +303,20 @@ private:
     QString _mathMlBigOperator(const QString& sign, bool limitsBeside, const RyEOptions& options) const;
     QString _mathMlBrackets(const RyEOptions& options) const;
     QString _mathMlColumn(const RyEOptions& options) const;
+
+    // The Office Math of the limit, integral, sum, product and box words of
+    // a TK_CODEDRAW2 (equation/export/RyETokenOmmlStructures.cpp), each one
+    // whole element styled by this token; the arguments as for GetOMML.
+    QString _OMMLLimit(const RyEOptions& options, int& lastFormatIndex, const QList<RyFontColor>& spanFormats,
+        const RyStrikeOutInfo& strikeOut, double size) const;
+    QString _OMMLIntegral(const RyEOptions& options, int& lastFormatIndex,
+        const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut, double size) const;
+    QString _OMMLSigma(const RyEOptions& options, int& lastFormatIndex, const QList<RyFontColor>& spanFormats,
+        const RyStrikeOutInfo& strikeOut, double size) const;
+    QString _OMMLProduct(const RyEOptions& options, int& lastFormatIndex,
+        const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut, double size) const;
+    QString _OMMLBox(const RyEOptions& options, int& lastFormatIndex, const QList<RyFontColor>& spanFormats,
+        const RyStrikeOutInfo& strikeOut, double size) const;
 
     // The LibreOffice formula text of the structures
     // (equation/export/RyETokenLibreOfficeStructures.cpp). None takes a base.

@@ -231,6 +231,12 @@ public:
     // multiplication sign writes nothing, so its operands stand side by
     // side; "*" stands between two adjacent numbers.
     QString GetMathML(const QString& open, const QString& close, const RyEOptions& options) const;
+    // `open`, the Office Math of the tokens in reading order and `close`;
+    // "*" stands between two adjacent numbers. The context arguments as for
+    // RyEToken::GetOMML.
+    QString GetOMML(const QString& open, const QString& close, const RyEOptions& options,
+        int& lastFormatIndex, const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut,
+        double size) const;
     // `open`, the LibreOffice formula text of the tokens in reading order
     // and `close`; "*" stands between two adjacent numbers, and a blank
     // between two pieces where a word would otherwise run into letters.

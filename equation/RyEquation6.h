@@ -236,6 +236,13 @@ public:
     // fragment with the "mml:" prefix but without its declaration, for the
     // caller to place inside its own math element.
     QString GetMathML() const;
+    // The root list as Office Math ("m:" elements mixed with HTML, see
+    // RyEToken::GetOMML), with no element around it and no namespace
+    // declared. Tokens parsed from formatted spans get their run styling,
+    // font sizes divided by `size` (the zoom by which the caller enlarged
+    // the fonts; a value that is not finite or not above 0 counts as 1). An
+    // equation without tokens gives an empty text.
+    QString GetOMML(double size) const;
 
     // The root list as LibreOffice formula text (the command language of
     // its formula editor, such as "{x}^2 over 3"), with nothing around it.

@@ -1,39 +1,253 @@
 #pragma once
 
+#include "core/RyPoint.h"
+#include "core/RyVector.h"
+#include "equation/RyEOptions.h"
+#include "equation/RyEquation6.h"
+#include "plot/RyAxisType.h"
 #include "plot/RyOptionAxis5.h"
+#include "plot/RyPlaneMouseRects.h"
 
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
-// One drawn numeric axis: a segment on the screen that carries a value range.
-// The plane owns its axes on the heap.
+class QPainter;
+
+// The step table an axis takes its major and minor step texts from.
+enum RyScaleKind : int { SK_PI = 0, SK_DEGREES = 1, SK_DECIMAL = 2 };
+
+// One drawn numeric axis: a straight segment between two screen points that
+// carries a value range, on a linear, two-sided logarithmic or broken scale.
+// Every mapping between plane values and the screen goes through S and L.
+//
+// Screen points and lengths are device pixels of the painter the axis was
+// laid out with (y grows downward); sizes in points from the options are
+// multiplied by SizeFactor and truncated. A value that cannot be placed maps
+// to beforeStart, afterEnd or the undefined point (UndefinedNumber in both
+// coordinates); nothing throws.
+//
+// Large (it holds two typeset equations): owners keep axes on the heap.
+// Assignment copies the options, the range, the steps and the layout, but
+// not the equations, minGridValue, maxGridValue or midTitleRect, which the
+// next layout recomputes.
 class RyAxis5
 {
 public:
-    RyAxis5() = default;
-    RyAxis5(const RyAxis5& other) = default;
-    virtual ~RyAxis5() = default;
-    virtual RyAxis5& operator=(const RyAxis5& other) = default;
+    RyAxis5();
+    // A new axis given the other's values by assignment.
+    RyAxis5(const RyAxis5& other);
+    virtual ~RyAxis5();
+    virtual RyAxis5& operator=(const RyAxis5& other);
+
+    // Copies the options, sets the orientation flags, prepares the range,
+    // chooses the steps and fills the logarithmic bookkeeping; no screen
+    // geometry. Returns endsAwayFromZero.
+    virtual bool Initialise(const RyOptionAxis5& axisOptions);
+    // Lays the axis out between two screen points (swapped when the options
+    // reverse the direction): the same range preparation, with zero pulled
+    // in only under IncludeZero and no logarithmic widening in 3D, then room
+    // for the end title and the break mark, the measured titles and numbers,
+    // the mouse regions of line, arrow, numbers and titles, and the grid
+    // positions. The painter must be active on the device that will be drawn
+    // on (without one every measured size is 0). Returns thickness.
+    virtual int Initialise(RyPoint first, RyPoint second, QPainter* painter, const RyOptionAxis5& axisOptions,
+        RyPlaneMouseRects& rects);
+    // Writes the placement members of the option copy from AxisType; type 0
+    // places the axis by the direction from beforeStart to afterEnd.
+    virtual void SetAxisTypeFlags();
+    // The thickness a vertical (Width) or horizontal (Height) axis with these
+    // options would need, measured with a private axis laid out with the
+    // painter. Not re-entrant. The int is not used.
+    virtual int Width(QPainter* painter, const RyOptionAxis5& axisOptions, int unused);
+    virtual int Height(QPainter* painter, const RyOptionAxis5& axisOptions, int unused);
+    // The title, thickness and titleOffset part of the layout.
+    virtual void SetNotationRects(RyPlaneMouseRects& rects);
+    // Measures both titles and pulls the positive end (or, for a range below
+    // zero, the start) in by the end title and the standard gap.
+    virtual void SetNotationSizes(QPainter* painter);
+
+    // Chooses scaleKind, majorText and minorText for the present range;
+    // `degrees` asks for degree steps.
+    void SelectScales(bool degrees);
+
+    // The screen point of value v.
+    RyPoint S(double v) const;
+    // The position of v along the axis, 0 at start and 1 at end.
+    double R(double v) const;
+    // The value at screen point p: the inverse of S. Linear scales
+    // extrapolate beyond the ends; a logarithmic scale gives -1 there. A
+    // zero-length axis gives UndefinedNumber.
+    double L(QPointF p) const;
+    // S(v) - S(0).
+    RyVector V(double v) const;
+    // The point on the axis' line level with S(v), in whole pixels.
+    QPoint OnAxis(double v) const;
+    // x snapped to the nearest multiple of minorStep / n (halves away from
+    // zero); x itself for n <= 0 or a step that is 0 or not finite.
+    double ToGrid(double x, int n) const;
+    // minorStep / n; callers pass n > 0.
+    double Increment(int n) const;
 
     // The range over which curves are sampled and drawn: the grid range when
     // the options restrict graphs to the grid, otherwise the whole range.
     double drawMin() const { return options.restrictGraphToGrid ? gridMin : min; }
     double drawMax() const { return options.restrictGraphToGrid ? gridMax : max; }
 
-    // The axis' own copy of its options.
+    // The physical scale in hundredths of a millimetre per value unit, by the
+    // logical resolution of the painter's device; 0 for an axis of length 0,
+    // an empty range or no device.
+    double GetHiMetricPerUnit(QPainter* painter) const;
+    // Makes the physical scale `wanted`: with rangeMode, or when the scale
+    // must shrink, the value range changes (about zero, or keeping the end
+    // nearer zero); otherwise the axis shortens about its middle and shiftA
+    // and shiftB tell how far its crossing point moved. Re-chooses the step
+    // texts in every case. A wanted scale that is not a positive number only
+    // re-chooses the texts.
+    void SetHimetricPerUnit(QPainter* painter, double wanted, bool rangeMode, int& shiftA, int& shiftB);
+
+    // The decade table of logarithmic scales: 1e-7 .. 1e10 at 0..17 and 1e19
+    // at 18; 0 outside 0..18. Texts in plain decimals ("0.001", "100"; the
+    // text at 18 is 1e22); empty outside 0..18.
+    static constexpr int DecadeCount = 19;
+    static double decadeValue(int index);
+    static const QString& decadeText(int index);
+
+    // The axis' own copy of its options; the placement members are written
+    // by SetAxisTypeFlags.
     RyOptionAxis5 options;
 
-    // The Max and Min texts as typed (degree marks removed) and the major step
-    // text in force (chosen by scale selection, or the user's). Texts, not
-    // numbers, so that steps such as "pi/4" stay exact; evaluated when used.
+    // Max and Min as typed with every degree mark removed, and the major and
+    // minor step texts in force (from a step table or the options). Texts,
+    // not numbers, so that steps such as "pi/4" stay exact; evaluated when
+    // used.
     QString maxText;
     QString minText;
     QString majorText;
+    QString minorText;
+    int scaleKind = SK_PI; // an RyScaleKind
 
-    // The value range after every adjustment; values map between the ends of
-    // the axis.
+    // Min and Max as read, before any adjustment (enteredMax takes the
+    // widened value of an empty range).
+    double enteredMin = 0;
+    double enteredMax = 0;
+    // The value range after every adjustment; values map between start and end.
     double min = 0;
     double max = 0;
     // The range before the widening for arrows (snapped to the grid).
     double gridMin = 0;
     double gridMax = 0;
+    // min before zero was pulled into the range: the low end of a broken or
+    // logarithmic scale.
+    double lowValue = 0;
+    // minorText evaluated: the step of snapping and keyboard increments.
+    double minorStep = 0;
+    bool logScale = false;
+    // The scale does not start at zero; the break mark stands at breakPoint.
+    bool broken = false;
+    RyPoint breakPoint;
+    // The two points the axis was laid out between; S gives them for values
+    // below and above the range.
+    RyPoint beforeStart;
+    RyPoint afterEnd;
+    // The screen points of min and max, inside the two above by the room for
+    // the end title and the break mark.
+    RyPoint start;
+    RyPoint end;
+    // Base-10 exponents of the low and high end of the positive side, and of
+    // the low and high magnitude of the negative side, of a logarithmic scale.
+    double logPosLow = 1.0;
+    double logPosHigh = 1.0;
+    double logNegLow = 1.0;
+    double logNegHigh = 1.0;
+    // Indices into the decade table of the top and lowest decade of each
+    // side; -1 where a side does not exist.
+    int posTopDecade = -1;
+    int posLowDecade = -1;
+    int negTopDecade = -1;
+    int negLowDecade = -1;
+    int breakType = 0;
+    // Label the zero point; the plane sets it before drawing.
+    bool showZeroLabel = false;
+    // Both grid ends lie away from zero (never in 3D).
+    bool endsAwayFromZero = false;
+    // Option sizes times SizeFactor, truncated, in pixels.
+    int tickSize = 0;
+    int arrowSize = 0;
+    int standardGap = 0;
+    int scaleGap = 0;
+    int arrowRatio = 0; // ArrowRatio truncated
+
+    // Layout results.
+    // From S(0) to the first and to the last grid position, and their values.
+    RyVector minGridVector;
+    RyVector maxGridVector;
+    double minGridValue = 0;
+    double maxGridValue = 0;
+    // The multiples of the minor step at the grid ends (0 without a step).
+    int minGridIndex = 0;
+    int maxGridIndex = 0;
+    // R of the first grid position, and R of the last one times 1.01.
+    double firstGridFraction = 0;
+    double lastGridFraction = 0;
+    // Unit vector from beforeStart to afterEnd (zero for coincident points).
+    RyVector direction;
+    // The direction turned a quarter, negated under FlipNormal: down for a
+    // rightward x axis, left for an upward y axis. normal2 equals it after
+    // layout; a plane may turn it parallel to its other axis.
+    RyVector normal;
+    RyVector normal2;
+    // The titles as they will be drawn; a title of width 0 has height 0.
+    QSize endTitleSize { -1, -1 };
+    QSize midTitleSize { -1, -1 };
+    // The middle title's rectangle (a copy of its mouse region).
+    QRect midTitleRect;
+    // Across the axis, from start to the outer edge of ticks and numbers.
+    int titleOffset = 0;
+    // The largest typeset number measured (the high grid end and the major
+    // step), and the widths of the high and low grid end.
+    int labelWidth = -1;
+    int labelHeight = -1;
+    int maxLabelWidth = 0;
+    int minLabelWidth = 0;
+    // The room the axis needs across its line.
+    int thickness = 0;
+    // Set by the plane before drawing.
+    bool originStyleFour = false;
+
+    // The typeset titles and scale numbers; re-set before every measurement
+    // and drawing, never copied.
+    RyEquation6 titleEquation;
+    RyEquation6 numberEquation;
+    // Equation options of the end and middle title (preset 0, lower-case
+    // vectors off) and of the scale numbers (preset 4).
+    RyEOptions endTitleOptions;
+    RyEOptions midTitleOptions;
+    RyEOptions numberOptions;
+
+private:
+    // The first part of every range preparation: sizes from the options,
+    // the texts and the range as read. True when Max holds a degree mark.
+    bool _readRange();
+    // An empty range widened; a range far from zero marked broken.
+    void _settleRange();
+    // Zero pull-in, steps, decades, end snapping and arrow widening, and the
+    // logarithmic exponents. The snapped ends (multiples of the minor step,
+    // or min and max of a logarithmic scale, before the automatic ends and
+    // the widening) come back through the two references.
+    void _finishRange(bool layout, bool degrees, double& snappedLow, double& snappedHigh);
+    void _fillDecades();
+    void _fillLogExponents();
+    // Width and height of the typeset text with the number options; 0 x 0
+    // without a painter.
+    QSize _numberExtent(QPainter* painter, const QString& text);
+    QSize _titleExtent(QPainter* painter, const QString& text, bool typeset, RyEOptions& titleOptions);
+    // The widths and heights of the numbers: labelWidth and the rest.
+    void _measureNumbers(QPainter* painter);
+    void _setLineRegions(RyPlaneMouseRects& rects) const;
+    // The fraction along the axis of a logarithmic value, and the part of
+    // the axis before zero; see S.
+    double _logFraction(double v, bool& below, bool& above) const;
 };

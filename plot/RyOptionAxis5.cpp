@@ -4,10 +4,10 @@
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/ReadOld.h"
-#include "plot/RyRecordFieldReader.h"
-#include "plot/RyRecordFieldWriter.h"
-#include "plot/RySettingsKeyReader.h"
-#include "plot/RySettingsKeyWriter.h"
+#include "core/RyRecordFieldReader.h"
+#include "core/RyRecordFieldWriter.h"
+#include "core/RySettingsKeyReader.h"
+#include "core/RySettingsKeyWriter.h"
 
 #include <climits>
 

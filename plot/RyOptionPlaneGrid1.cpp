@@ -2,11 +2,11 @@
 
 #include "core/PlatformUtilities.h"
 #include "core/ReadOld.h"
+#include "core/RyRecordFieldReader.h"
+#include "core/RyRecordFieldWriter.h"
+#include "core/RySettingsKeyReader.h"
+#include "core/RySettingsKeyWriter.h"
 #include "core/SettingsClamp.h"
-#include "plot/RyRecordFieldReader.h"
-#include "plot/RyRecordFieldWriter.h"
-#include "plot/RySettingsKeyReader.h"
-#include "plot/RySettingsKeyWriter.h"
 
 #include <climits>
 

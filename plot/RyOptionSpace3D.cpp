@@ -1,9 +1,9 @@
 #include "plot/RyOptionSpace3D.h"
 
 #include "core/NumberText.h"
-#include "plot/RyRecordFieldReader.h"
-#include "plot/RySettingsKeyReader.h"
-#include "plot/RySettingsKeyWriter.h"
+#include "core/RyRecordFieldReader.h"
+#include "core/RySettingsKeyReader.h"
+#include "core/RySettingsKeyWriter.h"
 
 #include <iterator>
 

@@ -1,10 +1,14 @@
 #include "equation/export/MarkupText.h"
 
+#include "core/RyLocaleInfo.h"
+
 namespace
 {
 
-// Appends the text, escaped, leaving out what XML cannot hold.
-QString xmlEscaped(const QString& text, bool attribute)
+// The text escaped, leaving out what XML cannot hold. `quote` is the
+// quotation mark around an attribute value, escaped too; a null character
+// for element content.
+QString xmlEscaped(const QString& text, QChar quote)
 {
     QString escaped;
     escaped.reserve(text.size() + text.size() / 8);
@@ -32,10 +36,12 @@ QString xmlEscaped(const QString& text, bool attribute)
             escaped += QLatin1String("&gt;");
             break;
         case '"':
-            if (attribute)
-                escaped += QLatin1String("&quot;");
-            else
-                escaped += c;
+            escaped += c == quote ? QLatin1String("&quot;") : QLatin1String("\"");
+            break;
+        case '\'':
+            // A numeric reference: HTML 4, which reads the same markup, has
+            // no "&apos;".
+            escaped += c == quote ? QLatin1String("&#39;") : QLatin1String("'");
             break;
         default:
             escaped += c;
@@ -48,12 +54,24 @@ QString xmlEscaped(const QString& text, bool attribute)
 
 QString xmlEscapedText(const QString& text)
 {
-    return xmlEscaped(text, false);
+    return xmlEscaped(text, QChar());
 }
 
 QString xmlEscapedAttribute(const QString& text)
 {
-    return xmlEscaped(text, true);
+    return xmlEscaped(text, QLatin1Char('"'));
+}
+
+QString xmlEscapedSingleQuotedAttribute(const QString& text)
+{
+    return xmlEscaped(text, QLatin1Char('\''));
+}
+
+QString localisedNumberText(const QString& text)
+{
+    QString localised = text;
+    localised.replace(QLatin1Char('.'), RyLocaleInfo().decimalSign);
+    return localised;
 }
 
 QString firstCharacter(const QString& text)

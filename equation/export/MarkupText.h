@@ -12,6 +12,13 @@ QString xmlEscapedText(const QString& text);
 // The same for an attribute value between double quotes, where the double
 // quote also becomes "&quot;".
 QString xmlEscapedAttribute(const QString& text);
+// The same for an attribute value between apostrophes, where the apostrophe
+// becomes "&#39;" and the double quote stays.
+QString xmlEscapedSingleQuotedAttribute(const QString& text);
+
+// The text of a TK_NUMBER token, which holds "." as its decimal mark, with
+// the decimal sign of the system locale as it is now.
+QString localisedNumberText(const QString& text);
 
 // The first and the last character of a text, a surrogate pair kept whole;
 // empty for an empty text.

@@ -136,11 +136,8 @@ QString RyEToken::GetMathML(const QString& previous, bool& absorbed, const RyEOp
 
     // Compared as unsigned, so a damaged negative type is unknown too.
     switch (static_cast<unsigned>(type)) {
-    case TK_NUMBER: {
-        QString digits = text;
-        digits.replace(QLatin1Char('.'), RyLocaleInfo().decimalSign);
-        return number(digits);
-    }
+    case TK_NUMBER:
+        return number(localisedNumberText(text));
     case TK_POWER:
         absorbed = true;
         return QStringLiteral("<mml:msup>") + row(previous) + first() + QStringLiteral("</mml:msup>");

@@ -1,7 +1,8 @@
 #pragma once
 
 // Checks of exported XML fragments for the export tests: well-formedness with
-// the namespace prefixes declared (QXmlStreamReader), and validity of MathML
+// the namespace prefixes declared (QXmlStreamReader; for Office Math also the
+// elements allowed), and validity of MathML
 // against the MathML 3 DTD (xmllint, from libxml2-utils, and the DTD from
 // w3c-sgml-lib; ./test.sh installs both). A missing tool or DTD is reported
 // as a problem, so a test fails rather than skips.
@@ -52,6 +53,64 @@ inline QString xmlFragmentError(const QString& fragment, const QList<XmlPrefix>&
 inline QString mathMlFragmentError(const QString& fragment)
 {
     return xmlFragmentError(fragment, { XmlPrefix { QStringLiteral("mml"), mathMlNamespace() } });
+}
+
+inline const QString& officeMathNamespace()
+{
+    static const QString uri = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/math");
+    return uri;
+}
+
+// Empty when an Office Math fragment reads as the markup that word
+// processors paste: wrapped in a root element that declares the "m:" and
+// "mml:" prefixes, after a DOCTYPE that defines HTML's "&nbsp;", it is
+// well-formed, every "m:" element and attribute lies in the Office Math
+// namespace, every "mml:" element in MathML's, and the only other elements
+// are HTML's span, b and i, without a namespace. Otherwise the first
+// complaint with its position in the fragment.
+inline QString officeMathFragmentError(const QString& fragment)
+{
+    const QString prologue = QStringLiteral("<!DOCTYPE r [<!ENTITY nbsp \"&#160;\">]><r xmlns:m=\"")
+        + officeMathNamespace() + QStringLiteral("\" xmlns:mml=\"") + mathMlNamespace()
+        + QStringLiteral("\">");
+    QXmlStreamReader reader(prologue + fragment + QStringLiteral("</r>"));
+    const auto where = [&reader, &prologue] {
+        return QStringLiteral(" (line %1, column %2)")
+            .arg(reader.lineNumber())
+            .arg(reader.columnNumber() - (reader.lineNumber() == 1 ? prologue.size() : 0));
+    };
+    bool wrapper = true;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        if (wrapper) {
+            wrapper = false;
+            continue;
+        }
+        const QString prefix = reader.prefix().toString();
+        const QString uri = reader.namespaceUri().toString();
+        const QString name = reader.qualifiedName().toString();
+        if (prefix == QLatin1String("m")) {
+            if (uri != officeMathNamespace())
+                return name + QStringLiteral(" is not in the Office Math namespace") + where();
+        } else if (prefix == QLatin1String("mml")) {
+            if (uri != mathMlNamespace())
+                return name + QStringLiteral(" is not in the MathML namespace") + where();
+        } else if (!prefix.isEmpty() || !uri.isEmpty()
+            || !QStringList { QStringLiteral("span"), QStringLiteral("b"), QStringLiteral("i") }.contains(
+                name)) {
+            return QStringLiteral("unexpected element ") + name + where();
+        }
+        for (const QXmlStreamAttribute& attribute : reader.attributes()) {
+            if (attribute.prefix() == QLatin1String("m") && attribute.namespaceUri() != officeMathNamespace())
+                return attribute.qualifiedName().toString()
+                    + QStringLiteral(" is not in the Office Math namespace") + where();
+        }
+    }
+    if (reader.hasError())
+        return reader.errorString() + where();
+    return QString();
 }
 
 // The MathML 3 DTD as w3c-sgml-lib installs it.

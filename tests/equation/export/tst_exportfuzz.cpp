@@ -7,10 +7,13 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <limits>
+
 // Whatever tree the parser builds from bad or odd input, every export
 // converter gives some text without a crash or a read outside a list (the
 // sanitizer build checks the last), and the XML formats give well-formed
-// XML. Deterministic: the texts come from fixed seeds.
+// XML, from plain and from formatted text. Deterministic: the texts come
+// from fixed seeds.
 
 namespace
 {
@@ -25,6 +28,8 @@ struct Exporter {
 
 const Exporter exporters[] = {
     { "MathML", [](const RyEquation6& equation) { return equation.GetMathML(); }, &mathMlFragmentError },
+    { "Office Math", [](const RyEquation6& equation) { return equation.GetOMML(1.5); },
+        &officeMathFragmentError },
     { "LibreOffice", [](const RyEquation6& equation) { return equation.GetLibreOffice(); }, nullptr },
     { "LaTeX", [](const RyEquation6& equation) { return equation.GetLatex(); }, nullptr },
 };
@@ -49,6 +54,53 @@ bool exportEverything(const RyEquation6& equation, const QString& text)
     return true;
 }
 
+// The long runs of one sign, each cut to `runLength` characters, then
+// `count` texts of the three kinds in turn.
+QStringList fuzzTexts(int preset, int runLength, int count)
+{
+    FuzzTexts::TextSource source(4711u + static_cast<unsigned>(preset));
+    QStringList texts;
+    for (const QString& run : FuzzTexts::longRuns())
+        texts << run.left(runLength);
+    for (int i = 0; i < count; ++i) {
+        switch (i % 3) {
+        case 0:
+            texts << source.randomText();
+            break;
+        case 1:
+            texts << source.mutatedText();
+            break;
+        default:
+            texts << source.balancedText();
+        }
+    }
+    return texts;
+}
+
+// Parses the text as formatted mathematics: cut into spans of one to four
+// characters, each with one of a few character formats (bold, italic,
+// coloured, sized in pixels, a family holding XML's special characters).
+void setFormatted(RyEquation6& equation, const QString& text, const RyEOptions& options)
+{
+    static const QList<RyFontColor> formats = [] {
+        QFont pixels(QStringLiteral("Arial"));
+        pixels.setPixelSize(20);
+        return QList<RyFontColor> {
+            { QFont(QStringLiteral("Arial"), 12), QColor(Qt::black) },
+            { QFont(QStringLiteral("Times New Roman"), 9, QFont::Bold, true), QColor(Qt::blue) },
+            { QFont(QStringLiteral("O'Brien & <Sons> \"Serif\""), 11, QFont::DemiBold), QColor(Qt::red) },
+            { pixels, QColor() },
+        };
+    }();
+    QList<QString> spans;
+    QList<RyFontColor> spanFormats;
+    for (int start = 0, length = 1; start < text.size(); start += length, length = length % 4 + 1) {
+        spans << text.mid(start, length);
+        spanFormats << formats.at(spans.size() % formats.size());
+    }
+    equation.Set(text, spans, spanFormats, options);
+}
+
 } // namespace
 
 class TestExportFuzz : public QObject
@@ -57,6 +109,8 @@ class TestExportFuzz : public QObject
 private slots:
     void generatedTexts_data();
     void generatedTexts();
+    void formattedTexts_data() { generatedTexts_data(); }
+    void formattedTexts();
     void thousandNestedBrackets_data() { generatedTexts_data(); }
     void thousandNestedBrackets();
 };
@@ -73,24 +127,24 @@ void TestExportFuzz::generatedTexts()
 {
     QFETCH(int, preset);
     const RyEOptions options(preset);
-    FuzzTexts::TextSource source(4711u + static_cast<unsigned>(preset));
-    QStringList texts = FuzzTexts::longRuns();
-    for (int i = 0; i < 1200; ++i) {
-        switch (i % 3) {
-        case 0:
-            texts << source.randomText();
-            break;
-        case 1:
-            texts << source.mutatedText();
-            break;
-        default:
-            texts << source.balancedText();
-        }
-    }
     RyEquation6 equation;
-    for (const QString& text : qAsConst(texts)) {
+    for (const QString& text : fuzzTexts(preset, std::numeric_limits<int>::max(), 1200)) {
         equation.Set(text, options);
         if (!exportEverything(equation, text))
+            return;
+    }
+}
+
+void TestExportFuzz::formattedTexts()
+{
+    // Fewer and shorter texts: a formatted text costs many times more to
+    // parse, and 150 characters nest deep enough.
+    QFETCH(int, preset);
+    const RyEOptions options(preset);
+    RyEquation6 equation;
+    for (const QString& text : fuzzTexts(preset, 150, 300)) {
+        setFormatted(equation, text, options);
+        if (!exportEverything(equation, text + QStringLiteral(" (formatted)")))
             return;
     }
 }

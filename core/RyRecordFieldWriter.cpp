@@ -1,7 +1,8 @@
-#include "plot/RyRecordFieldWriter.h"
+#include "core/RyRecordFieldWriter.h"
 
 #include "core/RyPen.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QDataStream>
 #include <QFont>
@@ -27,6 +28,11 @@ void RyRecordFieldWriter::integer(qint32 value)
     m_stream << value;
 }
 
+void RyRecordFieldWriter::byte(qint8 value)
+{
+    m_stream << value;
+}
+
 void RyRecordFieldWriter::size(qint32 value, int)
 {
     m_stream << value;
@@ -45,6 +51,11 @@ void RyRecordFieldWriter::font(const QFont& font, const QColor&)
 void RyRecordFieldWriter::pen(const RyPen& pen)
 {
     m_stream << pen;
+}
+
+void RyRecordFieldWriter::brush(const QBrush& brush)
+{
+    m_stream << brush;
 }
 
 void RyRecordFieldWriter::colour(const QColor& colour)

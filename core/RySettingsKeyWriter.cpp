@@ -1,7 +1,8 @@
-#include "plot/RySettingsKeyWriter.h"
+#include "core/RySettingsKeyWriter.h"
 
 #include "core/RyPen.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QPen>
@@ -39,6 +40,11 @@ void RySettingsKeyWriter::integer(const QString& key, quint8 field, int, int, in
     m_settings.setValue(key, int(field));
 }
 
+void RySettingsKeyWriter::integer(const QString& key, qint8 field, int, int, int)
+{
+    m_settings.setValue(key, int(field));
+}
+
 void RySettingsKeyWriter::wholeNumber(const QString& key, double field, double, int, int)
 {
     m_settings.setValue(key, field);
@@ -55,6 +61,11 @@ void RySettingsKeyWriter::font(const QString& key, const QFont& field, const QFo
 }
 
 void RySettingsKeyWriter::colour(const QString& key, const QColor& field, const QColor&)
+{
+    m_settings.setValue(key, field);
+}
+
+void RySettingsKeyWriter::brush(const QString& key, const QBrush& field, const QBrush&)
 {
     m_settings.setValue(key, field);
 }

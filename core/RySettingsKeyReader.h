@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 
+class QBrush;
 class QColor;
 class QFont;
 class RyPen;
@@ -26,16 +27,23 @@ public:
     {
         field.readSettings(m_group + suffix);
     }
+    // The embedded record number n of a set, whose own reader appends "-n".
+    template <typename Record> void record(const QString& suffix, Record& field, int n)
+    {
+        field.readSettings(m_group + suffix, n);
+    }
     void text(const QString& key, QString& field, const QString& missing);
     void flag(const QString& key, bool& field, bool missing);
     void integer(const QString& key, qint32& field, int missing, int low, int high);
     void integer(const QString& key, quint8& field, int missing, int low, int high);
+    void integer(const QString& key, qint8& field, int missing, int low, int high);
     // A number kept as a double but read with the toolkit's integer
     // conversion: a stored text such as "2.5" is no whole number and gives 0.
     void wholeNumber(const QString& key, double& field, double missing, int low, int high);
     void real(const QString& key, double& field, double missing, double low, double high);
     void font(const QString& key, QFont& field, const QFont& missing);
     void colour(const QString& key, QColor& field, const QColor& missing);
+    void brush(const QString& key, QBrush& field, const QBrush& missing);
     // Only the toolkit pen is stored: the points come back from its width,
     // rounded to quarter points, and the width text is rebuilt.
     void pen(const QString& key, RyPen& field, const RyPen& missing);

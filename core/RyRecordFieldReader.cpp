@@ -1,9 +1,10 @@
-#include "plot/RyRecordFieldReader.h"
+#include "core/RyRecordFieldReader.h"
 
 #include "core/GuardedRead.h"
 #include "core/ReadOld.h"
 #include "core/RyPen.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QDataStream>
 #include <QFont>
@@ -41,6 +42,17 @@ void RyRecordFieldReader::integer(qint32& value)
         readOld(m_stream, value);
     else
         m_stream >> value;
+}
+
+void RyRecordFieldReader::byte(qint8& value)
+{
+    if (m_layout == OldArchive) {
+        signed char old = 0;
+        readOld(m_stream, old);
+        value = old;
+    } else {
+        m_stream >> value;
+    }
 }
 
 void RyRecordFieldReader::size(qint32& value, int oldDivisor)
@@ -81,12 +93,35 @@ void RyRecordFieldReader::pen(RyPen& pen)
     }
 }
 
+void RyRecordFieldReader::plainPen(RyPen& pen)
+{
+    if (m_layout == OldArchive)
+        readOld(m_stream, pen);
+    else
+        this->pen(pen);
+}
+
+void RyRecordFieldReader::brush(QBrush& brush)
+{
+    if (m_layout == OldArchive)
+        readOld(m_stream, brush);
+    else
+        ryReadBrush(m_stream, brush);
+}
+
 void RyRecordFieldReader::colour(QColor& colour)
 {
     if (m_layout == OldArchive)
         readOldColorref(m_stream, colour);
     else
         m_stream >> colour;
+}
+
+bool RyRecordFieldReader::closingTag(const QString& tag)
+{
+    QString closing;
+    text(closing);
+    return closing == QLatin1Char('/') + tag + QLatin1Char('/');
 }
 
 bool RyRecordFieldReader::holds(int firstStreamVersion, int firstOldVersion) const
@@ -102,4 +137,14 @@ bool RyRecordFieldReader::readTag(QDataStream& stream, const QString& tag, quint
         return false;
     stream >> version;
     return stream.status() == QDataStream::Ok;
+}
+
+bool RyRecordFieldReader::readOldTag(QDataStream& stream, const QString& tag, short& version)
+{
+    QString name;
+    readOld(stream, name);
+    if (name != tag)
+        return false;
+    readOld(stream, version);
+    return version > 0;
 }

@@ -3,6 +3,7 @@
 #include <QSettings>
 #include <QString>
 
+class QBrush;
 class QColor;
 class QFont;
 class RyPen;
@@ -24,14 +25,21 @@ public:
     {
         field.writeSettings(m_group + suffix);
     }
+    // The embedded record number n of a set, whose own writer appends "-n".
+    template <typename Record> void record(const QString& suffix, const Record& field, int n)
+    {
+        field.writeSettings(m_group + suffix, n);
+    }
     void text(const QString& key, const QString& field, const QString& missing);
     void flag(const QString& key, bool field, bool missing);
     void integer(const QString& key, qint32 field, int missing, int low, int high);
     void integer(const QString& key, quint8 field, int missing, int low, int high);
+    void integer(const QString& key, qint8 field, int missing, int low, int high);
     void wholeNumber(const QString& key, double field, double missing, int low, int high);
     void real(const QString& key, double field, double missing, double low, double high);
     void font(const QString& key, const QFont& field, const QFont& missing);
     void colour(const QString& key, const QColor& field, const QColor& missing);
+    void brush(const QString& key, const QBrush& field, const QBrush& missing);
     void pen(const QString& key, const RyPen& field, const RyPen& missing);
 
     static constexpr bool writes = true;

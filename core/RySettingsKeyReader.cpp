@@ -1,8 +1,9 @@
-#include "plot/RySettingsKeyReader.h"
+#include "core/RySettingsKeyReader.h"
 
 #include "core/RyPen.h"
 #include "core/SettingsClamp.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFont>
 #include <QPen>
@@ -36,6 +37,13 @@ void RySettingsKeyReader::integer(const QString& key, quint8& field, int missing
     field = quint8(checkSetting(value, 0, 255));
 }
 
+void RySettingsKeyReader::integer(const QString& key, qint8& field, int missing, int low, int high)
+{
+    qint32 value = field;
+    integer(key, value, missing, low, high);
+    field = qint8(checkSetting(value, -128, 127));
+}
+
 void RySettingsKeyReader::wholeNumber(const QString& key, double& field, double missing, int low, int high)
 {
     field = checkSetting(m_settings.value(key, missing).toInt(), low, high);
@@ -54,6 +62,11 @@ void RySettingsKeyReader::font(const QString& key, QFont& field, const QFont& mi
 void RySettingsKeyReader::colour(const QString& key, QColor& field, const QColor& missing)
 {
     field = m_settings.value(key, missing).value<QColor>();
+}
+
+void RySettingsKeyReader::brush(const QString& key, QBrush& field, const QBrush& missing)
+{
+    field = m_settings.value(key, missing).value<QBrush>();
 }
 
 void RySettingsKeyReader::pen(const QString& key, RyPen& field, const RyPen& missing)

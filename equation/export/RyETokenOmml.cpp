@@ -1,0 +1,328 @@
+#include "equation/RyEToken.h"
+
+#include "core/NumberText.h"
+#include "core/RyLocaleInfo.h"
+#include "equation/RyEOptions.h"
+#include "equation/RyETypesetContext.h"
+#include "equation/export/MarkupText.h"
+#include "equation/export/RyOfficeMathPieces.h"
+
+#include <QFont>
+
+#include <cmath>
+
+// Office Math of one token: "m:" elements with HTML (spans, bold and italic
+// tags, "&nbsp;") mixed in. Token texts are escaped (MarkupText.h); the
+// fixed markup is written as it stands.
+
+namespace
+{
+
+const QChar combiningOverline(0x0305);
+const QChar combiningDotAbove(0x0307);
+const QChar combiningDiaeresis(0x0308);
+const QChar combiningTildeBelow(0x0330);
+const QChar combiningRightArrowAbove(0x20D7);
+const QChar combiningLeftRightArrowAbove(0x20E1);
+
+// Run styling: demi-bold and heavier fonts are bold, medium (57) is not.
+bool isBold(const QFont& font)
+{
+    return font.weight() > QFont::Medium;
+}
+
+// Italic and oblique fonts alike.
+bool isSlanted(const QFont& font)
+{
+    return font.style() != QFont::StyleNormal;
+}
+
+// A script element with the base `base` and the list as its script: the
+// script's run holds the runs of the list's tokens. `element` is "sSup" or
+// "sSub", `script` "sup" or "sub".
+QString scriptOver(const RyOfficeMathPieces& pieces, const RyETokenList& list, const QString& base,
+    QLatin1String element, QLatin1String script)
+{
+    const QString open = QStringLiteral("<m:") + element + QStringLiteral("><m:e>") + base
+        + QStringLiteral("</m:e><m:") + script + QStringLiteral("><m:r>");
+    const QString close
+        = QStringLiteral("</m:r></m:") + script + QStringLiteral("></m:") + element + QLatin1Char('>');
+    return pieces.list(list, open, close);
+}
+
+// The evaluation bar "[F(x)] at a": the base after an empty opening and
+// before a vertical bar, the list as the subscript of the whole.
+QString evaluationBar(const RyOfficeMathPieces& pieces, const RyETokenList& list, const QString& base)
+{
+    const QString delimited = QStringLiteral("<m:d><m:dPr><m:begChr m:val=\"\"/><m:endChr m:val=\"|\"/>"
+                                             "<m:ctrlPr></m:ctrlPr></m:dPr><m:e>")
+        + base + QStringLiteral("</m:e></m:d>");
+    return scriptOver(pieces, list, delimited, QLatin1String("sSub"), QLatin1String("sub"));
+}
+
+// A radical; without a degree (`degree` null) its degree is hidden.
+QString radical(const RyOfficeMathPieces& pieces, const RyETokenList& radicand, const RyETokenList* degree)
+{
+    QString open;
+    if (degree) {
+        open = QStringLiteral("<m:rad><m:radPr></m:radPr><m:deg>");
+        open += pieces.list(*degree, QStringLiteral("<m:r>"), QStringLiteral("</m:r>"));
+        open += QStringLiteral("</m:deg><m:e><m:r>");
+    } else {
+        open = QStringLiteral("<m:rad><m:radPr><m:degHide m:val=\"on\"/></m:radPr><m:deg></m:deg><m:e><m:r>");
+    }
+    return pieces.list(radicand, open, QStringLiteral("</m:r></m:e></m:rad>"));
+}
+
+// A mark over (or under) the runs of a list: "_" a bar, "^^" Office Math's
+// default accent (a circumflex), ":" a dot, "::" two dots. Any other mark
+// writes nothing, and the list is not converted.
+QString markedList(const RyOfficeMathPieces& pieces, const QString& mark, const RyETokenList& list)
+{
+    QString head;
+    if (mark == QLatin1String("_"))
+        head = pieces.accentHead(combiningOverline);
+    else if (mark == QLatin1String("^^"))
+        head = pieces.plainAccentHead();
+    else if (mark == QLatin1String(":"))
+        head = pieces.accentHead(combiningDotAbove);
+    else if (mark == QLatin1String("::"))
+        head = pieces.accentHead(combiningDiaeresis);
+    else
+        return QString();
+    return head + pieces.list(list, QStringLiteral("<m:r>"), QStringLiteral("</m:r>"))
+        + QStringLiteral("</m:e></m:acc>");
+}
+
+// The vector named by two capitals, by DoubleCaps: the first and the last
+// character of the text, plain (0) or under an arrow (1), a bar (2) or a
+// double arrow (3); any other style writes nothing.
+QString twoCapitalVector(const RyOfficeMathPieces& pieces, const QString& text, int style)
+{
+    const QString letters = xmlEscapedText(firstCharacter(text) + lastCharacter(text));
+    const QString accentEnd = QStringLiteral("</m:e></m:acc>");
+    switch (style) {
+    case 0:
+        return QStringLiteral("<m:r>") + letters + QStringLiteral("</m:r>");
+    case 1:
+        return pieces.accentHead(combiningRightArrowAbove) + letters + accentEnd;
+    case 2:
+        return pieces.accentHead(combiningOverline) + letters + accentEnd;
+    case 3:
+        return pieces.accentHead(combiningLeftRightArrowAbove) + letters + accentEnd;
+    default:
+        return QString();
+    }
+}
+
+// A lower-case vector, by DisplayVect: bold (0), bold over a bar (1; Office
+// Math puts a bar without a position below its base), over a tilde below (2)
+// or under an arrow (3); any other style writes nothing.
+QString lowerCaseVector(const RyOfficeMathPieces& pieces, const QString& text, int style)
+{
+    const QString letter = QStringLiteral("<b>") + xmlEscapedText(text) + QStringLiteral("</b>");
+    const QString accentEnd = QStringLiteral("</m:e></m:acc>");
+    switch (style) {
+    case 0:
+        return QStringLiteral("<m:r>") + letter + QStringLiteral("</m:r>");
+    case 1:
+        return QStringLiteral("<m:bar><m:barPr>") + pieces.styledControlProperties()
+            + QStringLiteral("</m:barPr><m:e>") + letter + QStringLiteral("</m:e></m:bar>");
+    case 2:
+        return pieces.accentHead(combiningTildeBelow) + letter + accentEnd;
+    case 3:
+        return pieces.accentHead(combiningRightArrowAbove) + letter + accentEnd;
+    default:
+        return QString();
+    }
+}
+
+} // namespace
+
+QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOptions& options,
+    int& lastFormatIndex, const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut,
+    double size) const
+{
+    absorbed = false;
+    const RyOfficeMathPieces pieces(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
+    // One run of a text inside the token's run styling.
+    const auto styledRun = [&pieces](const QString& runText) {
+        return pieces.styled([&runText] { return RyOfficeMathPieces::plainRun(runText); });
+    };
+
+    // Compared as unsigned, so a damaged negative type is unknown too.
+    switch (static_cast<unsigned>(type)) {
+    case TK_NUMBER:
+        return styledRun(localisedNumberText(text));
+    case TK_POWER:
+        absorbed = true;
+        return pieces.styled([&] {
+            return scriptOver(pieces, firstList, previous, QLatin1String("sSup"), QLatin1String("sup"));
+        });
+    case TK_SUBSCRIPT:
+        absorbed = true;
+        return pieces.styled([&] {
+            return scriptOver(pieces, firstList, previous, QLatin1String("sSub"), QLatin1String("sub"));
+        });
+    case TK_FUNCTION:
+    case TK_UNIT:
+    case TK_SYMBOL:
+    case TK_SPACEDSYMBOL:
+    case TK_MULTIPLY:
+    case TK_RAW:
+    case TK_QUOTED:
+    case TK_VARIABLE:
+        return styledRun(text);
+    case TK_ARCSINCOSTAN:
+        // The three-letter name with the exponent -1.
+        return pieces.styled([this] {
+            return QStringLiteral("<m:sSup><m:e>") + xmlEscapedText(text.left(3))
+                + QStringLiteral("</m:e><m:sup><m:r>-1</m:r></m:sup></m:sSup>");
+        });
+    case TK_SQRT:
+        return pieces.styled([&] { return radical(pieces, firstList, nullptr); });
+    case TK_ROOT:
+        return pieces.styled([&] { return radical(pieces, firstList, &secondList); });
+    case TK_ROOTBASE:
+        return QStringLiteral("TK_ROOTBASE");
+    case TK_CODEDRAW2:
+        if (text == QLatin1String("lim"))
+            return _OMMLLimit(options, lastFormatIndex, spanFormats, strikeOut, size);
+        if (text == QLatin1String("int"))
+            return _OMMLIntegral(options, lastFormatIndex, spanFormats, strikeOut, size);
+        if (text == QLatin1String("sigma") || text == QLatin1String("sum"))
+            return _OMMLSigma(options, lastFormatIndex, spanFormats, strikeOut, size);
+        if (text == QLatin1String("product"))
+            return _OMMLProduct(options, lastFormatIndex, spanFormats, strikeOut, size);
+        if (text == QLatin1String("box"))
+            return _OMMLBox(options, lastFormatIndex, spanFormats, strikeOut, size);
+        if (text == QLatin1String("@")) {
+            absorbed = true;
+            return evaluationBar(pieces, firstList, previous);
+        }
+        return QString();
+    case TK_SEPARATOR:
+        return styledRun(QString(RyLocaleInfo().argumentSeparator));
+    case TK_GREEK:
+        // Upright, in the roman script. The span inside the run and the
+        // line feed inside the m:scr tag (white space between attributes
+        // to an XML reader) belong to the markup as written.
+        return pieces.styled([this] {
+            return QStringLiteral("<m:r><span><m:rPr><m:scr\n m:val=\"roman\"/><m:sty m:val=\"p\"/></m:rPr>")
+                + xmlEscapedText(text) + QStringLiteral("</span></m:r>");
+        });
+    case TK_MODIFIER:
+        return markedList(pieces, text, firstList);
+    case TK_ADD:
+        return styledRun(QStringLiteral("+"));
+    case TK_SUBTRACT:
+        return styledRun(QStringLiteral("-"));
+    case TK_DIVIDE:
+        return styledRun(QStringLiteral("/"));
+    case TK_EQUAL:
+        return styledRun(QStringLiteral("="));
+    case TK_SPACE:
+        return pieces.styled([] { return QStringLiteral("<m:r>&nbsp;</m:r>"); });
+    case TK_ABVECTOR:
+        return pieces.styled([&] { return twoCapitalVector(pieces, text, options.DoubleCaps); });
+    case TK_LCVECTOR:
+        return pieces.styled([&] { return lowerCaseVector(pieces, text, options.DisplayVect); });
+    case TK_ERROR:
+    case TK_NOSPACE:
+    case TK_OPEN:
+    case TK_CLOSE:
+    case TK_OPENLOGICAL:
+    case TK_CLOSELOGICAL:
+        return QString();
+    // The structures and symbols from bracket groups on: no branch writes
+    // them yet, so they give an empty text.
+    case TK_BRACKETS:
+    case TK_FRACTION:
+    case TK_COLUMN:
+    case TK_PARAMETER:
+    case TK_IVRIGHT:
+    case TK_IVLEFT:
+    case TK_IVBOTH:
+    case TK_GREATER:
+    case TK_LESS:
+    case TK_DEGREE:
+    case TK_TAB:
+    case TK_MATRIX:
+    case TK_ABS:
+    case TK_ARC:
+    case TK_LONGDIV:
+    case TK_PERMUTATION:
+    case TK_COMBINATION:
+    case TK_WHOLENUMBER:
+    case TK_WDSYMBOL:
+    case TK_DELTA:
+    case TK_SMALLFRACTION:
+    case TK_UNBOLDSYMBOL:
+    case TK_EQUATIONMARKER:
+    case TK_DOUBLESTRUCK:
+    case TK_MTEXTRASYMBOL:
+    case TK_COLUMNBREAK:
+    case TK_SPACEDCOLON:
+    case TK_EQUATIONNUMBER:
+        return QString();
+    default:
+        return QStringLiteral("<m:r>Confused</m:r>");
+    }
+}
+
+QString RyEToken::styleOMMLStart(const RyEOptions& options, int& lastFormatIndex,
+    const QList<RyFontColor>& spanFormats, double size, bool shrink) const
+{
+    if (formatIndex == -1)
+        return QString();
+    const RyFontColor style = _fontColor(options, spanFormats, shrink);
+    const QFont& font = style.font;
+    // The caller's zoom; one that cannot divide leaves the sizes alone.
+    const double divisor = std::isfinite(size) && size > 0 ? size : 1.0;
+
+    QString opening;
+    if (isBold(font))
+        opening += QStringLiteral("<b>");
+    if (isSlanted(font))
+        opening += QStringLiteral("<i>");
+    opening += QStringLiteral("<span style='font-size:");
+    opening += RyC(RyETypeset::pointSize(font) / divisor, -1);
+    opening += QStringLiteral("pt;font-family:\"");
+    opening += xmlEscapedSingleQuotedAttribute(font.family());
+    opening += QStringLiteral("\";");
+    if (style.color.isValid() && style.color.rgba() != qRgb(0, 0, 0)) {
+        opening += QStringLiteral("color:");
+        opening += style.color.name();
+        opening += QLatin1Char(';');
+    }
+    opening += QStringLiteral("'>");
+    lastFormatIndex = formatIndex;
+    return opening;
+}
+
+QString RyEToken::styleOMMLEnd(
+    const RyEOptions& options, int& /*lastFormatIndex*/, const QList<RyFontColor>& spanFormats) const
+{
+    if (formatIndex == -1)
+        return QString();
+    // Shrinking changes the size alone, so these are the tags the opening
+    // wrote whatever its flag.
+    const QFont font = _fontColor(options, spanFormats, false).font;
+    QString closing = QStringLiteral("</span>");
+    if (isSlanted(font))
+        closing += QStringLiteral("</i>");
+    if (isBold(font))
+        closing += QStringLiteral("</b>");
+    return closing;
+}
+
+bool RyEToken::isNumberFraction() const
+{
+    if (type != TK_FRACTION)
+        return false;
+    // Numerator and denominator are each a bracket group around one number.
+    const auto isOneNumber = [](const RyEToken* part) {
+        return part && part->firstList.count() == 1 && part->firstList.TokenAt(0) == TK_NUMBER;
+    };
+    return isOneNumber(firstList.GetAt(0)) && isOneNumber(secondList.GetAt(0));
+}

@@ -1,0 +1,69 @@
+#include "equation/export/RyOfficeMathPieces.h"
+
+#include "equation/RyEToken.h"
+#include "equation/RyETokenList.h"
+#include "equation/export/MarkupText.h"
+
+RyOfficeMathPieces::RyOfficeMathPieces(const RyEToken& token, const RyEOptions& options, int& lastFormatIndex,
+    const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut, double size)
+    : m_token(token)
+    , m_options(options)
+    , m_lastFormatIndex(lastFormatIndex)
+    , m_spanFormats(spanFormats)
+    , m_strikeOut(strikeOut)
+    , m_size(size)
+{
+}
+
+QString RyOfficeMathPieces::runOpening() const
+{
+    return m_token.styleOMMLStart(m_options, m_lastFormatIndex, m_spanFormats, m_size, false);
+}
+
+QString RyOfficeMathPieces::runClosing() const
+{
+    return m_token.styleOMMLEnd(m_options, m_lastFormatIndex, m_spanFormats);
+}
+
+QString RyOfficeMathPieces::list(const RyETokenList& tokens, const QString& open, const QString& close) const
+{
+    return tokens.GetOMML(open, close, m_options, m_lastFormatIndex, m_spanFormats, m_strikeOut, m_size);
+}
+
+QString RyOfficeMathPieces::alone(const RyEToken& other) const
+{
+    bool absorbed = false;
+    return other.GetOMML(
+        QString(), absorbed, m_options, m_lastFormatIndex, m_spanFormats, m_strikeOut, m_size);
+}
+
+QString RyOfficeMathPieces::accentHead(QChar accent) const
+{
+    QString head = QStringLiteral("<m:acc><m:accPr><m:chr m:val=\"");
+    head += xmlEscapedAttribute(QString(accent));
+    head += QStringLiteral("\"/>");
+    head += styledControlProperties();
+    head += QStringLiteral("</m:accPr><m:e>");
+    return head;
+}
+
+QString RyOfficeMathPieces::plainAccentHead() const
+{
+    QString head = QStringLiteral("<m:acc><m:accPr>");
+    head += styledControlProperties();
+    head += QStringLiteral("</m:accPr><m:e>");
+    return head;
+}
+
+QString RyOfficeMathPieces::styledControlProperties() const
+{
+    QString properties = runOpening();
+    properties += QStringLiteral("<m:ctrlPr></m:ctrlPr>");
+    properties += runClosing();
+    return properties;
+}
+
+QString RyOfficeMathPieces::plainRun(const QString& text)
+{
+    return QStringLiteral("<m:r>") + xmlEscapedText(text) + QStringLiteral("</m:r>");
+}
