@@ -20,18 +20,6 @@ RyPlane5& RyPlane5::operator=(const RyPlane5& other)
     return *this;
 }
 
-RyAngleSystem RyPlane5::AngleSystem() const
-{
-    switch (options.AngleSystem) {
-    case AS_RADIANS:
-        return AS_RADIANS;
-    case AS_GRADS:
-        return AS_GRADS;
-    default:
-        return AS_DEGREES;
-    }
-}
-
 double RyPlane5::xMin() const
 {
     return xAxis ? xAxis->drawMin() : UndefinedNumber;
