@@ -137,17 +137,6 @@ void RyFunction5::SetClosest(int n)
     options.closestPOI = n;
 }
 
-double RyFunction5::nx(double)
-{
-    // The plane's screen mapping comes with the curve sampler.
-    return UndefinedNumber;
-}
-
-double RyFunction5::ny(double)
-{
-    return UndefinedNumber;
-}
-
 void RyFunction5::Initialize(RyPlane5* newPlane)
 {
     options.closestPOI = -1;

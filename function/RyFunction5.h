@@ -48,7 +48,10 @@ class RyEOptions;
 class RyEquation6;
 class RySpace3D;
 class RyConstantSet;
+class RyDomainOverlay;
+class RyPen;
 class RyVariable;
+class QPainter;
 class RyXmlStreamWriter;
 
 class RyFunction5
@@ -56,6 +59,8 @@ class RyFunction5
 public:
     // Places of the drawing scratch polyline screenPoints.
     static constexpr int ScreenPointCount = 1610;
+    // Points of interest a function holds at most.
+    static constexpr int MaxPointsOfInterest = 2000;
 
     // An empty function, not bound to a plane.
     RyFunction5();
@@ -77,9 +82,16 @@ public:
     virtual void FindClosePOI(QPointF screenPoint, QVector<RyPointOfInterest>& found, int functionIndex);
     // options.closestPOI = n.
     virtual void SetClosest(int n);
-    // Plane coordinate to screen coordinate, for the curve sampler.
+    // Plane coordinate to screen coordinate inside the plane's rectangle,
+    // by the drawn ranges of the axes: an x more than 15 pixels beyond the
+    // right edge (or left of the left one) lands on the left edge, a y is
+    // clamped to the rectangle and 15 pixels above it. UndefinedNumber
+    // without a plane or its axes.
     virtual double nx(double x);
     virtual double ny(double y);
+    // The inverse maps, clamped to the drawn range and 15 plane units beyond.
+    double revx(double px);
+    double revy(double py);
 
     // Rebinds the plane and resets the compile state: no points of interest,
     // no arrays, nothing active.
@@ -122,6 +134,7 @@ public:
     // there and 0 when no array is active. Changes nothing but a cache.
     RyPoint Fox(double x, double y) const
     {
+        ++evaluationCount;
         return RyPoint(
             x, activeExec ? EvaluatePostfix(*activeExec, x, y, _angleFactor(), options.constantSet) : 0);
     }
@@ -133,11 +146,135 @@ public:
     // arrays overlap in no other way. Nothing happens for a count below 1.
     void Fox(const double* x, int count, double y, double* values) const
     {
+        evaluationCount += std::max(count, 0);
         if (activeExec)
             EvaluatePostfix(*activeExec, x, count, y, _angleFactor(), options.constantSet, values);
         else if (count > 0)
             std::fill_n(values, count, 0.0);
     }
+
+    // The points Fox evaluated since this function was made (copies start
+    // at 0): what a paint costs, for diagnostics and benchmarks.
+    mutable qint64 evaluationCount = 0;
+
+    // Curve sampling (plot/RyFunction5Sampling.cpp, plot/RyFunction5Cartesian.cpp).
+    // Every regeneration of a page rebuilds the point lists, the points of
+    // interest and the 3D element references from scratch; between
+    // regenerations drawing, hit tests and tables only read them.
+
+    // Full re-sampling of a compiled function. On a 2D page: the drawn
+    // interval, every expression's list, the discontinuities, and the lists
+    // and points of interest turned into plane points. On a 3D page only the
+    // lists. Expression 0 is active afterwards, its list current.
+    void RegenerateAllBUTExec(bool unused, bool is3D);
+    // drawLow and drawHigh from the domain and the axes' drawn ranges; end
+    // marks of ends that lie outside become 1 (the curve goes on); then the
+    // dot mode of the kind's variable may move the domain's ends to its value.
+    void RegenerateDomain(bool unused);
+    // Clears lists, points of interest and 3D elements, then samples every
+    // compiled expression; on 2D pages with the discontinuity search around it.
+    void GeneratePoints(bool is3D);
+    // Forgets the 3D element references (the space owns and deletes them).
+    void clearDrawingElements();
+    // Samples the active expression by kind; the number of expressions it
+    // consumed (2 for a parametric curve, 3 for a 3D one, else 1).
+    int GeneratePointsDispatcher(bool is3D);
+    // Appends an empty list for the active expression and makes it current.
+    void CreateNewPointsList();
+    // Fills `list` with samples whose point.x is the parameter, ascending,
+    // over low .. high within the drawn range of the x axis (alongX) or the
+    // y axis: 500 steps (the space's resolution with useSpaceResolution), 250
+    // on each side of a two-sided logarithmic axis, at most 501 samples and
+    // one closing sample past the end. No sample falls on zero unless the
+    // function is plotted as points.
+    void FillPoints(RyDisplayList* list, double low, double high, bool alongX, bool useSpaceResolution);
+    // Plot-as-points: the step is |PointDelta| (1 for 0) and the start a
+    // whole multiple of it.
+    void _adjustforplotaspoints(double& start, double& step);
+    // Moves the inside sample of every window crossing of the current list to
+    // the last (or first) parameter still inside, at a hundredth of the
+    // sample spacing; sets sampleStep.
+    void _adjustoffscreen();
+    // Marks jumps of y = f(x) and x = f(y): a sample whose slope differs
+    // from its two agreeing neighbours gets penUp and jump, with the two
+    // samples moved to either side of the step.
+    void _adjuststeps();
+    // The default parameter step of the kind: angles for r = f(θ), a
+    // hundredth of the domain for θ = f(r) and parametric curves, else 0.
+    double ParamInc() const;
+
+    // Samples y = f(x) (x = f(y)) into a new list: point (x, f(x)) (for
+    // x = f(y) (y, f(y))), the slope from the previous sample, and the window
+    // and domain test; then the variable dot.
+    void GenerateCartesian(bool is3D);
+    void GenerateInverseCartesian(bool is3D);
+    // Candidate vertical asymptotes (kind 15) where the sampled denominator
+    // changes sign, refined to its roots, and the hole of the domain (kind
+    // 16). Leaves no list, no active expression and no current list.
+    void GenerateDiscontinuities();
+    // Decides every candidate with expression 0 active: a vertical asymptote
+    // (27) when the function changes sign across it or is large beside it,
+    // else a hole (16) at the mean of the values beside it.
+    void RefineDiscontinuities();
+    // True when no vertical asymptote lies within tolerance of x.
+    bool NotCalculatedVAsym(double x, double tolerance) const;
+    // The edge and jump passes on a non-empty current list.
+    void AdjustBreaks();
+    // | |a| - b | <= 0.001.
+    static bool _neardecimal(double a, double b);
+    // Whether f(floor(e1.x) + d) lies nearer e2's value than e1's.
+    bool _testdecimal(const RyDisplayEntry& e1, const RyDisplayEntry& e2, double d) const;
+    // The current list turned into plane points: (y, x) of x = f(y) swapped,
+    // polar samples converted; other kinds unchanged.
+    void FixCoordinates();
+    // Points of interest of x = f(y), polar and parametric curves in plane
+    // terms, and every one given its screen point.
+    void FixPointsOfInterest();
+
+    // Curve drawing (plot/RyFunction5Drawing.cpp). Painter coordinates are
+    // device pixels; widths are in points; `scale` multiplies mark sizes.
+    // Marks that must lie above every curve (end circles, jump lines,
+    // chevrons) are appended to `marks`, which the page paints after all
+    // curves.
+
+    // Every point list of the function, with its derivative curves unless
+    // `snow` (a 0.01 pt hairline pass in the colour "snow").
+    void DrawCurve(QPainter* painter, QVector<RyDomainOverlay>& marks, int alpha, double penWidth,
+        double scale, bool snow);
+    // The curve once for each value of the page's family constant, faded by
+    // powers of fadeBase away from the middle when `graded`; the constant's
+    // value and the lists are as before afterwards.
+    void DrawFamily(QPainter* painter, QVector<RyDomainOverlay>& marks, int unused, double fadeBase,
+        bool graded, double scale, bool snow);
+    // currentPoints by the function's kind.
+    void DrawCurveDispatcher(QPainter* painter, QVector<RyDomainOverlay>& marks, int alpha, double penWidth,
+        bool firstList, double scale, bool snow);
+    // The runs of currentPoints, their jump marks, the domain end marks, the
+    // variable dot and the parameter direction chevrons.
+    void DrawCurveMain(
+        QPainter* painter, QVector<RyDomainOverlay>& marks, RyPen pen, int alpha, double scale);
+    // Holes and asymptotes from the points of interest.
+    void DrawCurveDiscontinuities(QPainter* painter, RyPen pen, int alpha, double scale);
+    // Arrowheads where the curve leaves and re-enters the drawing area.
+    void DrawCurveBreakArrows(QPainter* painter, int alpha, double scale);
+    // One out-of-range arrowhead at `end`, a plane point near the border of
+    // the drawing area, pointing away from the curve's inner side.
+    void Arrows(QPainter* painter, RyPoint end, RyPoint second, bool lowEnd, int alpha, double scale);
+    void DrawDerivative(QPainter* painter);
+    void DrawSecondDerivative(QPainter* painter);
+    // Which side of a jump between the samples a and b is closed: 1 the
+    // later, 0 the earlier, -1 no guess (the jump is not near a whole number
+    // or a simple fraction).
+    int GuessBreakLowOpen(const RyDisplayEntry& a, const RyDisplayEntry& b) const;
+    // Three chevrons along a parametric curve pointing toward increasing t.
+    void addParameterDirectionArrows(int alpha, QVector<RyDomainOverlay>& marks);
+    // The first `count` screenPoints as one polyline, or as point markers
+    // when plotted as points.
+    void _drawtoscreen(QPainter* painter, const RyPen& pen, int count);
+    // Draws the screen points smoothed and empties the vector.
+    void drawSmoothedLine(QPainter* painter, const RyPen& pen, double scale, QVector<RyPoint>& points);
+    // A circle of diameter 50 around each point.
+    void PlotCurveAsPoints(QPainter* painter, const RyPen& pen, const QPointF* points, int count);
 
     // The compile's first two steps, forwarded to function/ExecuteTextTokenizer.h
     // and function/PostfixConversion.h. The tokenizer also adds what the text
@@ -404,8 +541,12 @@ public:
     // The relation taken out of an array when the side arrays were loaded.
     RyOpCode sideRelation = OP_EQUAL;
     // Sampling state of the curve sampler.
-    double endMarkX = 0; // screen position of a domain-end mark
+    // Screen point of the variable dot (samplePoint); (0, 0) when not computed.
+    double endMarkX = 0;
     double endMarkY = 0;
+    // The curve's point at the current value of the kind's variable (the
+    // variable dot): a plane point, for polar kinds (angle, radius); and the
+    // parameter of that point on a parametric curve.
     RyPoint samplePoint;
     double sampleParameter = 0;
     RyPoint3D samplePoint3D;
@@ -489,6 +630,22 @@ private:
     const RyAxis5* _tableAxis() const;
     // The first point list, made currentPoints; null when there is none.
     const RyDisplayList* _firstPointList();
+
+    // Steps of the curve sampler and of curve drawing.
+    // Appends a point of interest of `kind` at p, with its index as id, while
+    // the function holds fewer than MaxPointsOfInterest; false when full.
+    bool _appendPointOfInterest(const RyPoint& p, int kind);
+    // y = f(x) (inverse false) or x = f(y) into a new list.
+    void _generateExplicit(bool inverse, bool is3D);
+    // FixCoordinates for the list of every expression; expression 0 active
+    // afterwards.
+    void _fixAllCoordinates();
+    // The variable of the dot that curve drawing shows: t for parametric
+    // curves, θ for r = f(θ), r for θ = f(r), y for x = f(y), x otherwise.
+    RyVariable* _dotVariable() const;
+    // A run of screen points drawn so far is flushed when the scratch array
+    // is full, and continued from its last point.
+    void _storeRunPoint(QPainter* painter, const RyPen& pen, QPointF point, int& count);
 
     // The last compile's inputs and results; not carried by copies, which
     // compile in full.

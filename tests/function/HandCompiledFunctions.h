@@ -8,11 +8,19 @@
 // Every array is written in X for its one argument (x of y = f(x), y of
 // x = f(y), θ of r = f(θ), t of a parametric part); Y reads the second
 // argument.
+//
+// The plane's axes are set by hand (ranges only, no screen) for the numeric
+// tests; layOut lays out a plane of the same ranges in a painter's rectangle
+// for the tests that draw.
 
 #include "FunctionTestSupport.h"
 
 #include "function/RyFunction5.h"
 #include "plot/RyPlane5.h"
+#include "plot/RyPlaneMouseRects.h"
+
+#include <QPainter>
+#include <QRect>
 
 #include <QStringList>
 
@@ -76,6 +84,27 @@ public:
         return make(QStringList { executeText }, kind);
     }
 
+    // y = f(x) with the denominator array the compile finds for it.
+    RyFunction5 make(const QString& executeText, const QString& denominator)
+    {
+        RyFunction5 function = make(executeText);
+        function.denominatorExec = compiledExpression(denominator);
+        return function;
+    }
+
+    // Lays the plane out in `rect` of the painter's device from factory
+    // function-plane options with both ranges -10 to 10 (major step 2) and
+    // the angle unit in force; the hand-set axes are replaced by laid-out
+    // ones. Functions made before stay bound.
+    void layOut(QPainter* painter, const QRect& rect)
+    {
+        const int angleSystem = plane.options.AngleSystem;
+        plane.options.Initialise(PT_PLANE, QStringLiteral("Plane"));
+        plane.options.AngleSystem = angleSystem;
+        plane.options.SetPlane(-10, 10, -10, 10);
+        plane.SetRect(rect, painter, rects);
+    }
+
     // An inequality with its two sides compiled on their own, as they are
     // loaded from "left relation right" (X and Y read the point's x and y).
     RyFunction5 makeRelation(const QString& left, RyOpCode relation, const QString& right)
@@ -88,4 +117,5 @@ public:
     }
 
     RyPlane5 plane;
+    RyPlaneMouseRects rects;
 };

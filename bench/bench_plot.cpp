@@ -1,0 +1,196 @@
+// The main road of every 2D page: the plane laid out, three curves sampled
+// (discontinuity search, sampling, edge and jump passes, refinements) and
+// drawn, at 1000 x 800 pixels. The functions are y = x^2 - 4, y = 1/(x - 3)
+// (with its denominator) and y = tan(x), compiled by hand as the compile
+// leaves them, on the factory function plane from -10 to 10.
+//
+// Rows: the whole page, and its parts one by one: the layout, the sampling
+// of each function, the drawing of the three. Counters: evaluations per
+// function per paint (every Fox point, block or single), and samples.
+
+#include "QtBenchmarkMain.h"
+
+#include "function/ExecuteTextTokenizer.h"
+#include "function/PostfixConversion.h"
+#include "function/RyFunction5.h"
+#include "plot/RyDomainOverlay.h"
+#include "plot/RyPlane5.h"
+#include "plot/RyPlaneMouseRects.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <memory>
+
+namespace
+{
+
+constexpr int PageWidth = 1000;
+constexpr int PageHeight = 800;
+
+struct Curve {
+    const char* expression;
+    const char* denominator;
+};
+const Curve Curves[] = { { "X^2-4", "" }, { "1/(X-3)", "X-3" }, { "TAN(X)", "" } };
+
+RyExecArray compiled(const char* text)
+{
+    RyExecArray array;
+    String2RawExec(QString::fromLatin1(text), array);
+    RawExec2FunctionExec(array, false);
+    return array;
+}
+
+// A page: an image, the plane laid out on it, and the three functions.
+struct Page {
+    Page()
+        : image(PageWidth, PageHeight, QImage::Format_ARGB32_Premultiplied)
+    {
+        plane.options.Initialise(PT_PLANE, QStringLiteral("Plane"));
+        plane.options.AngleSystem = AS_RADIANS;
+        plane.options.SetPlane(-10, 10, -10, 10);
+        image.fill(Qt::white);
+        painter.begin(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        layOut();
+        for (int i = 0; i < 3; ++i) {
+            functions[i].reset(new RyFunction5(&plane));
+            RyFunction5& f = *functions[i];
+            f.options.Initialize(i);
+            f.execArrays.append(compiled(Curves[i].expression));
+            f.denominatorExec = compiled(Curves[i].denominator);
+            f.components.SetType(FT_CARTESIAN, true);
+            f.isValid = true;
+            f.SetActiveExec(0, true);
+        }
+    }
+
+    void layOut() { plane.SetRect(QRect(0, 0, PageWidth, PageHeight), &painter, rects); }
+
+    void sample(int i) { functions[i]->RegenerateAllBUTExec(false, false); }
+
+    void draw()
+    {
+        marks.clear();
+        for (auto& f : functions)
+            f->DrawCurve(&painter, marks, 255, f->options.Pen.widthF(), 1, false);
+        for (const RyDomainOverlay& mark : qAsConst(marks))
+            mark.Draw(&painter, 1);
+    }
+
+    QImage image;
+    QPainter painter;
+    RyPlane5 plane;
+    RyPlaneMouseRects rects;
+    std::unique_ptr<RyFunction5> functions[3];
+    QVector<RyDomainOverlay> marks;
+};
+
+void countEvaluations(benchmark::State& state, const Page& page, const qint64 before[3])
+{
+    const double paints = double(state.iterations());
+    const char* names[] = { "evaluations x^2-4", "evaluations 1/(x-3)", "evaluations tan x" };
+    for (int i = 0; i < 3; ++i)
+        state.counters[names[i]] = double(page.functions[i]->evaluationCount - before[i]) / paints;
+}
+
+} // namespace
+
+// Layout, sampling and drawing of the three curves: what a paint of such a
+// page costs besides the grid and the axes.
+static void BM_PlotPage(benchmark::State& state)
+{
+    Page page;
+    qint64 before[3];
+    for (int i = 0; i < 3; ++i)
+        before[i] = page.functions[i]->evaluationCount;
+    for (auto _ : state) {
+        page.layOut();
+        for (int i = 0; i < 3; ++i)
+            page.sample(i);
+        page.draw();
+    }
+    countEvaluations(state, page, before);
+}
+BENCHMARK(BM_PlotPage)->Unit(benchmark::kMillisecond);
+
+// The same page with its background, grid and axes drawn first.
+static void BM_PlotPageWithAxes(benchmark::State& state)
+{
+    Page page;
+    for (auto _ : state) {
+        page.layOut();
+        page.plane.DrawBackgroundAndGrid(&page.painter);
+        page.plane.DrawB(&page.painter, false, false);
+        for (int i = 0; i < 3; ++i)
+            page.sample(i);
+        page.draw();
+    }
+}
+BENCHMARK(BM_PlotPageWithAxes)->Unit(benchmark::kMillisecond);
+
+static void BM_PlotLayout(benchmark::State& state)
+{
+    Page page;
+    for (auto _ : state)
+        page.layOut();
+}
+BENCHMARK(BM_PlotLayout)->Unit(benchmark::kMicrosecond);
+
+// One function's regeneration: discontinuity search (the denominator is
+// sampled like a curve), sampling, edge and jump passes, refinement.
+static void BM_PlotSampling(benchmark::State& state)
+{
+    Page page;
+    const int i = int(state.range(0));
+    const qint64 before = page.functions[i]->evaluationCount;
+    for (auto _ : state)
+        page.sample(i);
+    state.counters["evaluations"] = double(page.functions[i]->evaluationCount - before) / state.iterations();
+    state.counters["samples"] = page.functions[i]->pointLists.at(0).entries.size();
+    state.SetLabel(Curves[i].expression);
+}
+BENCHMARK(BM_PlotSampling)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// Where a function's sampling time goes: 0 the discontinuity search alone
+// (the denominator sampled and its sign changes refined), 1 the samples of
+// the function alone (filler, one block evaluation, window test), 2 the
+// samples with the edge and jump passes.
+static void BM_PlotSamplingStages(benchmark::State& state)
+{
+    Page page;
+    const int i = int(state.range(0));
+    const int stage = int(state.range(1));
+    RyFunction5& f = *page.functions[i];
+    f.RegenerateDomain(false);
+    const qint64 before = f.evaluationCount;
+    for (auto _ : state) {
+        f.pointsOfInterest.clear();
+        f.pointLists.clear();
+        if (stage == 0) {
+            f.GenerateDiscontinuities();
+        } else {
+            f.SetActiveExec(0, true);
+            f.GenerateCartesian(false);
+            if (stage == 2)
+                f.AdjustBreaks();
+        }
+    }
+    state.counters["evaluations"] = double(f.evaluationCount - before) / state.iterations();
+    state.SetLabel(Curves[i].expression);
+}
+BENCHMARK(BM_PlotSamplingStages)->ArgsProduct({ { 0, 1, 2 }, { 0, 1, 2 } })->Unit(benchmark::kMicrosecond);
+
+// The drawing of the three sampled curves and their marks.
+static void BM_PlotDrawing(benchmark::State& state)
+{
+    Page page;
+    for (int i = 0; i < 3; ++i)
+        page.sample(i);
+    for (auto _ : state)
+        page.draw();
+}
+BENCHMARK(BM_PlotDrawing)->Unit(benchmark::kMillisecond);
+
+RY_QT_GUI_BENCHMARK_MAIN();

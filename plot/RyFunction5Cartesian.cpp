@@ -1,0 +1,197 @@
+// Sampling of the explicit kinds y = f(x) and x = f(y), and the
+// discontinuities of y = f(x) found from its compiled denominator: vertical
+// asymptotes and holes.
+
+#include "function/RyFunction5.h"
+
+#include "core/RyVariable.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// The value sign the searches compare: zero counts as positive.
+bool positive(double v)
+{
+    return v >= 0;
+}
+
+// Inside the closed range, for a value that may not be a number.
+bool within(double v, double low, double high)
+{
+    return v >= low && v <= high;
+}
+
+// Half the width of the interval on either side of a candidate asymptote at
+// which the function is compared.
+constexpr double PoleProbe = 1e-5;
+// A value beside a candidate larger than this makes it an asymptote.
+constexpr double PoleMagnitude = 1000;
+
+} // namespace
+
+void RyFunction5::GenerateCartesian(bool is3D)
+{
+    _generateExplicit(false, is3D);
+}
+
+void RyFunction5::GenerateInverseCartesian(bool is3D)
+{
+    _generateExplicit(true, is3D);
+}
+
+void RyFunction5::_generateExplicit(bool inverse, bool is3D)
+{
+    CreateNewPointsList();
+    if (!plane || !plane->xAxis || !plane->yAxis)
+        return;
+    FillPoints(currentPoints, domain.low, domain.high, !inverse, is3D && options.ExtrudeIn3D);
+
+    QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const int n = entries.size();
+    QVarLengthArray<double, RyDisplayList::ReservedEntries> parameters(n);
+    QVarLengthArray<double, RyDisplayList::ReservedEntries> values(n);
+    for (int i = 0; i < n; ++i)
+        parameters[i] = entries.at(i).point.x;
+    // The whole run at once, with the bits of Fox sample by sample.
+    Fox(parameters.constData(), n, SoftUndefinedNumber, values.data());
+
+    // The window: the parameter within its axis' drawn range and the domain,
+    // the value within the other axis' drawn range. An undefined value lies
+    // above every window.
+    const RyAxis5& xAxis = *plane->xAxis;
+    const RyAxis5& yAxis = *plane->yAxis;
+    const double parameterLow = std::max(inverse ? yAxis.drawMin() : plane->xMin(), domain.low);
+    const double parameterHigh = std::min(inverse ? yAxis.drawMax() : xAxis.drawMax(), domain.high);
+    const double valueLow = inverse ? plane->xMin() : yAxis.drawMin();
+    const double valueHigh = inverse ? xAxis.drawMax() : yAxis.drawMax();
+
+    for (int i = 0; i < n; ++i) {
+        RyDisplayEntry& entry = entries[i];
+        const double parameter = parameters[i];
+        const double value = values[i];
+        entry.point.y = value;
+        if (i > 0) {
+            // The plane slope dy/dx: for x = f(y) the stored pair is
+            // (parameter y, value x).
+            const double dParameter = parameter - parameters[i - 1];
+            const double dValue = value - values[i - 1];
+            entry.slope = inverse ? dParameter / dValue : dValue / dParameter;
+        }
+        const bool inside
+            = within(value, valueLow, valueHigh) && within(parameter, parameterLow, parameterHigh);
+        entry.inside = inside;
+        entry.penUp = !inside;
+        entry.jump = 0;
+    }
+    if (n > 1)
+        entries[0].slope = entries.at(1).slope;
+
+    // The variable dot, whatever the variable's dot mode.
+    if (const RyVariable* dotVariable = variable()) {
+        const double v = dotVariable->value();
+        const double value = _value(v);
+        samplePoint = inverse ? RyPoint(value, v) : RyPoint(v, value);
+        const RyPoint screen = plane->S(samplePoint);
+        endMarkX = screen.x;
+        endMarkY = screen.y;
+    }
+}
+
+void RyFunction5::GenerateDiscontinuities()
+{
+    // The denominator is sampled as a curve of the function's own kind, in a
+    // list that is dropped again below.
+    activeExec = &denominatorExec;
+    GeneratePointsDispatcher(false);
+    const int first = pointsOfInterest.size();
+
+    const RyFunctionType kind = components.GetType();
+    const bool searchable = isValid && components.typed && !components.unclassified
+        && (kind == FT_CARTESIAN || kind == FT_INVERSE || kind == FT_POLAR || kind == FT_INVERSEPOLAR);
+    if (searchable && denominatorExec.count() > 0 && currentPoints && !currentPoints->entries.isEmpty()) {
+        const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+        bool sign = positive(entries.at(0).point.y);
+        for (const RyDisplayEntry& entry : entries) {
+            if (positive(entry.point.y) == sign)
+                continue;
+            sign = !sign;
+            // At the first sample after the change.
+            _appendPointOfInterest(entry.point, POI_DENOMINATOR_ZERO);
+        }
+        for (int i = first; i < pointsOfInterest.size(); ++i)
+            RefineX(i, 0);
+    }
+
+    if (isValid && domain.hasExcludedValue && kind == FT_CARTESIAN) {
+        SetActiveExec(0, true);
+        _appendPointOfInterest(GetPointDispatcher(domain.excludedValue, 0, 0), POI_POINT_DISCONTINUITY);
+    }
+
+    pointLists.clear();
+    activeExecIndex = -1;
+    activeExec = nullptr;
+    currentPoints = nullptr;
+}
+
+void RyFunction5::RefineDiscontinuities()
+{
+    for (RyPointOfInterest& poi : pointsOfInterest) {
+        if (poi.type != POI_DENOMINATOR_ZERO)
+            continue;
+        const double x = poi.point.x;
+        const double left = _value(x - PoleProbe);
+        const double right = _value(x + PoleProbe);
+        // An undefined value beside it is large as well.
+        if (positive(left) != positive(right) || std::abs(left) > PoleMagnitude) {
+            poi.type = POI_VERTICAL_ASYMPTOTE;
+            // Two drawn samples on either side of the pole would be joined
+            // by a stroke across it where the window is tall enough to hold
+            // both: the later one starts a new run.
+            if (currentPoints) {
+                QVector<RyDisplayEntry>& entries = currentPoints->entries;
+                for (int i = 1; i < entries.size(); ++i) {
+                    if (!(entries.at(i - 1).point.x < x && x < entries.at(i).point.x))
+                        continue;
+                    if (entries.at(i - 1).inside && entries.at(i).inside)
+                        entries[i].penUp = true;
+                    break;
+                }
+            }
+        } else {
+            poi.type = POI_POINT_DISCONTINUITY;
+            poi.point.y = (left + right) * 0.5;
+        }
+    }
+}
+
+bool RyFunction5::NotCalculatedVAsym(double x, double tolerance) const
+{
+    for (const RyPointOfInterest& poi : pointsOfInterest)
+        if (poi.type == POI_VERTICAL_ASYMPTOTE && std::abs(poi.point.x - x) <= tolerance)
+            return false;
+    return true;
+}
+
+void RyFunction5::AdjustBreaks()
+{
+    if (!currentPoints || currentPoints->entries.isEmpty())
+        return;
+    _adjustoffscreen();
+    _adjuststeps();
+}
+
+bool RyFunction5::_neardecimal(double a, double b)
+{
+    return std::abs(std::abs(a) - b) <= 0.001;
+}
+
+bool RyFunction5::_testdecimal(const RyDisplayEntry& e1, const RyDisplayEntry& e2, double d) const
+{
+    const double v = _value(std::floor(e1.point.x) + d);
+    return std::abs(v - e1.point.y) > std::abs(v - e2.point.y);
+}

@@ -1,0 +1,568 @@
+// Curve drawing: the point lists of one function painted on the plane as
+// runs, with jump and domain marks, out-of-range and break arrows, derivative
+// curves, holes and asymptotes, and families over a constant.
+
+#include "function/RyFunction5.h"
+
+#include "core/Painting.h"
+#include "core/RyArrowMark1.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/RyPointMark1.h"
+#include "core/RySmoothedLine.h"
+#include "core/RyVariable.h"
+#include "plot/RyDomainOverlay.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace
+{
+
+// Members a family draws at most, whatever its constant's range and delta.
+constexpr int MaxFamilyMembers = 1000;
+
+// Neither coordinate is the undefined number.
+bool isDefined(const RyPoint& p)
+{
+    return std::abs(std::abs(p.x) - UndefinedNumber) > 1e-8
+        && std::abs(std::abs(p.y) - UndefinedNumber) > 1e-8;
+}
+
+bool isUndefinedValue(double y)
+{
+    return std::abs(std::abs(y) - UndefinedNumber) <= 1e-8;
+}
+
+// A pen of the curve's colour at the alpha, solid, `points` wide.
+RyPen markPen(const RyPen& curvePen, int alpha, double points)
+{
+    RyPen pen;
+    pen.setColor(curvePen.color());
+    SetRyPenAlpha(pen, alpha);
+    pen.setWidthF(points);
+    return pen;
+}
+
+} // namespace
+
+RyVariable* RyFunction5::_dotVariable() const
+{
+    const RyConstantSet* constants = options.constantSet;
+    if (!constants)
+        return nullptr;
+    if (components.GetType() == FT_PARAMETRIC)
+        return constants->variable(QStringLiteral("t"));
+    if (_isValidPolarEntry())
+        return constants->variable(components.inverse ? QStringLiteral("r") : QStringLiteral("th"));
+    if (_isWrittenInY())
+        return constants->variable(QStringLiteral("y"));
+    return constants->variable(QStringLiteral("x"));
+}
+
+void RyFunction5::DrawCurve(
+    QPainter* painter, QVector<RyDomainOverlay>& marks, int alpha, double penWidth, double scale, bool snow)
+{
+    if (!isValid || isSystemRelation)
+        return;
+    for (int i = 0; i < pointLists.size(); ++i) {
+        currentPoints = &pointLists[i];
+        SetActiveExec(currentPoints->execIndex, false);
+        if (!snow) {
+            DrawDerivative(painter);
+            DrawSecondDerivative(painter);
+        }
+        DrawCurveDispatcher(painter, marks, alpha, penWidth, i == 0, scale, snow);
+    }
+    currentPoints = nullptr;
+}
+
+void RyFunction5::DrawCurveDispatcher(QPainter* painter, QVector<RyDomainOverlay>& marks, int alpha,
+    double penWidth, bool firstList, double scale, bool snow)
+{
+    RyPen pen = options.Pen;
+    SetRyPenAlpha(pen, alpha);
+    pen.setWidthF(penWidth);
+    if (snow) {
+        pen.setWidthF(0.01);
+        pen.setColor(QColor(QStringLiteral("snow")));
+    }
+    if (!isValid || !options.ShowFunction || !currentPoints)
+        return;
+    if (currentPoints->entries.isEmpty() && currentPoints->polygons.isEmpty())
+        return;
+    const RyFunctionType kind = components.GetType();
+    if (!snow && kind != FT_SLOPEFIELD)
+        DrawCurveBreakArrows(painter, alpha, scale);
+    switch (kind) {
+    case FT_CARTESIAN:
+    case FT_INVERSE:
+    case FT_POLAR:
+    case FT_INVERSEPOLAR:
+    case FT_PARAMETRIC:
+        DrawCurveMain(painter, marks, pen, alpha, scale);
+        DrawCurveDiscontinuities(painter, pen, alpha, scale);
+        break;
+    case FT_SLOPEFIELD:
+        // The lists after the field's own are its solution curves.
+        if (!firstList)
+            DrawCurveMain(painter, marks, pen, alpha, scale);
+        break;
+    default:
+        // Point sets, relations, complex loci and contours draw themselves.
+        break;
+    }
+}
+
+void RyFunction5::_storeRunPoint(QPainter* painter, const RyPen& pen, QPointF point, int& count)
+{
+    // A full scratch array is drawn and the run continues from its last
+    // point, so a run of any length is drawn whole.
+    if (count >= ScreenPointCount) {
+        _drawtoscreen(painter, pen, count);
+        screenPoints[0] = screenPoints.at(count - 1);
+        count = 1;
+    }
+    screenPoints[count++] = point;
+}
+
+void RyFunction5::DrawCurveMain(
+    QPainter* painter, QVector<RyDomainOverlay>& marks, RyPen pen, int alpha, double scale)
+{
+    if (!currentPoints || !plane)
+        return;
+    if (relation == OP_GREATER || relation == OP_LESS)
+        pen.setStyle(Qt::DashLine);
+    const RyPen endPen = markPen(options.Pen, alpha, 1);
+    const int endSize = options.EndCircleSize;
+    const RyFunctionType kind = components.GetType();
+    const bool polarForm = _isValidPolarEntry();
+    const bool inverseForm = _isWrittenInY();
+    const auto endMark = [&](bool closed, QPointF at) {
+        const bool drawnClosed = closed && !usesSgn;
+        marks.append(RyDomainOverlay(drawnClosed ? RyDomainOverlay::ClosedEnd : RyDomainOverlay::OpenEnd, at,
+            QPointF(), endSize, endPen));
+    };
+
+    // 1. Runs.
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    screenPoints.detach();
+    int n = 0;
+    bool waiting = !entries.isEmpty() && entries.at(0).penUp;
+    for (int i = 0; i < entries.size(); ++i) {
+        const RyDisplayEntry& entry = entries.at(i);
+        if (waiting) {
+            if (entry.penUp || !plane->Visible(entry.point))
+                continue;
+            _storeRunPoint(painter, pen, plane->S(entry.point).toQPointF(), n);
+            waiting = false;
+        } else if (!entry.penUp) {
+            if (entry.inside)
+                _storeRunPoint(painter, pen, plane->S(entry.point).toQPointF(), n);
+        } else if (entry.jump == 1) {
+            _drawtoscreen(painter, pen, n);
+            const RyDisplayEntry& before = entries.at(std::max(0, i - 1));
+            const int guess = GuessBreakLowOpen(before, entry);
+            const bool laterClosed = guess == 1 || (guess == -1 && entry.point.y > before.point.y);
+            const QPointF q = plane->S(entry.point).toQPointF();
+            if (n > 0) {
+                const QPointF p = screenPoints.at(n - 1);
+                marks.append(RyDomainOverlay(RyDomainOverlay::DottedLine, p, q, endSize, options.Pen));
+                endMark(!laterClosed, p);
+            }
+            // A jump before any stored point marks only its far side.
+            endMark(laterClosed, q);
+            screenPoints[0] = q;
+            n = 1;
+            waiting = true;
+        } else if (entry.jump == 0) {
+            _drawtoscreen(painter, pen, n);
+            n = 0;
+            waiting = true;
+        } else {
+            // The run is kept: the next visible sample continues it.
+            waiting = true;
+        }
+    }
+    if (n > 0)
+        _drawtoscreen(painter, pen, n);
+
+    // 2. Domain ends.
+    if (kind != FT_RELATION && kind != FT_SLOPEFIELD) {
+        for (int end = 0; end < 2; ++end) {
+            const bool low = end == 0;
+            const int endKind = low ? domain.lowEnd : domain.highEnd;
+            const double t = low ? drawLow : drawHigh;
+            const bool shown = low ? options.ShowLow : options.ShowHigh;
+            const RyPoint e = Fox(t, SoftUndefinedNumber);
+            switch (endKind) {
+            case 1:
+                if (options.ShowFunctionArrows && !options.PlotAsPoints)
+                    Arrows(painter, inverseForm ? RyPoint(e.y, e.x) : e, RyPoint(0, 0), low, alpha, scale);
+                break;
+            case 2:
+                if (shown) {
+                    const RyPoint inner = Fox(low ? t + 0.001 : t - 0.001, SoftUndefinedNumber);
+                    marks.append(RyDomainOverlay(RyDomainOverlay::Chevron,
+                        plane->S(e, polarForm, inverseForm).toQPointF(),
+                        plane->S(inner, polarForm, inverseForm).toQPointF(), endSize, endPen));
+                }
+                break;
+            case 6:
+            case 7:
+                if (shown) {
+                    const QPointF at = plane->S(e, polarForm, inverseForm).toQPointF();
+                    marks.append(
+                        RyDomainOverlay(endKind == 6 ? RyDomainOverlay::ClosedEnd : RyDomainOverlay::OpenEnd,
+                            at, QPointF(), endSize, endPen));
+                }
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    // 3. The variable dot.
+    if (const RyVariable* dotVariable = _dotVariable()) {
+        if (dotVariable->dotMode() != 0)
+            marks.append(RyDomainOverlay(RyDomainOverlay::ClosedEnd, QPointF(endMarkX, endMarkY), QPointF(),
+                options.PointSize, endPen));
+    }
+
+    // 4. Parameter direction.
+    addParameterDirectionArrows(alpha, marks);
+}
+
+int RyFunction5::GuessBreakLowOpen(const RyDisplayEntry& a, const RyDisplayEntry& b) const
+{
+    // Where in its unit interval the jump lies, as the fractional part, so
+    // that fractions above a half match as well.
+    const double m = (a.point.x + b.point.x) / 2;
+    const double unit = std::floor(m);
+    const double d = m - unit;
+    static const double fractions[]
+        = { 0.5, 0.33333333333, 0.66666666666, 0.25, 0.75, 0.1, 0.2, 0.3, 0.4, 0.6, 0.7, 0.8, 0.9 };
+    double candidate;
+    if (_neardecimal(d, 0) || _neardecimal(d, 1)) {
+        candidate = std::floor(m + 0.5); // the whole number nearest to the jump
+    } else {
+        const double* match = std::find_if(
+            std::begin(fractions), std::end(fractions), [d](double f) { return _neardecimal(d, f); });
+        if (match == std::end(fractions))
+            return -1;
+        candidate = unit + *match;
+    }
+    // The value at the jump belongs to the side it lies nearer to.
+    const double v = _value(candidate);
+    return std::abs(v - a.point.y) > std::abs(v - b.point.y) ? 1 : 0;
+}
+
+void RyFunction5::Arrows(QPainter* painter, RyPoint end, RyPoint second, bool lowEnd, int alpha, double scale)
+{
+    if (_isValidPolarEntry() || !plane || !plane->xAxis || !plane->yAxis)
+        return;
+    RyPen pen = options.Pen;
+    pen.setStyle(Qt::SolidLine);
+    SetRyPenAlpha(pen, alpha);
+
+    const double xMin = plane->xMin();
+    const double xMax = plane->xAxis->drawMax();
+    const double yMin = plane->yAxis->drawMin();
+    const double yMax = plane->yAxis->drawMax();
+    const double h = plane->xAxis->logScale ? std::abs(end.x - second.x) : (xMax - xMin) / 70;
+    const double x = end.x, y = end.y;
+    if (!(x >= xMin && x <= xMax && y >= yMin && y <= yMax))
+        return;
+    if (!(y >= 0.8 * yMax || y <= 0.8 * yMin || x >= 0.8 * xMax || x <= 0.8 * xMin))
+        return;
+
+    RyPoint inner;
+    if (components.GetType() == FT_RELATION) {
+        inner = second;
+    } else if (_isWrittenInY()) {
+        const double parameter = lowEnd ? y + h : y - h;
+        inner = RyPoint(_value(parameter), parameter);
+    } else {
+        const double parameter = lowEnd ? x + h : x - h;
+        inner = RyPoint(parameter, _value(parameter));
+    }
+    RyArrowMark1 arrow;
+    arrow.pen = pen;
+    arrow.brush = QBrush(pen.color(), Qt::SolidPattern);
+    arrow.Draw(painter, plane->S(end), plane->S(inner), ArrowTriangle,
+        RyPixel(options.OutOfRangeArrowSize * scale), false);
+}
+
+void RyFunction5::DrawCurveBreakArrows(QPainter* painter, int alpha, double scale)
+{
+    if (!currentPoints || !currentPoints->breakArrows || options.PlotAsPoints || !options.ShowFunctionArrows)
+        return;
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const int n = entries.size();
+    if (n < 2)
+        return;
+    const auto counts = [this](const RyDisplayEntry& entry) {
+        return isDefined(entry.point) && entry.jump == 0 && entry.point.x >= domain.low
+            && entry.point.x <= domain.high;
+    };
+    bool broken = entries.at(0).penUp;
+    for (int i = 1; i < n; ++i) {
+        const RyDisplayEntry& entry = entries.at(i);
+        if (broken && !entry.penUp) {
+            // The curve comes back; an arrow without a second point is left out.
+            if (counts(entry) && i + 1 < n)
+                Arrows(painter, entry.point, entries.at(i + 1).point, true, alpha, scale);
+            broken = false;
+        } else if (!broken && entry.penUp && entry.jump == 0) {
+            // The curve leaves. The far side of a jump lies inside: the curve
+            // goes on there and comes back nowhere.
+            broken = true;
+            if (counts(entry) && i >= 2)
+                Arrows(painter, entries.at(i - 1).point, entries.at(i - 2).point, false, alpha, scale);
+        }
+    }
+}
+
+void RyFunction5::DrawDerivative(QPainter* painter)
+{
+    if (!isValid || !options.ShowDerivative || options.PlotAsPoints || !currentPoints || !plane)
+        return;
+    if (components.GetType() == FT_PARAMETRIC || _isValidPolarEntry() || _isWrittenInY())
+        return;
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    if (entries.size() < 2)
+        return;
+    RyPen pen = options.FirstDerivPen;
+    SetRyPenAlpha(pen, 255);
+    screenPoints.detach();
+    int n = 0;
+    for (int i = 0; i < entries.size() - 1; ++i) {
+        const RyDisplayEntry& entry = entries.at(i);
+        const RyPoint plotted(entry.point.x, entry.slope);
+        // A run ends where the plotted point leaves the drawing area and where
+        // the curve has no value.
+        if (plane->Visible(plotted) && !isUndefinedValue(entry.point.y)) {
+            _storeRunPoint(painter, pen, plane->S(plotted).toQPointF(), n);
+        } else if (n > 0) {
+            _drawtoscreen(painter, pen, n);
+            n = 0;
+        }
+    }
+    if (n > 0)
+        _drawtoscreen(painter, pen, n);
+}
+
+void RyFunction5::DrawSecondDerivative(QPainter* painter)
+{
+    if (!isValid || !options.ShowSecondDerivative || options.PlotAsPoints || !currentPoints || !plane)
+        return;
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    if (entries.size() < 2)
+        return;
+    RyPen pen = options.SecondDerivPen;
+    SetRyPenAlpha(pen, 255);
+    screenPoints.detach();
+    int n = 0;
+    for (int i = 0; i < entries.size() - 1; ++i) {
+        const RyDisplayEntry& entry = entries.at(i);
+        const RyPoint plotted(entry.point.x, entry.secondDerivative);
+        if (plane->Visible(plotted) && !isUndefinedValue(entry.point.y)) {
+            _storeRunPoint(painter, pen, plane->S(plotted).toQPointF(), n);
+        } else if (n > 0) {
+            _drawtoscreen(painter, pen, n);
+            n = 0;
+        }
+    }
+    if (n > 0)
+        _drawtoscreen(painter, pen, n);
+}
+
+void RyFunction5::DrawCurveDiscontinuities(QPainter* painter, RyPen pen, int alpha, double scale)
+{
+    if (!painter || !plane || !plane->xAxis || !plane->yAxis)
+        return;
+    const bool polarForm = _isValidPolarEntry();
+    const bool inverseForm = _isWrittenInY();
+    // The pen's changes carry over to the later marks of this call.
+    const auto asymptotePen = [&pen, alpha]() {
+        pen.setStyle(Qt::DashLine);
+        pen.setWidthF(1);
+        SetRyPenAlpha(pen, alpha);
+        return pen.qPen();
+    };
+    for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest)) {
+        switch (poi.type) {
+        case POI_POINT_DISCONTINUITY:
+            if (plane->Visible(poi.point)) {
+                pen.setStyle(Qt::SolidLine);
+                SetRyPenAlpha(pen, alpha);
+                RyArrowMark1 hole;
+                hole.pen = pen;
+                hole.brush = QBrush(pen.color(), Qt::SolidPattern);
+                const RyPoint at = plane->S(poi.point, polarForm, inverseForm);
+                hole.Draw(painter, at, at, ArrowWhiteCircle, RyPixel(options.PointDiscontinuitySize * scale),
+                    false);
+            }
+            break;
+        case POI_VERTICAL_ASYMPTOTE:
+            if (options.VAsym) {
+                painter->setPen(asymptotePen());
+                const double x = plane->S(poi.point).x;
+                painter->drawLine(QPointF(x, plane->ScreenTop()), QPointF(x, plane->ScreenBottom()));
+            }
+            break;
+        case POI_HORIZONTAL_ASYMPTOTE:
+            if (options.HAsym) {
+                painter->setPen(asymptotePen());
+                const double y = plane->S(poi.point).y;
+                painter->drawLine(QPointF(plane->ScreenLeft(), y), QPointF(plane->ScreenRight(), y));
+            }
+            break;
+        case POI_OBLIQUE_ASYMPTOTE:
+            if (options.HAsym) {
+                const double m = poi.parameter;
+                const double c = poi.point.y;
+                const double xMin = plane->xMin();
+                const double xMax = plane->xAxis->drawMax();
+                const double yMin = plane->yAxis->drawMin();
+                const double yMax = plane->yAxis->drawMax();
+                // The line's visible crossings with the border, in order:
+                // left, right, top, bottom edge.
+                RyPoint candidates[4] = { RyPoint(xMin, m * xMin + c), RyPoint(xMax, m * xMax + c) };
+                int candidateCount = 2;
+                if (m != 0) {
+                    candidates[candidateCount++] = RyPoint((yMax - c) / m, yMax);
+                    candidates[candidateCount++] = RyPoint((yMin - c) / m, yMin);
+                }
+                RyPoint ends[2];
+                int found = 0;
+                for (int i = 0; i < candidateCount && found < 2; ++i)
+                    if (plane->Visible(candidates[i]))
+                        ends[found++] = candidates[i];
+                if (found == 2) {
+                    painter->setPen(asymptotePen());
+                    painter->drawLine(plane->S(ends[0]).toQPointF(), plane->S(ends[1]).toQPointF());
+                }
+            }
+            break;
+        default:
+            break;
+        }
+    }
+}
+
+void RyFunction5::addParameterDirectionArrows(int alpha, QVector<RyDomainOverlay>& marks)
+{
+    if (components.GetType() != FT_PARAMETRIC || !options.ShowParameterDirection || !currentPoints || !plane)
+        return;
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    // With fewer samples the first chevron would have no sample before it.
+    if (entries.size() < 7)
+        return;
+    const int n = entries.size() - 4;
+    RyPen pen = options.Pen;
+    SetRyPenAlpha(pen, alpha);
+    for (const int k : { n / 3, (2 * n) / 3, n })
+        marks.append(RyDomainOverlay(RyDomainOverlay::Chevron, plane->S(entries.at(k).point).toQPointF(),
+            plane->S(entries.at(k - 1).point).toQPointF(), options.PointSize, pen));
+}
+
+void RyFunction5::_drawtoscreen(QPainter* painter, const RyPen& pen, int count)
+{
+    if (!painter || count <= 0)
+        return;
+    count = std::min(count, ScreenPointCount);
+    painter->setPen(pen.qPen());
+    if (!options.PlotAsPoints) {
+        // A run of one point is no line.
+        if (count >= 2)
+            painter->drawPolyline(screenPoints.constData(), count);
+        return;
+    }
+    RyPointMark1 marker;
+    marker.pen = pen;
+    QColor fill = pen.color();
+    fill.setAlpha(255);
+    marker.brush = QBrush(fill, Qt::SolidPattern);
+    for (int i = 0; i < count; ++i)
+        marker.Draw(painter, RyPoint(screenPoints.at(i)), RyPointType(options.PointStyle), options.PointSize);
+}
+
+void RyFunction5::drawSmoothedLine(
+    QPainter* painter, const RyPen& pen, double scale, QVector<RyPoint>& points)
+{
+    RySmoothedLine line;
+    line.addPoints(points);
+    line.finalize();
+    line.draw(painter, &pen, scale);
+    points.clear();
+}
+
+void RyFunction5::PlotCurveAsPoints(QPainter* painter, const RyPen& pen, const QPointF* points, int count)
+{
+    if (!painter || !points)
+        return;
+    painter->setPen(pen.qPen());
+    for (int i = 0; i < count; ++i)
+        safeDrawEllipse(painter, RyPixel(points[i].x() - 25), RyPixel(points[i].y() - 25), 50, 50);
+}
+
+void RyFunction5::DrawFamily(QPainter* painter, QVector<RyDomainOverlay>& marks, int, double fadeBase,
+    bool graded, double scale, bool snow)
+{
+    const RyConstantSet* constants = options.constantSet;
+    RyConstant* family = constants && constants->familyIndex() >= 0
+        ? constants->constant(constants->familyIndex())
+        : nullptr;
+    const double delta = family ? family->delta() : 0;
+    // Without a family, or with a step that never reaches the end of the
+    // range, the one curve of the present value.
+    if (!family || !std::isfinite(delta) || !(delta > 0)) {
+        DrawCurve(painter, marks, 255, options.Pen.widthF(), scale, snow);
+        return;
+    }
+
+    const double low = family->low();
+    const double high = family->high();
+    const double halfSpan = (high - low) / (2 * delta);
+    const double s
+        = halfSpan < 0 ? std::ceil(halfSpan - 0.5) : std::floor(halfSpan + 0.5); // halves away from zero
+    const QString savedText = family->valueText();
+    const auto regenerate = [this]() {
+        GeneratePoints(false);
+        _fixAllCoordinates();
+    };
+
+    if (!(s >= 1)) {
+        family->adjustValue(low);
+        regenerate();
+        DrawCurve(painter, marks, 255, options.Pen.widthF(), scale, snow);
+    } else {
+        // Member i at low + i delta, counted rather than summed so that
+        // rounding neither adds nor loses the last member.
+        const double reach = high + std::abs(delta) * 1e-9;
+        for (int i = 0; i < MaxFamilyMembers; ++i) {
+            const double value = low + i * delta;
+            if (!(value <= reach))
+                break;
+            family->adjustValue(value);
+            regenerate();
+            const double k = std::abs(s - i);
+            int alpha = 255;
+            double widthFactor = 1;
+            if (graded) {
+                const float p = std::pow(float(fadeBase), float(k));
+                alpha = int(p * 200 + 55);
+                widthFactor = p * 0.7 + 0.3;
+            }
+            DrawCurve(painter, marks, alpha, options.Pen.widthF() * widthFactor, scale, snow);
+        }
+    }
+
+    family->adjustValue(savedText);
+    regenerate();
+}

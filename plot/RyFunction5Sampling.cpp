@@ -1,0 +1,573 @@
+// The curve sampler's framework: the regeneration a page runs for every
+// function at every paint, the drawn interval, the dispatcher by kind, the
+// parameter filler of explicit curves, the edge and jump passes that follow
+// it, and the conversion of the results into plane points.
+
+#include "function/RyFunction5.h"
+
+#include "core/AngleSystem.h"
+#include "core/DebugLog.h"
+#include "core/RyConstantSet.h"
+#include "core/RyVariable.h"
+#include "equation/LinearForms.h"
+#include "plot/RyOptionSpace3D.h"
+#include "plot/RySpace3D.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// Samples a filler run takes at most, before the closing sample.
+constexpr int FillerCap = 501;
+// Steps of the filler over a range, and over each side of a two-sided
+// logarithmic axis.
+constexpr int FillerSteps = 500;
+constexpr int LogSideSteps = 250;
+// Parameters this close to zero are moved on by a tenth of the step, so that
+// 1/x is never sampled at 0.
+constexpr double NearZero = 1e-8;
+// A walk between two samples takes this many steps.
+constexpr int WalkSteps = 100;
+
+// The kind is one of the polar curves.
+bool isPolarKind(RyFunctionType kind)
+{
+    return kind == FT_POLAR || kind == FT_INVERSEPOLAR;
+}
+
+// Inside the closed range, for a value that may not be a number.
+bool within(double v, double low, double high)
+{
+    return v >= low && v <= high;
+}
+
+} // namespace
+
+void RyFunction5::RegenerateAllBUTExec(bool, bool is3D)
+{
+    qCDebug(ryDebug) << "drawingelements size" << elements3D.size();
+    elements3D.clear();
+    if (is3D) {
+        GeneratePoints(true);
+        SetActiveExec(0, true);
+        return;
+    }
+    RegenerateDomain(false);
+    GeneratePoints(false);
+    _fixAllCoordinates();
+    FixPointsOfInterest();
+}
+
+void RyFunction5::_fixAllCoordinates()
+{
+    for (int i = 0; i < execArrays.size(); ++i) {
+        SetActiveExec(i, true);
+        FixCoordinates();
+    }
+    SetActiveExec(0, true);
+}
+
+void RyFunction5::RegenerateDomain(bool)
+{
+    if (!isValid)
+        return;
+    if (components.typed && components.points && !components.unclassified)
+        return;
+    if (!plane || !plane->xAxis || !plane->yAxis)
+        return;
+    const RyFunctionType kind = components.GetType();
+    const bool polar = isPolarKind(kind);
+    const RyAxis5& xAxis = *plane->xAxis;
+    const RyAxis5& yAxis = *plane->yAxis;
+    const auto outsideYRange = [&](double parameter) {
+        const double v = _value(parameter);
+        return !within(v, yAxis.drawMin(), yAxis.drawMax());
+    };
+
+    // The x axis' range decides for every kind; only the replacement value
+    // of x = f(y) comes from the y axis.
+    if (plane->xMin() > domain.low && !polar) {
+        drawLow = kind == FT_INVERSE ? yAxis.drawMin() : plane->xMin();
+        if (domain.lowEnd != 0)
+            domain.lowEnd = 1;
+    } else {
+        drawLow = domain.low;
+        if (domain.lowEnd != 0 && outsideYRange(domain.low))
+            domain.lowEnd = 1;
+    }
+
+    if (!(domain.low < domain.high))
+        domain.high = domain.low + 0.01;
+
+    if (xAxis.drawMax() < domain.high && !polar) {
+        drawHigh = kind == FT_INVERSE ? yAxis.drawMax() : xAxis.drawMax();
+        if (domain.highEnd != 0)
+            domain.highEnd = 1;
+    } else {
+        drawHigh = domain.high;
+        if (domain.highEnd != 0 && outsideYRange(domain.high))
+            domain.highEnd = 1;
+    }
+
+    // The dot modes act after the drawn interval was taken, so this pass
+    // draws the interval as it was.
+    if (kind < FT_CARTESIAN || kind > FT_PARAMETRIC)
+        return;
+    const RyVariable* dotVariable = variable();
+    if (!dotVariable)
+        return;
+    const int mode = dotVariable->dotMode();
+    if (mode == 2 || mode == 3) { // up to the dot, or the dot alone
+        domain.high = dotVariable->value();
+        domain.highText = dotVariable->valueText();
+        domain.highEnd = 0;
+    }
+    if (mode == 4 || mode == 3) { // from the dot on
+        domain.low = dotVariable->value();
+        domain.lowText = dotVariable->valueText();
+        domain.lowEnd = 0;
+    }
+}
+
+void RyFunction5::GeneratePoints(bool is3D)
+{
+    pointsOfInterest.clear();
+    pointLists.clear();
+    elements3D.clear();
+    currentPoints = nullptr;
+    endMarkX = endMarkY = 0;
+    if (!is3D)
+        GenerateDiscontinuities();
+    if (execArrays.isEmpty()) {
+        GeneratePointsDispatcher(is3D);
+    } else {
+        for (int i = 0; i < execArrays.size();) {
+            SetActiveExec(i, true);
+            i += GeneratePointsDispatcher(is3D);
+        }
+    }
+    SetActiveExec(0, true);
+    if (!is3D)
+        RefineDiscontinuities();
+}
+
+void RyFunction5::clearDrawingElements()
+{
+    elements3D.clear();
+}
+
+int RyFunction5::GeneratePointsDispatcher(bool is3D)
+{
+    if (!isValid || !activeExec)
+        return 1;
+    const bool nonEmpty = activeExec->count() > 0;
+    switch (components.GetType()) {
+    case FT_CARTESIAN:
+    case FT_INVERSE:
+        if (nonEmpty) {
+            _generateExplicit(components.GetType() == FT_INVERSE, is3D);
+            if (currentPoints && !currentPoints->entries.isEmpty())
+                AdjustBreaks();
+        }
+        return 1;
+    case FT_PARAMETRIC:
+        // Both coordinate expressions go together; an empty first one is
+        // skipped alone, so the next expression is sampled by itself.
+        return nonEmpty ? 2 : 1;
+    case FT_PARAMETRIC3D:
+        return 3;
+    default:
+        // Polar, parametric, point, relation, complex, slope-field, surface
+        // and 3D kinds have generators of their own.
+        return 1;
+    }
+}
+
+void RyFunction5::CreateNewPointsList()
+{
+    pointLists.append(RyDisplayList());
+    RyDisplayList& list = pointLists.last();
+    list.entries.reserve(RyDisplayList::ReservedEntries);
+    list.breakArrows = true;
+    list.execIndex = activeExecIndex;
+    currentPoints = &list;
+    if (activeExec)
+        activeExec->pointListIndex = pointLists.size() - 1;
+}
+
+void RyFunction5::FillPoints(
+    RyDisplayList* list, double low, double high, bool alongX, bool useSpaceResolution)
+{
+    if (!list || !plane)
+        return;
+    const RyAxis5* axis = alongX ? plane->xAxis : plane->yAxis;
+    if (!axis)
+        return;
+
+    const bool logarithmic = axis->logScale;
+    double start, end, negStart = 0, negEnd = 0;
+    bool twoSided = false;
+    if (logarithmic) {
+        // In decimal exponents; the bounds are compared with them as they are.
+        start = std::max(low, axis->logPosLow);
+        end = std::min(high, axis->logPosHigh);
+        negStart = std::max(low, axis->logNegLow);
+        negEnd = std::min(high, axis->logNegHigh);
+        twoSided = axis->logNegHigh != axis->logPosLow;
+    } else {
+        start = std::max(low, alongX ? plane->xMin() : axis->drawMin());
+        end = std::min(high, axis->drawMax());
+    }
+
+    const RyOptionSpace3D* spaceOptions = space ? space->options : nullptr;
+    double step = useSpaceResolution && spaceOptions ? (end - start) / spaceOptions->surfaceResolution
+                                                     : (end - start) / FillerSteps;
+    if (!(start < end)) {
+        step = 1e-8;
+        start = end - 4e-8;
+    }
+    double negStep = 0;
+    if (logarithmic && twoSided) {
+        step = (end - start) / LogSideSteps;
+        negStep = (negStart - negEnd) / LogSideSteps; // toward zero: negative or zero
+    }
+    const bool asPoints = options.PlotAsPoints;
+    if (asPoints) {
+        _adjustforplotaspoints(start, step);
+        // The negative side walks toward zero by the same step.
+        negStep = -step;
+    }
+
+    QVector<RyDisplayEntry>& entries = list->entries;
+    entries.clear();
+    entries.reserve(RyDisplayList::ReservedEntries);
+    const auto append = [&entries](double parameter) {
+        entries.append(RyDisplayEntry());
+        entries.last().point.x = parameter;
+    };
+
+    if (logarithmic && twoSided && negEnd >= negStart) {
+        double t = negEnd;
+        do {
+            append(-std::pow(10.0, t));
+            const double next = t + negStep;
+            t = std::abs(next) <= NearZero ? next + negStep / 10 : next;
+        } while (entries.size() < FillerCap && !(t < negStart));
+    }
+
+    double t = start;
+    if (entries.size() < FillerCap) {
+        while (t <= end) {
+            append(logarithmic ? std::pow(10.0, t) : t);
+            double next = t + step;
+            if (std::abs(next) <= NearZero && !asPoints)
+                next += step / 10;
+            t = next;
+            if (entries.size() >= FillerCap)
+                break;
+        }
+    }
+    // The closing sample: the first parameter past the end (or the next one
+    // when the cap stopped the loop); the generators flag it as outside when
+    // it lies past the window or the domain.
+    if (t != end)
+        append(logarithmic ? std::pow(10.0, t) : t);
+}
+
+void RyFunction5::_adjustforplotaspoints(double& start, double& step)
+{
+    const QString text = Substitute(options.PointDelta, options.constantSet, EP_FUNCTIONS);
+    step = std::abs(RyC(text, true));
+    if (step == 0)
+        step = 1;
+    // The whole multiple of the step nearest to the start, halves going up.
+    start = std::floor(start / step + 0.5) * step;
+}
+
+void RyFunction5::_adjustoffscreen()
+{
+    if (options.PlotAsPoints || !currentPoints || currentPoints->entries.size() < 2)
+        return;
+    const RyFunctionType kind = components.GetType();
+    if (!plane || !plane->xAxis || !plane->yAxis)
+        return;
+    // Polar samples are left where they are; only the step is taken.
+    const bool walk = !isPolarKind(kind);
+    // The range the value must stay in: y for y = f(x), x for x = f(y).
+    const bool inverse = kind == FT_INVERSE;
+    const double valueLow = inverse ? plane->xMin() : plane->yAxis->drawMin();
+    const double valueHigh = inverse ? plane->xAxis->drawMax() : plane->yAxis->drawMax();
+
+    QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const int n = entries.size();
+    for (int i = 1; i < n; ++i) {
+        if (entries.at(i).inside == entries.at(i - 1).inside)
+            continue;
+        const double from = entries.at(i - 1).point.x;
+        const double to = entries.at(i).point.x;
+        sampleStep = (to - from) / WalkSteps;
+        if (!(from < to) || !walk)
+            continue;
+        const bool entering = entries.at(i).inside;
+        // The walk takes its hundred steps (one more for rounding) and ends
+        // where the step no longer moves the parameter.
+        double b = from;
+        for (int k = 0; k <= WalkSteps && b < to; ++k) {
+            const double v = _value(b);
+            if (entering) {
+                if (within(v, valueLow, valueHigh)) {
+                    RyPoint& p = entries[i].point;
+                    p.x = b;
+                    p.y = v;
+                    break;
+                }
+            } else if (!within(v, valueLow, valueHigh)) {
+                const double last = b - sampleStep;
+                RyPoint& p = entries[i - 1].point;
+                p.x = last;
+                p.y = _value(last);
+                break;
+            }
+            const double next = b + sampleStep;
+            if (!(next > b))
+                break;
+            b = next;
+        }
+    }
+    if (n >= 4)
+        sampleStep = entries.at(2).point.x - entries.at(1).point.x;
+}
+
+void RyFunction5::_adjuststeps()
+{
+    const RyFunctionType kind = components.GetType();
+    if ((kind != FT_CARTESIAN && kind != FT_INVERSE) || !currentPoints)
+        return;
+    QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const int n = entries.size();
+    if (n < 3)
+        return;
+    for (int i = 1; i < n - 1; ++i) {
+        const RyDisplayEntry& before = entries.at(i - 1);
+        const RyDisplayEntry& here = entries.at(i);
+        const RyDisplayEntry& after = entries.at(i + 1);
+        if (!before.inside || !here.inside || !after.inside || here.penUp)
+            continue;
+        const double s = here.slope;
+        const double tolerance = std::max(1e-10, std::abs(s / 10));
+        // The neighbours agree and this slope does not: a step lies between
+        // the previous sample and this one.
+        if (!(std::abs(before.slope - after.slope) <= tolerance && std::abs(s - before.slope) > tolerance))
+            continue;
+        const double from = before.point.x;
+        const double to = here.point.x;
+        const double h = (to - from) / WalkSteps;
+        double a = from;
+        double previous = before.point.y;
+        double lastEvaluated = a;
+        double lastValue = previous;
+        bool found = false;
+        for (int k = 0; k <= WalkSteps && a < to; ++k) {
+            const double v = _value(a);
+            lastEvaluated = a;
+            lastValue = v;
+            if (std::abs(previous - v) > 0.01) {
+                entries[i - 1].point = RyPoint(a - h, previous);
+                entries[i].point = RyPoint(a, v);
+                found = true;
+                break;
+            }
+            previous = v;
+            const double next = a + h;
+            if (!(next > a))
+                break;
+            a = next;
+        }
+        if (!found)
+            entries[i - 1].point = RyPoint(lastEvaluated, lastValue);
+        entries[i].penUp = true;
+        entries[i].jump = 1;
+    }
+}
+
+double RyFunction5::ParamInc() const
+{
+    if (!isValid)
+        return 0;
+    switch (components.GetType()) {
+    case FT_INVERSEPOLAR:
+    case FT_PARAMETRIC:
+        return (domain.high - domain.low) / 100;
+    case FT_POLAR: // five degrees; five grads as well
+        return plane && plane->AngleSystem() == AS_RADIANS ? 0.087266462 : 5;
+    default:
+        return 0;
+    }
+}
+
+double RyFunction5::nx(double x)
+{
+    if (!plane || !plane->xAxis)
+        return UndefinedNumber;
+    const QRect& r = plane->rect;
+    const double w = r.right() - r.left();
+    const double range = plane->xAxis->drawMax() - plane->xMin();
+    double d = range == 0 ? 0 : (x - plane->xMin()) * w / range;
+    if (!(d >= 0 && d <= w + 15))
+        d = 0;
+    return r.left() + d;
+}
+
+double RyFunction5::ny(double y)
+{
+    if (!plane || !plane->yAxis)
+        return UndefinedNumber;
+    const QRect& r = plane->rect;
+    const double h = r.bottom() - r.top();
+    const double low = plane->yAxis->drawMin();
+    const double range = plane->yAxis->drawMax() - low;
+    double d = range == 0 ? 0 : (y - low) * h / range;
+    if (!(d >= 0)) // below the range, or no number
+        d = 0;
+    d = std::min(d, h + 15);
+    return r.top() + (h - d);
+}
+
+double RyFunction5::revx(double px)
+{
+    if (!plane || !plane->xAxis)
+        return UndefinedNumber;
+    const QRect& r = plane->rect;
+    const double low = plane->xMin();
+    const double range = plane->xAxis->drawMax() - low;
+    const double v = r.left() == r.right() ? px : range * (px - r.left()) / (r.right() - r.left());
+    const double d = std::min(std::max(0.0, v), range + 15);
+    return low + d;
+}
+
+double RyFunction5::revy(double py)
+{
+    if (!plane || !plane->yAxis)
+        return UndefinedNumber;
+    const QRect& r = plane->rect;
+    const double low = plane->yAxis->drawMin();
+    const double range = plane->yAxis->drawMax() - low;
+    const double v = r.top() == r.bottom() ? py : range * (py - r.top()) / (r.bottom() - r.top());
+    const double d = std::min(std::max(0.0, v), range + 15);
+    return low + (range - d);
+}
+
+void RyFunction5::FixCoordinates()
+{
+    if (!currentPoints)
+        return;
+    const RyFunctionType kind = components.GetType();
+    if (kind != FT_INVERSE && !isPolarKind(kind))
+        return;
+    const double k = 1 / AngleSystemConversion(plane ? plane->AngleSystem() : AS_RADIANS);
+    for (RyDisplayEntry& entry : currentPoints->entries) {
+        RyPoint& p = entry.point;
+        switch (kind) {
+        case FT_INVERSE:
+            std::swap(p.x, p.y);
+            break;
+        case FT_POLAR: { // (θ, r)
+            const double theta = p.x * k, radius = p.y;
+            p = RyPoint(radius * std::cos(theta), radius * std::sin(theta));
+            break;
+        }
+        default: { // (r, θ)
+            const double radius = p.x, theta = p.y * k;
+            p = RyPoint(radius * std::cos(theta), radius * std::sin(theta));
+            break;
+        }
+        }
+    }
+}
+
+void RyFunction5::FixPointsOfInterest()
+{
+    const RyFunctionType kind = components.GetType();
+    if (kind < FT_CARTESIAN || kind > FT_SLOPEFIELD || kind == FT_RELATION || !plane)
+        return;
+    const double k = 1 / AngleSystemConversion(plane->AngleSystem());
+    const auto screenOf = [this](const RyPoint& p) { return plane->S(p).toQPointF(); };
+    for (RyPointOfInterest& poi : pointsOfInterest) {
+        switch (kind) {
+        case FT_INVERSE:
+            if (poi.type != POI_VARIABLE_VALUE)
+                std::swap(poi.point.x, poi.point.y);
+            switch (poi.type) {
+            case POI_Y_INTERCEPT:
+                poi.type = POI_X_INTERCEPT_OF_X_CURVE;
+                break;
+            case POI_X_INTERCEPT:
+            case POI_X_INTERCEPT_OF_X_CURVE:
+                poi.type = POI_Y_INTERCEPT;
+                break;
+            case POI_HORIZONTAL_INFLECTION:
+                poi.type = POI_VERTICAL_INFLECTION;
+                break;
+            case POI_LOCAL_MAXIMUM:
+            case POI_LOCAL_MINIMUM:
+                poi.type = POI_TURNING_POINT;
+                break;
+            default:
+                break;
+            }
+            poi.screenPoint = screenOf(poi.point);
+            break;
+        case FT_POLAR:
+        case FT_INVERSEPOLAR: {
+            const bool angleFirst = kind == FT_POLAR;
+            switch (poi.type) {
+            case POI_Y_INTERCEPT:
+            case POI_X_INTERCEPT:
+            case POI_HORIZONTAL_INFLECTION:
+                poi.type = POI_NOT_FOUND;
+                break;
+            case POI_LOCAL_MAXIMUM:
+            case POI_LOCAL_MINIMUM: {
+                poi.type = POI_POLAR_TURNING_POINT;
+                const double theta = (angleFirst ? poi.point.x : poi.point.y) * k;
+                const double radius = angleFirst ? poi.point.y : poi.point.x;
+                poi.screenPoint = screenOf(RyPoint(radius * std::cos(theta), radius * std::sin(theta)));
+                break;
+            }
+            case POI_VARIABLE_VALUE:
+                poi.type = POI_VARIABLE_VALUE_POLAR;
+                poi.screenPoint = plane->S(poi.point, true, true).toQPointF();
+                break;
+            default:
+                break;
+            }
+            break;
+        }
+        case FT_PARAMETRIC:
+            if (poi.type == POI_VARIABLE_VALUE) {
+                poi.type = POI_VARIABLE_VALUE_PARAMETRIC;
+                poi.screenPoint = screenOf(poi.point);
+            }
+            break;
+        default:
+            // y = f(x), point lists, complex loci and slope fields: plane
+            // points already.
+            poi.screenPoint = screenOf(poi.point);
+            break;
+        }
+    }
+}
+
+bool RyFunction5::_appendPointOfInterest(const RyPoint& p, int kind)
+{
+    if (pointsOfInterest.size() >= MaxPointsOfInterest)
+        return false;
+    RyPointOfInterest poi;
+    poi.point = p;
+    poi.type = kind;
+    poi.id = qint16(pointsOfInterest.size());
+    pointsOfInterest.append(poi);
+    return true;
+}

@@ -1,0 +1,739 @@
+// Curve drawing on a laid-out plane: runs and their pens, jump and domain
+// marks, out-of-range and break arrows, derivative curves, asymptotes,
+// families over a constant, and pictures of typical curves.
+
+#include "RyTestSupport.h"
+#include "core/RecordingPaintDevice.h"
+#include "function/AlgebraProgram.h"
+#include "function/HandCompiledFunctions.h"
+
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/RyVariable.h"
+#include "plot/RyDomainOverlay.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+constexpr int PageWidth = 600;
+constexpr int PageHeight = 600;
+
+// The polylines, triangles (arrowheads) and lines one call painted.
+struct Painted {
+    QList<RecordedShape> polylines;
+    QList<RecordedShape> triangles;
+    QList<RecordedShape> lines;
+    QList<RecordedShape> ellipses;
+};
+
+Painted sort(const QList<RecordedShape>& shapes)
+{
+    Painted p;
+    for (const RecordedShape& s : shapes) {
+        if (s.text.startsWith(QLatin1String("polyline")))
+            p.polylines << s;
+        else if (s.text.startsWith(QLatin1String("polygon")) && s.text.count(QLatin1Char(' ')) == 3)
+            p.triangles << s;
+        else if (s.text.startsWith(QLatin1String("line")))
+            p.lines << s;
+        else if (s.text.startsWith(QLatin1String("ellipse")))
+            p.ellipses << s;
+    }
+    return p;
+}
+
+// The points of a recorded polyline.
+QVector<QPointF> pointsOf(const RecordedShape& polyline)
+{
+    QVector<QPointF> points;
+    const QStringList words = polyline.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (int i = 1; i < words.size(); ++i) {
+        const QStringList xy = words.at(i).split(QLatin1Char(','));
+        points << QPointF(xy.at(0).toDouble(), xy.at(1).toDouble());
+    }
+    return points;
+}
+
+QList<RyDomainOverlay> ofKind(const QVector<RyDomainOverlay>& marks, int kind)
+{
+    QList<RyDomainOverlay> found;
+    for (const RyDomainOverlay& m : marks)
+        if (m.kind == kind)
+            found << m;
+    return found;
+}
+
+bool near(QPointF a, QPointF b, double tolerance = 0.5)
+{
+    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
+}
+
+// Whether a pixel has the curve colour (red, as drawn antialiased or not).
+bool isCurvePixel(QRgb pixel)
+{
+    return qRed(pixel) > 150 && qGreen(pixel) < 120 && qBlue(pixel) < 120;
+}
+
+} // namespace
+
+class TestCurveDrawing : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void relationPens_data();
+    void relationPens();
+    void domainEnds_data();
+    void domainEnds();
+    void stepFunctionJumps_data();
+    void stepFunctionJumps();
+    void guessBreakLowOpen_data();
+    void guessBreakLowOpen();
+    void jumpBeforeAnyStoredPoint();
+    void longRunsAreDrawnWhole();
+
+    void breakArrows_data();
+    void breakArrows();
+    void snowPass();
+    void derivativeAlone();
+    void asymptotes_data();
+    void asymptotes();
+    void holeIsAnOpenCircle();
+    void variableDot();
+
+    void familyOfCurves();
+    void familyWithoutAStep();
+    void familyWithoutAConstant();
+
+    void noStrokeAcrossPoles_data();
+    void noStrokeAcrossPoles();
+    void pictureOfTypicalCurves();
+    void pictureThroughTheCompile();
+
+private:
+    RyFunction5 _laidOut(const QString& function, const QString& denominator = QString());
+    // Regenerates and draws f on a recording device; the marks collected.
+    Painted _draw(RyFunction5& f, bool snow = false);
+
+    std::unique_ptr<HandCompiledFunctions> m_make;
+    std::unique_ptr<RyConstantSet> m_constants;
+    QImage m_image { PageWidth, PageHeight, QImage::Format_ARGB32_Premultiplied };
+    QVector<RyDomainOverlay> m_marks;
+};
+
+void TestCurveDrawing::init()
+{
+    m_make.reset(new HandCompiledFunctions);
+    m_constants.reset(new RyConstantSet);
+    m_marks.clear();
+    m_image.fill(Qt::white);
+    QPainter painter(&m_image);
+    m_make->layOut(&painter, QRect(0, 0, PageWidth, PageHeight));
+}
+
+void TestCurveDrawing::cleanup()
+{
+    m_make.reset();
+}
+
+RyFunction5 TestCurveDrawing::_laidOut(const QString& function, const QString& denominator)
+{
+    RyFunction5 f = denominator.isEmpty() ? m_make->make(function) : m_make->make(function, denominator);
+    f.options.constantSet = m_constants.get();
+    return f;
+}
+
+Painted TestCurveDrawing::_draw(RyFunction5& f, bool snow)
+{
+    f.RegenerateAllBUTExec(false, false);
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    f.DrawCurve(&painter, m_marks, 255, f.options.Pen.widthF(), 1, snow);
+    painter.end();
+    return sort(device.shapes());
+}
+
+void TestCurveDrawing::relationPens_data()
+{
+    QTest::addColumn<int>("relation");
+    QTest::addColumn<int>("style");
+    QTest::newRow("y > x^2") << int(OP_GREATER) << int(Qt::DashLine);
+    QTest::newRow("y < x^2") << int(OP_LESS) << int(Qt::DashLine);
+    QTest::newRow("y >= x^2") << int(OP_GREATEREQUAL) << int(Qt::DotLine);
+    QTest::newRow("y = x^2") << int(OP_EQUAL) << int(Qt::DotLine);
+}
+
+void TestCurveDrawing::relationPens()
+{
+    QFETCH(int, relation);
+    RyFunction5 f = _laidOut(QStringLiteral("X^2"));
+    f.relation = RyOpCode(relation);
+    f.options.Pen.setStyle(Qt::DotLine); // the pen's own style
+    const Painted painted = _draw(f);
+    QCOMPARE(painted.polylines.size(), 1);
+    QTEST(int(painted.polylines.at(0).pen.style()), "style");
+    QCOMPARE(painted.polylines.at(0).pen.color(), f.options.Pen.color());
+}
+
+void TestCurveDrawing::domainEnds_data()
+{
+    QTest::addColumn<int>("lowEnd");
+    QTest::addColumn<int>("highEnd");
+    QTest::addColumn<bool>("showLow");
+    QTest::addColumn<bool>("showHigh");
+    QTest::addColumn<QList<int>>("kinds"); // the marks in order: low end, high end
+    QTest::newRow("[ ... )") << 6 << 7 << true << true
+                             << QList<int> { RyDomainOverlay::ClosedEnd, RyDomainOverlay::OpenEnd };
+    QTest::newRow("( ... ]") << 7 << 6 << true << true
+                             << QList<int> { RyDomainOverlay::OpenEnd, RyDomainOverlay::ClosedEnd };
+    QTest::newRow("braces") << 2 << 2 << true << true
+                            << QList<int> { RyDomainOverlay::Chevron, RyDomainOverlay::Chevron };
+    QTest::newRow("low end hidden") << 6 << 7 << false << true << QList<int> { RyDomainOverlay::OpenEnd };
+    QTest::newRow("high end hidden") << 6 << 2 << true << false << QList<int> { RyDomainOverlay::ClosedEnd };
+    QTest::newRow("no marks") << 0 << 0 << true << true << QList<int> {};
+}
+
+void TestCurveDrawing::domainEnds()
+{
+    QFETCH(int, lowEnd);
+    QFETCH(int, highEnd);
+    QFETCH(QList<int>, kinds);
+    RyFunction5 f = _laidOut(QStringLiteral("X/2"));
+    f.domain.low = -2;
+    f.domain.high = 3;
+    f.domain.lowEnd = lowEnd;
+    f.domain.highEnd = highEnd;
+    QFETCH(bool, showLow);
+    QFETCH(bool, showHigh);
+    f.options.ShowLow = showLow;
+    f.options.ShowHigh = showHigh;
+    const Painted painted = _draw(f);
+    // Collected, not painted by the curve.
+    QVERIFY(painted.ellipses.isEmpty());
+    QCOMPARE(painted.triangles.size(), 0);
+    QCOMPARE(m_marks.size(), kinds.size());
+    const QPointF lowPoint = m_make->plane.S(RyPoint(-2, -1)).toQPointF();
+    const QPointF highPoint = m_make->plane.S(RyPoint(3, 1.5)).toQPointF();
+    for (int i = 0; i < m_marks.size(); ++i) {
+        const RyDomainOverlay& mark = m_marks.at(i);
+        QCOMPARE(mark.kind, kinds.at(i));
+        const bool atLow = showLow && lowEnd != 0 && i == 0;
+        QVERIFY(near(mark.p1, atLow ? lowPoint : highPoint, 1e-9));
+        QCOMPARE(mark.size, f.options.EndCircleSize);
+        QCOMPARE(mark.pen.widthF(), 1.0);
+        QCOMPARE(mark.pen.color(), f.options.Pen.color());
+        if (mark.kind == RyDomainOverlay::Chevron) {
+            // Pointing outward: away from the curve inside the domain.
+            const double outward = atLow ? -1 : 1;
+            QVERIFY((mark.p1.x() - mark.p2.x()) * outward > 0);
+        }
+    }
+}
+
+void TestCurveDrawing::stepFunctionJumps_data()
+{
+    QTest::addColumn<bool>("usesSgn");
+    QTest::addColumn<int>("leftEnd");
+    QTest::addColumn<int>("rightEnd");
+    QTest::newRow("greatest integer")
+        << false << int(RyDomainOverlay::OpenEnd) << int(RyDomainOverlay::ClosedEnd);
+    QTest::newRow("with the sign function")
+        << true << int(RyDomainOverlay::OpenEnd) << int(RyDomainOverlay::OpenEnd);
+}
+
+void TestCurveDrawing::stepFunctionJumps()
+{
+    QFETCH(bool, usesSgn);
+    RyFunction5 f = _laidOut(QStringLiteral("GINT(X)"));
+    f.usesSgn = usesSgn;
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    const Painted painted = _draw(f);
+    // Twenty pieces between the nineteen jumps -9 .. 9 inside the window,
+    // and no break arrow: at a jump the curve does not leave the plane, not
+    // even near its border (the pieces at 8 and 9).
+    QCOMPARE(painted.polylines.size(), 20);
+    QCOMPARE(painted.triangles.size(), 0);
+    const QList<RyDomainOverlay> lines = ofKind(m_marks, RyDomainOverlay::DottedLine);
+    QCOMPARE(lines.size(), 19);
+    QCOMPARE(m_marks.size(), 3 * 19);
+    for (int i = 0; i < 19; ++i) {
+        const int k = i - 9;
+        const RyDomainOverlay& line = m_marks.at(3 * i);
+        const RyDomainOverlay& left = m_marks.at(3 * i + 1);
+        const RyDomainOverlay& right = m_marks.at(3 * i + 2);
+        QCOMPARE(line.kind, int(RyDomainOverlay::DottedLine));
+        // From the end of the left piece up to the start of the right one.
+        QVERIFY(near(line.p1, m_make->plane.S(RyPoint(k, k - 1)).toQPointF(), 0.1));
+        QVERIFY(near(line.p2, m_make->plane.S(RyPoint(k, k)).toQPointF(), 0.1));
+        QCOMPARE(line.pen, f.options.Pen);
+        QCOMPARE(left.p1, line.p1);
+        QCOMPARE(right.p1, line.p2);
+        QTEST(left.kind, "leftEnd");
+        QTEST(right.kind, "rightEnd");
+        QCOMPARE(right.size, f.options.EndCircleSize);
+    }
+    // Each piece after a jump starts at the jump's far point.
+    QVERIFY(
+        near(pointsOf(painted.polylines.at(10)).first(), m_make->plane.S(RyPoint(1, 1)).toQPointF(), 0.1));
+}
+
+void TestCurveDrawing::guessBreakLowOpen_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<double>("jump");
+    QTest::addColumn<int>("guess");
+    // The samples of the jump pass lie on either side of the step.
+    QTest::newRow("value on the right") << "GINT(X)" << 2.0 << 1;
+    QTest::newRow("value on the left") << "-GINT(-X)" << 2.0 << 0;
+    QTest::newRow("at a half") << "GINT(X-0.5)" << 2.5 << 1;
+    QTest::newRow("at three quarters") << "GINT(X-0.75)" << 2.75 << 1;
+    QTest::newRow("at two thirds, left") << "-GINT(0.66666666666-X)" << 2.66666666666 << 0;
+    QTest::newRow("at no simple fraction") << "GINT(X-0.55)" << 2.55 << -1;
+}
+
+void TestCurveDrawing::guessBreakLowOpen()
+{
+    QFETCH(QString, function);
+    QFETCH(double, jump);
+    const RyFunction5 f = _laidOut(function);
+    RyDisplayEntry a, b;
+    a.point = f.Fox(jump - 0.0002, SoftUndefinedNumber);
+    b.point = f.Fox(jump + 0.0002, SoftUndefinedNumber);
+    QTEST(f.GuessBreakLowOpen(a, b), "guess");
+}
+
+void TestCurveDrawing::jumpBeforeAnyStoredPoint()
+{
+    RyFunction5 f = _laidOut(QStringLiteral("X"));
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    RyDisplayList list;
+    RyDisplayEntry e;
+    e.point = RyPoint(1, 1);
+    list.entries << e; // neither pen up nor inside
+    e.point = RyPoint(1.5, 3);
+    e.inside = true;
+    e.penUp = true;
+    e.jump = 1;
+    list.entries << e;
+    e.point = RyPoint(2, 3);
+    e.penUp = false;
+    e.jump = 0;
+    list.entries << e;
+    list.execIndex = 0;
+    f.pointLists = { list };
+    f.currentPoints = &f.pointLists[0];
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    f.DrawCurveMain(&painter, m_marks, f.options.Pen, 255, 1);
+    painter.end();
+    // Only the far side is marked; the run starts there.
+    QCOMPARE(m_marks.size(), 1);
+    QVERIFY(near(m_marks.at(0).p1, m_make->plane.S(RyPoint(1.5, 3)).toQPointF(), 1e-9));
+    const Painted painted = sort(device.shapes());
+    QCOMPARE(painted.polylines.size(), 1);
+    QCOMPARE(pointsOf(painted.polylines.at(0)).size(), 2);
+}
+
+void TestCurveDrawing::longRunsAreDrawnWhole()
+{
+    RyFunction5 f = _laidOut(QStringLiteral("X"));
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    RyDisplayList list;
+    const int count = 4000;
+    for (int i = 0; i < count; ++i) {
+        RyDisplayEntry e;
+        e.point = RyPoint(-9 + 18.0 * i / count, std::sin(i * 0.01));
+        e.inside = true;
+        list.entries << e;
+    }
+    list.execIndex = 0;
+    f.pointLists = { list };
+    f.currentPoints = &f.pointLists[0];
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    f.DrawCurveMain(&painter, m_marks, f.options.Pen, 255, 1);
+    painter.end();
+    const Painted painted = sort(device.shapes());
+    QCOMPARE(painted.polylines.size(), 3); // 1610, 1610 and the rest
+    int drawn = 0;
+    QPointF last;
+    for (int i = 0; i < painted.polylines.size(); ++i) {
+        const QVector<QPointF> points = pointsOf(painted.polylines.at(i));
+        QVERIFY(points.size() <= RyFunction5::ScreenPointCount);
+        if (i > 0) // each part continues from the last point of the one before
+            QVERIFY(near(points.first(), last, 1e-3));
+        drawn += points.size() - (i > 0 ? 1 : 0);
+        last = points.last();
+    }
+    QCOMPARE(drawn, count);
+    QVERIFY(near(last, m_make->plane.S(list.entries.last().point).toQPointF(), 1e-3));
+}
+
+void TestCurveDrawing::breakArrows_data()
+{
+    QTest::addColumn<bool>("arrowsOn");
+    QTest::addColumn<bool>("asPoints");
+    QTest::addColumn<int>("arrows");
+    QTest::newRow("shown") << true << false << 2;
+    QTest::newRow("arrows off") << false << false << 0;
+    QTest::newRow("plotted as points") << true << true << 0;
+}
+
+void TestCurveDrawing::breakArrows()
+{
+    QFETCH(bool, arrowsOn);
+    QFETCH(bool, asPoints);
+    // Leaves the top near x = -2 and comes back near x = 2.
+    RyFunction5 f = _laidOut(QStringLiteral("X^2/4+9"));
+    f.options.Pen.setStyle(Qt::SolidLine);
+    f.options.ShowFunctionArrows = arrowsOn;
+    f.options.PlotAsPoints = asPoints;
+    f.options.PointDelta = QStringLiteral("0.25");
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    const Painted painted = _draw(f);
+    QTEST(int(painted.triangles.size()), "arrows");
+    const int size = f.options.OutOfRangeArrowSize;
+    const double top = m_make->plane.S(RyPoint(0, m_make->plane.yAxis->drawMax())).y;
+    for (const RecordedShape& triangle : painted.triangles) {
+        const QVector<QPointF> corners = pointsOf(triangle);
+        // Tip in the middle, at the top border; the wings one size below it.
+        QVERIFY2(std::abs(corners.at(1).y() - top) < 3, qPrintable(triangle.text));
+        const double back = (corners.at(0).y() + corners.at(2).y()) / 2 - corners.at(1).y();
+        QVERIFY2(back > 0.9 * size && back <= size + 0.01, qPrintable(triangle.text));
+        QCOMPARE(triangle.brush.color(), f.options.Pen.color());
+    }
+}
+
+void TestCurveDrawing::snowPass()
+{
+    RyFunction5 f = _laidOut(QStringLiteral("X^2/4+9"));
+    f.options.ShowDerivative = true;
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    const Painted painted = _draw(f, true);
+    QCOMPARE(painted.triangles.size(), 0);
+    QCOMPARE(painted.polylines.size(), 2); // the two pieces, no derivative
+    for (const RecordedShape& line : painted.polylines) {
+        QCOMPARE(line.pen.color(), QColor(QStringLiteral("snow")));
+        QCOMPARE(line.pen.widthF(), 0.01);
+    }
+}
+
+void TestCurveDrawing::derivativeAlone()
+{
+    RyFunction5 f = _laidOut(QStringLiteral("X^2/4"));
+    f.options.ShowFunction = false;
+    f.options.ShowDerivative = true;
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    const Painted painted = _draw(f);
+    QCOMPARE(painted.triangles.size(), 0);
+    QCOMPARE(painted.polylines.size(), 1);
+    QCOMPARE(painted.polylines.at(0).pen.color(), f.options.FirstDerivPen.color());
+    QCOMPARE(painted.polylines.at(0).pen.style(), f.options.FirstDerivPen.style());
+    // The derivative x / 2 from -10 to 10 reaches from (-10, -5) to (10, 5).
+    const QVector<QPointF> points = pointsOf(painted.polylines.at(0));
+    QVERIFY(near(points.first(), m_make->plane.S(RyPoint(-10, -5)).toQPointF(), 2));
+    QVERIFY(near(points.last(), m_make->plane.S(RyPoint(10, 5)).toQPointF(), 2));
+    QVERIFY(m_marks.isEmpty());
+}
+
+void TestCurveDrawing::asymptotes_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("slope");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<RyPoint>("from");
+    QTest::addColumn<RyPoint>("to");
+    QTest::newRow("vertical") << int(POI_VERTICAL_ASYMPTOTE) << 0.0 << 0.0 << RyPoint(3, 0) << RyPoint(3, 0);
+    QTest::newRow("horizontal") << int(POI_HORIZONTAL_ASYMPTOTE) << 0.0 << 2.0 << RyPoint() << RyPoint();
+    QTest::newRow("oblique through the sides")
+        << int(POI_OBLIQUE_ASYMPTOTE) << 0.5 << 1.0 << RyPoint(-10, -4) << RyPoint(10, 6);
+    QTest::newRow("oblique through top and bottom")
+        << int(POI_OBLIQUE_ASYMPTOTE) << 4.0 << 0.0 << RyPoint(2.5, 10) << RyPoint(-2.5, -10);
+    QTest::newRow("oblique of slope 0")
+        << int(POI_OBLIQUE_ASYMPTOTE) << 0.0 << -3.0 << RyPoint(-10, -3) << RyPoint(10, -3);
+    QTest::newRow("oblique outside") << int(POI_OBLIQUE_ASYMPTOTE) << 1.0 << 30.0 << RyPoint() << RyPoint();
+}
+
+void TestCurveDrawing::asymptotes()
+{
+    QFETCH(int, kind);
+    QFETCH(double, slope);
+    QFETCH(double, value);
+    QFETCH(RyPoint, from);
+    QFETCH(RyPoint, to);
+    // The border of the drawn range where the tests name ±10.
+    RyPlane5& plane = m_make->plane;
+    const auto border = [&plane](RyPoint p) {
+        if (p.x == -10)
+            p.x = plane.xMin();
+        if (p.x == 10)
+            p.x = plane.xAxis->drawMax();
+        if (p.y == -10)
+            p.y = plane.yAxis->drawMin();
+        if (p.y == 10)
+            p.y = plane.yAxis->drawMax();
+        return p;
+    };
+    RyFunction5 f = _laidOut(QStringLiteral("X"));
+    f.options.HAsym = true;
+    f.pointsOfInterest = { poiAt(kind == POI_VERTICAL_ASYMPTOTE ? 3 : 0, value, kind) };
+    f.pointsOfInterest[0].parameter = slope;
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    f.DrawCurveDiscontinuities(&painter, f.options.Pen, 200, 1);
+    painter.end();
+    const Painted painted = sort(device.shapes());
+    if (QTest::currentDataTag() == QLatin1String("oblique outside")) {
+        QVERIFY(painted.lines.isEmpty());
+        return;
+    }
+    QCOMPARE(painted.lines.size(), 1);
+    const RecordedShape& line = painted.lines.at(0);
+    QCOMPARE(line.pen.style(), Qt::DashLine);
+    QCOMPARE(line.pen.widthF(), 1.0);
+    QCOMPARE(line.pen.color().alpha(), 200);
+    const QVector<QPointF> ends = pointsOf(line);
+    if (kind == POI_VERTICAL_ASYMPTOTE) {
+        const double x = plane.S(RyPoint(3, 0)).x;
+        QCOMPARE(line.text,
+            QStringLiteral("line %1,%2 %1,%3").arg(x).arg(plane.ScreenTop()).arg(plane.ScreenBottom()));
+    } else if (kind == POI_HORIZONTAL_ASYMPTOTE) {
+        const double y = plane.S(RyPoint(0, 2)).y;
+        QCOMPARE(line.text,
+            QStringLiteral("line %1,%2 %3,%2").arg(plane.ScreenLeft()).arg(y).arg(plane.ScreenRight()));
+    } else {
+        const RyPoint a = border(from), b = border(to);
+        // The visible crossings of y = m x + c with the border.
+        const RyPoint first
+            = slope == 4.0 ? RyPoint((a.y - value) / slope, a.y) : RyPoint(a.x, slope * a.x + value);
+        const RyPoint second
+            = slope == 4.0 ? RyPoint((b.y - value) / slope, b.y) : RyPoint(b.x, slope * b.x + value);
+        QVERIFY2(near(ends.at(0), plane.S(first).toQPointF(), 1e-3), qPrintable(line.text));
+        QVERIFY2(near(ends.at(1), plane.S(second).toQPointF(), 1e-3), qPrintable(line.text));
+    }
+}
+
+void TestCurveDrawing::holeIsAnOpenCircle()
+{
+    RyFunction5 f = _laidOut(QStringLiteral("(X^2-1)/(X-1)"), QStringLiteral("X-1"));
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    f.options.Pen.setStyle(Qt::DashLine);
+    const Painted painted = _draw(f);
+    QCOMPARE(painted.ellipses.size(), 1);
+    const RecordedShape& hole = painted.ellipses.at(0);
+    const int radius = f.options.PointDiscontinuitySize;
+    const QPointF centre = m_make->plane.S(RyPoint(1, 2)).toQPointF();
+    QVERIFY2(hole.text.endsWith(QStringLiteral(" %1x%1").arg(2 * radius)), qPrintable(hole.text));
+    const QStringList corner = hole.text.section(QLatin1Char(' '), 1, 1).split(QLatin1Char(','));
+    QVERIFY(near(QPointF(corner.at(0).toDouble() + radius, corner.at(1).toDouble() + radius), centre, 1));
+    QCOMPARE(hole.brush.color(), QColor(Qt::white));
+    QCOMPARE(hole.pen.style(), Qt::SolidLine);
+    // The pole's candidate became a hole, so no asymptote line is drawn.
+    QVERIFY(painted.lines.isEmpty());
+}
+
+void TestCurveDrawing::variableDot()
+{
+    RyVariable* x = m_constants->variable(QStringLiteral("x"));
+    x->set(QStringLiteral("2"));
+    RyFunction5 f = _laidOut(QStringLiteral("X^2/4"));
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    _draw(f);
+    QVERIFY(m_marks.isEmpty()); // dot mode 0: no dot
+    x->setDotMode(1);
+    _draw(f);
+    QCOMPARE(m_marks.size(), 1);
+    QCOMPARE(m_marks.at(0).kind, int(RyDomainOverlay::ClosedEnd));
+    QCOMPARE(m_marks.at(0).size, f.options.PointSize);
+    QVERIFY(near(m_marks.at(0).p1, m_make->plane.S(RyPoint(2, 1)).toQPointF(), 1e-9));
+}
+
+void TestCurveDrawing::familyOfCurves()
+{
+    RyConstant* a = m_constants->constant(QStringLiteral("a"));
+    a->setValue(0);
+    a->setDelta(1);
+    m_constants->setSteps(2);
+    m_constants->setFamily(0);
+    RyFunction5 f = _laidOut(QStringLiteral("X+A"));
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    f.RegenerateAllBUTExec(false, false);
+    const RyDisplayList before = f.pointLists.at(0);
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    f.DrawFamily(&painter, m_marks, 0, 0.5, true, 1, false);
+    painter.end();
+    const Painted painted = sort(device.shapes());
+    QCOMPARE(painted.polylines.size(), 5);
+    const int alphas[] = { 105, 155, 255, 155, 105 };
+    const double widths[] = { 0.475, 0.65, 1, 0.65, 0.475 };
+    for (int i = 0; i < 5; ++i) {
+        const RecordedShape& line = painted.polylines.at(i);
+        QCOMPARE(line.pen.color().alpha(), alphas[i]);
+        QVERIFY(std::abs(line.pen.widthF() - widths[i] * f.options.Pen.widthF()) < 1e-6);
+        // Member i is y = x + (i - 2): at x = 0 it passes through (0, i - 2).
+        const QVector<QPointF> points = pointsOf(line);
+        const RyPoint first = m_make->plane.L(points.first(), false, false);
+        QVERIFY2(std::abs(first.y - first.x - (i - 2)) < 0.05, qPrintable(line.text));
+    }
+    QCOMPARE(a->valueText(), QString("0"));
+    QCOMPARE(f.pointLists.at(0), before);
+}
+
+void TestCurveDrawing::familyWithoutAStep()
+{
+    RyConstant* a = m_constants->constant(QStringLiteral("a"));
+    a->setValue(1);
+    a->setDeltaText(QStringLiteral("0"));
+    m_constants->setFamily(0);
+    RyFunction5 f = _laidOut(QStringLiteral("X+A"));
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    f.RegenerateAllBUTExec(false, false);
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    f.DrawFamily(&painter, m_marks, 0, 0.5, true, 1, false);
+    painter.end();
+    const Painted painted = sort(device.shapes());
+    QCOMPARE(painted.polylines.size(), 1);
+    QCOMPARE(painted.polylines.at(0).pen.color().alpha(), 255);
+    QCOMPARE(painted.polylines.at(0).pen.widthF(), f.options.Pen.widthF());
+    QCOMPARE(a->valueText(), QString("1"));
+    a->setDeltaText(QStringLiteral("-1"));
+    f.DrawFamily(nullptr, m_marks, 0, 0.5, true, 1, false);
+    QCOMPARE(a->valueText(), QString("1"));
+}
+
+void TestCurveDrawing::familyWithoutAConstant()
+{
+    RyFunction5 f = _laidOut(QStringLiteral("X"));
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    f.RegenerateAllBUTExec(false, false);
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    f.DrawFamily(&painter, m_marks, 0, 0.5, true, 1, false);
+    f.options.constantSet = nullptr;
+    f.DrawFamily(&painter, m_marks, 0, 0.5, true, 1, false);
+    painter.end();
+    const Painted painted = sort(device.shapes());
+    QCOMPARE(painted.polylines.size(), 2);
+    for (const RecordedShape& line : painted.polylines)
+        QCOMPARE(line.pen.widthF(), f.options.Pen.widthF());
+}
+
+void TestCurveDrawing::noStrokeAcrossPoles_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("denominator");
+    QTest::addColumn<QList<double>>("poles");
+    QTest::addColumn<double>("yRange");
+    QTest::newRow("1/(x-3)") << "1/(X-3)"
+                             << "X-3" << QList<double> { 3 } << 10.0;
+    QTest::newRow("tan x") << "TAN(X)"
+                           << ""
+                           << QList<double> { -5 * M_PI / 2, -3 * M_PI / 2, -M_PI / 2, M_PI / 2, 3 * M_PI / 2,
+                                  5 * M_PI / 2 }
+                           << 10.0;
+    QTest::newRow("1/(x-3), tall window") << "1/(X-3)"
+                                          << "X-3" << QList<double> { 3 } << 1000.0;
+}
+
+void TestCurveDrawing::noStrokeAcrossPoles()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, denominator);
+    QFETCH(QList<double>, poles);
+    QFETCH(double, yRange);
+    if (yRange != 10) {
+        QPainter painter(&m_image);
+        m_make->plane.options.SetPlane(-10, 10, -yRange, yRange);
+        m_make->plane.SetRect(QRect(0, 0, PageWidth, PageHeight), &painter, m_make->rects);
+    }
+    RyFunction5 f = _laidOut(function, denominator);
+    f.options.Pen = RyPen(QColor(Qt::red));
+    f.options.Pen.setWidthF(2);
+    f.options.VAsym = false;
+    f.RegenerateAllBUTExec(false, false);
+    {
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        f.DrawCurve(&painter, m_marks, 255, 2, 1, false);
+    }
+    m_image.save(ryTestOutputPath(QStringLiteral("curvedrawing-poles-%1.png")
+                                      .arg(QTest::currentDataTag())
+                                      .replace(' ', '-')
+                                      .replace('/', '-')));
+    const int top = m_make->plane.ScreenTop();
+    const int bottom = m_make->plane.ScreenBottom();
+    int curvePixels = 0;
+    for (int y = 0; y < PageHeight; ++y)
+        for (int x = 0; x < PageWidth; ++x)
+            curvePixels += isCurvePixel(m_image.pixel(x, y));
+    QVERIFY(curvePixels > 500);
+    for (double pole : poles) {
+        const int column = int(m_make->plane.S(RyPoint(pole, 0)).x);
+        for (int x = column - 1; x <= column + 1; ++x)
+            for (int y = top + 3; y <= bottom - 3; ++y)
+                QVERIFY2(!isCurvePixel(m_image.pixel(x, y)),
+                    qPrintable(QStringLiteral("curve pixel at (%1, %2) across the pole %3")
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(pole)));
+    }
+}
+
+void TestCurveDrawing::pictureOfTypicalCurves()
+{
+    QStringList functions { "X^2-4", "1/(X-3)", "TAN(X)" };
+    QStringList denominators { "", "X-3", "" };
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_make->plane.DrawBackgroundAndGrid(&painter);
+    m_make->plane.DrawB(&painter, false, false);
+    for (int i = 0; i < functions.size(); ++i) {
+        RyFunction5 f = _laidOut(functions.at(i), denominators.at(i));
+        f.options.Initialize(i);
+        f.options.constantSet = m_constants.get();
+        f.RegenerateAllBUTExec(false, false);
+        f.DrawCurve(&painter, m_marks, 255, f.options.Pen.widthF(), 1, false);
+    }
+    for (const RyDomainOverlay& mark : qAsConst(m_marks))
+        mark.Draw(&painter, 1);
+    painter.end();
+    QVERIFY(m_image.save(ryTestOutputPath(QStringLiteral("curvedrawing-typical.png"))));
+}
+
+void TestCurveDrawing::pictureThroughTheCompile()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_make->plane.DrawBackgroundAndGrid(&painter);
+    m_make->plane.DrawB(&painter, false, false);
+    const QStringList entries { "y=x^2-4", "y=1/(x-3)", "y=tan(x)", "x=y^2/4-6", "y=floor(x/2) [-6,4)" };
+    for (int i = 0; i < entries.size(); ++i) {
+        RyFunction5 f(&m_make->plane);
+        f.options.Initialize(i);
+        f.options.Entered = entries.at(i);
+        f.options.constantSet = m_constants.get();
+        f.RegenerateExecs(false);
+        QVERIFY2(f.isValid, qPrintable(entries.at(i)));
+        f.RegenerateAllBUTExec(false, false);
+        f.DrawCurve(&painter, m_marks, 255, f.options.Pen.widthF(), 1, false);
+    }
+    for (const RyDomainOverlay& mark : qAsConst(m_marks))
+        mark.Draw(&painter, 1);
+    painter.end();
+    QVERIFY(m_image.save(ryTestOutputPath(QStringLiteral("curvedrawing-compiled.png"))));
+}
+
+QTEST_MAIN(TestCurveDrawing)
+#include "tst_curvedrawing.moc"
