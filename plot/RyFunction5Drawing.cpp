@@ -182,6 +182,12 @@ void RyFunction5::DrawCurveMain(
             _drawtoscreen(painter, pen, n);
             n = 0;
             waiting = true;
+            // A break inside the window (a pole between this sample and the
+            // one before) starts the next run at this sample.
+            if (entry.inside && plane->Visible(entry.point)) {
+                _storeRunPoint(painter, pen, plane->S(entry.point).toQPointF(), n);
+                waiting = false;
+            }
         } else {
             // The run is kept: the next visible sample continues it.
             waiting = true;
@@ -283,12 +289,21 @@ void RyFunction5::Arrows(QPainter* painter, RyPoint end, RyPoint second, bool lo
     RyPoint inner;
     if (components.GetType() == FT_RELATION) {
         inner = second;
-    } else if (_isWrittenInY()) {
-        const double parameter = lowEnd ? y + h : y - h;
-        inner = RyPoint(_value(parameter), parameter);
     } else {
-        const double parameter = lowEnd ? x + h : x - h;
-        inner = RyPoint(parameter, _value(parameter));
+        // The curve h further in, on the same piece: a step that reaches past
+        // a pole or out of the drawing area is halved until it does not, so
+        // that the arrow never points against the curve.
+        const bool inY = _isWrittenInY();
+        const double from = inY ? y : x;
+        double step = h;
+        for (int i = 0; i < 20; ++i) {
+            const double parameter = lowEnd ? from + step : from - step;
+            const double value = _value(parameter);
+            inner = inY ? RyPoint(value, parameter) : RyPoint(parameter, value);
+            if (plane->Visible(inner))
+                break;
+            step /= 2;
+        }
     }
     RyArrowMark1 arrow;
     arrow.pen = pen;
@@ -299,7 +314,8 @@ void RyFunction5::Arrows(QPainter* painter, RyPoint end, RyPoint second, bool lo
 
 void RyFunction5::DrawCurveBreakArrows(QPainter* painter, int alpha, double scale)
 {
-    if (!currentPoints || !currentPoints->breakArrows || options.PlotAsPoints || !options.ShowFunctionArrows)
+    if (!plane || !currentPoints || !currentPoints->breakArrows || options.PlotAsPoints
+        || !options.ShowFunctionArrows)
         return;
     const QVector<RyDisplayEntry>& entries = currentPoints->entries;
     const int n = entries.size();
@@ -308,6 +324,17 @@ void RyFunction5::DrawCurveBreakArrows(QPainter* painter, int alpha, double scal
     const auto counts = [this](const RyDisplayEntry& entry) {
         return isDefined(entry.point) && entry.jump == 0 && entry.point.x >= domain.low
             && entry.point.x <= domain.high;
+    };
+    // Samples of y = f(x) and x = f(y) past the drawn interval whose value
+    // still lies in the window: the curve ends there rather than leaving.
+    const bool explicitKind = components.GetType() == FT_CARTESIAN || components.GetType() == FT_INVERSE;
+    const bool inY = _isWrittenInY();
+    const RyAxis5* valueAxis = inY ? plane->xAxis : plane->yAxis;
+    const auto pastDrawnEnd = [&](const RyDisplayEntry& entry) {
+        const double parameter = inY ? entry.point.y : entry.point.x;
+        const double value = inY ? entry.point.x : entry.point.y;
+        return explicitKind && valueAxis && !(parameter >= drawLow && parameter <= drawHigh)
+            && value >= valueAxis->drawMin() && value <= valueAxis->drawMax();
     };
     bool broken = entries.at(0).penUp;
     for (int i = 1; i < n; ++i) {
@@ -319,9 +346,10 @@ void RyFunction5::DrawCurveBreakArrows(QPainter* painter, int alpha, double scal
             broken = false;
         } else if (!broken && entry.penUp && entry.jump == 0) {
             // The curve leaves. The far side of a jump lies inside: the curve
-            // goes on there and comes back nowhere.
+            // goes on there and comes back nowhere. A curve that leaves past
+            // the end of its drawn interval has the end's own arrow.
             broken = true;
-            if (counts(entry) && i >= 2)
+            if (counts(entry) && i >= 2 && !pastDrawnEnd(entry))
                 Arrows(painter, entries.at(i - 1).point, entries.at(i - 2).point, false, alpha, scale);
         }
     }

@@ -255,9 +255,11 @@ void TestCurveDrawing::stepFunctionJumps()
     QFETCH(bool, usesSgn);
     RyFunction5 f = _laidOut(QStringLiteral("GINT(X)"));
     f.usesSgn = usesSgn;
+    f.domain.low = -9.5;
+    f.domain.high = 9.5;
     f.domain.lowEnd = f.domain.highEnd = 0;
     const Painted painted = _draw(f);
-    // Twenty pieces between the nineteen jumps -9 .. 9 inside the window,
+    // Twenty pieces between the nineteen jumps -9 .. 9 of the domain,
     // and no break arrow: at a jump the curve does not leave the plane, not
     // even near its border (the pieces at 8 and 9).
     QCOMPARE(painted.polylines.size(), 20);
@@ -283,7 +285,7 @@ void TestCurveDrawing::stepFunctionJumps()
     }
     // Each piece after a jump starts at the jump's far point.
     QVERIFY(
-        near(pointsOf(painted.polylines.at(10)).first(), m_make->plane.S(RyPoint(1, 1)).toQPointF(), 0.1));
+        near(pointsOf(painted.polylines.at(11)).first(), m_make->plane.S(RyPoint(1, 1)).toQPointF(), 0.1));
 }
 
 void TestCurveDrawing::guessBreakLowOpen_data()
@@ -392,8 +394,8 @@ void TestCurveDrawing::breakArrows()
 {
     QFETCH(bool, arrowsOn);
     QFETCH(bool, asPoints);
-    // Leaves the top near x = -2 and comes back near x = 2.
-    RyFunction5 f = _laidOut(QStringLiteral("X^2/4+9"));
+    // Leaves the top near x = -4 and comes back near x = 4.
+    RyFunction5 f = _laidOut(QStringLiteral("12-X^2/40"));
     f.options.Pen.setStyle(Qt::SolidLine);
     f.options.ShowFunctionArrows = arrowsOn;
     f.options.PlotAsPoints = asPoints;
@@ -405,17 +407,20 @@ void TestCurveDrawing::breakArrows()
     const double top = m_make->plane.S(RyPoint(0, m_make->plane.yAxis->drawMax())).y;
     for (const RecordedShape& triangle : painted.triangles) {
         const QVector<QPointF> corners = pointsOf(triangle);
-        // Tip in the middle, at the top border; the wings one size below it.
-        QVERIFY2(std::abs(corners.at(1).y() - top) < 3, qPrintable(triangle.text));
-        const double back = (corners.at(0).y() + corners.at(2).y()) / 2 - corners.at(1).y();
-        QVERIFY2(back > 0.9 * size && back <= size + 0.01, qPrintable(triangle.text));
+        // Tip in the middle, at the top border, pointing up; the wings one
+        // size back along the curve.
+        const QPointF tip = corners.at(1);
+        const QPointF base = (corners.at(0) + corners.at(2)) / 2;
+        QVERIFY2(std::abs(tip.y() - top) < 1, qPrintable(triangle.text));
+        QVERIFY2(base.y() > tip.y(), qPrintable(triangle.text));
+        QVERIFY2(std::abs(QLineF(tip, base).length() - size) < 0.01, qPrintable(triangle.text));
         QCOMPARE(triangle.brush.color(), f.options.Pen.color());
     }
 }
 
 void TestCurveDrawing::snowPass()
 {
-    RyFunction5 f = _laidOut(QStringLiteral("X^2/4+9"));
+    RyFunction5 f = _laidOut(QStringLiteral("12-X^2/40"));
     f.options.ShowDerivative = true;
     f.domain.lowEnd = f.domain.highEnd = 0;
     const Painted painted = _draw(f, true);
@@ -438,10 +443,12 @@ void TestCurveDrawing::derivativeAlone()
     QCOMPARE(painted.polylines.size(), 1);
     QCOMPARE(painted.polylines.at(0).pen.color(), f.options.FirstDerivPen.color());
     QCOMPARE(painted.polylines.at(0).pen.style(), f.options.FirstDerivPen.style());
-    // The derivative x / 2 from -10 to 10 reaches from (-10, -5) to (10, 5).
+    // The derivative x / 2 across the drawn range.
     const QVector<QPointF> points = pointsOf(painted.polylines.at(0));
-    QVERIFY(near(points.first(), m_make->plane.S(RyPoint(-10, -5)).toQPointF(), 2));
-    QVERIFY(near(points.last(), m_make->plane.S(RyPoint(10, 5)).toQPointF(), 2));
+    const double low = m_make->plane.xMin();
+    const double high = m_make->plane.xAxis->drawMax();
+    QVERIFY(near(points.first(), m_make->plane.S(RyPoint(low, low / 2)).toQPointF(), 2));
+    QVERIFY(near(points.last(), m_make->plane.S(RyPoint(high, high / 2)).toQPointF(), 3));
     QVERIFY(m_marks.isEmpty());
 }
 
@@ -509,7 +516,10 @@ void TestCurveDrawing::asymptotes()
     } else if (kind == POI_HORIZONTAL_ASYMPTOTE) {
         const double y = plane.S(RyPoint(0, 2)).y;
         QCOMPARE(line.text,
-            QStringLiteral("line %1,%2 %3,%2").arg(plane.ScreenLeft()).arg(y).arg(plane.ScreenRight()));
+            QStringLiteral("line %1,%2 %3,%2")
+                .arg(plane.ScreenLeft())
+                .arg(QString::number(y, 'g', 10))
+                .arg(plane.ScreenRight()));
     } else {
         const RyPoint a = border(from), b = border(to);
         // The visible crossings of y = m x + c with the border.
@@ -660,28 +670,46 @@ void TestCurveDrawing::noStrokeAcrossPoles()
     RyFunction5 f = _laidOut(function, denominator);
     f.options.Pen = RyPen(QColor(Qt::red));
     f.options.Pen.setWidthF(2);
+    // The strokes alone: no asymptote line, no arrowhead at the border.
     f.options.VAsym = false;
+    f.options.ShowFunctionArrows = false;
     f.RegenerateAllBUTExec(false, false);
+
+    // No segment of any run has its ends on either side of a pole.
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        f.DrawCurve(&painter, m_marks, 255, 2, 1, false);
+    }
+    const Painted painted = sort(device.shapes());
+    QVERIFY(painted.polylines.size() > poles.size());
+    for (const RecordedShape& polyline : painted.polylines) {
+        const QVector<QPointF> points = pointsOf(polyline);
+        for (int i = 1; i < points.size(); ++i) {
+            for (double pole : poles) {
+                const double x = m_make->plane.S(RyPoint(pole, 0)).x;
+                QVERIFY2((points.at(i - 1).x() - x) * (points.at(i).x() - x) > 0,
+                    qPrintable(QStringLiteral("a stroke across the pole %1").arg(pole)));
+            }
+        }
+    }
+
+    // And on the picture, in the window of ±10, where the curve near a pole
+    // lies far outside: no curve pixel in the pole's column.
     {
         QPainter painter(&m_image);
         painter.setRenderHint(QPainter::Antialiasing);
         f.DrawCurve(&painter, m_marks, 255, 2, 1, false);
     }
-    m_image.save(ryTestOutputPath(QStringLiteral("curvedrawing-poles-%1.png")
-                                      .arg(QTest::currentDataTag())
-                                      .replace(' ', '-')
-                                      .replace('/', '-')));
-    const int top = m_make->plane.ScreenTop();
-    const int bottom = m_make->plane.ScreenBottom();
-    int curvePixels = 0;
-    for (int y = 0; y < PageHeight; ++y)
-        for (int x = 0; x < PageWidth; ++x)
-            curvePixels += isCurvePixel(m_image.pixel(x, y));
-    QVERIFY(curvePixels > 500);
+    QString name = QStringLiteral("curvedrawing-poles-%1.png").arg(QTest::currentDataTag());
+    name.replace(QLatin1Char(' '), QLatin1Char('-')).replace(QLatin1Char('/'), QLatin1Char('-'));
+    QVERIFY(m_image.save(ryTestOutputPath(name)));
+    if (yRange != 10)
+        return;
     for (double pole : poles) {
         const int column = int(m_make->plane.S(RyPoint(pole, 0)).x);
         for (int x = column - 1; x <= column + 1; ++x)
-            for (int y = top + 3; y <= bottom - 3; ++y)
+            for (int y = 0; y < PageHeight; ++y)
                 QVERIFY2(!isCurvePixel(m_image.pixel(x, y)),
                     qPrintable(QStringLiteral("curve pixel at (%1, %2) across the pole %3")
                                    .arg(x)

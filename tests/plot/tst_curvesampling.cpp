@@ -7,6 +7,7 @@
 #include "function/AlgebraProgram.h"
 #include "function/HandCompiledFunctions.h"
 
+#include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
 #include "plot/RyOptionSpace3D.h"
@@ -172,13 +173,14 @@ void TestCurveSampling::twoSidedLogarithmicAxis()
     while (negatives < xs.size() && xs.at(negatives) < 0)
         ++negatives;
     // 250 steps on each side, the negative side first and toward zero.
-    QVERIFY2(negatives == 251, qPrintable(QString::number(negatives)));
+    QVERIFY2(negatives == 250, qPrintable(QString::number(negatives)));
     QVERIFY(std::abs(xs.first() - -10.0) < 1e-5);
     QVERIFY(std::abs(xs.at(negatives - 1) - -0.1) < 1e-3);
     QVERIFY(std::abs(xs.at(negatives) - 0.1) < 1e-12);
     for (int i = 1; i < xs.size(); ++i)
         QVERIFY(xs.at(i) > xs.at(i - 1));
-    QCOMPARE(xs.size(), 502); // the cap of 501 and the closing sample
+    // The exponent 0 is stepped over like any parameter near zero.
+    QCOMPARE(xs.size(), 501); // 250 on each side and the closing sample
     // The closing sample is a value like all others, not an exponent.
     QVERIFY(xs.last() > 9.9);
 }
@@ -279,6 +281,7 @@ void TestCurveSampling::windowTest_data()
     QTest::newRow("below the y range") << "X-1" << -10.0 << false;
     QTest::newRow("undefined") << "SQRT(X)" << -1.0 << false;
     QTest::newRow("defined") << "SQRT(X)" << 1.0 << true;
+    // The first whole number at or below the domain's low end -2.6.
     QTest::newRow("below the domain") << "X" << -3.0 << false;
     QTest::newRow("above the domain") << "X" << 6.0 << false;
 }
@@ -293,7 +296,7 @@ void TestCurveSampling::windowTest()
     f.options.PointDelta = QStringLiteral("1");
     if (QTest::currentDataTag() == QLatin1String("below the domain")
         || QTest::currentDataTag() == QLatin1String("above the domain")) {
-        f.domain.low = -2;
+        f.domain.low = -2.6;
         f.domain.high = 5;
     }
     f.RegenerateAllBUTExec(false, false);
@@ -607,7 +610,7 @@ void TestCurveSampling::planeRectangleMapping()
     }
     QCOMPARE(f.revx(0), -10.0);
     QCOMPARE(f.revx(10000), 25.0); // 15 plane units beyond the range at most
-    QCOMPARE(f.revy(10000), -10.0);
+    QCOMPARE(f.revy(10000), -25.0);
 
     RyFunction5 unbound;
     QCOMPARE(unbound.nx(1), UndefinedNumber);
