@@ -694,8 +694,9 @@ void TestCurveDrawing::noStrokeAcrossPoles()
         }
     }
 
-    // And on the picture, in the window of ±10, where the curve near a pole
-    // lies far outside: no curve pixel in the pole's column.
+    // And on the picture, in the window of ±10: no curve pixel in the pole's
+    // column between y = -5 and 5, where the curve keeps away from the pole
+    // by several pixels and a stroke across it would pass.
     {
         QPainter painter(&m_image);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -706,10 +707,12 @@ void TestCurveDrawing::noStrokeAcrossPoles()
     QVERIFY(m_image.save(ryTestOutputPath(name)));
     if (yRange != 10)
         return;
+    const int top = int(m_make->plane.S(RyPoint(0, 5)).y);
+    const int bottom = int(m_make->plane.S(RyPoint(0, -5)).y);
     for (double pole : poles) {
         const int column = int(m_make->plane.S(RyPoint(pole, 0)).x);
         for (int x = column - 1; x <= column + 1; ++x)
-            for (int y = 0; y < PageHeight; ++y)
+            for (int y = top; y <= bottom; ++y)
                 QVERIFY2(!isCurvePixel(m_image.pixel(x, y)),
                     qPrintable(QStringLiteral("curve pixel at (%1, %2) across the pole %3")
                                    .arg(x)

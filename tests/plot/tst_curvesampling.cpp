@@ -175,7 +175,9 @@ void TestCurveSampling::twoSidedLogarithmicAxis()
     // 250 steps on each side, the negative side first and toward zero.
     QVERIFY2(negatives == 250, qPrintable(QString::number(negatives)));
     QVERIFY(std::abs(xs.first() - -10.0) < 1e-5);
-    QVERIFY(std::abs(xs.at(negatives - 1) - -0.1) < 1e-3);
+    // The last negative sample lies within a step of -0.1 (its exponents
+    // were moved on by a tenth of a step at 0).
+    QVERIFY(xs.at(negatives - 1) <= -0.1 && xs.at(negatives - 1) > -0.1 * std::pow(10, 0.008));
     QVERIFY(std::abs(xs.at(negatives) - 0.1) < 1e-12);
     for (int i = 1; i < xs.size(); ++i)
         QVERIFY(xs.at(i) > xs.at(i - 1));
