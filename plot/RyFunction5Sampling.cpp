@@ -299,6 +299,15 @@ void RyFunction5::_adjustoffscreen()
     const bool inverse = kind == FT_INVERSE;
     const double valueLow = inverse ? plane->xMin() : plane->yAxis->drawMin();
     const double valueHigh = inverse ? plane->xAxis->drawMax() : plane->yAxis->drawMax();
+    // The parameter's part of the window, within the domain: a curve also
+    // leaves the window past the end of its axis, and its last sample then
+    // moves up to that end.
+    const double parameterLow = std::max(inverse ? plane->yAxis->drawMin() : plane->xMin(), domain.low);
+    const double parameterHigh
+        = std::min(inverse ? plane->yAxis->drawMax() : plane->xAxis->drawMax(), domain.high);
+    const auto inWindow = [&](double parameter, double value) {
+        return within(value, valueLow, valueHigh) && within(parameter, parameterLow, parameterHigh);
+    };
 
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
     const int n = entries.size();
@@ -317,13 +326,13 @@ void RyFunction5::_adjustoffscreen()
         for (int k = 0; k <= WalkSteps && b < to; ++k) {
             const double v = _value(b);
             if (entering) {
-                if (within(v, valueLow, valueHigh)) {
+                if (inWindow(b, v)) {
                     RyPoint& p = entries[i].point;
                     p.x = b;
                     p.y = v;
                     break;
                 }
-            } else if (!within(v, valueLow, valueHigh)) {
+            } else if (!inWindow(b, v)) {
                 const double last = b - sampleStep;
                 RyPoint& p = entries[i - 1].point;
                 p.x = last;

@@ -98,9 +98,9 @@ void TestCurveSampling::init()
 void TestCurveSampling::fillerSkipsZero()
 {
     RyFunction5 f = m_make->make(QStringLiteral("1/X"));
-    f.RegenerateAllBUTExec(false, false);
-    QCOMPARE(f.pointLists.size(), 1);
-    const QVector<double> xs = parameters(f.pointLists.at(0));
+    RyDisplayList filled;
+    f.FillPoints(&filled, f.domain.low, f.domain.high, true, false);
+    const QVector<double> xs = parameters(filled);
     QCOMPARE(xs.size(), 501);
     QCOMPARE(xs.first(), -10.0);
     QVERIFY(std::abs(xs.at(249) - -0.04) < 1e-9);
@@ -110,9 +110,18 @@ void TestCurveSampling::fillerSkipsZero()
     QVERIFY(std::abs(xs.last() - 10.004) < 1e-9);
     for (int i = 1; i < xs.size(); ++i)
         QVERIFY(xs.at(i) > xs.at(i - 1));
-    // The closing sample lies past the window.
-    QVERIFY(!f.pointLists.at(0).entries.last().inside);
-    QVERIFY(f.pointLists.at(0).entries.last().penUp);
+
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(f.pointLists.size(), 1);
+    const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
+    QCOMPARE(entries.size(), 501);
+    // The closing sample lies past the window; the edge pass moved the last
+    // sample up to the window's end.
+    QVERIFY(!entries.last().inside);
+    QVERIFY(entries.last().penUp);
+    const double last = entries.at(499).point.x;
+    QVERIFY2(last <= 10 && last > 10 - 0.0004 - 1e-12, qPrintable(QString::number(last, 'g', 17)));
+    QCOMPARE(entries.at(499).point.y, 1 / last);
     QCOMPARE(f.pointLists.at(0).execIndex, 0);
     QCOMPARE(f.execArrays.at(0).pointListIndex, 0);
 }
