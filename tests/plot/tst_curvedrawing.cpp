@@ -749,7 +749,7 @@ void TestCurveDrawing::pictureThroughTheCompile()
     painter.setRenderHint(QPainter::Antialiasing);
     m_make->plane.DrawBackgroundAndGrid(&painter);
     m_make->plane.DrawB(&painter, false, false);
-    const QStringList entries { "y=x^2-4", "y=1/(x-3)", "y=tan(x)", "x=y^2/4-6", "y=floor(x/2) [-6,4)" };
+    const QStringList entries { "y=x^2-4", "y=1/(x-3)", "y=tan(x)", "x=(y^2)/4-6", "y=gint(x/2) [-6,4)" };
     for (int i = 0; i < entries.size(); ++i) {
         RyFunction5 f(&m_make->plane);
         f.options.Initialize(i);
