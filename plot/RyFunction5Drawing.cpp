@@ -203,7 +203,11 @@ void RyFunction5::DrawCurveMain(
             const int endKind = low ? domain.lowEnd : domain.highEnd;
             const double t = low ? drawLow : drawHigh;
             const bool shown = low ? options.ShowLow : options.ShowHigh;
-            const RyPoint e = Fox(t, SoftUndefinedNumber);
+            // An open end is excluded: its circle stands where the curve
+            // ends, the limit from inside, which differs from the value at
+            // the end where the function jumps there.
+            const double inward = endKind == 7 ? 1e-9 * std::max(1.0, std::abs(t)) : 0;
+            const RyPoint e(t, Fox(low ? t + inward : t - inward, SoftUndefinedNumber).y);
             switch (endKind) {
             case 1:
                 if (options.ShowFunctionArrows && !options.PlotAsPoints)

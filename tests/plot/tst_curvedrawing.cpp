@@ -94,6 +94,7 @@ private slots:
     void relationPens();
     void domainEnds_data();
     void domainEnds();
+    void openEndAtAJump();
     void stepFunctionJumps_data();
     void stepFunctionJumps();
     void guessBreakLowOpen_data();
@@ -237,6 +238,23 @@ void TestCurveDrawing::domainEnds()
             QVERIFY((mark.p1.x() - mark.p2.x()) * outward > 0);
         }
     }
+}
+
+void TestCurveDrawing::openEndAtAJump()
+{
+    // [0, 2) of the greatest integer: the open circle ends the piece y = 1,
+    // not at the value 2 that the function takes at 2.
+    RyFunction5 f = _laidOut(QStringLiteral("GINT(X)"));
+    f.domain.low = 0;
+    f.domain.high = 2;
+    f.domain.lowEnd = 6;
+    f.domain.highEnd = 7;
+    _draw(f);
+    const QList<RyDomainOverlay> open = ofKind(m_marks, RyDomainOverlay::OpenEnd);
+    const QList<RyDomainOverlay> closed = ofKind(m_marks, RyDomainOverlay::ClosedEnd);
+    QCOMPARE(open.size(), 2); // the jump at 1 and the high end
+    QVERIFY(near(open.last().p1, m_make->plane.S(RyPoint(2, 1)).toQPointF(), 1e-6));
+    QVERIFY(near(closed.first().p1, m_make->plane.S(RyPoint(0, 0)).toQPointF(), 1e-6));
 }
 
 void TestCurveDrawing::stepFunctionJumps_data()
