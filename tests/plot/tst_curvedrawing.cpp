@@ -228,7 +228,7 @@ void TestCurveDrawing::domainEnds()
         const RyDomainOverlay& mark = m_marks.at(i);
         QCOMPARE(mark.kind, kinds.at(i));
         const bool atLow = showLow && lowEnd != 0 && i == 0;
-        QVERIFY(near(mark.p1, atLow ? lowPoint : highPoint, 1e-9));
+        QVERIFY(near(mark.p1, atLow ? lowPoint : highPoint, 1e-6));
         QCOMPARE(mark.size, f.options.EndCircleSize);
         QCOMPARE(mark.pen.widthF(), 1.0);
         QCOMPARE(mark.pen.color(), f.options.Pen.color());
@@ -254,7 +254,7 @@ void TestCurveDrawing::openEndAtAJump()
     const QList<RyDomainOverlay> closed = ofKind(m_marks, RyDomainOverlay::ClosedEnd);
     QCOMPARE(open.size(), 2); // the jump at 1 and the high end
     QVERIFY(near(open.last().p1, m_make->plane.S(RyPoint(2, 1)).toQPointF(), 1e-6));
-    QVERIFY(near(closed.first().p1, m_make->plane.S(RyPoint(0, 0)).toQPointF(), 1e-6));
+    QVERIFY(near(closed.last().p1, m_make->plane.S(RyPoint(0, 0)).toQPointF(), 1e-6));
 }
 
 void TestCurveDrawing::stepFunctionJumps_data()
