@@ -898,9 +898,11 @@ void RyAxis5::SetHimetricPerUnit(QPainter* painter, double wanted, bool rangeMod
 {
     const double present = GetHiMetricPerUnit(painter);
     shiftB = 0;
+    bool rangeChanged = false;
     if (present != 0 && wanted > 0 && std::isfinite(wanted)) {
         const double k = present / wanted;
         if (k < 1 || rangeMode) {
+            rangeChanged = true;
             // The screen length stays; the range scales by k about zero, or
             // about the end nearer zero for a range on one side of it.
             if (min <= 0 && 0 <= max) {
@@ -942,6 +944,19 @@ void RyAxis5::SetHimetricPerUnit(QPainter* painter, double wanted, bool rangeMod
         }
     }
     SelectScales(false);
+    if (!rangeChanged)
+        return;
+    // The minor grid and snapping follow the new range and step, so that
+    // grid lines reach as far as the ticks. The grid fractions and vectors
+    // hold: the grid ends keep their places on the screen.
+    minorStep = static_cast<double>(EvaluateEx(minorText));
+    const double u = RyC(minorText, true);
+    minGridIndex = 0;
+    maxGridIndex = 0;
+    if (u > 0 && std::isfinite(u) && u != UndefinedNumber) {
+        minGridIndex = truncated(gridMin == 0 ? 0.0 : std::ceil(gridMin / u - 1e-9));
+        maxGridIndex = truncated(gridMax == 0 ? 0.0 : std::floor(gridMax / u + 1e-9));
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -127,7 +127,8 @@ public:
     // must shrink, the value range changes (about zero, or keeping the end
     // nearer zero); otherwise the axis shortens about its middle and shiftA
     // and shiftB tell how far its crossing point moved. Re-chooses the step
-    // texts in every case. A wanted scale that is not a positive number only
+    // texts in every case; a changed range also takes the new minor step for
+    // minorStep and the grid indices. A wanted scale that is not a positive number only
     // re-chooses the texts.
     void SetHimetricPerUnit(QPainter* painter, double wanted, bool rangeMode, int& shiftA, int& shiftB);
 
