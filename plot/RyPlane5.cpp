@@ -713,9 +713,10 @@ void RyPlane5::_drawRectangularDots(QPainter* painter)
         minorMark.draw(painter, S(RyPoint(j * xMinor, k * yMinor)));
     });
 
-    // Major crossings count from the axes' full low ends.
+    // Major crossings, like minor ones, within the grid range (not in the
+    // room widened for the arrows at the low ends).
     DotMark majorMark(grid.MajorDotColor, grid.MajorDot, grid.MajorDotSize);
-    crossings(xMajor, yMajor, x.min, y.min, [&](double i, double l) {
+    crossings(xMajor, yMajor, x.gridMin, y.gridMin, [&](double i, double l) {
         if (i != 0 && l != 0)
             majorMark.draw(painter, S(RyPoint(i * xMajor, l * yMajor)));
     });
