@@ -1044,6 +1044,19 @@ void RyAxis5::_tickVectors(RyVector& outer, RyVector& inner) const
         outer = RyVector(0, 0);
 }
 
+RyVector RyAxis5::_numberOffset() const
+{
+    RyVector offset = normal2.scaledTo(truncated(options.AxisPipSize * options.SizeFactor)
+        + truncated(options.ScaleGap * options.SizeFactor));
+    // A vertical axis' numbers are left-aligned under ScaleSide and
+    // right-aligned otherwise, so they go right or left of the line whichever
+    // way the normal points; a horizontal axis' numbers go the normal's way,
+    // or against it without ScaleSide.
+    if (options.Vertical ? (offset.dx < 0) == options.ScaleSide : !options.ScaleSide)
+        offset = -offset;
+    return offset;
+}
+
 bool RyAxis5::_inGridWindow(double v, double tolerance) const
 {
     const double f = R(v);
@@ -1144,11 +1157,7 @@ void RyAxis5::_drawLinearScale(
     if (!usableStep(major) || faint)
         return;
 
-    // Numbers stand beside the tick on the side of the scale.
-    RyVector offset = normal2.scaledTo(truncated(options.AxisPipSize * options.SizeFactor)
-        + truncated(options.ScaleGap * options.SizeFactor));
-    if (options.Vertical == options.ScaleSide)
-        offset = -offset;
+    const RyVector offset = _numberOffset();
 
     const double first = std::trunc(std::ceil(gridMin / major));
     // The last step may exceed gridMax by its rounding; the tolerance is
@@ -1227,10 +1236,7 @@ void RyAxis5::_drawLogScale(
     numberOptions.FontColor = options.ScaleColor;
     numberOptions.WipeBackground = options.BlankUnderScale;
     const double zeroFraction = R(0);
-    RyVector offset = normal.scaledTo(truncated(options.AxisPipSize * options.SizeFactor)
-        + truncated(options.ScaleGap * options.SizeFactor));
-    if (!options.ScaleSide)
-        offset = -offset;
+    const RyVector offset = _numberOffset();
 
     RyEExtendedFraction fraction;
     fraction.showAsTime = options.ShowAsTime;
@@ -1252,7 +1258,7 @@ void RyAxis5::_drawLogScale(
                 fraction.text = prefix + decadeText(j);
                 numberEquation.Set(fraction.Get(), numberOptions);
                 numberEquation.Draw(
-                    painter, truncated(p.x - offset.dx), truncated(p.y + offset.dy), numberOptions);
+                    painter, truncated(p.x + offset.dx), truncated(p.y + offset.dy), numberOptions);
             }
         }
     };

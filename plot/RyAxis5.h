@@ -252,6 +252,10 @@ public:
     RyEOptions numberOptions;
 
 protected:
+    // From a tick's point to the anchor of its scale number: across the
+    // axis by the tick length and the scale gap, on the side the numbers'
+    // alignment reads from.
+    RyVector _numberOffset() const;
     // Ticks cross the axis (outer along normal2, inner against it, each one
     // tick length) unless TickStyle keeps them to one side.
     void _tickVectors(RyVector& outer, RyVector& inner) const;

@@ -24,7 +24,8 @@ private slots:
 
     void linearTicksAndNumbers_data();
     void linearTicksAndNumbers();
-    void verticalNumbersStandLeft();
+    void verticalNumbers_data();
+    void verticalNumbers();
     void tickStyles_data();
     void tickStyles();
     void arrows_data();
@@ -126,10 +127,28 @@ void TestAxisDrawing::linearTicksAndNumbers()
     }
 }
 
-void TestAxisDrawing::verticalNumbersStandLeft()
+void TestAxisDrawing::verticalNumbers_data()
 {
-    RyOptionAxis5 o = axisOptions(QStringLiteral("-10"), QStringLiteral("10"), QStringLiteral("Plane-y"));
-    o.AxisType = 2;
+    QTest::addColumn<int>("axisType");
+    QTest::addColumn<bool>("log");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("y axis") << 2 << false << false;
+    QTest::newRow("y axis, logarithmic") << 2 << true << false;
+    QTest::newRow("supplementary axis") << 4 << false << true;
+    QTest::newRow("supplementary axis, logarithmic") << 4 << true << true;
+    QTest::newRow("placed by direction") << 0 << false << false;
+}
+
+void TestAxisDrawing::verticalNumbers()
+{
+    QFETCH(int, axisType);
+    QFETCH(bool, log);
+    QFETCH(bool, right);
+    RyOptionAxis5 o = log
+        ? axisOptions(QStringLiteral("1"), QStringLiteral("1000"), QStringLiteral("Plane-y"))
+        : axisOptions(QStringLiteral("-10"), QStringLiteral("10"), QStringLiteral("Plane-y"));
+    o.AxisType = axisType;
+    o.LogScale = log;
     m_axis.Initialise(RyPoint(300, 550), RyPoint(300, 50), &m_page->painter, o, m_page->rects);
     m_page->clear();
     m_axis.Draw(&m_page->painter, false, false);
@@ -137,11 +156,15 @@ void TestAxisDrawing::verticalNumbersStandLeft()
     for (const PaintRecord& r : m_page->records(PaintRecord::Text)) {
         if (r.text == QStringLiteral("y"))
             continue;
-        // Right-aligned left of the ticks, clear of the line.
-        QVERIFY2(r.at.x() < 300 - 5, qPrintable(r.text));
+        // Clear of the line and its ticks, on the side the alignment reads from.
+        const double width = QFontMetricsF(r.font).horizontalAdvance(r.text);
+        if (right)
+            QVERIFY2(r.at.x() >= 300 + 10, qPrintable(r.text));
+        else
+            QVERIFY2(r.at.x() + width <= 300 - 9, qPrintable(r.text));
         ++numbers;
     }
-    QCOMPARE(numbers, 4); // -10, -5, 5, 10
+    QCOMPARE(numbers, log ? 3 : 4); // 10, 100, 1000 or -10, -5, 5, 10
 }
 
 void TestAxisDrawing::tickStyles_data()

@@ -23,7 +23,7 @@ private slots:
 namespace
 {
 
-enum Kind { Default, Degrees, Pi, Log, Broken, Polar, Dots, EqualScales };
+enum Kind { Default, Degrees, Pi, Log, Broken, Polar, Dots, EqualScales, TwoValueAxes };
 
 RyOptionPlane5 optionsOf(Kind kind)
 {
@@ -62,6 +62,11 @@ RyOptionPlane5 optionsOf(Kind kind)
         o.ScaleRestriction = 1;
         o.RectBias = true;
         break;
+    case TwoValueAxes:
+        o.Initialise(PT_TWO_VALUE_AXES, QStringLiteral("Plane"));
+        o.sAxisOptions.Max = QStringLiteral("100");
+        o.sAxisOptions.NotateEnd = QStringLiteral("%");
+        break;
     }
     return o;
 }
@@ -80,6 +85,7 @@ void TestPlanePictures::pictures_data()
     QTest::newRow("polar") << int(Polar) << "plane_polar.png";
     QTest::newRow("dots") << int(Dots) << "plane_dots.png";
     QTest::newRow("equal scales, ranges widened") << int(EqualScales) << "plane_equal_scales.png";
+    QTest::newRow("two value axes") << int(TwoValueAxes) << "plane_two_value_axes.png";
 }
 
 void TestPlanePictures::pictures()
