@@ -1,5 +1,6 @@
 #include "core/PlatformServices.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
@@ -34,4 +35,25 @@ bool showFolderOnDesktop(const QString& folderPath)
     const QUrl url = QUrl::fromLocalFile(QDir(folderPath).absolutePath());
     const RyShowFolderHandler& handler = _showFolderHandler();
     return handler ? handler(url) : _desktopShowFolder(url);
+}
+
+static RyBeepHandler& _beepHandler()
+{
+    static RyBeepHandler handler;
+    return handler;
+}
+
+RyBeepHandler setBeepHandler(RyBeepHandler handler)
+{
+    RyBeepHandler previous = std::move(_beepHandler());
+    _beepHandler() = std::move(handler);
+    return previous;
+}
+
+void systemBeep()
+{
+    if (const RyBeepHandler& handler = _beepHandler())
+        handler();
+    else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::beep();
 }

@@ -22,3 +22,13 @@ RyShowFolderHandler setShowFolderHandler(RyShowFolderHandler handler);
 // Shows the folder at `folderPath` (made absolute against the working folder).
 // False for an empty path, or when the desktop refused.
 bool showFolderOnDesktop(const QString& folderPath);
+
+// Sounds the system beep, the program's answer to a command that has nothing
+// to act on (Undo with nothing to undo).
+using RyBeepHandler = std::function<void()>;
+
+// Installs a handler in place of the desktop's beep; an empty handler brings
+// the desktop's back. Returns the handler that was in force.
+RyBeepHandler setBeepHandler(RyBeepHandler handler);
+
+void systemBeep();

@@ -17,19 +17,24 @@
 #include <unistd.h>
 
 int GLOBAL_ReportedDPI = 0;
+int GLOBAL_OSDPI = 72;
 
 const char* const ProductName = "Ry Graph";
 
+int reportedDPI()
+{
+    if (GLOBAL_ReportedDPI > 0)
+        return GLOBAL_ReportedDPI;
+    const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
+        ? QGuiApplication::primaryScreen()
+        : nullptr;
+    const int dpi = screen ? RyToInt(screen->logicalDotsPerInchX(), 96) : 96;
+    return dpi > 0 ? dpi : 96;
+}
+
 static double _iconFactor()
 {
-    int dpi = GLOBAL_ReportedDPI;
-    if (dpi <= 0) {
-        const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())
-            ? QGuiApplication::primaryScreen()
-            : nullptr;
-        dpi = screen ? RyToInt(screen->logicalDotsPerInchX(), 96) : 96;
-    }
-    return dpi / 96.0;
+    return reportedDPI() / 96.0;
 }
 
 QSize iconScaler(int width, int height)

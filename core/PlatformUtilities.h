@@ -17,6 +17,15 @@ class QWidget;
 // Written only by the painting code of the graph page and the document.
 extern int GLOBAL_ReportedDPI;
 
+// The resolution (dots per inch) that picture sizes are given in: 72, set by
+// the document and its pages when they are built.
+extern int GLOBAL_OSDPI;
+
+// GLOBAL_ReportedDPI, or before the first paint the primary screen's logical
+// horizontal resolution (rounded), or 96 without a screen. Always above 0, so
+// that icon and picture sizes can be scaled by it before anything painted.
+int reportedDPI();
+
 // The program version 6.2.2.
 constexpr int VersionMajor = 6;
 constexpr int VersionMinor = 2;
@@ -25,9 +34,7 @@ constexpr int VersionBuild = 2;
 // The product name used in file names.
 extern const char* const ProductName;
 
-// An icon size given at 96 dpi scaled to GLOBAL_ReportedDPI (truncated).
-// Before the first paint the primary screen's logical resolution stands in,
-// or 96 when there is no screen.
+// An icon size given at 96 dpi scaled to reportedDPI() (truncated).
 QSize iconScaler(int width, int height);
 QSize iconScaler(int side);
 

@@ -472,18 +472,6 @@ RyVector RyPlane5::Increments(int n) const
     return RyVector(xAxis->Increment(n), yAxis->Increment(n));
 }
 
-RyAngleSystem RyPlane5::AngleSystem() const
-{
-    switch (options.AngleSystem) {
-    case AS_RADIANS:
-        return AS_RADIANS;
-    case AS_GRADS:
-        return AS_GRADS;
-    default:
-        return AS_DEGREES;
-    }
-}
-
 double RyPlane5::xMin() const
 {
     return xAxis ? xAxis->drawMin() : UndefinedNumber;

@@ -109,8 +109,12 @@ public:
     RyVector Increments(int n) const;
 
     // The option AngleSystem when it is 0, 1 or 2; any other stored value
-    // reads as degrees.
-    RyAngleSystem AngleSystem() const;
+    // reads as degrees. Inline: every evaluation of a function asks it.
+    RyAngleSystem AngleSystem() const
+    {
+        const int code = options.AngleSystem;
+        return code == AS_RADIANS || code == AS_GRADS ? RyAngleSystem(code) : AS_DEGREES;
+    }
 
     // The low end of the x range over which curves are drawn (the x axis'
     // drawMin()); the undefined number while the plane has no x axis.

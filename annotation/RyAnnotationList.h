@@ -1,0 +1,41 @@
+#pragma once
+
+#include "annotation/RyAnnotation.h"
+#include "canvas/RyObjectVector.h"
+
+#include <QDataStream>
+
+class QPainter;
+
+// The annotations of one graph page, in an active half (drawn, hit-tested and
+// saved, the last on top) and a deleted half kept for undo. The list owns the
+// annotations of both halves.
+class RyAnnotationList : public RyObjectVector<RyAnnotation>
+{
+public:
+    RyAnnotationList() = default;
+    // Deletes every annotation of both halves.
+    ~RyAnnotationList() override;
+
+    // Shows the annotation (its anchor marker drawn when it is anchored and
+    // visible) and appends it to the active half, which owns it from now on;
+    // its index.
+    int push_back(RyAnnotation* annotation) override;
+
+    // Draws every active annotation in order at the page's zoom.
+    void Draw(QPainter* painter, double zoom);
+
+    // Replaces both halves by copies of the other list's annotations. The
+    // annotations this list held stay owned, at the end of the deleted half.
+    void deepCopy(const RyAnnotationList* other);
+
+    // The list records of the older archive layouts: "RyAnnotationList" of
+    // version-4 documents and "RyGAnnotationList" of version-3 documents;
+    // see ListRecords::readOld.
+    bool loadAsV4(QDataStream& stream);
+    bool loadAsV3(QDataStream& stream);
+};
+
+// The record "RyAnnotationList", version 2: see ListRecords.
+QDataStream& operator<<(QDataStream& stream, const RyAnnotationList& list);
+QDataStream& operator>>(QDataStream& stream, RyAnnotationList& list);

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+#include <QVector>
+#include <QWidget>
+
+#include <memory>
+
+class QPainter;
+class RyGraphicCollection;
+class RyUndo;
+
+// One page of a document: what the document, the film strip and the main
+// window need of a page of any kind, without knowing what it draws. It keeps
+// the modified flag, the reference rectangle (the drawing area in page pixels
+// at zoom 1), the zoom, the cached pictures, the rectangles of its last
+// rendered picture, the picture-fingerprint caches and optionally its own
+// undo stack, and renders itself into the widget, pictures and thumbnails
+// through its own paint().
+class RyGraphicBase : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Sets GLOBAL_OSDPI to 72.
+    explicit RyGraphicBase(QWidget* parent = nullptr);
+    // Deletes the undo stack when the page created it, and the cached
+    // pictures.
+    ~RyGraphicBase() override;
+
+    virtual bool modified() const { return m_modified; }
+    // The cached thumbnail of width x height pixels, made on first use; owned
+    // by the page. The page drawn centred and scaled to fit, on transparency.
+    virtual QImage* thumb(int width, int height);
+    // A one-line description of the page ("" here).
+    virtual QString report() const;
+    virtual void setZoom(double zoom) { m_zoom = zoom; }
+    // Hundredths of a millimetre per device pixel.
+    virtual void setDisplayFactor(double factor) { m_displayFactor = factor; }
+    // Takes back the newest undo group of the page's stack (with nothing to
+    // undo: the beep), then signals stateChanged and updates everything.
+    // Nothing on a page without a stack.
+    virtual void Undo();
+    // The same with the newest redo group.
+    virtual void Redo();
+    // Draws the page into a thumbnail cell.
+    virtual void drawThumb(QPainter* painter, QColor background, int x, int y, int width, int height) = 0;
+    // Draws the page into `rect`, in page pixels.
+    virtual void paint(QPainter* painter, QRect rect) = 0;
+    virtual void selectAll() = 0;
+    // Called with the resolution at the start of getQImage; nothing here.
+    virtual void prepareImage(int resolution);
+
+    // Stores the flag; setting it also clears the fingerprint caches, so that
+    // the next picture match recomputes them.
+    void setModified(bool on);
+    QRect zoomedRect() const { return m_referenceRect; }
+    QRect referenceRect() const { return m_referenceRect; }
+    void setReferenceRect(QRect rect) { m_referenceRect = rect; }
+    // The main window's geometry remembered by the page.
+    QRect windowRect() const { return m_windowRect; }
+    void setWindowRect(QRect rect) { m_windowRect = rect; }
+    double zoom() const { return m_zoom; }
+    double displayFactor() const { return m_displayFactor; }
+    RyGraphicCollection* owner() const { return m_owner; }
+    void setOwner(RyGraphicCollection* document) { m_owner = document; }
+
+    // A new undo stack that the page owns (a previous one it owned is
+    // deleted) and uses from now on.
+    RyUndo* createUndo();
+    RyUndo* undoStack() const { return m_undo; }
+
+    // Deletes the cached image and thumbnail and empties the fingerprint
+    // values.
+    void deleteCachedImages();
+
+    // The page rendered at `resolution` dots per inch into a new picture
+    // (premultiplied ARGB) that the caller owns: the reference rectangle
+    // scaled by resolution / reportedDPI(), on opaque white or on
+    // transparency, and when `crop` is set cut down to its content and a
+    // border of `cropMargin` pixels. A page never laid out gives a picture
+    // without pixels. `flag` is for the page kinds; unused here.
+    QImage getQImage(int resolution, int cropMargin, bool whiteBackground, bool crop, bool flag);
+    // The cached picture at `resolution`, made on first use (painted without
+    // scaling); owned by the page.
+    QImage* image(int resolution);
+    // The part of the last getQImage picture kept by cropping, and the whole
+    // of it, in picture pixels.
+    QRect cropRect() const { return m_cropRect; }
+    QRect rawRect() const { return m_rawRect; }
+
+    const QVector<quint16>& fingerprintValues() const { return m_fingerprintValues; }
+    const QImage& fingerprintPicture() const { return m_fingerprintPicture; }
+
+    // Resolution / 2.54 x 100, truncated: dots per metre for a picture.
+    static int dotsPerMetre(double resolution);
+
+signals:
+    void uiMovingFocus();
+    // The page needs repainting elsewhere (film strip, window).
+    void needUpdate();
+    // After an undo or redo.
+    void stateChanged();
+
+public slots:
+    // Drops the cached pictures and fingerprint values, repaints and emits
+    // needUpdate().
+    void updateAll();
+    void movingFocus();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+    // The picture factor for `resolution` dots per inch against the resolution
+    // of the last paint (reportedDPI()).
+    static double pictureFactor(int resolution);
+
+    QRect m_referenceRect;
+    bool m_modified = false;
+    QRect m_windowRect;
+    bool m_ownsUndo = false;
+    QRect m_cropRect;
+    QRect m_rawRect;
+    // The picture-matching caches of the page: its 30 x 30 fingerprint and
+    // the values taken from it.
+    QVector<quint16> m_fingerprintValues;
+    QImage m_fingerprintPicture;
+    RyUndo* m_undo = nullptr;
+    double m_zoom = 1.5;
+    double m_displayFactor = 1.0;
+    RyGraphicCollection* m_owner = nullptr; // not owned
+    std::unique_ptr<QImage> m_cachedImage;
+    std::unique_ptr<QImage> m_thumbnail;
+
+private:
+    // Takes back (undo) or makes again (redo) one whole group of the stack,
+    // then emits stateChanged() and updates everything; the beep when there
+    // is no group to take.
+    void _takeGroup(bool undo);
+};

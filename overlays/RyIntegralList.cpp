@@ -1,0 +1,86 @@
+#include "overlays/RyIntegralList.h"
+
+#include "canvas/ListRecords.h"
+#include "overlays/RyIntegralFunction.h"
+
+namespace
+{
+const QString RecordTag = QStringLiteral("RyIntegralList");
+constexpr qint8 RecordVersion = 2;
+} // namespace
+
+RyIntegralList::~RyIntegralList()
+{
+    deleteOwned();
+}
+
+int RyIntegralList::At3DPoint(RyAllFormatPoint& pointer, RySpace3D* space)
+{
+    for (int i = m_active.size() - 1; i >= 0; --i) {
+        if (static_cast<RyIntegralFunction*>(m_active[i])->AmIClose3D(pointer, space))
+            return i;
+    }
+    return -1;
+}
+
+void RyIntegralList::addDrawingElementsToSpace(RySpace3D*) { }
+
+bool RyIntegralList::need3D() const
+{
+    return false;
+}
+
+QString RyIntegralList::Getequation(int, RyConstantSet*)
+{
+    return QString();
+}
+
+QString RyIntegralList::Getintegral(int, RyConstantSet*)
+{
+    return QString();
+}
+
+QString RyIntegralList::Getarea(int, RyConstantSet*)
+{
+    return QString();
+}
+
+QString RyIntegralList::getVolume(int, RyConstantSet*)
+{
+    return QString();
+}
+
+QString RyIntegralList::getRotatedString(int)
+{
+    return QString();
+}
+
+bool RyIntegralList::GetAreaDifferent(int)
+{
+    return false;
+}
+
+void RyIntegralList::deepCopy(const RyIntegralList* other)
+{
+    copyObjectsFrom<RyIntegralFunction>(other);
+}
+
+bool RyIntegralList::loadAsV4(QDataStream& stream)
+{
+    return ListRecords::readOld(stream, *this, RecordTag);
+}
+
+bool RyIntegralList::loadAsV3(QDataStream& stream)
+{
+    return ListRecords::readOld(stream, *this, RecordTag);
+}
+
+QDataStream& operator<<(QDataStream& stream, const RyIntegralList& list)
+{
+    return ListRecords::write(stream, list, RecordTag, RecordVersion);
+}
+
+QDataStream& operator>>(QDataStream& stream, RyIntegralList& list)
+{
+    return ListRecords::read(stream, list, RecordTag, RecordVersion);
+}

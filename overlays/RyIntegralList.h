@@ -1,0 +1,58 @@
+#pragma once
+
+#include "canvas/RyGraphOverlayList.h"
+
+#include <QDataStream>
+#include <QString>
+
+class RyConstantSet;
+class RyIntegralFunction;
+class RySpace3D;
+
+// The integrals of one graph page (RyIntegralFunction objects in both
+// halves), owned by the list. Indices are positions in the active half; an
+// index of -1 or at or beyond the count names no integral.
+//
+// The value texts answer "" until the integrals compute their values.
+class RyIntegralList : public RyGraphOverlayList
+{
+public:
+    RyIntegralList() = default;
+    // Deletes every integral of both halves.
+    ~RyIntegralList() override;
+
+    // The last integral whose solid of revolution lies under the pointer in
+    // the space; -1 when none does.
+    int At3DPoint(RyAllFormatPoint& pointer, RySpace3D* space);
+    // Hands every integral's 3D elements to the space.
+    void addDrawingElementsToSpace(RySpace3D* space);
+    // Whether any active integral is turned into a solid of revolution, so
+    // that the page must be drawn in 3D.
+    bool need3D() const;
+
+    // The label of integral i in the equation notation.
+    QString Getequation(int i, RyConstantSet* constants);
+    // The signed value (up to 6 places).
+    QString Getintegral(int i, RyConstantSet* constants);
+    // The unsigned area (up to 4 places).
+    QString Getarea(int i, RyConstantSet* constants);
+    // The volume of the solid of revolution (up to 6 places).
+    QString getVolume(int i, RyConstantSet* constants);
+    // "rotated around x axis" or "rotated around y axis"; "" when not turned.
+    QString getRotatedString(int i);
+    // Whether the integral shows its area beside a signed value that differs.
+    bool GetAreaDifferent(int i);
+
+    // Replaces both halves by copies of the other list's integrals. The
+    // integrals this list held stay owned, at the end of the deleted half.
+    void deepCopy(const RyIntegralList* other);
+
+    // The record "RyIntegralList" of the older archive layouts (version-4 and
+    // version-3 documents): see ListRecords::readOld.
+    bool loadAsV4(QDataStream& stream);
+    bool loadAsV3(QDataStream& stream);
+};
+
+// The record "RyIntegralList", version 2: see ListRecords.
+QDataStream& operator<<(QDataStream& stream, const RyIntegralList& list);
+QDataStream& operator>>(QDataStream& stream, RyIntegralList& list);

@@ -1,0 +1,359 @@
+#include "OldArchiveBytes.h"
+#include "RyTestSupport.h"
+
+#include "annotation/RyAnnotation.h"
+#include "annotation/RyAnnotationList.h"
+#include "canvas/RyUndo.h"
+#include "canvas/RyUndoCreate.h"
+#include "core/Fonts.h"
+#include "core/RyParameterString.h"
+
+#include <QBuffer>
+#include <QSettings>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(QDataStream::Status)
+
+namespace
+{
+
+QByteArray listRecord(const QString& tag, qint8 version, qint32 count)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_6);
+    stream << tag << version << count << QLatin1Char('/') + tag + QLatin1Char('/');
+    return bytes;
+}
+
+QByteArray oldListRecord(const QByteArray& tag, int count)
+{
+    return oldText(tag) + oldInt(1, 2) + oldInt(count, 4) + oldText('/' + tag + '/');
+}
+
+} // namespace
+
+// The annotation as far as the page's tips need it (placeholders, plain text,
+// anchoring, showing and hiding, copying) and the page's annotation list with
+// its empty record.
+class TestAnnotations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void newAnnotation();
+    void placeholders();
+    void clearAndShow();
+    void plainText();
+    void parameterString();
+    void anchoring();
+    void copying();
+
+    void listAddsAndShows();
+    void listOwnsBothHalves();
+    void listDeepCopy();
+    void emptyListRecord();
+    void listRecordReaders_data();
+    void listRecordReaders();
+    void oldListRecords_data();
+    void oldListRecords();
+    void nonEmptyListIsNotWritten();
+};
+
+void TestAnnotations::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestAnnotations::init()
+{
+    QSettings().clear();
+}
+
+void TestAnnotations::newAnnotation()
+{
+    const RyAnnotation annotation;
+    QVERIFY(!annotation.Shown);
+    QVERIFY(!annotation.Visible);
+    QVERIFY(!annotation.Anchored);
+    QVERIFY(annotation.Html.isEmpty());
+    QVERIFY(annotation.Replacements.isEmpty());
+    QCOMPARE(annotation.Options, RyOptionsAnnotation());
+    QVERIFY(!annotation.FontColor.isValid());
+}
+
+void TestAnnotations::placeholders()
+{
+    RyAnnotation annotation;
+    annotation.AddReplacement(QStringLiteral("$point"), QStringLiteral("( 1 , 2 )"));
+    annotation.AddReplacement(QStringLiteral("$f1"), QStringLiteral("y<x & y>2"));
+    annotation.AddReplacement(QStringLiteral("$point"), QStringLiteral("second"));
+    QCOMPARE(annotation.Replacements.size(), 3);
+    QCOMPARE(annotation.Replacements[1].value, QStringLiteral("y&lt;x & y&gt;2"));
+
+    // Only the first pair of a key changes; an unknown key changes nothing.
+    annotation.UpdateReplacement(QStringLiteral("$point"), QStringLiteral("<3>"));
+    annotation.UpdateReplacement(QStringLiteral("$Point"), QStringLiteral("x"));
+    annotation.UpdateReplacement(QStringLiteral("$nothing"), QStringLiteral("x"));
+    QCOMPARE(annotation.Replacements[0],
+        (RyAnnoReplace { QStringLiteral("$point"), QStringLiteral("&lt;3&gt;") }));
+    QCOMPARE(annotation.Replacements[2].value, QStringLiteral("second"));
+}
+
+void TestAnnotations::clearAndShow()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("Default Equation Options/useStandardFont"), true);
+    settings.sync();
+
+    RyAnnotation annotation;
+    annotation.Html = QStringLiteral("<p>x</p>");
+    annotation.AddReplacement(QStringLiteral("$point"), QStringLiteral("1"));
+    annotation.Origin = QStringLiteral("RyG4");
+    annotation.Options.EquationOptions.useStandardFont = true;
+    QVERIFY(annotation.Show(true));
+    QVERIFY(annotation.Shown && annotation.Visible);
+    QVERIFY(!annotation.Show(true)); // already shown
+
+    QVERIFY(annotation.Clear(false));
+    QVERIFY(annotation.Html.isEmpty());
+    QCOMPARE(annotation.Replacements.size(), 1);
+    QVERIFY(!annotation.Shown && !annotation.Visible);
+    QVERIFY(!annotation.Options.EquationOptions.useStandardFont);
+    QCOMPARE(annotation.Origin, QStringLiteral("RyG4"));
+
+    QVERIFY(!annotation.Clear(true)); // it was hidden
+    QVERIFY(annotation.Replacements.isEmpty());
+}
+
+void TestAnnotations::plainText()
+{
+    RyAnnotation annotation;
+    annotation.setFromPlainText(QStringLiteral("Local Maximum\n( 1 , 2 ) <b>"));
+    QCOMPARE(annotation.LineCount, 2);
+    QCOMPARE(annotation.FontColor, QColor(Qt::black));
+    QCOMPARE(annotation.Font.family(), RyDefaultFont().family());
+    QTextDocument document;
+    document.setHtml(annotation.Html);
+    QCOMPARE(document.toPlainText(), QStringLiteral("Local Maximum\n( 1 , 2 ) <b>"));
+
+    QFont font(QStringLiteral("Serif"), 17);
+    font.setItalic(true);
+    QSettings settings;
+    settings.setValue(QStringLiteral("Default Annotation Font/Font"), font);
+    settings.setValue(QStringLiteral("Default Annotation Font/FontColor"), QColor(Qt::red));
+    settings.sync();
+    annotation.setFromPlainText(QStringLiteral("y intercept"));
+    QCOMPARE(annotation.LineCount, 1);
+    document.setHtml(annotation.Html);
+    const QTextCharFormat format = document.firstBlock().begin().fragment().charFormat();
+    QCOMPARE(format.fontPointSize(), 17.0);
+    QVERIFY(format.fontItalic());
+    QCOMPARE(format.foreground().color(), QColor(Qt::red));
+}
+
+void TestAnnotations::parameterString()
+{
+    RyAnnotation annotation;
+    annotation.SetParameterString(QStringLiteral("fn"), 3);
+    annotation.SetParameterString(QStringLiteral("id"), -1);
+    annotation.SetParameterString(QStringLiteral("fn"), 4);
+    const RyParameterString parameters(annotation.ParameterString);
+    QCOMPARE(parameters.GetInt(QStringLiteral("fn")), 4);
+    QCOMPARE(parameters.GetInt(QStringLiteral("id")), -1);
+}
+
+void TestAnnotations::anchoring()
+{
+    RyAnnotation annotation;
+    annotation.UpdateAnchor(RyPoint(1.5, -2), QPointF(300, 150), 4, 1.5);
+    QCOMPARE(annotation.AnchorPoint, RyPoint(1.5, -2));
+    QCOMPARE(annotation.Anchor, QPointF(200, 100));
+    QCOMPARE(annotation.Options.AnchorType, 4);
+    QVERIFY(annotation.Anchored);
+    QVERIFY(annotation.Visible);
+    QVERIFY(!annotation.Shown);
+
+    annotation.UpdateAnchor(RyPoint(0, 0), QPointF(10, 20), NoAnchor, 0);
+    QVERIFY(!annotation.Anchored);
+    QCOMPARE(annotation.Anchor, QPointF(10, 20)); // a zoom of 0 counts as 1
+}
+
+void TestAnnotations::copying()
+{
+    RyAnnotation tip;
+    tip.ObjectType = 26;
+    tip.FunctionIndex = 2;
+    tip.Origin = QStringLiteral("RyG4");
+    tip.ParameterString = QStringLiteral("*PST*:POI4;px:1");
+    tip.AddReplacement(QStringLiteral("$point"), QStringLiteral("( 1 , 2 )"));
+    tip.UpdateAnchor(RyPoint(1, 2), QPointF(40, 50), 3, 1);
+    tip.Options.decimalPoint = 5;
+    tip.setFromPlainText(QStringLiteral("Point $point"));
+    tip.Show(true);
+
+    const RyAnnotation copy(tip);
+    QCOMPARE(copy.ObjectType, 26);
+    QCOMPARE(copy.FunctionIndex, 2);
+    QCOMPARE(copy.Origin, tip.Origin);
+    QCOMPARE(copy.ParameterString, tip.ParameterString);
+    QCOMPARE(copy.Replacements, tip.Replacements);
+    QCOMPARE(copy.AnchorPoint, tip.AnchorPoint);
+    QCOMPARE(copy.Anchor, tip.Anchor);
+    QCOMPARE(copy.Options, tip.Options);
+    QCOMPARE(copy.Html, tip.Html);
+    QVERIFY(copy.Anchored && copy.Shown && copy.Visible);
+    // The font and colour of plain text are not copied.
+    QVERIFY(!copy.FontColor.isValid());
+}
+
+void TestAnnotations::listAddsAndShows()
+{
+    RyAnnotationList list;
+    auto* anchored = new RyAnnotation;
+    anchored->UpdateAnchor(RyPoint(), QPointF(), 3, 1);
+    auto* loose = new RyAnnotation;
+    QCOMPARE(list.push_back(anchored), 0);
+    QCOMPARE(list.push_back(loose), 1);
+    QVERIFY(anchored->ShowAnchorMarker && anchored->Shown);
+    QVERIFY(!loose->ShowAnchorMarker && loose->Shown && loose->Visible);
+    list.Draw(nullptr, 1.0);
+}
+
+void TestAnnotations::listOwnsBothHalves()
+{
+    // Undo of a creation moves the annotation to the deleted half, redo back
+    // to the end; the list deletes both halves (AddressSanitizer checks).
+    auto list = std::make_unique<RyAnnotationList>();
+    auto* first = new RyAnnotation;
+    auto* second = new RyAnnotation;
+    list->push_back(first);
+    list->push_back(second);
+    RyUndo undo;
+    undo.OpenNew();
+    undo.AddRec(new RyUndoCreate<RyAnnotation, RyAnnotationList>(list.get(), first));
+    undo.CloseNew();
+    undo.OpenForUndo();
+    undo.GetUndoRec()->Undo();
+    undo.CloseForUndo();
+    QCOMPARE(list->activeHalf(), (QVector<RyAnnotation*> { second }));
+    QCOMPARE(list->deletedHalf(), (QVector<RyAnnotation*> { first }));
+    undo.OpenForRedo();
+    undo.GetRedoRec()->Redo();
+    undo.CloseForRedo();
+    QCOMPARE(list->activeHalf(), (QVector<RyAnnotation*> { second, first }));
+    list->MovePtrToDeleted(second);
+    list.reset();
+}
+
+void TestAnnotations::listDeepCopy()
+{
+    RyAnnotationList source;
+    auto* shown = new RyAnnotation;
+    shown->Origin = QStringLiteral("a");
+    source.push_back(shown);
+    auto* deleted = new RyAnnotation;
+    deleted->Origin = QStringLiteral("b");
+    source.push_back(deleted);
+    source.MovePtrToDeleted(deleted);
+
+    RyAnnotationList copy;
+    copy.deepCopy(&source);
+    QCOMPARE(copy.count(), 1);
+    QCOMPARE(copy.deletedCount(), 1);
+    QVERIFY(copy.at(0) != shown);
+    QCOMPARE(copy.at(0)->Origin, QStringLiteral("a"));
+    QCOMPARE(copy.deletedAt(0)->Origin, QStringLiteral("b"));
+}
+
+void TestAnnotations::emptyListRecord()
+{
+    RyAnnotationList list;
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_6);
+    stream << list;
+    QFile golden(QStringLiteral(RY_TEST_SOURCE_DIR "/data/RyAnnotationList.empty.v12"));
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    QCOMPARE(bytes, golden.readAll());
+    QCOMPARE(bytes, listRecord(QStringLiteral("RyAnnotationList"), 2, 0));
+}
+
+void TestAnnotations::listRecordReaders_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QDataStream::Status>("status");
+    QTest::addColumn<int>("active");
+    const QString tag = QStringLiteral("RyAnnotationList");
+    QTest::newRow("empty") << listRecord(tag, 2, 0) << QDataStream::Ok << 0;
+    QTest::newRow("version 9 read as 2") << listRecord(tag, 9, 0) << QDataStream::Ok << 0;
+    QTest::newRow("count 1 refused") << listRecord(tag, 2, 1) << QDataStream::ReadCorruptData << 1;
+    QTest::newRow("version 1: nothing after it") << listRecord(tag, 1, 0) << QDataStream::Ok << 1;
+    QTest::newRow("another class") << listRecord(QStringLiteral("RyGAnnotationList"), 2, 0) << QDataStream::Ok
+                                   << 1;
+}
+
+void TestAnnotations::listRecordReaders()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QDataStream::Status, status);
+    QFETCH(int, active);
+    RyAnnotationList list;
+    list.push_back(new RyAnnotation);
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_4_6);
+    stream >> list;
+    QCOMPARE(stream.status(), status);
+    QCOMPARE(list.count(), active);
+    QCOMPARE(list.count() + list.deletedCount(), 1);
+}
+
+void TestAnnotations::oldListRecords_data()
+{
+    QTest::addColumn<bool>("v3");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<QDataStream::Status>("status");
+    QTest::newRow("V4 empty") << false << oldListRecord("RyAnnotationList", 0) << true << QDataStream::Ok;
+    QTest::newRow("V4 count 1 refused")
+        << false << oldListRecord("RyAnnotationList", 1) << false << QDataStream::ReadCorruptData;
+    QTest::newRow("V4 reads no V3 list")
+        << false << oldListRecord("RyGAnnotationList", 0) << false << QDataStream::Ok;
+    QTest::newRow("V3 empty") << true << oldListRecord("RyGAnnotationList", 0) << true << QDataStream::Ok;
+    QTest::newRow("V3 count 2 refused")
+        << true << oldListRecord("RyGAnnotationList", 2) << false << QDataStream::ReadCorruptData;
+}
+
+void TestAnnotations::oldListRecords()
+{
+    QFETCH(bool, v3);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, result);
+    QFETCH(QDataStream::Status, status);
+    RyAnnotationList list;
+    QDataStream stream(bytes);
+    QCOMPARE(v3 ? list.loadAsV3(stream) : list.loadAsV4(stream), result);
+    QCOMPARE(stream.status(), status);
+    QCOMPARE(list.count(), 0);
+}
+
+void TestAnnotations::nonEmptyListIsNotWritten()
+{
+    RyAnnotationList list;
+    list.push_back(new RyAnnotation);
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream << list;
+    QCOMPARE(stream.status(), QDataStream::WriteFailed);
+    QVERIFY(bytes.isEmpty());
+}
+
+QTEST_MAIN(TestAnnotations)
+#include "tst_annotations.moc"
