@@ -106,6 +106,11 @@ void RyFunction5::DrawCurveDispatcher(QPainter* painter, QVector<RyDomainOverlay
         DrawCurveMain(painter, marks, pen, alpha, scale);
         DrawCurveDiscontinuities(painter, pen, alpha, scale);
         break;
+    case FT_RELATION:
+        // The traced paths themselves are drawn by the relation's own
+        // drawing; its holes and asymptotes are marked like a curve's.
+        DrawCurveDiscontinuities(painter, pen, alpha, scale);
+        break;
     case FT_SLOPEFIELD:
         // The lists after the field's own are its solution curves.
         if (!firstList)
