@@ -2,16 +2,15 @@
 
 #include "annotation/RichTextTags.h"
 #include "annotation/RyAEEquationString.h"
+#include "annotation/RyClosedTextDocument.h"
 #include "core/NumberText.h"
 
-#include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QSettings>
 #include <QTextCharFormat>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -22,27 +21,6 @@ namespace
 {
 
 constexpr double DefaultViewZoom = 1.5;
-
-// A rich-text document that never reaches outside the process for a
-// resource its text names. The toolkit's own loader would read any local
-// path (a FIFO blocks it for good), and on a null answer its image handler
-// opens the path named in <img src> itself; so every image is one small
-// blank image, and style sheets and everything else are nothing.
-class ClosedTextDocument : public QTextDocument
-{
-protected:
-    QVariant loadResource(int type, const QUrl&) override
-    {
-        if (type != QTextDocument::ImageResource)
-            return QVariant();
-        static const QImage blank = [] {
-            QImage image(4, 4, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            return image;
-        }();
-        return blank;
-    }
-};
 
 // A CSS length: up to six decimals with a decimal point, trailing zeros and
 // a trailing point dropped.
@@ -225,7 +203,7 @@ int RyAutoEquateRenderer::parseCount() const
 QTextDocument& RyAutoEquateRenderer::_editor() const
 {
     if (!m_editor) {
-        m_editor = std::make_unique<ClosedTextDocument>();
+        m_editor = std::make_unique<RyClosedTextDocument>();
         m_editor->setUndoRedoEnabled(false);
     }
     return *m_editor;
