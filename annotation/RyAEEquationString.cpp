@@ -4,6 +4,7 @@
 #include "core/DebugLog.h"
 #include "core/NumberText.h"
 
+#include <QDataStream>
 #include <QPainter>
 
 using namespace RyRichText;
@@ -19,6 +20,31 @@ void copyPointSize(QFont& font, const QFont& from)
 {
     if (from.pointSizeF() > 0)
         font.setPointSizeF(from.pointSizeF());
+}
+
+// Every field of the options as bytes: the record's stream form, then the
+// fields that the record does not store (among them the parse switches and
+// the word tables, which change the parse).
+QByteArray completeOptions(const RyEOptions& o)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_5_15);
+    stream << o;
+    stream << o.LocaleInfo.decimalSign << o.LocaleInfo.argumentSeparator << o.FontColor << o.UsePiVariant
+           << o.redTicks << o.ThickVinculum;
+    stream << o.NumbersOnly << o.ExpandMacros << o.SpacedSymbols << o.ScientificNotation
+           << o.BackslashSubscripts << o.Subscripts << o.MatrixNotation << o.QuotedText << o.PlusMinus
+           << o.TabMarks << o.LongDivision << o.ArcNotation << o.CombPermNotation << o.ReloadTables
+           << o.ColumnAfterBrackets;
+    stream << o.logicAnd << o.logicOr << o.logicImplies << o.logicIff << o.logicNot << o.logicNor
+           << o.logicQed;
+    stream << o.RelationSymbols << o.NamedSymbols << o.MarkSymbols << o.CircledNumbers << o.TickSymbols
+           << o.NumberSets << o.ExtraSymbols << o.GreekLetters << o.FunctionNames << o.InverseFunctionNames
+           << o.EntryShortcuts << o.CodeDrawWords << o.ModifierMarks;
+    stream << static_cast<qint32>(o.Preset) << o.OverrideBold << o.OverrideItalic << o.OverrideColored
+           << o.OverrideColor;
+    return bytes;
 }
 
 } // namespace
@@ -88,4 +114,23 @@ void RyAEEquationString::drawText(QPainter* painter, double& x, double baseline)
     if (painter && painter->isActive())
         m_equation.Draw(painter, RyToInt(x), RyToInt(baseline), m_opt);
     x += m_size.width;
+}
+
+bool RyAEEquationString::typesetsLike(const RyAEEquationString& other) const
+{
+    return m_text == other.m_text && m_texts == other.m_texts && m_formats == other.m_formats
+        && completeOptions(m_opt) == completeOptions(other.m_opt);
+}
+
+void RyAEEquationString::clearAlignment()
+{
+    if (m_equation.TotalDeltas() != 0)
+        measureAgain();
+}
+
+void RyAEEquationString::measureAgain()
+{
+    m_equation.ClearDeltas();
+    m_equation.rootList.RecalcExtent();
+    m_equation.measure = true;
 }

@@ -40,6 +40,18 @@ public:
     // How many times the equation was parsed since the span was made.
     int parseCount() const { return m_parseCount; }
 
+    // Whether `other` gives the same equation: the same texts in the same
+    // formats under options equal in every field (not only the few that the
+    // options' own equality compares). A renderer then keeps this span, and
+    // its parse, in place of `other`.
+    bool typesetsLike(const RyAEEquationString& other) const;
+    // Takes out the gaps that lining up "=" signs with other equations put
+    // in, so that the equation reads as freshly parsed.
+    void clearAlignment();
+    // Takes out those gaps and has the next size() measure the whole
+    // equation again: its sizes are pixels of the device that measured it.
+    void measureAgain();
+
 private:
     void _parse();
 

@@ -1,15 +1,22 @@
 #pragma once
 
+#include "annotation/RyAutoEquateRenderer.h"
 #include "annotation/RyOptionsAnnotation.h"
 #include "core/RyPoint.h"
+#include "core/RyVector.h"
+#include "equation/RyESize.h"
 
 #include <QColor>
 #include <QFont>
+#include <QPoint>
 #include <QPointF>
+#include <QRect>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 
 class QPainter;
+class RyAllFormatPoint;
 
 // One placeholder of an annotation's text: `key` exactly as written in the
 // text ("$point") and `value`, its current text with "<" and ">" escaped.
@@ -21,27 +28,61 @@ struct RyAnnoReplace {
 };
 
 // Anchor styles 0 to 7 as offered to the user; 8 for an annotation without
-// anchor.
+// anchor. Line and marker of each style:
+//   0, 1  no line (anchor to box edge while selected); 1 a point marker
+//   2, 3, 4  anchor to box edge; 3 a point marker, 4 an arrowhead at the anchor
+//   5, 6, 7  gap point to box edge; 6 a point marker at the anchor, 7 an
+//            arrowhead at the gap point
+// Other values draw neither line nor marker.
 using RyAnchorType = qint32;
 constexpr RyAnchorType NoAnchor = 8;
 
-// A note on a graph page: rich text (HTML) whose "$" placeholders the page
-// fills with values, anchored at a point of the graph. The same class is the
-// page's hover tip.
+// How mathematics in an annotation's text is found: not at all (0), or the
+// renderer's recogniser adds its finds to the underlined runs (1 and 2 alike).
+using RyEquationMode = qint32;
+constexpr RyEquationMode PlainTextEquations = 0;
+constexpr RyEquationMode MarkedEquations = 1;
+constexpr RyEquationMode AutomaticEquations = 2;
+
+// A note on a graph page: a box of rich text (HTML) whose "$" placeholders
+// the page fills with values, anchored at a point of the graph by a line and
+// a marker. The same class is the page's hover tip.
 //
-// So far the annotation holds its text, placeholders, link to the object it
-// describes, anchor and look; laying out and painting its box with the
-// annotation renderer are still to come, so Draw paints nothing yet.
+// Units: Anchor and Offset are page units at zoom 1; a drawing at zoom z
+// multiplies them by z. Rect, EdgePoint, GapPoint, LineStart and LineEnd are
+// in the zoomed units of the last drawing, which hit tests and rubber-band
+// selection between paints read. Margin and the text's size are not zoomed.
+//
+// A value type; each annotation owns its renderer, so annotations never
+// share or evict each other's layout. GUI thread only.
 class RyAnnotation
 {
 public:
-    // Empty and hidden; options at their factory values.
+    // Empty and hidden at offset (10, 20); options at their factory values.
     RyAnnotation();
+    // The same, then LoadOptions(options).
+    explicit RyAnnotation(const RyOptionsAnnotation* options);
+    // A fresh annotation assigned from `other`: the font and colour of plain
+    // text are the toolkit's default font and an invalid colour.
     RyAnnotation(const RyAnnotation& other);
-    // Copies everything but the font and colour that plain text is set in.
+    // Copies everything but the font and colour that plain text is set in,
+    // the results of the last drawing (anchor line, text size) and the
+    // renderer. The next Draw lays the text out afresh: the renderer would
+    // not notice a change of most equation options on its own.
     RyAnnotation& operator=(const RyAnnotation& other);
 
-    // Paints the annotation at the page's zoom; true.
+    // What a new annotation takes over from the hover tip: as assignment,
+    // but `to` also keeps its Margin, EquationMode, ShowAnchorMarker and
+    // Border.
+    static void copyInformation(RyAnnotation& to, const RyAnnotation& from);
+
+    // The font and colour of the settings group "Default Annotation Font",
+    // then a copy of `options` (nothing when null).
+    void LoadOptions(const RyOptionsAnnotation* options);
+
+    // Lays the box out at the page's zoom and paints box, anchor line,
+    // anchor marker and text, in that order; nothing while not both Shown
+    // and Visible, or without a painter. Always true.
     bool Draw(QPainter* painter, double zoom);
 
     // Appends a placeholder pair; an existing pair of the same key stays.
@@ -56,6 +97,11 @@ public:
     bool Clear(bool clearReplacements);
     // Shows or hides; whether it was hidden.
     bool Show(bool on);
+    // Shows it anchored at a page point (zoom 1); whether it was hidden.
+    bool Show(QPoint anchor);
+    // Shows it anchored at the pointer: the graph point and the page pixel;
+    // whether it was hidden.
+    bool Show(const RyAllFormatPoint& pointer);
     // The text from plain text, as rich text in the default annotation font
     // and colour (settings group "Default Annotation Font").
     void setFromPlainText(QString text);
@@ -66,15 +112,54 @@ public:
     // the style is NoAnchor; visible.
     void UpdateAnchor(RyPoint planePoint, QPointF screenPoint, RyAnchorType style, double zoom);
 
+    // Switches whether the box follows its anchor, converting Offset so that
+    // the box stays where it is now.
+    void SetMoveWithPoint(bool on);
+
+    // Whether the page point p (zoomed units of the last drawing) is less
+    // than 10 units from the anchor line, between its ends, or lies in the
+    // box (edges inside). A line never drawn, or of length 0, is not hit.
+    // Remembers Offset as the base of MoveRect.
+    bool PointInRect(QPoint p);
+    // Offset = the offset at the last PointInRect + displacement: every move
+    // of a drag counts from the press.
+    void MoveRect(const RyVector& displacement);
+    // Selected exactly when the rubber band r holds both the top-left and the
+    // bottom-right corner of the box (edges inside); Selected.
+    bool SelectRect(QRect r);
+
+    // Anchor x Zoom.
+    RyPoint GetScreenPoint() const;
+    void SetOffsetx(int x) { Offset.dx = x; }
+    void scaleAnchor(double factor) { Anchor *= factor; }
+
     // "<" becomes "&lt;", then ">" becomes "&gt;"; nothing else is escaped.
     static QString escaped(QString value);
+    // The text with every pair's key replaced by its value, pairs in order, a
+    // later key also found in values already put in. Placeholders come from
+    // documents: a pair with an empty key is skipped, and so is a pair that
+    // would make a text longer than MaximumSubstitutedLength longer still.
+    QString substituted(QString text) const;
+    // Characters; a text doubled by each of a chain of pairs stops growing
+    // here.
+    static constexpr int MaximumSubstitutedLength = 1000000;
+    // The length of the anchor line's gap at zoom 1, in page units.
+    static constexpr double AnchorGap = 10.0;
+    // How far from the anchor line a point still hits it, in zoomed units.
+    static constexpr double LineHitDistance = 10.0;
 
-    // Kind of the object described: its point-of-interest kind.
+    // Kind of the object described: its point-of-interest kind, or the code
+    // of an overlay kind, set by the page's tip builders.
     int ObjectType = 0;
     // Index of that object's function.
     int FunctionIndex = 0;
+    // Kept beside the two above: read from records, copied and written.
+    double ObjectValue = 0.0;
     // The anchor in page units at zoom 1.
     QPointF Anchor;
+    // Top-left corner of the box in page units at zoom 1: from the page
+    // origin, or from Anchor while the options' MoveWithPoint is on.
+    RyVector Offset { 10, 20 };
     // The font and colour in which plain text becomes rich text.
     QFont Font;
     QColor FontColor;
@@ -85,10 +170,25 @@ public:
     bool Anchored = false;
     // Origin tag; the page's tips set "RyG4".
     QString Origin;
+    // Kept in every record generation: read, copied and written.
+    int ExtraValue = 0;
     QVector<RyAnnoReplace> Replacements;
     bool ShowAnchorMarker = false;
     // The content is valid for drawing.
     bool Visible = false;
+    // Space around the text in page units at any zoom, added once to its
+    // width and height; the text starts Margin / 2 in.
+    int Margin = 14;
+    // The outline is governed by RectPen's width alone. New annotations keep
+    // their outline through a save.
+    bool Border = true;
+    bool Selected = false;
+    // Where the anchor line leaves the box, and the point at the gap's
+    // length from the anchor toward the box, as last drawn.
+    RyPoint EdgePoint;
+    RyPoint GapPoint;
+    // Zoom of the last drawing.
+    double Zoom = 1.0;
     // The text as rich text, placeholders not substituted.
     QString Html;
     // Text blocks when Html was last made from plain text.
@@ -96,6 +196,34 @@ public:
     // The linked object as key:value text (the key "fn" and a "POI4" point).
     QString ParameterString;
     RyOptionsAnnotation Options;
+    // The box as laid out by the last drawing.
+    QRectF Rect;
+    // Offset at the last PointInRect.
+    RyVector MoveBase;
+    // The ends of the anchor line as last drawn: the anchor or the gap
+    // point, and the edge point.
+    RyPoint LineStart;
+    RyPoint LineEnd;
     // Switched on.
     bool Shown = false;
+    RyEquationMode EquationMode = AutomaticEquations;
+    RyAutoEquateRenderer Renderer;
+    // Size of the rendered text at the last drawing, device pixels.
+    RyESize TextSize;
+
+private:
+    void _copyFrom(const RyAnnotation& other, bool whole);
+    void _readDefaultFont();
+    void _replacestring(QString& text) const;
+    // A line has been drawn, and the last one drawn is longer than 0.
+    bool _lineHittable() const { return m_lineDrawn && LineStart != LineEnd; }
+    void _drawrectangle(QPainter* painter);
+    void _drawanchorline(QPainter* painter);
+    void _drawanchorpoint(QPainter* painter);
+
+    // An anchor line has been drawn since the annotation was made.
+    bool m_lineDrawn = false;
+    // The next Draw lays the text out even when the renderer's cache would
+    // keep the old layout.
+    bool m_forceLayout = false;
 };

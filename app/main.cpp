@@ -6,6 +6,12 @@
 
 int main(int argc, char* argv[])
 {
+    // Everything is drawn with QPainter, never with OpenGL. Without this the
+    // toolkit loads an OpenGL driver for the first window, which more than
+    // doubles the time to the first window and its memory (a software driver
+    // on machines without a graphics card). A value the user set is kept.
+    if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication application(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Malvor"));
     QCoreApplication::setApplicationName(QStringLiteral("Ry Graph 6"));

@@ -14,19 +14,45 @@
 namespace
 {
 
-const char* const Entries[] = {
-    "y=x^2", // explicit: no library
-    "x^2+y^2=1", // solved for y: two branches
-    "(z-1)^3=8i", // complex: real and imaginary parts
-    "x=cos(t); y=sin(t); z=t/10", // three parametric parts
-};
+// y = 64x^63 + 63x^62 + ... + 2x + 1: a long entry without a quotient.
+QString longPolynomial()
+{
+    QString text = QStringLiteral("y=");
+    for (int power = 63; power >= 0; --power) {
+        text += QString::number(power + 1);
+        if (power > 0)
+            text += QStringLiteral("x^") + QString::number(power) + QLatin1Char('+');
+    }
+    return text;
+}
+
+const QStringList& entries()
+{
+    static const QStringList texts = {
+        QStringLiteral("y=x^2"), // explicit: no library
+        QStringLiteral("x^2+y^2=1"), // solved for y: two branches
+        QStringLiteral("(z-1)^3=8i"), // complex: real and imaginary parts
+        QStringLiteral("x=cos(t); y=sin(t); z=t/10"), // three parametric parts
+        longPolynomial(), // explicit, 64 terms: no library
+        QStringLiteral("y=x+1/(x-2)"), // explicit with a denominator
+    };
+    return texts;
+}
+constexpr int EntryCount = 6;
+
+// The entry of a row, with a label that fits a line.
+QString entryOf(benchmark::State& state)
+{
+    const QString& text = entries().at(int(state.range(0)));
+    state.SetLabel(text.size() > 40 ? "64-term polynomial" : text.toStdString());
+    return text;
+}
 
 void compileEntry(benchmark::State& state, bool warm)
 {
     RyPlane5 plane;
     RyFunction5 function(&plane);
-    function.options.Entered = QString::fromUtf8(Entries[state.range(0)]);
-    state.SetLabel(Entries[state.range(0)]);
+    function.options.Entered = entryOf(state);
     CAS.clearCache();
     function.RegenerateExecs(false);
     if (!function.isValid) {
@@ -51,9 +77,8 @@ void BM_CompileFull(benchmark::State& state)
 {
     RyPlane5 plane;
     RyFunction5 function(&plane);
-    const QString entered[2]
-        = { QString::fromUtf8(Entries[state.range(0)]), QString::fromUtf8(Entries[state.range(0)]) + ' ' };
-    state.SetLabel(Entries[state.range(0)]);
+    const QString entry = entryOf(state);
+    const QString entered[2] = { entry, entry + ' ' };
     CAS.clearCache();
     int turn = 0;
     for (auto _ : state) {
@@ -63,19 +88,19 @@ void BM_CompileFull(benchmark::State& state)
         benchmark::DoNotOptimize(function.execArrays.data());
     }
 }
-BENCHMARK(BM_CompileFull)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompileFull)->DenseRange(0, EntryCount - 1)->Unit(benchmark::kMicrosecond);
 
 void BM_CompileCold(benchmark::State& state)
 {
     compileEntry(state, false);
 }
-BENCHMARK(BM_CompileCold)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompileCold)->DenseRange(0, EntryCount - 1)->Unit(benchmark::kMicrosecond);
 
 void BM_CompileWarm(benchmark::State& state)
 {
     compileEntry(state, true);
 }
-BENCHMARK(BM_CompileWarm)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_CompileWarm)->DenseRange(0, EntryCount - 1)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

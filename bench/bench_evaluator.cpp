@@ -1,7 +1,21 @@
-// The evaluator per call, alone and through RyFunction5::Fox, over 10^6
-// points, side by side with muparser's per-call Eval() on the same
-// expressions (when the benchmarks find it; the program itself never links
-// it) and with the expressions written in C++.
+// The evaluator side by side with muparser (when the benchmarks find it; the
+// program itself never links it) and with the expressions written in C++,
+// over 10^6 samples in [-10, 10]. Every row runs the same loop: the samples
+// are shared, and each value is stored in an array of results, as a sampler
+// keeps them and as muparser's own benchmarks measure it. Angles are radians
+// except in the last expression, which is the trigonometric one in degrees.
+//
+// Rows, each for every expression:
+//   BM_RyEvaluator  EvaluatePostfix, one call per sample
+//   BM_RyFox        RyFunction5::Fox, one call per sample, as the numeric
+//                   routines call it (plane, constant set, freshness check)
+//   BM_RyFoxBlock   RyFunction5::Fox over the array of samples at once, as
+//                   the curve samplers call it
+//   BM_Muparser     muparser's per-call Eval()
+//   BM_MuparserBulk muparser's bulk Eval(results, n), on one thread like
+//                   everything else here (this muparser build runs it with
+//                   OpenMP otherwise)
+//   BM_Cpp          the expression compiled by the C++ compiler
 // The counter per_eval is the time of one evaluation.
 
 #include "core/AngleSystem.h"
@@ -20,6 +34,9 @@
 
 #ifdef RY_HAVE_MUPARSER
 #include <muParser.h>
+
+// The OpenMP runtime that this muparser build brings with it, when it does.
+extern "C" __attribute__((weak)) void omp_set_num_threads(int);
 #endif
 
 namespace
@@ -48,82 +65,111 @@ void perEvaluation(benchmark::State& state)
 struct Expression {
     const char* executeText; // as the equation engine hands it to the tokenizer
     const char* muparserText;
-    double angleFactor;
+    bool inDegrees;
     bool usesConstants;
 };
 
 // clang-format off
 const Expression expressions[] = {
-    { "X^2-4", "x^2-4", 1, false },
-    { "A*X^2+B*X+C", "a*x^2+b*x+c", 1, true },
-    { "SIN(X)*COS(X)/(1+X^2)", "sin(x*deg)*cos(x*deg)/(1+x^2)", Degrees, false },
-    { "(X^3-2*X)/(X^2-1)", "(x^3-2*x)/(x^2-1)", 1, false },
+    { "X^2-4", "x^2-4", false, false },
+    { "A*X^2+B*X+C", "a*x^2+b*x+c", false, true },
+    { "SIN(X)*COS(X)/(1+X^2)", "sin(x)*cos(x)/(1+x^2)", false, false },
+    { "(X^3-2*X)/(X^2-1)", "(x^3-2*x)/(x^2-1)", false, false },
+    { "SIN(X)*COS(X)/(1+X^2)", "sin(x*deg)*cos(x*deg)/(1+x^2)", true, false },
 };
 // clang-format on
+constexpr int ExpressionCount = int(sizeof(expressions) / sizeof(expressions[0]));
 
 // The constants a, b, c of a page: 2, -3 and 1/2.
+constexpr double A = 2, B = -3, C = 0.5;
 RyConstantSet& constantSet()
 {
     static RyConstantSet* set = [] {
         auto* constants = new RyConstantSet;
-        constants->constant(0)->setValue(2);
-        constants->constant(1)->setValue(-3);
+        constants->constant(0)->setValue(A);
+        constants->constant(1)->setValue(B);
         constants->constant(2)->adjustValue(QStringLiteral("1/2"));
         return constants;
     }();
     return *set;
 }
 
+const Expression& expressionOf(benchmark::State& state)
+{
+    const Expression& expression = expressions[state.range(0)];
+    state.SetLabel(std::string(expression.muparserText) + (expression.inDegrees ? " (degrees)" : ""));
+    perEvaluation(state);
+    return expression;
+}
+
+RyExecArray compiled(const Expression& expression)
+{
+    RyExecArray exec;
+    String2RawExec(QString::fromLatin1(expression.executeText), exec);
+    RawExec2FunctionExec(exec, false);
+    return exec;
+}
+
+// A function of a page whose unit is the expression's, with the constant set.
+struct PageFunction {
+    explicit PageFunction(const Expression& expression)
+        : function(&plane)
+    {
+        plane.options.AngleSystem = expression.inDegrees ? AS_DEGREES : AS_RADIANS;
+        function.options.constantSet = expression.usesConstants ? &constantSet() : nullptr;
+        function.execArrays.append(compiled(expression));
+        function.SetActiveExec(0, true);
+    }
+    RyPlane5 plane;
+    RyFunction5 function;
+};
+
 void BM_RyEvaluator(benchmark::State& state)
 {
-    const Expression& expression = expressions[state.range(0)];
-    RyExecArray exec;
-    String2RawExec(QString::fromLatin1(expression.executeText), exec);
-    RawExec2FunctionExec(exec, false);
+    const Expression& expression = expressionOf(state);
+    const RyExecArray exec = compiled(expression);
     const RyConstantSet* constants = expression.usesConstants ? &constantSet() : nullptr;
+    const double angleFactor = expression.inDegrees ? Degrees : 1;
     const std::vector<double>& xs = points();
+    std::vector<double> results(PointCount);
     for (auto _ : state) {
-        double sum = 0;
-        for (double x : xs)
-            sum += EvaluatePostfix(exec, x, SoftUndefinedNumber, expression.angleFactor, constants);
-        benchmark::DoNotOptimize(sum);
+        for (int i = 0; i < PointCount; ++i)
+            results[i] = EvaluatePostfix(exec, xs[i], SoftUndefinedNumber, angleFactor, constants);
+        benchmark::ClobberMemory();
     }
-    state.SetLabel(expression.muparserText);
-    perEvaluation(state);
 }
-BENCHMARK(BM_RyEvaluator)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RyEvaluator)->DenseRange(0, ExpressionCount - 1)->Unit(benchmark::kMillisecond);
 
-// The same through the function object, as the curve sampler calls it: the
-// plane gives the angle unit, the options record the constant set.
 void BM_RyFox(benchmark::State& state)
 {
-    const Expression& expression = expressions[state.range(0)];
-    RyPlane5 plane;
-    plane.options.AngleSystem = expression.angleFactor == 1 ? AS_RADIANS : AS_DEGREES;
-    RyFunction5 function(&plane);
-    function.options.constantSet = expression.usesConstants ? &constantSet() : nullptr;
-    RyExecArray exec;
-    String2RawExec(QString::fromLatin1(expression.executeText), exec);
-    RawExec2FunctionExec(exec, false);
-    function.execArrays.append(exec);
-    function.SetActiveExec(0, true);
+    PageFunction page(expressionOf(state));
     const std::vector<double>& xs = points();
+    std::vector<double> results(PointCount);
     for (auto _ : state) {
-        double sum = 0;
-        for (double x : xs)
-            sum += function.Fox(x, SoftUndefinedNumber).y;
-        benchmark::DoNotOptimize(sum);
+        for (int i = 0; i < PointCount; ++i)
+            results[i] = page.function.Fox(xs[i], SoftUndefinedNumber).y;
+        benchmark::ClobberMemory();
     }
-    state.SetLabel(expression.muparserText);
-    perEvaluation(state);
 }
-BENCHMARK(BM_RyFox)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RyFox)->DenseRange(0, ExpressionCount - 1)->Unit(benchmark::kMillisecond);
+
+void BM_RyFoxBlock(benchmark::State& state)
+{
+    PageFunction page(expressionOf(state));
+    const std::vector<double>& xs = points();
+    std::vector<double> results(PointCount);
+    for (auto _ : state) {
+        page.function.Fox(xs.data(), PointCount, SoftUndefinedNumber, results.data());
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RyFoxBlock)->DenseRange(0, ExpressionCount - 1)->Unit(benchmark::kMillisecond);
 
 #ifdef RY_HAVE_MUPARSER
 void BM_Muparser(benchmark::State& state)
 {
-    const Expression& expression = expressions[state.range(0)];
-    double x = 0, a = 2, b = -3, c = 0.5;
+    const Expression& expression = expressionOf(state);
+    double x = 0, a = A, b = B, c = C;
     mu::Parser parser;
     parser.DefineVar("x", &x);
     parser.DefineVar("a", &a);
@@ -133,50 +179,76 @@ void BM_Muparser(benchmark::State& state)
     parser.SetExpr(expression.muparserText);
     parser.Eval(); // parses
     const std::vector<double>& xs = points();
+    std::vector<double> results(PointCount);
     for (auto _ : state) {
-        double sum = 0;
-        for (double value : xs) {
-            x = value;
-            sum += parser.Eval();
+        for (int i = 0; i < PointCount; ++i) {
+            x = xs[i];
+            results[i] = parser.Eval();
         }
-        benchmark::DoNotOptimize(sum);
+        benchmark::ClobberMemory();
     }
-    state.SetLabel(expression.muparserText);
-    perEvaluation(state);
 }
-BENCHMARK(BM_Muparser)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Muparser)->DenseRange(0, ExpressionCount - 1)->Unit(benchmark::kMillisecond);
+
+// In bulk mode every variable is an array with a value for each sample.
+void BM_MuparserBulk(benchmark::State& state)
+{
+    const Expression& expression = expressionOf(state);
+    if (omp_set_num_threads)
+        omp_set_num_threads(1);
+    std::vector<double> x = points(), a(PointCount, A), b(PointCount, B), c(PointCount, C);
+    mu::Parser parser;
+    parser.DefineVar("x", x.data());
+    parser.DefineVar("a", a.data());
+    parser.DefineVar("b", b.data());
+    parser.DefineVar("c", c.data());
+    parser.DefineConst("deg", Degrees);
+    parser.SetExpr(expression.muparserText);
+    parser.Eval(); // parses
+    std::vector<double> results(PointCount);
+    for (auto _ : state) {
+        parser.Eval(results.data(), PointCount);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MuparserBulk)->DenseRange(0, ExpressionCount - 1)->Unit(benchmark::kMillisecond);
 #endif
 
-// The same expressions compiled by the C++ compiler, for scale.
+template <typename Value> void runCpp(benchmark::State& state, Value value)
+{
+    const std::vector<double>& xs = points();
+    std::vector<double> results(PointCount);
+    for (auto _ : state) {
+        for (int i = 0; i < PointCount; ++i)
+            results[i] = value(xs[i]);
+        benchmark::ClobberMemory();
+    }
+}
+
 void BM_Cpp(benchmark::State& state)
 {
-    const int which = int(state.range(0));
-    volatile double a = 2, b = -3, c = 0.5;
-    const std::vector<double>& xs = points();
-    for (auto _ : state) {
-        double sum = 0;
-        for (double x : xs) {
-            switch (which) {
-            case 0:
-                sum += x * x - 4;
-                break;
-            case 1:
-                sum += a * x * x + b * x + c;
-                break;
-            case 2:
-                sum += std::sin(x * Degrees) * std::cos(x * Degrees) / (1 + x * x);
-                break;
-            default:
-                sum += (x * x * x - 2 * x) / (x * x - 1);
-                break;
-            }
-        }
-        benchmark::DoNotOptimize(sum);
+    expressionOf(state);
+    volatile double va = A, vb = B, vc = C; // read once, as a page's constants
+    const double a = va, b = vb, c = vc;
+    switch (state.range(0)) {
+    case 0:
+        runCpp(state, [](double x) { return x * x - 4; });
+        break;
+    case 1:
+        runCpp(state, [=](double x) { return a * x * x + b * x + c; });
+        break;
+    case 2:
+        runCpp(state, [](double x) { return std::sin(x) * std::cos(x) / (1 + x * x); });
+        break;
+    case 3:
+        runCpp(state, [](double x) { return (x * x * x - 2 * x) / (x * x - 1); });
+        break;
+    default:
+        runCpp(state, [](double x) { return std::sin(x * Degrees) * std::cos(x * Degrees) / (1 + x * x); });
+        break;
     }
-    state.SetLabel(expressions[which].muparserText);
-    perEvaluation(state);
 }
-BENCHMARK(BM_Cpp)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Cpp)->DenseRange(0, ExpressionCount - 1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -18,11 +18,7 @@ constexpr double SamePointTolerance = 1e-8;
 // v scaled to the length (a negative length reverses it); a zero vector stays zero.
 RyVector _scaled(const RyVector& v, double length)
 {
-    const double current = v.length();
-    if (current == 0)
-        return RyVector(0, 0);
-    const double f = length / current;
-    return RyVector(v.dx * f, v.dy * f);
+    return v.scaledTo(length);
 }
 
 RyVector _perpendicular(const RyVector& v)

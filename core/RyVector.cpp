@@ -42,6 +42,15 @@ void RyVector::MakeUnitVector()
     dy /= l;
 }
 
+RyVector RyVector::scaledTo(double newLength) const
+{
+    const double current = length();
+    if (current == 0)
+        return RyVector(0, 0);
+    const double f = newLength / current;
+    return RyVector(dx * f, dy * f);
+}
+
 double RyVector::ACWAngle(const RyVector& other) const
 {
     const double a1 = _direction(*this);

@@ -49,6 +49,13 @@ public:
     double length() const;
     // Scales to length 1; a vector of length exactly 0 stays (0, 0).
     void MakeUnitVector();
+    // The vector of the same direction and the given length (a negative
+    // length reverses it); a vector of length 0 gives (0, 0).
+    RyVector scaledTo(double newLength) const;
+    RyVector operator*(double factor) const { return RyVector(dx * factor, dy * factor); }
+    RyVector operator+(const RyVector& other) const { return RyVector(dx + other.dx, dy + other.dy); }
+    RyVector operator-(const RyVector& other) const { return RyVector(dx - other.dx, dy - other.dy); }
+    RyVector operator-() const { return RyVector(-dx, -dy); }
     // The anticlockwise turn from this vector to `other`, in (0, 6.283185307]
     // for non-zero vectors; the same direction gives 6.283185307, not 0.
     double ACWAngle(const RyVector& other) const;

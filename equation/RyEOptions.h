@@ -125,6 +125,10 @@ struct RyEOptionValues {
     bool CombPermNotation = false; // combinations and permutations are recognised
     bool ReloadTables = false; // an equation rebuilds its tables at every parse
     bool ColumnAfterBrackets = false; // columns right after brackets are checked
+    // Annotation text may mark its equations with "#"; set only on the copy
+    // an annotation parses with. "#" still closes a bracket group (drawn as
+    // nothing) either way: no equation of the program is cut at a marker.
+    bool EquationMarkers = false;
 
     // The code point, as decimal text, of the sign shown for each logic word.
     QString logicAnd;

@@ -262,8 +262,9 @@ public:
 
     // Office Math markup of this token: "m:" elements (a few "mml:" ones)
     // mixed with HTML, without any namespace declaration. `previous`,
-    // `absorbed` and a type without markup as in GetMathML; an unknown type
-    // gives "<m:r>Confused</m:r>". The other five arguments are the
+    // `absorbed` and a type without markup as in GetMathML; an unknown type,
+    // and a column break left outside a column (type 57), give
+    // "<m:r>Confused</m:r>". The other five arguments are the
     // conversion's context, handed unchanged to every call below:
     // `lastFormatIndex` receives the format index of the run opened last
     // (see styleOMMLStart) and nothing reads it; `spanFormats` are the
@@ -287,6 +288,13 @@ public:
     // group holding one number alone; false for anything else, also for a
     // fraction with an empty numerator or denominator.
     bool isNumberFraction() const;
+    // The Office Math evaluation bar "|" with the first child list as its
+    // subscript, after a no-break space as its base; empty when that list
+    // is. The context arguments as for GetOMML. The converter writes the bar
+    // of a TK_CODEDRAW2 "@" itself, with the markup before it as the base,
+    // so nothing in the program calls this.
+    QString _OMMLAt(const RyEOptions& options, int& lastFormatIndex, const QList<RyFontColor>& spanFormats,
+        const RyStrikeOutInfo& strikeOut, double size) const;
 
 private:
     // The MathML of the structures (equation/export/RyETokenMathMlStructures.cpp):
@@ -306,7 +314,8 @@ private:
 
     // The Office Math of the limit, integral, sum, product and box words of
     // a TK_CODEDRAW2 (equation/export/RyETokenOmmlStructures.cpp), each one
-    // whole element styled by this token; the arguments as for GetOMML.
+    // whole element styled by this token and taking no base; the arguments
+    // as for GetOMML. Only the integral reads an option (IntegralStyle).
     QString _OMMLLimit(const RyEOptions& options, int& lastFormatIndex, const QList<RyFontColor>& spanFormats,
         const RyStrikeOutInfo& strikeOut, double size) const;
     QString _OMMLIntegral(const RyEOptions& options, int& lastFormatIndex,
@@ -317,6 +326,11 @@ private:
         const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut, double size) const;
     QString _OMMLBox(const RyEOptions& options, int& lastFormatIndex, const QList<RyFontColor>& spanFormats,
         const RyStrikeOutInfo& strikeOut, double size) const;
+    // The Office Math matrix of a TK_MATRIX: row r holds the r-th cell of
+    // every column (ExportMatrixLayout), a cell that is no bracket group in
+    // a run of its own.
+    QString _OMMLMatrix(const RyEOptions& options, int& lastFormatIndex,
+        const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut, double size) const;
 
     // The LibreOffice formula text of the structures
     // (equation/export/RyETokenLibreOfficeStructures.cpp). None takes a base.

@@ -33,6 +33,18 @@ inline double EvaluatePostfix(
     return exec.Prepared(constants != nullptr).Run(x, y, angleFactor, constants);
 }
 
+// The values of a postfix array at `count` points (x[i], y), for samplers:
+// values[i] is exactly EvaluatePostfix(exec, x[i], y, angleFactor,
+// constants), bit for bit, but the array's steps run over blocks of samples,
+// which takes a fraction of the time for arithmetic. `values` may be `x`
+// itself; the two arrays overlap in no other way. Nothing happens for a count
+// below 1.
+inline void EvaluatePostfix(const RyExecArray& exec, const double* x, int count, double y, double angleFactor,
+    const RyConstantSet* constants, double* values)
+{
+    exec.Prepared(constants != nullptr).Run(x, count, y, angleFactor, constants, values);
+}
+
 // n! in double precision: exact up to 20!, 0! is 1. UndefinedNumber for a
 // negative n and when the result overflows a double (from 171!).
 double factorial(int n);

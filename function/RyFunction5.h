@@ -40,6 +40,7 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
 #include <memory>
 
 class Ry3DElement;
@@ -106,6 +107,12 @@ public:
     // forms are surfaces. Call it with plane, space and options.constantSet
     // bound.
     void RegenerateExecs(bool in3D);
+    // Whether a compile asks the algebra library for the denominator of an
+    // explicit function whatever its expression. Off: an expression without
+    // a division, a power other than a whole number or a function that is a
+    // quotient has none in x or y, and asking costs a long entry a tenth of a
+    // second. Tests switch it on to compare.
+    static bool asksForEveryDenominator;
 
     // The point (x, value of the active array at x, y): x is read by x, t and
     // theta, y by y and phi (pass SoftUndefinedNumber when there is no second
@@ -117,6 +124,19 @@ public:
     {
         return RyPoint(
             x, activeExec ? EvaluatePostfix(*activeExec, x, y, _angleFactor(), options.constantSet) : 0);
+    }
+    // Fox for the curve samplers, at `count` points (x[i], y): values[i] is
+    // exactly Fox(x[i], y).y, bit for bit, undefined points included, but
+    // the active array's steps run over blocks of samples, which takes a
+    // fraction of the time (see EvaluatePostfix). The angle unit and the
+    // constants are read once, at this call. `values` may be `x` itself; the
+    // arrays overlap in no other way. Nothing happens for a count below 1.
+    void Fox(const double* x, int count, double y, double* values) const
+    {
+        if (activeExec)
+            EvaluatePostfix(*activeExec, x, count, y, _angleFactor(), options.constantSet, values);
+        else if (count > 0)
+            std::fill_n(values, count, 0.0);
     }
 
     // The compile's first two steps, forwarded to function/ExecuteTextTokenizer.h
@@ -462,7 +482,9 @@ private:
     // Adds what a tokenized text uses to the use flags.
     void _addUseFlags(const RyUseFlags& flags);
     // The angle factor of the plane's unit (radians without a plane). Kept for
-    // the plane's last unit, so that an evaluation neither converts nor divides.
+    // the plane's last unit, so that an evaluation neither converts nor
+    // divides; the unit is compared at every call, so that a unit changed on
+    // a live page counts from the next evaluation on.
     const RyAngleFactor& _planeAngleFactor() const
     {
         const int system = plane ? int(plane->AngleSystem()) : -1;

@@ -120,7 +120,59 @@ bool surfacesAllowed(const RyFunctionComponents& c, bool in3D)
     return in3D && !anyParametric(c);
 }
 
+// Instructions that may stand right after an exponent without becoming part
+// of it in the library's reading.
+bool followsAnOperand(RyOpCode op)
+{
+    return op == OP_ADD || op == OP_SUBTRACT || op == OP_MULTIPLY || op == OP_POWER || op == OP_CLOSE;
+}
+
+// Instructions that make no quotient: numbers and letters, sums and
+// products, brackets, and functions whose value is no quotient.
+// clang-format off
+constexpr RyOpCode NoQuotient[] = {
+    OP_X, OP_Y, OP_Z, OP_R, OP_T, OP_THETA, OP_PHI, OP_S, OP_A, OP_B, OP_C, OP_D, OP_M, OP_K, OP_PI, OP_E,
+    OP_NUMBER, OP_ADD, OP_SUBTRACT, OP_MULTIPLY, OP_OPEN, OP_CLOSE,
+    OP_SIN, OP_COS, OP_SINH, OP_COSH, OP_ASIN, OP_ACOS, OP_ATAN, OP_ABS, OP_GINT, OP_SGN, OP_LN, OP_LOG,
+};
+// clang-format on
+
+// Whether the algebra library can find a denominator in x or y in an infix
+// array: only where it has a division, a power whose exponent is not a whole
+// number of at least 0 (x^-1 is 1/x), or a function whose value is a
+// quotient (tan, sec, e^-x, a logarithm to a base ...). Every instruction
+// not known to make no quotient counts as a possible one, so that skipping
+// the question never changes a result.
+bool mayHaveDenominator(const QVector<RyExec>& infix)
+{
+    for (int i = 0; i < infix.size(); ++i) {
+        const RyOpCode op = infix[i].op;
+        if (std::find(std::begin(NoQuotient), std::end(NoQuotient), op) != std::end(NoQuotient))
+            continue;
+        if (op != OP_POWER)
+            return true;
+        // A whole exponent of at least 0, alone or in brackets (^2, ^(2)),
+        // and then an operation or the end.
+        const bool bracketed = i + 1 < infix.size() && infix[i + 1].op == OP_OPEN;
+        const int number = i + (bracketed ? 2 : 1);
+        if (number >= infix.size() || infix[number].op != OP_NUMBER)
+            return true;
+        const double exponent = infix[number].value;
+        if (!(exponent >= 0) || std::floor(exponent) != exponent)
+            return true;
+        const int last = bracketed ? number + 1 : number; // the exponent's last instruction
+        if (bracketed && (last >= infix.size() || infix[last].op != OP_CLOSE))
+            return true;
+        if (last + 1 < infix.size() && !followsAnOperand(infix[last + 1].op))
+            return true;
+        i = last;
+    }
+    return false;
+}
+
 } // namespace
+
+bool RyFunction5::asksForEveryDenominator = false;
 
 void RyFunction5::_rewriteNotations(QString& text)
 {
@@ -443,8 +495,10 @@ void RyFunction5::_compileEntry(bool in3D)
             ++placeholders;
     const bool secondAsFirst = readsSecondAsFirst(components);
     QString denominatorText;
+    QVector<RyExec> denominatorInfix;
     if (placeholders == 0) {
         denominatorText = compileText(b);
+        denominatorInfix = b.execs;
         RawExec2FunctionExec(b, secondAsFirst);
         execArrays.append(b);
         SetActiveExec(0, true);
@@ -473,8 +527,11 @@ void RyFunction5::_compileEntry(bool in3D)
         components.typed = true;
     }
 
-    // Vertical asymptotes of an explicit function.
-    if ((solved || components.GetType() == FT_CARTESIAN) && !denominatorText.isEmpty()) {
+    // Vertical asymptotes of an explicit function. The library's answer
+    // costs a long entry a tenth of a second; it is only asked where there
+    // may be a quotient.
+    if ((solved || components.GetType() == FT_CARTESIAN) && !denominatorText.isEmpty()
+        && (asksForEveryDenominator || mayHaveDenominator(denominatorInfix))) {
         QString denominator;
         if (CAS.FindDenominator(denominatorText, denominator)) {
             String2RawExec(denominator, denominatorExec);

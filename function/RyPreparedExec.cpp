@@ -5,31 +5,79 @@
 #include "core/RyConstantSet.h"
 #include "function/Evaluator.h"
 
+#include <algorithm>
+#include <array>
 #include <climits>
 #include <cmath>
+#include <iterator>
+#include <limits>
+#include <utility>
 
 namespace
 {
 
-// Registers: x, y, the six constants, then one per place of the value stack.
+// Registers: x, y, the six constants, one per place of the value stack, and
+// above those the second results of steps that give two (sine and cosine).
 enum : quint8 { RegisterX = 0, RegisterY = 1, FirstConstantRegister = 2, FirstStackRegister = 8 };
-constexpr int RegisterCount = FirstStackRegister + RyPreparedExec::StackCapacity;
-static_assert(RegisterCount <= 256, "registers are numbered in one byte");
+constexpr int RegisterCount = RyPreparedExec::RegisterCount;
+static_assert(RegisterX == 0 && RegisterY == 1, "Run sets x and y");
+static_assert(FirstStackRegister + RyPreparedExec::StackCapacity < RegisterCount,
+    "registers are numbered in one byte, with room for second results");
+
+// The block run's register bank: BlockLanes samples for each register the
+// steps use, on the stack. Expressions that use more registers run sample by
+// sample.
+constexpr int BlockRegisterCapacity = 48;
+constexpr int Lanes = RyPreparedExec::BlockLanes;
+constexpr quint8 NoBlockPlace = 0xFF;
+static_assert(BlockRegisterCapacity < NoBlockPlace, "bank places are numbered in one byte");
+// Before a loop over the lanes of a block, in which no lane depends on
+// another (whether or not a target is also an operand): GCC then runs it as
+// vector operations without checking at run time how the arrays overlap.
+#if defined(__GNUC__) && !defined(__clang__)
+#define RY_LANE_LOOP _Pragma("GCC ivdep") _Pragma("GCC unroll 2")
+#else
+#define RY_LANE_LOOP
+#endif
+
+// 1 for a lane whose step failed, 0 otherwise; a double, so that marking
+// the lanes of a block of divisions is a vector operation too.
+using LaneMark = double;
 
 constexpr int ConstantCount = 6; // a, b, c, d, m, k
 
 // The steps. _RR reads two registers, _RN a register and the step's number
 // (register op number), _NR the number and a register (number op register).
+// The arithmetic codes never branch and call nothing: the block run gives
+// them whole vectors of samples. SINCOS writes the sine of its operand to its
+// target and the cosine to its right register; END, the code 0, ends the
+// steps and FAIL fails. Listed once here for the codes and for the threaded
+// runner's labels, in the order of the codes.
 // clang-format off
+#define RY_ARITHMETIC_CODES(X)                                                                               \
+    X(ADD_RR) X(ADD_RN) X(SUBTRACT_RR) X(SUBTRACT_RN) X(SUBTRACT_NR) X(MULTIPLY_RR) X(MULTIPLY_RN)             \
+    X(DIVIDE_RR) X(DIVIDE_RN) X(DIVIDE_NR) X(SQUARE) X(CUBE) X(LOAD_NUMBER) X(COPY)
+#define RY_CALLING_CODES(X)                                                                                  \
+    X(POWER_RR) X(POWER_RN) X(POWER_NR) X(WHOLE_POWER)                                                         \
+    X(SIN) X(COS) X(SINCOS) X(TAN) X(SEC) X(COSEC) X(COT) X(ASIN) X(ACOS) X(ATAN) X(ASEC) X(ACOSEC) X(ACOT)    \
+    X(SINH) X(COSH) X(TANH) X(EXP) X(LN) X(LOG) X(SQRT) X(ABS) X(GINT) X(SGN) X(NORMAL) X(FACTORIAL) X(FAIL)
+#define RY_CODE_ENUMERATOR(name) name,
 enum Code : quint8 {
-    ADD_RR, ADD_RN, SUBTRACT_RR, SUBTRACT_RN, SUBTRACT_NR, MULTIPLY_RR, MULTIPLY_RN,
-    DIVIDE_RR, DIVIDE_RN, DIVIDE_NR, POWER_RR, POWER_RN, POWER_NR, SQUARE, CUBE, WHOLE_POWER,
-    LOAD_NUMBER,
-    SIN, COS, TAN, SEC, COSEC, COT, ASIN, ACOS, ATAN, ASEC, ACOSEC, ACOT,
-    SINH, COSH, TANH, EXP, LN, LOG, SQRT, ABS, GINT, SGN, NORMAL, FACTORIAL,
+    END,
+    RY_ARITHMETIC_CODES(RY_CODE_ENUMERATOR)
+    RY_CALLING_CODES(RY_CODE_ENUMERATOR)
     NoCode
 };
+#undef RY_CODE_ENUMERATOR
 // clang-format on
+constexpr Code LastArithmeticCode = COPY;
+
+// Whether a step of this code can fail for some operands: all but the
+// arithmetic ones that cannot divide by zero.
+constexpr bool canFail(Code code)
+{
+    return code > LastArithmeticCode || code == DIVIDE_RR || code == DIVIDE_NR;
+}
 
 constexpr double Ln10 = 2.302585092994046;
 constexpr double SqrtTwoPi = 2.5066282746310002;
@@ -125,9 +173,28 @@ bool power(double a, double b, double& result)
     return true;
 }
 
+// The value of an evaluation whose steps all had a result: UndefinedNumber
+// when it is not a finite number (an overflow, or infinity minus infinity),
+// checked once at the end rather than at every step. Written as a
+// comparison, so that a block of values is checked with vector operations.
+inline double finalValue(double v)
+{
+    return std::fabs(v) <= std::numeric_limits<double>::max() ? v : UndefinedNumber;
+}
+
+// finalValue for a lane of a block, UndefinedNumber when a step failed;
+// one branch-free selection.
+inline double blockValue(double failed, double v)
+{
+    const bool defined = (failed == 0) & (std::fabs(v) <= std::numeric_limits<double>::max());
+    return defined ? v : UndefinedNumber;
+}
+
 inline bool divisorAllowed(double b)
 {
-    return b != 0 && b < DivisorLimit; // a not-a-number divisor fails too
+    // A not-a-number divisor fails too. Both tests are made, without a
+    // branch, so that a block of divisions runs as vector operations.
+    return (b != 0) & (b < DivisorLimit);
 }
 
 // The step for a function instruction, NoCode for every other instruction.
@@ -185,203 +252,358 @@ int constantIndex(RyOpCode op)
     }
 }
 
-// Runs the steps on the registers; false as soon as a step has no real
-// result. Nothing a later step does can make a failed evaluation defined, so
-// the rest is not run. Inlined into Run: a call per evaluation costs as much
-// as a step.
-Q_ALWAYS_INLINE bool runSteps(
-    const RyPreparedExec::Step* step, const RyPreparedExec::Step* end, double* r, double d)
+// Which registers a step reads and writes besides its target.
+bool readsLeft(Code code)
 {
-    for (; step != end; ++step) {
-        double& target = r[step->target];
-        const double v = r[step->left];
-        switch (step->code) {
-        case ADD_RR:
-            target = v + r[step->right];
-            break;
-        case ADD_RN:
-            target = v + step->number;
-            break;
-        case SUBTRACT_RR:
-            target = v - r[step->right];
-            break;
-        case SUBTRACT_RN:
-            target = v - step->number;
-            break;
-        case SUBTRACT_NR:
-            target = step->number - r[step->right];
-            break;
-        case MULTIPLY_RR:
-            target = v * r[step->right];
-            break;
-        case MULTIPLY_RN:
-            target = v * step->number;
-            break;
-        case DIVIDE_RR: {
-            const double b = r[step->right];
-            if (!divisorAllowed(b))
-                return false;
-            target = v / b;
-            break;
-        }
-        case DIVIDE_RN:
-            target = v / step->number;
-            break; // the divisor was checked when prepared
-        case DIVIDE_NR: {
-            const double b = r[step->right];
-            if (!divisorAllowed(b))
-                return false;
-            target = step->number / b;
-            break;
-        }
-        case POWER_RR:
-            if (!power(v, r[step->right], target))
-                return false;
-            break;
-        case POWER_RN:
-            if (!power(v, step->number, target))
-                return false;
-            break;
-        case POWER_NR:
-            if (!power(step->number, r[step->right], target))
-                return false;
-            break;
-        case SQUARE:
-            target = v * v;
-            break;
-        case CUBE:
-            target = v * v * v + 0.0;
-            break; // + 0.0: 0^3 is 0, also for -0
-        case WHOLE_POWER:
-            if (!wholePower(v, std::fabs(step->number), step->number < 0, target))
-                return false;
-            break;
-        case LOAD_NUMBER:
-            target = step->number;
-            break;
-        case SIN:
-            if (v == SoftUndefinedNumber)
-                return false;
-            target = std::sin(v * d);
-            break;
-        case COS:
-            if (v == SoftUndefinedNumber)
-                return false;
-            target = std::cos(v * d);
-            break;
-        case TAN: {
-            if (v == SoftUndefinedNumber)
-                return false;
-            const double c = std::cos(v * d);
-            if (!(std::fabs(c) > TrigFloor))
-                return false;
-            target = std::sin(v * d) / c;
-            break;
-        }
-        case SEC: {
-            const double c = std::cos(v * d);
-            if (c == 0)
-                return false;
-            target = 1 / c;
-            break;
-        }
-        case COSEC: {
-            const double s = std::sin(v * d);
-            if (s == 0)
-                return false;
-            target = 1 / s;
-            break;
-        }
-        case COT: {
-            const double s = std::sin(v * d);
-            if (!(std::fabs(s) > TrigFloor))
-                return false;
-            target = std::cos(v * d) / s;
-            break;
-        }
-        case ASIN:
-            if (!(std::fabs(v) <= 1))
-                return false;
-            target = std::fabs(v) == 1 ? std::copysign(RyPi / 2, v) / d
-                                       : std::atan(v / std::sqrt(1 - v * v)) / d;
-            break;
-        case ACOS:
-            if (!(std::fabs(v) <= 1))
-                return false;
-            target = std::acos(v) / d;
-            break;
-        case ATAN:
-            target = double(std::atan(static_cast<long double>(v)) / d);
-            break;
-        case ASEC:
-            if (!(std::fabs(v) >= 1))
-                return false;
-            target = std::acos(1 / v) / d;
-            break;
-        case ACOSEC:
-            if (!(std::fabs(v) >= 1))
-                return false;
-            target = std::asin(1 / v) / d;
-            break;
-        case ACOT:
-            target = v > 0 ? std::atan(1 / v) / d : v < 0 ? (std::atan(1 / v) + RyPi) / d : (RyPi / 2) / d;
-            break;
-        case SINH:
-        case COSH:
-        case TANH: {
-            if (!(std::fabs(v) <= HyperbolicLimit))
-                return false;
-            const double p = std::exp(v), q = std::exp(-v);
-            target = step->code == SINH ? (p - q) * 0.5
-                : step->code == COSH    ? (p + q) * 0.5
-                                        : (p - q) / (p + q);
-            break;
-        }
-        case EXP:
-            target = double(std::exp(static_cast<long double>(v)));
-            break;
-        case LN:
-            if (!(v > 0))
-                return false;
-            target = std::log(v);
-            break;
-        case LOG:
-            if (!(v > 0))
-                return false;
-            target = std::log(v) / Ln10;
-            break;
-        case SQRT:
-            if (!(v >= 0))
-                return false;
-            target = std::sqrt(v);
-            break;
-        case ABS:
-            target = std::fabs(v);
-            break;
-        case GINT:
-            target = std::floor(v);
-            break;
-        case SGN:
-            target = v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0;
-            break;
-        case NORMAL:
-            target = std::exp(-0.5 * v * v) / SqrtTwoPi;
-            break;
-        case FACTORIAL: {
-            if (v == SoftUndefinedNumber)
-                return false;
-            // Truncated toward zero: 3.9! is 6.
-            const double n = factorial(RyToInt(v, INT_MIN));
-            if (n == UndefinedNumber)
-                return false;
-            target = n;
-            break;
-        }
-        default:
-            break;
-        }
+    return code != END && code != FAIL && code != LOAD_NUMBER && code != SUBTRACT_NR && code != DIVIDE_NR
+        && code != POWER_NR;
+}
+
+bool readsRight(Code code)
+{
+    switch (code) {
+    case ADD_RR:
+    case SUBTRACT_RR:
+    case SUBTRACT_NR:
+    case MULTIPLY_RR:
+    case DIVIDE_RR:
+    case DIVIDE_NR:
+    case POWER_RR:
+    case POWER_NR:
+        return true;
+    default:
+        return false;
     }
-    return true;
+}
+
+bool writesRight(Code code)
+{
+    return code == SINCOS;
+}
+
+bool writesTarget(Code code)
+{
+    return code != END && code != FAIL;
+}
+
+// One step for one sample: `left` and `right` are the registers it reads
+// (SINCOS writes its cosine to `right`), `number` its number and `d` the
+// angle factor. False when the step has no real result, after which nothing
+// a later step does can make the value defined; false also for END, which
+// runSteps tells apart (so that the end costs no test of its own at each
+// step). The arithmetic steps write their target whatever the outcome, so
+// that a block of samples runs them without a branch; the value of a failed
+// sample is never used.
+Q_ALWAYS_INLINE bool runStep(
+    Code code, const double& left, double& right, double number, double d, double& target)
+{
+    switch (code) {
+    case ADD_RR:
+        target = left + right;
+        return true;
+    case ADD_RN:
+        target = left + number;
+        return true;
+    case SUBTRACT_RR:
+        target = left - right;
+        return true;
+    case SUBTRACT_RN:
+        target = left - number;
+        return true;
+    case SUBTRACT_NR:
+        target = number - right;
+        return true;
+    case MULTIPLY_RR:
+        target = left * right;
+        return true;
+    case MULTIPLY_RN:
+        target = left * number;
+        return true;
+    case DIVIDE_RR: {
+        const double b = right;
+        target = left / b;
+        return divisorAllowed(b);
+    }
+    case DIVIDE_RN:
+        target = left / number; // the divisor was checked when prepared
+        return true;
+    case DIVIDE_NR: {
+        const double b = right;
+        target = number / b;
+        return divisorAllowed(b);
+    }
+    case SQUARE:
+        target = left * left;
+        return true;
+    case CUBE:
+        target = left * left * left + 0.0; // + 0.0: 0^3 is 0, also for -0
+        return true;
+    case LOAD_NUMBER:
+        target = number;
+        return true;
+    case COPY:
+        target = left;
+        return true;
+    case POWER_RR:
+        return power(left, right, target);
+    case POWER_RN:
+        return power(left, number, target);
+    case POWER_NR:
+        return power(number, right, target);
+    case WHOLE_POWER:
+        return wholePower(left, std::fabs(number), number < 0, target);
+    case SIN:
+        if (left == SoftUndefinedNumber)
+            return false;
+        target = std::sin(left * d);
+        return true;
+    case COS:
+        if (left == SoftUndefinedNumber)
+            return false;
+        target = std::cos(left * d);
+        return true;
+    case SINCOS: {
+        // The very values of SIN and COS, from one library call where the
+        // compiler merges the two.
+        if (left == SoftUndefinedNumber)
+            return false;
+        const double angle = left * d;
+        target = std::sin(angle);
+        right = std::cos(angle);
+        return true;
+    }
+    case TAN: {
+        const double v = left;
+        if (v == SoftUndefinedNumber)
+            return false;
+        const double c = std::cos(v * d);
+        if (!(std::fabs(c) > TrigFloor))
+            return false;
+        target = std::sin(v * d) / c;
+        return true;
+    }
+    case SEC: {
+        const double c = std::cos(left * d);
+        if (c == 0)
+            return false;
+        target = 1 / c;
+        return true;
+    }
+    case COSEC: {
+        const double s = std::sin(left * d);
+        if (s == 0)
+            return false;
+        target = 1 / s;
+        return true;
+    }
+    case COT: {
+        const double v = left;
+        const double s = std::sin(v * d);
+        if (!(std::fabs(s) > TrigFloor))
+            return false;
+        target = std::cos(v * d) / s;
+        return true;
+    }
+    case ASIN: {
+        const double v = left;
+        if (!(std::fabs(v) <= 1))
+            return false;
+        target = std::fabs(v) == 1 ? std::copysign(RyPi / 2, v) / d : std::atan(v / std::sqrt(1 - v * v)) / d;
+        return true;
+    }
+    case ACOS:
+        if (!(std::fabs(left) <= 1))
+            return false;
+        target = std::acos(left) / d;
+        return true;
+    case ATAN:
+        target = double(std::atan(static_cast<long double>(left)) / d);
+        return true;
+    case ASEC:
+        if (!(std::fabs(left) >= 1))
+            return false;
+        target = std::acos(1 / left) / d;
+        return true;
+    case ACOSEC:
+        if (!(std::fabs(left) >= 1))
+            return false;
+        target = std::asin(1 / left) / d;
+        return true;
+    case ACOT: {
+        const double v = left;
+        target = v > 0 ? std::atan(1 / v) / d : v < 0 ? (std::atan(1 / v) + RyPi) / d : (RyPi / 2) / d;
+        return true;
+    }
+    case SINH:
+    case COSH:
+    case TANH: {
+        const double v = left;
+        if (!(std::fabs(v) <= HyperbolicLimit))
+            return false;
+        const double p = std::exp(v), q = std::exp(-v);
+        target = code == SINH ? (p - q) * 0.5 : code == COSH ? (p + q) * 0.5 : (p - q) / (p + q);
+        return true;
+    }
+    case EXP:
+        target = double(std::exp(static_cast<long double>(left)));
+        return true;
+    case LN:
+        if (!(left > 0))
+            return false;
+        target = std::log(left);
+        return true;
+    case LOG:
+        if (!(left > 0))
+            return false;
+        target = std::log(left) / Ln10;
+        return true;
+    case SQRT:
+        if (!(left >= 0))
+            return false;
+        target = std::sqrt(left);
+        return true;
+    case ABS:
+        target = std::fabs(left);
+        return true;
+    case GINT:
+        target = std::floor(left);
+        return true;
+    case SGN: {
+        const double v = left;
+        target = v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0;
+        return true;
+    }
+    case NORMAL: {
+        const double v = left;
+        target = std::exp(-0.5 * v * v) / SqrtTwoPi;
+        return true;
+    }
+    case FACTORIAL: {
+        const double v = left;
+        if (v == SoftUndefinedNumber)
+            return false;
+        // Truncated toward zero: 3.9! is 6.
+        const double n = factorial(RyToInt(v, INT_MIN));
+        if (n == UndefinedNumber)
+            return false;
+        target = n;
+        return true;
+    }
+    case END:
+    case FAIL:
+        return false;
+    case NoCode:
+        break;
+    }
+    Q_UNREACHABLE();
+    return false;
+}
+
+// Runs the steps on the registers, up to END, and gives the final value of
+// the result register; UndefinedNumber as soon as a step has no real result,
+// without running the rest. With GCC and Clang each step jumps straight to
+// the code of the next (labels as values), which takes half the
+// instructions of a loop around a switch.
+// clang-format off
+#if defined(__GNUC__)
+#define RY_LABEL_ADDRESS(name) &&at##name,
+#define RY_STEP(name)                                                                                        \
+    at##name:                                                                                                \
+    if (!runStep(name, r[step->left], r[step->right], step->number, d, r[step->target]))                     \
+        return UndefinedNumber;                                                                              \
+    ++step;                                                                                                  \
+    goto* next[step->code];
+#endif
+// clang-format on
+double runSteps(const RyPreparedExec::Step* step, double* r, double d, int resultRegister)
+{
+#if defined(__GNUC__)
+    static const void* const next[]
+        = { &&atEND, RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) RY_CALLING_CODES(RY_LABEL_ADDRESS) };
+    static_assert(sizeof(next) / sizeof(next[0]) == NoCode, "a label for each code");
+    goto* next[step->code];
+    RY_ARITHMETIC_CODES(RY_STEP)
+    RY_CALLING_CODES(RY_STEP)
+atEND:
+    return finalValue(r[resultRegister]);
+#else
+    for (;; ++step) {
+        const Code code = Code(step->code);
+        if (!runStep(code, r[step->left], r[step->right], step->number, d, r[step->target]))
+            return code == END ? finalValue(r[resultRegister]) : UndefinedNumber;
+    }
+#endif
+}
+
+// runSteps for steps that are all arithmetic: it calls nothing, so a run
+// saves no registers of its caller.
+double runArithmeticSteps(const RyPreparedExec::Step* step, double* r, double d, int resultRegister)
+{
+#if defined(__GNUC__)
+    static const void* const next[] = { &&atEND, RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) };
+    static_assert(sizeof(next) / sizeof(next[0]) == LastArithmeticCode + 1, "a label for each code");
+    goto* next[step->code];
+    RY_ARITHMETIC_CODES(RY_STEP)
+atEND:
+    return finalValue(r[resultRegister]);
+#else
+    for (;; ++step) {
+        const Code code = Code(step->code);
+        if (code > LastArithmeticCode)
+            Q_UNREACHABLE(); // which leaves out every case that calls
+        if (!runStep(code, r[step->left], r[step->right], step->number, d, r[step->target]))
+            return code == END ? finalValue(r[resultRegister]) : UndefinedNumber;
+    }
+#endif
+}
+
+#undef RY_STEP
+#undef RY_LABEL_ADDRESS
+
+// One step over the lanes of a block. The arithmetic steps run over all of
+// them, as vector operations; the others, which call the library, over the
+// first `count`: the lanes past the last sample of the last block hold
+// defined values that belong to no sample.
+template <Code code>
+void runLanes(const RyPreparedExec::Step& step, double* bank, int count, double d, LaneMark* failed)
+{
+    double* target = bank + step.blockTarget * Lanes;
+    const double* left = bank + step.blockLeft * Lanes;
+    double* right = bank + step.blockRight * Lanes;
+    const double number = step.number;
+    if constexpr (code <= LastArithmeticCode && !canFail(code)) {
+        RY_LANE_LOOP
+        for (int i = 0; i < Lanes; ++i)
+            runStep(code, left[i], right[i], number, d, target[i]);
+    } else if constexpr (code <= LastArithmeticCode) {
+        RY_LANE_LOOP
+        for (int i = 0; i < Lanes; ++i) {
+            const bool defined = runStep(code, left[i], right[i], number, d, target[i]);
+            failed[i] = defined ? failed[i] : 1;
+        }
+    } else {
+        for (int i = 0; i < count; ++i)
+            if (!runStep(code, left[i], right[i], number, d, target[i]))
+                failed[i] = 1;
+    }
+}
+
+// runLanes for each code, so that the code is chosen once per block and not
+// once per sample.
+using LaneRun = void (*)(const RyPreparedExec::Step&, double*, int, double, LaneMark*);
+template <std::size_t... codes>
+constexpr std::array<LaneRun, sizeof...(codes)> laneRuns(std::index_sequence<codes...>)
+{
+    return { { &runLanes<Code(codes)>... } };
+}
+constexpr std::array<LaneRun, NoCode> LaneRuns = laneRuns(std::make_index_sequence<NoCode>());
+
+// Runs the steps over one block, each over all its lanes before the next. A
+// failed step marks its lanes in `failed`.
+void runBlock(const RyPreparedExec::Step* step, double* bank, int count, double d, LaneMark* failed)
+{
+    for (; step->code != END; ++step)
+        LaneRuns[step->code](*step, bank, count, d, failed);
 }
 
 } // namespace
@@ -398,12 +620,14 @@ struct RyPreparedExec::Operand {
 void RyPreparedExec::_clear()
 {
     m_steps.clear();
+    m_stepCount = 0;
     m_constantsUsed = 0;
     m_usedConstantCount = 0;
     m_undefined = false;
-    m_resultIsNumber = true;
-    m_resultNumber = 0;
+    m_runner = _unprepared;
+    m_canFail = false;
     m_resultRegister = 0;
+    m_blockRegisterCount = 0;
 }
 
 RyPreparedExec::Operand RyPreparedExec::_emitBinary(
@@ -430,31 +654,30 @@ RyPreparedExec::Operand RyPreparedExec::_emitBinary(
 
     if (left.isNumber && right.isNumber) {
         // Done once here, by the same code that runs the steps.
-        double scratch[3] = { left.value, right.value, 0 };
-        const Step step = { quint8(rr), 2, 0, 1, 0 };
-        if (!runSteps(&step, &step + 1, scratch, 1))
+        double a = left.value, b = right.value, result = 0;
+        if (!runStep(rr, a, b, 0, 1, result))
             m_undefined = true;
-        return Operand::number(scratch[2]);
+        return Operand::number(result);
     }
     if (right.isNumber) {
         if (rr == DIVIDE_RR && !divisorAllowed(right.value))
             m_undefined = true;
         if (rr == POWER_RR && right.value == 2)
-            m_steps.append({ quint8(SQUARE), target, left.index, 0, 0 });
+            m_steps.append({ quint8(SQUARE), target, left.index, 0, 0, 0, 0, 0 });
         else if (rr == POWER_RR && right.value == 3)
-            m_steps.append({ quint8(CUBE), target, left.index, 0, 0 });
+            m_steps.append({ quint8(CUBE), target, left.index, 0, 0, 0, 0, 0 });
         else if (rr == POWER_RR && isMultipliedExponent(std::fabs(right.value)))
-            m_steps.append({ quint8(WHOLE_POWER), target, left.index, 0, right.value });
+            m_steps.append({ quint8(WHOLE_POWER), target, left.index, 0, 0, 0, 0, right.value });
         else
-            m_steps.append({ quint8(rn), target, left.index, 0, right.value });
+            m_steps.append({ quint8(rn), target, left.index, 0, 0, 0, 0, right.value });
     } else if (left.isNumber) {
         // Sums and products are the same either way round in floating point.
         if (nr == NoCode)
-            m_steps.append({ quint8(rn), target, right.index, 0, left.value });
+            m_steps.append({ quint8(rn), target, right.index, 0, 0, 0, 0, left.value });
         else
-            m_steps.append({ quint8(nr), target, 0, right.index, left.value });
+            m_steps.append({ quint8(nr), target, 0, right.index, 0, 0, 0, left.value });
     } else
-        m_steps.append({ quint8(rr), target, left.index, right.index, 0 });
+        m_steps.append({ quint8(rr), target, left.index, right.index, 0, 0, 0, 0 });
     return Operand::reg(target);
 }
 
@@ -462,18 +685,17 @@ void RyPreparedExec::_emitFunction(int code, quint8 target, const Operand& argum
 {
     quint8 source = argument.index;
     if (argument.isNumber) {
-        m_steps.append({ quint8(LOAD_NUMBER), target, 0, 0, argument.value });
+        m_steps.append({ quint8(LOAD_NUMBER), target, 0, 0, 0, 0, 0, argument.value });
         source = target;
     }
-    m_steps.append({ quint8(code), target, source, 0, 0 });
+    m_steps.append({ quint8(code), target, source, 0, 0, 0, 0, 0 });
 }
 
 void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
 {
     _clear();
     m_source = execs;
-    m_withConstants = withConstants;
-    m_prepared = true;
+    m_state = withConstants ? PreparedWithConstants : Prepared;
 
     // The value stack as the instructions leave it, each place holding the
     // register or the number that the place would hold when run.
@@ -548,51 +770,191 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
 
     if (m_undefined) {
         m_steps.clear();
-        return;
+        m_constantsUsed = 0;
+        m_steps.append({ quint8(FAIL), 0, 0, 0, 0, 0, 0, 0 });
+        m_resultRegister = RegisterX;
+    } else {
+        m_stepCount = m_steps.size();
+        for (int i = 0; i < ConstantCount; ++i)
+            if (m_constantsUsed & (1 << i))
+                m_usedConstants[m_usedConstantCount++] = quint8(i);
+        // A number as the result is loaded last, so that every run reads
+        // its result from a register.
+        const Operand result = depth > 0 ? stack[depth - 1] : Operand::number(0);
+        if (result.isNumber) {
+            m_steps.append({ quint8(LOAD_NUMBER), FirstStackRegister, 0, 0, 0, 0, 0, result.value });
+            m_resultRegister = FirstStackRegister;
+        } else
+            m_resultRegister = result.index;
+        _shareSineAndCosine();
     }
-    m_usedConstantCount = 0;
-    for (int i = 0; i < ConstantCount; ++i)
-        if (m_constantsUsed & (1 << i))
-            m_usedConstants[m_usedConstantCount++] = quint8(i);
-    const Operand result = depth > 0 ? stack[depth - 1] : Operand::number(0);
-    m_resultIsNumber = result.isNumber;
-    m_resultNumber = result.value;
-    m_resultRegister = result.index;
+    const bool arithmetic = std::all_of(
+        m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return step.code <= LastArithmeticCode; });
+    m_runner = arithmetic ? runArithmeticSteps : runSteps;
+    m_canFail = std::any_of(
+        m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return canFail(Code(step.code)); });
+    m_steps.append({ quint8(END), 0, 0, 0, 0, 0, 0, 0 });
+    _numberBlockRegisters();
 }
 
-void RyPreparedExec::_bindConstants(const RyConstantSet* constants) const
+void RyPreparedExec::_shareSineAndCosine()
 {
-    m_constantSet = const_cast<RyConstantSet*>(constants);
-    for (int i = 0; i < ConstantCount; ++i)
-        m_constantValues[i] = { constants->constant(i), false, QString(), 0 };
-}
+    // A sine and a cosine of one register that nothing writes in between
+    // become one step with two results, the second one copied where the
+    // later step put it. Second results go to registers no step uses.
+    int spare = m_resultRegister + 1;
+    for (const Step& step : qAsConst(m_steps))
+        spare = std::max({ spare, step.target + 1, step.left + 1, step.right + 1 });
 
-double RyPreparedExec::Run(double x, double y, double angleFactor, const RyConstantSet* constants) const
-{
-    if (m_undefined)
-        return UndefinedNumber;
-    double r[RegisterCount];
-    r[RegisterX] = x;
-    r[RegisterY] = y;
-    if (m_constantsUsed) { // prepared with a set, so there is one
-        if (m_constantSet.data() != static_cast<const QObject*>(constants))
-            _bindConstants(constants);
-        for (int n = 0; n < m_usedConstantCount; ++n) {
-            const int i = m_usedConstants[n];
-            ConstantValue& cached = m_constantValues[i];
-            if (!cached.read || !cached.constant->valueText().isSharedWith(cached.text)) {
-                cached.value = cached.constant->value();
-                cached.text = cached.constant->valueText();
-                cached.read = true;
+    for (int i = 0; i < m_steps.size() && spare < RegisterCount; ++i) {
+        const Code first = Code(m_steps[i].code);
+        if (first != SIN && first != COS)
+            continue;
+        const quint8 source = m_steps[i].left;
+        if (m_steps[i].target == source)
+            continue;
+        const Code partner = first == SIN ? COS : SIN;
+        for (int j = i + 1; j < m_steps.size(); ++j) {
+            const Step later = m_steps[j];
+            if (later.code == partner && later.left == source) {
+                const quint8 second = quint8(spare++);
+                const quint8 target = m_steps[i].target;
+                // SINCOS: sine to the target, cosine to the right register.
+                m_steps[i] = first == SIN ? Step { quint8(SINCOS), target, source, second, 0, 0, 0, 0 }
+                                          : Step { quint8(SINCOS), second, source, target, 0, 0, 0, 0 };
+                m_steps[j] = { quint8(COPY), later.target, second, 0, 0, 0, 0, 0 };
+                break;
             }
-            r[FirstConstantRegister + i] = cached.value;
+            if (writesTarget(Code(later.code)) && later.target == source)
+                break;
+            if (writesRight(Code(later.code)) && later.right == source)
+                break;
         }
     }
-    if (!runSteps(m_steps.constData(), m_steps.constData() + m_steps.size(), r, angleFactor))
-        return UndefinedNumber;
-    // Steps that overflow (e^(x^2) at 30, x^400 at 10) or meet two
-    // infinities (e^x - e^x at 1000) leave a value that is no number: checked
-    // once here rather than at every step.
-    const double result = m_resultIsNumber ? m_resultNumber : r[m_resultRegister];
-    return std::isfinite(result) ? result : UndefinedNumber;
+}
+
+void RyPreparedExec::_numberBlockRegisters()
+{
+    // Bank places in the order the registers are first met; fields a step
+    // does not use point at place 0, which always exists.
+    quint8 place[RegisterCount];
+    std::fill(std::begin(place), std::end(place), NoBlockPlace);
+    int count = 0;
+    auto number = [&](quint8 reg) {
+        if (place[reg] == NoBlockPlace && count < NoBlockPlace)
+            place[reg] = quint8(count++);
+        return place[reg];
+    };
+    for (Step& step : m_steps) {
+        const Code code = Code(step.code);
+        step.blockLeft = readsLeft(code) ? number(step.left) : 0;
+        step.blockRight = readsRight(code) || writesRight(code) ? number(step.right) : 0;
+        step.blockTarget = writesTarget(code) ? number(step.target) : 0;
+    }
+    m_blockResult = number(m_resultRegister);
+    m_blockX = place[RegisterX];
+    m_blockY = place[RegisterY];
+    for (int i = 0; i < ConstantCount; ++i)
+        m_blockConstants[i] = place[FirstConstantRegister + i];
+    m_blockRegisterCount = count;
+}
+
+void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* constants) const
+{
+    if (m_constantSet.data() != static_cast<const QObject*>(constants)) {
+        m_constantSet = const_cast<RyConstantSet*>(constants);
+        for (int i = 0; i < ConstantCount; ++i) {
+            const RyConstant* constant = constants->constant(i);
+            m_constantValues[i]
+                = { constant, &constant->valueText(), constant->valueText(), constant->value() };
+        }
+    }
+    for (int n = 0; n < m_usedConstantCount; ++n) {
+        ConstantValue& cached = m_constantValues[m_usedConstants[n]];
+        if (!cached.liveText->isSharedWith(cached.text)) {
+            cached.value = cached.constant->value();
+            cached.text = *cached.liveText;
+        }
+    }
+    for (int n = 0; n < m_usedConstantCount; ++n) {
+        const int i = m_usedConstants[n];
+        registers[FirstConstantRegister + i] = m_constantValues[i].value;
+    }
+}
+
+double RyPreparedExec::_unprepared(const Step*, double*, double, int)
+{
+    Q_ASSERT_X(false, "RyPreparedExec::Run", "not prepared");
+    return UndefinedNumber;
+}
+
+void RyPreparedExec::_loadConstants(double* registers, const RyConstantSet* constants) const
+{
+    // Only called when prepared with a set, so there is one. What changed is
+    // read again elsewhere, so that the usual run calls nothing.
+    if (m_constantSet.data() != static_cast<const QObject*>(constants))
+        return _reloadConstants(registers, constants);
+    for (int n = 0; n < m_usedConstantCount; ++n) {
+        const int i = m_usedConstants[n];
+        const ConstantValue& cached = m_constantValues[i];
+        if (!cached.liveText->isSharedWith(cached.text))
+            return _reloadConstants(registers, constants);
+        registers[FirstConstantRegister + i] = cached.value;
+    }
+}
+
+void RyPreparedExec::Run(const double* x, int count, double y, double angleFactor,
+    const RyConstantSet* constants, double* values) const
+{
+    Q_ASSERT(m_state != NotPrepared);
+    if (count < 1)
+        return;
+    if (m_blockRegisterCount > BlockRegisterCapacity) {
+        for (int i = 0; i < count; ++i)
+            values[i] = Run(x[i], y, angleFactor, constants);
+        return;
+    }
+
+    alignas(64) double bank[BlockRegisterCapacity * Lanes];
+    // Every lane starts defined: the arithmetic steps run over all lanes,
+    // those past the last sample of the last block among them.
+    std::fill(bank, bank + m_blockRegisterCount * Lanes, 0.0);
+    // No step writes y or a constant: they are set once for all blocks.
+    if (m_blockY != NoBlockPlace)
+        std::fill_n(bank + m_blockY * Lanes, Lanes, y);
+    if (m_constantsUsed) {
+        double registers[FirstStackRegister];
+        _loadConstants(registers, constants);
+        for (int n = 0; n < m_usedConstantCount; ++n) {
+            const int i = m_usedConstants[n];
+            if (m_blockConstants[i] != NoBlockPlace) // pushed, but perhaps never read
+                std::fill_n(bank + m_blockConstants[i] * Lanes, Lanes, registers[FirstConstantRegister + i]);
+        }
+    }
+
+    const double* result = bank + m_blockResult * Lanes;
+    for (int start = 0; start < count; start += Lanes) {
+        const int n = std::min(Lanes, count - start);
+        if (m_blockX != NoBlockPlace)
+            std::copy_n(x + start, n, bank + m_blockX * Lanes);
+        // Marks only for steps that can fail; the others never touch them.
+        LaneMark failed[Lanes];
+        if (m_canFail)
+            std::fill_n(failed, Lanes, 0.0);
+        runBlock(m_steps.constData(), bank, n, angleFactor, failed);
+        // As Run gives it for one sample.
+        double* out = values + start;
+        if (n < Lanes) {
+            for (int i = 0; i < n; ++i)
+                out[i] = m_canFail ? blockValue(failed[i], result[i]) : finalValue(result[i]);
+        } else if (m_canFail) {
+            RY_LANE_LOOP
+            for (int i = 0; i < Lanes; ++i)
+                out[i] = blockValue(failed[i], result[i]);
+        } else {
+            RY_LANE_LOOP
+            for (int i = 0; i < Lanes; ++i)
+                out[i] = finalValue(result[i]);
+        }
+    }
 }

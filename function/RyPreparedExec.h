@@ -6,9 +6,14 @@
 // an empty stack pops as 0), so each stack place can be given its own
 // register once, and the array turns into a short list of register steps:
 // x^2-4 becomes "r8 = x·x; r8 = r8 - 4". Operands that are numbers are folded
-// into the step that uses them, operations on two numbers are done once, and
-// an expression that overflows the stack or always fails is known to be
+// into the step that uses them, operations on two numbers are done once, a
+// sine and a cosine of the same value share one library call, and an
+// expression that overflows the stack or always fails is known to be
 // undefined before it runs.
+//
+// The steps run for one sample at a time, or for a block of samples at once:
+// then each step runs over the whole block before the next, the arithmetic
+// ones as vector operations, and the results are the very same numbers.
 //
 // An array keeps its prepared form (RyExecArray::Prepared) together with a
 // shared copy of the instructions it was made from: while that copy is held,
@@ -32,59 +37,106 @@ class RyPreparedExec
 public:
     // Places of the value stack; an expression that needs more is undefined.
     static constexpr int StackCapacity = 199;
+    // Registers of a run: x, y, the constants, the places of the value stack
+    // and the second results of steps that give two.
+    static constexpr int RegisterCount = 256;
+    // Samples that a block run takes at once.
+    static constexpr int BlockLanes = 64;
 
     // True when this was prepared from these very instructions, for a binding
     // with or without a constant set.
     bool IsFor(const QVector<RyExec>& execs, bool withConstants) const
     {
-        return m_source.isSharedWith(execs) && m_prepared && m_withConstants == withConstants;
+        return m_source.isSharedWith(execs) && m_state == (withConstants ? PreparedWithConstants : Prepared);
     }
     void Prepare(const QVector<RyExec>& execs, bool withConstants);
 
-    // See EvaluatePostfix. Allocates nothing.
-    double Run(double x, double y, double angleFactor, const RyConstantSet* constants) const;
+    // See EvaluatePostfix. Allocates nothing. Inline, so that an evaluation
+    // makes one call: the one into the steps.
+    double Run(double x, double y, double angleFactor, const RyConstantSet* constants) const
+    {
+        double registers[RegisterCount]; // x, y, the constants and the steps' own; see Prepare
+        registers[0] = x;
+        registers[1] = y;
+        if (m_constantsUsed)
+            _loadConstants(registers, constants);
+        return m_runner(m_steps.constData(), registers, angleFactor, m_resultRegister);
+    }
+    // The values at `count` points (x[i], y): values[i] is exactly what
+    // Run(x[i], y, angleFactor, constants) gives, but every step runs over a
+    // block of samples before the next, so that the arithmetic steps work on
+    // whole vectors. `values` may be `x` itself; the arrays overlap in no
+    // other way. Allocates nothing; nothing happens for a count below 1.
+    void Run(const double* x, int count, double y, double angleFactor, const RyConstantSet* constants,
+        double* values) const;
 
     // For tests: how many register steps the expression became.
-    int StepCount() const { return m_steps.size(); }
+    int StepCount() const { return m_stepCount; }
 
     struct Step {
         quint8 code;
         quint8 target; // register written
         quint8 left; // register read: the operand of a function, the left operand otherwise
-        quint8 right; // register read: the right operand
+        quint8 right; // register read: the right operand; written by a step with two results
+        // The same registers as places of the block run's register bank,
+        // which holds only the registers the steps use.
+        quint8 blockTarget;
+        quint8 blockLeft;
+        quint8 blockRight;
         double number; // the number operand of the steps that have one
     };
 
 private:
+    enum State : quint8 { NotPrepared, Prepared, PreparedWithConstants };
     struct Operand;
     void _clear();
-    void _bindConstants(const RyConstantSet* constants) const;
+    // _loadConstants after the set or a value text changed.
+    void _reloadConstants(double* registers, const RyConstantSet* constants) const;
+    // Puts the values of the constants the steps read into their registers.
+    void _loadConstants(double* registers, const RyConstantSet* constants) const;
+    // Runs the steps on registers that hold x, y and the constants, and gives
+    // the final value of the result register.
+    using Runner = double (*)(const Step* steps, double* registers, double angleFactor, int resultRegister);
+    // The runner of a form that was never prepared.
+    static double _unprepared(const Step* steps, double* registers, double angleFactor, int resultRegister);
     Operand _emitBinary(RyOpCode op, quint8 target, const Operand& left, const Operand& right);
     void _emitFunction(int code, quint8 target, const Operand& argument);
+    void _shareSineAndCosine();
+    void _numberBlockRegisters();
 
     QVector<RyExec> m_source; // shared with the array it was made from
-    bool m_prepared = false;
-    bool m_withConstants = false;
+    State m_state = NotPrepared;
+    // Ends with a step of code End; a failing step first for an expression
+    // that is undefined whatever x and y are.
     QVector<Step> m_steps;
+    int m_stepCount = 0;
     quint8 m_constantsUsed = 0; // bit i: constant i of a, b, c, d, m, k
     quint8 m_usedConstantCount = 0;
     quint8 m_usedConstants[6] = {}; // the indices of the constants used, ascending
     bool m_undefined = false; // overflows the stack or fails whatever x and y are
-    bool m_resultIsNumber = true;
-    double m_resultNumber = 0;
+    Runner m_runner = _unprepared; // the one made for the steps: arithmetic alone, or any
+    bool m_canFail = false; // some step can fail for some x and y
     quint8 m_resultRegister = 0;
+    // The block run's register bank: how many places it has (the registers
+    // the steps use, the result's among them), and the places of x, y and
+    // the constants (NoBlockPlace for those not used).
+    int m_blockRegisterCount = 0;
+    quint8 m_blockX = 0;
+    quint8 m_blockY = 0;
+    quint8 m_blockConstants[6] = {};
+    quint8 m_blockResult = 0;
 
     // The constant values of the last run, so that a run reads a constant
-    // with two loads and a comparison instead of asking the set: a value is
+    // with a few loads and a comparison instead of asking the set: a value is
     // read again when the constant's value text is no longer the very text it
     // was read from (the copy kept here holds that text alive, so a new text
     // can never take its place in memory). The set is watched by a guarded
     // pointer: a set that was deleted, or another set, binds anew. The set
-    // owns its constants as long as it lives.
+    // owns its constants as long as it lives, and with them their texts.
     struct ConstantValue {
         const RyConstant* constant = nullptr;
-        bool read = false;
-        QString text;
+        const QString* liveText = nullptr; // the constant's value text
+        QString text; // a copy of it, from when `value` was read
         double value = 0;
     };
     mutable QPointer<QObject> m_constantSet;

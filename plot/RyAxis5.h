@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RyPen.h"
 #include "core/RyPoint.h"
 #include "core/RyVector.h"
 #include "equation/RyEOptions.h"
@@ -13,6 +14,8 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+
+#include <functional>
 
 class QPainter;
 
@@ -63,11 +66,31 @@ public:
     // painter. Not re-entrant. The int is not used.
     virtual int Width(QPainter* painter, const RyOptionAxis5& axisOptions, int unused);
     virtual int Height(QPainter* painter, const RyOptionAxis5& axisOptions, int unused);
+    // Grid lines across the plane at the axis' own steps: one segment from
+    // S(v) + low to S(v) + high for each step v, low and high being the other
+    // axis' minGridVector and maxGridVector. The options' Minor and Major
+    // texts reading as 0 switch minor lines (and on a logarithmic scale the
+    // major ones) off. A step that is 0, negative or not finite draws none of
+    // its lines, and more than MostGridSteps of one kind draw none of that
+    // kind.
+    virtual void DrawGrid(QPainter* painter, RyPen& minorPen, RyPen& majorPen, RyVector low, RyVector high);
+    // Paints the laid-out axis: line and break mark, ticks, scale numbers,
+    // arrowheads and titles. noText leaves out numbers and titles; faint
+    // paints only the line and the break mark, in a thin light pen.
+    virtual void Draw(QPainter* painter, bool noText, bool faint);
     // The title, thickness and titleOffset part of the layout.
     virtual void SetNotationRects(RyPlaneMouseRects& rects);
     // Measures both titles and pulls the positive end (or, for a range below
     // zero, the start) in by the end title and the standard gap.
     virtual void SetNotationSizes(QPainter* painter);
+
+    // The break mark of a broken scale at breakPoint, in `pen`; nothing when
+    // the scale is not broken.
+    void DrawBreak(QPainter* painter, RyPen pen);
+    // The end title beside the high end (or beside the start of a range
+    // below zero) and the middle title. A backquote in either title is
+    // written back into the options copy as a degree sign.
+    void DrawNotations(QPainter* painter);
 
     // Chooses scaleKind, majorText and minorText for the present range;
     // `degrees` asks for degree steps.
@@ -104,7 +127,8 @@ public:
     // must shrink, the value range changes (about zero, or keeping the end
     // nearer zero); otherwise the axis shortens about its middle and shiftA
     // and shiftB tell how far its crossing point moved. Re-chooses the step
-    // texts in every case. A wanted scale that is not a positive number only
+    // texts in every case; a changed range also takes the new minor step for
+    // minorStep and the grid indices. A wanted scale that is not a positive number only
     // re-chooses the texts.
     void SetHimetricPerUnit(QPainter* painter, double wanted, bool rangeMode, int& shiftA, int& shiftB);
 
@@ -227,6 +251,22 @@ public:
     RyEOptions midTitleOptions;
     RyEOptions numberOptions;
 
+protected:
+    // From a tick's point to the anchor of its scale number: across the
+    // axis by the tick length and the scale gap, on the side the numbers'
+    // alignment reads from.
+    RyVector _numberOffset() const;
+    // Ticks cross the axis (outer along normal2, inner against it, each one
+    // tick length) unless TickStyle keeps them to one side.
+    void _tickVectors(RyVector& outer, RyVector& inner) const;
+    // The grid lines of a linear scale: minor lines at the minor indices
+    // between minGridIndex and maxGridIndex (not at 0, nor where a major line
+    // stands), major lines at the multiples of the major step; every value
+    // moved by `shift`. A category scale skips the major line at 0 and obeys
+    // the Major switch for major lines too.
+    void _drawLinearGrid(QPainter* painter, const RyPen& minorPen, const RyPen& majorPen, const RyVector& low,
+        const RyVector& high, double shift, bool categoryScale);
+
 private:
     // The first part of every range preparation: sizes from the options,
     // the texts and the range as read. True when Max holds a degree mark.
@@ -247,6 +287,24 @@ private:
     // The widths and heights of the numbers: labelWidth and the rest.
     void _measureNumbers(QPainter* painter);
     void _setLineRegions(RyPlaneMouseRects& rects) const;
+    // Whether the value at fraction R(v) lies between the first and the last
+    // grid position, widened by tolerance; broken scales and ends that do not
+    // reach beyond zero let everything through on that side.
+    bool _inGridWindow(double v, double tolerance) const;
+    void _drawLinearScale(
+        QPainter* painter, const RyVector& outer, const RyVector& inner, bool noText, bool faint);
+    // Calls `use` with sign x k x 10^i for k = 1, 2, ... inside each decade
+    // i of one side (sign -1: the negative side), up to `reach` and within
+    // the grid window.
+    void _forEachLogMinorValue(int lowDecade, int topDecade, double sign, double reach,
+        const std::function<void(double)>& use) const;
+    void _drawLogScale(
+        QPainter* painter, const RyVector& outer, const RyVector& inner, bool noText, bool faint);
+    void _drawLogGrid(QPainter* painter, const RyPen& minorPen, const RyPen& majorPen, const RyVector& low,
+        const RyVector& high, bool minorSwitch, bool majorSwitch);
+    // The typeset number text at one step, with the degree mark of a degree
+    // scale, set into numberEquation.
+    void _setNumber(const QString& text);
     // The fraction along the axis of a logarithmic value, and the part of
     // the axis before zero; see S.
     double _logFraction(double v, bool& below, bool& above) const;

@@ -20,6 +20,13 @@ RyAxisPlaneRegion RyPlaneMouseRects::GetAxisRegion(QPoint p) const
     return APR_NONE;
 }
 
+void RyPlaneMouseRects::AddToBoundingRect(QRect& bounds) const
+{
+    bounds = bounds.normalized();
+    for (const QRect& region : regions)
+        bounds = bounds.united(region.normalized());
+}
+
 QRect RyPlaneMouseRects::GetAxisRegionRect(RyAxisPlaneRegion r) const
 {
     return r >= 0 && r < RegionCount ? regions[r] : QRect();

@@ -86,6 +86,10 @@ public:
     // when none qualifies.
     void GetStatRecsInRect(const QRect& q, RySRegionRecords& out) const;
 
+    // Unites `bounds` (normalized) with every region rectangle, each
+    // normalized; null regions add nothing.
+    void AddToBoundingRect(QRect& bounds) const;
+
     bool operator==(const RyPlaneMouseRects& other) const;
     bool operator!=(const RyPlaneMouseRects& other) const { return !(*this == other); }
 

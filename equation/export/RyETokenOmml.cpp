@@ -4,6 +4,7 @@
 #include "core/RyLocaleInfo.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyETypesetContext.h"
+#include "equation/export/ExportWalk.h"
 #include "equation/export/MarkupText.h"
 #include "equation/export/RyOfficeMathPieces.h"
 
@@ -23,7 +24,11 @@ const QChar combiningDotAbove(0x0307);
 const QChar combiningDiaeresis(0x0308);
 const QChar combiningTildeBelow(0x0330);
 const QChar combiningRightArrowAbove(0x20D7);
+const QChar combiningLeftArrowAbove(0x20D6);
 const QChar combiningLeftRightArrowAbove(0x20E1);
+const QChar leftWhiteSquareBracket(0x27E6);
+const QChar rightWhiteSquareBracket(0x27E7);
+const QChar minusOrPlus(0x2213);
 
 // Run styling: demi-bold and heavier fonts are bold, medium (57) is not.
 bool isBold(const QFont& font)
@@ -126,12 +131,196 @@ QString lowerCaseVector(const RyOfficeMathPieces& pieces, const QString& text, i
     case 0:
         return QStringLiteral("<m:r>") + letter + QStringLiteral("</m:r>");
     case 1:
-        return QStringLiteral("<m:bar><m:barPr>") + pieces.styledControlProperties()
-            + QStringLiteral("</m:barPr><m:e>") + letter + QStringLiteral("</m:e></m:bar>");
+        return pieces.elementHead(QLatin1String("bar")) + QStringLiteral("<m:e>") + letter
+            + QStringLiteral("</m:e></m:bar>");
     case 2:
         return pieces.accentHead(combiningTildeBelow) + letter + accentEnd;
     case 3:
         return pieces.accentHead(combiningRightArrowAbove) + letter + accentEnd;
+    default:
+        return QString();
+    }
+}
+
+// An arrow over the list, the content in a MathML row.
+QString arrowOver(const RyOfficeMathPieces& pieces, QChar arrow, const RyETokenList& content)
+{
+    return pieces.list(content, pieces.accentHead(arrow) + QStringLiteral("<mml:mrow>"),
+        QStringLiteral("</mml:mrow></m:e></m:acc>"));
+}
+
+// The delimiter of a bracket group: its opening and closing characters as
+// m:begChr and m:endChr values (the token's run styling around the control
+// properties), the content list between them.
+QString delimited(const RyOfficeMathPieces& pieces, const RyETokenList& content, const QString& opening,
+    const QString& closing)
+{
+    QString open = QStringLiteral("<m:d><m:dPr>");
+    open += pieces.runOpening();
+    open += QStringLiteral("<m:begChr m:val=\"");
+    open += xmlEscapedAttribute(opening);
+    open += QStringLiteral("\"/><m:endChr m:val=\"");
+    open += xmlEscapedAttribute(closing);
+    open += QStringLiteral("\"/><m:ctrlPr></m:ctrlPr>");
+    open += pieces.runClosing();
+    open += QStringLiteral("</m:dPr><m:e>");
+    return pieces.list(content, open, QStringLiteral("</m:e></m:d>"));
+}
+
+// The body of a bracket group, by its text "opening,closing": bars for
+// "|,|" and the floor-like "|[,]|", white square brackets for "[|,|]", no
+// delimiter for the invisible brackets ",", and otherwise the text's first
+// and last character. "#" closes a group without a bracket (a blank), and
+// so does a missing closing bracket: the parser leaves such a group's text
+// ending in the comma, which must not show as its closing bracket.
+QString bracketBody(const RyOfficeMathPieces& pieces, const QString& text, const RyETokenList& content)
+{
+    if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|"))
+        return delimited(pieces, content, QStringLiteral("|"), QStringLiteral("|"));
+    if (text == QLatin1String("[|,|]"))
+        return delimited(pieces, content, QString(leftWhiteSquareBracket), QString(rightWhiteSquareBracket));
+    if (text == QLatin1String(","))
+        return pieces.list(content, QStringLiteral("<m:r>"), QStringLiteral("</m:r>"));
+    const QString opening = firstCharacter(text);
+    if (text.endsWith(QLatin1Char('#')))
+        return delimited(pieces, content, opening, QStringLiteral(" "));
+    if (text.size() > 1 && text.endsWith(QLatin1Char(',')))
+        return delimited(pieces, content, opening, QString());
+    return delimited(pieces, content, opening, lastCharacter(text));
+}
+
+// A bracket group, under a bar when its modifier is 4, with its two scripts
+// (the second child list, superscript first, when it holds exactly two
+// tokens; otherwise they are not written). A styled group with scripts
+// closes its two runs before the base ends, in the order it opened them.
+QString bracketGroup(const RyOfficeMathPieces& pieces, const RyEToken& group)
+{
+    const bool scripts = group.secondList.count() == 2;
+    const bool barred = group.modifier == 4;
+    QString markup;
+    if (scripts) {
+        markup += pieces.elementHead(QLatin1String("sSubSup"));
+        markup += QStringLiteral("<m:e>");
+        markup += pieces.runOpening();
+    }
+    markup += pieces.runOpening();
+    if (barred)
+        markup += pieces.accentHead(combiningOverline);
+    markup += bracketBody(pieces, group.text, group.firstList);
+    if (barred)
+        markup += QStringLiteral("</m:e></m:acc>");
+    if (scripts) {
+        const RyEToken* superscript = group.secondList.GetAt(0);
+        const RyEToken* subscript = group.secondList.GetAt(1);
+        markup += pieces.runClosing();
+        markup += pieces.runClosing();
+        markup += QStringLiteral("</m:e><m:sub>");
+        if (subscript)
+            markup += pieces.alone(*subscript);
+        markup += QStringLiteral("</m:sub><m:sup>");
+        if (superscript)
+            markup += pieces.alone(*superscript);
+        markup += QStringLiteral("</m:sup></m:sSubSup>");
+        return markup;
+    }
+    markup += pieces.runClosing();
+    return markup;
+}
+
+// A fraction: nothing without a numerator.
+QString fraction(
+    const RyOfficeMathPieces& pieces, const RyETokenList& numerator, const RyETokenList& denominator)
+{
+    if (numerator.isEmpty())
+        return QString();
+    QString markup
+        = pieces.list(numerator, QStringLiteral("<m:f><m:num><m:r>"), QStringLiteral("</m:r></m:num>"));
+    markup
+        += pieces.list(denominator, QStringLiteral("<m:den><m:r>"), QStringLiteral("</m:r></m:den></m:f>"));
+    return markup;
+}
+
+// A column as a matrix of one centred column, one row per row of the chain.
+QString column(const RyOfficeMathPieces& pieces, const RyEToken& top)
+{
+    const QVector<const RyETokenList*> rows = exportColumnRows(top);
+    if (rows.isEmpty())
+        return QString();
+    QString markup = QStringLiteral("<m:m><m:mPr><m:mcs><m:mc><m:mcPr><m:count m:val=\"1\"/>"
+                                    "<m:mcJc m:val=\"center\"/></m:mcPr></m:mc></m:mcs></m:mPr>");
+    for (const RyETokenList* row : rows)
+        markup
+            += pieces.list(*row, QStringLiteral("<m:mr><m:e><m:r>"), QStringLiteral("</m:r></m:e></m:mr>"));
+    markup += QStringLiteral("</m:m>");
+    return markup;
+}
+
+// A permutation or combination, the letter P or C with the first child list
+// as its subscript, by PermCombStyle: the second child list as a prescript
+// over (2) or under (1) a blank, or as the letter's superscript (0); any
+// other style writes nothing.
+QString countingSymbol(const RyOfficeMathPieces& pieces, const RyEToken& token, QLatin1Char letter, int style)
+{
+    const auto styledLetter = [&pieces, letter] {
+        return pieces.styled(
+            [letter] { return QStringLiteral("<b>") + QChar(letter) + QStringLiteral("</b>"); });
+    };
+    const auto run = [&pieces](const RyETokenList& list) {
+        return pieces.list(list, QStringLiteral("<m:r>"), QStringLiteral("</m:r>"));
+    };
+    QString markup;
+    switch (style) {
+    case 0:
+        markup += pieces.elementHead(QLatin1String("sSubSup"));
+        markup += QStringLiteral("<m:e>");
+        markup += styledLetter();
+        markup += QStringLiteral("</m:e><m:sub>");
+        markup += run(token.firstList);
+        markup += QStringLiteral("</m:sub><m:sup>");
+        markup += run(token.secondList);
+        markup += QStringLiteral("</m:sup></m:sSubSup>");
+        return markup;
+    case 1:
+    case 2: {
+        // The prescript's own script first, then a no-break space as the
+        // other one.
+        const bool above = style == 2;
+        markup += pieces.elementHead(QLatin1String("sPre"));
+        markup += above ? QStringLiteral("<m:sup>") : QStringLiteral("<m:sub>");
+        markup += run(token.secondList);
+        markup += above ? QStringLiteral("</m:sup><m:sub>&nbsp;</m:sub>")
+                        : QStringLiteral("</m:sub><m:sup>&nbsp;</m:sup>");
+        markup += QStringLiteral("<m:e>");
+        markup += pieces.elementHead(QLatin1String("sSub"));
+        markup += QStringLiteral("<m:e>");
+        markup += styledLetter();
+        markup += QStringLiteral("</m:e><m:sub>");
+        markup += run(token.firstList);
+        markup += QStringLiteral("</m:sub></m:sSub></m:e></m:sPre>");
+        return markup;
+    }
+    default:
+        return QString();
+    }
+}
+
+// The capital letter of a double-struck set symbol, or nothing for any
+// other text.
+QString doubleStruckLetter(const QString& text)
+{
+    if (text.size() != 1)
+        return QString();
+    switch (text.at(0).unicode()) {
+    case 0x2102:
+        return QStringLiteral("C");
+    case 0x2124:
+        return QStringLiteral("Z");
+    case 0x211D:
+        return QStringLiteral("R");
+    case 0x2115:
+        return QStringLiteral("N");
+    case 0x211A:
+        return QStringLiteral("Q");
     default:
         return QString();
     }
@@ -234,37 +423,74 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
     case TK_OPENLOGICAL:
     case TK_CLOSELOGICAL:
         return QString();
-    // The structures and symbols from bracket groups on: no branch writes
-    // them yet, so they give an empty text.
-    case TK_BRACKETS:
-    case TK_FRACTION:
-    case TK_COLUMN:
     case TK_PARAMETER:
-    case TK_IVRIGHT:
-    case TK_IVLEFT:
-    case TK_IVBOTH:
-    case TK_GREATER:
-    case TK_LESS:
-    case TK_DEGREE:
     case TK_TAB:
-    case TK_MATRIX:
     case TK_ABS:
+    case TK_DELTA:
+    case TK_EQUATIONMARKER:
+        return QString();
+    case TK_BRACKETS:
+        return bracketGroup(pieces, *this);
+    case TK_FRACTION:
+    case TK_SMALLFRACTION:
+        return pieces.styled([&] { return fraction(pieces, firstList, secondList); });
+    case TK_COLUMN:
+        return pieces.styled([&] { return column(pieces, *this); });
+    case TK_IVRIGHT:
+        return pieces.styled([&] { return arrowOver(pieces, combiningRightArrowAbove, firstList); });
+    case TK_IVLEFT:
+        return pieces.styled([&] { return arrowOver(pieces, combiningLeftArrowAbove, firstList); });
+    case TK_IVBOTH:
+        return pieces.styled([&] { return arrowOver(pieces, combiningLeftRightArrowAbove, firstList); });
+    case TK_GREATER:
+        return pieces.styled([] { return QStringLiteral("<mml:mo>&gt;</mml:mo>"); });
+    case TK_LESS:
+        return pieces.styled([] { return QStringLiteral("<mml:mo>&lt;</mml:mo>"); });
+    case TK_DEGREE:
+        return pieces.styled([this] {
+            return QStringLiteral("<m:r><m:rPr><m:scr m:val=\"roman\"/><m:sty m:val=\"p\"/></m:rPr>")
+                + xmlEscapedText(text) + QStringLiteral("</m:r>");
+        });
+    case TK_MATRIX:
+        return _OMMLMatrix(options, lastFormatIndex, spanFormats, strikeOut, size);
     case TK_ARC:
+        // An accent without a mark: Office Math's default, the circumflex.
+        return pieces.styled([&] {
+            return pieces.list(firstList, QStringLiteral("<m:acc><m:accPr></m:accPr><m:e><m:r>"),
+                QStringLiteral("</m:r></m:e></m:acc>"));
+        });
     case TK_LONGDIV:
+        return pieces.styled([&] {
+            return pieces.list(firstList, QStringLiteral("<mml:menclose notation=\"longdiv\">"),
+                QStringLiteral("</mml:menclose>"));
+        });
     case TK_PERMUTATION:
+        return countingSymbol(pieces, *this, QLatin1Char('P'), options.PermCombStyle);
     case TK_COMBINATION:
+        return countingSymbol(pieces, *this, QLatin1Char('C'), options.PermCombStyle);
     case TK_WHOLENUMBER:
     case TK_WDSYMBOL:
-    case TK_DELTA:
-    case TK_SMALLFRACTION:
     case TK_UNBOLDSYMBOL:
-    case TK_EQUATIONMARKER:
-    case TK_DOUBLESTRUCK:
-    case TK_MTEXTRASYMBOL:
-    case TK_COLUMNBREAK:
     case TK_SPACEDCOLON:
     case TK_EQUATIONNUMBER:
-        return QString();
+        return styledRun(text);
+    case TK_DOUBLESTRUCK:
+        return pieces.styled([this] {
+            return QStringLiteral("<m:r><m:rPr><m:scr m:val=\"double-struck\"/><m:sty m:val=\"p\"/></m:rPr>")
+                + doubleStruckLetter(text) + QStringLiteral("</m:r>");
+        });
+    case TK_MTEXTRASYMBOL:
+        // A script l, or the minus-or-plus sign; any other text writes
+        // nothing between the run styling.
+        return pieces.styled([this] {
+            if (text == QLatin1String("l"))
+                return QStringLiteral(
+                    "<m:r><m:rPr><m:scr m:val=\"script\"/><m:sty m:val=\"i\"/></m:rPr>l</m:r>");
+            if (text == QLatin1String("m"))
+                return RyOfficeMathPieces::plainRun(QString(minusOrPlus));
+            return QString();
+        });
+    case TK_COLUMNBREAK: // left only where it split no column
     default:
         return QStringLiteral("<m:r>Confused</m:r>");
     }

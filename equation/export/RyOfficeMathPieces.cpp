@@ -63,6 +63,14 @@ QString RyOfficeMathPieces::styledControlProperties() const
     return properties;
 }
 
+QString RyOfficeMathPieces::elementHead(QLatin1String element) const
+{
+    QString head = QStringLiteral("<m:") + element + QStringLiteral("><m:") + element + QStringLiteral("Pr>");
+    head += styledControlProperties();
+    head += QStringLiteral("</m:") + element + QStringLiteral("Pr>");
+    return head;
+}
+
 QString RyOfficeMathPieces::plainRun(const QString& text)
 {
     return QStringLiteral("<m:r>") + xmlEscapedText(text) + QStringLiteral("</m:r>");

@@ -55,6 +55,9 @@ public:
     // The run styling around empty control properties, as the properties
     // of an accent, a bar or a script element hold it.
     QString styledControlProperties() const;
+    // The opening of the element m:`element` up to its content: its
+    // properties m:`element`Pr holding styledControlProperties() alone.
+    QString elementHead(QLatin1String element) const;
 
     // "<m:r>", the text escaped for element content, "</m:r>".
     static QString plainRun(const QString& text);

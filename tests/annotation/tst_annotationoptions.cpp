@@ -111,6 +111,8 @@ private slots:
     void readSettings();
     void equationOptionsFromTheirGroup();
     void settingsRoundTrip();
+    void settingsRoundTripToQuarterPoints();
+    void assignment();
     void streamRecord_data();
     void streamRecord();
     void goldenRecord();
@@ -247,6 +249,45 @@ void TestAnnotationOptions::settingsRoundTrip()
     expected.RectPen = fromToolkitPen(stored.RectPen.qPen());
     expected.AnchorPen = fromToolkitPen(stored.AnchorPen.qPen());
     QCOMPARE(read, expected); // neither MoveWithPoint nor the equation options
+}
+
+void TestAnnotationOptions::settingsRoundTripToQuarterPoints()
+{
+    RyOptionsAnnotation stored;
+    stored.RectPen.setWidthF(1.3);
+    stored.AnchorPen.setWidthF(0.1);
+    stored.RectBrush = QBrush(QColor(255, 255, 200, 128), Qt::SolidPattern);
+    stored.AnchorType = 4;
+    stored.decimalPoint = 0;
+    stored.writeSettings(Group);
+
+    RyOptionsAnnotation read;
+    read.readSettings(Group);
+    QCOMPARE(read.RectPen.widthF(), 1.25);
+    QCOMPARE(read.AnchorPen.widthF(), 0.0);
+    QCOMPARE(read.RectBrush, stored.RectBrush);
+    QCOMPARE(read.AnchorType, 4);
+    QCOMPARE(read.decimalPoint, 0);
+}
+
+void TestAnnotationOptions::assignment()
+{
+    // Assignment carries what neither the settings nor the record hold.
+    RyOptionsAnnotation source = changedRecord();
+    source.MoveWithPoint = false;
+    source.EquationOptions.useStandardFont = true;
+    source.EquationOptions.useStandardFontSize = true;
+    source.EquationOptions.MultiplyStyle = 2;
+    source.EquationOptions.Font = QFont(QStringLiteral("Serif"), 19);
+    RyOptionsAnnotation target;
+    target = source;
+    QCOMPARE(target, source);
+    QVERIFY(!target.MoveWithPoint);
+    QVERIFY(target.EquationOptions.useStandardFont && target.EquationOptions.useStandardFontSize);
+    QCOMPARE(target.EquationOptions.MultiplyStyle, 2);
+    QCOMPARE(target.EquationOptions.Font.pointSize(), 19);
+    QCOMPARE(target.RectPen.widthF(), 1.5);
+    QCOMPARE(target.RectPen.widthString(), source.RectPen.widthString());
 }
 
 void TestAnnotationOptions::streamRecord_data()

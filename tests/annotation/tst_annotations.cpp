@@ -7,8 +7,11 @@
 #include "canvas/RyUndoCreate.h"
 #include "core/Fonts.h"
 #include "core/RyParameterString.h"
+#include "equation/RyFontSetup.h"
 
 #include <QBuffer>
+#include <QImage>
+#include <QPainter>
 #include <QSettings>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -50,11 +53,17 @@ private slots:
 
     void newAnnotation();
     void placeholders();
+    void substitution_data();
+    void substitution();
     void clearAndShow();
     void plainText();
     void parameterString();
     void anchoring();
     void copying();
+    void copyInformation();
+    void ownRenderer();
+    void assignmentLaysOutAgain();
+    void optionsOfThePage();
 
     void listAddsAndShows();
     void listOwnsBothHalves();
@@ -70,6 +79,7 @@ private slots:
 void TestAnnotations::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
+    RyFontSetup::install();
 }
 
 void TestAnnotations::init()
@@ -87,6 +97,15 @@ void TestAnnotations::newAnnotation()
     QVERIFY(annotation.Replacements.isEmpty());
     QCOMPARE(annotation.Options, RyOptionsAnnotation());
     QVERIFY(!annotation.FontColor.isValid());
+    QCOMPARE(annotation.ObjectType, 0);
+    QCOMPARE(annotation.FunctionIndex, 0);
+    QCOMPARE(annotation.ObjectValue, 0.0);
+    QCOMPARE(annotation.ExtraValue, 0);
+    for (const RyPoint& p :
+        { annotation.EdgePoint, annotation.GapPoint, annotation.LineStart, annotation.LineEnd })
+        QCOMPARE(p, RyPoint(0, 0));
+    QCOMPARE(annotation.Rect, QRectF());
+    QVERIFY(!annotation.Selected);
 }
 
 void TestAnnotations::placeholders()
@@ -99,12 +118,52 @@ void TestAnnotations::placeholders()
     QCOMPARE(annotation.Replacements[1].value, QStringLiteral("y&lt;x & y&gt;2"));
 
     // Only the first pair of a key changes; an unknown key changes nothing.
+    annotation.AddReplacement(QStringLiteral("$p"), QStringLiteral("x>1 & y<2"));
+    QCOMPARE(annotation.Replacements[3].value, QStringLiteral("x&gt;1 & y&lt;2"));
     annotation.UpdateReplacement(QStringLiteral("$point"), QStringLiteral("<3>"));
     annotation.UpdateReplacement(QStringLiteral("$Point"), QStringLiteral("x"));
     annotation.UpdateReplacement(QStringLiteral("$nothing"), QStringLiteral("x"));
     QCOMPARE(annotation.Replacements[0],
         (RyAnnoReplace { QStringLiteral("$point"), QStringLiteral("&lt;3&gt;") }));
     QCOMPARE(annotation.Replacements[2].value, QStringLiteral("second"));
+}
+
+void TestAnnotations::substitution_data()
+{
+    QTest::addColumn<QStringList>("pairs"); // key and value alternating, in order
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("every occurrence") << QStringList { "$p", "(1, 2)" } << "At $p, or $p."
+                                      << "At (1, 2), or (1, 2).";
+    QTest::newRow("case-sensitive") << QStringList { "$p", "x" } << "$p $P"
+                                    << "x $P";
+    QTest::newRow("the first of two pairs of a key")
+        << QStringList { "$p", "first", "$p", "second" } << "$p and $p"
+        << "first and first";
+    QTest::newRow("a later key in an inserted value") << QStringList { "$a", "[$b]", "$b", "2" } << "$a $b"
+                                                      << "[2] 2";
+    QTest::newRow("an earlier key is not looked for again") << QStringList { "$b", "2", "$a", "[$b]" } << "$a"
+                                                            << "[$b]";
+    QTest::newRow("a key inside a longer one") << QStringList { "$f", "f", "$f1", "g" } << "$f1"
+                                               << "f1";
+    QTest::newRow("an empty key of a document is never used") << QStringList { "", "xx", "$p", "1" } << "a $p"
+                                                              << "a 1";
+    QTest::newRow("escaped values") << QStringList { "$p", "y<x" } << "<p>$p</p>"
+                                    << "<p>y&lt;x</p>";
+    QTest::newRow("no pairs") << QStringList() << "$p"
+                              << "$p";
+}
+
+void TestAnnotations::substitution()
+{
+    QFETCH(QStringList, pairs);
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    RyAnnotation annotation;
+    for (int i = 0; i + 1 < pairs.size(); i += 2)
+        annotation.AddReplacement(pairs.at(i), pairs.at(i + 1));
+    QCOMPARE(annotation.substituted(text), expected);
 }
 
 void TestAnnotations::clearAndShow()
@@ -212,6 +271,127 @@ void TestAnnotations::copying()
     QVERIFY(copy.Anchored && copy.Shown && copy.Visible);
     // The font and colour of plain text are not copied.
     QVERIFY(!copy.FontColor.isValid());
+}
+
+void TestAnnotations::copyInformation()
+{
+    // What a new annotation takes from the hover tip: everything but its
+    // own margin, equation mode, marker and border switches, and font.
+    QSettings settings;
+    settings.setValue(QStringLiteral("Default Annotation Font/Font"), QFont(QStringLiteral("Serif"), 15));
+    settings.setValue(QStringLiteral("Default Annotation Font/FontColor"), QColor(Qt::darkGreen));
+    settings.sync();
+    RyAnnotation tip;
+    tip.setFromPlainText(QStringLiteral("Root $point"));
+    tip.AddReplacement(QStringLiteral("$point"), QStringLiteral("(1, 0)"));
+    tip.ObjectType = 26;
+    tip.ObjectValue = 2.5;
+    tip.ExtraValue = 3;
+    tip.UpdateAnchor(RyPoint(1, 0), QPointF(40, 50), 6, 1);
+    tip.Offset = RyVector(-5, 7);
+    tip.Margin = 30;
+    tip.EquationMode = PlainTextEquations;
+    tip.ShowAnchorMarker = true;
+    tip.Border = false;
+    tip.Options.decimalPoint = 4;
+    tip.Options.MoveWithPoint = false;
+    tip.Font = QFont(QStringLiteral("Sans"), 9);
+    tip.FontColor = Qt::red;
+    tip.Show(true);
+
+    RyOptionsAnnotation page;
+    page.AnchorType = 2;
+    RyAnnotation note(&page);
+    QCOMPARE(note.Options.AnchorType, 2);
+    QCOMPARE(note.Font.pointSize(), 15);
+    QCOMPARE(note.FontColor, QColor(Qt::darkGreen));
+    RyAnnotation::copyInformation(note, tip);
+    QCOMPARE(note.Html, tip.Html);
+    QCOMPARE(note.Replacements, tip.Replacements);
+    QCOMPARE(note.ObjectType, 26);
+    QCOMPARE(note.ObjectValue, 2.5);
+    QCOMPARE(note.ExtraValue, 3);
+    QCOMPARE(note.Anchor, QPointF(40, 50));
+    QCOMPARE(note.Offset, RyVector(-5, 7));
+    QCOMPARE(note.Options, tip.Options);
+    QVERIFY(note.Anchored && note.Shown && note.Visible);
+    QCOMPARE(note.Margin, 14);
+    QCOMPARE(note.EquationMode, AutomaticEquations);
+    QVERIFY(!note.ShowAnchorMarker);
+    QVERIFY(note.Border);
+    QCOMPARE(note.Font.pointSize(), 15);
+    QCOMPARE(note.FontColor, QColor(Qt::darkGreen));
+
+    // Assignment takes those four too, but never the font.
+    RyAnnotation assigned(&page);
+    assigned = tip;
+    QCOMPARE(assigned.Margin, 30);
+    QCOMPARE(assigned.EquationMode, PlainTextEquations);
+    QVERIFY(assigned.ShowAnchorMarker);
+    QVERIFY(!assigned.Border);
+    QCOMPARE(assigned.Font.pointSize(), 15);
+}
+
+void TestAnnotations::ownRenderer()
+{
+    RyAnnotation tip;
+    tip.setFromPlainText(QStringLiteral("Maximum at (2, 4)"));
+    tip.Show(true);
+    QImage image(300, 100, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    tip.Draw(&painter, 1);
+    QCOMPARE(tip.Renderer.layoutCount(), 1);
+
+    RyAnnotation copy(tip);
+    QCOMPARE(copy.Renderer.layoutCount(), 0);
+    QCOMPARE(copy.TextSize, RyESize());
+    copy.Html = QString();
+    copy.setFromPlainText(QStringLiteral("Minimum"));
+    copy.Draw(&painter, 1);
+    tip.Draw(&painter, 1);
+    QCOMPARE(copy.Renderer.layoutCount(), 1);
+    QCOMPARE(tip.Renderer.layoutCount(), 1);
+    QVERIFY(copy.TextSize.width < tip.TextSize.width);
+}
+
+void TestAnnotations::assignmentLaysOutAgain()
+{
+    // The renderer's cache compares only a few equation options; an
+    // assignment (an editor's OK, an undo) may change any of the others.
+    RyAnnotation annotation;
+    annotation.setFromPlainText(QStringLiteral("The line y = 2x + 1"));
+    annotation.Show(true);
+    QImage image(300, 100, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    annotation.Draw(&painter, 1);
+    annotation.Draw(&painter, 1);
+    QCOMPARE(annotation.Renderer.layoutCount(), 1);
+
+    RyAnnotation edited(annotation);
+    edited.Options.EquationOptions.MultiplyStyle = 2;
+    annotation.Draw(&painter, 1);
+    QCOMPARE(annotation.Renderer.layoutCount(), 1);
+    annotation = edited;
+    annotation.Draw(&painter, 1);
+    QCOMPARE(annotation.Renderer.layoutCount(), 2);
+    QCOMPARE(annotation.Renderer.options().MultiplyStyle, 2);
+    annotation.Draw(&painter, 1); // once only
+    QCOMPARE(annotation.Renderer.layoutCount(), 2);
+}
+
+void TestAnnotations::optionsOfThePage()
+{
+    RyOptionsAnnotation page;
+    page.decimalPoint = 6;
+    page.MoveWithPoint = false;
+    const RyAnnotation fromPage(&page);
+    QCOMPARE(fromPage.Options, page);
+    QCOMPARE(fromPage.FontColor, QColor(Qt::black));
+    QCOMPARE(fromPage.Font, RyDefaultFont());
+    RyAnnotation reloaded;
+    reloaded.LoadOptions(nullptr);
+    QCOMPARE(reloaded.Options, RyOptionsAnnotation());
+    QCOMPARE(reloaded.FontColor, QColor(Qt::black));
 }
 
 void TestAnnotations::listAddsAndShows()

@@ -49,6 +49,30 @@ bool near(double a, double b, double tolerance = 1e-12)
     return std::abs(a - b) < tolerance;
 }
 
+// Texts of pieces that entries are made of, in any order, and whether the
+// page shows its 3D view; always the same ones.
+struct RandomEntry {
+    QString typed;
+    bool in3D;
+};
+QVector<RandomEntry> randomlyTypedEntries()
+{
+    const QStringList pieces = { "x", "y", "z", "r", "t", "θ", "φ", "s", "i", "a", "pi", "e", "+", "-", "*",
+        "/", "^", "(", ")", "=", "<", ">", "≤", "≥", "±", "|", ",", ";", "[", "]", "{", "}", "0", "1", "2",
+        ".5", " ", "sin", "cis", "abs", "sqrt", "f(x)", "y'", "p", "<1,2>", "(1,2)" };
+    QRandomGenerator random(20240611);
+    QVector<RandomEntry> entries;
+    for (int n = 0; n < 500; ++n) {
+        QString typed;
+        const int length = random.bounded(1, 12);
+        for (int k = 0; k < length; ++k)
+            typed += pieces[random.bounded(pieces.size())];
+        const bool in3D = random.bounded(4) == 0;
+        entries.append({ typed, in3D });
+    }
+    return entries;
+}
+
 // Whether two functions hold the same compile results, member by member.
 void compareCompiles(const RyFunction5& a, const RyFunction5& b)
 {
@@ -108,6 +132,7 @@ private slots:
 
     void implicitRelationIsSolved();
     void denominator();
+    void denominatorIsAskedForOnlyWhereThereMayBeOne();
     void complexLocus();
     void polarComplexLocus();
     void magnitudeOfZ();
@@ -494,6 +519,59 @@ void TestCompile::denominator()
     QCOMPARE(m_f.denominatorExec.count(), 0);
 }
 
+// Asking the library for a denominator only where the expression may have
+// one changes no result: the same entries compile to the same whether the
+// library is asked every time or not.
+void TestCompile::denominatorIsAskedForOnlyWhereThereMayBeOne()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    // clang-format off
+    const char* const typedEntries[] = {
+        // trigonometric
+        "y=tan(x)", "y=sin(x)/cos(x)", "y=(1)/(sin(x))", "y=(x)/(sin(x)-1/2)", "y=sec(x)", "y=cosec(x)+x",
+        "y=cot(x)", "y=sin(x)^(-1)", "y=cos(x)^2+sin(x)^2", "y=sin(x)*cos(x)", "y=(sin(x)+1)/(cos(x)+2)",
+        "y=x*sin(1/x)", "y=tanh(x)", "y=asin(x)^2", "y=atan(x)/x", "r=sin(2θ)",
+        // powers, quotients and none
+        "y=2^x", "y=x^0.5", "y=x^(-2)+x", "y=(x+1)^(-1)+x", "y=x+(x-1)^-2", "y=(x^2+1)^(-1/2)", "y=e^(-x)",
+        "y=1/x+1/(x-1)", "y=(x+1)/(x-2)+3", "y>1/(x-2)", "x=1/(y-1)", "y=x^3-2x+1", "y=1.5x^2+0.25",
+        "x^2+y^2=1",
+    };
+    // clang-format on
+    QVector<RandomEntry> entries;
+    for (const char* typed : typedEntries)
+        entries.append({ QString::fromUtf8(typed), false });
+    entries += randomlyTypedEntries();
+
+    int denominators = 0;
+    for (const RandomEntry& entry : qAsConst(entries)) {
+        RyFunction5 skipping(&m_plane);
+        skipping.options.Entered = typedInLocale(entry.typed);
+        skipping.RegenerateExecs(entry.in3D);
+        RyFunction5 asking(&m_plane);
+        asking.options.Entered = skipping.options.Entered;
+        RyFunction5::asksForEveryDenominator = true;
+        asking.RegenerateExecs(entry.in3D);
+        RyFunction5::asksForEveryDenominator = false;
+        compareCompiles(skipping, asking);
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable("entry: " + entry.typed));
+        denominators += skipping.denominatorExec.count() > 0;
+    }
+    QVERIFY(denominators >= 5);
+
+    // A polynomial needs no library at all, a quotient does.
+    auto exchangesOf = [&](const char* typed) {
+        CAS.clearCache();
+        const int before = RyMathomaticSession::instance().exchanges();
+        compile(QString::fromUtf8(typed));
+        return RyMathomaticSession::instance().exchanges() - before;
+    };
+    QCOMPARE(exchangesOf("y=x^(3)-2x+x^2*3-1"), 0);
+    QCOMPARE(m_f.denominatorExec.count(), 0);
+    QVERIFY(exchangesOf("y=x^3+1/(x-2)") > 0);
+    QCOMPARE(m_f.denominatorExec.execs, postfix("(x-2)", true));
+}
+
 void TestCompile::complexLocus()
 {
     REQUIRE_ALGEBRA_PROGRAM();
@@ -613,17 +691,10 @@ void TestCompile::randomEntries()
 {
     // Any text compiles to a consistent state, and again to the same one.
     RyWithoutAlgebraProgram absent; // fast, and no text can keep the program busy
-    const QStringList pieces = { "x", "y", "z", "r", "t", "θ", "φ", "s", "i", "a", "pi", "e", "+", "-", "*",
-        "/", "^", "(", ")", "=", "<", ">", "≤", "≥", "±", "|", ",", ";", "[", "]", "{", "}", "0", "1", "2",
-        ".5", " ", "sin", "cis", "abs", "sqrt", "f(x)", "y'", "p", "<1,2>", "(1,2)" };
-    QRandomGenerator random(20240611);
-    for (int n = 0; n < 500; ++n) {
-        QString typed;
-        const int length = random.bounded(1, 12);
-        for (int k = 0; k < length; ++k)
-            typed += pieces[random.bounded(pieces.size())];
+    for (const RandomEntry& entry : randomlyTypedEntries()) {
+        const QString& typed = entry.typed;
+        const bool in3D = entry.in3D;
         m_f.options.Entered = typed;
-        const bool in3D = random.bounded(4) == 0;
         // Compiled in full from the same starting point.
         RyFunction5 fresh(m_f);
         fresh.RegenerateExecs(in3D);

@@ -7,10 +7,12 @@
 #include "core/RyConstantSet.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
+#include "function/RyPreparedExec.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -20,6 +22,14 @@ namespace
 const double Degrees = RyAngleFactor::of(AS_DEGREES).radiansPerUnit;
 const double Radians = 1;
 const double Grads = RyAngleFactor::of(AS_GRADS).radiansPerUnit;
+
+// The bits of a value, to compare results exactly, signs of zero included.
+quint64 bitsOf(double value)
+{
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
 
 } // namespace
 
@@ -44,6 +54,7 @@ private slots:
     void changedInstructionsArePreparedAgain();
     void copiesEvaluateOnTheirOwn();
     void numbersAreFoldedWhenPrepared();
+    void sineAndCosineOfOneValue();
 
 private:
     std::unique_ptr<RyConstantSet> m_constants;
@@ -141,14 +152,24 @@ void TestEvaluator::values()
     QFETCH(double, x);
     QFETCH(double, angleFactor);
     QFETCH(double, expected);
-    const double value
-        = EvaluatePostfix(compiledExpression(text), x, SoftUndefinedNumber, angleFactor, nullptr);
+    const RyExecArray array = compiledExpression(text);
+    const double value = EvaluatePostfix(array, x, SoftUndefinedNumber, angleFactor, nullptr);
     if (expected == UndefinedNumber || expected == SoftUndefinedNumber || expected == 0)
         QCOMPARE(value, expected);
     else if (std::fabs(expected) > 1e9)
         QVERIFY2(std::fabs(value / expected - 1) < 1e-4, qPrintable(QString::number(value)));
     else
         QCOMPARE(value, expected);
+
+    // Among other samples of a run over many, in a full block and in the
+    // partial last one, the sample gets the very same bits.
+    QVector<double> xs(RyPreparedExec::BlockLanes + 3, 0.25);
+    xs[1] = xs.last() = x;
+    QVector<double> values(xs.size());
+    EvaluatePostfix(
+        array, xs.constData(), xs.size(), SoftUndefinedNumber, angleFactor, nullptr, values.data());
+    QCOMPARE(bitsOf(values[1]), bitsOf(value));
+    QCOMPARE(bitsOf(values.last()), bitsOf(value));
 }
 
 // Results that must be exact to the last bit.
@@ -350,6 +371,35 @@ void TestEvaluator::numbersAreFoldedWhenPrepared()
     QCOMPARE(EvaluatePostfix(compiledExpression("P/4+1"), 0, 0, Radians, nullptr), RyPi / 4 + 1);
     QCOMPARE(compiledExpression("2/0+X").Prepared(false).StepCount(), 0);
     QCOMPARE(EvaluatePostfix(compiledExpression("2/0+X"), 0, 0, Radians, nullptr), UndefinedNumber);
+}
+
+// A sine and a cosine of one value share one library call: each keeps the
+// very bits of a call of its own, for tiny and huge angles, in every unit,
+// one sample at a time and in a block.
+void TestEvaluator::sineAndCosineOfOneValue()
+{
+    // Each times exactly 1: the other one is still computed, and shares the
+    // call.
+    const RyExecArray sineShared = compiledExpression("SIN(X)*(1+0*COS(X))");
+    const RyExecArray cosineShared = compiledExpression("COS(X)*(1+0*SIN(X))");
+    const RyExecArray sine = compiledExpression("SIN(X)");
+    const RyExecArray cosine = compiledExpression("COS(X)");
+    const QVector<double> xs = { 0, -0.0, 1e-300, 0.5, 1, -3, 90, 100, 180, 1e6, -7.3e9, 1e15, 1e22, 1e300 };
+    QVector<double> sines(xs.size()), cosines(xs.size());
+    for (double angleFactor : { Radians, Degrees, Grads }) {
+        EvaluatePostfix(sineShared, xs.constData(), xs.size(), 0, angleFactor, nullptr, sines.data());
+        EvaluatePostfix(cosineShared, xs.constData(), xs.size(), 0, angleFactor, nullptr, cosines.data());
+        for (int i = 0; i < xs.size(); ++i) {
+            const double x = xs[i];
+            const double s = EvaluatePostfix(sine, x, 0, angleFactor, nullptr);
+            const double c = EvaluatePostfix(cosine, x, 0, angleFactor, nullptr);
+            QCOMPARE(s, std::sin(x * angleFactor));
+            QCOMPARE(bitsOf(EvaluatePostfix(sineShared, x, 0, angleFactor, nullptr)), bitsOf(s));
+            QCOMPARE(bitsOf(EvaluatePostfix(cosineShared, x, 0, angleFactor, nullptr)), bitsOf(c));
+            QCOMPARE(bitsOf(sines[i]), bitsOf(s));
+            QCOMPARE(bitsOf(cosines[i]), bitsOf(c));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEvaluator)

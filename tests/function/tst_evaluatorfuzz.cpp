@@ -21,12 +21,21 @@
 // sanitizers, not touching memory it should not), the evaluator must agree
 // with a plain stack machine that runs the same postfix array one instruction
 // at a time: that checks how the prepared form assigns stack places, folds
-// numbers, treats empty pops, the end mark, the stack bound and constants.
+// numbers, shares sines and cosines, treats empty pops, the end mark, the
+// stack bound and constants. A block run must give the same bits as runs of
+// one sample each.
 
 namespace
 {
 
 const double Degrees = RyAngleFactor::of(AS_DEGREES).radiansPerUnit;
+const double Grads = RyAngleFactor::of(AS_GRADS).radiansPerUnit;
+
+// For messages: the angle unit of an angle factor, nothing for radians.
+const char* inUnit(double angleFactor)
+{
+    return angleFactor == Degrees ? " in degrees" : angleFactor == Grads ? " in grads" : "";
+}
 
 bool isBinary(RyOpCode op)
 {
@@ -232,6 +241,7 @@ private slots:
 
 private:
     void checkAgainstStackMachine(const RyExecArray& array, const QString& what);
+    void checkBlocks(const RyExecArray& array, const QString& what);
 
     std::unique_ptr<RyConstantSet> m_constants;
 };
@@ -244,6 +254,30 @@ void TestEvaluatorFuzz::init()
     m_constants->constant(5)->setValue(0); // k
 }
 
+namespace
+{
+
+// The samples of the block runs: the interesting numbers, samples that are
+// no number at all, then a ramp, so that there is more than one block and a
+// partial last one.
+const QVector<double>& blockSamples()
+{
+    static const QVector<double> samples = [] {
+        QVector<double> xs;
+        for (double x : interestingNumbers)
+            xs.append(x);
+        xs.append(std::numeric_limits<double>::infinity());
+        xs.append(-std::numeric_limits<double>::infinity());
+        xs.append(std::numeric_limits<double>::quiet_NaN());
+        for (int i = 0; xs.size() < 2 * RyPreparedExec::BlockLanes + 21; ++i)
+            xs.append(-7.25 + 0.5 * i);
+        return xs;
+    }();
+    return samples;
+}
+
+} // namespace
+
 void TestEvaluatorFuzz::checkAgainstStackMachine(const RyExecArray& array, const QString& what)
 {
     const double points[][2]
@@ -251,7 +285,7 @@ void TestEvaluatorFuzz::checkAgainstStackMachine(const RyExecArray& array, const
     for (const auto& point : points) {
         for (const RyConstantSet* set : { static_cast<const RyConstantSet*>(m_constants.get()),
                  static_cast<const RyConstantSet*>(nullptr) }) {
-            for (double angleFactor : { 1.0, Degrees }) {
+            for (double angleFactor : { 1.0, Degrees, Grads }) {
                 const double expected = stackMachine(array, point[0], point[1], angleFactor, set);
                 const double value = EvaluatePostfix(array, point[0], point[1], angleFactor, set);
                 if (!same(value, expected))
@@ -260,9 +294,37 @@ void TestEvaluatorFuzz::checkAgainstStackMachine(const RyExecArray& array, const
                                          .arg(point[0])
                                          .arg(point[1])
                                          .arg(set ? " with constants" : "")
-                                         .arg(angleFactor == 1 ? "" : " in degrees")
+                                         .arg(inUnit(angleFactor))
                                          .arg(value, 0, 'g', 17)
                                          .arg(expected, 0, 'g', 17)));
+            }
+        }
+    }
+    checkBlocks(array, what);
+}
+
+// A block run gives every sample the very value of a run of its own.
+void TestEvaluatorFuzz::checkBlocks(const RyExecArray& array, const QString& what)
+{
+    const QVector<double>& xs = blockSamples();
+    QVector<double> values(xs.size());
+    for (double y : { 1.0, SoftUndefinedNumber }) {
+        for (const RyConstantSet* set : { static_cast<const RyConstantSet*>(m_constants.get()),
+                 static_cast<const RyConstantSet*>(nullptr) }) {
+            for (double angleFactor : { 1.0, Degrees, Grads }) {
+                EvaluatePostfix(array, xs.constData(), xs.size(), y, angleFactor, set, values.data());
+                for (int i = 0; i < xs.size(); ++i) {
+                    const double expected = EvaluatePostfix(array, xs[i], y, angleFactor, set);
+                    if (!same(values[i], expected))
+                        QFAIL(qPrintable(QString("%1 at x = %2, y = %3%4%5: %6 in a block, %7 alone")
+                                             .arg(what)
+                                             .arg(xs[i])
+                                             .arg(y)
+                                             .arg(set ? " with constants" : "")
+                                             .arg(inUnit(angleFactor))
+                                             .arg(values[i], 0, 'g', 17)
+                                             .arg(expected, 0, 'g', 17)));
+                }
             }
         }
     }

@@ -129,6 +129,7 @@ private slots:
     void fox();
     void foxFollowsThePlanesAngleUnit();
     void foxReadsConstantsAtEachCall();
+    void foxOverManySamples();
     void foxWithoutAnActiveArray();
 };
 
@@ -513,6 +514,9 @@ void TestFunctionObject::fox()
     const RyPoint p = f.Fox(x, SoftUndefinedNumber);
     QCOMPARE(p.x, x);
     QCOMPARE(p.y, expected);
+    double value = -1;
+    f.Fox(&x, 1, SoftUndefinedNumber, &value);
+    QCOMPARE(value, expected);
 }
 
 // The angle factor is kept between evaluations; a new unit of the plane must
@@ -559,10 +563,65 @@ void TestFunctionObject::foxReadsConstantsAtEachCall()
     QCOMPARE(f.Fox(3, 0).y, 0.0);
 }
 
+// Many samples at once give the bits of one sample at a time, undefined
+// values included, and read the unit and the constants at each call.
+void TestFunctionObject::foxOverManySamples()
+{
+    RyPlane5 plane;
+    RyConstantSet constants;
+    constants.constant(QStringLiteral("a"))->setValue(3);
+    RyFunction5 f(&plane);
+    f.options.constantSet = &constants;
+    load(f, { QStringLiteral("A*SIN(X)*COS(X)/(X-90)+SQRT(X)") });
+    QVector<double> xs;
+    for (int i = 0; i <= 1000; ++i)
+        xs.append(i / 2.5 - 100); // through the pole at 90 and the negative x without a root
+    const auto check = [&](const char* what, QVector<double>& values) {
+        values.fill(-1, xs.size());
+        f.Fox(xs.constData(), xs.size(), SoftUndefinedNumber, values.data());
+        int undefined = 0;
+        for (int i = 0; i < xs.size(); ++i) {
+            const double expected = f.Fox(xs[i], SoftUndefinedNumber).y;
+            QVERIFY2(std::memcmp(&values[i], &expected, sizeof(double)) == 0,
+                qPrintable(QString("%1 at %2: %3, alone %4")
+                               .arg(what)
+                               .arg(xs[i])
+                               .arg(values[i], 0, 'g', 17)
+                               .arg(expected, 0, 'g', 17)));
+            undefined += expected == UndefinedNumber;
+        }
+        QCOMPARE(undefined, 251); // x < 0 and x = 90
+        // In place: the values replace the samples.
+        QVector<double> inPlace = xs;
+        f.Fox(inPlace.constData(), inPlace.size(), SoftUndefinedNumber, inPlace.data());
+        QCOMPARE(inPlace, values);
+    };
+    QVector<double> degrees, radians, grads, changedConstant;
+    check("degrees", degrees);
+    plane.options.AngleSystem = AS_RADIANS;
+    check("radians", radians);
+    QVERIFY(radians != degrees);
+    plane.options.AngleSystem = AS_GRADS;
+    check("grads", grads);
+    QVERIFY(grads != degrees && grads != radians);
+    plane.options.AngleSystem = AS_RADIANS;
+    constants.constant(QStringLiteral("a"))->setValue(-3);
+    check("a = -3", changedConstant);
+    QVERIFY(changedConstant != radians);
+
+    double untouched = 7;
+    f.Fox(xs.constData(), 0, 0, &untouched);
+    QCOMPARE(untouched, 7.0);
+}
+
 void TestFunctionObject::foxWithoutAnActiveArray()
 {
     RyFunction5 f;
     QCOMPARE(f.Fox(4, 1), RyPoint(4, 0));
+    const double xs[3] = { 1, 2, 3 };
+    double values[3] = { -1, -1, -1 };
+    f.Fox(xs, 3, 0, values);
+    QVERIFY(values[0] == 0 && values[1] == 0 && values[2] == 0);
     RyFunction5 endOnly;
     endOnly.execArrays.append(RyExecArray());
     endOnly.execArrays[0].AddExec(OP_END);

@@ -43,6 +43,7 @@ const ExportCorpusEntry exportCorpus[] = {
     { "lower-case vectors", "a = 3i + 4j" },
     { "arrow vectors", "-->a+<--(b)+<->(c)" },
     { "combination and permutation", "nCr+5P2" },
+    { "bracket with limits after it", "[x^2]3&1" },
     { "Greek letters", "al+be=th pi r^2" },
     { "set symbols", "x element RR" },
     { "set operations", "A $or B subset C" },

@@ -10,6 +10,7 @@
 #include "equation/export/ExportCorpus.h"
 #include "equation/export/XmlCheck.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -43,6 +44,9 @@ QString expected(const char* text)
     result.replace(QLatin1String("{o}"), QLatin1String(arialOpening));
     result.replace(QLatin1String("{m}"), QLatin1String(mathOpening));
     result.replace(QLatin1String("{c}"), QLatin1String("</span>"));
+    result.replace(QLatin1String("{column}"),
+        QLatin1String("<m:m><m:mPr><m:mcs><m:mc><m:mcPr><m:count m:val=\"1\"/><m:mcJc m:val=\"center\"/>"
+                      "</m:mcPr></m:mc></m:mcs></m:mPr>"));
     return result;
 }
 
@@ -75,10 +79,23 @@ private slots:
     void tokenTextsAreEscaped_data();
     void tokenTextsAreEscaped();
 
+    void brackets_data();
+    void brackets();
+    void permutationsAndCombinations_data();
+    void permutationsAndCombinations();
+    void bigOperators_data();
+    void bigOperators();
+    void matrix_data();
+    void matrix();
+    void styledMatrix();
+    void evaluationBarOperation();
+
     void isNumberFraction_data();
     void isNumberFraction();
 
     void equationFromPlainAndFormattedText();
+    void structuresFromFormattedText_data();
+    void structuresFromFormattedText();
     void corpusIsWellFormed();
 
 private:
@@ -381,7 +398,7 @@ void TestOfficeMath::tokens_data()
 {
     // One token converted on its own, without and with format 0; where the
     // two columns differ only by the run styling around the whole, the
-    // styled column is "{o}...{c}" with the plain markup between.
+    // styled column is left out ("{o}{plain}{c}").
     QTest::addColumn<QString>("tree");
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("styled");
@@ -389,10 +406,10 @@ void TestOfficeMath::tokens_data()
 
     const auto row = [](const char* name, const char* tree, const char* plain, const char* styled,
                          bool absorbs = false) {
-        QTest::newRow(name) << QString::fromUtf8(tree) << expected(plain)
-                            << (styled ? expected(styled)
-                                       : expected("{o}") + expected(plain) + expected("{c}"))
-                            << absorbs;
+        // "{plain}" in the styled column stands for the plain markup.
+        QString withStyle = styled ? expected(styled) : expected("{o}{plain}{c}");
+        withStyle.replace(QLatin1String("{plain}"), expected(plain));
+        QTest::newRow(name) << QString::fromUtf8(tree) << expected(plain) << withStyle << absorbs;
     };
     // clang-format off
     row("error", R"(ERROR"x")", "", "");
@@ -462,6 +479,67 @@ void TestOfficeMath::tokens_data()
     row("subscript first", R"(SUBSCRIPT"\\"[NUMBER"1"])",
         "<m:sSub><m:e></m:e><m:sub><m:r><m:r>1</m:r></m:r></m:sub></m:sSub>", nullptr, true);
     row("equals", R"(EQUAL"≠")", "<m:r>=</m:r>", nullptr);
+    row("parameter", R"(PARAMETER"p")", "", "");
+    row("tab", R"(TAB"\t")", "", "");
+    row("absolute-value bar", R"(ABS"|")", "", "");
+    row("delta", R"(DELTA"d")", "", "");
+    row("equation marker", R"(EQUATIONMARKER"#")", "", "");
+    row("type 57", R"(TYPE57"&")", "<m:r>Confused</m:r>", "<m:r>Confused</m:r>");
+    row("spaced colon", R"(TYPE58" :")", "<m:r> :</m:r>", nullptr);
+    row("quoted spaced colon", R"(QUOTED" :")", "<m:r> :</m:r>", nullptr);
+    row("greater", R"(GREATER"≥")", "<mml:mo>&gt;</mml:mo>", nullptr);
+    row("less", R"(LESS"≤")", "<mml:mo>&lt;</mml:mo>", nullptr);
+    row("degree", R"(DEGREE"°")", "<m:r><m:rPr><m:scr m:val=\"roman\"/><m:sty m:val=\"p\"/></m:rPr>°</m:r>", nullptr);
+    row("whole number", R"(WHOLENUMBER"2")", "<m:r>2</m:r>",
+        "<span style='font-size:14{dec}5pt;font-family:\"Arial\";'><m:r>2</m:r></span>");
+    row("tick", R"(WDSYMBOL"✓")", "<m:r>✓</m:r>", "{m}<m:r>✓</m:r>{c}");
+    row("unbold symbol", R"(UNBOLDSYMBOL"∞")", "<m:r>∞</m:r>", "{m}<m:r>∞</m:r>{c}");
+    row("equation number", R"(EQUATIONNUMBER"①")", "<m:r>①</m:r>", "{m}<m:r>①</m:r>{c}");
+    row("double-struck R", R"(DOUBLESTRUCK"ℝ")",
+        "<m:r><m:rPr><m:scr m:val=\"double-struck\"/><m:sty m:val=\"p\"/></m:rPr>R</m:r>",
+        "{m}<m:r><m:rPr><m:scr m:val=\"double-struck\"/><m:sty m:val=\"p\"/></m:rPr>R</m:r>{c}");
+    row("double-struck C", R"(DOUBLESTRUCK"ℂ")",
+        "<m:r><m:rPr><m:scr m:val=\"double-struck\"/><m:sty m:val=\"p\"/></m:rPr>C</m:r>", "{m}{plain}{c}");
+    row("double-struck Z", R"(DOUBLESTRUCK"ℤ")",
+        "<m:r><m:rPr><m:scr m:val=\"double-struck\"/><m:sty m:val=\"p\"/></m:rPr>Z</m:r>", "{m}{plain}{c}");
+    row("double-struck N", R"(DOUBLESTRUCK"ℕ")",
+        "<m:r><m:rPr><m:scr m:val=\"double-struck\"/><m:sty m:val=\"p\"/></m:rPr>N</m:r>", "{m}{plain}{c}");
+    row("double-struck Q", R"(DOUBLESTRUCK"ℚ")",
+        "<m:r><m:rPr><m:scr m:val=\"double-struck\"/><m:sty m:val=\"p\"/></m:rPr>Q</m:r>", "{m}{plain}{c}");
+    row("double-struck H: no letter", R"(DOUBLESTRUCK"ℍ")",
+        "<m:r><m:rPr><m:scr m:val=\"double-struck\"/><m:sty m:val=\"p\"/></m:rPr></m:r>", "{m}{plain}{c}");
+    row("double-struck RR: no letter", R"(DOUBLESTRUCK"ℝℝ")",
+        "<m:r><m:rPr><m:scr m:val=\"double-struck\"/><m:sty m:val=\"p\"/></m:rPr></m:r>", "{m}{plain}{c}");
+    row("script l", R"(MTEXTRASYMBOL"l")",
+        "<m:r><m:rPr><m:scr m:val=\"script\"/><m:sty m:val=\"i\"/></m:rPr>l</m:r>", "{m}{plain}{c}");
+    row("minus-or-plus", R"(MTEXTRASYMBOL"m")", "<m:r>∓</m:r>", "{m}<m:r>∓</m:r>{c}");
+    row("another extra symbol", R"(MTEXTRASYMBOL"p")", "", "{m}{c}");
+    row("arrow right", R"(IVRIGHT"-->"[VARIABLE"a"])",
+        "<m:acc><m:accPr><m:chr m:val=\"\u20D7\"/><m:ctrlPr></m:ctrlPr></m:accPr><m:e><mml:mrow><m:r>a</m:r></mml:mrow></m:e></m:acc>",
+        "{o}<m:acc><m:accPr><m:chr m:val=\"\u20D7\"/>{o}<m:ctrlPr></m:ctrlPr>{c}</m:accPr><m:e><mml:mrow><m:r>a</m:r></mml:mrow></m:e></m:acc>{c}");
+    row("arrow left", R"(IVLEFT"<--"[VARIABLE"a"])",
+        "<m:acc><m:accPr><m:chr m:val=\"\u20D6\"/><m:ctrlPr></m:ctrlPr></m:accPr><m:e><mml:mrow><m:r>a</m:r></mml:mrow></m:e></m:acc>",
+        "{o}<m:acc><m:accPr><m:chr m:val=\"\u20D6\"/>{o}<m:ctrlPr></m:ctrlPr>{c}</m:accPr><m:e><mml:mrow><m:r>a</m:r></mml:mrow></m:e></m:acc>{c}");
+    row("arrow both ways over nothing", R"(IVBOTH"<->")",
+        "<m:acc><m:accPr><m:chr m:val=\"\u20E1\"/><m:ctrlPr></m:ctrlPr></m:accPr><m:e><mml:mrow></mml:mrow></m:e></m:acc>",
+        "{o}<m:acc><m:accPr><m:chr m:val=\"\u20E1\"/>{o}<m:ctrlPr></m:ctrlPr>{c}</m:accPr><m:e><mml:mrow></mml:mrow></m:e></m:acc>{c}");
+    row("arc", R"(ARC"arc"[VARIABLE"A" VARIABLE"B"])",
+        "<m:acc><m:accPr></m:accPr><m:e><m:r><m:r>A</m:r><m:r>B</m:r></m:r></m:e></m:acc>", nullptr);
+    row("long division", R"(LONGDIV"div"[NUMBER"3"])",
+        "<mml:menclose notation=\"longdiv\"><m:r>3</m:r></mml:menclose>", nullptr);
+    row("fraction", R"(FRACTION"/"[NUMBER"1"][VARIABLE"x"])",
+        "<m:f><m:num><m:r><m:r>1</m:r></m:r></m:num><m:den><m:r><m:r>x</m:r></m:r></m:den></m:f>", nullptr);
+    row("small fraction", R"(SMALLFRACTION"/"[NUMBER"1"][VARIABLE"x"])",
+        "<m:f><m:num><m:r><m:r>1</m:r></m:r></m:num><m:den><m:r><m:r>x</m:r></m:r></m:den></m:f>", nullptr);
+    row("fraction without a numerator", R"(FRACTION"/"[][VARIABLE"x"])", "", "{o}{c}");
+    row("fraction without a denominator", R"(FRACTION"/"[NUMBER"1"])",
+        "<m:f><m:num><m:r><m:r>1</m:r></m:r></m:num><m:den><m:r></m:r></m:den></m:f>", nullptr);
+    row("column of three rows", R"(COLUMN[VARIABLE"a"][COLUMN[VARIABLE"b"][BRACKETS","[VARIABLE"c"]]])",
+        "{column}<m:mr><m:e><m:r><m:r>a</m:r></m:r></m:e></m:mr><m:mr><m:e><m:r><m:r>b</m:r></m:r></m:e></m:mr>"
+        "<m:mr><m:e><m:r><m:r>c</m:r></m:r></m:e></m:mr></m:m>", nullptr);
+    row("column whose second row is empty", R"(COLUMN[VARIABLE"a"][BRACKETS","])",
+        "{column}<m:mr><m:e><m:r><m:r>a</m:r></m:r></m:e></m:mr></m:m>", nullptr);
+    row("column whose first row is empty", R"(COLUMN[][BRACKETS","[VARIABLE"b"]])", "", "{o}{c}");
     // clang-format on
 }
 
@@ -566,6 +644,348 @@ void TestOfficeMath::tokenTextsAreEscaped()
     QCOMPARE(officeMathFragmentError(converted), QString());
 }
 
+void TestOfficeMath::brackets_data()
+{
+    // A bracket group of the given text around the variable x (or the
+    // given content), with the given scripts (its second child list), under
+    // a bar (modifier 4, the text emptied as the parser leaves it) when
+    // `barred`; converted without and with format 0.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("content");
+    QTest::addColumn<QString>("scripts");
+    QTest::addColumn<bool>("barred");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("styled");
+
+    // "{d:(:)}" stands for the opening of a delimiter with those two
+    // characters, "{D:(:)}" for the same styled; "{/d}" closes either.
+    // "{bar}" and "{BAR}" are the heads of the overline accent.
+    const auto markup = [](const char* text) {
+        static const QRegularExpression plainHead(QStringLiteral("\\{d:([^:}]*):([^}]*)\\}"));
+        static const QRegularExpression styledHead(QStringLiteral("\\{D:([^:}]*):([^}]*)\\}"));
+        QString result = QString::fromUtf8(text);
+        result.replace(plainHead,
+            QStringLiteral(
+                "<m:d><m:dPr><m:begChr m:val=\"\\1\"/><m:endChr m:val=\"\\2\"/><m:ctrlPr></m:ctrlPr>"
+                "</m:dPr><m:e>"));
+        result.replace(styledHead,
+            QStringLiteral("<m:d><m:dPr>{o}<m:begChr m:val=\"\\1\"/><m:endChr m:val=\"\\2\"/>"
+                           "<m:ctrlPr></m:ctrlPr>{c}</m:dPr><m:e>"));
+        result.replace(QLatin1String("{/d}"), QLatin1String("</m:e></m:d>"));
+        result.replace(QLatin1String("{bar}"),
+            QString::fromUtf8(
+                "<m:acc><m:accPr><m:chr m:val=\"\u0305\"/><m:ctrlPr></m:ctrlPr></m:accPr><m:e>"));
+        result.replace(QLatin1String("{BAR}"),
+            QString::fromUtf8(
+                "<m:acc><m:accPr><m:chr m:val=\"\u0305\"/>{o}<m:ctrlPr></m:ctrlPr>{c}</m:accPr><m:e>"));
+        return expected(result.toUtf8().constData());
+    };
+    const auto row = [&markup](const char* name, const char* text, const char* scripts, bool barred,
+                         const char* plain, const char* styled, const char* content = R"(VARIABLE"x")") {
+        QTest::newRow(name) << QString::fromUtf8(text) << QString::fromUtf8(content)
+                            << QString::fromUtf8(scripts) << barred << markup(plain) << markup(styled);
+    };
+    const char* const twoScripts = R"(NUMBER"2" NUMBER"1")";
+    // clang-format off
+    row("round", "(,)", "", false, "{d:(:)}<m:r>x</m:r>{/d}", "{o}{D:(:)}<m:r>x</m:r>{/d}{c}");
+    row("bars", "|,|", "", false, "{d:|:|}<m:r>x</m:r>{/d}", "{o}{D:|:|}<m:r>x</m:r>{/d}{c}");
+    row("floor-like bars", "|[,]|", "", false, "{d:|:|}<m:r>x</m:r>{/d}", "{o}{D:|:|}<m:r>x</m:r>{/d}{c}");
+    row("double square brackets", "[|,|]", "", false, "{d:⟦:⟧}<m:r>x</m:r>{/d}", "{o}{D:⟦:⟧}<m:r>x</m:r>{/d}{c}");
+    row("invisible", ",", "", false, "<m:r><m:r>x</m:r></m:r>", "{o}<m:r><m:r>x</m:r></m:r>{c}");
+    row("closed by #", "(#", "", false, "{d:(: }<m:r>x</m:r>{/d}", "{o}{D:(: }<m:r>x</m:r>{/d}{c}");
+    row("closed by # as parsed", "{,#", "", false, "{d:{: }<m:r>x</m:r>{/d}", "{o}{D:{: }<m:r>x</m:r>{/d}{c}");
+    row("not closed", "(,", "", false, "{d:(:}<m:r>x</m:r>{/d}", "{o}{D:(:}<m:r>x</m:r>{/d}{c}");
+    row("one character", "[", "", false, "{d:[:[}<m:r>x</m:r>{/d}", "{o}{D:[:[}<m:r>x</m:r>{/d}{c}");
+    row("empty text and content", "", "", false, "{d::}{/d}", "{o}{D::}{/d}{c}", "");
+    row("XML characters", "&,\"", "", false, "{d:&amp;:&quot;}<m:r>x</m:r>{/d}",
+        "{o}{D:&amp;:&quot;}<m:r>x</m:r>{/d}{c}");
+    row("two scripts", "[,]", twoScripts, false,
+        "<m:sSubSup><m:sSubSupPr><m:ctrlPr></m:ctrlPr></m:sSubSupPr><m:e>{d:[:]}<m:r>x</m:r>{/d}</m:e>"
+        "<m:sub><m:r>1</m:r></m:sub><m:sup><m:r>2</m:r></m:sup></m:sSubSup>",
+        "<m:sSubSup><m:sSubSupPr>{o}<m:ctrlPr></m:ctrlPr>{c}</m:sSubSupPr><m:e>{o}{o}{D:[:]}<m:r>x</m:r>{/d}{c}{c}"
+        "</m:e><m:sub><m:r>1</m:r></m:sub><m:sup><m:r>2</m:r></m:sup></m:sSubSup>");
+    row("one script", "[,]", R"(NUMBER"2")", false, "{d:[:]}<m:r>x</m:r>{/d}", "{o}{D:[:]}<m:r>x</m:r>{/d}{c}");
+    row("three scripts", "[,]", R"(NUMBER"2" NUMBER"1" NUMBER"3")", false, "{d:[:]}<m:r>x</m:r>{/d}",
+        "{o}{D:[:]}<m:r>x</m:r>{/d}{c}");
+    row("a null script", "[,]", R"(NUMBER"2" null)", false,
+        "<m:sSubSup><m:sSubSupPr><m:ctrlPr></m:ctrlPr></m:sSubSupPr><m:e>{d:[:]}<m:r>x</m:r>{/d}</m:e>"
+        "<m:sub></m:sub><m:sup><m:r>2</m:r></m:sup></m:sSubSup>",
+        "<m:sSubSup><m:sSubSupPr>{o}<m:ctrlPr></m:ctrlPr>{c}</m:sSubSupPr><m:e>{o}{o}{D:[:]}<m:r>x</m:r>{/d}{c}{c}"
+        "</m:e><m:sub></m:sub><m:sup><m:r>2</m:r></m:sup></m:sSubSup>");
+    row("overlined", "", "", true, "{bar}{d::}<m:r>x</m:r>{/d}</m:e></m:acc>",
+        "{o}{BAR}{D::}<m:r>x</m:r>{/d}</m:e></m:acc>{c}");
+    row("overlined with two scripts", "", twoScripts, true,
+        "<m:sSubSup><m:sSubSupPr><m:ctrlPr></m:ctrlPr></m:sSubSupPr><m:e>{bar}{d::}<m:r>x</m:r>{/d}</m:e></m:acc>"
+        "</m:e><m:sub><m:r>1</m:r></m:sub><m:sup><m:r>2</m:r></m:sup></m:sSubSup>",
+        "<m:sSubSup><m:sSubSupPr>{o}<m:ctrlPr></m:ctrlPr>{c}</m:sSubSupPr><m:e>{o}{o}{BAR}{D::}<m:r>x</m:r>{/d}"
+        "</m:e></m:acc>{c}{c}</m:e><m:sub><m:r>1</m:r></m:sub><m:sup><m:r>2</m:r></m:sup></m:sSubSup>");
+    // clang-format on
+}
+
+void TestOfficeMath::brackets()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, content);
+    QFETCH(QString, scripts);
+    QFETCH(bool, barred);
+    QFETCH(QString, plain);
+    QFETCH(QString, styled);
+    RyEToken* group = m_build->token(TK_BRACKETS, text);
+    group->firstList = tree(content);
+    group->secondList = tree(scripts);
+    if (barred)
+        group->modifier = 4;
+    for (const bool withFormat : { false, true }) {
+        group->formatIndex = withFormat ? 0 : -1;
+        bool absorbed = true;
+        int last = -2;
+        // The markup before it is no base.
+        const QString markup = group->GetOMML(
+            QStringLiteral("<m:r>z</m:r>"), absorbed, *m_options, last, m_formats, RyStrikeOutInfo(), 1.5);
+        QCOMPARE(markup, withFormat ? styled : plain);
+        QVERIFY(!absorbed);
+        QCOMPARE(officeMathFragmentError(markup), QString());
+    }
+}
+
+void TestOfficeMath::permutationsAndCombinations_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<int>("style"); // PermCombStyle
+    QTest::addColumn<bool>("withFormat");
+    QTest::addColumn<QString>("markup");
+    // n = 5 things, r = 2 taken: the subscript r in the first child list.
+    // clang-format off
+    const char* const permutation = R"(PERMUTATION"P"[NUMBER"2"][NUMBER"5"])";
+    QTest::newRow("style 2") << permutation << 2 << false
+        << "<m:sPre><m:sPrePr><m:ctrlPr></m:ctrlPr></m:sPrePr><m:sup><m:r><m:r>5</m:r></m:r></m:sup>"
+           "<m:sub>&nbsp;</m:sub><m:e><m:sSub><m:sSubPr><m:ctrlPr></m:ctrlPr></m:sSubPr><m:e><b>P</b></m:e>"
+           "<m:sub><m:r><m:r>2</m:r></m:r></m:sub></m:sSub></m:e></m:sPre>";
+    QTest::newRow("style 2, styled") << permutation << 2 << true
+        << expected("<m:sPre><m:sPrePr>{bo}<m:ctrlPr></m:ctrlPr>{bc}</m:sPrePr><m:sup><m:r><m:r>5</m:r></m:r></m:sup>"
+                    "<m:sub>&nbsp;</m:sub><m:e><m:sSub><m:sSubPr>{bo}<m:ctrlPr></m:ctrlPr>{bc}</m:sSubPr>"
+                    "<m:e>{bo}<b>P</b>{bc}</m:e><m:sub><m:r><m:r>2</m:r></m:r></m:sub></m:sSub></m:e></m:sPre>");
+    QTest::newRow("style 1") << permutation << 1 << false
+        << "<m:sPre><m:sPrePr><m:ctrlPr></m:ctrlPr></m:sPrePr><m:sub><m:r><m:r>5</m:r></m:r></m:sub>"
+           "<m:sup>&nbsp;</m:sup><m:e><m:sSub><m:sSubPr><m:ctrlPr></m:ctrlPr></m:sSubPr><m:e><b>P</b></m:e>"
+           "<m:sub><m:r><m:r>2</m:r></m:r></m:sub></m:sSub></m:e></m:sPre>";
+    QTest::newRow("style 0") << permutation << 0 << false
+        << "<m:sSubSup><m:sSubSupPr><m:ctrlPr></m:ctrlPr></m:sSubSupPr><m:e><b>P</b></m:e>"
+           "<m:sub><m:r><m:r>2</m:r></m:r></m:sub><m:sup><m:r><m:r>5</m:r></m:r></m:sup></m:sSubSup>";
+    QTest::newRow("style 0, styled") << permutation << 0 << true
+        << expected("<m:sSubSup><m:sSubSupPr>{bo}<m:ctrlPr></m:ctrlPr>{bc}</m:sSubSupPr><m:e>{bo}<b>P</b>{bc}</m:e>"
+                    "<m:sub><m:r><m:r>2</m:r></m:r></m:sub><m:sup><m:r><m:r>5</m:r></m:r></m:sup></m:sSubSup>");
+    QTest::newRow("style 3") << permutation << 3 << true << "";
+    QTest::newRow("combination, style 2") << R"(COMBINATION"C"[VARIABLE"r"][VARIABLE"n"])" << 2 << false
+        << "<m:sPre><m:sPrePr><m:ctrlPr></m:ctrlPr></m:sPrePr><m:sup><m:r><m:r>n</m:r></m:r></m:sup>"
+           "<m:sub>&nbsp;</m:sub><m:e><m:sSub><m:sSubPr><m:ctrlPr></m:ctrlPr></m:sSubPr><m:e><b>C</b></m:e>"
+           "<m:sub><m:r><m:r>r</m:r></m:r></m:sub></m:sSub></m:e></m:sPre>";
+    QTest::newRow("combination without numbers, style 0") << R"(COMBINATION"C")" << 0 << false
+        << "<m:sSubSup><m:sSubSupPr><m:ctrlPr></m:ctrlPr></m:sSubSupPr><m:e><b>C</b></m:e>"
+           "<m:sub><m:r></m:r></m:sub><m:sup><m:r></m:r></m:sup></m:sSubSup>";
+    // clang-format on
+}
+
+void TestOfficeMath::permutationsAndCombinations()
+{
+    QFETCH(QString, tree);
+    QFETCH(int, style);
+    QFETCH(bool, withFormat);
+    QFETCH(QString, markup);
+    m_options->PermCombStyle = style;
+    RyETokenList list = this->tree(tree);
+    list.GetAt(0)->formatIndex = withFormat ? 0 : -1;
+    const QString converted = convert(list);
+    QCOMPARE(converted, markup);
+    QCOMPARE(officeMathFragmentError(converted), QString());
+}
+
+void TestOfficeMath::bigOperators_data()
+{
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<int>("integralStyle");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<QString>("styled");
+
+    const auto bigOperator = [](const char* head, const char* limits, const char* operand, bool styled) {
+        return expected(head) + expected(styled ? "{o}<m:ctrlPr></m:ctrlPr>{c}" : "<m:ctrlPr></m:ctrlPr>")
+            + QStringLiteral("</m:naryPr>") + expected(limits) + expected(operand)
+            + QStringLiteral("</m:nary>");
+    };
+    const auto row = [&](const char* name, const char* tree, int style, const char* head, const char* limits,
+                         const char* operand = "<m:e><m:r><m:r>y</m:r></m:r></m:e>") {
+        QTest::newRow(name) << QString::fromUtf8(tree) << style << bigOperator(head, limits, operand, false)
+                            << bigOperator(head, limits, operand, true);
+    };
+    const char* const integral = R"(CODEDRAW2"int"[NUMBER"2"][NUMBER"5"][VARIABLE"y"])";
+    const char* const bothLimits
+        = "<m:sub><m:r><m:r>2</m:r></m:r></m:sub><m:sup><m:r><m:r>5</m:r></m:r></m:sup>";
+    const char* const hidden = "<m:subHide m:val=\"on\"/><m:supHide m:val=\"on\"/>";
+    // clang-format off
+    row("integral, limits beside", integral, 0, "<m:nary><m:naryPr><m:limLoc m:val=\"subSup\"/>", bothLimits);
+    row("integral, limits under and over", integral, 1, "<m:nary><m:naryPr><m:limLoc m:val=\"undOvr\"/>",
+        bothLimits);
+    row("integral without limits", R"(CODEDRAW2"int"[][][VARIABLE"y"])", 0,
+        QByteArray("<m:nary><m:naryPr><m:limLoc m:val=\"subSup\"/>").append(hidden).constData(),
+        "<m:sub></m:sub><m:sup></m:sup>");
+    row("integral without limits, style 1", R"(CODEDRAW2"int"[][][VARIABLE"y"])", 1,
+        QByteArray("<m:nary><m:naryPr><m:limLoc m:val=\"undOvr\"/>").append(hidden).constData(),
+        "<m:sub></m:sub><m:sup></m:sup>");
+    row("integral with an upper limit only", R"(CODEDRAW2"int"[][NUMBER"5"][VARIABLE"y"])", 0,
+        "<m:nary><m:naryPr><m:limLoc m:val=\"subSup\"/>",
+        "<m:sub><m:r></m:r></m:sub><m:sup><m:r><m:r>5</m:r></m:r></m:sup>");
+    row("integral with a lower limit only and no integrand", R"(CODEDRAW2"int"[NUMBER"2"])", 0,
+        "<m:nary><m:naryPr><m:limLoc m:val=\"subSup\"/>",
+        "<m:sub><m:r><m:r>2</m:r></m:r></m:sub><m:sup><m:r></m:r></m:sup>", "<m:e><m:r></m:r></m:e>");
+    for (const int style : { 0, 1 }) {
+        const QByteArray suffix = QByteArray(", style ") + QByteArray::number(style);
+        row(("sigma" + suffix).constData(), R"(CODEDRAW2"sigma"[NUMBER"2"][NUMBER"5"][VARIABLE"y"])", style,
+            "<m:nary><m:naryPr><m:limLoc m:val=\"undOvr\"/><m:chr m:val=\"∑\"/>", bothLimits);
+        row(("sum" + suffix).constData(), R"(CODEDRAW2"sum"[NUMBER"2"][NUMBER"5"][VARIABLE"y"])", style,
+            "<m:nary><m:naryPr><m:limLoc m:val=\"undOvr\"/><m:chr m:val=\"∑\"/>", bothLimits);
+        row(("product" + suffix).constData(), R"(CODEDRAW2"product"[NUMBER"2"][NUMBER"5"][VARIABLE"y"])", style,
+            "<m:nary><m:naryPr><m:limLoc m:val=\"undOvr\"/><m:chr m:val=\"∏\"/>", bothLimits);
+    }
+    row("sum without limits", R"(CODEDRAW2"sum"[][][VARIABLE"y"])", 0,
+        QByteArray("<m:nary><m:naryPr><m:limLoc m:val=\"undOvr\"/><m:chr m:val=\"∑\"/>").append(hidden).constData(),
+        "<m:sub></m:sub><m:sup></m:sup>");
+    row("product with a lower limit only", R"(CODEDRAW2"product"[NUMBER"2"][][VARIABLE"y"])", 0,
+        "<m:nary><m:naryPr><m:limLoc m:val=\"undOvr\"/><m:chr m:val=\"∏\"/>",
+        "<m:sub><m:r><m:r>2</m:r></m:r></m:sub><m:sup><m:r></m:r></m:sup>");
+
+    QTest::newRow("integral, style 2") << integral << 2 << QString() << QString();
+    QTest::newRow("integral, style -1") << integral << -1 << QString() << QString();
+    QTest::newRow("limit") << R"(CODEDRAW2"lim"[VARIABLE"x" SYMBOL"→" NUMBER"0"])" << 0
+        << "<m:limLow><m:limLowPr><m:ctrlPr></m:ctrlPr></m:limLowPr><m:e><m:r><m:rPr><m:scr m:val=\"roman\"/>"
+           "<m:sty m:val=\"p\"/></m:rPr>lim</m:r></m:e><m:lim><m:r><m:r>x</m:r><m:r>→</m:r><m:r>0</m:r></m:r>"
+           "</m:lim></m:limLow>"
+        << expected("<m:limLow><m:limLowPr>{o}<m:ctrlPr></m:ctrlPr>{c}</m:limLowPr><m:e>{o}<m:r><m:rPr>"
+                    "<m:scr m:val=\"roman\"/><m:sty m:val=\"p\"/></m:rPr>lim</m:r>{c}</m:e><m:lim><m:r><m:r>x</m:r>"
+                    "<m:r>→</m:r><m:r>0</m:r></m:r></m:lim></m:limLow>");
+    QTest::newRow("box around nothing") << R"(CODEDRAW2"box")" << 0
+        << "<m:borderBox><m:borderBoxPr><m:ctrlPr></m:ctrlPr></m:borderBoxPr><m:e><m:r></m:r></m:e></m:borderBox>"
+        << expected("<m:borderBox><m:borderBoxPr>{o}<m:ctrlPr></m:ctrlPr>{c}</m:borderBoxPr><m:e><m:r></m:r></m:e>"
+                    "</m:borderBox>");
+    QTest::newRow("box") << R"(CODEDRAW2"box"[VARIABLE"x" EQUAL"=" NUMBER"2"])" << 0
+        << "<m:borderBox><m:borderBoxPr><m:ctrlPr></m:ctrlPr></m:borderBoxPr><m:e><m:r><m:r>x</m:r><m:r>=</m:r>"
+           "<m:r>2</m:r></m:r></m:e></m:borderBox>"
+        << expected("<m:borderBox><m:borderBoxPr>{o}<m:ctrlPr></m:ctrlPr>{c}</m:borderBoxPr><m:e><m:r><m:r>x</m:r>"
+                    "<m:r>=</m:r><m:r>2</m:r></m:r></m:e></m:borderBox>");
+    // clang-format on
+}
+
+void TestOfficeMath::bigOperators()
+{
+    QFETCH(QString, tree);
+    QFETCH(int, integralStyle);
+    QFETCH(QString, plain);
+    QFETCH(QString, styled);
+    m_options->IntegralStyle = integralStyle;
+    RyETokenList list = this->tree(tree);
+    for (const bool withFormat : { false, true }) {
+        list.GetAt(0)->formatIndex = withFormat ? 0 : -1;
+        const QString converted = convert(list);
+        QCOMPARE(converted, withFormat ? styled : plain);
+        QCOMPARE(officeMathFragmentError(converted), QString());
+    }
+}
+
+void TestOfficeMath::matrix_data()
+{
+    // Patterns of TreeBuilder::matrix: "B" a bracket group holding its own
+    // position, " " a blank. "{head:n}" is the head declaring n columns.
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("markup");
+    const auto cell
+        = [](int position) { return QStringLiteral("<m:e><m:r><m:r>%1</m:r></m:r></m:e>").arg(position); };
+    const auto head = [](int columns) {
+        return QStringLiteral(
+            "<m:m><m:mPr><m:mcs><m:mc><m:mcPr><m:count m:val=\"%1\"/><m:mcJc m:val=\"center\"/>"
+            "</m:mcPr></m:mc></m:mcs><m:ctrlPr></m:ctrlPr></m:mPr>")
+            .arg(columns);
+    };
+    const auto row = [&cell](std::initializer_list<int> positions) {
+        QString markup = QStringLiteral("<m:mr>");
+        for (const int position : positions)
+            markup += cell(position);
+        return markup + QStringLiteral("</m:mr>");
+    };
+    // clang-format off
+    QTest::newRow("three rows, no blank after the last column") << "BBB BBB"
+        << head(2) + row({ 0, 4 }) + row({ 1, 5 }) + row({ 2, 6 }) + "</m:m>";
+    QTest::newRow("a blank after the last column") << "BB BB "
+        << head(2) + row({ 0, 3 }) + row({ 1, 4 }) + "</m:m>";
+    QTest::newRow("runs of blanks") << "BB  BB   " << head(2) + row({ 0, 4 }) + row({ 1, 5 }) + "</m:m>";
+    QTest::newRow("a short column") << "BBB BB " << head(2) + row({ 0, 4 }) + row({ 1, 5 }) + row({ 2 }) + "</m:m>";
+    QTest::newRow("a short first column") << "BB BBB " << head(2) + row({ 0, 3 }) + row({ 1, 4 }) + row({ 5 }) + "</m:m>";
+    QTest::newRow("no blank") << "BBB" << head(1) + "</m:m>";
+    QTest::newRow("a blank first") << " BB BB " << head(2) + row({ 1, 4 }) + row({ 2, 5 }) + "</m:m>";
+    QTest::newRow("empty") << "" << head(0) + "</m:m>";
+    // clang-format on
+}
+
+void TestOfficeMath::matrix()
+{
+    QFETCH(QString, pattern);
+    QFETCH(QString, markup);
+    const RyETokenList list = m_build->list({ m_build->matrix(pattern) });
+    const QString converted = convert(list);
+    QCOMPARE(converted, markup);
+    QCOMPARE(officeMathFragmentError(converted), QString());
+}
+
+void TestOfficeMath::styledMatrix()
+{
+    // The matrix's own format styles its properties only. A cell that is
+    // no bracket group gets a run of its own around its fragment, and a
+    // power there has no base; a column is as deep as its bracket groups.
+    const auto cell = [this](int position) {
+        return m_build->brackets(QStringLiteral(","), { m_build->number(QString::number(position)) });
+    };
+    RyEToken* matrix = TreeBuilder::formatted(
+        m_build->matrix({ cell(0), cell(1), m_build->number(QStringLiteral("7")), m_build->space(), cell(4),
+            m_build->power({ m_build->number(QStringLiteral("3")) }), cell(6) }),
+        0);
+    const QString converted = convert(m_build->list({ matrix }));
+    QCOMPARE(converted,
+        expected(
+            "<m:m><m:mPr><m:mcs><m:mc><m:mcPr><m:count m:val=\"2\"/><m:mcJc "
+            "m:val=\"center\"/></m:mcPr></m:mc>"
+            "</m:mcs>{o}<m:ctrlPr></m:ctrlPr>{c}</m:mPr>"
+            "<m:mr><m:e><m:r><m:r>0</m:r></m:r></m:e><m:e><m:r><m:r>4</m:r></m:r></m:e></m:mr>"
+            "<m:mr><m:e><m:r><m:r>1</m:r></m:r></m:e>"
+            "<m:e><m:r><m:sSup><m:e></m:e><m:sup><m:r><m:r>3</m:r></m:r></m:sup></m:sSup></m:r></m:e></m:mr>"
+            "</m:m>"));
+    QCOMPARE(officeMathFragmentError(converted), QString());
+}
+
+void TestOfficeMath::evaluationBarOperation()
+{
+    // The bar that nothing in the program writes: a blank as its base.
+    RyEToken* bar = m_build->codeDraw(QStringLiteral("@"));
+    int last = -2;
+    QCOMPARE(bar->_OMMLAt(*m_options, last, m_formats, RyStrikeOutInfo(), 1.5), QString());
+    bar->formatIndex = 0;
+    QCOMPARE(bar->_OMMLAt(*m_options, last, m_formats, RyStrikeOutInfo(), 1.5), QString());
+    QCOMPARE(last, -2);
+
+    bar->firstList = tree(QStringLiteral("VARIABLE\"x\" EQUAL\"=\" NUMBER\"2\""));
+    for (const bool withFormat : { false, true }) {
+        bar->formatIndex = withFormat ? 0 : -1;
+        const QString markup = bar->_OMMLAt(*m_options, last, m_formats, RyStrikeOutInfo(), 1.5);
+        const char* const control = withFormat ? "{o}<m:ctrlPr></m:ctrlPr>{c}" : "<m:ctrlPr></m:ctrlPr>";
+        QCOMPARE(markup,
+            expected("<m:sSub><m:sSubPr>") + expected(control)
+                + expected("</m:sSubPr><m:e><m:d><m:dPr><m:begChr m:val=\"\"/><m:endChr m:val=\"|\"/>")
+                + expected(control)
+                + expected(
+                    "</m:dPr><m:e>&nbsp;</m:e></m:d></m:e><m:sub><m:r><m:r>x</m:r><m:r>=</m:r><m:r>2</m:r>"
+                    "</m:r></m:sub></m:sSub>"));
+        QCOMPARE(officeMathFragmentError(markup), QString());
+    }
+    QCOMPARE(last, 0);
+}
+
 void TestOfficeMath::isNumberFraction_data()
 {
     QTest::addColumn<QString>("tree");
@@ -621,6 +1041,41 @@ void TestOfficeMath::equationFromPlainAndFormattedText()
     QCOMPARE(vector.GetOMML(1.5),
         QString::fromUtf8(
             "<m:acc><m:accPr><m:chr m:val=\"\u20D7\"/><m:ctrlPr></m:ctrlPr></m:accPr><m:e>AB</m:e></m:acc>"));
+}
+
+void TestOfficeMath::structuresFromFormattedText_data()
+{
+    // Typed text parsed as one span of format 2: "{S}" and "{/S}" stand for
+    // its run opening and closing. The parser leaves the groups it makes
+    // for the limits after a bracket without a format.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("markup");
+    // clang-format off
+    QTest::newRow("permutation") << "5P2"
+        << "{S}<m:r><m:sPre><m:sPrePr>{S}<m:ctrlPr></m:ctrlPr>{/S}</m:sPrePr>"
+           "<m:sup><m:r>{S}<m:r>{S}<m:r>5</m:r>{/S}</m:r>{/S}</m:r></m:sup><m:sub>&nbsp;</m:sub>"
+           "<m:e><m:sSub><m:sSubPr>{S}<m:ctrlPr></m:ctrlPr>{/S}</m:sSubPr><m:e>{S}<b>P</b>{/S}</m:e>"
+           "<m:sub><m:r>{S}<m:r>{S}<m:r>2</m:r>{/S}</m:r>{/S}</m:r></m:sub></m:sSub></m:e></m:sPre></m:r>{/S}";
+    QTest::newRow("bracket with limits") << "[x]3&1"
+        << "<m:sSubSup><m:sSubSupPr>{S}<m:ctrlPr></m:ctrlPr>{/S}</m:sSubSupPr>"
+           "<m:e>{S}{S}<m:d><m:dPr>{S}<m:begChr m:val=\"[\"/><m:endChr m:val=\"]\"/><m:ctrlPr></m:ctrlPr>{/S}</m:dPr>"
+           "<m:e>{S}<m:r>x</m:r>{/S}</m:e></m:d>{/S}{/S}</m:e>"
+           "<m:sub><m:r><m:r>3</m:r></m:r></m:sub><m:sup><m:r><m:r>1</m:r></m:r></m:sup></m:sSubSup>";
+    // clang-format on
+}
+
+void TestOfficeMath::structuresFromFormattedText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, markup);
+    markup.replace(QLatin1String("{S}"),
+        QLatin1String("<b><i><span style='font-size:6pt;font-family:\"Times New Roman\";color:#0000ff;'>"));
+    markup.replace(QLatin1String("{/S}"), QLatin1String("</span></i></b>"));
+    RyEquation6 equation;
+    equation.Set(text, { text }, { m_formats.at(2) }, *m_options);
+    const QString converted = equation.GetOMML(1.5);
+    QCOMPARE(converted, markup);
+    QCOMPARE(officeMathFragmentError(converted), QString());
 }
 
 void TestOfficeMath::corpusIsWellFormed()
