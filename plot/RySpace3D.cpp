@@ -12,6 +12,7 @@
 #include "plot/Ry3DSurfacePolygon.h"
 #include "plot/Ry3DText.h"
 #include "plot/RyAxis5.h"
+#include "plot/RyLabelAxis2.h"
 #include "plot/RyOptionSpace3D.h"
 #include "plot/RyPlaneMouseRects.h"
 
@@ -41,7 +42,7 @@ RyAxis5* newAxis(RyAxisType kind)
     case AT_NUMERIC:
         return new RyAxis5;
     case AT_CATEGORY:
-        return new RyAxis5;
+        return new RyLabelAxis2;
     default:
         return nullptr;
     }
@@ -441,6 +442,39 @@ void RySpace3D::addDrawingElements(QList<Ry3DElement*>& list, int owner)
     }
 }
 
+void RySpace3D::addAxesElements()
+{
+    for (RyAxis5* axis : { xAxis, yAxis, zAxis })
+        if (axis)
+            axis->addDrawingElements(this);
+}
+
+void RySpace3D::_addGridPlane(RyAxis5* lines, RyAxis5* across, RyPen& minorPen, RyPen& majorPen)
+{
+    if (lines && across)
+        lines->addGridElements(this, minorPen, majorPen, across->minGrid3D(this), across->maxGrid3D(this));
+}
+
+void RySpace3D::addGridElements()
+{
+    if (!options || !options->gridOptions.ShowGrid)
+        return;
+    // One pen pair per grid plane: xy the x pens, xz the z pens, yz the y pens.
+    RyOptionPlaneGrid1& grid = options->gridOptions;
+    if (grid.showGridxy) {
+        _addGridPlane(xAxis, yAxis, grid.xGridMinorPen, grid.xGridMajorPen);
+        _addGridPlane(yAxis, xAxis, grid.xGridMinorPen, grid.xGridMajorPen);
+    }
+    if (grid.showGridxz) {
+        _addGridPlane(xAxis, zAxis, grid.zGridMinorPen, grid.zGridMajorPen);
+        _addGridPlane(zAxis, xAxis, grid.zGridMinorPen, grid.zGridMajorPen);
+    }
+    if (grid.showGridyz) {
+        _addGridPlane(yAxis, zAxis, grid.yGridMinorPen, grid.yGridMajorPen);
+        _addGridPlane(zAxis, yAxis, grid.yGridMinorPen, grid.yGridMajorPen);
+    }
+}
+
 void RySpace3D::draw(QPainter* painter)
 {
     std::stable_sort(drawElements.begin(), drawElements.end(),
@@ -469,6 +503,19 @@ int RySpace3D::findCloseElement(QPointF p) const
 void RySpace3D::DrawBackgroundAndGrid(QPainter* painter)
 {
     DrawBackground(painter);
+}
+
+void RySpace3D::DrawB(QPainter* painter, bool useAlt, bool noText)
+{
+    if (!painter || !options)
+        return;
+    for (RyAxis5* axis : { xAxis, yAxis, zAxis }) {
+        if (!axis)
+            continue;
+        axis->options.SizeFactor = options->SizeFactor;
+        axis->options.UseNotateEndAlt = useAlt;
+        axis->Draw(painter, noText, false);
+    }
 }
 
 void RySpace3D::DrawBackground(QPainter* painter)

@@ -59,6 +59,11 @@ public:
     // The background; the plane paints its grid here too, the space has its
     // grid among the elements.
     virtual void DrawBackgroundAndGrid(QPainter* painter);
+    // The three axes painted directly along their laid-out screen lines, x,
+    // y and z, with the options' size factor and, with useAlt, their
+    // alternative end titles; noText leaves out numbers and titles. Without
+    // elements or depth: the preview of the 3D quick-entry page.
+    virtual void DrawB(QPainter* painter, bool useAlt, bool noText);
     // Fills pageRect with BackgroundColor when the options ask for it, and
     // makes that brush the painter's background.
     virtual void DrawBackground(QPainter* painter);
