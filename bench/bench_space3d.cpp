@@ -16,11 +16,15 @@ namespace
 // grid) on a page of 1000 x 800, laid out once as a page does at its first
 // paint.
 struct EmptyBox {
-    explicit EmptyBox(double turn)
+    EmptyBox(double turn, bool numbered)
         : image(1000, 800, QImage::Format_ARGB32_Premultiplied)
         , painter(&image)
     {
         options.Initialise(PT_SPACE, QStringLiteral("Space"));
+        for (RyOptionAxis5* axis : { &options.xAxisOptions, &options.yAxisOptions, &options.zAxisOptions }) {
+            axis->ShowTicks = numbered;
+            axis->ShowScale = numbered;
+        }
         space.Initialise(image.rect(), options, &painter, rects);
         // The rotation timer turns the view in place after the first fit.
         options.rotateZ(turn);
@@ -36,9 +40,9 @@ struct EmptyBox {
 
 // One picture of the box as every paint of a 3D page makes it: the previous
 // elements freed, the axis and grid elements made, sorted and painted.
-void paintBox(benchmark::State& state, double turn, bool withLayout)
+void paintBox(benchmark::State& state, double turn, bool withLayout, bool numbered = false)
 {
-    EmptyBox box(turn);
+    EmptyBox box(turn, numbered);
     for (auto _ : state) {
         if (withLayout)
             box.space.SetRect(box.image.rect(), &box.painter, box.rects);
@@ -68,6 +72,14 @@ void BM_EmptyBoxTurnedWithLayout(benchmark::State& state)
     paintBox(state, 0.1, true);
 }
 BENCHMARK(BM_EmptyBoxTurnedWithLayout)->Unit(benchmark::kMillisecond);
+
+// With ticks and typeset scale numbers on the three axes, which the 3D
+// factory options leave off.
+void BM_NumberedBoxTurnedWithLayout(benchmark::State& state)
+{
+    paintBox(state, 0.1, true, true);
+}
+BENCHMARK(BM_NumberedBoxTurnedWithLayout)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

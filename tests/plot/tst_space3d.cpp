@@ -3,6 +3,7 @@
 #include "plot/Ry3DPoint.h"
 #include "plot/Ry3DSurfacePolygon.h"
 #include "plot/RyAxis5.h"
+#include "plot/RyLabelAxis2.h"
 #include "plot/RySpace3D.h"
 
 #include "RyTestSupport.h"
@@ -66,6 +67,7 @@ private slots:
     void assignmentMatchesTheAxisKinds();
     void wheelAndKeys();
     void background();
+    void previewAxes();
 };
 
 void TestSpace3D::equalisingFactors_data()
@@ -114,6 +116,9 @@ void TestSpace3D::categoryAxisFreesTheScales()
         QCOMPARE(o.ScaleRestriction, 0);
         const RyAxisType kinds[] = { space.xAxisType, space.yAxisType, space.zAxisType };
         QCOMPARE(kinds[which], AT_CATEGORY);
+        const RyAxis5* axisObjects[] = { space.xAxis, space.yAxis, space.zAxis };
+        QVERIFY(dynamic_cast<const RyLabelAxis2*>(axisObjects[which]));
+        QVERIFY(!dynamic_cast<const RyLabelAxis2*>(axisObjects[(which + 1) % 3]));
         QCOMPARE(kinds[(which + 1) % 3], AT_NUMERIC);
 
         // The layout sets it again after the options were changed.
@@ -460,6 +465,40 @@ void TestSpace3D::background()
     QCOMPARE(page.image.pixelColor(59, 49), o.BackgroundColor);
     QCOMPARE(page.image.pixelColor(60, 50), QColor(Qt::white));
     QCOMPARE(page.image.pixelColor(5, 5), QColor(Qt::white));
+}
+
+void TestSpace3D::previewAxes()
+{
+    RyOptionSpace3D o = spaceOptions();
+    o.SizeFactor = 2;
+    o.xAxisOptions.NotateEndAlt = QStringLiteral("Re");
+    AxisTestPage page(400, 300);
+    RySpace3D space;
+    space.Initialise(page.image.rect(), o, &page.painter, page.rects);
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    space.DrawB(&painter, true, true);
+    painter.end();
+    // Each axis painted straight along its laid-out line, in order x, y, z.
+    QStringList lines;
+    for (const QString& text : device.texts())
+        if (text.startsWith(QStringLiteral("line")))
+            lines << text;
+    const auto segment = [](const RyAxis5* axis) {
+        return QStringLiteral("line %1,%2 %3,%4")
+            .arg(QString::number(axis->start.x, 'g', 10), QString::number(axis->start.y, 'g', 10),
+                QString::number(axis->end.x, 'g', 10), QString::number(axis->end.y, 'g', 10));
+    };
+    QCOMPARE(lines.mid(0, 1), QStringList { segment(space.xAxis) });
+    QVERIFY(lines.contains(segment(space.yAxis)));
+    QVERIFY(lines.indexOf(segment(space.yAxis)) < lines.indexOf(segment(space.zAxis)));
+    for (const RyAxis5* axis : { space.xAxis, space.yAxis, space.zAxis }) {
+        QCOMPARE(axis->options.SizeFactor, 2.0);
+        QVERIFY(axis->options.UseNotateEndAlt);
+    }
+    // No text without the titles and numbers.
+    for (const QString& text : device.texts())
+        QVERIFY2(!text.startsWith(QStringLiteral("text")), qPrintable(text));
 }
 
 QTEST_MAIN(TestSpace3D)
