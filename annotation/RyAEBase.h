@@ -45,11 +45,18 @@ public:
     // The span's characters, entities decoded.
     virtual QString text() const = 0;
 
-    // Conversions of the span to other equation formats; they belong to the
-    // equation export and answer an empty text until it is linked in.
-    virtual QString toLatex(RyAutoEquateType type);
-    virtual QString toLibreOffice();
-    virtual QString toMathML();
-    // `sizeDivisor` divides every font size written (the view zoom).
-    virtual QString toOMML(double sizeDivisor);
+    // The span in other mathematical formats (annotation/RyAutoEquateExport.cpp):
+    // a text span writes its text as the format's text, an equation span
+    // its equation's export. None of them measures or draws; an equation
+    // span that was never measured parses its equation first.
+    // LaTeX: `type` is the shape of the whole text, which changes nothing.
+    virtual QString toLatex(RyAutoEquateType type) = 0;
+    // LibreOffice formula text: a text span writes nothing.
+    virtual QString toLibreOffice() = 0;
+    // A MathML fragment with the "mml:" prefix, undeclared.
+    virtual QString toMathML() = 0;
+    // Office Math with HTML run styling; `sizeDivisor` divides every font
+    // size written (the view zoom by which the renderer enlarged the
+    // equations); one that is not finite or not above 0 divides as 1.
+    virtual QString toOMML(double sizeDivisor) = 0;
 };

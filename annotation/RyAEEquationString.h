@@ -31,6 +31,13 @@ public:
     bool isEquation() const override { return true; }
     QString text() const override { return m_text; }
 
+    // The equation's own export in each format (parsing it first when the
+    // span has not been measured since its text was set).
+    QString toLatex(RyAutoEquateType type) override;
+    QString toLibreOffice() override;
+    QString toMathML() override;
+    QString toOMML(double sizeDivisor) override;
+
     // The texts and formats of the run's spans, at the same index.
     const QList<QString>& texts() const { return m_texts; }
     const QList<RyFontColor>& formats() const { return m_formats; }

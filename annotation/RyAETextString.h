@@ -24,6 +24,17 @@ public:
     bool isEquation() const override { return m_format.font.underline(); }
     QString text() const override { return m_text; }
 
+    // The text's characters escaped for the format: in MathML and Office
+    // Math "&", "<", ">" and the double quote become entities; in LaTeX the
+    // text sits in "\text{...}" with its special characters escaped, and a
+    // trailing blank in MathML is a no-break space (MathML trims blanks at
+    // the ends of a text). Office Math wraps the run in HTML giving the
+    // span's size, family and colour, and in bold and italic tags.
+    QString toLatex(RyAutoEquateType type) override;
+    QString toLibreOffice() override;
+    QString toMathML() override;
+    QString toOMML(double sizeDivisor) override;
+
     const RyFontColor& format() const { return m_format; }
 
 private:

@@ -40,10 +40,13 @@ constexpr int ArrowSize = 5;
 // the box.
 constexpr int TextAlignment = 0x21; // left edge 0x01, top 0x20
 
-// Non-overlapping occurrences of key in text, as QString::replace finds them.
+// Non-overlapping occurrences of key in text, as QString::replace finds them;
+// 0 for an empty key.
 qint64 occurrences(const QString& text, const QString& key)
 {
     qint64 count = 0;
+    if (key.isEmpty())
+        return count;
     for (int i = text.indexOf(key); i >= 0; i = text.indexOf(key, i + key.size()))
         ++count;
     return count;

@@ -68,6 +68,18 @@ public:
     void drawText(QPainter* painter, double& x, double& y, double width);
 
     const QList<Span>& spans() const { return m_spans; }
+
+    // The conversions of the spans in order, joined with nothing between
+    // them (annotation/RyAutoEquateExport.cpp). toOMML hands its divisor to
+    // every span; toLatex writes nothing for a type outside 0 to 3.
+    QString toMathML() const;
+    QString toOMML(double sizeDivisor) const;
+    QString toLibreOffice() const;
+    QString toLatex(RyAutoEquateType type) const;
+    // The spans' texts (an equation's source text), run together.
+    QString toPlainText() const;
+    // Whether every span is an equation; true for a line without spans.
+    bool allEquations() const;
     // 1 left, 2 right, 4 centred (the toolkit's horizontal alignment flags).
     int alignment() const { return m_alignment; }
     // What the last size() found.

@@ -76,6 +76,30 @@ public:
     QString editorPlainText() const;
     double viewZoom() const { return m_viewZoom; }
 
+    // The text of the last layout in other formats
+    // (annotation/RyAutoEquateExport.cpp), paragraph after paragraph; a
+    // renderer never set gives the wrappers alone. Nothing is laid out,
+    // measured or drawn, and every call builds its text afresh.
+    // MathML fragments ("mml:" undeclared) with a MathML line break between
+    // two paragraphs.
+    QString getMathML() const;
+    // One Office Math paragraph with a math zone for each line, font sizes
+    // divided by the view zoom; HTML mixed with "m:" elements, ending in the
+    // program's "<malvor>" marker.
+    QString getOMML() const;
+    // The equations as LibreOffice formula text, lines joined by "newline".
+    QString getLibreOffice() const;
+    // LaTeX lines joined by "\\": in an equation environment, bare, and as
+    // Moodle's display mathematics with "\operatorname" written "\mathrm".
+    QString getLatex() const;
+    QString getUnwrappedLatex() const;
+    QString getMoodle() const;
+    // The texts of all spans run together, without line breaks.
+    QString getFlatEquationText() const;
+    // The shape of the text: 0 one line of equations only, 1 one line with
+    // text, 3 no line or several.
+    RyAutoEquateType type() const;
+
     // The cache key and what the layout was made from.
     const QString& html() const { return m_html; }
     const QString& plainText() const { return m_plainText; }

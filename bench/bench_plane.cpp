@@ -73,6 +73,7 @@ static void planeAxes(benchmark::State& state)
 }
 BENCHMARK(planeAxes)->Unit(benchmark::kMicrosecond);
 
+// The axes without scale numbers and titles: the rest of planeAxes is typesetting.
 static void planeAxesNoText(benchmark::State& state)
 {
     Page page;
@@ -81,4 +82,5 @@ static void planeAxesNoText(benchmark::State& state)
         page.plane.DrawB(&page.painter, false, true);
 }
 BENCHMARK(planeAxesNoText)->Unit(benchmark::kMicrosecond);
+
 RY_QT_GUI_BENCHMARK_MAIN()

@@ -73,7 +73,8 @@ function(ry_add_folder_tests library)
     target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
     target_compile_definitions(${target} PRIVATE
         RY_TEST_OUTPUT_DIR="${CMAKE_BINARY_DIR}/test-output"
-        RY_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}")
+        RY_TEST_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
+        RY_TESTS_DIR="${CMAKE_SOURCE_DIR}/tests")
     ry_register_test(${target} ${target} C.UTF-8)
     file(STRINGS ${source} marker REGEX "RY_ALSO_DECIMAL_COMMA")
     if(marker)

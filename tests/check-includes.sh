@@ -17,7 +17,10 @@ set -u
 # include the others, except function/: a function object holds its plane,
 # display lists and points of interest, so function/ includes from the other
 # graph folders only the headers of those types. A new one is a decision to
-# write down here.
+# write down here. The graph library links the equation export (an
+# annotation writes its text in the export formats) but, like every folder
+# but app/ and dialogs/, reaches it only through the operations that
+# equation/ headers declare, never through an equation/export/ header.
 graph_folders="function plot canvas overlays annotation"
 function_may_include="plot/RyPlane5.h plot/RyDisplayList.h overlays/RyPointOfInterest.h"
 
@@ -96,7 +99,7 @@ self_test() {
     local scratch status=0
     scratch=$(mktemp -d "${TMPDIR:-/tmp}/ry-includes.XXXXXX") || return 1
     trap 'rm -rf "$scratch"' RETURN
-    mkdir -p "$scratch"/{core,equation/options,equation/export,function,plot,widgets,dialogs,app}
+    mkdir -p "$scratch"/{core,equation/options,equation/export,function,plot,annotation,widgets,dialogs,app}
     # Allowed: the check must stay quiet about these.
     printf '#include "core/RyPoint.h"\n' > "$scratch/equation/Good.h"
     printf '#include "plot/RyPlane5.h"\n#include "overlays/RyPointOfInterest.h"\n' > "$scratch/function/Good.h"
@@ -115,6 +118,7 @@ self_test() {
         "function/Bad.cpp:plot/RyAxis5.h"
         "plot/Bad.cpp:widgets/RyColorButton.h"
         "plot/Bad.h:equation/export/RyZ.h"
+        "annotation/Bad.cpp:equation/export/MarkupText.h"
         "widgets/Bad.cpp:function/RyFunction5.h"
         "dialogs/Bad.cpp:app/RyGraph5.h"
     )

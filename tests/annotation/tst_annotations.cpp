@@ -10,6 +10,7 @@
 #include "equation/RyFontSetup.h"
 
 #include <QBuffer>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
@@ -55,6 +56,7 @@ private slots:
     void placeholders();
     void substitution_data();
     void substitution();
+    void doublingPlaceholders();
     void clearAndShow();
     void plainText();
     void parameterString();
@@ -164,6 +166,44 @@ void TestAnnotations::substitution()
     for (int i = 0; i + 1 < pairs.size(); i += 2)
         annotation.AddReplacement(pairs.at(i), pairs.at(i + 1));
     QCOMPARE(annotation.substituted(text), expected);
+}
+
+void TestAnnotations::doublingPlaceholders()
+{
+    // Forty pairs of a document, each doubling the text: 2^40 copies if
+    // nothing stopped them. A pair that would take the text past the limit
+    // is skipped, and the annotation paints its bounded text.
+    RyAnnotation annotation;
+    annotation.setFromPlainText(QStringLiteral("Start $0; end"));
+    for (int i = 0; i < 40; ++i)
+        annotation.AddReplacement(QStringLiteral("$%1;").arg(i), QStringLiteral("$%1;$%1;").arg(i + 1));
+    const QString text = annotation.substituted(annotation.Html);
+    QVERIFY(text.size() <= RyAnnotation::MaximumSubstitutedLength);
+    QVERIFY(text.size() > RyAnnotation::MaximumSubstitutedLength / 2);
+    QVERIFY(text.contains(QLatin1String("Start $17;$17;")));
+    QVERIFY(!text.contains(QLatin1String("$18;")));
+
+    annotation.Show(true);
+    QImage image(800, 600, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QElapsedTimer timer;
+    timer.start();
+    annotation.Draw(&painter, 1);
+    qInfo("painted %d characters in %lld ms", int(text.size()), timer.elapsed());
+    QCOMPARE(annotation.Renderer.paragraphs().size(), 1);
+    QVERIFY(annotation.Rect.width() > 10000);
+
+    // A pair that would take the text past the limit is skipped, one that
+    // reaches it exactly is not, and one that shortens the text always runs.
+    RyAnnotation limited;
+    limited.AddReplacement(QStringLiteral("$g"), QStringLiteral("ggg"));
+    limited.AddReplacement(QStringLiteral("$shrink"), QStringLiteral("y"));
+    const int limit = RyAnnotation::MaximumSubstitutedLength;
+    const QString filler(limit - 3, QLatin1Char('x'));
+    QCOMPARE(limited.substituted(filler + QStringLiteral("$g")).size(), limit);
+    QCOMPARE(limited.substituted(filler + QStringLiteral("x$g")), filler + QStringLiteral("x$g"));
+    QCOMPARE(limited.substituted(filler + QStringLiteral("xx$g $shrink")), filler + QStringLiteral("xx$g y"));
 }
 
 void TestAnnotations::clearAndShow()

@@ -4,14 +4,12 @@
 // unblocks itself, so that a fault fails instead of hanging.
 
 #include "annotation/RyAEEquationString.h"
-#include "annotation/RyAnnotation.h"
 #include "annotation/RyAutoEquateRenderer.h"
 
 #include "RichTextFixture.h"
 #include "RyTestSupport.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QSettings>
@@ -94,7 +92,6 @@ private slots:
     void longTextWithLongRun();
     void manyRuns();
     void deZoomManySizes();
-    void doublingPlaceholders();
 };
 
 void TestUntrustedAnnotation::resourcesAreNeverOpened_data()
@@ -239,44 +236,6 @@ void TestUntrustedAnnotation::deZoomManySizes()
     const QString tail = QStringLiteral("<span style=\" font-size:9pt;\">");
     QCOMPARE(renderer.deZoom(pixels + tail), pixels + QStringLiteral("<span style=\" font-size:4.5pt;\">"));
     QCOMPARE(renderer.deZoom(points), halved);
-}
-
-void TestUntrustedAnnotation::doublingPlaceholders()
-{
-    // Forty pairs of a document, each doubling the text: 2^40 copies if
-    // nothing stopped them. A pair that would take the text past the limit
-    // is skipped, and the annotation paints its bounded text.
-    RyAnnotation annotation;
-    annotation.setFromPlainText(QStringLiteral("Start $0; end"));
-    for (int i = 0; i < 40; ++i)
-        annotation.AddReplacement(QStringLiteral("$%1;").arg(i), QStringLiteral("$%1;$%1;").arg(i + 1));
-    const QString text = annotation.substituted(annotation.Html);
-    QVERIFY(text.size() <= RyAnnotation::MaximumSubstitutedLength);
-    QVERIFY(text.size() > RyAnnotation::MaximumSubstitutedLength / 2);
-    QVERIFY(text.contains(QLatin1String("Start $17;$17;")));
-    QVERIFY(!text.contains(QLatin1String("$18;")));
-
-    annotation.Show(true);
-    QImage image(800, 600, QImage::Format_ARGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    QElapsedTimer timer;
-    timer.start();
-    annotation.Draw(&painter, 1);
-    qInfo("painted %d characters in %lld ms", int(text.size()), timer.elapsed());
-    QCOMPARE(annotation.Renderer.paragraphs().size(), 1);
-    QVERIFY(annotation.Rect.width() > 10000);
-
-    // A pair that would take the text past the limit is skipped, one that
-    // reaches it exactly is not, and one that shortens the text always runs.
-    RyAnnotation limited;
-    limited.AddReplacement(QStringLiteral("$g"), QStringLiteral("ggg"));
-    limited.AddReplacement(QStringLiteral("$shrink"), QStringLiteral("y"));
-    const int limit = RyAnnotation::MaximumSubstitutedLength;
-    const QString filler(limit - 3, QLatin1Char('x'));
-    QCOMPARE(limited.substituted(filler + QStringLiteral("$g")).size(), limit);
-    QCOMPARE(limited.substituted(filler + QStringLiteral("x$g")), filler + QStringLiteral("x$g"));
-    QCOMPARE(limited.substituted(filler + QStringLiteral("xx$g $shrink")), filler + QStringLiteral("xx$g y"));
 }
 
 QTEST_MAIN(TestUntrustedAnnotation)

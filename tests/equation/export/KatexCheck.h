@@ -2,7 +2,7 @@
 
 // Renders exported LaTeX with KaTeX, the renderer of the web pages and
 // learning platforms the export is meant for: node runs katex-check.js
-// (beside this header) on the katex.js that libjs-katex installs; ./test.sh
+// (beside this header, for the tests of every folder) on the katex.js that libjs-katex installs; ./test.sh
 // installs nodejs and libjs-katex. A missing tool is reported as a problem,
 // so a test fails rather than skips.
 
@@ -16,7 +16,7 @@
 
 inline QString katexScriptPath()
 {
-    return QStringLiteral(RY_TEST_SOURCE_DIR "/katex-check.js");
+    return QStringLiteral(RY_TESTS_DIR "/equation/export/katex-check.js");
 }
 
 inline QString katexPath()
