@@ -29,6 +29,9 @@ public:
     void setScaled(const RyPoint3D& w, const QString& linearText, const RyEOptions& equationOptions);
 
     void draw(QPainter* painter) override;
+    // A report of the element's contents for diagnosis; there is nothing to
+    // report, so it does nothing.
+    virtual void report() { }
 
     QPointF position;
     RyEOptions options;

@@ -22,6 +22,9 @@ public:
     void addPoint(QPointF p);
 
     void draw(QPainter* painter) override;
+    // A report of the element's contents for diagnosis; there is nothing to
+    // report, so it does nothing.
+    virtual void report() { }
 
     QVector<QPointF> points;
 };

@@ -121,6 +121,9 @@ void TestSpace3DCurves::readingPoints_data()
     QTest::newRow("expressions") << "(2*3, 1/4, -(4-1))" << RyPoint3D(6, 0.25, -3);
     QTest::newRow("constants") << "(a, 0, 1)" << RyPoint3D(2, 0, 1);
     QTest::newRow("a coordinate without a value") << "(1, sqrt(-1), 3)" << RyPoint3D(1, UndefinedNumber, 3);
+    QTest::newRow("empty text") << "" << RyPoint3D(0, 0, 0);
+    QTest::newRow("empty brackets") << "()" << RyPoint3D(0, 0, 0);
+    QTest::newRow("separators alone") << "(,,)" << RyPoint3D(0, 0, 0);
 }
 
 void TestSpace3DCurves::readingPoints()
