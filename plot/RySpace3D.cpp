@@ -63,6 +63,30 @@ RyAxisType kindFor(const RyOptionAxis5& record)
     return record.CategoryLabels.isEmpty() ? AT_NUMERIC : AT_CATEGORY;
 }
 
+// The low or high end of an axis record's range as the axis itself reads
+// it: a degree mark after the number only chooses the degree steps. An end
+// without a value lies at 0, so that the box, the fit and the projection stay
+// finite.
+double rangeEnd(const RyOptionAxis5& record, bool upper)
+{
+    if (!record.CategoryLabels.isEmpty())
+        return upper ? record.GetMax() : record.GetMin();
+    QString text = upper ? record.Max : record.Min;
+    text.remove(QLatin1Char('`'));
+    const double v = RyC(text, true);
+    return std::isfinite(v) && v != UndefinedNumber ? v : 0;
+}
+
+double low(const RyOptionAxis5& record)
+{
+    return rangeEnd(record, false);
+}
+
+double high(const RyOptionAxis5& record)
+{
+    return rangeEnd(record, true);
+}
+
 // The drawn span of an axis when it can equalise: positive and finite.
 double usableSpan(const RyAxis5* axis)
 {
@@ -182,11 +206,11 @@ bool RySpace3D::SetRect(QRect r, QPainter* painter, RyPlaneMouseRects& rects)
         options->ScaleRestriction = 0;
 
     // An empty y or z range is laid out over one unit.
-    double yMax = options->yAxisOptions.GetMax();
-    if (yMax == options->yAxisOptions.GetMin())
+    double yMax = high(options->yAxisOptions);
+    if (yMax == low(options->yAxisOptions))
         yMax += 1;
-    double zMax = options->zAxisOptions.GetMax();
-    if (zMax == options->zAxisOptions.GetMin())
+    double zMax = high(options->zAxisOptions);
+    if (zMax == low(options->zAxisOptions))
         zMax += 1;
 
     pageRect = r;
@@ -215,11 +239,11 @@ void RySpace3D::_layOutAxes(QPainter* painter, RyPlaneMouseRects& rects, double 
     const RyOptionAxis5& y = options->yAxisOptions;
     const RyOptionAxis5& z = options->zAxisOptions;
     if (xAxis)
-        xAxis->Initialise(screen(x.GetMin(), 0, 0), screen(x.GetMax(), 0, 0), painter, x, rects);
+        xAxis->Initialise(screen(low(x), 0, 0), screen(high(x), 0, 0), painter, x, rects);
     if (yAxis)
-        yAxis->Initialise(screen(0, y.GetMin(), 0), screen(0, yMax, 0), painter, y, rects);
+        yAxis->Initialise(screen(0, low(y), 0), screen(0, yMax, 0), painter, y, rects);
     if (zAxis)
-        zAxis->Initialise(screen(0, 0, z.GetMin()), screen(0, 0, zMax), painter, z, rects);
+        zAxis->Initialise(screen(0, 0, low(z)), screen(0, 0, zMax), painter, z, rects);
 }
 
 void RySpace3D::_fit(const QRect& r)
@@ -270,12 +294,12 @@ QRectF RySpace3D::_getCurrentAxesBoundingRect()
     const RyOptionAxis5& x = options->xAxisOptions;
     const RyOptionAxis5& y = options->yAxisOptions;
     const RyOptionAxis5& z = options->zAxisOptions;
-    StartBoundingRect(r, RyPoint3D(k * x.GetMax(), 0, 0));
-    AddPointToBoundingRect(r, RyPoint3D(k * x.GetMin(), 0, 0));
-    AddPointToBoundingRect(r, RyPoint3D(0, k * y.GetMax(), 0));
-    AddPointToBoundingRect(r, RyPoint3D(0, k * y.GetMin(), 0));
-    AddPointToBoundingRect(r, RyPoint3D(0, 0, k * z.GetMax()));
-    AddPointToBoundingRect(r, RyPoint3D(0, 0, k * z.GetMin()));
+    StartBoundingRect(r, RyPoint3D(k * high(x), 0, 0));
+    AddPointToBoundingRect(r, RyPoint3D(k * low(x), 0, 0));
+    AddPointToBoundingRect(r, RyPoint3D(0, k * high(y), 0));
+    AddPointToBoundingRect(r, RyPoint3D(0, k * low(y), 0));
+    AddPointToBoundingRect(r, RyPoint3D(0, 0, k * high(z)));
+    AddPointToBoundingRect(r, RyPoint3D(0, 0, k * low(z)));
     return r;
 }
 
@@ -361,7 +385,7 @@ double RySpace3D::diameter() const
     if (!options)
         return 0;
     const double k = RyOptionSpace3D::extentFactor;
-    const auto span = [k](const RyOptionAxis5& a) { return k * a.GetMax() - k * a.GetMin(); };
+    const auto span = [k](const RyOptionAxis5& a) { return k * high(a) - k * low(a); };
     const double x = span(options->xAxisOptions);
     const double y = span(options->yAxisOptions);
     const double z = span(options->zAxisOptions);
@@ -383,8 +407,8 @@ QColor RySpace3D::color(const RyPoint3D& w) const
     const RyOptionAxis5& x = options->xAxisOptions;
     const RyOptionAxis5& y = options->yAxisOptions;
     const RyOptionAxis5& z = options->zAxisOptions;
-    return QColor(channel(w.x, x.GetMin(), x.GetMax()), channel(w.y, y.GetMin(), y.GetMax()),
-        channel(w.z, z.GetMin(), z.GetMax()), 255);
+    return QColor(
+        channel(w.x, low(x), high(x)), channel(w.y, low(y), high(y)), channel(w.z, low(z), high(z)), 255);
 }
 
 // ---------------------------------------------------------------------------

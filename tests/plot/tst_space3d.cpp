@@ -56,6 +56,8 @@ private slots:
     void firstLayoutFitsLaterOnesKeep();
     void emptyRangeFitsAboutTheMiddle();
     void emptyYRangeSpansOneUnit();
+    void rangesAsTheAxesReadThem_data();
+    void rangesAsTheAxesReadThem();
     void pointOnAxis_data();
     void pointOnAxis();
     void mappingQueries();
@@ -225,6 +227,60 @@ void TestSpace3D::emptyYRangeSpansOneUnit()
     QCOMPARE(space.zAxis->afterEnd, at(RyPoint3D(0, 0, -2)));
     // The x range is used as typed.
     QCOMPARE(space.xAxis->beforeStart, at(RyPoint3D(-10, 0, 0)));
+}
+
+void TestSpace3D::rangesAsTheAxesReadThem_data()
+{
+    QTest::addColumn<QString>("xMin");
+    QTest::addColumn<QString>("xMax");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<bool>("axisReadsIt");
+    QTest::newRow("degrees") << "0"
+                             << "360`" << 0.0 << 360.0 << true;
+    QTest::newRow("degrees at both ends") << "-90`"
+                                          << "90`" << -90.0 << 90.0 << true;
+    QTest::newRow("pi") << "-pi"
+                        << "2pi" << -RyPi << 2 * RyPi << true;
+    // An end without a value lies at 0 in the box (the axis itself keeps
+    // such an end undefined).
+    QTest::newRow("no value") << "-10"
+                              << "ten" << -10.0 << 0.0 << false;
+    QTest::newRow("beyond the doubles") << "-1/0"
+                                        << "5" << 0.0 << 5.0 << false;
+}
+
+void TestSpace3D::rangesAsTheAxesReadThem()
+{
+    QFETCH(QString, xMin);
+    QFETCH(QString, xMax);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(bool, axisReadsIt);
+    RyOptionSpace3D o = spaceOptions(
+        xMin, xMax, QStringLiteral("-10"), QStringLiteral("10"), QStringLiteral("-10"), QStringLiteral("10"));
+    const double k = RyOptionSpace3D::extentFactor;
+    const double span = k * (high - low);
+    const double diameter = 0.5 * std::sqrt(span * span + 2 * (20 * k) * (20 * k));
+    RySpace3D bound;
+    bound.Initialise(o);
+    QVERIFY(std::fabs(bound.diameter() - diameter) < 1e-9);
+    QCOMPARE(bound.color(RyPoint3D(high, 10, 10)), QColor(255, 255, 255));
+    if (!axisReadsIt)
+        return;
+
+    // Laid out, the x axis runs between the projections of the ends read,
+    // near the page (a one-sided range may reach past its edge, as the
+    // origin stands in the middle).
+    AxisTestPage page(400, 300);
+    RySpace3D space;
+    space.Initialise(page.image.rect(), o, &page.painter, page.rects);
+    const RyPoint3D start = space.S(RyPoint3D(low, 0, 0));
+    const RyPoint3D end = space.S(RyPoint3D(high, 0, 0));
+    QCOMPARE(space.xAxis->beforeStart, RyPoint(start.x, start.y));
+    QCOMPARE(space.xAxis->afterEnd, RyPoint(end.x, end.y));
+    for (const RyPoint3D& p : { start, end })
+        QVERIFY(std::fabs(p.x) < 2000 && std::fabs(p.y) < 2000);
 }
 
 void TestSpace3D::pointOnAxis_data()
