@@ -112,6 +112,7 @@ void TestSpace3D::categoryAxisFreesTheScales()
         o.ScaleRestriction = 1;
         RyOptionAxis5* axes[] = { &o.xAxisOptions, &o.yAxisOptions, &o.zAxisOptions };
         axes[which]->CategoryLabels = QStringList { QStringLiteral("red"), QStringLiteral("green") };
+        axes[which]->AxisPen.setColor(QColor(1, 2, 3));
         RySpace3D space;
         space.Initialise(o);
         QVERIFY(space.hasLabelAxis);
@@ -128,6 +129,29 @@ void TestSpace3D::categoryAxisFreesTheScales()
         AxisTestPage page(300, 200);
         space.SetRect(page.image.rect(), &page.painter, page.rects);
         QCOMPARE(o.ScaleRestriction, 0);
+
+        // In the picture the category axis runs over its categories, 0 to 2,
+        // in six segments like a numeric one.
+        o.gridOptions.ShowGrid = true;
+        o.gridOptions.showGridxy = o.gridOptions.showGridxz = o.gridOptions.showGridyz = true;
+        space.startDrawing();
+        space.addAxesElements();
+        space.addGridElements();
+        const RyAxis5* category = axisObjects[which];
+        QCOMPARE(category->min, 0.0);
+        QCOMPARE(category->max, 2.0);
+        QList<QPointF> ends;
+        for (const Ry3DElement* element : qAsConst(space.drawElements)) {
+            const Ry3DLine* line = static_cast<const Ry3DLine*>(element);
+            if (element->type == E3D_LINE && line->pen.color() == QColor(1, 2, 3))
+                ends << line->p1 << line->p2;
+        }
+        const auto screen = [&space, which](double v) {
+            const RyPoint3D p = space.S(RySpace3D::pointOnAxis(v, which == 2 ? 7 : which + 1));
+            return QPointF(p.x, p.y);
+        };
+        QVERIFY(ends.contains(screen(0)));
+        QVERIFY(ends.contains(screen(2)));
     }
     // Without labels the numeric axes stay and the restriction is kept.
     RyOptionSpace3D o = spaceOptions();
