@@ -142,8 +142,10 @@ void TestSpace3D::categoryAxisFreesTheScales()
         QCOMPARE(category->max, 2.0);
         QList<QPointF> ends;
         for (const Ry3DElement* element : qAsConst(space.drawElements)) {
+            if (element->type != E3D_LINE)
+                continue;
             const Ry3DLine* line = static_cast<const Ry3DLine*>(element);
-            if (element->type == E3D_LINE && line->pen.color() == QColor(1, 2, 3))
+            if (line->pen.color() == QColor(1, 2, 3))
                 ends << line->p1 << line->p2;
         }
         const auto screen = [&space, which](double v) {
