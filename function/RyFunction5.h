@@ -473,6 +473,35 @@ public:
     // has one at all. The flag is not read.
     bool ContainsVariable(bool flag, int code) const;
 
+    // 3D points, vectors and parametric curves: the entry becomes elements
+    // of the bound space, appended to elements3D (the space owns them); no
+    // point list is filled. Nothing happens without a space.
+
+    // Walks the parts of a 3D point and vector entry in order: "+" and "-"
+    // parts and signed scale factors set how the next point or vector
+    // counts, points stand alone or, after "+", are joined to the one
+    // before, and vectors run head to tail from the position reached (after
+    // "+" or "-" the vector is added to or subtracted from it). With
+    // keepTip, points and vectors do not move the position reached.
+    void Generate3DPointVector(bool keepTip);
+    // Samples x(t), y(t) and z(t) (z = 0 for an entry of two expressions)
+    // 100 times over the domain into one polyline, and marks the point at
+    // the t variable's value while its dot mode is not 0. Needs a valid
+    // active array and at least two arrays; leaves the first active.
+    void Generate3DParametric();
+    // The point a coordinate text such as "(1, 2, 3)", "<a, 0, 1>" or
+    // "(1, 2)" (z = 0) denotes, with the constants' present values; (0, 0, 0)
+    // for a text without brackets or separator. A coordinate without a value
+    // is the undefined number.
+    RyPoint3D string2Point3D(QString text);
+    // The dotted guide lines of point p, when Show3DPointLines is on: from
+    // the x and y axes to its foot in the plane z = 0, and from the foot up
+    // to p.
+    void addPoint3DLines(const RyPoint3D& p);
+    // Dot markers at the projections of p on the three axes, created in
+    // `target`.
+    void addPoint3DTicks(RySpace3D* target, const RyPoint3D& p, const RyPen& pen);
+
     // The point list of the active array, an element of pointLists; not owned.
     RyDisplayList* currentPoints = nullptr;
     // The dissected entry and the fourteen kind flags.
@@ -549,6 +578,7 @@ public:
     // parameter of that point on a parametric curve.
     RyPoint samplePoint;
     double sampleParameter = 0;
+    // The point of a 3D parametric curve at the t variable's value.
     RyPoint3D samplePoint3D;
     QVector<RyPoint3D> surfaceGridA;
     QVector<RyPoint3D> surfaceGridB;

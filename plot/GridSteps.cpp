@@ -17,3 +17,15 @@ double stepCount(double first, double high, double step)
         return MostGridSteps + 1;
     return std::max(count, 0.0);
 }
+
+bool nearMultiple(double v, double step)
+{
+    const double r = std::abs(std::fmod(v, step));
+    return r <= 1e-9 || std::abs(step) - r <= 1e-9;
+}
+
+qint64 minorStepsPerMajor(double major, double minor)
+{
+    const double nearest = std::round(major / minor);
+    return std::isfinite(nearest) && std::abs(nearest) >= 1 && std::abs(nearest) < 1e18 ? qint64(nearest) : 1;
+}

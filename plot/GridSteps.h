@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QtGlobal>
+
 // The steps of ticks, grid lines and grid dots, and the bounds on how many
 // of them one paint draws: a typed step tiny against the range must not
 // make a paint loop without end.
@@ -17,3 +19,12 @@ bool usableStep(double step);
 // How many multiples n x step there are from n = first up to high; a count
 // beyond MostGridSteps, or no count at all, gives MostGridSteps + 1.
 double stepCount(double first, double high, double step);
+
+// Whether v is a multiple of step within 1e-9: fmod leaves either a tiny
+// remainder or one just short of the step, by the rounding of v.
+bool nearMultiple(double v, double step);
+
+// Every how many minor grid positions a major one stands: major / minor
+// rounded half away from zero, or 1 where that is not a whole number of at
+// least 1.
+qint64 minorStepsPerMajor(double major, double minor);

@@ -18,6 +18,9 @@ enum Ry3DElementTypes : int {
 // One flat element of a 3D picture, already projected to the screen. The 3D
 // space creates and owns every element; functions and overlays keep plain
 // pointers to the elements they asked for. Deleted through this base.
+//
+// Screen coordinates are device pixels of the painter the space was laid
+// out with, y growing downward.
 class Ry3DElement
 {
 public:
@@ -39,3 +42,9 @@ public:
     // when it takes the element for painting; -1 for axes, grid and overlays.
     int owner = -1;
 };
+
+// Painting order: by depth key alone.
+inline bool operator<(const Ry3DElement& a, const Ry3DElement& b)
+{
+    return a.depth < b.depth;
+}

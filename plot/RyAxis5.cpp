@@ -975,14 +975,6 @@ void drawSegment(QPainter* painter, const RyPoint& a, const RyPoint& b)
     painter->drawLine(QLineF(at(a), at(b)));
 }
 
-// Whether v is a multiple of step within 1e-9: fmod leaves either a tiny
-// remainder or one just short of the step, by the rounding of v.
-bool nearMultiple(double v, double step)
-{
-    const double r = std::abs(std::fmod(v, step));
-    return r <= 1e-9 || std::abs(step) - r <= 1e-9;
-}
-
 // The thin light pen of a faint axis: 0.25 pt, "snow".
 RyPen faintPen()
 {
@@ -1436,12 +1428,8 @@ void RyAxis5::_drawLinearGrid(QPainter* painter, const RyPen& minorPen, const Ry
 
     if (usableStep(minor) && minorSwitch
         && qint64(maxGridIndex) - qint64(minGridIndex) + 1 <= qint64(MostGridSteps)) {
-        // Every ratio-th index is a major position; the ratio rounds half
-        // away from zero and is at least 1.
-        const double nearest = std::round(major / minor);
-        const qint64 ratio = std::isfinite(nearest) && std::abs(nearest) >= 1 && std::abs(nearest) < 1e18
-            ? qint64(nearest)
-            : 1;
+        // Every ratio-th index is a major position.
+        const qint64 ratio = minorStepsPerMajor(major, minor);
         painter->setPen(minorPen.qPen());
         for (qint64 i = minGridIndex; i <= maxGridIndex; ++i) {
             const double v = double(i) * minor + shift;

@@ -18,6 +18,8 @@
 #include <functional>
 
 class QPainter;
+class RyPoint3D;
+class RySpace3D;
 
 // The step table an axis takes its major and minor step texts from.
 enum RyScaleKind : int { SK_PI = 0, SK_DEGREES = 1, SK_DECIMAL = 2 };
@@ -78,6 +80,27 @@ public:
     // arrowheads and titles. noText leaves out numbers and titles; faint
     // paints only the line and the break mark, in a thin light pen.
     virtual void Draw(QPainter* painter, bool noText, bool faint);
+    // In the 3D space the axis is not painted: it becomes elements of the
+    // space, appended straight to its picture (the space owns them, the axis
+    // keeps no reference). World points are those of RySpace3D::pointOnAxis
+    // for the AxisType option; the axis must be laid out along the
+    // projections of its ends.
+    //
+    // The line in six segments, arrowheads, the end title beyond the high
+    // end, minor and major ticks and the scale numbers, at most 200 ticks of
+    // each kind.
+    void addDrawingElements(RySpace3D* space);
+    // One grid line through each minor and each major grid position of this
+    // axis, from its projected point moved by `from` to the same point moved
+    // by `to` (another axis' minGrid3D and maxGrid3D), at most 200 of each
+    // kind. The options' Minor text reading as 0 switches the minor lines
+    // off.
+    virtual void addGridElements(
+        RySpace3D* space, RyPen& minorPen, RyPen& majorPen, RyVector from, RyVector to);
+    // The screen vectors from the projection of 0 to those of the low and the
+    // high grid end.
+    RyVector minGrid3D(RySpace3D* space) const;
+    RyVector maxGrid3D(RySpace3D* space) const;
     // The title, thickness and titleOffset part of the layout.
     virtual void SetNotationRects(RyPlaneMouseRects& rects);
     // Measures both titles and pulls the positive end (or, for a range below
@@ -268,6 +291,9 @@ protected:
         const RyVector& high, double shift, bool categoryScale);
 
 private:
+    // The projection in `space` of value v on this axis: screen x and y,
+    // depth z.
+    RyPoint3D _projected(const RySpace3D* space, double v) const;
     // The first part of every range preparation: sizes from the options,
     // the texts and the range as read. True when Max holds a degree mark.
     bool _readRange();

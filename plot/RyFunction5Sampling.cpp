@@ -176,11 +176,15 @@ int RyFunction5::GeneratePointsDispatcher(bool is3D)
         // Both coordinate expressions go together; an empty first one is
         // skipped alone, so the next expression is sampled by itself.
         return nonEmpty ? 2 : 1;
+    case FT_POINTS3D:
+        Generate3DPointVector(false);
+        return 1;
     case FT_PARAMETRIC3D:
+        Generate3DParametric();
         return 3;
     default:
-        // Polar, parametric, point, relation, complex, slope-field, surface
-        // and 3D kinds have generators of their own.
+        // Polar, parametric, point, relation, complex, slope-field and
+        // surface kinds have generators of their own.
         return 1;
     }
 }

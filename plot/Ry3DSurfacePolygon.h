@@ -1,0 +1,47 @@
+#pragma once
+
+#include "core/RyPoint3D.h"
+#include "plot/Ry3DElement.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QPolygon>
+
+// One shaded cell of a surface, of up to five corners (a quadrilateral cut
+// by a face of the box). Its depth key and the world data below are set by
+// the surface filler; the element itself only draws and answers its corners.
+class Ry3DSurfacePolygon : public Ry3DElement
+{
+public:
+    static constexpr Ry3DElementTypes Type = E3D_SURFACEPOLYGON;
+    static constexpr int Capacity = 5;
+
+    Ry3DSurfacePolygon()
+        : Ry3DElement(Type)
+    {
+    }
+
+    // Fills the corners set so far with fillColor (odd-even rule) and
+    // outlines them in edgeColor, edgeWidth wide (4 when highlighted), in
+    // the style of the painter's current pen.
+    void draw(QPainter* painter) override;
+    // Stores p while fewer than five corners are set; later points are
+    // dropped.
+    void addPoint(QPoint p);
+    // The corners set so far.
+    QPolygon polygon() const;
+
+    QPoint points[Capacity];
+    int count = 0;
+    // Outline width in the painter's units.
+    double edgeWidth = 0.1;
+    QColor fillColor;
+    QColor edgeColor;
+    // Kept for the surface filler: a world corner of the quadrilateral the
+    // polygon was made from, which of its edges lie on the boundary, and
+    // whether a corner had no value.
+    RyPoint3D corner;
+    bool boundaryFlags[Capacity] = { false, false, false, false, false };
+    bool hasUndefinedCorner = false;
+    bool highlighted = false;
+};

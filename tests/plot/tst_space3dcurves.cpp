@@ -1,0 +1,335 @@
+#include "core/NumberText.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/RyVariable.h"
+#include "equation/RyFontSetup.h"
+#include "function/RyFunction5.h"
+#include "plot/Ry3DArrow.h"
+#include "plot/Ry3DLine.h"
+#include "plot/Ry3DPoint.h"
+#include "plot/Ry3DPolyLine.h"
+
+#include "RyTestSupport.h"
+#include "SpaceTestSupport.h"
+#include "function/FunctionTestSupport.h"
+#include "function/HandCompiledFunctions.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+RY_ALSO_DECIMAL_COMMA
+
+namespace
+{
+
+// An element as a short text: the flat space shows world (x, y) on the
+// screen unchanged, so the texts read in world coordinates.
+QString describe(const Ry3DElement* element)
+{
+    const auto point = [](const QPointF& p) { return QStringLiteral("%1,%2").arg(p.x()).arg(p.y()); };
+    switch (element->type) {
+    case E3D_LINE: {
+        const Ry3DLine* line = static_cast<const Ry3DLine*>(element);
+        return QStringLiteral("line %1 %2").arg(point(line->p1), point(line->p2));
+    }
+    case E3D_ARROW: {
+        const Ry3DArrow* arrow = static_cast<const Ry3DArrow*>(element);
+        return QStringLiteral("arrow %1 from %2").arg(point(arrow->tip), point(arrow->tail));
+    }
+    case E3D_POINT:
+        return QStringLiteral("point %1").arg(point(static_cast<const Ry3DPoint*>(element)->position));
+    case E3D_POLYLINE:
+        return QStringLiteral("polyline of %1").arg(static_cast<const Ry3DPolyLine*>(element)->points.size());
+    default:
+        return QStringLiteral("type %1").arg(int(element->type));
+    }
+}
+
+QStringList describe(const QList<Ry3DElement*>& elements)
+{
+    QStringList texts;
+    for (const Ry3DElement* element : elements)
+        texts << describe(element);
+    return texts;
+}
+
+} // namespace
+
+class TestSpace3DCurves : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { RyFontSetup::install(); }
+    void init();
+    void readingPoints_data();
+    void readingPoints();
+    void pointsFollowTheConstants();
+    void pointsAndVectors_data();
+    void pointsAndVectors();
+    void guideLines();
+    void axisTicks();
+    void parametricSamples();
+    void parametricInThePlaneOfTwoExpressions();
+    void parametricDotFollowsTheVariable();
+    void parametricNeedsTwoValidArrays();
+    void samplingReachesBothGenerators();
+
+private:
+    // The 3D entry compiled on the flat space and walked once.
+    QStringList walk(const QString& entry);
+
+    HandCompiledFunctions m_functions;
+    RyConstantSet m_constants;
+    FlatSpace m_flat;
+    RyFunction5 m_f;
+};
+
+void TestSpace3DCurves::init()
+{
+    m_constants.constant(QStringLiteral("a"))->setValue(2);
+    m_constants.variable(QStringLiteral("t"))->set(0.5);
+    m_constants.variable(QStringLiteral("t"))->setDotMode(0);
+    m_flat.space.startDrawing();
+    m_flat.options.viewDown = RyVector3D(0, 1, 0);
+    m_f = RyFunction5(&m_functions.plane);
+    m_f.elements3D.clear();
+    m_f.space = &m_flat.space;
+    m_f.options.constantSet = &m_constants;
+    m_f.options.Show3DPointLines = false;
+}
+
+QStringList TestSpace3DCurves::walk(const QString& entry)
+{
+    m_f.options.Entered = typedInLocale(entry);
+    m_f.RegenerateExecs(true);
+    m_f.elements3D.clear();
+    m_flat.space.startDrawing();
+    m_f.Generate3DPointVector(false);
+    return describe(m_f.elements3D);
+}
+
+void TestSpace3DCurves::readingPoints_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<RyPoint3D>("point");
+    QTest::newRow("two coordinates lie in z = 0") << "(1, 2)" << RyPoint3D(1, 2, 0);
+    QTest::newRow("three coordinates") << "(1, 2, 3)" << RyPoint3D(1, 2, 3);
+    QTest::newRow("no brackets") << "1, 2, 3" << RyPoint3D(0, 0, 0);
+    QTest::newRow("no separator") << "(1 2 3)" << RyPoint3D(0, 0, 0);
+    QTest::newRow("vector brackets") << "<1, -2, 3.5>" << RyPoint3D(1, -2, 3.5);
+    QTest::newRow("brackets need not match") << "<1, 2, 3)" << RyPoint3D(1, 2, 3);
+    QTest::newRow("expressions") << "(2*3, 1/4, -(4-1))" << RyPoint3D(6, 0.25, -3);
+    QTest::newRow("constants") << "(a, 0, 1)" << RyPoint3D(2, 0, 1);
+    QTest::newRow("a coordinate without a value") << "(1, sqrt(-1), 3)" << RyPoint3D(1, UndefinedNumber, 3);
+    QTest::newRow("empty text") << "" << RyPoint3D(0, 0, 0);
+    QTest::newRow("empty brackets") << "()" << RyPoint3D(0, 0, 0);
+    QTest::newRow("separators alone") << "(,,)" << RyPoint3D(0, 0, 0);
+}
+
+void TestSpace3DCurves::readingPoints()
+{
+    QFETCH(QString, text);
+    QFETCH(RyPoint3D, point);
+    const RyPoint3D read = m_f.string2Point3D(typedInLocale(text));
+    QVERIFY2(read == point, qPrintable(QStringLiteral("(%1, %2, %3)").arg(read.x).arg(read.y).arg(read.z)));
+    QVERIFY(m_f.elements3D.isEmpty());
+}
+
+void TestSpace3DCurves::pointsFollowTheConstants()
+{
+    QCOMPARE(walk("(a, 0, 1)"), QStringList { "point 2,0" });
+    m_constants.constant(QStringLiteral("a"))->setValue(-3.5);
+    QCOMPARE(walk("(a, 0, 1)"), QStringList { "point -3.5,0" });
+    // A scale factor that is a constant.
+    QCOMPARE(walk("a<1, 2, 0>"), (QStringList { "line 0,0 -3.5,-7", "arrow -3.5,-7 from 0,0" }));
+}
+
+void TestSpace3DCurves::pointsAndVectors_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("elements");
+    QTest::newRow("a point") << "(1, 2, 3)" << QStringList { "point 1,2" };
+    QTest::newRow("points stand alone") << "(1, 2, 3)(4, 5, 6)" << QStringList { "point 1,2", "point 4,5" };
+    QTest::newRow("points joined by +")
+        << "(1, 2, 3)+(4, 5, 6)" << QStringList { "point 1,2", "point 4,5", "line 1,2 4,5" };
+    QTest::newRow("a chain of points")
+        << "(0, 0, 0)+(1, 0, 0)+(1, 1, 0)"
+        << QStringList { "point 0,0", "point 1,0", "line 0,0 1,0", "point 1,1", "line 1,0 1,1" };
+    QTest::newRow("vectors run head to tail")
+        << "<1, 0, 0><0, 2, 0>"
+        << QStringList { "line 0,0 1,0", "arrow 1,0 from 0,0", "line 1,0 1,2", "arrow 1,2 from 1,0" };
+    QTest::newRow("a scale factor doubles every vector after it")
+        << "2<1, 0, 0><0, 2, 0>"
+        << QStringList { "line 0,0 2,0", "arrow 2,0 from 0,0", "line 2,0 2,4", "arrow 2,4 from 2,0" };
+    QTest::newRow("a vector from a point")
+        << "(1, 1, 1)<2, 0, 0>" << QStringList { "point 1,1", "line 1,1 3,1", "arrow 3,1 from 1,1" };
+    QTest::newRow("+ adds the vector at the tip")
+        << "(1, 1, 1)+<2, 0, 0>" << QStringList { "point 1,1", "line 1,1 3,1", "arrow 3,1 from 1,1" };
+    QTest::newRow("- subtracts the vector at the tip")
+        << "(1, 1, 1)-<2, 0, 0><0, 1, 0>"
+        << QStringList { "point 1,1", "line 1,1 -1,1", "arrow -1,1 from 1,1", "line -1,1 -1,2",
+               "arrow -1,2 from -1,1" };
+    QTest::newRow("a negative factor subtracts")
+        << "(1, 1, 1)-2<1, 0, 0>" << QStringList { "point 1,1", "line 1,1 -1,1", "arrow -1,1 from 1,1" };
+    QTest::newRow("an operator resets the factor")
+        << "3<1, 0, 0>+<1, 0, 0>"
+        << QStringList { "line 0,0 3,0", "arrow 3,0 from 0,0", "line 3,0 4,0", "arrow 4,0 from 3,0" };
+}
+
+void TestSpace3DCurves::pointsAndVectors()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, elements);
+    QCOMPARE(walk(entry), elements);
+    // Every element was created in the function's space, which owns it.
+    for (Ry3DElement* element : qAsConst(m_f.elements3D))
+        QVERIFY(m_flat.space.ownedElements.contains(element));
+    QCOMPARE(m_f.elements3D.size(), m_flat.space.ownedElements.size());
+    QVERIFY(m_flat.space.drawElements.isEmpty()); // the page hands them over
+}
+
+void TestSpace3DCurves::guideLines()
+{
+    m_f.options.Show3DPointLines = true;
+    m_f.options.Pen.setColor(Qt::darkBlue);
+    m_f.options.Pen.setWidthF(2);
+    const QStringList point = walk("(1, 2, 3)");
+    QCOMPARE(point, (QStringList { "point 1,2", "line 1,0 1,2", "line 0,2 1,2", "line 1,2 1,2" }));
+    // The last guide line rises from the foot (1, 2, 0) to the point.
+    const Ry3DLine* rise = static_cast<const Ry3DLine*>(m_f.elements3D.at(3));
+    QCOMPARE(rise->depth, 2 * (0.0 + 3.0));
+    for (int i = 1; i < 4; ++i) {
+        const Ry3DLine* line = static_cast<const Ry3DLine*>(m_f.elements3D.at(i));
+        QCOMPARE(line->pen.style(), Qt::DotLine);
+        QCOMPARE(line->pen.widthF(), 0.5);
+        QCOMPARE(line->pen.color(), QColor(Qt::darkBlue));
+    }
+
+    // Each vector tip gets its three as well, after its line and arrowhead.
+    QCOMPARE(walk("<1, 0, 2><0, 1, 0>").size(), 2 * (2 + 3));
+    QCOMPARE(describe(m_f.elements3D.at(9)), QStringLiteral("line 1,1 1,1"));
+    QCOMPARE(m_f.elements3D.at(9)->depth, 2 * (0.0 + 2.0));
+}
+
+void TestSpace3DCurves::axisTicks()
+{
+    RyPen pen(QColor(Qt::red));
+    m_f.addPoint3DTicks(&m_flat.space, RyPoint3D(1, 2, 3), pen);
+    QCOMPARE(describe(m_f.elements3D), (QStringList { "point 1,0", "point 0,2", "point 0,0" }));
+    const Ry3DPoint* onZ = static_cast<const Ry3DPoint*>(m_f.elements3D.at(2));
+    QCOMPARE(onZ->depth, 4 * (3 + 0.05));
+    QCOMPARE(int(onZ->pointType), int(PointDot));
+    QCOMPARE(onZ->size, 5);
+}
+
+void TestSpace3DCurves::samplingReachesBothGenerators()
+{
+    RyFunction5 curve = m_functions.make(QStringList { "X", "X^2", "X/2" }, FT_PARAMETRIC3D);
+    curve.space = &m_flat.space;
+    curve.options.constantSet = &m_constants;
+    curve.domain.low = 0;
+    curve.domain.high = 1;
+    curve.GeneratePoints(true);
+    QCOMPARE(describe(curve.elements3D), QStringList { "polyline of 100" });
+    QCOMPARE(curve.activeExecIndex, 0);
+
+    const QStringList walked = walk("(1, 2, 3)");
+    QCOMPARE(int(m_f.components.GetType()), int(FT_POINTS3D));
+    m_flat.space.startDrawing();
+    m_f.GeneratePoints(true);
+    QCOMPARE(describe(m_f.elements3D), walked);
+    QVERIFY(!walked.isEmpty());
+}
+
+void TestSpace3DCurves::parametricSamples()
+{
+    RyFunction5 curve = m_functions.make(QStringList { "X", "X^2", "X/2" }, FT_PARAMETRIC3D);
+    curve.space = &m_flat.space;
+    curve.options.constantSet = &m_constants;
+    curve.domain.low = 0;
+    curve.domain.high = 1;
+    curve.Generate3DParametric();
+    QCOMPARE(describe(curve.elements3D), QStringList { "polyline of 100" });
+    const Ry3DPolyLine* line = static_cast<const Ry3DPolyLine*>(curve.elements3D.first());
+    QCOMPARE(line->depth, 0.0);
+    QCOMPARE(line->points.first(), QPointF(0, 0));
+    QVERIFY(std::fabs(line->points.at(99).x() - 1) < 1e-12);
+    for (int i = 1; i < 100; ++i) {
+        QVERIFY(std::fabs(line->points.at(i).x() - line->points.at(i - 1).x() - 1.0 / 99) < 1e-12);
+        QVERIFY(std::fabs(line->points.at(i).y() - std::pow(line->points.at(i).x(), 2)) < 1e-12);
+    }
+    QCOMPARE(static_cast<const RyPen&>(line->pen), curve.options.Pen);
+    // The point at t = 0.5 is kept, and the first array is active again.
+    QCOMPARE(curve.samplePoint3D, RyPoint3D(0.5, 0.25, 0.25));
+    QCOMPARE(curve.sampleParameter, 0.5);
+    QCOMPARE(curve.activeExecIndex, 0);
+    QCOMPARE(curve.activeExec, &curve.execArrays[0]);
+}
+
+void TestSpace3DCurves::parametricInThePlaneOfTwoExpressions()
+{
+    // A view that shows world z on the screen's y axis.
+    m_flat.options.viewDown = RyVector3D(0, 0, 1);
+    RyFunction5 curve = m_functions.make(QStringList { "COS(X)", "SIN(X)" }, FT_PARAMETRIC3D);
+    curve.space = &m_flat.space;
+    curve.domain.low = 0;
+    curve.domain.high = 6;
+    curve.Generate3DParametric();
+    QCOMPARE(curve.elements3D.size(), 1);
+    const Ry3DPolyLine* line = static_cast<const Ry3DPolyLine*>(curve.elements3D.first());
+    QCOMPARE(line->points.size(), 100);
+    for (const QPointF& p : line->points)
+        QCOMPARE(p.y(), 0.0);
+    QCOMPARE(curve.samplePoint3D.z, 0.0);
+    QCOMPARE(curve.activeExecIndex, 0);
+}
+
+void TestSpace3DCurves::parametricDotFollowsTheVariable()
+{
+    RyFunction5 curve = m_functions.make(QStringList { "X", "2*X", "3*X" }, FT_PARAMETRIC3D);
+    curve.space = &m_flat.space;
+    curve.options.constantSet = &m_constants;
+    curve.domain.low = -1;
+    curve.domain.high = 1;
+    for (int mode : { 0, 1, 2, 3, 4 }) {
+        m_constants.variable(QStringLiteral("t"))->setDotMode(mode);
+        curve.elements3D.clear();
+        curve.Generate3DParametric();
+        if (mode == 0) {
+            QCOMPARE(describe(curve.elements3D), QStringList { "polyline of 100" });
+        } else {
+            QCOMPARE(describe(curve.elements3D), (QStringList { "polyline of 100", "point 0.5,1" }));
+            QCOMPARE(curve.elements3D.last()->depth, 4 * (1.5 + 0.05));
+        }
+    }
+    // The dot moves with the variable.
+    m_constants.variable(QStringLiteral("t"))->set(-0.25);
+    curve.elements3D.clear();
+    curve.Generate3DParametric();
+    QCOMPARE(describe(curve.elements3D.last()), QStringLiteral("point -0.25,-0.5"));
+}
+
+void TestSpace3DCurves::parametricNeedsTwoValidArrays()
+{
+    RyFunction5 single = m_functions.make(QStringList { "X" }, FT_PARAMETRIC3D);
+    single.space = &m_flat.space;
+    single.Generate3DParametric();
+    QVERIFY(single.elements3D.isEmpty());
+
+    RyFunction5 invalid = m_functions.make(QStringList { "X", "X", "X" }, FT_PARAMETRIC3D);
+    invalid.space = &m_flat.space;
+    invalid.execArrays[0].valid = false;
+    invalid.SetActiveExec(0, false);
+    invalid.Generate3DParametric();
+    QVERIFY(invalid.elements3D.isEmpty());
+
+    // Without a space nothing is made, and nothing is made elsewhere.
+    RyFunction5 spaceless = m_functions.make(QStringList { "X", "X", "X" }, FT_PARAMETRIC3D);
+    spaceless.Generate3DParametric();
+    QVERIFY(spaceless.elements3D.isEmpty());
+    QVERIFY(m_flat.space.ownedElements.isEmpty());
+}
+
+QTEST_MAIN(TestSpace3DCurves)
+#include "tst_space3dcurves.moc"

@@ -1,0 +1,203 @@
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/RyPointMark1.h"
+#include "core/RyVariable.h"
+#include "equation/RyFontSetup.h"
+#include "function/RyFunction5.h"
+#include "plot/RyAxis5.h"
+
+#include "RyTestSupport.h"
+#include "SpaceTestSupport.h"
+#include "function/FunctionTestSupport.h"
+#include "function/HandCompiledFunctions.h"
+
+#include <QtTest>
+
+namespace
+{
+
+// How many pixels of the image pass the test.
+template <typename Test> int pixelsOf(const QImage& image, Test test)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (test(image.pixelColor(x, y)))
+                ++count;
+    return count;
+}
+
+// Whether any pixel within `radius` of p has this colour.
+bool colourNear(const QImage& image, QPointF p, const QColor& colour, int radius = 2)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint q(int(p.x()) + dx, int(p.y()) + dy);
+            if (image.rect().contains(q) && image.pixelColor(q) == colour)
+                return true;
+        }
+    return false;
+}
+
+// Whether a pixel within 2 of p is dark, as the axis lines are.
+bool darkNear(const QImage& image, QPointF p)
+{
+    for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QPoint q(int(p.x()) + dx, int(p.y()) + dy);
+            if (image.rect().contains(q) && image.pixelColor(q).lightness() < 80)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class TestSpace3DPictures : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase() { RyFontSetup::install(); }
+    void emptyBoxTurned();
+    void helixWithPointsAndVectors();
+};
+
+void TestSpace3DPictures::emptyBoxTurned()
+{
+    RyOptionSpace3D o = spaceOptions();
+    for (RyOptionAxis5* axis : { &o.xAxisOptions, &o.yAxisOptions, &o.zAxisOptions }) {
+        axis->ShowTicks = true;
+        axis->ShowScale = true;
+        axis->AxisPen.setColor(Qt::black);
+    }
+    o.gridOptions.ShowGrid = true;
+    o.gridOptions.showGridxy = true;
+    o.gridOptions.xGridMajorPen.setColor(QColor(150, 150, 230));
+    o.gridOptions.xGridMinorPen.setColor(QColor(215, 215, 245));
+    AxisTestPage page(640, 520);
+    RySpace3D space;
+    space.Initialise(page.image.rect(), o, &page.painter, page.rects);
+    // The rotation timer turns the view in place; the next paints keep the fit.
+    o.rotateZ(0.35);
+    space.SetRect(page.image.rect(), &page.painter, page.rects);
+    space.startDrawing();
+    space.addGridElements();
+    space.addAxesElements();
+    space.draw(&page.painter);
+    page.painter.end();
+    page.image.save(ryTestOutputPath(QStringLiteral("space3d-empty-box-turned.png")));
+
+    // The origin lies in the middle of the page, the axes' high ends inside it.
+    const RyPoint3D origin = space.S(RyPoint3D(0, 0, 0));
+    QVERIFY(std::fabs(origin.x - 320) < 1 && std::fabs(origin.y - 260) < 1);
+    for (const RyPoint3D& end : { RyPoint3D(10, 0, 0), RyPoint3D(0, 10, 0), RyPoint3D(0, 0, 10) }) {
+        const RyPoint3D p = space.S(end);
+        QVERIFY(page.image.rect().contains(QPoint(int(p.x), int(p.y))));
+        QVERIFY2(darkNear(page.image, QPointF(p.x, p.y)),
+            qPrintable(QStringLiteral("%1,%2 %3")
+                           .arg(p.x)
+                           .arg(p.y)
+                           .arg(page.image.pixelColor(int(p.x), int(p.y)).name(QColor::HexArgb))));
+    }
+    // z runs up the page; the grid lies in the plane z = 0.
+    QVERIFY(space.S(RyPoint3D(0, 0, 10)).y < origin.y - 100);
+    QVERIFY(pixelsOf(page.image, [](const QColor& c) {
+        return c.blue() > c.red() + 30 && c.lightness() > 150;
+    }) > 500);
+}
+
+void TestSpace3DPictures::helixWithPointsAndVectors()
+{
+    RyOptionSpace3D o = spaceOptions(QStringLiteral("-2"), QStringLiteral("2"), QStringLiteral("-2"),
+        QStringLiteral("2"), QStringLiteral("0"), QStringLiteral("3"));
+    for (RyOptionAxis5* axis : { &o.xAxisOptions, &o.yAxisOptions, &o.zAxisOptions }) {
+        axis->ShowTicks = true;
+        axis->ShowScale = true;
+        axis->AutoMajor = false;
+        axis->Major = QStringLiteral("1");
+        axis->AutoMinor = false;
+        axis->Minor = QStringLiteral("0.5");
+    }
+    o.gridOptions.xGridMajorPen.setColor(QColor(190, 190, 235));
+    o.gridOptions.xGridMinorPen.setColor(QColor(228, 228, 248));
+    AxisTestPage page(640, 560);
+    RySpace3D space;
+    space.Initialise(page.image.rect(), o, &page.painter, page.rects);
+    o.rotateZ(-0.4);
+    space.SetRect(page.image.rect(), &page.painter, page.rects);
+
+    HandCompiledFunctions functions;
+    RyConstantSet constants;
+    constants.variable(QStringLiteral("t"))->set(3 * RyPi / 2);
+    constants.variable(QStringLiteral("t"))->setDotMode(1);
+
+    const QColor helixColour(0, 90, 200);
+    RyFunction5 helix = functions.make(QStringList { "COS(X)", "SIN(X)", "X/5" }, FT_PARAMETRIC3D);
+    helix.space = &space;
+    helix.options.constantSet = &constants;
+    helix.options.Pen.setColor(helixColour);
+    helix.options.Pen.setWidthF(2);
+    helix.options.PointStyle = PointDot;
+    helix.options.PointSize = 8;
+    helix.domain.low = 0;
+    helix.domain.high = 4 * RyPi;
+
+    const QColor pointColour(200, 30, 30);
+    RyFunction5 points(&functions.plane);
+    points.space = &space;
+    points.options.constantSet = &constants;
+    points.options.Entered = typedInLocale(QStringLiteral("(1.5, 0, 0)+(0.5, 1.5, 1)+(-1, -0.5, 2)"));
+    points.options.Pen.setColor(pointColour);
+    points.options.PointStyle = PointDot;
+    points.options.PointSize = 6;
+    points.options.Show3DPointLines = true;
+    helix.options.Show3DPointLines = false;
+
+    const QColor vectorColour(0, 140, 60);
+    RyFunction5 vectors(&functions.plane);
+    vectors.space = &space;
+    vectors.options.constantSet = &constants;
+    vectors.options.Entered = typedInLocale(QStringLiteral("<0, 0, 2><1.5, -1, 0>"));
+    vectors.options.Pen.setColor(vectorColour);
+    vectors.options.Pen.setWidthF(1.5);
+    vectors.options.Show3DPointLines = false;
+
+    space.startDrawing();
+    helix.Generate3DParametric();
+    points.RegenerateExecs(true);
+    points.Generate3DPointVector(false);
+    vectors.RegenerateExecs(true);
+    vectors.Generate3DPointVector(false);
+    space.addAxesElements();
+    space.addGridElements();
+    space.addDrawingElements(helix.elements3D, 0);
+    space.addDrawingElements(points.elements3D, 1);
+    space.addDrawingElements(vectors.elements3D, 2);
+    space.draw(&page.painter);
+    page.painter.end();
+    page.image.save(ryTestOutputPath(QStringLiteral("space3d-helix-points-vectors.png")));
+
+    QCOMPARE(helix.elements3D.size(), 2); // the curve and the dot at t
+    QCOMPARE(points.elements3D.size(), 3 * 4 + 2);
+    QCOMPARE(vectors.elements3D.size(), 4);
+
+    // The helix passes through its sample points, the dot sits at t = 3pi/2,
+    // the vectors end at (1.5, -1, 2).
+    for (double t : { 0.8, 2.5, 4.0 }) {
+        const RyPoint3D p = space.S(RyPoint3D(std::cos(t), std::sin(t), t / 5));
+        QVERIFY2(colourNear(page.image, QPointF(p.x, p.y), helixColour), qPrintable(QString::number(t)));
+    }
+    const RyPoint3D dot = space.S(RyPoint3D(0, -1, 3 * RyPi / 10));
+    QVERIFY(colourNear(page.image, QPointF(dot.x, dot.y), helixColour, 1));
+    const RyPoint3D tip = space.S(RyPoint3D(1.5, -1, 2));
+    QVERIFY(colourNear(page.image, QPointF(tip.x, tip.y), vectorColour, 3));
+    const RyPoint3D marker = space.S(RyPoint3D(0.5, 1.5, 1));
+    QVERIFY(colourNear(page.image, QPointF(marker.x, marker.y), pointColour, 1));
+
+    // The hit test finds the functions by their point markers.
+    QCOMPARE(space.findCloseElement(QPointF(marker.x + 3, marker.y)), 1);
+    QCOMPARE(space.findCloseElement(QPointF(dot.x, dot.y - 2)), 0);
+}
+
+QTEST_MAIN(TestSpace3DPictures)
+#include "tst_space3dpictures.moc"
