@@ -753,13 +753,16 @@ void TestAnnotationRecords::damagedRecords()
         QVERIFY(result.consumed <= length);
     }
     // One bit turned over in each byte in turn: whatever comes out, the
-    // reader ends and the annotation can be written again.
+    // reader ends and the annotation can be drawn and written again.
+    QImage page(200, 150, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&page);
     for (int i = 0; i < bytes.size(); ++i) {
         QByteArray flipped = bytes;
         flipped[i] = char(flipped[i] ^ (1 << (i % 8)));
         RyAnnotation read;
         const ReadResult result = readWith(flipped, read, generation, reader);
         QVERIFY(result.consumed <= flipped.size());
+        read.Draw(&painter, 1.0);
         QVERIFY(!written(read).isEmpty());
     }
 }
