@@ -208,21 +208,32 @@ bool RyAnnotation::Show(const RyAllFormatPoint& pointer)
 void RyAnnotation::setFromPlainText(QString text)
 {
     _readDefaultFont();
+    Html = _richText(text, true, Font, &FontColor, &LineCount);
+}
+
+QString RyAnnotation::_richText(
+    const QString& text, bool plain, const QFont& font, const QColor* colour, int* blocks)
+{
     RyClosedTextDocument document;
     document.setUndoRedoEnabled(false);
-    document.setPlainText(text);
+    if (!plain && Qt::mightBeRichText(text))
+        document.setHtml(text);
+    else
+        document.setPlainText(text);
     QTextCursor cursor(&document);
     cursor.select(QTextCursor::Document);
     QTextCharFormat format;
-    format.setFontFamily(Font.family());
-    if (Font.pointSizeF() > 0)
-        format.setFontPointSize(Font.pointSizeF());
-    format.setFontItalic(Font.style() != QFont::StyleNormal);
-    format.setFontWeight(Font.weight());
-    format.setForeground(FontColor);
+    format.setFontFamily(font.family());
+    if (font.pointSizeF() > 0)
+        format.setFontPointSize(font.pointSizeF());
+    format.setFontItalic(font.style() != QFont::StyleNormal);
+    format.setFontWeight(font.weight());
+    if (colour)
+        format.setForeground(*colour);
     cursor.mergeCharFormat(format);
-    Html = document.toHtml();
-    LineCount = document.blockCount();
+    if (blocks)
+        *blocks = document.blockCount();
+    return document.toHtml();
 }
 
 void RyAnnotation::SetParameterString(QString key, int value)

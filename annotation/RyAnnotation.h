@@ -15,8 +15,10 @@
 #include <QString>
 #include <QVector>
 
+class QDataStream;
 class QPainter;
 class RyAllFormatPoint;
+class RyRecordFieldReader;
 
 // One placeholder of an annotation's text: `key` exactly as written in the
 // text ("$point") and `value`, its current text with "<" and ">" escaped.
@@ -116,6 +118,42 @@ public:
     // the box stays where it is now.
     void SetMoveWithPoint(bool on);
 
+    // The record "RyAnnotation", version 5, the only one written. Offset is
+    // written from the anchor whatever MoveWithPoint is, so every reader
+    // places the box where it is; MoveWithPoint and EquationMode, which have
+    // no field, travel as the keys "RyMoveWithPoint" and "RyEquationMode"
+    // appended to the written ParameterString.
+    void saveTo(QDataStream& stream) const;
+
+    // The readers of the records of every document generation. Each reads
+    // nothing and answers false while a document of another generation
+    // loads (LoadingVersion), so a list can try them in turn. Streams come
+    // from files: a count that cannot fit in the data that remains refuses
+    // the stream (ReadCorruptData) and nothing further is read; a negative
+    // count reads as none. When the stream fails, the fields read so far
+    // stay and the stream's status tells; the caller drops the annotation.
+    //
+    // Generation 5 and later: the record "RyAnnotation" of version 5 or
+    // later, or of version 4 in the same stream form (lines of plain text,
+    // toolkit pens). True once the generation matches, whatever was read:
+    // another tag is read and nothing after it, an earlier version byte
+    // leaves the rest of the record in the stream. Shown is always set;
+    // an outline stored as absent (Border false) becomes a pen of 0 points.
+    bool loadFromV5(QDataStream& stream);
+    // Generation 4: the old-archive record "RyAnnotation". False with
+    // another tag (read); otherwise whether the closing text was right.
+    bool loadFromV4(QDataStream& stream);
+    bool loadAsV4(QDataStream& stream) { return loadFromV4(stream); }
+    // Generation 3: the old-archive tip record "RyTipInfo" as a whole
+    // annotation, and the annotation record "RyGAnnotation" around one.
+    // False with another tag or a version of 0 or less (the rest left in the
+    // stream); otherwise whether the closing text was right.
+    bool loadFromV3(QDataStream& stream);
+    bool loadAsRyGV3(QDataStream& stream);
+    // The tip record nested in "RyGAnnotation", in any generation: its lines
+    // are appended to Html as plain text.
+    bool loadV3TipInfo(QDataStream& stream);
+
     // Whether the page point p (zoomed units of the last drawing) is less
     // than 10 units from the anchor line, between its ends, or lies in the
     // box (edges inside). A line never drawn, or of length 0, is not hit.
@@ -212,6 +250,15 @@ public:
     RyESize TextSize;
 
 private:
+    // `text` through an off-screen editor, taken as rich text when it looks
+    // like markup (never with `plain`), every character set in the font
+    // (family, size, italic, weight) and, unless null, the colour: the
+    // editor's HTML, and in `blocks` its number of text blocks.
+    static QString _richText(
+        const QString& text, bool plain, const QFont& font, const QColor* colour, int* blocks = nullptr);
+    void _readFourthGeneration(QDataStream& stream, bool oldArchive, int version);
+    void _readPairs(RyRecordFieldReader& fields);
+    QString _readTipLines(RyRecordFieldReader& fields);
     void _copyFrom(const RyAnnotation& other, bool whole);
     void _readDefaultFont();
     void _replacestring(QString& text) const;

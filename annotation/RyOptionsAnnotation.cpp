@@ -6,6 +6,8 @@
 #include "core/RySettingsKeyReader.h"
 #include "core/RySettingsKeyWriter.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -29,13 +31,23 @@ const auto visitRecord = [](auto& o, auto& f) {
         f.integer(o.decimalPoint);
 };
 
+// Decimal places reach the number formatter of the placeholders: a stored
+// count is kept within what the settings allow.
+constexpr qint32 MostDecimalPlaces = 10;
+
+const auto readRecord = [](RyOptionsAnnotation& o, RyRecordFieldReader& f) {
+    visitRecord(o, f);
+    if (f.holds(5, INT_MAX))
+        o.decimalPoint = std::clamp(o.decimalPoint, 0, MostDecimalPlaces);
+};
+
 template <typename Options, typename Keys> void visitSettings(Options& o, Keys& keys)
 {
     keys.pen(QStringLiteral("RectPen"), o.RectPen, RyPen());
     keys.pen(QStringLiteral("AnchorPen"), o.AnchorPen, RyPen());
     keys.brush(QStringLiteral("RectBrush"), o.RectBrush, QBrush(TranslucentWhite, Qt::SolidPattern));
     keys.integer(QStringLiteral("AnchorType"), o.AnchorType, 0, 0, 7);
-    keys.integer(QStringLiteral("decimalPoint"), o.decimalPoint, 2, 0, 10);
+    keys.integer(QStringLiteral("decimalPoint"), o.decimalPoint, 2, 0, MostDecimalPlaces);
 }
 
 } // namespace
@@ -126,7 +138,7 @@ QDataStream& operator<<(QDataStream& stream, const RyOptionsAnnotation& options)
 
 QDataStream& operator>>(QDataStream& stream, RyOptionsAnnotation& options)
 {
-    RyRecordFieldReader::readTagged(stream, RecordTag, 0, options, visitRecord, FirstRyPenVersion);
+    RyRecordFieldReader::readTagged(stream, RecordTag, 0, options, readRecord, FirstRyPenVersion);
     return stream;
 }
 

@@ -71,7 +71,8 @@ public:
 // Versions 3 (toolkit pens, no places) and 4 (no places) are read too, a
 // later version as 5; versions 0 to 2 hold no fields; another tag is read
 // and nothing after it. MoveWithPoint and the equation options are not in
-// the record. Values read are not clamped. A damaged or short record leaves
+// the record. The decimal places read are kept within 0 to 10; the anchor
+// style is taken as stored (an unknown style draws no mark). A damaged or short record leaves
 // the record as it was and the stream failed.
 QDataStream& operator<<(QDataStream& stream, const RyOptionsAnnotation& options);
 QDataStream& operator>>(QDataStream& stream, RyOptionsAnnotation& options);

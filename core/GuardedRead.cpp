@@ -3,6 +3,7 @@
 #include <QIODevice>
 #include <QImage>
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -261,4 +262,16 @@ QDataStream& ryReadPen(QDataStream& stream, QPen& pen)
 QDataStream& ryReadBrush(QDataStream& stream, QBrush& brush)
 {
     return _readChecked(stream, brush, ryBrushRecordFits);
+}
+
+bool ryCountFits(QDataStream& stream, qint64 count, qint64 leastBytesEach)
+{
+    if (count <= 0 || leastBytesEach <= 0 || _trusted(stream))
+        return true;
+    const QIODevice* device = stream.device();
+    const qint64 remaining = std::max<qint64>(0, device->size() - device->pos());
+    if (count <= remaining / leastBytesEach)
+        return true;
+    _refuse(stream);
+    return false;
 }

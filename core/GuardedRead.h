@@ -23,3 +23,11 @@ bool ryBrushRecordFits(QDataStream& stream);
 
 QDataStream& ryReadPen(QDataStream& stream, QPen& pen);
 QDataStream& ryReadBrush(QDataStream& stream, QBrush& brush);
+
+// Whether `count` elements of at least `leastBytesEach` bytes each can lie in
+// the data that remains after the read position. When they cannot, the
+// stream is refused as above (ReadCorruptData, moved to the end of its data),
+// so a damaged count never makes a reader loop or reserve by it. A negative
+// count fits (it reads as none); so does any count on a device that cannot
+// seek.
+bool ryCountFits(QDataStream& stream, qint64 count, qint64 leastBytesEach);

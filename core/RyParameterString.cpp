@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <limits>
 
 namespace
@@ -56,6 +57,17 @@ void RyParameterString::Set(const QString& key, const QString& value)
 void RyParameterString::Set(const QString& key, double value)
 {
     Set(key, RyC(value, -1));
+}
+
+void RyParameterString::Remove(const QString& key)
+{
+    QStringList entries = text.split(EntrySeparator);
+    const auto hasKey = [&](const QString& entry) {
+        const int colon = entry.indexOf(KeySeparator);
+        return (colon < 0 ? entry : entry.left(colon)) == key;
+    };
+    entries.erase(std::remove_if(entries.begin(), entries.end(), hasKey), entries.end());
+    text = entries.join(EntrySeparator);
 }
 
 void RyParameterString::SetType(const QString& type)

@@ -30,6 +30,9 @@ public:
     // "key:value". Empty entries are dropped on every Set.
     void Set(const QString& key, const QString& value);
     void Set(const QString& key, double value);
+    // Takes out every entry with the key; the other entries stay exactly as
+    // they stand, empty ones included.
+    void Remove(const QString& key);
 
     void SetType(const QString& type);
     QString GetType() const;

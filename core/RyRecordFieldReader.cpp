@@ -44,6 +44,16 @@ void RyRecordFieldReader::integer(qint32& value)
         m_stream >> value;
 }
 
+qint32 RyRecordFieldReader::count(int leastStreamBytes, int leastOldBytes)
+{
+    qint32 value = 0;
+    integer(value);
+    if (m_stream.status() != QDataStream::Ok || value < 0)
+        return 0;
+    const int leastBytes = m_layout == OldArchive ? leastOldBytes : leastStreamBytes;
+    return ryCountFits(m_stream, value, leastBytes) ? value : 0;
+}
+
 void RyRecordFieldReader::byte(qint8& value)
 {
     if (m_layout == OldArchive) {

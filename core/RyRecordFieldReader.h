@@ -33,6 +33,11 @@ public:
     void text(QString& value);
     void flag(bool& value);
     void integer(qint32& value);
+    // A 32-bit count of the elements that follow, each at least this many
+    // bytes long in the two layouts. A negative count reads as 0; so does a
+    // count whose elements cannot lie in the data that remains, which also
+    // refuses the stream (ryCountFits).
+    qint32 count(int leastStreamBytes, int leastOldBytes);
     // A signed byte.
     void byte(qint8& value);
     // A size in points. The old archive stores it multiplied by `oldDivisor`;
@@ -67,6 +72,10 @@ public:
         record = read;
         return closed;
     }
+
+    // Whether a read has failed: the data ended, or a count or record did
+    // not fit.
+    bool failed() const { return m_stream.status() != QDataStream::Ok; }
 
     // Whether the record goes on to fields that first came with these
     // versions of the two layouts (INT_MAX: never in that layout).

@@ -5,6 +5,7 @@
 // raw bytes, texts with a one-byte count, flags as one byte.
 
 #include <QByteArray>
+#include <QColor>
 
 #include <cstring>
 
@@ -31,4 +32,27 @@ inline QByteArray oldText(const QByteArray& text)
 inline QByteArray oldBool(bool flag)
 {
     return QByteArray(1, flag ? '\x01' : '\0');
+}
+
+// Fields of the old archive layout: a colour reference (red, green, blue, an
+// unused byte), a pen record (four unused bytes, style code, colour reference,
+// width in old drawing units of 1/47 point) and a font record of 52 bytes.
+inline QByteArray oldColorref(const QColor& c)
+{
+    const char bytes[] = { char(c.red()), char(c.green()), char(c.blue()), '\0' };
+    return QByteArray(bytes, 4);
+}
+
+inline QByteArray oldLogPen(const QColor& colour, double points, int styleCode = 0)
+{
+    return QByteArray(4, '\0') + oldInt(styleCode, 4) + oldColorref(colour) + oldDouble(points * 47);
+}
+
+inline QByteArray oldFont(const QByteArray& family, int height, bool bold, bool italic, const QColor& colour)
+{
+    QByteArray face = family.left(31);
+    face.append(QByteArray(32 - face.size(), '\0'));
+    const char flags[] = { char(italic ? 1 : 0), '\0', '\0', '\0' };
+    return oldInt(height, 4) + oldInt(bold ? 700 : 400, 4) + QByteArray(flags, 4) + face + oldColorref(colour)
+        + oldInt(height * 47, 4);
 }

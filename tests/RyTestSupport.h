@@ -36,6 +36,22 @@ inline QString ryTestOutputPath(const QString& name)
     return QStringLiteral(RY_TEST_OUTPUT_DIR) + QLatin1Char('/') + name;
 }
 
+// The golden file `name` of the data folder beside the test. Run the test
+// with RY_WRITE_GOLDEN set to write a missing file from `expected`, the
+// layout the test builds field by field, and look at it before committing.
+inline QByteArray goldenBytes(const QString& name, const QByteArray& expected)
+{
+    const QString path = QStringLiteral(RY_TEST_SOURCE_DIR "/data/") + name;
+    QFile file(path);
+    if (!file.exists() && qEnvironmentVariableIsSet("RY_WRITE_GOLDEN") && file.open(QIODevice::WriteOnly)) {
+        file.write(expected);
+        file.close();
+    }
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("missing golden file ") + path.toUtf8();
+    return file.readAll();
+}
+
 // Drops every debug, warning and critical message while it lives, for tests
 // that feed damaged data to code that reports it.
 class RyQuietMessages

@@ -301,6 +301,7 @@ void TestAnnotationOptions::streamRecord_data()
     stored.MoveWithPoint = reading.MoveWithPoint; // not in the record
     QTest::newRow("version 5") << written(changedRecord()) << stored << qint64(-1);
     QTest::newRow("layout of version 5") << recordBytes(changedRecord(), 5) << stored << qint64(-1);
+    QTest::newRow("version 9 as 5") << recordBytes(changedRecord(), 9) << stored << qint64(-1);
     QTest::newRow("version 200 as 5") << recordBytes(changedRecord(), 200) << stored << qint64(-1);
 
     RyOptionsAnnotation four = stored;
@@ -329,14 +330,18 @@ void TestAnnotationOptions::streamRecord_data()
     QTest::newRow("version 4: 30 pt reads 2 pt, -1 pt reads 0")
         << recordBytes(wideStored, 4) << wide << qint64(-1);
 
-    RyOptionsAnnotation unclamped = stored;
-    unclamped.AnchorType = 12;
-    unclamped.decimalPoint = -4;
-    QTest::newRow("values not clamped") << written(unclamped) << [&] {
-        RyOptionsAnnotation e = unclamped;
-        e.MoveWithPoint = reading.MoveWithPoint;
-        return e;
-    }() << qint64(-1);
+    // Decimal places reach the number formatter; an unknown anchor style
+    // only draws no mark.
+    RyOptionsAnnotation outOfRange = stored;
+    outOfRange.AnchorType = 40;
+    outOfRange.decimalPoint = 15;
+    RyOptionsAnnotation clamped = outOfRange;
+    clamped.decimalPoint = 10;
+    QTest::newRow("places 15 read 10, anchor style 40 reads 40")
+        << written(outOfRange) << clamped << qint64(-1);
+    outOfRange.decimalPoint = -4;
+    clamped.decimalPoint = 0;
+    QTest::newRow("places -4 read 0") << recordBytes(outOfRange, 9) << clamped << qint64(-1);
 }
 
 void TestAnnotationOptions::streamRecord()
@@ -359,13 +364,7 @@ void TestAnnotationOptions::goldenRecord()
 {
     const RyOptionsAnnotation factory;
     const QByteArray layout = recordBytes(factory, 5);
-    QFile file(QStringLiteral(RY_TEST_SOURCE_DIR "/data/RyOptionsAnnotation.v12"));
-    if (!file.exists() && qEnvironmentVariableIsSet("RY_WRITE_GOLDEN") && file.open(QIODevice::WriteOnly)) {
-        file.write(layout);
-        file.close();
-    }
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    const QByteArray golden = file.readAll();
+    const QByteArray golden = goldenBytes(QStringLiteral("RyOptionsAnnotation.v12"), layout);
     QCOMPARE(golden, layout);
     QCOMPARE(written(factory), golden);
 }

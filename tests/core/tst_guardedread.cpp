@@ -128,6 +128,7 @@ private slots:
     void bitFlippedRecords();
     void damagedPenRecords();
     void sequentialDevicesAreTrusted();
+    void countsFitTheData();
 };
 
 void TestGuardedRead::walkerAgreesWithTheToolkit()
@@ -299,6 +300,26 @@ void TestGuardedRead::sequentialDevicesAreTrusted()
     QString text;
     QDebug(&text) << back << dashed << in.status();
     QVERIFY2(samePen(back, dashed), qPrintable(text));
+}
+
+void TestGuardedRead::countsFitTheData()
+{
+    const QByteArray bytes(20, '\x01');
+    QDataStream in(bytes);
+    qint32 first = 0;
+    in >> first; // 16 bytes remain
+    QVERIFY(ryCountFits(in, 2, 8));
+    QVERIFY(ryCountFits(in, 0, 8));
+    QVERIFY(ryCountFits(in, -5, 8));
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QVERIFY(!ryCountFits(in, 0x7fffffff, 8));
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    qint32 after = 0;
+    in >> after;
+    QCOMPARE(after, 0); // nothing more is read
+
+    QDataStream three(bytes); // 21 bytes asked of 20
+    QVERIFY(!ryCountFits(three, 3, 7));
 }
 
 QTEST_MAIN(TestGuardedRead)

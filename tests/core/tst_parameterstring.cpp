@@ -18,6 +18,8 @@ private slots:
     void get();
     void set_data();
     void set();
+    void remove_data();
+    void remove();
     void numbers_data();
     void numbers();
 };
@@ -132,6 +134,35 @@ void TestParameterString::set_data()
                                      << "k"
                                      << "v"
                                      << "k:v";
+}
+
+void TestParameterString::remove_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("last entries") << "fn:2;k:1"
+                                  << "fn:2";
+    QTest::newRow("every entry of the key") << "k:1;a:2;k"
+                                            << "a:2";
+    QTest::newRow("empty entries kept") << ";a:1;;k:3;"
+                                        << ";a:1;;";
+    QTest::newRow("only the key") << "k:1"
+                                  << "";
+    QTest::newRow("a longer key stays") << "kk:1;k:09:05"
+                                        << "kk:1";
+    QTest::newRow("missing") << "a:1;;"
+                             << "a:1;;";
+    QTest::newRow("empty text") << ""
+                                << "";
+}
+
+void TestParameterString::remove()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    RyParameterString parameters(text);
+    parameters.Remove(QStringLiteral("k"));
+    QCOMPARE(parameters.text, expected);
 }
 
 void TestParameterString::set()

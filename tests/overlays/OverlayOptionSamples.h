@@ -154,22 +154,6 @@ inline RyOptionGraphArcLength changedArcLength()
     return o;
 }
 
-// The golden file `name` of the data folder beside the test. Run the test
-// with RY_WRITE_GOLDEN set to write a missing file from `expected`, the
-// layout the test builds field by field, and look at it before committing.
-inline QByteArray goldenBytes(const QString& name, const QByteArray& expected)
-{
-    const QString path = QStringLiteral(RY_TEST_SOURCE_DIR "/data/") + name;
-    QFile file(path);
-    if (!file.exists() && qEnvironmentVariableIsSet("RY_WRITE_GOLDEN") && file.open(QIODevice::WriteOnly)) {
-        file.write(expected);
-        file.close();
-    }
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("missing golden file ") + path.toUtf8();
-    return file.readAll();
-}
-
 // Which places of a record of `size` bytes a damage test tries: the first
 // and last `ends`, and about `spread` evenly spaced between; a fifth of that
 // under the address sanitizer, which makes every allocation slow.
