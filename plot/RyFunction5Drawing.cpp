@@ -106,13 +106,31 @@ void RyFunction5::DrawCurveDispatcher(QPainter* painter, QVector<RyDomainOverlay
         DrawCurveMain(painter, marks, pen, alpha, scale);
         DrawCurveDiscontinuities(painter, pen, alpha, scale);
         break;
+    case FT_POINTS:
+    case FT_POLARPOINTS:
+        DrawCurvePointVector(painter, pen, alpha, scale, kind == FT_POLARPOINTS);
+        break;
+    case FT_RELATION:
+        DrawCurveImplicit(painter, pen, alpha, scale);
+        DrawCurveDiscontinuities(painter, pen, alpha, scale);
+        break;
+    case FT_COMPLEX:
+    case FT_COMPLEXPOLAR:
+        DrawCurveComplex(painter, pen);
+        break;
     case FT_SLOPEFIELD:
-        // The lists after the field's own are its solution curves.
-        if (!firstList)
+        // The field is the first list, drawn faint; the lists after it are
+        // its solution curves.
+        if (firstList)
+            DrawSlopeField(painter, pen, 150);
+        else
             DrawCurveMain(painter, marks, pen, alpha, scale);
         break;
+    case FT_SURFACE:
+    case FT_POLARSURFACE:
+        drawContours(painter, pen);
+        break;
     default:
-        // Point sets, relations, complex loci and contours draw themselves.
         break;
     }
 }
