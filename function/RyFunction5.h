@@ -373,15 +373,15 @@ public:
     // point, its screen point, the index of its point list and its parameter
     // there. hitFirstDerivative and hitSecondDerivative tell a hit on a
     // derivative curve.
-    bool AmIClose(QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex,
-        double& parameter);
-    bool AmICloseFunction(QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex,
-        double& parameter);
+    bool AmIClose(
+        QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex, double& parameter);
+    bool AmICloseFunction(
+        QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex, double& parameter);
     bool AmICloseDerivative(QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex);
-    bool AmICloseParametric(QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex,
-        double& parameter);
-    bool AmICloseImplicit(QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex,
-        double& parameter);
+    bool AmICloseParametric(
+        QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex, double& parameter);
+    bool AmICloseImplicit(
+        QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex, double& parameter);
     bool AmICloseComplex(QPointF screenPoint, QPointF& hitScreenPoint, int& listIndex, double& parameter);
     // The curve's point at the parameter under the screen point (snapped to
     // a tenth of the minor steps for y = f(x) and x = f(y)) and the squared
@@ -773,6 +773,9 @@ private:
     // is full, and continued from its last point.
     void _storeRunPoint(QPainter* painter, const RyPen& pen, QPointF point, int& count);
 
+    // Of the refined points of interest at these indices, each that repeats
+    // an earlier one of its kind becomes none found.
+    void _dropRepeatedPoints(const QVector<int>& refined);
     // g(x, y) = left side - right side of a relation; leaves the right side
     // active.
     double _relationValue(double x, double y);

@@ -95,7 +95,9 @@ void RyFunction5::DrawCurveDispatcher(QPainter* painter, QVector<RyDomainOverlay
     if (currentPoints->entries.isEmpty() && currentPoints->polygons.isEmpty())
         return;
     const RyFunctionType kind = components.GetType();
-    if (!snow && kind != FT_SLOPEFIELD)
+    // A relation's paths get their arrows at their own ends (a path starts
+    // with penUp), which the break arrows would draw a second time.
+    if (!snow && kind != FT_SLOPEFIELD && kind != FT_RELATION)
         DrawCurveBreakArrows(painter, alpha, scale);
     switch (kind) {
     case FT_CARTESIAN:
@@ -613,6 +615,11 @@ void RyFunction5::DrawFamily(QPainter* painter, QVector<RyDomainOverlay>& marks,
         }
     }
 
+    // The present value's lists as a regeneration leaves them, with the
+    // points of interest that hover tips and overlays read between paints.
     family->adjustValue(savedText);
-    regenerate();
+    GeneratePoints(false);
+    GeneratePOI();
+    _fixAllCoordinates();
+    FixPointsOfInterest();
 }

@@ -223,7 +223,8 @@ void RyFunction5::FindPaths(double x, double y, int entrySide, bool reverse)
     };
 
     CalcGrid(x, x + grid->dx, y, y + grid->dy);
-    const bool found = GridContainsCurve(x, grid->xAt(grid->column + 1), y, grid->yAt(grid->row + 1), entrySide);
+    const bool found
+        = GridContainsCurve(x, grid->xAt(grid->column + 1), y, grid->yAt(grid->row + 1), entrySide);
     if (found && !grid->enteredHere) {
         // An edge cell that the curve crosses without reaching the edge is
         // left for a path that passes through it.

@@ -39,7 +39,8 @@ RyPointMark1 RyFunction5::_pointMarker(const RyPen& pen) const
     return marker;
 }
 
-void RyFunction5::DrawCurvePointVector(QPainter* painter, const RyPen& pen, int alpha, double scale, bool polar)
+void RyFunction5::DrawCurvePointVector(
+    QPainter* painter, const RyPen& pen, int alpha, double scale, bool polar)
 {
     if (!painter || !plane || !currentPoints)
         return;
@@ -73,8 +74,10 @@ void RyFunction5::DrawCurvePointVector(QPainter* painter, const RyPen& pen, int 
                 painter->setPen(dashed.qPen());
                 painter->setBrush(Qt::NoBrush);
                 if (!polar) {
-                    painter->drawLine(wholePixels(at.toQPointF()), wholePixels(plane->S(RyPoint(0, p.y)).toQPointF()));
-                    painter->drawLine(wholePixels(at.toQPointF()), wholePixels(plane->S(RyPoint(p.x, 0)).toQPointF()));
+                    painter->drawLine(
+                        wholePixels(at.toQPointF()), wholePixels(plane->S(RyPoint(0, p.y)).toQPointF()));
+                    painter->drawLine(
+                        wholePixels(at.toQPointF()), wholePixels(plane->S(RyPoint(p.x, 0)).toQPointF()));
                 } else {
                     const QPointF origin = plane->S(RyPoint(0, 0)).toQPointF();
                     const QPointF v = at.toQPointF() - origin;
@@ -82,7 +85,8 @@ void RyFunction5::DrawCurvePointVector(QPainter* painter, const RyPen& pen, int 
                     if (angle < 0)
                         angle += 360;
                     const double g = std::min(0.33333 * std::hypot(v.x(), v.y()), MaxArcRadius);
-                    const QRect square(wholePixels(origin - QPointF(g, g)), wholePixels(origin + QPointF(g, g)));
+                    const QRect square(
+                        wholePixels(origin - QPointF(g, g)), wholePixels(origin + QPointF(g, g)));
                     painter->drawArc(square, 0, int(angle * 16));
                     painter->drawLine(wholePixels(at.toQPointF()), wholePixels(origin));
                 }

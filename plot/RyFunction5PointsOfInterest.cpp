@@ -7,6 +7,7 @@
 
 #include "core/RyVariable.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -29,6 +30,8 @@ constexpr int PoleHalvings = 20;
 // little further in.
 constexpr double FarEnd = 100000;
 constexpr double NearFarEnd = 95000;
+// Refined points closer than this part of the sample spacing are the same.
+constexpr double RepeatFraction = 0.25;
 // Where the slopes of an oblique asymptote are read.
 constexpr double ObliqueEnd = 500;
 
@@ -86,6 +89,7 @@ void RyFunction5::GeneratePOIDispatcher()
     default:
         break;
     }
+    QVector<int> refined;
     for (int i = first; i < pointsOfInterest.size(); ++i) {
         switch (pointsOfInterest.at(i).type) {
         case POI_X_INTERCEPT:
@@ -101,8 +105,34 @@ void RyFunction5::GeneratePOIDispatcher()
             RefineVerticalAsymptote(i);
             break;
         default:
-            break;
+            continue;
         }
+        refined.append(i);
+    }
+    _dropRepeatedPoints(refined);
+}
+
+void RyFunction5::_dropRepeatedPoints(const QVector<int>& refined)
+{
+    // Inflection candidates are found at nearly every sample of a curve and
+    // refine to the same few points: a point that repeats an earlier one of
+    // the same kind becomes none found, so that each is listed once.
+    QVector<int> kept;
+    for (const int i : refined) {
+        RyPointOfInterest& poi = pointsOfInterest[i];
+        if (poi.type == POI_NOT_FOUND)
+            continue;
+        // Closer than a quarter of the sample spacing, the sampling cannot
+        // tell two points apart.
+        const double tolerance = std::max(std::abs(sampleStep) * RepeatFraction, 1e-9);
+        const auto same = [this, &poi, tolerance](int k) {
+            const RyPointOfInterest& other = pointsOfInterest.at(k);
+            return other.type == poi.type && std::abs(other.point.x - poi.point.x) <= tolerance;
+        };
+        if (std::any_of(kept.cbegin(), kept.cend(), same))
+            poi.type = POI_NOT_FOUND;
+        else
+            kept.append(i);
     }
 }
 
@@ -223,7 +253,8 @@ void RyFunction5::GeneratePOIMain()
             return x;
         };
         const auto walked = [this](double x) {
-            if (std::abs(_value(x)) > WalkedMagnitude && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE))
+            if (std::abs(_value(x)) > WalkedMagnitude
+                && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE))
                 pointsOfInterest.last().located = true;
         };
         bool inBreak = entries.at(0).penUp;

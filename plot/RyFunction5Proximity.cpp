@@ -82,7 +82,8 @@ bool RyFunction5::AmICloseFunction(
     return best < Near;
 }
 
-double RyFunction5::AmICloseHelper(QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, double& parameter)
+double RyFunction5::AmICloseHelper(
+    QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, double& parameter)
 {
     const bool polarForm = _isValidPolarEntry();
     const bool inverseForm = _isWrittenInY();
@@ -110,7 +111,8 @@ double RyFunction5::AmICloseHelper(QPointF screenPoint, RyPoint& point, QPointF&
     return squaredDistance(hitScreenPoint, screenPoint);
 }
 
-bool RyFunction5::AmICloseDerivative(QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex)
+bool RyFunction5::AmICloseDerivative(
+    QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex)
 {
     listIndex = -1;
     if (!plane)
@@ -157,8 +159,8 @@ int RyFunction5::_selectFirstList()
     return 0;
 }
 
-bool RyFunction5::_closestSample(QPointF screenPoint, int examinedList, RyPoint& point, QPointF& hitScreenPoint,
-    int& hitListIndex, double& parameter)
+bool RyFunction5::_closestSample(QPointF screenPoint, int examinedList, RyPoint& point,
+    QPointF& hitScreenPoint, int& hitListIndex, double& parameter)
 {
     const QVector<RyDisplayEntry>& entries = currentPoints->entries;
     const int n = entries.size();
@@ -196,7 +198,8 @@ bool RyFunction5::AmICloseImplicit(
     return AmICloseParametric(screenPoint, point, hitScreenPoint, listIndex, parameter);
 }
 
-bool RyFunction5::AmICloseComplex(QPointF screenPoint, QPointF& hitScreenPoint, int& listIndex, double& parameter)
+bool RyFunction5::AmICloseComplex(
+    QPointF screenPoint, QPointF& hitScreenPoint, int& listIndex, double& parameter)
 {
     const int first = _selectFirstList();
     if (first < 0 || !plane)
@@ -208,8 +211,10 @@ bool RyFunction5::AmICloseComplex(QPointF screenPoint, QPointF& hitScreenPoint, 
         const double a = std::sqrt(squaredDistance(at, origin));
         const double c = std::sqrt(squaredDistance(screenPoint, at));
         // Within the lens over the segment from the origin to the point, and
-        // near the segment.
-        if (a > b && a > c && HeronsAreaTriangle(a, b, c) < ComplexArea) {
+        // near the segment. A pointer on the segment makes a flat triangle,
+        // whose area rounding may leave without a value: no area at all.
+        const double area = HeronsAreaTriangle(a, b, c);
+        if (a > b && a > c && !(area >= ComplexArea)) {
             hitScreenPoint = screenPoint;
             listIndex = first;
             parameter = entry.parameter;

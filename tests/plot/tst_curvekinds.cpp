@@ -95,7 +95,8 @@ RyFunction5 TestCurveKinds::_make(const QStringList& texts, RyFunctionType kind)
 
 RyFunction5 TestCurveKinds::_relation(const QString& left, const QString& right, RyOpCode relation)
 {
-    RyFunction5 f = _make(QStringList { left + QStringLiteral("-(") + right + QLatin1Char(')') }, FT_RELATION);
+    RyFunction5 f
+        = _make(QStringList { left + QStringLiteral("-(") + right + QLatin1Char(')') }, FT_RELATION);
     f.leftSideExec = compiledExpression(left);
     f.rightSideExec = compiledExpression(right);
     f.relation = relation;
@@ -209,8 +210,8 @@ void TestCurveKinds::complexRoots_data()
     QTest::addColumn<QStringList>("values"); // n, a, b, c, d
     QTest::addColumn<QVector<RyPoint>>("roots");
     const double h = std::sqrt(3.0);
-    QTest::newRow("n = 1: w + c + di") << QStringList { "1", "2", "3", "0.5", "-1" }
-                                       << QVector<RyPoint> { RyPoint(2.5, 2) };
+    QTest::newRow("n = 1: w + c + di")
+        << QStringList { "1", "2", "3", "0.5", "-1" } << QVector<RyPoint> { RyPoint(2.5, 2) };
     QTest::newRow("cube roots of 8") << QStringList { "3", "8" }
                                      << QVector<RyPoint> { RyPoint(2, 0), RyPoint(-1, h), RyPoint(-1, -h) };
     QTest::newRow("square roots of -4, moved")
@@ -264,17 +265,17 @@ void TestCurveKinds::pointsAndVectors_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QVector<RyPoint>>("points");
     QTest::addColumn<QVector<int>>("connections");
-    QTest::newRow("point, +, vector") << "(1,2)+<3,4>" << QVector<RyPoint> { RyPoint(1, 2), RyPoint(4, 6) }
-                                      << QVector<int> { 0, 6 };
-    QTest::newRow("a vector first starts at the origin") << "-<3,4>" << QVector<RyPoint> { RyPoint(-3, -4) }
-                                                         << QVector<int> { 6 };
+    QTest::newRow("point, +, vector")
+        << "(1,2)+<3,4>" << QVector<RyPoint> { RyPoint(1, 2), RyPoint(4, 6) } << QVector<int> { 0, 6 };
+    QTest::newRow("a vector first starts at the origin")
+        << "-<3,4>" << QVector<RyPoint> { RyPoint(-3, -4) } << QVector<int> { 6 };
     QTest::newRow("a single vector") << "<3,4>" << QVector<RyPoint> { RyPoint(3, 4) } << QVector<int> { 6 };
     QTest::newRow("joined points") << "(0,0)+(1,1)~(2,0)"
                                    << QVector<RyPoint> { RyPoint(0, 0), RyPoint(1, 1), RyPoint(2, 0) }
                                    << QVector<int> { 0, 1, 2 };
-    QTest::newRow("vectors in a chain") << "<1,0>+<0,1>-<2,2>"
-                                        << QVector<RyPoint> { RyPoint(1, 0), RyPoint(1, 1), RyPoint(-1, -1) }
-                                        << QVector<int> { 6, 6, 6 };
+    QTest::newRow("vectors in a chain")
+        << "<1,0>+<0,1>-<2,2>" << QVector<RyPoint> { RyPoint(1, 0), RyPoint(1, 1), RyPoint(-1, -1) }
+        << QVector<int> { 6, 6, 6 };
     QTest::newRow("a scaled vector") << "(1,1)+2<1,2>" << QVector<RyPoint> { RyPoint(1, 1), RyPoint(3, 5) }
                                      << QVector<int> { 0, 6 };
 }
@@ -330,8 +331,8 @@ void TestCurveKinds::slopeField_data()
     QTest::newRow("no minor step") << 0.0 << 1.0 << 0;
     QTest::newRow("ratio 0") << 1.0 << 0.0 << 0;
     QTest::newRow("negative ratio") << 1.0 << -1.0 << 0;
-    QTest::newRow("a tiny step is capped") << 1e-7 << 1.0
-                                           << RyFunction5::MaxSlopeFieldSteps * RyFunction5::MaxSlopeFieldSteps;
+    QTest::newRow("a tiny step is capped")
+        << 1e-7 << 1.0 << RyFunction5::MaxSlopeFieldSteps * RyFunction5::MaxSlopeFieldSteps;
 }
 
 void TestCurveKinds::slopeField()
@@ -381,7 +382,8 @@ void TestCurveKinds::solutionCurve()
         if (i > 0)
             QVERIFY(e.point.x >= curve.entries.at(i - 1).point.x);
         if (e.inside)
-            QVERIFY2(std::abs(e.point.y - e.point.x * e.point.x / 2) < 0.05, qPrintable(QString::number(e.point.x)));
+            QVERIFY2(std::abs(e.point.y - e.point.x * e.point.x / 2) < 0.05,
+                qPrintable(QString::number(e.point.x)));
     }
     QVERIFY(startFound);
     // It ends where it leaves the plane.
