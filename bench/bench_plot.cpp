@@ -193,4 +193,22 @@ static void BM_PlotDrawing(benchmark::State& state)
 }
 BENCHMARK(BM_PlotDrawing)->Unit(benchmark::kMillisecond);
 
+// The drawing of one sampled curve with its marks: which curve the drawing
+// time goes to.
+static void BM_PlotDrawingOne(benchmark::State& state)
+{
+    Page page;
+    const int i = int(state.range(0));
+    page.sample(i);
+    RyFunction5& f = *page.functions[i];
+    for (auto _ : state) {
+        page.marks.clear();
+        f.DrawCurve(&page.painter, page.marks, 255, f.options.Pen.widthF(), 1, false);
+        for (const RyDomainOverlay& mark : qAsConst(page.marks))
+            mark.Draw(&page.painter, 1);
+    }
+    state.SetLabel(Curves[i].expression);
+}
+BENCHMARK(BM_PlotDrawingOne)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 RY_QT_GUI_BENCHMARK_MAIN();

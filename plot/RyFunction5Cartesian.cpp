@@ -151,9 +151,10 @@ void RyFunction5::RefineDiscontinuities()
             poi.type = POI_VERTICAL_ASYMPTOTE;
             // Two drawn samples on either side of the pole would be joined
             // by a stroke across it where the window is tall enough to hold
-            // both: the later one starts a new run.
-            if (currentPoints) {
-                QVector<RyDisplayEntry>& entries = currentPoints->entries;
+            // both: the later one starts a new run. Every list is cut, as the
+            // branches of a plus-minus entry share the denominator.
+            for (RyDisplayList& list : pointLists) {
+                QVector<RyDisplayEntry>& entries = list.entries;
                 for (int i = 1; i < entries.size(); ++i) {
                     if (!(entries.at(i - 1).point.x < x && x < entries.at(i).point.x))
                         continue;

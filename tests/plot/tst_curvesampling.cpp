@@ -469,19 +469,25 @@ void TestCurveSampling::poleBetweenTwoDrawnSamplesBreaksTheRun()
 {
     HandCompiledFunctions::setAxis(
         m_make->plane.yAxis, QStringLiteral("-1000"), QStringLiteral("1000"), QStringLiteral("100"));
-    RyFunction5 f = m_make->make(QStringLiteral("1/(X-3)"), QStringLiteral("X-3"));
+    // Both branches of y = ±1/(x - 3), which share the denominator.
+    RyFunction5 f
+        = m_make->make(QStringList { QStringLiteral("1/(X-3)"), QStringLiteral("-1/(X-3)") }, FT_CARTESIAN);
+    f.denominatorExec = compiledExpression(QStringLiteral("X-3"));
     f.RegenerateAllBUTExec(false, false);
-    const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
-    int after = -1;
-    for (int i = 1; i < entries.size(); ++i)
-        if (entries.at(i - 1).point.x < 3 && entries.at(i).point.x > 3)
-            after = i;
-    QVERIFY(after > 0);
-    // Both samples beside the pole are drawn, but not joined.
-    QVERIFY(entries.at(after - 1).inside && entries.at(after).inside);
-    QVERIFY(!entries.at(after - 1).penUp);
-    QVERIFY(entries.at(after).penUp);
-    QCOMPARE(int(entries.at(after).jump), 0);
+    QCOMPARE(f.pointLists.size(), 2);
+    for (const RyDisplayList& list : qAsConst(f.pointLists)) {
+        const QVector<RyDisplayEntry>& entries = list.entries;
+        int after = -1;
+        for (int i = 1; i < entries.size(); ++i)
+            if (entries.at(i - 1).point.x < 3 && entries.at(i).point.x > 3)
+                after = i;
+        QVERIFY(after > 0);
+        // Both samples beside the pole are drawn, but not joined.
+        QVERIFY(entries.at(after - 1).inside && entries.at(after).inside);
+        QVERIFY(!entries.at(after - 1).penUp);
+        QVERIFY(entries.at(after).penUp);
+        QCOMPARE(int(entries.at(after).jump), 0);
+    }
 }
 
 void TestCurveSampling::holeOfTheDomain()
