@@ -10,6 +10,8 @@
 
 #include "QtBenchmarkMain.h"
 
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
 #include "function/ExecuteTextTokenizer.h"
 #include "function/PostfixConversion.h"
 #include "function/RyFunction5.h"
@@ -21,6 +23,7 @@
 #include <QPainter>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -210,5 +213,178 @@ static void BM_PlotDrawingOne(benchmark::State& state)
     state.SetLabel(Curves[i].expression);
 }
 BENCHMARK(BM_PlotDrawingOne)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The other 2D kinds on the same page, each compiled by hand as the compile
+// leaves it: a function of `kind` with one array per text (the first
+// valid), sampled and drawn as a page does at every paint.
+struct KindCurve {
+    KindCurve(Page& page, RyFunctionType kind, std::initializer_list<const char*> texts)
+        : function(&page.plane)
+    {
+        function.options.Initialize(int(kind));
+        function.options.constantSet = &constants;
+        for (const char* text : texts) {
+            function.execArrays.append(compiled(text));
+            function.execArrays.last().valid = function.execArrays.size() == 1;
+        }
+        function.components.SetType(kind, true);
+        function.isValid = true;
+        function.String2Domain(QString());
+        function.SetActiveExec(0, true);
+    }
+
+    // An implicit relation left = right.
+    static void makeRelation(KindCurve& curve, const char* left, const char* right)
+    {
+        curve.function.leftSideExec = compiled(left);
+        curve.function.rightSideExec = compiled(right);
+    }
+
+    void sampleAndDraw(Page& page)
+    {
+        function.RegenerateAllBUTExec(false, false);
+        page.marks.clear();
+        function.DrawCurve(&page.painter, page.marks, 255, function.options.Pen.widthF(), 1, false);
+        for (const RyDomainOverlay& mark : qAsConst(page.marks))
+            mark.Draw(&page.painter, 1);
+    }
+
+    RyConstantSet constants;
+    RyFunction5 function;
+};
+
+void countKindEvaluations(benchmark::State& state, const RyFunction5& f, qint64 before)
+{
+    state.counters["evaluations"] = double(f.evaluationCount - before) / double(state.iterations());
+    int samples = 0;
+    for (const RyDisplayList& list : f.pointLists)
+        samples += list.entries.size();
+    state.counters["samples"] = samples;
+}
+
+// Polar r = 2 sin(3θ) (0), parametric x = cos(3t), y = sin(2t) (1):
+// sampling, points of interest and drawing.
+static void BM_PlotPolarParametric(benchmark::State& state)
+{
+    Page page;
+    const bool parametric = state.range(0) == 1;
+    KindCurve curve = parametric ? KindCurve(page, FT_PARAMETRIC, { "COS(3*X)", "SIN(2*X)" })
+                                 : KindCurve(page, FT_POLAR, { "2*SIN(3*X)" });
+    const qint64 before = curve.function.evaluationCount;
+    for (auto _ : state)
+        curve.sampleAndDraw(page);
+    countKindEvaluations(state, curve.function, before);
+    state.SetLabel(parametric ? "x = cos 3t, y = sin 2t" : "r = 2 sin 3θ");
+}
+BENCHMARK(BM_PlotPolarParametric)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// Implicit relations traced over 150 x 150 cells: x^2 + y^2 = 25 (0) and
+// sin x = cos y (1), traced and drawn.
+static void BM_PlotImplicit(benchmark::State& state)
+{
+    Page page;
+    const bool waves = state.range(0) == 1;
+    KindCurve curve(page, FT_RELATION, { waves ? "SIN(X)-COS(Y)" : "X^2+Y^2-25" });
+    if (waves)
+        KindCurve::makeRelation(curve, "SIN(X)", "COS(Y)");
+    else
+        KindCurve::makeRelation(curve, "X^2+Y^2", "25");
+    const qint64 before = curve.function.evaluationCount;
+    for (auto _ : state)
+        curve.sampleAndDraw(page);
+    countKindEvaluations(state, curve.function, before);
+    state.SetLabel(waves ? "sin x = cos y" : "x^2 + y^2 = 25");
+}
+BENCHMARK(BM_PlotImplicit)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The slope field dy/dx = x - y at slopeRatio 1 (0) and 0.333333333 (1).
+static void BM_PlotSlopeField(benchmark::State& state)
+{
+    Page page;
+    KindCurve curve(page, FT_SLOPEFIELD, { "X-Y" });
+    curve.function.options.slopeRatio = state.range(0) == 0 ? 1 : 0.333333333;
+    const qint64 before = curve.function.evaluationCount;
+    for (auto _ : state)
+        curve.sampleAndDraw(page);
+    countKindEvaluations(state, curve.function, before);
+    state.SetLabel(state.range(0) == 0 ? "slopeRatio 1" : "slopeRatio 1/3");
+}
+BENCHMARK(BM_PlotSlopeField)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A family of y = a x^2 - 4 over a, delta 0.5 and 5 steps either side:
+// every member sampled and drawn, and the present value restored.
+static void BM_PlotFamily(benchmark::State& state)
+{
+    Page page;
+    KindCurve curve(page, FT_CARTESIAN, { "A*X^2-4" });
+    RyConstant* a = curve.constants.constant(QStringLiteral("a"));
+    a->setValue(0);
+    a->setDelta(0.5);
+    curve.constants.setSteps(5);
+    curve.constants.setFamily(0);
+    curve.function.RegenerateAllBUTExec(false, false);
+    const qint64 before = curve.function.evaluationCount;
+    for (auto _ : state) {
+        page.marks.clear();
+        curve.function.DrawFamily(&page.painter, page.marks, 0, 0.5, true, 1, false);
+    }
+    countKindEvaluations(state, curve.function, before);
+}
+BENCHMARK(BM_PlotFamily)->Unit(benchmark::kMillisecond);
+
+// Hover: AmIClose and FindClosePOI over 10 sampled functions of the kinds
+// above, at 1000 pointer positions across the page; time per 1000.
+static void BM_PlotHover(benchmark::State& state)
+{
+    Page page;
+    std::vector<std::unique_ptr<KindCurve>> curves;
+    const auto add = [&](RyFunctionType kind, std::initializer_list<const char*> texts) {
+        curves.emplace_back(new KindCurve(page, kind, texts));
+        return curves.back().get();
+    };
+    add(FT_CARTESIAN, { "X^2-4" });
+    add(FT_CARTESIAN, { "1/(X-3)" })->function.denominatorExec = compiled("X-3");
+    add(FT_CARTESIAN, { "TAN(X)" });
+    add(FT_CARTESIAN, { "SQRT(X)", "-SQRT(X)" })->function.execArrays[1].valid = true;
+    add(FT_INVERSE, { "X^2/4" });
+    add(FT_POLAR, { "2*SIN(3*X)" });
+    add(FT_PARAMETRIC, { "COS(3*X)", "SIN(2*X)" });
+    KindCurve::makeRelation(*add(FT_RELATION, { "X^2+Y^2-25" }), "X^2+Y^2", "25");
+    add(FT_COMPLEX, { "3", "8", "0", "0", "0" });
+    add(FT_SLOPEFIELD, { "X-Y" });
+    qint64 before = 0;
+    for (auto& curve : curves) {
+        curve->function.RegenerateAllBUTExec(false, false);
+        before += curve->function.evaluationCount;
+    }
+    QVector<QPointF> pointers;
+    for (int i = 0; i < 1000; ++i)
+        pointers << QPointF(5 + (i * 37) % 990, 5 + (i * 53) % 790);
+    int hits = 0;
+    QVector<RyPointOfInterest> found;
+    for (auto _ : state) {
+        for (const QPointF& pointer : qAsConst(pointers)) {
+            for (auto& curve : curves) {
+                RyPoint point;
+                QPointF screen;
+                int list;
+                double parameter;
+                if (curve->function.AmIClose(pointer, point, screen, list, parameter)) {
+                    ++hits;
+                    break;
+                }
+            }
+            found.clear();
+            for (int i = 0; i < int(curves.size()); ++i)
+                curves[i]->function.FindClosePOI(pointer, found, i);
+        }
+    }
+    qint64 after = 0;
+    for (auto& curve : curves)
+        after += curve->function.evaluationCount;
+    state.counters["evaluations"] = double(after - before) / double(state.iterations());
+    state.counters["hits"] = double(hits) / double(state.iterations());
+}
+BENCHMARK(BM_PlotHover)->Unit(benchmark::kMillisecond);
 
 RY_QT_GUI_BENCHMARK_MAIN();

@@ -126,12 +126,6 @@ void RyFunction5::_copyFrom(const RyFunction5& other)
     usesTrig = other.usesTrig;
 }
 
-void RyFunction5::FindClosePOI(QPointF, QVector<RyPointOfInterest>&, int)
-{
-    // Hit testing needs the plane's screen mapping, which the curve sampler
-    // brings; until then nothing is near.
-}
-
 void RyFunction5::SetClosest(int n)
 {
     options.closestPOI = n;

@@ -49,7 +49,9 @@ class RyEquation6;
 class RySpace3D;
 class RyConstantSet;
 class RyDomainOverlay;
+class RyImplicitGrid;
 class RyPen;
+class RyPointMark1;
 class RyVariable;
 class QPainter;
 class RyXmlStreamWriter;
@@ -276,6 +278,124 @@ public:
     // A circle of diameter 50 around each point.
     void PlotCurveAsPoints(QPainter* painter, const RyPen& pen, const QPointF* points, int count);
 
+    // The other 2D kinds (plot/RyFunction5Curves.cpp). Each generator
+    // samples the active expression into a new list of its own.
+
+    // r = f(θ) and θ = f(r): 1603 samples of (angle, radius) or (radius,
+    // angle) over the domain, three of them past its end; a sample whose
+    // plane point is not visible (or, with UKPolar, whose radius is
+    // negative) is outside. Plotted as points the step is PointDelta, with
+    // at most MaxPlottedSamples samples.
+    void GeneratePolar();
+    // x(t) from the active expression and y(t) from the next one: 1604
+    // samples (x(t), y(t)) with t in `parameter`, never broken; `inside` is
+    // their visibility. Nothing for an expression that is not valid.
+    void GenerateParametric();
+    // The n-th roots of w = a + bi moved by c + di, with n, a, b, c, d the
+    // values of expressions 0 to 4 (0 where one is missing): one sample per
+    // root, at most MaxComplexRoots; the single point w + c + di for n = 1.
+    void GenerateComplex();
+    // Points and vectors from the entry's parts, each sample with its
+    // `connection` to the previous one (0 separate, 1 straight, 2 smooth, 6 a
+    // vector). The current point before the first point or vector is the
+    // origin. With `polar` the pairs are (radius, angle).
+    void GeneratePointVector(bool polar, bool unused);
+    // Reads a point text such as (2, 3) or <3, 4> into the low and high
+    // bounds of a domain record of the function's kind, which also becomes
+    // the function's domain.
+    RyFunctionDomain String2Point(QString text);
+    // Every plus-minus sign of the text becomes "+" (plus) or "-".
+    static void ReplacePlusMinus(QString& text, bool plus);
+    // One sample (x, y) with slope f(x, y) per grid point of the axes'
+    // entered ranges, row by row from the bottom, stepped by each axis'
+    // minor step / slopeRatio; none when a step is not a positive number;
+    // at most MaxSlopeFieldSteps in each direction.
+    void GenerateSlopeField();
+    // Appends a list holding the solution curve of the slope field through
+    // `start`, by fixed steps of a fiftieth of the x axis' minor step in
+    // both directions, at most 1600 samples; nothing for other kinds.
+    void AddDifferentialCurve(RyPoint start);
+
+    // Implicit relations (plot/RyFunction5Implicit.cpp): the zero set of
+    // left side - right side traced over 150 x 150 cells of the window into
+    // one list, each path a run whose first sample has penUp. The cell
+    // operations work on implicitWork, whose current cell the caller sets.
+    void GenerateImplicitPoints(double xLow, double xHigh, double yLow, double yHigh);
+    // The corner values and signs of the current cell, unless visited.
+    void CalcGrid(double x0, double x1, double y0, double y1);
+    // Where the zero set crosses the current cell's sides: pointA (entering
+    // by entrySide, 0 any) and pointB (leaving); marks the cell visited.
+    bool GridContainsCurve(double x0, double x1, double y0, double y1, int entrySide);
+    // Traces one path from the current cell, onward from its exit side, or
+    // from its entry side when `reverse`.
+    void FindPaths(double x, double y, int entrySide, bool reverse);
+    // Six halvings of p .. q toward the zero of g along x at height y (along
+    // y at x), g(p) being gp; the last midpoint.
+    double RefineGridX(double p, double gp, double q, double unused, double y);
+    double RefineGridY(double p, double gp, double q, double unused, double x);
+
+    // Points of interest (plot/RyFunction5PointsOfInterest.cpp), found on
+    // 2D pages after sampling and before the lists become plane points.
+
+    // The dispatcher for every expression that has a point list of its own,
+    // then expression 0 active.
+    void GeneratePOI();
+    // Searches the current list of the active expression by kind and
+    // refines the points found.
+    void GeneratePOIDispatcher();
+    // y = f(x), x = f(y), polar and parametric kinds: the variable dot, the
+    // y intercept, the domain ends, and from the samples the sign changes of
+    // value and slope, inflection candidates, vertical asymptotes at breaks,
+    // and horizontal and oblique asymptotes. Replaces every sample's slope by
+    // the derivative there.
+    void GeneratePOIMain();
+    // One point per sample of a point list, a complex locus, a slope field.
+    void GeneratePOIPointVector();
+    void GeneratePOIComplex();
+    void GeneratePOISlopeField();
+    // Moves an asymptote found at a break onto the pole between its two
+    // bracketing samples; nothing for one placed by walking.
+    void RefineVerticalAsymptote(int index);
+    // Expression `expression` made active with its list, and its curve
+    // point for the parameter.
+    RyPoint GetPoint(double parameter, double b, double c, int expression);
+
+    // Drawing of point sets, complex loci, relations, slope fields and
+    // contours (plot/RyFunction5PointSets.cpp); `pen` is the curve pen.
+    void DrawCurvePointVector(QPainter* painter, const RyPen& pen, int alpha, double scale, bool polar);
+    void DrawCurveComplex(QPainter* painter, const RyPen& pen);
+    void DrawCurveImplicit(QPainter* painter, RyPen pen, int alpha, double scale);
+    void DrawSlopeField(QPainter* painter, RyPen pen, int alpha);
+    void drawContours(QPainter* painter, const RyPen& pen);
+
+    // Curve proximity (plot/RyFunction5Proximity.cpp): whether a screen
+    // point lies within about three pixels of the function, and the curve
+    // point, its screen point, the index of its point list and its parameter
+    // there. hitFirstDerivative and hitSecondDerivative tell a hit on a
+    // derivative curve.
+    bool AmIClose(
+        QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex, double& parameter);
+    bool AmICloseFunction(
+        QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex, double& parameter);
+    bool AmICloseDerivative(QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex);
+    bool AmICloseParametric(
+        QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex, double& parameter);
+    bool AmICloseImplicit(
+        QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, int& listIndex, double& parameter);
+    bool AmICloseComplex(QPointF screenPoint, QPointF& hitScreenPoint, int& listIndex, double& parameter);
+    // The curve's point at the parameter under the screen point (snapped to
+    // a tenth of the minor steps for y = f(x) and x = f(y)) and the squared
+    // pixel distance to it; `point` holds the pointer's plane point on entry
+    // ((r, θ) in polar form).
+    double AmICloseHelper(QPointF screenPoint, RyPoint& point, QPointF& hitScreenPoint, double& parameter);
+
+    // Samples of a polar or parametric curve plotted as points, and roots
+    // of a complex number, at most: counts typed by the user.
+    static constexpr int MaxPlottedSamples = 100000;
+    static constexpr int MaxComplexRoots = 10000;
+    // Grid points of a slope field in each direction at most.
+    static constexpr int MaxSlopeFieldSteps = 500;
+
     // The compile's first two steps, forwarded to function/ExecuteTextTokenizer.h
     // and function/PostfixConversion.h. The tokenizer also adds what the text
     // uses to the use flags below (the compile clears them first).
@@ -303,6 +423,11 @@ public:
     // none). Also stored in `domain`. Its `valid` is false when the text is
     // not a domain; the bounds read before the failure stay.
     RyFunctionDomain String2Domain(QString text);
+
+    // String2Domain and String2Point: the domain record of the kind's
+    // defaults restricted by the text, stored as `domain`; `reorder` puts
+    // the two bounds of an interval in ascending order.
+    RyFunctionDomain _readDomain(QString text, bool reorder);
 
     // Splits options.Entered into the parts of `components`: the expressions
     // (parsed into execute texts), the domain, and the points, vectors and
@@ -510,9 +635,10 @@ public:
     QVector<QPointF> screenPoints;
     // Parameter step of the current sampling.
     double sampleStep = 0.0001;
-    // Workspace of implicit-relation tracing, meaningful only while the
-    // sampler traces; not owned, never copied.
-    void* implicitWork = nullptr;
+    // Work record of implicit-relation tracing: set only while
+    // GenerateImplicitPoints runs, which owns and releases it; null
+    // otherwise, and never carried by copies.
+    RyImplicitGrid* implicitWork = nullptr;
     // What is stored; options.constantSet is the page's (not owned).
     RyOptionFunction4 options;
     QVector<RyPointOfInterest> pointsOfInterest;
@@ -676,6 +802,23 @@ private:
     // A run of screen points drawn so far is flushed when the scratch array
     // is full, and continued from its last point.
     void _storeRunPoint(QPainter* painter, const RyPen& pen, QPointF point, int& count);
+
+    // Of the refined points of interest at these indices, each that repeats
+    // an earlier one of its kind becomes none found.
+    void _dropRepeatedPoints(const QVector<int>& refined);
+    // g(x, y) = left side - right side of a relation; leaves the right side
+    // active.
+    double _relationValue(double x, double y);
+    // The screen point of a point-list sample, and the marker of the curve
+    // pen (fill at full alpha) that point sets and complex loci draw.
+    RyPointMark1 _pointMarker(const RyPen& pen) const;
+    // The first point list made current, for the hit tests that examine it;
+    // its index, or -1 (and no current list) when there is none.
+    int _selectFirstList();
+    // The sample nearest to the screen point among every step-th of the
+    // current list (within a squared distance below 10).
+    bool _closestSample(QPointF screenPoint, int listIndex, RyPoint& point, QPointF& hitScreenPoint,
+        int& hitListIndex, double& parameter);
 
     // The last compile's inputs and results; not carried by copies, which
     // compile in full.

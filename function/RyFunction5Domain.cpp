@@ -58,6 +58,11 @@ QString RyFunction5::ExecuteTextOf(RyEquation6& parser, const QString& text, boo
 
 RyFunctionDomain RyFunction5::String2Domain(QString text)
 {
+    return _readDomain(std::move(text), true);
+}
+
+RyFunctionDomain RyFunction5::_readDomain(QString text, bool reorder)
+{
     RyFunctionDomain result;
     const RyFunctionType type = components.GetType();
     const bool polarEntry = components.typed && components.polar && !components.unclassified;
@@ -82,7 +87,7 @@ RyFunctionDomain RyFunction5::String2Domain(QString text)
     RyEquation6 parser;
     RyExecArray raw;
     String2RawExec(ExecuteTextOf(parser, text, true), raw);
-    result.ExtractDomain(text, raw, plane, &options, true);
+    result.ExtractDomain(text, raw, plane, &options, reorder);
     if (polarEntry || type == FT_PARAMETRIC) {
         // These kinds mark no domain ends.
         result.lowEnd = 0;

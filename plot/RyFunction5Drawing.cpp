@@ -95,7 +95,9 @@ void RyFunction5::DrawCurveDispatcher(QPainter* painter, QVector<RyDomainOverlay
     if (currentPoints->entries.isEmpty() && currentPoints->polygons.isEmpty())
         return;
     const RyFunctionType kind = components.GetType();
-    if (!snow && kind != FT_SLOPEFIELD)
+    // A relation's paths get their arrows at their own ends (a path starts
+    // with penUp), which the break arrows would draw a second time.
+    if (!snow && kind != FT_SLOPEFIELD && kind != FT_RELATION)
         DrawCurveBreakArrows(painter, alpha, scale);
     switch (kind) {
     case FT_CARTESIAN:
@@ -106,18 +108,31 @@ void RyFunction5::DrawCurveDispatcher(QPainter* painter, QVector<RyDomainOverlay
         DrawCurveMain(painter, marks, pen, alpha, scale);
         DrawCurveDiscontinuities(painter, pen, alpha, scale);
         break;
+    case FT_POINTS:
+    case FT_POLARPOINTS:
+        DrawCurvePointVector(painter, pen, alpha, scale, kind == FT_POLARPOINTS);
+        break;
     case FT_RELATION:
-        // The traced paths themselves are drawn by the relation's own
-        // drawing; its holes and asymptotes are marked like a curve's.
+        DrawCurveImplicit(painter, pen, alpha, scale);
         DrawCurveDiscontinuities(painter, pen, alpha, scale);
         break;
+    case FT_COMPLEX:
+    case FT_COMPLEXPOLAR:
+        DrawCurveComplex(painter, pen);
+        break;
     case FT_SLOPEFIELD:
-        // The lists after the field's own are its solution curves.
-        if (!firstList)
+        // The field is the first list, drawn faint; the lists after it are
+        // its solution curves.
+        if (firstList)
+            DrawSlopeField(painter, pen, 150);
+        else
             DrawCurveMain(painter, marks, pen, alpha, scale);
         break;
+    case FT_SURFACE:
+    case FT_POLARSURFACE:
+        drawContours(painter, pen);
+        break;
     default:
-        // Point sets, relations, complex loci and contours draw themselves.
         break;
     }
 }
@@ -600,6 +615,11 @@ void RyFunction5::DrawFamily(QPainter* painter, QVector<RyDomainOverlay>& marks,
         }
     }
 
+    // The present value's lists as a regeneration leaves them, with the
+    // points of interest that hover tips and overlays read between paints.
     family->adjustValue(savedText);
-    regenerate();
+    GeneratePoints(false);
+    GeneratePOI();
+    _fixAllCoordinates();
+    FixPointsOfInterest();
 }

@@ -56,6 +56,7 @@ void RyFunction5::RegenerateAllBUTExec(bool, bool is3D)
     }
     RegenerateDomain(false);
     GeneratePoints(false);
+    GeneratePOI();
     _fixAllCoordinates();
     FixPointsOfInterest();
 }
@@ -172,10 +173,40 @@ int RyFunction5::GeneratePointsDispatcher(bool is3D)
                 AdjustBreaks();
         }
         return 1;
+    case FT_POLAR:
+    case FT_INVERSEPOLAR:
+        if (nonEmpty) {
+            GeneratePolar();
+            if (currentPoints && !currentPoints->entries.isEmpty())
+                AdjustBreaks();
+        }
+        return 1;
     case FT_PARAMETRIC:
         // Both coordinate expressions go together; an empty first one is
         // skipped alone, so the next expression is sampled by itself.
-        return nonEmpty ? 2 : 1;
+        if (!nonEmpty)
+            return 1;
+        GenerateParametric();
+        return 2;
+    case FT_POINTS:
+    case FT_POLARPOINTS:
+        GeneratePointVector(components.GetType() == FT_POLARPOINTS, false);
+        return 1;
+    case FT_RELATION:
+        if (nonEmpty && plane && plane->xAxis && plane->yAxis)
+            GenerateImplicitPoints(std::max(plane->xMin(), domain.low),
+                std::min(plane->xAxis->drawMax(), domain.high), plane->yAxis->drawMin(),
+                plane->yAxis->drawMax());
+        return 1;
+    case FT_COMPLEX:
+    case FT_COMPLEXPOLAR:
+        if (nonEmpty)
+            GenerateComplex();
+        return 1;
+    case FT_SLOPEFIELD:
+        if (nonEmpty)
+            GenerateSlopeField();
+        return 1;
     case FT_POINTS3D:
         Generate3DPointVector(false);
         return 1;
@@ -183,8 +214,7 @@ int RyFunction5::GeneratePointsDispatcher(bool is3D)
         Generate3DParametric();
         return 3;
     default:
-        // Polar, parametric, point, relation, complex, slope-field and
-        // surface kinds have generators of their own.
+        // Surface kinds have generators of their own.
         return 1;
     }
 }

@@ -552,7 +552,7 @@ void TestCurveSampling::dispatcher_data()
     QTest::newRow("y = f(x)") << int(FT_CARTESIAN) << QStringList { "X" } << 1 << 1;
     QTest::newRow("x = f(y)") << int(FT_INVERSE) << QStringList { "X" } << 1 << 1;
     QTest::newRow("y = f(x), empty") << int(FT_CARTESIAN) << QStringList { "" } << 1 << 0;
-    QTest::newRow("parametric") << int(FT_PARAMETRIC) << QStringList { "X", "X" } << 2 << 0;
+    QTest::newRow("parametric") << int(FT_PARAMETRIC) << QStringList { "X", "X" } << 2 << 1;
     QTest::newRow("parametric, x(t) empty") << int(FT_PARAMETRIC) << QStringList { "", "X" } << 1 << 0;
     QTest::newRow("3D parametric") << int(FT_PARAMETRIC3D) << QStringList { "X", "X", "X" } << 3 << 0;
     QTest::newRow("unplottable") << int(FT_UNCLASSIFIED) << QStringList { "X" } << 1 << 0;

@@ -1,0 +1,350 @@
+// Tracing of implicit relations: the zero set of g(x, y) = left side - right
+// side, followed from cell to cell over a grid of 150 x 150 cells covering
+// the window, each crossing of a cell side found by six halvings.
+
+#include "function/RyFunction5.h"
+
+#include "plot/RyImplicitGrid.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace
+{
+
+// Halvings of a cell side toward a crossing.
+constexpr int Halvings = 6;
+// Corner values differing by this much or more are no crossing: the
+// relation jumps across a pole or an undefined region there.
+constexpr double JumpLimit = 1000;
+// A path's last exit within this of its first point closes the loop.
+constexpr double ClosingTolerance = 1e-8;
+
+enum Side { AnySide = 0, Bottom = 1, Top = 2, Left = 3, Right = 4 };
+
+bool positive(double g)
+{
+    return g >= 0;
+}
+
+// A side between corner values ga and gb holds a crossing.
+bool crosses(double ga, double gb)
+{
+    return positive(ga) != positive(gb) && std::abs(ga - gb) < JumpLimit;
+}
+
+int opposite(int side)
+{
+    switch (side) {
+    case Bottom:
+        return Top;
+    case Top:
+        return Bottom;
+    case Left:
+        return Right;
+    case Right:
+        return Left;
+    default:
+        return AnySide;
+    }
+}
+
+// The grid record of a tracing, published as the function's implicitWork
+// while it lives.
+class TracingScope
+{
+public:
+    TracingScope(RyImplicitGrid*& slot, double xLow, double xHigh, double yLow, double yHigh)
+        : m_grid(new RyImplicitGrid(xLow, xHigh, yLow, yHigh))
+        , m_slot(slot)
+    {
+        m_slot = m_grid.get();
+    }
+    ~TracingScope() { m_slot = nullptr; }
+    TracingScope(const TracingScope&) = delete;
+    TracingScope& operator=(const TracingScope&) = delete;
+
+private:
+    std::unique_ptr<RyImplicitGrid> m_grid;
+    RyImplicitGrid*& m_slot;
+};
+
+} // namespace
+
+double RyFunction5::_relationValue(double x, double y)
+{
+    _activateSideArray(leftSideExec);
+    const double left = Fox(x, y).y;
+    _activateSideArray(rightSideExec);
+    return left - Fox(x, y).y;
+}
+
+double RyFunction5::RefineGridX(double p, double gp, double q, double, double y)
+{
+    double m = p;
+    for (int i = 0; i < Halvings; ++i) {
+        m = (p + q) * 0.5;
+        const double gm = _relationValue(m, y);
+        if (positive(gm) != positive(gp)) {
+            q = m;
+        } else {
+            gp = gm;
+            p = m;
+        }
+    }
+    return m;
+}
+
+double RyFunction5::RefineGridY(double p, double gp, double q, double, double x)
+{
+    double m = p;
+    for (int i = 0; i < Halvings; ++i) {
+        m = (p + q) * 0.5;
+        const double gm = _relationValue(x, m);
+        if (positive(gm) != positive(gp)) {
+            q = m;
+        } else {
+            gp = gm;
+            p = m;
+        }
+    }
+    return m;
+}
+
+void RyFunction5::CalcGrid(double, double, double, double)
+{
+    RyImplicitGrid* grid = implicitWork;
+    if (!grid || grid->isVisited())
+        return;
+    // The corners were evaluated once for the whole grid, at the positions
+    // the cell's origin and size give.
+    const int i = grid->column, j = grid->row;
+    grid->g00 = grid->corner(i, j);
+    grid->g10 = grid->corner(i + 1, j);
+    grid->g01 = grid->corner(i, j + 1);
+    grid->g11 = grid->corner(i + 1, j + 1);
+    grid->s00 = positive(grid->g00);
+    grid->s10 = positive(grid->g10);
+    grid->s01 = positive(grid->g01);
+    grid->s11 = positive(grid->g11);
+}
+
+bool RyFunction5::GridContainsCurve(double x0, double x1, double y0, double y1, int entrySide)
+{
+    RyImplicitGrid* grid = implicitWork;
+    if (!grid || grid->isVisited())
+        return false;
+    bool found = false;
+    bool pending = false;
+    RyPoint pendingPoint;
+    int pendingSide = AnySide;
+    grid->enteredHere = false;
+    grid->leftHere = false;
+    const auto enter = [&](const RyPoint& p, int side) {
+        grid->pointA = p;
+        grid->sideA = side;
+        grid->enteredHere = true;
+        found = true;
+    };
+    const auto leave = [&](const RyPoint& p, int side) {
+        grid->pointB = p;
+        grid->sideB = side;
+        grid->leftHere = true;
+    };
+    const auto setPending = [&](const RyPoint& p, int side) {
+        pending = true;
+        pendingPoint = p;
+        pendingSide = side;
+    };
+
+    if (crosses(grid->g00, grid->g10)) {
+        const RyPoint p(RefineGridX(x0, grid->g00, x1, 0, y0), y0);
+        if (entrySide == AnySide || entrySide == Bottom)
+            enter(p, Bottom);
+        else
+            setPending(p, Bottom);
+    }
+    if (crosses(grid->g01, grid->g11)) {
+        const RyPoint p(RefineGridX(x0, grid->g01, x1, 0, y1), y1);
+        if ((entrySide == AnySide || entrySide == Top) && !found) {
+            enter(p, Top);
+        } else if (entrySide == Top || found) {
+            leave(p, Top);
+            found = true;
+        } else {
+            setPending(p, Top);
+        }
+    }
+    if (crosses(grid->g00, grid->g01)) {
+        const RyPoint p(x0, RefineGridY(y0, grid->g00, y1, 0, x0));
+        if ((entrySide == AnySide || entrySide == Left) && !found)
+            enter(p, Left);
+        else if (found)
+            leave(p, Left);
+        else
+            setPending(p, Left);
+    }
+    if (crosses(grid->g10, grid->g11)) {
+        const RyPoint p(x1, RefineGridY(y0, grid->g10, y1, 0, x1));
+        if ((entrySide == AnySide || entrySide == Right) && !found) {
+            enter(p, Right);
+        } else if (entrySide == Right || found) {
+            leave(p, Right);
+            found = true;
+        } else {
+            setPending(p, Right);
+        }
+    }
+    if (pending) {
+        leave(pendingPoint, pendingSide);
+        found = true;
+    }
+    grid->setVisited(true);
+    return found;
+}
+
+void RyFunction5::FindPaths(double x, double y, int entrySide, bool reverse)
+{
+    RyImplicitGrid* grid = implicitWork;
+    if (!grid || !currentPoints)
+        return;
+    QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const auto append = [&entries](const RyPoint& p, bool newRun) {
+        RyDisplayEntry entry;
+        entry.point = p;
+        entry.inside = true;
+        entry.penUp = newRun;
+        entries.append(entry);
+    };
+    const auto cellOrigin = [grid](double& x0, double& y0) {
+        x0 = grid->xAt(grid->column);
+        y0 = grid->yAt(grid->row);
+    };
+
+    CalcGrid(x, x + grid->dx, y, y + grid->dy);
+    const bool found
+        = GridContainsCurve(x, grid->xAt(grid->column + 1), y, grid->yAt(grid->row + 1), entrySide);
+    if (found && !grid->enteredHere) {
+        // An edge cell that the curve crosses without reaching the edge is
+        // left for a path that passes through it.
+        grid->setVisited(false);
+        return;
+    }
+    // A cell with a single crossing (the other side jumps) starts no path.
+    if (!found || !grid->leftHere)
+        return;
+
+    const RyPoint start = grid->pointA;
+    const int startSize = entries.size();
+    append(start, true);
+    int exitSide;
+    if (reverse) {
+        // The cell's own piece is the start of the forward path already:
+        // this path runs the other way from its entry point.
+        exitSide = grid->sideA;
+    } else {
+        append(grid->pointB, false);
+        exitSide = grid->sideB;
+    }
+    RyPoint last = entries.last().point;
+
+    int nextEntry = opposite(exitSide);
+    const auto step = [grid](int side) {
+        switch (side) {
+        case Bottom:
+            --grid->row;
+            break;
+        case Top:
+            ++grid->row;
+            break;
+        case Left:
+            --grid->column;
+            break;
+        case Right:
+            ++grid->column;
+            break;
+        default:
+            break;
+        }
+    };
+    step(exitSide);
+    constexpr int Last = RyImplicitGrid::Cells - 1;
+    while (grid->column >= 0 && grid->column <= Last && grid->row >= 0 && grid->row <= Last
+        && !grid->isVisited()) {
+        double x0, y0;
+        cellOrigin(x0, y0);
+        CalcGrid(x0, x0 + grid->dx, y0, y0 + grid->dy);
+        if (GridContainsCurve(x0, grid->xAt(grid->column + 1), y0, grid->yAt(grid->row + 1), nextEntry)) {
+            // Entered but not left: the path ends at a side that jumps.
+            if (!grid->leftHere)
+                break;
+            append(grid->pointB, false);
+            last = grid->pointB;
+            nextEntry = opposite(grid->sideB);
+        }
+        // Without a crossing the path goes straight on.
+        step(grid->sideB);
+    }
+
+    if (entries.size() == startSize + 1) {
+        // Nothing beyond the start point: no path.
+        entries.removeLast();
+        return;
+    }
+    if (std::abs(last.x - start.x) <= ClosingTolerance && std::abs(last.y - start.y) <= ClosingTolerance
+        && entries.size() > startSize + 2)
+        append(start, false);
+}
+
+void RyFunction5::GenerateImplicitPoints(double xLow, double xHigh, double yLow, double yHigh)
+{
+    CreateNewPointsList();
+    TracingScope scope(implicitWork, xLow, xHigh, yLow, yHigh);
+    RyImplicitGrid* grid = implicitWork;
+    constexpr int Cells = RyImplicitGrid::Cells;
+    constexpr int Corners = RyImplicitGrid::Corners;
+
+    // g at every corner, a row of corners at a time for each side.
+    std::vector<double> xs(Corners), left(Corners), right(Corners);
+    for (int i = 0; i < Corners; ++i)
+        xs[i] = grid->xAt(i);
+    for (int j = 0; j < Corners; ++j) {
+        const double y = grid->yAt(j);
+        _activateSideArray(leftSideExec);
+        Fox(xs.data(), Corners, y, left.data());
+        _activateSideArray(rightSideExec);
+        Fox(xs.data(), Corners, y, right.data());
+        for (int i = 0; i < Corners; ++i)
+            grid->corners[j * Corners + i] = left[i] - right[i];
+    }
+
+    const auto trace = [this, grid](int column, int row, int entrySide, bool reverse) {
+        grid->column = column;
+        grid->row = row;
+        FindPaths(grid->xAt(column), grid->yAt(row), entrySide, reverse);
+    };
+    // The edge cells, each entered from its outer side.
+    for (int column = 0; column < Cells; ++column)
+        trace(column, 0, Bottom, false);
+    for (int column = 0; column < Cells; ++column)
+        trace(column, Cells - 1, Top, false);
+    for (int row = 0; row < Cells; ++row)
+        trace(0, row, Left, false);
+    for (int row = 0; row < Cells; ++row)
+        trace(Cells - 1, row, Right, false);
+    // The rest, the edge cells not yet passed through included: a path found
+    // from a cell is traced both ways from it.
+    for (int row = 0; row < Cells; ++row) {
+        for (int column = 0; column < Cells; ++column) {
+            const int before = currentPoints->entries.size();
+            trace(column, row, AnySide, false);
+            if (currentPoints->entries.size() > before) {
+                grid->column = column;
+                grid->row = row;
+                grid->setVisited(false);
+                trace(column, row, AnySide, true);
+            }
+        }
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/RyPoint.h"
+#include "function/Evaluator.h"
+
+#include <QVector>
+
+// The work record of one tracing of an implicit relation over a grid of
+// Cells x Cells cells covering the window. A function owns it only while
+// GenerateImplicitPoints runs.
+//
+// g = left side - right side is evaluated once at every grid corner before
+// the tracing starts (`corners`), so that neighbouring cells read the same
+// values on their shared sides and their crossings coincide exactly.
+class RyImplicitGrid
+{
+public:
+    // Cells along each axis, and corners along each axis.
+    static constexpr int Cells = 150;
+    static constexpr int Corners = Cells + 1;
+
+    RyImplicitGrid(double low_x, double high_x, double low_y, double high_y)
+        : dx((high_x - low_x) / Cells)
+        , dy((high_y - low_y) / Cells)
+        , xLow(low_x)
+        , yLow(low_y)
+        , xHigh(high_x)
+        , yHigh(high_y)
+        , corners(Corners * Corners, 0.0)
+        , visited(Cells * Cells, false)
+    {
+    }
+
+    // The plane coordinates of corner column i and corner row j.
+    double xAt(int i) const { return xLow + i * dx; }
+    double yAt(int j) const { return yLow + j * dy; }
+    // g at corner (i, j).
+    double corner(int i, int j) const { return corners.at(j * Corners + i); }
+    bool isVisited() const { return visited.at(column * Cells + row); }
+    void setVisited(bool on) { visited[column * Cells + row] = on; }
+
+    // Corner values of the current cell: g at (x0, y0), (x0, y1), (x1, y0)
+    // and (x1, y1).
+    double g00 = 0, g01 = 0, g10 = 0, g11 = 0;
+    // Cell width and height, and the traced window.
+    double dx, dy;
+    double xLow, yLow, xHigh, yHigh;
+    // Each corner value >= 0.
+    bool s00 = false, s01 = false, s10 = false, s11 = false;
+    // Where the path enters and leaves the current cell, and on which side:
+    // 1 bottom, 2 top, 3 left, 4 right.
+    RyPoint pointA { SoftUndefinedNumber, SoftUndefinedNumber };
+    RyPoint pointB { SoftUndefinedNumber, SoftUndefinedNumber };
+    int sideA = 0;
+    int sideB = 0;
+    // Whether the last GridContainsCurve set pointA and pointB itself (a
+    // point it did not set is left over from an earlier cell).
+    bool enteredHere = false;
+    bool leftHere = false;
+    // The current cell, 0 .. Cells - 1 each.
+    int column = 0;
+    int row = 0;
+    // g at every corner, row by row from the bottom.
+    QVector<double> corners;
+    // Cells already examined, by column * Cells + row.
+    QVector<bool> visited;
+};

@@ -1,0 +1,501 @@
+// Sampling of the other 2D kinds: polar and parametric curves, complex
+// roots, points and vectors, slope fields and their solution curves, and the
+// tracing of implicit relations.
+
+#include "RyTestSupport.h"
+#include "function/AlgebraProgram.h"
+#include "function/HandCompiledFunctions.h"
+
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/RyVariable.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+// The runs of an implicit list: each starts at a sample with penUp.
+QVector<QVector<RyPoint>> runsOf(const RyDisplayList& list)
+{
+    QVector<QVector<RyPoint>> runs;
+    for (const RyDisplayEntry& e : list.entries) {
+        if (e.penUp || runs.isEmpty())
+            runs.append(QVector<RyPoint>());
+        runs.last().append(e.point);
+    }
+    return runs;
+}
+
+bool samePoint(const RyPoint& a, const RyPoint& b, double tolerance)
+{
+    return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
+}
+
+} // namespace
+
+class TestCurveKinds : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void polarCircleCloses();
+    void polarNegativeRadius_data();
+    void polarNegativeRadius();
+    void polarPlottedAsPointsIsCapped();
+    void parametricCurve();
+    void parametricWithEmptyFirstExpression();
+
+    void complexRoots_data();
+    void complexRoots();
+    void complexWithoutValidExpression();
+
+    void pointsAndVectors_data();
+    void pointsAndVectors();
+    void polarPointsAndScale();
+
+    void slopeField_data();
+    void slopeField();
+    void solutionCurve();
+    void solutionCurveOutsideThePlane();
+
+    void implicitCircleIsClosed();
+    void implicitWithoutZeroSet();
+    void implicitLeavesAndReenters();
+    void implicitDoesNotCrossAPole();
+    void implicitWorkIsReleased();
+    void implicitThroughTheCompile();
+
+private:
+    RyFunction5 _make(const QStringList& texts, RyFunctionType kind);
+    // An implicit relation left - right = 0, as the compile leaves it.
+    RyFunction5 _relation(const QString& left, const QString& right, RyOpCode relation = OP_EQUAL);
+
+    std::unique_ptr<HandCompiledFunctions> m_make;
+    std::unique_ptr<RyConstantSet> m_constants;
+};
+
+void TestCurveKinds::init()
+{
+    m_make.reset(new HandCompiledFunctions);
+    m_constants.reset(new RyConstantSet);
+}
+
+RyFunction5 TestCurveKinds::_make(const QStringList& texts, RyFunctionType kind)
+{
+    RyFunction5 f = m_make->make(texts, kind);
+    f.options.constantSet = m_constants.get();
+    f.String2Domain(QString()); // the kind's own default domain
+    return f;
+}
+
+RyFunction5 TestCurveKinds::_relation(const QString& left, const QString& right, RyOpCode relation)
+{
+    RyFunction5 f
+        = _make(QStringList { left + QStringLiteral("-(") + right + QLatin1Char(')') }, FT_RELATION);
+    f.leftSideExec = compiledExpression(left);
+    f.rightSideExec = compiledExpression(right);
+    f.relation = relation;
+    return f;
+}
+
+void TestCurveKinds::polarCircleCloses()
+{
+    m_make->setAngleSystem(AS_DEGREES);
+    RyFunction5 f = _make(QStringList { QStringLiteral("1") }, FT_POLAR);
+    QCOMPARE(f.domain.high, 360.0);
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(f.pointLists.size(), 1);
+    const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
+    QCOMPARE(entries.size(), 1603);
+    QCOMPARE(entries.first().parameter, 0.0);
+    QVERIFY(std::abs(entries.last().parameter - (360 + 3 * 360.0 / 1599)) < 1e-9);
+    // Plane points on the unit circle, the turn closed at 360 degrees and
+    // overlapping by three samples.
+    for (const RyDisplayEntry& e : entries) {
+        QVERIFY(std::abs(std::hypot(e.point.x, e.point.y) - 1) < 1e-12);
+        QVERIFY(e.inside && !e.penUp);
+    }
+    QVERIFY(samePoint(entries.at(0).point, entries.at(1599).point, 1e-9));
+    QVERIFY(samePoint(entries.at(0).point, RyPoint(1, 0), 1e-12));
+}
+
+void TestCurveKinds::polarNegativeRadius_data()
+{
+    QTest::addColumn<bool>("ukPolar");
+    QTest::addColumn<int>("outside");
+    // r = sin θ is negative from 180 to 360 degrees: drawn there a second
+    // time unless UKPolar leaves it out.
+    QTest::newRow("negative radius drawn") << false << 0;
+    QTest::newRow("UKPolar: first half-turn only") << true << 1;
+}
+
+void TestCurveKinds::polarNegativeRadius()
+{
+    QFETCH(bool, ukPolar);
+    QFETCH(int, outside);
+    m_make->setAngleSystem(AS_DEGREES);
+    RyFunction5 f = _make(QStringList { QStringLiteral("SIN(X)") }, FT_POLAR);
+    f.options.UKPolar = ukPolar;
+    f.RegenerateAllBUTExec(false, false);
+    for (const RyDisplayEntry& e : f.pointLists.at(0).entries) {
+        const double theta = e.parameter;
+        if (theta > 181 && theta < 359)
+            QCOMPARE(int(!e.inside), outside);
+        else if (theta > 1 && theta < 179)
+            QVERIFY(e.inside);
+    }
+}
+
+void TestCurveKinds::polarPlottedAsPointsIsCapped()
+{
+    m_make->setAngleSystem(AS_DEGREES);
+    RyFunction5 f = _make(QStringList { QStringLiteral("1") }, FT_POLAR);
+    f.options.PlotAsPoints = true;
+    f.options.PointDelta = QStringLiteral("30");
+    f.RegenerateAllBUTExec(false, false);
+    // 0, 30, ..., 360 and four more.
+    QCOMPARE(f.pointLists.at(0).entries.size(), 13 + 4);
+    QCOMPARE(f.pointLists.at(0).entries.at(3).parameter, 90.0);
+
+    // A step typed far too small is widened to fit the cap.
+    f.options.PointDelta = QStringLiteral("0.0000001");
+    f.RegenerateAllBUTExec(false, false);
+    const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
+    QCOMPARE(entries.size(), RyFunction5::MaxPlottedSamples);
+    QVERIFY(entries.at(entries.size() - 5).parameter <= 360 + 1e-9);
+    QVERIFY(entries.last().parameter > 360);
+}
+
+void TestCurveKinds::parametricCurve()
+{
+    RyFunction5 f = _make(QStringList { QStringLiteral("COS(X)"), QStringLiteral("SIN(X)") }, FT_PARAMETRIC);
+    f.domain.high = 2 * M_PI;
+    f.execArrays[1].valid = false; // only the first array is sampled
+    m_constants->variable(QStringLiteral("t"))->set(M_PI / 2);
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(f.pointLists.size(), 1);
+    const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
+    QCOMPARE(entries.size(), 1604);
+    for (const RyDisplayEntry& e : entries) {
+        QCOMPARE(e.point, RyPoint(std::cos(e.parameter), std::sin(e.parameter)));
+        QVERIFY(e.inside && !e.penUp);
+    }
+    QVERIFY(std::abs(entries.at(1600).parameter - 2 * M_PI) < 1e-12);
+    // The variable's value as its text holds it.
+    const double t = m_constants->variable(QStringLiteral("t"))->value();
+    QCOMPARE(f.sampleParameter, t);
+    QVERIFY(samePoint(f.samplePoint, RyPoint(std::cos(t), std::sin(t)), 1e-15));
+    QCOMPARE(f.activeExecIndex, 0);
+}
+
+void TestCurveKinds::parametricWithEmptyFirstExpression()
+{
+    RyFunction5 f
+        = _make(QStringList { QString(), QStringLiteral("X"), QStringLiteral("X^2") }, FT_PARAMETRIC);
+    f.RegenerateAllBUTExec(false, false);
+    // The empty array is passed over alone; the next two make the curve.
+    QCOMPARE(f.pointLists.size(), 1);
+    QCOMPARE(f.pointLists.at(0).execIndex, 1);
+    for (const RyDisplayEntry& e : f.pointLists.at(0).entries)
+        QCOMPARE(e.point, RyPoint(e.parameter, e.parameter * e.parameter));
+}
+
+void TestCurveKinds::complexRoots_data()
+{
+    QTest::addColumn<QStringList>("values"); // n, a, b, c, d
+    QTest::addColumn<QVector<RyPoint>>("roots");
+    const double h = std::sqrt(3.0);
+    QTest::newRow("n = 1: w + c + di")
+        << QStringList { "1", "2", "3", "0.5", "-1" } << QVector<RyPoint> { RyPoint(2.5, 2) };
+    QTest::newRow("cube roots of 8") << QStringList { "3", "8" }
+                                     << QVector<RyPoint> { RyPoint(2, 0), RyPoint(-1, h), RyPoint(-1, -h) };
+    QTest::newRow("square roots of -4, moved")
+        << QStringList { "2", "-4", "0", "1", "1" } << QVector<RyPoint> { RyPoint(1, 3), RyPoint(1, -1) };
+    QTest::newRow("fractional n: the next whole number of points")
+        << QStringList { "2.5", "1" }
+        << QVector<RyPoint> { RyPoint(1, 0), RyPoint(std::cos(2 * M_PI / 2.5), std::sin(2 * M_PI / 2.5)),
+               RyPoint(std::cos(4 * M_PI / 2.5), std::sin(4 * M_PI / 2.5)) };
+    QTest::newRow("n = 0: no root") << QStringList { "0", "1" } << QVector<RyPoint>();
+    QTest::newRow("negative n: no root") << QStringList { "-2", "1" } << QVector<RyPoint>();
+}
+
+void TestCurveKinds::complexRoots()
+{
+    QFETCH(QStringList, values);
+    QFETCH(QVector<RyPoint>, roots);
+    RyFunction5 f = _make(values, FT_COMPLEX);
+    for (int i = 1; i < f.execArrays.size(); ++i)
+        f.execArrays[i].valid = false;
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(f.pointLists.size(), 1);
+    const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
+    QCOMPARE(entries.size(), roots.size());
+    for (int i = 0; i < roots.size(); ++i)
+        QVERIFY2(samePoint(entries.at(i).point, roots.at(i), 1e-8), qPrintable(QString::number(i)));
+    // One point of interest per root.
+    QCOMPARE(f.pointsOfInterest.size(), roots.size());
+    for (const RyPointOfInterest& poi : f.pointsOfInterest)
+        QCOMPARE(poi.type, qint32(POI_COMPLEX_POINT));
+
+    // A huge typed n gives the capped number of roots.
+    values[0] = QStringLiteral("1000000000");
+    RyFunction5 many = _make(values, FT_COMPLEX);
+    for (int i = 1; i < many.execArrays.size(); ++i)
+        many.execArrays[i].valid = false;
+    many.RegenerateAllBUTExec(false, false);
+    QCOMPARE(many.pointLists.at(0).entries.size(), RyFunction5::MaxComplexRoots);
+}
+
+void TestCurveKinds::complexWithoutValidExpression()
+{
+    RyFunction5 f = _make(QStringList { QStringLiteral("3"), QStringLiteral("8") }, FT_COMPLEX);
+    for (RyExecArray& array : f.execArrays)
+        array.valid = false;
+    f.RegenerateAllBUTExec(false, false);
+    QVERIFY(f.pointLists.isEmpty());
+}
+
+void TestCurveKinds::pointsAndVectors_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QVector<RyPoint>>("points");
+    QTest::addColumn<QVector<int>>("connections");
+    QTest::newRow("point, +, vector")
+        << "(1,2)+<3,4>" << QVector<RyPoint> { RyPoint(1, 2), RyPoint(4, 6) } << QVector<int> { 0, 6 };
+    QTest::newRow("a vector first starts at the origin")
+        << "-<3,4>" << QVector<RyPoint> { RyPoint(-3, -4) } << QVector<int> { 6 };
+    QTest::newRow("a single vector") << "<3,4>" << QVector<RyPoint> { RyPoint(3, 4) } << QVector<int> { 6 };
+    QTest::newRow("joined points") << "(0,0)+(1,1)~(2,0)"
+                                   << QVector<RyPoint> { RyPoint(0, 0), RyPoint(1, 1), RyPoint(2, 0) }
+                                   << QVector<int> { 0, 1, 2 };
+    QTest::newRow("vectors in a chain")
+        << "<1,0>+<0,1>-<2,2>" << QVector<RyPoint> { RyPoint(1, 0), RyPoint(1, 1), RyPoint(-1, -1) }
+        << QVector<int> { 6, 6, 6 };
+    QTest::newRow("a scaled vector") << "(1,1)+2<1,2>" << QVector<RyPoint> { RyPoint(1, 1), RyPoint(3, 5) }
+                                     << QVector<int> { 0, 6 };
+}
+
+void TestCurveKinds::pointsAndVectors()
+{
+    QFETCH(QString, entry);
+    QFETCH(QVector<RyPoint>, points);
+    QFETCH(QVector<int>, connections);
+    RyFunction5 f(&m_make->plane);
+    f.options.constantSet = m_constants.get();
+    f.options.Entered = entry;
+    f.RegenerateExecs(false);
+    QCOMPARE(int(f.components.GetType()), int(FT_POINTS));
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(f.pointLists.size(), 1);
+    const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
+    QCOMPARE(entries.size(), points.size());
+    for (int i = 0; i < points.size(); ++i) {
+        QVERIFY2(samePoint(entries.at(i).point, points.at(i), 1e-12), qPrintable(QString::number(i)));
+        QCOMPARE(int(entries.at(i).connection), connections.at(i));
+    }
+    QCOMPARE(f.pointsOfInterest.size(), points.size());
+    QCOMPARE(f.pointsOfInterest.last().type, qint32(POI_POINT));
+    QCOMPARE(f.pointsOfInterest.last().screenPoint, m_make->plane.S(points.last()).toQPointF());
+}
+
+void TestCurveKinds::polarPointsAndScale()
+{
+    m_make->setAngleSystem(AS_DEGREES);
+    RyFunction5 f(&m_make->plane);
+    f.options.constantSet = m_constants.get();
+    f.options.Entered = QStringLiteral("p(2,90)");
+    f.RegenerateExecs(false);
+    QCOMPARE(int(f.components.GetType()), int(FT_POLARPOINTS));
+    f.RegenerateAllBUTExec(false, false);
+    const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
+    QCOMPARE(entries.size(), 1);
+    QVERIFY(samePoint(entries.at(0).point, RyPoint(0, 2), 1e-9));
+    QCOMPARE(f.pointsOfInterest.at(0).type, qint32(POI_VECTOR_POINT));
+    // The point read last is the function's stored point.
+    QCOMPARE(f.GetPointDispatcher(0, 0, 0), RyPoint(2, 90));
+}
+
+void TestCurveKinds::slopeField_data()
+{
+    QTest::addColumn<double>("minorStep");
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("samples");
+    QTest::newRow("minor step 1, ratio 1") << 1.0 << 1.0 << 11 * 11;
+    QTest::newRow("ratio a third") << 1.0 << 0.333333333 << 4 * 4;
+    QTest::newRow("ratio 2") << 1.0 << 2.0 << 21 * 21;
+    QTest::newRow("no minor step") << 0.0 << 1.0 << 0;
+    QTest::newRow("ratio 0") << 1.0 << 0.0 << 0;
+    QTest::newRow("negative ratio") << 1.0 << -1.0 << 0;
+    QTest::newRow("a tiny step is capped")
+        << 1e-7 << 1.0 << RyFunction5::MaxSlopeFieldSteps * RyFunction5::MaxSlopeFieldSteps;
+}
+
+void TestCurveKinds::slopeField()
+{
+    QFETCH(double, minorStep);
+    QFETCH(double, ratio);
+    for (RyAxis5* axis : { m_make->plane.xAxis, m_make->plane.yAxis }) {
+        HandCompiledFunctions::setAxis(axis, QStringLiteral("-5"), QStringLiteral("5"), QStringLiteral("1"));
+        axis->minorStep = minorStep;
+    }
+    RyFunction5 f = _make(QStringList { QStringLiteral("X-Y") }, FT_SLOPEFIELD);
+    f.options.slopeRatio = ratio;
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(f.pointLists.size(), 1);
+    const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
+    QTEST(int(entries.size()), "samples");
+    if (entries.isEmpty())
+        return;
+    // Row by row from the bottom left, each with the field's value.
+    QCOMPARE(entries.first().point, RyPoint(-5, -5));
+    for (const RyDisplayEntry& e : entries)
+        QCOMPARE(e.slope, e.point.x - e.point.y);
+    QVERIFY(entries.at(1).point.y == -5 && entries.at(1).point.x > -5);
+    QCOMPARE(f.pointsOfInterest.size(), std::min(entries.size(), RyFunction5::MaxPointsOfInterest));
+    QCOMPARE(f.pointsOfInterest.at(1).type, qint32(POI_SLOPE_FIELD));
+    QCOMPARE(f.pointsOfInterest.at(1).parameter, entries.at(1).slope);
+}
+
+void TestCurveKinds::solutionCurve()
+{
+    m_make->plane.xAxis->minorStep = 1;
+    RyFunction5 f = _make(QStringList { QStringLiteral("X") }, FT_SLOPEFIELD); // y' = x
+    f.options.slopeRatio = 1;
+    f.RegenerateAllBUTExec(false, false);
+    const int before = f.pointLists.size();
+    f.AddDifferentialCurve(RyPoint(0, 0));
+    QCOMPARE(f.pointLists.size(), before + 1);
+    const RyDisplayList& curve = f.pointLists.last();
+    QVERIFY(!curve.breakArrows);
+    QVERIFY(curve.entries.size() > 100 && curve.entries.size() <= 1600);
+    // The solution y = x^2 / 2, by steps of 0.02: the start lies among the
+    // samples, which run from left to right.
+    bool startFound = false;
+    for (int i = 0; i < curve.entries.size(); ++i) {
+        const RyDisplayEntry& e = curve.entries.at(i);
+        startFound |= e.point == RyPoint(0, 0);
+        if (i > 0)
+            QVERIFY(e.point.x >= curve.entries.at(i - 1).point.x);
+        if (e.inside)
+            QVERIFY2(std::abs(e.point.y - e.point.x * e.point.x / 2) < 0.05,
+                qPrintable(QString::number(e.point.x)));
+    }
+    QVERIFY(startFound);
+    // It ends where it leaves the plane.
+    QVERIFY(!curve.entries.last().inside);
+    // Nothing for other kinds.
+    RyFunction5 g = _make(QStringList { QStringLiteral("X") }, FT_CARTESIAN);
+    g.RegenerateAllBUTExec(false, false);
+    g.AddDifferentialCurve(RyPoint(0, 0));
+    QCOMPARE(g.pointLists.size(), 1);
+}
+
+void TestCurveKinds::solutionCurveOutsideThePlane()
+{
+    m_make->plane.xAxis->minorStep = 1;
+    RyFunction5 f = _make(QStringList { QStringLiteral("X") }, FT_SLOPEFIELD);
+    f.options.slopeRatio = 1;
+    f.RegenerateAllBUTExec(false, false);
+    f.AddDifferentialCurve(RyPoint(50, 0));
+    QCOMPARE(f.pointLists.last().entries.size(), 1);
+    QCOMPARE(f.pointLists.last().entries.at(0).point, RyPoint(50, 0));
+    QVERIFY(f.pointLists.last().entries.at(0).penUp);
+}
+
+void TestCurveKinds::implicitCircleIsClosed()
+{
+    RyFunction5 f = _relation(QStringLiteral("X^2+Y^2"), QStringLiteral("25"));
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(f.pointLists.size(), 1);
+    const QVector<QVector<RyPoint>> runs = runsOf(f.pointLists.at(0));
+    QVERIFY(!runs.isEmpty());
+    int points = 0;
+    for (const QVector<RyPoint>& run : runs) {
+        QVERIFY(run.size() > 2);
+        QVERIFY2(samePoint(run.first(), run.last(), 1e-8), qPrintable(QString::number(run.size())));
+        for (const RyPoint& p : run)
+            QVERIFY(std::abs(std::hypot(p.x, p.y) - 5) < 20.0 / 150 / 64 * 2);
+        points += run.size();
+    }
+    // About one point per cell along the circle, and no cell twice.
+    QVERIFY2(points > 200 && points < 500, qPrintable(QString::number(points)));
+    QCOMPARE(f.implicitWork, nullptr);
+}
+
+void TestCurveKinds::implicitWithoutZeroSet()
+{
+    RyFunction5 f = _relation(QStringLiteral("X^2+Y^2"), QStringLiteral("-1"));
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(f.pointLists.size(), 1);
+    QVERIFY(f.pointLists.at(0).entries.isEmpty());
+}
+
+void TestCurveKinds::implicitLeavesAndReenters()
+{
+    // A circle of radius 12 about the origin leaves the window -10 .. 10 at
+    // every side: four arcs, each run from border to border.
+    RyFunction5 f = _relation(QStringLiteral("X^2+Y^2"), QStringLiteral("144"));
+    f.RegenerateAllBUTExec(false, false);
+    const QVector<QVector<RyPoint>> runs = runsOf(f.pointLists.at(0));
+    QCOMPARE(runs.size(), 4);
+    const auto onBorder = [](const RyPoint& p) {
+        const double cell = 20.0 / 150;
+        return std::abs(std::abs(p.x) - 10) <= cell || std::abs(std::abs(p.y) - 10) <= cell;
+    };
+    for (const QVector<RyPoint>& run : runs) {
+        QVERIFY(onBorder(run.first()));
+        QVERIFY(onBorder(run.last()));
+        QVERIFY(!samePoint(run.first(), run.last(), 1));
+    }
+}
+
+void TestCurveKinds::implicitDoesNotCrossAPole()
+{
+    RyFunction5 f = _relation(QStringLiteral("1/X"), QStringLiteral("Y"));
+    f.RegenerateAllBUTExec(false, false);
+    const QVector<QVector<RyPoint>> runs = runsOf(f.pointLists.at(0));
+    QVERIFY(runs.size() >= 2);
+    for (const QVector<RyPoint>& run : runs) {
+        for (int i = 1; i < run.size(); ++i)
+            QVERIFY(!(run.at(i - 1).x < 0 && run.at(i).x > 0) && !(run.at(i - 1).x > 0 && run.at(i).x < 0));
+        for (const RyPoint& p : run)
+            QVERIFY2(std::abs(p.x * p.y - 1) < 0.2, qPrintable(QStringLiteral("%1 %2").arg(p.x).arg(p.y)));
+    }
+}
+
+void TestCurveKinds::implicitWorkIsReleased()
+{
+    RyFunction5 f = _relation(QStringLiteral("SIN(X)"), QStringLiteral("COS(Y)"));
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(f.implicitWork, nullptr);
+    QVERIFY(f.pointLists.at(0).entries.size() > 100);
+    RyFunction5 copy(f);
+    QCOMPARE(copy.implicitWork, nullptr);
+    // The tracing leaves the right side active; the regeneration ends with
+    // the first expression.
+    QCOMPARE(f.activeExecIndex, 0);
+}
+
+void TestCurveKinds::implicitThroughTheCompile()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    RyFunction5 f(&m_make->plane);
+    f.options.constantSet = m_constants.get();
+    f.options.Entered = QStringLiteral("sin(x)=cos(y)");
+    f.RegenerateExecs(false);
+    QCOMPARE(int(f.components.GetType()), int(FT_RELATION));
+    f.RegenerateAllBUTExec(false, false);
+    const QVector<QVector<RyPoint>> runs = runsOf(f.pointLists.at(0));
+    QVERIFY(runs.size() > 4);
+    for (const QVector<RyPoint>& run : runs)
+        for (const RyPoint& p : run)
+            QVERIFY(std::abs(std::sin(p.x) - std::cos(p.y)) < 0.02);
+}
+
+QTEST_MAIN(TestCurveKinds)
+#include "tst_curvekinds.moc"

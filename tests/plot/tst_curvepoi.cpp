@@ -1,0 +1,329 @@
+// Points of interest found on sampled curves: intercepts, turning points,
+// domain ends, asymptotes at breaks and at the far ends, plotted points,
+// and their conversion for x = f(y) and polar curves.
+
+#include "RyTestSupport.h"
+#include "function/HandCompiledFunctions.h"
+
+#include "core/RyConstantSet.h"
+#include "core/RyVariable.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+QVector<RyPointOfInterest> ofKind(const RyFunction5& f, int kind)
+{
+    QVector<RyPointOfInterest> found;
+    for (const RyPointOfInterest& poi : f.pointsOfInterest)
+        if (poi.type == kind)
+            found << poi;
+    return found;
+}
+
+} // namespace
+
+class TestCurvePOI : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void parabola();
+    void undefinedYIntercept();
+    void domainEnds();
+    void slopesAreDerivatives();
+    void tangentAsymptotes();
+    void walkedAsymptote();
+    void horizontalAsymptote();
+    void obliqueAsymptote_data();
+    void obliqueAsymptote();
+    void plottedAsPoints();
+    void polarCandidatesBecomeNone();
+    void inverseCurveKinds();
+    void parametricSearchedOnce();
+    void getPoint();
+
+private:
+    RyFunction5 _make(const QString& text, RyFunctionType kind = FT_CARTESIAN);
+
+    std::unique_ptr<HandCompiledFunctions> m_make;
+    std::unique_ptr<RyConstantSet> m_constants;
+};
+
+void TestCurvePOI::init()
+{
+    m_make.reset(new HandCompiledFunctions);
+    m_constants.reset(new RyConstantSet);
+}
+
+RyFunction5 TestCurvePOI::_make(const QString& text, RyFunctionType kind)
+{
+    RyFunction5 f = m_make->make(QStringList { text }, kind);
+    f.options.constantSet = m_constants.get();
+    f.String2Domain(QString());
+    return f;
+}
+
+void TestCurvePOI::parabola()
+{
+    RyFunction5 f = _make(QStringLiteral("X^2-4"));
+    f.RegenerateAllBUTExec(false, false);
+    const QVector<RyPointOfInterest> yIntercepts = ofKind(f, POI_Y_INTERCEPT);
+    QCOMPARE(yIntercepts.size(), 1);
+    QCOMPARE(yIntercepts.at(0).point, RyPoint(0, -4));
+    const QVector<RyPointOfInterest> roots = ofKind(f, POI_X_INTERCEPT);
+    QCOMPARE(roots.size(), 2);
+    QVERIFY(std::abs(roots.at(0).point.x + 2) < 1e-7);
+    QVERIFY(std::abs(roots.at(1).point.x - 2) < 1e-7);
+    const QVector<RyPointOfInterest> minima = ofKind(f, POI_LOCAL_MINIMUM);
+    QCOMPARE(minima.size(), 1);
+    QVERIFY(std::abs(minima.at(0).point.x) < 1e-4 && std::abs(minima.at(0).point.y + 4) < 1e-6);
+    QVERIFY(ofKind(f, POI_LOCAL_MAXIMUM).isEmpty());
+    // Every point in the list has its screen point and an id by position.
+    for (const RyPointOfInterest& poi : f.pointsOfInterest)
+        if (poi.type != POI_NOT_FOUND)
+            QCOMPARE(poi.screenPoint, m_make->plane.S(poi.point).toQPointF());
+    QCOMPARE(f.pointsOfInterest.at(0).id, qint16(0));
+    QCOMPARE(f.pointsOfInterest.at(1).id, qint16(1));
+    QCOMPARE(f.activeExecIndex, 0);
+}
+
+void TestCurvePOI::undefinedYIntercept()
+{
+    RyFunction5 f = _make(QStringLiteral("LN(X)"));
+    f.RegenerateAllBUTExec(false, false);
+    // Kept, as "none found", where y = 0 would be.
+    QCOMPARE(f.pointsOfInterest.at(0).type, qint32(POI_NOT_FOUND));
+    QCOMPARE(f.pointsOfInterest.at(0).point.x, 0.0);
+    QVERIFY(ofKind(f, POI_Y_INTERCEPT).isEmpty());
+}
+
+void TestCurvePOI::domainEnds()
+{
+    RyFunction5 f = _make(QStringLiteral("X"));
+    f.domain.low = -2;
+    f.domain.high = 3;
+    f.domain.lowEnd = 6;
+    f.domain.highEnd = 7;
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(ofKind(f, POI_DOMAIN_START).size(), 1);
+    QCOMPARE(ofKind(f, POI_DOMAIN_START).at(0).point, RyPoint(-2, -2));
+    QCOMPARE(ofKind(f, POI_DOMAIN_END).at(0).point, RyPoint(3, 3));
+
+    // An end without a value is none found.
+    RyFunction5 g = _make(QStringLiteral("SQRT(X)"));
+    g.domain.low = -1;
+    g.domain.high = 4;
+    g.domain.lowEnd = 6;
+    g.domain.highEnd = 1;
+    g.RegenerateAllBUTExec(false, false);
+    QVERIFY(ofKind(g, POI_DOMAIN_START).isEmpty());
+    QVERIFY(ofKind(g, POI_DOMAIN_END).isEmpty());
+}
+
+void TestCurvePOI::slopesAreDerivatives()
+{
+    RyFunction5 f = _make(QStringLiteral("X^3"));
+    f.options.ShowSecondDerivative = true;
+    f.RegenerateAllBUTExec(false, false);
+    for (const RyDisplayEntry& e : f.pointLists.at(0).entries) {
+        if (!e.inside)
+            continue;
+        const double x = e.point.x;
+        QVERIFY2(
+            std::abs(e.slope - 3 * x * x) < 1e-3 * std::max(1.0, 3 * x * x), qPrintable(QString::number(x)));
+        QVERIFY2(
+            std::abs(e.secondDerivative - 6 * x) < 0.05, qPrintable(QString::number(e.secondDerivative)));
+    }
+    // Nearly every sample is an inflection candidate; all refine to the
+    // horizontal inflection at the origin, which is listed once.
+    const QVector<RyPointOfInterest> flat = ofKind(f, POI_HORIZONTAL_INFLECTION);
+    QCOMPARE(flat.size(), 1);
+    QVERIFY(std::abs(flat.at(0).point.x) < 1e-3 && std::abs(flat.at(0).point.y) < 1e-6);
+    QVERIFY(ofKind(f, POI_INFLECTION).isEmpty());
+
+    // sin x: one inflection at each multiple of pi on the page (the
+    // refinement may also carry candidates to others far off it).
+    RyFunction5 g = _make(QStringLiteral("SIN(X)"));
+    g.RegenerateAllBUTExec(false, false);
+    int onPage = 0;
+    for (const RyPointOfInterest& poi : ofKind(g, POI_INFLECTION)) {
+        QVERIFY(std::abs(std::sin(poi.point.x)) < 1e-4);
+        onPage += std::abs(poi.point.x) <= 10;
+    }
+    QCOMPARE(onPage, 7); // 0, +-pi, +-2pi, +-3pi
+}
+
+void TestCurvePOI::tangentAsymptotes()
+{
+    RyFunction5 f = _make(QStringLiteral("TAN(X)"));
+    f.options.VAsym = true;
+    f.RegenerateAllBUTExec(false, false);
+    const QVector<RyPointOfInterest> asymptotes = ofKind(f, POI_VERTICAL_ASYMPTOTE);
+    // The odd multiples of pi/2 between -10 and 10.
+    QCOMPARE(asymptotes.size(), 6);
+    for (const RyPointOfInterest& poi : asymptotes) {
+        const double k = std::round(poi.point.x / M_PI - 0.5);
+        QVERIFY2(std::abs(poi.point.x - (k + 0.5) * M_PI) < 1e-5,
+            qPrintable(QString::number(poi.point.x, 'g', 12)));
+        // Moved from the middle sample of the break onto the pole, between
+        // the samples bracketing it.
+        QVERIFY(poi.bracketBefore.x < poi.point.x && poi.point.x < poi.bracketAfter.x);
+        QVERIFY(!poi.located);
+    }
+
+    // Without VAsym, none.
+    RyFunction5 g = _make(QStringLiteral("TAN(X)"));
+    g.options.VAsym = false;
+    g.RegenerateAllBUTExec(false, false);
+    QVERIFY(ofKind(g, POI_VERTICAL_ASYMPTOTE).isEmpty());
+}
+
+void TestCurvePOI::walkedAsymptote()
+{
+    // ln(x) has no value left of 0: the break begins at the first sample
+    // without one, and the walk places the asymptote at the edge of the
+    // defined part, where |ln x| > 3.
+    RyFunction5 f = _make(QStringLiteral("-LN(-X)"));
+    f.options.VAsym = true;
+    f.RegenerateAllBUTExec(false, false);
+    const QVector<RyPointOfInterest> asymptotes = ofKind(f, POI_VERTICAL_ASYMPTOTE);
+    QCOMPARE(asymptotes.size(), 1);
+    QVERIFY(asymptotes.at(0).located);
+    QVERIFY(asymptotes.at(0).point.x < 0 && asymptotes.at(0).point.x > -0.04);
+}
+
+void TestCurvePOI::horizontalAsymptote()
+{
+    RyFunction5 f = _make(QStringLiteral("2+1/X"));
+    f.options.HAsym = true;
+    f.RegenerateAllBUTExec(false, false);
+    const QVector<RyPointOfInterest> asymptotes = ofKind(f, POI_HORIZONTAL_ASYMPTOTE);
+    QCOMPARE(asymptotes.size(), 1);
+    QVERIFY(std::abs(asymptotes.at(0).point.y - 2) < 1e-9);
+    QCOMPARE(asymptotes.at(0).point.x, 0.0);
+    QVERIFY(ofKind(f, POI_OBLIQUE_ASYMPTOTE).isEmpty());
+
+    // Outside the window: none.
+    RyFunction5 g = _make(QStringLiteral("20+1/X"));
+    g.options.HAsym = true;
+    g.RegenerateAllBUTExec(false, false);
+    QVERIFY(ofKind(g, POI_HORIZONTAL_ASYMPTOTE).isEmpty());
+}
+
+void TestCurvePOI::obliqueAsymptote_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<double>("slope");
+    QTest::addColumn<double>("intercept");
+    QTest::newRow("x + 1/x") << "X+1/X" << true << 1.0 << 0.0;
+    QTest::newRow("2x - 3 + 1/x") << "2*X-3+1/X" << true << 2.0 << -3.0;
+    QTest::newRow("a line is no asymptote of itself") << "X" << false << 0.0 << 0.0;
+    QTest::newRow("a parabola has none") << "X^2" << false << 0.0 << 0.0;
+}
+
+void TestCurvePOI::obliqueAsymptote()
+{
+    QFETCH(QString, function);
+    QFETCH(bool, found);
+    RyFunction5 f = _make(function);
+    f.options.HAsym = true;
+    f.RegenerateAllBUTExec(false, false);
+    const QVector<RyPointOfInterest> asymptotes = ofKind(f, POI_OBLIQUE_ASYMPTOTE);
+    QCOMPARE(asymptotes.size(), found ? 1 : 0);
+    if (!found)
+        return;
+    QFETCH(double, slope);
+    QFETCH(double, intercept);
+    QVERIFY(std::abs(asymptotes.at(0).parameter - slope) < 0.01);
+    QVERIFY(std::abs(asymptotes.at(0).point.y - intercept) < 1e-6);
+}
+
+void TestCurvePOI::plottedAsPoints()
+{
+    RyFunction5 f = _make(QStringLiteral("X^2-4"));
+    f.options.PlotAsPoints = true;
+    f.options.PointDelta = QStringLiteral("1");
+    f.domain.low = -3;
+    f.domain.high = 3;
+    f.domain.lowEnd = 6;
+    f.domain.highEnd = 6;
+    m_constants->variable(QStringLiteral("x"))->setDotMode(1);
+    f.RegenerateAllBUTExec(false, false);
+    int drawn = 0;
+    for (const RyDisplayEntry& e : f.pointLists.at(0).entries)
+        drawn += e.inside;
+    QCOMPARE(drawn, 7);
+    QCOMPARE(ofKind(f, POI_POINT).size(), drawn);
+    QCOMPARE(ofKind(f, POI_VARIABLE_VALUE).size(), 1);
+    QCOMPARE(ofKind(f, POI_DOMAIN_START).size(), 1);
+    QCOMPARE(ofKind(f, POI_DOMAIN_END).size(), 1);
+    QCOMPARE(f.pointsOfInterest.size(), drawn + 3);
+}
+
+void TestCurvePOI::polarCandidatesBecomeNone()
+{
+    m_make->setAngleSystem(AS_DEGREES);
+    RyFunction5 f = _make(QStringLiteral("COS(X)"), FT_POLAR);
+    f.RegenerateAllBUTExec(false, false);
+    // r = cos θ changes sign at 90 and 270 degrees; the y intercept and
+    // those candidates are none found in polar terms.
+    QVERIFY(ofKind(f, POI_X_INTERCEPT).isEmpty());
+    QVERIFY(ofKind(f, POI_Y_INTERCEPT).isEmpty());
+    QVERIFY(ofKind(f, POI_NOT_FOUND).size() >= 3);
+    // Turning points of r keep (angle, radius) and get the screen point of
+    // their plane point.
+    const QVector<RyPointOfInterest> turning = ofKind(f, POI_POLAR_TURNING_POINT);
+    QVERIFY(!turning.isEmpty());
+    for (const RyPointOfInterest& poi : turning) {
+        const double theta = poi.point.x * M_PI / 180;
+        const QPointF expected
+            = m_make->plane.S(RyPoint(poi.point.y * std::cos(theta), poi.point.y * std::sin(theta)))
+                  .toQPointF();
+        QVERIFY(std::abs(poi.screenPoint.x() - expected.x()) < 1e-6);
+    }
+}
+
+void TestCurvePOI::inverseCurveKinds()
+{
+    RyFunction5 f = _make(QStringLiteral("X^2-4"), FT_INVERSE); // x = y^2 - 4
+    f.RegenerateAllBUTExec(false, false);
+    // The y intercept of f(y) is where the curve meets the x axis.
+    const QVector<RyPointOfInterest> xIntercepts = ofKind(f, POI_X_INTERCEPT_OF_X_CURVE);
+    QCOMPARE(xIntercepts.size(), 1);
+    QCOMPARE(xIntercepts.at(0).point, RyPoint(-4, 0));
+    QCOMPARE(ofKind(f, POI_Y_INTERCEPT).size(), 2);
+    QCOMPARE(ofKind(f, POI_TURNING_POINT).size(), 1);
+}
+
+void TestCurvePOI::parametricSearchedOnce()
+{
+    RyFunction5 f = m_make->make(QStringList { QStringLiteral("X"), QStringLiteral("X^2") }, FT_PARAMETRIC);
+    f.options.constantSet = m_constants.get();
+    f.String2Domain(QString());
+    f.execArrays[1].valid = false;
+    m_constants->variable(QStringLiteral("t"))->setDotMode(1);
+    f.RegenerateAllBUTExec(false, false);
+    // One variable dot, though the curve has two expressions.
+    QCOMPARE(ofKind(f, POI_VARIABLE_VALUE_PARAMETRIC).size(), 1);
+    QCOMPARE(ofKind(f, POI_Y_INTERCEPT).size(), 1);
+}
+
+void TestCurvePOI::getPoint()
+{
+    RyFunction5 f
+        = m_make->make(QStringList { QStringLiteral("SQRT(X)"), QStringLiteral("-SQRT(X)") }, FT_CARTESIAN);
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(f.GetPoint(4, 0, 0, 1), RyPoint(4, -2));
+    QCOMPARE(f.activeExecIndex, 1);
+    QCOMPARE(f.currentPoints, &f.pointLists[1]);
+}
+
+QTEST_MAIN(TestCurvePOI)
+#include "tst_curvepoi.moc"
