@@ -22,6 +22,8 @@ class RyUndo;
 class RyGraphicBase : public QWidget
 {
     Q_OBJECT
+    // The document hands the selected page its keyboard and mouse events.
+    friend class RyGraphicCollection;
 
 public:
     // Sets GLOBAL_OSDPI to 72.

@@ -18,6 +18,7 @@
 
 int GLOBAL_ReportedDPI = 0;
 int GLOBAL_OSDPI = 72;
+double GLOBAL_Scaling = 1.0;
 
 const char* const ProductName = "Ry Graph";
 

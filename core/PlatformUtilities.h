@@ -21,6 +21,11 @@ extern int GLOBAL_ReportedDPI;
 // the document and its pages when they are built.
 extern int GLOBAL_OSDPI;
 
+// The screen's scaling against the 72 dots per inch of picture sizes:
+// reportedDPI() / 72, set by the document widget when it is built. 1 until
+// then; never 0.
+extern double GLOBAL_Scaling;
+
 // GLOBAL_ReportedDPI, or before the first paint the primary screen's logical
 // horizontal resolution (rounded), or 96 without a screen. Always above 0, so
 // that icon and picture sizes can be scaled by it before anything painted.

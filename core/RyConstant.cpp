@@ -32,18 +32,27 @@ RyConstant& RyConstant::operator=(const RyConstant& other)
 
 void RyConstant::setValue(double x)
 {
-    m_valueText = RyC(x, -1);
+    _changeValueText(RyC(x, -1));
     m_savedValueText = m_valueText;
 }
 
 void RyConstant::adjustValue(double x)
 {
-    m_valueText = RyC(x, -1);
+    _changeValueText(RyC(x, -1));
 }
 
 void RyConstant::adjustValue(const QString& text)
 {
+    _changeValueText(text);
+}
+
+void RyConstant::_changeValueText(const QString& text)
+{
+    if (text == m_valueText)
+        return;
     m_valueText = text;
+    if (m_set)
+        emit m_set->constantChanged();
 }
 
 void RyConstant::setDelta(double x)

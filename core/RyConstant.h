@@ -21,7 +21,9 @@ public:
     // and the owning set; keeps this constant's saved value text and name.
     virtual RyConstant& operator=(const RyConstant& other);
 
-    // Value text and saved value text both become the number's text.
+    // Value text and saved value text both become the number's text. A
+    // changed value text makes the owning set signal constantChanged(), as
+    // adjustValue does.
     void setValue(double x);
     // Only the value text changes.
     void adjustValue(double x);
@@ -75,6 +77,10 @@ public:
     bool loadFromV3(QDataStream& stream);
 
 private:
+    // Sets the value text; when it differs, the owning set signals
+    // constantChanged().
+    void _changeValueText(const QString& text);
+
     QString m_valueText;
     QString m_deltaText;
     QString m_savedValueText;

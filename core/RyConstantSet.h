@@ -91,6 +91,10 @@ public:
 
 signals:
     void animateTick(const QString& name);
+    // A constant's value changed: emitted once by each edit and each
+    // animation step that changes a value text (RyConstant emits it). Readers
+    // of documents change values quietly.
+    void constantChanged();
 
 public slots:
     // One animation step, then animateTick with the animated name.

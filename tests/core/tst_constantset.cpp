@@ -46,6 +46,7 @@ private slots:
     void animateConstant_data();
     void animateConstant();
     void animationSignalsTheName();
+    void valueChangesAreSignalledOnce();
     void animateVolume_data();
     void animateVolume();
     void animateVariable_data();
@@ -211,6 +212,39 @@ void TestConstantSet::animationSignalsTheName()
     m_set->animateTimer();
     QCOMPARE(spy.count(), 3);
     QCOMPARE(spy.at(2).at(0).toString(), QString(QChar(0x00FF)));
+}
+
+void TestConstantSet::valueChangesAreSignalledOnce()
+{
+    QSignalSpy changes(m_set, &RyConstantSet::constantChanged);
+    RyConstant* a = m_set->constant(QStringLiteral("a"));
+    a->setValue(2);
+    QCOMPARE(changes.count(), 1);
+    a->setValue(2);
+    a->adjustValue(QStringLiteral("2"));
+    QCOMPARE(changes.count(), 1);
+    a->adjustValue(QStringLiteral("pi/4"));
+    m_set->constant(QStringLiteral("k"))->adjustValue(0.5);
+    QCOMPARE(changes.count(), 3);
+
+    // One per animation step of a constant, and the value given back at the
+    // stop; none for an animated variable.
+    changes.clear();
+    m_set->setAnimate(QStringLiteral("b"));
+    m_set->animateTimer();
+    m_set->animateTimer();
+    QCOMPARE(changes.count(), 2);
+    m_set->stopAnimation();
+    QCOMPARE(changes.count(), 3);
+    m_set->setAnimate(QStringLiteral("x"));
+    m_set->animateTimer();
+    QCOMPARE(changes.count(), 3);
+    m_set->stopAnimation();
+
+    // A constant outside a set signals nothing, and nothing fails.
+    RyConstant loose(nullptr);
+    loose.setValue(7);
+    QCOMPARE(loose.value(), 7.0);
 }
 
 void TestConstantSet::animateVolume_data()

@@ -1,0 +1,322 @@
+#pragma once
+
+#include "annotation/RyAnnotation.h"
+#include "annotation/RyOptionsAnnotation.h"
+#include "canvas/RankOrder.h"
+#include "canvas/RyGraphicBase.h"
+#include "canvas/RyOptionGraph4.h"
+#include "canvas/RyRegion.h"
+#include "canvas/Ui_RyGraph5Widget.h"
+#include "function/RyFunction5.h"
+#include "overlays/RyArcLengthList.h"
+#include "overlays/RyDerivativeList.h"
+#include "overlays/RyGraphRulerList.h"
+#include "overlays/RyIntegralList.h"
+#include "overlays/RyMarkedPointList.h"
+#include "overlays/RyPointOfInterest.h"
+#include "overlays/RyTableOfValuesList.h"
+#include "plot/RyDomainOverlay.h"
+#include "plot/RyPlane5.h"
+#include "plot/RyPlaneMouseRects.h"
+#include "plot/RySpace3D.h"
+
+#include <QTimer>
+#include <QVector>
+
+class RyAnnotationList;
+class RyConstantSet;
+class RyG5UiInterface;
+
+// One graph page: the functions, options, plane, 3D space, overlay lists,
+// regions, points of interest, annotations and constants of one graph, which
+// it regenerates and paints itself.
+//
+// Nothing is recomputed while the page is edited: editors raise the change
+// flags, and the next paint lays the page out (which raises the layout flag
+// every time), regenerates it (ForceRegenerate: compile, 3D decision,
+// sampling, variable ranges, boundary relations of inequalities, analysis,
+// overlays) and draws it, in 2D in a fixed order on the plane, in 3D through
+// the space's depth-sorted elements. Screen, pictures and thumbnails all go
+// through paint() or drawThumb().
+//
+// The functions stay in place between paints, so that each keeps its last
+// compile: RyFunction5::RegenerateExecs puts it back when nothing it read
+// changed, and a repaint costs sampling and drawing only.
+class RyGraphWidget : public RyGraphicBase
+{
+    Q_OBJECT
+
+public:
+    // `constants` null: the page makes its own set and owns it; otherwise
+    // the set is the caller's. Document pages ask for an undo stack and an
+    // annotation list; the graph properties dialog's working copy for
+    // neither. `zoom` goes to the input controller.
+    RyGraphWidget(RyConstantSet* constants, bool createUndo, bool withAnnotationList, double zoom,
+        QWidget* parent = nullptr);
+    ~RyGraphWidget() override;
+
+    // Copies what a working copy of the page needs: the current overlay
+    // indices, the functions, the domain marks and piecewise lines, the
+    // graph options (not the overlay option records), the plane mouse
+    // regions, the plane, deep copies of the tangent, integral, marked point
+    // and table lists, the found points, the reference rectangle, the
+    // regions, show all derivatives, the change flags and the intersections;
+    // the annotations when this page has a list. Not copied: the rulers, arc
+    // lengths, space, constant set, automatic 3D flag, tip, annotation
+    // options and input controller.
+    RyGraphWidget& operator=(const RyGraphWidget& other);
+
+    // The graph options from `options`, or the saved defaults when null; the
+    // plane and the space from them; show all derivatives off. The change
+    // flags stay.
+    virtual void Initialize(RyOptionGraph4* options);
+
+    // Lays the page out for drawing into `rect` (page pixels) with `painter`;
+    // `scale` multiplies sizes (1 on screen). Stores the device's resolution
+    // in GLOBAL_ReportedDPI. With `adjustTables` the tables of values may
+    // shrink the rectangle and the layout flag goes up. A rectangle equal to
+    // the last one is laid out again only while a change flag is up; a new
+    // one becomes the reference rectangle (at least 10 pixels high) and sets
+    // the sizes in millimetres. Nothing with a null painter; an inactive one
+    // changes the rectangle and flags but lays out nothing.
+    virtual void SetRect(QPainter* painter, int scale, bool adjustTables, QRect rect);
+
+    // Points the page at another constant set (not owned) and repaints when
+    // one of its values changes. False for null, which changes nothing. A set the page made stays
+    // the page's and is deleted with it; a set it was given never is.
+    bool SetConstants(RyConstantSet* constants);
+    RyConstantSet* constants() const { return m_constants; }
+    bool ownsConstants() const { return m_ownsConstants; }
+
+    // "105mm x 70mm": the drawing area in whole millimetres.
+    QString canvasSize() const;
+    int widthMM() const { return m_widthMM; }
+    int heightMM() const { return m_heightMM; }
+    // Width / height of the reference rectangle in whole numbers (0 for a
+    // page taller than wide).
+    double aspectRatio() const { return m_aspectRatio; }
+
+    void setZoom(double zoom) override;
+    // "Empty" without functions, else the first function's entry.
+    QString report() const override;
+
+    // Copies the preference fields of `preferences` (the dialog of program
+    // preferences) into the graph options, the ten default styles, every
+    // function and the plane's axes. No change flag goes up.
+    void UpdateExtendedOptions(RyOptionGraph4& preferences);
+    // Keeps the 2D and 3D axis ranges in step: in 3D the plane takes the
+    // space's x and y ranges, in 2D the other way round.
+    void syncronizeAxesAndSpace();
+    void setUsingInDraw();
+
+    // The ranks of the functions' values at x: indices by ascending value,
+    // for at most RankOrder::Positions functions; equal neighbours flagged.
+    virtual RankOrder OrderAt(double x);
+
+    // Regeneration. ForceRegenerate runs both passes and returns whether the
+    // second one regenerated anything.
+    virtual bool ForceRegenerate();
+    // First pass, only while a change flag is up: binds and compiles every
+    // function and decides whether the page is 3D.
+    void RegenerateFunctionsPartA();
+    // Second pass: sampling, variable ranges, boundary relations, analysis,
+    // overlays; clears the flags. Without a flag it only regenerates marked
+    // points that were dragged. True when something was regenerated.
+    bool RegenerateFunctionsPartB(RyConstantSet* constants, bool& anyComplex);
+    // Drops the boundary relations (always the trailing functions).
+    void RemoveSystemFunctions();
+    // The graph options ask for 3D, or the functions or integrals need it.
+    bool in3DMode() const { return m_options.mode3D || m_automatic3D; }
+    // The edited, display or layout flag is up.
+    bool AnyChange() const { return m_editedChange || m_displayChange || m_layoutChange; }
+    // First pass, then whether a function that is not a boundary relation
+    // uses the constant of this evaluator code (any constant for -1).
+    bool ContainsConstant(int operand);
+    bool ContainsVariable(bool flag, int variable);
+    // Marks which of a, b, c, d, m, k the functions, tangents, integrals or
+    // arc lengths use; true when any is used.
+    bool FindActiveConstants(RyConstantSet& set);
+    // Functions whose last compile left something to evaluate, boundary
+    // relations included.
+    int NumberFunctions() const;
+    // The parameter step of function i; 0 out of range.
+    double ParamInc(int i) const;
+    // Functions with an inequality sign.
+    int NumberRelations() const;
+
+    // Analysis of the sampled functions. Intersections, regions and
+    // piecewise-definition lines are not searched yet: the calls leave their
+    // lists empty (intersections keep theirs in 3D).
+    void RegenerateIntersections();
+    void RegenerateRegions();
+    void GeneratePiecewiseDefinedLines();
+    // Refreshes the live values of annotations made from tips; they keep
+    // the values they were made with so far.
+    void updateAnnotations();
+
+    // Painting. paint: layout, regeneration, drawing, annotations and tip,
+    // signals. drawThumb: the page scaled into a box, without tip or signals,
+    // also while drawing is disabled.
+    void paint(QPainter* painter, QRect rect) override;
+    void drawThumb(QPainter* painter, QColor background, int x, int y, int width, int height) override;
+    // The regeneration check and the drawing of plane or space, regions,
+    // curves and overlays; the result of the second pass.
+    virtual bool DrawInstructions(QPainter* painter, int scale, bool thumbnail);
+    // The piecewise lines (while JoinDomainJumps is on) and the curves'
+    // domain marks (dotted jump lines only while it is on).
+    void DrawDomainOverlays(QPainter* painter, double scale);
+    // The shaded regions, under everything else.
+    void DrawRegions(QPainter* painter, double scale);
+
+    void selectAll() override;
+
+    // The parts of the page.
+    QVector<RyFunction5>& functions() { return m_functions; }
+    const QVector<RyFunction5>& functions() const { return m_functions; }
+    RyOptionGraph4& graphOptions() { return m_options; }
+    const RyOptionGraph4& graphOptions() const { return m_options; }
+    RyOptionsAnnotation& annotationOptions() { return m_annotationOptions; }
+    RyPlane5& plane() { return m_plane; }
+    RySpace3D& space() { return m_space; }
+    RyPlaneMouseRects& planeMouseRects() { return m_planeMouseRects; }
+    RyAnnotationList* annotations() const { return m_annotations; }
+    RyAnnotation& tip() { return m_tip; }
+    RyG5UiInterface* controller() const { return m_controller; }
+    RyDerivativeList& tangents() { return m_tangents; }
+    RyIntegralList& integrals() { return m_integrals; }
+    RyGraphRulerList& rulers() { return m_rulers; }
+    RyArcLengthList& arcLengths() { return m_arcLengths; }
+    RyMarkedPointList& markedPoints() { return m_markedPoints; }
+    RyTableOfValuesList& tablesOfValues() { return m_tables; }
+    const QVector<RyDomainOverlay>& domainMarks() const { return m_domainMarks; }
+    QVector<RyDomainOverlay>& piecewiseLines() { return m_piecewiseLines; }
+    QVector<RyPointOfInterest>& foundPoints() { return m_foundPoints; }
+    QVector<RyPointOfInterest>& intersections() { return m_intersections; }
+    RyRegionVector& regions() { return m_regions; }
+    QTimer& rotationTimer() { return m_rotationTimer; }
+    int toolMode() const { return m_toolMode; }
+    int pointedAnnotation() const { return m_pointedAnnotation; }
+    bool automatic3D() const { return m_automatic3D; }
+    bool anyComplex() const { return m_anyComplex; }
+    bool drawingEnabled() const { return m_drawingEnabled; }
+    void setDrawingEnabled(bool on) { m_drawingEnabled = on; }
+    bool showAllDerivatives() const { return m_showAllDerivatives; }
+    void setShowAllDerivatives(bool on) { m_showAllDerivatives = on; }
+
+    // The change flags (edited, display, layout, general).
+    bool editedChange() const { return m_editedChange; }
+    bool displayChange() const { return m_displayChange; }
+    bool layoutChange() const { return m_layoutChange; }
+    bool generalChange() const { return m_generalChange; }
+    void setDisplayChange(bool on = true) { m_displayChange = on; }
+
+    // The overlay indices the last hit test of each kind found (-1 none).
+    int currentIntegral = -1;
+    int currentTangent = -1;
+    int currentMarkedPoint = -1;
+    int currentTableOfValues = -1;
+    int currentRuler = -1;
+    int currentArcLength = -1;
+
+    // The step of one rotation tick: 5 degrees, in radians.
+    static constexpr double RotationStep = 0.08726646;
+
+signals:
+    void expandController();
+    void collapseController();
+    void constantFound();
+    void changeToSelectMode();
+    void rectChanged();
+    void editedFunction();
+    void setRectCalled();
+    void updateConstantController();
+    void updateControllerToolbar();
+
+public slots:
+    void SetAllChange(bool on);
+    void SetAllChange();
+    // One tick of the 3D rotation: the view turns by RotationStep about x, y
+    // and z as the graph options' rotation switches ask, then repaints.
+    void performAnimation();
+    void handleEditedFunction();
+    // Clears the tip, marks the page unmodified, repaints and asks the main
+    // window to refresh its controller toolbar.
+    void modifyUpdate();
+    // Home orientations of the 3D view; the view is fitted again at the next
+    // layout.
+    void setSpaceHomeOrientationzUp();
+    void setSpaceHomeOrientationzLeft();
+    void setSpaceHomeOrientationzRight();
+
+private:
+    // SetRect and ForceRegenerate, and both again when the regeneration
+    // turned the page to or from 3D; whether anything was regenerated.
+    bool _layOutAndRegenerate(QPainter* painter, QRect rect);
+    // Binds a function to the page's plane, space and constant set.
+    void _bind(RyFunction5& function);
+    // The ranges of the variables x, y, r, th and t from the axes.
+    void _setVariableRanges(bool anyTrigonometry);
+    // Appends the four boundary relations just inside the drawn ranges.
+    void _appendBoundaryRelations();
+    // The 3D and 2D parts of DrawInstructions.
+    void _draw3D(QPainter* painter, int scale);
+    void _draw2D(QPainter* painter, int scale, bool thumbnail);
+    // A home orientation of the view, then refit, unmodified and repaint.
+    void _setHomeOrientation(void (RyOptionGraph4::*orientation)());
+
+    // In construction order.
+    // The set in use: the page's own or one given to it (not owned).
+    RyConstantSet* m_constants;
+    RyAnnotationList* m_annotations = nullptr; // owned when m_hasAnnotationList
+    bool m_hasAnnotationList;
+    bool m_ownsConstants = false;
+    // The set the page made, deleted with it even after SetConstants pointed
+    // the page at another one; null when the page was given a set.
+    RyConstantSet* m_ownConstants = nullptr;
+    // Shared by reference with the input controller.
+    int m_pointedAnnotation = -1;
+    int m_toolMode = 0;
+    // Off while the graph properties dialog edits the page: paint then
+    // stops after layout and regeneration.
+    bool m_drawingEnabled = true;
+    RyAnnotation m_tip;
+    // The drawing area in whole millimetres, set by SetRect.
+    int m_widthMM = 0;
+    int m_heightMM = 0;
+    double m_aspectRatio = 0;
+    RyG5UiInterface* m_controller = nullptr; // owned
+    QTimer m_rotationTimer;
+    // The entries in list order; the boundary relations at the end while
+    // they exist.
+    QVector<RyFunction5> m_functions;
+    // End marks and dotted lines the curves report while drawn; emptied
+    // before every 2D drawing.
+    QVector<RyDomainOverlay> m_domainMarks;
+    QVector<RyDomainOverlay> m_piecewiseLines;
+    RyOptionGraph4 m_options;
+    RyOptionsAnnotation m_annotationOptions;
+    RyPlaneMouseRects m_planeMouseRects;
+    RyPlane5 m_plane;
+    RySpace3D m_space;
+    bool m_automatic3D = false;
+    RyDerivativeList m_tangents;
+    RyIntegralList m_integrals;
+    RyGraphRulerList m_rulers;
+    RyArcLengthList m_arcLengths;
+    RyMarkedPointList m_markedPoints;
+    RyTableOfValuesList m_tables;
+    bool m_showAllDerivatives = false;
+    // Passed by paint to SetRect; never changed.
+    bool m_adjustTables = true;
+    QVector<RyPointOfInterest> m_foundPoints;
+    RyRegionVector m_regions;
+    bool m_editedChange = false;
+    bool m_displayChange = false;
+    bool m_layoutChange = false;
+    bool m_generalChange = false;
+    QVector<RyPointOfInterest> m_intersections;
+    // A function was complex at the last regeneration: the axes show their
+    // alternative end titles.
+    bool m_anyComplex = false;
+    Ui_RyGraph5Widget m_form;
+};

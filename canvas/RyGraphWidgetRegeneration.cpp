@@ -1,0 +1,287 @@
+// The regeneration cycle of a graph page: the two passes, the boundary
+// relations of inequalities and the page queries that sit on them.
+
+#include "canvas/RyGraphWidget.h"
+
+#include "core/NumberText.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/RyVariable.h"
+#include "core/TypedNumber.h"
+
+#include <cmath>
+
+namespace
+{
+
+// Kinds drawn in the 3D space: surfaces, 3D points and vectors and 3D
+// parametric curves.
+bool kindIs3D(RyFunctionType kind)
+{
+    return kind >= FT_SURFACE && kind <= FT_PARAMETRIC3D;
+}
+
+bool isComplex(RyFunctionType kind)
+{
+    return kind == FT_COMPLEX || kind == FT_COMPLEXPOLAR;
+}
+
+// A step a variable's range can be built on: positive and a real number.
+bool usableStep(double step)
+{
+    return step > 0 && std::isfinite(step) && step < UndefinedNumber / 10;
+}
+
+} // namespace
+
+void RyGraphWidget::_bind(RyFunction5& function)
+{
+    function.plane = &m_plane;
+    function.space = &m_space;
+    function.options.constantSet = m_constants;
+}
+
+bool RyGraphWidget::ForceRegenerate()
+{
+    RegenerateFunctionsPartA();
+    return RegenerateFunctionsPartB(m_constants, m_anyComplex);
+}
+
+void RyGraphWidget::RegenerateFunctionsPartA()
+{
+    if (!m_editedChange && !m_displayChange && !m_layoutChange && !m_generalChange)
+        return;
+    // Room for the boundary relations of the second pass, made before
+    // anything is compiled: a copy of a function does not carry its compile,
+    // so the functions must not move once they are compiled.
+    m_functions.reserve(m_functions.size() + 4);
+    RyOptionPlane5& planeOptions = m_options.planeOptions;
+    planeOptions.xAxisOptions.UseNotateEndAlt = false;
+    planeOptions.yAxisOptions.UseNotateEndAlt = false;
+    m_automatic3D = false;
+    for (RyFunction5& function : m_functions) {
+        _bind(function);
+        // The previous function's kind decides: a z = f(x, y) after a
+        // surface is a surface too.
+        function.RegenerateExecs(m_options.mode3D || m_automatic3D);
+        const RyFunctionType kind = function.components.GetType();
+        if (isComplex(kind) || (function.zMagnitudeRewritten && !function.isSystemRelation)) {
+            planeOptions.xAxisOptions.UseNotateEndAlt = true;
+            planeOptions.yAxisOptions.UseNotateEndAlt = true;
+        }
+        m_automatic3D = kindIs3D(kind);
+    }
+    // The last function decides, or else a solid of revolution.
+    if (!m_automatic3D)
+        m_automatic3D = m_integrals.need3D();
+}
+
+bool RyGraphWidget::RegenerateFunctionsPartB(RyConstantSet* constants, bool& anyComplex)
+{
+    if (!m_editedChange && !m_displayChange && !m_layoutChange && !m_generalChange) {
+        if (!m_markedPoints.moved)
+            return false;
+        m_markedPoints.RegeneratePoints(this, constants);
+        m_markedPoints.moved = false;
+        return true;
+    }
+
+    // The functions' element lists refer to the elements deleted here; every
+    // function forgets them before it samples again.
+    m_space.startDrawing();
+    anyComplex = false;
+    RemoveSystemFunctions();
+    const bool threeD = in3DMode();
+    bool anyTrigonometry = false;
+    for (RyFunction5& function : m_functions) {
+        function.clearDrawingElements();
+        function.options.constantSet = constants;
+        function.RegenerateAllBUTExec(false, threeD);
+        if (isComplex(function.components.GetType()) || function.zMagnitudeRewritten)
+            anyComplex = true;
+        anyTrigonometry = anyTrigonometry || function.usesTrig;
+    }
+
+    _setVariableRanges(anyTrigonometry);
+    emit updateConstantController();
+
+    if (NumberRelations() > 0 && !m_functions.isEmpty() && !m_functions.last().isSystemRelation && !threeD) {
+        _appendBoundaryRelations();
+        for (int i = m_functions.size() - 1; i >= 0; --i) {
+            RyFunction5& function = m_functions[i];
+            function.RegenerateExecs(false);
+            function.RegenerateAllBUTExec(false, false);
+        }
+    }
+
+    RegenerateIntersections();
+    if (NumberRelations() > 0 && !threeD)
+        RegenerateRegions();
+    else
+        m_regions.clear();
+    GeneratePiecewiseDefinedLines();
+
+    if (!threeD) {
+        m_tangents.RegeneratePoints(this, constants);
+        m_markedPoints.RegeneratePoints(this, constants);
+        m_markedPoints.moved = false;
+        m_tables.RegeneratePoints(this, constants);
+        m_integrals.RegeneratePoints(this, constants);
+        m_rulers.RegeneratePoints(this, constants);
+        m_arcLengths.RegeneratePoints(this, constants);
+    }
+    if (m_integrals.need3D()) {
+        m_integrals.setSpace(&m_space);
+        m_integrals.RegeneratePoints(this, constants);
+    }
+    SetAllChange(false);
+    return true;
+}
+
+void RyGraphWidget::_setVariableRanges(bool anyTrigonometry)
+{
+    const RyAxis5* xAxis = m_plane.xAxis;
+    const RyAxis5* yAxis = m_plane.yAxis;
+    if (!xAxis || !yAxis)
+        return;
+    const double xStep = double(EvaluateEx(xAxis->majorText)) / 5;
+    const double yStep = double(EvaluateEx(yAxis->majorText)) / 5;
+    const auto setRange = [this](const char* name, double low, double high, double step) {
+        if (RyVariable* variable = m_constants->variable(QLatin1String(name)); variable && usableStep(step))
+            variable->setMinMaxInc(low, high, step);
+    };
+    setRange("x", m_plane.ToGrid(RyPoint(m_plane.xMin(), 0), 10).x,
+        m_plane.ToGrid(RyPoint(xAxis->drawMax(), 0), 10).x, xStep);
+    setRange("y", m_plane.ToGrid(RyPoint(0, yAxis->drawMin()), 10).y,
+        m_plane.ToGrid(RyPoint(0, yAxis->drawMax()), 10).y, yStep);
+    setRange("r", 0, xAxis->drawMax(), xStep);
+    // Grads take the degree range.
+    const bool radians = m_plane.AngleSystem() == AS_RADIANS;
+    const double angleMax = radians ? 6.29 : 360;
+    const double angleStep = radians ? 0.19634954 : 10;
+    setRange("th", 0, angleMax, angleStep);
+    if (anyTrigonometry)
+        setRange("t", 0, angleMax, angleStep);
+    else
+        setRange("t", 0, 20, 0.25);
+}
+
+void RyGraphWidget::_appendBoundaryRelations()
+{
+    const RyAxis5* xAxis = m_plane.xAxis;
+    const RyAxis5* yAxis = m_plane.yAxis;
+    if (!xAxis || !yAxis)
+        return;
+    // Each a little inside its edge, by an offset of its own.
+    const std::pair<const char*, double> relations[] = {
+        { "x>%1", m_plane.xMin() + 0.0002 },
+        { "x<%1", xAxis->drawMax() - 0.00014 },
+        { "y>%1", yAxis->drawMin() + 0.00012 },
+        { "y<%1", yAxis->drawMax() - 0.00017 },
+    };
+    for (const auto& relation : relations) {
+        // Made in place: a copy would not carry the space binding.
+        m_functions.append(RyFunction5(&m_plane));
+        RyFunction5& boundary = m_functions.last();
+        _bind(boundary);
+        boundary.isSystemRelation = true;
+        boundary.options.Entered = QString::fromLatin1(relation.first).arg(RyC(relation.second, -1));
+        boundary.options.ShowFunction = true;
+        boundary.options.ShowDerivative = false;
+        boundary.options.ShowSecondDerivative = false;
+    }
+}
+
+void RyGraphWidget::RemoveSystemFunctions()
+{
+    for (int i = m_functions.size() - 1; i >= 0; --i) {
+        if (m_functions.at(i).isSystemRelation)
+            m_functions.removeLast();
+    }
+}
+
+bool RyGraphWidget::ContainsConstant(int operand)
+{
+    RegenerateFunctionsPartA();
+    for (const RyFunction5& function : qAsConst(m_functions)) {
+        if (!function.isSystemRelation && function.ContainsConstant(operand))
+            return true;
+    }
+    return false;
+}
+
+bool RyGraphWidget::ContainsVariable(bool flag, int variable)
+{
+    RegenerateFunctionsPartA();
+    for (const RyFunction5& function : qAsConst(m_functions)) {
+        if (!function.isSystemRelation && function.ContainsVariable(flag, variable))
+            return true;
+    }
+    return false;
+}
+
+bool RyGraphWidget::FindActiveConstants(RyConstantSet& set)
+{
+    const std::pair<int, const char*> constants[] = {
+        { OP_A, "a" },
+        { OP_B, "b" },
+        { OP_C, "c" },
+        { OP_D, "d" },
+        { OP_M, "m" },
+        { OP_K, "k" },
+    };
+    bool any = false;
+    for (int i = 0; i < 6; ++i) {
+        const QString name = QLatin1String(constants[i].second);
+        const bool active = ContainsConstant(constants[i].first) || m_tangents.ContainsConstant(name)
+            || m_integrals.ContainsConstant(name) || m_arcLengths.ContainsConstant(name);
+        if (RyConstant* constant = set.constant(i))
+            constant->setActive(active);
+        any = any || active;
+    }
+    return any;
+}
+
+int RyGraphWidget::NumberFunctions() const
+{
+    return int(std::count_if(m_functions.cbegin(), m_functions.cend(),
+        [](const RyFunction5& function) { return function.isValid; }));
+}
+
+double RyGraphWidget::ParamInc(int i) const
+{
+    if (i < 0 || i >= m_functions.size())
+        return 0;
+    return m_functions.at(i).ParamInc();
+}
+
+int RyGraphWidget::NumberRelations() const
+{
+    return int(std::count_if(m_functions.cbegin(), m_functions.cend(), [](const RyFunction5& function) {
+        return function.relation == OP_GREATER || function.relation == OP_GREATEREQUAL
+            || function.relation == OP_LESS || function.relation == OP_LESSEQUAL;
+    }));
+}
+
+void RyGraphWidget::RegenerateIntersections()
+{
+    if (in3DMode())
+        return;
+    for (RyFunction5& function : m_functions)
+        function.intersections.clear();
+    m_intersections.clear();
+}
+
+void RyGraphWidget::RegenerateRegions()
+{
+    m_regions.clear();
+}
+
+void RyGraphWidget::GeneratePiecewiseDefinedLines()
+{
+    if (in3DMode())
+        return;
+    m_piecewiseLines.clear();
+}
+
+void RyGraphWidget::updateAnnotations() { }

@@ -1,0 +1,284 @@
+#include "canvas/RyGraphicCollection.h"
+
+#include "canvas/RyGraphicBase.h"
+#include "core/PlatformUtilities.h"
+#include "core/SettingsClamp.h"
+#include "equation/DisplayFactor.h"
+
+#include <QCoreApplication>
+#include <QImageWriter>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSettings>
+#include <QSvgGenerator>
+
+#include <cmath>
+
+namespace
+{
+
+const QString SettingsGroup = QStringLiteral("BaseDoc");
+constexpr double DefaultZoom = 1.5;
+
+} // namespace
+
+RyGraphicCollection::RyGraphicCollection(QWidget* parent)
+    : QWidget(parent)
+{
+    GLOBAL_OSDPI = 72;
+    // Before the first paint the screen's resolution stands in for the
+    // reported one, so that the scaling is never 0.
+    GLOBAL_Scaling = double(reportedDPI()) / 72;
+    readSettings();
+}
+
+RyGraphicCollection::~RyGraphicCollection() = default;
+
+void RyGraphicCollection::addGraphic(RyGraphicBase* page)
+{
+    m_pages.append(page);
+    m_selected = m_pages.size() - 1;
+    if (page)
+        page->setOwner(this);
+    emit updateSelection();
+}
+
+RyGraphicBase* RyGraphicCollection::selected() const
+{
+    return m_selected >= 0 && m_selected < m_pages.size() ? m_pages.at(m_selected) : nullptr;
+}
+
+void RyGraphicCollection::selectIndex(int i)
+{
+    if (i >= 0 && i < m_pages.size())
+        m_selected = i;
+    emit updateSelection();
+}
+
+void RyGraphicCollection::changeSelection(RyGraphicBase* newSelection)
+{
+    if (newSelection) {
+        m_selected = m_pages.indexOf(newSelection);
+        emit updateSelection();
+    }
+    update();
+}
+
+void RyGraphicCollection::deleteWidget(RyGraphicBase* page)
+{
+    const int position = m_pages.indexOf(page);
+    if (position >= 0) {
+        m_pages.remove(position);
+        // The first page stays selected when it was removed and pages remain.
+        if (m_selected >= position && !(m_selected == 0 && !m_pages.isEmpty()))
+            --m_selected;
+        if (m_pages.isEmpty())
+            m_selected = -1;
+    }
+    update();
+}
+
+void RyGraphicCollection::deleteAll()
+{
+    for (RyGraphicBase* page : qAsConst(m_pages))
+        delete page;
+    m_pages.clear();
+    m_selected = -1;
+}
+
+void RyGraphicCollection::movingFocus()
+{
+    emit uiMovingFocus();
+}
+
+bool RyGraphicCollection::isModified() const
+{
+    for (const RyGraphicBase* page : m_pages) {
+        if (page && page->modified())
+            return true;
+    }
+    return false;
+}
+
+QRect RyGraphicCollection::zoomedRect() const
+{
+    return QRect(0, 0, int(width() / m_zoom), int(height() / m_zoom));
+}
+
+void RyGraphicCollection::setZoom(double zoom)
+{
+    m_zoom = zoom;
+    for (RyGraphicBase* page : qAsConst(m_pages)) {
+        if (page)
+            page->setZoom(zoom);
+    }
+}
+
+void RyGraphicCollection::setDisplayFactor(double factor)
+{
+    m_displayFactor = m_keepDisplayFactorAtOne ? 1.0 : factor;
+    for (RyGraphicBase* page : qAsConst(m_pages)) {
+        if (page)
+            page->setDisplayFactor(m_displayFactor);
+    }
+    GLOBAL_DisplayFactor = m_displayFactor;
+}
+
+QImage RyGraphicCollection::getQImage(int index, int resolution, bool whiteBackground, bool crop, bool flag)
+{
+    if (index < 0 || index >= m_pages.size() || !m_pages.at(index))
+        return QImage();
+    return m_pages.at(index)->getQImage(resolution, m_cropMargin, whiteBackground, crop, flag);
+}
+
+QImage RyGraphicCollection::getSelectedQImage(int resolution, bool whiteBackground, bool crop, bool flag)
+{
+    if (!selected())
+        return QImage();
+    return getQImage(m_selected, resolution, whiteBackground, crop, flag);
+}
+
+QRect RyGraphicCollection::getSelectedCropRect() const
+{
+    const RyGraphicBase* page = selected();
+    return page ? page->cropRect() : QRect();
+}
+
+QRect RyGraphicCollection::getSelectedRawRect() const
+{
+    const RyGraphicBase* page = selected();
+    return page ? page->rawRect() : QRect();
+}
+
+bool RyGraphicCollection::exportFile(QString fileName, QString, bool whiteBackground, bool crop)
+{
+    if (fileName.isEmpty() || !selected())
+        return false;
+    const QImage picture = getSelectedQImage(m_exportResolution, whiteBackground, crop, false);
+    QImageWriter writer(fileName);
+    return writer.write(picture);
+}
+
+bool RyGraphicCollection::saveSvg(QString fileName)
+{
+    RyGraphicBase* page = selected();
+    if (fileName.isEmpty() || !page)
+        return false;
+    QSvgGenerator generator;
+    generator.setFileName(fileName);
+    const QRect reference = page->referenceRect();
+    generator.setSize(reference.size());
+    generator.setViewBox(reference);
+    generator.setResolution(GLOBAL_OSDPI);
+    generator.setTitle(QCoreApplication::translate("RyGraphicCollection", "Malvor"));
+    QPainter painter;
+    // The generator opens its file when painting begins.
+    if (!painter.begin(&generator))
+        return false;
+    page->paint(&painter, reference);
+    return painter.end();
+}
+
+void RyGraphicCollection::saveAsEMF(QString) { }
+
+void RyGraphicCollection::readSettings()
+{
+    QSettings settings;
+    settings.beginGroup(SettingsGroup);
+    const auto resolution = [&settings](const char* key) {
+        return checkSetting(
+            settings.value(QLatin1String(key), 300).toInt(), LowestResolution, HighestResolution);
+    };
+    m_copyResolution = resolution("copyResolution");
+    m_exportResolution = resolution("exportResolution");
+    m_oleResolution = resolution("oleResolution");
+    m_cropMargin
+        = checkSetting(settings.value(QStringLiteral("cropMargin"), 5).toInt(), 0, LargestCropMargin);
+    m_transparentPNG = settings.value(QStringLiteral("transparentPNG"), true).toBool();
+    m_interviewed = settings.value(QStringLiteral("interviewed"), false).toBool();
+    m_officeIntegration = settings.value(QStringLiteral("checkedWordIntegration"), false).toBool();
+    // Any positive zoom is taken; one that is not (0, negative, not a
+    // number) would divide the page rectangle by nothing.
+    bool read = false;
+    double zoom = settings.value(QStringLiteral("viewZoom"), DefaultZoom).toDouble(&read);
+    if (!read || !(zoom > 0) || !std::isfinite(zoom))
+        zoom = DefaultZoom;
+    settings.endGroup();
+    setZoom(zoom);
+}
+
+void RyGraphicCollection::writeSettings(QString)
+{
+    QSettings settings;
+    settings.beginGroup(SettingsGroup);
+    settings.setValue(QStringLiteral("copyResolution"), m_copyResolution);
+    settings.setValue(QStringLiteral("exportResolution"), m_exportResolution);
+    settings.setValue(QStringLiteral("oleResolution"), m_oleResolution);
+    settings.setValue(QStringLiteral("cropMargin"), m_cropMargin);
+    settings.setValue(QStringLiteral("transparentPNG"), m_transparentPNG);
+    settings.setValue(QStringLiteral("viewZoom"), m_zoom);
+    settings.setValue(QStringLiteral("interviewed"), m_interviewed);
+    settings.setValue(QStringLiteral("checkedWordIntegration"), m_officeIntegration);
+    settings.endGroup();
+    settings.sync();
+}
+
+void RyGraphicCollection::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    RyGraphicBase* page = selected();
+    const QRect pageRect = page ? zoomedRect() : QRect();
+    painter.scale(m_zoom, m_zoom);
+    painter.setRenderHint(QPainter::Antialiasing);
+    GLOBAL_ReportedDPI = painter.device()->logicalDpiX();
+    // reportedDPI() stands in for a device that reports no resolution.
+    const int dpi = reportedDPI();
+    setDisplayFactor(2540.0 / dpi);
+    GLOBAL_DisplayFactor = double(GLOBAL_OSDPI) / dpi;
+    painter.setPen(m_background);
+    painter.setBrush(m_background);
+    painter.drawRect(pageRect);
+    if (page)
+        page->paint(&painter, pageRect);
+}
+
+void RyGraphicCollection::keyPressEvent(QKeyEvent* event)
+{
+    if (RyGraphicBase* page = selected())
+        page->keyPressEvent(event);
+    else
+        event->ignore();
+}
+
+void RyGraphicCollection::mousePressEvent(QMouseEvent* event)
+{
+    if (RyGraphicBase* page = selected())
+        page->mousePressEvent(event);
+    else
+        event->ignore();
+}
+
+void RyGraphicCollection::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (RyGraphicBase* page = selected())
+        page->mouseReleaseEvent(event);
+    else
+        event->ignore();
+}
+
+void RyGraphicCollection::mouseMoveEvent(QMouseEvent* event)
+{
+    if (RyGraphicBase* page = selected())
+        page->mouseMoveEvent(event);
+    else
+        event->ignore();
+}
+
+void RyGraphicCollection::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (RyGraphicBase* page = selected())
+        page->mouseDoubleClickEvent(event);
+    else
+        event->ignore();
+}

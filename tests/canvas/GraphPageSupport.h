@@ -1,0 +1,89 @@
+#pragma once
+
+// Shared by the tests of the graph page and the document widget: pages with
+// typed entries, pictures to paint them into, and readers of the pixels.
+
+#include "canvas/RyGraphWidget.h"
+#include "core/RyPen.h"
+#include "function/RyFunction5.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QStringList>
+
+#include <cmath>
+
+// A white picture of width x height pixels whose device reports `dpi`
+// dots per inch.
+inline QImage whitePicture(int width, int height, int dpi = 96)
+{
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    picture.setDotsPerMeterX(int(std::lround(dpi / 0.0254)));
+    picture.setDotsPerMeterY(int(std::lround(dpi / 0.0254)));
+    picture.fill(Qt::white);
+    return picture;
+}
+
+// Appends the entries as the function editor does, each with the default
+// style of its line, and raises every change flag.
+inline void addEntries(RyGraphWidget& page, const QStringList& entries)
+{
+    for (const QString& entry : entries) {
+        RyFunction5 function;
+        function.options = page.graphOptions().functionStyles[page.functions().size() % 10];
+        function.options.Entered = entry;
+        page.functions().append(function);
+    }
+    page.SetAllChange();
+}
+
+// The page painted into a new white picture of width x height, antialiased,
+// as the document does.
+inline QImage paintedPage(RyGraphWidget& page, int width, int height, int dpi = 96)
+{
+    QImage picture = whitePicture(width, height, dpi);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    page.paint(&painter, picture.rect());
+    return picture;
+}
+
+// The pen colour of function i.
+inline QColor penColour(const RyGraphWidget& page, int i)
+{
+    return page.functions().at(i).options.Pen.color();
+}
+
+// Whether some pixel within `radius` of the point has a colour within
+// `tolerance` of `colour` in each channel (antialiasing blends the edges).
+inline bool colourNear(
+    const QImage& picture, QPointF at, const QColor& colour, int radius = 2, int tolerance = 40)
+{
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint p(int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy);
+            if (!picture.rect().contains(p))
+                continue;
+            const QColor c = picture.pixelColor(p);
+            if (std::abs(c.red() - colour.red()) <= tolerance
+                && std::abs(c.green() - colour.green()) <= tolerance
+                && std::abs(c.blue() - colour.blue()) <= tolerance)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether every pixel of the picture is white.
+inline bool allWhite(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            if (line[x] != 0xFFFFFFFFu)
+                return false;
+        }
+    }
+    return true;
+}

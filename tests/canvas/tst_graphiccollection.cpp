@@ -1,0 +1,351 @@
+#include "RyTestSupport.h"
+
+#include "GraphPageSupport.h"
+
+#include "canvas/RyG5UiInterface.h"
+#include "canvas/RyGraphWidget.h"
+#include "canvas/RyGraphicCollection.h"
+#include "core/PlatformUtilities.h"
+#include "equation/DisplayFactor.h"
+
+#include <QImageReader>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// A document that counts its paints.
+class CountingCollection : public RyGraphicCollection
+{
+public:
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ++paints;
+        RyGraphicCollection::paintEvent(event);
+    }
+};
+
+// The document widget: its settings, zoom and display factor, the
+// selection as pages come and go, and pictures, image files and SVG files
+// of the selected page.
+class TestGraphicCollection : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void settingsAreKeptInRange_data();
+    void settingsAreKeptInRange();
+    void settingsRoundTrip();
+    void viewZoomSetsThePageRectangle();
+    void displayFactorKeptAtOne();
+    void scalingIsNeverZero();
+    void selection();
+    void changeSelectionToAForeignPage();
+    void removingPages_data();
+    void removingPages();
+    void modified();
+    void exportFile();
+    void saveSvg();
+    void paintsTheSelectedPage();
+
+private:
+    // A document of `count` graph pages, each with one line, the last
+    // selected; the pages are deleted with the document.
+    struct Document {
+        explicit Document(int count)
+        {
+            for (int i = 0; i < count; ++i) {
+                auto* page = new RyGraphWidget(nullptr, true, true, 1.0);
+                addEntries(*page, { QStringLiteral("y=x^2-%1").arg(i) });
+                collection.addGraphic(page);
+            }
+        }
+        ~Document() { collection.deleteAll(); }
+        RyGraphWidget* page(int i) const { return static_cast<RyGraphWidget*>(collection.pages().at(i)); }
+        CountingCollection collection;
+    };
+};
+
+void TestGraphicCollection::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestGraphicCollection::init()
+{
+    QSettings().clear();
+}
+
+void TestGraphicCollection::cleanup()
+{
+    GLOBAL_ReportedDPI = 0;
+    GLOBAL_DisplayFactor = 1.0;
+}
+
+void TestGraphicCollection::settingsAreKeptInRange_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QVariant>("stored");
+    QTest::addColumn<int>("read");
+    QTest::newRow("copy resolution too low") << "copyResolution" << QVariant(20) << 36;
+    QTest::newRow("copy resolution too high") << "copyResolution" << QVariant(5000) << 1200;
+    QTest::newRow("export resolution") << "exportResolution" << QVariant(600) << 600;
+    QTest::newRow("embedded-object resolution") << "oleResolution" << QVariant(-3) << 36;
+    QTest::newRow("negative crop margin") << "cropMargin" << QVariant(-5) << 0;
+    QTest::newRow("crop margin too wide") << "cropMargin" << QVariant(99999) << 1000;
+    QTest::newRow("not a number") << "copyResolution" << QVariant("many") << 36;
+}
+
+void TestGraphicCollection::settingsAreKeptInRange()
+{
+    QFETCH(QString, key);
+    QFETCH(QVariant, stored);
+    QSettings().setValue(QStringLiteral("BaseDoc/") + key, stored);
+    RyGraphicCollection document;
+    const QHash<QString, int> read = {
+        { "copyResolution", document.copyResolution() },
+        { "exportResolution", document.exportResolution() },
+        { "oleResolution", document.oleResolution() },
+        { "cropMargin", document.cropMargin() },
+    };
+    QTEST(read.value(key), "read");
+}
+
+void TestGraphicCollection::settingsRoundTrip()
+{
+    {
+        RyGraphicCollection document;
+        QCOMPARE(document.copyResolution(), 300);
+        QCOMPARE(document.cropMargin(), 5);
+        QVERIFY(document.transparentPNG());
+        QCOMPARE(document.zoom(), 1.5);
+        QVERIFY(!document.interviewed());
+        document.setExportResolution(150);
+        document.setTransparentPNG(false);
+        document.setInterviewed(true);
+        document.setOfficeIntegration(true);
+        document.setZoom(1.25);
+        document.writeSettings(QStringLiteral("ignored"));
+    }
+    QVERIFY(!QSettings().childGroups().contains(QStringLiteral("ignored")));
+    RyGraphicCollection document;
+    QCOMPARE(document.exportResolution(), 150);
+    QVERIFY(!document.transparentPNG());
+    QVERIFY(document.interviewed());
+    QVERIFY(document.officeIntegration());
+    QCOMPARE(document.zoom(), 1.25);
+
+    // A zoom that would divide the page by nothing gives the default.
+    QSettings().setValue(QStringLiteral("BaseDoc/viewZoom"), 0);
+    QCOMPARE(RyGraphicCollection().zoom(), 1.5);
+}
+
+void TestGraphicCollection::viewZoomSetsThePageRectangle()
+{
+    QSettings().setValue(QStringLiteral("BaseDoc/viewZoom"), 2.0);
+    Document document(2);
+    QCOMPARE(document.collection.zoom(), 2.0);
+    document.collection.resize(600, 400);
+    QCOMPARE(document.collection.zoomedRect(), QRect(0, 0, 300, 200));
+    document.collection.setZoom(1.6);
+    QCOMPARE(document.page(0)->zoom(), 1.6);
+    QCOMPARE(document.page(1)->controller()->zoom(), 1.6);
+    QCOMPARE(document.collection.zoomedRect(), QRect(0, 0, 375, 250));
+}
+
+void TestGraphicCollection::displayFactorKeptAtOne()
+{
+    Document document(2);
+    document.collection.setDisplayFactor(26.5);
+    QCOMPARE(document.page(0)->displayFactor(), 26.5);
+    QCOMPARE(GLOBAL_DisplayFactor, 26.5);
+
+    document.collection.setKeepDisplayFactorAtOne(true);
+    document.collection.setDisplayFactor(26.5);
+    QCOMPARE(document.collection.displayFactor(), 1.0);
+    QCOMPARE(document.page(0)->displayFactor(), 1.0);
+    QCOMPARE(document.page(1)->displayFactor(), 1.0);
+    QCOMPARE(GLOBAL_DisplayFactor, 1.0);
+}
+
+void TestGraphicCollection::scalingIsNeverZero()
+{
+    GLOBAL_ReportedDPI = 0;
+    GLOBAL_Scaling = 0;
+    RyGraphicCollection document;
+    QCOMPARE(GLOBAL_OSDPI, 72);
+    QCOMPARE(GLOBAL_Scaling, reportedDPI() / 72.0);
+    QVERIFY(GLOBAL_Scaling > 0);
+}
+
+void TestGraphicCollection::selection()
+{
+    RyGraphicCollection document;
+    QSignalSpy updates(&document, &RyGraphicCollection::updateSelection);
+    QVERIFY(!document.selected());
+    QCOMPARE(document.selectedIndex(), -1);
+    auto* first = new RyGraphWidget(nullptr, true, true, 1.0);
+    auto* second = new RyGraphWidget(nullptr, true, true, 1.0);
+    document.addGraphic(first);
+    document.addGraphic(second);
+    QCOMPARE(document.selected(), second);
+    QCOMPARE(first->owner(), &document);
+    QCOMPARE(updates.count(), 2);
+    document.selectIndex(0);
+    QCOMPARE(document.selected(), first);
+    document.selectIndex(5);
+    QCOMPARE(document.selected(), first);
+    QCOMPARE(updates.count(), 4);
+    document.changeSelection(second);
+    QCOMPARE(document.selectedIndex(), 1);
+    document.deleteAll();
+    QVERIFY(document.pages().isEmpty());
+    QCOMPARE(document.selectedIndex(), -1);
+    QVERIFY(document.getSelectedQImage(300, true, false, false).isNull());
+    QCOMPARE(document.getSelectedCropRect(), QRect());
+}
+
+void TestGraphicCollection::changeSelectionToAForeignPage()
+{
+    Document document(2);
+    document.collection.resize(300, 200);
+    document.collection.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&document.collection));
+    const int paints = document.collection.paints;
+    RyGraphWidget foreign(nullptr, false, false, 1.0);
+    document.collection.changeSelection(&foreign);
+    QCOMPARE(document.collection.selectedIndex(), -1);
+    QTRY_VERIFY(document.collection.paints > paints);
+
+    // No page at all: only the repaint.
+    const int before = document.collection.paints;
+    document.collection.selectIndex(1);
+    document.collection.changeSelection(nullptr);
+    QCOMPARE(document.collection.selectedIndex(), 1);
+    QTRY_VERIFY(document.collection.paints > before);
+}
+
+void TestGraphicCollection::removingPages_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<int>("selectedAfter");
+    QTest::newRow("the selected page at 3") << 5 << 3 << 3 << 2;
+    QTest::newRow("a page after the selected one") << 5 << 1 << 3 << 1;
+    QTest::newRow("a page before the selected one") << 5 << 3 << 0 << 2;
+    QTest::newRow("the selected first page") << 3 << 0 << 0 << 0;
+    QTest::newRow("the only page") << 1 << 0 << 0 << -1;
+    QTest::newRow("a page not in the document") << 3 << 2 << -1 << 2;
+}
+
+void TestGraphicCollection::removingPages()
+{
+    QFETCH(int, pages);
+    QFETCH(int, selected);
+    QFETCH(int, removed);
+    Document document(pages);
+    document.collection.selectIndex(selected);
+    RyGraphWidget foreign(nullptr, false, false, 1.0);
+    std::unique_ptr<RyGraphicBase> taken(removed >= 0 ? document.page(removed) : nullptr);
+    document.collection.deleteWidget(removed >= 0 ? taken.get() : &foreign);
+    QCOMPARE(document.collection.pages().size(), removed >= 0 ? pages - 1 : pages);
+    QTEST(document.collection.selectedIndex(), "selectedAfter");
+}
+
+void TestGraphicCollection::modified()
+{
+    Document document(3);
+    QVERIFY(!document.collection.isModified());
+    document.page(1)->setModified(true);
+    QVERIFY(document.collection.isModified());
+}
+
+void TestGraphicCollection::exportFile()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString png = folder.filePath(QStringLiteral("graph.png"));
+    {
+        RyGraphicCollection empty;
+        QVERIFY(!empty.exportFile(png, QStringLiteral("PNG"), true, false));
+        QVERIFY(!QFile::exists(png));
+    }
+
+    Document document(1);
+    QImage screen = whitePicture(400, 300, 96);
+    {
+        QPainter painter(&screen);
+        document.page(0)->paint(&painter, screen.rect());
+    }
+    QVERIFY(!document.collection.exportFile(QString(), QStringLiteral("PNG"), true, false));
+    document.collection.setExportResolution(192);
+    QVERIFY(document.collection.exportFile(png, QString(), true, false));
+    QImageReader reader(png);
+    QCOMPARE(reader.format(), QByteArray("png"));
+    const QImage written = reader.read();
+    QCOMPARE(written.size(), QSize(800, 600));
+    QCOMPARE(written.dotsPerMeterX(), int(192 / 2.54 * 100));
+    QVERIFY(!allWhite(written));
+    QCOMPARE(document.collection.getSelectedRawRect(), QRect(0, 0, 800, 600));
+
+    // A folder that does not exist cannot be written to.
+    QVERIFY(!document.collection.exportFile(
+        folder.filePath(QStringLiteral("none/graph.png")), QString(), true, false));
+}
+
+void TestGraphicCollection::saveSvg()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString svg = folder.filePath(QStringLiteral("graph.svg"));
+    {
+        RyGraphicCollection empty;
+        QVERIFY(!empty.saveSvg(svg));
+        QVERIFY(!QFile::exists(svg));
+    }
+    Document document(1);
+    QImage screen = whitePicture(400, 300, 96);
+    {
+        QPainter painter(&screen);
+        document.page(0)->paint(&painter, screen.rect());
+    }
+    QVERIFY(!document.collection.saveSvg(QString()));
+    QVERIFY(!document.collection.saveSvg(folder.filePath(QStringLiteral("none/graph.svg"))));
+    QVERIFY(document.collection.saveSvg(svg));
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY(text.contains("<title>Malvor</title>"));
+    QVERIFY(text.contains("viewBox=\"0 0 400 300\""));
+    QVERIFY(text.contains("<path") || text.contains("<polyline"));
+}
+
+void TestGraphicCollection::paintsTheSelectedPage()
+{
+    Document document(2);
+    document.collection.setZoom(1.0);
+    document.collection.resize(400, 300);
+    QImage picture = whitePicture(400, 300, 96);
+    document.collection.render(&picture);
+    // The document's paint lays the selected page out in its own area.
+    QCOMPARE(document.page(1)->referenceRect(), QRect(0, 0, 400, 300));
+    QCOMPARE(document.page(0)->referenceRect(), QRect());
+    // The widget's own resolution, whatever the picture it is rendered into.
+    QCOMPARE(GLOBAL_ReportedDPI, document.collection.logicalDpiX());
+    QCOMPARE(GLOBAL_DisplayFactor, 72.0 / GLOBAL_ReportedDPI);
+    QCOMPARE(document.collection.displayFactor(), 2540.0 / GLOBAL_ReportedDPI);
+    QVERIFY(!allWhite(picture));
+}
+
+QTEST_MAIN(TestGraphicCollection)
+#include "tst_graphiccollection.moc"

@@ -1,0 +1,271 @@
+#include "RyTestSupport.h"
+
+#include "GraphPageSupport.h"
+#include "function/AlgebraProgram.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "core/PlatformUtilities.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+// Painting a page: on screen and into pictures in the fixed 2D order or the
+// 3D space, with drawing disabled, on an inactive painter, the domain marks,
+// all derivatives, and thumbnails.
+class TestPagePainting : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void parabolaOnALargePage();
+    void disabledDrawingLeavesThePictureWhite();
+    void inactivePainterDrawsNothing();
+    void domainJumpLines_data();
+    void domainJumpLines();
+    void showAllDerivatives();
+    void thumbnailScaleAndShift();
+    void thumbnailOfAPageNeverLaidOut();
+    void threeDPage();
+    void complexEntryShowsAlternativeTitles();
+
+private:
+    // Saves the picture for a person to look at.
+    static void save(const QImage& picture, const QString& name)
+    {
+        QVERIFY(picture.save(ryTestOutputPath(name)));
+    }
+};
+
+void TestPagePainting::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestPagePainting::cleanup()
+{
+    GLOBAL_ReportedDPI = 0;
+}
+
+void TestPagePainting::parabolaOnALargePage()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { QStringLiteral("y=x^2") });
+    const QImage picture = paintedPage(page, 1000, 800);
+    save(picture, QStringLiteral("graphpage-parabola.png"));
+    const QColor pen = penColour(page, 0);
+    const RyPlane5& plane = page.plane();
+    QVERIFY(colourNear(picture, plane.S(RyPoint(-2, 4)).toQPointF(), pen));
+    QVERIFY(colourNear(picture, plane.S(RyPoint(2, 4)).toQPointF(), pen));
+    QVERIFY(colourNear(picture, plane.S(RyPoint(0, 0)).toQPointF(), pen));
+    // Nothing of the curve where it is not.
+    QVERIFY(!colourNear(picture, plane.S(RyPoint(2, -4)).toQPointF(), pen));
+    QVERIFY(!colourNear(picture, plane.S(RyPoint(-4.5, 3)).toQPointF(), pen));
+    QVERIFY(!page.AnyChange());
+}
+
+void TestPagePainting::disabledDrawingLeavesThePictureWhite()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { QStringLiteral("y=x^2") });
+    page.setDrawingEnabled(false);
+    QSignalSpy laidOut(&page, &RyGraphWidget::setRectCalled);
+    const QImage picture = paintedPage(page, 400, 300);
+    QVERIFY(allWhite(picture));
+    // Laid out and regenerated all the same.
+    QCOMPARE(page.referenceRect(), picture.rect());
+    QVERIFY(page.functions().at(0).isValid);
+    QVERIFY(!page.functions().at(0).pointLists.isEmpty());
+    QVERIFY(!page.AnyChange());
+    QCOMPARE(laidOut.count(), 0);
+
+    // The thumbnail is drawn.
+    QImage thumbnail = whitePicture(100, 75);
+    QPainter painter(&thumbnail);
+    page.drawThumb(&painter, Qt::white, 0, 0, 100, 75);
+    painter.end();
+    QVERIFY(!allWhite(thumbnail));
+    save(thumbnail, QStringLiteral("graphpage-thumbnail-while-editing.png"));
+}
+
+void TestPagePainting::inactivePainterDrawsNothing()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { QStringLiteral("y=x") });
+    QSignalSpy laidOut(&page, &RyGraphWidget::setRectCalled);
+    QPainter inactive;
+    page.paint(&inactive, QRect(0, 0, 400, 300));
+    QCOMPARE(laidOut.count(), 1);
+    QCOMPARE(page.referenceRect(), QRect(0, 0, 400, 300));
+    QVERIFY(page.functions().at(0).isValid);
+    QVERIFY(!page.AnyChange());
+
+    // A null painter neither lays out nor draws.
+    page.paint(nullptr, QRect(0, 0, 200, 100));
+    QCOMPARE(page.referenceRect(), QRect(0, 0, 400, 300));
+}
+
+void TestPagePainting::domainJumpLines_data()
+{
+    QTest::addColumn<bool>("join");
+    QTest::newRow("joined") << true;
+    QTest::newRow("not joined") << false;
+}
+
+void TestPagePainting::domainJumpLines()
+{
+    QFETCH(bool, join);
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    page.graphOptions().JoinDomainJumps = join;
+    page.graphOptions().planeOptions.gridOptions.ShowGrid = false;
+    addEntries(page, { QStringLiteral("y=gint(x)") });
+    const QImage picture = paintedPage(page, 600, 600);
+    save(
+        picture, join ? QStringLiteral("graphpage-jumps-joined.png") : QStringLiteral("graphpage-jumps.png"));
+
+    // The curve reports its dotted jump lines and end marks either way.
+    int lines = 0;
+    int ends = 0;
+    for (const RyDomainOverlay& mark : page.domainMarks()) {
+        if (mark.kind == RyDomainOverlay::DottedLine)
+            ++lines;
+        else if (mark.kind == RyDomainOverlay::OpenEnd || mark.kind == RyDomainOverlay::ClosedEnd)
+            ++ends;
+    }
+    QVERIFY(lines > 10);
+    QVERIFY(ends > 20);
+
+    // The jump at x = 3 from y = 2 up to y = 3: its middle carries a dot of
+    // the line only when jumps are joined; the end marks are drawn always.
+    const RyPlane5& plane = page.plane();
+    const QColor pen = penColour(page, 0);
+    const QPointF low = plane.S(RyPoint(3, 2)).toQPointF();
+    const QPointF high = plane.S(RyPoint(3, 3)).toQPointF();
+    bool lineDrawn = false;
+    for (double t = 0.3; t <= 0.7; t += 0.02)
+        lineDrawn = lineDrawn || colourNear(picture, low + (high - low) * t, pen, 1);
+    QCOMPARE(lineDrawn, join);
+    // Open below (a ring, white inside), closed above.
+    QVERIFY(colourNear(picture, low, pen, 6));
+    QCOMPARE(picture.pixelColor(low.toPoint()), QColor(Qt::white));
+    QVERIFY(colourNear(picture, high, pen, 1));
+}
+
+void TestPagePainting::showAllDerivatives()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    page.graphOptions().planeOptions.gridOptions.ShowGrid = false;
+    addEntries(page, { QStringLiteral("y=x^2"), QStringLiteral("y=-0.5x^2") });
+    page.functions()[0].options.ShowDerivative = false;
+    page.functions()[1].options.ShowDerivative = false;
+    const QImage without = paintedPage(page, 600, 600);
+    save(without, QStringLiteral("graphpage-no-derivatives.png"));
+    const RyPlane5& plane = page.plane();
+    // y' = 2x at x = 1.25 and y' = -x at x = -2.5.
+    const QPointF first = plane.S(RyPoint(1.25, 2.5)).toQPointF();
+    const QPointF second = plane.S(RyPoint(-2.5, 2.5)).toQPointF();
+    QVERIFY(allWhite(without.copy(QRect(first.toPoint() - QPoint(3, 3), QSize(7, 7)))));
+    QVERIFY(allWhite(without.copy(QRect(second.toPoint() - QPoint(3, 3), QSize(7, 7)))));
+
+    page.setShowAllDerivatives(true);
+    page.SetAllChange();
+    const QImage with = paintedPage(page, 600, 600);
+    save(with, QStringLiteral("graphpage-all-derivatives.png"));
+    QVERIFY(!allWhite(with.copy(QRect(first.toPoint() - QPoint(3, 3), QSize(7, 7)))));
+    QVERIFY(!allWhite(with.copy(QRect(second.toPoint() - QPoint(3, 3), QSize(7, 7)))));
+    QVERIFY(!page.functions().at(0).options.ShowDerivative);
+    QVERIFY(!page.functions().at(1).options.ShowDerivative);
+}
+
+void TestPagePainting::thumbnailScaleAndShift()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { QStringLiteral("y=x^2") });
+    paintedPage(page, 400, 400);
+    QSignalSpy laidOut(&page, &RyGraphWidget::setRectCalled);
+
+    QImage strip = whitePicture(200, 100);
+    QPainter painter(&strip);
+    page.drawThumb(&painter, QColor(230, 230, 230), 10, 20, 100, 50);
+    // The page at 1/8, centred: (100 - 400 / 8) / 2 = 25 to the right.
+    QCOMPARE(painter.transform(), QTransform(0.125, 0, 0, 0.125, 35, 20));
+    painter.end();
+    save(strip, QStringLiteral("graphpage-thumbnail.png"));
+    QCOMPARE(page.referenceRect(), QRect(0, 0, 400, 400));
+    QCOMPARE(laidOut.count(), 0);
+    // The box is filled beside the page, and the parabola's vertex is at the
+    // middle of the drawn 50 x 50 square.
+    QCOMPARE(strip.pixelColor(12, 45), QColor(230, 230, 230));
+    QCOMPARE(strip.pixelColor(150, 45), QColor(Qt::white));
+    const RyPoint vertex = page.plane().S(RyPoint(0, 0));
+    // The curve, a thin line at an eighth, blends with the white: bluish.
+    const QPoint at = QPointF(35 + vertex.x / 8, 20 + vertex.y / 8).toPoint();
+    bool bluish = false;
+    for (int dy = -2; dy <= 2; ++dy) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QColor c = strip.pixelColor(at + QPoint(dx, dy));
+            bluish = bluish || c.blue() - c.red() > 40;
+        }
+    }
+    QVERIFY(bluish);
+}
+
+void TestPagePainting::thumbnailOfAPageNeverLaidOut()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { QStringLiteral("y=x") });
+    QImage strip = whitePicture(100, 50);
+    QPainter painter(&strip);
+    page.drawThumb(&painter, QColor(200, 0, 0), 0, 0, 100, 50);
+    painter.end();
+    // Only the box: the page has no size to scale.
+    QCOMPARE(strip.pixelColor(50, 25), QColor(200, 0, 0));
+    page.drawThumb(nullptr, Qt::white, 0, 0, 10, 10);
+}
+
+void TestPagePainting::threeDPage()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    addEntries(page, { QStringLiteral("x=5cos(t); y=5sin(t); z=t/2") });
+    const QImage picture = paintedPage(page, 600, 500);
+    save(picture, QStringLiteral("graphpage-3d-helix.png"));
+    QVERIFY(page.in3DMode());
+    QVERIFY(!page.functions().at(0).elements3D.isEmpty());
+    // The helix's elements are in the painted picture.
+    int ofHelix = 0;
+    for (const Ry3DElement* element : page.space().drawElements)
+        ofHelix += element->owner == 0;
+    QCOMPARE(ofHelix, page.functions().at(0).elements3D.size());
+    QVERIFY(!allWhite(picture));
+
+    // Turned by one tick about z: a different picture of the same elements.
+    page.graphOptions().rotateZAuto = true;
+    page.performAnimation();
+    const QImage turned = paintedPage(page, 600, 500);
+    save(turned, QStringLiteral("graphpage-3d-helix-turned.png"));
+    QVERIFY(turned != picture);
+    QCOMPARE(page.space().drawElements.size(), page.space().ownedElements.size());
+}
+
+void TestPagePainting::complexEntryShowsAlternativeTitles()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { QStringLiteral("y=x") });
+    paintedPage(page, 300, 300);
+    QVERIFY(!page.anyComplex());
+    QVERIFY(!page.graphOptions().planeOptions.xAxisOptions.UseNotateEndAlt);
+
+    addEntries(page, { QStringLiteral("(z-1)^3=8i") });
+    const QImage picture = paintedPage(page, 300, 300);
+    save(picture, QStringLiteral("graphpage-complex.png"));
+    QVERIFY(page.anyComplex());
+    QVERIFY(page.graphOptions().planeOptions.xAxisOptions.UseNotateEndAlt);
+    QVERIFY(page.graphOptions().planeOptions.yAxisOptions.UseNotateEndAlt);
+}
+
+QTEST_MAIN(TestPagePainting)
+#include "tst_pagepainting.moc"

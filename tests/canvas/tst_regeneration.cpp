@@ -1,0 +1,305 @@
+#include "RyTestSupport.h"
+
+#include "GraphPageSupport.h"
+#include "function/AlgebraProgram.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "core/NumberText.h"
+#include "core/PlatformUtilities.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/RyVariable.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <functional>
+
+RY_ALSO_DECIMAL_COMMA
+
+// The regeneration cycle: compile, the 3D decision, sampling, variable
+// ranges, the boundary relations of inequalities, active constants, and that
+// a repaint gives what a fresh page gives without asking the algebra
+// program again.
+class TestRegeneration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void boundaryRelationsDoNotAccumulate();
+    void threeDPageGetsNoBoundaryRelations();
+    void lastFunctionDecidesThreeD_data();
+    void lastFunctionDecidesThreeD();
+    void activeConstants();
+    void failedFunctionLeavesOthersDrawn();
+    void variableRanges_data();
+    void variableRanges();
+    void secondRegenerationFindsNothingToDo();
+    void editThenRepaintEqualsFreshPage_data();
+    void editThenRepaintEqualsFreshPage();
+    void repaintMakesNoAlgebraRoundTrip();
+};
+
+void TestRegeneration::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestRegeneration::cleanup()
+{
+    GLOBAL_ReportedDPI = 0;
+}
+
+void TestRegeneration::boundaryRelationsDoNotAccumulate()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { QStringLiteral("y>x"), QStringLiteral("y=x^2") });
+    for (int paint = 0; paint < 3; ++paint) {
+        paintedPage(page, 400, 300);
+        QCOMPARE(page.functions().size(), 6);
+        QVERIFY(!page.functions().at(0).isSystemRelation);
+        QVERIFY(!page.functions().at(1).isSystemRelation);
+        for (int i = 2; i < 6; ++i) {
+            const RyFunction5& boundary = page.functions().at(i);
+            QVERIFY(boundary.isSystemRelation);
+            QVERIFY(boundary.isValid);
+            QVERIFY(boundary.options.ShowFunction);
+            QVERIFY(!boundary.options.ShowDerivative);
+        }
+    }
+    const RyPlane5& plane = page.plane();
+    QCOMPARE(page.functions().at(2).options.Entered, QStringLiteral("x>") + RyC(plane.xMin() + 0.0002, -1));
+    QCOMPARE(page.functions().at(5).options.Entered,
+        QStringLiteral("y<") + RyC(plane.yAxis->drawMax() - 0.00017, -1));
+    QCOMPARE(page.NumberRelations(), 5);
+    QVERIFY(page.regions().isEmpty());
+
+    // Without inequalities they go again.
+    page.functions().remove(0);
+    page.RemoveSystemFunctions();
+    page.SetAllChange();
+    paintedPage(page, 400, 300);
+    QCOMPARE(page.functions().size(), 1);
+}
+
+void TestRegeneration::threeDPageGetsNoBoundaryRelations()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    page.graphOptions().mode3D = true;
+    addEntries(page, { QStringLiteral("y>x") });
+    paintedPage(page, 400, 300);
+    QVERIFY(page.in3DMode());
+    QCOMPARE(page.functions().size(), 1);
+    QVERIFY(page.regions().isEmpty());
+}
+
+void TestRegeneration::lastFunctionDecidesThreeD_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("threeD");
+    // Points stay points on a 3D page, where y = x would be a surface.
+    const QString points = ryDecimalComma() ? QStringLiteral("(1;2)") : QStringLiteral("(1,2)");
+    QTest::newRow("2D curve") << QStringList { "y=x^2" } << false;
+    QTest::newRow("surface") << QStringList { "z=x*y" } << true;
+    QTest::newRow("surface, then 2D points") << QStringList { "z=x*y", points } << false;
+    QTest::newRow("2D points, then surface") << QStringList { points, "z=x*y" } << true;
+}
+
+void TestRegeneration::lastFunctionDecidesThreeD()
+{
+    QFETCH(QStringList, entries);
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, entries);
+    paintedPage(page, 400, 300);
+    QTEST(page.automatic3D(), "threeD");
+    QTEST(page.in3DMode(), "threeD");
+}
+
+void TestRegeneration::activeConstants()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { QStringLiteral("y=a*x^2+b") });
+    RyConstantSet& set = *page.constants();
+    set.constant(QStringLiteral("c"))->setActive(true);
+    QVERIFY(page.FindActiveConstants(set));
+    const QStringList active = { "a", "b" };
+    for (const char* name : { "a", "b", "c", "d", "m", "k" })
+        QCOMPARE(set.constant(QLatin1String(name))->active(), active.contains(QLatin1String(name)));
+    // Only the first pass ran: the next paint still regenerates in full.
+    QVERIFY(page.editedChange());
+
+    RyGraphWidget plain(nullptr, false, false, 1.0);
+    addEntries(plain, { QStringLiteral("y=x") });
+    QVERIFY(!plain.FindActiveConstants(*plain.constants()));
+
+    // A page using a constant says so when it is painted.
+    QSignalSpy found(&page, &RyGraphWidget::constantFound);
+    QSignalSpy laidOut(&page, &RyGraphWidget::setRectCalled);
+    paintedPage(page, 300, 200);
+    QCOMPARE(found.count(), 1);
+    QCOMPARE(laidOut.count(), 1);
+    QSignalSpy plainFound(&plain, &RyGraphWidget::constantFound);
+    paintedPage(plain, 300, 200);
+    QCOMPARE(plainFound.count(), 0);
+}
+
+void TestRegeneration::failedFunctionLeavesOthersDrawn()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    page.graphOptions().planeOptions.gridOptions.ShowGrid = false;
+    addEntries(page, { QStringLiteral("y=x^2"), QStringLiteral("y="), QStringLiteral("y=x+3") });
+    const QImage picture = paintedPage(page, 600, 600);
+    QVERIFY(page.functions().at(0).isValid);
+    QVERIFY(!page.functions().at(1).isValid);
+    QVERIFY(page.functions().at(2).isValid);
+    QCOMPARE(page.NumberFunctions(), 2);
+    const RyPlane5& plane = page.plane();
+    QVERIFY(colourNear(picture, plane.S(RyPoint(2.5, 6.25)).toQPointF(), penColour(page, 0)));
+    QVERIFY(colourNear(picture, plane.S(RyPoint(-6.5, -3.5)).toQPointF(), penColour(page, 2)));
+}
+
+void TestRegeneration::variableRanges_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<double>("tMax");
+    QTest::addColumn<double>("tStep");
+    QTest::newRow("trigonometry in radians")
+        << "x=cos(t); y=t" << int(AS_RADIANS) << 32 * 0.19634954 << 0.19634954;
+    QTest::newRow("trigonometry in degrees") << "x=cos(t); y=t" << int(AS_DEGREES) << 360.0 << 10.0;
+    QTest::newRow("no trigonometry") << "x=t^2; y=t" << int(AS_RADIANS) << 20.0 << 0.25;
+}
+
+void TestRegeneration::variableRanges()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, angleSystem);
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    page.graphOptions().planeOptions.AngleSystem = angleSystem;
+    page.graphOptions().planeOptions.SetPlane(-10, 10, -5, 5);
+    addEntries(page, { entry });
+    QSignalSpy controller(&page, &RyGraphWidget::updateConstantController);
+    paintedPage(page, 400, 300);
+    QCOMPARE(controller.count(), 1);
+    const RyVariable* t = page.constants()->variable(QStringLiteral("t"));
+    QCOMPARE(t->minimum(), 0.0);
+    QTEST(t->maximum(), "tMax");
+    QTEST(t->increment(), "tStep");
+    // x and y run over the drawn ranges in fifths of the major steps, the
+    // ends whole steps at or below them.
+    const RyPlane5& plane = page.plane();
+    const RyVariable* x = page.constants()->variable(QStringLiteral("x"));
+    QCOMPARE(x->increment(), RyC(plane.xAxis->majorText, true) / 5);
+    QVERIFY(x->minimum() <= plane.xMin() && x->minimum() > plane.xMin() - x->increment());
+    QVERIFY(x->maximum() <= plane.xAxis->drawMax() && x->maximum() > plane.xAxis->drawMax() - x->increment());
+    const RyVariable* y = page.constants()->variable(QStringLiteral("y"));
+    QCOMPARE(y->increment(), RyC(plane.yAxis->majorText, true) / 5);
+    QVERIFY(y->minimum() <= plane.yAxis->drawMin() && y->minimum() > plane.yAxis->drawMin() - y->increment());
+    const RyVariable* r = page.constants()->variable(QStringLiteral("r"));
+    QCOMPARE(r->minimum(), 0.0);
+    QCOMPARE(r->increment(), x->increment());
+}
+
+void TestRegeneration::secondRegenerationFindsNothingToDo()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { QStringLiteral("y=x") });
+    QImage picture = whitePicture(300, 200);
+    QPainter painter(&picture);
+    page.SetRect(&painter, 1, true, picture.rect());
+    QVERIFY(page.ForceRegenerate());
+    QVERIFY(!page.ForceRegenerate());
+    page.markedPoints().moved = true;
+    QVERIFY(page.ForceRegenerate());
+    QVERIFY(!page.markedPoints().moved);
+    QVERIFY(!page.ForceRegenerate());
+}
+
+namespace
+{
+
+// What a page made of its functions at its last regeneration.
+struct Result {
+    QStringList compiled;
+    QVector<QVector<RyDisplayList>> samples;
+    QImage picture;
+};
+
+Result paintAndRead(RyGraphWidget& page)
+{
+    Result result;
+    result.picture = paintedPage(page, 500, 400);
+    for (const RyFunction5& function : page.functions()) {
+        QString arrays;
+        for (const RyExecArray& array : function.execArrays)
+            arrays += array.GetExecuteString() + QLatin1Char('|');
+        result.compiled << arrays;
+        result.samples << function.pointLists;
+    }
+    return result;
+}
+
+} // namespace
+
+// An edit of a page, as a column of a data table.
+using Edit = std::function<void(RyGraphWidget&)>;
+Q_DECLARE_METATYPE(Edit)
+
+void TestRegeneration::editThenRepaintEqualsFreshPage_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::newRow("entry text") << Edit(
+        [](RyGraphWidget& page) { page.functions()[0].options.Entered = QStringLiteral("y=x^3-2x"); });
+    QTest::newRow("3D flag") << Edit([](RyGraphWidget& page) { page.graphOptions().mode3D = true; });
+    QTest::newRow("angle system") << Edit(
+        [](RyGraphWidget& page) { page.graphOptions().planeOptions.AngleSystem = AS_DEGREES; });
+    QTest::newRow("constant value") << Edit(
+        [](RyGraphWidget& page) { page.constants()->constant(QStringLiteral("a"))->setValue(3); });
+    QTest::newRow("domain") << Edit([](RyGraphWidget& page) {
+        page.functions()[1].options.Entered = QStringLiteral("y=a*sin(x) {-2<x<4}");
+    });
+}
+
+void TestRegeneration::editThenRepaintEqualsFreshPage()
+{
+    QFETCH(Edit, edit);
+    const QStringList entries = { "y=x^2-4", "y=a*sin(x)", "x^2+y^2=9" };
+    RyGraphWidget edited(nullptr, false, false, 1.0);
+    edited.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    addEntries(edited, entries);
+    paintAndRead(edited);
+    edit(edited);
+    edited.SetAllChange();
+    const Result repainted = paintAndRead(edited);
+
+    RyGraphWidget fresh(nullptr, false, false, 1.0);
+    fresh.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    addEntries(fresh, entries);
+    edit(fresh);
+    const Result first = paintAndRead(fresh);
+
+    QCOMPARE(repainted.compiled, first.compiled);
+    QVERIFY(repainted.samples == first.samples);
+    QVERIFY(repainted.picture == first.picture);
+}
+
+void TestRegeneration::repaintMakesNoAlgebraRoundTrip()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(
+        page, { QStringLiteral("x^2+y^2=9"), QStringLiteral("y>x^2-3"), QStringLiteral("(z-1)^3=8i") });
+    paintedPage(page, 400, 300);
+    QVERIFY(page.functions().at(0).isValid);
+    QVERIFY(page.functions().at(2).isValid);
+    const int before = RyMathomaticSession::instance().exchanges();
+    paintedPage(page, 400, 300);
+    paintedPage(page, 400, 300);
+    QCOMPARE(RyMathomaticSession::instance().exchanges(), before);
+}
+
+QTEST_MAIN(TestRegeneration)
+#include "tst_regeneration.moc"
