@@ -92,10 +92,12 @@ void paintPage(benchmark::State& state, const QStringList& entries, bool threeD)
         page.paint();
     }
     countRoundTrips(state, before);
-    qint64 elements = 0;
-    for (const RyFunction5& function : page.page.functions())
-        elements += function.elements3D.size();
-    state.counters["elements"] = double(elements);
+    if (threeD) {
+        qint64 elements = 0;
+        for (const RyFunction5& function : page.page.functions())
+            elements += function.elements3D.size();
+        state.counters["elements"] = double(elements);
+    }
 }
 
 // The layout alone (it always raises the layout flag).
@@ -149,13 +151,13 @@ void BM_Page2DLayout(benchmark::State& state)
 {
     layOut(state, page2D(), false);
 }
-BENCHMARK(BM_Page2DLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Page2DLayout)->Unit(benchmark::kMicrosecond);
 
 void BM_Page2DCompile(benchmark::State& state)
 {
     compile(state, page2D(), false);
 }
-BENCHMARK(BM_Page2DCompile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Page2DCompile)->Unit(benchmark::kMicrosecond);
 
 void BM_Page2DSampling(benchmark::State& state)
 {
@@ -179,13 +181,13 @@ void BM_Page3DLayout(benchmark::State& state)
 {
     layOut(state, page3D(), true);
 }
-BENCHMARK(BM_Page3DLayout)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Page3DLayout)->Unit(benchmark::kMicrosecond);
 
 void BM_Page3DCompile(benchmark::State& state)
 {
     compile(state, page3D(), true);
 }
-BENCHMARK(BM_Page3DCompile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Page3DCompile)->Unit(benchmark::kMicrosecond);
 
 void BM_Page3DSampling(benchmark::State& state)
 {
