@@ -176,6 +176,13 @@ int RyFunction5::GeneratePointsDispatcher(bool is3D)
         // Both coordinate expressions go together; an empty first one is
         // skipped alone, so the next expression is sampled by itself.
         return nonEmpty ? 2 : 1;
+    case FT_SURFACE:
+    case FT_SURFACEX:
+    case FT_SURFACEY:
+    case FT_POLARSURFACE:
+        if (nonEmpty)
+            _sampleSurface(components.GetType());
+        return 1;
     case FT_POINTS3D:
         Generate3DPointVector(false);
         return 1;
@@ -226,8 +233,10 @@ void RyFunction5::FillPoints(
     }
 
     const RyOptionSpace3D* spaceOptions = space ? space->options : nullptr;
-    double step = useSpaceResolution && spaceOptions ? (end - start) / spaceOptions->surfaceResolution
-                                                     : (end - start) / FillerSteps;
+    // A stored resolution of 0 samples at the coarsest grid, one step.
+    double step = useSpaceResolution && spaceOptions
+        ? (end - start) / std::max(1, surfaceGridSteps(spaceOptions->surfaceResolution))
+        : (end - start) / FillerSteps;
     if (!(start < end)) {
         step = 1e-8;
         start = end - 4e-8;
