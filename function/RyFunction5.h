@@ -723,7 +723,9 @@ private:
     // with ExtrudeIn3D level lines and vertical lines or shaded columns.
     void _extrudeExplicit(bool inverse);
     // The dispatcher's surface rows: the grid, mapped to space points, then
-    // shaded cells or the mesh by the space options.
+    // shaded cells or the mesh by the space options. Only on a 3D page: a 2D
+    // page never paints the space, so elements made there would pile up in
+    // it.
     void _sampleSurface(RyFunctionType kind);
     // The section lines, 4 points wide, of each variable x and y whose dot
     // mode is not 0.

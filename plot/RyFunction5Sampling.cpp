@@ -180,7 +180,7 @@ int RyFunction5::GeneratePointsDispatcher(bool is3D)
     case FT_SURFACEX:
     case FT_SURFACEY:
     case FT_POLARSURFACE:
-        if (nonEmpty)
+        if (nonEmpty && is3D)
             _sampleSurface(components.GetType());
         return 1;
     case FT_POINTS3D:

@@ -88,11 +88,12 @@ const SurfaceCut& surfaceCutFor(int insideCorners)
 RyPoint3D crop3DFunction(
     const RyPoint3D& inner, const RyPoint3D& outer, double low, double high, const RyFunction5* function)
 {
+    RyPoint3D result = inner;
     RyPoint3D o = outer;
+    bool found = false;
     bool searched = false;
-    RyPoint3D result;
     if (isUndefinedSurfaceValue(outer.z)) {
-        bool found = false;
+        searched = true;
         for (int i = SearchFirst; function && i >= SearchLast && !found; --i) {
             const double h = double(i) / SearchSteps;
             const double x = inner.x + h * (outer.x - inner.x);
@@ -103,21 +104,15 @@ RyPoint3D crop3DFunction(
                 found = true;
             }
         }
-        if (!found)
-            result = inner;
-        searched = found;
-        if (!found) {
-            qCDebug(surfaceLog) << "pointOnLine in:" << inner.x << inner.y << inner.z << " out:" << outer.x
-                                << outer.y << outer.z << "result:" << result.x << result.y << result.z;
-            return result;
-        }
     }
-    const double target = o.z > high ? high : (o.z < low ? low : o.z);
-    if (searched && o.z >= low && o.z <= high) {
-        result = o;
-    } else {
-        const double w = (target - inner.z) / (o.z - inner.z);
-        result = RyPoint3D(inner.x + w * (o.x - inner.x), inner.y + w * (o.y - inner.y), target);
+    if (!searched || found) {
+        const double target = o.z > high ? high : (o.z < low ? low : o.z);
+        if (found && o.z >= low && o.z <= high) {
+            result = o;
+        } else {
+            const double w = (target - inner.z) / (o.z - inner.z);
+            result = RyPoint3D(inner.x + w * (o.x - inner.x), inner.y + w * (o.y - inner.y), target);
+        }
     }
     qCDebug(surfaceLog) << "pointOnLine in:" << inner.x << inner.y << inner.z << " out:" << outer.x << outer.y
                         << outer.z << "result:" << result.x << result.y << result.z;

@@ -66,6 +66,7 @@ private slots:
     void gridShape_data();
     void gridShape();
     void meshReadsOnlyTheGrid();
+    void meshEndsOnTheFace();
     void cutTable_data();
     void cutTable();
     void cutDepthAndShading();
@@ -79,6 +80,7 @@ private slots:
     void sectionLines();
     void kindsIn3D_data();
     void kindsIn3D();
+    void noSurfaceOnAPlane();
     void explicitCurveInSpace();
     void extrudedCurve();
     void pictures();
@@ -225,6 +227,25 @@ void TestSurfaces::meshReadsOnlyTheGrid()
     }
 }
 
+void TestSurfaces::meshEndsOnTheFace()
+{
+    // z = x + 0.1 leaves the box between x = 9.6 and its last sample x = 10:
+    // every line across the rows still ends on the top face, at x = 9.9.
+    m_options.useShading = false;
+    m_options.viewDown = RyVector3D(0, 0, -1); // screen (100 x, -100 z)
+    RyFunction5 f = make(QStringList { "X+0.1" }, FT_SURFACE);
+    regenerate(f);
+    const QList<Ry3DPolyLine*> lines = elementsOf<Ry3DPolyLine>(f.elements3D);
+    QCOMPARE(lines.size(), 51 + 50);
+    for (int i = 0; i < 51; ++i) {
+        const QVector<QPointF>& points = lines.at(i)->points;
+        QCOMPARE(points.size(), 51); // 50 samples and the crossing
+        QCOMPARE(points.last(), QPointF(990, -1000));
+    }
+    // The lines along the rows at x = 10 lie above the box: not drawn.
+    QCOMPARE(lines.last()->points.first().x(), 960.0);
+}
+
 void TestSurfaces::cutTable_data()
 {
     // The cell A (0, 0), B (0, 1), C (1, 1), D (1, 0) of z = f(x, y) in the
@@ -285,6 +306,8 @@ void TestSurfaces::cutTable()
     for (int i = 0; i < 4; ++i)
         corners[i] = RyPoint3D(xy[i][0], xy[i][1], inside.contains(names.at(i)) ? 0 : outside);
 
+    for (int insideCorners = 0; insideCorners < 16; ++insideCorners)
+        QCOMPARE(surfaceCutFor(insideCorners).insideCorners, insideCorners);
     Ry3DSurfacePolygon polygon;
     polygon.count = 3; // left from an earlier cell
     polygon.boundaryFlags[4] = true;
@@ -572,6 +595,16 @@ void TestSurfaces::kindsIn3D()
     QFETCH(int, kind);
     QFETCH(bool, in3D);
     QCOMPARE(RyFunction5::functionTypeIs3D(RyFunctionType(kind)), in3D);
+}
+
+void TestSurfaces::noSurfaceOnAPlane()
+{
+    // A 2D page never paints its space: nothing may be made in it.
+    RyFunction5 f = make(QStringList { "X*Y" }, FT_SURFACE);
+    m_space.startDrawing();
+    f.RegenerateAllBUTExec(false, false);
+    QVERIFY(f.elements3D.isEmpty());
+    QVERIFY(m_space.ownedElements.isEmpty());
 }
 
 void TestSurfaces::explicitCurveInSpace()
