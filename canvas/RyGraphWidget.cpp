@@ -85,6 +85,7 @@ RyGraphWidget& RyGraphWidget::operator=(const RyGraphWidget& other)
     m_foundPoints = other.m_foundPoints;
     m_referenceRect = other.m_referenceRect;
     m_regions = other.m_regions;
+    m_dotRadius = other.m_dotRadius;
     m_showAllDerivatives = other.m_showAllDerivatives;
     m_editedChange = other.m_editedChange;
     m_displayChange = other.m_displayChange;

@@ -3,6 +3,7 @@
 #include "annotation/RyAnnotation.h"
 #include "annotation/RyOptionsAnnotation.h"
 #include "canvas/RankOrder.h"
+#include "canvas/RyAllFormatPoint.h"
 #include "canvas/RyGraphicBase.h"
 #include "canvas/RyOptionGraph4.h"
 #include "canvas/RyRegion.h"
@@ -123,6 +124,8 @@ public:
     // overlays; clears the flags. Without a flag it only regenerates marked
     // points that were dragged. True when something was regenerated.
     bool RegenerateFunctionsPartB(RyConstantSet* constants, bool& anyComplex);
+    // Crossings the page keeps at most.
+    static constexpr int MaxIntersections = 200;
     // Drops the boundary relations (always the trailing functions).
     void RemoveSystemFunctions();
     // The graph options ask for 3D, or the functions or integrals need it.
@@ -144,12 +147,68 @@ public:
     // Functions with an inequality sign.
     int NumberRelations() const;
 
-    // Analysis of the sampled functions. Intersections, regions and
-    // piecewise-definition lines are not searched yet: the calls leave their
-    // lists empty (intersections keep theirs in 3D).
+    // Analysis of the sampled functions, in the second pass of a 2D page
+    // (canvas/RyGraphWidgetAnalysis.cpp, canvas/RyGraphWidgetRegions.cpp).
+
+    // The crossings of every pair of curves (y = f(x), x = f(y), polar), the
+    // boundary relations included: stored in the page's list (at most
+    // MaxIntersections, in the order found, id = index) and in both curves'
+    // own lists (fn the owner, segment the owner's sample). A 3D page keeps
+    // the lists of its last 2D regeneration.
     void RegenerateIntersections();
+    // The crossings of the active sample lists of functions a and b (a < b).
+    void RegenerateIntersectionsHelper(int a, int b);
+    // The shaded regions of the inequalities: the feasible region of the
+    // system (FROnly, with at least one entry besides the four boundary
+    // relations and one inequality) or one half-plane per entry; polygons
+    // when FRSolid is on and CanFRSolid(), dots otherwise or when the walk
+    // along the curves fails.
     void RegenerateRegions();
+    // Empties the regions, then each compiled entry's half-plane in order;
+    // `reversed` 0 shades the side where its relation holds, 1 the other.
+    // An entry whose polygons fail is dotted; earlier entries keep theirs.
+    void RegenerateHalfPlanes(int reversed);
+    // Appends the polygons of entry k's half-plane; false when the walk
+    // fails, and then nothing of entry k is left in the list.
+    bool RegenerateHalfPlaneForFunction(int k, int reversed);
+    // The region list becomes the polygons of the feasible region; false
+    // when the walk fails.
+    bool RegenerateFeasibleRegionAsPolygons();
+    // Appends the dot grid of entry k's half-plane (dot centres in device
+    // pixels); nothing for a plot too small for a grid. Always true.
+    bool RegenerateHalfPlaneForFunctionAsDots(int k, int reversed);
+    // The region list becomes the one dot grid of the feasible region.
+    void RegenerateFeasibleRegionAsDots();
+    // Polygons can be built: every function is y = f(x), x = f(y) or a
+    // point set, and none holds a plus-minus sign.
+    bool CanFRSolid() const;
+    // p satisfies every compiled inequality of the page, boundary relations
+    // included (a point on a boundary curve counts).
+    bool SatisfiesAllRelations(RyPoint p);
+    // For a point on curves a and b: false unless k is one of them and the
+    // other a boundary relation, or both are boundary relations; then p
+    // satisfies entry k in `sense` (false: the reversed relation) and every
+    // boundary relation. Equations and entries that did not compile count
+    // as satisfied.
+    bool SatisfiesOneRelationAndBounds(RyPoint p, int k, int a, int b, bool sense);
+    // The radius in device pixels of the dots of the last dot grid.
+    double dotRadius() const { return m_dotRadius; }
+    // The grey dotted lines joining a piece that ends where another begins
+    // (upper bound of one domain within 1e-8 of the lower bound of
+    // another), from the end of the first piece to the start of the next.
+    // A 3D page keeps the list of its last 2D regeneration.
     void GeneratePiecewiseDefinedLines();
+
+    // Points of interest under the pointer. FindPOI fills foundPoints with
+    // the compiled functions' points of interest near the pixel, by
+    // ascending kind; whether it found any.
+    bool FindPOI(QPoint pixel);
+    // The first crossing of the page's list (boundary relations left out)
+    // whose screen point lies within a squared distance below 10 of the
+    // pointer's pixel; a default point when there is none.
+    RyPointOfInterest FindPointOfIntersection(RyAllFormatPoint pointer);
+    // Markers of every crossing and of the functions' points of interest.
+    void DrawPOI(QPainter* painter, double unused);
     // Refreshes the live values of annotations made from tips; they keep
     // the values they were made with so far.
     void updateAnnotations();
@@ -261,6 +320,14 @@ private:
     // The 3D and 2D parts of DrawInstructions.
     void _draw3D(QPainter* painter, int scale);
     void _draw2D(QPainter* painter, int scale, bool thumbnail);
+    // The shared polygon walk of the half-plane of entry k (k)
+    // and of the feasible region (-1); see RyGraphWidgetRegions.cpp.
+    bool _walkRegionPolygons(int k, int reversed);
+    // Makes every function's first expression and its list active again.
+    void _restoreActiveExpressions();
+    // The dot grid over the plane of one entry's half-plane (k, reversed)
+    // or of the feasible region (k -1); false when the plot is too small.
+    bool _dotGrid(int k, int reversed, RyRegion& region);
     // A home orientation of the view, then refit, unmodified and repaint.
     void _setHomeOrientation(void (RyOptionGraph4::*orientation)());
 
@@ -315,6 +382,8 @@ private:
     bool m_layoutChange = false;
     bool m_generalChange = false;
     QVector<RyPointOfInterest> m_intersections;
+    // Of the last dot grid, device pixels.
+    double m_dotRadius = 0;
     // A function was complex at the last regeneration: the axes show their
     // alternative end titles.
     bool m_anyComplex = false;

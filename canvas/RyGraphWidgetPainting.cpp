@@ -161,8 +161,3 @@ void RyGraphWidget::DrawDomainOverlays(QPainter* painter, double scale)
             mark.Draw(painter, scale);
     }
 }
-
-void RyGraphWidget::DrawRegions(QPainter*, double)
-{
-    // The regions of inequalities are not built yet: the list stays empty.
-}

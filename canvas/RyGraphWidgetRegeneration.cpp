@@ -256,25 +256,4 @@ int RyGraphWidget::NumberRelations() const
     }));
 }
 
-void RyGraphWidget::RegenerateIntersections()
-{
-    if (in3DMode())
-        return;
-    for (RyFunction5& function : m_functions)
-        function.intersections.clear();
-    m_intersections.clear();
-}
-
-void RyGraphWidget::RegenerateRegions()
-{
-    m_regions.clear();
-}
-
-void RyGraphWidget::GeneratePiecewiseDefinedLines()
-{
-    if (in3DMode())
-        return;
-    m_piecewiseLines.clear();
-}
-
 void RyGraphWidget::updateAnnotations() { }

@@ -520,10 +520,11 @@ public:
     void RefineSecondDeriv(int n, double target);
     // The crossing of this function and `other` near `start` (a plane point),
     // each read as y = f(x) or, for a typed x = f(y), as a function of y.
-    // This function's first array is made active; `other` is evaluated with
-    // whatever array it has active. (SoftUndefinedNumber,
-    // SoftUndefinedNumber) when the search does not converge.
-    RyPoint RefineIntersection(RyFunction5* other, RyPoint start);
+    // This function's array `expression` (the first by default) is made
+    // active with its point list; `other` is evaluated with whatever array
+    // it has active. (SoftUndefinedNumber, SoftUndefinedNumber) when the
+    // search does not converge.
+    RyPoint RefineIntersection(RyFunction5* other, RyPoint start, int expression = 0);
 
     // Single points of the curve, tables of values and use queries.
 
@@ -697,6 +698,15 @@ public:
     QVector<RyPointOfInterest> pointsOfInterest;
     // Crossings with other functions, filled and sorted by the page.
     QVector<RyPointOfInterest> intersections;
+    // Orders `intersections` for the polygon walk of the inequality regions
+    // and clears every corner mark (regionUsed). For the half-plane of entry
+    // k the key is sortKey: the crossing's segment, or 9999 for a crossing
+    // of two user curves and for one of a user curve other than k with a
+    // boundary relation. For the feasible region the key is the segment
+    // itself, set to 9999 on crossings with an equation. Ascending by key,
+    // then x, then y.
+    void SortIntersectionsForHalfPlane(int k);
+    void SortIntersectionsForFR();
     // The 3D elements this function added to the page's space; the space
     // owns them.
     QList<Ry3DElement*> elements3D;

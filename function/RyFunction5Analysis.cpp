@@ -249,10 +249,10 @@ bool RyFunction5::_isWrittenInY() const
     return components.typed && components.inverse && !components.unclassified;
 }
 
-RyPoint RyFunction5::RefineIntersection(RyFunction5* other, RyPoint start)
+RyPoint RyFunction5::RefineIntersection(RyFunction5* other, RyPoint start, int expression)
 {
     const RyPoint notFound(SoftUndefinedNumber, SoftUndefinedNumber);
-    SetActiveExec(0, true);
+    SetActiveExec(expression, true);
     if (!other)
         return notFound;
     const bool thisInY = _isWrittenInY();

@@ -439,3 +439,52 @@ bool RyFunction5::ContainsVariable(bool, int code) const
             || kind == FT_PARAMETRIC3D;
     }
 }
+
+namespace
+{
+
+// Exchange sort of the crossings by key, x and y: each position takes the
+// smallest of the entries after it.
+template <typename Key> void sortCrossings(QVector<RyPointOfInterest>& list, Key key)
+{
+    const auto before = [&key](const RyPointOfInterest& a, const RyPointOfInterest& b) {
+        if (key(a) != key(b))
+            return key(a) < key(b);
+        if (a.point.x != b.point.x)
+            return a.point.x < b.point.x;
+        return a.point.y < b.point.y;
+    };
+    for (int p = 0; p < list.size(); ++p) {
+        for (int q = p + 1; q < list.size(); ++q) {
+            if (before(list.at(q), list.at(p)))
+                std::swap(list[p], list[q]);
+        }
+    }
+}
+
+// The key of a crossing the region walk sets aside.
+constexpr qint16 SetAsideKey = 9999;
+
+} // namespace
+
+void RyFunction5::SortIntersectionsForHalfPlane(int k)
+{
+    for (RyPointOfInterest& crossing : intersections) {
+        crossing.regionUsed = false;
+        crossing.sortKey = crossing.segment;
+        if (crossing.boundaryCount == 0
+            || (crossing.boundaryCount == 1 && crossing.fn != k && crossing.fn2 != k))
+            crossing.sortKey = SetAsideKey;
+    }
+    sortCrossings(intersections, [](const RyPointOfInterest& crossing) { return crossing.sortKey; });
+}
+
+void RyFunction5::SortIntersectionsForFR()
+{
+    for (RyPointOfInterest& crossing : intersections) {
+        crossing.regionUsed = false;
+        if (crossing.onEquation)
+            crossing.segment = SetAsideKey;
+    }
+    sortCrossings(intersections, [](const RyPointOfInterest& crossing) { return crossing.segment; });
+}

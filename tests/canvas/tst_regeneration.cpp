@@ -75,7 +75,7 @@ void TestRegeneration::boundaryRelationsDoNotAccumulate()
     QCOMPARE(page.functions().at(5).options.Entered,
         QStringLiteral("y<") + RyC(plane.yAxis->drawMax() - 0.00017, -1));
     QCOMPARE(page.NumberRelations(), 5);
-    QVERIFY(page.regions().isEmpty());
+    QVERIFY(!page.regions().isEmpty());
 
     // Without inequalities they go again.
     page.functions().remove(0);
@@ -83,6 +83,7 @@ void TestRegeneration::boundaryRelationsDoNotAccumulate()
     page.SetAllChange();
     paintedPage(page, 400, 300);
     QCOMPARE(page.functions().size(), 1);
+    QVERIFY(page.regions().isEmpty());
 }
 
 void TestRegeneration::threeDPageGetsNoBoundaryRelations()

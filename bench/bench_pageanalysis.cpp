@@ -1,0 +1,98 @@
+// The most expensive 2D paint: a page with inequalities, whose second pass
+// appends the four boundary relations, compiles and samples everything
+// twice, searches the crossings of every pair of curves and shades the
+// feasible region. Painted into a 1000 x 800 picture with the algebra front
+// end warm (each page is painted once before timing).
+//
+// Rows: the implicit relation sin(x) + x/5 = cos(y) + y/5 (which the algebra
+// program leaves implicit) with the system y < x + 1, y > x^2 - 9 shaded as
+// the feasible region, as a polygon and as dots; and a page of 20 lines and
+// parabolas, for the cost of the crossings (up to 200 of them).
+
+#include "canvas/RyGraphWidget.h"
+#include "equation/RyFontSetup.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+void paintEntries(benchmark::State& state, const QStringList& entries, bool solid)
+{
+    QImage picture(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    RyOptionGraph4& options = page.graphOptions();
+    options.FROnly = true;
+    options.FRSolid = solid;
+    for (const QString& entry : entries) {
+        RyFunction5 function;
+        function.options = options.functionStyles[page.functions().size() % 10];
+        function.options.Entered = entry;
+        page.functions().append(function);
+    }
+    page.SetAllChange();
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    page.paint(&painter, picture.rect());
+    if (entries.first().startsWith(QLatin1String("sin"))
+        && page.functions().first().components.GetType() != FT_RELATION) {
+        state.SkipWithError("the implicit relation was made explicit");
+        return;
+    }
+    for (auto _ : state)
+        page.paint(&painter, picture.rect());
+    state.counters["crossings"] = double(page.intersections().size());
+    state.counters["regions"] = double(page.regions().size());
+}
+
+const QStringList& systemPage()
+{
+    static const QStringList entries = { "sin(x)+x/5=cos(y)+y/5", "y<x+1", "y>x^2-9" };
+    return entries;
+}
+
+void BM_SystemPolygon(benchmark::State& state)
+{
+    paintEntries(state, systemPage(), true);
+}
+BENCHMARK(BM_SystemPolygon)->Unit(benchmark::kMillisecond);
+
+void BM_SystemDots(benchmark::State& state)
+{
+    paintEntries(state, systemPage(), false);
+}
+BENCHMARK(BM_SystemDots)->Unit(benchmark::kMillisecond);
+
+void BM_TwentyCurves(benchmark::State& state)
+{
+    QStringList entries;
+    for (int i = 0; i < 10; ++i) {
+        entries << QStringLiteral("y=%1x+%2").arg(i / 4.0 - 1.2).arg(i % 3);
+        entries << QStringLiteral("y=%1x^2-%2").arg(0.1 + i / 20.0).arg(i);
+    }
+    paintEntries(state, entries, true);
+}
+BENCHMARK(BM_TwentyCurves)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    QApplication application(argc, argv);
+    RyFontSetup::install();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

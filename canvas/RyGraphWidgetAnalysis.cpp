@@ -1,0 +1,279 @@
+// Analysis of a sampled graph page: the crossings of its curves, the lines
+// joining the pieces of piecewise-defined functions, and the points of
+// interest under the pointer.
+
+#include "canvas/RyGraphWidget.h"
+
+#include "core/Geometry.h"
+#include "core/NumberText.h"
+#include "core/RyPointMark1.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// Curves that cross others: y = f(x), x = f(y) and the two polar kinds
+// (and a polar surface, which only a 3D page holds). Inequalities take part
+// with their boundary curve. Whether the function compiled is not asked.
+bool takesPartInCrossings(const RyFunction5& function)
+{
+    const RyFunctionType kind = function.components.GetType();
+    return kind == FT_CARTESIAN || kind == FT_INVERSE || kind == FT_POLAR || kind == FT_INVERSEPOLAR
+        || (kind == FT_POLARSURFACE && function.components.polar);
+}
+
+// The first sample of every chunk of about a fiftieth of the list, and the
+// last sample: 0, s, 2s, ... below count, then count - 1.
+QVector<int> chunkEnds(int count)
+{
+    const int step = std::max(1, int(count / 50.0));
+    QVector<int> ends;
+    ends.reserve(count / step + 2);
+    for (int i = 0; i < count; i += step)
+        ends.append(i);
+    ends.append(count - 1);
+    return ends;
+}
+
+// A refinement that did not converge, or that wandered more than 100 units
+// from where it started: no crossing there.
+bool refinementFailed(const RyPoint& crossing, const RyPoint& start)
+{
+    const auto undefined
+        = [](double v) { return v == UndefinedNumber || v == SoftUndefinedNumber || !std::isfinite(v); };
+    return undefined(crossing.x) || undefined(crossing.y) || std::abs(crossing.x - start.x) > 100
+        || std::abs(crossing.y - start.y) > 100;
+}
+
+// The outline of the markers of points of interest: solid, a quarter point.
+RyPen markerPen(const QColor& colour)
+{
+    RyPen pen(colour);
+    pen.setStyle(Qt::SolidLine);
+    pen.setWidthF(0.25);
+    return pen;
+}
+
+bool undefinedSample(const RyDisplayEntry& entry)
+{
+    return entry.point.y == UndefinedNumber;
+}
+
+} // namespace
+
+void RyGraphWidget::RegenerateIntersections()
+{
+    if (in3DMode())
+        return;
+    for (RyFunction5& function : m_functions)
+        function.intersections.clear();
+    m_intersections.clear();
+
+    const int count = m_functions.size();
+    QVector<bool> eligible(count);
+    for (int i = 0; i < count; ++i)
+        eligible[i] = m_functions.at(i).isValid && takesPartInCrossings(m_functions.at(i));
+
+    for (int a = 0; a < count; ++a) {
+        if (!eligible.at(a))
+            continue;
+        for (int b = a + 1; b < count; ++b) {
+            if (!eligible.at(b))
+                continue;
+            RyFunction5& first = m_functions[a];
+            RyFunction5& second = m_functions[b];
+            RegenerateIntersectionsHelper(a, b);
+            // Only the first two branches of an entry with plus-minus signs
+            // are searched, in the order first/first, second/first,
+            // second/second, first/second.
+            if (first.hasPlusMinus && !second.hasPlusMinus) {
+                first.SetActiveExec(1, true);
+                RegenerateIntersectionsHelper(a, b);
+                first.SetActiveExec(0, true);
+            } else if (second.hasPlusMinus && !first.hasPlusMinus) {
+                second.SetActiveExec(1, true);
+                RegenerateIntersectionsHelper(a, b);
+                second.SetActiveExec(0, true);
+            } else if (first.hasPlusMinus && second.hasPlusMinus) {
+                first.SetActiveExec(1, true);
+                RegenerateIntersectionsHelper(a, b);
+                second.SetActiveExec(1, true);
+                RegenerateIntersectionsHelper(a, b);
+                first.SetActiveExec(0, true);
+                RegenerateIntersectionsHelper(a, b);
+                second.SetActiveExec(0, true);
+            }
+        }
+    }
+}
+
+void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
+{
+    if (a < 0 || b < 0 || a >= m_functions.size() || b >= m_functions.size() || a == b)
+        return;
+    RyFunction5& first = m_functions[a];
+    RyFunction5& second = m_functions[b];
+    if (!first.currentPoints || !second.currentPoints)
+        return;
+    // The lists stay where they are while the refinement evaluates: it
+    // keeps each function's active expression.
+    const QVector<RyDisplayEntry>& listA = first.currentPoints->entries;
+    const QVector<RyDisplayEntry>& listB = second.currentPoints->entries;
+    const QVector<int> endsA = chunkEnds(listA.size());
+    const QVector<int> endsB = chunkEnds(listB.size());
+    if (endsA.size() < 2 || endsB.size() < 2)
+        return;
+    const int expressionA = first.activeExecIndex;
+    const bool onEquation = first.relation == OP_EQUAL || second.relation == OP_EQUAL;
+    const qint16 boundaryCount = qint16(int(first.isSystemRelation) + int(second.isSystemRelation));
+
+    for (int p = 0; p + 1 < endsA.size(); ++p) {
+        const RyDisplayEntry& a1 = listA.at(endsA.at(p));
+        const RyDisplayEntry& a2 = listA.at(endsA.at(p + 1));
+        if (undefinedSample(a1) || undefinedSample(a2))
+            continue;
+        for (int q = 0; q + 1 < endsB.size(); ++q) {
+            const RyDisplayEntry& b1 = listB.at(endsB.at(q));
+            const RyDisplayEntry& b2 = listB.at(endsB.at(q + 1));
+            if (undefinedSample(b1) || undefinedSample(b2)
+                || !LineSegmentsCross(a1.point, a2.point, b1.point, b2.point))
+                continue;
+            for (int k = endsA.at(p); k < endsA.at(p + 1); ++k) {
+                for (int l = endsB.at(q); l < endsB.at(q + 1); ++l) {
+                    if (m_intersections.size() >= MaxIntersections)
+                        return;
+                    if (!LineSegmentsCross(listA.at(k).point, listA.at(k + 1).point, listB.at(l).point,
+                            listB.at(l + 1).point))
+                        continue;
+                    const RyPoint& k0 = listA.at(k).point;
+                    const RyPoint& k1 = listA.at(k + 1).point;
+                    const RyPoint start((k0.x + k1.x) * 0.5, (k0.y + k1.y) * 0.5);
+                    const RyPoint crossing = first.RefineIntersection(&second, start, expressionA);
+                    if (refinementFailed(crossing, start))
+                        continue;
+                    const bool known = std::any_of(m_intersections.cbegin(), m_intersections.cend(),
+                        [&crossing](const RyPointOfInterest& found) {
+                            return std::abs(found.point.x - crossing.x) <= 1e-8
+                                && std::abs(found.point.y - crossing.y) <= 1e-8;
+                        });
+                    if (known)
+                        continue;
+
+                    RyPointOfInterest entry;
+                    entry.point = crossing;
+                    const RyPoint screen = m_plane.S(crossing);
+                    entry.screenPoint = QPointF(screen.x, screen.y);
+                    entry.type = POI_INTERSECTION;
+                    entry.fn = qint16(a);
+                    entry.fn2 = qint16(b);
+                    entry.id = qint16(m_intersections.size());
+                    entry.onEquation = onEquation;
+                    entry.boundaryCount = boundaryCount;
+                    m_intersections.append(entry);
+                    entry.segment = qint16(k);
+                    first.intersections.append(entry);
+                    entry.fn = qint16(b);
+                    entry.fn2 = qint16(a);
+                    entry.segment = qint16(l);
+                    second.intersections.append(entry);
+                }
+            }
+        }
+    }
+}
+
+void RyGraphWidget::GeneratePiecewiseDefinedLines()
+{
+    if (in3DMode())
+        return;
+    m_piecewiseLines.clear();
+    const int count = m_functions.size();
+    for (int i = 0; i < count; ++i) {
+        if (!takesPartInCrossings(m_functions.at(i)))
+            continue;
+        for (int k = 0; k < count; ++k) {
+            if (k == i || !takesPartInCrossings(m_functions.at(k)))
+                continue;
+            RyFunction5& ending = m_functions[i];
+            RyFunction5& starting = m_functions[k];
+            const double upper = ending.domain.high;
+            const double lower = starting.domain.low;
+            if (!(std::abs(upper - lower) <= 1e-8))
+                continue;
+            RyPen pen = ending.options.Pen;
+            pen.setStyle(Qt::DotLine);
+            pen.setColor(QColor(128, 128, 128));
+            const RyPoint from = m_plane.S(ending.GetPoint(upper, 0, 0, 0));
+            const RyPoint to = m_plane.S(starting.GetPoint(lower, 0, 0, 0));
+            m_piecewiseLines.append(RyDomainOverlay(RyDomainOverlay::DottedLine, QPointF(from.x, from.y),
+                QPointF(to.x, to.y), ending.options.EndCircleSize, pen));
+        }
+    }
+}
+
+bool RyGraphWidget::FindPOI(QPoint pixel)
+{
+    m_foundPoints.clear();
+    for (int j = 0; j < m_functions.size(); ++j) {
+        RyFunction5& function = m_functions[j];
+        if (function.isValid)
+            function.FindClosePOI(QPointF(pixel), m_foundPoints, j);
+    }
+    std::sort(m_foundPoints.begin(), m_foundPoints.end(), POICompare);
+    return !m_foundPoints.isEmpty();
+}
+
+RyPointOfInterest RyGraphWidget::FindPointOfIntersection(RyAllFormatPoint pointer)
+{
+    const QPoint pixel = pointer.pixelPosition;
+    for (const RyPointOfInterest& crossing : qAsConst(m_intersections)) {
+        const RyPoint screen = m_plane.S(crossing.point);
+        const double dx = screen.x - pixel.x();
+        const double dy = screen.y - pixel.y();
+        if (dx * dx + dy * dy < 10 && crossing.boundaryCount == 0)
+            return crossing;
+    }
+    return RyPointOfInterest();
+}
+
+void RyGraphWidget::DrawPOI(QPainter* painter, double)
+{
+    if (!painter)
+        return;
+    constexpr double MarkerSize = 15;
+    RyPointMark1 marker;
+    const QColor crossingColour(50, 50, 0);
+    marker.pen = markerPen(crossingColour);
+    marker.brush = QBrush(crossingColour, Qt::SolidPattern);
+    for (const RyPointOfInterest& crossing : qAsConst(m_intersections)) {
+        if (crossing.boundaryCount == 0)
+            marker.Draw(painter, RyPoint(crossing.screenPoint.x(), crossing.screenPoint.y()), PointCircle,
+                MarkerSize);
+    }
+    for (const RyFunction5& function : qAsConst(m_functions)) {
+        if (!function.isValid || function.isSystemRelation)
+            continue;
+        QColor colour = function.options.Pen.color();
+        marker.pen = markerPen(colour);
+        colour.setAlpha(120);
+        marker.brush = QBrush(colour, Qt::SolidPattern);
+        for (const RyPointOfInterest& point : function.pointsOfInterest) {
+            switch (point.type) {
+            case POI_NOT_FOUND:
+            case POI_POINT_DISCONTINUITY:
+            case POI_VERTICAL_ASYMPTOTE:
+            case POI_HORIZONTAL_ASYMPTOTE:
+            case POI_OBLIQUE_ASYMPTOTE:
+            case POI_SLOPE_FIELD:
+                continue;
+            default:
+                marker.Draw(
+                    painter, RyPoint(point.screenPoint.x(), point.screenPoint.y()), PointCircle, MarkerSize);
+            }
+        }
+    }
+}

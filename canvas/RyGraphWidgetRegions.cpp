@@ -1,0 +1,378 @@
+// The shaded regions of the inequalities of a graph page: half-planes of the
+// entries or the feasible region of the whole system, as polygons walked
+// along the curves from crossing to crossing, or as grids of dots; and their
+// drawing.
+//
+// The polygon walk starts at a corner (a crossing that bounds the region),
+// follows the curve it lies on towards the side on which the region lies, up
+// to the next corner on that curve, changes there to the other curve through
+// that corner, and so on until it is back at the start. The four boundary
+// relations that the regeneration appends just inside the plane's edges
+// close every region within the visible plane.
+
+#include "canvas/RyGraphWidget.h"
+
+#include "core/NumberText.h"
+
+#include <QPainter>
+#include <QPolygonF>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+bool isInequality(const RyFunction5& function)
+{
+    return function.relation != OP_EQUAL;
+}
+
+} // namespace
+
+void RyGraphWidget::RegenerateRegions()
+{
+    // The feasible region needs two entries besides the four boundary
+    // relations (plain curves count): one inequality alone is shaded as its
+    // half-plane.
+    if (m_options.FROnly && m_functions.size() >= 6) {
+        if (m_options.FRSolid && CanFRSolid() && RegenerateFeasibleRegionAsPolygons()) {
+            _restoreActiveExpressions();
+            return;
+        }
+        RegenerateFeasibleRegionAsDots();
+    } else {
+        RegenerateHalfPlanes(m_options.FRAgree ? 0 : 1);
+    }
+    _restoreActiveExpressions();
+}
+
+void RyGraphWidget::_restoreActiveExpressions()
+{
+    // The side tests leave a side array active; sampling left the first
+    // expression and its list active, and so does this.
+    for (RyFunction5& function : m_functions)
+        function.SetActiveExec(0, true);
+}
+
+bool RyGraphWidget::CanFRSolid() const
+{
+    return std::all_of(m_functions.cbegin(), m_functions.cend(), [](const RyFunction5& function) {
+        const RyFunctionType kind = function.components.GetType();
+        return (kind == FT_CARTESIAN || kind == FT_INVERSE || kind == FT_POINTS) && !function.hasPlusMinus;
+    });
+}
+
+bool RyGraphWidget::SatisfiesAllRelations(RyPoint p)
+{
+    for (RyFunction5& function : m_functions) {
+        if (function.isValid && isInequality(function) && !function.SatisfiesRelationNoEqual(p, true))
+            return false;
+    }
+    return true;
+}
+
+bool RyGraphWidget::SatisfiesOneRelationAndBounds(RyPoint p, int k, int a, int b, bool sense)
+{
+    const int count = m_functions.size();
+    const auto boundary
+        = [this, count](int i) { return i >= 0 && i < count && m_functions.at(i).isSystemRelation; };
+    if (!((k == a && boundary(b)) || (k == b && boundary(a)) || (boundary(a) && boundary(b))))
+        return false;
+    if (k >= 0 && k < count) {
+        RyFunction5& entry = m_functions[k];
+        if (entry.isValid && isInequality(entry) && !entry.SatisfiesRelationNoEqual(p, sense))
+            return false;
+    }
+    for (RyFunction5& function : m_functions) {
+        if (function.isSystemRelation && function.isValid && isInequality(function)
+            && !function.SatisfiesRelationNoEqual(p, true))
+            return false;
+    }
+    return true;
+}
+
+void RyGraphWidget::RegenerateHalfPlanes(int reversed)
+{
+    m_regions.clear();
+    const bool polygons = m_options.FRSolid && CanFRSolid();
+    for (int i = 0; i < m_functions.size(); ++i) {
+        const RyFunction5& function = m_functions.at(i);
+        if (!function.isValid || function.isSystemRelation)
+            continue;
+        if (polygons && RegenerateHalfPlaneForFunction(i, reversed))
+            continue;
+        RegenerateHalfPlaneForFunctionAsDots(i, reversed);
+    }
+}
+
+bool RyGraphWidget::RegenerateHalfPlaneForFunction(int k, int reversed)
+{
+    if (k < 0 || k >= m_functions.size())
+        return false;
+    const int kept = m_regions.size();
+    if (_walkRegionPolygons(k, reversed))
+        return true;
+    // Polygons of entry k closed before the walk failed go with it.
+    m_regions.resize(kept);
+    return false;
+}
+
+bool RyGraphWidget::RegenerateFeasibleRegionAsPolygons()
+{
+    return _walkRegionPolygons(-1, 0);
+}
+
+bool RyGraphWidget::_walkRegionPolygons(int k, int reversed)
+{
+    const bool feasible = k < 0;
+    const bool sense = reversed == 0;
+    const int count = m_functions.size();
+    // The walk follows the samples of each function's first expression (no
+    // function here has another).
+    _restoreActiveExpressions();
+    for (RyFunction5& function : m_functions) {
+        if (feasible)
+            function.SortIntersectionsForFR();
+        else
+            function.SortIntersectionsForHalfPlane(k);
+    }
+    // A crossing's place on its curve: the index of the sample before it.
+    const auto key = [feasible](const RyPointOfInterest& crossing) {
+        return int(feasible ? crossing.segment : crossing.sortKey);
+    };
+    const auto relationOf
+        = [this, count](int i) { return i >= 0 && i < count ? m_functions.at(i).relation : OP_EQUAL; };
+
+    // Corner scan; the last corner marked is where the walk starts.
+    int startFunction = -1;
+    int startEntry = -1;
+    for (int f = 0; f < count; ++f) {
+        RyFunction5& owner = m_functions[f];
+        if (!feasible && f != k && !owner.isSystemRelation)
+            continue;
+        for (int e = 0; e < owner.intersections.size(); ++e) {
+            RyPointOfInterest& crossing = owner.intersections[e];
+            const bool sides = feasible ? SatisfiesAllRelations(crossing.point)
+                                        : crossing.boundaryCount != 0
+                    && SatisfiesOneRelationAndBounds(crossing.point, k, crossing.fn, crossing.fn2, sense);
+            crossing.regionUsed = sides && owner.relation != OP_EQUAL && relationOf(crossing.fn2) != OP_EQUAL;
+            if (crossing.regionUsed) {
+                startFunction = f;
+                startEntry = e;
+            }
+        }
+    }
+    if (feasible)
+        m_regions.clear();
+    if (startFunction < 0)
+        return true;
+
+    // Every step clears at least one corner, so a walk is no longer than
+    // the crossings of the page; the bound only guards against a damaged
+    // list.
+    int stepsLeft = 2 * MaxIntersections + 8;
+    int f = startFunction;
+    int e = startEntry;
+    RyRegion region;
+    region.functionIndex = k;
+    region.dots = false;
+    int startId = m_functions.at(f).intersections.at(e).id;
+    while (stepsLeft-- > 0) {
+        RyFunction5& curve = m_functions[f];
+        QVector<RyPointOfInterest>& list = curve.intersections;
+        const RyPointOfInterest corner = list.at(e);
+        region.points.append(corner.point);
+
+        const auto test = [&](int sample) {
+            if (!curve.currentPoints || sample < 0 || sample >= curve.currentPoints->entries.size())
+                return false;
+            const RyPoint p = curve.currentPoints->entries.at(sample).point;
+            return feasible ? SatisfiesAllRelations(p)
+                            : SatisfiesOneRelationAndBounds(p, k, corner.fn, corner.fn2, sense);
+        };
+        const auto candidate = [&](int i) {
+            return i >= 0 && i < list.size() && (list.at(i).regionUsed || list.at(i).id == startId);
+        };
+        int neighbour = -1;
+        if (candidate(e + 1) && test(key(corner) + 1))
+            neighbour = e + 1;
+        else if (candidate(e - 1) && test(key(corner) - 1))
+            neighbour = e - 1;
+        if (neighbour < 0)
+            return false;
+
+        list[e].regionUsed = false;
+        if (corner.fn2 >= 0 && corner.fn2 < count) {
+            for (RyPointOfInterest& twin : m_functions[corner.fn2].intersections) {
+                if (twin.id == corner.id)
+                    twin.regionUsed = false;
+            }
+        }
+        const RyPointOfInterest next = list.at(neighbour);
+        const int g = next.fn2;
+        if (g < 0 || g >= count)
+            return false;
+        const QVector<RyPointOfInterest>& nextList = m_functions.at(g).intersections;
+        int nextEntry = -1;
+        for (int i = 0; i < nextList.size(); ++i) {
+            if (nextList.at(i).id == next.id) {
+                nextEntry = i;
+                break;
+            }
+        }
+        if (nextEntry < 0)
+            return false;
+
+        // The drawn samples strictly between the two crossings, in walking
+        // order: a crossing lies between the sample of its key and the next.
+        if (curve.currentPoints) {
+            const QVector<RyDisplayEntry>& samples = curve.currentPoints->entries;
+            const int from = key(corner);
+            const int to = key(next);
+            const int step = to >= from ? 1 : -1;
+            const int first = step > 0 ? from + 1 : from;
+            const int last = step > 0 ? to : to + 1;
+            for (int i = first; step > 0 ? i <= last : i >= last; i += step) {
+                if (i >= 0 && i < samples.size() && samples.at(i).inside)
+                    region.points.append(samples.at(i).point);
+            }
+        }
+
+        if (next.id == startId) {
+            m_regions.append(region);
+            startFunction = -1;
+            for (int h = 0; h < count; ++h) {
+                const QVector<RyPointOfInterest>& others = m_functions.at(h).intersections;
+                for (int i = 0; i < others.size(); ++i) {
+                    if (others.at(i).regionUsed) {
+                        startFunction = h;
+                        startEntry = i;
+                    }
+                }
+            }
+            if (startFunction < 0)
+                return true;
+            f = startFunction;
+            e = startEntry;
+            region = RyRegion();
+            region.functionIndex = k;
+            region.dots = false;
+            startId = m_functions.at(f).intersections.at(e).id;
+            continue;
+        }
+        f = g;
+        e = nextEntry;
+    }
+    return false;
+}
+
+bool RyGraphWidget::_dotGrid(int k, int reversed, RyRegion& region)
+{
+    const RyAxis5* xAxis = m_plane.xAxis;
+    const RyAxis5* yAxis = m_plane.yAxis;
+    if (!xAxis || !yAxis)
+        return false;
+    const bool feasible = k < 0;
+    const int width = int(m_plane.S(RyPoint(xAxis->max, 0)).x) - int(m_plane.S(RyPoint(xAxis->min, 0)).x);
+    const int height = int(m_plane.S(RyPoint(0, yAxis->min)).y) - int(m_plane.S(RyPoint(0, yAxis->max)).y);
+    if (width <= 0 || height <= 0)
+        return false;
+    const int divisions = std::max(0, int(m_options.FRDivisions));
+    const int base = std::min(feasible ? width / 5 : width, divisions);
+    const double aspect = double(width) / height;
+    const int columns = aspect >= 1 ? base : int(base / aspect);
+    const int rows = aspect >= 1 ? int(base / aspect) : base;
+    if (columns <= 0 || rows <= 0)
+        return false;
+    m_dotRadius = width / ((feasible ? 2.5 : 2.0) * columns);
+
+    const double xLow = xAxis->drawMin();
+    const double xHigh = xAxis->drawMax();
+    const double yLow = yAxis->drawMin();
+    const double yHigh = yAxis->drawMax();
+    const double xStep = (xHigh - xLow) / columns;
+    const double yStep = (yHigh - yLow) / rows;
+    if (!(xStep > 0) || !(yStep > 0) || !std::isfinite(xStep) || !std::isfinite(yStep))
+        return false;
+
+    const bool entryDecides = !feasible && k < m_functions.size();
+    RyFunction5* entry = entryDecides ? &m_functions[k] : nullptr;
+    const bool relationTested = entry && entry->isValid && isInequality(*entry);
+    region.functionIndex = feasible ? -1 : k;
+    region.dots = true;
+    for (double x = xLow; x < xHigh; x += xStep) {
+        for (double y = yLow; y < yHigh; y += yStep) {
+            const RyPoint p(x, y);
+            bool dot;
+            if (feasible)
+                dot = SatisfiesAllRelations(p);
+            else if (reversed == 1)
+                dot = relationTested && !entry->SatisfiesRelationNoEqual(p, true);
+            else
+                dot = !relationTested || entry->SatisfiesRelationNoEqual(p, true);
+            if (dot)
+                region.points.append(m_plane.S(p));
+        }
+    }
+    return true;
+}
+
+bool RyGraphWidget::RegenerateHalfPlaneForFunctionAsDots(int k, int reversed)
+{
+    if (k < 0 || k >= m_functions.size())
+        return true;
+    RyRegion region;
+    if (_dotGrid(k, reversed, region))
+        m_regions.append(region);
+    return true;
+}
+
+void RyGraphWidget::RegenerateFeasibleRegionAsDots()
+{
+    m_regions.clear();
+    RyRegion region;
+    if (_dotGrid(-1, 0, region))
+        m_regions.append(region);
+}
+
+void RyGraphWidget::DrawRegions(QPainter* painter, double)
+{
+    if (!painter)
+        return;
+    // Polygons go through a buffer of this many screen points at most.
+    constexpr int MaxPolygonPoints = 10000;
+    painter->save();
+    painter->setPen(Qt::NoPen);
+    const int alpha = m_options.FRBrush.color().alpha();
+    for (const RyRegion& region : qAsConst(m_regions)) {
+        QBrush brush = m_options.FRBrush;
+        if (region.functionIndex >= 0) {
+            if (region.functionIndex >= m_functions.size())
+                continue;
+            const RyFunction5& function = m_functions.at(region.functionIndex);
+            brush = function.options.ShadeBrush;
+            QColor colour = function.options.Pen.color();
+            colour.setAlpha(alpha);
+            brush.setColor(colour);
+        }
+        if (region.dots) {
+            const double r = m_dotRadius;
+            const int side = 2 * r < 1 ? 1 : int(2 * r);
+            for (const RyPoint& centre : region.points)
+                painter->fillRect(QRect(int(centre.x - r), int(centre.y - r), side, side), brush);
+            continue;
+        }
+        if (region.points.isEmpty() || region.points.size() >= MaxPolygonPoints)
+            continue;
+        QPolygonF polygon;
+        polygon.reserve(region.points.size());
+        for (const RyPoint& point : region.points) {
+            const RyPoint screen = m_plane.S(point);
+            polygon.append(QPointF(screen.x, screen.y));
+        }
+        painter->setBrush(brush);
+        painter->drawPolygon(polygon, Qt::OddEvenFill);
+    }
+    painter->restore();
+}

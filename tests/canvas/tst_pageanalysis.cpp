@@ -1,0 +1,583 @@
+#include "RyTestSupport.h"
+
+#include "GraphPageSupport.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "core/NumberText.h"
+#include "core/PlatformUtilities.h"
+
+#include <QPolygonF>
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+
+// What the second pass of a 2D page finds on its sampled curves: the
+// crossings, the shaded regions of inequalities (polygons and dots), the
+// lines joining piecewise definitions, and the points of interest under the
+// pointer.
+class TestPageAnalysis : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void twoParabolasCrossTwice();
+    void plusMinusBranchesAllSearched();
+    void twoPlusMinusSignsSearchFirstTwoBranches();
+    void crossingFlags();
+    void crossingsStopAtTwoHundred();
+    void threeDPageKeepsLastLists();
+
+    void halfPlaneSides_data();
+    void halfPlaneSides();
+    void feasibleRegionOfTwoInequalities();
+    void emptyFeasibleRegion();
+    void halfPlaneInTwoPieces();
+    void notPolygonalKindsGiveDots_data();
+    void notPolygonalKindsGiveDots();
+    void failedEntryKeepsEarlierRegions();
+
+    void dotGrids();
+    void regionColours();
+    void zeroWidthPlotAddsNoDots();
+    void systemPictures();
+
+    void piecewiseLines_data();
+    void piecewiseLines();
+
+    void pointsOfInterestByKind();
+    void intersectionUnderPointer();
+    void uncompiledPageHasNoPoints();
+
+private:
+    // A page of the entries painted once into a 600 x 400 picture.
+    static void paintPage(RyGraphWidget& page, const QStringList& entries, int width = 600, int height = 400)
+    {
+        addEntries(page, entries);
+        paintedPage(page, width, height);
+    }
+    static RyGraphWidget* newPage()
+    {
+        auto* page = new RyGraphWidget(nullptr, false, false, 1.0);
+        page->graphOptions().FRSolid = true;
+        page->graphOptions().FROnly = false;
+        page->graphOptions().FRAgree = true;
+        return page;
+    }
+    // Whether some polygon region contains the plane point.
+    static bool shaded(const RyGraphWidget& page, RyPoint p, int functionIndex)
+    {
+        for (const RyRegion& region : qAsConst(const_cast<RyGraphWidget&>(page).regions())) {
+            if (region.dots || region.functionIndex != functionIndex)
+                continue;
+            QPolygonF polygon;
+            for (const RyPoint& q : region.points)
+                polygon.append(QPointF(q.x, q.y));
+            if (polygon.containsPoint(QPointF(p.x, p.y), Qt::OddEvenFill))
+                return true;
+        }
+        return false;
+    }
+};
+
+void TestPageAnalysis::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestPageAnalysis::cleanup()
+{
+    GLOBAL_ReportedDPI = 0;
+}
+
+void TestPageAnalysis::twoParabolasCrossTwice()
+{
+    QScopedPointer<RyGraphWidget> page(newPage());
+    paintPage(*page, { "y=x^2", "y=2-x^2" });
+    const QVector<RyPointOfInterest>& list = page->intersections();
+    QCOMPARE(list.size(), 2);
+    const RyPoint expected[] = { RyPoint(-1, 1), RyPoint(1, 1) };
+    for (int i = 0; i < 2; ++i) {
+        const RyPointOfInterest& crossing = list.at(i);
+        QCOMPARE(crossing.id, qint16(i));
+        QCOMPARE(crossing.type, qint32(POI_INTERSECTION));
+        QCOMPARE(crossing.segment, qint16(-1));
+        QVERIFY(std::abs(crossing.point.x - expected[i].x) < 1e-7);
+        QVERIFY(std::abs(crossing.point.y - expected[i].y) < 1e-7);
+        QCOMPARE(crossing.boundaryCount, qint16(0));
+        QVERIFY(crossing.onEquation);
+        const RyPoint screen = page->plane().S(crossing.point);
+        QCOMPARE(crossing.screenPoint, QPointF(screen.x, screen.y));
+
+        const RyPointOfInterest& inFirst = page->functions().at(0).intersections.at(i);
+        const RyPointOfInterest& inSecond = page->functions().at(1).intersections.at(i);
+        QCOMPARE(inFirst.point, crossing.point);
+        QCOMPARE(inSecond.point, crossing.point);
+        QCOMPARE(inFirst.id, crossing.id);
+        QCOMPARE(inSecond.id, crossing.id);
+        QCOMPARE(inFirst.fn, qint16(0));
+        QCOMPARE(inFirst.fn2, qint16(1));
+        QCOMPARE(inSecond.fn, qint16(1));
+        QCOMPARE(inSecond.fn2, qint16(0));
+        // The segment is the sample before the crossing on each curve.
+        const QVector<RyDisplayEntry>& samples = page->functions().at(0).pointLists.at(0).entries;
+        QVERIFY(samples.at(inFirst.segment).point.x <= crossing.point.x);
+        QVERIFY(samples.at(inFirst.segment + 1).point.x >= crossing.point.x);
+    }
+    QCOMPARE(page->functions().at(0).intersections.size(), 2);
+    QCOMPARE(page->functions().at(1).intersections.size(), 2);
+}
+
+void TestPageAnalysis::plusMinusBranchesAllSearched()
+{
+    // Two circles of radius 2 written with plus-minus signs cross at
+    // (0.5, ±sqrt(3.75)): one crossing of the upper branches, one of the
+    // lower ones, each refined on its own branch and stored once.
+    QScopedPointer<RyGraphWidget> page(newPage());
+    paintPage(*page, { "y=±sqrt(4-x^2)", "y=±sqrt(4-(x-1)^2)" });
+    QVERIFY(page->functions().at(0).hasPlusMinus);
+    QVERIFY(page->functions().at(1).hasPlusMinus);
+    const QVector<RyPointOfInterest>& list = page->intersections();
+    QCOMPARE(list.size(), 2);
+    const double h = std::sqrt(3.75);
+    QVector<double> heights;
+    for (const RyPointOfInterest& crossing : list) {
+        QVERIFY(std::abs(crossing.point.x - 0.5) < 1e-6);
+        heights.append(crossing.point.y);
+    }
+    std::sort(heights.begin(), heights.end());
+    QVERIFY(std::abs(heights.at(0) + h) < 1e-6);
+    QVERIFY(std::abs(heights.at(1) - h) < 1e-6);
+}
+
+void TestPageAnalysis::twoPlusMinusSignsSearchFirstTwoBranches()
+{
+    // y = ±x ± 1 compiles into x + 1, 1 - x, x - 1, -x - 1; only the first
+    // two meet y = 0.5 (at x = -0.5 and 0.5), not the others (at ±1.5).
+    QScopedPointer<RyGraphWidget> page(newPage());
+    paintPage(*page, { "y=±x±1", "y=0.5" });
+    QCOMPARE(page->functions().at(0).execArrays.size(), 4);
+    QVector<double> xs;
+    for (const RyPointOfInterest& crossing : page->intersections())
+        xs.append(crossing.point.x);
+    std::sort(xs.begin(), xs.end());
+    QCOMPARE(xs.size(), 2);
+    QVERIFY(std::abs(xs.at(0) + 0.5) < 1e-7);
+    QVERIFY(std::abs(xs.at(1) - 0.5) < 1e-7);
+}
+
+void TestPageAnalysis::crossingFlags()
+{
+    QScopedPointer<RyGraphWidget> page(newPage());
+    paintPage(*page, { "y>x^2", "y=x", "y<x+2" });
+    QCOMPARE(page->functions().size(), 7);
+    bool lineAndBoundary = false;
+    bool twoInequalities = false;
+    bool userAndEdge = false;
+    bool corner = false;
+    for (const RyPointOfInterest& crossing : page->intersections()) {
+        const int a = crossing.fn;
+        const int b = crossing.fn2;
+        QVERIFY(a < b);
+        const int boundaries = int(a >= 3) + int(b >= 3);
+        QCOMPARE(int(crossing.boundaryCount), boundaries);
+        if (a == 0 && b == 1) {
+            lineAndBoundary = true;
+            QVERIFY(crossing.onEquation);
+        }
+        if (a == 0 && b == 2) {
+            twoInequalities = true;
+            QVERIFY(!crossing.onEquation);
+        }
+        userAndEdge = userAndEdge || boundaries == 1;
+        corner = corner || boundaries == 2;
+    }
+    QVERIFY(lineAndBoundary);
+    QVERIFY(twoInequalities);
+    QVERIFY(userAndEdge);
+    QVERIFY(corner);
+    // The four corners of the plane.
+    QCOMPARE(int(std::count_if(page->intersections().cbegin(), page->intersections().cend(),
+                 [](const RyPointOfInterest& c) { return c.boundaryCount == 2; })),
+        4);
+}
+
+void TestPageAnalysis::crossingsStopAtTwoHundred()
+{
+    // 21 lines of different slopes crossing near the origin: 210 distinct
+    // crossings, of which the page keeps the first 200, and each function
+    // only those.
+    QScopedPointer<RyGraphWidget> page(newPage());
+    QStringList lines;
+    for (int i = 0; i <= 20; ++i)
+        lines << QStringLiteral("y=%1x+%2").arg(i / 4.0 - 2.5).arg(i * i / 100.0);
+    paintPage(*page, lines);
+    QCOMPARE(page->intersections().size(), RyGraphWidget::MaxIntersections);
+    int inFunctions = 0;
+    for (const RyFunction5& function : page->functions())
+        inFunctions += function.intersections.size();
+    QCOMPARE(inFunctions, 2 * RyGraphWidget::MaxIntersections);
+    for (int i = 0; i < page->intersections().size(); ++i)
+        QCOMPARE(page->intersections().at(i).id, qint16(i));
+}
+
+void TestPageAnalysis::threeDPageKeepsLastLists()
+{
+    QScopedPointer<RyGraphWidget> page(newPage());
+    paintPage(*page, { "y=x^2", "y=2-x^2; [-5,1)", "y=x; [1,5]", "y>x" });
+    const QVector<RyPointOfInterest> crossings = page->intersections();
+    const QVector<RyDomainOverlay> lines = page->piecewiseLines();
+    QVERIFY(!crossings.isEmpty());
+    QCOMPARE(lines.size(), 1);
+    QVERIFY(!page->regions().isEmpty());
+    page->graphOptions().mode3D = true;
+    page->SetAllChange();
+    paintedPage(*page, 600, 400);
+    QVERIFY(page->in3DMode());
+    QCOMPARE(page->intersections(), crossings);
+    QCOMPARE(page->piecewiseLines(), lines);
+    QVERIFY(page->regions().isEmpty());
+}
+
+void TestPageAnalysis::halfPlaneSides_data()
+{
+    QTest::addColumn<bool>("agree");
+    QTest::newRow("where it holds") << true;
+    QTest::newRow("where it fails") << false;
+}
+
+void TestPageAnalysis::halfPlaneSides()
+{
+    QFETCH(bool, agree);
+    QScopedPointer<RyGraphWidget> page(newPage());
+    page->graphOptions().FRAgree = agree;
+    paintPage(*page, { "y>x+1" });
+    QCOMPARE(page->regions().size(), 1);
+    const RyRegion& region = page->regions().at(0);
+    QCOMPARE(region.functionIndex, 0);
+    QVERIFY(!region.dots);
+    QCOMPARE(shaded(*page, RyPoint(-5, 5), 0), agree);
+    QCOMPARE(shaded(*page, RyPoint(5, -5), 0), !agree);
+    // The line's crossings with the left and top edges and the plane's
+    // corner above (agree) or below the line are corners of the polygon.
+    const auto hasVertexNear = [&region](RyPoint p) {
+        return std::any_of(region.points.cbegin(), region.points.cend(),
+            [&p](const RyPoint& q) { return std::abs(q.x - p.x) < 0.01 && std::abs(q.y - p.y) < 0.01; });
+    };
+    const double left = page->plane().xAxis->drawMin();
+    const double right = page->plane().xAxis->drawMax();
+    const double bottom = page->plane().yAxis->drawMin();
+    const double top = page->plane().yAxis->drawMax();
+    QVERIFY(hasVertexNear(RyPoint(left, left + 1)));
+    QVERIFY(hasVertexNear(RyPoint(top - 1, top)));
+    QVERIFY(hasVertexNear(agree ? RyPoint(left, top) : RyPoint(right, bottom)));
+    QVERIFY(!hasVertexNear(agree ? RyPoint(right, bottom) : RyPoint(left, top)));
+}
+
+void TestPageAnalysis::feasibleRegionOfTwoInequalities()
+{
+    QScopedPointer<RyGraphWidget> page(newPage());
+    page->graphOptions().FROnly = true;
+    paintPage(*page, { "y<x+1", "y>-x-1" });
+    QCOMPARE(page->regions().size(), 1);
+    const RyRegion& region = page->regions().at(0);
+    QCOMPARE(region.functionIndex, -1);
+    QVERIFY(!region.dots);
+    QVERIFY(std::any_of(region.points.cbegin(), region.points.cend(),
+        [](const RyPoint& q) { return std::abs(q.x + 1) < 1e-6 && std::abs(q.y) < 1e-6; }));
+    QVERIFY(shaded(*page, RyPoint(5, 0), -1));
+    QVERIFY(!shaded(*page, RyPoint(-5, 0), -1));
+    QVERIFY(!shaded(*page, RyPoint(0, 5), -1));
+}
+
+void TestPageAnalysis::emptyFeasibleRegion()
+{
+    QScopedPointer<RyGraphWidget> page(newPage());
+    page->graphOptions().FROnly = true;
+    paintPage(*page, { "y>x+5", "y<x-5" });
+    QVERIFY(page->regions().isEmpty());
+}
+
+void TestPageAnalysis::halfPlaneInTwoPieces()
+{
+    QScopedPointer<RyGraphWidget> page(newPage());
+    page->graphOptions().FRAgree = false;
+    paintPage(*page, { "y>x^2-15" });
+    QCOMPARE(page->regions().size(), 2);
+    for (const RyRegion& region : page->regions()) {
+        QCOMPARE(region.functionIndex, 0);
+        QVERIFY(!region.dots);
+    }
+    QVERIFY(shaded(*page, RyPoint(-8, 0), 0));
+    QVERIFY(shaded(*page, RyPoint(8, 0), 0));
+    QVERIFY(!shaded(*page, RyPoint(0, 0), 0));
+}
+
+void TestPageAnalysis::notPolygonalKindsGiveDots_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("feasible");
+    QTest::newRow("polar inequality, half-planes") << QStringList { "y>x", "r<3" } << false;
+    QTest::newRow("implicit inequality, feasible region")
+        << QStringList { "y<x+1", "sin(x)+x/5<cos(y)+y/5" } << true;
+}
+
+void TestPageAnalysis::notPolygonalKindsGiveDots()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(bool, feasible);
+    QScopedPointer<RyGraphWidget> page(newPage());
+    page->graphOptions().FROnly = feasible;
+    paintPage(*page, entries);
+    QVERIFY(!page->CanFRSolid());
+    QCOMPARE(page->regions().size(), feasible ? 1 : 2);
+    for (const RyRegion& region : page->regions()) {
+        QVERIFY(region.dots);
+        QVERIFY(!region.points.isEmpty());
+    }
+}
+
+void TestPageAnalysis::failedEntryKeepsEarlierRegions()
+{
+    // The walk of the second entry is made to fail by crossings that point
+    // past the end of its samples: it falls back to dots, and the first
+    // entry keeps its polygon.
+    QScopedPointer<RyGraphWidget> page(newPage());
+    paintPage(*page, { "y>x+1", "y<-x/2" });
+    QCOMPARE(page->regions().size(), 2);
+    QVERIFY(!page->regions().at(0).dots);
+    QVERIFY(!page->regions().at(1).dots);
+    for (RyPointOfInterest& crossing : page->functions()[1].intersections)
+        crossing.segment = 30000;
+    page->RegenerateHalfPlanes(0);
+    QCOMPARE(page->regions().size(), 2);
+    QCOMPARE(page->regions().at(0).functionIndex, 0);
+    QVERIFY(!page->regions().at(0).dots);
+    QCOMPARE(page->regions().at(1).functionIndex, 1);
+    QVERIFY(page->regions().at(1).dots);
+}
+
+void TestPageAnalysis::dotGrids()
+{
+    QScopedPointer<RyGraphWidget> page(newPage());
+    page->graphOptions().FRSolid = false;
+    page->graphOptions().FRDivisions = 100;
+    // y > -1000 holds everywhere: every grid point is a dot.
+    paintPage(*page, { "y>-1000" }, 700, 400);
+    const RyPlane5& plane = page->plane();
+    const int width
+        = int(plane.S(RyPoint(plane.xAxis->max, 0)).x) - int(plane.S(RyPoint(plane.xAxis->min, 0)).x);
+    const int height
+        = int(plane.S(RyPoint(0, plane.yAxis->min)).y) - int(plane.S(RyPoint(0, plane.yAxis->max)).y);
+    QVERIFY(width > height);
+    const int columns = std::min(width, 100);
+    const int rows = int(columns / (double(width) / height));
+    QCOMPARE(page->regions().size(), 1);
+    QVERIFY(page->regions().at(0).dots);
+    QCOMPARE(page->dotRadius(), width / (2.0 * columns));
+    // x and y run from the low end while below the high end: the rounding
+    // of the steps may add one more column or row.
+    const int dots = page->regions().at(0).points.size();
+    QVERIFY2(dots >= columns * rows && dots <= (columns + 1) * (rows + 1), qPrintable(QString::number(dots)));
+
+    // The feasible region divides the width by 5 first and has smaller dots.
+    QScopedPointer<RyGraphWidget> feasible(newPage());
+    feasible->graphOptions().FRSolid = false;
+    feasible->graphOptions().FRDivisions = 100;
+    feasible->graphOptions().FROnly = true;
+    paintPage(*feasible, { "y>-1000", "y>-2000" }, 700, 400);
+    page.swap(feasible);
+    const int feasibleColumns = std::min(width / 5, 100);
+    const int feasibleRows = int(feasibleColumns / (double(width) / height));
+    QCOMPARE(page->regions().size(), 1);
+    QCOMPARE(page->regions().at(0).functionIndex, -1);
+    QCOMPARE(page->dotRadius(), width / (2.5 * feasibleColumns));
+    const int feasibleDots = page->regions().at(0).points.size();
+    // The boundary relations lie just inside the edges: the grid points on
+    // the lower edges are outside.
+    QVERIFY(feasibleDots >= (feasibleColumns - 1) * (feasibleRows - 1)
+        && feasibleDots <= (feasibleColumns + 1) * (feasibleRows + 1));
+}
+
+void TestPageAnalysis::regionColours()
+{
+    // A blue entry with a solid shading brush, FRBrush at alpha 60: its
+    // half-plane is blue at alpha 60; the feasible region is FRBrush.
+    for (bool feasible : { false, true }) {
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().FRBrush = QBrush(QColor(200, 0, 0, 60), Qt::SolidPattern);
+        page->graphOptions().FROnly = feasible;
+        page->graphOptions().planeOptions.FillBackground = false;
+        page->graphOptions().planeOptions.gridOptions.ShowGrid = false;
+        QStringList entries { "y>-8" };
+        if (feasible)
+            entries << "y>-9";
+        addEntries(*page, entries);
+        for (RyFunction5& function : page->functions()) {
+            function.options.Pen.setColor(Qt::blue);
+            function.options.ShadeBrush = QBrush(Qt::green, Qt::SolidPattern);
+        }
+        QImage picture(600, 400, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::transparent);
+        {
+            QPainter painter(&picture);
+            page->paint(&painter, picture.rect());
+        }
+        const RyPoint at = page->plane().S(RyPoint(3.3, 3.3));
+        const QColor colour = picture.pixelColor(int(at.x), int(at.y));
+        QCOMPARE(colour.alpha(), 60);
+        QCOMPARE(colour.rgb(), feasible ? QColor(200, 0, 0).rgb() : QColor(Qt::blue).rgb());
+    }
+}
+
+void TestPageAnalysis::zeroWidthPlotAddsNoDots()
+{
+    QScopedPointer<RyGraphWidget> page(newPage());
+    page->graphOptions().FRSolid = false;
+    addEntries(*page, { "y>x" });
+    page->ForceRegenerate();
+    // Never laid out: the plane has no width.
+    QVERIFY(page->regions().isEmpty());
+    page->RegenerateFeasibleRegionAsDots();
+    QVERIFY(page->regions().isEmpty());
+    QVERIFY(page->RegenerateHalfPlaneForFunctionAsDots(0, 0));
+    QVERIFY(page->regions().isEmpty());
+}
+
+void TestPageAnalysis::systemPictures()
+{
+    // The system of linear programming lessons: below a line and above a
+    // parabola, as a polygon and as dots.
+    for (bool solid : { true, false }) {
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().FROnly = true;
+        page->graphOptions().FRSolid = solid;
+        addEntries(*page, { "y<x+1", "y>x^2-9" });
+        const QImage picture = paintedPage(*page, 700, 500);
+        picture.save(ryTestOutputPath(solid ? "system-polygon.png" : "system-dots.png"));
+        QCOMPARE(page->regions().size(), 1);
+        QCOMPARE(page->regions().at(0).dots, !solid);
+        const QColor fill = page->graphOptions().FRBrush.color();
+        const auto tinted = [&](RyPoint p) {
+            const RyPoint s = page->plane().S(p);
+            const QColor c = picture.pixelColor(int(s.x), int(s.y));
+            return c.green() > c.red() + 20;
+        };
+        const auto tintedNear = [&](RyPoint p) {
+            for (double dx = -0.3; dx <= 0.3; dx += 0.05) {
+                for (double dy = -0.3; dy <= 0.3; dy += 0.05) {
+                    if (tinted(RyPoint(p.x + dx, p.y + dy)))
+                        return true;
+                }
+            }
+            return false;
+        };
+        Q_UNUSED(fill);
+        QVERIFY(tintedNear(RyPoint(0, -2)));
+        QVERIFY(tintedNear(RyPoint(2, 0)));
+        QVERIFY(!tintedNear(RyPoint(-3, 5)));
+        QVERIFY(!tintedNear(RyPoint(0, -9.5)));
+        QVERIFY(!tintedNear(RyPoint(4, 9)));
+    }
+}
+
+void TestPageAnalysis::piecewiseLines_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<RyPoint>("from");
+    QTest::addColumn<RyPoint>("to");
+    QTest::newRow("jump") << QStringList { "y=x; [-5,1)", "y=x+2; [1,5]" } << 1 << RyPoint(1, 1)
+                          << RyPoint(1, 3);
+    QTest::newRow("jump, other order")
+        << QStringList { "y=x+2; [1,5]", "y=x; [-5,1)" } << 1 << RyPoint(1, 1) << RyPoint(1, 3);
+    QTest::newRow("no jump: zero length")
+        << QStringList { "y=x; [-5,1)", "y=2x-1; [1,5]" } << 1 << RyPoint(1, 1) << RyPoint(1, 1);
+    QTest::newRow("bounds 1e-7 apart")
+        << QStringList { "y=x; [-5,1)", "y=x+2; [1.0000001,5]" } << 0 << RyPoint() << RyPoint();
+    QTest::newRow("no domains") << QStringList { "y=x", "y=x+2" } << 0 << RyPoint() << RyPoint();
+}
+
+void TestPageAnalysis::piecewiseLines()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, lines);
+    QScopedPointer<RyGraphWidget> page(newPage());
+    paintPage(*page, entries);
+    QCOMPARE(page->piecewiseLines().size(), lines);
+    if (lines == 0)
+        return;
+    QFETCH(RyPoint, from);
+    QFETCH(RyPoint, to);
+    const RyDomainOverlay& line = page->piecewiseLines().at(0);
+    QCOMPARE(line.kind, int(RyDomainOverlay::DottedLine));
+    QCOMPARE(line.pen.color(), QColor(128, 128, 128));
+    QCOMPARE(line.pen.style(), Qt::DotLine);
+    const RyPoint s1 = page->plane().S(from);
+    const RyPoint s2 = page->plane().S(to);
+    QVERIFY(std::abs(line.p1.x() - s1.x) < 1e-6 && std::abs(line.p1.y() - s1.y) < 1e-6);
+    QVERIFY(std::abs(line.p2.x() - s2.x) < 1e-6 && std::abs(line.p2.y() - s2.y) < 1e-6);
+}
+
+void TestPageAnalysis::pointsOfInterestByKind()
+{
+    // At the vertex of y = x^2 lie its y intercept, x intercept and
+    // minimum.
+    QScopedPointer<RyGraphWidget> page(newPage());
+    paintPage(*page, { "y=x^2" });
+    const RyPoint s = page->plane().S(RyPoint(0, 0));
+    QVERIFY(page->FindPOI(QPoint(int(std::lround(s.x)), int(std::lround(s.y)))));
+    const QVector<RyPointOfInterest>& found = page->foundPoints();
+    QVERIFY(found.size() >= 2);
+    for (int i = 1; i < found.size(); ++i)
+        QVERIFY(found.at(i - 1).type <= found.at(i).type);
+    QVERIFY(found.first().type < found.last().type);
+}
+
+void TestPageAnalysis::intersectionUnderPointer()
+{
+    QScopedPointer<RyGraphWidget> page(newPage());
+    paintPage(*page, { "y>x", "y=1-x" });
+    const auto pointerAt = [&page](RyPoint p, int dx = 0, int dy = 0) {
+        const RyPoint s = page->plane().S(p);
+        return RyAllFormatPoint(QPoint(), QPoint(int(std::lround(s.x)) + dx, int(std::lround(s.y)) + dy), p);
+    };
+    // The crossing of the two curves.
+    const RyPointOfInterest hit = page->FindPointOfIntersection(pointerAt(RyPoint(0.5, 0.5)));
+    QCOMPARE(hit.type, qint32(POI_INTERSECTION));
+    QCOMPARE(hit.boundaryCount, qint16(0));
+    QVERIFY(std::abs(hit.point.x - 0.5) < 1e-7);
+    QCOMPARE(page->FindPointOfIntersection(pointerAt(RyPoint(0.5, 0.5), 12, 0)).type, qint32(POI_NONE));
+    // Corners of the plane and crossings with its edges are never found.
+    for (const RyPointOfInterest& crossing : page->intersections()) {
+        if (crossing.boundaryCount == 0)
+            continue;
+        const RyPointOfInterest none = page->FindPointOfIntersection(
+            RyAllFormatPoint(QPoint(), crossing.screenPoint.toPoint(), crossing.point));
+        QCOMPARE(none.type, qint32(POI_NONE));
+        QCOMPARE(none.fn, qint16(-1));
+    }
+    // Of two crossings near the pointer the earlier in the list wins.
+    RyPointOfInterest near = hit;
+    near.id = 77;
+    page->intersections().prepend(near);
+    QCOMPARE(page->FindPointOfIntersection(pointerAt(RyPoint(0.5, 0.5), 1, 0)).id, qint16(77));
+}
+
+void TestPageAnalysis::uncompiledPageHasNoPoints()
+{
+    QScopedPointer<RyGraphWidget> page(newPage());
+    paintPage(*page, { "y=", "=" });
+    QCOMPARE(page->NumberFunctions(), 0);
+    for (int x = 0; x < 600; x += 7) {
+        for (int y = 0; y < 400; y += 7)
+            QVERIFY(!page->FindPOI(QPoint(x, y)));
+    }
+    QVERIFY(page->intersections().isEmpty());
+}
+
+QTEST_MAIN(TestPageAnalysis)
+#include "tst_pageanalysis.moc"
