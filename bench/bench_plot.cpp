@@ -7,6 +7,13 @@
 // Rows: the whole page, and its parts one by one: the layout, the sampling
 // of each function, the drawing of the three. Counters: evaluations per
 // function per paint (every Fox point, block or single), and samples.
+//
+// Then a 3D page of the factory space (-10 to 10 on every axis) with one
+// surface, z = sin(x)cos(y) or z = ±sqrt(16 - x^2 - y^2), shaded or as a
+// mesh, at several resolutions: every paint lays the space out, frees the
+// previous picture, samples the surface into elements and paints them with
+// the axes and the grid, the view still or turned by the rotation tick
+// first. Counters: evaluations and elements per paint.
 
 #include "QtBenchmarkMain.h"
 
@@ -16,8 +23,10 @@
 #include "function/PostfixConversion.h"
 #include "function/RyFunction5.h"
 #include "plot/RyDomainOverlay.h"
+#include "plot/RyOptionSpace3D.h"
 #include "plot/RyPlane5.h"
 #include "plot/RyPlaneMouseRects.h"
+#include "plot/RySpace3D.h"
 
 #include <QImage>
 #include <QPainter>
@@ -386,5 +395,97 @@ static void BM_PlotHover(benchmark::State& state)
     state.counters["hits"] = double(hits) / double(state.iterations());
 }
 BENCHMARK(BM_PlotHover)->Unit(benchmark::kMillisecond);
+namespace
+{
+
+// The surfaces of the 3D page: z = sin(x)cos(y), and the two halves of
+// z = ±sqrt(16 - x^2 - y^2).
+const QStringList Surfaces[] = { { "SIN(X)*COS(Y)" }, { "SQRT(16-X^2-Y^2)", "-SQRT(16-X^2-Y^2)" } };
+
+struct SurfacePage {
+    SurfacePage(int surface, int resolution, bool shaded)
+        : image(PageWidth, PageHeight, QImage::Format_ARGB32_Premultiplied)
+        , function(&plane)
+    {
+        plane.options.AngleSystem = AS_RADIANS;
+        options.Initialise(PT_SPACE, QStringLiteral("Space"));
+        options.surfaceResolution = quint8(resolution);
+        options.useShading = shaded;
+        image.fill(Qt::white);
+        painter.begin(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        space.Initialise(image.rect(), options, &painter, rects);
+        function.options.Initialize(0);
+        for (const QString& text : Surfaces[surface])
+            function.execArrays.append(compiled(text.toLatin1().constData()));
+        function.components.SetType(FT_SURFACE, true);
+        function.hasPlusMinus = Surfaces[surface].size() > 1;
+        function.isValid = true;
+        function.space = &space;
+        function.SetActiveExec(0, true);
+    }
+
+    // One paint of the page as its paint event makes it.
+    void paint()
+    {
+        space.SetRect(image.rect(), &painter, rects);
+        space.startDrawing();
+        function.RegenerateAllBUTExec(false, true);
+        space.addAxesElements();
+        space.addGridElements();
+        space.addDrawingElements(function.elements3D, 0);
+        space.draw(&painter);
+    }
+
+    QImage image;
+    QPainter painter;
+    RyPlane5 plane;
+    RyPlaneMouseRects rects;
+    RyOptionSpace3D options;
+    RySpace3D space;
+    RyFunction5 function;
+};
+
+} // namespace
+
+// Arguments: the surface (0 sin x cos y, 1 the plus-minus sphere), the
+// resolution, shaded (1) or mesh (0), and the view still (0) or turned by
+// 0.1 radian before each paint (1), as the rotation timer does every tick.
+static void BM_SurfacePage(benchmark::State& state)
+{
+    const int surface = int(state.range(0));
+    SurfacePage page(surface, int(state.range(1)), state.range(2) != 0);
+    const bool turning = state.range(3) != 0;
+    page.paint(); // the first paint fits the box to the page
+    const qint64 before = page.function.evaluationCount;
+    for (auto _ : state) {
+        if (turning)
+            page.options.rotateZ(0.1);
+        page.paint();
+    }
+    state.counters["evaluations"] = double(page.function.evaluationCount - before) / state.iterations();
+    state.counters["elements"] = page.function.elements3D.size();
+    state.SetLabel(surface == 0 ? "sin(x)cos(y)" : "+-sqrt(16-x^2-y^2)");
+}
+BENCHMARK(BM_SurfacePage)
+    ->ArgsProduct({ { 0 }, { 20, 50, 120, 255 }, { 1, 0 }, { 0, 1 } })
+    ->ArgsProduct({ { 1 }, { 50, 120 }, { 1, 0 }, { 0, 1 } })
+    ->Unit(benchmark::kMillisecond);
+
+// The surface alone, without the paint: sampling and elements of one
+// regeneration, shaded (1) or mesh (0), at the resolution given.
+static void BM_SurfaceSampling(benchmark::State& state)
+{
+    SurfacePage page(int(state.range(0)), int(state.range(1)), state.range(2) != 0);
+    page.paint();
+    for (auto _ : state) {
+        page.space.startDrawing();
+        page.function.RegenerateAllBUTExec(false, true);
+    }
+    state.counters["elements"] = page.function.elements3D.size();
+}
+BENCHMARK(BM_SurfaceSampling)
+    ->ArgsProduct({ { 0, 1 }, { 50, 255 }, { 1, 0 } })
+    ->Unit(benchmark::kMillisecond);
 
 RY_QT_GUI_BENCHMARK_MAIN();

@@ -14,13 +14,6 @@
 namespace
 {
 
-// Kinds drawn in the 3D space: surfaces, 3D points and vectors and 3D
-// parametric curves.
-bool kindIs3D(RyFunctionType kind)
-{
-    return kind >= FT_SURFACE && kind <= FT_PARAMETRIC3D;
-}
-
 bool isComplex(RyFunctionType kind)
 {
     return kind == FT_COMPLEX || kind == FT_COMPLEXPOLAR;
@@ -69,7 +62,7 @@ void RyGraphWidget::RegenerateFunctionsPartA()
             planeOptions.xAxisOptions.UseNotateEndAlt = true;
             planeOptions.yAxisOptions.UseNotateEndAlt = true;
         }
-        m_automatic3D = kindIs3D(kind);
+        m_automatic3D = RyFunction5::functionTypeIs3D(kind);
     }
     // The last function decides, or else a solid of revolution.
     if (!m_automatic3D)

@@ -44,6 +44,7 @@
 #include <memory>
 
 class Ry3DElement;
+class QColor;
 class RyEOptions;
 class RyEquation6;
 class RySpace3D;
@@ -627,6 +628,57 @@ public:
     // `target`.
     void addPoint3DTicks(RySpace3D* target, const RyPoint3D& p, const RyPen& pen);
 
+    // Surfaces (plot/RyFunction5Surfaces.cpp): z = f(x, y), x = f(y, z),
+    // y = f(x, z) and r = f(θ, φ) sampled on a grid of the space's
+    // resolution and turned into elements of the bound space, appended to
+    // elements3D; and the 3D forms of y = f(x) and x = f(y). Nothing happens
+    // without a space.
+
+    // The surface resolution a grid is sampled at: the option kept within
+    // 0 .. MaxSurfaceResolution, whatever a document stored.
+    static constexpr int MaxSurfaceResolution = 255;
+    static int surfaceGridSteps(int resolution);
+    // Samples the active array on the grid of `kind` (12 to 15) into a new
+    // current list: rowCount rows of rowLength samples (a, b, Fox(a, b)),
+    // a row per value of the first parameter a, both parameters at
+    // min + i × step for i = 0 .. n (the last exactly at the maximum). Also
+    // fills the section lines surfaceGridA (a = the x variable's value) and
+    // surfaceGridB (b = the y variable's value) with their samples inside
+    // the box. A range of no width gives one sample, a resolution of 0 one
+    // sample per range, a range that is not a number no grid at all.
+    void GenerateSurface(RyFunctionType kind);
+    // The grid of the current list from the sampling layout (a, b, v) to
+    // space points: (v, b, a) for 13, (a, v, b) for 14, spherical for 15;
+    // other kinds unchanged.
+    void fix3DPoints(RyFunctionType kind);
+    // The mesh of `list` as polylines cut at the faces of the box, across
+    // the rows and then along them, and the section lines.
+    void generateContourLines(RyDisplayList* list);
+    // One shaded polygon per drawable cell of `list`, the halves of a
+    // plus-minus surface joined, and the section lines.
+    void fillSurfacePolygons(RyDisplayList* list);
+    // Joins the cut edges of shaded polygons of elements3D made for the
+    // same grid cell (their first corners agree in x and y): each flagged
+    // vertex of the earlier polygon and the same vertex of the later one
+    // both move to their midpoint.
+    void alignUndefinedPolygons();
+    // Kinds 12 to 18 need the 3D space.
+    static bool functionTypeIs3D(RyFunctionType kind);
+    // The current list's curve as polylines at height z, broken where the
+    // samples are.
+    void _addContourLine(double z);
+    // A vertical sheet of shaded pieces between plane points p1 and p2 from
+    // zFrom to zTo, zStep high (the last piece ends exactly at zTo); only
+    // the pieces inside the box are drawn.
+    void _addSurfaceColumn(RyPoint p1, RyPoint p2, double zFrom, double zTo, double zStep, const QColor& fill,
+        const QColor& edge);
+    // A vertical line at plane point p from z1 to z2.
+    void _addZLine(RyPoint p, double z1, double z2);
+    // Moves the samples on either side of a change between defined and
+    // undefined within a row of the current grid toward the change, in
+    // hundredths of the gap. Nothing calls it.
+    void _adjust3DSurface(RyDisplayList* list);
+
     // The point list of the active array, an element of pointLists; not owned.
     RyDisplayList* currentPoints = nullptr;
     // The dissected entry and the fourteen kind flags.
@@ -793,6 +845,20 @@ private:
     bool _appendPointOfInterest(const RyPoint& p, int kind);
     // y = f(x) (inverse false) or x = f(y) into a new list.
     void _generateExplicit(bool inverse, bool is3D);
+    // The 3D forms of an explicit curve just sampled: a line at height 0, or
+    // with ExtrudeIn3D level lines and vertical lines or shaded columns.
+    void _extrudeExplicit(bool inverse);
+    // The dispatcher's surface rows: the grid, mapped to space points, then
+    // shaded cells or the mesh by the space options. Only on a 3D page: a 2D
+    // page never paints the space, so elements made there would pile up in
+    // it.
+    void _sampleSurface(RyFunctionType kind);
+    // The section lines, 4 points wide, of each variable x and y whose dot
+    // mode is not 0.
+    void _addSectionLines();
+    // Appends a polyline of `run` in the function's pen to elements3D and
+    // empties the run; an empty run makes no element.
+    void _emitRun(QVector<QPointF>& run);
     // FixCoordinates for the list of every expression; expression 0 active
     // afterwards.
     void _fixAllCoordinates();

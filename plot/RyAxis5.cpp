@@ -712,7 +712,7 @@ QSize RyAxis5::_numberExtent(QPainter* painter, const QString& text)
 {
     if (!painter)
         return QSize(0, 0);
-    numberEquation.Set(text, numberOptions);
+    numberEquation.Set(_shownNumberText(text), numberOptions);
     const RyESize extent = numberEquation.GetExtent(painter, numberOptions);
     return QSize(extent.width, extent.height);
 }
@@ -1056,12 +1056,26 @@ bool RyAxis5::_inGridWindow(double v, double tolerance) const
         && (f <= lastGridFraction + tolerance || broken || max <= 0);
 }
 
+QString RyAxis5::_shownNumberText(const QString& text) const
+{
+    // Scale numbers are parsed for numbers only, so the sign of a negative
+    // multiple such as "-pi" or "-3pi/4" stays a plain hyphen while "-2pi"
+    // starts with a negative number; give both the same sign.
+    if (numberOptions.NegativeNumberStyle != 1 || text.size() < 2 || text.at(0) != QLatin1Char('-'))
+        return text;
+    const QChar next = text.at(1);
+    if (next.isDigit() || next == QLatin1Char('.'))
+        return text;
+    return QChar(0x2013) + text.mid(1);
+}
+
 void RyAxis5::_setNumber(const QString& text)
 {
+    const QString shown = _shownNumberText(text);
     if (scaleKind == SK_DEGREES)
-        numberEquation.Set(text + QLatin1Char('`'), numberOptions);
+        numberEquation.Set(shown + QLatin1Char('`'), numberOptions);
     else
-        numberEquation.Set(text, numberOptions);
+        numberEquation.Set(shown, numberOptions);
 }
 
 void RyAxis5::Draw(QPainter* painter, bool noText, bool faint)

@@ -330,6 +330,7 @@ private:
         const RyVector& high, bool minorSwitch, bool majorSwitch);
     // The typeset number text at one step, with the degree mark of a degree
     // scale, set into numberEquation.
+    QString _shownNumberText(const QString& text) const;
     void _setNumber(const QString& text);
     // The fraction along the axis of a logarithmic value, and the part of
     // the axis before zero; see S.

@@ -100,6 +100,9 @@ void RyFunction5::_generateExplicit(bool inverse, bool is3D)
         endMarkX = screen.x;
         endMarkY = screen.y;
     }
+
+    if (is3D)
+        _extrudeExplicit(inverse);
 }
 
 void RyFunction5::GenerateDiscontinuities()

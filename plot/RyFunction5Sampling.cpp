@@ -207,6 +207,13 @@ int RyFunction5::GeneratePointsDispatcher(bool is3D)
         if (nonEmpty)
             GenerateSlopeField();
         return 1;
+    case FT_SURFACE:
+    case FT_SURFACEX:
+    case FT_SURFACEY:
+    case FT_POLARSURFACE:
+        if (nonEmpty && is3D)
+            _sampleSurface(components.GetType());
+        return 1;
     case FT_POINTS3D:
         Generate3DPointVector(false);
         return 1;
@@ -214,7 +221,7 @@ int RyFunction5::GeneratePointsDispatcher(bool is3D)
         Generate3DParametric();
         return 3;
     default:
-        // Surface kinds have generators of their own.
+        // Nothing to sample for the remaining kinds.
         return 1;
     }
 }
@@ -256,8 +263,10 @@ void RyFunction5::FillPoints(
     }
 
     const RyOptionSpace3D* spaceOptions = space ? space->options : nullptr;
-    double step = useSpaceResolution && spaceOptions ? (end - start) / spaceOptions->surfaceResolution
-                                                     : (end - start) / FillerSteps;
+    // A stored resolution of 0 samples at the coarsest grid, one step.
+    double step = useSpaceResolution && spaceOptions
+        ? (end - start) / std::max(1, surfaceGridSteps(spaceOptions->surfaceResolution))
+        : (end - start) / FillerSteps;
     if (!(start < end)) {
         step = 1e-8;
         start = end - 4e-8;

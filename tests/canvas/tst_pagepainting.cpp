@@ -29,6 +29,7 @@ private slots:
     void thumbnailScaleAndShift();
     void thumbnailOfAPageNeverLaidOut();
     void threeDPage();
+    void shadedSurface();
     void complexEntryShowsAlternativeTitles();
 
 private:
@@ -248,6 +249,30 @@ void TestPagePainting::threeDPage()
     save(turned, QStringLiteral("graphpage-3d-helix-turned.png"));
     QVERIFY(turned != picture);
     QCOMPARE(page.space().drawElements.size(), page.space().ownedElements.size());
+}
+
+void TestPagePainting::shadedSurface()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page.graphOptions().spaceOptions.surfaceResolution = 50;
+    page.graphOptions().spaceOptions.useShading = true;
+    addEntries(page, { QStringLiteral("z=sin(x)cos(y)") });
+    const QImage picture = paintedPage(page, 600, 500);
+    save(picture, QStringLiteral("graphpage-3d-surface.png"));
+    QVERIFY(page.in3DMode());
+    QVERIFY(page.functions().at(0).elements3D.size() > 1000);
+    // Shaded cells take colours of their own, not only greys and the pen.
+    int coloured = 0;
+    for (int y = 0; y < picture.height(); y += 4) {
+        for (int x = 0; x < picture.width(); x += 4) {
+            const QColor c = picture.pixelColor(x, y);
+            coloured
+                += std::max({ c.red(), c.green(), c.blue() }) - std::min({ c.red(), c.green(), c.blue() })
+                > 30;
+        }
+    }
+    QVERIFY(coloured > 500);
 }
 
 void TestPagePainting::complexEntryShowsAlternativeTitles()

@@ -34,6 +34,7 @@ private slots:
     void breakMarks_data();
     void breakMarks();
     void piScale();
+    void negativePiMultiplesShareTheirSign();
     void degreeScaleAndTitle();
     void absoluteNumbers();
     void brokenNegativeScaleNumbersItsLastStep();
@@ -318,6 +319,19 @@ void TestAxisDrawing::piScale()
     QCOMPARE(textNear(texts, axis.S(RyPi / 2).x, 15), QStringLiteral("π2"));
     QCOMPARE(textNear(texts, axis.S(3 * RyPi / 4).x, 15), QStringLiteral("3π4"));
     QCOMPARE(textNear(texts, axis.S(RyPi).x, 8), QStringLiteral("π"));
+}
+
+void TestAxisDrawing::negativePiMultiplesShareTheirSign()
+{
+    RyOptionAxis5 o = axisOptions(QStringLiteral("-2pi"), QStringLiteral("0"));
+    o.AutoMajor = false;
+    o.Major = QStringLiteral("pi/2");
+    const RyAxis5& axis = drawHorizontal(o);
+    const QVector<PaintRecord> texts = m_page->records(PaintRecord::Text);
+    const QString dash(QChar(0x2013));
+    QCOMPARE(textNear(texts, axis.S(-2 * RyPi).x, 15), dash + QStringLiteral("2π"));
+    QCOMPARE(textNear(texts, axis.S(-RyPi).x, 8), dash + QStringLiteral("π"));
+    QCOMPARE(textNear(texts, axis.S(-RyPi / 2).x, 15), dash + QStringLiteral("π2"));
 }
 
 void TestAxisDrawing::degreeScaleAndTitle()

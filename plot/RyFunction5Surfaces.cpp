@@ -1,0 +1,546 @@
+// Surfaces in the 3D space: the sampling grid, its mesh of polylines or its
+// shaded cells cut at the box, the joined halves of a plus-minus surface,
+// the section lines at the variables' values, and the 3D forms of
+// y = f(x) and x = f(y) curves.
+
+#include "function/RyFunction5.h"
+
+#include "core/Colors.h"
+#include "core/RyConstantSet.h"
+#include "core/RyVariable.h"
+#include "plot/Ry3DLine.h"
+#include "plot/Ry3DPolyLine.h"
+#include "plot/Ry3DSurfacePolygon.h"
+#include "plot/RyOptionSpace3D.h"
+#include "plot/RySpace3D.h"
+#include "plot/SurfaceCells.h"
+
+#include <QVarLengthArray>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+constexpr double FullTurn = 6.283185307179586;
+// Pieces a shaded column is cut into at most, whatever its step.
+constexpr int MaxColumnPieces = 4 * RyFunction5::MaxSurfaceResolution;
+// Width of the section lines, in points.
+constexpr int SectionLineWidth = 4;
+// Corners of two polygons closer than this in x and y belong to the same
+// grid cell.
+constexpr double SameCorner = 1e-12;
+// Refining undefined boundaries: steps across a gap, and how near a value
+// must lie to the soft undefined value to count as it.
+constexpr int RefineSteps = 100;
+constexpr double SoftUndefinedTolerance = 1e-8;
+
+// The samples of one grid parameter: min + i × step for i = 0 .. count - 1,
+// the last exactly at max.
+struct GridRange {
+    double min = 0;
+    double max = 0;
+    double step = 0;
+    int count = 0;
+
+    // The first sample is min itself: with a resolution of 0 the step is
+    // infinite.
+    double at(int i) const
+    {
+        if (i == 0)
+            return min;
+        return i == count - 1 ? max : min + i * step;
+    }
+};
+
+// The range min .. max at n steps. A step that is not greater than 0 is 1,
+// so a range of no width gives one sample; a resolution of 0 gives the one
+// sample min; false when the step is not a number.
+bool gridRange(double min, double max, int n, GridRange& range)
+{
+    double step = (max - min) / n;
+    if (!(step > 0) && !std::isnan(step))
+        step = 1;
+    if (std::isnan(step))
+        return false;
+    range.min = min;
+    range.max = max;
+    range.step = step;
+    if (!(min <= max))
+        range.count = 0;
+    else if (min == max || n == 0 || std::isinf(step))
+        range.count = 1;
+    else
+        range.count = n + 1;
+    return true;
+}
+
+// The plane point of a sample of y = f(x), or of x = f(y), which stores
+// (y, x).
+RyPoint planePoint(const RyDisplayEntry& entry, bool inverse)
+{
+    return inverse ? RyPoint(entry.point.y, entry.point.x) : entry.point;
+}
+
+RyPoint3D exchangedXZ(const RyPoint3D& p)
+{
+    return RyPoint3D(p.z, p.y, p.x);
+}
+
+// The depth key, points, colours, width and world data of a filled cell.
+void copyCell(const Ry3DSurfacePolygon& from, Ry3DSurfacePolygon* to)
+{
+    to->depth = from.depth;
+    std::copy(std::begin(from.points), std::end(from.points), std::begin(to->points));
+    to->count = from.count;
+    to->edgeWidth = from.edgeWidth;
+    to->fillColor = from.fillColor;
+    to->edgeColor = from.edgeColor;
+    to->corner = from.corner;
+    std::copy(std::begin(from.boundaryFlags), std::end(from.boundaryFlags), std::begin(to->boundaryFlags));
+    to->hasUndefinedCorner = from.hasUndefinedCorner;
+}
+
+} // namespace
+
+int RyFunction5::surfaceGridSteps(int resolution)
+{
+    return std::clamp(resolution, 0, MaxSurfaceResolution);
+}
+
+bool RyFunction5::functionTypeIs3D(RyFunctionType kind)
+{
+    return kind >= FT_SURFACE && kind <= FT_PARAMETRIC3D;
+}
+
+void RyFunction5::_sampleSurface(RyFunctionType kind)
+{
+    if (!space || !space->options)
+        return;
+    GenerateSurface(kind);
+    fix3DPoints(kind);
+    if (kind == FT_SURFACEX || kind == FT_SURFACEY || !space->options->useShading)
+        generateContourLines(currentPoints);
+    else
+        fillSurfacePolygons(currentPoints);
+}
+
+void RyFunction5::GenerateSurface(RyFunctionType kind)
+{
+    CreateNewPointsList();
+    RyDisplayList& list = *currentPoints;
+    list.rowLength = 0;
+    list.rowCount = 0;
+    if (!space || !space->options || !space->xAxis || !space->yAxis)
+        return;
+    const RyAxis5& xAxis = *space->xAxis;
+    const RyAxis5& yAxis = *space->yAxis;
+    double aMin = 0, aMax = 0, bMin = 0, bMax = 0;
+    switch (kind) {
+    case FT_SURFACE:
+        aMin = space->xMin();
+        aMax = xAxis.drawMax();
+        bMin = yAxis.drawMin();
+        bMax = yAxis.drawMax();
+        break;
+    case FT_SURFACEX:
+        bMin = yAxis.drawMin();
+        bMax = yAxis.drawMax();
+        break;
+    case FT_SURFACEY:
+        aMin = space->xMin();
+        aMax = xAxis.drawMax();
+        break;
+    case FT_POLARSURFACE:
+        aMax = bMax = FullTurn;
+        break;
+    default:
+        return;
+    }
+    const int n = surfaceGridSteps(space->options->surfaceResolution);
+    GridRange a, b;
+    if (!gridRange(aMin, aMax, n, a) || !gridRange(bMin, bMax, n, b))
+        return;
+
+    // A row per value of a; the evaluator takes a block of first arguments
+    // at one second argument, so the grid is filled a column (one b) at a
+    // time.
+    list.rowCount = a.count;
+    list.rowLength = b.count;
+    list.points3D.resize(a.count * b.count);
+    QVarLengthArray<double, MaxSurfaceResolution + 1> as(a.count);
+    QVarLengthArray<double, MaxSurfaceResolution + 1> values(a.count);
+    for (int r = 0; r < a.count; ++r)
+        as[r] = a.at(r);
+    for (int k = 0; k < b.count; ++k) {
+        const double bk = b.at(k);
+        Fox(as.constData(), a.count, bk, values.data());
+        for (int r = 0; r < a.count; ++r) {
+            RyPoint3D& p = list.points3D[r * b.count + k];
+            p.x = as[r];
+            p.y = bk;
+            p.z = values[r];
+        }
+    }
+
+    // The section lines, in the sampling layout.
+    const RyConstantSet* constants = options.constantSet;
+    const RyVariable* xVariable = constants ? constants->variable(QStringLiteral("x")) : nullptr;
+    const RyVariable* yVariable = constants ? constants->variable(QStringLiteral("y")) : nullptr;
+    surfaceGridA.clear();
+    surfaceGridB.clear();
+    if (xVariable) {
+        const double xv = xVariable->value();
+        for (int k = 0; k < b.count; ++k) {
+            const RyPoint3D p(xv, b.at(k), Fox(xv, b.at(k)).y);
+            if (space->Visible(p))
+                surfaceGridA.append(p);
+        }
+    }
+    if (yVariable) {
+        const double yv = yVariable->value();
+        for (int r = 0; r < a.count; ++r) {
+            const RyPoint3D p(a.at(r), yv, Fox(a.at(r), yv).y);
+            if (space->Visible(p))
+                surfaceGridB.append(p);
+        }
+    }
+}
+
+void RyFunction5::fix3DPoints(RyFunctionType kind)
+{
+    if (!currentPoints)
+        return;
+    for (RyPoint3D& p : currentPoints->points3D) {
+        const double a = p.x, b = p.y, v = p.z;
+        switch (kind) {
+        case FT_SURFACEX:
+            p = RyPoint3D(v, b, a);
+            break;
+        case FT_SURFACEY:
+            p = RyPoint3D(a, v, b);
+            break;
+        case FT_POLARSURFACE:
+            p = RyPoint3D(v * std::sin(b) * std::cos(a), v * std::sin(b) * std::sin(a), v * std::cos(b));
+            break;
+        default:
+            return;
+        }
+    }
+}
+
+void RyFunction5::_emitRun(QVector<QPointF>& run)
+{
+    if (run.isEmpty() || !space)
+        return;
+    Ry3DPolyLine* line = space->newElement<Ry3DPolyLine>();
+    static_cast<RyPen&>(line->pen) = options.Pen;
+    line->points = run;
+    elements3D.append(line);
+    run.clear();
+}
+
+void RyFunction5::generateContourLines(RyDisplayList* list)
+{
+    if (!list || !space || !space->options || !space->xAxis || !space->zAxis)
+        return;
+    const int rows = list->rowCount;
+    const int length = list->rowLength;
+    const QVector<RyPoint3D>& grid = list->points3D;
+    if (rows < 1 || length < 1 || grid.size() < rows * length)
+        return;
+
+    // A single row (x = f(y, z)) is cut at the faces of the x range, with x
+    // and z exchanged for the crossing.
+    const bool singleRow = rows < 2;
+    const double low = singleRow ? space->xAxis->drawMin() : space->zAxis->drawMin();
+    const double high = singleRow ? space->xAxis->drawMax() : space->zAxis->drawMax();
+    const auto crossing = [&](const RyPoint3D& inner, const RyPoint3D& outer) {
+        const RyPoint3D p = singleRow
+            ? exchangedXZ(crop3DFunction(exchangedXZ(inner), exchangedXZ(outer), low, high, this))
+            : crop3DFunction(inner, outer, low, high, this);
+        const RyPoint3D s = space->S(p);
+        return QPointF(s.x, s.y);
+    };
+
+    QVector<QPointF> screen(grid.size());
+    QVector<char> inside(grid.size());
+    for (int i = 0; i < grid.size(); ++i) {
+        const RyPoint3D s = space->S(grid.at(i));
+        screen[i] = QPointF(s.x, s.y);
+        inside[i] = space->Visible(grid.at(i));
+    }
+
+    QVector<QPointF> run;
+    run.reserve(std::max(rows, length) + 2);
+    const auto addToRun = [&run](const QPointF& p) {
+        if (!std::isnan(p.x()))
+            run.append(p);
+    };
+    // One line of `count` samples, the j-th at grid index first + j × stride.
+    const auto walk = [&](int first, int stride, int count, int minimum) {
+        for (int j = 0; j < count; ++j) {
+            const int i = first + j * stride;
+            if (inside.at(i)) {
+                if (run.isEmpty() && j > 0)
+                    addToRun(crossing(grid.at(i), grid.at(i - stride)));
+                addToRun(screen.at(i));
+            } else if (!run.isEmpty()) {
+                addToRun(crossing(grid.at(i - stride), grid.at(i)));
+                _emitRun(run);
+            }
+        }
+        if (run.size() >= minimum)
+            _emitRun(run);
+        run.clear();
+    };
+
+    if (singleRow) {
+        walk(0, 1, length, 2);
+    } else {
+        for (int k = 0; k < length; ++k)
+            walk(k, length, rows, 2);
+        for (int r = 0; r < rows; ++r)
+            walk(r * length, 1, length, 1);
+    }
+    _addSectionLines();
+}
+
+void RyFunction5::_addSectionLines()
+{
+    const RyConstantSet* constants = options.constantSet;
+    if (!constants || !space)
+        return;
+    const struct {
+        const char* name;
+        const QVector<RyPoint3D>& samples;
+    } sections[] = { { "x", surfaceGridA }, { "y", surfaceGridB } };
+    for (const auto& section : sections) {
+        const RyVariable* variable = constants->variable(QLatin1String(section.name));
+        if (!variable || variable->dotMode() == 0)
+            continue;
+        Ry3DPolyLine* line = space->newElement<Ry3DPolyLine>();
+        RyPen pen = options.Pen;
+        pen.setWidth(SectionLineWidth);
+        static_cast<RyPen&>(line->pen) = pen;
+        for (const RyPoint3D& p : section.samples) {
+            const RyPoint3D s = space->S(p);
+            line->addPoint(QPointF(s.x, s.y));
+        }
+        elements3D.append(line);
+    }
+}
+
+void RyFunction5::fillSurfacePolygons(RyDisplayList* list)
+{
+    if (!list || !space || !space->options)
+        return;
+    const RyOptionSpace3D& spaceOptions = *space->options;
+    const QColor colour = options.Pen.color();
+    const QColor edge = ColorShade(colour, 0.2);
+    const double zMax = spaceOptions.zAxisOptions.GetMax();
+    const double zMin = spaceOptions.zAxisOptions.GetMin();
+    const int rows = list->rowCount;
+    const int length = list->rowLength;
+    const QVector<RyPoint3D>& grid = list->points3D;
+    if (grid.size() >= rows * length) {
+        Ry3DSurfacePolygon cell;
+        for (int r = 0; r + 1 < rows; ++r) {
+            for (int k = 0; k + 1 < length; ++k) {
+                const RyPoint3D& a = grid.at(r * length + k);
+                const RyPoint3D& b = grid.at(r * length + k + 1);
+                const RyPoint3D& c = grid.at((r + 1) * length + k + 1);
+                const RyPoint3D& d = grid.at((r + 1) * length + k);
+                if (!fillSurfacePolygonFromFunction(&cell, space, a, b, c, d, zMax, zMin, colour, this))
+                    continue;
+                Ry3DSurfacePolygon* element = space->newElement<Ry3DSurfacePolygon>();
+                copyCell(cell, element);
+                element->fillColor.setAlpha(spaceOptions.shadingOpacity);
+                element->edgeColor = edge;
+                element->edgeWidth = options.Pen.widthF();
+                elements3D.append(element);
+            }
+        }
+    }
+    alignUndefinedPolygons();
+    _addSectionLines();
+}
+
+void RyFunction5::alignUndefinedPolygons()
+{
+    // Only cut cells take part; gathering them first keeps the pairing
+    // quadratic in the rim, not in the whole surface.
+    QVector<Ry3DSurfacePolygon*> cut;
+    for (Ry3DElement* element : qAsConst(elements3D)) {
+        if (element->type != E3D_SURFACEPOLYGON)
+            continue;
+        Ry3DSurfacePolygon* polygon = static_cast<Ry3DSurfacePolygon*>(element);
+        if (polygon->hasUndefinedCorner)
+            cut.append(polygon);
+    }
+    for (int i = 0; i + 1 < cut.size(); ++i) {
+        Ry3DSurfacePolygon* p = cut.at(i);
+        if (!p->hasUndefinedCorner)
+            continue;
+        for (int j = i + 1; j < cut.size(); ++j) {
+            Ry3DSurfacePolygon* q = cut.at(j);
+            if (!q->hasUndefinedCorner || std::abs(p->corner.x - q->corner.x) > SameCorner
+                || std::abs(p->corner.y - q->corner.y) > SameCorner)
+                continue;
+            for (int v = 0; v < Ry3DSurfacePolygon::Capacity; ++v) {
+                if (!p->boundaryFlags[v])
+                    continue;
+                // Half-sums truncated toward zero, as the vertices are.
+                const QPoint mid(
+                    (p->points[v].x() + q->points[v].x()) / 2, (p->points[v].y() + q->points[v].y()) / 2);
+                p->points[v] = mid;
+                q->points[v] = mid;
+            }
+            q->hasUndefinedCorner = false;
+        }
+    }
+}
+
+void RyFunction5::_addContourLine(double z)
+{
+    if (!currentPoints || !space)
+        return;
+    const bool inverse = components.GetType() == FT_INVERSE;
+    QVector<QPointF> run;
+    bool broken = false;
+    for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
+        const RyPoint q = planePoint(entry, inverse);
+        const RyPoint3D p(q.x, q.y, z);
+        bool add = false;
+        if (!broken) {
+            if (entry.penUp) {
+                _emitRun(run);
+                broken = true;
+            } else {
+                add = entry.inside;
+            }
+        } else if (!entry.penUp && space->Visible(p)) {
+            add = true;
+            broken = false;
+        }
+        if (add) {
+            const RyPoint3D s = space->S(p);
+            if (!std::isnan(s.x))
+                run.append(QPointF(s.x, s.y));
+        }
+    }
+    _emitRun(run);
+}
+
+void RyFunction5::_addSurfaceColumn(
+    RyPoint p1, RyPoint p2, double zFrom, double zTo, double zStep, const QColor& fill, const QColor& edge)
+{
+    if (!space || !space->options || !(zStep > 0) || !(zFrom <= zTo))
+        return;
+    // By index, the last piece ending exactly at zTo; a step that does not
+    // divide the height evenly leaves a shorter last piece.
+    const double ratio = (zTo - zFrom) / zStep;
+    if (!std::isfinite(ratio))
+        return;
+    const int pieces = int(std::min<double>(MaxColumnPieces, std::ceil(ratio - 1e-9)));
+    Ry3DSurfacePolygon piece;
+    for (int i = 0; i < pieces; ++i) {
+        const double bottom = zFrom + i * zStep;
+        const double top = i + 1 == pieces ? zTo : zFrom + (i + 1) * zStep;
+        const RyPoint3D a(p1.x, p1.y, bottom), b(p1.x, p1.y, top), c(p2.x, p2.y, top), d(p2.x, p2.y, bottom);
+        if (!fillSurfacePolygonFromFunction(&piece, space, a, b, c, d, zTo, zFrom, fill, this))
+            continue;
+        Ry3DSurfacePolygon* element = space->newElement<Ry3DSurfacePolygon>();
+        copyCell(piece, element);
+        element->fillColor.setAlpha(space->options->shadingOpacity);
+        element->edgeColor = edge;
+        element->edgeWidth = options.Pen.widthF();
+        elements3D.append(element);
+    }
+}
+
+void RyFunction5::_addZLine(RyPoint p, double z1, double z2)
+{
+    if (!space)
+        return;
+    Ry3DLine* line = space->newElement<Ry3DLine>();
+    line->set(space, RyPoint3D(p.x, p.y, z1), RyPoint3D(p.x, p.y, z2), options.Pen, false);
+    elements3D.append(line);
+}
+
+void RyFunction5::_extrudeExplicit(bool inverse)
+{
+    if (!space || !space->options || !currentPoints)
+        return;
+    if (!options.ExtrudeIn3D) {
+        _addContourLine(0);
+        return;
+    }
+    const RyOptionSpace3D& spaceOptions = *space->options;
+    const double zMin = spaceOptions.zAxisOptions.GetMin();
+    const double zMax = spaceOptions.zAxisOptions.GetMax();
+    const int n = surfaceGridSteps(spaceOptions.surfaceResolution);
+    const double zStep = (zMax - zMin) / n;
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    if (spaceOptions.useShading) {
+        const QColor colour = options.Pen.color();
+        const QColor shade = ColorShade(colour, 0.2);
+        for (int i = 0; i + 1 < entries.size(); ++i) {
+            if (entries.at(i).penUp || entries.at(i + 1).penUp)
+                continue;
+            _addSurfaceColumn(planePoint(entries.at(i), inverse), planePoint(entries.at(i + 1), inverse),
+                zMin, zMax, zStep, colour, shade);
+        }
+        return;
+    }
+    // The level lines by index, the last exactly at the top; none between
+    // when the resolution is 0.
+    GridRange levels;
+    if (gridRange(zMin, zMax, n, levels)) {
+        for (int i = 0; i < levels.count; ++i)
+            _addContourLine(levels.at(i));
+    }
+    for (int i = 0; i + 1 < entries.size(); ++i) {
+        if (!entries.at(i).penUp)
+            _addZLine(planePoint(entries.at(i), inverse), zMin, zMax);
+    }
+}
+
+void RyFunction5::_adjust3DSurface(RyDisplayList* list)
+{
+    if (!list)
+        return;
+    QVector<RyPoint3D>& grid = list->points3D;
+    const auto nearSoftUndefined
+        = [](double v) { return std::abs(std::abs(v) - SoftUndefinedNumber) <= SoftUndefinedTolerance; };
+    for (int i = 1; i < grid.size(); ++i) {
+        const bool before = isUndefinedSurfaceValue(grid.at(i - 1).z);
+        const bool here = isUndefinedSurfaceValue(grid.at(i).z);
+        if (before == here)
+            continue;
+        const double from = grid.at(i - 1).y;
+        const double to = grid.at(i).y;
+        sampleStep = (to - from) / RefineSteps;
+        if (!(from < to))
+            continue;
+        for (int s = 0; s < RefineSteps; ++s) {
+            const double y = from + s * sampleStep;
+            if (here) {
+                const double v = Fox(grid.at(i).x, y).y;
+                if (nearSoftUndefined(v)) {
+                    grid[i].y = y - sampleStep;
+                    grid[i].z = Fox(grid.at(i).x, y - sampleStep).y;
+                    break;
+                }
+            } else {
+                const double v = Fox(grid.at(i - 1).x, y).y;
+                if (!nearSoftUndefined(v)) {
+                    grid[i - 1].y = y;
+                    grid[i - 1].z = v;
+                    break;
+                }
+            }
+        }
+    }
+}

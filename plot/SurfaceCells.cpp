@@ -1,0 +1,192 @@
+#include "plot/SurfaceCells.h"
+
+#include "core/Colors.h"
+#include "function/RyFunction5.h"
+#include "plot/Ry3DSurfacePolygon.h"
+#include "plot/RyOptionSpace3D.h"
+#include "plot/RySpace3D.h"
+
+#include <QColor>
+#include <QLoggingCategory>
+
+#include <cmath>
+
+namespace
+{
+
+Q_LOGGING_CATEGORY(surfaceLog, "ry.plot.surface", QtWarningMsg)
+
+// Values beyond this magnitude have none.
+constexpr double UndefinedLimit = 1000000000001;
+// The search for a defined outer point: fiftieths of the way from the
+// outer point, from 49 (98 %) down to 2 (4 %).
+constexpr int SearchSteps = 50;
+constexpr int SearchFirst = 49;
+constexpr int SearchLast = 2;
+
+enum Corner : int { A = 0, B = 1, C = 2, D = 3 };
+
+// clang-format off
+// By the bits of the inside corners (A 1, B 2, C 4, D 8). A vertex {P, -1}
+// is corner P, {P, Q} the crossing from inside corner P toward outside
+// corner Q. The normal triangle indexes the vertices.
+const SurfaceCut CutTable[16] = {
+    /* none  */ { 0,  0, {},                                                   { 0, 1, 2 } },
+    /* A     */ { 1,  3, { { A, -1 }, { A, B }, { A, D } },                    { 0, 1, 2 } },
+    /* B     */ { 2,  3, { { B, -1 }, { B, C }, { B, A } },                    { 1, 2, 0 } },
+    /* A B   */ { 3,  4, { { A, -1 }, { B, -1 }, { B, C }, { A, D } },         { 0, 1, 2 } },
+    /* C     */ { 4,  3, { { C, -1 }, { C, D }, { C, B } },                    { 1, 2, 0 } },
+    /* A C   */ { 5,  0, {},                                                   { 0, 1, 2 } },
+    /* B C   */ { 6,  4, { { B, -1 }, { C, -1 }, { C, D }, { B, A } },         { 0, 1, 2 } },
+    /* A B C */ { 7,  5, { { A, -1 }, { B, -1 }, { C, -1 }, { C, D }, { A, D } }, { 0, 1, 2 } },
+    /* D     */ { 8,  3, { { D, -1 }, { D, A }, { D, C } },                    { 2, 0, 1 } },
+    /* A D   */ { 9,  4, { { A, -1 }, { A, B }, { D, C }, { D, -1 } },         { 0, 1, 3 } },
+    /* B D   */ { 10, 0, {},                                                   { 0, 1, 2 } },
+    /* A B D */ { 11, 5, { { A, -1 }, { B, -1 }, { B, C }, { D, C }, { D, -1 } }, { 0, 1, 4 } },
+    /* C D   */ { 12, 4, { { C, -1 }, { D, -1 }, { D, A }, { C, B } },         { 0, 1, 2 } },
+    /* A C D */ { 13, 5, { { A, -1 }, { A, B }, { C, B }, { C, -1 }, { D, -1 } }, { 0, 3, 4 } },
+    /* B C D */ { 14, 5, { { D, -1 }, { D, A }, { B, A }, { B, -1 }, { C, -1 } }, { 3, 4, 0 } },
+    /* all   */ { 15, 4, { { A, -1 }, { B, -1 }, { C, -1 }, { D, -1 } },       { 0, 1, 2 } },
+};
+// clang-format on
+
+// A projected point as a polygon vertex: each coordinate truncated toward
+// zero. Coordinates that are no number or lie far off the page (only an
+// uncomputable crossing gives them) are held to the integer range.
+QPoint vertexOf(const RyPoint3D& screen)
+{
+    const auto truncated = [](double v) {
+        constexpr double Limit = 1 << 30;
+        if (!(v > -Limit))
+            return v < 0 ? -int(Limit) : 0;
+        return v < Limit ? int(std::trunc(v)) : int(Limit);
+    };
+    return QPoint(truncated(screen.x), truncated(screen.y));
+}
+
+// (p2 - p1) × (p3 - p1) · toward: how far the triangle faces `toward`,
+// times twice its area.
+double facing(const RyPoint3D& p1, const RyPoint3D& p2, const RyPoint3D& p3, const RyVector3D& toward)
+{
+    const double ux = p2.x - p1.x, uy = p2.y - p1.y, uz = p2.z - p1.z;
+    const double vx = p3.x - p1.x, vy = p3.y - p1.y, vz = p3.z - p1.z;
+    return (uy * vz - uz * vy) * toward.x + (uz * vx - ux * vz) * toward.y + (ux * vy - uy * vx) * toward.z;
+}
+
+} // namespace
+
+bool isUndefinedSurfaceValue(double v)
+{
+    return !(std::abs(v) <= UndefinedLimit);
+}
+
+const SurfaceCut& surfaceCutFor(int insideCorners)
+{
+    return CutTable[insideCorners & 15];
+}
+
+RyPoint3D crop3DFunction(
+    const RyPoint3D& inner, const RyPoint3D& outer, double low, double high, const RyFunction5* function)
+{
+    RyPoint3D result = inner;
+    RyPoint3D o = outer;
+    bool found = false;
+    bool searched = false;
+    if (isUndefinedSurfaceValue(outer.z)) {
+        searched = true;
+        for (int i = SearchFirst; function && i >= SearchLast && !found; --i) {
+            const double h = double(i) / SearchSteps;
+            const double x = inner.x + h * (outer.x - inner.x);
+            const double y = inner.y + h * (outer.y - inner.y);
+            const double v = function->Fox(x, y).y;
+            if (!isUndefinedSurfaceValue(v)) {
+                o = RyPoint3D(x, y, v);
+                found = true;
+            }
+        }
+    }
+    if (!searched || found) {
+        const double target = o.z > high ? high : (o.z < low ? low : o.z);
+        if (found && o.z >= low && o.z <= high) {
+            result = o;
+        } else {
+            const double w = (target - inner.z) / (o.z - inner.z);
+            result = RyPoint3D(inner.x + w * (o.x - inner.x), inner.y + w * (o.y - inner.y), target);
+        }
+    }
+    qCDebug(surfaceLog) << "pointOnLine in:" << inner.x << inner.y << inner.z << " out:" << outer.x << outer.y
+                        << outer.z << "result:" << result.x << result.y << result.z;
+    return result;
+}
+
+bool fillSurfacePolygonFromFunction(Ry3DSurfacePolygon* polygon, RySpace3D* space, const RyPoint3D& a,
+    const RyPoint3D& b, const RyPoint3D& c, const RyPoint3D& d, double zMax, double zMin,
+    const QColor& colour, const RyFunction5* function)
+{
+    if (!polygon || !space || !space->options)
+        return false;
+    const RyPoint3D* corners[4] = { &a, &b, &c, &d };
+    polygon->count = 0;
+    for (bool& flag : polygon->boundaryFlags)
+        flag = false;
+    polygon->corner = a;
+    polygon->hasUndefinedCorner = false;
+    for (const RyPoint3D* corner : corners)
+        polygon->hasUndefinedCorner = polygon->hasUndefinedCorner || isUndefinedSurfaceValue(corner->z);
+    polygon->fillColor = colour;
+
+    // Only z = f(x, y) is cut at the band; every other cell is drawn whole
+    // or not at all.
+    const bool cutAtBand = function && function->components.GetType() == FT_SURFACE;
+    int inside = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double z = corners[i]->z;
+        if (cutAtBand ? (zMin <= z && z <= zMax) : space->Visible(*corners[i]))
+            inside |= 1 << i;
+    }
+    if (inside == 0 || (!cutAtBand && inside != 15))
+        return false;
+
+    RyPoint3D projected[4];
+    for (int i = 0; i < 4; ++i)
+        projected[i] = space->S(*corners[i]);
+
+    const SurfaceCut& cut = surfaceCutFor(inside);
+    RyPoint3D world[5];
+    for (int i = 0; i < cut.count; ++i) {
+        const SurfaceCut::Vertex& vertex = cut.vertices[i];
+        RyPoint3D screen;
+        if (vertex.outside < 0) {
+            world[i] = *corners[vertex.inside];
+            screen = projected[vertex.inside];
+        } else {
+            world[i]
+                = crop3DFunction(*corners[vertex.inside], *corners[vertex.outside], zMin, zMax, function);
+            screen = space->S(world[i]);
+        }
+        polygon->addPoint(vertexOf(screen));
+    }
+
+    double depth = (projected[A].z + projected[B].z + projected[C].z + projected[D].z) / 4;
+    RyPoint3D p1 = a, p2 = b, p3 = c;
+    if (polygon->hasUndefinedCorner && cut.count > 0) {
+        double sum = 0;
+        int n = 0;
+        for (int i = 0; i < 4; ++i) {
+            if (inside & (1 << i)) {
+                sum += projected[i].z;
+                ++n;
+            }
+        }
+        depth = sum / n;
+        p1 = world[cut.normal[0]];
+        p2 = world[cut.normal[1]];
+        p3 = world[cut.normal[2]];
+        for (int i = 0; i < cut.count; ++i)
+            polygon->boundaryFlags[i] = cut.vertices[i].outside >= 0;
+    }
+    polygon->depth = 4 * depth;
+
+    polygon->fillColor = colorShadeFromDotProduct(colour, facing(p1, p2, p3, space->options->viewDepth));
+    return true;
+}

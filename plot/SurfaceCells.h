@@ -1,0 +1,65 @@
+#pragma once
+
+// Shaded cells of surfaces: one grid cell of four world corners becomes a
+// polygon of up to five screen vertices, cut where the surface leaves the
+// height band or has no value. Used by the surface sampler and by the
+// solids of revolution of integrals.
+
+#include "core/RyPoint3D.h"
+
+class QColor;
+class Ry3DSurfacePolygon;
+class RyFunction5;
+class RySpace3D;
+
+// One row of the cut table: how a cell is cut for one set of inside
+// corners. Corners are 0 A, 1 B, 2 C, 3 D, in order around the cell.
+struct SurfaceCut {
+    // A vertex: corner `inside` itself, or with `outside` >= 0 the crossing
+    // from corner `inside` toward corner `outside`.
+    struct Vertex {
+        int inside;
+        int outside;
+    };
+    // The inside corners, bit i for corner i.
+    int insideCorners;
+    int count;
+    Vertex vertices[5];
+    // The triangle the shading is taken from when a corner has no value,
+    // as indices into `vertices`.
+    int normal[3];
+};
+
+// The row of the cut table for the inside corners `insideCorners` (bit i
+// for corner i, 0 .. 15).
+const SurfaceCut& surfaceCutFor(int insideCorners);
+
+// Fills `polygon` (it creates no element) from the cell A, B, C, D in world
+// coordinates: corner A, which corners had no value (|z| beyond the
+// undefined limit), the vertices by the cut table, each the projection of
+// the space truncated toward zero; the depth key 4 × the mean projected
+// depth (of the inside corners when a corner had no value); the fill
+// colour shaded by the cell's facing. A function of kind z = f(x, y) cuts
+// cells at the height band zMin .. zMax, crossings found by crop3DFunction;
+// with any other kind or no function a cell is filled only when its four
+// corners lie in the box. False when no corner is inside (or, without
+// cutting, one is outside); true otherwise, also for a cell of only two
+// opposite corners inside, which gets no vertices.
+bool fillSurfacePolygonFromFunction(Ry3DSurfacePolygon* polygon, RySpace3D* space, const RyPoint3D& a,
+    const RyPoint3D& b, const RyPoint3D& c, const RyPoint3D& d, double zMax, double zMin,
+    const QColor& colour, const RyFunction5* function);
+
+// The point between `inner` (inside the band low .. high in z) and `outer`
+// where the surface crosses the band. When outer has no value, the first
+// place from outer toward inner, in fiftieths of the way down to 4 %,
+// where the function has a value is taken as the outer point, and is the
+// result when it lies within the band; with no such place (or no function)
+// the result is `inner`. A crossing of two points of equal height has no
+// number as coordinates. Each call writes a line to the logging category
+// ry.plot.surface at debug level.
+RyPoint3D crop3DFunction(
+    const RyPoint3D& inner, const RyPoint3D& outer, double low, double high, const RyFunction5* function);
+
+// Whether a surface value counts as having none: beyond the undefined
+// limit in magnitude, or not a number.
+bool isUndefinedSurfaceValue(double v);
