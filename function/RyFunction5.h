@@ -41,6 +41,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 class Ry3DElement;
@@ -868,6 +869,8 @@ private:
     // A run of screen points drawn so far is flushed when the scratch array
     // is full, and continued from its last point.
     void _storeRunPoint(QPainter* painter, const RyPen& pen, QPointF point, int& count);
+    // Draws the samples' derivative values (a member of each entry) as runs.
+    void _drawDerivativeRuns(QPainter* painter, RyPen pen, double RyDisplayEntry::*derivative);
 
     // Of the refined points of interest at these indices, each that repeats
     // an earlier one of its kind becomes none found.
@@ -875,6 +878,8 @@ private:
     // g(x, y) = left side - right side of a relation; leaves the right side
     // active.
     double _relationValue(double x, double y);
+    // Halves [p, q] towards the sign change of g, whose value at p is gp.
+    double _bisectRelation(double p, double gp, double q, const std::function<double(double)>& g);
     // The screen point of a point-list sample, and the marker of the curve
     // pen (fill at full alpha) that point sets and complex loci draw.
     RyPointMark1 _pointMarker(const RyPen& pen) const;

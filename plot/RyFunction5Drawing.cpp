@@ -385,43 +385,29 @@ void RyFunction5::DrawDerivative(QPainter* painter)
         return;
     if (components.GetType() == FT_PARAMETRIC || _isValidPolarEntry() || _isWrittenInY())
         return;
-    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
-    if (entries.size() < 2)
-        return;
-    RyPen pen = options.FirstDerivPen;
-    SetRyPenAlpha(pen, 255);
-    screenPoints.detach();
-    int n = 0;
-    for (int i = 0; i < entries.size() - 1; ++i) {
-        const RyDisplayEntry& entry = entries.at(i);
-        const RyPoint plotted(entry.point.x, entry.slope);
-        // A run ends where the plotted point leaves the drawing area and where
-        // the curve has no value.
-        if (plane->Visible(plotted) && !isUndefinedValue(entry.point.y)) {
-            _storeRunPoint(painter, pen, plane->S(plotted).toQPointF(), n);
-        } else if (n > 0) {
-            _drawtoscreen(painter, pen, n);
-            n = 0;
-        }
-    }
-    if (n > 0)
-        _drawtoscreen(painter, pen, n);
+    _drawDerivativeRuns(painter, options.FirstDerivPen, &RyDisplayEntry::slope);
 }
 
 void RyFunction5::DrawSecondDerivative(QPainter* painter)
 {
     if (!isValid || !options.ShowSecondDerivative || options.PlotAsPoints || !currentPoints || !plane)
         return;
+    _drawDerivativeRuns(painter, options.SecondDerivPen, &RyDisplayEntry::secondDerivative);
+}
+
+void RyFunction5::_drawDerivativeRuns(QPainter* painter, RyPen pen, double RyDisplayEntry::*derivative)
+{
     const QVector<RyDisplayEntry>& entries = currentPoints->entries;
     if (entries.size() < 2)
         return;
-    RyPen pen = options.SecondDerivPen;
     SetRyPenAlpha(pen, 255);
     screenPoints.detach();
     int n = 0;
     for (int i = 0; i < entries.size() - 1; ++i) {
         const RyDisplayEntry& entry = entries.at(i);
-        const RyPoint plotted(entry.point.x, entry.secondDerivative);
+        const RyPoint plotted(entry.point.x, entry.*derivative);
+        // A run ends where the plotted point leaves the drawing area and where
+        // the curve has no value.
         if (plane->Visible(plotted) && !isUndefinedValue(entry.point.y)) {
             _storeRunPoint(painter, pen, plane->S(plotted).toQPointF(), n);
         } else if (n > 0) {

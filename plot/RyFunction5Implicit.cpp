@@ -82,26 +82,20 @@ double RyFunction5::_relationValue(double x, double y)
 
 double RyFunction5::RefineGridX(double p, double gp, double q, double, double y)
 {
-    double m = p;
-    for (int i = 0; i < Halvings; ++i) {
-        m = (p + q) * 0.5;
-        const double gm = _relationValue(m, y);
-        if (positive(gm) != positive(gp)) {
-            q = m;
-        } else {
-            gp = gm;
-            p = m;
-        }
-    }
-    return m;
+    return _bisectRelation(p, gp, q, [this, y](double m) { return _relationValue(m, y); });
 }
 
 double RyFunction5::RefineGridY(double p, double gp, double q, double, double x)
 {
+    return _bisectRelation(p, gp, q, [this, x](double m) { return _relationValue(x, m); });
+}
+
+double RyFunction5::_bisectRelation(double p, double gp, double q, const std::function<double(double)>& g)
+{
     double m = p;
     for (int i = 0; i < Halvings; ++i) {
         m = (p + q) * 0.5;
-        const double gm = _relationValue(x, m);
+        const double gm = g(m);
         if (positive(gm) != positive(gp)) {
             q = m;
         } else {
