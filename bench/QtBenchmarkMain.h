@@ -5,8 +5,11 @@
 
 #include "equation/RyFontSetup.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -41,4 +44,28 @@ inline int ryRunGuiBenchmarks(int argc, char** argv)
     int main(int argc, char** argv)                                                                          \
     {                                                                                                        \
         return ryRunGuiBenchmarks(argc, argv);                                                               \
+    }
+
+// The benchmarks of widgets: a widget application on the offscreen platform
+// (unless QT_QPA_PLATFORM names another), with the program's fonts and an
+// empty settings folder of its own.
+inline int ryRunWidgetBenchmarks(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir settings;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    QApplication application(argc, argv);
+    RyFontSetup::install();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
+
+#define RY_QT_WIDGET_BENCHMARK_MAIN()                                                                        \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        return ryRunWidgetBenchmarks(argc, argv);                                                            \
     }

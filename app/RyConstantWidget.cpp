@@ -1,0 +1,199 @@
+#include "app/RyConstantWidget.h"
+
+#include "app/ControllerSupport.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/RyEExtendedFraction.h"
+
+#include <QIcon>
+
+// Slider moves closer together than this are left to sliderAction, in ms.
+static const qint64 moveInterval = 50;
+// A drag notifies the page at most once per this many ms (strictly more
+// than 100 must have passed).
+static const qint64 notifyInterval = 100;
+
+RyConstantWidget::RyConstantWidget(int index, QWidget* parent)
+    : QWidget(parent)
+    , m_index(index)
+{
+    ui.setupUi(this);
+    initControllerIcons();
+    ui.familyOfCurves->setIcon(QIcon(QStringLiteral(":/Constants/RyGFamilyUp.png")));
+    ui.animate->setIcon(QIcon(QStringLiteral(":/Constants/RyGAnimateUp.png")));
+    ui.valueSlider->setRange(-15, 15);
+    ui.valueSlider->setValue(0);
+    setBackgroundRole(QPalette::Window);
+    setAutoFillBackground(true);
+    loadWidget();
+
+    connect(ui.valueSlider, &QSlider::sliderPressed, this, &RyConstantWidget::startSlider);
+    connect(ui.valueSlider, &QSlider::sliderMoved, this, &RyConstantWidget::moveSlider);
+    connect(ui.valueSlider, &QSlider::sliderReleased, this, &RyConstantWidget::resetSlider);
+    connect(ui.valueSlider, &QSlider::actionTriggered, this, &RyConstantWidget::sliderAction);
+    connect(ui.animate, &QPushButton::pressed, this, &RyConstantWidget::animate);
+    connect(ui.familyOfCurves, &QPushButton::pressed, this, &RyConstantWidget::drawFamily);
+    connect(ui.animate, &QPushButton::clicked, this, &RyConstantWidget::_showChoices);
+    connect(ui.familyOfCurves, &QPushButton::clicked, this, &RyConstantWidget::_showChoices);
+    connect(ui.delta, &QLineEdit::textChanged, this, &RyConstantWidget::deltaChanged);
+    connect(ui.value, &QLineEdit::textChanged, this, &RyConstantWidget::valueChanged);
+
+    m_lastMove.start();
+    m_lastNotify.start();
+}
+
+void RyConstantWidget::setBackgroundColor(QColor& colour)
+{
+    setRowBackground(this, colour);
+}
+
+bool RyConstantWidget::containsFocus() const
+{
+    return ui.delta->hasFocus() || ui.value->hasFocus() || ui.valueSlider->hasFocus()
+        || ui.familyOfCurves->hasFocus() || ui.animate->hasFocus();
+}
+
+void RyConstantWidget::setConstantSet(RyConstantSet* set)
+{
+    if (m_set)
+        disconnect(m_set, &RyConstantSet::animateTick, this, &RyConstantWidget::animateTick);
+    m_set = set;
+    if (!set)
+        return;
+    m_constant = set->constant(m_index);
+    connect(set, &RyConstantSet::animateTick, this, &RyConstantWidget::animateTick, Qt::UniqueConnection);
+}
+
+void RyConstantWidget::disconnectConstantSet()
+{
+    if (!m_set)
+        return;
+    disconnect(m_set, &RyConstantSet::animateTick, this, &RyConstantWidget::animateTick);
+    m_set = nullptr;
+}
+
+void RyConstantWidget::loadWidget()
+{
+    if (!m_constant)
+        return;
+    const RyConstantSet* set = m_constant->constantSet();
+    ui.value->setText(m_constant->valueText());
+    ui.delta->setText(m_constant->deltaText());
+    _showChoices();
+    const bool animated = set && set->animatedName() == m_constant->name();
+    ui.value->setEnabled(!animated);
+    ui.delta->setEnabled(!animated);
+}
+
+void RyConstantWidget::_showChoices()
+{
+    const RyConstantSet* set = m_constant ? m_constant->constantSet() : nullptr;
+    ui.familyOfCurves->setChecked(set && set->familyIndex() == m_index);
+    ui.animate->setChecked(set && set->animatedName() == m_constant->name());
+}
+
+void RyConstantWidget::animateTick(const QString& name)
+{
+    if (!m_constant || name != m_constant->name())
+        return;
+    ui.value->setText(m_constant->valueText());
+    emit constantChanged();
+    qCDebug(ryControllerLog) << "RyConstantWidget::animateTick emit constantChanged";
+}
+
+void RyConstantWidget::startSlider()
+{
+    m_startText = ui.value->text();
+    m_handlePressed = true;
+}
+
+QString RyConstantWidget::_steppedValue(int position) const
+{
+    RyEExtendedFraction step(ui.delta->text());
+    step.ScalarMultiple(position, nullptr);
+    // Before the handle was ever pressed the start is the ui.value as it stands.
+    RyEExtendedFraction sum(m_handlePressed ? m_startText : m_constant->valueText());
+    sum.Add(step.Get());
+    return sum.Get();
+}
+
+void RyConstantWidget::_applySliderValue(const QString& text)
+{
+    ui.value->setText(text);
+    ui.value->repaint();
+    m_constant->adjustValue(text);
+    m_constant->setSavedValueText(text);
+}
+
+void RyConstantWidget::moveSlider(int position)
+{
+    if (!m_constant)
+        return;
+    if (m_lastMove.elapsed() <= moveInterval || m_lastNotify.elapsed() <= moveInterval)
+        return;
+    _applySliderValue(_steppedValue(position));
+    qCDebug(ryControllerLog) << "moveSlider" << position << ui.value->text();
+    if (m_lastNotify.elapsed() > notifyInterval) {
+        emit constantChanged();
+        m_lastNotify.restart();
+    }
+    m_lastMove.restart();
+    m_sliderReady = false;
+}
+
+void RyConstantWidget::sliderAction(int action)
+{
+    if (m_sliderReady && m_constant) {
+        // The toolkit reports the action before it moves the slider: this is
+        // the position before the action.
+        _applySliderValue(_steppedValue(ui.valueSlider->value()));
+        qCDebug(ryControllerLog) << "sliderAction" << action << ui.value->text();
+        emit constantChanged();
+        m_lastNotify.restart();
+        m_lastMove.restart();
+    }
+    m_sliderReady = true;
+}
+
+void RyConstantWidget::resetSlider()
+{
+    ui.valueSlider->setValue(0);
+}
+
+void RyConstantWidget::drawFamily()
+{
+    if (!m_set)
+        return;
+    m_set->setFamily(m_index);
+    emit constantChanged();
+    emit controlChanged();
+    loadWidget();
+}
+
+void RyConstantWidget::animate()
+{
+    if (!m_set || !m_constant)
+        return;
+    m_set->setAnimate(m_constant->name());
+    emit constantChanged();
+    emit controlChanged();
+    loadWidget();
+}
+
+void RyConstantWidget::valueChanged(const QString& text)
+{
+    qCDebug(ryControllerLog) << "RyConstantWidget::valueChanged" << ui.value->text();
+    if (!m_set || m_set->animating() || !m_constant)
+        return;
+    m_constant->adjustValue(text);
+    m_constant->setSavedValueText(text);
+    m_sliderReady = false;
+    emit constantChanged();
+}
+
+void RyConstantWidget::deltaChanged(const QString& text)
+{
+    qCDebug(ryControllerLog) << "deltaChanged" << text;
+    if (m_constant)
+        m_constant->setDeltaText(text);
+}

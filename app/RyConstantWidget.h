@@ -1,0 +1,84 @@
+#pragma once
+
+#include "app/RyStopwatch.h"
+#include "app/Ui_RyConstantWidget.h"
+
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QColor;
+class RyConstant;
+class RyConstantSet;
+
+// One row of the constant controller panel for a constant a, b, c, d, m or
+// k of the selected page's constant set: the value and step edits, a jog
+// slider that moves the value in whole steps from where it stood when the
+// handle was grabbed (the handle springs back to the middle on release), and
+// the family and animate toggles. The row reads and writes the set directly;
+// a changed value leaves as constantChanged(), a changed animation or family
+// choice also as controlChanged().
+class RyConstantWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    // The form; the panel reaches some of its widgets directly.
+    Ui_RyConstantWidget ui;
+
+    // `index` 0 to 5 for a, b, c, d, m, k.
+    RyConstantWidget(int index, QWidget* parent = nullptr);
+
+    void setBackgroundColor(QColor& colour);
+    // One of the edits, the slider or the buttons has the keyboard focus.
+    bool containsFocus() const;
+
+    int index() const { return m_index; }
+    RyConstantSet* constantSet() const { return m_set; }
+
+signals:
+    void constantChanged();
+    void controlChanged();
+
+public slots:
+    void loadWidget();
+    void updateConstant() { }
+    void animateTick(const QString& name);
+    // Binds the row to the set (not owned) and follows its animation ticks.
+    void setConstantSet(RyConstantSet* set);
+    // Stops following the set's ticks and forgets the set; the constant
+    // stays known.
+    void disconnectConstantSet();
+    void startSlider();
+    void moveSlider(int position);
+    void sliderAction(int action);
+    void resetSlider();
+    void drawFamily();
+    void animate();
+    void valueChanged(const QString& text);
+    void deltaChanged(const QString& text);
+
+private slots:
+    // A click toggles a checkable button after its press was handled: the
+    // toggles always show the set's state, not the click's.
+    void _showChoices();
+
+private:
+    // start text + position x step, exact where both texts are exact.
+    QString _steppedValue(int position) const;
+    // The edit and the constant (value and saved value) take the text.
+    void _applySliderValue(const QString& text);
+
+    int m_index;
+    // Neither is owned: both belong to the page's set, so a page deleted
+    // while the row still points at it leaves the pointers null.
+    QPointer<RyConstantSet> m_set;
+    QPointer<RyConstant> m_constant;
+    QString m_startText;
+    bool m_handlePressed = false;
+    RyStopwatch m_lastMove;
+    RyStopwatch m_lastNotify;
+    bool m_sliderReady = false;
+};

@@ -1,0 +1,460 @@
+#include "RyTestSupport.h"
+
+#include "app/RyConstantRangeWidget.h"
+#include "app/RyConstantWidget.h"
+#include "app/RyStopwatch.h"
+#include "app/RyVolumeRevolutionWidget.h"
+#include "core/LoadingGeneration.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+
+#include <QBuffer>
+#include <QDataStream>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+RY_ALSO_DECIMAL_COMMA
+
+// The constant row (value, step, jog slider, family and animate toggles),
+// the animation range row and the volume-of-revolution row, each bound to a
+// constant set of its own. The rows' clock is set by hand, so the 50 ms and
+// 100 ms rules of the jog slider are tested without sleeping.
+class TestConstantRows : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void dragMovesByWholeSteps_data();
+    void dragMovesByWholeSteps();
+    void closeMovesAreAppliedOnePositionLate();
+    void actionBeforeFirstPressStartsFromValue();
+    void typedValueIgnoredWhileAnotherAnimates();
+    void animateAgainStopsAndRestoresSavedValue();
+    void familyStopsAnotherAnimation();
+    void tickReachesEveryRowButOnlyItsOwnReacts();
+    void stepChangeAloneNotifiesNothing();
+    void unboundRowIgnoresButtons();
+
+    void speedChangeRestartsTimer();
+    void rangeChangeWidensInterval();
+    void volumeAnimationHidesRangeControls();
+    void nothingChosenReadsNoConstant();
+    void speedOneShowsAndWritesTwo();
+
+    void volumeRowFollowsV();
+    void volumeSliderWritesValueAndSaved();
+    void loadedSetStartsWithWholeSolid();
+    void volumeOfTextThatIsNoNumber();
+    void volumeSweepKeepsLastSector();
+
+private:
+    // Drags the handle of the row's slider from the middle to `position`
+    // and lets it go, with more than 100 ms since anything moved.
+    static void drag(RyConstantWidget& row, int position);
+
+    RyConstantSet* m_set = nullptr;
+};
+
+void TestConstantRows::init()
+{
+    RyStopwatch::setTestClock(10000);
+    m_set = new RyConstantSet;
+}
+
+void TestConstantRows::cleanup()
+{
+    delete m_set;
+    m_set = nullptr;
+    RyStopwatch::releaseTestClock();
+}
+
+void TestConstantRows::drag(RyConstantWidget& row, int position)
+{
+    RyStopwatch::advanceTestClock(200);
+    row.ui.valueSlider->setSliderDown(true);
+    row.ui.valueSlider->setSliderPosition(position);
+    row.ui.valueSlider->setSliderDown(false);
+}
+
+void TestConstantRows::dragMovesByWholeSteps_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("decimal step down to the end") << "1" << ryLocalised("0.1") << -15 << ryLocalised("-0.5");
+    QTest::newRow("exact halves") << "1"
+                                  << "1/2" << 3 << "5/2";
+    QTest::newRow("multiples of pi") << "pi/4"
+                                     << "pi/4" << 2 << "3pi/4";
+}
+
+void TestConstantRows::dragMovesByWholeSteps()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, step);
+    QFETCH(int, position);
+    QFETCH(QString, expected);
+    RyConstant* a = m_set->constant(0);
+    a->adjustValue(value);
+    a->setSavedValueText(value);
+    a->setDeltaText(step);
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    QSignalSpy changed(&row, &RyConstantWidget::constantChanged);
+
+    drag(row, position);
+
+    QCOMPARE(row.ui.valueSlider->value(), 0); // sprung back to the middle
+    QCOMPARE(row.ui.value->text(), expected);
+    QCOMPARE(a->valueText(), expected);
+    QCOMPARE(a->savedValueText(), expected);
+    QVERIFY(changed.count() >= 1);
+}
+
+void TestConstantRows::closeMovesAreAppliedOnePositionLate()
+{
+    RyConstant* a = m_set->constant(0);
+    a->setValue(1);
+    a->setDeltaText("1");
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    QSlider* slider = row.ui.valueSlider;
+    RyStopwatch::advanceTestClock(200);
+    slider->setSliderDown(true);
+    slider->setSliderPosition(1);
+    QCOMPARE(a->valueText(), QStringLiteral("2"));
+    // 10 ms later: the move is skipped and the action applies the position
+    // before it, so the value stays one step behind.
+    RyStopwatch::advanceTestClock(10);
+    slider->setSliderPosition(2);
+    QCOMPARE(a->valueText(), QStringLiteral("2"));
+    RyStopwatch::advanceTestClock(60);
+    slider->setSliderPosition(3);
+    QCOMPARE(a->valueText(), QStringLiteral("4"));
+    slider->setSliderDown(false);
+    QCOMPARE(row.ui.value->text(), QStringLiteral("4"));
+}
+
+void TestConstantRows::actionBeforeFirstPressStartsFromValue()
+{
+    RyConstant* a = m_set->constant(0);
+    a->setValue(2);
+    a->setDeltaText("1");
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    // The first action only arms the row; the second steps from the value
+    // as it stands (the slider was at 1 before it).
+    row.ui.valueSlider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(a->valueText(), QStringLiteral("2"));
+    row.ui.valueSlider->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(a->valueText(), QStringLiteral("3"));
+    QCOMPARE(row.ui.value->text(), QStringLiteral("3"));
+}
+
+void TestConstantRows::typedValueIgnoredWhileAnotherAnimates()
+{
+    m_set->constant(0)->setValue(1);
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    QSignalSpy changed(&row, &RyConstantWidget::constantChanged);
+
+    m_set->setAnimate(QStringLiteral("b"));
+    row.ui.value->setText(QStringLiteral("7"));
+    QCOMPARE(m_set->constant(0)->valueText(), QStringLiteral("1"));
+    QCOMPARE(changed.count(), 0);
+
+    m_set->stopAnimation();
+    row.ui.value->setText(QStringLiteral("8"));
+    QCOMPARE(m_set->constant(0)->valueText(), QStringLiteral("8"));
+    QCOMPARE(m_set->constant(0)->savedValueText(), QStringLiteral("8"));
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestConstantRows::animateAgainStopsAndRestoresSavedValue()
+{
+    RyConstant* a = m_set->constant(0);
+    a->setValue(1);
+    a->setDeltaText("1");
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    row.show();
+    QSignalSpy control(&row, &RyConstantWidget::controlChanged);
+
+    QTest::mouseClick(row.ui.animate, Qt::LeftButton);
+    QVERIFY(m_set->animating());
+    QCOMPARE(m_set->animatedName(), QStringLiteral("a"));
+    QVERIFY(row.ui.animate->isChecked()); // the click does not undo the row's state
+    QVERIFY(!row.ui.value->isEnabled());
+    QVERIFY(!row.ui.delta->isEnabled());
+    m_set->animateTimer();
+    QVERIFY(a->valueText() != QStringLiteral("1"));
+    QCOMPARE(row.ui.value->text(), a->valueText());
+
+    QTest::mouseClick(row.ui.animate, Qt::LeftButton);
+    QVERIFY(!m_set->animating());
+    QCOMPARE(a->valueText(), QStringLiteral("1"));
+    QCOMPARE(row.ui.value->text(), QStringLiteral("1"));
+    QVERIFY(!row.ui.animate->isChecked());
+    QVERIFY(row.ui.value->isEnabled());
+    QCOMPARE(control.count(), 2);
+}
+
+void TestConstantRows::familyStopsAnotherAnimation()
+{
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    row.show();
+    m_set->setAnimate(QStringLiteral("b"));
+
+    QTest::mouseClick(row.ui.familyOfCurves, Qt::LeftButton);
+    QVERIFY(!m_set->animating());
+    QCOMPARE(m_set->familyIndex(), 0);
+    QVERIFY(row.ui.familyOfCurves->isChecked());
+
+    QTest::mouseClick(row.ui.familyOfCurves, Qt::LeftButton);
+    QCOMPARE(m_set->familyIndex(), -1);
+    QVERIFY(!row.ui.familyOfCurves->isChecked());
+}
+
+void TestConstantRows::tickReachesEveryRowButOnlyItsOwnReacts()
+{
+    m_set->constant(0)->setValue(1);
+    RyConstant* b = m_set->constant(1);
+    b->setValue(2);
+    b->setDeltaText("1");
+    RyConstantWidget rowA(0), rowB(1);
+    for (RyConstantWidget* row : { &rowA, &rowB }) {
+        row->setConstantSet(m_set);
+        row->loadWidget();
+    }
+    QSignalSpy changedA(&rowA, &RyConstantWidget::constantChanged);
+    QSignalSpy changedB(&rowB, &RyConstantWidget::constantChanged);
+    m_set->setAnimate(QStringLiteral("b"));
+
+    m_set->animateTimer();
+    QCOMPARE(changedA.count(), 0);
+    QCOMPARE(rowA.ui.value->text(), QStringLiteral("1"));
+    QCOMPARE(changedB.count(), 1);
+    QCOMPARE(rowB.ui.value->text(), b->valueText());
+    QVERIFY(b->valueText() != QStringLiteral("2"));
+
+    // Unbound, the row no longer follows the ticks.
+    rowB.disconnectConstantSet();
+    m_set->animateTimer();
+    QCOMPARE(changedB.count(), 1);
+}
+
+void TestConstantRows::stepChangeAloneNotifiesNothing()
+{
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    QSignalSpy changed(&row, &RyConstantWidget::constantChanged);
+    row.ui.delta->setText(ryLocalised("0.5"));
+    QCOMPARE(m_set->constant(0)->deltaText(), ryLocalised("0.5"));
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestConstantRows::unboundRowIgnoresButtons()
+{
+    RyConstantWidget row(0);
+    QSignalSpy changed(&row, &RyConstantWidget::constantChanged);
+    row.animate();
+    row.drawFamily();
+    row.ui.value->setText(QStringLiteral("3"));
+    row.moveSlider(4);
+    QCOMPARE(changed.count(), 0);
+
+    // A row whose page (and set) was deleted forgets the constant too.
+    auto* set = new RyConstantSet;
+    row.setConstantSet(set);
+    row.disconnectConstantSet();
+    delete set;
+    row.loadWidget();
+    row.moveSlider(2);
+    QCOMPARE(changed.count(), 0);
+}
+
+void TestConstantRows::speedChangeRestartsTimer()
+{
+    RyConstantRangeWidget row;
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    QCOMPARE(row.ui.speed->value(), 4);
+    m_set->constant(0)->setDeltaText("1");
+    m_set->setAnimate(QStringLiteral("a"));
+    row.loadWidget();
+    const QString before = row.ui.rangeInfo->text();
+    QSignalSpy update(&row, &RyConstantRangeWidget::needUpdate);
+
+    row.ui.speed->setValue(6);
+    QCOMPARE(m_set->speed(), 6);
+    auto* timer = m_set->findChild<QTimer*>();
+    QVERIFY(timer);
+    QVERIFY(timer->isActive());
+    QCOMPARE(timer->interval(), 100);
+    QCOMPARE(row.ui.rangeInfo->text(), before);
+    QCOMPARE(update.count(), 1);
+}
+
+void TestConstantRows::rangeChangeWidensInterval()
+{
+    RyConstant* a = m_set->constant(0);
+    a->setValue(1);
+    a->setDeltaText("1");
+    m_set->setAnimate(QStringLiteral("a"));
+    RyConstantRangeWidget row;
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    QCOMPARE(row.ui.range->value(), 5);
+    QCOMPARE(row.ui.rangeInfo->text(), QStringLiteral("a [-4 , 6 ] "));
+
+    row.ui.range->setValue(10);
+    QCOMPARE(m_set->steps(), 10);
+    QCOMPARE(row.ui.rangeInfo->text(), QStringLiteral("a [-9 , 11 ] "));
+}
+
+void TestConstantRows::volumeAnimationHidesRangeControls()
+{
+    RyConstantRangeWidget row;
+    row.setConstantSet(m_set);
+    m_set->setAnimate(QStringLiteral("v"));
+    row.loadWidget();
+    for (QWidget* hidden : std::initializer_list<QWidget*> {
+             row.ui.label_2, row.ui.range, row.ui.rangeInfo, row.ui.showGraduatedFamilyCurves })
+        QVERIFY2(hidden->isHidden(), qPrintable(hidden->objectName()));
+    QVERIFY(!row.ui.speed->isHidden());
+    QVERIFY(!row.ui.reverseAnimation->isHidden());
+
+    m_set->setAnimate(QStringLiteral("v"));
+    row.loadWidget();
+    QVERIFY(!row.ui.range->isHidden());
+}
+
+void TestConstantRows::nothingChosenReadsNoConstant()
+{
+    RyConstantRangeWidget row;
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    QCOMPARE(row.ui.rangeInfo->text(), QStringLiteral("No Constant Selected"));
+
+    QSignalSpy update(&row, &RyConstantRangeWidget::needUpdate);
+    const bool reverse = m_set->reverse();
+    const bool graded = m_set->graded();
+    row.ui.reverseAnimation->click();
+    row.ui.showGraduatedFamilyCurves->click();
+    QCOMPARE(m_set->reverse(), !reverse);
+    QCOMPARE(m_set->graded(), !graded);
+    QCOMPARE(update.count(), 2);
+}
+
+void TestConstantRows::speedOneShowsAndWritesTwo()
+{
+    RyConstantRangeWidget row;
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    QCOMPARE(row.ui.speed->value(), 4);
+
+    RyConstantSet slowest;
+    slowest.setSpeed(1);
+    row.setConstantSet(&slowest);
+    row.loadWidget();
+    QCOMPARE(row.ui.speed->value(), 2);
+    QCOMPARE(slowest.speed(), 2);
+}
+
+void TestConstantRows::volumeRowFollowsV()
+{
+    RyVolumeRevolutionWidget row(6);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    QCOMPARE(m_set->constant(6)->valueText(), QStringLiteral("36"));
+    QCOMPARE(row.ui.valueSlider->maximum(), 36);
+    QCOMPARE(row.ui.valueSlider->value(), 36);
+}
+
+void TestConstantRows::volumeSliderWritesValueAndSaved()
+{
+    RyVolumeRevolutionWidget row(6);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    QSignalSpy changed(&row, &RyVolumeRevolutionWidget::constantChanged);
+    row.ui.valueSlider->setValue(9);
+    QCOMPARE(m_set->constant(6)->valueText(), QStringLiteral("9"));
+    QCOMPARE(m_set->constant(6)->savedValueText(), QStringLiteral("9"));
+    QCOMPARE(changed.count(), 1);
+}
+
+void TestConstantRows::loadedSetStartsWithWholeSolid()
+{
+    m_set->constant(6)->setValue(9);
+    QByteArray bytes;
+    {
+        QDataStream out(&bytes, QIODevice::WriteOnly);
+        QVERIFY(m_set->saveTo(out));
+    }
+    const int generation = LoadingVersion;
+    LoadingVersion = 6;
+    RyConstantSet loaded;
+    QDataStream in(bytes);
+    const bool read = loaded.loadFromV5(in);
+    LoadingVersion = generation;
+    QVERIFY(read);
+
+    RyVolumeRevolutionWidget row(6);
+    row.setConstantSet(&loaded);
+    row.loadWidget();
+    QCOMPARE(loaded.constant(6)->valueText(), QStringLiteral("36"));
+    QCOMPARE(row.ui.valueSlider->value(), 36);
+}
+
+void TestConstantRows::volumeOfTextThatIsNoNumber()
+{
+    // The undefined number read from such a text does not fit an int: the
+    // slider takes an end of its range instead of an overflowed position.
+    RyVolumeRevolutionWidget row(6);
+    row.setConstantSet(m_set);
+    m_set->constant(6)->adjustValue(QStringLiteral("lots"));
+    row.loadWidget();
+    QCOMPARE(row.ui.valueSlider->value(), 36);
+    m_set->constant(6)->adjustValue(QStringLiteral("-1e300"));
+    row.loadWidget();
+    QCOMPARE(row.ui.valueSlider->value(), 0);
+}
+
+void TestConstantRows::volumeSweepKeepsLastSector()
+{
+    RyVolumeRevolutionWidget row(6);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    row.show();
+    QSignalSpy control(&row, &RyVolumeRevolutionWidget::controlChanged);
+    QTest::mouseClick(row.ui.animate, Qt::LeftButton);
+    QCOMPARE(m_set->animatedName(), QStringLiteral("v"));
+    QVERIFY(!row.ui.animate->isChecked());
+    for (int i = 0; i < 3; ++i)
+        m_set->animateTimer();
+    const QString swept = m_set->constant(6)->valueText();
+    QCOMPARE(QString::number(row.ui.valueSlider->value()), swept);
+    QCOMPARE(m_set->constant(6)->savedValueText(), swept);
+
+    QTest::mouseClick(row.ui.animate, Qt::LeftButton);
+    QVERIFY(!m_set->animating());
+    QCOMPARE(m_set->constant(6)->valueText(), swept);
+    QVERIFY(!row.ui.animate->isChecked());
+    QCOMPARE(control.count(), 2);
+}
+
+QTEST_MAIN(TestConstantRows)
+#include "tst_constantrows.moc"
