@@ -98,7 +98,9 @@ void RyGraphWidget::RegenerateHalfPlanes(int reversed)
     const bool polygons = m_options.FRSolid && CanFRSolid();
     for (int i = 0; i < m_functions.size(); ++i) {
         const RyFunction5& function = m_functions.at(i);
-        if (!function.isValid || function.isSystemRelation)
+        // An equation has no side to shade: taken as holding everywhere, it
+        // would wash the whole plane in its curve's colour.
+        if (!function.isValid || function.isSystemRelation || !isInequality(function))
             continue;
         if (polygons && RegenerateHalfPlaneForFunction(i, reversed))
             continue;

@@ -39,6 +39,8 @@ private slots:
     void notPolygonalKindsGiveDots_data();
     void notPolygonalKindsGiveDots();
     void failedEntryKeepsEarlierRegions();
+    void plainCurvesShadeNothing_data();
+    void plainCurvesShadeNothing();
 
     void dotGrids();
     void regionColours();
@@ -338,6 +340,31 @@ void TestPageAnalysis::notPolygonalKindsGiveDots()
         QVERIFY(region.dots);
         QVERIFY(!region.points.isEmpty());
     }
+}
+
+void TestPageAnalysis::plainCurvesShadeNothing_data()
+{
+    QTest::addColumn<bool>("solid");
+    QTest::addColumn<bool>("agree");
+    QTest::newRow("polygons") << true << true;
+    QTest::newRow("polygons, other side") << true << false;
+    QTest::newRow("dots") << false << true;
+    QTest::newRow("dots, other side") << false << false;
+}
+
+void TestPageAnalysis::plainCurvesShadeNothing()
+{
+    // A curve drawn beside an inequality is a curve, not a region: only the
+    // inequality's side is shaded.
+    QFETCH(bool, solid);
+    QFETCH(bool, agree);
+    QScopedPointer<RyGraphWidget> page(newPage());
+    page->graphOptions().FRSolid = solid;
+    page->graphOptions().FRAgree = agree;
+    paintPage(*page, { "y=x^2", "y>x+1" });
+    QVERIFY(!page->regions().isEmpty());
+    for (const RyRegion& region : page->regions())
+        QCOMPARE(region.functionIndex, 1);
 }
 
 void TestPageAnalysis::failedEntryKeepsEarlierRegions()
