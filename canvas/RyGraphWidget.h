@@ -209,6 +209,10 @@ public:
     RyPointOfInterest FindPointOfIntersection(RyAllFormatPoint pointer);
     // Markers of every crossing and of the functions' points of interest.
     void DrawPOI(QPainter* painter, double unused);
+    // Highlights the point of interest an anchored annotation belongs to
+    // (read back from its ParameterString): construction lines, an angle
+    // arc, the asymptote, or a marker of `scale` × 25 or 50.
+    void DrawHighlightPOI(QPainter* painter, RyAnnotation& annotation, double scale);
     // Refreshes the live values of annotations made from tips; they keep
     // the values they were made with so far.
     void updateAnnotations();

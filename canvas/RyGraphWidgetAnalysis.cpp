@@ -4,6 +4,8 @@
 
 #include "canvas/RyGraphWidget.h"
 
+#include "annotation/RyAnnotation.h"
+
 #include "core/Geometry.h"
 #include "core/NumberText.h"
 #include "core/RyPointMark1.h"
@@ -276,4 +278,106 @@ void RyGraphWidget::DrawPOI(QPainter* painter, double)
             }
         }
     }
+}
+
+void RyGraphWidget::DrawHighlightPOI(QPainter* painter, RyAnnotation& annotation, double scale)
+{
+    if (!painter || !m_plane.xAxis || !m_plane.yAxis)
+        return;
+    RyPointOfInterest poi;
+    poi.LoadFromTipString(RyParameterString(annotation.ParameterString));
+    const QColor colour = annotation.Options.AnchorPen.color();
+    const RyPoint p = annotation.AnchorPoint;
+    const auto dashedPen = [&colour](double width) {
+        RyPen pen(colour);
+        pen.setStyle(Qt::DashLine);
+        pen.setWidthF(width);
+        return pen.qPen();
+    };
+    const auto screen = [this](RyPoint q) { return m_plane.S(q).toQPointF(); };
+    const auto line = [&](RyPoint a, RyPoint b, double width) {
+        painter->setPen(dashedPen(width));
+        painter->drawLine(screen(a), screen(b));
+    };
+
+    painter->save();
+    painter->setBrush(Qt::NoBrush);
+    switch (annotation.ObjectType) {
+    case POI_POINT:
+    case POI_COMPLEX_POINT:
+    case POI_HIT_MARKED_POINT:
+        // Construction lines to both axes.
+        line(p, RyPoint(0, p.y), 1);
+        line(p, RyPoint(p.x, 0), 1);
+        break;
+    case POI_VECTOR_POINT:
+    case POI_COMPLEX_CIS_POINT: {
+        // The angle from the positive x direction to the point, and its radius.
+        const QPointF o = screen(RyPoint(0, 0));
+        const QPointF q = screen(p);
+        const double distance = std::hypot(q.x() - o.x(), q.y() - o.y());
+        const double radius = std::sqrt(double(qint64(std::pow(std::min(0.33333 * distance, 500.0), 2))));
+        painter->setPen(dashedPen(1));
+        // The origin itself has no direction: only the line, no arc.
+        if (radius > 0) {
+            const double angle = std::atan2(o.y() - q.y(), q.x() - o.x()) * 180 / M_PI;
+            const double span = angle < 0 ? angle + 360 : angle;
+            const QRectF box(o.x() - radius, o.y() - radius, 2 * radius, 2 * radius);
+            painter->drawArc(box, 0, qRound(span * 16));
+        }
+        painter->drawLine(q, o);
+        break;
+    }
+    case POI_VERTICAL_ASYMPTOTE:
+        line(RyPoint(p.x, m_plane.yAxis->drawMax()), RyPoint(p.x, m_plane.yAxis->drawMin()), 1);
+        break;
+    case POI_HORIZONTAL_ASYMPTOTE:
+        line(RyPoint(m_plane.xAxis->drawMin(), p.y), RyPoint(m_plane.xAxis->drawMax(), p.y), 1.5);
+        break;
+    case POI_OBLIQUE_ASYMPTOTE: {
+        const double m = poi.parameter;
+        const double c = poi.point.y;
+        QVector<RyPoint> ends;
+        const auto consider = [&](RyPoint q) {
+            if (m_plane.Visible(q))
+                ends.append(q);
+        };
+        consider(RyPoint(m_plane.xAxis->drawMin(), m * m_plane.xAxis->drawMin() + c));
+        consider(RyPoint(m_plane.xAxis->drawMax(), m * m_plane.xAxis->drawMax() + c));
+        if (ends.size() < 2 && m != 0) {
+            consider(RyPoint((m_plane.yAxis->drawMax() - c) / m, m_plane.yAxis->drawMax()));
+            if (ends.size() < 2)
+                consider(RyPoint((m_plane.yAxis->drawMin() - c) / m, m_plane.yAxis->drawMin()));
+        }
+        if (ends.size() == 2)
+            line(ends.at(0), ends.at(1), 1.5);
+        break;
+    }
+    case POI_HIT_INTEGRAL:
+        break;
+    default: {
+        bool small = false;
+        switch (annotation.ObjectType) {
+        case POI_HIT_TANGENT:
+        case POI_ON_FUNCTION:
+        case POI_ON_PARAMETRIC_FUNCTION:
+        case POI_SLOPE_FIELD:
+        case POI_ON_FIRST_DERIVATIVE:
+        case POI_ON_SECOND_DERIVATIVE:
+        case POI_HIT_RULER:
+            small = true;
+            break;
+        default:
+            break;
+        }
+        RyPointMark1 marker;
+        marker.pen = markerPen(colour);
+        QColor fill = colour;
+        fill.setAlpha(120);
+        marker.brush = QBrush(fill, Qt::SolidPattern);
+        marker.Draw(painter, m_plane.S(p), PointCircle, scale * (small ? 25 : 50));
+        break;
+    }
+    }
+    painter->restore();
 }

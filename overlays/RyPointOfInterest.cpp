@@ -1,5 +1,7 @@
 #include "overlays/RyPointOfInterest.h"
 
+#include <limits>
+
 RyPointOfInterest::RyPointOfInterest(const RyPointOfInterest& other)
     : QObject()
 {
@@ -46,6 +48,48 @@ QDebug operator<<(QDebug debug, const RyPointOfInterest& poi)
                     << (poi.onEquation ? ", on an equation" : "") << ", boundaries " << poi.boundaryCount
                     << ", parameter " << poi.parameter << ")";
     return debug;
+}
+
+namespace
+{
+
+const QString TipType = QStringLiteral("POI4");
+
+// An index read from a tip text; anything a 16-bit index cannot hold (a
+// missing or unreadable value among them) is no index.
+qint16 tipIndex(const RyParameterString& tip, const QString& key)
+{
+    const int value = tip.GetInt(key);
+    return value < -1 || value > std::numeric_limits<qint16>::max() ? qint16(-1) : qint16(value);
+}
+
+} // namespace
+
+QString RyPointOfInterest::SaveToTipString() const
+{
+    RyParameterString tip;
+    tip.SetType(TipType);
+    tip.Set(QStringLiteral("px"), point.x);
+    tip.Set(QStringLiteral("py"), point.y);
+    tip.Set(QStringLiteral("type"), double(type));
+    tip.Set(QStringLiteral("fn"), double(fn));
+    tip.Set(QStringLiteral("fn2"), double(fn2));
+    tip.Set(QStringLiteral("id"), double(id));
+    tip.Set(QStringLiteral("parameter"), parameter);
+    return tip.text;
+}
+
+void RyPointOfInterest::LoadFromTipString(const RyParameterString& tip)
+{
+    if (tip.GetType() != TipType)
+        return;
+    point.x = tip.GetDouble(QStringLiteral("px"));
+    point.y = tip.GetDouble(QStringLiteral("py"));
+    parameter = tip.GetDouble(QStringLiteral("parameter"));
+    type = tip.GetInt(QStringLiteral("type"));
+    fn = tipIndex(tip, QStringLiteral("fn"));
+    fn2 = tipIndex(tip, QStringLiteral("fn2"));
+    id = tipIndex(tip, QStringLiteral("id"));
 }
 
 bool POICompare(const RyPointOfInterest& a, const RyPointOfInterest& b)

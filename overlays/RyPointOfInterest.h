@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RyParameterString.h"
 #include "core/RyPoint.h"
 
 #include <QDebug>
@@ -68,6 +69,15 @@ public:
 
     bool operator==(const RyPointOfInterest& other) const;
     bool operator!=(const RyPointOfInterest& other) const { return !(*this == other); }
+
+    // The record as a key:value text of type "POI4" (position, kind,
+    // functions, id and parameter, numbers to six decimal places), as
+    // annotations keep the point they belong to.
+    QString SaveToTipString() const;
+    // Sets those fields from such a text; a text of another type changes
+    // nothing. Missing numbers read as the undefined number, missing or
+    // out-of-range indices as -1.
+    void LoadFromTipString(const RyParameterString& tip);
 
     // 1. The position in plane coordinates; for hit records of overlays the
     // pointer's plane point. Kinds 14 and 36 hold (angle in the plane's

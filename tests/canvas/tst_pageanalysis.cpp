@@ -2,9 +2,11 @@
 
 #include "GraphPageSupport.h"
 
+#include "annotation/RyAnnotation.h"
 #include "canvas/RyGraphWidget.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
+#include "core/RecordingPaintDevice.h"
 
 #include <QPolygonF>
 #include <QtTest>
@@ -53,6 +55,8 @@ private slots:
     void pointsOfInterestByKind();
     void intersectionUnderPointer();
     void uncompiledPageHasNoPoints();
+    void annotationHighlights_data();
+    void annotationHighlights();
 
 private:
     // A page of the entries painted once into a 600 x 400 picture.
@@ -604,6 +608,63 @@ void TestPageAnalysis::uncompiledPageHasNoPoints()
             QVERIFY(!page->FindPOI(QPoint(x, y)));
     }
     QVERIFY(page->intersections().isEmpty());
+}
+
+void TestPageAnalysis::annotationHighlights_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("tip");
+    QTest::addColumn<QStringList>("shapes");
+
+    const QStringList marker { "ellipse" };
+    QTest::newRow("point: lines to both axes") << int(POI_POINT) << "" << QStringList { "line", "line" };
+    QTest::newRow("vector point: angle arc and radius")
+        << int(POI_VECTOR_POINT) << "" << QStringList { "path", "line" };
+    QTest::newRow("vertical asymptote") << int(POI_VERTICAL_ASYMPTOTE) << "" << QStringList { "line" };
+    QTest::newRow("horizontal asymptote") << int(POI_HORIZONTAL_ASYMPTOTE) << "" << QStringList { "line" };
+    QTest::newRow("oblique asymptote y = x")
+        << int(POI_OBLIQUE_ASYMPTOTE) << "*PST*:POI4;px:0;py:0;type:29;fn:0;fn2:-1;id:0;parameter:1"
+        << QStringList { "line" };
+    QTest::newRow("integral: nothing") << int(POI_HIT_INTEGRAL) << "" << QStringList();
+    QTest::newRow("maximum: marker") << int(POI_LOCAL_MAXIMUM) << "" << marker;
+}
+
+void TestPageAnalysis::annotationHighlights()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, tip);
+    QFETCH(QStringList, shapes);
+    QScopedPointer<RyGraphWidget> page(newPage());
+    paintPage(*page, { "y=x^2" });
+    RyAnnotation annotation;
+    annotation.ObjectType = kind;
+    annotation.AnchorPoint = RyPoint(2, 4);
+    annotation.ParameterString = tip;
+    annotation.Options.AnchorPen = RyPen(QColor(200, 0, 0));
+
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    page->DrawHighlightPOI(&painter, annotation, 1.0);
+    painter.end();
+    QStringList drawn;
+    for (const RecordedShape& shape : device.shapes()) {
+        drawn << shape.text.section(QLatin1Char(' '), 0, 0);
+        QCOMPARE(shape.pen.color().rgb(), QColor(200, 0, 0).rgb());
+        if (shape.text.startsWith(QLatin1String("line")))
+            QCOMPARE(shape.pen.style(), Qt::DashLine);
+    }
+    QCOMPARE(drawn, shapes);
+    if (kind == POI_POINT) {
+        const auto text = [&](RyPoint a, RyPoint b) {
+            const QPointF p = page->plane().S(a).toQPointF();
+            const QPointF q = page->plane().S(b).toQPointF();
+            return QStringLiteral("line %1,%2 %3,%4")
+                .arg(QString::number(p.x(), 'g', 10), QString::number(p.y(), 'g', 10),
+                    QString::number(q.x(), 'g', 10), QString::number(q.y(), 'g', 10));
+        };
+        QCOMPARE(device.shapes().at(0).text, text(RyPoint(2, 4), RyPoint(0, 4)));
+        QCOMPARE(device.shapes().at(1).text, text(RyPoint(2, 4), RyPoint(2, 0)));
+    }
 }
 
 QTEST_MAIN(TestPageAnalysis)

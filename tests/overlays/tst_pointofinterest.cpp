@@ -3,12 +3,16 @@
 
 #include "RyTestSupport.h"
 
+#include "core/NumberText.h"
 #include "overlays/RyPointOfInterest.h"
 
 #include <QtTest>
 
+RY_ALSO_DECIMAL_COMMA
+
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace
 {
@@ -46,6 +50,9 @@ private slots:
     void comparisonSeesEveryField_data();
     void comparisonSeesEveryField();
     void sortOrder();
+    void tipStringRoundTrip();
+    void tipStringReading_data();
+    void tipStringReading();
 };
 
 void TestPointOfInterest::startValues()
@@ -139,6 +146,73 @@ void TestPointOfInterest::sortOrder()
     b.type = 0;
     QVERIFY(POICompare(a, b)); // signed comparison
     QVERIFY(!POICompare(b, b));
+}
+
+void TestPointOfInterest::tipStringRoundTrip()
+{
+    RyPointOfInterest poi;
+    poi.point = RyPoint(1.5, 2);
+    poi.type = POI_LOCAL_MAXIMUM;
+    poi.fn = 0;
+    poi.id = 3;
+    poi.parameter = 0;
+    poi.segment = 40;
+    const QString dot = QString(QLocale().decimalPoint());
+    QCOMPARE(poi.SaveToTipString(),
+        QStringLiteral("*PST*:POI4;px:1") + dot
+            + QStringLiteral("5;py:2;type:6;fn:0;fn2:-1;id:3;parameter:0"));
+
+    poi.point = RyPoint(-0.1234564, 1e5 / 3);
+    poi.parameter = -2.5;
+    poi.fn2 = 7;
+    RyPointOfInterest read;
+    read.LoadFromTipString(RyParameterString(poi.SaveToTipString()));
+    QCOMPARE(read.type, poi.type);
+    QCOMPARE(read.fn, poi.fn);
+    QCOMPARE(read.fn2, poi.fn2);
+    QCOMPARE(read.id, poi.id);
+    QVERIFY(std::abs(read.point.x - poi.point.x) < 1e-6);
+    QVERIFY(std::abs(read.point.y - poi.point.y) < 1e-6);
+    QCOMPARE(read.parameter, -2.5);
+    // Fields the text does not carry keep their values.
+    QCOMPARE(read.segment, RyPointOfInterest().segment);
+}
+
+void TestPointOfInterest::tipStringReading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("fn");
+    QTest::addColumn<int>("id");
+
+    // A record of another type changes nothing.
+    QTest::newRow("other type") << "*PST*:POI3;px:1;type:6;fn:2;id:1" << 7.0 << 13 << 4 << 5;
+    QTest::newRow("no type") << "px:1;type:6" << 7.0 << 13 << 4 << 5;
+    QTest::newRow("pi") << "*PST*:POI4;px:pi;type:8;fn:1;id:2" << RyPi << 8 << 1 << 2;
+    QTest::newRow("missing values") << "*PST*:POI4" << UndefinedNumber << int(std::numeric_limits<int>::min())
+                                    << -1 << -1;
+    QTest::newRow("indices a 16-bit index cannot hold")
+        << "*PST*:POI4;px:0;type:2.9;fn:40000;id:-7" << 0.0 << 2 << -1 << -1;
+}
+
+void TestPointOfInterest::tipStringReading()
+{
+    QFETCH(QString, text);
+    QFETCH(double, x);
+    QFETCH(int, type);
+    QFETCH(int, fn);
+    QFETCH(int, id);
+    RyPointOfInterest poi;
+    poi.point = RyPoint(7, 7);
+    poi.type = POI_POINT;
+    poi.fn = 4;
+    poi.id = 5;
+    poi.LoadFromTipString(RyParameterString(text));
+    QVERIFY2(std::abs(poi.point.x - x) < 1e-6, qPrintable(QString::number(poi.point.x)));
+    QCOMPARE(poi.type, type);
+    QCOMPARE(int(poi.fn), fn);
+    QCOMPARE(int(poi.id), id);
 }
 
 QTEST_MAIN(TestPointOfInterest)
