@@ -234,6 +234,12 @@ public:
     RyPointOfInterest FindCloseArcLength(RyAllFormatPoint pointer);
     RyPointOfInterest FindCloseVolume(RyAllFormatPoint pointer);
     RyPointOfInterest FindCloseFunction3D(RyAllFormatPoint pointer);
+    // Fills `tip` for what lies under the pointer of a 2D page, in this
+    // order of precedence: ruler, arc length, marked point, crossing, the
+    // curves' points of interest, integral, tangent, function. False, with
+    // only the source tag and "fn" -1 set, for nothing
+    // (canvas/RyGraphWidgetTips.cpp).
+    bool CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer);
     // Refreshes the live values of annotations made from tips; they keep
     // the values they were made with so far.
     void updateAnnotations();
