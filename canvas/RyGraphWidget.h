@@ -240,6 +240,13 @@ public:
     // only the source tag and "fn" -1 set, for nothing
     // (canvas/RyGraphWidgetTips.cpp).
     bool CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer);
+    // The 3D tip: the solid of revolution under the pointer, else the
+    // function that owns the surface or point there (anchored at the
+    // pointer); false for nothing.
+    bool CheckGraphTip3D(RyAnnotation& tip, RyAllFormatPoint pointer);
+    // A tip for the grid point of the 2D plane nearest the pointer; outside
+    // the visible plane the tip is left as it was. Always true.
+    bool GetPointOnPlaneTip(RyAnnotation& tip, RyAllFormatPoint pointer);
     // Refreshes the live values of annotations made from tips; they keep
     // the values they were made with so far.
     void updateAnnotations();

@@ -222,3 +222,62 @@ bool RyGraphWidget::CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer
     }
     return false;
 }
+
+bool RyGraphWidget::CheckGraphTip3D(RyAnnotation& tip, RyAllFormatPoint pointer)
+{
+    const RyPointOfInterest volume = FindCloseVolume(pointer);
+    const RyPointOfInterest function = FindCloseFunction3D(pointer);
+    tip.SetParameterString(QStringLiteral("fn"), -1);
+    tip.Origin = TipOrigin;
+    bool found = false;
+
+    if (function.fn >= 0 && function.fn < m_functions.size()) {
+        const RyFunction5& hit = m_functions.at(function.fn);
+        tip.Clear(true);
+        tip.FunctionIndex = function.fn;
+        // A 3D tip knows no parametric or derivative kinds.
+        tip.ObjectType = POI_ON_FUNCTION;
+        tip.AddReplacement(QStringLiteral("$f1"), hit.GetEnteredString(m_constants));
+        tip.setFromPlainText(QStringLiteral("$f1"));
+        setPens(tip, hit.options.Pen.color());
+        setBrush(tip, LightenColor(hit.options.Pen.color(), TipBrushLightness));
+        finishTip(tip, function, function.point, QPointF(pointer.pixelPosition), PlainAnchor);
+        found = true;
+    }
+    if (const auto* item = dynamic_cast<const RyIntegralFunction*>(m_integrals.at(volume.id));
+        volume.type == POI_HIT_SOLID && item) {
+        tip.Clear(true);
+        tip.AddReplacement(QStringLiteral("$volume"), m_integrals.getVolume(volume.id, m_constants));
+        tip.AddReplacement(QStringLiteral("$around"), m_integrals.getRotatedString(volume.id));
+        tip.AddReplacement(QStringLiteral("$equation"), m_integrals.Getequation(volume.id, m_constants));
+        tip.setFromPlainText(trTip("Volume of $equation\r\n") + QStringLiteral("$around\r\n") + QChar(0x2248)
+            + QStringLiteral(" $volume"));
+        tip.ObjectType = POI_HIT_SOLID;
+        const QColor colour = m_functions.value(item->functionIndex).options.Pen.color();
+        if (item->functionIndex >= 0 && item->functionIndex < m_functions.size())
+            setBrush(tip, LightenColor(colour, TipBrushLightness));
+        finishTip(tip, volume, volume.point, volume.screenPoint, PlainAnchor);
+        found = true;
+    }
+    return found;
+}
+
+bool RyGraphWidget::GetPointOnPlaneTip(RyAnnotation& tip, RyAllFormatPoint pointer)
+{
+    const RyPoint at = m_plane.L(QPointF(pointer.pixelPosition));
+    if (!m_plane.Visible(at))
+        return true;
+    RyPointOfInterest point;
+    point.type = POI_POINT;
+    point.point = m_plane.ToGrid(at, 1);
+    point.screenPoint = m_plane.S(point.point).toQPointF();
+    tip.Clear(true);
+    tip.AddReplacement(QStringLiteral("$point"),
+        point.PointString(
+            &m_options.poiOptions, AS_DEGREES, m_options.findExactValues, tip.Options.decimalPoint));
+    tip.setFromPlainText(trTip("Point on Plane") + QStringLiteral(" $point"));
+    tip.ObjectType = POI_POINT;
+    tip.FunctionIndex = -1;
+    finishTip(tip, point, point.point, point.screenPoint, PlainAnchor);
+    return true;
+}
