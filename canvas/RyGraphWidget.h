@@ -247,9 +247,18 @@ public:
     // A tip for the grid point of the 2D plane nearest the pointer; outside
     // the visible plane the tip is left as it was. Always true.
     bool GetPointOnPlaneTip(RyAnnotation& tip, RyAllFormatPoint pointer);
-    // Refreshes the live values of annotations made from tips; they keep
-    // the values they were made with so far.
+    // Refreshes the anchors and placeholder values of the linked
+    // annotations from the objects they were made for, found again
+    // (canvas/RyGraphWidgetLiveValues.cpp). An annotation whose object is
+    // now of another kind is left as it was.
     void updateAnnotations();
+    // The object a tip's point of interest names, on the page as it is now:
+    // a crossing of the same two functions (same id, or within 0.001 in x
+    // and 0.01 in y), the overlay or curve point it belongs to, or one of
+    // the function's points of interest (same id and second function, or
+    // same kind within 1e-8; any horizontal asymptote). Failing that the old
+    // point with fn -1. Only existing functions and entries are read.
+    RyPointOfInterest GetPoiFromOldInfo(RyPointOfInterest old);
 
     // Painting. paint: layout, regeneration, drawing, annotations and tip,
     // signals. drawThumb: the page scaled into a box, without tip or signals,
