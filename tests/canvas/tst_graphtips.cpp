@@ -24,6 +24,8 @@ private slots:
     void secondDerivativeTip();
     void severalPointsAtOneSpot();
     void nothingUnderThePointer();
+    void slopeAndParameterPoints_data();
+    void slopeAndParameterPoints();
     void pointOnPlaneTip();
     void hoverDrawsTheTip();
 };
@@ -140,6 +142,46 @@ void TestGraphTips::nothingUnderThePointer()
     QVERIFY(!page.CheckGraphTipRyD(tip, pointerAt(page, 5, -5)));
     QCOMPARE(tip.Origin, QStringLiteral("RyG4"));
     QVERIFY(!tip.Visible);
+}
+
+void TestGraphTips::slopeAndParameterPoints_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("lastLine");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("slope at") << 30 << "= $slope"
+                              << "$slope";
+    QTest::newRow("point of a parametric curve") << 37 << "t = $parameter"
+                                                 << "$parameter";
+}
+
+void TestGraphTips::slopeAndParameterPoints()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, lastLine);
+    QFETCH(QString, key);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x" });
+    paintedPage(page, 400, 400);
+    // A point of the curve's own list, away from everything else.
+    RyPointOfInterest point;
+    point.type = kind;
+    point.fn = 0;
+    point.id = 0;
+    point.point = RyPoint(5, -5);
+    point.screenPoint = page.plane().S(point.point).toQPointF();
+    point.parameter = -0.25;
+    page.functions()[0].pointsOfInterest.append(point);
+
+    RyAnnotation tip(&page.annotationOptions());
+    QVERIFY(page.CheckGraphTipRyD(tip, pointerAt(page, 5, -5)));
+    QCOMPARE(tip.ObjectType, kind);
+    QCOMPARE(tip.Options.AnchorType, 5);
+    const QStringList lines = plainText(tip).split('\n');
+    QCOMPARE(lines.last().trimmed(), lastLine);
+    QCOMPARE(replacement(tip, key), QStringLiteral("-0") + QLocale().decimalPoint() + QStringLiteral("25"));
+    if (kind == 30)
+        QCOMPARE(lines.size(), 1);
 }
 
 void TestGraphTips::pointOnPlaneTip()
