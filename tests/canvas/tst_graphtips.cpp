@@ -27,6 +27,7 @@ private slots:
     void slopeAndParameterPoints_data();
     void slopeAndParameterPoints();
     void pointOnPlaneTip();
+    void functionTipIn3D();
     void hoverDrawsTheTip();
 };
 
@@ -201,6 +202,30 @@ void TestGraphTips::pointOnPlaneTip()
     QVERIFY(page.GetPointOnPlaneTip(untouched, RyAllFormatPoint(outside, outside, RyPoint())));
     QCOMPARE(untouched.Origin, QStringLiteral("mine"));
     QCOMPARE(untouched.ObjectType, 0);
+}
+
+void TestGraphTips::functionTipIn3D()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x", "z=x+y" });
+    page.functions()[1].options.ShowDerivative = true;
+    paintedPage(page, 400, 400);
+    QVERIFY(page.in3DMode());
+    // The middle of the picture lies on the plane z = x + y.
+    const QPoint middle(200, 200);
+    RyAnnotation tip(&page.annotationOptions());
+    QVERIFY(page.CheckGraphTip3D(tip, RyAllFormatPoint(middle, middle, page.plane().L(QPointF(middle)))));
+    QCOMPARE(tip.ObjectType, 24);
+    QCOMPARE(tip.FunctionIndex, 1);
+    QCOMPARE(plainText(tip).trimmed(), QStringLiteral("$f1"));
+    QCOMPARE(tip.Anchor, QPointF(middle));
+    QCOMPARE(tip.Options.AnchorType, 0);
+    QCOMPARE(tip.Origin, QStringLiteral("RyG4"));
+
+    // Outside the picture: nothing.
+    const QPoint corner(2, 2);
+    RyAnnotation none(&page.annotationOptions());
+    QVERIFY(!page.CheckGraphTip3D(none, RyAllFormatPoint(corner, corner, RyPoint())));
 }
 
 void TestGraphTips::hoverDrawsTheTip()
