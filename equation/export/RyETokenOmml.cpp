@@ -6,7 +6,7 @@
 #include "equation/RyETypesetContext.h"
 #include "equation/export/ExportWalk.h"
 #include "equation/export/MarkupText.h"
-#include "equation/export/RyOfficeMathPieces.h"
+#include "equation/export/RyOfficeMathWriter.h"
 
 #include <QFont>
 
@@ -45,64 +45,64 @@ bool isSlanted(const QFont& font)
 // A script element with the base `base` and the list as its script: the
 // script's run holds the runs of the list's tokens. `element` is "sSup" or
 // "sSub", `script` "sup" or "sub".
-QString scriptOver(const RyOfficeMathPieces& pieces, const RyETokenList& list, const QString& base,
+QString scriptOver(const RyOfficeMathWriter& writer, const RyETokenList& list, const QString& base,
     QLatin1String element, QLatin1String script)
 {
     const QString open = QStringLiteral("<m:") + element + QStringLiteral("><m:e>") + base
         + QStringLiteral("</m:e><m:") + script + QStringLiteral("><m:r>");
     const QString close
         = QStringLiteral("</m:r></m:") + script + QStringLiteral("></m:") + element + QLatin1Char('>');
-    return pieces.list(list, open, close);
+    return writer.list(list, open, close);
 }
 
 // The evaluation bar "[F(x)] at a": the base after an empty opening and
 // before a vertical bar, the list as the subscript of the whole.
-QString evaluationBar(const RyOfficeMathPieces& pieces, const RyETokenList& list, const QString& base)
+QString evaluationBar(const RyOfficeMathWriter& writer, const RyETokenList& list, const QString& base)
 {
     const QString delimited = QStringLiteral("<m:d><m:dPr><m:begChr m:val=\"\"/><m:endChr m:val=\"|\"/>"
                                              "<m:ctrlPr></m:ctrlPr></m:dPr><m:e>")
         + base + QStringLiteral("</m:e></m:d>");
-    return scriptOver(pieces, list, delimited, QLatin1String("sSub"), QLatin1String("sub"));
+    return scriptOver(writer, list, delimited, QLatin1String("sSub"), QLatin1String("sub"));
 }
 
 // A radical; without a degree (`degree` null) its degree is hidden.
-QString radical(const RyOfficeMathPieces& pieces, const RyETokenList& radicand, const RyETokenList* degree)
+QString radical(const RyOfficeMathWriter& writer, const RyETokenList& radicand, const RyETokenList* degree)
 {
     QString open;
     if (degree) {
         open = QStringLiteral("<m:rad><m:radPr></m:radPr><m:deg>");
-        open += pieces.list(*degree, QStringLiteral("<m:r>"), QStringLiteral("</m:r>"));
+        open += writer.list(*degree, QStringLiteral("<m:r>"), QStringLiteral("</m:r>"));
         open += QStringLiteral("</m:deg><m:e><m:r>");
     } else {
         open = QStringLiteral("<m:rad><m:radPr><m:degHide m:val=\"on\"/></m:radPr><m:deg></m:deg><m:e><m:r>");
     }
-    return pieces.list(radicand, open, QStringLiteral("</m:r></m:e></m:rad>"));
+    return writer.list(radicand, open, QStringLiteral("</m:r></m:e></m:rad>"));
 }
 
 // A mark over (or under) the runs of a list: "_" a bar, "^^" Office Math's
 // default accent (a circumflex), ":" a dot, "::" two dots. Any other mark
 // writes nothing, and the list is not converted.
-QString markedList(const RyOfficeMathPieces& pieces, const QString& mark, const RyETokenList& list)
+QString markedList(const RyOfficeMathWriter& writer, const QString& mark, const RyETokenList& list)
 {
     QString head;
     if (mark == QLatin1String("_"))
-        head = pieces.accentHead(combiningOverline);
+        head = writer.accentHead(combiningOverline);
     else if (mark == QLatin1String("^^"))
-        head = pieces.plainAccentHead();
+        head = writer.plainAccentHead();
     else if (mark == QLatin1String(":"))
-        head = pieces.accentHead(combiningDotAbove);
+        head = writer.accentHead(combiningDotAbove);
     else if (mark == QLatin1String("::"))
-        head = pieces.accentHead(combiningDiaeresis);
+        head = writer.accentHead(combiningDiaeresis);
     else
         return QString();
-    return head + pieces.list(list, QStringLiteral("<m:r>"), QStringLiteral("</m:r>"))
+    return head + writer.list(list, QStringLiteral("<m:r>"), QStringLiteral("</m:r>"))
         + QStringLiteral("</m:e></m:acc>");
 }
 
 // The vector named by two capitals, by DoubleCaps: the first and the last
 // character of the text, plain (0) or under an arrow (1), a bar (2) or a
 // double arrow (3); any other style writes nothing.
-QString twoCapitalVector(const RyOfficeMathPieces& pieces, const QString& text, int style)
+QString twoCapitalVector(const RyOfficeMathWriter& writer, const QString& text, int style)
 {
     const QString letters = xmlEscapedText(firstCharacter(text) + lastCharacter(text));
     const QString accentEnd = QStringLiteral("</m:e></m:acc>");
@@ -110,11 +110,11 @@ QString twoCapitalVector(const RyOfficeMathPieces& pieces, const QString& text, 
     case 0:
         return QStringLiteral("<m:r>") + letters + QStringLiteral("</m:r>");
     case 1:
-        return pieces.accentHead(combiningRightArrowAbove) + letters + accentEnd;
+        return writer.accentHead(combiningRightArrowAbove) + letters + accentEnd;
     case 2:
-        return pieces.accentHead(combiningOverline) + letters + accentEnd;
+        return writer.accentHead(combiningOverline) + letters + accentEnd;
     case 3:
-        return pieces.accentHead(combiningLeftRightArrowAbove) + letters + accentEnd;
+        return writer.accentHead(combiningLeftRightArrowAbove) + letters + accentEnd;
     default:
         return QString();
     }
@@ -123,7 +123,7 @@ QString twoCapitalVector(const RyOfficeMathPieces& pieces, const QString& text, 
 // A lower-case vector, by DisplayVect: bold (0), bold over a bar (1; Office
 // Math puts a bar without a position below its base), over a tilde below (2)
 // or under an arrow (3); any other style writes nothing.
-QString lowerCaseVector(const RyOfficeMathPieces& pieces, const QString& text, int style)
+QString lowerCaseVector(const RyOfficeMathWriter& writer, const QString& text, int style)
 {
     const QString letter = QStringLiteral("<b>") + xmlEscapedText(text) + QStringLiteral("</b>");
     const QString accentEnd = QStringLiteral("</m:e></m:acc>");
@@ -131,40 +131,40 @@ QString lowerCaseVector(const RyOfficeMathPieces& pieces, const QString& text, i
     case 0:
         return QStringLiteral("<m:r>") + letter + QStringLiteral("</m:r>");
     case 1:
-        return pieces.elementHead(QLatin1String("bar")) + QStringLiteral("<m:e>") + letter
+        return writer.elementHead(QLatin1String("bar")) + QStringLiteral("<m:e>") + letter
             + QStringLiteral("</m:e></m:bar>");
     case 2:
-        return pieces.accentHead(combiningTildeBelow) + letter + accentEnd;
+        return writer.accentHead(combiningTildeBelow) + letter + accentEnd;
     case 3:
-        return pieces.accentHead(combiningRightArrowAbove) + letter + accentEnd;
+        return writer.accentHead(combiningRightArrowAbove) + letter + accentEnd;
     default:
         return QString();
     }
 }
 
 // An arrow over the list, the content in a MathML row.
-QString arrowOver(const RyOfficeMathPieces& pieces, QChar arrow, const RyETokenList& content)
+QString arrowOver(const RyOfficeMathWriter& writer, QChar arrow, const RyETokenList& content)
 {
-    return pieces.list(content, pieces.accentHead(arrow) + QStringLiteral("<mml:mrow>"),
+    return writer.list(content, writer.accentHead(arrow) + QStringLiteral("<mml:mrow>"),
         QStringLiteral("</mml:mrow></m:e></m:acc>"));
 }
 
 // The delimiter of a bracket group: its opening and closing characters as
 // m:begChr and m:endChr values (the token's run styling around the control
 // properties), the content list between them.
-QString delimited(const RyOfficeMathPieces& pieces, const RyETokenList& content, const QString& opening,
+QString delimited(const RyOfficeMathWriter& writer, const RyETokenList& content, const QString& opening,
     const QString& closing)
 {
     QString open = QStringLiteral("<m:d><m:dPr>");
-    open += pieces.runOpening();
+    open += writer.runOpening();
     open += QStringLiteral("<m:begChr m:val=\"");
     open += xmlEscapedAttribute(opening);
     open += QStringLiteral("\"/><m:endChr m:val=\"");
     open += xmlEscapedAttribute(closing);
     open += QStringLiteral("\"/><m:ctrlPr></m:ctrlPr>");
-    open += pieces.runClosing();
+    open += writer.runClosing();
     open += QStringLiteral("</m:dPr><m:e>");
-    return pieces.list(content, open, QStringLiteral("</m:e></m:d>"));
+    return writer.list(content, open, QStringLiteral("</m:e></m:d>"));
 }
 
 // The body of a bracket group, by its text "opening,closing": bars for
@@ -173,75 +173,75 @@ QString delimited(const RyOfficeMathPieces& pieces, const RyETokenList& content,
 // and last character. "#" closes a group without a bracket (a blank), and
 // so does a missing closing bracket: the parser leaves such a group's text
 // ending in the comma, which must not show as its closing bracket.
-QString bracketBody(const RyOfficeMathPieces& pieces, const QString& text, const RyETokenList& content)
+QString bracketBody(const RyOfficeMathWriter& writer, const QString& text, const RyETokenList& content)
 {
     if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|"))
-        return delimited(pieces, content, QStringLiteral("|"), QStringLiteral("|"));
+        return delimited(writer, content, QStringLiteral("|"), QStringLiteral("|"));
     if (text == QLatin1String("[|,|]"))
-        return delimited(pieces, content, QString(leftWhiteSquareBracket), QString(rightWhiteSquareBracket));
+        return delimited(writer, content, QString(leftWhiteSquareBracket), QString(rightWhiteSquareBracket));
     if (text == QLatin1String(","))
-        return pieces.list(content, QStringLiteral("<m:r>"), QStringLiteral("</m:r>"));
+        return writer.list(content, QStringLiteral("<m:r>"), QStringLiteral("</m:r>"));
     const QString opening = firstCharacter(text);
     if (text.endsWith(QLatin1Char('#')))
-        return delimited(pieces, content, opening, QStringLiteral(" "));
+        return delimited(writer, content, opening, QStringLiteral(" "));
     if (text.size() > 1 && text.endsWith(QLatin1Char(',')))
-        return delimited(pieces, content, opening, QString());
-    return delimited(pieces, content, opening, lastCharacter(text));
+        return delimited(writer, content, opening, QString());
+    return delimited(writer, content, opening, lastCharacter(text));
 }
 
 // A bracket group, under a bar when its modifier is 4, with its two scripts
 // (the second child list, superscript first, when it holds exactly two
 // tokens; otherwise they are not written). A styled group with scripts
 // closes its two runs before the base ends, in the order it opened them.
-QString bracketGroup(const RyOfficeMathPieces& pieces, const RyEToken& group)
+QString bracketGroup(const RyOfficeMathWriter& writer, const RyEToken& group)
 {
     const bool scripts = group.secondList.count() == 2;
     const bool barred = group.modifier == 4;
     QString markup;
     if (scripts) {
-        markup += pieces.elementHead(QLatin1String("sSubSup"));
+        markup += writer.elementHead(QLatin1String("sSubSup"));
         markup += QStringLiteral("<m:e>");
-        markup += pieces.runOpening();
+        markup += writer.runOpening();
     }
-    markup += pieces.runOpening();
+    markup += writer.runOpening();
     if (barred)
-        markup += pieces.accentHead(combiningOverline);
-    markup += bracketBody(pieces, group.text, group.firstList);
+        markup += writer.accentHead(combiningOverline);
+    markup += bracketBody(writer, group.text, group.firstList);
     if (barred)
         markup += QStringLiteral("</m:e></m:acc>");
     if (scripts) {
         const RyEToken* superscript = group.secondList.GetAt(0);
         const RyEToken* subscript = group.secondList.GetAt(1);
-        markup += pieces.runClosing();
-        markup += pieces.runClosing();
+        markup += writer.runClosing();
+        markup += writer.runClosing();
         markup += QStringLiteral("</m:e><m:sub>");
         if (subscript)
-            markup += pieces.alone(*subscript);
+            markup += writer.alone(*subscript);
         markup += QStringLiteral("</m:sub><m:sup>");
         if (superscript)
-            markup += pieces.alone(*superscript);
+            markup += writer.alone(*superscript);
         markup += QStringLiteral("</m:sup></m:sSubSup>");
         return markup;
     }
-    markup += pieces.runClosing();
+    markup += writer.runClosing();
     return markup;
 }
 
 // A fraction: nothing without a numerator.
 QString fraction(
-    const RyOfficeMathPieces& pieces, const RyETokenList& numerator, const RyETokenList& denominator)
+    const RyOfficeMathWriter& writer, const RyETokenList& numerator, const RyETokenList& denominator)
 {
     if (numerator.isEmpty())
         return QString();
     QString markup
-        = pieces.list(numerator, QStringLiteral("<m:f><m:num><m:r>"), QStringLiteral("</m:r></m:num>"));
+        = writer.list(numerator, QStringLiteral("<m:f><m:num><m:r>"), QStringLiteral("</m:r></m:num>"));
     markup
-        += pieces.list(denominator, QStringLiteral("<m:den><m:r>"), QStringLiteral("</m:r></m:den></m:f>"));
+        += writer.list(denominator, QStringLiteral("<m:den><m:r>"), QStringLiteral("</m:r></m:den></m:f>"));
     return markup;
 }
 
 // A column as a matrix of one centred column, one row per row of the chain.
-QString column(const RyOfficeMathPieces& pieces, const RyEToken& top)
+QString column(const RyOfficeMathWriter& writer, const RyEToken& top)
 {
     const QVector<const RyETokenList*> rows = exportColumnRows(top);
     if (rows.isEmpty())
@@ -250,7 +250,7 @@ QString column(const RyOfficeMathPieces& pieces, const RyEToken& top)
                                     "<m:mcJc m:val=\"center\"/></m:mcPr></m:mc></m:mcs></m:mPr>");
     for (const RyETokenList* row : rows)
         markup
-            += pieces.list(*row, QStringLiteral("<m:mr><m:e><m:r>"), QStringLiteral("</m:r></m:e></m:mr>"));
+            += writer.list(*row, QStringLiteral("<m:mr><m:e><m:r>"), QStringLiteral("</m:r></m:e></m:mr>"));
     markup += QStringLiteral("</m:m>");
     return markup;
 }
@@ -259,19 +259,19 @@ QString column(const RyOfficeMathPieces& pieces, const RyEToken& top)
 // as its subscript, by PermCombStyle: the second child list as a prescript
 // over (2) or under (1) a blank, or as the letter's superscript (0); any
 // other style writes nothing.
-QString countingSymbol(const RyOfficeMathPieces& pieces, const RyEToken& token, QLatin1Char letter, int style)
+QString countingSymbol(const RyOfficeMathWriter& writer, const RyEToken& token, QLatin1Char letter, int style)
 {
-    const auto styledLetter = [&pieces, letter] {
-        return pieces.styled(
+    const auto styledLetter = [&writer, letter] {
+        return writer.styled(
             [letter] { return QStringLiteral("<b>") + QChar(letter) + QStringLiteral("</b>"); });
     };
-    const auto run = [&pieces](const RyETokenList& list) {
-        return pieces.list(list, QStringLiteral("<m:r>"), QStringLiteral("</m:r>"));
+    const auto run = [&writer](const RyETokenList& list) {
+        return writer.list(list, QStringLiteral("<m:r>"), QStringLiteral("</m:r>"));
     };
     QString markup;
     switch (style) {
     case 0:
-        markup += pieces.elementHead(QLatin1String("sSubSup"));
+        markup += writer.elementHead(QLatin1String("sSubSup"));
         markup += QStringLiteral("<m:e>");
         markup += styledLetter();
         markup += QStringLiteral("</m:e><m:sub>");
@@ -285,13 +285,13 @@ QString countingSymbol(const RyOfficeMathPieces& pieces, const RyEToken& token, 
         // The prescript's own script first, then a no-break space as the
         // other one.
         const bool above = style == 2;
-        markup += pieces.elementHead(QLatin1String("sPre"));
+        markup += writer.elementHead(QLatin1String("sPre"));
         markup += above ? QStringLiteral("<m:sup>") : QStringLiteral("<m:sub>");
         markup += run(token.secondList);
         markup += above ? QStringLiteral("</m:sup><m:sub>&nbsp;</m:sub>")
                         : QStringLiteral("</m:sub><m:sup>&nbsp;</m:sup>");
         markup += QStringLiteral("<m:e>");
-        markup += pieces.elementHead(QLatin1String("sSub"));
+        markup += writer.elementHead(QLatin1String("sSub"));
         markup += QStringLiteral("<m:e>");
         markup += styledLetter();
         markup += QStringLiteral("</m:e><m:sub>");
@@ -333,10 +333,10 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
     double size) const
 {
     absorbed = false;
-    const RyOfficeMathPieces pieces(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
+    const RyOfficeMathWriter writer(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
     // One run of a text inside the token's run styling.
-    const auto styledRun = [&pieces](const QString& runText) {
-        return pieces.styled([&runText] { return RyOfficeMathPieces::plainRun(runText); });
+    const auto styledRun = [&writer](const QString& runText) {
+        return writer.styled([&runText] { return RyOfficeMathWriter::plainRun(runText); });
     };
 
     // Compared as unsigned, so a damaged negative type is unknown too.
@@ -345,13 +345,13 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
         return styledRun(localisedNumberText(text));
     case TK_POWER:
         absorbed = true;
-        return pieces.styled([&] {
-            return scriptOver(pieces, firstList, previous, QLatin1String("sSup"), QLatin1String("sup"));
+        return writer.styled([&] {
+            return scriptOver(writer, firstList, previous, QLatin1String("sSup"), QLatin1String("sup"));
         });
     case TK_SUBSCRIPT:
         absorbed = true;
-        return pieces.styled([&] {
-            return scriptOver(pieces, firstList, previous, QLatin1String("sSub"), QLatin1String("sub"));
+        return writer.styled([&] {
+            return scriptOver(writer, firstList, previous, QLatin1String("sSub"), QLatin1String("sub"));
         });
     case TK_FUNCTION:
     case TK_UNIT:
@@ -364,14 +364,14 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
         return styledRun(text);
     case TK_ARCSINCOSTAN:
         // The three-letter name with the exponent -1.
-        return pieces.styled([this] {
+        return writer.styled([this] {
             return QStringLiteral("<m:sSup><m:e>") + xmlEscapedText(text.left(3))
                 + QStringLiteral("</m:e><m:sup><m:r>-1</m:r></m:sup></m:sSup>");
         });
     case TK_SQRT:
-        return pieces.styled([&] { return radical(pieces, firstList, nullptr); });
+        return writer.styled([&] { return radical(writer, firstList, nullptr); });
     case TK_ROOT:
-        return pieces.styled([&] { return radical(pieces, firstList, &secondList); });
+        return writer.styled([&] { return radical(writer, firstList, &secondList); });
     case TK_ROOTBASE:
         return QStringLiteral("TK_ROOTBASE");
     case TK_CODEDRAW2:
@@ -387,7 +387,7 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
             return _OMMLBox(options, lastFormatIndex, spanFormats, strikeOut, size);
         if (text == QLatin1String("@")) {
             absorbed = true;
-            return evaluationBar(pieces, firstList, previous);
+            return evaluationBar(writer, firstList, previous);
         }
         return QString();
     case TK_SEPARATOR:
@@ -396,12 +396,12 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
         // Upright, in the roman script. The span inside the run and the
         // line feed inside the m:scr tag (white space between attributes
         // to an XML reader) belong to the markup as written.
-        return pieces.styled([this] {
+        return writer.styled([this] {
             return QStringLiteral("<m:r><span><m:rPr><m:scr\n m:val=\"roman\"/><m:sty m:val=\"p\"/></m:rPr>")
                 + xmlEscapedText(text) + QStringLiteral("</span></m:r>");
         });
     case TK_MODIFIER:
-        return markedList(pieces, text, firstList);
+        return markedList(writer, text, firstList);
     case TK_ADD:
         return styledRun(QStringLiteral("+"));
     case TK_SUBTRACT:
@@ -411,11 +411,11 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
     case TK_EQUAL:
         return styledRun(QStringLiteral("="));
     case TK_SPACE:
-        return pieces.styled([] { return QStringLiteral("<m:r>&nbsp;</m:r>"); });
+        return writer.styled([] { return QStringLiteral("<m:r>&nbsp;</m:r>"); });
     case TK_ABVECTOR:
-        return pieces.styled([&] { return twoCapitalVector(pieces, text, options.DoubleCaps); });
+        return writer.styled([&] { return twoCapitalVector(writer, text, options.DoubleCaps); });
     case TK_LCVECTOR:
-        return pieces.styled([&] { return lowerCaseVector(pieces, text, options.DisplayVect); });
+        return writer.styled([&] { return lowerCaseVector(writer, text, options.DisplayVect); });
     case TK_ERROR:
     case TK_NOSPACE:
     case TK_OPEN:
@@ -430,24 +430,24 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
     case TK_EQUATIONMARKER:
         return QString();
     case TK_BRACKETS:
-        return bracketGroup(pieces, *this);
+        return bracketGroup(writer, *this);
     case TK_FRACTION:
     case TK_SMALLFRACTION:
-        return pieces.styled([&] { return fraction(pieces, firstList, secondList); });
+        return writer.styled([&] { return fraction(writer, firstList, secondList); });
     case TK_COLUMN:
-        return pieces.styled([&] { return column(pieces, *this); });
+        return writer.styled([&] { return column(writer, *this); });
     case TK_IVRIGHT:
-        return pieces.styled([&] { return arrowOver(pieces, combiningRightArrowAbove, firstList); });
+        return writer.styled([&] { return arrowOver(writer, combiningRightArrowAbove, firstList); });
     case TK_IVLEFT:
-        return pieces.styled([&] { return arrowOver(pieces, combiningLeftArrowAbove, firstList); });
+        return writer.styled([&] { return arrowOver(writer, combiningLeftArrowAbove, firstList); });
     case TK_IVBOTH:
-        return pieces.styled([&] { return arrowOver(pieces, combiningLeftRightArrowAbove, firstList); });
+        return writer.styled([&] { return arrowOver(writer, combiningLeftRightArrowAbove, firstList); });
     case TK_GREATER:
-        return pieces.styled([] { return QStringLiteral("<mml:mo>&gt;</mml:mo>"); });
+        return writer.styled([] { return QStringLiteral("<mml:mo>&gt;</mml:mo>"); });
     case TK_LESS:
-        return pieces.styled([] { return QStringLiteral("<mml:mo>&lt;</mml:mo>"); });
+        return writer.styled([] { return QStringLiteral("<mml:mo>&lt;</mml:mo>"); });
     case TK_DEGREE:
-        return pieces.styled([this] {
+        return writer.styled([this] {
             return QStringLiteral("<m:r><m:rPr><m:scr m:val=\"roman\"/><m:sty m:val=\"p\"/></m:rPr>")
                 + xmlEscapedText(text) + QStringLiteral("</m:r>");
         });
@@ -455,19 +455,19 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
         return _OMMLMatrix(options, lastFormatIndex, spanFormats, strikeOut, size);
     case TK_ARC:
         // An accent without a mark: Office Math's default, the circumflex.
-        return pieces.styled([&] {
-            return pieces.list(firstList, QStringLiteral("<m:acc><m:accPr></m:accPr><m:e><m:r>"),
+        return writer.styled([&] {
+            return writer.list(firstList, QStringLiteral("<m:acc><m:accPr></m:accPr><m:e><m:r>"),
                 QStringLiteral("</m:r></m:e></m:acc>"));
         });
     case TK_LONGDIV:
-        return pieces.styled([&] {
-            return pieces.list(firstList, QStringLiteral("<mml:menclose notation=\"longdiv\">"),
+        return writer.styled([&] {
+            return writer.list(firstList, QStringLiteral("<mml:menclose notation=\"longdiv\">"),
                 QStringLiteral("</mml:menclose>"));
         });
     case TK_PERMUTATION:
-        return countingSymbol(pieces, *this, QLatin1Char('P'), options.PermCombStyle);
+        return countingSymbol(writer, *this, QLatin1Char('P'), options.PermCombStyle);
     case TK_COMBINATION:
-        return countingSymbol(pieces, *this, QLatin1Char('C'), options.PermCombStyle);
+        return countingSymbol(writer, *this, QLatin1Char('C'), options.PermCombStyle);
     case TK_WHOLENUMBER:
     case TK_WDSYMBOL:
     case TK_UNBOLDSYMBOL:
@@ -475,19 +475,19 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
     case TK_EQUATIONNUMBER:
         return styledRun(text);
     case TK_DOUBLESTRUCK:
-        return pieces.styled([this] {
+        return writer.styled([this] {
             return QStringLiteral("<m:r><m:rPr><m:scr m:val=\"double-struck\"/><m:sty m:val=\"p\"/></m:rPr>")
                 + doubleStruckLetter(text) + QStringLiteral("</m:r>");
         });
     case TK_MTEXTRASYMBOL:
         // A script l, or the minus-or-plus sign; any other text writes
         // nothing between the run styling.
-        return pieces.styled([this] {
+        return writer.styled([this] {
             if (text == QLatin1String("l"))
                 return QStringLiteral(
                     "<m:r><m:rPr><m:scr m:val=\"script\"/><m:sty m:val=\"i\"/></m:rPr>l</m:r>");
             if (text == QLatin1String("m"))
-                return RyOfficeMathPieces::plainRun(QString(minusOrPlus));
+                return RyOfficeMathWriter::plainRun(QString(minusOrPlus));
             return QString();
         });
     case TK_COLUMNBREAK: // left only where it split no column

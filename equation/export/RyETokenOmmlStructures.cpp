@@ -3,7 +3,7 @@
 #include "core/NumberText.h"
 #include "equation/RyEOptions.h"
 #include "equation/export/ExportWalk.h"
-#include "equation/export/RyOfficeMathPieces.h"
+#include "equation/export/RyOfficeMathWriter.h"
 
 // Office Math of the big operators (limit, integral, sum, product), the box,
 // the matrix and the evaluation bar. Each is one whole element whose
@@ -24,7 +24,7 @@ const QChar naryProduct(0x220F);
 // under and over it ("undOvr") or beside it ("subSup"), and its operand
 // (third child list). Without either limit both are hidden and written
 // empty; with one, the other is an empty run.
-QString naryOperator(const RyOfficeMathPieces& pieces, const RyEToken& token, QLatin1String limitLocation,
+QString naryOperator(const RyOfficeMathWriter& writer, const RyEToken& token, QLatin1String limitLocation,
     QChar sign = QChar())
 {
     const bool hasLimits = !token.firstList.isEmpty() || !token.secondList.isEmpty();
@@ -34,17 +34,17 @@ QString naryOperator(const RyOfficeMathPieces& pieces, const RyEToken& token, QL
         markup += QStringLiteral("<m:chr m:val=\"") + sign + QStringLiteral("\"/>");
     if (!hasLimits)
         markup += QStringLiteral("<m:subHide m:val=\"on\"/><m:supHide m:val=\"on\"/>");
-    markup += pieces.styledControlProperties();
+    markup += writer.styledControlProperties();
     markup += QStringLiteral("</m:naryPr>");
     if (hasLimits) {
         markup
-            += pieces.list(token.firstList, QStringLiteral("<m:sub><m:r>"), QStringLiteral("</m:r></m:sub>"));
-        markup += pieces.list(
+            += writer.list(token.firstList, QStringLiteral("<m:sub><m:r>"), QStringLiteral("</m:r></m:sub>"));
+        markup += writer.list(
             token.secondList, QStringLiteral("<m:sup><m:r>"), QStringLiteral("</m:r></m:sup>"));
     } else {
         markup += QStringLiteral("<m:sub></m:sub><m:sup></m:sup>");
     }
-    markup += pieces.list(token.thirdList, QStringLiteral("<m:e><m:r>"), QStringLiteral("</m:r></m:e>"));
+    markup += writer.list(token.thirdList, QStringLiteral("<m:e><m:r>"), QStringLiteral("</m:r></m:e>"));
     markup += QStringLiteral("</m:nary>");
     return markup;
 }
@@ -56,14 +56,14 @@ QString RyEToken::_OMMLLimit(const RyEOptions& options, int& lastFormatIndex,
 {
     // The word lim upright as the base, what stands under it as the limit;
     // the expression whose limit is taken follows in the next tokens.
-    const RyOfficeMathPieces pieces(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
-    QString markup = pieces.elementHead(QLatin1String("limLow"));
+    const RyOfficeMathWriter writer(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
+    QString markup = writer.elementHead(QLatin1String("limLow"));
     markup += QStringLiteral("<m:e>");
-    markup += pieces.styled([] {
+    markup += writer.styled([] {
         return QStringLiteral("<m:r><m:rPr><m:scr m:val=\"roman\"/><m:sty m:val=\"p\"/></m:rPr>lim</m:r>");
     });
     markup += QStringLiteral("</m:e>");
-    markup += pieces.list(
+    markup += writer.list(
         firstList, QStringLiteral("<m:lim><m:r>"), QStringLiteral("</m:r></m:lim></m:limLow>"));
     return markup;
 }
@@ -74,33 +74,33 @@ QString RyEToken::_OMMLIntegral(const RyEOptions& options, int& lastFormatIndex,
     // Limits as scripts beside the sign (0) or under and over it (1).
     if (options.IntegralStyle != 0 && options.IntegralStyle != 1)
         return QString();
-    const RyOfficeMathPieces pieces(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
+    const RyOfficeMathWriter writer(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
     return naryOperator(
-        pieces, *this, options.IntegralStyle == 1 ? QLatin1String("undOvr") : QLatin1String("subSup"));
+        writer, *this, options.IntegralStyle == 1 ? QLatin1String("undOvr") : QLatin1String("subSup"));
 }
 
 QString RyEToken::_OMMLSigma(const RyEOptions& options, int& lastFormatIndex,
     const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut, double size) const
 {
     // Limits under and over the sign, whatever IntegralStyle says.
-    const RyOfficeMathPieces pieces(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
-    return naryOperator(pieces, *this, QLatin1String("undOvr"), narySummation);
+    const RyOfficeMathWriter writer(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
+    return naryOperator(writer, *this, QLatin1String("undOvr"), narySummation);
 }
 
 QString RyEToken::_OMMLProduct(const RyEOptions& options, int& lastFormatIndex,
     const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut, double size) const
 {
-    const RyOfficeMathPieces pieces(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
-    return naryOperator(pieces, *this, QLatin1String("undOvr"), naryProduct);
+    const RyOfficeMathWriter writer(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
+    return naryOperator(writer, *this, QLatin1String("undOvr"), naryProduct);
 }
 
 QString RyEToken::_OMMLBox(const RyEOptions& options, int& lastFormatIndex,
     const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut, double size) const
 {
-    const RyOfficeMathPieces pieces(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
-    QString markup = pieces.elementHead(QLatin1String("borderBox"));
+    const RyOfficeMathWriter writer(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
+    QString markup = writer.elementHead(QLatin1String("borderBox"));
     markup
-        += pieces.list(firstList, QStringLiteral("<m:e><m:r>"), QStringLiteral("</m:r></m:e></m:borderBox>"));
+        += writer.list(firstList, QStringLiteral("<m:e><m:r>"), QStringLiteral("</m:r></m:e></m:borderBox>"));
     return markup;
 }
 
@@ -110,7 +110,7 @@ QString RyEToken::_OMMLMatrix(const RyEOptions& options, int& lastFormatIndex,
     // Only the columns that start inside the list count: the blanks the
     // matrix dialog writes after the last column start no column of their
     // own. A position on a blank or past the list writes no cell.
-    const RyOfficeMathPieces pieces(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
+    const RyOfficeMathWriter writer(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
     const ExportMatrixLayout layout = exportMatrixLayout(firstList);
     int columnCount = 0;
     for (const int start : layout.columnStarts) {
@@ -120,7 +120,7 @@ QString RyEToken::_OMMLMatrix(const RyEOptions& options, int& lastFormatIndex,
     QString markup = QStringLiteral("<m:m><m:mPr><m:mcs><m:mc><m:mcPr><m:count m:val=\"");
     markup += RyC(columnCount, -1);
     markup += QStringLiteral("\"/><m:mcJc m:val=\"center\"/></m:mcPr></m:mc></m:mcs>");
-    markup += pieces.styledControlProperties();
+    markup += writer.styledControlProperties();
     markup += QStringLiteral("</m:mPr>");
     for (int r = 0; r < layout.rowCount; ++r) {
         markup += QStringLiteral("<m:mr>");
@@ -132,7 +132,7 @@ QString RyEToken::_OMMLMatrix(const RyEOptions& options, int& lastFormatIndex,
             markup += QStringLiteral("<m:e>");
             if (ownRun)
                 markup += runOpen;
-            markup += pieces.alone(*cell);
+            markup += writer.alone(*cell);
             if (ownRun)
                 markup += runClose;
             markup += QStringLiteral("</m:e>");
@@ -148,10 +148,10 @@ QString RyEToken::_OMMLAt(const RyEOptions& options, int& lastFormatIndex,
 {
     if (firstList.isEmpty())
         return QString();
-    const RyOfficeMathPieces pieces(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
-    QString open = pieces.elementHead(QLatin1String("sSub"));
+    const RyOfficeMathWriter writer(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
+    QString open = writer.elementHead(QLatin1String("sSub"));
     open += QStringLiteral("<m:e><m:d><m:dPr><m:begChr m:val=\"\"/><m:endChr m:val=\"|\"/>");
-    open += pieces.styledControlProperties();
+    open += writer.styledControlProperties();
     open += QStringLiteral("</m:dPr><m:e>&nbsp;</m:e></m:d></m:e><m:sub><m:r>");
-    return pieces.list(firstList, open, QStringLiteral("</m:r></m:sub></m:sSub>"));
+    return writer.list(firstList, open, QStringLiteral("</m:r></m:sub></m:sSub>"));
 }

@@ -11,7 +11,7 @@ class RyEToken;
 class RyETokenList;
 struct RyStrikeOutInfo;
 
-// The pieces that the Office Math of one token is made of, with the
+// Writes the pieces that the Office Math of one token is made of, with the
 // conversion's context (options, last format index, span formats,
 // strike-out state, size divisor) held once, so that every piece hands it on
 // unchanged. Lives for one call of a token's converter; refers to, and
@@ -20,10 +20,10 @@ struct RyStrikeOutInfo;
 // Each piece is written when it is asked for, and the run opening records
 // the token's format index as it is written: ask for the pieces in the
 // order in which they stand in the markup.
-class RyOfficeMathPieces
+class RyOfficeMathWriter
 {
 public:
-    RyOfficeMathPieces(const RyEToken& token, const RyEOptions& options, int& lastFormatIndex,
+    RyOfficeMathWriter(const RyEToken& token, const RyEOptions& options, int& lastFormatIndex,
         const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut, double size);
 
     // The HTML that opens and closes the token's styled run; both empty for

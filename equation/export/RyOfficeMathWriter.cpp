@@ -1,10 +1,10 @@
-#include "equation/export/RyOfficeMathPieces.h"
+#include "equation/export/RyOfficeMathWriter.h"
 
 #include "equation/RyEToken.h"
 #include "equation/RyETokenList.h"
 #include "equation/export/MarkupText.h"
 
-RyOfficeMathPieces::RyOfficeMathPieces(const RyEToken& token, const RyEOptions& options, int& lastFormatIndex,
+RyOfficeMathWriter::RyOfficeMathWriter(const RyEToken& token, const RyEOptions& options, int& lastFormatIndex,
     const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut, double size)
     : m_token(token)
     , m_options(options)
@@ -15,29 +15,29 @@ RyOfficeMathPieces::RyOfficeMathPieces(const RyEToken& token, const RyEOptions& 
 {
 }
 
-QString RyOfficeMathPieces::runOpening() const
+QString RyOfficeMathWriter::runOpening() const
 {
     return m_token.styleOMMLStart(m_options, m_lastFormatIndex, m_spanFormats, m_size, false);
 }
 
-QString RyOfficeMathPieces::runClosing() const
+QString RyOfficeMathWriter::runClosing() const
 {
     return m_token.styleOMMLEnd(m_options, m_lastFormatIndex, m_spanFormats);
 }
 
-QString RyOfficeMathPieces::list(const RyETokenList& tokens, const QString& open, const QString& close) const
+QString RyOfficeMathWriter::list(const RyETokenList& tokens, const QString& open, const QString& close) const
 {
     return tokens.GetOMML(open, close, m_options, m_lastFormatIndex, m_spanFormats, m_strikeOut, m_size);
 }
 
-QString RyOfficeMathPieces::alone(const RyEToken& other) const
+QString RyOfficeMathWriter::alone(const RyEToken& other) const
 {
     bool absorbed = false;
     return other.GetOMML(
         QString(), absorbed, m_options, m_lastFormatIndex, m_spanFormats, m_strikeOut, m_size);
 }
 
-QString RyOfficeMathPieces::accentHead(QChar accent) const
+QString RyOfficeMathWriter::accentHead(QChar accent) const
 {
     QString head = QStringLiteral("<m:acc><m:accPr><m:chr m:val=\"");
     head += xmlEscapedAttribute(QString(accent));
@@ -47,7 +47,7 @@ QString RyOfficeMathPieces::accentHead(QChar accent) const
     return head;
 }
 
-QString RyOfficeMathPieces::plainAccentHead() const
+QString RyOfficeMathWriter::plainAccentHead() const
 {
     QString head = QStringLiteral("<m:acc><m:accPr>");
     head += styledControlProperties();
@@ -55,7 +55,7 @@ QString RyOfficeMathPieces::plainAccentHead() const
     return head;
 }
 
-QString RyOfficeMathPieces::styledControlProperties() const
+QString RyOfficeMathWriter::styledControlProperties() const
 {
     QString properties = runOpening();
     properties += QStringLiteral("<m:ctrlPr></m:ctrlPr>");
@@ -63,7 +63,7 @@ QString RyOfficeMathPieces::styledControlProperties() const
     return properties;
 }
 
-QString RyOfficeMathPieces::elementHead(QLatin1String element) const
+QString RyOfficeMathWriter::elementHead(QLatin1String element) const
 {
     QString head = QStringLiteral("<m:") + element + QStringLiteral("><m:") + element + QStringLiteral("Pr>");
     head += styledControlProperties();
@@ -71,7 +71,7 @@ QString RyOfficeMathPieces::elementHead(QLatin1String element) const
     return head;
 }
 
-QString RyOfficeMathPieces::plainRun(const QString& text)
+QString RyOfficeMathWriter::plainRun(const QString& text)
 {
     return QStringLiteral("<m:r>") + xmlEscapedText(text) + QStringLiteral("</m:r>");
 }
