@@ -362,6 +362,12 @@ void RyTangentLine::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constan
         return;
     }
     function = &page->functions()[functionIndex];
+    // A function whose entry no longer compiles evaluates to 0 everywhere:
+    // no tangent until it compiles again.
+    if (!function->isValid || !function->activeExec) {
+        m_hasEvaluated = false;
+        return;
+    }
     // Only the evaluation is kept between regenerations; the ends follow the
     // plane's mapping, which costs no evaluation.
     EvaluationKey key = _evaluationKey(constants);

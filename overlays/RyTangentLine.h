@@ -50,8 +50,9 @@ public:
     void Draw(QPainter* painter, RyPlane5* plane, RyConstantSet* constants, double zoom, bool provisional,
         bool outline) override;
     // Binds the page's function at the function index (not valid and no
-    // function when the index names none), evaluates the texts and lays the
-    // tangent and the normal across the plane's drawing ranges.
+    // function when the index names none; not valid while the function has
+    // no compiled expression), evaluates the texts and lays the tangent and
+    // the normal across the plane's drawing ranges.
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
     // Whether the pointer lies within DerivSensitivity pixels of the tangent
     // line or, failing that, of the normal, whether they are shown or not. On

@@ -48,6 +48,7 @@ private slots:
     void selectedPenWidth_data();
     void selectedPenWidth();
     void lineOutOfViewIsNotDrawn();
+    void functionThatDoesNotCompile();
     void unchangedTangentsAreNotEvaluated();
     void editsGiveAFreshPage_data();
     void editsGiveAFreshPage();
@@ -582,6 +583,27 @@ void TestTangents::lineOutOfViewIsNotDrawn()
     // the break.
     QCOMPARE(colourCount(panned, Tangent), 0);
     QCOMPARE(colourCount(panned, Normal), 0);
+}
+
+void TestTangents::functionThatDoesNotCompile()
+{
+    TangentPage p({ "y=x^2" }, "1");
+    RyTangentLine& t = *p.tangent;
+    setColour(t.tangentPen, Tangent);
+    QVERIFY(t.valid);
+    const QString line = t.tangentLineText;
+    p.page.functions()[0].options.Entered = "y=(";
+    const QImage picture = p.repaint();
+    QVERIFY(!p.page.functions().at(0).isValid);
+    QVERIFY(!t.valid);
+    QCOMPARE(t.tangentLineText, line);
+    QCOMPARE(colourCount(picture, Tangent), 0);
+
+    // An index that names no function.
+    t.functionIndex = 4;
+    p.repaint();
+    QVERIFY(!t.valid);
+    QVERIFY(!t.function);
 }
 
 void TestTangents::unchangedTangentsAreNotEvaluated()
