@@ -36,9 +36,6 @@ constexpr double VerticalSlope = 100000000.0;
 // Side of the right-angle mark, in pixels.
 constexpr double RightAngleSide = 10.0;
 
-// The x argument of Fox when the function has a single variable.
-constexpr double NoSecondArgument = 1000000000001.5;
-
 // A position text: the empty text is the undefined number.
 double evaluatePosition(const QString& text, RyConstantSet* constants)
 {
@@ -320,7 +317,7 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     if (!function)
         return;
     const double x = evaluatePosition(xText, constants);
-    touchingPoint = RyPoint(x, function->Fox(x, NoSecondArgument).y);
+    touchingPoint = RyPoint(x, function->Fox(x, SoftUndefinedNumber).y);
     const double y = touchingPoint.y;
     xDisplayText = constants ? RyC(x, -1) : xText;
 
@@ -333,7 +330,7 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
         tangentForm();
     } else if (kind == 1) {
         const double secondX = x + evaluatePosition(deltaText, constants);
-        secondPoint = RyPoint(secondX, function->Fox(secondX, NoSecondArgument).y);
+        secondPoint = RyPoint(secondX, function->Fox(secondX, SoftUndefinedNumber).y);
         const double width = secondX - x;
         deltaDisplayText = constants ? RyC(width, -1) : deltaText;
         if (width != 0) {
@@ -435,7 +432,9 @@ void RyTangentLine::Draw(
 
 bool RyTangentLine::AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane)
 {
-    if (!plane)
+    // A tangent that draws nothing (its function gone or not compiling) is
+    // not under the pointer either.
+    if (!plane || !valid)
         return false;
     for (const auto& [m, b] : { std::pair(slope, intercept), std::pair(normalSlope, normalIntercept) }) {
         const RyPoint q = ProjectPointToLine(pointer.graphPosition, m, b);

@@ -55,7 +55,8 @@ public:
     // the normal across the plane's drawing ranges.
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
     // Whether the pointer lies within DerivSensitivity pixels of the tangent
-    // line or, failing that, of the normal, whether they are shown or not. On
+    // line or, failing that, of the normal, whether they are shown or not;
+    // never while the tangent is not valid. On
     // a hit the pointer record is moved onto the line: plane point the foot
     // of the perpendicular, pixel point its screen point, global point (0, 0).
     bool AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane) override;

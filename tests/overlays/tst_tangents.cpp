@@ -604,6 +604,14 @@ void TestTangents::functionThatDoesNotCompile()
     p.repaint();
     QVERIFY(!t.valid);
     QVERIFY(!t.function);
+    // A tangent that draws nothing is not found under the pointer.
+    const RyPoint s = p.page.plane().S(RyPoint(-3, -7));
+    const QPoint pixel(int(s.x), int(s.y));
+    RyAllFormatPoint pointer(pixel, pixel, p.page.plane().L(QPointF(pixel)));
+    QVERIFY(!t.AmIClose(pointer, &p.page.plane()));
+    QCOMPARE(p.page.FindCloseTangentLine(pointer).type, 0);
+    t.valid = true;
+    QVERIFY(t.AmIClose(pointer, &p.page.plane()));
 }
 
 void TestTangents::unchangedTangentsAreNotEvaluated()
