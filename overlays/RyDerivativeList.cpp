@@ -1,12 +1,62 @@
 #include "overlays/RyDerivativeList.h"
 
 #include "canvas/ListRecords.h"
+#include "core/GuardedRead.h"
+#include "core/NumberText.h"
+#include "core/ReadOld.h"
+#include "core/RyRecordFieldReader.h"
+#include "equation/LinearForms.h"
+#include "function/RyFunction5.h"
 #include "overlays/RyTangentLine.h"
+
+#include <memory>
+#include <vector>
 
 namespace
 {
+
 const QString RecordTag = QStringLiteral("RyDerivativeList");
 constexpr qint8 RecordVersion = 2;
+// Lower bounds of the size of one tangent record (tags, points and numbers),
+// against which a count is checked before anything is read by it.
+constexpr qint64 LeastRecordBytes = 150;
+constexpr qint64 LeastOldRecordBytes = 100;
+
+using ReadTangents = std::vector<std::unique_ptr<RyTangentLine>>;
+
+// Puts tangents read whole in place of the active half.
+void replaceActiveHalf(RyDerivativeList& list, ReadTangents& read)
+{
+    list.emptyActiveHalf();
+    for (std::unique_ptr<RyTangentLine>& tangent : read)
+        list.push_back(tangent.release());
+}
+
+// Reads the old-archive list record with the tangent reader `readOne`
+// (loadAsV4 or loadAsV3).
+template <typename ReadOne> bool readOldList(QDataStream& stream, RyDerivativeList& list, ReadOne readOne)
+{
+    short version = 0;
+    if (!RyRecordFieldReader::readOldTag(stream, RecordTag, version) || stream.status() != QDataStream::Ok)
+        return false;
+    int count = 0;
+    ::readOld(stream, count);
+    ReadTangents read;
+    if (stream.status() != QDataStream::Ok || !ryCountFits(stream, count, LeastOldRecordBytes))
+        return false;
+    for (int i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        auto tangent = std::make_unique<RyTangentLine>();
+        readOne(*tangent, stream);
+        read.push_back(std::move(tangent));
+    }
+    QString end;
+    ::readOld(stream, end);
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    replaceActiveHalf(list, read);
+    return end == ListRecords::closing(RecordTag);
+}
+
 } // namespace
 
 RyDerivativeList::~RyDerivativeList()
@@ -14,22 +64,69 @@ RyDerivativeList::~RyDerivativeList()
     deleteOwned();
 }
 
-QString RyDerivativeList::GetDisplayDerivative(int, RyConstantSet*)
+RyTangentLine* RyDerivativeList::tangent(int i) const
 {
-    return QString();
+    return dynamic_cast<RyTangentLine*>(at(i));
 }
 
-QString RyDerivativeList::GetDisplayTangentLine(int, RyConstantSet*)
+QString RyDerivativeList::GetDisplayDerivative(int i, RyConstantSet* constants)
 {
-    return QString();
+    const RyTangentLine* t = tangent(i);
+    if (!t)
+        return QString();
+    const QString text = Substitute(t->derivativeText, constants, EP_FUNCTIONS);
+    if (t->kind != 0 && t->hasWidth())
+        return text;
+    return QStringLiteral("d/dx ") + text;
 }
 
-QString RyDerivativeList::GetDisplayNormalLine(int, RyConstantSet*)
+QString RyDerivativeList::GetDisplayTangentLine(int i, RyConstantSet* constants)
 {
-    return QString();
+    const RyTangentLine* t = tangent(i);
+    return t ? Substitute(t->tangentLineText, constants, EP_FUNCTIONS) : QString();
 }
 
-void RyDerivativeList::UpdatePoint(RyPoint&, int) { }
+QString RyDerivativeList::GetDisplayNormalLine(int i, RyConstantSet* constants)
+{
+    const RyTangentLine* t = tangent(i);
+    return t ? Substitute(t->normalLineText, constants, EP_FUNCTIONS) : QString();
+}
+
+QString RyDerivativeList::Getf1(int i, RyConstantSet* constants)
+{
+    const RyTangentLine* t = tangent(i);
+    if (!t || !t->function)
+        return QString();
+    return Substitute(t->function->GetRearrangedString(constants), constants, EP_FUNCTIONS);
+}
+
+QString RyDerivativeList::Getat(int i)
+{
+    RyTangentLine* t = tangent(i);
+    if (!t)
+        return QString();
+    if (t->xDisplayText.isEmpty())
+        t->xDisplayText = t->xText;
+    return t->xDisplayText;
+}
+
+QString RyDerivativeList::Getslope(int i)
+{
+    const RyTangentLine* t = tangent(i);
+    return t ? RyC(t->slope, 4) : QString();
+}
+
+QString RyDerivativeList::Getintercept(int i)
+{
+    const RyTangentLine* t = tangent(i);
+    return t ? RyC(t->intercept, 4) : QString();
+}
+
+void RyDerivativeList::UpdatePoint(RyPoint& point, int i)
+{
+    if (const RyTangentLine* t = tangent(i))
+        point = t->ProjectPoint(point);
+}
 
 void RyDerivativeList::deepCopy(const RyDerivativeList* other)
 {
@@ -38,20 +135,54 @@ void RyDerivativeList::deepCopy(const RyDerivativeList* other)
 
 bool RyDerivativeList::loadAsV4(QDataStream& stream)
 {
-    return ListRecords::readOld(stream, *this, RecordTag);
+    return readOldList(stream, *this, [](RyTangentLine& t, QDataStream& s) { t.loadAsV4(s); });
 }
 
 bool RyDerivativeList::loadAsV3(QDataStream& stream)
 {
-    return ListRecords::readOld(stream, *this, RecordTag);
+    return readOldList(stream, *this, [](RyTangentLine& t, QDataStream& s) { t.loadAsV3(s); });
 }
 
 QDataStream& operator<<(QDataStream& stream, const RyDerivativeList& list)
 {
-    return ListRecords::write(stream, list, RecordTag, RecordVersion);
+    for (RyGraphOverlay* overlay : list.activeHalf()) {
+        if (!dynamic_cast<const RyTangentLine*>(overlay)) {
+            stream.setStatus(QDataStream::WriteFailed);
+            return stream;
+        }
+    }
+    stream << RecordTag << RecordVersion << qint32(list.count());
+    for (RyGraphOverlay* overlay : list.activeHalf())
+        stream << *static_cast<const RyTangentLine*>(overlay);
+    stream << ListRecords::closing(RecordTag);
+    return stream;
 }
 
 QDataStream& operator>>(QDataStream& stream, RyDerivativeList& list)
 {
-    return ListRecords::read(stream, list, RecordTag, RecordVersion);
+    QString name;
+    stream >> name;
+    if (stream.status() != QDataStream::Ok || name != RecordTag)
+        return stream;
+    qint8 version = 0;
+    stream >> version;
+    if (stream.status() != QDataStream::Ok || version < RecordVersion)
+        return stream;
+    qint32 count = 0;
+    stream >> count;
+    if (stream.status() != QDataStream::Ok || !ryCountFits(stream, count, LeastRecordBytes))
+        return stream;
+    ReadTangents read;
+    // A record that is not a tangent's leaves the data out of step.
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i) {
+        auto tangent = std::make_unique<RyTangentLine>();
+        if (!tangent->readRecord(stream) && stream.status() == QDataStream::Ok)
+            stream.setStatus(QDataStream::ReadCorruptData);
+        read.push_back(std::move(tangent));
+    }
+    QString end;
+    stream >> end;
+    if (stream.status() == QDataStream::Ok)
+        replaceActiveHalf(list, read);
+    return stream;
 }

@@ -1,29 +1,561 @@
 #include "overlays/RyTangentLine.h"
 
+#include "canvas/RyGraphWidget.h"
+#include "core/Geometry.h"
+#include "core/NumberText.h"
+#include "core/PlatformUtilities.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/RyPointMark1.h"
+#include "core/RyRecordFieldReader.h"
+#include "core/RyRecordFieldWriter.h"
+#include "core/TypedNumber.h"
+#include "function/RyFunction5.h"
+#include "overlays/RyOptionDerivative.h"
+#include "plot/RyAxis5.h"
+#include "plot/RyPlane5.h"
+
+#include <QLocale>
+#include <QPainter>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+double DerivSensitivity = std::sqrt(10.0);
+
+namespace
+{
+
+const QString RecordTag = QStringLiteral("RyDerivativeFunction");
+constexpr qint8 RecordVersion = 5;
+constexpr quint8 FirstReadVersion = 2;
+constexpr int FirstRyPenVersion = 3;
+// The normal of a horizontal tangent: steep enough to look vertical.
+constexpr double VerticalSlope = 100000000.0;
+// Side of the right-angle mark, in pixels.
+constexpr double RightAngleSide = 10.0;
+
+// A position text: the empty text is the undefined number.
+double evaluatePosition(const QString& text, RyConstantSet* constants)
+{
+    if (text.trimmed().isEmpty())
+        return UndefinedNumber;
+    return double(EvaluateEx(text, constants));
+}
+
+// "y = 2x -3", "y = 2x+ 3": the equation notation of a line. The sign is
+// read from the written intercept, so that a tiny negative one written as
+// "0" still gets its plus.
+QString lineText(double slope, double intercept)
+{
+    const QString written = RyC(intercept, -1);
+    QString text = QStringLiteral("y = ") + RyC(slope, -1) + QLatin1Char('x');
+    if (written.startsWith(QLatin1Char('-')))
+        text += QLatin1Char(' ') + written;
+    else
+        text += QStringLiteral("+ ") + written;
+    return text;
+}
+
+// The two screen ends of the line y = m x + b across the plane's drawing
+// ranges: where it meets the left and right edges, then the top and bottom
+// edges, keeping the first two visible points. False (ends unchanged) when
+// fewer than two are visible.
+bool lineEnds(const RyPlane5& plane, double m, double b, RyPoint& start, RyPoint& end)
+{
+    if (!plane.xAxis || !plane.yAxis)
+        return false;
+    const double left = plane.xMin();
+    const double right = plane.xAxis->drawMax();
+    const double top = plane.yAxis->drawMax();
+    const double bottom = plane.yAxis->drawMin();
+    RyPoint found[2];
+    int n = 0;
+    const auto tryPoint = [&](RyPoint p) {
+        if (n < 2 && plane.Visible(p))
+            found[n++] = p;
+    };
+    tryPoint(RyPoint(left, m * left + b));
+    tryPoint(RyPoint(right, m * right + b));
+    if (m != 0) {
+        tryPoint(RyPoint((top - b) / m, top));
+        tryPoint(RyPoint((bottom - b) / m, bottom));
+    }
+    if (n < 2)
+        return false;
+    start = plane.S(found[0]);
+    end = plane.S(found[1]);
+    return true;
+}
+
+void drawSegment(QPainter* painter, RyPoint a, RyPoint b)
+{
+    painter->drawLine(a.toQPointF(), b.toQPointF());
+}
+
+// The line pen of a drawing: the creation tool's dashed dark red, the thin
+// snow outline, and a selected line at least 2 points and twice as wide.
+// `weight` is then the selected width, 1 otherwise.
+RyPen drawingPen(const RyPen& pen, bool provisional, bool outline, bool selected, double& weight)
+{
+    RyPen drawn = pen;
+    if (provisional)
+        SetRyPen(drawn, Qt::DashLine, 0.5, QColor(150, 0, 0), -1);
+    if (outline)
+        SetRyPen(drawn, Qt::SolidLine, 0.25, QColor(QStringLiteral("snow")), -1);
+    weight = 1;
+    if (selected) {
+        drawn.setWidthF(std::max(2.0, 2 * drawn.widthF()));
+        weight = drawn.widthF();
+    }
+    return drawn;
+}
+
+// The stored fields of one tangent, the same in every layout; a plain value,
+// so that a reader fills a copy and the tangent takes it only when the
+// record was read whole.
+struct StoredTangent {
+    RyPoint touchingPoint;
+    RyPoint secondPoint;
+    RyPoint tangentStart;
+    RyPoint tangentEnd;
+    qint32 functionIndex = -1;
+    double slope = 0;
+    double intercept = 0;
+    QString derivativeText;
+    QString tangentLineText;
+    QString xText;
+    QString deltaText;
+    RyPen tangentPen;
+    qint32 kind = 0;
+    RyPoint normalStart;
+    RyPoint normalEnd;
+    double normalSlope = 0;
+    double normalIntercept = 0;
+    QString normalLineText;
+    RyPen normalPen;
+    bool showTangent = true;
+    bool showNormal = false;
+    bool rightAngleMark = true;
+};
+
+template <typename Point, typename Fields> void point(Point& p, Fields& f)
+{
+    f.real(p.x);
+    f.real(p.y);
+}
+
+// Data stream, versions 2 to 5: the normal from version 4, the display
+// flags from version 5. The archive of the second-oldest generation holds
+// the fields of version 3, the pen as its plain pen record.
+const auto visitRecord = [](auto& o, auto& f) {
+    point(o.touchingPoint, f);
+    point(o.secondPoint, f);
+    point(o.tangentStart, f);
+    point(o.tangentEnd, f);
+    f.integer(o.functionIndex);
+    f.real(o.slope);
+    f.real(o.intercept);
+    f.text(o.derivativeText);
+    f.text(o.tangentLineText);
+    f.text(o.xText);
+    f.text(o.deltaText);
+    f.plainPen(o.tangentPen);
+    f.integer(o.kind);
+    if (f.holds(4, INT_MAX)) {
+        point(o.normalStart, f);
+        point(o.normalEnd, f);
+        f.real(o.normalSlope);
+        f.real(o.normalIntercept);
+        f.text(o.normalLineText);
+        f.pen(o.normalPen);
+    }
+    if (f.holds(5, INT_MAX)) {
+        f.flag(o.showTangent);
+        f.flag(o.showNormal);
+        f.flag(o.rightAngleMark);
+    }
+};
+
+// The oldest archive: tangents only, no second point and no width.
+const auto visitV3 = [](StoredTangent& o, RyRecordFieldReader& f) {
+    point(o.touchingPoint, f);
+    o.secondPoint = o.touchingPoint;
+    point(o.tangentStart, f);
+    point(o.tangentEnd, f);
+    f.integer(o.functionIndex);
+    f.real(o.slope);
+    f.real(o.intercept);
+    f.text(o.derivativeText);
+    f.text(o.tangentLineText);
+    f.text(o.xText);
+    f.pen(o.tangentPen);
+    o.kind = 0;
+};
+
+// Copies the stored fields between a tangent and its record's fields, which
+// share their names, in either direction.
+template <typename To, typename From> void copyStoredFields(To& to, const From& from)
+{
+    to.touchingPoint = from.touchingPoint;
+    to.secondPoint = from.secondPoint;
+    to.tangentStart = from.tangentStart;
+    to.tangentEnd = from.tangentEnd;
+    to.functionIndex = from.functionIndex;
+    to.slope = from.slope;
+    to.intercept = from.intercept;
+    to.derivativeText = from.derivativeText;
+    to.tangentLineText = from.tangentLineText;
+    to.xText = from.xText;
+    to.deltaText = from.deltaText;
+    to.tangentPen = from.tangentPen;
+    to.kind = from.kind;
+    to.normalStart = from.normalStart;
+    to.normalEnd = from.normalEnd;
+    to.normalSlope = from.normalSlope;
+    to.normalIntercept = from.normalIntercept;
+    to.normalLineText = from.normalLineText;
+    to.normalPen = from.normalPen;
+    to.showTangent = from.showTangent;
+    to.showNormal = from.showNormal;
+    to.rightAngleMark = from.rightAngleMark;
+}
+
+StoredTangent storedFields(const RyTangentLine& tangent)
+{
+    StoredTangent fields;
+    copyStoredFields(fields, tangent);
+    return fields;
+}
+
+} // namespace
+
+RyTangentLine::RyTangentLine()
+    : normalPen(tangentPen)
+{
+}
+
+RyTangentLine::RyTangentLine(const RyOptionDerivative& look)
+    : tangentPen(look.pen)
+    , normalPen(look.pen)
+    , kind(look.kind)
+{
+}
+
+RyTangentLine::RyTangentLine(const RyTangentLine& other)
+    : RyGraphOverlay()
+{
+    *this = other;
+}
+
 RyTangentLine& RyTangentLine::operator=(const RyTangentLine& other)
 {
+    if (this == &other)
+        return *this;
     functionIndex = other.functionIndex;
+    derivativeText = other.derivativeText;
+    touchingPoint = other.touchingPoint;
+    secondPoint = other.secondPoint;
+    xText = other.xText;
+    deltaText = other.deltaText;
+    tangentLineText = other.tangentLineText;
+    normalLineText = other.normalLineText;
+    tangentPen = other.tangentPen;
     selected = other.selected;
+    slope = other.slope;
+    intercept = other.intercept;
+    normalSlope = other.normalSlope;
+    normalIntercept = other.normalIntercept;
+    kind = other.kind;
+    showTangent = other.showTangent;
+    showNormal = other.showNormal;
+    rightAngleMark = other.rightAngleMark;
+    normalPen = other.normalPen;
+    // The other's function belongs to its own page, which may be gone before
+    // this copy is regenerated.
+    function = nullptr;
+    m_hasEvaluated = false;
     return *this;
 }
 
-void RyTangentLine::Draw(QPainter*, RyPlane5*, RyConstantSet*, double, bool, bool) { }
-
-void RyTangentLine::RegeneratePoints(RyGraphWidget*, RyConstantSet*)
+bool RyTangentLine::EvaluationKey::operator==(const EvaluationKey& o) const
 {
-    valid = false;
+    return xText == o.xText && deltaText == o.deltaText && kind == o.kind && function == o.function
+        && compiled == o.compiled && entered == o.entered && angleSystem == o.angleSystem
+        && withConstants == o.withConstants && constantValues == o.constantValues
+        && decimalPoint == o.decimalPoint;
 }
 
-bool RyTangentLine::AmIClose(RyAllFormatPoint&, RyPlane5*)
+RyTangentLine::EvaluationKey RyTangentLine::_evaluationKey(RyConstantSet* constants) const
 {
+    EvaluationKey key;
+    key.xText = xText;
+    key.deltaText = deltaText;
+    key.kind = kind;
+    key.function = function;
+    if (function) {
+        if (function->activeExec)
+            key.compiled = function->activeExec->execs;
+        key.entered = function->options.Entered;
+        if (function->plane)
+            key.angleSystem = function->plane->AngleSystem();
+    }
+    key.withConstants = constants != nullptr;
+    if (constants) {
+        for (int i = 0; i < RyConstantSet::ConstantCount; ++i) {
+            const RyConstant* constant = constants->constant(i);
+            key.constantValues.append(constant ? constant->valueText() : QString());
+        }
+    }
+    key.decimalPoint = QLocale().decimalPoint();
+    return key;
+}
+
+void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
+{
+    if (!function)
+        return;
+    const double x = evaluatePosition(xText, constants);
+    touchingPoint = RyPoint(x, function->Fox(x, SoftUndefinedNumber).y);
+    const double y = touchingPoint.y;
+    xDisplayText = constants ? RyC(x, -1) : xText;
+
+    const auto tangentForm = [&]() {
+        slope = function->SlopeAt(x);
+        derivativeText = function->GetRearrangedString(constants) + QStringLiteral("   @(x =") + xDisplayText
+            + QStringLiteral(") = ") + RyC(slope, -1);
+    };
+    if (kind == 0) {
+        tangentForm();
+    } else if (kind == 1) {
+        const double secondX = x + evaluatePosition(deltaText, constants);
+        secondPoint = RyPoint(secondX, function->Fox(secondX, SoftUndefinedNumber).y);
+        const double width = secondX - x;
+        deltaDisplayText = constants ? RyC(width, -1) : deltaText;
+        if (width != 0) {
+            slope = (secondPoint.y - y) / width;
+            derivativeText = QStringLiteral("(tri)/(trix) ") + function->GetRearrangedString(constants)
+                + QStringLiteral("   @(x =") + xDisplayText + QStringLiteral("  trix =") + deltaDisplayText
+                + QStringLiteral(") = ") + RyC(slope, -1);
+        } else {
+            tangentForm();
+        }
+    }
+
+    normalSlope = slope != 0 ? -1 / slope : VerticalSlope;
+    intercept = y - slope * x;
+    normalIntercept = y - normalSlope * x;
+    tangentLineText = lineText(slope, intercept);
+    normalLineText = lineText(normalSlope, normalIntercept);
+}
+
+void RyTangentLine::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants)
+{
+    valid = false;
+    if (!page || functionIndex < 0 || functionIndex >= page->functions().size()) {
+        function = nullptr;
+        m_hasEvaluated = false;
+        return;
+    }
+    function = &page->functions()[functionIndex];
+    // A function whose entry no longer compiles evaluates to 0 everywhere:
+    // no tangent until it compiles again.
+    if (!function->isValid || !function->activeExec) {
+        m_hasEvaluated = false;
+        return;
+    }
+    // Only the evaluation is kept between regenerations; the ends follow the
+    // plane's mapping, which costs no evaluation.
+    EvaluationKey key = _evaluationKey(constants);
+    if (!m_hasEvaluated || !(key == m_evaluated)) {
+        RegenerateStrings(constants);
+        m_evaluated = std::move(key);
+        m_hasEvaluated = true;
+    }
+    valid = true;
+    _layOutLines(page->plane());
+}
+
+void RyTangentLine::_layOutLines(const RyPlane5& plane)
+{
+    m_tangentFound = lineEnds(plane, slope, intercept, tangentStart, tangentEnd);
+    m_normalFound = lineEnds(plane, normalSlope, normalIntercept, normalStart, normalEnd);
+}
+
+void RyTangentLine::Draw(
+    QPainter* painter, RyPlane5* plane, RyConstantSet*, double zoom, bool provisional, bool outline)
+{
+    if (!valid || !painter || !plane)
+        return;
+    double weight = 1;
+    const RyPen pen = drawingPen(tangentPen, provisional, outline, selected, weight);
+    painter->setPen(pen.qPen());
+    painter->setBrush(Qt::NoBrush);
+
+    if (!showTangent && !showNormal)
+        showTangent = true;
+    if (showTangent) {
+        if (m_tangentFound)
+            drawSegment(painter, tangentStart, tangentEnd);
+        if (showNormal && rightAngleMark && m_tangentFound && m_normalFound) {
+            const RyVector u = (tangentEnd - tangentStart).scaledTo(RightAngleSide);
+            const RyVector v = (normalEnd - normalStart).scaledTo(RightAngleSide);
+            const RyPoint c = plane->S(touchingPoint);
+            markerPosition = c;
+            drawSegment(painter, c + u, c + u + v);
+            drawSegment(painter, c + v, c + u + v);
+        }
+    }
+
+    if (!outline) {
+        RyPointMark1 marker;
+        SetRyPen(marker.pen, Qt::SolidLine, 0.25, pen.color(), -1);
+        QColor fill = pen.color();
+        fill.setAlpha(std::clamp(int(3 * weight), 0, 255));
+        marker.brush = QBrush(fill, Qt::SolidPattern);
+        // Only points within the drawing ranges: on a broken axis a point
+        // beyond them still has a place on the page, where nothing else is.
+        markerPosition = plane->S(touchingPoint);
+        if (plane->Visible(touchingPoint))
+            marker.Draw(painter, markerPosition, PointCircle, 3 * weight * zoom);
+        if (kind == 1 && hasWidth() && plane->Visible(secondPoint))
+            marker.Draw(painter, plane->S(secondPoint), PointCircle, 3 * weight * zoom);
+    }
+
+    const RyPen normal = drawingPen(normalPen, provisional, outline, selected, weight);
+    painter->setPen(normal.qPen());
+    painter->setBrush(Qt::NoBrush);
+    if (showNormal && m_normalFound)
+        drawSegment(painter, normalStart, normalEnd);
+}
+
+bool RyTangentLine::AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane)
+{
+    // A tangent that draws nothing (its function gone or not compiling) is
+    // not under the pointer either.
+    if (!plane || !valid)
+        return false;
+    for (const auto& [m, b] : { std::pair(slope, intercept), std::pair(normalSlope, normalIntercept) }) {
+        const RyPoint q = ProjectPointToLine(pointer.graphPosition, m, b);
+        const RyPoint s = plane->S(q);
+        const QPoint pixel(RyToInt(std::trunc(s.x), INT_MIN), RyToInt(std::trunc(s.y), INT_MIN));
+        const double dx = double(pixel.x()) - pointer.pixelPosition.x();
+        const double dy = double(pixel.y()) - pointer.pixelPosition.y();
+        if (DerivSensitivity > std::sqrt(dx * dx + dy * dy)) {
+            pointer.globalPosition = QPoint(0, 0);
+            pointer.pixelPosition = pixel;
+            pointer.graphPosition = q;
+            return true;
+        }
+    }
     return false;
 }
 
-bool RyTangentLine::SelectRect(QRect)
+bool RyTangentLine::SelectRect(QRect rect)
 {
+    // A position off every int coordinate lies in no rectangle.
+    selected = rect.contains(QPoint(RyToInt(markerPosition.x, INT_MIN), RyToInt(markerPosition.y, INT_MIN)));
     return selected;
 }
 
-void RyTangentLine::MoveTo(RyAllFormatPoint, RyAllFormatPoint, double) { }
+void RyTangentLine::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
+{
+    touchingPoint.x = to.graphPosition.x;
+    xText = RyC(touchingPoint.x, -1);
+}
 
-void RyTangentLine::MoveBy(double, double, double) { }
+void RyTangentLine::MoveBy(double dx, double, double)
+{
+    if (IsSHIFTpressed() || IsCTRLpressed() || kind == 0) {
+        // The width stays: both points move.
+        touchingPoint.x += dx;
+        secondPoint.x += dx;
+        xText = RyC(touchingPoint.x, -1);
+    } else {
+        secondPoint.x += dx;
+        deltaText = RyC(secondPoint.x - touchingPoint.x, -1);
+    }
+}
+
+bool RyTangentLine::ContainsConstant(QString name) const
+{
+    if (!name.isEmpty())
+        return xText.contains(name) || deltaText.contains(name);
+    // x text first, each letter in this order.
+    for (const QString& text : { xText, deltaText }) {
+        for (QChar letter : QStringLiteral("abcdm")) {
+            if (text.contains(letter))
+                return true;
+        }
+    }
+    return false;
+}
+
+RyPoint RyTangentLine::ModifyPoint(RyPoint p) const
+{
+    return RyPoint(p.x, slope * p.x + intercept);
+}
+
+RyPoint RyTangentLine::ProjectPoint(RyPoint p) const
+{
+    return ProjectPointToLine(p, slope, intercept);
+}
+
+bool RyTangentLine::hasWidth() const
+{
+    return secondPoint.x - touchingPoint.x != 0;
+}
+
+bool RyTangentLine::loadAsV4(QDataStream& stream)
+{
+    return _loadOld(stream, visitRecord);
+}
+
+bool RyTangentLine::loadAsV3(QDataStream& stream)
+{
+    return _loadOld(stream, visitV3);
+}
+
+template <typename Visit> bool RyTangentLine::_loadOld(QDataStream& stream, Visit visit)
+{
+    short version = 0;
+    if (!RyRecordFieldReader::readOldTag(stream, RecordTag, version))
+        return false;
+    StoredTangent read = storedFields(*this);
+    RyRecordFieldReader fields(stream, RyRecordFieldReader::OldArchive, version);
+    const bool closed = fields.readInto(read, RecordTag, visit);
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    copyStoredFields(*this, read);
+    valid = selected = false;
+    m_hasEvaluated = false;
+    return closed;
+}
+
+bool RyTangentLine::readRecord(QDataStream& stream)
+{
+    quint8 version = 0;
+    if (!RyRecordFieldReader::readTag(stream, RecordTag, version) || version < FirstReadVersion)
+        return false;
+    StoredTangent read = storedFields(*this);
+    RyRecordFieldReader fields(stream, RyRecordFieldReader::DataStream, version, FirstRyPenVersion);
+    fields.readInto(read, RecordTag, visitRecord);
+    if (stream.status() == QDataStream::Ok) {
+        copyStoredFields(*this, read);
+        m_hasEvaluated = false;
+    }
+    return true;
+}
+
+QDataStream& operator<<(QDataStream& stream, const RyTangentLine& tangent)
+{
+    RyRecordFieldWriter::writeTagged(stream, RecordTag, RecordVersion, storedFields(tangent), visitRecord);
+    return stream;
+}
+
+QDataStream& operator>>(QDataStream& stream, RyTangentLine& tangent)
+{
+    tangent.readRecord(stream);
+    return stream;
+}

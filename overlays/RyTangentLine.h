@@ -1,27 +1,173 @@
 #pragma once
 
 #include "canvas/RyGraphOverlay.h"
+#include "core/RyPen.h"
+#include "core/RyPoint.h"
+#include "function/RyExec.h"
 
-// A tangent, secant or normal drawn at a point of a function of the page (its
-// function index).
-//
-// So far the tangent holds its function only: its point, its lines, its
-// texts, its drawing and its hit test come with the tangent tool. Until then
-// it is never valid, draws nothing and is never hit.
+#include <QDataStream>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class RyFunction5;
+class RyOptionDerivative;
+
+// The pixel radius within which the pointer is on a tangent or its normal:
+// the square root of 10.
+extern double DerivSensitivity;
+
+// A tangent or secant of a function of the page (its function index), with
+// its normal and the right-angle mark where the two meet. The touching x and
+// the secant's width are texts ("pi/4" and "a" work), evaluated at every
+// regeneration; the line is y = slope * x + intercept in plane coordinates,
+// drawn across the visible plane. Its three texts in the equation notation
+// (derivative, tangent line, normal line) feed the page's tips and
+// annotations.
 class RyTangentLine : public RyGraphOverlay
 {
 public:
-    RyTangentLine() = default;
+    // Not valid, no function; a tangent at an empty x text with delta "1",
+    // both pens the default pen, tangent shown, normal hidden, right-angle
+    // mark on. Its second point is its touching point, slopes, intercepts and
+    // screen ends are 0 until a regeneration computes them.
+    RyTangentLine();
+    // The same with both pens and the kind taken from the page's tangent
+    // look.
+    explicit RyTangentLine(const RyOptionDerivative& look);
+    RyTangentLine(const RyTangentLine& other);
     ~RyTangentLine() override = default;
-    // Copies the function and the selected flag; the copy is not valid until
-    // it is regenerated.
+    // Copies function index, the points, the texts the user typed and the
+    // texts, slopes and intercepts of the last regeneration, pens, kind, the
+    // display flags and the selected flag. Not copied: the valid flag, the
+    // screen ends, the two display texts, the marker position and the
+    // function binding, which come back with the next regeneration (and
+    // drawing) of the copy on its own page.
     RyTangentLine& operator=(const RyTangentLine& other);
 
+    // Nothing while not valid. `provisional` draws the creation tool's dashed
+    // dark red line, `outline` a thin snow-white line without markers.
     void Draw(QPainter* painter, RyPlane5* plane, RyConstantSet* constants, double zoom, bool provisional,
-        bool hidden) override;
+        bool outline) override;
+    // Binds the page's function at the function index (not valid and no
+    // function when the index names none; not valid while the function has
+    // no compiled expression), evaluates the texts and lays the tangent and
+    // the normal across the plane's drawing ranges.
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
+    // Whether the pointer lies within DerivSensitivity pixels of the tangent
+    // line or, failing that, of the normal, whether they are shown or not;
+    // never while the tangent is not valid. On
+    // a hit the pointer record is moved onto the line: plane point the foot
+    // of the perpendicular, pixel point its screen point, global point (0, 0).
     bool AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane) override;
+    // Selected when the rectangle (edges included) holds the marker position
+    // of the last drawing.
     bool SelectRect(QRect rect) override;
+    // The touching x becomes the plane x of `to`; its text that number with
+    // up to 6 places.
     void MoveTo(RyAllFormatPoint from, RyAllFormatPoint to, double zoom) override;
+    // A tangent, or a secant with Shift or Control held, moves its touching
+    // point by dx (x text rewritten, delta text kept); a secant without them
+    // moves its second point, and its delta text becomes the new width.
     void MoveBy(double dx, double dy, double dz) override;
+    // With a name: whether the x or the delta text contains it. With the
+    // empty name: whether either contains any of a, b, c, d, m.
+    bool ContainsConstant(QString name) const override;
+    // The point of the tangent line with the x of p.
+    RyPoint ModifyPoint(RyPoint point) const override;
+
+    // Computes the touching (and second) point, the slopes and intercepts
+    // and the three texts from the x and delta texts; `constants` may be
+    // null (no constant is then a factor and the display texts are the texts
+    // as typed). Needs the function bound.
+    void RegenerateStrings(RyConstantSet* constants);
+    // The foot of the perpendicular from p to the tangent line.
+    RyPoint ProjectPoint(RyPoint p) const;
+    // The secant's width: second x - touching x (not a number counts as a
+    // width).
+    bool hasWidth() const;
+
+    // The record "RyDerivativeFunction" in the older archive layouts. False
+    // with another tag or a version of 0 or less; otherwise whether the
+    // closing text was right. A record cut short changes nothing.
+    bool loadAsV4(QDataStream& stream);
+    bool loadAsV3(QDataStream& stream);
+    // The record "RyDerivativeFunction" of the data stream (versions 2 to
+    // 5). True when the tag and version were taken; whether the fields were
+    // read whole is the stream's status. Fields a version lacks keep their
+    // values; the valid and selected flags and the display texts are left
+    // alone.
+    bool readRecord(QDataStream& stream);
+
+    // Plane coordinates: x from the x text, y the function's value there.
+    RyPoint touchingPoint;
+    // Plane coordinates of the secant's other point, a width further on;
+    // computed only for a secant.
+    RyPoint secondPoint;
+    // Screen ends of the drawn tangent (or secant) line and of the normal,
+    // from the last regeneration that found two visible ends of each.
+    RyPoint tangentStart;
+    RyPoint tangentEnd;
+    RyPoint normalStart;
+    RyPoint normalEnd;
+    double slope = 0;
+    double intercept = 0;
+    // -1 / slope, or 100000000 for a horizontal tangent.
+    double normalSlope = 0;
+    double normalIntercept = 0;
+    // Equation-notation texts of the last regeneration.
+    QString derivativeText;
+    QString tangentLineText;
+    QString normalLineText;
+    // The touching x as typed, and as shown: the evaluated x when the last
+    // regeneration had a constant set.
+    QString xText;
+    QString xDisplayText;
+    // The secant's width as typed, and as shown.
+    QString deltaText = QStringLiteral("1");
+    QString deltaDisplayText;
+    // The page's function at the function index, bound by each regeneration;
+    // not owned, and only good until the page's function list changes.
+    RyFunction5* function = nullptr;
+    RyPen tangentPen;
+    RyPen normalPen;
+    // 0 tangent, 1 secant; documents may hold other values, which keep the
+    // slope and texts as they were.
+    qint32 kind = 0;
+    bool showTangent = true;
+    bool showNormal = false;
+    bool rightAngleMark = true;
+    // Screen position of the touching point as last drawn.
+    RyPoint markerPosition;
+
+private:
+    // What the evaluated points and texts depend on: equal keys give equal
+    // results, so a regeneration that finds its key unchanged keeps them.
+    struct EvaluationKey {
+        QString xText;
+        QString deltaText;
+        qint32 kind = 0;
+        const RyFunction5* function = nullptr;
+        QVector<RyExec> compiled;
+        QString entered;
+        int angleSystem = 0;
+        bool withConstants = false;
+        QStringList constantValues;
+        QChar decimalPoint;
+        bool operator==(const EvaluationKey& other) const;
+    };
+    EvaluationKey _evaluationKey(RyConstantSet* constants) const;
+    void _layOutLines(const RyPlane5& plane);
+    // The old-archive record with the fields that `visit` lists.
+    template <typename Visit> bool _loadOld(QDataStream& stream, Visit visit);
+
+    EvaluationKey m_evaluated;
+    bool m_hasEvaluated = false;
+    // Whether the last regeneration found two visible ends of the line.
+    bool m_tangentFound = false;
+    bool m_normalFound = false;
 };
+
+// The record "RyDerivativeFunction", version 5.
+QDataStream& operator<<(QDataStream& stream, const RyTangentLine& tangent);
+QDataStream& operator>>(QDataStream& stream, RyTangentLine& tangent);

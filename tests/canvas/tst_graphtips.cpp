@@ -7,6 +7,7 @@
 #include "core/PlatformUtilities.h"
 #include "core/RyLocaleInfo.h"
 #include "core/RyParameterString.h"
+#include "overlays/RyTangentLine.h"
 
 #include <QMouseEvent>
 #include <QTextDocument>
@@ -29,6 +30,7 @@ private slots:
     void pointOnPlaneTip();
     void functionTipIn3D();
     void hoverDrawsTheTip();
+    void tangentTip();
 };
 
 namespace
@@ -254,6 +256,35 @@ void TestGraphTips::hoverDrawsTheTip()
         QEvent::MouseMove, QPointF(away.pixelPosition), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     page.mouseMoveEvent(&leave);
     QVERIFY(!page.tip().Visible);
+}
+
+void TestGraphTips::tangentTip()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2" });
+    auto* tangent = new RyTangentLine;
+    tangent->functionIndex = 0;
+    tangent->xText = QStringLiteral("1");
+    page.AddDerivative(tangent);
+    paintedPage(page, 400, 400);
+    RyAnnotation tip(&page.annotationOptions());
+    // On the tangent y = 2x - 1, far from the curve.
+    QVERIFY(page.CheckGraphTipRyD(tip, pointerAt(page, -3, -7)));
+    QCOMPARE(tip.ObjectType, 17);
+    QCOMPARE(plainText(tip), QStringLiteral("$equation\n\n$tangentline\n\nNormal\n$normalline"));
+    RyConstantSet* constants = page.constants();
+    QCOMPARE(replacement(tip, "$equation"), page.tangents().GetDisplayDerivative(0, constants));
+    QVERIFY(replacement(tip, "$equation").startsWith("d/dx "));
+    QCOMPARE(replacement(tip, "$tangentline"), page.tangents().GetDisplayTangentLine(0, constants));
+    QCOMPARE(replacement(tip, "$normalline"), page.tangents().GetDisplayNormalLine(0, constants));
+    QVERIFY(replacement(tip, "$tangentline").contains('2'));
+    QCOMPARE(tip.Options.RectBrush.color(), LightenColor(penColour(page, 0), 0.9));
+    RyPointOfInterest linked;
+    linked.LoadFromTipString(RyParameterString(tip.ParameterString));
+    QCOMPARE(linked.type, 17);
+    QCOMPARE(int(linked.id), 0);
+    // Anchored on the line.
+    QVERIFY(std::abs(linked.point.y - (2 * linked.point.x - 1)) < 1e-4);
 }
 
 QTEST_MAIN(TestGraphTips)

@@ -3,6 +3,8 @@
 #include "GraphPageSupport.h"
 
 #include "canvas/RyGraphWidget.h"
+#include "core/Geometry.h"
+#include "overlays/RyTangentLine.h"
 
 #include <QtTest>
 
@@ -18,6 +20,8 @@ private slots:
     void functionHits();
     void boundaryRelationsAreNeverHit();
     void nothingUnderThePointer();
+    void tangentHits_data();
+    void tangentHits();
 };
 
 namespace
@@ -131,6 +135,78 @@ void TestHitTests::nothingUnderThePointer()
         QCOMPARE(int(hit.id), -1);
     }
     QCOMPARE(int(page.FindCloseFunction3D(away).fn), -1);
+}
+
+void TestHitTests::tangentHits_data()
+{
+    QTest::addColumn<bool>("normal");
+    QTest::addColumn<double>("off");
+    QTest::addColumn<bool>("close");
+    QTest::newRow("1 pixel off the tangent") << false << 1.0 << true;
+    QTest::newRow("5 pixels off the tangent") << false << 5.0 << false;
+    QTest::newRow("1 pixel off the hidden normal") << true << 1.0 << true;
+    QTest::newRow("5 pixels off the hidden normal") << true << 5.0 << false;
+}
+
+// The tangent to y = x^2 at 1 is y = 2x - 1, its normal y = -0.5x + 1.5; the
+// pointer stands beside them far from the curve, at x = -3 and x = 5.
+void TestHitTests::tangentHits()
+{
+    QFETCH(bool, normal);
+    QFETCH(double, off);
+    QFETCH(bool, close);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2" });
+    auto* tangent = new RyTangentLine;
+    tangent->functionIndex = 0;
+    tangent->xText = QStringLiteral("1");
+    QCOMPARE(page.AddDerivative(tangent), 0);
+    paintedPage(page, 400, 400);
+    QVERIFY(!tangent->showNormal);
+
+    const RyPlane5& plane = page.plane();
+    const double m = normal ? tangent->normalSlope : tangent->slope;
+    const double b = normal ? tangent->normalIntercept : tangent->intercept;
+    const double x = normal ? 5 : -3;
+    const RyPoint on = plane.S(RyPoint(x, m * x + b));
+    const RyVector along = (plane.S(RyPoint(x + 1, m * (x + 1) + b)) - on).scaledTo(1);
+    const RyVector across(-along.dy, along.dx);
+    // The whole pixel nearest to `off` pixels away from the line.
+    QPoint pixel;
+    double best = 1e9;
+    for (double t = off - 1; t <= off + 1; t += 0.05) {
+        const RyPoint p = on + across * t;
+        const QPoint candidate(int(std::lround(p.x)), int(std::lround(p.y)));
+        const RyVector d = RyPoint(candidate.x(), candidate.y()) - on;
+        const double distance = std::abs(d.dx * across.dx + d.dy * across.dy);
+        if (std::abs(distance - off) < best) {
+            best = std::abs(distance - off);
+            pixel = candidate;
+        }
+    }
+    QVERIFY(best < 0.5);
+
+    const RyPoint graph = plane.L(QPointF(pixel));
+    const RyPointOfInterest hit = page.FindCloseTangentLine(RyAllFormatPoint(pixel, pixel, graph));
+    QCOMPARE(hit.type, close ? 17 : 0);
+    QCOMPARE(int(hit.id), close ? 0 : -1);
+    QCOMPARE(page.FindDerivative(RyAllFormatPoint(pixel, pixel, graph)), close ? 0 : -1);
+    QCOMPARE(page.currentTangent, close ? 0 : -1);
+    if (!close)
+        return;
+    QCOMPARE(int(hit.fn), 0);
+    // The record holds the foot of the perpendicular on the line it hit.
+    const RyPoint foot = ProjectPointToLine(graph, m, b);
+    QVERIFY(std::abs(hit.point.x - foot.x) < 1e-9 && std::abs(hit.point.y - foot.y) < 1e-9);
+    QVERIFY(std::abs(hit.point.y - (m * hit.point.x + b)) < 1e-6);
+    const RyPoint screen = plane.S(hit.point);
+    QVERIFY(std::abs(hit.screenPoint.x() - screen.x) < 1e-9);
+
+    RyAllFormatPoint record(QPoint(7, 7), pixel, graph);
+    QVERIFY(tangent->AmIClose(record, &page.plane()));
+    QCOMPARE(record.globalPosition, QPoint(0, 0));
+    QCOMPARE(record.graphPosition, foot);
+    QCOMPARE(record.pixelPosition, QPoint(int(screen.x), int(screen.y)));
 }
 
 QTEST_MAIN(TestHitTests)

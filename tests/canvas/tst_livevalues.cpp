@@ -4,7 +4,9 @@
 
 #include "annotation/RyAnnotationList.h"
 #include "canvas/RyGraphWidget.h"
+#include "core/Geometry.h"
 #include "core/PlatformUtilities.h"
+#include "overlays/RyTangentLine.h"
 
 #include <QtTest>
 
@@ -22,6 +24,7 @@ private slots:
     void functionPointsOfInterest_data();
     void functionPointsOfInterest();
     void unlinkedAndListlessPagesAreLeftAlone();
+    void tangentAnnotationFollowsItsTangent();
 };
 
 namespace
@@ -181,6 +184,42 @@ void TestLiveValues::unlinkedAndListlessPagesAreLeftAlone()
     paintedPage(copy, 400, 400);
     copy.updateAnnotations();
     QVERIFY(!copy.annotations());
+}
+
+void TestLiveValues::tangentAnnotationFollowsItsTangent()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2" });
+    auto* tangent = new RyTangentLine;
+    tangent->functionIndex = 0;
+    tangent->xText = QStringLiteral("1");
+    page.AddDerivative(tangent);
+    paintedPage(page, 400, 400);
+    // Made from the tip over the tangent y = 2x - 1 at (-3, -7).
+    RyAnnotation* a = linkedAnnotation(page, poi(17, 0, -1, 0, RyPoint(-3, -7)));
+    a->AddReplacement(QStringLiteral("$tangentline"), QStringLiteral("old"));
+    a->AddReplacement(QStringLiteral("$normalline"), QStringLiteral("old"));
+    a->AddReplacement(QStringLiteral("$equation"), QStringLiteral("old"));
+
+    tangent->xText = QStringLiteral("2");
+    page.SetAllChange();
+    paintedPage(page, 400, 400);
+    RyConstantSet* constants = page.constants();
+    QVERIFY(tangent->tangentLineText.startsWith("y = 4x -4"));
+    QCOMPARE(replacement(*a, "$tangentline"), page.tangents().GetDisplayTangentLine(0, constants));
+    QCOMPARE(replacement(*a, "$normalline"), page.tangents().GetDisplayNormalLine(0, constants));
+    QCOMPARE(replacement(*a, "$equation"), page.tangents().GetDisplayDerivative(0, constants));
+    QVERIFY(replacement(*a, "$equation").contains('4'));
+    // The anchor is the old point projected onto the moved tangent.
+    const RyPoint expected = ProjectPointToLine(RyPoint(-3, -7), tangent->slope, tangent->intercept);
+    QVERIFY(std::abs(a->AnchorPoint.x - expected.x) < 1e-9 && std::abs(a->AnchorPoint.y - expected.y) < 1e-9);
+    QVERIFY(std::abs(a->AnchorPoint.y - (4 * a->AnchorPoint.x - 4)) < 1e-4);
+
+    // An annotation whose tangent was deleted shows no tangent texts.
+    page.DeleteDerivative(0);
+    page.SetAllChange();
+    paintedPage(page, 400, 400);
+    QCOMPARE(replacement(*a, "$tangentline"), QString());
 }
 
 QTEST_MAIN(TestLiveValues)

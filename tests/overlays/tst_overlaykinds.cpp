@@ -36,6 +36,9 @@ struct ListKind {
     // The readers of the older archive layout, where the list has them.
     std::function<bool(QDataStream&, RyGraphOverlayList&)> loadAsV4;
     std::function<bool(QDataStream&, RyGraphOverlayList&)> loadAsV3;
+    // The list reads its objects' records: a count is checked against the
+    // data that remains, and one that cannot fit moves the stream to its end.
+    bool readsRecords = false;
 };
 
 template <typename List> ListKind kind(const char* tag, qint8 version)
@@ -56,10 +59,11 @@ template <typename List> ListKind kindWithV4(const char* tag, qint8 version)
     return k;
 }
 
-template <typename List> ListKind kindWithV3(const char* tag, qint8 version)
+template <typename List> ListKind kindWithV3(const char* tag, qint8 version, bool readsRecords = false)
 {
     ListKind k = kindWithV4<List>(tag, version);
     k.loadAsV3 = [](QDataStream& s, RyGraphOverlayList& l) { return static_cast<List&>(l).loadAsV3(s); };
+    k.readsRecords = readsRecords;
     return k;
 }
 
@@ -67,7 +71,7 @@ const QVector<ListKind>& kinds()
 {
     static const QVector<ListKind> all {
         kindWithV3<RyIntegralList>("RyIntegralList", 2),
-        kindWithV3<RyDerivativeList>("RyDerivativeList", 2),
+        kindWithV3<RyDerivativeList>("RyDerivativeList", 2, true),
         kindWithV4<RyMarkedPointList>("RyMarkedPointList", 2),
         kindWithV4<RyTableOfValuesList>("RyTableOfValuesList", 2),
         kind<RyGraphRulerList>("RyGraphRulerList", 1),
@@ -219,12 +223,11 @@ void TestOverlayKinds::listRecordReaders_data()
         const ListKind& k = kinds()[i];
         const QByteArray tagBytes = listRecord(k.tag, 0, 0).left(4 + 2 * k.tag.size());
         const QByteArray name = k.tag.toLatin1();
+        const qint64 refusedAt = k.readsRecords ? -1 : tagBytes.size() + 5;
         QTest::newRow(name + ": count 1 refused")
-            << i << listRecord(k.tag, k.version, 1) << QDataStream::ReadCorruptData
-            << qint64(tagBytes.size() + 5);
+            << i << listRecord(k.tag, k.version, 1) << QDataStream::ReadCorruptData << refusedAt;
         QTest::newRow(name + ": count 7 refused")
-            << i << listRecord(k.tag, k.version, 7) << QDataStream::ReadCorruptData
-            << qint64(tagBytes.size() + 5);
+            << i << listRecord(k.tag, k.version, 7) << QDataStream::ReadCorruptData << refusedAt;
         QTest::newRow(name + ": count -3 read as empty")
             << i << listRecord(k.tag, k.version, -3) << QDataStream::Ok << qint64(-1);
         QTest::newRow(name + ": later version read")

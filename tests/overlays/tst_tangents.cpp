@@ -1,0 +1,1043 @@
+#include "OldArchiveBytes.h"
+#include "RyTestSupport.h"
+#include "canvas/GraphPageSupport.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "core/Geometry.h"
+#include "core/PlatformUtilities.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/TypedNumber.h"
+#include "equation/LinearForms.h"
+#include "overlays/RyDerivativeList.h"
+#include "overlays/RyOptionDerivative.h"
+#include "overlays/RyTangentLine.h"
+#include "plot/RyAxis5.h"
+#include "plot/RyOptionAxis5.h"
+
+#include <QBuffer>
+#include <QWidget>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+RY_ALSO_DECIMAL_COMMA
+
+Q_DECLARE_METATYPE(QDataStream::Status)
+
+// Tangents, secants and normals on graph pages: their points, lines and
+// texts, moving, hit geometry, drawing, caching between paints, the list's
+// texts and the stream records.
+class TestTangents : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void linesAndTexts_data();
+    void linesAndTexts();
+    void textsWithConstants();
+    void moving_data();
+    void moving();
+    void geometry();
+    void rightAngleMark();
+    void hiddenLinesDrawTheTangent();
+    void selectedPenWidth_data();
+    void selectedPenWidth();
+    void lineOutOfViewIsNotDrawn();
+    void functionThatDoesNotCompile();
+    void unchangedTangentsAreNotEvaluated();
+    void editsGiveAFreshPage_data();
+    void editsGiveAFreshPage();
+    void listTexts();
+    void copies();
+
+    void recordRoundTrip();
+    void olderRecords_data();
+    void olderRecords();
+    void listRecords();
+    void damagedListRecords_data();
+    void damagedListRecords();
+    void oldArchives();
+
+    void picture();
+};
+
+namespace
+{
+
+QDataStream::Version documentVersion()
+{
+    return QDataStream::Qt_4_6;
+}
+
+// A page with the entries, painted once into a 400 x 400 picture, and a
+// tangent on function `fn` at `x` (kind 0, or 1 with `delta`), owned by the
+// page.
+struct TangentPage {
+    RyGraphWidget page { nullptr, true, true, 1.0 };
+    RyTangentLine* tangent = nullptr;
+
+    TangentPage(const QStringList& entries, const QString& x, int kind = 0, const QString& delta = "1")
+    {
+        addEntries(page, entries);
+        tangent = new RyTangentLine(page.graphOptions().derivativeOptions);
+        tangent->functionIndex = 0;
+        tangent->xText = x;
+        tangent->kind = kind;
+        tangent->deltaText = delta;
+        page.AddDerivative(tangent);
+        picture = paintedPage(page, 400, 400);
+    }
+    QImage repaint()
+    {
+        page.SetAllChange();
+        picture = paintedPage(page, 400, 400);
+        return picture;
+    }
+    QImage picture;
+};
+
+bool near(RyPoint a, RyPoint b, double tolerance = 1e-5)
+{
+    return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
+}
+
+// The pixels of the picture within `tolerance` of the colour in each
+// channel.
+int colourCount(const QImage& picture, const QColor& colour, int tolerance = 60)
+{
+    int n = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            n += std::abs(c.red() - colour.red()) <= tolerance
+                && std::abs(c.green() - colour.green()) <= tolerance
+                && std::abs(c.blue() - colour.blue()) <= tolerance;
+        }
+    }
+    return n;
+}
+
+void setColour(RyPen& pen, const QColor& colour, double points = 1)
+{
+    SetRyPen(pen, Qt::SolidLine, points, colour, -1);
+}
+
+const QColor Tangent(200, 0, 200);
+const QColor Normal(0, 170, 0);
+
+QByteArray bytesOf(const std::function<void(QDataStream&)>& write)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(documentVersion());
+    write(stream);
+    return bytes;
+}
+
+struct Read {
+    QDataStream::Status status;
+    qint64 consumed;
+    bool result;
+};
+
+Read readWith(const QByteArray& bytes, const std::function<bool(QDataStream&)>& reader)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    stream.setVersion(documentVersion());
+    const bool result = reader(stream);
+    return { stream.status(), buffer.pos(), result };
+}
+
+// A tangent whose every stored field differs from the defaults.
+void fillEveryField(RyTangentLine& t)
+{
+    t.touchingPoint = RyPoint(1.25, -2.5);
+    t.secondPoint = RyPoint(3.5, 4.75);
+    t.tangentStart = RyPoint(10, 20);
+    t.tangentEnd = RyPoint(300, 40);
+    t.functionIndex = 3;
+    t.slope = 2.345678;
+    t.intercept = -1.5;
+    t.derivativeText = QStringLiteral("y=x^2   @(x =pi/4) = 1.570796");
+    t.tangentLineText = QStringLiteral("y = 2.345678x -1.5");
+    t.xText = QStringLiteral("pi/4");
+    t.deltaText = QStringLiteral("a/2");
+    setColour(t.tangentPen, Qt::blue, 2);
+    t.kind = 1;
+    t.normalStart = RyPoint(5, 6);
+    t.normalEnd = RyPoint(7, 8);
+    t.normalSlope = -0.426316;
+    t.normalIntercept = 9.75;
+    t.normalLineText = QStringLiteral("y = -0.426316x+ 9.75");
+    setColour(t.normalPen, Qt::darkGreen, 3);
+    t.showTangent = false;
+    t.showNormal = true;
+    t.rightAngleMark = false;
+}
+
+// Fields 3 to 15 of the tangent record; the pen as a plain toolkit pen for
+// version 2.
+void writeCommonFields(QDataStream& s, const RyTangentLine& t, bool plainPen)
+{
+    s << t.touchingPoint << t.secondPoint << t.tangentStart << t.tangentEnd << qint32(t.functionIndex)
+      << t.slope << t.intercept << t.derivativeText << t.tangentLineText << t.xText << t.deltaText;
+    if (plainPen)
+        s << t.tangentPen.qPen();
+    else
+        s << t.tangentPen;
+    s << qint32(t.kind);
+}
+
+QByteArray tangentRecord(const RyTangentLine& t, qint8 version)
+{
+    return bytesOf([&](QDataStream& s) {
+        s << QStringLiteral("RyDerivativeFunction") << version;
+        writeCommonFields(s, t, version == 2);
+        if (version >= 4)
+            s << t.normalStart << t.normalEnd << t.normalSlope << t.normalIntercept << t.normalLineText
+              << t.normalPen;
+        if (version >= 5)
+            s << t.showTangent << t.showNormal << t.rightAngleMark;
+        s << QStringLiteral("/RyDerivativeFunction/");
+    });
+}
+
+QByteArray oldPoint(RyPoint p)
+{
+    return oldDouble(p.x) + oldDouble(p.y);
+}
+
+// The plain pen record of the old archive: style, colour (blue, green, red,
+// alpha), width in hundredths of a millimetre.
+QByteArray oldPlainPen(const QColor& c, double points)
+{
+    const char colour[] = { char(c.blue()), char(c.green()), char(c.red()), char(255) };
+    return oldInt(0, 4) + QByteArray(colour, 4) + oldDouble(points * 2540.0 / 72.0);
+}
+
+} // namespace
+
+void TestTangents::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestTangents::cleanup()
+{
+    GLOBAL_ReportedDPI = 0;
+}
+
+void TestTangents::linesAndTexts_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("delta");
+    QTest::addColumn<RyPoint>("touching");
+    QTest::addColumn<QString>("tangentLine");
+    QTest::addColumn<QString>("normalLine");
+    QTest::addColumn<QString>("slope");
+    QTest::addColumn<QString>("intercept");
+    QTest::addColumn<QString>("derivativeEnd");
+    QTest::addColumn<bool>("secantText");
+
+    QTest::newRow("tangent of x^2 at 1") << "y=x^2"
+                                         << "1" << 0 << "1" << RyPoint(1, 1) << "y = 2x -1"
+                                         << "y = -0.5x+ 1.5"
+                                         << "2"
+                                         << "-1"
+                                         << ") = 2" << false;
+    QTest::newRow("secant of x^2 at 1, delta 2") << "y=x^2"
+                                                 << "1" << 1 << "2" << RyPoint(1, 1) << "y = 4x -3"
+                                                 << "y = -0.25x+ 1.25"
+                                                 << "4"
+                                                 << "-3"
+                                                 << ") = 4" << true;
+    QTest::newRow("secant of x^3 at 0, delta 1/3") << "y=x^3"
+                                                   << "0" << 1 << "1/3" << RyPoint(0, 0) << "y = 0.111111x+ 0"
+                                                   << "y = -9x+ 0"
+                                                   << "0.1111"
+                                                   << "0"
+                                                   << ") = 0.111111" << true;
+    QTest::newRow("secant of width 0 is a tangent") << "y=x^2"
+                                                    << "1" << 1 << "0" << RyPoint(1, 1) << "y = 2x -1"
+                                                    << "y = -0.5x+ 1.5"
+                                                    << "2"
+                                                    << "-1"
+                                                    << ") = 2" << false;
+    QTest::newRow("constant 3 at 2: horizontal, steep normal")
+        << "y=3"
+        << "2" << 0 << "1" << RyPoint(2, 3) << "y = 0x+ 3"
+        << "y = 100000000x -199999997"
+        << "0"
+        << "3"
+        << ") = 0" << false;
+    QTest::newRow("function 0: intercept 0") << "y=0"
+                                             << "-4" << 0 << "1" << RyPoint(-4, 0) << "y = 0x+ 0"
+                                             << "y = 100000000x+ 400000000"
+                                             << "0"
+                                             << "0"
+                                             << ") = 0" << false;
+    QTest::newRow("x as pi/4") << "y=2x"
+                               << "pi/4" << 0 << "1" << RyPoint(0.7853981633974483, 1.5707963267948966)
+                               << "y = 2x+ 0"
+                               << "y = -0.5x+ 1.963495"
+                               << "2"
+                               << "0"
+                               << ") = 2" << false;
+}
+
+void TestTangents::linesAndTexts()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, x);
+    QFETCH(int, kind);
+    QFETCH(QString, delta);
+    QFETCH(RyPoint, touching);
+    QFETCH(QString, tangentLine);
+    QFETCH(QString, normalLine);
+    QFETCH(QString, slope);
+    QFETCH(QString, intercept);
+    QFETCH(QString, derivativeEnd);
+    QFETCH(bool, secantText);
+    TangentPage p({ entry }, x, kind, delta);
+    const RyTangentLine& t = *p.tangent;
+    RyDerivativeList& list = p.page.tangents();
+    RyConstantSet* constants = p.page.constants();
+    QVERIFY(t.valid);
+    QVERIFY2(near(t.touchingPoint, touching),
+        qPrintable(QString("%1 %2").arg(t.touchingPoint.x).arg(t.touchingPoint.y)));
+    QCOMPARE(t.tangentLineText, ryLocalised(tangentLine));
+    QCOMPARE(t.normalLineText, ryLocalised(normalLine));
+    QCOMPARE(list.Getslope(0), ryLocalised(slope));
+    QCOMPARE(list.Getintercept(0), ryLocalised(intercept));
+    QVERIFY2(t.derivativeText.endsWith(ryLocalised(derivativeEnd)), qPrintable(t.derivativeText));
+    QCOMPARE(t.derivativeText.startsWith("(tri)/(trix) "), secantText);
+    const QString shown = Substitute(t.derivativeText, constants, EP_FUNCTIONS);
+    QCOMPARE(list.GetDisplayDerivative(0, constants), secantText ? shown : "d/dx " + shown);
+    QCOMPARE(list.Getequation(0, constants), list.GetDisplayDerivative(0, constants));
+    if (t.slope == 0)
+        QCOMPARE(t.normalSlope, 100000000.0);
+    else
+        QVERIFY(std::abs(t.normalSlope * t.slope + 1) < 1e-12);
+
+    // Both lines lie on their equations, and the normal of a horizontal
+    // tangent is clipped at the top and bottom of the plot.
+    const RyPlane5& plane = p.page.plane();
+    for (RyPoint end : { t.tangentStart, t.tangentEnd }) {
+        const RyPoint q = plane.L(end.toQPointF());
+        QVERIFY(std::abs(q.y - (t.slope * q.x + t.intercept)) < 1e-6 * (1 + std::abs(q.y)));
+    }
+    if (t.slope == 0) {
+        const double top = plane.S(RyPoint(0, plane.yAxis->drawMax())).y;
+        const double bottom = plane.S(RyPoint(0, plane.yAxis->drawMin())).y;
+        QVERIFY(std::abs(std::min(t.normalStart.y, t.normalEnd.y) - top) < 1e-6);
+        QVERIFY(std::abs(std::max(t.normalStart.y, t.normalEnd.y) - bottom) < 1e-6);
+        QVERIFY(std::abs(t.normalStart.x - plane.S(t.touchingPoint).x) < 0.01);
+    }
+
+    // The markers alone (a normal drawn with no pen): a secant of a width
+    // marks its second point too.
+    RyTangentLine markersOnly(t);
+    markersOnly.RegeneratePoints(&p.page, constants);
+    markersOnly.showTangent = false;
+    markersOnly.showNormal = true;
+    markersOnly.tangentPen = RyPen(Tangent);
+    markersOnly.normalPen = RyPen(Qt::NoPen);
+    QImage markers = whitePicture(400, 400);
+    {
+        QPainter painter(&markers);
+        markersOnly.Draw(&painter, &p.page.plane(), constants, 1, false, false);
+    }
+    QVERIFY(colourNear(markers, plane.S(t.touchingPoint).toQPointF(), Tangent, 3, 70));
+    if (secantText) {
+        QCOMPARE(t.secondPoint.x, touching.x + double(EvaluateEx(delta)));
+        QVERIFY(colourNear(markers, plane.S(t.secondPoint).toQPointF(), Tangent, 3, 70));
+    } else {
+        // Only the touching point's marker.
+        QVERIFY(!colourNear(markers, plane.S(t.touchingPoint).toQPointF() + QPointF(8, 0), Tangent, 3, 70));
+        QVERIFY(!colourNear(markers, plane.S(t.touchingPoint).toQPointF() - QPointF(8, 0), Tangent, 3, 70));
+    }
+    if (kind == 1 && delta == "2")
+        QVERIFY(near(t.secondPoint, RyPoint(3, 9)));
+}
+
+void TestTangents::textsWithConstants()
+{
+    TangentPage p({ "y=x^2" }, "a");
+    p.page.constants()->constant(QStringLiteral("a"))->setValue(2);
+    p.repaint();
+    RyTangentLine& t = *p.tangent;
+    QCOMPARE(t.xDisplayText, QStringLiteral("2"));
+    QVERIFY(near(t.touchingPoint, RyPoint(2, 4)));
+    QCOMPARE(p.page.tangents().Getat(0), QStringLiteral("2"));
+    t.RegeneratePoints(&p.page, nullptr);
+    QCOMPARE(t.xDisplayText, QStringLiteral("a"));
+    QCOMPARE(p.page.tangents().Getf1(0, nullptr), Substitute("y=x^2", nullptr, EP_FUNCTIONS));
+
+    // Which texts name a constant.
+    QVERIFY(t.ContainsConstant(QString()));
+    QVERIFY(t.ContainsConstant("a"));
+    QVERIFY(!t.ContainsConstant("b"));
+    t.xText = "2b";
+    QVERIFY(t.ContainsConstant(QString()));
+    t.xText = "pi/3";
+    QVERIFY(!t.ContainsConstant(QString()));
+    t.deltaText = "m";
+    QVERIFY(t.ContainsConstant(QString()));
+    QVERIFY(t.ContainsConstant("m"));
+    t.deltaText = "1";
+    t.xText = "cos(1)";
+    QVERIFY(t.ContainsConstant(QString()));
+}
+
+void TestTangents::moving_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("shift");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("delta");
+    QTest::newRow("tangent") << 0 << false << "1.5"
+                             << "2";
+    QTest::newRow("secant: width") << 1 << false << "1"
+                                   << "2.5";
+    QTest::newRow("secant with Shift: both points") << 1 << true << "1.5"
+                                                    << "2";
+}
+
+void TestTangents::moving()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, shift);
+    QFETCH(QString, x);
+    QFETCH(QString, delta);
+    TangentPage p({ "y=x^2" }, "1", kind, "2");
+    QWidget keys;
+    keys.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&keys));
+    QTest::keyPress(&keys, Qt::Key_Shift, shift ? Qt::ShiftModifier : Qt::NoModifier);
+    p.page.tangents().MoveBy(0, 0.5, 0, 0);
+    QTest::keyRelease(&keys, Qt::Key_Shift, Qt::NoModifier);
+    QCOMPARE(p.tangent->xText, ryLocalised(x));
+    QCOMPARE(p.tangent->deltaText, ryLocalised(delta));
+    // A second step goes on from the first, before any regeneration.
+    p.tangent->MoveBy(0.25, 0, 0);
+    p.repaint();
+    QVERIFY(p.tangent->valid);
+
+    p.page.tangents().MoveTo(
+        0, RyAllFormatPoint(), RyAllFormatPoint(QPoint(), QPoint(), RyPoint(-1.23456789, 7)), 1);
+    QCOMPARE(p.tangent->xText, ryLocalised("-1.234568"));
+}
+
+void TestTangents::geometry()
+{
+    TangentPage p({ "y=x^2" }, "1");
+    const RyTangentLine& t = *p.tangent;
+    QVERIFY(near(t.ModifyPoint(RyPoint(3, 0)), RyPoint(3, 5)));
+    QVERIFY(near(t.ProjectPoint(RyPoint(0, 4)), RyPoint(2, 3)));
+    QVERIFY(near(p.page.tangents().ModifyPoint(0, RyPoint(3, 0)), RyPoint(3, 5)));
+
+    RyPoint point(0, 4);
+    p.page.tangents().UpdatePoint(point, 1);
+    QCOMPARE(point, RyPoint(0, 4));
+    p.page.tangents().UpdatePoint(point, -1);
+    QCOMPARE(point, RyPoint(0, 4));
+    p.page.tangents().UpdatePoint(point, 0);
+    QVERIFY(near(point, RyPoint(2, 3)));
+
+    // Rectangle selection by the touching point as drawn.
+    const RyPoint c = p.page.plane().S(RyPoint(1, 1));
+    QCOMPARE(p.tangent->markerPosition, c);
+    const QPoint corner(int(c.x), int(c.y));
+    QVERIFY(p.tangent->SelectRect(QRect(corner, corner + QPoint(5, 5))));
+    QVERIFY(!p.tangent->SelectRect(QRect(corner + QPoint(1, 1), corner + QPoint(5, 5))));
+    QVERIFY(!p.tangent->selected);
+}
+
+// The tangent alone, drawn on a white picture: the curve, drawn after the
+// tangents, would cover part of the mark.
+void TestTangents::rightAngleMark()
+{
+    TangentPage p({ "y=x^2" }, "0.5");
+    RyTangentLine& t = *p.tangent;
+    setColour(t.tangentPen, Tangent);
+    setColour(t.normalPen, Normal);
+    t.showNormal = true;
+    p.repaint();
+    const auto drawn = [&]() {
+        QImage picture = whitePicture(400, 400);
+        QPainter painter(&picture);
+        t.Draw(&painter, &p.page.plane(), p.page.constants(), 1, false, false);
+        return picture;
+    };
+    const QImage marked = drawn();
+    const RyPoint c = p.page.plane().S(t.touchingPoint);
+    const RyVector u = (t.tangentEnd - t.tangentStart).scaledTo(10);
+    const RyVector v = (t.normalEnd - t.normalStart).scaledTo(10);
+    QCOMPARE(t.markerPosition, c);
+    marked.copy(QRect(int(c.x) - 30, int(c.y) - 30, 60, 60))
+        .scaled(360, 360)
+        .save(ryTestOutputPath("tangent-right-angle.png"));
+    // The sides from the lines to the far corner, in the tangent's colour;
+    // the near sides lie on the two lines.
+    const RyPoint sides[] = { c + u + v * 0.5, c + v + u * 0.5, c + u + v };
+    for (RyPoint side : sides)
+        QVERIFY(colourNear(marked, side.toQPointF(), Tangent, 1));
+    QVERIFY(colourNear(marked, (c + u * 0.5).toQPointF(), Tangent, 1));
+    QVERIFY(colourNear(marked, (c + v * 0.5).toQPointF(), Normal, 1));
+
+    t.rightAngleMark = false;
+    const QImage unmarked = drawn();
+    for (RyPoint side : sides)
+        QVERIFY(!colourNear(unmarked, side.toQPointF(), Tangent, 1));
+    // No mark while the normal is hidden either.
+    t.rightAngleMark = true;
+    t.showNormal = false;
+    const QImage tangentOnly = drawn();
+    for (RyPoint side : sides)
+        QVERIFY(!colourNear(tangentOnly, side.toQPointF(), Tangent, 1));
+}
+
+void TestTangents::hiddenLinesDrawTheTangent()
+{
+    TangentPage p({ "y=x^2" }, "1");
+    RyTangentLine& t = *p.tangent;
+    setColour(t.tangentPen, Tangent);
+    t.showTangent = false;
+    t.showNormal = false;
+    const QImage picture = p.repaint();
+    QVERIFY(t.showTangent);
+    const QPointF onLine = p.page.plane().S(RyPoint(-3, -7)).toQPointF();
+    QVERIFY(colourNear(picture, onLine, Tangent, 1));
+
+    // Only the normal shown: no tangent line.
+    t.showTangent = false;
+    t.showNormal = true;
+    setColour(t.normalPen, Normal);
+    const QImage normalOnly = p.repaint();
+    QVERIFY(!t.showTangent);
+    QVERIFY(!colourNear(normalOnly, onLine, Tangent, 1));
+    QVERIFY(colourNear(normalOnly, p.page.plane().S(RyPoint(-3, 3)).toQPointF(), Normal, 1));
+}
+
+void TestTangents::selectedPenWidth_data()
+{
+    QTest::addColumn<double>("points");
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<int>("pixels");
+    QTest::newRow("0.5 pt selected: 2") << 0.5 << true << 2;
+    QTest::newRow("1.5 pt selected: 3") << 1.5 << true << 3;
+    QTest::newRow("3 pt not selected: 3") << 3.0 << false << 3;
+    QTest::newRow("3 pt selected: 6") << 3.0 << true << 6;
+}
+
+void TestTangents::selectedPenWidth()
+{
+    QFETCH(double, points);
+    QFETCH(bool, selected);
+    QFETCH(int, pixels);
+    // A horizontal tangent at the top of the hill.
+    TangentPage p({ "y=3-(x-2)^2" }, "2");
+    RyTangentLine& t = *p.tangent;
+    setColour(t.tangentPen, Tangent, points);
+    t.selected = selected;
+    QImage picture = whitePicture(400, 400, 72);
+    {
+        QPainter painter(&picture);
+        t.Draw(&painter, &p.page.plane(), p.page.constants(), 1, false, false);
+    }
+    const int column = int(p.page.plane().S(RyPoint(-6, 3)).x);
+    int drawn = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        drawn += picture.pixelColor(column, y) == Tangent;
+    QCOMPARE(drawn, pixels);
+}
+
+void TestTangents::lineOutOfViewIsNotDrawn()
+{
+    TangentPage p({ "y=x^2" }, "1");
+    RyTangentLine& t = *p.tangent;
+    setColour(t.tangentPen, Tangent);
+    setColour(t.normalPen, Normal);
+    t.showNormal = true;
+    QVERIFY(colourCount(p.repaint(), Tangent) > 100);
+    const RyPoint oldStart = t.tangentStart;
+    // Pan up, where neither line passes.
+    RyOptionAxis5& y = p.page.graphOptions().planeOptions.yAxisOptions;
+    y.Min = "200";
+    y.Max = "220";
+    const QImage panned = p.repaint();
+    QCOMPARE(p.page.plane().yAxis->drawMin(), 200.0);
+    QVERIFY(t.valid);
+    QCOMPARE(t.tangentStart, oldStart);
+    // Nor its markers, though the broken y axis gives (1, 1) a place below
+    // the break.
+    QCOMPARE(colourCount(panned, Tangent), 0);
+    QCOMPARE(colourCount(panned, Normal), 0);
+}
+
+void TestTangents::functionThatDoesNotCompile()
+{
+    TangentPage p({ "y=x^2" }, "1");
+    RyTangentLine& t = *p.tangent;
+    setColour(t.tangentPen, Tangent);
+    QVERIFY(t.valid);
+    const QString line = t.tangentLineText;
+    p.page.functions()[0].options.Entered = "y=(";
+    const QImage picture = p.repaint();
+    QVERIFY(!p.page.functions().at(0).isValid);
+    QVERIFY(!t.valid);
+    QCOMPARE(t.tangentLineText, line);
+    QCOMPARE(colourCount(picture, Tangent), 0);
+
+    // An index that names no function.
+    t.functionIndex = 4;
+    p.repaint();
+    QVERIFY(!t.valid);
+    QVERIFY(!t.function);
+    // A tangent that draws nothing is not found under the pointer.
+    const RyPoint s = p.page.plane().S(RyPoint(-3, -7));
+    const QPoint pixel(int(s.x), int(s.y));
+    RyAllFormatPoint pointer(pixel, pixel, p.page.plane().L(QPointF(pixel)));
+    QVERIFY(!t.AmIClose(pointer, &p.page.plane()));
+    QCOMPARE(p.page.FindCloseTangentLine(pointer).type, 0);
+    t.valid = true;
+    QVERIFY(t.AmIClose(pointer, &p.page.plane()));
+}
+
+void TestTangents::unchangedTangentsAreNotEvaluated()
+{
+    TangentPage with({ "y=sin(x)+x^2" }, "1", 1, "0.5");
+    RyGraphWidget without(nullptr, true, true, 1.0);
+    addEntries(without, { "y=sin(x)+x^2" });
+    paintedPage(without, 400, 400);
+    const auto cost = [](RyGraphWidget& page) {
+        const qint64 before = page.functions().at(0).evaluationCount;
+        page.SetAllChange();
+        paintedPage(page, 400, 400);
+        return page.functions().at(0).evaluationCount - before;
+    };
+    const qint64 withoutCost = cost(without);
+    QVERIFY(withoutCost > 0);
+    QCOMPARE(cost(with.page), withoutCost);
+    QVERIFY(with.tangent->valid);
+
+    // A change of the x text is evaluated again.
+    with.tangent->xText = "2";
+    QVERIFY(cost(with.page) > withoutCost);
+    QCOMPARE(with.tangent->touchingPoint.x, 2.0);
+}
+
+void TestTangents::editsGiveAFreshPage_data()
+{
+    QTest::addColumn<QString>("edit");
+    QTest::newRow("x text") << "x";
+    QTest::newRow("delta") << "delta";
+    QTest::newRow("kind") << "kind";
+    QTest::newRow("constant in the function") << "constant";
+    QTest::newRow("pan") << "pan";
+    QTest::newRow("entry") << "entry";
+}
+
+void TestTangents::editsGiveAFreshPage()
+{
+    QFETCH(QString, edit);
+    const auto apply = [&](RyGraphWidget& page, RyTangentLine& t) {
+        if (edit == "x")
+            t.xText = "-2";
+        else if (edit == "delta")
+            t.deltaText = "3";
+        else if (edit == "kind")
+            t.kind = 0;
+        else if (edit == "constant")
+            page.constants()->constant(QStringLiteral("a"))->setValue(-0.5);
+        else if (edit == "pan")
+            page.graphOptions().planeOptions.xAxisOptions.Min = "-3";
+        else if (edit == "entry")
+            page.functions()[0].options.Entered = "y=a*x^3";
+    };
+    TangentPage edited({ "y=a*x^2" }, "1", 1, "1/2");
+    edited.tangent->showNormal = true;
+    edited.repaint();
+    apply(edited.page, *edited.tangent);
+    const QImage editedPicture = edited.repaint();
+
+    RyGraphWidget fresh(nullptr, true, true, 1.0);
+    addEntries(fresh, { "y=a*x^2" });
+    auto* t = new RyTangentLine(fresh.graphOptions().derivativeOptions);
+    t->functionIndex = 0;
+    t->xText = "1";
+    t->kind = 1;
+    t->deltaText = "1/2";
+    t->showNormal = true;
+    apply(fresh, *t);
+    fresh.AddDerivative(t);
+    const QImage freshPicture = paintedPage(fresh, 400, 400);
+
+    const RyTangentLine& e = *edited.tangent;
+    QCOMPARE(e.touchingPoint, t->touchingPoint);
+    if (e.kind == 1)
+        QCOMPARE(e.secondPoint.x, t->secondPoint.x);
+    QCOMPARE(e.slope, t->slope);
+    QCOMPARE(e.derivativeText, t->derivativeText);
+    QCOMPARE(e.tangentLineText, t->tangentLineText);
+    QCOMPARE(e.normalLineText, t->normalLineText);
+    QCOMPARE(e.xDisplayText, t->xDisplayText);
+    QCOMPARE(e.tangentStart, t->tangentStart);
+    QCOMPARE(e.normalEnd, t->normalEnd);
+    QVERIFY(editedPicture == freshPicture);
+}
+
+void TestTangents::listTexts()
+{
+    TangentPage p({ "y=b*x^2" }, "1");
+    p.page.constants()->constant(QStringLiteral("b"))->setValue(3);
+    p.repaint();
+    RyDerivativeList& list = p.page.tangents();
+    RyConstantSet* constants = p.page.constants();
+    const RyTangentLine& t = *p.tangent;
+    QCOMPARE(
+        list.GetDisplayTangentLine(0, constants), Substitute(t.tangentLineText, constants, EP_FUNCTIONS));
+    QCOMPARE(list.Gettangentline(0, constants), list.GetDisplayTangentLine(0, constants));
+    QCOMPARE(list.GetDisplayNormalLine(0, constants), Substitute(t.normalLineText, constants, EP_FUNCTIONS));
+    QCOMPARE(list.Getf1(0, constants),
+        Substitute(p.page.functions().at(0).GetRearrangedString(constants), constants, EP_FUNCTIONS));
+    QVERIFY(!list.Getf1(0, constants).contains('b'));
+    QCOMPARE(list.Getslope(0), QStringLiteral("6"));
+    QCOMPARE(list.Getat(0), QStringLiteral("1"));
+
+    // Outside the active half every text is empty.
+    for (int i : { -1, 1, 5 }) {
+        QCOMPARE(list.GetDisplayDerivative(i, constants), QString());
+        QCOMPARE(list.GetDisplayTangentLine(i, constants), QString());
+        QCOMPARE(list.GetDisplayNormalLine(i, constants), QString());
+        QCOMPARE(list.Getf1(i, constants), QString());
+        QCOMPARE(list.Getat(i), QString());
+        QCOMPARE(list.Getslope(i), QString());
+        QCOMPARE(list.Getintercept(i), QString());
+    }
+    // Slopes with 4 places.
+    p.tangent->slope = 2.345678;
+    QCOMPARE(list.Getslope(0), ryLocalised("2.3457"));
+
+    // A tangent with no function yet gives no function text.
+    auto* unbound = new RyTangentLine;
+    unbound->functionIndex = 0;
+    list.push_back(unbound);
+    QCOMPARE(list.Getf1(1, constants), QString());
+}
+
+void TestTangents::copies()
+{
+    TangentPage p({ "y=x^2" }, "1", 1, "2");
+    RyTangentLine& t = *p.tangent;
+    t.selected = true;
+    t.showNormal = true;
+    setColour(t.normalPen, Normal);
+
+    RyDerivativeList copy;
+    copy.deepCopy(&p.page.tangents());
+    QCOMPARE(copy.count(), 1);
+    const RyTangentLine* c = copy.tangent(0);
+    QVERIFY(c && c != &t);
+    QVERIFY(!c->valid);
+    QVERIFY(c->selected);
+    QVERIFY(!c->function);
+    QCOMPARE(c->xDisplayText, QString());
+    QCOMPARE(c->deltaDisplayText, QString());
+    QCOMPARE(c->tangentStart, RyPoint());
+    QCOMPARE(c->tangentLineText, t.tangentLineText);
+    QCOMPARE(c->secondPoint, t.secondPoint);
+    QCOMPARE(c->normalPen, t.normalPen);
+    QCOMPARE(c->kind, 1);
+    QVERIFY(c->showNormal);
+    // Getat of a copy not regenerated: its x text.
+    QCOMPARE(copy.Getat(0), QStringLiteral("1"));
+
+    // A page copy regenerates its copies on its own functions.
+    RyGraphWidget other(nullptr, false, false, 1.0);
+    other = p.page;
+    paintedPage(other, 400, 400);
+    const RyTangentLine* o = other.tangents().tangent(0);
+    QVERIFY(o->valid);
+    QCOMPARE(o->function, &other.functions()[0]);
+    QCOMPARE(o->tangentLineText, t.tangentLineText);
+
+    // A new tangent.
+    RyTangentLine fresh;
+    QCOMPARE(fresh.secondPoint, fresh.touchingPoint);
+    QCOMPARE(fresh.deltaText, QStringLiteral("1"));
+    QCOMPARE(fresh.normalPen, fresh.tangentPen);
+    QVERIFY(fresh.showTangent && !fresh.showNormal && fresh.rightAngleMark);
+    RyOptionDerivative look;
+    look.kind = 1;
+    setColour(look.pen, Normal, 2);
+    RyTangentLine made(look);
+    QCOMPARE(made.kind, 1);
+    QCOMPARE(made.tangentPen, look.pen);
+    QCOMPARE(made.normalPen, look.pen);
+}
+
+void TestTangents::recordRoundTrip()
+{
+    RyTangentLine source;
+    fillEveryField(source);
+    const QByteArray bytes = bytesOf([&](QDataStream& s) { s << source; });
+    QCOMPARE(bytes, tangentRecord(source, 5));
+    RyTangentLine read;
+    read.valid = true;
+    const Read r = readWith(bytes, [&](QDataStream& s) {
+        s >> read;
+        return true;
+    });
+    QCOMPARE(r.status, QDataStream::Ok);
+    QCOMPARE(r.consumed, qint64(bytes.size()));
+    QCOMPARE(bytesOf([&](QDataStream& s) { s << read; }), bytes);
+    QCOMPARE(read.normalPen, source.normalPen);
+    QVERIFY(read.valid);
+    QVERIFY(!read.selected);
+}
+
+void TestTangents::olderRecords_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("normal");
+    QTest::newRow("version 4: flags kept") << 4 << true;
+    QTest::newRow("version 3: normal and flags kept") << 3 << false;
+    QTest::newRow("version 2: plain pen") << 2 << false;
+    QTest::newRow("version 1: nothing") << 1 << false;
+}
+
+void TestTangents::olderRecords()
+{
+    QFETCH(int, version);
+    QFETCH(bool, normal);
+    RyTangentLine source;
+    fillEveryField(source);
+    source.rightAngleMark = true;
+    RyTangentLine target;
+    target.showNormal = true;
+    target.rightAngleMark = false;
+    target.normalLineText = "kept";
+    const QByteArray bytes = tangentRecord(source, qint8(version));
+    const Read r = readWith(bytes, [&](QDataStream& s) { return target.readRecord(s); });
+    QCOMPARE(r.status, QDataStream::Ok);
+    if (version < 2) {
+        QVERIFY(!r.result);
+        QCOMPARE(r.consumed, qint64(4 + 40 + 1));
+        QCOMPARE(target.xText, QString());
+        return;
+    }
+    QVERIFY(r.result);
+    QCOMPARE(r.consumed, qint64(bytes.size()));
+    QCOMPARE(target.xText, source.xText);
+    QCOMPARE(target.deltaText, source.deltaText);
+    QCOMPARE(target.secondPoint, source.secondPoint);
+    QCOMPARE(target.kind, 1);
+    QCOMPARE(target.tangentPen.color(), source.tangentPen.color());
+    QCOMPARE(target.tangentPen.widthF(), 2.0);
+    QCOMPARE(target.normalLineText, normal ? source.normalLineText : QStringLiteral("kept"));
+    QCOMPARE(target.normalPen == source.normalPen, normal);
+    QCOMPARE(target.normalEnd == source.normalEnd, normal);
+    // The display flags of version 5 stay as they were.
+    QVERIFY(target.showTangent && target.showNormal && !target.rightAngleMark);
+
+    // Cut short: nothing changes.
+    RyTangentLine cut;
+    const Read c = readWith(bytes.left(bytes.size() - 10), [&](QDataStream& s) { return cut.readRecord(s); });
+    QCOMPARE(c.status, QDataStream::ReadPastEnd);
+    QCOMPARE(cut.xText, QString());
+    QCOMPARE(cut.functionIndex, -1);
+}
+
+void TestTangents::listRecords()
+{
+    RyDerivativeList list;
+    for (int i = 0; i < 2; ++i) {
+        auto* t = new RyTangentLine;
+        fillEveryField(*t);
+        t->functionIndex = i;
+        list.push_back(t);
+    }
+    list.MovePtrToDeleted(list.at(0));
+    auto* active = new RyTangentLine;
+    active->xText = "a";
+    list.push_back(active);
+    QCOMPARE(list.count(), 2);
+    const QByteArray bytes = bytesOf([&](QDataStream& s) { s << list; });
+    QByteArray expected
+        = bytesOf([](QDataStream& s) { s << QStringLiteral("RyDerivativeList") << qint8(2) << qint32(2); });
+    expected += tangentRecord(*list.tangent(0), 5) + tangentRecord(*active, 5)
+        + bytesOf([](QDataStream& s) { s << QStringLiteral("/RyDerivativeList/"); });
+    QCOMPARE(bytes, expected);
+    QCOMPARE(bytes, goldenBytes("RyDerivativeList.two.v12", expected));
+
+    RyDerivativeList read;
+    auto* earlier = new RyTangentLine;
+    read.push_back(earlier);
+    const Read r = readWith(bytes, [&](QDataStream& s) {
+        s >> read;
+        return true;
+    });
+    QCOMPARE(r.status, QDataStream::Ok);
+    QCOMPARE(r.consumed, qint64(bytes.size()));
+    QCOMPARE(read.count(), 2);
+    QCOMPARE(read.tangent(0)->functionIndex, 1);
+    QCOMPARE(read.tangent(1)->xText, QStringLiteral("a"));
+    QVERIFY(!read.tangent(0)->valid);
+    // Getat of a tangent read and not regenerated: its x text.
+    QCOMPARE(read.Getat(0), QStringLiteral("pi/4"));
+    // What the list held stays its own, in the deleted half.
+    QCOMPARE(read.deletedHalf(), (QVector<RyGraphOverlay*> { earlier }));
+}
+
+void TestTangents::damagedListRecords_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QDataStream::Status>("status");
+    RyTangentLine t;
+    t.xText = "2";
+    const QByteArray head
+        = bytesOf([](QDataStream& s) { s << QStringLiteral("RyDerivativeList") << qint8(2) << qint32(2); });
+    const QByteArray closing = bytesOf([](QDataStream& s) { s << QStringLiteral("/RyDerivativeList/"); });
+    const QByteArray record = tangentRecord(t, 5);
+    QTest::newRow("count above the records") << head + record + closing << QDataStream::ReadCorruptData;
+    QTest::newRow("huge count") << bytesOf([](QDataStream& s) {
+        s << QStringLiteral("RyDerivativeList") << qint8(2) << qint32(2000000000);
+    }) + record << QDataStream::ReadCorruptData;
+    QTest::newRow("a record of another class") << head + record
+            + bytesOf([](QDataStream& s) { s << QStringLiteral("RyOther") << qint8(5); }) + record
+            + closing << QDataStream::ReadCorruptData;
+    QTest::newRow("cut inside a record") << head + record + record.left(60) << QDataStream::ReadPastEnd;
+}
+
+void TestTangents::damagedListRecords()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QDataStream::Status, status);
+    RyDerivativeList list;
+    auto* earlier = new RyTangentLine;
+    list.push_back(earlier);
+    const Read r = readWith(bytes, [&](QDataStream& s) {
+        s >> list;
+        return true;
+    });
+    QCOMPARE(r.status, status);
+    // The list is left as it was.
+    QCOMPARE(list.count(), 1);
+    QCOMPARE(list.at(0), earlier);
+    QCOMPARE(list.deletedCount(), 0);
+}
+
+void TestTangents::oldArchives()
+{
+    const QByteArray pen = oldPlainPen(QColor(0, 0, 255), 1);
+    const QByteArray extendedPen = oldLogPen(QColor(0, 128, 0), 2);
+    const QByteArray common = oldPoint(RyPoint(1, 1)) + oldPoint(RyPoint(3, 9)) + oldPoint(RyPoint(10, 20))
+        + oldPoint(RyPoint(30, 40)) + oldInt(2, 4) + oldDouble(4) + oldDouble(-3);
+    const QByteArray v4 = oldText("RyDerivativeFunction") + oldInt(1, 2) + common + oldText("d")
+        + oldText("y = 4x -3") + oldText("1") + oldText("2") + pen + oldInt(1, 4)
+        + oldText("/RyDerivativeFunction/");
+    const QByteArray v3Common = oldPoint(RyPoint(1, 1)) + oldPoint(RyPoint(10, 20))
+        + oldPoint(RyPoint(30, 40)) + oldInt(2, 4) + oldDouble(2) + oldDouble(-1);
+    const QByteArray v3 = oldText("RyDerivativeFunction") + oldInt(1, 2) + v3Common + oldText("d")
+        + oldText("y = 2x -1") + oldText("1") + extendedPen + oldText("/RyDerivativeFunction/");
+
+    RyTangentLine four;
+    four.valid = four.selected = true;
+    four.showNormal = true;
+    Read r = readWith(v4, [&](QDataStream& s) { return four.loadAsV4(s); });
+    QVERIFY(r.result);
+    QCOMPARE(r.consumed, qint64(v4.size()));
+    QCOMPARE(four.secondPoint, RyPoint(3, 9));
+    QCOMPARE(four.deltaText, QStringLiteral("2"));
+    QCOMPARE(four.kind, 1);
+    QCOMPARE(four.functionIndex, 2);
+    QCOMPARE(four.tangentPen.color(), QColor(0, 0, 255));
+    QVERIFY(!four.valid && !four.selected);
+    QVERIFY(four.showNormal);
+
+    RyTangentLine three;
+    three.kind = 1;
+    three.selected = true;
+    r = readWith(v3, [&](QDataStream& s) { return three.loadAsV3(s); });
+    QVERIFY(r.result);
+    QCOMPARE(r.consumed, qint64(v3.size()));
+    QCOMPARE(three.secondPoint, RyPoint(1, 1));
+    QCOMPARE(three.tangentEnd, RyPoint(30, 40));
+    QCOMPARE(three.kind, 0);
+    QCOMPARE(three.deltaText, QStringLiteral("1"));
+    QCOMPARE(three.tangentPen.color(), QColor(0, 128, 0));
+    QVERIFY(!three.selected);
+
+    // Another class: nothing changes.
+    RyTangentLine other;
+    other.selected = true;
+    r = readWith(oldText("RyOther") + v4.mid(21), [&](QDataStream& s) { return other.loadAsV4(s); });
+    QVERIFY(!r.result);
+    QVERIFY(other.selected);
+    QCOMPARE(r.consumed, qint64(8));
+
+    // The lists.
+    const QByteArray list4
+        = oldText("RyDerivativeList") + oldInt(1, 2) + oldInt(2, 4) + v4 + v4 + oldText("/RyDerivativeList/");
+    RyDerivativeList tangents;
+    r = readWith(list4, [&](QDataStream& s) { return tangents.loadAsV4(s); });
+    QVERIFY(r.result);
+    QCOMPARE(tangents.count(), 2);
+    QCOMPARE(tangents.tangent(1)->deltaText, QStringLiteral("2"));
+    const QByteArray list3
+        = oldText("RyDerivativeList") + oldInt(1, 2) + oldInt(1, 4) + v3 + oldText("/RyDerivativeList/");
+    r = readWith(list3, [&](QDataStream& s) { return tangents.loadAsV3(s); });
+    QVERIFY(r.result);
+    QCOMPARE(tangents.count(), 1);
+    QCOMPARE(tangents.deletedCount(), 2);
+    QCOMPARE(tangents.tangent(0)->tangentLineText, QStringLiteral("y = 2x -1"));
+}
+
+void TestTangents::picture()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=0.25x^2-2", "y=0.5x^3-2x+3" });
+    const auto add = [&](int fn, const QString& x, int kind, const QString& delta) {
+        auto* t = new RyTangentLine(page.graphOptions().derivativeOptions);
+        t->functionIndex = fn;
+        t->xText = x;
+        t->kind = kind;
+        t->deltaText = delta;
+        page.AddDerivative(t);
+        return t;
+    };
+    RyTangentLine* withNormal = add(0, "2", 0, "1");
+    withNormal->showNormal = true;
+    setColour(withNormal->normalPen, QColor(0, 120, 220), 1);
+    RyTangentLine* secant = add(0, "-6", 1, "3");
+    setColour(secant->tangentPen, QColor(230, 120, 0), 1);
+    RyTangentLine* chosen = add(1, "-1", 0, "1");
+    chosen->selected = true;
+    setColour(chosen->tangentPen, QColor(120, 0, 160), 0.5);
+    const QImage image = paintedPage(page, 600, 600);
+    QVERIFY(image.save(ryTestOutputPath("tangents.png")));
+
+    // The normal meets the tangent at a right angle on this square plot.
+    const RyVector u = withNormal->tangentEnd - withNormal->tangentStart;
+    const RyVector v = withNormal->normalEnd - withNormal->normalStart;
+    QVERIFY(std::abs(u.dx * v.dx + u.dy * v.dy) < 0.02 * u.length() * v.length());
+    // The secant runs through both its points.
+    const RyPoint halfway((secant->touchingPoint.x + secant->secondPoint.x) / 2,
+        (secant->touchingPoint.y + secant->secondPoint.y) / 2);
+    QVERIFY(colourNear(image, page.plane().S(halfway).toQPointF(), QColor(230, 120, 0), 1, 70));
+    QVERIFY(std::abs(secant->slope + 2.25) < 1e-12);
+}
+
+QTEST_MAIN(TestTangents)
+#include "tst_tangents.moc"
