@@ -36,6 +36,9 @@ struct ListKind {
     // The readers of the older archive layout, where the list has them.
     std::function<bool(QDataStream&, RyGraphOverlayList&)> loadAsV4;
     std::function<bool(QDataStream&, RyGraphOverlayList&)> loadAsV3;
+    // Whether the list reads the records of its objects (rulers do; their
+    // readers are tested with the rulers); the others refuse a count above 0.
+    bool readsObjects = false;
 };
 
 template <typename List> ListKind kind(const char* tag, qint8 version)
@@ -63,6 +66,12 @@ template <typename List> ListKind kindWithV3(const char* tag, qint8 version)
     return k;
 }
 
+ListKind readingObjects(ListKind k)
+{
+    k.readsObjects = true;
+    return k;
+}
+
 const QVector<ListKind>& kinds()
 {
     static const QVector<ListKind> all {
@@ -70,7 +79,7 @@ const QVector<ListKind>& kinds()
         kindWithV3<RyDerivativeList>("RyDerivativeList", 2),
         kindWithV4<RyMarkedPointList>("RyMarkedPointList", 2),
         kindWithV4<RyTableOfValuesList>("RyTableOfValuesList", 2),
-        kind<RyGraphRulerList>("RyGraphRulerList", 1),
+        readingObjects(kind<RyGraphRulerList>("RyGraphRulerList", 1)),
         kind<RyArcLengthList>("RyArcLengthList", 1),
     };
     return all;
@@ -219,12 +228,14 @@ void TestOverlayKinds::listRecordReaders_data()
         const ListKind& k = kinds()[i];
         const QByteArray tagBytes = listRecord(k.tag, 0, 0).left(4 + 2 * k.tag.size());
         const QByteArray name = k.tag.toLatin1();
-        QTest::newRow(name + ": count 1 refused")
-            << i << listRecord(k.tag, k.version, 1) << QDataStream::ReadCorruptData
-            << qint64(tagBytes.size() + 5);
-        QTest::newRow(name + ": count 7 refused")
-            << i << listRecord(k.tag, k.version, 7) << QDataStream::ReadCorruptData
-            << qint64(tagBytes.size() + 5);
+        if (!k.readsObjects) {
+            QTest::newRow(name + ": count 1 refused")
+                << i << listRecord(k.tag, k.version, 1) << QDataStream::ReadCorruptData
+                << qint64(tagBytes.size() + 5);
+            QTest::newRow(name + ": count 7 refused")
+                << i << listRecord(k.tag, k.version, 7) << QDataStream::ReadCorruptData
+                << qint64(tagBytes.size() + 5);
+        }
         QTest::newRow(name + ": count -3 read as empty")
             << i << listRecord(k.tag, k.version, -3) << QDataStream::Ok << qint64(-1);
         QTest::newRow(name + ": later version read")
@@ -344,7 +355,11 @@ void TestOverlayKinds::readingKeepsEarlierOverlays()
 
 void TestOverlayKinds::writingAListWithOverlaysFails_data()
 {
-    kindRows();
+    QTest::addColumn<int>("kindIndex");
+    for (int i = 0; i < kinds().size(); ++i) {
+        if (!kinds()[i].readsObjects)
+            QTest::newRow(qPrintable(kinds()[i].tag)) << i;
+    }
 }
 
 // Until the overlays have records of their own, a list that holds any is not
