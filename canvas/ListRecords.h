@@ -5,13 +5,15 @@
 // one record per active object, and the closing text "/" + name + "/". The
 // deleted half is never written.
 //
-// The records of the objects themselves come with the objects' own code.
-// Until a kind's objects can write and read themselves, its list stores only
-// the empty form: writing a list that holds objects fails the stream
+// The records of the objects themselves come with the objects' own code;
+// writeObjects() and readObjects() store a list through them. Until a kind's
+// objects can write and read themselves, its list stores only the empty form
+// (write() and read()): writing a list that holds objects fails the stream
 // (nothing is written), and reading refuses a count above 0 by marking the
 // stream corrupt, so such a file is refused rather than misread.
 
 #include "canvas/RyObjectVector.h"
+#include "core/GuardedRead.h"
 #include "core/ReadOld.h"
 
 #include <QDataStream>
@@ -37,6 +39,23 @@ QDataStream& write(QDataStream& stream, const RyObjectVector<T>& list, const QSt
     return stream;
 }
 
+// Reads the class name, the version byte and the count that open a list
+// record. False, with nothing more read, for another name or a version
+// (signed) below `firstVersion`; false when the stream fails.
+inline bool readHead(QDataStream& stream, const QString& tag, qint8 firstVersion, qint32& count)
+{
+    QString name;
+    stream >> name;
+    if (stream.status() != QDataStream::Ok || name != tag)
+        return false;
+    qint8 version = 0;
+    stream >> version;
+    if (stream.status() != QDataStream::Ok || version < firstVersion)
+        return false;
+    stream >> count;
+    return stream.status() == QDataStream::Ok;
+}
+
 // Reads a record written by write(). Another tag is read and nothing after
 // it; a version byte (signed) below `firstVersion` is read and nothing after
 // it. A count of 0 or less empties the active half (its objects move to the
@@ -45,17 +64,8 @@ QDataStream& write(QDataStream& stream, const RyObjectVector<T>& list, const QSt
 template <typename T>
 QDataStream& read(QDataStream& stream, RyObjectVector<T>& list, const QString& tag, qint8 firstVersion)
 {
-    QString name;
-    stream >> name;
-    if (stream.status() != QDataStream::Ok || name != tag)
-        return stream;
-    qint8 version = 0;
-    stream >> version;
-    if (stream.status() != QDataStream::Ok || version < firstVersion)
-        return stream;
     qint32 count = 0;
-    stream >> count;
-    if (stream.status() != QDataStream::Ok)
+    if (!readHead(stream, tag, firstVersion, count))
         return stream;
     if (count > 0) {
         stream.setStatus(QDataStream::ReadCorruptData);
@@ -65,6 +75,50 @@ QDataStream& read(QDataStream& stream, RyObjectVector<T>& list, const QString& t
     stream >> end;
     if (stream.status() == QDataStream::Ok)
         list.emptyActiveHalf();
+    return stream;
+}
+
+// Writes the record of a list whose objects have their own records, each
+// written by `writeObject(stream, object)`, in active order.
+template <typename T, typename WriteObject>
+QDataStream& writeObjects(QDataStream& stream, const RyObjectVector<T>& list, const QString& tag,
+    qint8 version, WriteObject writeObject)
+{
+    stream << tag << version << qint32(list.count());
+    for (const T* object : list.activeHalf())
+        writeObject(stream, *object);
+    stream << closing(tag);
+    return stream;
+}
+
+// Reads a record written by writeObjects(). Another tag is read and nothing
+// after it; a version byte (signed) below `firstVersion` is read and nothing
+// after it. A count that the data left cannot hold (each object at least
+// `leastObjectBytes` long) refuses the stream. Otherwise `readObject(stream)`
+// makes each object, a new one, and once the closing text (not checked) is
+// read the active half is emptied (its objects move to the deleted half,
+// still owned) and the objects read are appended in order. A record that
+// fails on the way leaves the list as it was and the stream failed; the
+// objects read so far are deleted again.
+template <typename T, typename ReadObject>
+QDataStream& readObjects(QDataStream& stream, RyObjectVector<T>& list, const QString& tag, qint8 firstVersion,
+    qint64 leastObjectBytes, ReadObject readObject)
+{
+    qint32 count = 0;
+    if (!readHead(stream, tag, firstVersion, count) || !ryCountFits(stream, count, leastObjectBytes))
+        return stream;
+    QVector<T*> read;
+    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i)
+        read.append(readObject(stream));
+    QString end;
+    stream >> end;
+    if (stream.status() != QDataStream::Ok) {
+        qDeleteAll(read);
+        return stream;
+    }
+    list.emptyActiveHalf();
+    for (T* object : qAsConst(read))
+        list.push_back(object);
     return stream;
 }
 

@@ -24,6 +24,15 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
     const auto screenOf = [this](RyPoint p) { return m_plane.S(p).toQPointF(); };
     const bool hasFunction = old.fn >= 0 && old.fn < m_functions.size();
 
+    // A ruler is found by its index alone, whatever it is attached to: the
+    // crossings and the points of interest of its functions may carry the
+    // same numbers and would take its place.
+    if (old.type == POI_HIT_RULER) {
+        RyPointOfInterest found = old;
+        found.screenPoint = screenOf(found.point);
+        return found;
+    }
+
     if (old.fn2 != -1) {
         // Crossings (and overlays of two functions): the same two functions
         // and the same entry, or a crossing close to the old position.

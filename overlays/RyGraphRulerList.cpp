@@ -7,6 +7,8 @@ namespace
 {
 const QString RecordTag = QStringLiteral("RyGraphRulerList");
 constexpr qint8 RecordVersion = 1;
+// The shortest ruler record: a tag alone, as an empty text.
+constexpr qint64 LeastRulerBytes = 4;
 } // namespace
 
 RyGraphRulerList::~RyGraphRulerList()
@@ -20,12 +22,39 @@ QString RyGraphRulerList::getLength(int i, bool exact) const
     return ruler ? ruler->length(exact) : QString();
 }
 
+QRect RyGraphRulerList::GetBoundingRect() const
+{
+    QRect united;
+    for (const RyGraphOverlay* ruler : m_active)
+        united |= ruler->boundingRect;
+    return united;
+}
+
+void RyGraphRulerList::deepCopy(const RyGraphRulerList* other)
+{
+    copyObjectsFrom<RyGraphRuler>(other);
+}
+
 QDataStream& operator<<(QDataStream& stream, const RyGraphRulerList& list)
 {
-    return ListRecords::write(stream, list, RecordTag, RecordVersion);
+    return ListRecords::writeObjects(
+        stream, list, RecordTag, RecordVersion, [](QDataStream& s, const RyGraphOverlay& overlay) {
+            // Only rulers are ever added; anything else is written as a
+            // default ruler so that the count stays right.
+            const auto* ruler = dynamic_cast<const RyGraphRuler*>(&overlay);
+            if (ruler)
+                s << *ruler;
+            else
+                s << RyGraphRuler();
+        });
 }
 
 QDataStream& operator>>(QDataStream& stream, RyGraphRulerList& list)
 {
-    return ListRecords::read(stream, list, RecordTag, RecordVersion);
+    return ListRecords::readObjects(
+        stream, list, RecordTag, RecordVersion, LeastRulerBytes, [](QDataStream& s) {
+            auto* ruler = new RyGraphRuler;
+            s >> *ruler;
+            return static_cast<RyGraphOverlay*>(ruler);
+        });
 }

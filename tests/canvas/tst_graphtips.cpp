@@ -7,6 +7,7 @@
 #include "core/PlatformUtilities.h"
 #include "core/RyLocaleInfo.h"
 #include "core/RyParameterString.h"
+#include "overlays/RyGraphRuler.h"
 #include "overlays/RyTangentLine.h"
 
 #include <QMouseEvent>
@@ -31,6 +32,8 @@ private slots:
     void functionTipIn3D();
     void hoverDrawsTheTip();
     void tangentTip();
+    void rulerTip_data();
+    void rulerTip();
 };
 
 namespace
@@ -285,6 +288,70 @@ void TestGraphTips::tangentTip()
     QCOMPARE(int(linked.id), 0);
     // Anchored on the line.
     QVERIFY(std::abs(linked.point.y - (2 * linked.point.x - 1)) < 1e-4);
+}
+
+void TestGraphTips::rulerTip_data()
+{
+    QTest::addColumn<bool>("attached");
+    QTest::addColumn<bool>("exactValues");
+    QTest::addColumn<QString>("length");
+    QTest::newRow("free ends") << false << true << "6";
+    QTest::newRow("both ends attached, exact values") << true << true << "sr(5)";
+    QTest::newRow("both ends attached, decimals") << true << false << ryLocalised("2.236");
+}
+
+void TestGraphTips::rulerTip()
+{
+    QFETCH(bool, attached);
+    QFETCH(bool, exactValues);
+    QFETCH(QString, length);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2", "y=x/2" });
+    page.graphOptions().findExactValues = exactValues;
+    auto* ruler = new RyGraphRuler;
+    ruler->options.pen.setColor(QColor(0, 128, 0));
+    if (attached) {
+        // From (0, 0) on the parabola to (2, 1) on the line.
+        ruler->functionIndex = 0;
+        ruler->startKind = 24;
+        ruler->finishFunction = 1;
+        ruler->finishKind = 24;
+        ruler->setStartString(QStringLiteral("(0") + RyLocaleInfo().argumentSeparator + QStringLiteral("3)"));
+        ruler->setFinishString(
+            QStringLiteral("(2") + RyLocaleInfo().argumentSeparator + QStringLiteral("3)"));
+    } else {
+        ruler->setStartString(
+            QStringLiteral("(-8") + RyLocaleInfo().argumentSeparator + QStringLiteral("-4)"));
+        ruler->setFinishString(
+            QStringLiteral("(-2") + RyLocaleInfo().argumentSeparator + QStringLiteral("-4)"));
+    }
+    page.AddRuler(ruler);
+    paintedPage(page, 400, 400);
+    const RyPoint middle(
+        (ruler->startPoint.x + ruler->finishPoint.x) / 2, (ruler->startPoint.y + ruler->finishPoint.y) / 2);
+
+    RyAnnotation tip(&page.annotationOptions());
+    QVERIFY(page.CheckGraphTipRyD(tip, pointerAt(page, middle.x, middle.y)));
+    QCOMPARE(tip.ObjectType, 33);
+    QCOMPARE(tip.FunctionIndex, attached ? 0 : -1);
+    QCOMPARE(plainText(tip).trimmed(), QStringLiteral("$length"));
+    QCOMPARE(replacement(tip, "$length"), length);
+    QCOMPARE(tip.AnchorPoint, middle);
+    const QPointF screen(int((ruler->startScreenPoint.x + ruler->finishScreenPoint.x) / 2),
+        int((ruler->startScreenPoint.y + ruler->finishScreenPoint.y) / 2));
+    QCOMPARE(tip.Anchor, screen);
+    QCOMPARE(tip.Options.RectPen.color(), QColor(0, 128, 0));
+    QVERIFY(tip.Anchored && tip.Visible);
+    RyPointOfInterest linked;
+    linked.LoadFromTipString(RyParameterString(tip.ParameterString));
+    QCOMPARE(linked.type, 33);
+    QCOMPARE(int(linked.id), 0);
+    QCOMPARE(int(linked.fn2), attached ? 1 : -1);
+
+    // Beside the ruler, and beyond its ends, there is no ruler tip.
+    RyAnnotation away(&page.annotationOptions());
+    page.CheckGraphTipRyD(away, pointerAt(page, ruler->finishPoint.x + 1, ruler->finishPoint.y - 3));
+    QVERIFY(away.ObjectType != 33);
 }
 
 QTEST_MAIN(TestGraphTips)

@@ -4,6 +4,7 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/Geometry.h"
+#include "overlays/RyGraphRuler.h"
 #include "overlays/RyTangentLine.h"
 
 #include <QtTest>
@@ -22,6 +23,8 @@ private slots:
     void nothingUnderThePointer();
     void tangentHits_data();
     void tangentHits();
+    void rulerHits_data();
+    void rulerHits();
 };
 
 namespace
@@ -207,6 +210,56 @@ void TestHitTests::tangentHits()
     QCOMPARE(record.globalPosition, QPoint(0, 0));
     QCOMPARE(record.graphPosition, foot);
     QCOMPARE(record.pixelPosition, QPoint(int(screen.x), int(screen.y)));
+}
+
+void TestHitTests::rulerHits_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("id");
+    // Ruler 0 runs from (-8, -4) to (-2, -4), ruler 1 from (-5, -6) up to
+    // (-5, 2), the start of ruler 1 attached to the function.
+    QTest::newRow("on ruler 0") << -7.0 << -4.0 << 0;
+    QTest::newRow("on ruler 1") << -5.0 << 0.0 << 1;
+    QTest::newRow("where they cross: the later one") << -5.0 << -4.0 << 1;
+    QTest::newRow("beyond the end of ruler 0") << -1.0 << -4.0 << -1;
+}
+
+void TestHitTests::rulerHits()
+{
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, id);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x+20" });
+    auto* across = new RyGraphRuler;
+    across->startXText = QStringLiteral("-8");
+    across->finishXText = QStringLiteral("-2");
+    across->startYText = across->finishYText = QStringLiteral("-4");
+    auto* upwards = new RyGraphRuler;
+    upwards->startXText = upwards->finishXText = QStringLiteral("-5");
+    upwards->startYText = QStringLiteral("-6");
+    upwards->finishYText = QStringLiteral("2");
+    // Kind 24 at x = -5 on y = x + 20 would be (-5, 15): a kind the line
+    // has no point of leaves the end where its texts put it.
+    upwards->functionIndex = 0;
+    upwards->startKind = 7;
+    page.AddRuler(across);
+    page.AddRuler(upwards);
+    paintedPage(page, 400, 400);
+    const RyAllFormatPoint pointer = pointerAt(page, x, y);
+    const RyPointOfInterest hit = page.FindCloseRuler(pointer);
+    QCOMPARE(int(hit.id), id);
+    QCOMPARE(page.FindRuler(pointer), id);
+    QCOMPARE(page.currentRuler, id);
+    if (id < 0) {
+        QCOMPARE(hit.type, 0);
+        return;
+    }
+    QCOMPARE(hit.type, 33);
+    QCOMPARE(int(hit.fn), id == 1 ? 0 : -1);
+    QCOMPARE(int(hit.fn2), -1);
+    QCOMPARE(hit.point, pointer.graphPosition);
 }
 
 QTEST_MAIN(TestHitTests)

@@ -6,6 +6,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/Geometry.h"
 #include "core/PlatformUtilities.h"
+#include "overlays/RyGraphRuler.h"
 #include "overlays/RyTangentLine.h"
 
 #include <QtTest>
@@ -25,6 +26,8 @@ private slots:
     void functionPointsOfInterest();
     void unlinkedAndListlessPagesAreLeftAlone();
     void tangentAnnotationFollowsItsTangent();
+    void rulerLengthFollowsItsEnds_data();
+    void rulerLengthFollowsItsEnds();
 };
 
 namespace
@@ -220,6 +223,62 @@ void TestLiveValues::tangentAnnotationFollowsItsTangent()
     page.SetAllChange();
     paintedPage(page, 400, 400);
     QCOMPARE(replacement(*a, "$tangentline"), QString());
+}
+
+void TestLiveValues::rulerLengthFollowsItsEnds_data()
+{
+    QTest::addColumn<int>("startFunction");
+    QTest::addColumn<int>("finishFunction");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    // The start at (1, 1), alone or on the minimum of the parabola; the
+    // finish at x = 5 and then x = 7, at y = 1 or on the line y = x + 1,
+    // which crosses the parabola.
+    QTest::newRow("free ends") << -1 << -1 << "4"
+                               << "6";
+    QTest::newRow("start on the minimum") << 0 << -1 << "4"
+                                          << "6";
+    QTest::newRow("both ends attached") << 0 << 1 << "6.403"
+                                        << "9.22";
+}
+
+void TestLiveValues::rulerLengthFollowsItsEnds()
+{
+    QFETCH(int, startFunction);
+    QFETCH(int, finishFunction);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=(x-1)^2+1", "y=x+1" });
+    page.graphOptions().findExactValues = false;
+    auto* ruler = new RyGraphRuler;
+    ruler->startXText = startFunction < 0 ? QStringLiteral("1") : QStringLiteral("0");
+    ruler->startYText = ruler->finishYText = QStringLiteral("1");
+    ruler->finishXText = QStringLiteral("5");
+    ruler->functionIndex = startFunction;
+    ruler->startKind = 7; // the minimum, (1, 1)
+    ruler->finishFunction = finishFunction;
+    ruler->finishKind = 24;
+    page.AddRuler(ruler);
+    paintedPage(page, 400, 400);
+    QCOMPARE(ruler->length(false), before);
+    QVERIFY(page.intersections().size() > 0);
+
+    // "Add Annotation" on the ruler's tip, at its middle.
+    auto* a = new RyAnnotation(&page.annotationOptions());
+    const RyPoint s = page.plane().S(RyPoint(
+        (ruler->startPoint.x + ruler->finishPoint.x) / 2, (ruler->startPoint.y + ruler->finishPoint.y) / 2));
+    const QPoint pixel(int(std::lround(s.x)), int(std::lround(s.y)));
+    QVERIFY(page.CheckGraphTipRyD(*a, RyAllFormatPoint(pixel, pixel, page.plane().L(QPointF(pixel)))));
+    QCOMPARE(a->ObjectType, 33);
+    page.annotations()->push_back(a);
+    QCOMPARE(replacement(*a, "$length"), before);
+
+    ruler->finishXText = QStringLiteral("7");
+    paintedPage(page, 400, 400);
+    QCOMPARE(ruler->length(false), after);
+    QCOMPARE(a->ObjectType, 33);
+    QCOMPARE(replacement(*a, "$length"), after);
 }
 
 QTEST_MAIN(TestLiveValues)

@@ -39,6 +39,9 @@ struct ListKind {
     // The list reads its objects' records: a count is checked against the
     // data that remains, and one that cannot fit moves the stream to its end.
     bool readsRecords = false;
+    // Whether the list's objects have records that are tested with the
+    // objects themselves (the rows of refused counts do not apply).
+    bool readsObjects = false;
 };
 
 template <typename List> ListKind kind(const char* tag, qint8 version)
@@ -67,6 +70,12 @@ template <typename List> ListKind kindWithV3(const char* tag, qint8 version, boo
     return k;
 }
 
+ListKind readingObjects(ListKind k)
+{
+    k.readsObjects = true;
+    return k;
+}
+
 const QVector<ListKind>& kinds()
 {
     static const QVector<ListKind> all {
@@ -74,7 +83,7 @@ const QVector<ListKind>& kinds()
         kindWithV3<RyDerivativeList>("RyDerivativeList", 2, true),
         kindWithV4<RyMarkedPointList>("RyMarkedPointList", 2),
         kindWithV4<RyTableOfValuesList>("RyTableOfValuesList", 2),
-        kind<RyGraphRulerList>("RyGraphRulerList", 1),
+        readingObjects(kind<RyGraphRulerList>("RyGraphRulerList", 1)),
         kind<RyArcLengthList>("RyArcLengthList", 1),
     };
     return all;
@@ -224,10 +233,12 @@ void TestOverlayKinds::listRecordReaders_data()
         const QByteArray tagBytes = listRecord(k.tag, 0, 0).left(4 + 2 * k.tag.size());
         const QByteArray name = k.tag.toLatin1();
         const qint64 refusedAt = k.readsRecords ? -1 : tagBytes.size() + 5;
-        QTest::newRow(name + ": count 1 refused")
-            << i << listRecord(k.tag, k.version, 1) << QDataStream::ReadCorruptData << refusedAt;
-        QTest::newRow(name + ": count 7 refused")
-            << i << listRecord(k.tag, k.version, 7) << QDataStream::ReadCorruptData << refusedAt;
+        if (!k.readsObjects) {
+            QTest::newRow(name + ": count 1 refused")
+                << i << listRecord(k.tag, k.version, 1) << QDataStream::ReadCorruptData << refusedAt;
+            QTest::newRow(name + ": count 7 refused")
+                << i << listRecord(k.tag, k.version, 7) << QDataStream::ReadCorruptData << refusedAt;
+        }
         QTest::newRow(name + ": count -3 read as empty")
             << i << listRecord(k.tag, k.version, -3) << QDataStream::Ok << qint64(-1);
         QTest::newRow(name + ": later version read")
@@ -347,7 +358,11 @@ void TestOverlayKinds::readingKeepsEarlierOverlays()
 
 void TestOverlayKinds::writingAListWithOverlaysFails_data()
 {
-    kindRows();
+    QTest::addColumn<int>("kindIndex");
+    for (int i = 0; i < kinds().size(); ++i) {
+        if (!kinds()[i].readsObjects)
+            QTest::newRow(qPrintable(kinds()[i].tag)) << i;
+    }
 }
 
 // Until the overlays have records of their own, a list that holds any is not
