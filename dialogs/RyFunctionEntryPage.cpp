@@ -1,0 +1,95 @@
+#include "dialogs/RyFunctionEntryPage.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "dialogs/FunctionFormParts.h"
+#include "dialogs/FunctionLines.h"
+
+#include <QPainter>
+#include <QTextEdit>
+
+RyFunctionEntryPage::RyFunctionEntryPage(RyGraphWidget* graph, bool keepEmptyLines, QWidget* parent)
+    : RyPropertiesPage(parent)
+    , m_graph(graph)
+    , m_keepEmptyLines(keepEmptyLines)
+{
+}
+
+RyFunctionEntryPage::~RyFunctionEntryPage()
+{
+    m_graph = nullptr;
+    const QList<QObject*> widgets = findChildren<QObject*>();
+    for (QObject* widget : widgets)
+        QObject::disconnect(widget, nullptr, this, nullptr);
+}
+
+void RyFunctionEntryPage::extractFunctions()
+{
+    if (m_graph && m_entry)
+        rebuildFunctionList(*m_graph, m_entry->toPlainText(), m_keepEmptyLines);
+}
+
+void RyFunctionEntryPage::setDefaultFocus()
+{
+    if (m_entry)
+        m_entry->setFocus(Qt::OtherFocusReason);
+}
+
+void RyFunctionEntryPage::updateSelectedFromWidgets(int)
+{
+    updateSelectedFromWidgets();
+}
+
+void RyFunctionEntryPage::updateSelectedFromWidgets()
+{
+    if (loading() || !m_graph || m_selected < 0 || m_selected >= m_graph->functions().size())
+        return;
+    storeSelected(m_graph->functions()[m_selected].options);
+}
+
+void RyFunctionEntryPage::cursorPositionChanged()
+{
+    const int line = cursorLine(m_entry);
+    if (line == m_selected)
+        return;
+    m_selected = line;
+    updateWidgetsFromSelected(m_selected);
+    repaintEquation();
+}
+
+void RyFunctionEntryPage::functionsChanged()
+{
+    extractFunctions();
+    repaintEquation();
+}
+
+void RyFunctionEntryPage::setFunctionEntry(QTextEdit* entry, QWidget* equationPlace)
+{
+    m_entry = entry;
+    m_equationPlace = equationPlace;
+    m_equationRect = placeRect(equationPlace);
+}
+
+void RyFunctionEntryPage::connectFunctionEntry()
+{
+    connect(m_entry, &QTextEdit::cursorPositionChanged, this, &RyFunctionEntryPage::cursorPositionChanged);
+    connect(m_entry, &QTextEdit::textChanged, this, &RyFunctionEntryPage::functionsChanged);
+}
+
+QRect RyFunctionEntryPage::placeRect(const QWidget* place) const
+{
+    if (!place)
+        return QRect();
+    return QRect(place->mapTo(this, QPoint(0, 0)), place->size());
+}
+
+void RyFunctionEntryPage::paintEquationPreview(QPainter* painter)
+{
+    m_equationRect = placeRect(m_equationPlace);
+    if (m_graph && m_selected >= 0 && m_selected < m_graph->functions().size())
+        drawFunctionPreview(painter, m_equationRect, m_graph->functions().at(m_selected).options.Entered);
+}
+
+void RyFunctionEntryPage::repaintEquation()
+{
+    QWidget::repaint(m_equationRect);
+}
