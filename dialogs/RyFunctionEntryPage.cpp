@@ -91,5 +91,7 @@ void RyFunctionEntryPage::paintEquationPreview(QPainter* painter)
 
 void RyFunctionEntryPage::repaintEquation()
 {
-    QWidget::repaint(m_equationRect);
+    // Where the place stands now: the page may have been laid out anew
+    // since the last paint.
+    QWidget::repaint(placeRect(m_equationPlace));
 }

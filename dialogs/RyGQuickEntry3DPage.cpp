@@ -173,7 +173,7 @@ void RyGQuickEntry3DPage::_sliderMoved(Axis axis, int value)
     m_axes[axis].ratio = ratioFromLocation(value, false);
     setMinFromRatios();
     update();
-    QWidget::repaint(m_axesRect);
+    QWidget::repaint(placeRect(ui.axeswidget));
 }
 
 void RyGQuickEntry3DPage::xMaxChanged(QString)
@@ -203,7 +203,7 @@ void RyGQuickEntry3DPage::_maximumTyped(Axis axis)
     setMinFromRatios();
     graph()->SetAllChange(true);
     update();
-    QWidget::repaint(m_axesRect);
+    QWidget::repaint(placeRect(ui.axeswidget));
 }
 
 void RyGQuickEntry3DPage::setMinFromRatios()

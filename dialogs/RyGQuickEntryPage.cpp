@@ -203,7 +203,7 @@ void RyGQuickEntryPage::horizontalslider(int value)
     m_hRatio = ratioFromLocation(value, false);
     setMinFromRatios();
     update();
-    QWidget::repaint(m_axesRect);
+    QWidget::repaint(placeRect(ui.axeswidget));
 }
 
 void RyGQuickEntryPage::verticalslider(int value)
@@ -213,7 +213,7 @@ void RyGQuickEntryPage::verticalslider(int value)
     m_vRatio = ratioFromLocation(value, false);
     setMinFromRatios();
     update();
-    QWidget::repaint(m_axesRect);
+    QWidget::repaint(placeRect(ui.axeswidget));
 }
 
 void RyGQuickEntryPage::xMaxChanged(QString)

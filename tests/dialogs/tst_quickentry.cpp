@@ -144,11 +144,15 @@ void TestQuickEntry::storedRangePlacesTheSlider()
     QFETCH(QString, max);
     QFETCH(double, ratio);
     QFETCH(int, position);
-    RyOptionAxis5& y = m_copy->graphOptions().planeOptions.yAxisOptions;
-    y.Min = min;
-    y.Max = max;
+    for (RyOptionAxis5* axis : { &m_copy->graphOptions().planeOptions.xAxisOptions,
+             &m_copy->graphOptions().planeOptions.yAxisOptions }) {
+        axis->Min = min;
+        axis->Max = max;
+    }
     RyGQuickEntryPage page(m_copy);
+    QCOMPARE(page.hRatio(), ratio);
     QCOMPARE(page.vRatio(), ratio);
+    QCOMPARE(child<QSlider>(&page, "horizontalSlider")->value(), position);
     QCOMPARE(child<QSlider>(&page, "verticalSlider")->value(), position);
     QCOMPARE(locationFromRatio(qQNaN(), false), 1);
     QCOMPARE(ratioFromLocation(7, false), 1.0);
