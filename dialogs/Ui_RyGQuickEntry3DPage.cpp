@@ -116,6 +116,10 @@ void Ui_RyGQuickEntry3DPage::retranslateUi(QWidget* page)
     label_4->setText(tr("x Max"));
     label_10->setText(tr("z Axis"));
     label_11->setText(tr("z Max"));
+    // The sliders stand x, y, z beside rows that run y, x, z.
+    xSlider->setToolTip(tr("x Axis"));
+    ySlider->setToolTip(tr("y Axis"));
+    zSlider->setToolTip(tr("z Axis"));
     FunctionGroup->setTitle(tr("Selected Function"));
     curve.retranslate(context);
     angle.retranslate(context);

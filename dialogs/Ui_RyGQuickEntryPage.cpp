@@ -104,6 +104,8 @@ void Ui_RyGQuickEntryPage::retranslateUi(QWidget* page)
     label_2->setText(tr("y Max"));
     label_3->setText(tr("x Axis"));
     label_4->setText(tr("x Max"));
+    horizontalSlider->setToolTip(tr("x Axis"));
+    verticalSlider->setToolTip(tr("y Axis"));
     shading.retranslate(context);
     FunctionGroup->setTitle(tr("Selected Function"));
     curve.retranslate(context);

@@ -31,6 +31,7 @@ private:
         RyGraphWidget* page = nullptr;
         QString firstKey;
         bool drawingEnabled = true;
+        bool paintedNothing = false;
         int undoGroups = -1;
     };
     // An editor that records its calls and, when it accepts, edits the page
@@ -58,6 +59,7 @@ RyG5UiInterface::FunctionEditor TestFunctionEditor::recordingEditor(bool accept)
         call.page = page;
         call.firstKey = firstKey;
         call.drawingEnabled = page->drawingEnabled();
+        call.paintedNothing = allWhite(paintedPage(*page, 200, 150));
         call.undoGroups = page->undoStack()->GetNumUndo();
         m_calls.append(call);
         page->functions()[0].options.Entered = QStringLiteral("y=x^2");
@@ -80,6 +82,7 @@ void TestFunctionEditor::acceptedEditIsOneUndoGroup()
     QCOMPARE(m_calls[0].page, &page);
     QCOMPARE(m_calls[0].firstKey, QString());
     QVERIFY(!m_calls[0].drawingEnabled);
+    QVERIFY(m_calls[0].paintedNothing);
     QCOMPARE(m_calls[0].undoGroups, 0);
     QVERIFY(page.drawingEnabled());
     QCOMPARE(edited.count(), 1);
@@ -96,6 +99,8 @@ void TestFunctionEditor::acceptedEditIsOneUndoGroup()
     page.Redo();
     QCOMPARE(page.functions()[0].options.Entered, QStringLiteral("y=x^2"));
     QCOMPARE(page.graphOptions().planeOptions.xAxisOptions.Max, QStringLiteral("5"));
+    // Drawing is back.
+    QVERIFY(!allWhite(paintedPage(page, 200, 150)));
 }
 
 void TestFunctionEditor::cancelledEditLeavesNoGroup()
