@@ -3,8 +3,15 @@
 #include "canvas/RyGraphWidget.h"
 #include "dialogs/FunctionFormParts.h"
 #include "dialogs/FunctionLines.h"
+#include "dialogs/RyCurveStyleWidgets.h"
+#include "widgets/RyColorButton.h"
+#include "widgets/RyLineStyleCombo.h"
+#include "widgets/RyLineWidthCombo.h"
+#include "widgets/RyPointStyleCombo.h"
 
 #include <QPainter>
+#include <QSlider>
+#include <QTextCursor>
 #include <QTextEdit>
 
 RyFunctionEntryPage::RyFunctionEntryPage(RyGraphWidget* graph, bool keepEmptyLines, QWidget* parent)
@@ -75,12 +82,46 @@ void RyFunctionEntryPage::connectFunctionEntry()
     connect(m_entry, &QTextEdit::textChanged, this, &RyFunctionEntryPage::functionsChanged);
 }
 
+void RyFunctionEntryPage::connectCurveStyle(const RyCurveStyleWidgets& curve)
+{
+    const auto toSelected = qOverload<int>(&RyFunctionEntryPage::updateSelectedFromWidgets);
+    for (QComboBox* combo : { static_cast<QComboBox*>(curve.LineStyle),
+             static_cast<QComboBox*>(curve.LineWidth), static_cast<QComboBox*>(curve.PointStyle) })
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, toSelected);
+    connect(curve.PointSize, &QSlider::valueChanged, this, toSelected);
+    connect(curve.FunctionColor, &RyColorButton::colorChange, this,
+        qOverload<>(&RyFunctionEntryPage::updateSelectedFromWidgets));
+}
+
+void RyFunctionEntryPage::showFunctionText(QString& firstKey)
+{
+    QString text = functionListText(*m_graph);
+    if (firstKey.isEmpty()) {
+        m_entry->setPlainText(text);
+        return;
+    }
+    text = text.isEmpty() ? firstKey : text + QLatin1Char('\n') + firstKey;
+    firstKey.clear();
+    m_entry->setPlainText(text);
+    m_entry->moveCursor(QTextCursor::End);
+}
+
 QRect RyFunctionEntryPage::placeRect(const QWidget* place) const
 {
     if (!place)
         return QRect();
     return QRect(place->mapTo(this, QPoint(0, 0)), place->size());
 }
+
+void RyFunctionEntryPage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintAxesPreview(&painter);
+    paintEquationPreview(&painter);
+}
+
+void RyFunctionEntryPage::paintAxesPreview(QPainter*) { }
 
 void RyFunctionEntryPage::paintEquationPreview(QPainter* painter)
 {

@@ -4,8 +4,10 @@
 
 #include <QRect>
 
+class QPaintEvent;
 class QPainter;
 class QTextEdit;
+class RyCurveStyleWidgets;
 class RyGraphWidget;
 class RyOptionFunction4;
 
@@ -78,11 +80,22 @@ protected:
     void setFunctionEntry(QTextEdit* entry, QWidget* equationPlace);
     // Connects the text box's cursor and text signals.
     void connectFunctionEntry();
+    // Connects the curve style widgets to updateSelectedFromWidgets.
+    void connectCurveStyle(const RyCurveStyleWidgets& curve);
+    // The quick-entry text: the copy's list, and a non-empty `firstKey` as a
+    // new last line with the cursor after it (the key is used up); set at
+    // every call, which puts the cursor at the start without a key.
+    void showFunctionText(QString& firstKey);
     QTextEdit* functionEntry() const { return m_entry; }
     // The selected-function widgets into `options` (a function's).
     virtual void storeSelected(RyOptionFunction4& options) = 0;
     // A child widget's rectangle in page coordinates.
     QRect placeRect(const QWidget* place) const;
+    // The previews, antialiased, under the transparent places: the axes
+    // (paintAxesPreview), then the selected function typeset.
+    void paintEvent(QPaintEvent* event) override;
+    // Nothing here; the quick-entry pages draw the shape of their axes.
+    virtual void paintAxesPreview(QPainter* painter);
     // Takes the equation preview's rectangle and draws the selected
     // function typeset in it, while the line has a function.
     void paintEquationPreview(QPainter* painter);

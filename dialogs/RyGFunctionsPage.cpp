@@ -45,16 +45,15 @@ RyGFunctionsPage::RyGFunctionsPage(RyGraphWidget* graph, QWidget* parent)
     updateWidgets();
 
     connectFunctionEntry();
+    connectCurveStyle(ui.curve);
     const auto toSelected = qOverload<int>(&RyFunctionEntryPage::updateSelectedFromWidgets);
-    for (QComboBox* combo : { static_cast<QComboBox*>(ui.curve.LineStyle),
-             static_cast<QComboBox*>(ui.curve.LineWidth), static_cast<QComboBox*>(ui.curve.PointStyle),
-             static_cast<QComboBox*>(ui.LineStyle_1), static_cast<QComboBox*>(ui.LineWidth_1),
-             static_cast<QComboBox*>(ui.LineStyle_2), static_cast<QComboBox*>(ui.LineWidth_2) })
+    for (QComboBox* combo :
+        { static_cast<QComboBox*>(ui.LineStyle_1), static_cast<QComboBox*>(ui.LineWidth_1),
+            static_cast<QComboBox*>(ui.LineStyle_2), static_cast<QComboBox*>(ui.LineWidth_2) })
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, toSelected);
-    connect(ui.curve.PointSize, &QSlider::valueChanged, this, toSelected);
-    const auto toSelectedNow = qOverload<>(&RyFunctionEntryPage::updateSelectedFromWidgets);
-    for (RyColorButton* button : { ui.curve.FunctionColor, ui.FunctionColor_1, ui.FunctionColor_2 })
-        connect(button, &RyColorButton::colorChange, this, toSelectedNow);
+    for (RyColorButton* button : { ui.FunctionColor_1, ui.FunctionColor_2 })
+        connect(button, &RyColorButton::colorChange, this,
+            qOverload<>(&RyFunctionEntryPage::updateSelectedFromWidgets));
     connect(ui.shading.ShadeColor, &RyColorButton::colorChange, this, &RyGFunctionsPage::_updateFromWidget);
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*> { ui.shading.HalfPlanes,
              ui.shading.FeasibleRegion, ui.shading.SolidShading, ui.showFunction, ui.show1stDerivative,
@@ -155,13 +154,6 @@ void RyGFunctionsPage::updateShadingFromWidgets()
 {
     if (graph() && !loading())
         ui.shading.store(*graph(), m_selected);
-}
-
-void RyGFunctionsPage::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    paintEquationPreview(&painter);
 }
 
 void RyGFunctionsPage::_buildFunctionString()

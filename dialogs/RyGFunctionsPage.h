@@ -5,7 +5,6 @@
 
 #include <QString>
 
-class QPaintEvent;
 class RyGraphWidget;
 
 // "Function Properties" of the graph properties dialog, the same in 2D and
@@ -43,7 +42,6 @@ public slots:
 
 protected:
     void storeSelected(RyOptionFunction4& options) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Puts the copy's list into the box when it differs from the last text.

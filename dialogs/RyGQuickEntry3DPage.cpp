@@ -40,13 +40,7 @@ RyGQuickEntry3DPage::RyGQuickEntry3DPage(RyGraphWidget* graph, QWidget* parent)
     connect(ui.yMax, &QLineEdit::textChanged, this, &RyGQuickEntry3DPage::yMaxChanged);
     connect(ui.zMax, &QLineEdit::textChanged, this, &RyGQuickEntry3DPage::zMaxChanged);
     connectFunctionEntry();
-    const auto toSelected = qOverload<int>(&RyFunctionEntryPage::updateSelectedFromWidgets);
-    for (QComboBox* combo : { static_cast<QComboBox*>(ui.curve.LineStyle),
-             static_cast<QComboBox*>(ui.curve.LineWidth), static_cast<QComboBox*>(ui.curve.PointStyle) })
-        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, toSelected);
-    connect(ui.curve.PointSize, &QSlider::valueChanged, this, toSelected);
-    connect(ui.curve.FunctionColor, &RyColorButton::colorChange, this,
-        qOverload<>(&RyFunctionEntryPage::updateSelectedFromWidgets));
+    connectCurveStyle(ui.curve);
 }
 
 // The copy may be gone already: nothing of it is touched here.
@@ -111,7 +105,7 @@ void RyGQuickEntry3DPage::updateWidgets()
             m_axes[axis].minText = stored.Min;
         }
         ui.ShowGrid->setChecked(space.gridOptions.ShowGrid);
-        _buildFunctionString();
+        showFunctionText(m_firstKey);
         for (Axis axis : { X, Y, Z }) {
             AxisState& state = m_axes[axis];
             state.ratio = ratioFromTexts(state.maximum->text(), state.minText);
@@ -218,29 +212,7 @@ void RyGQuickEntry3DPage::resetSliders()
         m_axes[axis].slider->setValue(locationFromRatio(m_axes[axis].ratio, false));
 }
 
-void RyGQuickEntry3DPage::_buildFunctionString()
-{
-    QString text = functionListText(*graph());
-    QTextEdit* box = functionEntry();
-    if (m_firstKey.isEmpty()) {
-        box->setPlainText(text);
-        return;
-    }
-    text = text.isEmpty() ? m_firstKey : text + QLatin1Char('\n') + m_firstKey;
-    m_firstKey.clear();
-    box->setPlainText(text);
-    box->moveCursor(QTextCursor::End);
-}
-
-void RyGQuickEntry3DPage::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    _paintAxesPreview(&painter);
-    paintEquationPreview(&painter);
-}
-
-void RyGQuickEntry3DPage::_paintAxesPreview(QPainter* painter)
+void RyGQuickEntry3DPage::paintAxesPreview(QPainter* painter)
 {
     m_axesRect = placeRect(ui.axeswidget);
     if (!graph() || m_axesRect.isEmpty())

@@ -8,7 +8,6 @@
 #include <QString>
 
 class QLineEdit;
-class QPaintEvent;
 class QSlider;
 class RyGraphWidget;
 
@@ -59,7 +58,8 @@ public slots:
 
 protected:
     void storeSelected(RyOptionFunction4& options) override;
-    void paintEvent(QPaintEvent* event) override;
+    // The shape of the axes only, whatever the graph shows besides.
+    void paintAxesPreview(QPainter* painter) override;
 
 private:
     // What the page holds of one axis until the commit, and its widgets.
@@ -76,8 +76,6 @@ private:
     RyOptionAxis5& _spaceAxis(Axis axis) const;
     void _sliderMoved(Axis axis, int value);
     void _maximumTyped(Axis axis);
-    void _buildFunctionString();
-    void _paintAxesPreview(QPainter* painter);
 
     Ui_RyGQuickEntry3DPage ui;
     QString m_firstKey;

@@ -51,13 +51,7 @@ RyGQuickEntryPage::RyGQuickEntryPage(RyGraphWidget* graph, QWidget* parent)
     connect(ui.xMax, &QLineEdit::textChanged, this, &RyGQuickEntryPage::xMaxChanged);
     connect(ui.yMax, &QLineEdit::textChanged, this, &RyGQuickEntryPage::yMaxChanged);
     connectFunctionEntry();
-    const auto toSelected = qOverload<int>(&RyFunctionEntryPage::updateSelectedFromWidgets);
-    for (QComboBox* combo : { static_cast<QComboBox*>(ui.curve.LineStyle),
-             static_cast<QComboBox*>(ui.curve.LineWidth), static_cast<QComboBox*>(ui.curve.PointStyle) })
-        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, toSelected);
-    connect(ui.curve.PointSize, &QSlider::valueChanged, this, toSelected);
-    connect(ui.curve.FunctionColor, &RyColorButton::colorChange, this,
-        qOverload<>(&RyFunctionEntryPage::updateSelectedFromWidgets));
+    connectCurveStyle(ui.curve);
     connect(ui.shading.ShadeColor, &RyColorButton::colorChange, this, &RyGQuickEntryPage::_updateFromWidget);
     for (QAbstractButton* button : std::initializer_list<QAbstractButton*> {
              ui.shading.HalfPlanes, ui.shading.FeasibleRegion, ui.shading.SolidShading })
@@ -121,7 +115,7 @@ void RyGQuickEntryPage::updateWidgets()
         ui.yMax->setText(plane.yAxisOptions.Max);
         m_xMinText = plane.xAxisOptions.Min;
         m_yMinText = plane.yAxisOptions.Min;
-        _buildFunctionString();
+        showFunctionText(m_firstKey);
         m_hRatio = ratioFromTexts(ui.xMax->text(), m_xMinText);
         m_vRatio = ratioFromTexts(ui.yMax->text(), m_yMinText);
         m_xMajorText = plane.xAxisOptions.Major;
@@ -253,35 +247,13 @@ void RyGQuickEntryPage::resetSliders()
     ui.verticalSlider->setValue(locationFromRatio(m_vRatio, false));
 }
 
-void RyGQuickEntryPage::_buildFunctionString()
-{
-    QString text = functionListText(*graph());
-    QTextEdit* box = functionEntry();
-    if (m_firstKey.isEmpty()) {
-        box->setPlainText(text);
-        return;
-    }
-    text = text.isEmpty() ? m_firstKey : text + QLatin1Char('\n') + m_firstKey;
-    m_firstKey.clear();
-    box->setPlainText(text);
-    box->moveCursor(QTextCursor::End);
-}
-
 void RyGQuickEntryPage::_updateFromWidget()
 {
     if (!loading())
         update();
 }
 
-void RyGQuickEntryPage::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    _paintAxesPreview(&painter);
-    paintEquationPreview(&painter);
-}
-
-void RyGQuickEntryPage::_paintAxesPreview(QPainter* painter)
+void RyGQuickEntryPage::paintAxesPreview(QPainter* painter)
 {
     m_axesRect = placeRect(ui.axeswidget);
     if (!graph() || m_axesRect.isEmpty())

@@ -8,7 +8,6 @@
 #include <QRect>
 #include <QString>
 
-class QPaintEvent;
 class RyGraphWidget;
 
 // "Quick Entry", the page the 2D graph properties dialog opens on: the
@@ -77,15 +76,13 @@ public slots:
 
 protected:
     void storeSelected(RyOptionFunction4& options) override;
-    void paintEvent(QPaintEvent* event) override;
+    // The shape of the axes only, whatever the graph shows besides.
+    void paintAxesPreview(QPainter* painter) override;
 
 private:
-    // The copy's list into the box, at every call, with the first key.
-    void _buildFunctionString();
     // A commit from a widget, unless the page is loading.
     void _updateFromWidget();
     void _applyPreset(void (RyOptionPlane5::*preset)());
-    void _paintAxesPreview(QPainter* painter);
 
     Ui_RyGQuickEntryPage ui;
     QString m_firstKey;
