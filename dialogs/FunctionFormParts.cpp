@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QPainter>
 #include <QTextEdit>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -21,6 +22,15 @@ QTextEdit* makeFunctionEntry(QWidget* page)
     entry->setAcceptRichText(false);
     entry->setTabChangesFocus(true);
     return entry;
+}
+
+void addFunctionTextRows(QWidget* page, QVBoxLayout* layout, QTextEdit*& entry, QWidget*& equationPlace)
+{
+    entry = makeFunctionEntry(page);
+    layout->addWidget(entry, 1);
+    equationPlace = makePreviewPlace(page, "equationwidget");
+    equationPlace->setMinimumHeight(100);
+    layout->addWidget(equationPlace, 1);
 }
 
 QWidget* makePreviewPlace(QWidget* parent, const char* name)

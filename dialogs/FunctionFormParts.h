@@ -10,11 +10,15 @@
 
 class QPainter;
 class QTextEdit;
+class QVBoxLayout;
 class QWidget;
 
 // "functionEntry": the functions, one per line, in a 12-point font, at least
 // 100 pixels high; plain text only.
 QTextEdit* makeFunctionEntry(QWidget* page);
+// The top of every function page: "functionEntry" over "equationwidget"
+// (at least 100 pixels high), sharing the height the page gives them.
+void addFunctionTextRows(QWidget* page, QVBoxLayout* layout, QTextEdit*& entry, QWidget*& equationPlace);
 // A place the page paints a preview over ("equationwidget", "axeswidget"):
 // no background of its own.
 QWidget* makePreviewPlace(QWidget* parent, const char* name);

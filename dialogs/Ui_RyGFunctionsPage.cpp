@@ -50,11 +50,7 @@ void Ui_RyGFunctionsPage::setupUi(QWidget* page)
 {
     page->setObjectName(QStringLiteral("RyGFunctionsPage"));
     auto* layout = new QVBoxLayout(page);
-    functionEntry = makeFunctionEntry(page);
-    layout->addWidget(functionEntry, 1);
-    equationwidget = makePreviewPlace(page, "equationwidget");
-    equationwidget->setMinimumHeight(100);
-    layout->addWidget(equationwidget, 1);
+    addFunctionTextRows(page, layout, functionEntry, equationwidget);
 
     FunctionGroup = new QGroupBox(page);
     FunctionGroup->setObjectName(QStringLiteral("FunctionGroup"));

@@ -20,11 +20,7 @@ void Ui_RyGQuickEntry3DPage::setupUi(QWidget* page)
 {
     page->setObjectName(QStringLiteral("RyGQuickEntry3DPage"));
     auto* layout = new QVBoxLayout(page);
-    functionEntry = makeFunctionEntry(page);
-    layout->addWidget(functionEntry, 1);
-    equationwidget = makePreviewPlace(page, "equationwidget");
-    equationwidget->setMinimumHeight(100);
-    layout->addWidget(equationwidget, 1);
+    addFunctionTextRows(page, layout, functionEntry, equationwidget);
 
     auto* lower = new QHBoxLayout;
     AxesGroup = new QGroupBox(page);

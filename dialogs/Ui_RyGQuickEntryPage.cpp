@@ -35,11 +35,7 @@ void Ui_RyGQuickEntryPage::setupUi(QWidget* page)
 {
     page->setObjectName(QStringLiteral("RyGQuickEntryPage"));
     auto* layout = new QVBoxLayout(page);
-    functionEntry = makeFunctionEntry(page);
-    layout->addWidget(functionEntry, 1);
-    equationwidget = makePreviewPlace(page, "equationwidget");
-    equationwidget->setMinimumHeight(100);
-    layout->addWidget(equationwidget, 1);
+    addFunctionTextRows(page, layout, functionEntry, equationwidget);
 
     auto* lower = new QHBoxLayout;
     auto* left = new QVBoxLayout;
