@@ -1,3 +1,5 @@
+#include "canvas/RyG5UiInterface.h"
+#include "dialogs/RyGraphProperties5.h"
 #include "equation/RyFontSetup.h"
 
 #include <QApplication>
@@ -17,6 +19,9 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Ry Graph 6"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     RyFontSetup::install();
+    // The graph library reaches the graph properties dialog only through
+    // this editor.
+    RyG5UiInterface::setFunctionEditor(&RyGraphProperties5::runEditor);
 
     // The product window replaces this plain window once it exists.
     QMainWindow window;

@@ -2,6 +2,8 @@
 
 #include "annotation/RyAnnotation.h"
 #include "canvas/RyGraphWidget.h"
+#include "canvas/RyUndo.h"
+#include "canvas/RyUndoEdit.h"
 #include "core/DebugLog.h"
 
 #include <QMouseEvent>
@@ -75,9 +77,62 @@ bool RyG5UiInterface::KeyDown(RyGraphWidget*, RyUndo*, QKeyEvent*, RyAnnotation&
     return false;
 }
 
-int RyG5UiInterface::EditFunctions(RyGraphWidget*, RyUndo*, int)
+namespace
 {
-    return 0;
+
+RyG5UiInterface::FunctionEditor& installedFunctionEditor()
+{
+    static RyG5UiInterface::FunctionEditor editor;
+    return editor;
+}
+
+} // namespace
+
+RyG5UiInterface::FunctionEditor RyG5UiInterface::setFunctionEditor(FunctionEditor editor)
+{
+    FunctionEditor previous = std::move(installedFunctionEditor());
+    installedFunctionEditor() = std::move(editor);
+    return previous;
+}
+
+bool RyG5UiInterface::EditFunctions(RyGraphWidget* page, RyUndo* undo, int)
+{
+    m_page = page;
+    m_undo = undo;
+    _editFunctions(QString());
+    return true;
+}
+
+void RyG5UiInterface::_editFunctions(QString firstKey)
+{
+    emit movingFocus();
+    const FunctionEditor editor = installedFunctionEditor();
+    if (!m_page || !m_undo || !editor)
+        return;
+    RyGraphWidget* page = m_page;
+    // Both copies hold the state from before the dialog; they belong to
+    // this command until the undo stack takes them.
+    auto* functionsRecord = new RyUndoEdit<QVector<RyFunction5>>(&page->functions());
+    auto* optionsRecord = new RyUndoEdit<RyOptionGraph4>(&page->graphOptions());
+    page->setDrawingEnabled(false);
+
+    if (editor(page, firstKey)) {
+        m_undo->OpenNew();
+        // A record the stack refuses (another mode open) stays ours.
+        if (!m_undo->AddRec(functionsRecord))
+            delete functionsRecord;
+        if (!m_undo->AddRec(optionsRecord))
+            delete optionsRecord;
+        m_undo->CloseNew();
+        page->space().refitRequested = true;
+        page->SetAllChange(true);
+    } else {
+        delete functionsRecord;
+        delete optionsRecord;
+    }
+
+    page->setDrawingEnabled(true);
+    emit editedFunctions();
 }
 
 void RyG5UiInterface::SelectAll(RyGraphWidget*) { }

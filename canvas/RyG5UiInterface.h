@@ -4,6 +4,9 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QString>
+
+#include <functional>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -20,9 +23,10 @@ class RyUndo;
 // of overlays, by the page's tool mode.
 //
 // So far it keeps the page's tool mode and pointed annotation, the display
-// zoom and the using-in-draw flag, and fills the page's hover tip as the
-// pointer moves; the tools themselves are still to come, so every other
-// event is ignored (the page need not repaint) and nothing is drawn.
+// zoom and the using-in-draw flag, fills the page's hover tip as the pointer
+// moves and runs the function editor with its undo; the tools themselves are
+// still to come, so every other event is ignored (the page need not repaint)
+// and nothing is drawn.
 class RyG5UiInterface : public QObject
 {
     Q_OBJECT
@@ -48,8 +52,19 @@ public:
         RyOptionsAnnotation* annotationOptions);
     bool WheelEvent(QWheelEvent* event, RyGraphWidget* page, RyUndo* undo);
     bool KeyDown(RyGraphWidget* page, RyUndo* undo, QKeyEvent* event, RyAnnotation& tip);
-    // Opens the function editor on the page; 0 while there is none.
-    int EditFunctions(RyGraphWidget* page, RyUndo* undo, int firstKey);
+    // The function editor: runs the graph properties dialog on `page` with
+    // the first key for its quick-entry page, and answers whether the user
+    // accepted it (the dialog has then copied its options and functions
+    // into the page). The dialogs lie above the graph library, so the
+    // program installs the editor at start-up and tests install their own.
+    using FunctionEditor = std::function<bool(RyGraphWidget* page, const QString& firstKey)>;
+    // Installs `editor` (empty: none) and returns the one it replaces.
+    static FunctionEditor setFunctionEditor(FunctionEditor editor);
+
+    // The function editor from outside (the page's editGraph): the
+    // controller takes the page and its undo stack and runs
+    // _editFunctions with an empty key. `unused` is not read; always true.
+    bool EditFunctions(RyGraphWidget* page, RyUndo* undo, int unused);
     void SelectAll(RyGraphWidget* page);
 
     // The overlay being placed and the rubber band, drawn last on the page.
@@ -78,6 +93,13 @@ signals:
     void forceUpdate();
 
 private:
+    // Snapshots the page's functions and graph options, stops its drawing
+    // and runs the editor. OK: one undo group of both snapshots, the 3D view
+    // refitted, every change flag up. Cancel: the snapshots are dropped.
+    // Then drawing resumes and editedFunctions() is signalled. Without a
+    // page, undo stack or installed editor nothing happens.
+    void _editFunctions(QString firstKey);
+
     int& m_toolMode;
     int& m_pointedAnnotation;
     RyAnnotationList* m_annotations; // not owned
@@ -85,4 +107,7 @@ private:
     bool m_usingInDraw = false;
     // The page pixel of the last hover tip.
     QPoint m_lastHoverPixel { -1, -1 };
+    // The page and undo stack the last command came with (not owned).
+    RyGraphWidget* m_page = nullptr;
+    RyUndo* m_undo = nullptr;
 };

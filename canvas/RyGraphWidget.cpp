@@ -97,8 +97,7 @@ RyGraphWidget& RyGraphWidget::operator=(const RyGraphWidget& other)
     // The copies are bound to the other page's plane, space and constants
     // until this page's next regeneration binds them here; until then they
     // must not point at the other page.
-    for (RyFunction5& function : m_functions)
-        _bind(function);
+    BindFunctions();
     return *this;
 }
 

@@ -133,6 +133,11 @@ public:
     static constexpr int MaxIntersections = 200;
     // Drops the boundary relations (always the trailing functions).
     void RemoveSystemFunctions();
+    // Binds a function, or every function of the page, to the page's own
+    // plane, 3D space and constant set: functions copied in from another
+    // page still point into that one.
+    void BindFunction(RyFunction5& function);
+    void BindFunctions();
     // The graph options ask for 3D, or the functions or integrals need it.
     bool in3DMode() const { return m_options.mode3D || m_automatic3D; }
     // The edited, display or layout flag is up.
@@ -281,8 +286,9 @@ public:
     // controller, and a page without an undo stack (the properties dialog's
     // working copy) hands on only the left press.
 
-    // The graph properties editor through the controller, with the typed
-    // key `firstKey`; without an undo stack firstKey and nothing else.
+    // The graph properties editor through the controller (the key is not
+    // read); answers true. Without an undo stack (the dialog's working
+    // copy) it opens nothing and answers firstKey.
     int editGraph(int firstKey);
     // The tool mode shared with the controller: 0 select, 1 integral,
     // 3 zoom, 4 tangent, 5 marked point, 6 table of values, 7 arc length,
@@ -430,8 +436,6 @@ private:
     // SetRect and ForceRegenerate, and both again when the regeneration
     // turned the page to or from 3D; whether anything was regenerated.
     bool _layOutAndRegenerate(QPainter* painter, QRect rect);
-    // Binds a function to the page's plane, space and constant set.
-    void _bind(RyFunction5& function);
     // The ranges of the variables x, y, r, th and t from the axes.
     void _setVariableRanges(bool anyTrigonometry);
     // Appends the four boundary relations just inside the drawn ranges.

@@ -27,11 +27,17 @@ bool usableStep(double step)
 
 } // namespace
 
-void RyGraphWidget::_bind(RyFunction5& function)
+void RyGraphWidget::BindFunction(RyFunction5& function)
 {
     function.plane = &m_plane;
     function.space = &m_space;
     function.options.constantSet = m_constants;
+}
+
+void RyGraphWidget::BindFunctions()
+{
+    for (RyFunction5& function : m_functions)
+        BindFunction(function);
 }
 
 bool RyGraphWidget::ForceRegenerate()
@@ -53,7 +59,7 @@ void RyGraphWidget::RegenerateFunctionsPartA()
     planeOptions.yAxisOptions.UseNotateEndAlt = false;
     m_automatic3D = false;
     for (RyFunction5& function : m_functions) {
-        _bind(function);
+        BindFunction(function);
         // The previous function's kind decides: a z = f(x, y) after a
         // surface is a surface too.
         function.RegenerateExecs(m_options.mode3D || m_automatic3D);
@@ -176,7 +182,7 @@ void RyGraphWidget::_appendBoundaryRelations()
         // Made in place: a copy would not carry the space binding.
         m_functions.append(RyFunction5(&m_plane));
         RyFunction5& boundary = m_functions.last();
-        _bind(boundary);
+        BindFunction(boundary);
         boundary.isSystemRelation = true;
         boundary.options.Entered = QString::fromLatin1(relation.first).arg(RyC(relation.second, -1));
         boundary.options.ShowFunction = true;

@@ -6,6 +6,7 @@
 #include "core/RyEExtendedFraction.h"
 #include "core/TypedNumber.h"
 #include "plot/GridSteps.h"
+#include "plot/ScaleSteps.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -21,79 +22,6 @@
 
 namespace
 {
-
-// A step table: values ascending with the exact texts that become the step
-// texts, ending in the entry (value -1) that a range too wide for the table
-// lands on.
-struct StepTable {
-    std::vector<double> values;
-    QStringList texts;
-};
-
-const QString& hugeStepText(int zeros)
-{
-    static const QString pi = QLatin1Char('1') + QString(41, QLatin1Char('0'));
-    static const QString decimal = QLatin1Char('1') + QString(43, QLatin1Char('0'));
-    return zeros == 41 ? pi : decimal;
-}
-
-const StepTable& piSteps()
-{
-    static const StepTable table = [] {
-        StepTable t;
-        t.values
-            = { RyPi / 18, RyPi / 12, RyPi / 6, RyPi / 4, RyPi / 3, RyPi / 2, RyPi, 2 * RyPi, 4 * RyPi, -1 };
-        t.texts = QStringList { QStringLiteral("pi/18"), QStringLiteral("pi/12"), QStringLiteral("pi/6"),
-            QStringLiteral("pi/4"), QStringLiteral("pi/3"), QStringLiteral("pi/2"), QStringLiteral("pi"),
-            QStringLiteral("2pi"), QStringLiteral("4pi"), hugeStepText(41) };
-        return t;
-    }();
-    return table;
-}
-
-const StepTable& degreeSteps()
-{
-    static const StepTable table = [] {
-        StepTable t;
-        for (int degrees : { 10, 15, 30, 45, 60, 90, 180, 360, 720 }) {
-            t.values.push_back(degrees);
-            t.texts << QString::number(degrees);
-        }
-        t.values.push_back(-1);
-        t.texts << hugeStepText(41);
-        return t;
-    }();
-    return table;
-}
-
-// The plain decimal text of 10^exponent (no exponent notation).
-QString powerOfTenText(int exponent, int mantissa = 1)
-{
-    const QString digit = QString::number(mantissa);
-    if (exponent >= 0)
-        return digit + QString(exponent, QLatin1Char('0'));
-    return QStringLiteral("0.") + QString(-exponent - 1, QLatin1Char('0')) + digit;
-}
-
-// 1, 2 and 5 times each power of ten from 1e-10 to 1e9, then 1e10. Values
-// are read from the texts, so that each is the double nearest its text.
-const StepTable& decimalSteps()
-{
-    static const StepTable table = [] {
-        StepTable t;
-        for (int exponent = -10; exponent <= 9; ++exponent) {
-            for (int mantissa : { 1, 2, 5 })
-                t.texts << powerOfTenText(exponent, mantissa);
-        }
-        t.texts << powerOfTenText(10);
-        for (const QString& text : qAsConst(t.texts))
-            t.values.push_back(text.toDouble());
-        t.values.push_back(-1);
-        t.texts << hugeStepText(43);
-        return t;
-    }();
-    return table;
-}
 
 // The decade table of logarithmic scales: 1e-7 .. 1e10, then 1e19.
 constexpr double Decades[RyAxis5::DecadeCount] = { 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1e0, 1e1, 1e2,
@@ -475,17 +403,9 @@ void RyAxis5::SelectScales(bool degrees)
         scaleKind = SK_DEGREES;
     }
 
-    const StepTable& table = scaleKind == SK_PI ? piSteps()
-        : scaleKind == SK_DEGREES               ? degreeSteps()
-                                                : decimalSteps();
-    // The first step larger than an eighth of the range, from the third
-    // entry on; the minor step two places below it.
-    const int last = int(table.values.size()) - 1;
-    int j = 2;
-    while (j < last && !(t < table.values[j]))
-        ++j;
-    majorText = table.texts.at(j);
-    minorText = table.texts.at(j - 2);
+    const RyScaleSteps steps = scaleStepsFor(RyScaleKind(scaleKind), t);
+    majorText = steps.majorText;
+    minorText = steps.minorText;
 
     if (!options.AutoMajor)
         majorText = options.Major;

@@ -8,6 +8,7 @@
 #include "plot/RyAxisType.h"
 #include "plot/RyOptionAxis5.h"
 #include "plot/RyPlaneMouseRects.h"
+#include "plot/ScaleSteps.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -20,9 +21,6 @@
 class QPainter;
 class RyPoint3D;
 class RySpace3D;
-
-// The step table an axis takes its major and minor step texts from.
-enum RyScaleKind : int { SK_PI = 0, SK_DEGREES = 1, SK_DECIMAL = 2 };
 
 // One drawn numeric axis: a straight segment between two screen points that
 // carries a value range, on a linear, two-sided logarithmic or broken scale.

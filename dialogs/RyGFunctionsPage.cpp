@@ -1,0 +1,171 @@
+#include "dialogs/RyGFunctionsPage.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "dialogs/FunctionLines.h"
+#include "widgets/RyColorButton.h"
+#include "widgets/RyLineStyleCombo.h"
+#include "widgets/RyLineWidthCombo.h"
+#include "widgets/RyPointStyleCombo.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTextEdit>
+
+namespace
+{
+
+// A derivative pen's widgets from the pen, and back; a style no item
+// carries leaves the combo without a current item and is kept on write.
+void loadPen(const RyPen& pen, RyLineStyleCombo* style, RyLineWidthCombo* width, RyColorButton* colour)
+{
+    colour->setColor(pen.color());
+    width->setEditText(pen.widthString());
+    style->setCurrentIndex(style->findData(int(pen.style())));
+}
+
+void storePen(
+    RyPen& pen, const RyLineStyleCombo* style, const RyLineWidthCombo* width, const RyColorButton* colour)
+{
+    pen.setWidthF(width->currentText());
+    if (style->currentIndex() >= 0)
+        pen.setStyle(Qt::PenStyle(style->currentData().toInt()));
+    pen.setColor(colour->color());
+}
+
+} // namespace
+
+RyGFunctionsPage::RyGFunctionsPage(RyGraphWidget* graph, QWidget* parent)
+    : RyFunctionEntryPage(graph, true, parent)
+{
+    ui.setupUi(this);
+    setFunctionEntry(ui.functionEntry, ui.equationwidget);
+    updateWidgets();
+
+    connectFunctionEntry();
+    connectCurveStyle(ui.curve);
+    const auto toSelected = qOverload<int>(&RyFunctionEntryPage::updateSelectedFromWidgets);
+    for (QComboBox* combo :
+        { static_cast<QComboBox*>(ui.LineStyle_1), static_cast<QComboBox*>(ui.LineWidth_1),
+            static_cast<QComboBox*>(ui.LineStyle_2), static_cast<QComboBox*>(ui.LineWidth_2) })
+        connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, toSelected);
+    for (RyColorButton* button : { ui.FunctionColor_1, ui.FunctionColor_2 })
+        connect(button, &RyColorButton::colorChange, this,
+            qOverload<>(&RyFunctionEntryPage::updateSelectedFromWidgets));
+    connect(ui.shading.ShadeColor, &RyColorButton::colorChange, this, &RyGFunctionsPage::_updateFromWidget);
+    for (QAbstractButton* button : std::initializer_list<QAbstractButton*> { ui.shading.HalfPlanes,
+             ui.shading.FeasibleRegion, ui.shading.SolidShading, ui.showFunction, ui.show1stDerivative,
+             ui.show2ndDerivative, ui.showVerticalAsymptotes, ui.showOtherAsymptotes, ui.showOutOfRangeArrows,
+             ui.showLowDomainMark, ui.showHighDomainMark, ui.showPointLines, ui.plotAsPoints })
+        connect(button, &QAbstractButton::clicked, this, &RyGFunctionsPage::_updateFromWidget);
+    connect(ui.lineEdit, &QLineEdit::textChanged, this, &RyGFunctionsPage::_updateFromWidget);
+}
+
+// The copy may be gone already: nothing of it is touched here.
+RyGFunctionsPage::~RyGFunctionsPage() = default;
+
+void RyGFunctionsPage::update()
+{
+    updateGraph();
+    updateWidgets();
+}
+
+void RyGFunctionsPage::updateGraph()
+{
+    updateSelectedFromWidgets();
+    updateShadingFromWidgets();
+    extractFunctions();
+    if (graph())
+        graph()->graphOptions().planeOptions.AngleSystem = ui.angle.angleSystem();
+}
+
+void RyGFunctionsPage::updateWidgets()
+{
+    if (!graph())
+        return;
+    LoadingScope loading(this);
+    _buildFunctionString();
+    ui.angle.load(graph()->graphOptions().planeOptions.AngleSystem);
+    updateWidgetsFromSelected(m_selected);
+    updateWidgetsFromShading();
+}
+
+void RyGFunctionsPage::updateDefaults()
+{
+    if (!graph())
+        return;
+    RyOptionFunction4& style = defaultStyleToStore(*graph(), m_selected);
+    if (m_selected >= 0)
+        storeSelected(style);
+    ui.shading.storeDefault(*graph(), style, m_selected);
+}
+
+void RyGFunctionsPage::updateWidgetsFromSelected(int line)
+{
+    if (!graph())
+        return;
+    LoadingScope loading(this);
+    const RyOptionFunction4& style = lineStyle(*graph(), line);
+    ui.curve.load(style);
+    ui.showFunction->setChecked(style.ShowFunction);
+    ui.show1stDerivative->setChecked(style.ShowDerivative);
+    ui.show2ndDerivative->setChecked(style.ShowSecondDerivative);
+    ui.showVerticalAsymptotes->setChecked(style.VAsym);
+    ui.showOtherAsymptotes->setChecked(style.HAsym);
+    ui.showOutOfRangeArrows->setChecked(style.ShowFunctionArrows);
+    ui.showLowDomainMark->setChecked(style.ShowLow);
+    ui.showHighDomainMark->setChecked(style.ShowHigh);
+    ui.showPointLines->setChecked(style.ShowPointLines);
+    ui.plotAsPoints->setChecked(style.PlotAsPoints);
+    ui.lineEdit->setText(style.PointDelta);
+    loadPen(style.FirstDerivPen, ui.LineStyle_1, ui.LineWidth_1, ui.FunctionColor_1);
+    loadPen(style.SecondDerivPen, ui.LineStyle_2, ui.LineWidth_2, ui.FunctionColor_2);
+}
+
+void RyGFunctionsPage::storeSelected(RyOptionFunction4& options)
+{
+    ui.curve.store(options);
+    options.ShowFunction = ui.showFunction->isChecked();
+    options.ShowDerivative = ui.show1stDerivative->isChecked();
+    options.ShowSecondDerivative = ui.show2ndDerivative->isChecked();
+    options.VAsym = ui.showVerticalAsymptotes->isChecked();
+    options.HAsym = ui.showOtherAsymptotes->isChecked();
+    options.ShowFunctionArrows = ui.showOutOfRangeArrows->isChecked();
+    options.ShowLow = ui.showLowDomainMark->isChecked();
+    options.ShowHigh = ui.showHighDomainMark->isChecked();
+    options.ShowPointLines = ui.showPointLines->isChecked();
+    options.PlotAsPoints = ui.plotAsPoints->isChecked();
+    options.PointDelta = ui.lineEdit->text();
+    storePen(options.FirstDerivPen, ui.LineStyle_1, ui.LineWidth_1, ui.FunctionColor_1);
+    storePen(options.SecondDerivPen, ui.LineStyle_2, ui.LineWidth_2, ui.FunctionColor_2);
+}
+
+void RyGFunctionsPage::updateWidgetsFromShading()
+{
+    if (!graph())
+        return;
+    LoadingScope loading(this);
+    ui.shading.load(*graph(), m_selected);
+}
+
+void RyGFunctionsPage::updateShadingFromWidgets()
+{
+    if (graph() && !loading())
+        ui.shading.store(*graph(), m_selected);
+}
+
+void RyGFunctionsPage::_buildFunctionString()
+{
+    const QString text = functionListText(*graph());
+    if (text != m_lastFunctionText)
+        functionEntry()->setPlainText(text);
+    m_lastFunctionText = text;
+}
+
+void RyGFunctionsPage::_updateFromWidget()
+{
+    if (!loading())
+        update();
+}

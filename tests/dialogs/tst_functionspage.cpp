@@ -1,0 +1,285 @@
+#include "RyTestSupport.h"
+
+#include "canvas/GraphPageSupport.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "core/AngleSystem.h"
+#include "core/RyPointMark1.h"
+#include "dialogs/FunctionLines.h"
+#include "dialogs/RyGFunctionsPage.h"
+#include "equation/RyFontSetup.h"
+#include "widgets/RyLineStyleCombo.h"
+#include "widgets/RyPointStyleCombo.h"
+
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QtTest>
+
+// The "Function Properties" page on a working copy: the function text, one
+// function per line with its style kept by line number, the selected line's
+// widgets, the shading and the angle unit.
+class TestFunctionsPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void linesBecomeFunctions_data();
+    void linesBecomeFunctions();
+    void newLinesTakeTheStyleOfTheirLine();
+    void emptyLineInsertedAtTheTop();
+    void boundaryRelationsStayOutOfTheText();
+    void typedCaseIsLowered();
+    void movingTheCursorChangesNoStyle();
+    void styleChangeStaysWithItsLine();
+    void storedStyleNoItemOffersIsKept();
+    void solidShadingOnlyForTheFeasibleRegion();
+    void gradsShowAsRadians();
+    void setAsDefaultFromLineFifteen();
+
+private:
+    template <class T> T* child(const char* name) { return m_page->findChild<T*>(QString::fromLatin1(name)); }
+    QTextEdit* entry() { return child<QTextEdit>("functionEntry"); }
+    // Puts the cursor at the start of line `line` of the box.
+    void moveToLine(int line);
+    void makePage();
+
+    RyGraphWidget* m_copy = nullptr;
+    RyGFunctionsPage* m_page = nullptr;
+};
+
+void TestFunctionsPage::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+    RyFontSetup::install();
+}
+
+void TestFunctionsPage::init()
+{
+    m_copy = new RyGraphWidget(nullptr, false, false, 1.0);
+}
+
+void TestFunctionsPage::makePage()
+{
+    m_page = new RyGFunctionsPage(m_copy);
+}
+
+void TestFunctionsPage::cleanup()
+{
+    delete m_page;
+    m_page = nullptr;
+    delete m_copy;
+    m_copy = nullptr;
+}
+
+void TestFunctionsPage::moveToLine(int line)
+{
+    QTextCursor cursor(entry()->document()->findBlockByNumber(line));
+    entry()->setTextCursor(cursor);
+}
+
+void TestFunctionsPage::linesBecomeFunctions_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("empty box") << "" << QStringList { "" };
+    QTest::newRow("empty middle lines") << "y=x\n\n\ny=2x" << QStringList { "y=x", "", "", "y=2x" };
+    QTest::newRow("final line break") << "y=x\n\n\ny=2x\n" << QStringList { "y=x", "", "", "y=2x", "" };
+}
+
+void TestFunctionsPage::linesBecomeFunctions()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, entries);
+    makePage();
+    entry()->setPlainText(text);
+    if (text.isEmpty())
+        m_page->update(); // an empty box changes nothing until written back
+    QStringList found;
+    for (const RyFunction5& function : m_copy->functions())
+        found << function.options.Entered;
+    QCOMPARE(found, entries);
+    QVERIFY(m_copy->editedChange() && m_copy->displayChange());
+    m_page->update();
+    QCOMPARE(entry()->toPlainText(), text);
+}
+
+void TestFunctionsPage::newLinesTakeTheStyleOfTheirLine()
+{
+    RyOptionGraph4& options = m_copy->graphOptions();
+    for (int i = 0; i < RyOptionGraph4::FunctionStyles; ++i)
+        options.functionStyles[i].PointSize = 10 + i;
+    addEntries(*m_copy, { "y=x", "y=2x", "y=3x" });
+    for (RyFunction5& function : m_copy->functions())
+        function.options.PointSize = 1;
+    makePage();
+    QTextCursor end(entry()->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral("\ny=4x"));
+    QCOMPARE(m_copy->functions().size(), 4);
+    QCOMPARE(m_copy->functions()[2].options.PointSize, 1);
+    QCOMPARE(m_copy->functions()[3].options.PointSize, 13);
+
+    entry()->setPlainText(QString(11, QLatin1Char('\n')) + QStringLiteral("y=12x"));
+    QCOMPARE(m_copy->functions().size(), 12);
+    QCOMPARE(m_copy->functions()[11].options.PointSize, 11);
+}
+
+void TestFunctionsPage::emptyLineInsertedAtTheTop()
+{
+    addEntries(*m_copy, { "y=x", "y=2x" });
+    m_copy->functions()[0].options.PointSize = 21;
+    m_copy->functions()[1].options.PointSize = 22;
+    m_copy->graphOptions().functionStyles[2].PointSize = 12;
+    makePage();
+    QTextCursor start(entry()->document());
+    start.insertText(QStringLiteral("\n"));
+    const QVector<RyFunction5>& functions = m_copy->functions();
+    QCOMPARE(functions.size(), 3);
+    QCOMPARE(functions[0].options.Entered, QString());
+    QCOMPARE(functions[0].options.PointSize, 21);
+    QCOMPARE(functions[1].options.Entered, QStringLiteral("y=x"));
+    QCOMPARE(functions[1].options.PointSize, 22);
+    QCOMPARE(functions[2].options.Entered, QStringLiteral("y=2x"));
+    QCOMPARE(functions[2].options.PointSize, 12);
+    for (const RyFunction5& function : functions)
+        QCOMPARE(function.plane, &m_copy->plane());
+}
+
+void TestFunctionsPage::boundaryRelationsStayOutOfTheText()
+{
+    RyGraphWidget live(nullptr, true, true, 1.0);
+    addEntries(live, { "y<x", "y>-x" });
+    paintedPage(live, 300, 200);
+    QVERIFY(live.functions().size() > 2);
+    m_copy->graphOptions() = live.graphOptions();
+    m_copy->functions() = live.functions();
+    m_copy->graphOptions().functionStyles[2].PointSize = 17;
+    makePage();
+    QCOMPARE(entry()->toPlainText(), QStringLiteral("y<x\ny>-x"));
+    QTextCursor end(entry()->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText(QStringLiteral("\ny=1"));
+    QCOMPARE(m_copy->functions().size(), 3);
+    QVERIFY(!m_copy->functions()[2].isSystemRelation);
+    QCOMPARE(m_copy->functions()[2].options.PointSize, 17);
+}
+
+void TestFunctionsPage::typedCaseIsLowered()
+{
+    makePage();
+    QTest::keyClicks(entry(), QStringLiteral("Y=X^2"));
+    QCOMPARE(m_copy->functions().at(0).options.Entered, QStringLiteral("y=x^2"));
+    QCOMPARE(entry()->toPlainText(), QStringLiteral("Y=X^2"));
+    m_page->update();
+    QCOMPARE(entry()->toPlainText(), QStringLiteral("y=x^2"));
+}
+
+void TestFunctionsPage::movingTheCursorChangesNoStyle()
+{
+    addEntries(*m_copy, { "y=x", "y=2x" });
+    m_copy->functions()[0].options.Pen.setStyle(Qt::DashLine);
+    m_copy->functions()[0].options.ShowDerivative = true;
+    m_copy->functions()[1].options.Pen.setStyle(Qt::SolidLine);
+    const RyOptionFunction4 first = m_copy->functions()[0].options;
+    const RyOptionFunction4 second = m_copy->functions()[1].options;
+    makePage();
+    moveToLine(1);
+    QCOMPARE(m_page->selectedFunction(), 1);
+    QCOMPARE(child<RyLineStyleCombo>("LineStyle")->currentData().toInt(), int(Qt::SolidLine));
+    QVERIFY(!child<QCheckBox>("show1stDerivative")->isChecked());
+    moveToLine(0);
+    QVERIFY(child<QCheckBox>("show1stDerivative")->isChecked());
+    QCOMPARE(m_copy->functions()[0].options, first);
+    QCOMPARE(m_copy->functions()[1].options, second);
+}
+
+void TestFunctionsPage::styleChangeStaysWithItsLine()
+{
+    addEntries(*m_copy, { "y=x", "y=2x" });
+    m_copy->functions()[0].options.PointSize = 4;
+    m_copy->functions()[1].options.PointSize = 4;
+    makePage();
+    auto* pointStyle = child<RyPointStyleCombo>("PointStyle");
+    const int diamond = pointStyle->findData(int(PointDiamond));
+    QVERIFY(diamond >= 0);
+    pointStyle->setCurrentIndex(diamond);
+    child<QSlider>("PointSize")->setValue(9);
+    moveToLine(1);
+    QCOMPARE(m_copy->functions()[0].options.PointStyle, int(PointDiamond));
+    QCOMPARE(m_copy->functions()[0].options.PointSize, 9);
+    QCOMPARE(m_copy->functions()[1].options.PointSize, 4);
+    QCOMPARE(child<QSlider>("PointSize")->value(), 4);
+}
+
+void TestFunctionsPage::storedStyleNoItemOffersIsKept()
+{
+    addEntries(*m_copy, { "y>x" });
+    m_copy->functions()[0].options.Pen.setStyle(Qt::CustomDashLine);
+    m_copy->functions()[0].options.PointStyle = 7;
+    m_copy->graphOptions().FROnly = false;
+    m_copy->functions()[0].options.ShadeBrush = QBrush(QColor(0, 0, 255, 80), Qt::Dense4Pattern);
+    makePage();
+    QCOMPARE(child<RyLineStyleCombo>("LineStyle")->currentIndex(), -1);
+    QCOMPARE(child<RyPointStyleCombo>("PointStyle")->currentIndex(), -1);
+    child<QCheckBox>("showFunction")->click();
+    const RyOptionFunction4& stored = m_copy->functions()[0].options;
+    QCOMPARE(stored.Pen.style(), Qt::CustomDashLine);
+    QCOMPARE(stored.PointStyle, 7);
+    QCOMPARE(stored.ShadeBrush.style(), Qt::Dense4Pattern);
+    QCOMPARE(stored.ShadeBrush.color(), QColor(0, 0, 255, 80));
+}
+
+void TestFunctionsPage::solidShadingOnlyForTheFeasibleRegion()
+{
+    addEntries(*m_copy, { "y>x", "y<2" });
+    m_copy->graphOptions().FROnly = false;
+    m_copy->graphOptions().FRSolid = false;
+    makePage();
+    auto* solid = child<QCheckBox>("SolidShading");
+    QVERIFY(!solid->isEnabled());
+    child<QRadioButton>("FeasibleRegion")->click();
+    QVERIFY(m_copy->graphOptions().FROnly);
+    QVERIFY(solid->isEnabled());
+    solid->click();
+    QVERIFY(m_copy->graphOptions().FRSolid);
+    child<QRadioButton>("HalfPlanes")->click();
+    QVERIFY(!m_copy->graphOptions().FROnly);
+    QVERIFY(!solid->isEnabled());
+    QVERIFY(solid->isChecked());
+    QVERIFY(m_copy->graphOptions().FRSolid);
+}
+
+void TestFunctionsPage::gradsShowAsRadians()
+{
+    m_copy->graphOptions().planeOptions.AngleSystem = AS_GRADS;
+    makePage();
+    QVERIFY(child<QRadioButton>("Radians")->isChecked());
+    QCOMPARE(m_copy->graphOptions().planeOptions.AngleSystem, int(AS_GRADS));
+    m_page->update();
+    QCOMPARE(m_copy->graphOptions().planeOptions.AngleSystem, int(AS_RADIANS));
+}
+
+void TestFunctionsPage::setAsDefaultFromLineFifteen()
+{
+    makePage();
+    entry()->setPlainText(QString(15, QLatin1Char('\n')) + QStringLiteral("y=x"));
+    moveToLine(15);
+    QCOMPARE(m_page->selectedFunction(), 15);
+    const RyOptionFunction4 lineBefore = m_copy->functions()[15].options;
+    child<QSlider>("PointSize")->blockSignals(true);
+    child<QSlider>("PointSize")->setValue(27);
+    child<QSlider>("PointSize")->blockSignals(false);
+    m_page->updateDefaults();
+    QCOMPARE(m_copy->graphOptions().functionStyles[9].PointSize, 27);
+    QCOMPARE(m_copy->functions()[15].options, lineBefore);
+}
+
+QTEST_MAIN(TestFunctionsPage)
+#include "tst_functionspage.moc"

@@ -1,0 +1,265 @@
+#include "RyTestSupport.h"
+
+#include "canvas/GraphPageSupport.h"
+
+#include "canvas/RyG5UiInterface.h"
+#include "canvas/RyGraphWidget.h"
+#include "canvas/RyUndo.h"
+#include "core/PlatformServices.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "dialogs/RyGFunctionsPage.h"
+#include "dialogs/RyGQuickEntry3DPage.h"
+#include "dialogs/RyGQuickEntryPage.h"
+#include "dialogs/RyGraphProperties5.h"
+#include "equation/RyFontSetup.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QStackedWidget>
+#include <QTextEdit>
+#include <QtTest>
+
+// The graph properties dialog: its pages by mode, the working copy it edits
+// and what OK, Cancel and "Set As Default" do to the live page; the road
+// from "Edit Graph" through the installed editor to the drawn curve.
+class TestGraphProperties : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void pagesByMode_data();
+    void pagesByMode();
+    void workingCopyHasItsOwnConstants();
+    void cancelLeavesThePage();
+    void okCopiesBackAndBindsToThePage();
+    void setAsDefaultStoresTheCopysOptions();
+    void editorFromEditGraphToTheDrawnCurve();
+    void pagePictures();
+
+private:
+    static QStringList pageTitles(const RyGraphProperties5& dialog);
+    static QTextEdit* entryOf(QWidget* page);
+};
+
+void TestGraphProperties::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+    RyFontSetup::install();
+}
+
+void TestGraphProperties::cleanup()
+{
+    RyG5UiInterface::setFunctionEditor({});
+    setBeepHandler({});
+}
+
+QStringList TestGraphProperties::pageTitles(const RyGraphProperties5& dialog)
+{
+    auto* tree = dialog.findChild<QListWidget*>(QStringLiteral("tree"));
+    QStringList titles;
+    for (int row = 0; row < tree->count(); ++row)
+        titles << tree->item(row)->text();
+    return titles;
+}
+
+QTextEdit* TestGraphProperties::entryOf(QWidget* page)
+{
+    return page->findChild<QTextEdit*>(QStringLiteral("functionEntry"));
+}
+
+void TestGraphProperties::pagesByMode_data()
+{
+    QTest::addColumn<bool>("mode3D");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("pages");
+    QTest::newRow("2D") << false << "Graph Properties"
+                        << QStringList { "Axes", "Scales", "Grid", "Function Properties", "Quick Entry" };
+    QTest::newRow("3D") << true << "3D Graph Properties"
+                        << QStringList { "Axes 3D", "Scales 3D", "Grid 3D", "Function Properties",
+                               "Quick Entry 3D" };
+}
+
+void TestGraphProperties::pagesByMode()
+{
+    QFETCH(bool, mode3D);
+    QFETCH(QString, title);
+    QFETCH(QStringList, pages);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().mode3D = mode3D;
+    page.space().refitRequested = false;
+    RyGraphProperties5 dialog(&page);
+
+    QCOMPARE(dialog.windowTitle(), title);
+    QCOMPARE(pageTitles(dialog), pages);
+    auto* tree = dialog.findChild<QListWidget*>(QStringLiteral("tree"));
+    QCOMPARE(tree->currentItem()->text(), pages.last());
+    auto* stack = dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    QWidget* quickEntry = mode3D ? static_cast<QWidget*>(dialog.quickEntry3DPage()) : dialog.quickEntryPage();
+    QVERIFY(quickEntry);
+    QVERIFY(!(mode3D ? static_cast<QWidget*>(dialog.quickEntryPage()) : dialog.quickEntry3DPage()));
+    QCOMPARE(stack->currentWidget(), quickEntry);
+    QCOMPARE(dialog.focusWidget(), entryOf(quickEntry));
+    QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("applyButton"))->isHidden());
+    QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("setAsDefault"))->isHidden());
+    // The view of the live page is fitted again at its next layout.
+    QVERIFY(page.space().refitRequested);
+}
+
+void TestGraphProperties::workingCopyHasItsOwnConstants()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.constants()->constant(0)->setValue(7);
+    RyGraphProperties5 dialog(&page);
+    RyGraphWidget* copy = dialog.workingCopy();
+    QVERIFY(copy->constants() != page.constants());
+    RyConstantSet fresh;
+    QCOMPARE(copy->constants()->constant(0)->value(), fresh.constant(0)->value());
+    QVERIFY(!copy->undoStack());
+    QVERIFY(!copy->annotations());
+}
+
+void TestGraphProperties::cancelLeavesThePage()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x", "y=2x" });
+    const QVector<RyFunction5> functionsBefore = page.functions();
+    const RyOptionGraph4 optionsBefore = page.graphOptions();
+    setBeepHandler([] {});
+    {
+        RyGraphProperties5 dialog(&page);
+        QTextEdit* entry = entryOf(dialog.quickEntryPage());
+        entry->setPlainText(QStringLiteral("y=x^3"));
+        // A page switch writes the quick-entry page into the copy, and
+        // "Set As Default" changes only the settings store.
+        auto* tree = dialog.findChild<QListWidget*>(QStringLiteral("tree"));
+        tree->setCurrentRow(3);
+        dialog.setAsDefault();
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(dialog.workingCopy()->functions().at(0).options.Entered, QStringLiteral("y=x^3"));
+    }
+    QCOMPARE(page.functions().size(), 2);
+    for (int i = 0; i < 2; ++i)
+        QCOMPARE(page.functions().at(i).options, functionsBefore.at(i).options);
+    // What the pages edit (a copy of the whole record does not compare
+    // equal to it: the arc-length pen's width follows its resolution, which
+    // copies do not carry).
+    const RyOptionGraph4& options = page.graphOptions();
+    QVERIFY(options.planeOptions == optionsBefore.planeOptions);
+    QVERIFY(options.spaceOptions == optionsBefore.spaceOptions);
+    for (int i = 0; i < RyOptionGraph4::FunctionStyles; ++i)
+        QVERIFY(options.functionStyles[i] == optionsBefore.functionStyles[i]);
+    QCOMPARE(options.FROnly, optionsBefore.FROnly);
+    QCOMPARE(options.FRSolid, optionsBefore.FRSolid);
+    QCOMPARE(options.FRBrush, optionsBefore.FRBrush);
+    QCOMPARE(options.findExactValues, optionsBefore.findExactValues);
+}
+
+void TestGraphProperties::okCopiesBackAndBindsToThePage()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x", "y<x^2" });
+    // A regeneration appends the boundary relations of the inequality.
+    paintedPage(page, 300, 200);
+    QVERIFY(page.functions().size() > 2);
+    {
+        RyGraphProperties5 dialog(&page);
+        RyGraphWidget* copy = dialog.workingCopy();
+        for (const RyFunction5& function : copy->functions())
+            QCOMPARE(function.plane, &copy->plane());
+        entryOf(dialog.quickEntryPage())->setPlainText(QStringLiteral("y=x\ny<x^2\ny=2"));
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    // The copy is gone: nothing of the page may point into it.
+    QCOMPARE(page.functions().size(), 3);
+    QCOMPARE(page.functions().at(2).options.Entered, QStringLiteral("y=2"));
+    for (const RyFunction5& function : page.functions()) {
+        QCOMPARE(function.plane, &page.plane());
+        QCOMPARE(function.space, &page.space());
+        QCOMPARE(function.options.constantSet, page.constants());
+        QVERIFY(!function.isSystemRelation);
+    }
+    // Evaluating before the next regeneration reads only the live page.
+    RyFunction5 first = page.functions().at(0);
+    Q_UNUSED(first.nx(1.0));
+    const QImage picture = paintedPage(page, 300, 200);
+    QVERIFY(!allWhite(picture));
+}
+
+void TestGraphProperties::setAsDefaultStoresTheCopysOptions()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x" });
+    int beeps = 0;
+    setBeepHandler([&beeps] { ++beeps; });
+    RyGraphProperties5 dialog(&page);
+    RyGraphWidget* copy = dialog.workingCopy();
+    copy->graphOptions().planeOptions.xAxisOptions.Max = QStringLiteral("42");
+    dialog.setAsDefault();
+    dialog.setAsDefault();
+    QCOMPARE(beeps, 2);
+    RyOptionGraph4 stored;
+    stored.readSettings(QStringLiteral("RyG"));
+    QCOMPARE(stored.planeOptions.xAxisOptions.Max, QStringLiteral("42"));
+    // The live page is not touched.
+    QCOMPARE(page.graphOptions().planeOptions.xAxisOptions.Max, QStringLiteral("10"));
+    QSettings().clear();
+}
+
+void TestGraphProperties::editorFromEditGraphToTheDrawnCurve()
+{
+    // The program's editor, driven without exec(): the key is typed and OK
+    // pressed as a user would.
+    RyG5UiInterface::setFunctionEditor([](RyGraphWidget* graph, const QString& firstKey) {
+        RyGraphProperties5 dialog(graph);
+        dialog.setFirstKey(firstKey);
+        QTextEdit* entry = entryOf(dialog.quickEntryPage());
+        QTest::keyClicks(entry, QStringLiteral("y=x^2"));
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        return dialog.result() == QDialog::Accepted;
+    });
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.editGraph(0);
+    QCOMPARE(page.functions().size(), 1);
+    QCOMPARE(page.functions().at(0).options.Entered, QStringLiteral("y=x^2"));
+    QCOMPARE(page.undoStack()->GetNumUndo(), 1);
+
+    const QImage picture = paintedPage(page, 400, 300);
+    picture.save(ryTestOutputPath(QStringLiteral("graphproperties-edited-parabola.png")));
+    const RyPoint onCurve = page.plane().S(RyPoint(2, 4));
+    QVERIFY(colourNear(picture, QPointF(onCurve.x, onCurve.y), penColour(page, 0)));
+
+    page.Undo();
+    QVERIFY(page.functions().isEmpty());
+}
+
+void TestGraphProperties::pagePictures()
+{
+    for (bool mode3D : { false, true }) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        page.graphOptions().mode3D = mode3D;
+        addEntries(page, mode3D ? QStringList { "z=sin(x)cos(y)" } : QStringList { "y=x^2-2", "y<sin(x)" });
+        RyGraphProperties5 dialog(&page);
+        dialog.resize(900, 720);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* tree = dialog.findChild<QListWidget*>(QStringLiteral("tree"));
+        for (int row : { 4, 3 }) {
+            tree->setCurrentRow(row);
+            QApplication::processEvents();
+            const QImage picture = dialog.grab().toImage();
+            QVERIFY(!picture.isNull());
+            picture.save(ryTestOutputPath(
+                QStringLiteral("graphproperties-%1-%2.png").arg(mode3D ? "3d" : "2d").arg(row)));
+        }
+    }
+}
+
+QTEST_MAIN(TestGraphProperties)
+#include "tst_graphproperties.moc"
