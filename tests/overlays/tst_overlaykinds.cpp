@@ -36,6 +36,9 @@ struct ListKind {
     // The readers of the older archive layout, where the list has them.
     std::function<bool(QDataStream&, RyGraphOverlayList&)> loadAsV4;
     std::function<bool(QDataStream&, RyGraphOverlayList&)> loadAsV3;
+    // The list's objects write and read records of their own: a count above
+    // 0 is read as that many records.
+    bool objectRecords = false;
 };
 
 template <typename List> ListKind kind(const char* tag, qint8 version)
@@ -63,6 +66,12 @@ template <typename List> ListKind kindWithV3(const char* tag, qint8 version)
     return k;
 }
 
+ListKind withObjectRecords(ListKind k)
+{
+    k.objectRecords = true;
+    return k;
+}
+
 const QVector<ListKind>& kinds()
 {
     static const QVector<ListKind> all {
@@ -71,7 +80,7 @@ const QVector<ListKind>& kinds()
         kindWithV4<RyMarkedPointList>("RyMarkedPointList", 2),
         kindWithV4<RyTableOfValuesList>("RyTableOfValuesList", 2),
         kind<RyGraphRulerList>("RyGraphRulerList", 1),
-        kind<RyArcLengthList>("RyArcLengthList", 1),
+        withObjectRecords(kind<RyArcLengthList>("RyArcLengthList", 1)),
     };
     return all;
 }
@@ -219,12 +228,13 @@ void TestOverlayKinds::listRecordReaders_data()
         const ListKind& k = kinds()[i];
         const QByteArray tagBytes = listRecord(k.tag, 0, 0).left(4 + 2 * k.tag.size());
         const QByteArray name = k.tag.toLatin1();
+        // A list whose objects have records reads the closing text as the
+        // first object's (another class) or finds no room for 7 objects.
+        const qint64 refusedAt = k.objectRecords ? qint64(-1) : qint64(tagBytes.size() + 5);
         QTest::newRow(name + ": count 1 refused")
-            << i << listRecord(k.tag, k.version, 1) << QDataStream::ReadCorruptData
-            << qint64(tagBytes.size() + 5);
+            << i << listRecord(k.tag, k.version, 1) << QDataStream::ReadCorruptData << refusedAt;
         QTest::newRow(name + ": count 7 refused")
-            << i << listRecord(k.tag, k.version, 7) << QDataStream::ReadCorruptData
-            << qint64(tagBytes.size() + 5);
+            << i << listRecord(k.tag, k.version, 7) << QDataStream::ReadCorruptData << refusedAt;
         QTest::newRow(name + ": count -3 read as empty")
             << i << listRecord(k.tag, k.version, -3) << QDataStream::Ok << qint64(-1);
         QTest::newRow(name + ": later version read")
