@@ -116,7 +116,7 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
             x += step;
         }
         arcLength += distance(right, previous);
-        qCDebug(ryDebug) << "Arc Length = " << left.x << " to " << right.x << " = " << arcLength;
+        qCDebug(ryDebug).nospace() << "Arc Length = " << left.x << " to " << right.x << " = " << arcLength;
         polyline.append(plane.S(right).toQPointF());
 
         middlePoint = curvePoint((left.x + right.x) * 0.5);

@@ -38,9 +38,9 @@ public:
     // its section after its next regeneration.
     RyArcLength& operator=(const RyArcLength& other);
 
-    // Nothing while not valid or hidden. The polyline in the look's pen, widened to
-    // max(1.5 x width, 4) points while selected, and an arrowhead at each end
-    // in the unwidened pen, pointing outward along the section.
+    // Nothing while not valid or hidden. The polyline in the look's pen,
+    // widened to max(1.5 x width, 4) points while selected, and an arrowhead
+    // at each end in the unwidened pen, pointing outward along the section.
     void Draw(QPainter* painter, RyPlane5* plane, RyConstantSet* constants, double zoom, bool provisional,
         bool hidden) override;
     // Measures the section again from the texts, the page's function and its

@@ -129,6 +129,13 @@ QByteArray listClosing()
     return written([](QDataStream& s) { s << QStringLiteral("/RyArcLengthList/"); });
 }
 
+QStringList capturedMessages;
+
+void captureMessage(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    capturedMessages << QString::fromLatin1(context.category) + QLatin1Char(' ') + message;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QDataStream::Status)
@@ -164,6 +171,7 @@ private slots:
     void drawing_data();
     void drawing();
     void newArcLengthAndCopies();
+    void debugLinesAreOffByDefault();
 
     void recordRoundTrip();
     void recordVersions_data();
@@ -659,6 +667,27 @@ void TestArcLength::newArcLengthAndCopies()
     QCOMPARE(copies.count(), 1);
     QCOMPARE(copies.deletedCount(), 1);
     compareStored(*static_cast<RyArcLength*>(copies.at(0)), *p.arc);
+}
+
+void TestArcLength::debugLinesAreOffByDefault()
+{
+    capturedMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    {
+        ArcPage quiet({ "y=x" }, "0", "1");
+    }
+    const QStringList quietMessages = capturedMessages;
+    QLoggingCategory::setFilterRules(QStringLiteral("ry.debug.debug=true"));
+    {
+        ArcPage loud({ "y=x" }, "0", "1");
+    }
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    QVERIFY2(quietMessages.isEmpty(), qPrintable(quietMessages.join('\n')));
+    QVERIFY2(capturedMessages.contains(QStringLiteral("ry.debug ~RyArcLength(void)")),
+        qPrintable(capturedMessages.join('\n')));
+    QVERIFY2(capturedMessages.contains(QStringLiteral("ry.debug Arc Length = 0 to 1 = 1.41421")),
+        qPrintable(capturedMessages.join('\n')));
 }
 
 void TestArcLength::recordRoundTrip()
