@@ -5,12 +5,13 @@
 // one record per active object, and the closing text "/" + name + "/". The
 // deleted half is never written.
 //
-// The records of the objects themselves come with the objects' own code;
-// writeObjects() and readObjects() store a list through them. Until a kind's
-// objects can write and read themselves, its list stores only the empty form
-// (write() and read()): writing a list that holds objects fails the stream
-// (nothing is written), and reading refuses a count above 0 by marking the
-// stream corrupt, so such a file is refused rather than misread.
+// The records of the objects themselves come with the objects' own code.
+// Until a kind's objects can write and read themselves, its list stores only
+// the empty form with write() and read(): writing a list that holds objects
+// fails the stream (nothing is written), and reading refuses a count above 0
+// by marking the stream corrupt, so such a file is refused rather than
+// misread. Lists whose objects have records use writeObjects() and
+// readObjects().
 
 #include "canvas/RyObjectVector.h"
 #include "core/GuardedRead.h"
@@ -40,8 +41,9 @@ QDataStream& write(QDataStream& stream, const RyObjectVector<T>& list, const QSt
 }
 
 // Reads the class name, the version byte and the count that open a list
-// record. False, with nothing more read, for another name or a version
-// (signed) below `firstVersion`; false when the stream fails.
+// record. False when the stream fails, the name is another class's or the
+// version (signed) is below `firstVersion`; nothing is read after the name or
+// the version that stops it.
 inline bool readHead(QDataStream& stream, const QString& tag, qint8 firstVersion, qint32& count)
 {
     QString name;
@@ -78,29 +80,38 @@ QDataStream& read(QDataStream& stream, RyObjectVector<T>& list, const QString& t
     return stream;
 }
 
-// Writes the record of a list whose objects have their own records, each
-// written by `writeObject(stream, object)`, in active order.
-template <typename T, typename WriteObject>
-QDataStream& writeObjects(QDataStream& stream, const RyObjectVector<T>& list, const QString& tag,
-    qint8 version, WriteObject writeObject)
+// Writes the record of a list of Concrete objects, each with its own record
+// (`stream << object`), in the order of the active half. A list holding an
+// object of another class is not written at all and fails the stream.
+template <typename Concrete, typename T>
+QDataStream& writeObjects(
+    QDataStream& stream, const RyObjectVector<T>& list, const QString& tag, qint8 version)
 {
+    for (const T* object : list.activeHalf()) {
+        if (!dynamic_cast<const Concrete*>(object)) {
+            stream.setStatus(QDataStream::WriteFailed);
+            return stream;
+        }
+    }
     stream << tag << version << qint32(list.count());
     for (const T* object : list.activeHalf())
-        writeObject(stream, *object);
+        stream << *static_cast<const Concrete*>(object);
     stream << closing(tag);
     return stream;
 }
 
 // Reads a record written by writeObjects(). Another tag is read and nothing
 // after it; a version byte (signed) below `firstVersion` is read and nothing
-// after it. A count that the data left cannot hold (each object at least
-// `leastObjectBytes` long) refuses the stream. Otherwise `readObject(stream)`
-// makes each object, a new one, and once the closing text (not checked) is
-// read the active half is emptied (its objects move to the deleted half,
-// still owned) and the objects read are appended in order. A record that
-// fails on the way leaves the list as it was and the stream failed; the
-// objects read so far are deleted again.
-template <typename T, typename ReadObject>
+// after it. Otherwise the count (0 or less: none), then each object into a
+// new default Concrete with `readObject(stream, object)`, which answers false
+// when the record is not that object's, and the closing text, which is not
+// checked. Only a record read whole changes the list: its active half is
+// emptied into the deleted half (still owned: undo records may name those
+// objects) and the objects read are appended in order. A count that cannot
+// fit in the data that remains (each object at least `leastObjectBytes`
+// long), an object record of another class or a short record leaves the
+// list as it was and the stream failed.
+template <typename Concrete, typename T, typename ReadObject>
 QDataStream& readObjects(QDataStream& stream, RyObjectVector<T>& list, const QString& tag, qint8 firstVersion,
     qint64 leastObjectBytes, ReadObject readObject)
 {
@@ -108,16 +119,24 @@ QDataStream& readObjects(QDataStream& stream, RyObjectVector<T>& list, const QSt
     if (!readHead(stream, tag, firstVersion, count) || !ryCountFits(stream, count, leastObjectBytes))
         return stream;
     QVector<T*> read;
-    for (qint32 i = 0; i < count && stream.status() == QDataStream::Ok; ++i)
-        read.append(readObject(stream));
+    for (qint32 i = 0; i < count; ++i) {
+        auto* object = new Concrete;
+        read.append(object);
+        if (!readObject(stream, *object)) {
+            if (stream.status() == QDataStream::Ok)
+                stream.setStatus(QDataStream::ReadCorruptData);
+            break;
+        }
+    }
     QString end;
-    stream >> end;
+    if (stream.status() == QDataStream::Ok)
+        stream >> end;
     if (stream.status() != QDataStream::Ok) {
         qDeleteAll(read);
         return stream;
     }
     list.emptyActiveHalf();
-    for (T* object : qAsConst(read))
+    for (T* object : read)
         list.push_back(object);
     return stream;
 }

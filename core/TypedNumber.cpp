@@ -206,6 +206,33 @@ long double factorProduct(unsigned factors, RyConstantSet* set)
     return product;
 }
 
+// A part EvaluateEx reads whole: factors alone (with at most a minus sign),
+// or a decimal number with an optional sign, with or without factors.
+bool readablePart(const ScannedPart& part)
+{
+    const char* s = part.kept.constData();
+    const char* end = s + part.kept.size();
+    while (s < end && isCSpace(*s))
+        ++s;
+    while (end > s && isCSpace(end[-1]))
+        --end;
+    if (s == end || (end - s == 1 && *s == '-'))
+        return part.factors != 0;
+    if (*s == '+' || *s == '-')
+        ++s;
+    int digits = 0;
+    bool point = false;
+    for (; s < end; ++s) {
+        if (*s >= '0' && *s <= '9')
+            ++digits;
+        else if (*s == '.' && !point)
+            point = true;
+        else
+            return false;
+    }
+    return digits > 0;
+}
+
 double evaluate(const QString& text, RyConstantSet* set, bool typed)
 {
     ScannedPart numerator;
@@ -227,6 +254,23 @@ double String2Decimal(const QString& text, RyConstantSet* set)
 long double EvaluateEx(const QString& text, RyConstantSet* set)
 {
     return evaluate(text, set, true);
+}
+
+bool IsTypedNumber(const QString& text)
+{
+    ScannedPart numerator;
+    ScannedPart denominator;
+    scanText(text, true, numerator, denominator);
+    const bool hasDenominator = text.contains(QLatin1Char('/'));
+    return readablePart(numerator) && (!hasDenominator || readablePart(denominator));
+}
+
+double EvaluatePositionText(const QString& text, RyConstantSet* set)
+{
+    if (!IsTypedNumber(text))
+        return UndefinedNumber;
+    const double value = static_cast<double>(EvaluateEx(text, set));
+    return std::isfinite(value) ? value : UndefinedNumber;
 }
 
 bool ReadExtFraction(const QString& text, ExtFraction& fraction)

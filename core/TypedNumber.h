@@ -55,6 +55,18 @@ double String2Decimal(const QString& text, RyConstantSet* set = nullptr);
 // String2Decimal of the text lower-cased, with every "," read as ".".
 long double EvaluateEx(const QString& text, RyConstantSet* set = nullptr);
 
+// Whether EvaluateEx reads the whole text as a typed number: each part (the
+// numerator, and the denominator after a "/") holds factor letters, a
+// decimal number with an optional sign, or both, and nothing else but blanks
+// at its ends. The empty text, "x", "2+3" and "1/" are not typed numbers.
+bool IsTypedNumber(const QString& text);
+
+// The value of a position text of an overlay (the ends of an arc length, for
+// example): EvaluateEx of the text with the set's constants, or
+// UndefinedNumber when the text is not a typed number or its value is not a
+// finite number ("1/0").
+double EvaluatePositionText(const QString& text, RyConstantSet* set);
+
 // Reads an exact text into a fraction of 64-bit integers. False when the text
 // has no exact form of that kind: a part too large for 64 bits or a
 // denominator with factor letters; the caller then works with its value.

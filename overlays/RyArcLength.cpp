@@ -1,10 +1,76 @@
 #include "overlays/RyArcLength.h"
 
+#include "canvas/RyGraphWidget.h"
+#include "core/DebugLog.h"
+#include "core/RyArrowMark1.h"
+#include "core/TypedNumber.h"
+#include "function/Evaluator.h"
+#include "function/RyFunction5.h"
+#include "plot/RyPlane5.h"
+
+#include <QLineF>
+#include <QPainter>
+
+#include <climits>
+#include <cmath>
+
+namespace
+{
+
+const QString RecordTag = QStringLiteral("RyArcLength");
+constexpr qint8 RecordVersion = 1;
+// The number of equal steps of x between the two ends, and so the most
+// interior samples.
+constexpr int Steps = 100;
+// Pixels within which the pointer is on a sample or an end.
+constexpr double PickDistance = 10;
+
+double distance(const RyPoint& a, const RyPoint& b)
+{
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+double pixelDistance(QPoint pixel, const QPointF& point)
+{
+    return QLineF(QPointF(pixel), point).length();
+}
+
+QPoint truncatedPixel(const QPointF& point)
+{
+    return QPoint(RyToInt(point.x(), INT_MIN), RyToInt(point.y(), INT_MIN));
+}
+
+// The stored fields of the record, read apart so that a short record
+// changes nothing.
+struct StoredFields {
+    qint32 functionIndex = -1;
+    QString startText;
+    RyPoint startPoint;
+    RyPoint stopPoint;
+    QString stopText;
+    qint32 reservedInteger = 0;
+    double reservedReal = 0;
+    RyOptionGraphArcLength options;
+};
+
+} // namespace
+
+RyArcLength::RyArcLength(const RyOptionGraphArcLength&) { }
+
+RyArcLength::~RyArcLength()
+{
+    qCDebug(ryDebug) << "~RyArcLength(void)";
+}
+
 RyArcLength& RyArcLength::operator=(const RyArcLength& other)
 {
     functionIndex = other.functionIndex;
+    startText = other.startText;
+    stopText = other.stopText;
     startPoint = other.startPoint;
     stopPoint = other.stopPoint;
+    reservedInteger = other.reservedInteger;
+    reservedReal = other.reservedReal;
     options.pen = other.options.pen;
     options.arrowStyle = other.options.arrowStyle;
     options.arrowSize = other.options.arrowSize;
@@ -13,23 +79,177 @@ RyArcLength& RyArcLength::operator=(const RyArcLength& other)
     return *this;
 }
 
-void RyArcLength::Draw(QPainter*, RyPlane5*, RyConstantSet*, double, bool, bool) { }
-
-void RyArcLength::RegeneratePoints(RyGraphWidget*, RyConstantSet*)
+bool RyArcLength::_startIsLeft() const
 {
-    valid = false;
+    return !(startPoint.x > stopPoint.x);
 }
 
-bool RyArcLength::AmIClose(RyAllFormatPoint&, RyPlane5*)
+void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants)
 {
+    valid = false;
+    if (page && functionIndex >= 0 && functionIndex < page->functions().size()) {
+        const RyFunction5& function = page->functions().at(functionIndex);
+        const RyPlane5& plane = page->plane();
+        const auto curvePoint = [&function](double x) { return function.Fox(x, SoftUndefinedNumber); };
+
+        startPoint = curvePoint(EvaluatePositionText(startText, constants));
+        stopPoint = curvePoint(EvaluatePositionText(stopText, constants));
+        const RyPoint left = _startIsLeft() ? startPoint : stopPoint;
+        const RyPoint right = _startIsLeft() ? stopPoint : startPoint;
+
+        polyline.clear();
+        polyline.reserve(Steps + 2);
+        polyline.append(plane.S(left).toQPointF());
+        const double step = (right.x - left.x) / Steps;
+        RyPoint previous = left;
+        double x = left.x + step;
+        arcLength = 0;
+        // The sampled x must grow at every step: a step below the spacing of
+        // doubles at x (bounds such as 1e17 and 1e17 + 32) would never reach
+        // the right end. Rounding of the steps leaves at most 100 samples on
+        // every range that does grow.
+        for (int samples = 0; right.x > x && x > previous.x && samples < Steps; ++samples) {
+            const RyPoint sample = curvePoint(x);
+            polyline.append(plane.S(sample).toQPointF());
+            arcLength += distance(sample, previous);
+            previous = sample;
+            x += step;
+        }
+        arcLength += distance(right, previous);
+        qCDebug(ryDebug).nospace() << "Arc Length = " << left.x << " to " << right.x << " = " << arcLength;
+        polyline.append(plane.S(right).toQPointF());
+
+        middlePoint = curvePoint((left.x + right.x) * 0.5);
+        middlePixel = truncatedPixel(plane.S(middlePoint).toQPointF());
+    }
+    valid = true;
+}
+
+void RyArcLength::Draw(QPainter* painter, RyPlane5*, RyConstantSet*, double, bool, bool hidden)
+{
+    if (!valid || hidden || !painter)
+        return;
+    RyPen pen = options.pen;
+    if (selected)
+        pen.setWidthF(std::max(1.5 * pen.widthF(), 4.0));
+    painter->save();
+    painter->setPen(pen.qPen());
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPolyline(polyline.constData(), polyline.size());
+    if (polyline.size() >= 2) {
+        RyArrowMark1 arrow;
+        arrow.pen = options.pen;
+        QColor fill = options.pen.color();
+        fill.setAlpha(255);
+        arrow.brush = QBrush(fill, Qt::SolidPattern);
+        const RyArrowType type = static_cast<RyArrowType>(options.arrowStyle);
+        const int n = polyline.size();
+        arrow.Draw(painter, polyline.at(0), polyline.at(1), type, options.arrowSize, false);
+        arrow.Draw(painter, polyline.at(n - 1), polyline.at(n - 2), type, options.arrowSize, false);
+    }
+    painter->restore();
+}
+
+bool RyArcLength::AmIClose(RyAllFormatPoint& pointer, RyPlane5*)
+{
+    for (const QPointF& point : qAsConst(polyline)) {
+        if (pixelDistance(pointer.pixelPosition, point) < PickDistance)
+            return true;
+    }
     return false;
 }
 
-bool RyArcLength::SelectRect(QRect)
+bool RyArcLength::SelectRect(QRect rect)
 {
+    selected = !polyline.isEmpty() && rect.contains(truncatedPixel(polyline.first()))
+        && rect.contains(truncatedPixel(polyline.last()));
     return selected;
 }
 
-void RyArcLength::MoveTo(RyAllFormatPoint, RyAllFormatPoint, double) { }
+void RyArcLength::moveStart(QPoint pixel)
+{
+    draggedEnd = NoEnd;
+    if (polyline.isEmpty())
+        return;
+    if (pixelDistance(pixel, polyline.first()) < PickDistance)
+        draggedEnd = _startIsLeft() ? StartEnd : StopEnd;
+    if (pixelDistance(pixel, polyline.last()) < PickDistance)
+        draggedEnd = _startIsLeft() ? StopEnd : StartEnd;
+}
+
+void RyArcLength::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
+{
+    const QString text = RyC(to.graphPosition.x, -1);
+    if (draggedEnd == StartEnd)
+        startText = text;
+    else if (draggedEnd == StopEnd)
+        stopText = text;
+}
 
 void RyArcLength::MoveBy(double, double, double) { }
+
+bool RyArcLength::ContainsConstant(QString name) const
+{
+    if (!name.isEmpty())
+        return stopText.contains(name) || startText.contains(name);
+    const auto anyConstant = [](const QString& text) {
+        for (const char letter : { 'a', 'b', 'c', 'd', 'm' }) {
+            if (text.contains(QLatin1Char(letter)))
+                return true;
+        }
+        return false;
+    };
+    return anyConstant(startText) || anyConstant(stopText);
+}
+
+bool RyArcLength::readRecord(QDataStream& stream)
+{
+    QString tag;
+    stream >> tag;
+    if (stream.status() != QDataStream::Ok || tag != RecordTag)
+        return false;
+    qint8 version = 0;
+    stream >> version;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    if (version == 0)
+        return true;
+    StoredFields read;
+    read.options = options;
+    QString closing;
+    stream >> read.functionIndex >> read.startText >> read.startPoint >> read.stopPoint >> read.stopText
+        >> read.reservedInteger >> read.reservedReal >> read.options >> closing;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    functionIndex = read.functionIndex;
+    startText = read.startText;
+    startPoint = read.startPoint;
+    stopPoint = read.stopPoint;
+    stopText = read.stopText;
+    reservedInteger = read.reservedInteger;
+    reservedReal = read.reservedReal;
+    options = read.options;
+    return true;
+}
+
+QDataStream& operator<<(QDataStream& stream, const RyArcLength& arc)
+{
+    stream << RecordTag << RecordVersion << arc.functionIndex << arc.startText << arc.startPoint
+           << arc.stopPoint << arc.stopText << arc.reservedInteger << arc.reservedReal << arc.options
+           << QLatin1Char('/') + RecordTag + QLatin1Char('/');
+    return stream;
+}
+
+QDataStream& operator>>(QDataStream& stream, RyArcLength& arc)
+{
+    arc.readRecord(stream);
+    return stream;
+}
+
+QDebug operator<<(QDebug debug, const RyArcLength& arc)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace() << "RyArcLength(function " << arc.functionIndex << ", " << arc.startText << " to "
+                    << arc.stopText << ", length " << arc.arcLength << ", " << arc.options << ")";
+    return debug;
+}

@@ -1,44 +1,115 @@
 #pragma once
 
 #include "canvas/RyGraphOverlay.h"
+#include "core/NumberText.h"
 #include "core/RyPoint.h"
 #include "overlays/RyOptionGraphArcLength.h"
 
+#include <QDataStream>
+#include <QDebug>
 #include <QPoint>
+#include <QPointF>
+#include <QString>
+#include <QVector>
 
 // The length of a stretch of the curve of a function of the page (its
-// function index) between a start and a stop x.
+// function index) between a start and a stop x, both kept as typed texts and
+// evaluated at every regeneration, so that they follow the page's constants.
+// The user sees it as a "curve length".
 //
-// So far the arc length holds its look, its ends, its middle and its length;
-// measuring, drawing, hit testing and dragging come with the arc length tool.
-// Until then it is never valid, draws nothing and is never hit. Arc lengths
-// do not move with the arrow keys.
+// A regeneration samples the curve in 100 equal steps of x from the smaller
+// end to the larger, sums the chords and keeps the samples as the screen
+// polyline that is drawn with the arc length's pen and an arrowhead at each
+// end. Arc lengths do not move with the arrow keys; a drag rewrites the text
+// of the end picked with moveStart().
 class RyArcLength : public RyGraphOverlay
 {
 public:
+    // Function -1, not valid, the factory look, empty texts, no polyline.
     RyArcLength() = default;
-    ~RyArcLength() override = default;
-    // Copies the function, the ends, the look, the bounding rectangle and the
-    // valid flag; not the selected flag, the length nor the middle.
+    // The same arc length: the look passed is not read (the caller assigns
+    // an existing arc length to the new one at once).
+    explicit RyArcLength(const RyOptionGraphArcLength& options);
+    // Writes "~RyArcLength(void)" to the debug category.
+    ~RyArcLength() override;
+    // Copies the function, the texts, the ends, the reserved fields, the
+    // look, the bounding rectangle and the valid flag; not the selected flag,
+    // the polyline, the length, the dragged end nor the middle: a copy draws
+    // its section after its next regeneration.
     RyArcLength& operator=(const RyArcLength& other);
 
+    // Nothing while not valid or hidden. The polyline in the look's pen,
+    // widened to max(1.5 x width, 4) points while selected, and an arrowhead
+    // at each end in the unwidened pen, pointing outward along the section.
     void Draw(QPainter* painter, RyPlane5* plane, RyConstantSet* constants, double zoom, bool provisional,
         bool hidden) override;
+    // Measures the section again from the texts, the page's function and its
+    // plane; a function index outside the page's functions keeps the last
+    // measurement. Valid afterwards either way.
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
+    // Whether a polyline point lies less than 10 pixels from the pointer's
+    // page pixel.
     bool AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane) override;
+    // Selected when the rectangle (edges included) holds both ends of the
+    // polyline, truncated to whole pixels; deselected otherwise.
     bool SelectRect(QRect rect) override;
+    // Writes the target's x (6 places) into the text of the dragged end;
+    // nothing when no end is picked.
     void MoveTo(RyAllFormatPoint from, RyAllFormatPoint to, double zoom) override;
     // Does nothing.
     void MoveBy(double dx, double dy, double dz) override;
+    // With a name: whether the start or stop text contains it. With the empty
+    // name: whether either text contains any of a, b, c, d and m.
+    bool ContainsConstant(QString name) const override;
+
+    // Picks the end a drag from the page pixel moves: the text that holds
+    // the polyline end less than 10 pixels away (the last point when both
+    // are), none otherwise.
+    void moveStart(QPoint pixel);
+
+    // Reads the record below into the arc length; false when it is another
+    // class's record or the stream failed.
+    bool readRecord(QDataStream& stream);
+
+    // Which text a drag rewrites.
+    enum DraggedEnd : qint32 { NoEnd = -1, StartEnd = 0, StopEnd = 1 };
 
     RyOptionGraphArcLength options;
+    // The x of the two ends as typed or placed ("pi/4", "2b"); the start may
+    // lie right of the stop.
+    QString startText;
+    QString stopText;
     // (start x, function value there) and (stop x, function value there)
-    // from the last measurement, graph units.
-    RyPoint startPoint;
-    RyPoint stopPoint;
+    // from the last measurement, graph units; undefined until then.
+    RyPoint startPoint { UndefinedNumber, UndefinedNumber };
+    RyPoint stopPoint { UndefinedNumber, UndefinedNumber };
+    // Stored in documents and copied; nothing reads them.
+    qint32 reservedInteger = 0;
+    double reservedReal = 0.0;
+    // Page pixels of the samples, from the smaller x to the larger: the
+    // left end, up to 100 interior samples, the right end. Undefined values
+    // stay as they were computed.
+    QVector<QPointF> polyline;
     // Sum of the chord lengths, graph units.
     double arcLength = 0;
-    // The curve point at the mean of start and stop x, and its page pixel.
+    qint32 draggedEnd = NoEnd;
+    // The curve point at the mean of the two ends' x, and its page pixel
+    // truncated toward zero.
     RyPoint middlePoint;
     QPoint middlePixel;
+
+private:
+    // Whether the start is the left end of the section: the polyline starts
+    // at the start point.
+    bool _startIsLeft() const;
 };
+
+// The record "RyArcLength", version 1: function index, start text, start
+// point, stop point, stop text, the reserved integer and real, the look's
+// own record, the closing text. Reading: another tag reads nothing more,
+// version 0 nothing after its byte, any other version the fields of 1; the
+// closing text is read and not checked. A short record leaves the arc length
+// as it was and the stream failed. The measurement is not stored.
+QDataStream& operator<<(QDataStream& stream, const RyArcLength& arc);
+QDataStream& operator>>(QDataStream& stream, RyArcLength& arc);
+QDebug operator<<(QDebug debug, const RyArcLength& arc);

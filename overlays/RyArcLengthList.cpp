@@ -1,11 +1,22 @@
 #include "overlays/RyArcLengthList.h"
 
 #include "canvas/ListRecords.h"
+#include "core/NumberText.h"
+#include "overlays/RyArcLength.h"
 
 namespace
 {
 const QString RecordTag = QStringLiteral("RyArcLengthList");
 constexpr qint8 RecordVersion = 1;
+// The shortest arc length record: its class name and version byte.
+constexpr qint64 LeastArcLengthBytes = 4 + 2 * 11 + 1;
+
+// Active arc length i, or null.
+const RyArcLength* arcAt(const RyArcLengthList& list, int i)
+{
+    return dynamic_cast<const RyArcLength*>(list.at(i));
+}
+
 } // namespace
 
 RyArcLengthList::~RyArcLengthList()
@@ -13,27 +24,36 @@ RyArcLengthList::~RyArcLengthList()
     deleteOwned();
 }
 
-QString RyArcLengthList::GetStart(int, RyConstantSet*)
+QString RyArcLengthList::GetStart(int i, RyConstantSet*)
 {
-    return QString();
+    const RyArcLength* arc = arcAt(*this, i);
+    return arc ? RyC(arc->startPoint.x, 4) : QString();
 }
 
-QString RyArcLengthList::GetStop(int, RyConstantSet*)
+QString RyArcLengthList::GetStop(int i, RyConstantSet*)
 {
-    return QString();
+    const RyArcLength* arc = arcAt(*this, i);
+    return arc ? RyC(arc->stopPoint.x, 4) : QString();
 }
 
-QString RyArcLengthList::GetLength(int, RyConstantSet*)
+QString RyArcLengthList::GetLength(int i, RyConstantSet*)
 {
-    return QString();
+    const RyArcLength* arc = arcAt(*this, i);
+    return arc ? RyC(arc->arcLength, 4) : QString();
+}
+
+void RyArcLengthList::deepCopy(const RyArcLengthList* other)
+{
+    copyObjectsFrom<RyArcLength>(other);
 }
 
 QDataStream& operator<<(QDataStream& stream, const RyArcLengthList& list)
 {
-    return ListRecords::write(stream, list, RecordTag, RecordVersion);
+    return ListRecords::writeObjects<RyArcLength>(stream, list, RecordTag, RecordVersion);
 }
 
 QDataStream& operator>>(QDataStream& stream, RyArcLengthList& list)
 {
-    return ListRecords::read(stream, list, RecordTag, RecordVersion);
+    return ListRecords::readObjects<RyArcLength>(stream, list, RecordTag, RecordVersion, LeastArcLengthBytes,
+        [](QDataStream& s, RyArcLength& arc) { return arc.readRecord(s); });
 }

@@ -37,24 +37,14 @@ void RyGraphRulerList::deepCopy(const RyGraphRulerList* other)
 
 QDataStream& operator<<(QDataStream& stream, const RyGraphRulerList& list)
 {
-    return ListRecords::writeObjects(
-        stream, list, RecordTag, RecordVersion, [](QDataStream& s, const RyGraphOverlay& overlay) {
-            // Only rulers are ever added; anything else is written as a
-            // default ruler so that the count stays right.
-            const auto* ruler = dynamic_cast<const RyGraphRuler*>(&overlay);
-            if (ruler)
-                s << *ruler;
-            else
-                s << RyGraphRuler();
-        });
+    return ListRecords::writeObjects<RyGraphRuler>(stream, list, RecordTag, RecordVersion);
 }
 
 QDataStream& operator>>(QDataStream& stream, RyGraphRulerList& list)
 {
-    return ListRecords::readObjects(
-        stream, list, RecordTag, RecordVersion, LeastRulerBytes, [](QDataStream& s) {
-            auto* ruler = new RyGraphRuler;
-            s >> *ruler;
-            return static_cast<RyGraphOverlay*>(ruler);
+    return ListRecords::readObjects<RyGraphRuler>(
+        stream, list, RecordTag, RecordVersion, LeastRulerBytes, [](QDataStream& s, RyGraphRuler& ruler) {
+            s >> ruler;
+            return s.status() == QDataStream::Ok;
         });
 }

@@ -76,6 +76,12 @@ ListKind readingObjects(ListKind k)
     return k;
 }
 
+ListKind withObjectRecords(ListKind k)
+{
+    k.readsRecords = true;
+    return k;
+}
+
 const QVector<ListKind>& kinds()
 {
     static const QVector<ListKind> all {
@@ -84,7 +90,7 @@ const QVector<ListKind>& kinds()
         kindWithV4<RyMarkedPointList>("RyMarkedPointList", 2),
         kindWithV4<RyTableOfValuesList>("RyTableOfValuesList", 2),
         readingObjects(kind<RyGraphRulerList>("RyGraphRulerList", 1)),
-        kind<RyArcLengthList>("RyArcLengthList", 1),
+        withObjectRecords(kind<RyArcLengthList>("RyArcLengthList", 1)),
     };
     return all;
 }
