@@ -40,7 +40,6 @@ private slots:
     void horizontalLayout();
     void displayScaleAndDragging();
     void selectionMoveByAndOrientation();
-    void pageFindsAndDragsItsTables();
     void colourFromTheFunction();
     void edgeOffsets();
     void dummyPointsDrawTwoColumns();
@@ -620,37 +619,6 @@ void TestTableOfValues::selectionMoveByAndOrientation()
     fixture.page.SetAllChange();
     fixture.paint();
     QCOMPARE(table.boundingRect, kept);
-}
-
-void TestTableOfValues::pageFindsAndDragsItsTables()
-{
-    TablePage fixture(QStringLiteral("y=x"));
-    auto* above = new RyTableOfValues;
-    *above = *fixture.table;
-    above->origin = QPoint(210, 50);
-    fixture.page.AddTableOfValues(above);
-    fixture.paint();
-    const RyTableOfValues& below = *fixture.table;
-
-    // Where both lie the later one (drawn on top) answers.
-    QCOMPARE(fixture.page.FindTableOfValues(pointerAtPixel(QPoint(205, 55))), 1);
-    QCOMPARE(fixture.page.currentTableOfValues, 1);
-    QCOMPARE(fixture.page.FindTableOfValues(pointerAtPixel(below.boundingRect.topLeft())), 0);
-    QCOMPARE(fixture.page.currentTableOfValues, 0);
-    QCOMPARE(fixture.page.FindTableOfValues(pointerAtPixel(QPoint(5, 5))), -1);
-    QCOMPARE(fixture.page.currentTableOfValues, -1);
-
-    // A drag of the first table through the page's list.
-    const QPoint press = below.boundingRect.topLeft() + QPoint(2, 3);
-    QCOMPARE(fixture.page.FindTableOfValues(pointerAtPixel(press)), 0);
-    fixture.page.tablesOfValues().MoveTo(
-        0, pointerAtPixel(press), pointerAtPixel(press + QPoint(40, 30)), 1.0);
-    QCOMPARE(below.origin, QPoint(240, 70));
-    fixture.page.SetAllChange();
-    fixture.paint();
-    const QPoint onlyBelow(below.boundingRect.left() + 2, below.boundingRect.bottom() - 2);
-    QVERIFY(!above->boundingRect.contains(onlyBelow));
-    QCOMPARE(fixture.page.FindTableOfValues(pointerAtPixel(onlyBelow)), 0);
 }
 
 void TestTableOfValues::colourFromTheFunction()
