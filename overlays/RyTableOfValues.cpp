@@ -260,7 +260,7 @@ bool RyTableOfValues::_fillsizes(const RyEOptions& cellOptions, QPainter* painte
         // Row height (vertical) or column width (horizontal) of entry i.
         int across = 0;
         for (int k = 0; k < listCount; ++k) {
-            const RyESize extent = m_valueCells.extent(lists[k]->at(i), cellOptions, painter);
+            const RyESize extent = m_valueCells.extent(shownText(lists[k]->at(i)), cellOptions, painter);
             across = std::max(across, vertical ? extent.height : extent.width);
             m_sizes[k] = std::max(m_sizes[k], vertical ? extent.width : extent.height);
         }
@@ -295,8 +295,9 @@ void RyTableOfValues::_drawHeader(QPainter* painter, int k, int x, int y, const 
 }
 
 void RyTableOfValues::_drawCell(
-    QPainter* painter, const QString& text, int x, int y, const RyEOptions& cellOptions)
+    QPainter* painter, const QString& cell, int x, int y, const RyEOptions& cellOptions)
 {
+    const QString text = shownText(cell);
     if (!m_visible.isNull()) {
         // Measured already: the extent is kept.
         const RyESize size = m_valueCells.extent(text, cellOptions, painter);
@@ -453,6 +454,18 @@ void RyTableOfValues::_drawhorizontal(QPainter* painter, const RyEOptions& cellO
         if (third)
             _drawCell(painter, thirdValues.at(i), x, row3, cellOptions);
     }
+}
+
+QString RyTableOfValues::shownText(const QString& cell)
+{
+    if (cell.size() < 2 || cell.at(0) != QLatin1Char('-'))
+        return cell;
+    bool plainNumber = true;
+    for (int i = 1; i < cell.size() && plainNumber; ++i) {
+        const QChar c = cell.at(i);
+        plainNumber = c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',');
+    }
+    return plainNumber ? cell : QChar(0x2013) + cell.mid(1);
 }
 
 // Pointer, selection and placement

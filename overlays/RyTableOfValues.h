@@ -102,6 +102,13 @@ public:
     // "5", "8" under the y title; the third header keeps its text.
     void GenerateDummyPoints();
 
+    // A cell's text as it is typeset. Negative numbers are drawn with a
+    // dash, but a minus before a fraction or a multiple of pi ("-1/2",
+    // "-pi/4") is an operator, drawn as a short hyphen that runs into the
+    // fraction bar at small sizes ("-1/2" would read as "1/2"): it becomes
+    // the dash too.
+    static QString shownText(const QString& cell);
+
     // Whether the style is a vertical one (0..3) or a horizontal one (4..7).
     static bool isVertical(int style) { return style >= 0 && style <= 3; }
     static bool isHorizontal(int style) { return style >= 4 && style <= 7; }

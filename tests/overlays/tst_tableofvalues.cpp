@@ -45,6 +45,7 @@ private slots:
     void dummyPointsDrawTwoColumns();
     void threeDPagesLeaveTablesAlone();
     void cellsBeyondThePictureLeaveItUnchanged();
+    void negativeFractionsKeepTheirSign();
     void destructorLineIsOffByDefault();
     void editThenRepaintEqualsFreshPage_data();
     void editThenRepaintEqualsFreshPage();
@@ -107,7 +108,7 @@ QSize typeset(const QString& text, int preset, const QFont& font)
 
 QSize cellSize(const QString& text, const RyTableOfValues& table)
 {
-    return typeset(text, EP_NUMBERS, table.options.font);
+    return typeset(RyTableOfValues::shownText(text), EP_NUMBERS, table.options.font);
 }
 
 QSize headerSize(const QString& text, const RyTableOfValues& table)
@@ -432,9 +433,11 @@ void TestTableOfValues::hugeCountIsCapped()
 void TestTableOfValues::verticalLayout()
 {
     TablePage fixture(QStringLiteral("y=x^2"), QStringLiteral("-1"), QStringLiteral("1/2"), 5);
+    // Left of the parabola, which the page draws over its tables.
+    fixture.table->origin = QPoint(100, 40);
     const QImage picture = fixture.paint();
     const RyTableOfValues& table = *fixture.table;
-    const int X0 = 200;
+    const int X0 = 100;
     const int Y0 = 40;
     const int S1 = columnWidth(table.firstValues, QStringLiteral("x"), table);
     const int S2 = columnWidth(table.secondValues, QStringLiteral("y"), table);
@@ -760,6 +763,32 @@ void TestTableOfValues::cellsBeyondThePictureLeaveItUnchanged()
     QVERIFY(table.boundingRect.bottom() * 1.25 > 1000);
 
     QCOMPARE(shortPicture, tall.copy(0, 0, 300, 200));
+}
+
+void TestTableOfValues::negativeFractionsKeepTheirSign()
+{
+    // A minus before a fraction or a multiple of pi is drawn as the dash of
+    // the negative numbers, which stands clear of the fraction bar.
+    const auto drawn = [](const QStringList& first) {
+        RyTableOfValues table;
+        table.valid = true;
+        table.options.style = 0;
+        table.origin = QPoint(60, 5);
+        table.firstValues = first;
+        table.secondValues = QStringList { "1", "2", "3", "4" };
+        QImage picture = whitePicture(120, 160);
+        QPainter painter(&picture);
+        table.Draw(&painter, nullptr, nullptr, 1.0, false, false);
+        return picture;
+    };
+    const QString dash(QChar(0x2013));
+    const QImage typed = drawn({ "-1/2", "-pi/4", "-3", "-0.25" });
+    QCOMPARE(typed, drawn({ dash + "1/2", dash + "pi/4", "-3", "-0.25" }));
+    QVERIFY(typed != drawn({ "1/2", "pi/4", "-3", "-0.25" }));
+    QCOMPARE(RyTableOfValues::shownText("-3pi/4"), dash + "3pi/4");
+    QCOMPARE(RyTableOfValues::shownText("-1,5"), QStringLiteral("-1,5"));
+    QCOMPARE(RyTableOfValues::shownText("-"), QStringLiteral("-"));
+    QCOMPARE(RyTableOfValues::shownText("Undefined"), QStringLiteral("Undefined"));
 }
 
 namespace
