@@ -164,7 +164,10 @@ void RyTableOfValues::_fillpoints(RyFunction5* function)
     argument.showAsTime = false;
     argument.use24HourTime = true;
     for (int i = 0; i < entries; ++i) {
-        const RyPoint p = function->GetFox(argument.Value());
+        // A function that did not compile has no values (its evaluator
+        // would answer 0 everywhere).
+        const RyPoint p = function->isValid ? function->GetFox(argument.Value())
+                                            : RyPoint(UndefinedNumber, UndefinedNumber);
         switch (kind) {
         case FT_CARTESIAN:
         case FT_INVERSEPOLAR:
@@ -218,18 +221,18 @@ void RyTableOfValues::Draw(QPainter* painter, RyPlane5*, RyConstantSet*, double 
     m_headerSize = 0;
     m_drawnOrigin = QPoint(RyPixel(origin.x() * zoom), RyPixel(origin.y() * zoom));
     m_visible = visibleArea(painter);
-    m_headerCells.begin(painter);
-    m_valueCells.begin(painter);
+    m_headerCells.begin(painter, headerOptions);
+    m_valueCells.begin(painter, cellOptions);
     const QString* headers[3] = { &firstHeader, &secondHeader, &thirdHeader };
     for (int k = 0; k < 3; ++k) {
-        const RyESize extent = m_headerCells.extent(*headers[k], headerOptions, painter);
+        const RyESize extent = m_headerCells.extent(*headers[k], painter);
         m_headerExtents[k] = QSize(extent.width, extent.height);
     }
-    if (_fillsizes(cellOptions, painter)) {
+    if (_fillsizes(painter)) {
         if (isVertical(options.style))
-            _drawvertical(painter, cellOptions, headerOptions, zoom, hidden);
+            _drawvertical(painter, zoom, hidden);
         else
-            _drawhorizontal(painter, cellOptions, headerOptions, zoom, hidden);
+            _drawhorizontal(painter, zoom, hidden);
         boundingRect = boundingRect.normalized();
     }
     m_headerCells.end();
@@ -237,7 +240,7 @@ void RyTableOfValues::Draw(QPainter* painter, RyPlane5*, RyConstantSet*, double 
     painter->restore();
 }
 
-bool RyTableOfValues::_fillsizes(const RyEOptions& cellOptions, QPainter* painter)
+bool RyTableOfValues::_fillsizes(QPainter* painter)
 {
     const bool vertical = isVertical(options.style);
     if (!vertical && !isHorizontal(options.style))
@@ -260,7 +263,7 @@ bool RyTableOfValues::_fillsizes(const RyEOptions& cellOptions, QPainter* painte
         // Row height (vertical) or column width (horizontal) of entry i.
         int across = 0;
         for (int k = 0; k < listCount; ++k) {
-            const RyESize extent = m_valueCells.extent(shownText(lists[k]->at(i)), cellOptions, painter);
+            const RyESize extent = m_valueCells.extent(shownText(lists[k]->at(i)), painter);
             across = std::max(across, vertical ? extent.height : extent.width);
             m_sizes[k] = std::max(m_sizes[k], vertical ? extent.width : extent.height);
         }
@@ -288,27 +291,25 @@ void RyTableOfValues::_drawBackground(QPainter* painter, bool hidden)
     painter->setPen(options.pen.qPen());
 }
 
-void RyTableOfValues::_drawHeader(QPainter* painter, int k, int x, int y, const RyEOptions& headerOptions)
+void RyTableOfValues::_drawHeader(QPainter* painter, int k, int x, int y)
 {
     const QString& text = k == 0 ? firstHeader : k == 1 ? secondHeader : thirdHeader;
-    m_headerCells.drawRightTop(painter, text, x, y, headerOptions);
+    m_headerCells.drawRightTop(painter, text, x, y);
 }
 
-void RyTableOfValues::_drawCell(
-    QPainter* painter, const QString& cell, int x, int y, const RyEOptions& cellOptions)
+void RyTableOfValues::_drawCell(QPainter* painter, const QString& cell, int x, int y)
 {
     const QString text = shownText(cell);
     if (!m_visible.isNull()) {
         // Measured already: the extent is kept.
-        const RyESize size = m_valueCells.extent(text, cellOptions, painter);
+        const RyESize size = m_valueCells.extent(text, painter);
         if (!m_visible.intersects(QRect(x - size.width, y, size.width, size.height)))
             return;
     }
-    m_valueCells.drawRightTop(painter, text, x, y, cellOptions);
+    m_valueCells.drawRightTop(painter, text, x, y);
 }
 
-void RyTableOfValues::_drawvertical(QPainter* painter, const RyEOptions& cellOptions,
-    const RyEOptions& headerOptions, double zoom, bool hidden)
+void RyTableOfValues::_drawvertical(QPainter* painter, double zoom, bool hidden)
 {
     const int n = _entries();
     if (n == 0)
@@ -365,22 +366,21 @@ void RyTableOfValues::_drawvertical(QPainter* painter, const RyEOptions& cellOpt
 
     const QSize* w = m_headerExtents;
     const int headerY = Y0 + MT;
-    _drawHeader(painter, 0, RyPixel(w[0].width() / 2.0 + X0 - S1 / 2.0 - MR), headerY, headerOptions);
-    _drawHeader(painter, 1, RyPixel(w[1].width() / 2.0 + S2 / 2.0 + X0 + 2 * G + ML), headerY, headerOptions);
+    _drawHeader(painter, 0, RyPixel(w[0].width() / 2.0 + X0 - S1 / 2.0 - MR), headerY);
+    _drawHeader(painter, 1, RyPixel(w[1].width() / 2.0 + S2 / 2.0 + X0 + 2 * G + ML), headerY);
     if (third)
-        _drawHeader(painter, 2, RyPixel(w[2].width() / 2.0 + S3 / 2.0 + X0 + S2 + 2 * ML + MR + 4 * G),
-            headerY, headerOptions);
+        _drawHeader(
+            painter, 2, RyPixel(w[2].width() / 2.0 + S3 / 2.0 + X0 + S2 + 2 * ML + MR + 4 * G), headerY);
     for (int i = 0; i < n; ++i) {
         const int y = Y0 + HS + P[i] + MT + (i + 1) * (MT + MB);
-        _drawCell(painter, firstValues.at(i), X0 - MR, y, cellOptions);
-        _drawCell(painter, secondValues.at(i), X0 + ML + 2 * G + S2, y, cellOptions);
+        _drawCell(painter, firstValues.at(i), X0 - MR, y);
+        _drawCell(painter, secondValues.at(i), X0 + ML + 2 * G + S2, y);
         if (third)
-            _drawCell(painter, thirdValues.at(i), X0 + 2 * ML + MR + 4 * G + S2 + S3, y, cellOptions);
+            _drawCell(painter, thirdValues.at(i), X0 + 2 * ML + MR + 4 * G + S2 + S3, y);
     }
 }
 
-void RyTableOfValues::_drawhorizontal(QPainter* painter, const RyEOptions& cellOptions,
-    const RyEOptions& headerOptions, double zoom, bool hidden)
+void RyTableOfValues::_drawhorizontal(QPainter* painter, double zoom, bool hidden)
 {
     const int n = _entries();
     if (n == 0)
@@ -443,16 +443,16 @@ void RyTableOfValues::_drawhorizontal(QPainter* painter, const RyEOptions& cellO
     const int row2 = Y0 + S1 + 2 * MT + MB;
     const int row3 = Y0 + S1 + S2 + 3 * MT + 2 * MB;
     // Every header right-aligned in the header column.
-    _drawHeader(painter, 0, X0 + ML + HS, row1, headerOptions);
-    _drawHeader(painter, 1, X0 + ML + HS, row2, headerOptions);
+    _drawHeader(painter, 0, X0 + ML + HS, row1);
+    _drawHeader(painter, 1, X0 + ML + HS, row2);
     if (third)
-        _drawHeader(painter, 2, X0 + ML + HS, row3, headerOptions);
+        _drawHeader(painter, 2, X0 + ML + HS, row3);
     for (int i = 0; i < n; ++i) {
         const int x = X0 + HS + P[i] + 2 * ML + MR + 2 * G + i * step;
-        _drawCell(painter, firstValues.at(i), x, row1, cellOptions);
-        _drawCell(painter, secondValues.at(i), x, row2, cellOptions);
+        _drawCell(painter, firstValues.at(i), x, row1);
+        _drawCell(painter, secondValues.at(i), x, row2);
         if (third)
-            _drawCell(painter, thirdValues.at(i), x, row3, cellOptions);
+            _drawCell(painter, thirdValues.at(i), x, row3);
     }
 }
 

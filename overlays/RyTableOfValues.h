@@ -12,7 +12,6 @@
 #include <QStringList>
 #include <QVector>
 
-class RyEOptions;
 class RyFunction5;
 
 // A table of one function's values at evenly spaced arguments, placed at a
@@ -66,8 +65,9 @@ public:
         bool hidden) override;
     // Refills the headers and the value lists from the page's function
     // (automatic tables first take start, increment and count from it).
-    // With an index outside the page's functions everything stays as it was.
-    // Always leaves the table valid.
+    // A function that did not compile gets "Undefined" values. With an
+    // index outside the page's functions everything stays as it was. Always
+    // leaves the table valid.
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
     // Whether the pointer's pixel position lies in the bounding rectangle
     // (edges included); records the offset of the pointer from the drawn
@@ -159,16 +159,16 @@ private:
     void _loadstart(RyFunction5* function);
     void _fillpoints(RyFunction5* function);
     // Measures every cell; false for a style of neither orientation.
-    bool _fillsizes(const RyEOptions& cellOptions, QPainter* painter);
+    bool _fillsizes(QPainter* painter);
     // The layouts of the two orientations; nothing without entries.
-    void _drawvertical(QPainter* painter, const RyEOptions& cellOptions, const RyEOptions& headerOptions,
-        double zoom, bool hidden);
-    void _drawhorizontal(QPainter* painter, const RyEOptions& cellOptions, const RyEOptions& headerOptions,
-        double zoom, bool hidden);
+    // Headers and cells are typeset under the options the drawing gave the
+    // two caches.
+    void _drawvertical(QPainter* painter, double zoom, bool hidden);
+    void _drawhorizontal(QPainter* painter, double zoom, bool hidden);
     // Background, selection frame; leaves the pen of the rulings set.
     void _drawBackground(QPainter* painter, bool hidden);
-    void _drawHeader(QPainter* painter, int k, int x, int y, const RyEOptions& headerOptions);
-    void _drawCell(QPainter* painter, const QString& text, int x, int y, const RyEOptions& cellOptions);
+    void _drawHeader(QPainter* painter, int k, int x, int y);
+    void _drawCell(QPainter* painter, const QString& text, int x, int y);
     // The number of entries the lists hold for drawing and measuring.
     int _entries() const;
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "equation/RyEOptions.h"
 #include "equation/RyESize.h"
 
 #include <QHash>
@@ -8,18 +9,18 @@
 #include <memory>
 
 class QPainter;
-class RyEOptions;
 class RyEquation6;
 
-// Typeset texts kept from one drawing to the next, one equation per distinct
-// text, for a painter that draws many short texts under the same options
-// (the cells of a table of values). A text is parsed and measured once and
-// then only drawn, as long as it is drawn at every drawing, the options'
-// layout (the font) stays and the painter's device keeps its resolution;
-// a text not used by a drawing is dropped at its end.
+// Typeset texts kept from one drawing to the next, for a painter that
+// measures many short texts under the same options and draws those that
+// reach the picture (the cells of a table of values).
 //
-// Every text of one cache must be typeset under options of one preset: the
-// parse of a kept text is reused whenever the font is the same.
+// Each distinct text is parsed and measured once: its extent is kept as long
+// as every drawing measures it, the options' layout (font, spacing, column
+// and alignment switches) stays and the painter's device keeps its
+// resolution. The parsed equation of a text is kept only while every drawing
+// draws it, so a long table keeps equations for the cells in view and no
+// more. A text a drawing does not use is dropped at its end.
 //
 // A copy starts empty: the kept equations belong to one owner.
 class RyTypesetCells
@@ -30,26 +31,37 @@ public:
     RyTypesetCells(const RyTypesetCells&);
     RyTypesetCells& operator=(const RyTypesetCells&);
 
-    // Starts a drawing on the painter; drops everything kept when its device
-    // has another resolution than at the last drawing.
-    void begin(QPainter* painter);
+    // Starts a drawing on the painter with the options every text of it is
+    // typeset under; drops everything kept when the layout options or the
+    // resolution of the painter's device changed.
+    void begin(QPainter* painter, const RyEOptions& options);
     // The extent of the typeset text (pixels of the painter's device).
-    RyESize extent(const QString& text, const RyEOptions& options, QPainter* painter);
+    RyESize extent(const QString& text, QPainter* painter);
     // Draws the text with its right edge at x and its top at y.
-    void drawRightTop(QPainter* painter, const QString& text, int x, int y, const RyEOptions& options);
-    // Drops the texts not used since begin().
+    void drawRightTop(QPainter* painter, const QString& text, int x, int y);
+    // Drops the texts not measured since begin() and the equations of those
+    // not drawn.
     void end();
-    // How many texts are kept.
+    // How many texts have a kept extent, and how many a kept equation.
     int size() const { return m_cells.size(); }
+    int equations() const;
 
 private:
     struct Cell {
+        RyESize extent;
+        bool measured = false;
+        // The parse that draws the text; shared only to keep the hash
+        // copyable.
         std::shared_ptr<RyEquation6> equation;
-        quint64 drawing = 0;
+        quint64 measuredIn = 0;
+        quint64 drawnIn = 0;
     };
-    RyEquation6& _equation(const QString& text, const RyEOptions& options);
+    Cell& _cell(const QString& text);
 
     QHash<QString, Cell> m_cells;
+    // Measures the texts that are not drawn.
+    std::unique_ptr<RyEquation6> m_scratch;
+    RyEOptions m_options;
     quint64 m_drawing = 0;
     int m_dpiX = -1;
     int m_dpiY = -1;

@@ -9,6 +9,7 @@
 #include "equation/RyEquation6.h"
 #include "equation/RyFontSetup.h"
 #include "overlays/RyTableOfValues.h"
+#include "overlays/RyTypesetCells.h"
 
 #include <QtTest>
 
@@ -46,6 +47,7 @@ private slots:
     void threeDPagesLeaveTablesAlone();
     void cellsBeyondThePictureLeaveItUnchanged();
     void negativeFractionsKeepTheirSign();
+    void typesetCellsKeepWhatIsInUse();
     void destructorLineIsOffByDefault();
     void editThenRepaintEqualsFreshPage_data();
     void editThenRepaintEqualsFreshPage();
@@ -283,6 +285,11 @@ void TestTableOfValues::filling_data()
                                         << "1"
                                         << "1" << 1 << 2 << QStringList { "x", "y", "" }
                                         << QStringList { "1" } << QStringList { "0.33" } << QStringList();
+    QTest::newRow("entry that does not compile")
+        << "y="
+        << "0"
+        << "1" << 2 << 6 << QStringList { "x", "y", "" } << QStringList { "0", "1" }
+        << QStringList { "Undefined", "Undefined" } << QStringList();
     QTest::newRow("decimal arguments")
         << "y=2x"
         << "0.5"
@@ -791,6 +798,44 @@ void TestTableOfValues::negativeFractionsKeepTheirSign()
     QCOMPARE(RyTableOfValues::shownText("Undefined"), QStringLiteral("Undefined"));
 }
 
+void TestTableOfValues::typesetCellsKeepWhatIsInUse()
+{
+    QImage picture = whitePicture(100, 100);
+    QPainter painter(&picture);
+    RyEOptions options(EP_NUMBERS);
+    RyTypesetCells cells;
+    cells.begin(&painter, options);
+    const RyESize half = cells.extent("1/2", &painter);
+    QCOMPARE(QSize(half.width, half.height), typeset("1/2", EP_NUMBERS, options.Font));
+    cells.extent("pi", &painter);
+    cells.extent("3", &painter);
+    cells.drawRightTop(&painter, "pi", 50, 10);
+    cells.end();
+    QCOMPARE(cells.size(), 3);
+    QCOMPARE(cells.equations(), 1);
+
+    // Texts a drawing does not measure go, and equations it does not draw.
+    cells.begin(&painter, options);
+    cells.extent("pi", &painter);
+    cells.extent("1/2", &painter);
+    cells.drawRightTop(&painter, "1/2", 50, 10);
+    cells.end();
+    QCOMPARE(cells.size(), 2);
+    QCOMPARE(cells.equations(), 1);
+
+    // Another font measures everything again.
+    options.Font.setPointSize(options.Font.pointSize() * 3);
+    cells.begin(&painter, options);
+    const RyESize large = cells.extent("1/2", &painter);
+    QVERIFY(large.height > 2 * half.height);
+    QCOMPARE(cells.size(), 1);
+    cells.end();
+    QCOMPARE(cells.equations(), 0);
+    // A copy keeps nothing.
+    const RyTypesetCells copy(cells);
+    QCOMPARE(copy.size(), 0);
+}
+
 namespace
 {
 QStringList caughtMessages;
@@ -829,6 +874,11 @@ void TestTableOfValues::editThenRepaintEqualsFreshPage_data()
     QTest::newRow("fonts") << Edit([](RyGraphWidget&, RyTableOfValues& t) {
         t.options.font.setPointSize(14);
         t.options.headerFont.setPointSize(4);
+    });
+    QTest::newRow("colours") << Edit([](RyGraphWidget&, RyTableOfValues& t) {
+        t.options.fontColor = Qt::red;
+        t.options.headerFontColor = Qt::blue;
+        t.options.pen = RyPen(QColor(Qt::darkGreen));
     });
     QTest::newRow("style") << Edit([](RyGraphWidget&, RyTableOfValues& t) { t.ChangeOrientation(); });
     QTest::newRow("angle system") << Edit([](RyGraphWidget& page, RyTableOfValues& t) {
