@@ -22,15 +22,18 @@ void RyTypesetCells::begin(QPainter* painter, const RyEOptions& options)
     const QPaintDevice* device = painter ? painter->device() : nullptr;
     const int dpiX = device ? device->logicalDpiX() : 0;
     const int dpiY = device ? device->logicalDpiY() : 0;
-    // RyEOptions' equality compares exactly the options that change a layout.
-    if (dpiX != m_dpiX || dpiY != m_dpiY || options != m_options || options.Preset != m_options.Preset) {
+    // RyEOptions' equality compares exactly the options that change a
+    // layout; its copy keeps the preset.
+    if (dpiX != m_dpiX || dpiY != m_dpiY || !m_layout || *m_layout != options
+        || m_layout->Preset != options.Preset) {
         m_cells.clear();
         // Its last text would otherwise keep the old extent.
         m_scratch.reset();
+        m_layout = std::make_unique<RyEOptions>(options);
     }
     m_dpiX = dpiX;
     m_dpiY = dpiY;
-    m_options = options;
+    m_options = &options;
 }
 
 RyTypesetCells::Cell& RyTypesetCells::_cell(const QString& text)
@@ -42,6 +45,8 @@ RyTypesetCells::Cell& RyTypesetCells::_cell(const QString& text)
 
 RyESize RyTypesetCells::extent(const QString& text, QPainter* painter)
 {
+    if (!m_options)
+        return RyESize();
     Cell& cell = _cell(text);
     if (!cell.measured) {
         RyEquation6* equation = cell.equation.get();
@@ -49,9 +54,9 @@ RyESize RyTypesetCells::extent(const QString& text, QPainter* painter)
             if (!m_scratch)
                 m_scratch = std::make_unique<RyEquation6>();
             equation = m_scratch.get();
-            equation->Set(text, m_options);
+            equation->Set(text, *m_options);
         }
-        cell.extent = equation->GetExtentEx(painter, m_options);
+        cell.extent = equation->GetExtentEx(painter, *m_options);
         cell.measured = true;
     }
     return cell.extent;
@@ -59,21 +64,24 @@ RyESize RyTypesetCells::extent(const QString& text, QPainter* painter)
 
 void RyTypesetCells::drawRightTop(QPainter* painter, const QString& text, int x, int y)
 {
+    if (!m_options)
+        return;
     Cell& cell = _cell(text);
     cell.drawnIn = m_drawing;
     if (!cell.equation) {
         cell.equation = std::make_shared<RyEquation6>();
         cell.equation->horizontalAlignment = Qt::AlignRight;
         cell.equation->verticalAlignment = Qt::AlignTop;
-        cell.equation->Set(text, m_options);
-        cell.extent = cell.equation->GetExtentEx(painter, m_options);
+        cell.equation->Set(text, *m_options);
+        cell.extent = cell.equation->GetExtentEx(painter, *m_options);
         cell.measured = true;
     }
-    cell.equation->Draw(painter, x, y, m_options);
+    cell.equation->Draw(painter, x, y, *m_options);
 }
 
 void RyTypesetCells::end()
 {
+    m_options = nullptr;
     for (auto i = m_cells.begin(); i != m_cells.end();) {
         if (i->measuredIn != m_drawing) {
             i = m_cells.erase(i);

@@ -32,12 +32,15 @@ public:
     RyTypesetCells& operator=(const RyTypesetCells&);
 
     // Starts a drawing on the painter with the options every text of it is
-    // typeset under; drops everything kept when the layout options or the
-    // resolution of the painter's device changed.
+    // typeset under, which must live until end(); drops everything kept when
+    // the preset, the layout options or the resolution of the painter's
+    // device changed.
     void begin(QPainter* painter, const RyEOptions& options);
-    // The extent of the typeset text (pixels of the painter's device).
+    // The extent of the typeset text (pixels of the painter's device); empty
+    // outside begin() and end().
     RyESize extent(const QString& text, QPainter* painter);
-    // Draws the text with its right edge at x and its top at y.
+    // Draws the text with its right edge at x and its top at y; nothing
+    // outside begin() and end().
     void drawRightTop(QPainter* painter, const QString& text, int x, int y);
     // Drops the texts not measured since begin() and the equations of those
     // not drawn.
@@ -61,7 +64,10 @@ private:
     QHash<QString, Cell> m_cells;
     // Measures the texts that are not drawn.
     std::unique_ptr<RyEquation6> m_scratch;
-    RyEOptions m_options;
+    // The options of the running drawing (the caller's), and a copy of
+    // those the kept texts were typeset under, for the layout comparison.
+    const RyEOptions* m_options = nullptr;
+    std::unique_ptr<RyEOptions> m_layout;
     quint64 m_drawing = 0;
     int m_dpiX = -1;
     int m_dpiY = -1;

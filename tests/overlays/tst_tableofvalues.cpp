@@ -831,6 +831,20 @@ void TestTableOfValues::typesetCellsKeepWhatIsInUse()
     QCOMPARE(cells.size(), 1);
     cells.end();
     QCOMPARE(cells.equations(), 0);
+    // So does another preset.
+    cells.begin(&painter, options);
+    cells.extent("1/2", &painter);
+    cells.drawRightTop(&painter, "1/2", 50, 10);
+    cells.end();
+    QCOMPARE(cells.equations(), 1);
+    RyEOptions functionText(EP_FUNCTIONS);
+    functionText.Font = options.Font;
+    cells.begin(&painter, functionText);
+    QCOMPARE(cells.size(), 0);
+    cells.extent("1/2", &painter);
+    cells.end();
+    // Outside a drawing nothing is measured.
+    QCOMPARE(cells.extent("1/2", &painter), RyESize());
     // A copy keeps nothing.
     const RyTypesetCells copy(cells);
     QCOMPARE(copy.size(), 0);
