@@ -39,6 +39,7 @@ private slots:
     void tallHeaderRowTakesTheTallestHeader();
     void wideThirdColumnIsCovered();
     void horizontalLayout();
+    void listsOfUnequalLengthDrawWhatAllHold();
     void displayScaleAndDragging();
     void selectionMoveByAndOrientation();
     void colourFromTheFunction();
@@ -562,6 +563,49 @@ void TestTableOfValues::horizontalLayout()
     for (int x = r.left() + 1; x < XL - 1; ++x)
         thirdHeaderInk = thirdHeaderInk || inkNear(picture, QPoint(x, 40 + S1 + S2 + 15 + S3 / 2), 0);
     QVERIFY(thirdHeaderInk);
+
+    // Beside a wide first header, the short third one still ends at the
+    // right of the header column, under the others.
+    fixture.table->options.tTitle = QStringLiteral("time");
+    fixture.page.SetAllChange();
+    const QImage wide = fixture.paint();
+    const int wideHS = fixture.table->headerExtent(0).width();
+    const int w3 = fixture.table->headerExtent(2).width();
+    QVERIFY(wideHS > w3 + 10);
+    const int right = 200 + 5 + wideHS;
+    const int y3 = 40 + S1 + S2 + 15 + S3 / 2;
+    bool nearRight = false;
+    for (int x = right - w3; x <= right; ++x)
+        nearRight = nearRight || inkNear(wide, QPoint(x, y3), 0);
+    QVERIFY(nearRight);
+    for (int x = 200 + 5; x < right - w3 - 2; ++x)
+        QVERIFY2(!inkNear(wide, QPoint(x, y3), 0), qPrintable(QString::number(x)));
+}
+
+void TestTableOfValues::listsOfUnequalLengthDrawWhatAllHold()
+{
+    RyTableOfValues table;
+    table.valid = true;
+    table.options.style = 3;
+    table.origin = QPoint(60, 5);
+    table.firstValues = QStringList { "1", "2", "3" };
+    table.secondValues = QStringList { "4", "5" };
+    table.thirdValues = QStringList { "6", "7", "8", "9" };
+    QImage picture = whitePicture(200, 200);
+    QPainter painter(&picture);
+    table.Draw(&painter, nullptr, nullptr, 1.0, false, false);
+    table.options.style = 7;
+    table.Draw(&painter, nullptr, nullptr, 1.0, false, false);
+    painter.end();
+    QVERIFY(table.boundingRect.isValid());
+    RyTableOfValues twoRows;
+    twoRows = table;
+    twoRows.firstValues.removeLast();
+    twoRows.thirdValues = QStringList { "6", "7" };
+    QImage same = whitePicture(200, 200);
+    QPainter samePainter(&same);
+    twoRows.Draw(&samePainter, nullptr, nullptr, 1.0, false, false);
+    QCOMPARE(twoRows.boundingRect, table.boundingRect);
 }
 
 void TestTableOfValues::displayScaleAndDragging()
