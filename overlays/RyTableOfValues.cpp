@@ -1,29 +1,551 @@
 #include "overlays/RyTableOfValues.h"
 
+#include "canvas/RyGraphWidget.h"
+#include "core/Colors.h"
+#include "core/DebugLog.h"
+#include "core/NumberText.h"
+#include "core/Painting.h"
+#include "core/RyEExtendedFraction.h"
+#include "equation/RyEOptions.h"
+#include "function/Evaluator.h"
+#include "function/RyFunction5.h"
+
+#include <QCoreApplication>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace
+{
+
+// The text of a function value: "Undefined" where it has none.
+QString valueText(double v, int places)
+{
+    if (v == UndefinedNumber || v == SoftUndefinedNumber)
+        return QCoreApplication::translate("RyTableOfValues", "Undefined");
+    return RyC(v, places);
+}
+
+// The options of the value cells (numbers) and of the headers (function
+// text) in the table's fonts and colours; an invalid colour keeps the
+// preset's.
+RyEOptions cellOptionsOf(int preset, const QFont& font, const QColor& colour)
+{
+    RyEOptions options(preset);
+    options.Font = font;
+    if (colour.isValid())
+        options.FontColor = colour;
+    return options;
+}
+
+// The part of the painter's coordinates that reaches its picture, widened by
+// a margin for glyphs that reach beyond their boxes; null where that is not
+// known (pictures that record or print), and then every cell is drawn.
+QRect visibleArea(QPainter* painter)
+{
+    const QPaintDevice* device = painter->device();
+    if (!device)
+        return QRect();
+    const int type = device->devType();
+    if (type != QInternal::Image && type != QInternal::Pixmap && type != QInternal::Widget)
+        return QRect();
+    bool invertible = false;
+    const QTransform inverse = painter->deviceTransform().inverted(&invertible);
+    if (!invertible)
+        return QRect();
+    QRectF area = inverse.mapRect(QRectF(0, 0, device->width(), device->height()));
+    if (painter->hasClipping())
+        area &= painter->clipBoundingRect();
+    constexpr double Margin = 16;
+    return area.adjusted(-Margin, -Margin, Margin, Margin).toAlignedRect();
+}
+
+// How far a table edge within 20 pixels of the page's edge pushes it.
+constexpr int EdgeReach = 20;
+
+} // namespace
+
+RyTableOfValues::RyTableOfValues()
+    : start(QStringLiteral("-5"))
+    , increment(QStringLiteral("1"))
+{
+}
+
+RyTableOfValues::RyTableOfValues(RyOptionTableOfValues&) { }
+
+RyTableOfValues::~RyTableOfValues()
+{
+    qCDebug(ryDebug) << "~RyTableOfValues(void)";
+}
+
 RyTableOfValues& RyTableOfValues::operator=(const RyTableOfValues& other)
 {
+    if (this == &other)
+        return *this;
     functionIndex = other.functionIndex;
-    selected = other.selected;
+    options = other.options;
+    automatic = other.automatic;
+    start = other.start;
+    increment = other.increment;
+    count = other.count;
+    boundingRect = other.boundingRect;
+    anchor = other.anchor;
+    origin = other.origin;
+    firstValues = other.firstValues;
+    secondValues = other.secondValues;
+    thirdValues = other.thirdValues;
+    firstHeader = other.firstHeader;
+    secondHeader = other.secondHeader;
+    thirdHeader = other.thirdHeader;
+    valid = other.valid;
     return *this;
 }
 
-void RyTableOfValues::Draw(QPainter*, RyPlane5*, RyConstantSet*, double, bool, bool) { }
+// Filling
 
-void RyTableOfValues::RegeneratePoints(RyGraphWidget*, RyConstantSet*)
+void RyTableOfValues::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
 {
     valid = false;
+    if (page && functionIndex >= 0 && functionIndex < page->functions().size()) {
+        RyFunction5* function = &page->functions()[functionIndex];
+        firstValues.clear();
+        secondValues.clear();
+        thirdValues.clear();
+        _fillheaders(function);
+        _loadstart(function);
+        _fillpoints(function);
+    }
+    valid = true;
 }
 
-bool RyTableOfValues::AmIClose(RyAllFormatPoint&, RyPlane5*)
+void RyTableOfValues::_fillheaders(RyFunction5* function)
 {
-    return false;
+    switch (function ? function->components.GetType() : FT_NONE) {
+    case FT_CARTESIAN:
+    case FT_INVERSE:
+        firstHeader = options.xTitle;
+        secondHeader = options.yTitle;
+        break;
+    case FT_POLAR:
+    case FT_INVERSEPOLAR:
+        firstHeader = options.rTitle;
+        secondHeader = options.thTitle;
+        break;
+    case FT_PARAMETRIC:
+        firstHeader = options.tTitle;
+        secondHeader = options.xTitle;
+        thirdHeader = options.yTitle;
+        break;
+    default:
+        break;
+    }
 }
 
-bool RyTableOfValues::SelectRect(QRect)
+void RyTableOfValues::_loadstart(RyFunction5* function)
 {
+    if (!automatic || !function)
+        return;
+    start = function->GetTableOfValuesStart();
+    increment = function->GetTableOfValuesInc();
+    count = function->GetTableOfValuesCount();
+}
+
+void RyTableOfValues::_fillpoints(RyFunction5* function)
+{
+    if (!function)
+        return;
+    const RyFunctionType kind = function->components.GetType();
+    if (kind < FT_CARTESIAN || kind > FT_PARAMETRIC)
+        return;
+    const int entries = std::min(count, qint32(MaxEntries));
+    const int places = options.decimalPlaces;
+    RyEExtendedFraction argument(start);
+    argument.showAsTime = false;
+    argument.use24HourTime = true;
+    for (int i = 0; i < entries; ++i) {
+        // A function that did not compile has no values (its evaluator
+        // would answer 0 everywhere).
+        const RyPoint p = function->isValid ? function->GetFox(argument.Value())
+                                            : RyPoint(UndefinedNumber, UndefinedNumber);
+        switch (kind) {
+        case FT_CARTESIAN:
+        case FT_INVERSEPOLAR:
+            firstValues << argument.text;
+            secondValues << valueText(p.y, places);
+            break;
+        case FT_INVERSE:
+        case FT_POLAR:
+            secondValues << argument.text;
+            firstValues << valueText(p.y, places);
+            break;
+        default: // parametric
+            firstValues << argument.text;
+            secondValues << valueText(p.x, places);
+            thirdValues << valueText(p.y, places);
+            break;
+        }
+        argument.Add(increment);
+    }
+}
+
+void RyTableOfValues::GenerateDummyPoints()
+{
+    firstValues = QStringList { QStringLiteral("1"), QStringLiteral("2") };
+    secondValues = QStringList { QStringLiteral("5"), QStringLiteral("8") };
+    thirdValues.clear();
+    firstHeader = options.xTitle;
+    secondHeader = options.yTitle;
+}
+
+// Measuring and drawing
+
+int RyTableOfValues::_entries() const
+{
+    // Lists read from elsewhere may break the invariant; draw what all hold.
+    int n = std::min(firstValues.size(), secondValues.size());
+    if (!thirdValues.isEmpty())
+        n = std::min(n, thirdValues.size());
+    return std::min(n, int(MaxEntries));
+}
+
+void RyTableOfValues::Draw(QPainter* painter, RyPlane5*, RyConstantSet*, double zoom, bool, bool hidden)
+{
+    if (!valid || !painter || !painter->isActive())
+        return;
+    const RyEOptions headerOptions = cellOptionsOf(EP_FUNCTIONS, options.headerFont, options.headerFontColor);
+    const RyEOptions cellOptions = cellOptionsOf(EP_NUMBERS, options.font, options.fontColor);
+    painter->save();
+    painter->setFont(options.font);
+    std::fill(std::begin(m_sizes), std::end(m_sizes), 0);
+    m_headerSize = 0;
+    m_drawnOrigin = QPoint(RyPixel(origin.x() * zoom), RyPixel(origin.y() * zoom));
+    m_visible = visibleArea(painter);
+    m_headerCells.begin(painter, headerOptions);
+    m_valueCells.begin(painter, cellOptions);
+    const QString* headers[3] = { &firstHeader, &secondHeader, &thirdHeader };
+    for (int k = 0; k < 3; ++k) {
+        const RyESize extent = m_headerCells.extent(*headers[k], painter);
+        m_headerExtents[k] = QSize(extent.width, extent.height);
+    }
+    if (_fillsizes(painter)) {
+        if (isVertical(options.style))
+            _drawvertical(painter, zoom, hidden);
+        else
+            _drawhorizontal(painter, zoom, hidden);
+        boundingRect = boundingRect.normalized();
+    }
+    m_headerCells.end();
+    m_valueCells.end();
+    painter->restore();
+}
+
+bool RyTableOfValues::_fillsizes(QPainter* painter)
+{
+    const bool vertical = isVertical(options.style);
+    if (!vertical && !isHorizontal(options.style))
+        return false;
+    const int n = _entries();
+    const QStringList* lists[3] = { &firstValues, &secondValues, &thirdValues };
+    const int listCount = thirdValues.isEmpty() ? 2 : 3;
+    m_positions.clear();
+    m_positions.reserve(n + 1);
+    if (vertical) {
+        m_positions << 0;
+        for (int k = 0; k < 3; ++k)
+            m_headerSize = std::max(m_headerSize, m_headerExtents[k].height());
+    } else {
+        for (int k = 0; k < 3; ++k)
+            m_headerSize = std::max(m_headerSize, m_headerExtents[k].width());
+    }
+    int position = 0;
+    for (int i = 0; i < n; ++i) {
+        // Row height (vertical) or column width (horizontal) of entry i.
+        int across = 0;
+        for (int k = 0; k < listCount; ++k) {
+            const RyESize extent = m_valueCells.extent(shownText(lists[k]->at(i)), painter);
+            across = std::max(across, vertical ? extent.height : extent.width);
+            m_sizes[k] = std::max(m_sizes[k], vertical ? extent.width : extent.height);
+        }
+        position += across;
+        m_positions << position;
+    }
+    return true;
+}
+
+void RyTableOfValues::_drawBackground(QPainter* painter, bool hidden)
+{
+    painter->setPen(Qt::NoPen);
+    painter->setBrush(options.backgroundBrush);
+    painter->drawRect(boundingRect);
+    QPen pen = options.pen.qPen();
+    if (hidden)
+        pen.setColor(QColor(QStringLiteral("snow")));
+    painter->setBrush(Qt::NoBrush);
+    if (selected) {
+        QPen frame = pen;
+        frame.setWidthF(4);
+        painter->setPen(frame);
+        painter->drawRect(boundingRect);
+    }
+    painter->setPen(options.pen.qPen());
+}
+
+void RyTableOfValues::_drawHeader(QPainter* painter, int k, int x, int y)
+{
+    const QString& text = k == 0 ? firstHeader : k == 1 ? secondHeader : thirdHeader;
+    m_headerCells.drawRightTop(painter, text, x, y);
+}
+
+void RyTableOfValues::_drawCell(QPainter* painter, const QString& cell, int x, int y)
+{
+    const QString text = shownText(cell);
+    if (!m_visible.isNull()) {
+        // Measured already: the extent is kept.
+        const RyESize size = m_valueCells.extent(text, painter);
+        if (!m_visible.intersects(QRect(x - size.width, y, size.width, size.height)))
+            return;
+    }
+    m_valueCells.drawRightTop(painter, text, x, y);
+}
+
+void RyTableOfValues::_drawvertical(QPainter* painter, double zoom, bool hidden)
+{
+    const int n = _entries();
+    if (n == 0)
+        return;
+    const bool third = !thirdValues.isEmpty();
+    const int G = options.gutter;
+    const int MT = options.marginTop;
+    const int MB = options.marginBottom;
+    const int ML = options.marginLeft;
+    const int MR = options.marginRight;
+    const int X0 = m_drawnOrigin.x();
+    const int Y0 = m_drawnOrigin.y();
+    const int HS = m_headerSize;
+    const QVector<qint32>& P = m_positions;
+    for (int k = 0; k < 3; ++k)
+        m_sizes[k] = std::max(m_sizes[k], m_headerExtents[k].width());
+    const int S1 = m_sizes[0];
+    const int S2 = m_sizes[1];
+    const int S3 = m_sizes[2];
+
+    const int L = X0 - MR - ML - S1;
+    int E = X0 + ML + 2 * G + MR + S2;
+    if (third)
+        E += S3 + ML + 2 * G + MR;
+    const int H = HS + MT + MB + P[n] + n * (MT + MB);
+    boundingRect = QRect(QPoint(L, Y0), QPoint(E - 1, Y0 + H - 1)).normalized();
+    drawScale = zoom;
+
+    _drawBackground(painter, hidden);
+    const int style = options.style;
+    if (style == 3) {
+        painter->drawRect(boundingRect);
+        painter->drawLine(L, Y0, E, Y0);
+        painter->drawLine(L, Y0, L, Y0 + H);
+        painter->drawLine(L, Y0 + H, E, Y0 + H);
+        painter->drawLine(E, Y0, E, Y0 + H);
+    }
+    if (style >= 2 && n >= 2) {
+        for (int i = 0; i <= n - 2; ++i) {
+            const int y = Y0 + HS + P[i + 1] + (i + 2) * (MT + MB);
+            painter->drawLine(L, y, E, y);
+        }
+    }
+    if (style >= 1) {
+        painter->drawLine(X0 + G, Y0, X0 + G, Y0 + H);
+        if (third) {
+            const int x = X0 + 3 * G + ML + MR + S2;
+            painter->drawLine(x, Y0, x, Y0 + H);
+        }
+    }
+    painter->drawLine(L, Y0 + HS + MT + MB, E, Y0 + HS + MT + MB);
+    if (hidden)
+        return;
+
+    const QSize* w = m_headerExtents;
+    const int headerY = Y0 + MT;
+    _drawHeader(painter, 0, RyPixel(w[0].width() / 2.0 + X0 - S1 / 2.0 - MR), headerY);
+    _drawHeader(painter, 1, RyPixel(w[1].width() / 2.0 + S2 / 2.0 + X0 + 2 * G + ML), headerY);
+    if (third)
+        _drawHeader(
+            painter, 2, RyPixel(w[2].width() / 2.0 + S3 / 2.0 + X0 + S2 + 2 * ML + MR + 4 * G), headerY);
+    for (int i = 0; i < n; ++i) {
+        const int y = Y0 + HS + P[i] + MT + (i + 1) * (MT + MB);
+        _drawCell(painter, firstValues.at(i), X0 - MR, y);
+        _drawCell(painter, secondValues.at(i), X0 + ML + 2 * G + S2, y);
+        if (third)
+            _drawCell(painter, thirdValues.at(i), X0 + 2 * ML + MR + 4 * G + S2 + S3, y);
+    }
+}
+
+void RyTableOfValues::_drawhorizontal(QPainter* painter, double zoom, bool hidden)
+{
+    const int n = _entries();
+    if (n == 0)
+        return;
+    const bool third = !thirdValues.isEmpty();
+    const int G = options.gutter;
+    const int MT = options.marginTop;
+    const int MB = options.marginBottom;
+    const int ML = options.marginLeft;
+    const int MR = options.marginRight;
+    const int X0 = m_drawnOrigin.x();
+    const int Y0 = m_drawnOrigin.y();
+    const int HS = m_headerSize;
+    const QVector<qint32>& P = m_positions;
+    for (int k = 0; k < 3; ++k)
+        m_sizes[k] = std::max(m_sizes[k], m_headerExtents[k].height());
+    const int S1 = m_sizes[0];
+    const int S2 = m_sizes[1];
+    const int S3 = m_sizes[2];
+
+    const int XL = X0 + ML + HS + MR + G;
+    const int step = ML + MR + 2 * G;
+    const int W0 = HS + ML + G + MR + P[n - 1] + n * (ML + 2 * G + MR);
+    int H0 = S1 + S2 + 2 * (MT + MB);
+    if (third)
+        H0 += S3 + MT + MB;
+    boundingRect = QRect(QPoint(X0, Y0), QPoint(X0 + W0 - 1, Y0 + H0 - 1)).normalized();
+    drawScale = zoom;
+    const int W = boundingRect.width();
+    const int H = boundingRect.height();
+
+    _drawBackground(painter, hidden);
+    const int style = options.style;
+    if (style == 7) {
+        painter->drawRect(boundingRect);
+        painter->drawLine(X0, Y0, X0, Y0 + H);
+        painter->drawLine(X0 + W, Y0, X0 + W, Y0 + H);
+        painter->drawLine(X0, Y0 + H, X0 + W, Y0 + H);
+        painter->drawLine(X0, Y0, X0 + W, Y0);
+    }
+    if (style >= 6 && n >= 2) {
+        for (int i = 0; i <= n - 2; ++i) {
+            const int x = X0 + HS + P[i] + 3 * G + 2 * ML + 2 * MR + i * step;
+            painter->drawLine(x, Y0, x, Y0 + H);
+        }
+    }
+    if (style >= 5) {
+        const int y = Y0 + S1 + MT + MB;
+        painter->drawLine(X0, y, X0 + W, y);
+        if (third) {
+            const int y3 = Y0 + S1 + S2 + 2 * (MT + MB);
+            painter->drawLine(X0, y3, X0 + W, y3);
+        }
+    }
+    painter->drawLine(XL, Y0, XL, Y0 + H);
+    if (hidden)
+        return;
+
+    const int row1 = Y0 + MT;
+    const int row2 = Y0 + S1 + 2 * MT + MB;
+    const int row3 = Y0 + S1 + S2 + 3 * MT + 2 * MB;
+    // Every header right-aligned in the header column.
+    _drawHeader(painter, 0, X0 + ML + HS, row1);
+    _drawHeader(painter, 1, X0 + ML + HS, row2);
+    if (third)
+        _drawHeader(painter, 2, X0 + ML + HS, row3);
+    for (int i = 0; i < n; ++i) {
+        const int x = X0 + HS + P[i] + 2 * ML + MR + 2 * G + i * step;
+        _drawCell(painter, firstValues.at(i), x, row1);
+        _drawCell(painter, secondValues.at(i), x, row2);
+        if (third)
+            _drawCell(painter, thirdValues.at(i), x, row3);
+    }
+}
+
+QString RyTableOfValues::shownText(const QString& cell)
+{
+    if (cell.size() < 2 || cell.at(0) != QLatin1Char('-'))
+        return cell;
+    bool plainNumber = true;
+    for (int i = 1; i < cell.size() && plainNumber; ++i) {
+        const QChar c = cell.at(i);
+        plainNumber = c.isDigit() || c == QLatin1Char('.') || c == QLatin1Char(',');
+    }
+    return plainNumber ? cell : QChar(0x2013) + cell.mid(1);
+}
+
+// Pointer, selection and placement
+
+bool RyTableOfValues::AmIClose(RyAllFormatPoint& pointer, RyPlane5*)
+{
+    const QPoint at = pointer.pixelPosition;
+    m_grabOffset = RyPoint(double(at.x()) - m_drawnOrigin.x(), double(at.y()) - m_drawnOrigin.y());
+    return boundingRect.contains(at);
+}
+
+bool RyTableOfValues::SelectRect(QRect rect)
+{
+    selected = rect.contains(boundingRect.topLeft());
     return selected;
 }
 
-void RyTableOfValues::MoveTo(RyAllFormatPoint, RyAllFormatPoint, double) { }
+void RyTableOfValues::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
+{
+    origin = QPoint(
+        RyPixel(to.pixelPosition.x() - m_grabOffset.x), RyPixel(to.pixelPosition.y() - m_grabOffset.y));
+}
 
 void RyTableOfValues::MoveBy(double, double, double) { }
+
+void RyTableOfValues::SetColor(QColor colour)
+{
+    if (!options.colorFromFunction)
+        return;
+    options.pen.setColor(colour);
+    options.backgroundBrush.setColor(LightenColor(colour, 0.9));
+}
+
+void RyTableOfValues::ChangeOrientation()
+{
+    if (isVertical(options.style))
+        options.style += 4;
+    else if (isHorizontal(options.style))
+        options.style -= 4;
+}
+
+bool RyTableOfValues::PointInTable(RyPoint point) const
+{
+    return boundingRect.contains(RyPixel(point.x), RyPixel(point.y));
+}
+
+namespace
+{
+
+// A table extent at display scale 1, truncated toward zero.
+int unscaled(int extent, double scale)
+{
+    return scale > 0 ? RyPixel(extent / scale) : 0;
+}
+
+} // namespace
+
+int RyTableOfValues::RightOffset(QRect page) const
+{
+    if (!isVertical(options.style) || boundingRect.right() <= page.right() - EdgeReach)
+        return 0;
+    return unscaled(boundingRect.right() - boundingRect.left() + 1, drawScale);
+}
+
+int RyTableOfValues::LeftOffset(QRect page) const
+{
+    if (!isVertical(options.style) || boundingRect.left() >= page.left() + EdgeReach)
+        return 0;
+    return unscaled(boundingRect.right() - boundingRect.left() + 1, drawScale);
+}
+
+int RyTableOfValues::BottomOffset(QRect page) const
+{
+    if (!isHorizontal(options.style) || boundingRect.bottom() <= page.bottom() - EdgeReach)
+        return 0;
+    return unscaled(boundingRect.bottom() - boundingRect.top() + 1, drawScale);
+}
+
+int RyTableOfValues::TopOffset(QRect page) const
+{
+    if (!isHorizontal(options.style) || boundingRect.top() >= page.top() + EdgeReach)
+        return 0;
+    return unscaled(boundingRect.bottom() - boundingRect.top() + 1, drawScale);
+}

@@ -4,7 +4,9 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/Geometry.h"
+#include "equation/RyFontSetup.h"
 #include "overlays/RyGraphRuler.h"
+#include "overlays/RyTableOfValues.h"
 #include "overlays/RyTangentLine.h"
 
 #include <QtTest>
@@ -25,6 +27,7 @@ private slots:
     void tangentHits();
     void rulerHits_data();
     void rulerHits();
+    void tablesOfValuesUnderThePointer();
 };
 
 namespace
@@ -43,6 +46,7 @@ RyAllFormatPoint pointerAt(RyGraphWidget& page, double x, double y)
 void TestHitTests::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
+    RyFontSetup::install();
 }
 
 void TestHitTests::functionHits_data()
@@ -260,6 +264,49 @@ void TestHitTests::rulerHits()
     QCOMPARE(int(hit.fn), id == 1 ? 0 : -1);
     QCOMPARE(int(hit.fn2), -1);
     QCOMPARE(hit.point, pointer.graphPosition);
+}
+
+void TestHitTests::tablesOfValuesUnderThePointer()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x" });
+    // Two vertical tables, the second 10 pixels right of and below the first.
+    auto* below = new RyTableOfValues;
+    below->functionIndex = 0;
+    below->automatic = false;
+    below->start = QStringLiteral("0");
+    below->count = 3;
+    below->options.style = 3;
+    below->origin = QPoint(200, 40);
+    auto* above = new RyTableOfValues;
+    *above = *below;
+    above->origin = QPoint(210, 50);
+    page.AddTableOfValues(below);
+    page.AddTableOfValues(above);
+    // Tables are placed and measured by the page's paint.
+    QCOMPARE(page.FindTableOfValues(RyAllFormatPoint(QPoint(205, 55), QPoint(205, 55), RyPoint())), -1);
+    paintedPage(page, 400, 400);
+    const auto at = [](QPoint pixel) { return RyAllFormatPoint(pixel, pixel, RyPoint()); };
+
+    // Where both lie the later one (drawn on top) answers.
+    QCOMPARE(page.FindTableOfValues(at(QPoint(205, 55))), 1);
+    QCOMPARE(page.currentTableOfValues, 1);
+    QCOMPARE(page.FindTableOfValues(at(below->boundingRect.topLeft())), 0);
+    QCOMPARE(page.currentTableOfValues, 0);
+    QCOMPARE(page.FindTableOfValues(at(QPoint(5, 5))), -1);
+    QCOMPARE(page.currentTableOfValues, -1);
+
+    // A drag of the first table through the page's list keeps the pointer's
+    // offset; the moved table is hit where it now lies.
+    const QPoint press = below->boundingRect.topLeft() + QPoint(2, 3);
+    QCOMPARE(page.FindTableOfValues(at(press)), 0);
+    page.tablesOfValues().MoveTo(0, at(press), at(press + QPoint(40, 30)), 1.0);
+    QCOMPARE(below->origin, QPoint(240, 70));
+    page.SetAllChange();
+    paintedPage(page, 400, 400);
+    const QPoint onlyBelow(below->boundingRect.left() + 2, below->boundingRect.bottom() - 2);
+    QVERIFY(!above->boundingRect.contains(onlyBelow));
+    QCOMPARE(page.FindTableOfValues(at(onlyBelow)), 0);
 }
 
 QTEST_MAIN(TestHitTests)
