@@ -36,6 +36,9 @@ struct ListKind {
     // The readers of the older archive layout, where the list has them.
     std::function<bool(QDataStream&, RyGraphOverlayList&)> loadAsV4;
     std::function<bool(QDataStream&, RyGraphOverlayList&)> loadAsV3;
+    // The list reads the records of its objects: a count above 0 makes it
+    // read on into what follows the count.
+    bool readsObjects = false;
 };
 
 template <typename List> ListKind kind(const char* tag, qint8 version)
@@ -63,10 +66,16 @@ template <typename List> ListKind kindWithV3(const char* tag, qint8 version)
     return k;
 }
 
+ListKind readingObjects(ListKind k)
+{
+    k.readsObjects = true;
+    return k;
+}
+
 const QVector<ListKind>& kinds()
 {
     static const QVector<ListKind> all {
-        kindWithV3<RyIntegralList>("RyIntegralList", 2),
+        readingObjects(kindWithV3<RyIntegralList>("RyIntegralList", 2)),
         kindWithV3<RyDerivativeList>("RyDerivativeList", 2),
         kindWithV4<RyMarkedPointList>("RyMarkedPointList", 2),
         kindWithV4<RyTableOfValuesList>("RyTableOfValuesList", 2),
@@ -219,12 +228,13 @@ void TestOverlayKinds::listRecordReaders_data()
         const ListKind& k = kinds()[i];
         const QByteArray tagBytes = listRecord(k.tag, 0, 0).left(4 + 2 * k.tag.size());
         const QByteArray name = k.tag.toLatin1();
+        // A list that reads its objects' records takes the closing text for
+        // the first one, which is no such record.
+        const qint64 refusedAt = k.readsObjects ? -1 : tagBytes.size() + 5;
         QTest::newRow(name + ": count 1 refused")
-            << i << listRecord(k.tag, k.version, 1) << QDataStream::ReadCorruptData
-            << qint64(tagBytes.size() + 5);
+            << i << listRecord(k.tag, k.version, 1) << QDataStream::ReadCorruptData << refusedAt;
         QTest::newRow(name + ": count 7 refused")
-            << i << listRecord(k.tag, k.version, 7) << QDataStream::ReadCorruptData
-            << qint64(tagBytes.size() + 5);
+            << i << listRecord(k.tag, k.version, 7) << QDataStream::ReadCorruptData << refusedAt;
         QTest::newRow(name + ": count -3 read as empty")
             << i << listRecord(k.tag, k.version, -3) << QDataStream::Ok << qint64(-1);
         QTest::newRow(name + ": later version read")
@@ -347,8 +357,9 @@ void TestOverlayKinds::writingAListWithOverlaysFails_data()
     kindRows();
 }
 
-// Until the overlays have records of their own, a list that holds any is not
-// written at all, so that no file is saved that cannot be read back.
+// A list that holds overlays it cannot write (every kind until its overlays
+// have records of their own) is not written at all, so that no file is
+// saved that cannot be read back.
 void TestOverlayKinds::writingAListWithOverlaysFails()
 {
     QFETCH(int, kindIndex);
