@@ -150,12 +150,12 @@ struct ConstantTexts {
     const RyConstantSet* set = nullptr;
     std::array<QString, RyConstantSet::ConstantCount> texts;
 
-    explicit ConstantTexts(const RyConstantSet* constants = nullptr)
-        : set(constants)
+    void read(const RyConstantSet* constants)
     {
-        for (int i = 0; constants && i < RyConstantSet::ConstantCount; ++i) {
-            if (const RyConstant* constant = constants->constant(i))
-                texts[size_t(i)] = constant->valueText();
+        set = constants;
+        for (int i = 0; i < RyConstantSet::ConstantCount; ++i) {
+            const RyConstant* constant = constants ? constants->constant(i) : nullptr;
+            texts[size_t(i)] = constant ? constant->valueText() : QString();
         }
     }
     bool operator==(const ConstantTexts& o) const { return set == o.set && texts == o.texts; }
@@ -279,7 +279,10 @@ void RyIntegralFunction::RegeneratePoints(RyGraphWidget* page, RyConstantSet* co
     const auto functionAt
         = [&functions](qint32 i) { return i >= 0 && i < functions.size() ? &functions[i] : nullptr; };
     const RyPlane5& plane = page->plane();
-    auto inputs = std::make_unique<InputKey>();
+    // Filled in place: a repaint allocates nothing here.
+    if (!m_currentInputs)
+        m_currentInputs = std::make_unique<InputKey>();
+    InputKey* inputs = m_currentInputs.get();
     inputs->page = page;
     inputs->in3D = page->in3DMode();
     inputs->functionIndex = functionIndex;
@@ -297,8 +300,8 @@ void RyIntegralFunction::RegeneratePoints(RyGraphWidget* page, RyConstantSet* co
     inputs->fromText = fromText;
     inputs->toText = toText;
     inputs->divisions = divisions;
-    inputs->pageConstants = ConstantTexts(page->constants());
-    inputs->givenConstants = ConstantTexts(constants);
+    inputs->pageConstants.read(page->constants());
+    inputs->givenConstants.read(constants);
     inputs->xMapping = AxisMapping(plane.xAxis);
     inputs->yMapping = AxisMapping(plane.yAxis);
     inputs->plotWidth = plane.rect.width();
@@ -352,7 +355,7 @@ void RyIntegralFunction::RegeneratePoints(RyGraphWidget* page, RyConstantSet* co
     }
     _endPolygons();
     if (inputs->repeatable())
-        m_lastInputs = std::move(inputs);
+        std::swap(m_lastInputs, m_currentInputs);
     else
         m_lastInputs.reset();
 }

@@ -218,8 +218,11 @@ private:
     std::vector<double> m_sampleX;
     std::vector<double> m_sampleF;
     std::vector<double> m_sampleG;
-    // The inputs of the last full regeneration; null until there was one.
+    // The inputs of the last full regeneration (null until there was one
+    // and after a move), and the room the next regeneration reads its
+    // inputs into.
     std::unique_ptr<InputKey> m_lastInputs;
+    std::unique_ptr<InputKey> m_currentInputs;
 };
 
 // The record "RyIntegralFunction", version 4. Reading: another tag reads
