@@ -508,7 +508,7 @@ void TestIntegral::stripCounts_data()
     QTest::newRow("no number") << "q" << 0;
     QTest::newRow("empty") << "" << 0;
     QTest::newRow("constant b = 3") << "b" << 3;
-    QTest::newRow("constant d = 2, after a label left d a letter") << "d" << 2;
+    QTest::newRow("constant d = 2") << "d" << 2;
 }
 
 void TestIntegral::stripCounts()
@@ -519,8 +519,7 @@ void TestIntegral::stripCounts()
     IntegralPage page({ "y=x^2" });
     page.setConstant("b", 3);
     page.setConstant("d", 2);
-    // The label of an integral clears d's one-shot flag to keep the d of dx.
-    page.page.constants()->constant(QStringLiteral("d"))->setSubstitute(false);
+    RyConstant* d = page.page.constants()->constant(QStringLiteral("d"));
     for (int method = Method::Trapezium; method <= Method::Right; ++method) {
         const RyIntegralFunction* integral = page.add(0, "0", "2", method, divisions);
         QVERIFY(integral->valid);
@@ -529,9 +528,17 @@ void TestIntegral::stripCounts()
             QCOMPARE(integral->signedValue, 0.0);
             QCOMPARE(integral->area, 0.0);
         }
+        // The label of an integral clears d's one-shot substitution flag to
+        // keep the d of dx a letter; the strips still count d's value, and
+        // the flag is left as it was found.
+        RyIntegralFunction copy;
+        copy = *integral;
+        d->setSubstitute(false);
+        copy.RegeneratePoints(&page.page, nullptr);
+        QCOMPARE(copy.shadePolygons.size(), strips);
+        QVERIFY(!d->substitute());
+        d->setSubstitute(true);
     }
-    // The flags are left as they were found.
-    QVERIFY(!page.page.constants()->constant(QStringLiteral("d"))->substitute());
 }
 
 void TestIntegral::sumsBetweenCurvesAndReversed()
