@@ -289,9 +289,13 @@ QVector<QByteArray> ryFuzzSeeds()
     add("integral list", written(integrals));
     const QByteArray oldIntegral = oldText("RyIntegralFunction") + oldInt(1, 2) + oldInt(0, 4)
         + oldBool(false) + oldText("0") + oldText("1") + oldInt(0, 4) + oldInt(-1, 4) + oldDouble(0.5)
-        + oldDouble(0.5) + oldBool(false) + oldBool(false) + oldInt(0, 4) + oldInt(0xFF, 4) + oldInt(35, 4)
-        + oldInt(0, 4) + oldInt(0x00FF00, 4) + oldBool(true) + oldText("10") + oldInt(6, 4) + oldText("0")
-        + oldText("1") + oldText("/RyIntegralFunction/");
+        + oldDouble(0.5) + oldBool(false)
+        + oldBool(false)
+        // Pen: style, colour (blue, green, red, alpha), width in hundredths
+        // of a millimetre; brush: style, colour.
+        + oldInt(0, 4) + oldInt(0xFF0000FF, 4) + oldDouble(35) + oldInt(0, 4) + oldInt(0xFF00FF00, 4)
+        + oldBool(true) + oldText("10") + oldInt(6, 4) + oldText("0") + oldText("1")
+        + oldText("/RyIntegralFunction/");
     add("integral list, generation 4",
         oldText("RyIntegralList") + oldInt(1, 2) + oldInt(1, 4) + oldIntegral + oldText("/RyIntegralList/"));
     const QByteArray oldestIntegral = oldText("RyIntegralFunction") + oldInt(1, 2) + oldInt(0, 4)

@@ -930,12 +930,12 @@ void TestIntegral::archiveRecords()
         + oldBool(true) + oldText("-pi/2") + oldText("2a") + oldInt(3, 4) + oldInt(1, 4) + oldDouble(-1.25)
         + oldDouble(2.5) + oldBool(true)
         + oldBool(true)
-        // The plain pen record: style code 1 (dashes), colour, width in
-        // hundredths of a millimetre.
-        + oldInt(1, 4) + oldInt(0x001E140A, 4)
-        + oldInt(88, 4)
+        // The plain pen record: style code 1 (dashes), colour (blue, green,
+        // red, alpha), width in hundredths of a millimetre.
+        + oldInt(1, 4) + oldInt(0xFF0A141E, 4)
+        + oldDouble(88.19)
         // The brush record: style (54 is no fill), colour.
-        + oldInt(0, 4) + oldInt(0x003C3228, 4) + oldBool(false) + oldText("d+1") + oldInt(2, 4)
+        + oldInt(0, 4) + oldInt(0xFF28323C, 4) + oldBool(false) + oldText("d+1") + oldInt(2, 4)
         + oldText("-1.570796") + oldText("4") + oldText("/RyIntegralFunction/");
     RyIntegralFunction read;
     read.rotation = 1;
@@ -952,6 +952,7 @@ void TestIntegral::archiveRecords()
     QVERIFY(read.againstYAxis && read.areaDiffers && read.betweenFunctions);
     QCOMPARE(read.pen.color(), QColor(10, 20, 30));
     QCOMPARE(read.pen.style(), Qt::DashLine);
+    QCOMPARE(read.pen.widthF(), 2.5);
     QCOMPARE(read.brush.style(), Qt::SolidPattern);
     QCOMPARE(read.brush.color(), QColor(40, 50, 60));
     QVERIFY(!read.showArea);
