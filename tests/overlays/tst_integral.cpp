@@ -1018,8 +1018,10 @@ void TestIntegral::listRecords()
         integral->functionIndex = i;
         list.push_back(integral);
     }
-    list.MovePtrToDeleted(list.at(1));
-    list.MovePtrToDeleted(list.at(3));
+    RyGraphOverlay* second = list.at(1);
+    RyGraphOverlay* fourth = list.at(3);
+    list.MovePtrToDeleted(second);
+    list.MovePtrToDeleted(fourth);
     const QByteArray bytes = written([&](QDataStream& s) { s << list; });
     QCOMPARE(bytes.left(4 + 2 * 14 + 1 + 4),
         written([](QDataStream& s) { s << QStringLiteral("RyIntegralList") << qint8(2) << qint32(3); }));
@@ -1209,8 +1211,9 @@ void TestIntegral::editsGiveAFreshResult()
     page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
     page.setConstant("a", 1);
     page.setConstant("b", 3);
-    RyIntegralFunction* integral = page.add(0, "-a", "1.5", Method::Midpoint, "b+1", 1);
+    RyIntegralFunction* integral = page.add(0, "-a", "1.5", Method::Midpoint, "b", 1);
     page.paint();
+    QCOMPARE(integral->shadePolygons.size(), 3);
     const double before = integral->signedValue;
     const QVector<QVector<QPointF>> polygonsBefore = integral->shadePolygons;
 
