@@ -1144,8 +1144,12 @@ void TestIntegral::pictures()
         };
         for (const auto& look : looks) {
             integral->selected = look.selected;
-            QImage picture = bare.picture.copy();
-            {
+            // The page's own picture, with the shading under the curve; the
+            // looks the page does not draw over the page without it.
+            page.paint();
+            QImage picture = page.picture;
+            if (look.preview || look.highlight) {
+                picture = bare.picture.copy();
                 QPainter painter(&picture);
                 painter.setRenderHint(QPainter::Antialiasing);
                 integral->Draw(&painter, nullptr, nullptr, 1, look.preview, look.highlight);
