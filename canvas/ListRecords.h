@@ -7,11 +7,11 @@
 //
 // The records of the objects themselves come with the objects' own code.
 // Until a kind's objects can write and read themselves, its list stores only
-// the empty form with write() and read(): writing a list that holds objects
+// the empty form (write, read, readOld): writing a list that holds objects
 // fails the stream (nothing is written), and reading refuses a count above 0
 // by marking the stream corrupt, so such a file is refused rather than
-// misread. Lists whose objects have records use writeObjects() and
-// readObjects().
+// misread. The lists of kinds whose objects have records use writeObjects,
+// readObjects and readOldObjects.
 
 #include "canvas/RyObjectVector.h"
 #include "core/GuardedRead.h"
@@ -80,67 +80,6 @@ QDataStream& read(QDataStream& stream, RyObjectVector<T>& list, const QString& t
     return stream;
 }
 
-// Writes the record of a list of Concrete objects, each with its own record
-// (`stream << object`), in the order of the active half. A list holding an
-// object of another class is not written at all and fails the stream.
-template <typename Concrete, typename T>
-QDataStream& writeObjects(
-    QDataStream& stream, const RyObjectVector<T>& list, const QString& tag, qint8 version)
-{
-    for (const T* object : list.activeHalf()) {
-        if (!dynamic_cast<const Concrete*>(object)) {
-            stream.setStatus(QDataStream::WriteFailed);
-            return stream;
-        }
-    }
-    stream << tag << version << qint32(list.count());
-    for (const T* object : list.activeHalf())
-        stream << *static_cast<const Concrete*>(object);
-    stream << closing(tag);
-    return stream;
-}
-
-// Reads a record written by writeObjects(). Another tag is read and nothing
-// after it; a version byte (signed) below `firstVersion` is read and nothing
-// after it. Otherwise the count (0 or less: none), then each object into a
-// new default Concrete with `readObject(stream, object)`, which answers false
-// when the record is not that object's, and the closing text, which is not
-// checked. Only a record read whole changes the list: its active half is
-// emptied into the deleted half (still owned: undo records may name those
-// objects) and the objects read are appended in order. A count that cannot
-// fit in the data that remains (each object at least `leastObjectBytes`
-// long), an object record of another class or a short record leaves the
-// list as it was and the stream failed.
-template <typename Concrete, typename T, typename ReadObject>
-QDataStream& readObjects(QDataStream& stream, RyObjectVector<T>& list, const QString& tag, qint8 firstVersion,
-    qint64 leastObjectBytes, ReadObject readObject)
-{
-    qint32 count = 0;
-    if (!readHead(stream, tag, firstVersion, count) || !ryCountFits(stream, count, leastObjectBytes))
-        return stream;
-    QVector<T*> read;
-    for (qint32 i = 0; i < count; ++i) {
-        auto* object = new Concrete;
-        read.append(object);
-        if (!readObject(stream, *object)) {
-            if (stream.status() == QDataStream::Ok)
-                stream.setStatus(QDataStream::ReadCorruptData);
-            break;
-        }
-    }
-    QString end;
-    if (stream.status() == QDataStream::Ok)
-        stream >> end;
-    if (stream.status() != QDataStream::Ok) {
-        qDeleteAll(read);
-        return stream;
-    }
-    list.emptyActiveHalf();
-    for (T* object : read)
-        list.push_back(object);
-    return stream;
-}
-
 // Reads the list record of the older archive layout: the class name, a 16-bit
 // version above 0, a 32-bit count, the objects and the closing text. False
 // with another name or a version of 0 or less (nothing more read), with a
@@ -170,6 +109,122 @@ template <typename T> bool readOld(QDataStream& stream, RyObjectVector<T>& list,
     if (stream.status() != QDataStream::Ok)
         return false;
     list.emptyActiveHalf();
+    return end == closing(tag);
+}
+
+// Writes the record with one record per active object, each written by its
+// class's operator<<. A list holding an object of another class is not
+// written at all: the stream fails and nothing is written.
+template <typename Concrete, typename T>
+QDataStream& writeObjects(
+    QDataStream& stream, const RyObjectVector<T>& list, const QString& tag, qint8 version)
+{
+    for (const T* object : list.activeHalf()) {
+        if (!dynamic_cast<const Concrete*>(object)) {
+            stream.setStatus(QDataStream::WriteFailed);
+            return stream;
+        }
+    }
+    stream << tag << version << qint32(list.count());
+    for (const T* object : list.activeHalf())
+        stream << *static_cast<const Concrete*>(object);
+    stream << closing(tag);
+    return stream;
+}
+
+namespace Detail
+{
+
+    // Reads `count` objects with `readOne(stream, object)`, which answers whether
+    // the record was one of the object's class that it could read. The count is
+    // not trusted: reading stops at the first failure, which leaves the stream
+    // failed (a record of another class marks it corrupt), deletes what was read
+    // and answers false.
+    template <typename Concrete, typename T, typename ReadOne>
+    bool readEach(QDataStream& stream, qint64 count, QVector<T*>& objects, ReadOne readOne)
+    {
+        for (qint64 i = 0; i < count; ++i) {
+            auto* object = new Concrete;
+            const bool recognised = readOne(stream, *object);
+            if (stream.status() == QDataStream::Ok && !recognised)
+                stream.setStatus(QDataStream::ReadCorruptData);
+            if (stream.status() != QDataStream::Ok) {
+                delete object;
+                qDeleteAll(objects);
+                objects.clear();
+                return false;
+            }
+            objects.append(object);
+        }
+        return true;
+    }
+
+    // The active half becomes the objects read; those it held move to the
+    // deleted half, still owned.
+    template <typename T> void replaceActive(RyObjectVector<T>& list, const QVector<T*>& objects)
+    {
+        list.emptyActiveHalf();
+        for (T* object : objects)
+            list.push_back(object);
+    }
+
+} // namespace Detail
+
+// Reads a record written by writeObjects(), each object by
+// `readOne(stream, object)` (see Detail::readEach). Another tag or a version
+// below `firstVersion` reads as read() does. A count that the data left
+// cannot hold (each object at least `leastObjectBytes` long) refuses the
+// stream at once. The objects are taken only when the whole record was read:
+// then they replace the active half, whose objects move to the deleted half.
+// A count of 0 or less reads no object.
+template <typename Concrete, typename T, typename ReadOne>
+QDataStream& readObjects(QDataStream& stream, RyObjectVector<T>& list, const QString& tag, qint8 firstVersion,
+    qint64 leastObjectBytes, ReadOne readOne)
+{
+    qint32 count = 0;
+    if (!readHead(stream, tag, firstVersion, count) || !ryCountFits(stream, count, leastObjectBytes))
+        return stream;
+    QVector<T*> objects;
+    if (!Detail::readEach<Concrete>(stream, count, objects, readOne))
+        return stream;
+    QString end;
+    stream >> end;
+    if (stream.status() != QDataStream::Ok) {
+        qDeleteAll(objects);
+        return stream;
+    }
+    Detail::replaceActive(list, objects);
+    return stream;
+}
+
+// The older archive layout of the same: the objects are read by
+// `readOne(stream, object)`, their old readers. False as readOld() answers,
+// and when an object cannot be read (the list unchanged, the stream failed);
+// otherwise the objects replace the active half and the answer is whether
+// the closing text was right.
+template <typename Concrete, typename T, typename ReadOne>
+bool readOldObjects(QDataStream& stream, RyObjectVector<T>& list, const QString& tag, ReadOne readOne)
+{
+    QString name;
+    ::readOld(stream, name);
+    if (stream.status() != QDataStream::Ok || name != tag)
+        return false;
+    short version = 0;
+    ::readOld(stream, version);
+    if (stream.status() != QDataStream::Ok || version <= 0)
+        return false;
+    int count = 0;
+    ::readOld(stream, count);
+    QVector<T*> objects;
+    if (stream.status() != QDataStream::Ok || !Detail::readEach<Concrete>(stream, count, objects, readOne))
+        return false;
+    QString end;
+    ::readOld(stream, end);
+    if (stream.status() != QDataStream::Ok) {
+        qDeleteAll(objects);
+        return false;
+    }
+    Detail::replaceActive(list, objects);
     return end == closing(tag);
 }
 

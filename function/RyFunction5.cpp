@@ -124,6 +124,7 @@ void RyFunction5::_copyFrom(const RyFunction5& other)
     usesSgn = other.usesSgn;
     zMagnitudeRewritten = other.zMagnitudeRewritten;
     usesTrig = other.usesTrig;
+    compileSerial = other.compileSerial;
 }
 
 void RyFunction5::SetClosest(int n)
@@ -137,6 +138,7 @@ void RyFunction5::Initialize(RyPlane5* newPlane)
     plane = newPlane;
     pointsOfInterest.clear();
     execArrays.clear();
+    compileSerial = 0;
     activeExecIndex = -1;
     activeExec = nullptr;
     currentPoints = nullptr;

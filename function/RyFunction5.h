@@ -160,6 +160,11 @@ public:
     // The points Fox evaluated since this function was made (copies start
     // at 0): what a paint costs, for diagnostics and benchmarks.
     mutable qint64 evaluationCount = 0;
+    // Names the results of the last compile: equal serials, equal compiled
+    // arrays, so that what was computed from them (an integral's shading)
+    // can be kept. A compile put back from its inputs keeps its serial, a
+    // copy takes the original's; 0 before the first compile.
+    quint64 compileSerial = 0;
 
     // Curve sampling (plot/RyFunction5Sampling.cpp, plot/RyFunction5Cartesian.cpp).
     // Every regeneration of a page rebuilds the point lists, the points of

@@ -284,6 +284,7 @@ struct RyFunction5::CompiledEntry {
 
     RyCompileResults results;
     bool writesStripped = false; // entries without an expression leave options.Stripped
+    quint64 serial = 0;
 };
 
 namespace
@@ -300,6 +301,13 @@ bool sameNumber(double a, double b)
     return a == b || (std::isnan(a) && std::isnan(b));
 }
 
+// A new compile serial of any function; never 0.
+quint64 nextCompileSerial()
+{
+    static quint64 last = 0;
+    return ++last;
+}
+
 } // namespace
 
 void RyFunction5::RegenerateExecs(bool in3D)
@@ -309,12 +317,14 @@ void RyFunction5::RegenerateExecs(bool in3D)
     // left, which is what compiling again would give.
     if (m_lastCompile && _sameInputs(*m_lastCompile, in3D)) {
         _restoreCompile(*m_lastCompile);
+        compileSerial = m_lastCompile->serial;
         return;
     }
     const int casGeneration = CAS.cacheGeneration();
     const int transportFailures = RyMathomaticSession::instance().transportFailures();
     _compileEntry(in3D);
     _rememberCompile(in3D, casGeneration, transportFailures);
+    compileSerial = m_lastCompile ? m_lastCompile->serial : nextCompileSerial();
 }
 
 bool RyFunction5::_sameInputs(const CompiledEntry& entry, bool in3D) const
@@ -357,6 +367,7 @@ void RyFunction5::_rememberCompile(bool in3D, int casGeneration, int transportFa
     // The function's own vector must stay unshared: activeExec points into it.
     entry->results.execArrays.detach();
     entry->writesStripped = components.CountType(FC_FIRST) > 0;
+    entry->serial = nextCompileSerial();
     m_lastCompile = std::move(entry);
 }
 

@@ -24,6 +24,8 @@
 #include "equation/RyEOptions.h"
 #include "function/RyFunction5.h"
 #include "function/RyOptionFunction4.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyIntegralList.h"
 
 #include <QDataStream>
 
@@ -180,6 +182,17 @@ const QVector<Reader>& readers()
             [](const char* name, const QByteArray& bytes) {
                 roundTrip<RyFunction5>(name, bytes, 3, [](QDataStream& s, RyFunction5& r) { r.loadAsV3(s); });
             } },
+        { "integral list", present<RyIntegralList> },
+        { "integral list, generation 4",
+            [](const char* name, const QByteArray& bytes) {
+                roundTrip<RyIntegralList>(
+                    name, bytes, 4, [](QDataStream& s, RyIntegralList& r) { r.loadAsV4(s); });
+            } },
+        { "integral list, generation 3",
+            [](const char* name, const QByteArray& bytes) {
+                roundTrip<RyIntegralList>(
+                    name, bytes, 3, [](QDataStream& s, RyIntegralList& r) { r.loadAsV3(s); });
+            } },
     };
     return list;
 }
@@ -263,5 +276,34 @@ QVector<QByteArray> ryFuzzSeeds()
     add("function", written(function));
     add("function, generation 4", written(function));
     add("function, generation 3", oldText("RyFunctionData3") + oldInt(3, 2) + oldText("y=x^2"));
+
+    RyIntegralList integrals;
+    auto* integral = new RyIntegralFunction;
+    integral->functionIndex = 0;
+    integral->fromText = QStringLiteral("-pi");
+    integral->toText = QStringLiteral("2a");
+    integral->renderType = RyIntegralFunction::Simpsons;
+    integral->rotation = 1;
+    integrals.push_back(integral);
+    integrals.push_back(new RyIntegralFunction);
+    add("integral list", written(integrals));
+    const QByteArray oldIntegral = oldText("RyIntegralFunction") + oldInt(1, 2) + oldInt(0, 4)
+        + oldBool(false) + oldText("0") + oldText("1") + oldInt(0, 4) + oldInt(-1, 4) + oldDouble(0.5)
+        + oldDouble(0.5) + oldBool(false)
+        + oldBool(false)
+        // Pen: style, colour (blue, green, red, alpha), width in hundredths
+        // of a millimetre; brush: style, colour.
+        + oldInt(0, 4) + oldInt(0xFF0000FF, 4) + oldDouble(35) + oldInt(0, 4) + oldInt(0xFF00FF00, 4)
+        + oldBool(true) + oldText("10") + oldInt(6, 4) + oldText("0") + oldText("1")
+        + oldText("/RyIntegralFunction/");
+    add("integral list, generation 4",
+        oldText("RyIntegralList") + oldInt(1, 2) + oldInt(1, 4) + oldIntegral + oldText("/RyIntegralList/"));
+    const QByteArray oldestIntegral = oldText("RyIntegralFunction") + oldInt(1, 2) + oldInt(0, 4)
+        + oldBool(false) + oldText("0") + oldText("1") + oldInt(0, 4) + oldInt(-1, 4) + oldText("")
+        + oldText("") + oldDouble(0.5) + oldDouble(0.5) + oldBool(false) + oldBool(false) + oldBool(false)
+        + oldColorref(Qt::red) + oldBool(true) + oldText("/RyIntegralFunction/");
+    add("integral list, generation 3",
+        oldText("RyIntegralList") + oldInt(1, 2) + oldInt(1, 4) + oldestIntegral
+            + oldText("/RyIntegralList/"));
     return seeds;
 }

@@ -1,45 +1,235 @@
 #pragma once
 
 #include "canvas/RyGraphOverlay.h"
+#include "core/RyPen.h"
 
+#include <QBrush>
+#include <QDataStream>
+#include <QDebug>
+#include <QList>
+#include <QPointF>
+#include <QRegion>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+class Ry3DElement;
+class RyFunction5;
+class RyOptionIntegral;
+class RyPlane5;
 class RySpace3D;
 
 // One integral placed on a graph page: the region under a function (its
-// function index) between two bounds, against an axis or against a second
-// function, with its value and, turned about an axis, a solid of revolution.
+// function index) between two bounds typed as text, against the x axis,
+// against the y axis or against a second function, computed exactly or as
+// one of seven sums over equal strips, with its signed value, its area, the
+// screen polygons of its shading and, turned about an axis, a solid of
+// revolution.
 //
-// So far the integral holds its functions only: its bounds, its method, its
-// regeneration, its drawing and its hit tests come with the integral tools.
-// Until then it is never valid, draws nothing and is never hit.
+// The page regenerates every integral at every paint. An integral keeps its
+// polygons and totals while nothing it reads has changed (its texts, method
+// and kind of region, its functions' compiles, the plane's mapping, the
+// constants, the page's 3D view), so a repaint of an unchanged page
+// evaluates no function for it.
+//
+// Methods (renderType): 0 the exact integral, 1 trapezium, 2 Simpson's rule,
+// 3 minimum, 4 maximum, 5 midpoint, 6 left and 7 right sums.
 class RyIntegralFunction : public RyGraphOverlay
 {
 public:
-    RyIntegralFunction() = default;
-    ~RyIntegralFunction() override = default;
-    // Copies the functions and the selected flag; the copy is not valid until
-    // it is regenerated.
+    // Methods and the most strips a sum is made of.
+    enum RenderType {
+        Exact = 0,
+        Trapezium = 1,
+        Simpsons = 2,
+        Minimum = 3,
+        Maximum = 4,
+        Midpoint = 5,
+        Left = 6,
+        Right = 7,
+    };
+    static constexpr int MaxStrips = 100000;
+
+    RyIntegralFunction();
+    // A new integral with the look, method and strips of the options.
+    explicit RyIntegralFunction(const RyOptionIntegral& options);
+    // The 3D elements belong to the space, the functions to the page.
+    ~RyIntegralFunction() override;
+    // Copies everything a regeneration does not make again, the polygons,
+    // totals, function pointers and 3D element pointers (shared, not copied)
+    // and the selected flag; not the valid flag, the labels, the 3D hit
+    // region or the bound values. The copy regenerates in full.
     RyIntegralFunction& operator=(const RyIntegralFunction& other);
 
-    void Draw(QPainter* painter, RyPlane5* plane, RyConstantSet* constants, double zoom, bool provisional,
-        bool hidden) override;
+    // The shading, strips one by one, odd-even filled; nothing while not
+    // valid. `preview`: grey dashes over a hatch (the integral being dragged
+    // out); `highlight`: a thin "snow" outline without fill; otherwise pen
+    // and brush, the outline 4 points wide while selected. The plane,
+    // constants and zoom are not used.
+    void Draw(QPainter* painter, RyPlane5* plane, RyConstantSet* constants, double zoom, bool preview,
+        bool highlight) override;
+    // Recomputes bounds, polygons, totals and labels from the texts and the
+    // page's functions, plane and constants. `constants` puts its values into
+    // the division text; null means the page's own set.
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
+    // Whether the pointer's page pixel lies inside the shading (odd-even over
+    // all polygons together). Never for an integral that is not valid.
     bool AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane) override;
+    // Selected when every polygon point, truncated to whole pixels, lies in
+    // the rectangle (edges included); without polygons too. Answers the flag.
     bool SelectRect(QRect rect) override;
+    // Moves the bound nearer to the graph x of `to` onto it (the upper one on
+    // a tie) and rewrites both bound texts as numbers.
     void MoveTo(RyAllFormatPoint from, RyAllFormatPoint to, double zoom) override;
+    // Moves the upper bound by dx, the lower one while Shift or Ctrl is held;
+    // both bound texts become numbers. dy and dz are not used.
     void MoveBy(double dx, double dy, double dz) override;
-    // Detaches the integral from both functions and clears its valid flag.
+    // No functions, not valid, against the x axis.
     void Clear() override;
+    // Whether a bound or the division text holds `name` (case-sensitive
+    // substring); the empty name asks for any of a, b, c, d and m.
+    bool ContainsConstant(QString name) const override;
     // Whether the pointer's page pixel lies in the solid of revolution as the
     // space draws it.
     virtual bool AmIClose3D(RyAllFormatPoint& pointer, RySpace3D* space);
+
+    // "rotated around x axis" or "rotated around y axis" (translated) for
+    // rotation 1 or 2; empty otherwise.
+    QString rotatedString() const;
+
+    // The records "RyIntegralFunction" of the two older archive generations;
+    // false with another tag or a version below 1 (before anything changes),
+    // otherwise whether the closing tag was right. A record cut short
+    // changes nothing.
+    bool loadAsV4(QDataStream& stream);
+    bool loadAsV3(QDataStream& stream);
+    // Reads the data-stream record (see operator>>); false when its tag is
+    // another class's or its version holds no fields.
+    bool readRecord(QDataStream& stream);
 
     // Rebuilds the solid of revolution from as many of its 36 sectors as the
     // constant v of the set says (all of them unless 0 <= v <= 36).
     void _regenerateRotate(RyGraphWidget* page, RyConstantSet* constants);
 
+    // Always 0; stored and copied.
+    qint32 reserved = 0;
     // The region lies between the function and a second function.
     bool betweenFunctions = false;
+    // The bounds as typed (numbers, fractions, pi, e, the constants a, b, c,
+    // d, m) and as labels show them (the current numbers when a bound or the
+    // division text uses a constant).
+    QString fromText;
+    QString toText;
+    QString fromLabel;
+    QString toLabel;
     // Index of the second function in the page's function list; negative
     // when the region lies against an axis.
     qint32 secondIndex = -2;
+    // Signed value of the integral or sum, and the sum of the absolute
+    // contributions of its panels or strips; both take the sign of the
+    // bounds' order.
+    double signedValue = 0;
+    double area = 0;
+    // The area differs from the signed value by more than 1e-8.
+    bool areaDiffers = false;
+    // Labels also give the area when it differs.
+    bool showArea = true;
+    // Outline of the shading; colour and width of the lines of solids.
+    RyPen pen;
+    // Fill of the shading; base colour of solids.
+    QBrush brush;
+    // The region lies between the curve and the y axis.
+    bool againstYAxis = false;
+    // One of RenderType; anything else builds nothing.
+    qint32 renderType = Exact;
+    // Number of strips of the sums, as typed.
+    QString divisions;
+    // 0 none, 1 turned about the x axis, 2 about the y axis.
+    qint32 rotation = 0;
+    // Volume of the solid of revolution.
+    double volume = 0;
+    // The solid gets its end faces.
+    bool showEndCaps = true;
+    // The elements of the solid; owned by the space, which deletes them when
+    // it starts its next picture.
+    QList<Ry3DElement*> elements3D;
+    // Union of the screen polygons of elements3D.
+    QRegion hitRegion3D;
+    // The page's functions at the function index and at secondIndex, or
+    // null; not owned, set by every regeneration.
+    const RyFunction5* firstCurve = nullptr;
+    const RyFunction5* secondCurve = nullptr;
+    // The shading in page pixels: one polygon for the exact integral, one per
+    // strip for the sums.
+    QVector<QVector<QPointF>> shadePolygons;
+    // The bounds' values at the last regeneration, in graph units.
+    double fromValue = 0;
+    double toValue = 0;
+
+private:
+    // What a regeneration read; equal keys give equal results.
+    struct InputKey;
+
+    // The common first step: the functions, the bounds' values, totals 0.
+    void _regenpointsprep(RyGraphWidget* page);
+    // The common last step: areaDiffers and the labels.
+    void _regenpointsfinish();
+    // The exact integral, a composite Simpson's rule over samples 3 pixels
+    // apart.
+    void _regenerateintegral(RyGraphWidget* page);
+    // The sums.
+    void _regenerateleft(RyGraphWidget* page, RyConstantSet* constants);
+    void _regeneratemid(RyGraphWidget* page, RyConstantSet* constants);
+    void _regenerateright(RyGraphWidget* page, RyConstantSet* constants);
+    void _regenerateminmax(RyGraphWidget* page, RyConstantSet* constants, bool maximum);
+    void _regeneratetrapezium(RyGraphWidget* page, RyConstantSet* constants);
+    void _regeneratesimpsons(RyGraphWidget* page, RyConstantSet* constants);
+    // Left, midpoint and right sums: the strip's heights at x0 + offset·h.
+    void _regenerateonepoint(RyGraphWidget* page, RyConstantSet* constants, double offset, bool rightEnd);
+    // The strips against the y axis: horizontal bands reaching from the y
+    // axis to the curve, at the x of `where` (0 left end, 1 right end, 0.5
+    // both ends' mean).
+    void _regenerateagainsty(RyGraphWidget* page, int strips, double where);
+
+    // The number of strips the division text asks for, 0 to MaxStrips.
+    int _stripCount(RyConstantSet* constants) const;
+    // Both bounds are finite numbers the plane can place.
+    bool _boundsUsable(const RyPlane5& plane) const;
+    // The screen width of [a, b] as the plane maps it.
+    static double _screenWidth(const RyPlane5& plane, double a, double b);
+    // f(x) of the first and of the second curve (0 without one), the
+    // undefined number where the expression has no value.
+    double _f(double x) const;
+    double _g(double x) const;
+    // Whether a second curve bounds the region.
+    bool _hasSecondCurve() const { return betweenFunctions && secondCurve; }
+
+    // The next polygon of the shading with `points` points, reusing the room
+    // of earlier regenerations.
+    QVector<QPointF>& _appendPolygon(int points);
+    void _beginPolygons() { m_polygonCount = 0; }
+    void _endPolygons();
+
+    // Number of polygons the regeneration under way has made.
+    int m_polygonCount = 0;
+    // Sample abscissas and values of the exact integral, kept for reuse.
+    std::vector<double> m_sampleX;
+    std::vector<double> m_sampleF;
+    std::vector<double> m_sampleG;
+    // The inputs of the last full regeneration (null until there was one
+    // and after a move), and the room the next regeneration reads its
+    // inputs into.
+    std::unique_ptr<InputKey> m_lastInputs;
+    std::unique_ptr<InputKey> m_currentInputs;
 };
+
+// The record "RyIntegralFunction", version 4. Reading: another tag reads
+// nothing more; versions 0 and 1 nothing after the version byte; version 2
+// holds a plain pen and no rotation or end faces, version 3 no rotation or
+// end faces. A damaged or short record leaves the integral as it was and the
+// stream failed.
+QDataStream& operator<<(QDataStream& stream, const RyIntegralFunction& integral);
+QDataStream& operator>>(QDataStream& stream, RyIntegralFunction& integral);
+QDebug operator<<(QDebug debug, const RyIntegralFunction& integral);

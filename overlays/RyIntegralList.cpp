@@ -67,20 +67,27 @@ void RyIntegralList::deepCopy(const RyIntegralList* other)
 
 bool RyIntegralList::loadAsV4(QDataStream& stream)
 {
-    return ListRecords::readOld(stream, *this, RecordTag);
+    return ListRecords::readOldObjects<RyIntegralFunction>(stream, *this, RecordTag,
+        [](QDataStream& in, RyIntegralFunction& integral) { return integral.loadAsV4(in); });
 }
 
 bool RyIntegralList::loadAsV3(QDataStream& stream)
 {
-    return ListRecords::readOld(stream, *this, RecordTag);
+    return ListRecords::readOldObjects<RyIntegralFunction>(stream, *this, RecordTag,
+        [](QDataStream& in, RyIntegralFunction& integral) { return integral.loadAsV3(in); });
 }
+
+// Every integral record opens with its class name, "RyIntegralFunction".
+constexpr qint64 LeastIntegralBytes = 4 + 2 * 18;
 
 QDataStream& operator<<(QDataStream& stream, const RyIntegralList& list)
 {
-    return ListRecords::write(stream, list, RecordTag, RecordVersion);
+    return ListRecords::writeObjects<RyIntegralFunction>(stream, list, RecordTag, RecordVersion);
 }
 
 QDataStream& operator>>(QDataStream& stream, RyIntegralList& list)
 {
-    return ListRecords::read(stream, list, RecordTag, RecordVersion);
+    return ListRecords::readObjects<RyIntegralFunction>(stream, list, RecordTag, RecordVersion,
+        LeastIntegralBytes,
+        [](QDataStream& in, RyIntegralFunction& integral) { return integral.readRecord(in); });
 }

@@ -48,11 +48,16 @@ public:
     void deepCopy(const RyIntegralList* other);
 
     // The record "RyIntegralList" of the older archive layouts (version-4 and
-    // version-3 documents): see ListRecords::readOld.
+    // version-3 documents), each integral read by its reader of the same
+    // generation: see ListRecords::readOldObjects. An integral whose record
+    // is not read whole (another tag, a version below 1, a wrong closing
+    // text, a short record) refuses the whole list.
     bool loadAsV4(QDataStream& stream);
     bool loadAsV3(QDataStream& stream);
 };
 
-// The record "RyIntegralList", version 2: see ListRecords.
+// The record "RyIntegralList", version 2, with the record of every active
+// integral: see ListRecords::writeObjects and readObjects. An integral
+// record of another class or of a version without fields refuses the list.
 QDataStream& operator<<(QDataStream& stream, const RyIntegralList& list);
 QDataStream& operator>>(QDataStream& stream, RyIntegralList& list);

@@ -8,6 +8,7 @@
 #include "core/RyLocaleInfo.h"
 #include "core/RyParameterString.h"
 #include "overlays/RyGraphRuler.h"
+#include "overlays/RyIntegralFunction.h"
 #include "overlays/RyTangentLine.h"
 
 #include <QMouseEvent>
@@ -26,6 +27,7 @@ private slots:
     void secondDerivativeTip();
     void severalPointsAtOneSpot();
     void nothingUnderThePointer();
+    void integralTip();
     void slopeAndParameterPoints_data();
     void slopeAndParameterPoints();
     void pointOnPlaneTip();
@@ -148,6 +150,36 @@ void TestGraphTips::nothingUnderThePointer()
     QVERIFY(!page.CheckGraphTipRyD(tip, pointerAt(page, 5, -5)));
     QCOMPARE(tip.Origin, QStringLiteral("RyG4"));
     QVERIFY(!tip.Visible);
+}
+
+// Inside an integral's shading its tip wins over a curve that runs through
+// it; outside the shading the curve has its own tip.
+void TestGraphTips::integralTip()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2", "y=1" });
+    auto* integral = new RyIntegralFunction;
+    integral->functionIndex = 0;
+    integral->fromText = QStringLiteral("0");
+    integral->toText = QStringLiteral("3");
+    QCOMPARE(page.AddIntegral(integral), 0);
+    paintedPage(page, 400, 400);
+    RyAnnotation tip(&page.annotationOptions());
+    QVERIFY(page.CheckGraphTipRyD(tip, pointerAt(page, 2.5, 1)));
+    QCOMPARE(tip.ObjectType, qint32(POI_HIT_INTEGRAL));
+    QVERIFY(tip.Anchored && tip.Visible);
+    QCOMPARE(plainText(tip).trimmed(), QStringLiteral("$equation = $integral"));
+    QCOMPARE(tip.Options.RectBrush.color(), LightenColor(penColour(page, 0), 0.9));
+    RyPointOfInterest linked;
+    linked.LoadFromTipString(RyParameterString(tip.ParameterString));
+    QCOMPARE(linked.type, qint32(POI_HIT_INTEGRAL));
+    QCOMPARE(int(linked.id), 0);
+    QCOMPARE(int(linked.fn), 0);
+
+    RyAnnotation outside(&page.annotationOptions());
+    QVERIFY(page.CheckGraphTipRyD(outside, pointerAt(page, -2.5, 1)));
+    QCOMPARE(outside.ObjectType, 24);
+    QCOMPARE(outside.FunctionIndex, 1);
 }
 
 void TestGraphTips::slopeAndParameterPoints_data()

@@ -6,6 +6,7 @@
 #include "core/Geometry.h"
 #include "equation/RyFontSetup.h"
 #include "overlays/RyGraphRuler.h"
+#include "overlays/RyIntegralFunction.h"
 #include "overlays/RyTableOfValues.h"
 #include "overlays/RyTangentLine.h"
 
@@ -22,6 +23,7 @@ private slots:
     void functionHits_data();
     void functionHits();
     void boundaryRelationsAreNeverHit();
+    void integralHits();
     void nothingUnderThePointer();
     void tangentHits_data();
     void tangentHits();
@@ -125,6 +127,49 @@ void TestHitTests::boundaryRelationsAreNeverHit()
             QVERIFY(hit.fn == -1 || !page.functions().at(hit.fn).isSystemRelation);
         }
     }
+}
+
+// The integrals' shading is hit inside, the top-most first; a solid is only
+// hit in 3D.
+void TestHitTests::integralHits()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2", "y=x" });
+    auto* under = new RyIntegralFunction;
+    under->functionIndex = 0;
+    under->fromText = QStringLiteral("-1");
+    under->toText = QStringLiteral("2");
+    QCOMPARE(page.AddIntegral(under), 0);
+    auto* between = new RyIntegralFunction;
+    between->functionIndex = 0;
+    between->secondIndex = 1;
+    between->fromText = QStringLiteral("0");
+    between->toText = QStringLiteral("1");
+    between->renderType = RyIntegralFunction::Left;
+    between->divisions = QStringLiteral("2");
+    QCOMPARE(page.AddIntegral(between), 1);
+    paintedPage(page, 400, 400);
+
+    // Under the curve, left of both bounds of the second.
+    RyAllFormatPoint pointer = pointerAt(page, 1.5, 1);
+    RyPointOfInterest hit = page.FindCloseIntegral(pointer);
+    QCOMPARE(hit.type, qint32(POI_HIT_INTEGRAL));
+    QCOMPARE(int(hit.id), 0);
+    QCOMPARE(int(hit.fn), 0);
+    QCOMPARE(int(hit.fn2), -1);
+    QCOMPARE(hit.point, pointer.graphPosition);
+
+    // Inside both: the later one, with its second function. Its second
+    // strip reaches from y = x at 0.5 up to y = x^2 there.
+    pointer = pointerAt(page, 0.75, 0.4);
+    hit = page.FindCloseIntegral(pointer);
+    QCOMPARE(int(hit.id), 1);
+    QCOMPARE(int(hit.fn2), 1);
+
+    // Above the curve, below the axis, and a solid in 2D: nothing.
+    for (const RyAllFormatPoint& away : { pointerAt(page, 1.5, 3), pointerAt(page, 1.5, -0.5) })
+        QCOMPARE(page.FindCloseIntegral(away).type, 0);
+    QCOMPARE(int(page.FindCloseVolume(pointerAt(page, 1.5, 1)).id), -1);
 }
 
 void TestHitTests::nothingUnderThePointer()

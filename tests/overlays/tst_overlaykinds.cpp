@@ -85,7 +85,7 @@ ListKind withObjectRecords(ListKind k)
 const QVector<ListKind>& kinds()
 {
     static const QVector<ListKind> all {
-        kindWithV3<RyIntegralList>("RyIntegralList", 2),
+        withObjectRecords(kindWithV3<RyIntegralList>("RyIntegralList", 2)),
         kindWithV3<RyDerivativeList>("RyDerivativeList", 2, true),
         kindWithV4<RyMarkedPointList>("RyMarkedPointList", 2),
         kindWithV4<RyTableOfValuesList>("RyTableOfValuesList", 2),
@@ -371,8 +371,9 @@ void TestOverlayKinds::writingAListWithOverlaysFails_data()
     }
 }
 
-// Until the overlays have records of their own, a list that holds any is not
-// written at all, so that no file is saved that cannot be read back.
+// A list that holds overlays it cannot write (every kind until its overlays
+// have records of their own) is not written at all, so that no file is
+// saved that cannot be read back.
 void TestOverlayKinds::writingAListWithOverlaysFails()
 {
     QFETCH(int, kindIndex);

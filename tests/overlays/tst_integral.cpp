@@ -1,0 +1,1261 @@
+#include "OldArchiveBytes.h"
+#include "RyTestSupport.h"
+
+#include "canvas/GraphPageSupport.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "core/AngleSystem.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "function/RyFunction5.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyIntegralList.h"
+#include "overlays/RyOptionIntegral.h"
+
+#include <QBuffer>
+#include <QtTest>
+
+#include <climits>
+#include <cmath>
+
+RY_ALSO_DECIMAL_COMMA
+
+namespace
+{
+
+using Method = RyIntegralFunction::RenderType;
+
+constexpr int PageWidth = 640;
+constexpr int PageHeight = 480;
+
+// A page of typed entries, painted once into a picture about 600 pixels wide.
+struct IntegralPage {
+    explicit IntegralPage(const QStringList& entries)
+        : page(nullptr, true, true, 1.0)
+    {
+        addEntries(page, entries);
+        paint();
+    }
+
+    void paint() { picture = paintedPage(page, PageWidth, PageHeight); }
+
+    // Adds an integral of function `fn` and paints the page with it.
+    RyIntegralFunction* add(int fn, const QString& from, const QString& to, int method = Method::Exact,
+        const QString& divisions = QStringLiteral("10"), int second = -1, bool againstY = false)
+    {
+        auto* integral = new RyIntegralFunction;
+        integral->functionIndex = fn;
+        integral->secondIndex = second;
+        integral->againstYAxis = againstY;
+        integral->fromText = from;
+        integral->toText = to;
+        integral->renderType = method;
+        integral->divisions = divisions;
+        if (page.AddIntegral(integral) < 0) {
+            // Not taken: keep it alive with the page for the test to inspect.
+            page.integrals().push_back(integral);
+            page.SetAllChange();
+        }
+        paint();
+        return integral;
+    }
+
+    void setConstant(const char* name, double value)
+    {
+        page.constants()->constant(QLatin1String(name))->setValue(value);
+        page.SetAllChange();
+    }
+
+    void setXRange(const QString& min, const QString& max)
+    {
+        RyOptionAxis5& x = page.graphOptions().planeOptions.xAxisOptions;
+        x.Min = min;
+        x.Max = max;
+        page.SetAllChange();
+        paint();
+    }
+
+    void setYRange(const QString& min, const QString& max)
+    {
+        RyOptionAxis5& y = page.graphOptions().planeOptions.yAxisOptions;
+        y.Min = min;
+        y.Max = max;
+        page.SetAllChange();
+        paint();
+    }
+
+    RyAllFormatPoint pointerAt(double x, double y)
+    {
+        const RyPoint s = page.plane().S(RyPoint(x, y));
+        const QPoint pixel(int(std::lround(s.x)), int(std::lround(s.y)));
+        return RyAllFormatPoint(pixel, pixel, page.plane().L(QPointF(pixel)));
+    }
+
+    double screenWidth(double a, double b)
+    {
+        return std::abs(page.plane().S(RyPoint(b, 0)).x - page.plane().S(RyPoint(a, 0)).x);
+    }
+
+    RyGraphWidget page;
+    QImage picture;
+};
+
+QString methodName(int method)
+{
+    static const char* const names[]
+        = { "Integral", "Trapezium", "Simpson's Rule", "Minimum", "Maximum", "Midpoint", "Left", "Right" };
+    return QString::fromLatin1(names[method]);
+}
+
+QDataStream::Version documentVersion()
+{
+    return QDataStream::Qt_4_6;
+}
+
+QByteArray written(const std::function<void(QDataStream&)>& write)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(documentVersion());
+    write(stream);
+    return bytes;
+}
+
+struct Read {
+    QDataStream::Status status;
+    qint64 consumed;
+    bool result;
+};
+
+Read readWith(const QByteArray& bytes, const std::function<bool(QDataStream&)>& reader)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QDataStream stream(&buffer);
+    stream.setVersion(documentVersion());
+    const bool result = reader(stream);
+    return { stream.status(), buffer.pos(), result };
+}
+
+// An integral whose every stored field differs from the default.
+void fillStoredFields(RyIntegralFunction& integral)
+{
+    integral.reserved = 7;
+    integral.betweenFunctions = true;
+    integral.fromText = QStringLiteral("-pi/2");
+    integral.toText = QStringLiteral("2a");
+    integral.functionIndex = 3;
+    integral.secondIndex = 1;
+    integral.signedValue = -1.25;
+    integral.area = 2.5;
+    integral.againstYAxis = true;
+    integral.areaDiffers = true;
+    integral.pen = RyPen(QColor(10, 20, 30));
+    integral.pen.setWidthF(2.5);
+    integral.pen.setStyle(Qt::DashLine);
+    integral.brush = QBrush(QColor(40, 50, 60, 70), Qt::Dense4Pattern);
+    integral.showArea = false;
+    integral.divisions = QStringLiteral("d+1");
+    integral.renderType = Method::Simpsons;
+    integral.fromLabel = QStringLiteral("-1.570796");
+    integral.toLabel = QStringLiteral("4");
+    integral.rotation = 2;
+    integral.showEndCaps = false;
+}
+
+void compareStoredFields(const RyIntegralFunction& a, const RyIntegralFunction& b, bool withRotation = true)
+{
+    QCOMPARE(a.reserved, b.reserved);
+    QCOMPARE(a.betweenFunctions, b.betweenFunctions);
+    QCOMPARE(a.fromText, b.fromText);
+    QCOMPARE(a.toText, b.toText);
+    QCOMPARE(a.functionIndex, b.functionIndex);
+    QCOMPARE(a.secondIndex, b.secondIndex);
+    QCOMPARE(a.signedValue, b.signedValue);
+    QCOMPARE(a.area, b.area);
+    QCOMPARE(a.againstYAxis, b.againstYAxis);
+    QCOMPARE(a.areaDiffers, b.areaDiffers);
+    QCOMPARE(a.pen, b.pen);
+    QCOMPARE(a.brush, b.brush);
+    QCOMPARE(a.showArea, b.showArea);
+    QCOMPARE(a.divisions, b.divisions);
+    QCOMPARE(a.renderType, b.renderType);
+    QCOMPARE(a.fromLabel, b.fromLabel);
+    QCOMPARE(a.toLabel, b.toLabel);
+    if (withRotation) {
+        QCOMPARE(a.rotation, b.rotation);
+        QCOMPARE(a.showEndCaps, b.showEndCaps);
+    }
+}
+
+// The fields 3 to 12 of the data-stream record.
+void writeLeadingFields(QDataStream& s, const RyIntegralFunction& i)
+{
+    s << i.reserved << i.betweenFunctions << i.fromText << i.toText << i.functionIndex << i.secondIndex
+      << i.signedValue << i.area << i.againstYAxis << i.areaDiffers;
+}
+
+// The fields 14 to 19.
+void writeTrailingFields(QDataStream& s, const RyIntegralFunction& i)
+{
+    s << i.brush << i.showArea << i.divisions << i.renderType << i.fromLabel << i.toLabel;
+}
+
+// The polygons' points, truncated to whole pixels, all in the rectangle.
+QRect boundsOf(const RyIntegralFunction& integral)
+{
+    QRect bounds;
+    for (const QVector<QPointF>& polygon : integral.shadePolygons) {
+        for (const QPointF& p : polygon)
+            bounds |= QRect(QPoint(int(p.x()), int(p.y())), QSize(1, 1));
+    }
+    return bounds;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QDataStream::Status)
+
+// The integral overlay on pages laid out by one paint into a picture about
+// 600 pixels wide: the exact integral against either axis and between two
+// curves, the seven sums, labels, hit test, selection, moving, the stream
+// records of every generation, pictures and the keeping of unchanged results.
+class TestIntegral : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void construction();
+    void exactIntegral_data();
+    void exactIntegral();
+    void functionThatIsNotThere();
+    void labels_data();
+    void labels();
+    void sums_data();
+    void sums();
+    void stripCounts_data();
+    void stripCounts();
+    void sumsBetweenCurvesAndReversed();
+    void sumOutlines();
+    void sumsAgainstTheYAxis_data();
+    void sumsAgainstTheYAxis();
+    void boundsThatAreNoNumber();
+    void hugeStripCount();
+    void minimumOfNarrowStrips();
+    void undefinedValuesInSums();
+    void hitTest();
+    void selectionByRectangle();
+    void moving();
+    void nudging();
+    void constants();
+    void rotationPhrase();
+    void streamRecordRoundTrip();
+    void streamRecordLayout();
+    void olderStreamVersions_data();
+    void olderStreamVersions();
+    void streamRecordOfAnotherClass();
+    void damagedStreamRecord();
+    void archiveRecords();
+    void listRecords();
+    void listRefusesWhatItCannotRead();
+    void oldListRecords();
+    void pictures();
+    void keptWhileNothingChanges();
+    void editsGiveAFreshResult_data();
+    void editsGiveAFreshResult();
+};
+
+void TestIntegral::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestIntegral::construction()
+{
+    const RyIntegralFunction plain;
+    QCOMPARE(plain.functionIndex, -1);
+    QCOMPARE(plain.secondIndex, -2);
+    QCOMPARE(plain.fromText, QStringLiteral("-1"));
+    QCOMPARE(plain.toText, QStringLiteral("1"));
+    QCOMPARE(plain.divisions, QStringLiteral("10"));
+    QVERIFY(plain.showEndCaps);
+    QVERIFY(plain.showArea);
+    QVERIFY(!plain.valid);
+    QCOMPARE(plain.brush.style(), Qt::NoBrush);
+
+    RyOptionIntegral options;
+    options.renderType = Method::Right;
+    options.divisions = QStringLiteral("7");
+    options.showArea = false;
+    const RyIntegralFunction fromOptions(options);
+    QCOMPARE(fromOptions.renderType, qint32(Method::Right));
+    QCOMPARE(fromOptions.divisions, QStringLiteral("7"));
+    QVERIFY(!fromOptions.showArea);
+    QVERIFY(!fromOptions.showEndCaps);
+    QCOMPARE(fromOptions.brush, options.brush);
+    QCOMPARE(fromOptions.pen, options.pen);
+
+    // A copy takes the look and the results but must be regenerated.
+    RyIntegralFunction source;
+    fillStoredFields(source);
+    source.valid = true;
+    source.selected = true;
+    source.shadePolygons = { { QPointF(1, 2), QPointF(3, 4) } };
+    RyIntegralFunction copy;
+    copy = source;
+    QVERIFY(!copy.valid);
+    QVERIFY(copy.selected);
+    QCOMPARE(copy.fromLabel, QString());
+    QCOMPARE(copy.shadePolygons, source.shadePolygons);
+    QCOMPARE(copy.rotation, source.rotation);
+    QCOMPARE(copy.divisions, source.divisions);
+}
+
+void TestIntegral::exactIntegral_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("againstY");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("area");
+    QTest::addColumn<double>("tolerance");
+    QTest::addColumn<bool>("differs");
+    QTest::addColumn<QString>("xMin");
+    QTest::addColumn<QString>("xMax");
+
+    QTest::newRow("x^3 from 0 to 2") << QStringList { "y=x^3" } << -1 << false << "0"
+                                     << "2" << 4.0 << 4.0 << 1e-9 << false << ""
+                                     << "";
+    QTest::newRow("x from -2 to 2: value 0, area 4") << QStringList { "y=x" } << -1 << false << "-2"
+                                                     << "2" << 0.0 << 4.0 << 0.01 << true << ""
+                                                     << "";
+    QTest::newRow("between x^2 and x") << QStringList { "y=x^2", "y=x" } << 1 << false << "0"
+                                       << "1" << -1.0 / 6 << 1.0 / 6 << 1e-9 << true << ""
+                                       << "";
+    QTest::newRow("against the y axis") << QStringList { "y=x^2" } << -1 << true << "0"
+                                        << "1" << 2.0 / 3 << 2.0 / 3 << 1e-4 << false << "-0.2"
+                                        << "1.2";
+    QTest::newRow("bounds the other way round") << QStringList { "y=x^3" } << -1 << false << "2"
+                                                << "0" << -4.0 << -4.0 << 1e-9 << false << ""
+                                                << "";
+    QTest::newRow("undefined half counts 0") << QStringList { "y=sqrt(x)" } << -1 << false << "-4"
+                                             << "4" << 16.0 / 3 << 16.0 / 3 << 0.02 << false << ""
+                                             << "";
+    QTest::newRow("bounds under 6 pixels apart") << QStringList { "y=x+5" } << -1 << false << "1"
+                                                 << "1.1" << 0.0 << 0.0 << 0.0 << false << ""
+                                                 << "";
+}
+
+void TestIntegral::exactIntegral()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, second);
+    QFETCH(bool, againstY);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, value);
+    QFETCH(double, area);
+    QFETCH(double, tolerance);
+    QFETCH(bool, differs);
+    QFETCH(QString, xMin);
+    QFETCH(QString, xMax);
+
+    IntegralPage page(entries);
+    if (!xMin.isEmpty())
+        page.setXRange(xMin, xMax);
+    const RyIntegralFunction* integral = page.add(0, from, to, Method::Exact, "10", second, againstY);
+    QVERIFY(integral->valid);
+    if (QByteArray(QTest::currentDataTag()) == "bounds under 6 pixels apart") {
+        QVERIFY(page.screenWidth(1, 1.1) < 6);
+        QCOMPARE(integral->signedValue, 0.0);
+        QCOMPARE(integral->area, 0.0);
+        return;
+    }
+    QVERIFY2(std::abs(integral->signedValue - value) <= tolerance,
+        qPrintable(QString::number(integral->signedValue)));
+    QVERIFY2(std::abs(integral->area - area) <= tolerance, qPrintable(QString::number(integral->area)));
+    QCOMPARE(integral->areaDiffers, differs);
+
+    // One polygon along the curve and back, one sample per 3 pixels.
+    QCOMPARE(integral->shadePolygons.size(), 1);
+    const int n = int(page.screenWidth(integral->fromValue, integral->toValue) / 3);
+    QCOMPARE(integral->shadePolygons[0].size(), 2 * n);
+    const RyPlane5& plane = page.page.plane();
+    const QPointF first = integral->shadePolygons[0].first();
+    const QPointF last = integral->shadePolygons[0].last();
+    QVERIFY(std::abs(first.x() - plane.S(RyPoint(integral->fromValue, 0)).x) < 1e-6);
+    if (againstY)
+        QVERIFY(std::abs(last.x() - plane.S(RyPoint(0, 0)).x) < 1e-6);
+    else
+        QVERIFY(std::abs(last.x() - first.x()) < 1e-6);
+}
+
+void TestIntegral::functionThatIsNotThere()
+{
+    IntegralPage page({ "y=x" });
+    RyIntegralFunction* integral = page.add(4, "0", "1");
+    QCOMPARE(page.page.integrals().count(), 1);
+    QVERIFY(!integral->valid);
+    QVERIFY(!integral->firstCurve);
+    QVERIFY(integral->shadePolygons.isEmpty());
+    QCOMPARE(integral->signedValue, 0.0);
+    QCOMPARE(integral->area, 0.0);
+
+    // A function that vanishes leaves the integral invalid and undrawn.
+    RyIntegralFunction* kept = page.add(0, "0", "1");
+    QVERIFY(kept->valid);
+    page.page.functions().clear();
+    page.page.SetAllChange();
+    page.paint();
+    QVERIFY(!kept->valid);
+    QVERIFY(!kept->firstCurve);
+    QImage picture = whitePicture(PageWidth, PageHeight);
+    {
+        QPainter painter(&picture);
+        kept->Draw(&painter, &page.page.plane(), nullptr, 1, false, false);
+    }
+    QVERIFY(allWhite(picture));
+}
+
+void TestIntegral::labels_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("divisions");
+    QTest::addColumn<QString>("fromLabel");
+    QTest::addColumn<QString>("toLabel");
+
+    QTest::newRow("constants in the bounds") << "-a"
+                                             << "2b"
+                                             << "10"
+                                             << "-1" << ryLocalised("3");
+    QTest::newRow("typed numbers stay") << "0"
+                                        << "pi/2"
+                                        << "10"
+                                        << "0"
+                                        << "pi/2";
+    QTest::newRow("a constant in the divisions") << "0"
+                                                 << "pi/2"
+                                                 << "a"
+                                                 << "0" << ryLocalised("1.570796");
+}
+
+void TestIntegral::labels()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, divisions);
+    QFETCH(QString, fromLabel);
+    QFETCH(QString, toLabel);
+
+    IntegralPage page({ "y=x" });
+    page.setConstant("a", 1);
+    page.setConstant("b", 1.5);
+    const RyIntegralFunction* integral = page.add(0, from, to, Method::Exact, divisions);
+    QCOMPARE(integral->fromLabel, fromLabel);
+    QCOMPARE(integral->toLabel, toLabel);
+}
+
+void TestIntegral::sums_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("Left") << int(Method::Left) << 1.75;
+    QTest::newRow("Right") << int(Method::Right) << 3.75;
+    QTest::newRow("Midpoint") << int(Method::Midpoint) << 2.625;
+    QTest::newRow("Trapezium") << int(Method::Trapezium) << 2.75;
+    QTest::newRow("Simpson's Rule") << int(Method::Simpsons) << 8.0 / 3;
+    QTest::newRow("Minimum: the left ends") << int(Method::Minimum) << 1.75;
+    QTest::newRow("Maximum: short of the right ends") << int(Method::Maximum) << -1.0;
+}
+
+void TestIntegral::sums()
+{
+    QFETCH(int, method);
+    QFETCH(double, value);
+
+    IntegralPage page({ "y=x^2" });
+    const RyIntegralFunction* integral = page.add(0, "0", "2", method, "4");
+    QVERIFY(integral->valid);
+    if (value < 0) {
+        QVERIFY(integral->signedValue > 1.75 && integral->signedValue < 3.75);
+    } else {
+        QVERIFY2(std::abs(integral->signedValue - value) < 1e-9,
+            qPrintable(QString::number(integral->signedValue)));
+    }
+    QCOMPARE(integral->area, integral->signedValue);
+    QVERIFY(!integral->areaDiffers);
+    QCOMPARE(integral->shadePolygons.size(), 4);
+    const double stripWidth = page.screenWidth(0, 0.5);
+    const int points = method == Method::Simpsons ? 2 * int(stripWidth / 3) + 2 : 4;
+    for (const QVector<QPointF>& strip : integral->shadePolygons)
+        QCOMPARE(strip.size(), points);
+}
+
+void TestIntegral::stripCounts_data()
+{
+    QTest::addColumn<QString>("divisions");
+    QTest::addColumn<int>("strips");
+
+    QTest::newRow("3.9 truncated") << "3.9" << 3;
+    QTest::newRow("0") << "0" << 0;
+    QTest::newRow("-2") << "-2" << 0;
+    QTest::newRow("no number") << "q" << 0;
+    QTest::newRow("empty") << "" << 0;
+    QTest::newRow("constant b = 3") << "b" << 3;
+    QTest::newRow("constant d = 2") << "d" << 2;
+}
+
+void TestIntegral::stripCounts()
+{
+    QFETCH(QString, divisions);
+    QFETCH(int, strips);
+
+    IntegralPage page({ "y=x^2" });
+    page.setConstant("b", 3);
+    page.setConstant("d", 2);
+    RyConstant* d = page.page.constants()->constant(QStringLiteral("d"));
+    for (int method = Method::Trapezium; method <= Method::Right; ++method) {
+        const RyIntegralFunction* integral = page.add(0, "0", "2", method, divisions);
+        QVERIFY(integral->valid);
+        QCOMPARE(integral->shadePolygons.size(), strips);
+        if (strips == 0) {
+            QCOMPARE(integral->signedValue, 0.0);
+            QCOMPARE(integral->area, 0.0);
+        }
+        // The label of an integral clears d's one-shot substitution flag to
+        // keep the d of dx a letter; the strips still count d's value, and
+        // the flag is left as it was found.
+        RyIntegralFunction copy;
+        copy = *integral;
+        d->setSubstitute(false);
+        copy.RegeneratePoints(&page.page, nullptr);
+        QCOMPARE(copy.shadePolygons.size(), strips);
+        QVERIFY(!d->substitute());
+        d->setSubstitute(true);
+    }
+}
+
+void TestIntegral::sumsBetweenCurvesAndReversed()
+{
+    IntegralPage page({ "y=x+1", "y=1", "y=x" });
+    for (int method = Method::Trapezium; method <= Method::Right; ++method) {
+        const RyIntegralFunction* between = page.add(0, "0", "2", method, "5", 1);
+        const RyIntegralFunction* against = page.add(2, "0", "2", method, "5");
+        QVERIFY(between->betweenFunctions);
+        QVERIFY2(
+            std::abs(between->signedValue - against->signedValue) < 1e-12, qPrintable(methodName(method)));
+        QVERIFY(std::abs(between->area - against->area) < 1e-12);
+        QVERIFY(against->signedValue > 0);
+    }
+    IntegralPage squares({ "y=x^2" });
+    const RyIntegralFunction* reversed = squares.add(0, "2", "0", Method::Left, "4");
+    QVERIFY(std::abs(reversed->signedValue + 3.75) < 1e-12);
+    QVERIFY(std::abs(reversed->area + 3.75) < 1e-12);
+}
+
+void TestIntegral::sumOutlines()
+{
+    IntegralPage page({ "y=x^2" });
+    const RyPlane5& plane = page.page.plane();
+    const auto near
+        = [](QPointF a, RyPoint b) { return std::abs(a.x() - b.x) < 1e-6 && std::abs(a.y() - b.y) < 1e-6; };
+
+    const RyIntegralFunction* left = page.add(0, "0", "2", Method::Left, "4");
+    const QVector<QPointF>& second = left->shadePolygons[1];
+    QVERIFY(near(second[0], plane.S(RyPoint(0.5, 0.25))));
+    QVERIFY(near(second[1], plane.S(RyPoint(1, 0.25))));
+    QVERIFY(near(second[2], plane.S(RyPoint(1, 0))));
+    QVERIFY(near(second[3], plane.S(RyPoint(0.5, 0))));
+
+    const RyIntegralFunction* trapezium = page.add(0, "0", "2", Method::Trapezium, "4");
+    QVERIFY(near(trapezium->shadePolygons[1][0], plane.S(RyPoint(0.5, 0.25))));
+    QVERIFY(near(trapezium->shadePolygons[1][1], plane.S(RyPoint(1, 1))));
+
+    // Simpson's strips follow the parabola (here the curve itself) and come
+    // back along the axis.
+    const RyIntegralFunction* simpsons = page.add(0, "0", "2", Method::Simpsons, "4");
+    const QVector<QPointF>& strip = simpsons->shadePolygons[3];
+    const int m = (strip.size() - 2) / 2;
+    QVERIFY(m >= 1);
+    for (int j = 0; j <= m; ++j) {
+        const double x = 1.5 + j * 0.5 / m;
+        QVERIFY(std::abs(strip[j].y() - plane.S(RyPoint(x, x * x)).y) < 1e-6);
+        QVERIFY(std::abs(strip[2 * m + 1 - j].y() - plane.S(RyPoint(x, 0)).y) < 1e-6);
+    }
+}
+
+void TestIntegral::sumsAgainstTheYAxis_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("strips");
+
+    QTest::newRow("Left") << int(Method::Left) << 0.375 << 2;
+    QTest::newRow("Midpoint") << int(Method::Midpoint) << 0.375 << 2;
+    QTest::newRow("Right") << int(Method::Right) << 0.875 << 2;
+    QTest::newRow("Trapezium") << int(Method::Trapezium) << 0.625 << 2;
+    QTest::newRow("Simpson's Rule as trapezium") << int(Method::Simpsons) << 0.625 << 2;
+    QTest::newRow("Minimum: none") << int(Method::Minimum) << 0.0 << 0;
+    QTest::newRow("Maximum: none") << int(Method::Maximum) << 0.0 << 0;
+}
+
+void TestIntegral::sumsAgainstTheYAxis()
+{
+    QFETCH(int, method);
+    QFETCH(double, value);
+    QFETCH(int, strips);
+
+    IntegralPage page({ "y=x^2" });
+    const RyIntegralFunction* integral = page.add(0, "0", "1", method, "2", -1, true);
+    QVERIFY(integral->valid);
+    QVERIFY(std::abs(integral->signedValue - value) < 1e-12);
+    QVERIFY(std::abs(integral->area - value) < 1e-12);
+    QCOMPARE(integral->shadePolygons.size(), strips);
+    if (strips == 0)
+        return;
+    // Bands from the y axis towards the curve.
+    const RyPlane5& plane = page.page.plane();
+    const QVector<QPointF>& band = integral->shadePolygons[1];
+    QVERIFY(std::abs(band[2].x() - plane.S(RyPoint(0, 1)).x) < 1e-6);
+    QVERIFY(std::abs(band[2].y() - plane.S(RyPoint(0, 1)).y) < 1e-6);
+    QVERIFY(std::abs(band[3].y() - plane.S(RyPoint(0, 0.25)).y) < 1e-6);
+}
+
+void TestIntegral::boundsThatAreNoNumber()
+{
+    IntegralPage page({ "y=x" });
+    for (int method = Method::Exact; method <= Method::Right; ++method) {
+        const qint64 before = page.page.functions()[0].evaluationCount;
+        RyIntegralFunction* integral = page.add(0, "0/0", "1", method);
+        QVERIFY(integral->valid);
+        QVERIFY(integral->shadePolygons.isEmpty());
+        QCOMPARE(integral->signedValue, 0.0);
+        QCOMPARE(integral->area, 0.0);
+        QVERIFY(!integral->areaDiffers);
+        // Only the curve's own sampling evaluated it.
+        RyIntegralFunction again;
+        again = *integral;
+        const qint64 sampled = page.page.functions()[0].evaluationCount;
+        again.RegeneratePoints(&page.page, nullptr);
+        QCOMPARE(page.page.functions()[0].evaluationCount, sampled);
+        QVERIFY(sampled > before);
+    }
+}
+
+void TestIntegral::hugeStripCount()
+{
+    IntegralPage page({ "y=x" });
+    for (int method : { int(Method::Left), int(Method::Simpsons), int(Method::Maximum) }) {
+        const RyIntegralFunction* integral = page.add(0, "0", "2", method, "1000000000");
+        QCOMPARE(integral->shadePolygons.size(), RyIntegralFunction::MaxStrips);
+        QVERIFY(std::abs(integral->signedValue - 2) < 1e-4);
+        page.page.integrals().ClearSelection();
+        page.page.DeleteIntegral(page.page.integrals().count() - 1);
+    }
+}
+
+void TestIntegral::minimumOfNarrowStrips()
+{
+    IntegralPage page({ "y=x^2" });
+    page.setXRange("-0.5", "1.5");
+    const double width = page.screenWidth(0, 1);
+    QVERIFY2(width > 200 && width < 400, qPrintable(QString::number(width)));
+    const RyIntegralFunction* minimum = page.add(0, "0", "1", Method::Minimum, "100");
+    const RyIntegralFunction* left = page.add(0, "0", "1", Method::Left, "100");
+    QVERIFY(std::abs(left->signedValue - 0.32835) < 1e-12);
+    QCOMPARE(minimum->signedValue, left->signedValue);
+}
+
+void TestIntegral::undefinedValuesInSums()
+{
+    // A sample without a value takes part as the undefined number: the sum
+    // says so rather than hiding it.
+    IntegralPage page({ "y=sqrt(x)" });
+    const RyIntegralFunction* left = page.add(0, "-1", "1", Method::Left, "2");
+    QVERIFY(left->signedValue > 1e11);
+    const RyIntegralFunction* minimum = page.add(0, "-1", "1", Method::Minimum, "2");
+    QVERIFY(minimum->signedValue < 1e11);
+    const RyIntegralFunction* maximum = page.add(0, "-1", "1", Method::Maximum, "2");
+    QVERIFY(maximum->signedValue > 1e11);
+}
+
+void TestIntegral::hitTest()
+{
+    IntegralPage page({ "y=x" });
+    RyIntegralFunction* integral = page.add(0, "0", "2", Method::Left, "2");
+    RyAllFormatPoint inside = page.pointerAt(1.5, 0.5);
+    RyAllFormatPoint gap = page.pointerAt(1.5, 1.3);
+    RyAllFormatPoint below = page.pointerAt(1.5, -0.5);
+    QVERIFY(integral->AmIClose(inside, &page.page.plane()));
+    QVERIFY(!integral->AmIClose(gap, &page.page.plane()));
+    QVERIFY(!integral->AmIClose(below, &page.page.plane()));
+    QCOMPARE(page.page.FindIntegral(inside), 0);
+    QCOMPARE(page.page.currentIntegral, 0);
+    QCOMPARE(page.page.FindIntegral(gap), -1);
+
+    // A copy that was never regenerated is not valid and never hit, even
+    // with its polygons.
+    RyIntegralFunction copy;
+    copy = *integral;
+    QVERIFY(!copy.valid);
+    QVERIFY(!copy.AmIClose(inside, &page.page.plane()));
+}
+
+void TestIntegral::selectionByRectangle()
+{
+    IntegralPage page({ "y=x^2" });
+    RyIntegralFunction* integral = page.add(0, "-1", "1.5", Method::Trapezium, "5");
+    const QRect bounds = boundsOf(*integral);
+    QVERIFY(bounds.width() > 20);
+    QVERIFY(integral->SelectRect(bounds));
+    QVERIFY(integral->selected);
+    QVERIFY(!integral->SelectRect(bounds.adjusted(1, 0, 0, 0)));
+    QVERIFY(!integral->selected);
+    QVERIFY(!integral->SelectRect(bounds.adjusted(0, 0, 0, -bounds.height() / 2)));
+    page.page.integrals().SelectRect(bounds.adjusted(-5, -5, 5, 5));
+    QVERIFY(integral->selected);
+
+    RyIntegralFunction empty;
+    QVERIFY(empty.SelectRect(QRect(0, 0, 1, 1)));
+}
+
+void TestIntegral::moving()
+{
+    IntegralPage page({ "y=x" });
+    RyIntegralFunction* integral = page.add(0, "0", "pi");
+    const RyAllFormatPoint start = page.pointerAt(0.5, 0.5);
+    integral->MoveTo(start, RyAllFormatPoint(QPoint(), QPoint(), RyPoint(1, 0.25)), 1);
+    QCOMPARE(integral->fromText, QStringLiteral("1"));
+    QCOMPARE(integral->toText, ryLocalised(QStringLiteral("3.141593")));
+    page.page.SetAllChange();
+    page.paint();
+    QCOMPARE(integral->fromValue, 1.0);
+    QVERIFY(std::abs(integral->signedValue - (3.141593 * 3.141593 - 1) / 2) < 1e-5);
+
+    // Halfway between the bounds the upper one moves.
+    RyIntegralFunction* tie = page.add(0, "-1", "3");
+    tie->MoveTo(start, RyAllFormatPoint(QPoint(), QPoint(), RyPoint(1, 0)), 1);
+    QCOMPARE(tie->fromText, QStringLiteral("-1"));
+    QCOMPARE(tie->toText, QStringLiteral("1"));
+}
+
+void TestIntegral::nudging()
+{
+    IntegralPage page({ "y=x" });
+    RyIntegralFunction* integral = page.add(0, "0", "2");
+    integral->MoveBy(0.25, 5, 7);
+    QCOMPARE(integral->fromText, QStringLiteral("0"));
+    QCOMPARE(integral->toText, ryLocalised(QStringLiteral("2.25")));
+
+    QWidget widget;
+    widget.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    for (Qt::KeyboardModifier modifier : { Qt::ShiftModifier, Qt::ControlModifier }) {
+        QTest::keyPress(&widget, Qt::Key_A, modifier);
+        integral->MoveBy(0.25, 0, 0);
+        QTest::keyRelease(&widget, Qt::Key_A, Qt::NoModifier);
+    }
+    QCOMPARE(integral->fromText, ryLocalised(QStringLiteral("0.5")));
+    QCOMPARE(integral->toText, ryLocalised(QStringLiteral("2.25")));
+}
+
+void TestIntegral::constants()
+{
+    RyIntegralFunction integral;
+    integral.fromText = QStringLiteral("0");
+    integral.toText = QStringLiteral("b/2");
+    integral.divisions = QStringLiteral("10");
+    QVERIFY(integral.ContainsConstant(QString()));
+    QVERIFY(integral.ContainsConstant(QStringLiteral("b")));
+    QVERIFY(!integral.ContainsConstant(QStringLiteral("a")));
+    integral.toText = QStringLiteral("pi/2");
+    QVERIFY(!integral.ContainsConstant(QString()));
+    integral.divisions = QStringLiteral("d");
+    QVERIFY(integral.ContainsConstant(QString()));
+    QVERIFY(integral.ContainsConstant(QStringLiteral("d")));
+    // A plain substring test: abs(2) holds a and b.
+    integral.divisions = QStringLiteral("4");
+    integral.fromText = QStringLiteral("abs(2)");
+    QVERIFY(integral.ContainsConstant(QString()));
+    QVERIFY(!integral.ContainsConstant(QStringLiteral("B")));
+
+    // The page finds the constants its integrals use.
+    IntegralPage page({ "y=x" });
+    page.add(0, "0", "c");
+    QVERIFY(page.page.FindActiveConstants(*page.page.constants()));
+    QVERIFY(page.page.constants()->constant(QStringLiteral("c"))->active());
+}
+
+void TestIntegral::rotationPhrase()
+{
+    RyIntegralFunction integral;
+    QCOMPARE(integral.rotatedString(), QString());
+    integral.rotation = 1;
+    QCOMPARE(integral.rotatedString(), QStringLiteral("rotated around x axis"));
+    integral.rotation = 2;
+    QCOMPARE(integral.rotatedString(), QStringLiteral("rotated around y axis"));
+    integral.rotation = 3;
+    QCOMPARE(integral.rotatedString(), QString());
+}
+
+void TestIntegral::streamRecordRoundTrip()
+{
+    RyIntegralFunction source;
+    fillStoredFields(source);
+    const QByteArray bytes = written([&](QDataStream& s) { s << source; });
+    RyIntegralFunction read;
+    const Read result = readWith(bytes, [&](QDataStream& s) {
+        s >> read;
+        return true;
+    });
+    QCOMPARE(result.status, QDataStream::Ok);
+    QCOMPARE(result.consumed, qint64(bytes.size()));
+    compareStoredFields(read, source);
+}
+
+void TestIntegral::streamRecordLayout()
+{
+    RyIntegralFunction source;
+    fillStoredFields(source);
+    const QByteArray expected = written([&](QDataStream& s) {
+        s << QStringLiteral("RyIntegralFunction") << qint8(4);
+        writeLeadingFields(s, source);
+        s << source.pen;
+        writeTrailingFields(s, source);
+        s << qint8(2) << false << QStringLiteral("/RyIntegralFunction/");
+    });
+    QCOMPARE(written([&](QDataStream& s) { s << source; }), expected);
+}
+
+void TestIntegral::olderStreamVersions_data()
+{
+    QTest::addColumn<int>("version");
+    for (int version : { 0, 1, 2, 3 })
+        QTest::newRow(qPrintable(QStringLiteral("version %1").arg(version))) << version;
+}
+
+void TestIntegral::olderStreamVersions()
+{
+    QFETCH(int, version);
+    RyIntegralFunction stored;
+    fillStoredFields(stored);
+    const QByteArray bytes = written([&](QDataStream& s) {
+        s << QStringLiteral("RyIntegralFunction") << qint8(version);
+        if (version < 2) {
+            s << QStringLiteral("/RyIntegralFunction/");
+            return;
+        }
+        writeLeadingFields(s, stored);
+        if (version == 2)
+            s << stored.pen.qPen();
+        else
+            s << stored.pen;
+        writeTrailingFields(s, stored);
+        s << QStringLiteral("/RyIntegralFunction/");
+    });
+    RyIntegralFunction read;
+    read.rotation = 1;
+    read.showEndCaps = true;
+    const Read result = readWith(bytes, [&](QDataStream& s) {
+        s >> read;
+        return true;
+    });
+    QCOMPARE(result.status, QDataStream::Ok);
+    if (version < 2) {
+        // Nothing after the version byte.
+        QCOMPARE(result.consumed, qint64(4 + 2 * 18 + 1));
+        QCOMPARE(read.fromText, QStringLiteral("-1"));
+        return;
+    }
+    QCOMPARE(result.consumed, qint64(bytes.size()));
+    // Rotation and end faces keep their values.
+    QCOMPARE(read.rotation, 1);
+    QVERIFY(read.showEndCaps);
+    RyIntegralFunction expected;
+    fillStoredFields(expected);
+    expected.rotation = 1;
+    expected.showEndCaps = true;
+    if (version == 2) {
+        // A plain pen: width in points from the toolkit width.
+        QCOMPARE(read.pen.qPen().color(), expected.pen.qPen().color());
+        QCOMPARE(read.pen.style(), Qt::DashLine);
+        QCOMPARE(read.pen.widthF(), 2.5);
+        read.pen = expected.pen;
+    }
+    compareStoredFields(read, expected);
+}
+
+void TestIntegral::streamRecordOfAnotherClass()
+{
+    const QByteArray bytes = written([](QDataStream& s) {
+        s << QStringLiteral("RyTangentLine") << qint8(4) << qint32(1) << QStringLiteral("/RyTangentLine/");
+    });
+    RyIntegralFunction read;
+    const Read result = readWith(bytes, [&](QDataStream& s) { return read.readRecord(s); });
+    QVERIFY(!result.result);
+    QCOMPARE(result.status, QDataStream::Ok);
+    QCOMPARE(result.consumed, qint64(4 + 2 * 13));
+    QCOMPARE(read.fromText, QStringLiteral("-1"));
+}
+
+void TestIntegral::damagedStreamRecord()
+{
+    RyIntegralFunction source;
+    fillStoredFields(source);
+    const QByteArray bytes = written([&](QDataStream& s) { s << source; });
+    for (int cut : { 50, int(bytes.size()) - 30 }) {
+        RyIntegralFunction read;
+        const Read result = readWith(bytes.left(cut), [&](QDataStream& s) {
+            s >> read;
+            return true;
+        });
+        QCOMPARE(result.status, QDataStream::ReadPastEnd);
+        // Nothing of a short record is taken.
+        QCOMPARE(read.fromText, QStringLiteral("-1"));
+        QCOMPARE(read.reserved, 0);
+    }
+}
+
+void TestIntegral::archiveRecords()
+{
+    RyIntegralFunction stored;
+    fillStoredFields(stored);
+    const QByteArray v4 = oldText("RyIntegralFunction") + oldInt(1, 2) + oldInt(stored.reserved, 4)
+        + oldBool(true) + oldText("-pi/2") + oldText("2a") + oldInt(3, 4) + oldInt(1, 4) + oldDouble(-1.25)
+        + oldDouble(2.5) + oldBool(true)
+        + oldBool(true)
+        // The plain pen record: style code 1 (dashes), colour (blue, green,
+        // red, alpha), width in hundredths of a millimetre.
+        + oldInt(1, 4) + oldInt(0xFF0A141E, 4)
+        + oldDouble(88.19)
+        // The brush record: style (54 is no fill), colour.
+        + oldInt(0, 4) + oldInt(0xFF28323C, 4) + oldBool(false) + oldText("d+1") + oldInt(2, 4)
+        + oldText("-1.570796") + oldText("4") + oldText("/RyIntegralFunction/");
+    RyIntegralFunction read;
+    read.rotation = 1;
+    Read result = readWith(v4, [&](QDataStream& s) { return read.loadAsV4(s); });
+    QVERIFY(result.result);
+    QCOMPARE(result.status, QDataStream::Ok);
+    QCOMPARE(result.consumed, qint64(v4.size()));
+    QCOMPARE(read.fromText, QStringLiteral("-pi/2"));
+    QCOMPARE(read.toText, QStringLiteral("2a"));
+    QCOMPARE(read.functionIndex, 3);
+    QCOMPARE(read.secondIndex, 1);
+    QCOMPARE(read.signedValue, -1.25);
+    QCOMPARE(read.area, 2.5);
+    QVERIFY(read.againstYAxis && read.areaDiffers && read.betweenFunctions);
+    QCOMPARE(read.pen.color(), QColor(10, 20, 30));
+    QCOMPARE(read.pen.style(), Qt::DashLine);
+    QCOMPARE(read.pen.widthF(), 2.5);
+    QCOMPARE(read.brush.style(), Qt::SolidPattern);
+    QCOMPARE(read.brush.color(), QColor(40, 50, 60));
+    QVERIFY(!read.showArea);
+    QCOMPARE(read.divisions, QStringLiteral("d+1"));
+    QCOMPARE(read.renderType, 2);
+    QCOMPARE(read.fromLabel, QStringLiteral("-1.570796"));
+    QCOMPARE(read.toLabel, QStringLiteral("4"));
+    QCOMPARE(read.rotation, 1);
+
+    // The oldest generation: the colour becomes a solid brush; pen,
+    // divisions, method, labels and rotation stay.
+    const QByteArray v3 = oldText("RyIntegralFunction") + oldInt(1, 2) + oldInt(5, 4) + oldBool(false)
+        + oldText("0") + oldText("1") + oldInt(2, 4) + oldInt(-1, 4) + oldText("skipped") + oldText("too")
+        + oldDouble(0.5) + oldDouble(0.75) + oldBool(false) + oldBool(true) + oldBool(true)
+        + oldColorref(QColor(200, 100, 50)) + oldBool(true) + oldText("/RyIntegralFunction/");
+    RyIntegralFunction old;
+    fillStoredFields(old);
+    const RyPen pen = old.pen;
+    result = readWith(v3, [&](QDataStream& s) { return old.loadAsV3(s); });
+    QVERIFY(result.result);
+    QCOMPARE(result.consumed, qint64(v3.size()));
+    QCOMPARE(old.reserved, 5);
+    QVERIFY(!old.betweenFunctions);
+    QCOMPARE(old.fromText, QStringLiteral("0"));
+    QCOMPARE(old.toText, QStringLiteral("1"));
+    QCOMPARE(old.functionIndex, 2);
+    QCOMPARE(old.secondIndex, -1);
+    QCOMPARE(old.signedValue, 0.5);
+    QCOMPARE(old.area, 0.75);
+    QVERIFY(!old.againstYAxis);
+    QVERIFY(old.areaDiffers);
+    QCOMPARE(old.brush, QBrush(QColor(200, 100, 50), Qt::SolidPattern));
+    QVERIFY(old.showArea);
+    QCOMPARE(old.pen, pen);
+    QCOMPARE(old.divisions, QStringLiteral("d+1"));
+    QCOMPARE(old.renderType, 2);
+    QCOMPARE(old.fromLabel, QStringLiteral("-1.570796"));
+    QCOMPARE(old.rotation, 2);
+
+    // Another tag, a version below 1, a cut record, a wrong closing text.
+    RyIntegralFunction other;
+    QVERIFY(
+        !readWith(oldText("RyOther") + v4.mid(19), [&](QDataStream& s) { return other.loadAsV4(s); }).result);
+    QByteArray versionZero = v4;
+    versionZero[19] = '\0';
+    QVERIFY(!readWith(versionZero, [&](QDataStream& s) { return other.loadAsV3(s); }).result);
+    result = readWith(v4.left(60), [&](QDataStream& s) { return other.loadAsV4(s); });
+    QVERIFY(!result.result);
+    QCOMPARE(result.status, QDataStream::ReadPastEnd);
+    QCOMPARE(other.fromText, QStringLiteral("-1"));
+    QByteArray wrongEnd = v4;
+    wrongEnd.replace("/RyIntegralFunction/", "/RyIntegralFunctioX/");
+    QVERIFY(!readWith(wrongEnd, [&](QDataStream& s) { return other.loadAsV4(s); }).result);
+    QCOMPARE(other.fromText, QStringLiteral("-pi/2"));
+}
+
+void TestIntegral::listRecords()
+{
+    RyIntegralList list;
+    for (int i = 0; i < 5; ++i) {
+        auto* integral = new RyIntegralFunction;
+        fillStoredFields(*integral);
+        integral->functionIndex = i;
+        list.push_back(integral);
+    }
+    RyGraphOverlay* second = list.at(1);
+    RyGraphOverlay* fourth = list.at(3);
+    list.MovePtrToDeleted(second);
+    list.MovePtrToDeleted(fourth);
+    const QByteArray bytes = written([&](QDataStream& s) { s << list; });
+    QCOMPARE(bytes.left(4 + 2 * 14 + 1 + 4),
+        written([](QDataStream& s) { s << QStringLiteral("RyIntegralList") << qint8(2) << qint32(3); }));
+
+    RyIntegralList read;
+    auto* earlier = new RyIntegralFunction;
+    read.push_back(earlier);
+    const Read result = readWith(bytes, [&](QDataStream& s) {
+        s >> read;
+        return true;
+    });
+    QCOMPARE(result.status, QDataStream::Ok);
+    QCOMPARE(result.consumed, qint64(bytes.size()));
+    QCOMPARE(read.count(), 3);
+    QCOMPARE(read.deletedHalf(), QVector<RyGraphOverlay*> { earlier });
+    const int functions[] = { 0, 2, 4 };
+    for (int i = 0; i < 3; ++i) {
+        const auto* integral = static_cast<const RyIntegralFunction*>(read.at(i));
+        QCOMPARE(integral->functionIndex, functions[i]);
+        compareStoredFields(*integral, *static_cast<const RyIntegralFunction*>(list.at(i)));
+    }
+}
+
+void TestIntegral::listRefusesWhatItCannotRead()
+{
+    RyIntegralFunction integral;
+    fillStoredFields(integral);
+    const QByteArray record = written([&](QDataStream& s) { s << integral; });
+    const auto listOf = [](const QByteArray& records, qint32 count) {
+        return written([&](QDataStream& s) { s << QStringLiteral("RyIntegralList") << qint8(2) << count; })
+            + records + written([](QDataStream& s) { s << QStringLiteral("/RyIntegralList/"); });
+    };
+    const QByteArray foreign
+        = written([](QDataStream& s) { s << QStringLiteral("RyTangentLine") << qint8(1); });
+    const QByteArray versionOne
+        = written([](QDataStream& s) { s << QStringLiteral("RyIntegralFunction") << qint8(1); });
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QDataStream::Status status;
+        int count;
+    };
+    const Case cases[] = {
+        { "two records", listOf(record + record, 2), QDataStream::Ok, 2 },
+        { "a count far beyond the data", listOf(record, 2000000000), QDataStream::ReadCorruptData, 1 },
+        { "a record of another class", listOf(record + foreign, 2), QDataStream::ReadCorruptData, 1 },
+        { "a record of version 1", listOf(versionOne, 1), QDataStream::ReadCorruptData, 1 },
+        { "cut inside a record", listOf(record, 1).left(60), QDataStream::ReadPastEnd, 1 },
+        { "negative count", listOf(QByteArray(), -4), QDataStream::Ok, 0 },
+    };
+    for (const Case& c : cases) {
+        RyIntegralList list;
+        list.push_back(new RyIntegralFunction);
+        const Read result = readWith(c.bytes, [&](QDataStream& s) {
+            s >> list;
+            return true;
+        });
+        QVERIFY2(result.status == c.status, c.name);
+        QVERIFY2(list.count() == c.count, c.name);
+        // What the list held stays its own.
+        QCOMPARE(list.count() + list.deletedCount(), c.status == QDataStream::Ok ? c.count + 1 : 1);
+    }
+}
+
+void TestIntegral::oldListRecords()
+{
+    const auto oldIntegral = [](int fn) {
+        return oldText("RyIntegralFunction") + oldInt(1, 2) + oldInt(0, 4) + oldBool(false) + oldText("0")
+            + oldText("1") + oldInt(fn, 4) + oldInt(-1, 4) + oldText("") + oldText("") + oldDouble(0)
+            + oldDouble(0) + oldBool(false) + oldBool(false) + oldBool(false) + oldColorref(QColor(1, 2, 3))
+            + oldBool(true) + oldText("/RyIntegralFunction/");
+    };
+    const QByteArray two = oldText("RyIntegralList") + oldInt(1, 2) + oldInt(2, 4) + oldIntegral(4)
+        + oldIntegral(6) + oldText("/RyIntegralList/");
+    RyIntegralList list;
+    const Read result = readWith(two, [&](QDataStream& s) { return list.loadAsV3(s); });
+    QVERIFY(result.result);
+    QCOMPARE(result.consumed, qint64(two.size()));
+    QCOMPARE(list.count(), 2);
+    QCOMPARE(list.at(1)->functionIndex, 6);
+
+    // An integral record that is not one refuses the list.
+    const QByteArray broken = oldText("RyIntegralList") + oldInt(1, 2) + oldInt(2, 4) + oldIntegral(4)
+        + oldText("RyOther") + oldText("/RyIntegralList/");
+    RyIntegralList refused;
+    const Read refusal = readWith(broken, [&](QDataStream& s) { return refused.loadAsV3(s); });
+    QVERIFY(!refusal.result);
+    QCOMPARE(refusal.status, QDataStream::ReadCorruptData);
+    QCOMPARE(refused.count(), 0);
+    QCOMPARE(refused.deletedCount(), 0);
+}
+
+void TestIntegral::pictures()
+{
+    const QColor fill(0, 200, 100);
+    const auto zoomed = [](IntegralPage& page) {
+        page.setXRange("-2", "2.5");
+        page.setYRange("-1.5", "3.5");
+    };
+    // The page without the integral, to draw each look on.
+    IntegralPage bare({ "y=x^2-1" });
+    zoomed(bare);
+    for (int method = Method::Exact; method <= Method::Right; ++method) {
+        IntegralPage page({ "y=x^2-1" });
+        zoomed(page);
+        RyIntegralFunction* integral = page.add(0, "-1.5", "2", method, "5");
+        integral->brush = QBrush(fill, Qt::SolidPattern);
+        integral->pen = RyPen(QColor(0, 100, 50));
+        const RyPlane5& plane = page.page.plane();
+        const QString name = methodName(method).remove(QLatin1Char('\'')).remove(QLatin1Char(' '));
+        const struct {
+            const char* look;
+            bool selected, preview, highlight;
+        } looks[] = {
+            { "plain", false, false, false },
+            { "selected", true, false, false },
+            { "preview", false, true, false },
+            { "highlighted", false, false, true },
+        };
+        for (const auto& look : looks) {
+            integral->selected = look.selected;
+            // The page's own picture, with the shading under the curve; the
+            // looks the page does not draw over the page without it.
+            page.paint();
+            QImage picture = page.picture;
+            if (look.preview || look.highlight) {
+                picture = bare.picture.copy();
+                QPainter painter(&picture);
+                painter.setRenderHint(QPainter::Antialiasing);
+                integral->Draw(&painter, nullptr, nullptr, 1, look.preview, look.highlight);
+            }
+            const QString file = QStringLiteral("integral-%1-%2.png").arg(name, QLatin1String(look.look));
+            QVERIFY(picture.save(ryTestOutputPath(file)));
+            QVERIFY(picture != bare.picture);
+            if (look.preview || look.highlight) {
+                // No solid fill.
+                QVERIFY(!colourNear(picture, plane.S(RyPoint(1.65, 0.3)).toQPointF(), fill, 0, 10));
+                continue;
+            }
+            // Shaded between the curve and the x axis, on the curve's side of
+            // the axis: above it where the curve is positive, below where it
+            // is negative, nowhere else.
+            QVERIFY2(
+                colourNear(picture, plane.S(RyPoint(1.65, 0.3)).toQPointF(), fill, 0, 10), qPrintable(file));
+            QVERIFY2(
+                colourNear(picture, plane.S(RyPoint(0.25, -0.3)).toQPointF(), fill, 0, 10), qPrintable(file));
+            QVERIFY2(!colourNear(picture, plane.S(RyPoint(1.65, -0.3)).toQPointF(), fill, 2, 60),
+                qPrintable(file));
+            QVERIFY2(
+                !colourNear(picture, plane.S(RyPoint(0.25, 0.3)).toQPointF(), fill, 2, 60), qPrintable(file));
+        }
+    }
+}
+
+void TestIntegral::keptWhileNothingChanges()
+{
+    IntegralPage page({ "y=x^2", "y=x" });
+    for (int method = Method::Exact; method <= Method::Right; ++method) {
+        RyIntegralFunction* integral = page.add(0, "0", "a+1", method, "b", 1);
+        page.setConstant("a", 1);
+        page.setConstant("b", 4);
+        page.paint();
+        const qint64 first = page.page.functions()[0].evaluationCount;
+        const qint64 second = page.page.functions()[1].evaluationCount;
+        const double value = integral->signedValue;
+        const QVector<QVector<QPointF>> polygons = integral->shadePolygons;
+        integral->RegeneratePoints(&page.page, page.page.constants());
+        QCOMPARE(page.page.functions()[0].evaluationCount, first);
+        QCOMPARE(page.page.functions()[1].evaluationCount, second);
+        QCOMPARE(integral->signedValue, value);
+        QCOMPARE(integral->shadePolygons, polygons);
+        QVERIFY(integral->valid);
+    }
+}
+
+void TestIntegral::editsGiveAFreshResult_data()
+{
+    QTest::addColumn<QString>("edit");
+    for (const char* edit : { "bound text", "constant in a bound", "constant in the divisions", "entry",
+             "pan", "method", "second function", "against the y axis", "angle unit" })
+        QTest::newRow(edit) << QString::fromLatin1(edit);
+}
+
+// After each edit a paint gives what a fresh regeneration gives: that of a
+// copy of the integral, which has nothing to keep.
+void TestIntegral::editsGiveAFreshResult()
+{
+    QFETCH(QString, edit);
+    IntegralPage page({ "y=cos(x)+2", "y=0.5" });
+    page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page.setConstant("a", 1);
+    page.setConstant("b", 3);
+    RyIntegralFunction* integral = page.add(0, "-a", "1.5", Method::Midpoint, "b", 1);
+    page.paint();
+    QCOMPARE(integral->shadePolygons.size(), 3);
+    const double before = integral->signedValue;
+    const QVector<QVector<QPointF>> polygonsBefore = integral->shadePolygons;
+
+    if (edit == "bound text") {
+        integral->toText = QStringLiteral("2");
+    } else if (edit == "constant in a bound") {
+        page.setConstant("a", 0.5);
+    } else if (edit == "constant in the divisions") {
+        page.setConstant("b", 6);
+    } else if (edit == "entry") {
+        page.page.functions()[0].options.Entered = QStringLiteral("y=sin(x)+2");
+    } else if (edit == "pan") {
+        page.page.graphOptions().planeOptions.xAxisOptions.Min = QStringLiteral("-3");
+        page.page.graphOptions().planeOptions.xAxisOptions.Max = QStringLiteral("5");
+    } else if (edit == "method") {
+        integral->renderType = Method::Exact;
+    } else if (edit == "second function") {
+        integral->secondIndex = -1;
+        integral->betweenFunctions = false;
+    } else if (edit == "against the y axis") {
+        integral->againstYAxis = true;
+    } else if (edit == "angle unit") {
+        page.page.graphOptions().planeOptions.AngleSystem = AS_DEGREES;
+    }
+    page.page.SetAllChange();
+    page.paint();
+    QVERIFY(integral->signedValue != before || integral->shadePolygons != polygonsBefore);
+
+    auto* fresh = new RyIntegralFunction;
+    *fresh = *integral;
+    QVERIFY(page.page.AddIntegral(fresh) >= 0);
+    page.paint();
+    QCOMPARE(integral->signedValue, fresh->signedValue);
+    QCOMPARE(integral->area, fresh->area);
+    QCOMPARE(integral->shadePolygons, fresh->shadePolygons);
+    QCOMPARE(integral->fromLabel, fresh->fromLabel);
+    QCOMPARE(integral->toLabel, fresh->toLabel);
+}
+
+QTEST_MAIN(TestIntegral)
+#include "tst_integral.moc"
