@@ -36,6 +36,9 @@ struct ListKind {
     // The readers of the older archive layout, where the list has them.
     std::function<bool(QDataStream&, RyGraphOverlayList&)> loadAsV4;
     std::function<bool(QDataStream&, RyGraphOverlayList&)> loadAsV3;
+    // The list writes and reads the records of its overlays (the tests of
+    // the empty-only form do not apply).
+    bool storesObjects = false;
 };
 
 template <typename List> ListKind kind(const char* tag, qint8 version)
@@ -63,12 +66,18 @@ template <typename List> ListKind kindWithV3(const char* tag, qint8 version)
     return k;
 }
 
+ListKind storingObjects(ListKind k)
+{
+    k.storesObjects = true;
+    return k;
+}
+
 const QVector<ListKind>& kinds()
 {
     static const QVector<ListKind> all {
         kindWithV3<RyIntegralList>("RyIntegralList", 2),
         kindWithV3<RyDerivativeList>("RyDerivativeList", 2),
-        kindWithV4<RyMarkedPointList>("RyMarkedPointList", 2),
+        storingObjects(kindWithV4<RyMarkedPointList>("RyMarkedPointList", 2)),
         kindWithV4<RyTableOfValuesList>("RyTableOfValuesList", 2),
         kind<RyGraphRulerList>("RyGraphRulerList", 1),
         kind<RyArcLengthList>("RyArcLengthList", 1),
@@ -219,12 +228,14 @@ void TestOverlayKinds::listRecordReaders_data()
         const ListKind& k = kinds()[i];
         const QByteArray tagBytes = listRecord(k.tag, 0, 0).left(4 + 2 * k.tag.size());
         const QByteArray name = k.tag.toLatin1();
-        QTest::newRow(name + ": count 1 refused")
-            << i << listRecord(k.tag, k.version, 1) << QDataStream::ReadCorruptData
-            << qint64(tagBytes.size() + 5);
-        QTest::newRow(name + ": count 7 refused")
-            << i << listRecord(k.tag, k.version, 7) << QDataStream::ReadCorruptData
-            << qint64(tagBytes.size() + 5);
+        if (!k.storesObjects) {
+            QTest::newRow(name + ": count 1 refused")
+                << i << listRecord(k.tag, k.version, 1) << QDataStream::ReadCorruptData
+                << qint64(tagBytes.size() + 5);
+            QTest::newRow(name + ": count 7 refused")
+                << i << listRecord(k.tag, k.version, 7) << QDataStream::ReadCorruptData
+                << qint64(tagBytes.size() + 5);
+        }
         QTest::newRow(name + ": count -3 read as empty")
             << i << listRecord(k.tag, k.version, -3) << QDataStream::Ok << qint64(-1);
         QTest::newRow(name + ": later version read")
@@ -284,8 +295,9 @@ void TestOverlayKinds::oldArchiveListReaders_data()
             QTest::newRow(name + "wrong closing text")
                 << i << v3 << oldListRecord(k.tag, 1, 0, QStringLiteral("/x/")) << false << QDataStream::Ok
                 << 0;
-            QTest::newRow(name + "count 1 refused") << i << v3 << oldListRecord(k.tag, 1, 1, closing) << false
-                                                    << QDataStream::ReadCorruptData << 1;
+            if (!k.storesObjects)
+                QTest::newRow(name + "count 1 refused") << i << v3 << oldListRecord(k.tag, 1, 1, closing)
+                                                        << false << QDataStream::ReadCorruptData << 1;
             QTest::newRow(name + "version 0")
                 << i << v3 << oldListRecord(k.tag, 0, 0, closing) << false << QDataStream::Ok << 1;
             QTest::newRow(name + "another class")
@@ -344,7 +356,11 @@ void TestOverlayKinds::readingKeepsEarlierOverlays()
 
 void TestOverlayKinds::writingAListWithOverlaysFails_data()
 {
-    kindRows();
+    QTest::addColumn<int>("kindIndex");
+    for (int i = 0; i < kinds().size(); ++i) {
+        if (!kinds()[i].storesObjects)
+            QTest::newRow(qPrintable(kinds()[i].tag)) << i;
+    }
 }
 
 // Until the overlays have records of their own, a list that holds any is not
