@@ -29,6 +29,13 @@ constexpr quint8 FirstVersion = 2;
 // Alpha of the marker's fill.
 constexpr int MarkerFillAlpha = 220;
 
+// A coordinate of the undefined number (or of a moved undefined text, which
+// lies beyond it) places the point nowhere.
+bool defined(const RyPoint& p)
+{
+    return std::abs(p.x) < UndefinedNumber && std::abs(p.y) < UndefinedNumber;
+}
+
 bool placedOnCurve(qint32 kind)
 {
     return kind == POI_ON_FUNCTION || kind == POI_ON_PARAMETRIC_FUNCTION;
@@ -104,7 +111,7 @@ QString RyMarkedPoint::ParameterString() const
 
 void RyMarkedPoint::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, double, bool, bool hidden)
 {
-    if (!valid || hidden || !painter)
+    if (!valid || hidden || !painter || !defined(point))
         return;
     RyPen pen;
     SetRyPen(pen, Qt::SolidLine, 0.25, options.color, -1);
@@ -148,7 +155,7 @@ void RyMarkedPoint::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
             function->UpdatePointEx(point, kind, parameter);
         }
     }
-    screenPoint = page->plane().S(point);
+    screenPoint = defined(point) ? page->plane().S(point) : RyPoint(UndefinedNumber, UndefinedNumber);
     valid = true;
 }
 
