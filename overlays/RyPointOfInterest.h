@@ -113,7 +113,9 @@ public:
     RyPoint bracketAfter;
     RyPoint bracketBefore;
     // 4. The position in device pixels of the plane mapping, filled by the
-    // maker; hit tests and drawing use it.
+    // maker; hit tests and drawing use it. Records of polar and parametric
+    // curves kept in the curve's own coordinates lie at no pixel (the
+    // undefined number in both).
     QPointF screenPoint;
     // 5. Kind code, a RyPOIKind; stored as any 32-bit number a document holds.
     qint32 type = POI_NONE;
