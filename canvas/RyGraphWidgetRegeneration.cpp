@@ -80,9 +80,14 @@ bool RyGraphWidget::RegenerateFunctionsPartB(RyConstantSet* constants, bool& any
     if (!m_editedChange && !m_displayChange && !m_layoutChange && !m_generalChange) {
         if (!m_markedPoints.moved)
             return false;
-        m_markedPoints.RegeneratePoints(this, constants);
-        m_markedPoints.moved = false;
-        return true;
+        // A point that seeds a solution curve adds it to its function's
+        // drawing: alone it would add a second curve beside the old one, so
+        // the functions are sampled again with it.
+        if (!m_markedPoints.SeedsSolutionCurves()) {
+            m_markedPoints.RegeneratePoints(this, constants);
+            m_markedPoints.moved = false;
+            return true;
+        }
     }
 
     // The functions' element lists refer to the elements deleted here; every

@@ -570,9 +570,11 @@ public:
     // no list or an empty list leave p unchanged.
     void UpdatePoint(RyPoint& p, int list, int mode);
     // Moves p onto the curve for a point of that kind: for points placed on
-    // the function (kinds 24 and 25) the point of the first point list's
-    // array at `parameter`; otherwise the nearest point of interest of that
-    // kind. Unchanged when there is none.
+    // the function (kinds 24 and 25) the plane point of the first point
+    // list's array at `parameter`, the curve's own variable (x of y = f(x),
+    // y of x = f(y), the angle or t); otherwise the nearest point of
+    // interest of that kind. Unchanged when there is none, and for kinds 24
+    // and 25 when the function is not valid.
     void UpdatePointEx(RyPoint& p, int kind, double parameter);
     // The table-of-values point at v, from the first array (left active):
     // (v, f(v)) for explicit and polar kinds, (x(v), y(v)) for parametric

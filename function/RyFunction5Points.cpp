@@ -178,10 +178,26 @@ void RyFunction5::UpdatePoint(RyPoint& p, int list, int mode)
 void RyFunction5::UpdatePointEx(RyPoint& p, int kind, double parameter)
 {
     if (kind == POI_ON_FUNCTION || kind == POI_ON_PARAMETRIC_FUNCTION) {
-        if (pointLists.isEmpty())
+        // A function that cannot be evaluated keeps the point where it is
+        // rather than sending it to the origin.
+        if (pointLists.isEmpty() || !isValid)
             return;
         SetActiveExec(pointLists.at(0).execIndex, true);
-        p = GetPointDispatcher(p.x, p.y, parameter);
+        // The parameter is the curve's own variable: x of y = f(x), y of
+        // x = f(y), the angle or t of polar and parametric curves.
+        switch (components.GetType()) {
+        case FT_CARTESIAN:
+            p = GetPointCartesian(parameter, p.y, parameter);
+            break;
+        case FT_INVERSE: {
+            const RyPoint swapped = GetPointInverseCartesian(parameter, p.y, parameter);
+            p = RyPoint(swapped.y, swapped.x);
+            break;
+        }
+        default:
+            p = GetPointDispatcher(p.x, p.y, parameter);
+            break;
+        }
         return;
     }
     double best = 1000000;

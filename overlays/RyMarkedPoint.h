@@ -4,25 +4,40 @@
 #include "core/RyPoint.h"
 #include "overlays/RyOptionMarkedPoint.h"
 
+#include <QDataStream>
 #include <QString>
+
+class RyFunction5;
 
 // The pixel radius within which the pointer is on a marked point: the square
 // root of 10.
 extern double MarkedPointSensitivity;
 
-// A point marked on a graph page, free or attached to a function of the page
-// (its function index), drawn with a marker of its own look and labelled with
-// its coordinates.
+// A point marked on a graph page, drawn with a marker of its own look and
+// optionally with dashed construction lines to both axes. Its position is
+// held as two texts, evaluated at every regeneration, so "pi/4" or a text
+// with a constant works.
 //
-// So far the point holds its look, its position and its parameter; placing
-// it from its texts, regenerating, drawing and moving it come with the marked
-// point tool. Until then it is never valid and draws nothing.
+// A free point (function index -1) stays where its texts put it. An attached
+// point is moved at every regeneration: onto its function's nearest point of
+// interest of its kind (a maximum followed while a constant moves), onto the
+// function at its parameter (kinds 24 and 25), or, on a slope-field sample,
+// it stays and seeds the slope field's solution curve through it. The texts
+// are never rewritten from the snapped position.
 class RyMarkedPoint : public RyGraphOverlay
 {
 public:
-    RyMarkedPoint() = default;
+    // Free, not valid, the factory look, empty texts, kind 0, parameter 0,
+    // both points undefined.
+    RyMarkedPoint();
+    // The same with the look of `options`.
+    explicit RyMarkedPoint(const RyOptionMarkedPoint& options);
+    // A fresh object assigned from the other point.
+    RyMarkedPoint(const RyMarkedPoint& other);
     ~RyMarkedPoint() override = default;
-    // Copies function, look, parameter, position, selected and valid flags.
+    // Copies texts, function, kind, function pointer, look, parameter,
+    // slope-field flag, selected flag, both points and the valid flag; not
+    // the bounding rectangle.
     RyMarkedPoint& operator=(const RyMarkedPoint& other);
 
     // "( x , y )" in graph units with up to 8 places, the locale's list
@@ -31,8 +46,16 @@ public:
     // "t = " and the parameter with up to 8 places.
     QString ParameterString() const;
 
+    // The marker at the screen point of the last regeneration (1.5 times the
+    // size when selected); with construction lines, dashed 0.5-point lines to
+    // (0, y) and (x, 0) on `plane`. Only `painter`, `plane` and `hidden` are
+    // used.
     void Draw(QPainter* painter, RyPlane5* plane, RyConstantSet* constants, double zoom, bool provisional,
         bool hidden) override;
+    // Evaluates the texts, snaps onto the function (see the class comment)
+    // and maps the point onto the page's plane. A function index outside the
+    // page's functions leaves the point free for this pass. Without a page
+    // the point stays not valid.
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
     // Whether the pointer's page pixel lies less than MarkedPointSensitivity
     // from the screen point.
@@ -40,14 +63,57 @@ public:
     // Selected when the rectangle (edges included) holds the screen point,
     // truncated to whole pixels; deselected otherwise.
     bool SelectRect(QRect rect) override;
+    // The texts become the target's graph position with 6 places; an
+    // attached point snaps again from them at the next regeneration.
     void MoveTo(RyAllFormatPoint from, RyAllFormatPoint to, double zoom) override;
-    void MoveBy(double dx, double dy, double dz) override;
+    // Adds the offsets to the values of the texts (6 places) and `dt` to the
+    // parameter.
+    void MoveBy(double dx, double dy, double dt) override;
+    // With a name: whether either text contains it. With an empty name:
+    // whether either text contains any of the constant letters a, b, c, d, m.
+    bool ContainsConstant(QString name) const override;
+
+    // The record "RyMarkedPoint" of the older archive layout: texts,
+    // function, selected flag and look; the kind is not kept (0). False with
+    // another tag or a version of 0 or less (nothing more read) and when the
+    // closing text is wrong; a record cut short changes nothing.
+    bool loadAsV4(QDataStream& stream);
 
     RyOptionMarkedPoint options;
-    // Curve parameter t of a point placed on the function itself.
+    // The position as typed or placed.
+    QString xText;
+    QString yText;
+    // The point-of-interest kind the attached point snaps to; 24 and 25 are
+    // points on the function itself, placed at the parameter.
+    qint32 kind = 0;
+    // Curve parameter of kinds 24 and 25 (x of y = f(x), y of x = f(y), the
+    // angle or t); what ParameterString shows.
     double parameter = 0;
+    // The point sits on a slope-field sample and seeds its solution curve.
+    bool onSlopeField = false;
+    // The page's function the point was last regenerated against; not owned,
+    // valid only until the page's function list changes.
+    RyFunction5* function = nullptr;
     // Graph coordinates of the last regeneration.
     RyPoint point;
     // Page pixel coordinates of the last regeneration.
     RyPoint screenPoint;
+
+private:
+    friend QDataStream& operator>>(QDataStream& stream, RyMarkedPoint& point);
+
+    // What a stored record cannot carry is rebuilt from its kind: the
+    // slope-field flag now, the parameter of kinds 24 and 25 from the texts
+    // at the first regeneration that finds the function.
+    void _afterReading();
+    void _parameterFromTexts(const RyFunction5& curve);
+
+    bool m_parameterFromTexts = false;
 };
+
+// The data-stream record "RyMarkedPoint", version 3: texts, function index,
+// kind and the look. Version 2 is read with kind 0; another tag reads nothing
+// more, versions 0 and 1 nothing after their byte. A damaged or short record
+// leaves the point as it was.
+QDataStream& operator<<(QDataStream& stream, const RyMarkedPoint& point);
+QDataStream& operator>>(QDataStream& stream, RyMarkedPoint& point);

@@ -94,7 +94,10 @@ void RyPointOfInterest::LoadFromTipString(const RyParameterString& tip)
     point.x = tip.GetDouble(QStringLiteral("px"));
     point.y = tip.GetDouble(QStringLiteral("py"));
     parameter = tip.GetDouble(QStringLiteral("parameter"));
-    type = tip.GetInt(QStringLiteral("type"));
+    // A kind the 32-bit field cannot hold (the undefined number of a missing
+    // or unreadable value among them) is no kind.
+    const double kind = tip.GetDouble(QStringLiteral("type"));
+    type = std::isfinite(kind) && kind > -2147483649.0 && kind < 2147483648.0 ? qint32(kind) : POI_NONE;
     fn = tipIndex(tip, QStringLiteral("fn"));
     fn2 = tipIndex(tip, QStringLiteral("fn2"));
     id = tipIndex(tip, QStringLiteral("id"));
@@ -173,24 +176,36 @@ QString rectangularTemplate()
     return QStringLiteral("( %1 , %2 )").replace(QLatin1Char(','), RyLocaleInfo().argumentSeparator);
 }
 
-// Angle (in `system`, degrees also for grads) and radius of a Cartesian
-// point.
+// Angle (in `system`) and radius of a Cartesian point; the angle of the
+// origin, which has none, is 1000 in the unit.
 RyPoint angleAndRadius(RyPoint p, RyAngleSystem system)
 {
-    double angle = std::atan2(p.y, p.x) * (system == AS_RADIANS ? 1.0 : DegreesInARadian);
+    double angle = std::atan2(p.y, p.x);
+    if (system == AS_DEGREES)
+        angle *= DegreesInARadian;
+    else if (system == AS_GRADS)
+        angle *= AngleSystemConversion(AS_GRADS);
     if (std::abs(p.x) <= 1e-8 && std::abs(p.y) <= 1e-8)
         angle = OriginAngle;
     return RyPoint(angle, std::sqrt(p.x * p.x + p.y * p.y));
 }
 
-// The angle part of the polar and cis forms; grads have none.
-QString angleText(double angle, RyAngleSystem system, int places)
+// The angle part of the polar and cis forms, from an angle in `system`
+// wrapped into one turn (half a turn added first when asked). Grads are
+// wrapped as radians and shown in grads.
+QString wrappedAngleText(double angle, RyAngleSystem system, int places, bool addHalfTurn)
 {
+    if (system == AS_GRADS) {
+        angle /= AngleSystemConversion(AS_GRADS);
+        RyPointOfInterest::FixAngle(angle, AS_RADIANS, addHalfTurn);
+        return AngleString(angle, AS_GRADS, places);
+    }
+    if (system != AS_DEGREES && system != AS_RADIANS)
+        return QString();
+    RyPointOfInterest::FixAngle(angle, system, addHalfTurn);
     if (system == AS_DEGREES)
         return AngleString(angle / DegreesInARadian, AS_DEGREES, 2);
-    if (system == AS_RADIANS)
-        return AngleString(angle, AS_RADIANS, places);
-    return QString();
+    return AngleString(angle, AS_RADIANS, places);
 }
 
 } // namespace
@@ -217,19 +232,15 @@ void RyPointOfInterest::FixAngle(double& angle, RyAngleSystem system, bool addHa
 
 QString RyPointOfInterest::PolarPointString(RyPoint p, RyAngleSystem system, int places)
 {
-    double angle = p.x;
-    double radius = p.y;
-    FixAngle(angle, system, radius < 0);
-    radius = std::abs(radius);
-    return rectangularTemplate().arg(RyC(radius, places), angleText(angle, system, places));
+    const double radius = p.y;
+    const QString angle = wrappedAngleText(p.x, system, places, radius < 0);
+    return rectangularTemplate().arg(RyC(std::abs(radius), places), angle);
 }
 
 QString RyPointOfInterest::CisPointString(RyPoint p, RyAngleSystem system, int places)
 {
     const RyPoint polar = angleAndRadius(p, system);
-    double angle = polar.x;
-    FixAngle(angle, system, false);
-    return RyC(polar.y, places) + QStringLiteral(" cis ") + angleText(angle, system, places);
+    return RyC(polar.y, places) + QStringLiteral(" cis ") + wrappedAngleText(polar.x, system, places, false);
 }
 
 QString RyPointOfInterest::PointString(RyOptionPOI*, RyAngleSystem system, bool exactValues, int places) const

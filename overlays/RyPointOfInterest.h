@@ -83,9 +83,12 @@ public:
     // form. `system` is the plane's angle unit, `exactValues` asks for exact
     // forms, `places` the decimal places. The options are not read.
     QString PointString(RyOptionPOI* options, RyAngleSystem system, bool exactValues, int places) const;
-    // "( radius , angle )" of a point held as (angle in `system`, radius).
+    // "( radius , angle )" of a point held as (angle in `system`, radius),
+    // the angle wrapped into one turn (half a turn on for a negative
+    // radius): degrees with 2 places and a degree sign, radians and grads
+    // ("^g") with `places`.
     static QString PolarPointString(RyPoint p, RyAngleSystem system, int places);
-    // "modulus cis angle" of a Cartesian point.
+    // "modulus cis angle" of a Cartesian point, the angle as above.
     static QString CisPointString(RyPoint p, RyAngleSystem system, int places);
     // Wraps an angle in `system` into one turn, after adding half a turn
     // when asked.
@@ -96,8 +99,8 @@ public:
     // annotations keep the point they belong to.
     QString SaveToTipString() const;
     // Sets those fields from such a text; a text of another type changes
-    // nothing. Missing numbers read as the undefined number, missing or
-    // out-of-range indices as -1.
+    // nothing. Missing numbers read as the undefined number; a missing or
+    // out-of-range kind as 0 and indices as -1.
     void LoadFromTipString(const RyParameterString& tip);
 
     // 1. The position in plane coordinates; for hit records of overlays the
@@ -110,7 +113,9 @@ public:
     RyPoint bracketAfter;
     RyPoint bracketBefore;
     // 4. The position in device pixels of the plane mapping, filled by the
-    // maker; hit tests and drawing use it.
+    // maker; hit tests and drawing use it. Records of polar and parametric
+    // curves kept in the curve's own coordinates lie at no pixel (the
+    // undefined number in both).
     QPointF screenPoint;
     // 5. Kind code, a RyPOIKind; stored as any 32-bit number a document holds.
     qint32 type = POI_NONE;

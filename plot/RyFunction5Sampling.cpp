@@ -546,6 +546,11 @@ void RyFunction5::FixPointsOfInterest()
         return;
     const double k = 1 / AngleSystemConversion(plane->AngleSystem());
     const auto screenOf = [this](const RyPoint& p) { return plane->S(p).toQPointF(); };
+    // Records of polar and parametric curves that keep their curve's own
+    // coordinates ((angle, radius), or (t, x(t))) have no place on the page:
+    // they lie at no pixel, so the pointer never finds them and no marker
+    // is drawn for them.
+    const QPointF nowhere(UndefinedNumber, UndefinedNumber);
     for (RyPointOfInterest& poi : pointsOfInterest) {
         switch (kind) {
         case FT_INVERSE:
@@ -593,6 +598,7 @@ void RyFunction5::FixPointsOfInterest()
                 poi.screenPoint = plane->S(poi.point, true, true).toQPointF();
                 break;
             default:
+                poi.screenPoint = nowhere;
                 break;
             }
             break;
@@ -601,6 +607,8 @@ void RyFunction5::FixPointsOfInterest()
             if (poi.type == POI_VARIABLE_VALUE) {
                 poi.type = POI_VARIABLE_VALUE_PARAMETRIC;
                 poi.screenPoint = screenOf(poi.point);
+            } else {
+                poi.screenPoint = nowhere;
             }
             break;
         default:

@@ -7,6 +7,7 @@
 #include "equation/RyFontSetup.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
+#include "overlays/RyMarkedPoint.h"
 #include "overlays/RyTableOfValues.h"
 #include "overlays/RyTangentLine.h"
 
@@ -30,6 +31,9 @@ private slots:
     void rulerHits_data();
     void rulerHits();
     void tablesOfValuesUnderThePointer();
+    void markedPointHits();
+    void pointsOfInterestOffThePlaneAreNeverHit_data();
+    void pointsOfInterestOffThePlaneAreNeverHit();
 };
 
 namespace
@@ -40,6 +44,11 @@ RyAllFormatPoint pointerAt(RyGraphWidget& page, double x, double y)
 {
     const RyPoint s = page.plane().S(RyPoint(x, y));
     const QPoint pixel(int(std::lround(s.x)), int(std::lround(s.y)));
+    return RyAllFormatPoint(pixel, pixel, page.plane().L(QPointF(pixel)));
+}
+
+RyAllFormatPoint pixelPointer(RyGraphWidget& page, QPoint pixel)
+{
     return RyAllFormatPoint(pixel, pixel, page.plane().L(QPointF(pixel)));
 }
 
@@ -352,6 +361,62 @@ void TestHitTests::tablesOfValuesUnderThePointer()
     const QPoint onlyBelow(below->boundingRect.left() + 2, below->boundingRect.bottom() - 2);
     QVERIFY(!above->boundingRect.contains(onlyBelow));
     QCOMPARE(page.FindTableOfValues(at(onlyBelow)), 0);
+}
+
+void TestHitTests::markedPointHits()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2" });
+    // Never regenerated: at no pixel, not even the corner.
+    auto* point = new RyMarkedPoint;
+    point->xText = point->yText = QStringLiteral("1");
+    point->functionIndex = 0;
+    point->kind = POI_ON_FUNCTION;
+    point->parameter = 1;
+    page.AddMarkedPoint(point);
+    QCOMPARE(page.FindCloseMarkedPoint(pixelPointer(page, QPoint(0, 0))).type, 0);
+    paintedPage(page, 400, 400);
+    const QPoint pixel(int(point->screenPoint.x), int(point->screenPoint.y));
+    const RyPointOfInterest hit = page.FindCloseMarkedPoint(pixelPointer(page, pixel + QPoint(2, 1)));
+    QCOMPARE(hit.type, 26);
+    QCOMPARE(int(hit.fn), 0);
+    QCOMPARE(int(hit.id), 0);
+    QCOMPARE(hit.point, point->point);
+    QCOMPARE(page.FindMarkedPoint(pixelPointer(page, pixel)), 0);
+    QCOMPARE(page.currentMarkedPoint, 0);
+    QCOMPARE(page.FindCloseMarkedPoint(pixelPointer(page, pixel + QPoint(5, 0))).type, 0);
+    QCOMPARE(page.FindCloseMarkedPoint(pixelPointer(page, QPoint(0, 0))).type, 0);
+    QCOMPARE(page.FindMarkedPoint(pixelPointer(page, QPoint(0, 0))), -1);
+}
+
+void TestHitTests::pointsOfInterestOffThePlaneAreNeverHit_data()
+{
+    QTest::addColumn<QString>("entry");
+    // Records held as (angle, radius) or (t, x(t)), left unconverted.
+    QTest::newRow("polar") << "r=2+sin(3θ)";
+    QTest::newRow("parametric") << "x=t^2-1; y=t";
+}
+
+void TestHitTests::pointsOfInterestOffThePlaneAreNeverHit()
+{
+    QFETCH(QString, entry);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { entry });
+    paintedPage(page, 400, 400);
+    int unconverted = 0;
+    for (const RyPointOfInterest& poi : page.functions().at(0).pointsOfInterest) {
+        if (poi.type == POI_NOT_FOUND || poi.type == POI_POLAR_TURNING_POINT
+            || poi.type == POI_VARIABLE_VALUE_POLAR || poi.type == POI_VARIABLE_VALUE_PARAMETRIC)
+            continue;
+        ++unconverted;
+        QVERIFY(!QRectF(0, 0, 50000, 50000).contains(poi.screenPoint));
+    }
+    QVERIFY(unconverted > 0);
+    for (const QPoint corner : { QPoint(0, 0), QPoint(1, 1) }) {
+        page.FindPOI(corner);
+        for (const RyPointOfInterest& poi : page.foundPoints())
+            QVERIFY2(poi.type == POI_POLAR_TURNING_POINT, qPrintable(QString::number(poi.type)));
+    }
 }
 
 QTEST_MAIN(TestHitTests)

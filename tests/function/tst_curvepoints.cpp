@@ -306,16 +306,28 @@ void TestCurvePoints::updatePointEx()
     f.UpdatePointEx(p, POI_INFLECTION, 0); // no point of that kind
     QCOMPARE(p, RyPoint(1.8, 1.8));
 
-    // A point on the function follows the array of the first point list.
+    // A point on the function follows the array of the first point list, at
+    // the parameter (x of y = f(x)) whatever the point held.
     f.UpdatePointEx(p, POI_ON_FUNCTION, 0);
     QCOMPARE(p, RyPoint(1.8, 1.8)); // no point list yet
     f.pointLists = { samples(3, 0, 2, 1) };
-    f.UpdatePointEx(p, POI_ON_FUNCTION, 0);
-    QCOMPARE(p, RyPoint(1.8, 11.8));
+    f.UpdatePointEx(p, POI_ON_FUNCTION, 1.5);
+    QCOMPARE(p, RyPoint(1.5, 11.5));
     QCOMPARE(f.activeExecIndex, 1);
-    p = RyPoint(3, 0);
-    f.UpdatePointEx(p, POI_ON_PARAMETRIC_FUNCTION, 0);
+    p = RyPoint(7, 0);
+    f.UpdatePointEx(p, POI_ON_PARAMETRIC_FUNCTION, 3);
     QCOMPARE(p, RyPoint(3, 13));
+    // A function that cannot be evaluated leaves the point alone.
+    f.isValid = false;
+    f.UpdatePointEx(p, POI_ON_FUNCTION, 1);
+    QCOMPARE(p, RyPoint(3, 13));
+
+    // x = f(y): the parameter is y, and the point comes out as (x, y).
+    RyFunction5 g = m_make->make(QStringLiteral("X^2"), FT_INVERSE);
+    g.pointLists = { samples(3, 0, 2, 0) };
+    p = RyPoint(0, 0);
+    g.UpdatePointEx(p, POI_ON_FUNCTION, 2);
+    QCOMPARE(p, RyPoint(4, 2));
 }
 
 void TestCurvePoints::getFox()

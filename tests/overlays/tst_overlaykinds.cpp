@@ -87,7 +87,7 @@ const QVector<ListKind>& kinds()
     static const QVector<ListKind> all {
         withObjectRecords(kindWithV3<RyIntegralList>("RyIntegralList", 2)),
         kindWithV3<RyDerivativeList>("RyDerivativeList", 2, true),
-        kindWithV4<RyMarkedPointList>("RyMarkedPointList", 2),
+        readingObjects(kindWithV4<RyMarkedPointList>("RyMarkedPointList", 2)),
         kindWithV4<RyTableOfValuesList>("RyTableOfValuesList", 2),
         readingObjects(kind<RyGraphRulerList>("RyGraphRulerList", 1)),
         withObjectRecords(kind<RyArcLengthList>("RyArcLengthList", 1)),
@@ -304,8 +304,9 @@ void TestOverlayKinds::oldArchiveListReaders_data()
             QTest::newRow(name + "wrong closing text")
                 << i << v3 << oldListRecord(k.tag, 1, 0, QStringLiteral("/x/")) << false << QDataStream::Ok
                 << 0;
-            QTest::newRow(name + "count 1 refused") << i << v3 << oldListRecord(k.tag, 1, 1, closing) << false
-                                                    << QDataStream::ReadCorruptData << 1;
+            if (!k.readsObjects)
+                QTest::newRow(name + "count 1 refused") << i << v3 << oldListRecord(k.tag, 1, 1, closing)
+                                                        << false << QDataStream::ReadCorruptData << 1;
             QTest::newRow(name + "version 0")
                 << i << v3 << oldListRecord(k.tag, 0, 0, closing) << false << QDataStream::Ok << 1;
             QTest::newRow(name + "another class")

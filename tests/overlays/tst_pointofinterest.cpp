@@ -57,6 +57,7 @@ private slots:
     void tipStringRoundTripOfKinds();
     void pointString_data();
     void pointString();
+    void descriptions_data();
     void descriptions();
 };
 
@@ -137,15 +138,16 @@ void TestPointOfInterest::comparisonSeesEveryField()
 void TestPointOfInterest::sortOrder()
 {
     QVector<RyPointOfInterest> points;
-    for (int kind : { 8, 2, 6 }) {
+    for (int kind : { 8, 2, 6, 27, 1, 13 }) {
         RyPointOfInterest poi;
         poi.type = kind;
         points.append(poi);
     }
     std::sort(points.begin(), points.end(), POICompare);
-    QCOMPARE(points.at(0).type, 2);
-    QCOMPARE(points.at(1).type, 6);
-    QCOMPARE(points.at(2).type, 8);
+    QVector<int> kinds;
+    for (const RyPointOfInterest& poi : points)
+        kinds.append(poi.type);
+    QCOMPARE(kinds, QVector<int>({ 1, 2, 6, 8, 13, 27 }));
     RyPointOfInterest a, b;
     a.type = -1;
     b.type = 0;
@@ -195,10 +197,15 @@ void TestPointOfInterest::tipStringReading_data()
     QTest::newRow("other type") << "*PST*:POI3;px:1;type:6;fn:2;id:1" << 7.0 << 13 << 4 << 5;
     QTest::newRow("no type") << "px:1;type:6" << 7.0 << 13 << 4 << 5;
     QTest::newRow("pi") << "*PST*:POI4;px:pi;type:8;fn:1;id:2" << RyPi << 8 << 1 << 2;
-    QTest::newRow("missing values") << "*PST*:POI4" << UndefinedNumber << int(std::numeric_limits<int>::min())
-                                    << -1 << -1;
+    // A kind or index that is missing, not a number or outside its field
+    // is none: kind 0, index -1.
+    QTest::newRow("missing values") << "*PST*:POI4" << UndefinedNumber << 0 << -1 << -1;
     QTest::newRow("indices a 16-bit index cannot hold")
         << "*PST*:POI4;px:0;type:2.9;fn:40000;id:-7" << 0.0 << 2 << -1 << -1;
+    QTest::newRow("kind beyond 32 bits, fn 70000, id -40000")
+        << "*PST*:POI4;px:0;type:1000000000000;fn:70000;id:-40000" << 0.0 << 0 << -1 << -1;
+    QTest::newRow("kind not a number") << "*PST*:POI4;px:0;type:x;fn:1;id:2" << 0.0 << 0 << 1 << 2;
+    QTest::newRow("negative kind kept") << "*PST*:POI4;px:0;type:-1;fn:1;id:2" << 0.0 << -1 << 1 << 2;
 }
 
 void TestPointOfInterest::tipStringReading()
@@ -283,6 +290,34 @@ void TestPointOfInterest::pointString_data()
     QTest::newRow("cis") << 23 << 0.0 << 2.0 << 0.0 << 0 << 2 << "2 cis 90°";
     QTest::newRow("hit record") << 24 << 1.0 << 1.0 << 0.0 << 1 << 4 << "(\?\?,\?\?)";
     QTest::newRow("unknown kind") << 99 << 1.0 << 1.0 << 0.0 << 1 << 4 << "(\?\?,\?\?)";
+
+    // Four places, exact values off, radians.
+    QTest::newRow("minimum") << 7 << -2.5 << 0.125 << 0.0 << 1 << 4
+                             << "( -2" + d + "5 " + s + " 0" + d + "125 )";
+    QTest::newRow("complex a + bi") << 22 << 1.5 << 4.0 << 0.0 << 1 << 4 << "1" + d + "5 + 4i ";
+    QTest::newRow("oblique, negative intercept") << 29 << 0.0 << -1.0 << -2.0 << 1 << 4 << "y = -2x + -1";
+    QTest::newRow("vertical at -1.5") << 27 << -1.5 << 0.0 << 0.0 << 1 << 4 << "x = -1" + d + "5";
+    QTest::newRow("horizontal at 3") << 28 << 0.0 << 3.0 << 0.0 << 1 << 4 << "y = 3";
+    QTest::newRow("0.0007 is 0") << 1 << 0.0007 << 2.0 << 0.0 << 1 << 4 << "( 0 " + s + " 2 )";
+    for (int kind : { 17, 24, 38, 40, 0, -1 })
+        QTest::addRow("no form: kind %d", kind) << kind << 1.0 << 2.0 << 0.0 << 1 << 4 << "(\?\?,\?\?)";
+
+    // Angles with 2 places: degrees.
+    QTest::newRow("polar turning point 450") << 14 << 450.0 << 3.0 << 0.0 << 0 << 2 << "( 3 " + s + " 90° )";
+    QTest::newRow("polar variable, negative radius")
+        << 36 << 30.0 << -3.0 << 0.0 << 0 << 2 << "( 3 " + s + " 210° )";
+    QTest::newRow("vector to (-1, 0)") << 21 << -1.0 << 0.0 << 0.0 << 0 << 2 << "( 1 " + s + " 180° )";
+    QTest::newRow("cis of (0, -3)") << 23 << 0.0 << -3.0 << 0.0 << 0 << 2 << "3 cis 270°";
+    // Radians.
+    QTest::newRow("polar 5pi/2 in radians")
+        << 14 << 5 * RyPi / 2 << 1.0 << 0.0 << 1 << 2 << "( 1 " + s + " pi/2 )";
+    // Grads: converted to radians, wrapped, shown in grads.
+    QTest::newRow("cis of (0, 2) in grads") << 23 << 0.0 << 2.0 << 0.0 << 2 << 2 << "2 cis 100^g";
+    QTest::newRow("polar 500 grads") << 14 << 500.0 << 1.0 << 0.0 << 2 << 2 << "( 1 " + s + " 100^g )";
+    QTest::newRow("polar -100 grads, negative radius")
+        << 36 << -100.0 << -2.0 << 0.0 << 2 << 2 << "( 2 " + s + " 100^g )";
+    QTest::newRow("vector to (0, -1) in grads")
+        << 21 << 0.0 << -1.0 << 0.0 << 2 << 2 << "( 1 " + s + " 300^g )";
 }
 
 void TestPointOfInterest::pointString()
@@ -301,20 +336,33 @@ void TestPointOfInterest::pointString()
     QCOMPARE(poi.PointString(nullptr, RyAngleSystem(system), false, places), expected);
 }
 
+void TestPointOfInterest::descriptions_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    const char* const names[]
+        = { "", "y Intercept", "x Intercept", "Horizontal", "Point of Horizontal Inflection", "POI_NONEFOUND",
+              "Local Maximum", "Local Minimum", "Point of Intersection", "Turning Point",
+              "Point of Vertical Inflection", "x Intercept", "Point of Inflection", "", "Polar Turning Point",
+              "", "Point Discontinuity", "", "", "", "", "", "", "", "Point on Function", "Point on Function",
+              "", "Vertical Asymptote", "Horizontal Asymptote", "Oblique Asymptote", "Slope at",
+              "Point on First Derivative", "Point on Second Derivative", "", "", "", "", "", "" };
+    static_assert(sizeof(names) / sizeof(names[0]) == 39, "one name per kind 0 to 38");
+    for (int kind = 0; kind <= 38; ++kind)
+        QTest::addRow("kind %d", kind) << kind << QString::fromLatin1(names[kind]);
+    QTest::newRow("kind -1") << -1 << QString();
+    QTest::newRow("kind 39") << 39 << QString();
+}
+
 void TestPointOfInterest::descriptions()
 {
+    QFETCH(int, kind);
+    QFETCH(QString, name);
     RyPointOfInterest poi;
-    poi.type = POI_POINT;
-    QCOMPARE(poi.Description(nullptr, true), QStringLiteral("Point on Plane"));
-    QVERIFY(poi.Description(nullptr, false).isEmpty());
-    for (int kind : { 15, 17, 18, 23, 33, 34, 38, 0, -4, 39 }) {
-        poi.type = kind;
-        QVERIFY(poi.Description(nullptr, true).isEmpty());
-    }
-    poi.type = POI_TURNING_POINT;
-    QCOMPARE(poi.Description(nullptr, false), QStringLiteral("Turning Point"));
-    poi.type = POI_ON_SECOND_DERIVATIVE;
-    QCOMPARE(poi.Description(nullptr, false), QStringLiteral("Point on Second Derivative"));
+    poi.type = kind;
+    QCOMPARE(poi.Description(nullptr, false), name);
+    // Only a point on the plane has a name of its own with the flag.
+    QCOMPARE(poi.Description(nullptr, true), kind == POI_POINT ? QStringLiteral("Point on Plane") : name);
 }
 
 QTEST_MAIN(TestPointOfInterest)

@@ -1,0 +1,504 @@
+// Marked points on a graph page: placed from their texts, snapped onto their
+// functions at every regeneration, hit by the pointer, shown in hover tips,
+// stored and read back, and drawn.
+
+#include "RyTestSupport.h"
+
+#include "GraphPageSupport.h"
+
+#include "annotation/RyAnnotationList.h"
+#include "canvas/RyGraphWidget.h"
+#include "core/NumberText.h"
+#include "core/PlatformUtilities.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "overlays/RyMarkedPoint.h"
+
+#include <QTextDocument>
+#include <QtTest>
+
+#include <cmath>
+
+RY_ALSO_DECIMAL_COMMA
+
+class TestMarkedPoints : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void freePoint();
+    void unreadableTextIsNotDrawn();
+    void attachedPoints_data();
+    void attachedPoints();
+    void followsTheMaximumWhileAConstantMoves();
+    void slopeFieldPointSeedsASolutionCurve();
+    void movedSlopeFieldPointReplacesItsCurve();
+    void tips_data();
+    void tips();
+    void annotationFollowsThePoint();
+    void savedAndReopened();
+    void paintAfterEditsEqualsAFreshPage_data();
+    void paintAfterEditsEqualsAFreshPage();
+    void picture();
+};
+
+namespace
+{
+
+constexpr int Width = 400;
+constexpr int Height = 400;
+
+RyMarkedPoint* addPoint(
+    RyGraphWidget& page, const QString& x, const QString& y, int fn = -1, int kind = 0, double parameter = 0)
+{
+    auto* point = new RyMarkedPoint;
+    point->xText = x;
+    point->yText = y;
+    point->functionIndex = fn;
+    point->kind = kind;
+    point->parameter = parameter;
+    point->onSlopeField = kind == 30;
+    page.AddMarkedPoint(point);
+    return point;
+}
+
+RyMarkedPoint* pointAt(RyGraphWidget& page, int i)
+{
+    return static_cast<RyMarkedPoint*>(page.markedPoints().at(i));
+}
+
+// A parametric entry; its parts are separated by ':' where ';' separates
+// arguments.
+QString parametric(const QString& x, const QString& y)
+{
+    return QStringLiteral("x=%1%2 y=%3")
+        .arg(x, ryDecimalComma() ? QStringLiteral(":") : QStringLiteral(";"), y);
+}
+
+bool near(RyPoint a, RyPoint b, double tolerance = 1e-6)
+{
+    return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
+}
+
+RyAllFormatPoint pointerAtPixel(RyGraphWidget& page, QPoint pixel)
+{
+    return RyAllFormatPoint(pixel, pixel, page.plane().L(QPointF(pixel)));
+}
+
+QString plainText(const RyAnnotation& tip)
+{
+    QTextDocument document;
+    document.setHtml(tip.Html);
+    return document.toPlainText();
+}
+
+QString replacement(const RyAnnotation& a, const QString& key)
+{
+    for (const RyAnnoReplace& pair : a.Replacements) {
+        if (pair.key == key)
+            return pair.value;
+    }
+    return QStringLiteral("<none>");
+}
+
+// The blue of a marker (fill alpha 220 over white).
+bool blueNear(const QImage& picture, QPointF at, int radius = 2)
+{
+    return colourNear(picture, at, QColor(0, 0, 255), radius, 60);
+}
+
+QByteArray writtenList(const RyMarkedPointList& list)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    stream.setVersion(QDataStream::Qt_4_6);
+    stream << list;
+    return bytes;
+}
+
+void readList(const QByteArray& bytes, RyMarkedPointList& list)
+{
+    QDataStream stream(bytes);
+    stream.setVersion(QDataStream::Qt_4_6);
+    stream >> list;
+    QCOMPARE(stream.status(), QDataStream::Ok);
+}
+
+} // namespace
+
+void TestMarkedPoints::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestMarkedPoints::cleanup()
+{
+    GLOBAL_ReportedDPI = 0;
+}
+
+void TestMarkedPoints::freePoint()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    RyMarkedPoint* point = addPoint(page, "pi/4", "2");
+    QVERIFY(!point->valid);
+    const QImage picture = paintedPage(page, Width, Height);
+    QVERIFY(point->valid);
+    QVERIFY(near(point->point, RyPoint(RyPi / 4, 2), 1e-12));
+    QCOMPARE(point->PointString(),
+        ryDecimalComma() ? QStringLiteral("( 0,78539816 ; 2 )") : QStringLiteral("( 0.78539816 , 2 )"));
+    QCOMPARE(point->screenPoint, page.plane().S(point->point));
+    QVERIFY(blueNear(picture, point->screenPoint.toQPointF()));
+    // The texts stay as typed.
+    QCOMPARE(point->xText, QStringLiteral("pi/4"));
+}
+
+void TestMarkedPoints::unreadableTextIsNotDrawn()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    RyMarkedPoint* point = addPoint(page, "1/m", "2");
+    point->options.showConstruction = true;
+    const QImage withPoint = paintedPage(page, Width, Height);
+    QCOMPARE(point->point.x, UndefinedNumber);
+    QVERIFY(point->valid);
+    RyGraphWidget empty(nullptr, true, true, 1.0);
+    QCOMPARE(withPoint, paintedPage(empty, Width, Height));
+    // Nor is it hit, at the corner or anywhere.
+    QCOMPARE(page.FindMarkedPoint(pointerAtPixel(page, QPoint(0, 0))), -1);
+    QVERIFY(!point->SelectRect(QRect(0, 0, Width, Height)));
+}
+
+void TestMarkedPoints::attachedPoints_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("xText");
+    QTest::addColumn<QString>("yText");
+    QTest::addColumn<int>("fn");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("parameter");
+    QTest::addColumn<RyPoint>("expected");
+
+    QTest::newRow("minimum") << "y=(x-1)^2+1"
+                             << "3"
+                             << "4" << 0 << 7 << 0.0 << RyPoint(1, 1);
+    QTest::newRow("on y = f(x) at its parameter, whatever its texts")
+        << "y=x^2"
+        << "-3"
+        << "7" << 0 << 24 << 1.5 << RyPoint(1.5, 2.25);
+    QTest::newRow("on x = f(y) at its parameter") << "x=y^2"
+                                                  << "0"
+                                                  << "0" << 0 << 24 << 2.0 << RyPoint(4, 2);
+    QTest::newRow("on a parametric curve at its parameter") << parametric("t", "2t") << "0"
+                                                            << "0" << 0 << 25 << 1.5 << RyPoint(1.5, 3);
+    QTest::newRow("kind 0 stays at its texts") << "y=x^2"
+                                               << "1"
+                                               << "5" << 0 << 0 << 0.0 << RyPoint(1, 5);
+    QTest::newRow("no point of its kind") << "y=x"
+                                          << "1"
+                                          << "5" << 0 << 6 << 0.0 << RyPoint(1, 5);
+    QTest::newRow("function index outside the page") << "y=x^2"
+                                                     << "1"
+                                                     << "5" << 3 << 24 << 2.0 << RyPoint(1, 5);
+}
+
+void TestMarkedPoints::attachedPoints()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, xText);
+    QFETCH(QString, yText);
+    QFETCH(int, fn);
+    QFETCH(int, kind);
+    QFETCH(double, parameter);
+    QFETCH(RyPoint, expected);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { entry });
+    RyMarkedPoint* point = addPoint(page, xText, yText, fn, kind, parameter);
+    paintedPage(page, Width, Height);
+    QVERIFY2(near(point->point, expected, 1e-4), qPrintable(point->PointString()));
+    QCOMPARE(point->screenPoint, page.plane().S(point->point));
+    QCOMPARE(point->function, fn < page.functions().size() ? &page.functions()[fn] : nullptr);
+    QCOMPARE(point->xText, xText);
+    QCOMPARE(point->yText, yText);
+}
+
+void TestMarkedPoints::followsTheMaximumWhileAConstantMoves()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.constants()->constant(QStringLiteral("a"))->setValue(1);
+    addEntries(page, { "y=(x-a)^2+1" });
+    RyMarkedPoint* point = addPoint(page, "1", "1", 0, 7);
+    paintedPage(page, Width, Height);
+    QVERIFY2(near(point->point, RyPoint(1, 1), 1e-4), qPrintable(point->PointString()));
+    page.constants()->constant(QStringLiteral("a"))->setValue(-2);
+    page.SetAllChange();
+    const QImage picture = paintedPage(page, Width, Height);
+    QVERIFY2(near(point->point, RyPoint(-2, 1), 1e-4), qPrintable(point->PointString()));
+    QCOMPARE(point->xText, QStringLiteral("1"));
+    QCOMPARE(point->yText, QStringLiteral("1"));
+    QVERIFY(blueNear(picture, page.plane().S(RyPoint(-2, 1)).toQPointF()));
+}
+
+void TestMarkedPoints::slopeFieldPointSeedsASolutionCurve()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y'=x" });
+    paintedPage(page, Width, Height);
+    const int listsBefore = page.functions().at(0).pointLists.size();
+    RyMarkedPoint* point = addPoint(page, "0", "1", 0, 30);
+    paintedPage(page, Width, Height);
+    QCOMPARE(point->point, RyPoint(0, 1));
+    const RyFunction5& field = page.functions().at(0);
+    QCOMPARE(field.pointLists.size(), listsBefore + 1);
+    // The solution y = x^2/2 + 1 through the point.
+    const RyDisplayList& curve = field.pointLists.last();
+    QVERIFY(curve.entries.size() > 20);
+    bool throughThePoint = false;
+    for (const RyDisplayEntry& entry : curve.entries) {
+        throughThePoint = throughThePoint || near(entry.point, RyPoint(0, 1), 1e-9);
+        if (entry.inside && std::abs(entry.point.x) < 2)
+            QVERIFY(std::abs(entry.point.y - (entry.point.x * entry.point.x / 2 + 1)) < 0.2);
+    }
+    QVERIFY(throughThePoint);
+}
+
+void TestMarkedPoints::movedSlopeFieldPointReplacesItsCurve()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { "y'=x" });
+    RyMarkedPoint* point = addPoint(page, "0", "1", 0, 30);
+    QImage picture = whitePicture(Width, Height);
+    QPainter painter(&picture);
+    page.SetRect(&painter, 1, true, picture.rect());
+    QVERIFY(page.ForceRegenerate());
+    const int lists = page.functions().at(0).pointLists.size();
+    // A move with no change flag set regenerates the points alone, unless
+    // one seeds a solution curve.
+    page.markedPoints().MoveBy(0, 0, 1, 0);
+    QVERIFY(page.ForceRegenerate());
+    QCOMPARE(page.functions().at(0).pointLists.size(), lists);
+    QCOMPARE(point->point, RyPoint(0, 2));
+    QVERIFY(!page.markedPoints().moved);
+}
+
+void TestMarkedPoints::tips_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("parametric") << parametric("t", "2t") << 25 << "$point\n$parameter";
+    QTest::newRow("y = f(x)") << "y=x^2" << 24 << "$point";
+}
+
+void TestMarkedPoints::tips()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, kind);
+    QFETCH(QString, text);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { entry });
+    RyMarkedPoint* point = addPoint(page, "0", "0", 0, kind, 0.5);
+    point->options.color = QColor(200, 0, 100);
+    paintedPage(page, Width, Height);
+    const QPoint pixel(int(point->screenPoint.x), int(point->screenPoint.y));
+    RyAnnotation tip(&page.annotationOptions());
+    QVERIFY(page.CheckGraphTipRyD(tip, pointerAtPixel(page, pixel)));
+    QCOMPARE(tip.ObjectType, 26);
+    QCOMPARE(tip.FunctionIndex, 0);
+    QStringList lines;
+    for (QString line : plainText(tip).split(QLatin1Char('\n'))) {
+        line = line.remove(QLatin1Char('\r')).trimmed();
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    QCOMPARE(lines.join(QLatin1Char('\n')), text);
+    QCOMPARE(replacement(tip, "$point"), point->PointString());
+    QCOMPARE(replacement(tip, "$parameter"), ryLocalised(QStringLiteral("t = 0.5")));
+    QCOMPARE(tip.Options.RectPen.color(), QColor(200, 0, 100));
+    QCOMPARE(tip.AnchorPoint, point->point);
+}
+
+void TestMarkedPoints::annotationFollowsThePoint()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().findExactValues = false;
+    page.constants()->constant(QStringLiteral("a"))->setValue(1);
+    addEntries(page, { "y=(x-a)^2+1" });
+    RyMarkedPoint* point = addPoint(page, "1", "1", 0, 7);
+    paintedPage(page, Width, Height);
+    RyAnnotation tip(&page.annotationOptions());
+    const QPoint pixel(int(point->screenPoint.x), int(point->screenPoint.y));
+    QVERIFY(page.CheckGraphTipRyD(tip, pointerAtPixel(page, pixel)));
+    auto* annotation = new RyAnnotation(tip);
+    page.annotations()->push_back(annotation);
+
+    page.constants()->constant(QStringLiteral("a"))->setValue(-2);
+    page.SetAllChange();
+    paintedPage(page, Width, Height);
+    page.updateAnnotations();
+    QVERIFY(near(annotation->AnchorPoint, RyPoint(-2, 1), 1e-4));
+    QCOMPARE(replacement(*annotation, "$point"),
+        ryDecimalComma() ? QStringLiteral("( -2 ; 1 )") : QStringLiteral("( -2 , 1 )"));
+}
+
+void TestMarkedPoints::savedAndReopened()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2", "y'=x" });
+    addPoint(page, "1.5", "2.25", 0, 24, 1.5);
+    addPoint(page, "0", "1", 1, 30);
+    addPoint(page, "-1", "3", -1, 0)->selected = true;
+    const QImage before = paintedPage(page, Width, Height);
+
+    RyGraphWidget reopened(nullptr, true, true, 1.0);
+    addEntries(reopened, { "y=x^2", "y'=x" });
+    readList(writtenList(page.markedPoints()), reopened.markedPoints());
+    QCOMPARE(reopened.markedPoints().count(), 3);
+    // The selected flag is not stored.
+    pointAt(reopened, 2)->selected = true;
+    const QImage after = paintedPage(reopened, Width, Height);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(pointAt(reopened, i)->point, pointAt(page, i)->point);
+        QCOMPARE(pointAt(reopened, i)->parameter, pointAt(page, i)->parameter);
+        QCOMPARE(pointAt(reopened, i)->onSlopeField, pointAt(page, i)->onSlopeField);
+    }
+    QCOMPARE(after, before);
+
+    // A stored kind-24 point whose texts were moved along the curve snaps at
+    // the parameter its x text gives.
+    pointAt(page, 0)->MoveBy(0.5, 0, 0);
+    RyGraphWidget moved(nullptr, true, true, 1.0);
+    addEntries(moved, { "y=x^2", "y'=x" });
+    readList(writtenList(page.markedPoints()), moved.markedPoints());
+    paintedPage(moved, Width, Height);
+    QVERIFY(near(pointAt(moved, 0)->point, RyPoint(2, 4)));
+}
+
+void TestMarkedPoints::paintAfterEditsEqualsAFreshPage_data()
+{
+    QTest::addColumn<int>("edit");
+    QTest::newRow("x text") << 0;
+    QTest::newRow("kind") << 1;
+    QTest::newRow("constant") << 2;
+    QTest::newRow("pan") << 3;
+    QTest::newRow("slope-field point moved") << 4;
+}
+
+void TestMarkedPoints::paintAfterEditsEqualsAFreshPage()
+{
+    QFETCH(int, edit);
+    const auto build = [](RyGraphWidget& page) {
+        page.constants()->constant(QStringLiteral("a"))->setValue(1);
+        addEntries(page, { "y=a*sin(x)", "y'=x-y" });
+        addPoint(page, "1.5", "1", 0, 6)->options.showConstruction = true;
+        addPoint(page, "0.5", "0", 0, 24, 0.5);
+        addPoint(page, "-1", "1", 1, 30);
+    };
+    const auto apply = [edit](RyGraphWidget& page) {
+        switch (edit) {
+        case 0:
+            pointAt(page, 0)->xText = QStringLiteral("-4.5");
+            break;
+        case 1:
+            pointAt(page, 0)->kind = 7;
+            break;
+        case 2:
+            page.constants()->constant(QStringLiteral("a"))->setValue(-2);
+            break;
+        case 3:
+            page.graphOptions().planeOptions.xAxisOptions.Min = QStringLiteral("-6");
+            page.graphOptions().planeOptions.xAxisOptions.Max = QStringLiteral("14");
+            break;
+        case 4:
+            page.markedPoints().MoveBy(2, 0.5, -1, 0);
+            break;
+        }
+        page.SetAllChange();
+    };
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    build(page);
+    paintedPage(page, Width, Height);
+    apply(page);
+    const QImage edited = paintedPage(page, Width, Height);
+
+    RyGraphWidget fresh(nullptr, true, true, 1.0);
+    build(fresh);
+    apply(fresh);
+    QCOMPARE(edited, paintedPage(fresh, Width, Height));
+}
+
+void TestMarkedPoints::picture()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=0.25x^2-2" });
+    struct Look {
+        int style;
+        QColor colour;
+        bool selected;
+        bool construction;
+        double x, y;
+    };
+    const QVector<Look> looks {
+        { 3, QColor(0, 0, 255), false, true, 3.3, 4.3 },
+        { 3, QColor(0, 0, 255), true, true, -4.3, 5.3 },
+        { 5, QColor(200, 0, 0), false, false, 6.3, -3.3 },
+        { 6, QColor(0, 150, 0), true, true, -6.3, -6.3 },
+        { 9, QColor(120, 0, 160), false, false, 2.3, -1.3 },
+        { 1, QColor(0, 0, 0), false, false, -2.3, 2.3 },
+    };
+    for (const Look& look : looks) {
+        RyMarkedPoint* point = addPoint(page, RyC(look.x, 2), RyC(look.y, 2));
+        point->options.style = look.style;
+        point->options.color = look.colour;
+        point->options.size = 8;
+        point->selected = look.selected;
+        point->options.showConstruction = look.construction;
+    }
+    addPoint(page, "0", "0", 0, 7)->options.size = 10; // the curve's minimum
+    const QImage picture = paintedPage(page, Width, Height);
+    QVERIFY(picture.save(ryTestOutputPath(QStringLiteral("markedpoints.png"))));
+
+    for (int i = 0; i < looks.size(); ++i) {
+        const RyMarkedPoint* point = pointAt(page, i);
+        // A plus has no fill and the white circle a white one: look at the
+        // ring around the middle, whose thin line antialiasing lightens.
+        const int radius = looks[i].style == 1 || looks[i].style == 9 ? 4 : 2;
+        const int tolerance = looks[i].style == 9 ? 130 : 70;
+        QVERIFY2(colourNear(picture, point->screenPoint.toQPointF(), looks[i].colour, radius, tolerance),
+            qPrintable(QString::number(i)));
+    }
+    QVERIFY(near(pointAt(page, looks.size())->point, RyPoint(0, -2), 1e-4));
+
+    // Construction lines of the first point: dashed, so along the line to
+    // the y axis some columns are blue and some are not.
+    const QPointF at = pointAt(page, 0)->screenPoint.toQPointF();
+    const QPointF yAxis = page.plane().S(RyPoint(0, 4.3)).toQPointF();
+    int blue = 0, gap = 0;
+    for (int x = int(yAxis.x()) + 4; x < int(at.x()) - 8; ++x) {
+        bool bluish = false;
+        for (int y = int(at.y()) - 1; y <= int(at.y()); ++y) {
+            const QColor c = picture.pixelColor(x, y);
+            bluish = bluish || c.blue() - c.red() > 60;
+        }
+        ++(bluish ? blue : gap);
+    }
+    QVERIFY2(blue > 5 && gap > 5, qPrintable(QStringLiteral("%1 %2").arg(blue).arg(gap)));
+    // None for a point without them.
+    const QPointF third = pointAt(page, 2)->screenPoint.toQPointF();
+    QVERIFY(!colourNear(picture, QPointF(third.x(), (third.y() + page.plane().S(RyPoint(0, 0)).y) / 2),
+        QColor(200, 0, 0), 1, 60));
+
+    // The selected marker is half as large again: its blue reaches further.
+    const auto extent = [&picture](QPointF centre, const QColor& colour) {
+        int r = 0;
+        while (r < 30 && colourNear(picture, centre + QPointF(0, -r), colour, 0, 90))
+            ++r;
+        return r;
+    };
+    const int plain = extent(pointAt(page, 0)->screenPoint.toQPointF(), QColor(0, 0, 255));
+    const int selected = extent(pointAt(page, 1)->screenPoint.toQPointF(), QColor(0, 0, 255));
+    QVERIFY2(selected > plain, qPrintable(QStringLiteral("%1 %2").arg(plain).arg(selected)));
+}
+
+QTEST_MAIN(TestMarkedPoints)
+#include "tst_markedpoints.moc"
