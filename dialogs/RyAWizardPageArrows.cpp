@@ -1,0 +1,14 @@
+#include "dialogs/RyAWizardPageArrows.h"
+
+#include "dialogs/InterviewPages.h"
+
+#include <QRadioButton>
+
+RyAWizardPageArrows::RyAWizardPageArrows()
+{
+    buildInterviewPage(this, "Axis Arrows", "Select the style of axis arrows you prefer",
+        { { "arrowsBoth", ":/Wizard/Resources/RyAArrows1.png", QPoint(0, 0) },
+            { "arrowsPositive", ":/Wizard/Resources/RyAArrows2.png", QPoint(1, 0) },
+            { "arrowsNone", ":/Wizard/Resources/RyAArrows3.png", QPoint(2, 0) } },
+        160, [this](const QString& name, QRadioButton* button) { registerField(name, button); });
+}

@@ -1,0 +1,15 @@
+#include "dialogs/RyGWizardPageDomainSize.h"
+
+#include "dialogs/InterviewPages.h"
+
+#include <QRadioButton>
+
+RyGWizardPageDomainSize::RyGWizardPageDomainSize()
+{
+    buildInterviewPage(this, "Domains and Point Discontinuities",
+        "What size should I draw domain marks and point discontinuities?",
+        { { "domainSize1", ":/Wizard/Resources/RyGDomainSize1.png", QPoint(0, 0) },
+            { "domainSize2", ":/Wizard/Resources/RyGDomainSize2.png", QPoint(1, 0) },
+            { "domainSize3", ":/Wizard/Resources/RyGDomainSize3.png", QPoint(2, 0) } },
+        160, [this](const QString& name, QRadioButton* button) { registerField(name, button); });
+}

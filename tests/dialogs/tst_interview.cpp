@@ -1,0 +1,219 @@
+#include "canvas/RyOptionGraph4.h"
+#include "dialogs/InterviewAnswers.h"
+#include "dialogs/InterviewPages.h"
+
+#include <QAbstractButton>
+#include <QRadioButton>
+#include <QWizard>
+#include <QtTest>
+
+namespace
+{
+
+const QStringList AllFields = { "shadeAgree", "shadeNotAgree", "domainJoin", "domainNotJoin", "domainSize1",
+    "domainSize2", "domainSize3", "outOfRangeOn", "outOfRangeOff", "vertAsymptotesOn", "vertAsymptotesOff",
+    "otherAsymptotesOn", "otherAsymptotesOff", "feasibleRegionOn", "feasibleRegionOff", "arrowsBoth",
+    "arrowsPositive", "arrowsNone", "gridEdgeOff", "gridEdgeOn", "origin1", "origin2", "origin3",
+    "brokenNone", "broken1", "broken2", "broken3" };
+
+QStringList checkedFields(const QWizard& wizard)
+{
+    QStringList checked;
+    for (const QString& field : AllFields) {
+        if (wizard.field(field).toBool())
+            checked << field;
+    }
+    return checked;
+}
+
+} // namespace
+
+class TestInterview : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void pagesAndFields();
+    void presetFactoryDefaults();
+    void presetArrowsWithoutSpace();
+    void presetUnmatchedKeepsPreviousAnswer();
+    void finishingUnchanged();
+    void largeMarks();
+    void arrowsNoneClearsOnlySpace();
+    void brokenNoneKeepsStyle();
+    void gridAlwaysWritten();
+};
+
+void TestInterview::pagesAndFields()
+{
+    QWizard wizard;
+    addInterviewPages(wizard);
+    QCOMPARE(wizard.pageIds().size(), 12);
+    for (const QString& field : AllFields)
+        QVERIFY2(wizard.field(field).isValid(), qPrintable(field));
+
+    wizard.restart();
+    for (int i = 0; i < 12; ++i) {
+        QWizardPage* page = wizard.currentPage();
+        const auto buttons = page->findChildren<QRadioButton*>();
+        if (i > 0) {
+            QCOMPARE(page->styleSheet(), interviewPageStyleSheet());
+            QVERIFY(!buttons.isEmpty());
+        }
+        for (QRadioButton* button : buttons) {
+            QVERIFY(button->text().isEmpty());
+            QVERIFY(button->isChecked() == false); // nothing preset yet
+        }
+        QVERIFY(page->isComplete());
+        const QWizard::WizardButton forward = i < 11 ? QWizard::NextButton : QWizard::FinishButton;
+        QVERIFY(wizard.button(forward)->isEnabled());
+        wizard.next();
+    }
+    QCOMPARE(QStringLiteral("Broken Scales"), wizard.currentPage()->title());
+}
+
+void TestInterview::presetFactoryDefaults()
+{
+    const RyOptionGraph4 options;
+    // The factory values the interview's pictures are matched against.
+    QVERIFY(!options.FRAgree && options.JoinDomainJumps && options.FROnly);
+    QCOMPARE(options.functionStyles[0].EndCircleSize, 5);
+
+    QWizard wizard;
+    addInterviewPages(wizard);
+    presetInterviewFields(wizard, options);
+    QCOMPARE(checkedFields(wizard),
+        (QStringList { "shadeNotAgree", "domainJoin", "domainSize2", "outOfRangeOn", "vertAsymptotesOn",
+            "otherAsymptotesOff", "feasibleRegionOn", "arrowsBoth", "gridEdgeOff", "origin2", "broken1" }));
+}
+
+void TestInterview::presetArrowsWithoutSpace()
+{
+    RyOptionGraph4 options;
+    options.planeOptions.xAxisOptions.ShowNegativeArrow = true;
+    options.planeOptions.xAxisOptions.ShowPositiveArrow = true;
+    options.planeOptions.xAxisOptions.ExpandScaleForArrows = false;
+    QWizard wizard;
+    addInterviewPages(wizard);
+    presetInterviewFields(wizard, options);
+    QVERIFY(wizard.field("arrowsNone").toBool());
+    QVERIFY(!wizard.field("arrowsBoth").toBool());
+}
+
+void TestInterview::presetUnmatchedKeepsPreviousAnswer()
+{
+    RyOptionGraph4 options;
+    options.functionStyles[0].EndCircleSize = 6;
+    options.planeOptions.ShowOriginStyle = 2;
+    QWizard wizard;
+    addInterviewPages(wizard);
+    presetInterviewFields(wizard, options);
+    const QStringList none = checkedFields(wizard);
+    QVERIFY(!none.contains("domainSize1") && !none.contains("domainSize2") && !none.contains("domainSize3"));
+    QVERIFY(!none.contains("origin1") && !none.contains("origin2") && !none.contains("origin3"));
+
+    // Finishing without a choice: small marks, the origin style kept.
+    RyOptionGraph4 applied = options;
+    applyInterviewFields(wizard, applied);
+    QCOMPARE(applied.functionStyles[9].EndCircleSize, 3);
+    QCOMPARE(applied.planeOptions.ShowOriginStyle, 2);
+
+    // A later showing keeps the earlier answer where the options match none.
+    wizard.setField("origin3", true);
+    presetInterviewFields(wizard, options);
+    QVERIFY(wizard.field("origin3").toBool());
+}
+
+void TestInterview::finishingUnchanged()
+{
+    RyOptionGraph4 options;
+    options.FRAgree = true;
+    options.JoinDomainJumps = false;
+    options.FROnly = false;
+    options.functionStyles[0].ShowFunctionArrows = false;
+    options.functionStyles[0].VAsym = false;
+    options.functionStyles[0].HAsym = true;
+    options.functionStyles[4].ShowFunctionArrows = true;
+    options.functionStyles[7].HAsym = false;
+    QWizard wizard;
+    addInterviewPages(wizard);
+    presetInterviewFields(wizard, options);
+    RyOptionGraph4 applied = options;
+    applyInterviewFields(wizard, applied);
+    QCOMPARE(applied.FRAgree, true);
+    QCOMPARE(applied.JoinDomainJumps, false);
+    QCOMPARE(applied.FROnly, false);
+    for (const RyOptionFunction4& style : applied.functionStyles) {
+        QCOMPARE(style.ShowFunctionArrows, false);
+        QCOMPARE(style.VAsym, false);
+        QCOMPARE(style.HAsym, true);
+    }
+    QVERIFY(applied.planeOptions == options.planeOptions);
+}
+
+void TestInterview::largeMarks()
+{
+    RyOptionGraph4 options;
+    QWizard wizard;
+    addInterviewPages(wizard);
+    presetInterviewFields(wizard, options);
+    wizard.setField("domainSize3", true);
+    applyInterviewFields(wizard, options);
+    for (const RyOptionFunction4& style : options.functionStyles) {
+        QCOMPARE(style.EndCircleSize, 8);
+        QCOMPARE(style.PointDiscontinuitySize, 8);
+    }
+}
+
+void TestInterview::arrowsNoneClearsOnlySpace()
+{
+    RyOptionGraph4 options;
+    options.planeOptions.yAxisOptions.ShowNegativeArrow = false;
+    QWizard wizard;
+    addInterviewPages(wizard);
+    presetInterviewFields(wizard, options);
+    wizard.setField("arrowsNone", true);
+    applyInterviewFields(wizard, options);
+    const RyOptionPlane5& plane = options.planeOptions;
+    QVERIFY(!plane.xAxisOptions.ExpandScaleForArrows);
+    QVERIFY(!plane.yAxisOptions.ExpandScaleForArrows);
+    QVERIFY(plane.xAxisOptions.ShowNegativeArrow && plane.xAxisOptions.ShowPositiveArrow);
+    QVERIFY(!plane.yAxisOptions.ShowNegativeArrow && plane.yAxisOptions.ShowPositiveArrow);
+}
+
+void TestInterview::brokenNoneKeepsStyle()
+{
+    RyOptionGraph4 options;
+    options.planeOptions.xAxisOptions.BreakType = 4;
+    options.planeOptions.yAxisOptions.BreakType = 2;
+    QWizard wizard;
+    addInterviewPages(wizard);
+    presetInterviewFields(wizard, options);
+    QVERIFY(wizard.field("broken3").toBool());
+    wizard.setField("brokenNone", true);
+    applyInterviewFields(wizard, options);
+    QVERIFY(!options.planeOptions.xAxisOptions.AllowBreakScale);
+    QVERIFY(!options.planeOptions.yAxisOptions.AllowBreakScale);
+    QCOMPARE(options.planeOptions.xAxisOptions.BreakType, 4);
+    QCOMPARE(options.planeOptions.yAxisOptions.BreakType, 2);
+
+    wizard.setField("broken2", true);
+    applyInterviewFields(wizard, options);
+    QVERIFY(options.planeOptions.yAxisOptions.AllowBreakScale);
+    QCOMPARE(options.planeOptions.yAxisOptions.BreakType, 0);
+}
+
+void TestInterview::gridAlwaysWritten()
+{
+    RyOptionGraph4 options;
+    options.planeOptions.xAxisOptions.LargeGrid = true;
+    options.planeOptions.yAxisOptions.LargeGrid = false;
+    QWizard wizard;
+    addInterviewPages(wizard);
+    presetInterviewFields(wizard, options);
+    applyInterviewFields(wizard, options);
+    QVERIFY(options.planeOptions.yAxisOptions.LargeGrid);
+}
+
+QTEST_MAIN(TestInterview)
+#include "tst_interview.moc"
