@@ -50,6 +50,9 @@ bool answer(const QWizard& wizard, const char* field)
 
 void addInterviewPages(QWizard& wizard)
 {
+    // The pictures' bundles live in this static library.
+    Q_INIT_RESOURCE(RyGTech);
+    Q_INIT_RESOURCE(RyATech);
     wizard.addPage(new RyGWizardPageIntro);
     wizard.addPage(new RyGWizardPageShading);
     wizard.addPage(new RyGWizardPageDomainJoin);

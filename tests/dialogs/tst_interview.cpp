@@ -2,7 +2,11 @@
 #include "dialogs/InterviewAnswers.h"
 #include "dialogs/InterviewPages.h"
 
+#include "RyTestSupport.h"
+
 #include <QAbstractButton>
+#include <QIcon>
+#include <QPainter>
 #include <QRadioButton>
 #include <QWizard>
 #include <QtTest>
@@ -42,6 +46,7 @@ private slots:
     void arrowsNoneClearsOnlySpace();
     void brokenNoneKeepsStyle();
     void gridAlwaysWritten();
+    void picturesOfThePages();
 };
 
 void TestInterview::pagesAndFields()
@@ -213,6 +218,32 @@ void TestInterview::gridAlwaysWritten()
     presetInterviewFields(wizard, options);
     applyInterviewFields(wizard, options);
     QVERIFY(options.planeOptions.yAxisOptions.LargeGrid);
+}
+
+// Every page of the interview, preset from the factory options, side by side
+// in one picture for a person to look at; every button carries its picture.
+void TestInterview::picturesOfThePages()
+{
+    QWizard wizard;
+    addInterviewPages(wizard);
+    presetInterviewFields(wizard, RyOptionGraph4());
+    wizard.resize(860, 700);
+    const int columns = 4;
+    QImage sheet(columns * 860, 3 * 700, QImage::Format_ARGB32_Premultiplied);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    wizard.restart();
+    for (int i = 0; i < 12; ++i) {
+        for (QRadioButton* button : wizard.currentPage()->findChildren<QRadioButton*>()) {
+            const QPixmap picture = button->icon().pixmap(183, 183);
+            QVERIFY(!picture.isNull());
+            QCOMPARE(QIcon(button->icon()).availableSizes().value(0), QSize(183, 183));
+        }
+        painter.drawPixmap((i % columns) * 860, (i / columns) * 700, wizard.grab());
+        wizard.next();
+    }
+    painter.end();
+    QVERIFY(sheet.save(ryTestOutputPath(QStringLiteral("interview-pages.png"))));
 }
 
 QTEST_MAIN(TestInterview)
