@@ -68,9 +68,15 @@ QVector<Picture> pictures()
                 styles(o, [](RyOptionFunction4& s) { s.ShowFunctionArrows = false; });
             } },
         { "RyGAsymptotes1", { "y=tan(x)" },
-            [](RyOptionGraph4& o) { styles(o, [](RyOptionFunction4& s) { s.VAsym = true; }); } },
+            [](RyOptionGraph4& o) {
+                o.planeOptions.AngleSystem = 1;
+                styles(o, [](RyOptionFunction4& s) { s.VAsym = true; });
+            } },
         { "RyGAsymptotes2", { "y=tan(x)" },
-            [](RyOptionGraph4& o) { styles(o, [](RyOptionFunction4& s) { s.VAsym = false; }); } },
+            [](RyOptionGraph4& o) {
+                o.planeOptions.AngleSystem = 1;
+                styles(o, [](RyOptionFunction4& s) { s.VAsym = false; });
+            } },
         { "RyGAsymptotesOther1", { "y=x/2+1/x" },
             [](RyOptionGraph4& o) { styles(o, [](RyOptionFunction4& s) { s.HAsym = false; }); } },
         { "RyGAsymptotesOther2", { "y=x/2+1/x" },
