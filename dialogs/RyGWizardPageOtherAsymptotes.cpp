@@ -2,6 +2,7 @@
 
 #include "dialogs/InterviewPages.h"
 
+#include <QCoreApplication>
 #include <QRadioButton>
 
 RyGWizardPageOtherAsymptotes::RyGWizardPageOtherAsymptotes()

@@ -2,6 +2,7 @@
 #include "dialogs/InterviewAnswers.h"
 #include "dialogs/InterviewPages.h"
 
+#include "InterviewPictures.h"
 #include "RyTestSupport.h"
 
 #include <QAbstractButton>
@@ -47,6 +48,7 @@ private slots:
     void brokenNoneKeepsStyle();
     void gridAlwaysWritten();
     void picturesOfThePages();
+    void storedPicturesInTheBundles();
 };
 
 void TestInterview::pagesAndFields()
@@ -244,6 +246,22 @@ void TestInterview::picturesOfThePages()
     }
     painter.end();
     QVERIFY(sheet.save(ryTestOutputPath(QStringLiteral("interview-pages.png"))));
+}
+
+// Every picture the generator knows is in the bundles, 183 pixels square with
+// transparency.
+void TestInterview::storedPicturesInTheBundles()
+{
+    QWizard wizard;
+    addInterviewPages(wizard); // loads the bundles
+    const QStringList paths = interviewPicturePaths();
+    QCOMPARE(paths.size(), 27);
+    for (const QString& path : paths) {
+        const QImage stored(path);
+        QVERIFY2(!stored.isNull(), qPrintable(path));
+        QCOMPARE(stored.size(), QSize(183, 183));
+        QVERIFY(stored.hasAlphaChannel());
+    }
 }
 
 QTEST_MAIN(TestInterview)
