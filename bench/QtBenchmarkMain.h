@@ -24,6 +24,18 @@
         return 0;                                                                                            \
     }
 
+// Installs the program's fonts into the running application and runs the
+// benchmarks the arguments select.
+inline int ryRunBenchmarksWithFonts(int argc, char** argv)
+{
+    RyFontSetup::install();
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
+
 // The benchmarks of code that typesets or paints: a GUI application (on the
 // offscreen platform unless QT_QPA_PLATFORM names another) with the
 // program's fonts installed.
@@ -32,12 +44,7 @@ inline int ryRunGuiBenchmarks(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    RyFontSetup::install();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return ryRunBenchmarksWithFonts(argc, argv);
 }
 
 #define RY_QT_GUI_BENCHMARK_MAIN()                                                                           \
@@ -56,12 +63,7 @@ inline int ryRunWidgetBenchmarks(int argc, char** argv)
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
     QApplication application(argc, argv);
-    RyFontSetup::install();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return ryRunBenchmarksWithFonts(argc, argv);
 }
 
 #define RY_QT_WIDGET_BENCHMARK_MAIN()                                                                        \

@@ -14,13 +14,12 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/AngleSystem.h"
-#include "equation/RyFontSetup.h"
 #include "function/RyMathomaticSession.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
+
+#include "QtBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -197,19 +196,5 @@ BENCHMARK(BM_Page3DSampling)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-// Pages are widgets: a widget application on the offscreen platform, with
-// the program's fonts and settings of its own.
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
-    QApplication application(argc, argv);
-    RyFontSetup::install();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+// Pages are widgets.
+RY_QT_WIDGET_BENCHMARK_MAIN()

@@ -10,12 +10,11 @@
 // parabolas, for the cost of the crossings (up to 200 of them).
 
 #include "canvas/RyGraphWidget.h"
-#include "equation/RyFontSetup.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
+
+#include "QtBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
 
@@ -82,17 +81,5 @@ BENCHMARK(BM_TwentyCurves)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir settings;
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
-    QApplication application(argc, argv);
-    RyFontSetup::install();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
-}
+// Pages are widgets.
+RY_QT_WIDGET_BENCHMARK_MAIN()

@@ -1,6 +1,10 @@
 #include "canvas/RyG5UiInterface.h"
 
+#include "annotation/RyAnnotation.h"
+#include "canvas/RyGraphWidget.h"
 #include "core/DebugLog.h"
+
+#include <QMouseEvent>
 
 RyG5UiInterface::RyG5UiInterface(int& toolMode, int& pointedAnnotation, RyAnnotationList* annotations)
     : m_toolMode(toolMode)
@@ -31,9 +35,34 @@ bool RyG5UiInterface::RMouseButtonUp(
     return false;
 }
 
-bool RyG5UiInterface::MouseMove(QMouseEvent*, RyGraphWidget*, RyUndo*, RyAnnotation&, RyOptionsAnnotation*)
+RyAllFormatPoint RyG5UiInterface::pointerAt(QPoint widgetPosition, RyGraphWidget* page) const
 {
-    return false;
+    const double zoom = m_zoom > 0 ? m_zoom : 1.0;
+    const QPoint pixel(int(widgetPosition.x() / zoom), int(widgetPosition.y() / zoom));
+    return RyAllFormatPoint(widgetPosition, pixel, page->plane().L(QPointF(pixel)));
+}
+
+bool RyG5UiInterface::MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo*, RyAnnotation& tip,
+    RyOptionsAnnotation* annotationOptions)
+{
+    if (!event || !page)
+        return false;
+    const RyAllFormatPoint pointer = pointerAt(event->pos(), page);
+    // The hover tip, once per pixel the pointer reaches.
+    if (pointer.pixelPosition == m_lastHoverPixel)
+        return false;
+    m_lastHoverPixel = pointer.pixelPosition;
+    RyAnnotation fresh = annotationOptions ? RyAnnotation(annotationOptions) : RyAnnotation();
+    const bool found
+        = page->in3DMode() ? page->CheckGraphTip3D(fresh, pointer) : page->CheckGraphTipRyD(fresh, pointer);
+    const bool wasShown = tip.Visible;
+    if (found) {
+        tip = fresh;
+        tip.Show(true);
+        return true;
+    }
+    tip.Clear(true);
+    return wasShown;
 }
 
 bool RyG5UiInterface::WheelEvent(QWheelEvent*, RyGraphWidget*, RyUndo*)

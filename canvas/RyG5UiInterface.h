@@ -1,6 +1,9 @@
 #pragma once
 
+#include "canvas/RyAllFormatPoint.h"
+
 #include <QObject>
+#include <QPoint>
 
 class QKeyEvent;
 class QMouseEvent;
@@ -17,8 +20,9 @@ class RyUndo;
 // of overlays, by the page's tool mode.
 //
 // So far it keeps the page's tool mode and pointed annotation, the display
-// zoom and the using-in-draw flag; the tools themselves are still to come, so
-// every event is ignored (the page need not repaint) and nothing is drawn.
+// zoom and the using-in-draw flag, and fills the page's hover tip as the
+// pointer moves; the tools themselves are still to come, so every other
+// event is ignored (the page need not repaint) and nothing is drawn.
 class RyG5UiInterface : public QObject
 {
     Q_OBJECT
@@ -36,6 +40,10 @@ public:
     bool LMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip);
     bool RMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip,
         RyOptionsAnnotation* annotationOptions);
+    // Hover: whenever the pointer reaches another pixel, the page's tip is
+    // built afresh from the annotation options for what lies under it (the
+    // 3D tip on a 3D page), shown when something is there and cleared
+    // otherwise; true when the tip was filled or taken away.
     bool MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip,
         RyOptionsAnnotation* annotationOptions);
     bool WheelEvent(QWheelEvent* event, RyGraphWidget* page, RyUndo* undo);
@@ -57,6 +65,9 @@ public:
     // The page's display zoom: pixel positions are widget positions divided
     // by it.
     double zoom() const { return m_zoom; }
+    // The pointer record of a widget position on the page: the position,
+    // the page pixel (divided by the zoom) and the plane point under it.
+    RyAllFormatPoint pointerAt(QPoint widgetPosition, RyGraphWidget* page) const;
     void setZoom(double zoom) { m_zoom = zoom; }
     bool usingInDraw() const { return m_usingInDraw; }
     void setUsingInDraw(bool on = true) { m_usingInDraw = on; }
@@ -72,4 +83,6 @@ private:
     RyAnnotationList* m_annotations; // not owned
     double m_zoom = 1.0;
     bool m_usingInDraw = false;
+    // The page pixel of the last hover tip.
+    QPoint m_lastHoverPixel { -1, -1 };
 };

@@ -25,8 +25,13 @@
 #include <QVector>
 
 class RyAnnotationList;
+class RyArcLength;
 class RyConstantSet;
 class RyG5UiInterface;
+class RyGraphRuler;
+class RyMarkedPoint;
+class RyTableOfValues;
+class RyTangentLine;
 
 // One graph page: the functions, options, plane, 3D space, overlay lists,
 // regions, points of interest, annotations and constants of one graph, which
@@ -213,9 +218,47 @@ public:
     // (read back from its ParameterString): construction lines, an angle
     // arc, the asymptote, or a marker of `scale` × 25 or 50.
     void DrawHighlightPOI(QPainter* painter, RyAnnotation& annotation, double scale);
-    // Refreshes the live values of annotations made from tips; they keep
-    // the values they were made with so far.
+    // Hit tests of the hover tips (canvas/RyGraphWidgetHitTests.cpp). Each
+    // answers a fresh point of interest naming what lies under the pointer:
+    // kind 24 (25 parametric, 31 and 32 on a shown derivative) for the first
+    // compiled function within reach, boundary relations left out; 17, 18,
+    // 26, 33, 34 for the top-most overlay of the kind; 38 for a solid of
+    // revolution. Kind 0, fn and id -1 for nothing. The 3D function test sets
+    // no kind, only the function (fn) that owns the element under the
+    // pointer.
+    RyPointOfInterest FindCloseFunction(RyAllFormatPoint pointer);
+    RyPointOfInterest FindCloseIntegral(RyAllFormatPoint pointer);
+    RyPointOfInterest FindCloseTangentLine(RyAllFormatPoint pointer);
+    RyPointOfInterest FindCloseMarkedPoint(RyAllFormatPoint pointer);
+    RyPointOfInterest FindCloseRuler(RyAllFormatPoint pointer);
+    RyPointOfInterest FindCloseArcLength(RyAllFormatPoint pointer);
+    RyPointOfInterest FindCloseVolume(RyAllFormatPoint pointer);
+    RyPointOfInterest FindCloseFunction3D(RyAllFormatPoint pointer);
+    // Fills `tip` for what lies under the pointer of a 2D page, in this
+    // order of precedence: ruler, arc length, marked point, crossing, the
+    // curves' points of interest, integral, tangent, function. False, with
+    // only the source tag and "fn" -1 set, for nothing
+    // (canvas/RyGraphWidgetTips.cpp).
+    bool CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer);
+    // The 3D tip: the solid of revolution under the pointer, else the
+    // function that owns the surface or point there (anchored at the
+    // pointer); false for nothing.
+    bool CheckGraphTip3D(RyAnnotation& tip, RyAllFormatPoint pointer);
+    // A tip for the grid point of the 2D plane nearest the pointer; outside
+    // the visible plane the tip is left as it was. Always true.
+    bool GetPointOnPlaneTip(RyAnnotation& tip, RyAllFormatPoint pointer);
+    // Refreshes the anchors and placeholder values of the linked
+    // annotations from the objects they were made for, found again
+    // (canvas/RyGraphWidgetLiveValues.cpp). An annotation whose object is
+    // now of another kind is left as it was.
     void updateAnnotations();
+    // The object a tip's point of interest names, on the page as it is now:
+    // a crossing of the same two functions (same id, or within 0.001 in x
+    // and 0.01 in y), the overlay or curve point it belongs to, or one of
+    // the function's points of interest (same id and second function, or
+    // same kind within 1e-8; any horizontal asymptote). Failing that the old
+    // point with fn -1. Only existing functions and entries are read.
+    RyPointOfInterest GetPoiFromOldInfo(RyPointOfInterest old);
 
     // Painting. paint: layout, regeneration, drawing, annotations and tip,
     // signals. drawThumb: the page scaled into a box, without tip or signals,
@@ -232,6 +275,78 @@ public:
     void DrawRegions(QPainter* painter, double scale);
 
     void selectAll() override;
+
+    // Input and overlay management (canvas/RyGraphWidgetInput.cpp). The
+    // page interprets no input itself: its events go to the input
+    // controller, and a page without an undo stack (the properties dialog's
+    // working copy) hands on only the left press.
+
+    // The graph properties editor through the controller, with the typed
+    // key `firstKey`; without an undo stack firstKey and nothing else.
+    int editGraph(int firstKey);
+    // The tool mode shared with the controller: 0 select, 1 integral,
+    // 3 zoom, 4 tangent, 5 marked point, 6 table of values, 7 arc length,
+    // 8 ruler.
+    void setMouseMode(int mode) { m_toolMode = mode; }
+    // Each appends the overlay (owned by its list from then on) and returns
+    // its position. An integral or tangent whose function index names no
+    // function is not taken (-1). All but the table raise the display flag.
+    int AddIntegral(RyIntegralFunction* integral);
+    int AddDerivative(RyTangentLine* tangent);
+    int AddMarkedPoint(RyMarkedPoint* point);
+    int AddRuler(RyGraphRuler* ruler);
+    int AddArcLength(RyArcLength* arcLength);
+    int AddTableOfValues(RyTableOfValues* table);
+    // The top-most overlay of the kind under the pointer (-1 none), which
+    // also becomes the current index of the kind.
+    int FindIntegral(RyAllFormatPoint pointer);
+    int FindDerivative(RyAllFormatPoint pointer);
+    int FindMarkedPoint(RyAllFormatPoint pointer);
+    int FindTableOfValues(RyAllFormatPoint pointer);
+    int FindRuler(RyAllFormatPoint pointer);
+    int FindArcLength(RyAllFormatPoint pointer);
+    // Overlay i goes to the deleted half of its list, which keeps it.
+    void DeleteDerivative(int i);
+    void DeleteIntegral(int i);
+    void DeleteMarkedPoint(int i);
+    void DeleteTableOfValues(int i);
+    // The same for the current overlay of the kind, which then becomes -1.
+    void DeleteCurrentDerivative();
+    void DeleteCurrentIntegral();
+    void DeleteCurrentMarkedPoint();
+    void DeleteCurrentTableOfValues();
+    // The selected overlays of every list go to their deleted halves, with
+    // one delete record each in the group the caller opened on `undo`; all
+    // current indices become -1. True when any list was not empty.
+    bool DeleteSelection(RyUndo* undo);
+
+    // 3D view. toggle3DMode flips the graph options' 3D switch, repaints and
+    // returns the new value. toggleAuto3D flips autoRotate and stops or
+    // starts the rotation timer. A direction toggle flips its switch; on, it
+    // turns its opposite off and (re)starts the timer; off, the timer runs
+    // on only while another direction is on.
+    bool toggle3DMode();
+    void toggleAuto3D();
+    void toggleRotateXAuto();
+    void toggleRotateX2Auto();
+    void toggleRotateYAuto();
+    void toggleRotateY2Auto();
+    void toggleRotateZAuto();
+    void toggleRotateZ2Auto();
+    // Runs the timer every RotationInterval ms while a direction is on.
+    void checkAutoRotateTimer();
+    // Milliseconds between rotation ticks.
+    static constexpr int RotationInterval = 100;
+
+    // The event handlers, public so that the document can hand its wheel
+    // and resize events to the selected page.
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
     // The parts of the page.
     QVector<RyFunction5>& functions() { return m_functions; }
@@ -332,6 +447,8 @@ private:
     // The dot grid over the plane of one entry's half-plane (k, reversed)
     // or of the feasible region (k -1); false when the plot is too small.
     bool _dotGrid(int k, int reversed, RyRegion& region);
+    // Flips one direction switch of the rotation against its opposite.
+    void _toggleRotation(bool& direction, bool& opposite);
     // A home orientation of the view, then refit, unmodified and repaint.
     void _setHomeOrientation(void (RyOptionGraph4::*orientation)());
 

@@ -255,5 +255,3 @@ int RyGraphWidget::NumberRelations() const
             || function.relation == OP_LESS || function.relation == OP_LESSEQUAL;
     }));
 }
-
-void RyGraphWidget::updateAnnotations() { }

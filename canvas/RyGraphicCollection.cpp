@@ -10,8 +10,10 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSettings>
 #include <QSvgGenerator>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -281,4 +283,14 @@ void RyGraphicCollection::mouseDoubleClickEvent(QMouseEvent* event)
         page->mouseDoubleClickEvent(event);
     else
         event->ignore();
+}
+
+void RyGraphicCollection::sendWheel(RyGraphicBase* page, QWheelEvent* event)
+{
+    page->wheelEvent(event);
+}
+
+void RyGraphicCollection::sendResize(RyGraphicBase* page, QResizeEvent* event)
+{
+    page->resizeEvent(event);
 }

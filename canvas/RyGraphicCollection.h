@@ -120,6 +120,11 @@ public slots:
     void movingFocus();
 
 protected:
+    // Hand an event to a page's own handler (the collections of page kinds
+    // forward more events than this one does).
+    static void sendWheel(RyGraphicBase* page, QWheelEvent* event);
+    static void sendResize(RyGraphicBase* page, QResizeEvent* event);
+
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

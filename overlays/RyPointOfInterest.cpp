@@ -1,5 +1,13 @@
 #include "overlays/RyPointOfInterest.h"
 
+#include "core/NumberText.h"
+#include "core/RyAngleMeasure.h"
+#include "core/RyExactValue.h"
+#include "core/RyLocaleInfo.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
 #include <limits>
 
 RyPointOfInterest::RyPointOfInterest(const RyPointOfInterest& other)
@@ -95,4 +103,176 @@ void RyPointOfInterest::LoadFromTipString(const RyParameterString& tip)
 bool POICompare(const RyPointOfInterest& a, const RyPointOfInterest& b)
 {
     return a.type < b.type;
+}
+
+QString RyPointOfInterest::Description(RyOptionPOI*, bool pointOnPlane) const
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("QObject", text); };
+    switch (type) {
+    case POI_Y_INTERCEPT:
+        return tr("y Intercept");
+    case POI_X_INTERCEPT:
+    case POI_X_INTERCEPT_OF_X_CURVE:
+        return tr("x Intercept");
+    case POI_HORIZONTAL:
+        return QStringLiteral("Horizontal");
+    case POI_HORIZONTAL_INFLECTION:
+        return tr("Point of Horizontal Inflection");
+    case POI_NOT_FOUND:
+        return QStringLiteral("POI_NONEFOUND");
+    case POI_LOCAL_MAXIMUM:
+        return tr("Local Maximum");
+    case POI_LOCAL_MINIMUM:
+        return tr("Local Minimum");
+    case POI_INTERSECTION:
+        return tr("Point of Intersection");
+    case POI_TURNING_POINT:
+        return QStringLiteral("Turning Point");
+    case POI_VERTICAL_INFLECTION:
+        return tr("Point of Vertical Inflection");
+    case POI_INFLECTION:
+        return tr("Point of Inflection");
+    case POI_POINT:
+        return pointOnPlane ? tr("Point on Plane") : QString();
+    case POI_POLAR_TURNING_POINT:
+        return tr("Polar Turning Point");
+    case POI_POINT_DISCONTINUITY:
+        return tr("Point Discontinuity");
+    case POI_ON_FUNCTION:
+    case POI_ON_PARAMETRIC_FUNCTION:
+        return tr("Point on Function");
+    case POI_VERTICAL_ASYMPTOTE:
+        return tr("Vertical Asymptote");
+    case POI_HORIZONTAL_ASYMPTOTE:
+        return tr("Horizontal Asymptote");
+    case POI_OBLIQUE_ASYMPTOTE:
+        return tr("Oblique Asymptote");
+    case POI_SLOPE_FIELD:
+        return tr("Slope at");
+    case POI_ON_FIRST_DERIVATIVE:
+        return tr("Point on First Derivative");
+    case POI_ON_SECOND_DERIVATIVE:
+        return tr("Point on Second Derivative");
+    default:
+        return QString();
+    }
+}
+
+namespace
+{
+
+constexpr double HalfTurn = 3.141592654;
+constexpr double FullTurn = 6.283185307;
+constexpr double DegreesInARadian = 57.29577951;
+// The angle given to a point at the origin, which has none.
+constexpr double OriginAngle = 1000;
+
+// "( %1 , %2 )" with the list separator of the system locale.
+QString rectangularTemplate()
+{
+    return QStringLiteral("( %1 , %2 )").replace(QLatin1Char(','), RyLocaleInfo().argumentSeparator);
+}
+
+// Angle (in `system`, degrees also for grads) and radius of a Cartesian
+// point.
+RyPoint angleAndRadius(RyPoint p, RyAngleSystem system)
+{
+    double angle = std::atan2(p.y, p.x) * (system == AS_RADIANS ? 1.0 : DegreesInARadian);
+    if (std::abs(p.x) <= 1e-8 && std::abs(p.y) <= 1e-8)
+        angle = OriginAngle;
+    return RyPoint(angle, std::sqrt(p.x * p.x + p.y * p.y));
+}
+
+// The angle part of the polar and cis forms; grads have none.
+QString angleText(double angle, RyAngleSystem system, int places)
+{
+    if (system == AS_DEGREES)
+        return AngleString(angle / DegreesInARadian, AS_DEGREES, 2);
+    if (system == AS_RADIANS)
+        return AngleString(angle, AS_RADIANS, places);
+    return QString();
+}
+
+} // namespace
+
+void RyPointOfInterest::FixAngle(double& angle, RyAngleSystem system, bool addHalfTurn)
+{
+    if (!std::isfinite(angle))
+        return;
+    if (system == AS_DEGREES)
+        angle /= AngleSystemConversion(AS_DEGREES);
+    if (addHalfTurn)
+        angle += HalfTurn;
+    // fmod first, so that a huge angle does not loop for ever; then the
+    // exact steps of one turn.
+    if (std::abs(angle) > 1000 * FullTurn)
+        angle = std::fmod(angle, FullTurn);
+    while (angle < 0)
+        angle += FullTurn;
+    while (angle > FullTurn)
+        angle -= FullTurn;
+    if (system == AS_DEGREES)
+        angle *= DegreesInARadian;
+}
+
+QString RyPointOfInterest::PolarPointString(RyPoint p, RyAngleSystem system, int places)
+{
+    double angle = p.x;
+    double radius = p.y;
+    FixAngle(angle, system, radius < 0);
+    radius = std::abs(radius);
+    return rectangularTemplate().arg(RyC(radius, places), angleText(angle, system, places));
+}
+
+QString RyPointOfInterest::CisPointString(RyPoint p, RyAngleSystem system, int places)
+{
+    const RyPoint polar = angleAndRadius(p, system);
+    double angle = polar.x;
+    FixAngle(angle, system, false);
+    return RyC(polar.y, places) + QStringLiteral(" cis ") + angleText(angle, system, places);
+}
+
+QString RyPointOfInterest::PointString(RyOptionPOI*, RyAngleSystem system, bool exactValues, int places) const
+{
+    const auto number = [&](double value) { return exact(value, places, exactValues); };
+    switch (type) {
+    case POI_Y_INTERCEPT:
+    case POI_X_INTERCEPT:
+    case POI_HORIZONTAL:
+    case POI_HORIZONTAL_INFLECTION:
+    case POI_NOT_FOUND:
+    case POI_LOCAL_MAXIMUM:
+    case POI_LOCAL_MINIMUM:
+    case POI_INTERSECTION:
+    case POI_TURNING_POINT:
+    case POI_VERTICAL_INFLECTION:
+    case POI_X_INTERCEPT_OF_X_CURVE:
+    case POI_INFLECTION:
+    case POI_POINT:
+    case POI_POINT_DISCONTINUITY:
+    case POI_DOMAIN_START:
+    case POI_DOMAIN_END:
+    case POI_HIT_MARKED_POINT:
+    case POI_SLOPE_FIELD:
+    case POI_VARIABLE_VALUE:
+    case POI_VARIABLE_VALUE_PARAMETRIC:
+        return rectangularTemplate().arg(number(point.x), number(point.y));
+    case POI_COMPLEX_POINT:
+        return QStringLiteral("%1 + %2i ").arg(number(point.x), number(point.y));
+    case POI_POLAR_TURNING_POINT:
+    case POI_VARIABLE_VALUE_POLAR:
+        return PolarPointString(point, system, places);
+    case POI_VECTOR_POINT:
+        return PolarPointString(angleAndRadius(point, system), system, places);
+    case POI_COMPLEX_CIS_POINT:
+        return CisPointString(point, system, places);
+    case POI_VERTICAL_ASYMPTOTE:
+        return QStringLiteral("x = %1").arg(number(point.x));
+    case POI_HORIZONTAL_ASYMPTOTE:
+        return QStringLiteral("y = %1").arg(number(point.y));
+    case POI_OBLIQUE_ASYMPTOTE:
+        return QStringLiteral("y = %1x + %2").arg(number(parameter), number(point.y));
+    default:
+        return QStringLiteral("(\?\?,\?\?)");
+    }
 }

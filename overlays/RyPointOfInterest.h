@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AngleSystem.h"
 #include "core/RyParameterString.h"
 #include "core/RyPoint.h"
 
@@ -59,6 +60,8 @@ enum RyPOIKind : qint32 {
 // A copyable value: copying copies the fields and never the object base
 // (each copy is a fresh, parentless object). The object base gives the kind
 // names their translation context; the record has no signals or slots.
+class RyOptionPOI;
+
 class RyPointOfInterest : public QObject
 {
 public:
@@ -69,6 +72,24 @@ public:
 
     bool operator==(const RyPointOfInterest& other) const;
     bool operator!=(const RyPointOfInterest& other) const { return !(*this == other); }
+
+    // The name of the record's kind ("Local Maximum", ...), translated; empty
+    // for kinds without one. Kind 13 is "Point on Plane" only with
+    // `pointOnPlane`. The options are not read.
+    QString Description(RyOptionPOI* options, bool pointOnPlane) const;
+    // The coordinates text: "( x , y )" with the locale's list separator for
+    // plain points, "a + bi " for complex points, polar and cis forms, the
+    // asymptote equations, "(??,??)" for hit records and kinds without a
+    // form. `system` is the plane's angle unit, `exactValues` asks for exact
+    // forms, `places` the decimal places. The options are not read.
+    QString PointString(RyOptionPOI* options, RyAngleSystem system, bool exactValues, int places) const;
+    // "( radius , angle )" of a point held as (angle in `system`, radius).
+    static QString PolarPointString(RyPoint p, RyAngleSystem system, int places);
+    // "modulus cis angle" of a Cartesian point.
+    static QString CisPointString(RyPoint p, RyAngleSystem system, int places);
+    // Wraps an angle in `system` into one turn, after adding half a turn
+    // when asked.
+    static void FixAngle(double& angle, RyAngleSystem system, bool addHalfTurn);
 
     // The record as a key:value text of type "POI4" (position, kind,
     // functions, id and parameter, numbers to six decimal places), as

@@ -53,6 +53,11 @@ private slots:
     void tipStringRoundTrip();
     void tipStringReading_data();
     void tipStringReading();
+    void tipStringRoundTripOfKinds_data();
+    void tipStringRoundTripOfKinds();
+    void pointString_data();
+    void pointString();
+    void descriptions();
 };
 
 void TestPointOfInterest::startValues()
@@ -213,6 +218,103 @@ void TestPointOfInterest::tipStringReading()
     QCOMPARE(poi.type, type);
     QCOMPARE(int(poi.fn), fn);
     QCOMPARE(int(poi.id), id);
+}
+
+void TestPointOfInterest::tipStringRoundTripOfKinds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("fn");
+    QTest::addColumn<int>("fn2");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<double>("parameter");
+    QTest::newRow("intersection") << 8 << 1 << 4 << 12 << 0.0;
+    QTest::newRow("on function") << 24 << 0 << -1 << 2 << -3.25;
+    QTest::newRow("parametric") << 37 << 9 << -1 << 0 << 6.283185;
+    QTest::newRow("oblique asymptote") << 29 << 3 << -1 << 1999 << 0.5;
+    QTest::newRow("ruler") << 33 << -1 << 2 << 32767 << 0.0;
+    QTest::newRow("solid") << 38 << 5 << 6 << 0 << 0.0;
+}
+
+void TestPointOfInterest::tipStringRoundTripOfKinds()
+{
+    QFETCH(int, kind);
+    QFETCH(int, fn);
+    QFETCH(int, fn2);
+    QFETCH(int, id);
+    QFETCH(double, parameter);
+    RyPointOfInterest poi;
+    poi.type = kind;
+    poi.fn = qint16(fn);
+    poi.fn2 = qint16(fn2);
+    poi.id = qint16(id);
+    poi.parameter = parameter;
+    poi.point = RyPoint(-12.345678, 0.5);
+    RyPointOfInterest read;
+    read.LoadFromTipString(RyParameterString(poi.SaveToTipString()));
+    QCOMPARE(read.type, kind);
+    QCOMPARE(int(read.fn), fn);
+    QCOMPARE(int(read.fn2), fn2);
+    QCOMPARE(int(read.id), id);
+    QVERIFY(std::abs(read.parameter - parameter) < 1e-6);
+    QVERIFY(std::abs(read.point.x - poi.point.x) < 1e-6);
+    QCOMPARE(read.point.y, 0.5);
+}
+
+void TestPointOfInterest::pointString_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("parameter");
+    QTest::addColumn<int>("system");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("expected");
+    const QString d = QString(QLocale().decimalPoint());
+    const QString s = d == "." ? "," : ";";
+    QTest::newRow("local maximum") << 6 << 1.5 << 2.0 << 0.0 << 1 << 4 << "( 1" + d + "5 " + s + " 2 )";
+    QTest::newRow("tiny coordinate") << 2 << 0.0004 << 3.0 << 0.0 << 1 << 8 << "( 0 " + s + " 3 )";
+    QTest::newRow("complex") << 22 << 3.0 << -2.0 << 0.0 << 1 << 4 << "3 + -2i ";
+    QTest::newRow("oblique asymptote") << 29 << 0.0 << 1.0 << 0.5 << 1 << 4 << "y = 0" + d + "5x + 1";
+    QTest::newRow("vertical asymptote") << 27 << 2.0 << 0.0 << 0.0 << 1 << 4 << "x = 2";
+    QTest::newRow("horizontal asymptote") << 28 << 0.0 << -3.0 << 0.0 << 1 << 4 << "y = -3";
+    QTest::newRow("polar turning point") << 14 << -90.0 << 2.0 << 0.0 << 0 << 2 << "( 2 " + s + " 270° )";
+    QTest::newRow("polar, negative radius") << 14 << 90.0 << -2.0 << 0.0 << 0 << 2 << "( 2 " + s + " 270° )";
+    QTest::newRow("zero vector") << 21 << 0.0 << 0.0 << 0.0 << 0 << 2 << "( 0 " + s + " 280° )";
+    QTest::newRow("cis") << 23 << 0.0 << 2.0 << 0.0 << 0 << 2 << "2 cis 90°";
+    QTest::newRow("hit record") << 24 << 1.0 << 1.0 << 0.0 << 1 << 4 << "(\?\?,\?\?)";
+    QTest::newRow("unknown kind") << 99 << 1.0 << 1.0 << 0.0 << 1 << 4 << "(\?\?,\?\?)";
+}
+
+void TestPointOfInterest::pointString()
+{
+    QFETCH(int, kind);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, parameter);
+    QFETCH(int, system);
+    QFETCH(int, places);
+    QFETCH(QString, expected);
+    RyPointOfInterest poi;
+    poi.type = kind;
+    poi.point = RyPoint(x, y);
+    poi.parameter = parameter;
+    QCOMPARE(poi.PointString(nullptr, RyAngleSystem(system), false, places), expected);
+}
+
+void TestPointOfInterest::descriptions()
+{
+    RyPointOfInterest poi;
+    poi.type = POI_POINT;
+    QCOMPARE(poi.Description(nullptr, true), QStringLiteral("Point on Plane"));
+    QVERIFY(poi.Description(nullptr, false).isEmpty());
+    for (int kind : { 15, 17, 18, 23, 33, 34, 38, 0, -4, 39 }) {
+        poi.type = kind;
+        QVERIFY(poi.Description(nullptr, true).isEmpty());
+    }
+    poi.type = POI_TURNING_POINT;
+    QCOMPARE(poi.Description(nullptr, false), QStringLiteral("Turning Point"));
+    poi.type = POI_ON_SECOND_DERIVATIVE;
+    QCOMPARE(poi.Description(nullptr, false), QStringLiteral("Point on Second Derivative"));
 }
 
 QTEST_MAIN(TestPointOfInterest)

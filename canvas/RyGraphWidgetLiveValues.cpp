@@ -1,0 +1,159 @@
+// Annotations made from hover tips keep their values current: after a
+// regeneration that changed something, the page finds each linked object
+// again from the tip text the annotation keeps and rewrites its anchor and
+// placeholder values.
+
+#include "annotation/RyAnnotationList.h"
+#include "canvas/RyGraphWidget.h"
+#include "core/NumberText.h"
+
+#include <cmath>
+
+namespace
+{
+
+bool closeTo(RyPoint a, RyPoint b, double dx, double dy)
+{
+    return std::abs(a.x - b.x) <= dx && std::abs(a.y - b.y) <= dy;
+}
+
+} // namespace
+
+RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
+{
+    const auto screenOf = [this](RyPoint p) { return m_plane.S(p).toQPointF(); };
+    const bool hasFunction = old.fn >= 0 && old.fn < m_functions.size();
+
+    if (old.fn2 != -1) {
+        // Crossings (and overlays of two functions): the same two functions
+        // and the same entry, or a crossing close to the old position.
+        for (const RyPointOfInterest& entry : qAsConst(m_intersections)) {
+            if (entry.fn == old.fn && entry.fn2 == old.fn2
+                && (entry.id == old.id
+                    || (std::abs(entry.point.x - old.point.x) < 0.001
+                        && std::abs(entry.point.y - old.point.y) < 0.01)))
+                return entry;
+        }
+    }
+
+    RyPointOfInterest found = old;
+    switch (old.type) {
+    case POI_HIT_TANGENT:
+        if (old.fn2 != -1)
+            break;
+        found.fn2 = -1;
+        m_tangents.UpdatePoint(found.point, found.id);
+        found.screenPoint = screenOf(found.point);
+        return found;
+    case POI_HIT_INTEGRAL:
+    case POI_HIT_ARC_LENGTH:
+        found.screenPoint = screenOf(found.point);
+        return found;
+    case POI_HIT_MARKED_POINT:
+        m_markedPoints.UpdatePoint(found.point, found.id);
+        found.screenPoint = screenOf(found.point);
+        return found;
+    case POI_ON_FUNCTION:
+    case POI_ON_PARAMETRIC_FUNCTION:
+    case POI_ON_FIRST_DERIVATIVE:
+    case POI_ON_SECOND_DERIVATIVE:
+        if (old.fn2 != -1)
+            break;
+        found.fn2 = -1;
+        if (hasFunction) {
+            const int mode = old.type == POI_ON_FIRST_DERIVATIVE ? 1
+                : old.type == POI_ON_SECOND_DERIVATIVE           ? 2
+                                                                 : 0;
+            m_functions[old.fn].UpdatePoint(found.point, found.id, mode);
+        }
+        found.screenPoint = screenOf(found.point);
+        return found;
+    default:
+        break;
+    }
+    // Any other kind (and the kinds above that name a second function): the
+    // function's own points, from the end of its list.
+    if (hasFunction) {
+        const QVector<RyPointOfInterest>& points = m_functions.at(old.fn).pointsOfInterest;
+        for (int i = points.size() - 1; i >= 0; --i) {
+            const RyPointOfInterest& entry = points.at(i);
+            if ((entry.id == old.id && entry.fn2 == old.fn2)
+                || (entry.type == old.type
+                    && (closeTo(entry.point, old.point, 1e-8, 1e-8)
+                        || entry.type == POI_HORIZONTAL_ASYMPTOTE))) {
+                found = entry;
+                found.screenPoint = screenOf(found.point);
+                return found;
+            }
+        }
+    }
+    found = old;
+    found.screenPoint = screenOf(old.point);
+    found.fn = -1;
+    return found;
+}
+
+void RyGraphWidget::updateAnnotations()
+{
+    if (!m_annotations || m_annotations->count() == 0)
+        return;
+    const RyAngleSystem angles = m_plane.AngleSystem();
+    const bool exactValues = m_options.findExactValues;
+    for (RyAnnotation* annotation : m_annotations->activeHalf()) {
+        if (!annotation || !annotation->Anchored)
+            continue;
+        RyPointOfInterest old;
+        old.LoadFromTipString(RyParameterString(annotation->ParameterString));
+        const RyPointOfInterest now = GetPoiFromOldInfo(old);
+        if (now.type != annotation->ObjectType)
+            continue;
+        const bool polar = now.type == POI_POLAR_TURNING_POINT || now.type == POI_VARIABLE_VALUE_POLAR;
+        const RyPoint screen = polar ? m_plane.S(now.point, true, false) : m_plane.S(now.point);
+        annotation->UpdateAnchor(now.point, screen.toQPointF(), annotation->Options.AnchorType, 1.0);
+
+        RyAnnotation& a = *annotation;
+        a.UpdateReplacement(QStringLiteral("$point"),
+            now.PointString(&m_options.poiOptions, angles, exactValues, a.Options.decimalPoint));
+        if (now.fn >= 0 && now.fn < m_functions.size())
+            a.UpdateReplacement(QStringLiteral("$f1"), m_functions.at(now.fn).GetEnteredString(m_constants));
+        if (now.fn2 >= 0 && now.fn2 < m_functions.size())
+            a.UpdateReplacement(QStringLiteral("$f2"), m_functions.at(now.fn2).GetEnteredString(m_constants));
+        const int id = now.id;
+        switch (now.type) {
+        case POI_HIT_TANGENT:
+            a.UpdateReplacement(
+                QStringLiteral("$equation"), m_tangents.GetDisplayDerivative(id, m_constants));
+            a.UpdateReplacement(
+                QStringLiteral("$tangentline"), m_tangents.GetDisplayTangentLine(id, m_constants));
+            a.UpdateReplacement(
+                QStringLiteral("$normalline"), m_tangents.GetDisplayNormalLine(id, m_constants));
+            break;
+        case POI_HIT_INTEGRAL:
+            a.UpdateReplacement(QStringLiteral("$equation"), m_integrals.Getequation(id, m_constants));
+            a.UpdateReplacement(QStringLiteral("$integral"), m_integrals.Getintegral(id, m_constants));
+            a.UpdateReplacement(QStringLiteral("$area"), m_integrals.Getarea(id, m_constants));
+            break;
+        case POI_SLOPE_FIELD:
+            a.UpdateReplacement(QStringLiteral("$slope"), RyC(now.parameter, -1));
+            break;
+        case POI_HIT_RULER:
+            a.UpdateReplacement(QStringLiteral("$length"), m_rulers.getLength(id, exactValues));
+            break;
+        case POI_HIT_ARC_LENGTH:
+            a.UpdateReplacement(QStringLiteral("$start"), m_arcLengths.GetStart(id, m_constants));
+            a.UpdateReplacement(QStringLiteral("$stop"), m_arcLengths.GetStop(id, m_constants));
+            a.UpdateReplacement(QStringLiteral("$length"), m_arcLengths.GetLength(id, m_constants));
+            break;
+        case POI_VARIABLE_VALUE_PARAMETRIC:
+            a.UpdateReplacement(QStringLiteral("$parameter"), RyC(now.parameter, -1));
+            break;
+        case POI_HIT_SOLID:
+            a.UpdateReplacement(QStringLiteral("$around"), m_integrals.getRotatedString(id));
+            a.UpdateReplacement(QStringLiteral("$equation"), m_integrals.Getequation(id, m_constants));
+            a.UpdateReplacement(QStringLiteral("$volume"), m_integrals.getVolume(id, m_constants));
+            break;
+        default:
+            break;
+        }
+    }
+}

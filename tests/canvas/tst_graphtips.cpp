@@ -1,0 +1,260 @@
+#include "RyTestSupport.h"
+
+#include "GraphPageSupport.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "core/Colors.h"
+#include "core/PlatformUtilities.h"
+#include "core/RyLocaleInfo.h"
+#include "core/RyParameterString.h"
+
+#include <QMouseEvent>
+#include <QTextDocument>
+#include <QtTest>
+
+// The hover tips of a graph page, on pages painted once.
+class TestGraphTips : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void functionTip();
+    void secondDerivativeTip();
+    void severalPointsAtOneSpot();
+    void nothingUnderThePointer();
+    void slopeAndParameterPoints_data();
+    void slopeAndParameterPoints();
+    void pointOnPlaneTip();
+    void functionTipIn3D();
+    void hoverDrawsTheTip();
+};
+
+namespace
+{
+
+RyAllFormatPoint pointerAt(RyGraphWidget& page, double x, double y)
+{
+    const RyPoint s = page.plane().S(RyPoint(x, y));
+    const QPoint pixel(int(std::lround(s.x)), int(std::lround(s.y)));
+    return RyAllFormatPoint(pixel, pixel, page.plane().L(QPointF(pixel)));
+}
+
+QString plainText(const RyAnnotation& tip)
+{
+    QTextDocument document;
+    document.setHtml(tip.Html);
+    return document.toPlainText();
+}
+
+QString replacement(const RyAnnotation& tip, const QString& key)
+{
+    for (const RyAnnoReplace& pair : tip.Replacements) {
+        if (pair.key == key)
+            return pair.value;
+    }
+    return QStringLiteral("<none>");
+}
+
+} // namespace
+
+void TestGraphTips::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestGraphTips::cleanup()
+{
+    GLOBAL_ReportedDPI = 0;
+}
+
+void TestGraphTips::functionTip()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2" });
+    paintedPage(page, 400, 400);
+    RyAnnotation tip(&page.annotationOptions());
+    QVERIFY(page.CheckGraphTipRyD(tip, pointerAt(page, 2, 4)));
+    QCOMPARE(tip.ObjectType, 24);
+    QCOMPARE(tip.FunctionIndex, 0);
+    QCOMPARE(tip.Origin, QStringLiteral("RyG4"));
+    QVERIFY(tip.Anchored && tip.Visible && tip.Options.MoveWithPoint);
+    QCOMPARE(tip.Options.AnchorType, 5);
+    QCOMPARE(plainText(tip).trimmed(), QStringLiteral("$f1"));
+    QVERIFY(replacement(tip, "$f1").contains("x"));
+    QCOMPARE(tip.Options.RectPen.color(), penColour(page, 0));
+    QCOMPARE(tip.Options.RectBrush.color(), LightenColor(penColour(page, 0), 0.9));
+    RyPointOfInterest linked;
+    linked.LoadFromTipString(RyParameterString(tip.ParameterString));
+    QCOMPARE(linked.type, 24);
+    QCOMPARE(int(linked.fn), 0);
+    QVERIFY(std::abs(linked.point.x - 2) < 0.2 && std::abs(linked.point.y - 4) < 0.5);
+}
+
+void TestGraphTips::secondDerivativeTip()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=3x^2+b" });
+    page.functions()[0].options.ShowSecondDerivative = true;
+    paintedPage(page, 400, 400);
+    RyAnnotation tip(&page.annotationOptions());
+    // y'' = 6, far from the curve at x = 5.
+    QVERIFY(page.CheckGraphTipRyD(tip, pointerAt(page, 5, 6)));
+    QCOMPARE(tip.ObjectType, 32);
+    const QStringList lines = plainText(tip).split('\n');
+    QCOMPARE(lines.value(0), QStringLiteral("2nd Derivative of"));
+    QCOMPARE(lines.value(1).trimmed(), QStringLiteral("$f1"));
+    // The constant b shows its value, not its name.
+    const QString entered = replacement(tip, "$f1");
+    QVERIFY2(!entered.contains('b'), qPrintable(entered));
+    QVERIFY(entered.contains('3'));
+}
+
+void TestGraphTips::severalPointsAtOneSpot()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    // At the origin: y intercept, x intercept and local minimum at once.
+    addEntries(page, { "y=x^2" });
+    paintedPage(page, 400, 400);
+    RyAnnotation tip(&page.annotationOptions());
+    QVERIFY(page.CheckGraphTipRyD(tip, pointerAt(page, 0, 0)));
+    const QVector<RyPointOfInterest>& found = page.foundPoints();
+    QVERIFY(found.size() > 1);
+    QCOMPARE(tip.ObjectType, found.first().type);
+    const QStringList lines = plainText(tip).split('\n');
+    QCOMPARE(lines.last().trimmed(), QStringLiteral("$point"));
+    QStringList names = lines.mid(0, lines.size() - 1);
+    QVERIFY(names.size() >= 2);
+    QCOMPARE(names.removeDuplicates(), 0);
+    QVERIFY(names.contains("Local Minimum"));
+    QVERIFY(names.indexOf("y Intercept") < names.indexOf("Local Minimum"));
+    QCOMPARE(tip.Options.AnchorType, 6);
+    const QString s = QString(RyLocaleInfo().argumentSeparator);
+    QCOMPARE(replacement(tip, "$point"), "( 0 " + s + " 0 )");
+}
+
+void TestGraphTips::nothingUnderThePointer()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x" });
+    paintedPage(page, 400, 400);
+    RyAnnotation tip(&page.annotationOptions());
+    QVERIFY(!page.CheckGraphTipRyD(tip, pointerAt(page, 5, -5)));
+    QCOMPARE(tip.Origin, QStringLiteral("RyG4"));
+    QVERIFY(!tip.Visible);
+}
+
+void TestGraphTips::slopeAndParameterPoints_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("lastLine");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("slope at") << 30 << "= $slope"
+                              << "$slope";
+    QTest::newRow("point of a parametric curve") << 37 << "t = $parameter"
+                                                 << "$parameter";
+}
+
+void TestGraphTips::slopeAndParameterPoints()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, lastLine);
+    QFETCH(QString, key);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x" });
+    paintedPage(page, 400, 400);
+    // A point of the curve's own list, away from everything else.
+    RyPointOfInterest point;
+    point.type = kind;
+    point.fn = 0;
+    point.id = 0;
+    point.point = RyPoint(5, -5);
+    point.screenPoint = page.plane().S(point.point).toQPointF();
+    point.parameter = -0.25;
+    page.functions()[0].pointsOfInterest.append(point);
+
+    RyAnnotation tip(&page.annotationOptions());
+    QVERIFY(page.CheckGraphTipRyD(tip, pointerAt(page, 5, -5)));
+    QCOMPARE(tip.ObjectType, kind);
+    QCOMPARE(tip.Options.AnchorType, 5);
+    const QStringList lines = plainText(tip).split('\n');
+    QCOMPARE(lines.last().trimmed(), lastLine);
+    QCOMPARE(replacement(tip, key), QStringLiteral("-0") + QLocale().decimalPoint() + QStringLiteral("25"));
+    if (kind == 30)
+        QCOMPARE(lines.size(), 1);
+}
+
+void TestGraphTips::pointOnPlaneTip()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    paintedPage(page, 400, 400);
+    RyAnnotation tip(&page.annotationOptions());
+    QVERIFY(page.GetPointOnPlaneTip(tip, pointerAt(page, 2.1, 2.9)));
+    QCOMPARE(tip.ObjectType, 13);
+    QVERIFY(std::abs(tip.AnchorPoint.x - 2) < 1e-9 && std::abs(tip.AnchorPoint.y - 3) < 1e-9);
+    const QString s = QString(RyLocaleInfo().argumentSeparator);
+    QCOMPARE(replacement(tip, "$point"), "( 2 " + s + " 3 )");
+
+    RyAnnotation untouched(&page.annotationOptions());
+    untouched.Origin = QStringLiteral("mine");
+    const QPoint outside(-50, -50);
+    QVERIFY(page.GetPointOnPlaneTip(untouched, RyAllFormatPoint(outside, outside, RyPoint())));
+    QCOMPARE(untouched.Origin, QStringLiteral("mine"));
+    QCOMPARE(untouched.ObjectType, 0);
+}
+
+void TestGraphTips::functionTipIn3D()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x", "z=x+y" });
+    page.functions()[1].options.ShowDerivative = true;
+    paintedPage(page, 400, 400);
+    QVERIFY(page.in3DMode());
+    // The middle of the picture lies on the plane z = x + y.
+    const QPoint middle(200, 200);
+    RyAnnotation tip(&page.annotationOptions());
+    QVERIFY(page.CheckGraphTip3D(tip, RyAllFormatPoint(middle, middle, page.plane().L(QPointF(middle)))));
+    QCOMPARE(tip.ObjectType, 24);
+    QCOMPARE(tip.FunctionIndex, 1);
+    QCOMPARE(plainText(tip).trimmed(), QStringLiteral("$f1"));
+    QCOMPARE(tip.Anchor, QPointF(middle));
+    QCOMPARE(tip.Options.AnchorType, 0);
+    QCOMPARE(tip.Origin, QStringLiteral("RyG4"));
+
+    // Outside the picture: nothing.
+    const QPoint corner(2, 2);
+    RyAnnotation none(&page.annotationOptions());
+    QVERIFY(!page.CheckGraphTip3D(none, RyAllFormatPoint(corner, corner, RyPoint())));
+}
+
+void TestGraphTips::hoverDrawsTheTip()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2" });
+    const QImage before = paintedPage(page, 400, 400);
+    const RyAllFormatPoint at = pointerAt(page, 2, 4);
+    QMouseEvent move(
+        QEvent::MouseMove, QPointF(at.pixelPosition), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    page.mouseMoveEvent(&move);
+    QVERIFY(page.tip().Visible);
+    const QImage after = paintedPage(page, 400, 400);
+    after.save(ryTestOutputPath(QStringLiteral("graphtip-hover.png")));
+    // The box is filled in the curve's colour, lightened.
+    const QColor box = LightenColor(penColour(page, 0), 0.9);
+    int boxPixels = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            boxPixels += after.pixelColor(x, y) == box && before.pixelColor(x, y) != box;
+    QVERIFY2(boxPixels > 200, qPrintable(QString::number(boxPixels)));
+
+    // Away from the curve the tip goes again.
+    const RyAllFormatPoint away = pointerAt(page, 5, -5);
+    QMouseEvent leave(
+        QEvent::MouseMove, QPointF(away.pixelPosition), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    page.mouseMoveEvent(&leave);
+    QVERIFY(!page.tip().Visible);
+}
+
+QTEST_MAIN(TestGraphTips)
+#include "tst_graphtips.moc"
