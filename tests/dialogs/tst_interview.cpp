@@ -4,6 +4,7 @@
 
 #include "InterviewPictures.h"
 #include "RyTestSupport.h"
+#include "scripts/picture-bundle/PictureBundle.h"
 
 #include <QAbstractButton>
 #include <QIcon>
@@ -49,6 +50,7 @@ private slots:
     void gridAlwaysWritten();
     void picturesOfThePages();
     void storedPicturesInTheBundles();
+    void storedPicturesAreTheirDrawings();
 };
 
 void TestInterview::pagesAndFields()
@@ -261,6 +263,27 @@ void TestInterview::storedPicturesInTheBundles()
         QVERIFY2(!stored.isNull(), qPrintable(path));
         QCOMPARE(stored.size(), QSize(183, 183));
         QVERIFY(stored.hasAlphaChannel());
+    }
+}
+
+// The committed pictures are what the page painting draws from the fixtures;
+// after the painting changes, scripts/make-interview-pictures.sh draws them
+// again.
+void TestInterview::storedPicturesAreTheirDrawings()
+{
+    QWizard wizard;
+    addInterviewPages(wizard);
+    for (const QString& path : interviewPicturePaths()) {
+        const QImage drawn = drawInterviewPicture(path);
+        const QImage stored(path);
+        QCOMPARE(drawn.size(), stored.size());
+        const int difference = largestPictureDifference(stored, drawn);
+        if (difference > 2)
+            drawn.save(ryTestOutputPath(QFileInfo(path).fileName()));
+        QVERIFY2(difference <= 2,
+            qPrintable(path
+                + QStringLiteral(" differs from its drawing by %1; run scripts/make-interview-pictures.sh")
+                      .arg(difference)));
     }
 }
 
