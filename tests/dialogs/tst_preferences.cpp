@@ -7,6 +7,7 @@
 #include "dialogs/RyGraphPreferencesTree.h"
 
 #include "RyTestSupport.h"
+#include "canvas/GraphOptionSamples.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -91,17 +92,6 @@ bool allStyles(const RyOptionGraph4& options, qint32 RyOptionFunction4::*field, 
     return true;
 }
 
-// The records agree in every field of the Graph and Axes pages.
-bool sameGraphPreferences(const RyOptionGraph4& a, const RyOptionGraph4& b)
-{
-    for (int i = 0; i < RyOptionGraph4::FunctionStyles; ++i) {
-        if (!(a.functionStyles[i] == b.functionStyles[i]))
-            return false;
-    }
-    return a.planeOptions == b.planeOptions && a.FRAgree == b.FRAgree && a.FRDivisions == b.FRDivisions
-        && a.RightClickOnAxes == b.RightClickOnAxes && a.JoinDomainJumps == b.JoinDomainJumps;
-}
-
 } // namespace
 
 // Opens the settings file's address when the desktop is asked to.
@@ -176,7 +166,11 @@ void TestPreferences::graphPageEditsSurviveCancelOnceLeft()
 {
     Fixture f;
     f.selected->graphOptions().writeSettings(QStringLiteral("RyG"));
-    const RyOptionGraph4 before = f.selected->graphOptions();
+    // Whole copies: the record's own copy leaves out the overlay options.
+    RyOptionGraph4 before;
+    copyWhole(before, f.selected->graphOptions());
+    RyOptionGraph4 otherBefore;
+    copyWhole(otherBefore, f.other->graphOptions());
     const qint32 oldSize = before.functionStyles[0].EndCircleSize;
     f.open(1);
     f.widget<QLineEdit>("domainSize")->setText(QStringLiteral("7.9"));
@@ -189,8 +183,15 @@ void TestPreferences::graphPageEditsSurviveCancelOnceLeft()
     QVERIFY(allStyles(after, &RyOptionFunction4::EndCircleSize, 7));
     QCOMPARE(after.FRAgree, !before.FRAgree);
     QCOMPARE(after.planeOptions.KeyZoomRatio, 20.0); // unclamped
-    QVERIFY(allStyles(f.other->graphOptions(), &RyOptionFunction4::EndCircleSize, oldSize));
-    QCOMPARE(f.other->graphOptions().FRAgree, before.FRAgree);
+    // Nothing else of the record changed, and nothing of the other page.
+    RyOptionGraph4 expected;
+    copyWhole(expected, before);
+    for (RyOptionFunction4& style : expected.functionStyles)
+        style.EndCircleSize = 7;
+    expected.FRAgree = !before.FRAgree;
+    expected.planeOptions.KeyZoomRatio = 20;
+    QCOMPARE(after, expected);
+    QCOMPARE(f.other->graphOptions(), otherBefore);
     QSettings settings;
     QCOMPARE(settings.value(QStringLiteral("RyG-Functions-0/EndCircleSize")).toInt(), oldSize);
     QCOMPARE(settings.value(QStringLiteral("RyG/FRAgree")).toBool(), before.FRAgree);
@@ -200,11 +201,12 @@ void TestPreferences::graphPageCancelOnPageChangesNothing()
 {
     Fixture f;
     f.open(1); // leaving the Axes page writes it back
-    const RyOptionGraph4 before = f.selected->graphOptions();
+    RyOptionGraph4 before;
+    copyWhole(before, f.selected->graphOptions());
     f.widget<QLineEdit>("domainSize")->setText(QStringLiteral("9"));
     f.widget<QLineEdit>("dotsDensity")->setText(QStringLiteral("77"));
     f.dialog->reject();
-    QVERIFY(sameGraphPreferences(f.selected->graphOptions(), before));
+    QCOMPARE(f.selected->graphOptions(), before);
 
     // OK on the page writes it back.
     Fixture g;
