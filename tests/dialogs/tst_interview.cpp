@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QIcon>
+#include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
 #include <QWizard>
@@ -40,6 +41,8 @@ class TestInterview : public QObject
 
 private slots:
     void pagesAndFields();
+    void pageTexts_data();
+    void pageTexts();
     void presetFactoryDefaults();
     void presetArrowsWithoutSpace();
     void presetUnmatchedKeepsPreviousAnswer();
@@ -79,6 +82,80 @@ void TestInterview::pagesAndFields()
         wizard.next();
     }
     QCOMPARE(QStringLiteral("Broken Scales"), wizard.currentPage()->title());
+}
+
+void TestInterview::pageTexts_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("labels");
+
+    QTest::newRow("intro")
+        << 0 << "Initial Preference Selection"
+        << QStringList { "School systems are very varied and have different \"standards\".  All options "
+                         "presented in this wizard are used in one or more locations around the world.  The "
+                         "wizard will help you customize Ry Graph so that it graphs exactly the way "
+                         "<b>YOU</b> need it to.",
+               "Your choices will become your <b>default</b> settings.  You can always override "
+               "your defaults for individual graphs.",
+               "You can re-run this selection process from the Tools menu." };
+    QTest::newRow("shading") << 1 << "Inequation Shading" << QStringList { "Which side should be shaded?" };
+    QTest::newRow("join") << 2 << "Piecewise Defined Functions"
+                          << QStringList {
+                                 "Should I join domain end points on piecewise defined functions?"
+                             };
+    QTest::newRow("size") << 3 << "Domains and Point Discontinuities"
+                          << QStringList {
+                                 "What size should I draw domain marks and point discontinuities?"
+                             };
+    QTest::newRow("out of range") << 4 << "Out of Range Arrows"
+                                  << QStringList {
+                                         "Should I add arrowheads to functions which leave the plane?"
+                                     };
+    QTest::newRow("vertical") << 5 << "Vertical Asymptotes"
+                              << QStringList { "Should I draw vertical asymptotes?" };
+    QTest::newRow("other") << 6 << "Horizontal and Oblique Asymptotes"
+                           << QStringList { "Should I detect and draw horizontal and oblique asymptotes by "
+                                            "default?  Please note that sometimes I might detect asymptotes "
+                                            "erroneously" };
+    QTest::newRow("feasible") << 7 << "Systems of Inequations"
+                              << QStringList {
+                                     "When drawing systems of inequations (for linear programming), "
+                                     "should I graph half-planes or just the feasible region?"
+                                 };
+    QTest::newRow("arrows") << 8 << "Axis Arrows"
+                            << QStringList { "Select the style of axis arrows you prefer" };
+    QTest::newRow("grid") << 9 << "Grid"
+                          << QStringList { "Should I extend the grid to the edge of the plane?" };
+    QTest::newRow("origin") << 10 << "Origin Marking"
+                            << QStringList { "How do you prefer the origin to be marked?" };
+    QTest::newRow("broken") << 11 << "Broken Scales"
+                            << QStringList {
+                                   "Should I allow broken scales?  If so, how would you like them shown?"
+                               };
+}
+
+// The texts of each page, and the green background of the checked picture
+// on every page with pictures.
+void TestInterview::pageTexts()
+{
+    QFETCH(int, page);
+    QFETCH(QString, title);
+    QFETCH(QStringList, labels);
+
+    QWizard wizard;
+    addInterviewPages(wizard);
+    const QWizardPage* shown = wizard.page(wizard.pageIds().at(page));
+    QCOMPARE(shown->title(), title);
+    QVERIFY(shown->subTitle().isEmpty());
+    QStringList texts;
+    for (const QLabel* label : shown->findChildren<QLabel*>()) {
+        QVERIFY(label->wordWrap());
+        texts << label->text();
+    }
+    QCOMPARE(texts, labels);
+    QCOMPARE(shown->styleSheet(),
+        page == 0 ? QString() : QStringLiteral("QRadioButton::checked {background-color:rgb(220,255,220);}"));
 }
 
 void TestInterview::presetFactoryDefaults()

@@ -208,12 +208,21 @@ void TestPreferences::graphPageCancelOnPageChangesNothing()
     f.dialog->reject();
     QCOMPARE(f.selected->graphOptions(), before);
 
-    // OK on the page writes it back.
+    // OK on the page writes it back, as typed.
     Fixture g;
     g.open(1);
     g.widget<QLineEdit>("dotsDensity")->setText(QStringLiteral("1000"));
+    g.widget<QLineEdit>("keyZoomRatio")->setText(QStringLiteral("20"));
     g.dialog->accept();
     QCOMPARE(g.selected->graphOptions().FRDivisions, 1000);
+    QCOMPARE(g.selected->graphOptions().planeOptions.KeyZoomRatio, 20.0);
+    // The caller stores the page's options as the defaults; only reading
+    // them again keeps the numbers in their ranges.
+    g.selected->graphOptions().writeSettings(QStringLiteral("RyG"));
+    QCOMPARE(QSettings().value(QStringLiteral("RyG-Axes/KeyZoomRatio")).toDouble(), 20.0);
+    const RyOptionGraph4 defaults;
+    QCOMPARE(defaults.planeOptions.KeyZoomRatio, 10.0);
+    QCOMPARE(defaults.FRDivisions, RyOptionGraph4::MostDivisions);
 }
 
 void TestPreferences::graphPageNumbers_data()
