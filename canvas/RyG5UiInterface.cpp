@@ -5,8 +5,22 @@
 #include "canvas/RyUndo.h"
 #include "canvas/RyUndoEdit.h"
 #include "core/DebugLog.h"
+#include "core/NumberText.h"
+#include "core/PlatformServices.h"
+#include "overlays/RyArcLength.h"
+#include "overlays/RyArcLengthList.h"
+#include "overlays/RyGraphRuler.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyMarkedPoint.h"
+#include "overlays/RyTableOfValues.h"
+#include "overlays/RyTangentLine.h"
 
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
+
+#include <algorithm>
+#include <cmath>
 
 RyG5UiInterface::RyG5UiInterface(int& toolMode, int& pointedAnnotation, RyAnnotationList* annotations)
     : m_toolMode(toolMode)
@@ -21,12 +35,151 @@ RyG5UiInterface::~RyG5UiInterface()
     qCDebug(ryDebug) << "~RyG5UiInterface()";
 }
 
-bool RyG5UiInterface::LMouseButtonDown(QMouseEvent*, RyGraphWidget*, RyAnnotation&)
+bool RyG5UiInterface::LMouseButtonDown(QMouseEvent* event, RyGraphWidget* page, RyAnnotation&)
 {
-    return false;
+    m_page = page;
+    if (!event || !page)
+        return false;
+    const RyAllFormatPoint point = pointerAt(event->localPos(), event->screenPos(), page);
+    m_buttonHeld = true;
+    m_axisGrabbed = false;
+    m_pressPoint = point;
+
+    if (page->in3DMode()) {
+        // The pan starts from the view's offset as it is now.
+        m_savedOffset = page->graphOptions().spaceOptions.centre;
+        page->FindIntegral(m_pressPoint);
+        if (m_annotations)
+            m_pointedAnnotation = _annotationAt(m_pressPoint);
+        return true;
+    }
+
+    page->FindDerivative(m_pressPoint);
+    page->FindIntegral(m_pressPoint);
+    page->FindMarkedPoint(m_pressPoint);
+    page->FindRuler(m_pressPoint);
+    page->FindArcLength(m_pressPoint);
+    page->FindTableOfValues(m_pressPoint);
+    if (m_annotations)
+        m_pointedAnnotation = _annotationAt(m_pressPoint);
+    const bool selected = _selectOnPress(page);
+    m_bandActive = false;
+
+    switch (m_toolMode) {
+    case 0:
+    case 3: {
+        // Within a quarter of a major step of an axis the press grabs the
+        // axes instead of starting a band.
+        const RyPoint snapped = page->plane().ToGrid(m_pressPoint.graphPosition, 2);
+        if (!selected && (snapped.x == 0 || snapped.y == 0)) {
+            m_axisGrabbed = true;
+            return true;
+        }
+        _startBand();
+        return true;
+    }
+    case 1:
+    case 4:
+    case 7:
+    case 8:
+        // The creation tools set up their provisional overlay here; until
+        // they do, modes 4, 7 and 8 start the band.
+        if (m_toolMode != 1)
+            _startBand();
+        return true;
+    case 5:
+    case 6:
+        _startBand();
+        return false;
+    default:
+        return false;
+    }
 }
 
-bool RyG5UiInterface::LMouseButtonUp(QMouseEvent*, RyGraphWidget*, RyUndo*, RyAnnotation&)
+bool RyG5UiInterface::LMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip)
+{
+    m_page = page;
+    m_undo = undo;
+    m_buttonHeld = false;
+    bool result = false;
+    if (event && page) {
+        const RyAllFormatPoint point = pointerAt(event->localPos(), event->screenPos(), page);
+        result = page->in3DMode() ? _release3D(page, tip) : _release2D(point, page, undo);
+    }
+    m_bandActive = false;
+    return result;
+}
+
+bool RyG5UiInterface::_release3D(RyGraphWidget* page, RyAnnotation& tip)
+{
+    page->integrals().ClearSelection();
+    switch (m_toolMode) {
+    case 0:
+        _selectOnRelease(page);
+        return true;
+    case 2:
+        _selectOnRelease(page);
+        return false;
+    case 1:
+        if (tip.Visible) {
+            // Only a solid of revolution under the tip is picked.
+            if (tip.ObjectType == 38) {
+                page->FindIntegral(m_pressPoint);
+                _selectOnRelease(page);
+            }
+            return false;
+        }
+        _selectOnRelease(page);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool RyG5UiInterface::_release2D(const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo)
+{
+    page->tangents().ClearSelection();
+    page->rulers().ClearSelection();
+    page->arcLengths().ClearSelection();
+    page->integrals().ClearSelection();
+    page->markedPoints().ClearSelection();
+    page->tablesOfValues().ClearSelection();
+    switch (m_toolMode) {
+    case 0:
+        if (_selectOnRelease(page))
+            return true;
+        if (m_axisGrabbed) {
+            _moveaxes(page, undo, point, m_pressPoint);
+            m_axisGrabbed = false;
+            return true;
+        }
+        return m_bandActive && _selectrect(page);
+    case 1:
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+        return _finishCreation(point, page, undo, page->tip());
+    case 2:
+        _selectOnRelease(page);
+        return false;
+    case 3:
+        if (_selectOnRelease(page))
+            return false;
+        if (m_axisGrabbed) {
+            _moveaxes(page, undo, point, m_pressPoint);
+            m_axisGrabbed = false;
+            return true;
+        }
+        _zoomin(page, undo, false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool RyG5UiInterface::_finishCreation(const RyAllFormatPoint&, RyGraphWidget*, RyUndo*, RyAnnotation&)
 {
     return false;
 }
@@ -37,34 +190,271 @@ bool RyG5UiInterface::RMouseButtonUp(
     return false;
 }
 
-RyAllFormatPoint RyG5UiInterface::pointerAt(QPoint widgetPosition, RyGraphWidget* page) const
+RyAllFormatPoint RyG5UiInterface::pointerAt(
+    QPointF widgetPosition, QPointF globalPosition, RyGraphWidget* page) const
 {
     const double zoom = m_zoom > 0 ? m_zoom : 1.0;
-    const QPoint pixel(int(widgetPosition.x() / zoom), int(widgetPosition.y() / zoom));
-    return RyAllFormatPoint(widgetPosition, pixel, page->plane().L(QPointF(pixel)));
+    const QPoint widget = widgetPosition.toPoint();
+    const QPoint pixel(int(widget.x() / zoom), int(widget.y() / zoom));
+    return RyAllFormatPoint(globalPosition.toPoint(), pixel, page->plane().L(QPointF(pixel)));
 }
 
-bool RyG5UiInterface::MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo*, RyAnnotation& tip,
+bool RyG5UiInterface::_selectOnPress(RyGraphWidget* page)
+{
+    // Annotations have no selection of their own yet: a pointed annotation
+    // is only reported as selected.
+    if (m_pointedAnnotation != -1 && m_annotations) {
+        page->update();
+        return true;
+    }
+    struct Pick {
+        RyGraphOverlayList& list;
+        int index;
+    };
+    const Pick order[]
+        = { { page->markedPoints(), page->currentMarkedPoint }, { page->tangents(), page->currentTangent },
+              { page->rulers(), page->currentRuler }, { page->arcLengths(), page->currentArcLength },
+              { page->tablesOfValues(), page->currentTableOfValues } };
+    for (const Pick& pick : order) {
+        if (pick.index != -1) {
+            pick.list.SetSelect(pick.index, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RyG5UiInterface::_selectOnRelease(RyGraphWidget* page)
+{
+    if (m_pointedAnnotation != -1 && m_annotations)
+        return true;
+    struct Pick {
+        RyGraphOverlayList& list;
+        int index;
+    };
+    const Pick order[] = { { page->markedPoints(), page->currentMarkedPoint },
+        { page->tangents(), page->currentTangent }, { page->integrals(), page->currentIntegral },
+        { page->tablesOfValues(), page->currentTableOfValues }, { page->rulers(), page->currentRuler },
+        { page->arcLengths(), page->currentArcLength } };
+    for (const Pick& pick : order) {
+        if (pick.index != -1) {
+            pick.list.SetSelect(pick.index, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool RyG5UiInterface::_selectrect(RyGraphWidget* page)
+{
+    const QRect band = this->band().normalized();
+    m_bandX1 = band.left();
+    m_bandY1 = band.top();
+    m_bandX2 = band.right();
+    m_bandY2 = band.bottom();
+    page->markedPoints().SelectRect(band);
+    page->tangents().SelectRect(band);
+    page->integrals().SelectRect(band);
+    page->tablesOfValues().SelectRect(band);
+    page->arcLengths().SelectRect(band);
+    page->rulers().SelectRect(band);
+    return band.width() > 1 || band.height() > 1;
+}
+
+int RyG5UiInterface::_annotationAt(const RyAllFormatPoint&) const
+{
+    return -1;
+}
+
+void RyG5UiInterface::_startBand()
+{
+    m_bandActive = true;
+    m_bandX1 = m_bandX2 = m_pressPoint.pixelPosition.x();
+    m_bandY1 = m_bandY2 = m_pressPoint.pixelPosition.y();
+}
+
+bool RyG5UiInterface::MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip,
     RyOptionsAnnotation* annotationOptions)
 {
     if (!event || !page)
         return false;
-    const RyAllFormatPoint pointer = pointerAt(event->pos(), page);
-    // The hover tip, once per pixel the pointer reaches.
-    if (pointer.pixelPosition == m_lastHoverPixel)
-        return false;
-    m_lastHoverPixel = pointer.pixelPosition;
-    RyAnnotation fresh = annotationOptions ? RyAnnotation(annotationOptions) : RyAnnotation();
-    const bool found
-        = page->in3DMode() ? page->CheckGraphTip3D(fresh, pointer) : page->CheckGraphTipRyD(fresh, pointer);
-    const bool wasShown = tip.Visible;
-    if (found) {
+    const QPoint global = event->screenPos().toPoint();
+    m_moved = global != m_lastScreenPosition;
+    m_lastScreenPosition = global;
+    m_currentPoint = pointerAt(event->localPos(), event->screenPos(), page);
+
+    bool result = false;
+    // The hover tip, whenever the pointer reaches another screen position.
+    if (m_moved) {
+        RyAnnotation fresh = annotationOptions ? RyAnnotation(annotationOptions) : RyAnnotation();
+        fresh.ExtraValue = 5;
+        const bool found = page->in3DMode() ? page->CheckGraphTip3D(fresh, m_currentPoint)
+                                            : page->CheckGraphTipRyD(fresh, m_currentPoint);
         tip = fresh;
-        tip.Show(true);
+        if (found)
+            tip.Show(true);
+        else
+            tip.Clear(true);
+        result = true;
+    }
+
+    if (page->in3DMode()) {
+        if (!m_buttonHeld)
+            return result;
+        if (_hasPick(page)) {
+            _moveselection(page, undo);
+            return true;
+        }
+        // Pan: the view's offset follows the pointer's travel since the
+        // press, in whole screen pixels.
+        RyPoint& centre = page->graphOptions().spaceOptions.centre;
+        centre.x = double(
+            int(m_savedOffset.x + (m_currentPoint.globalPosition.x() - m_pressPoint.globalPosition.x())));
+        centre.y = double(
+            int(m_savedOffset.y + (m_currentPoint.globalPosition.y() - m_pressPoint.globalPosition.y())));
+        page->SetAllChange(true);
         return true;
     }
-    tip.Clear(true);
-    return wasShown;
+
+    if (!m_buttonHeld || !m_moved)
+        return result;
+    const bool pick = _hasPick(page);
+    // The creation tools form a chain: each block either ends the event
+    // with its provisional overlay or, with a pick, drags it and hands on
+    // to the next (integral, ruler, tangent, arc, select). One drag step
+    // is one undo group, so mode 1 makes five groups per event.
+    int block;
+    switch (m_toolMode) {
+    case 1:
+        block = 0;
+        break;
+    case 8:
+        block = 1;
+        break;
+    case 4:
+        block = 2;
+        break;
+    case 7:
+        block = 3;
+        break;
+    case 0:
+    case 2:
+    case 6:
+        block = 4;
+        break;
+    case 3:
+        if (pick) {
+            _moveselection(page, undo);
+            return result;
+        }
+        block = 4;
+        break;
+    case 5:
+        if (pick)
+            _moveselection(page, undo);
+        return result;
+    default:
+        return result;
+    }
+    for (; block < 4; ++block) {
+        if (!pick) {
+            if (_moveCreation(block, page))
+                return true;
+            continue;
+        }
+        _moveselection(page, undo);
+    }
+    if (pick) {
+        _moveselection(page, undo);
+        return true;
+    }
+    if (m_bandActive) {
+        m_bandX1 = m_pressPoint.pixelPosition.x();
+        m_bandY1 = m_pressPoint.pixelPosition.y();
+        m_bandX2 = m_currentPoint.pixelPosition.x();
+        m_bandY2 = m_currentPoint.pixelPosition.y();
+        return true;
+    }
+    return result;
+}
+
+bool RyG5UiInterface::_moveCreation(int, RyGraphWidget*)
+{
+    return false;
+}
+
+bool RyG5UiInterface::_hasPick(const RyGraphWidget* page) const
+{
+    return page->currentIntegral != -1 || page->currentTangent != -1 || page->currentMarkedPoint != -1
+        || page->currentTableOfValues != -1 || page->currentRuler != -1 || page->currentArcLength != -1
+        || m_pointedAnnotation != -1;
+}
+
+namespace
+{
+
+// One drag step of overlay i of the list: a record of its state before, the
+// move, and the record handed to the open group.
+template <typename Overlay, typename List>
+void dragOverlay(
+    List& list, int i, const RyAllFormatPoint& from, const RyAllFormatPoint& to, double zoom, RyUndo* undo)
+{
+    auto* overlay = static_cast<Overlay*>(list.at(i));
+    if (!overlay)
+        return;
+    auto* record = new RyUndoEdit<Overlay>(overlay);
+    list.MoveTo(i, from, to, zoom);
+    if (!undo || !undo->AddRec(record))
+        delete record;
+}
+
+} // namespace
+
+void RyG5UiInterface::_moveselection(RyGraphWidget* page, RyUndo* undo)
+{
+    if (undo)
+        undo->OpenNew();
+    const RyPlane5& plane = page->plane();
+    const RyPoint tenths = plane.ToGrid(m_currentPoint.graphPosition, 10);
+    if (m_annotations && m_pointedAnnotation != -1) {
+        qCDebug(ryDebug) << "Mouse Start" << m_pressPoint.pixelPosition.x() << m_pressPoint.pixelPosition.y()
+                         << "Mouse Stop" << m_currentPoint.pixelPosition.x()
+                         << m_currentPoint.pixelPosition.y();
+        // Annotations cannot be moved yet; their drags record nothing.
+    } else if (page->currentMarkedPoint != -1) {
+        m_currentPoint.graphPosition = tenths;
+        dragOverlay<RyMarkedPoint>(
+            page->markedPoints(), page->currentMarkedPoint, m_pressPoint, m_currentPoint, m_zoom, undo);
+        page->markedPoints().moved = true;
+        page->SetAllChange(true);
+    } else if (page->currentTangent != -1) {
+        m_currentPoint.graphPosition = tenths;
+        dragOverlay<RyTangentLine>(
+            page->tangents(), page->currentTangent, m_pressPoint, m_currentPoint, m_zoom, undo);
+        page->SetAllChange(true);
+    } else if (page->currentIntegral != -1) {
+        m_currentPoint.graphPosition = tenths;
+        dragOverlay<RyIntegralFunction>(
+            page->integrals(), page->currentIntegral, m_pressPoint, m_currentPoint, m_zoom, undo);
+        page->SetAllChange(true);
+    } else if (page->currentTableOfValues != -1) {
+        dragOverlay<RyTableOfValues>(
+            page->tablesOfValues(), page->currentTableOfValues, m_pressPoint, m_currentPoint, m_zoom, undo);
+        page->SetAllChange(true);
+    } else if (page->currentRuler != -1) {
+        m_currentPoint.graphPosition = plane.ToGrid(m_currentPoint.graphPosition, 5);
+        dragOverlay<RyGraphRuler>(
+            page->rulers(), page->currentRuler, m_pressPoint, m_currentPoint, m_zoom, undo);
+        page->SetAllChange(true);
+    } else if (page->currentArcLength != -1) {
+        RyAllFormatPoint target = m_currentPoint;
+        target.graphPosition = tenths;
+        dragOverlay<RyArcLength>(
+            page->arcLengths(), page->currentArcLength, m_pressPoint, target, m_zoom, undo);
+        page->SetAllChange(true);
+    }
+    if (undo)
+        undo->CloseNew();
 }
 
 bool RyG5UiInterface::WheelEvent(QWheelEvent*, RyGraphWidget*, RyUndo*)
@@ -75,6 +465,154 @@ bool RyG5UiInterface::WheelEvent(QWheelEvent*, RyGraphWidget*, RyUndo*)
 bool RyG5UiInterface::KeyDown(RyGraphWidget*, RyUndo*, QKeyEvent*, RyAnnotation&)
 {
     return false;
+}
+
+namespace
+{
+
+// A bound read from its axis text; false when the text is not a finite
+// number (the undefined number included).
+bool readBound(const QString& text, double& value)
+{
+    value = RyC(text, true);
+    return std::isfinite(value) && value != UndefinedNumber;
+}
+
+// The four bounds of the plane options as xMin, xMax, yMin, yMax.
+bool readBounds(const RyOptionPlane5& plane, double bounds[4])
+{
+    return readBound(plane.xAxisOptions.Min, bounds[0]) && readBound(plane.xAxisOptions.Max, bounds[1])
+        && readBound(plane.yAxisOptions.Min, bounds[2]) && readBound(plane.yAxisOptions.Max, bounds[3]);
+}
+
+bool allFinite(const double bounds[4])
+{
+    return std::all_of(bounds, bounds + 4, [](double b) { return std::isfinite(b); });
+}
+
+} // namespace
+
+void RyG5UiInterface::_writeBounds(RyGraphWidget* page, RyUndo* undo, const double bounds[4], int places)
+{
+    RyOptionPlane5& plane = page->graphOptions().planeOptions;
+    auto* record = new RyUndoEdit<RyOptionPlane5>(&plane);
+    if (undo)
+        undo->OpenNew();
+    plane.xAxisOptions.Max = RyC(bounds[1], places);
+    plane.xAxisOptions.Min = RyC(bounds[0], places);
+    plane.yAxisOptions.Max = RyC(bounds[3], places);
+    plane.yAxisOptions.Min = RyC(bounds[2], places);
+    // A record the stack refuses (another mode open) stays ours.
+    if (!undo || !undo->AddRec(record))
+        delete record;
+    page->SetAllChange(true);
+    if (undo)
+        undo->CloseNew();
+}
+
+void RyG5UiInterface::_setaxesbounds(
+    RyGraphWidget* page, RyUndo* undo, double xMin, double xMax, double yMin, double yMax)
+{
+    const double bounds[4] = { xMin, xMax, yMin, yMax };
+    if (!allFinite(bounds)) {
+        systemBeep();
+        return;
+    }
+    _writeBounds(page, undo, bounds, 10);
+}
+
+void RyG5UiInterface::_zoomin(RyGraphWidget* page, RyUndo* undo, bool byCommand)
+{
+    if (page->in3DMode()) {
+        RyPoint& scale = page->graphOptions().spaceOptions.screenScale;
+        scale.x /= 1.2;
+        scale.y /= 1.2;
+        page->SetAllChange(true);
+        return;
+    }
+    const RyOptionPlane5& plane = page->graphOptions().planeOptions;
+    double b[4];
+    if (!readBounds(plane, b)) {
+        systemBeep();
+        page->SetAllChange(true);
+        return;
+    }
+    double n[4];
+    if (byCommand) {
+        const double cx = (b[0] + b[1]) / 2;
+        const double cy = (b[2] + b[3]) / 2;
+        const double r = plane.KeyZoomRatio;
+        n[0] = (b[0] - cx) / r + cx;
+        n[1] = (b[1] - cx) / r + cx;
+        n[2] = (b[2] - cy) / r + cy;
+        n[3] = (b[3] - cy) / r + cy;
+    } else if (m_bandX1 == m_bandX2 && m_bandY1 == m_bandY2) {
+        // A click: a zoom by two about the clicked point.
+        const RyPoint p = page->plane().L(QPointF(m_bandX1, m_bandY1));
+        n[0] = (b[0] - p.x) * 0.5 + p.x;
+        n[1] = (b[1] - p.x) * 0.5 + p.x;
+        n[2] = (b[2] - p.y) * 0.5 + p.y;
+        n[3] = (b[3] - p.y) * 0.5 + p.y;
+    } else {
+        const RyPoint first = page->plane().L(QPointF(m_bandX1, m_bandY1));
+        const RyPoint second = page->plane().L(QPointF(m_bandX2, m_bandY2));
+        n[0] = std::min(first.x, second.x);
+        n[1] = std::max(first.x, second.x);
+        n[2] = std::min(first.y, second.y);
+        n[3] = std::max(first.y, second.y);
+    }
+    const double width = n[1] - n[0];
+    const double height = n[3] - n[2];
+    // Written as "not greater" so that a NaN width is refused too.
+    if (!(width > 5e-8) || !(height > 5e-8))
+        systemBeep();
+    else
+        _setaxesbounds(page, undo, n[0], n[1], n[2], n[3]);
+    page->SetAllChange(true);
+}
+
+void RyG5UiInterface::_zoomout(RyGraphWidget* page, RyUndo* undo, bool byCommand)
+{
+    if (page->in3DMode()) {
+        RyPoint& scale = page->graphOptions().spaceOptions.screenScale;
+        scale.x *= 1.2;
+        scale.y *= 1.2;
+        page->SetAllChange(true);
+        return;
+    }
+    const RyOptionPlane5& plane = page->graphOptions().planeOptions;
+    double b[4];
+    if (!readBounds(plane, b)) {
+        systemBeep();
+        page->SetAllChange(true);
+        return;
+    }
+    // About the origin, not the centre.
+    const double factor = byCommand ? plane.KeyZoomRatio : 2.0;
+    const double n[4] = { b[0] * factor, b[1] * factor, b[2] * factor, b[3] * factor };
+    if (!(n[1] < 1e9) || !(n[3] < 1e9) || !(n[0] > -1e9) || !(n[2] > -1e9))
+        systemBeep();
+    else
+        _setaxesbounds(page, undo, n[0], n[1], n[2], n[3]);
+    page->SetAllChange(true);
+}
+
+void RyG5UiInterface::_moveaxes(
+    RyGraphWidget* page, RyUndo* undo, RyAllFormatPoint first, RyAllFormatPoint second)
+{
+    double b[4];
+    if (!readBounds(page->graphOptions().planeOptions, b)) {
+        systemBeep();
+        return;
+    }
+    const double dx = second.graphPosition.x - first.graphPosition.x;
+    const double dy = second.graphPosition.y - first.graphPosition.y;
+    const double n[4] = { b[0] + dx, b[1] + dx, b[2] + dy, b[3] + dy };
+    if (!allFinite(n)) {
+        systemBeep();
+        return;
+    }
+    _writeBounds(page, undo, n, -1);
 }
 
 namespace
@@ -145,7 +683,16 @@ void RyG5UiInterface::DrawTempArc(QPainter*) { }
 
 void RyG5UiInterface::DrawTempDertivative(QPainter*) { }
 
-bool RyG5UiInterface::DrawSelectRect(QPainter*)
+bool RyG5UiInterface::DrawSelectRect(QPainter* painter)
 {
-    return false;
+    if (!m_bandActive)
+        return false;
+    if (painter) {
+        painter->save();
+        painter->setPen(QPen(QColor(0, 128, 0, 128), 1, Qt::SolidLine));
+        painter->setBrush(QColor(100, 255, 100, 50));
+        painter->drawRect(band().normalized());
+        painter->restore();
+    }
+    return true;
 }

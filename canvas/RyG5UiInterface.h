@@ -4,6 +4,8 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointF>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -80,9 +82,18 @@ public:
     // The page's display zoom: pixel positions are widget positions divided
     // by it.
     double zoom() const { return m_zoom; }
-    // The pointer record of a widget position on the page: the position,
-    // the page pixel (divided by the zoom) and the plane point under it.
-    RyAllFormatPoint pointerAt(QPoint widgetPosition, RyGraphWidget* page) const;
+    // The pointer record of an event position on the page: the screen
+    // position rounded, the widget position rounded and divided by the zoom
+    // (truncated), and the plane point under that pixel.
+    RyAllFormatPoint pointerAt(QPointF widgetPosition, QPointF globalPosition, RyGraphWidget* page) const;
+    // Drag state, read by the page's drawing and by tests.
+    bool buttonHeld() const { return m_buttonHeld; }
+    bool axisGrabbed() const { return m_axisGrabbed; }
+    bool bandActive() const { return m_bandActive; }
+    // The rubber band in page pixels, from its first corner to its second
+    // (not normalised until a rectangle selection).
+    QRect band() const { return QRect(QPoint(m_bandX1, m_bandY1), QPoint(m_bandX2, m_bandY2)); }
+    const RyAllFormatPoint& pressPoint() const { return m_pressPoint; }
     void setZoom(double zoom) { m_zoom = zoom; }
     bool usingInDraw() const { return m_usingInDraw; }
     void setUsingInDraw(bool on = true) { m_usingInDraw = on; }
@@ -93,6 +104,65 @@ signals:
     void forceUpdate();
 
 private:
+    // Selects what the press hit: the pointed annotation, else the first
+    // current overlay of marked point, tangent, ruler, arc length, table of
+    // values (integrals are picked only at the release). True when
+    // something was selected; nothing is ever deselected here.
+    bool _selectOnPress(RyGraphWidget* page);
+    // The pointed annotation under the pointer; -1 while annotations have
+    // no hit test.
+    int _annotationAt(const RyAllFormatPoint& point) const;
+    // Both corners of the band at the press pixel; the band becomes active.
+    void _startBand();
+    // Selects what the release hit: the pointed annotation, else the first
+    // current overlay of marked point, tangent, integral, table of values,
+    // ruler, arc length. True when something was selected.
+    bool _selectOnRelease(RyGraphWidget* page);
+    // Normalises the band, stores it back and selects what lies in it; true
+    // when it is more than one pixel wide or high.
+    bool _selectrect(RyGraphWidget* page);
+    // The left release of a 2D page by tool mode, after the selection was
+    // cleared.
+    bool _release2D(const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo);
+    bool _release3D(RyGraphWidget* page, RyAnnotation& tip);
+    // Whether the press or the last hit test picked something: a current
+    // overlay of any kind or the pointed annotation.
+    bool _hasPick(const RyGraphWidget* page) const;
+    // One drag step of the pick to the current point: one undo group with
+    // the moved overlay's previous state (annotations record nothing).
+    void _moveselection(RyGraphWidget* page, RyUndo* undo);
+    // The creation tools' move step with no pick, for block 0 integral,
+    // 1 ruler, 2 tangent, 3 arc length: true when the block's provisional
+    // overlay took the move and the event ends there; false (go on) until
+    // the tools are built.
+    bool _moveCreation(int block, RyGraphWidget* page);
+    // The creation tools' release (modes 1 and 4 to 8); answers false until
+    // the tools are built.
+    bool _finishCreation(const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip);
+
+    // The axis ranges. Each accepted change is one undo group holding the
+    // plane options as they were. Bounds whose texts do not read as finite
+    // numbers, or new bounds that are not finite, are refused with a beep
+    // and leave texts and undo stack alone.
+    // Writes the four bounds with 10 decimals; Auto flags stay.
+    void _setaxesbounds(
+        RyGraphWidget* page, RyUndo* undo, double xMin, double xMax, double yMin, double yMax);
+    // Zoom by two about the clicked band point, to the band's rectangle, or
+    // (byCommand) by the key zoom ratio about the centre; refused when a
+    // range would become 5e-8 wide or less. In 3D the view's scale is
+    // divided by 1.2 instead, without undo.
+    void _zoomin(RyGraphWidget* page, RyUndo* undo, bool byCommand);
+    // Doubles every bound, or (byCommand) multiplies it by the key zoom
+    // ratio, about the origin; refused when a bound would reach +-1e9. In 3D
+    // the view's scale is multiplied by 1.2 instead, without undo.
+    void _zoomout(RyGraphWidget* page, RyUndo* undo, bool byCommand);
+    // Shifts both ranges by second - first in plane units, written with 6
+    // decimals.
+    void _moveaxes(RyGraphWidget* page, RyUndo* undo, RyAllFormatPoint first, RyAllFormatPoint second);
+    // Opens a group, records the plane options, writes the four texts and
+    // closes the group.
+    void _writeBounds(RyGraphWidget* page, RyUndo* undo, const double bounds[4], int places);
+
     // Snapshots the page's functions and graph options, stops its drawing
     // and runs the editor. OK: one undo group of both snapshots, the 3D view
     // refitted, every change flag up. Cancel: the snapshots are dropped.
@@ -105,6 +175,25 @@ private:
     RyAnnotationList* m_annotations; // not owned
     double m_zoom = 1.0;
     bool m_usingInDraw = false;
+    // From a left press to the next left release.
+    bool m_buttonHeld = false;
+    // A select- or zoom-tool press near an axis: the release shifts the
+    // axis ranges.
+    bool m_axisGrabbed = false;
+    bool m_bandActive = false;
+    // The rubber band's corners, page pixels.
+    int m_bandX1 = 0;
+    int m_bandY1 = 0;
+    int m_bandX2 = 0;
+    int m_bandY2 = 0;
+    RyAllFormatPoint m_pressPoint;
+    // The 3D view's screen offset at the press; the pan starts from it.
+    RyPoint m_savedOffset;
+    RyAllFormatPoint m_currentPoint;
+    // The global position of the previous move, and whether the latest move
+    // came with another one.
+    QPoint m_lastScreenPosition;
+    bool m_moved = false;
     // The page pixel of the last hover tip.
     QPoint m_lastHoverPixel { -1, -1 };
     // The page and undo stack the last command came with (not owned).

@@ -305,8 +305,8 @@ void TestArcLengthPage::picture()
     // Selected, the section is drawn wider; the tip shows the length.
     wave->selected = true;
     const RyAllFormatPoint at = pointerAt(page, wave->polyline.at(60));
-    QMouseEvent move(
-        QEvent::MouseMove, QPointF(at.pixelPosition), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at.pixelPosition), QPointF(at.pixelPosition),
+        QPointF(at.pixelPosition), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     page.mouseMoveEvent(&move);
     QVERIFY(page.tip().Visible);
     const QImage selected = paintedPage(page, 500, 400);
@@ -323,8 +323,8 @@ void TestArcLengthPage::picture()
     paintedPage(linePage, 500, 400);
     QCOMPARE(linePage.arcLengths().GetLength(0, nullptr), ryLocalised("4.2426"));
     const RyAllFormatPoint onLine = pointerAt(linePage, line->polyline.at(50));
-    QMouseEvent hover(
-        QEvent::MouseMove, QPointF(onLine.pixelPosition), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent hover(QEvent::MouseMove, QPointF(onLine.pixelPosition), QPointF(onLine.pixelPosition),
+        QPointF(onLine.pixelPosition), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     linePage.mouseMoveEvent(&hover);
     QVERIFY(linePage.tip().Visible);
     paintedPage(linePage, 500, 400).save(ryTestOutputPath(QStringLiteral("arclength-line.png")));

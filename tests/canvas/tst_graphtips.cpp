@@ -271,8 +271,8 @@ void TestGraphTips::hoverDrawsTheTip()
     addEntries(page, { "y=x^2" });
     const QImage before = paintedPage(page, 400, 400);
     const RyAllFormatPoint at = pointerAt(page, 2, 4);
-    QMouseEvent move(
-        QEvent::MouseMove, QPointF(at.pixelPosition), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(at.pixelPosition), QPointF(at.pixelPosition),
+        QPointF(at.pixelPosition), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     page.mouseMoveEvent(&move);
     QVERIFY(page.tip().Visible);
     const QImage after = paintedPage(page, 400, 400);
@@ -287,8 +287,8 @@ void TestGraphTips::hoverDrawsTheTip()
 
     // Away from the curve the tip goes again.
     const RyAllFormatPoint away = pointerAt(page, 5, -5);
-    QMouseEvent leave(
-        QEvent::MouseMove, QPointF(away.pixelPosition), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent leave(QEvent::MouseMove, QPointF(away.pixelPosition), QPointF(away.pixelPosition),
+        QPointF(away.pixelPosition), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     page.mouseMoveEvent(&leave);
     QVERIFY(!page.tip().Visible);
 }

@@ -1,0 +1,155 @@
+#pragma once
+
+// Shared by the tests of the page's input controller: a document page (undo
+// stack and annotation list) of 640 x 480 pixels, shown under the offscreen
+// platform, exposed and painted once, with pointer events delivered at plane
+// points. Pointer positions come from the page plane's S(), so a test never
+// depends on the layout's margins. Beeps are counted and the function editor
+// is a recording stand-in while the fixture lives.
+
+#include "GraphPageSupport.h"
+
+#include "canvas/RyG5UiInterface.h"
+#include "canvas/RyGraphWidget.h"
+#include "canvas/RyUndo.h"
+#include "core/PlatformServices.h"
+#include "core/RyPoint.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QStringList>
+#include <QTest>
+
+#include <cmath>
+
+class PointerPage
+{
+public:
+    // The page with the entries typed in, its x axis from xMin to xMax and
+    // its y axis from yMin to yMax (texts as the user types them).
+    explicit PointerPage(const QStringList& entries = {}, const QString& xMin = "-10",
+        const QString& xMax = "10", const QString& yMin = "-10", const QString& yMax = "10")
+        : page(nullptr, true, true, 1.0)
+    {
+        m_previousBeep = setBeepHandler([this] { ++beeps; });
+        m_previousEditor = RyG5UiInterface::setFunctionEditor([this](RyGraphWidget*, const QString& key) {
+            editorKeys.append(key);
+            return editorAccepts;
+        });
+        addEntries(page, entries);
+        setBounds(xMin, xMax, yMin, yMax);
+        page.resize(640, 480);
+        page.show();
+        m_exposed = QTest::qWaitForWindowExposed(&page);
+        page.repaint();
+        page.setModified(false);
+    }
+
+    ~PointerPage()
+    {
+        RyG5UiInterface::setFunctionEditor(m_previousEditor);
+        setBeepHandler(m_previousBeep);
+    }
+
+    PointerPage(const PointerPage&) = delete;
+    PointerPage& operator=(const PointerPage&) = delete;
+
+    bool exposed() const { return m_exposed; }
+
+    // Writes the axis texts and lays the page out again, so that S() and L()
+    // answer for the new ranges.
+    void setBounds(const QString& xMin, const QString& xMax, const QString& yMin, const QString& yMax)
+    {
+        RyOptionPlane5& plane = page.graphOptions().planeOptions;
+        plane.xAxisOptions.Min = xMin;
+        plane.xAxisOptions.Max = xMax;
+        plane.yAxisOptions.Min = yMin;
+        plane.yAxisOptions.Max = yMax;
+        relayout();
+    }
+
+    // Both axes' minor step, the step that dragging and the axis grab snap
+    // to, fixed at `step` instead of chosen from the range.
+    void setSnapStep(const QString& step)
+    {
+        RyOptionPlane5& plane = page.graphOptions().planeOptions;
+        for (RyOptionAxis5* axis : { &plane.xAxisOptions, &plane.yAxisOptions }) {
+            axis->AutoMinor = false;
+            axis->Minor = step;
+        }
+        relayout();
+    }
+
+    // Paints the page once more (layout and regeneration), as the screen
+    // would after a change.
+    void relayout()
+    {
+        page.SetAllChange(true);
+        paintedPage(page, 640, 480);
+    }
+
+    // The page pixel of plane point (x, y), rounded.
+    QPoint pixelOf(double x, double y) { return page.plane().S(RyPoint(x, y)).toQPointF().toPoint(); }
+
+    RyG5UiInterface& controller() { return *page.controller(); }
+    int undoGroups() { return page.undoStack()->GetNumUndo(); }
+    const RyOptionPlane5& planeOptions() { return page.graphOptions().planeOptions; }
+
+    // Straight calls of the controller with an event at page pixel `pixel`
+    // (widget position pixel x zoom), answering what it answers. A move's
+    // global position is the widget's screen position of the point unless
+    // `sameGlobal` keeps the previous move's.
+    bool press(QPoint pixel, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QMouseEvent event = mouseEvent(QEvent::MouseButtonPress, pixel, button, button);
+        return controller().LMouseButtonDown(&event, &page, page.tip());
+    }
+    bool move(QPoint pixel, bool sameGlobal = false)
+    {
+        QMouseEvent event = mouseEvent(QEvent::MouseMove, pixel, Qt::NoButton, Qt::LeftButton, sameGlobal);
+        return controller().MouseMove(&event, &page, page.undoStack(), page.tip(), &page.annotationOptions());
+    }
+    bool release(QPoint pixel)
+    {
+        QMouseEvent event = mouseEvent(QEvent::MouseButtonRelease, pixel, Qt::LeftButton, Qt::NoButton);
+        return controller().LMouseButtonUp(&event, &page, page.undoStack(), page.tip());
+    }
+    bool rightRelease(QPoint pixel)
+    {
+        QMouseEvent event = mouseEvent(QEvent::MouseButtonRelease, pixel, Qt::RightButton, Qt::NoButton);
+        return controller().RMouseButtonUp(
+            &event, &page, page.undoStack(), page.tip(), &page.annotationOptions());
+    }
+
+    // The same event delivered to the page as the toolkit does, so that the
+    // page's own handling (repaint, modified flag) runs too.
+    void send(QEvent::Type type, QPoint pixel, Qt::MouseButton button = Qt::LeftButton)
+    {
+        const Qt::MouseButtons held
+            = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button);
+        QMouseEvent event = mouseEvent(type, pixel, type == QEvent::MouseMove ? Qt::NoButton : button, held);
+        QCoreApplication::sendEvent(&page, &event);
+    }
+
+    RyGraphWidget page;
+    int beeps = 0;
+    // What the function editor was called with, and what it answers.
+    QStringList editorKeys;
+    bool editorAccepts = false;
+
+private:
+    QMouseEvent mouseEvent(QEvent::Type type, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons held,
+        bool sameGlobal = false)
+    {
+        const double zoom = controller().zoom();
+        const QPointF local(pixel.x() * zoom, pixel.y() * zoom);
+        if (!sameGlobal)
+            m_lastGlobal = QPointF(page.mapToGlobal(QPoint(0, 0))) + local;
+        return QMouseEvent(type, local, local, m_lastGlobal, button, held, Qt::NoModifier);
+    }
+
+    bool m_exposed = false;
+    QPointF m_lastGlobal;
+    RyBeepHandler m_previousBeep;
+    RyG5UiInterface::FunctionEditor m_previousEditor;
+};
