@@ -1054,6 +1054,9 @@ void TestIntegral::listRefusesWhatItCannotRead()
         return written([&](QDataStream& s) { s << QStringLiteral("RyIntegralList") << qint8(2) << count; })
             + records + written([](QDataStream& s) { s << QStringLiteral("/RyIntegralList/"); });
     };
+    const int head = written([](QDataStream& s) {
+        s << QStringLiteral("RyIntegralList") << qint8(2) << qint32(1);
+    }).size();
     const QByteArray foreign
         = written([](QDataStream& s) { s << QStringLiteral("RyTangentLine") << qint8(1); });
     const QByteArray versionOne
@@ -1070,7 +1073,9 @@ void TestIntegral::listRefusesWhatItCannotRead()
         { "a count far beyond the data", listOf(record, 2000000000), QDataStream::ReadCorruptData, 1 },
         { "a record of another class", listOf(record + foreign, 2), QDataStream::ReadCorruptData, 1 },
         { "a record of version 1", listOf(versionOne, 1), QDataStream::ReadCorruptData, 1 },
-        { "cut inside a record", listOf(record, 1).left(60), QDataStream::ReadPastEnd, 1 },
+        { "too short for its count", listOf(record, 1).left(60), QDataStream::ReadCorruptData, 1 },
+        { "cut inside a record", listOf(record, 1).left(head + record.size() / 2), QDataStream::ReadPastEnd,
+            1 },
         { "negative count", listOf(QByteArray(), -4), QDataStream::Ok, 0 },
     };
     for (const Case& c : cases) {
