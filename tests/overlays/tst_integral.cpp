@@ -1074,8 +1074,9 @@ void TestIntegral::listRefusesWhatItCannotRead()
         { "a record of another class", listOf(record + foreign, 2), QDataStream::ReadCorruptData, 1 },
         { "a record of version 1", listOf(versionOne, 1), QDataStream::ReadCorruptData, 1 },
         { "too short for its count", listOf(record, 1).left(60), QDataStream::ReadCorruptData, 1 },
-        { "cut inside a record", listOf(record, 1).left(head + record.size() / 2), QDataStream::ReadPastEnd,
-            1 },
+        // A field whose length runs past the data is refused as damaged.
+        { "cut inside a record", listOf(record, 1).left(head + record.size() / 2),
+            QDataStream::ReadCorruptData, 1 },
         { "negative count", listOf(QByteArray(), -4), QDataStream::Ok, 0 },
     };
     for (const Case& c : cases) {

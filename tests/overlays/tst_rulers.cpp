@@ -988,7 +988,8 @@ void TestRulers::editsRepaintLikeAFreshPage()
     auto* liveCurve = static_cast<RyGraphRuler*>(page.rulers().at(2));
     const RyPoint before = liveCurve->finishPoint;
     liveCurve->finishXText = QStringLiteral("-3");
-    check(1, xMin, "the x text of an end on the curve");
+    liveCurve->finishParameter = -3;
+    check(1, xMin, "the x text and parameter of an end on the curve");
     QVERIFY(!(liveCurve->finishPoint == before));
     QCOMPARE(liveCurve->finishPoint.y, 9.0 / 4 + 1);
 
