@@ -7,13 +7,7 @@
 #include "core/DebugLog.h"
 #include "core/NumberText.h"
 #include "core/PlatformServices.h"
-#include "overlays/RyArcLength.h"
 #include "overlays/RyArcLengthList.h"
-#include "overlays/RyGraphRuler.h"
-#include "overlays/RyIntegralFunction.h"
-#include "overlays/RyMarkedPoint.h"
-#include "overlays/RyTableOfValues.h"
-#include "overlays/RyTangentLine.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -104,7 +98,7 @@ bool RyG5UiInterface::LMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, Ry
     bool result = false;
     if (event && page) {
         const RyAllFormatPoint point = pointerAt(event->localPos(), event->screenPos(), page);
-        result = page->in3DMode() ? _release3D(page, tip) : _release2D(point, page, undo);
+        result = page->in3DMode() ? _release3D(page, tip) : _release2D(point, page, undo, tip);
     }
     m_bandActive = false;
     return result;
@@ -127,6 +121,7 @@ bool RyG5UiInterface::_release3D(RyGraphWidget* page, RyAnnotation& tip)
                 page->FindIntegral(m_pressPoint);
                 _selectOnRelease(page);
             }
+            m_integralVisible = false;
             return false;
         }
         _selectOnRelease(page);
@@ -136,7 +131,8 @@ bool RyG5UiInterface::_release3D(RyGraphWidget* page, RyAnnotation& tip)
     }
 }
 
-bool RyG5UiInterface::_release2D(const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo)
+bool RyG5UiInterface::_release2D(
+    const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip)
 {
     page->tangents().ClearSelection();
     page->rulers().ClearSelection();
@@ -160,7 +156,7 @@ bool RyG5UiInterface::_release2D(const RyAllFormatPoint& point, RyGraphWidget* p
     case 6:
     case 7:
     case 8:
-        return _finishCreation(point, page, undo, page->tip());
+        return _finishCreation(point, page, undo, tip);
     case 2:
         _selectOnRelease(page);
         return false;
@@ -184,10 +180,45 @@ bool RyG5UiInterface::_finishCreation(const RyAllFormatPoint&, RyGraphWidget*, R
     return false;
 }
 
-bool RyG5UiInterface::RMouseButtonUp(
-    QMouseEvent*, RyGraphWidget*, RyUndo*, RyAnnotation&, RyOptionsAnnotation*)
+bool RyG5UiInterface::RMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip,
+    RyOptionsAnnotation* annotationOptions)
 {
-    return false;
+    // The page marks the document modified after every right release,
+    // whatever it led to, so the answer is always true.
+    m_page = page;
+    m_undo = undo;
+    if (!event || !page)
+        return true;
+    const RyAllFormatPoint point = pointerAt(event->localPos(), event->screenPos(), page);
+    m_rightClickPosition = point.graphPosition;
+    const double zoom = m_zoom > 0 ? m_zoom : 1.0;
+    m_rightClickAnchor = QPoint(int(point.pixelPosition.x() / zoom), int(point.pixelPosition.y() / zoom));
+    if (m_annotations)
+        m_pointedAnnotation = _annotationAt(point);
+    page->FindDerivative(point);
+    page->FindIntegral(point);
+    page->FindMarkedPoint(point);
+    page->FindTableOfValues(point);
+    page->FindArcLength(point);
+    page->FindRuler(point);
+
+    if (m_pointedAnnotation != -1 && page->in3DMode())
+        _editannotation(undo, annotationOptions);
+    else if (tip.Visible) {
+        // Crossings have no 3D menu of their own.
+        if (page->in3DMode() && tip.ObjectType != 8)
+            _load3Dpopupmenu(tip, point.globalPosition);
+        else
+            _loadpopupmenu(tip, point.globalPosition);
+    } else if (m_pointedAnnotation != -1)
+        _editannotation(undo, annotationOptions);
+    else if (page->currentTableOfValues != -1)
+        _loadtablemenu(point.globalPosition);
+    else if (m_toolMode == 3)
+        _zoomout(page, undo, false);
+    else
+        _editFunctions(QString());
+    return true;
 }
 
 RyAllFormatPoint RyG5UiInterface::pointerAt(
@@ -362,6 +393,21 @@ bool RyG5UiInterface::MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo*
                 return true;
             continue;
         }
+        // A drag of the pick drops what the tool had begun.
+        switch (block) {
+        case 0:
+            m_tempIntegral.Clear();
+            break;
+        case 1:
+            m_tempRuler.Clear();
+            break;
+        case 2:
+            m_tempTangent.functionIndex = -1;
+            break;
+        default:
+            m_tempArcLength.Clear();
+            break;
+        }
         _moveselection(page, undo);
     }
     if (pick) {
@@ -378,9 +424,23 @@ bool RyG5UiInterface::MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo*
     return result;
 }
 
-bool RyG5UiInterface::_moveCreation(int, RyGraphWidget*)
+bool RyG5UiInterface::_moveCreation(int block, RyGraphWidget*)
 {
-    return false;
+    // A tool takes the move only once its press has set up its provisional
+    // overlay; the tools' own move steps (bound, end or secant to the
+    // pointer) are not built yet.
+    switch (block) {
+    case 0:
+        return m_tempIntegral.HasFunction();
+    case 1:
+        return !m_tempRuler.startXText.isEmpty();
+    case 2:
+        return m_tempTangent.HasFunction();
+    case 3:
+        return m_tempArcLength.HasFunction();
+    default:
+        return false;
+    }
 }
 
 bool RyG5UiInterface::_hasPick(const RyGraphWidget* page) const
@@ -641,7 +701,7 @@ bool RyG5UiInterface::EditFunctions(RyGraphWidget* page, RyUndo* undo, int)
     return true;
 }
 
-void RyG5UiInterface::_editFunctions(QString firstKey)
+void RyG5UiInterface::_editFunctions(QString pageKey)
 {
     emit movingFocus();
     const FunctionEditor editor = installedFunctionEditor();
@@ -654,7 +714,7 @@ void RyG5UiInterface::_editFunctions(QString firstKey)
     auto* optionsRecord = new RyUndoEdit<RyOptionGraph4>(&page->graphOptions());
     page->setDrawingEnabled(false);
 
-    if (editor(page, firstKey)) {
+    if (editor(page, pageKey)) {
         m_undo->OpenNew();
         // A record the stack refuses (another mode open) stays ours.
         if (!m_undo->AddRec(functionsRecord))
@@ -673,7 +733,70 @@ void RyG5UiInterface::_editFunctions(QString firstKey)
     emit editedFunctions();
 }
 
-void RyG5UiInterface::SelectAll(RyGraphWidget*) { }
+void RyG5UiInterface::SelectAll(RyGraphWidget* page)
+{
+    // Annotations have no selection of their own yet.
+    if (!page)
+        return;
+    page->markedPoints().SelectAll();
+    page->tangents().SelectAll();
+    page->integrals().SelectAll();
+    page->tablesOfValues().SelectAll();
+}
+
+// The context menus, their commands and the annotation editor are not
+// built yet: a right release that reaches them changes nothing.
+void RyG5UiInterface::_loadpopupmenu(RyAnnotation, QPoint) { }
+
+void RyG5UiInterface::_load3Dpopupmenu(RyAnnotation, QPoint) { }
+
+void RyG5UiInterface::_loadtablemenu(QPoint) { }
+
+void RyG5UiInterface::_editannotation(RyUndo*, RyOptionsAnnotation*) { }
+
+void RyG5UiInterface::_edit() { }
+
+void RyG5UiInterface::_addAnnotation() { }
+
+void RyG5UiInterface::_xRotateIntegral() { }
+
+void RyG5UiInterface::_yRotateIntegral() { }
+
+void RyG5UiInterface::_stopRotateIntegral() { }
+
+void RyG5UiInterface::_addBlankAnnotation() { }
+
+void RyG5UiInterface::_editTable() { }
+
+void RyG5UiInterface::_copyTableToClipboard() { }
+
+void RyG5UiInterface::_flipTableOrientation() { }
+
+void RyG5UiInterface::_unallocatedslot() { }
+
+void RyG5UiInterface::Flip1stDerivative() { }
+
+void RyG5UiInterface::Flip2ndDerivative() { }
+
+void RyG5UiInterface::FlipPlotAsPoints() { }
+
+void RyG5UiInterface::FlipShowParameterDirection() { }
+
+void RyG5UiInterface::FlipHAsym() { }
+
+void RyG5UiInterface::FlipVAsym() { }
+
+void RyG5UiInterface::FlipShowDomain() { }
+
+void RyG5UiInterface::FlipDrawArrows() { }
+
+void RyG5UiInterface::setExtraLargeSlopeLines() { }
+
+void RyG5UiInterface::setLargeSlopeLines() { }
+
+void RyG5UiInterface::setNormalSlopeLines() { }
+
+void RyG5UiInterface::setSmallSlopeLines() { }
 
 void RyG5UiInterface::DrawTempIntegral(QPainter*) { }
 

@@ -1,6 +1,13 @@
 #pragma once
 
+#include "annotation/RyAnnotation.h"
 #include "canvas/RyAllFormatPoint.h"
+#include "overlays/RyArcLength.h"
+#include "overlays/RyGraphRuler.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyMarkedPoint.h"
+#include "overlays/RyTableOfValues.h"
+#include "overlays/RyTangentLine.h"
 
 #include <QObject>
 #include <QPoint>
@@ -14,7 +21,6 @@ class QKeyEvent;
 class QMouseEvent;
 class QPainter;
 class QWheelEvent;
-class RyAnnotation;
 class RyAnnotationList;
 class RyGraphWidget;
 class RyOptionsAnnotation;
@@ -22,13 +28,15 @@ class RyUndo;
 
 // The input controller of a graph page: it turns the page's mouse, wheel and
 // key events into selection, dragging, zooming and the creation and editing
-// of overlays, by the page's tool mode.
+// of overlays, by the page's tool mode (0 select, 1 integral, 2 no tool,
+// 3 zoom, 4 tangent, 5 marked point, 6 table of values, 7 arc length,
+// 8 ruler). Every change of the document is one undo group.
 //
-// So far it keeps the page's tool mode and pointed annotation, the display
-// zoom and the using-in-draw flag, fills the page's hover tip as the pointer
-// moves and runs the function editor with its undo; the tools themselves are
-// still to come, so every other event is ignored (the page need not repaint)
-// and nothing is drawn.
+// Pointer presses hit-test and select, the select and zoom tools draw a
+// rubber band or grab the axes, picks are dragged, the zoom tool zooms and a
+// right click on an empty spot opens the function editor. The creation
+// tools' own steps, the context menus, the annotation cases (annotations
+// have no hit test yet), keys and the wheel do nothing yet.
 class RyG5UiInterface : public QObject
 {
     Q_OBJECT
@@ -67,6 +75,8 @@ public:
     // controller takes the page and its undo stack and runs
     // _editFunctions with an empty key. `unused` is not read; always true.
     bool EditFunctions(RyGraphWidget* page, RyUndo* undo, int unused);
+    // Selects every annotation and every marked point, tangent, integral and
+    // table of values; rulers and arc lengths are left as they are.
     void SelectAll(RyGraphWidget* page);
 
     // The overlay being placed and the rubber band, drawn last on the page.
@@ -98,10 +108,68 @@ public:
     bool usingInDraw() const { return m_usingInDraw; }
     void setUsingInDraw(bool on = true) { m_usingInDraw = on; }
 
+    // The right release's positions: the plane point, and the page pixel
+    // divided once more by the display zoom (the form in which an
+    // annotation keeps its anchor's screen point).
+    RyPoint rightClickPosition() const { return m_rightClickPosition; }
+    QPoint rightClickAnchor() const { return m_rightClickAnchor; }
+    // The function the latest context menu was opened for (-1: none), and a
+    // copy of the hover tip it was opened with.
+    int menuFunction() const { return m_menuFunction; }
+    const RyAnnotation& menuTip() const { return m_menuTip; }
+
+    // The creation tools' provisional overlays, filled in while a tool is
+    // dragged and drawn in the preview look while visible.
+    RyIntegralFunction& provisionalIntegral() { return m_tempIntegral; }
+    RyTangentLine& provisionalTangent() { return m_tempTangent; }
+    RyMarkedPoint& provisionalMarkedPoint() { return m_tempMarkedPoint; }
+    RyTableOfValues& provisionalTable() { return m_tempTable; }
+    RyGraphRuler& provisionalRuler() { return m_tempRuler; }
+    RyArcLength& provisionalArcLength() { return m_tempArcLength; }
+
 signals:
     void movingFocus();
+    // A new annotation made from the menu tip or a blank one; nothing
+    // connects to it.
+    void addAnnotation(RyAnnotation annotation);
     void editedFunctions();
     void forceUpdate();
+
+public slots:
+    // Context menu commands. "Edit Properties..." edits the current
+    // overlay, or the functions when none is current.
+    void _edit();
+    void _addAnnotation();
+    void _xRotateIntegral();
+    void _yRotateIntegral();
+    void _stopRotateIntegral();
+    void _addBlankAnnotation();
+    // Snapshots the page's functions and graph options, stops its drawing
+    // and runs the editor with `pageKey` choosing its first page (empty:
+    // the default). OK: one undo group of both snapshots, the 3D view
+    // refitted, every change flag up. Cancel: the snapshots are dropped.
+    // Then drawing resumes and editedFunctions() is signalled. Without a
+    // page, undo stack or installed editor nothing happens.
+    void _editFunctions(QString pageKey = QString());
+    // The table-of-values menu.
+    void _editTable();
+    void _copyTableToClipboard();
+    void _flipTableOrientation();
+    // A menu entry without a command.
+    void _unallocatedslot();
+    // Display switches of the function under the menu tip.
+    void Flip1stDerivative();
+    void Flip2ndDerivative();
+    void FlipPlotAsPoints();
+    void FlipShowParameterDirection();
+    void FlipHAsym();
+    void FlipVAsym();
+    void FlipShowDomain();
+    void FlipDrawArrows();
+    void setExtraLargeSlopeLines();
+    void setLargeSlopeLines();
+    void setNormalSlopeLines();
+    void setSmallSlopeLines();
 
 private:
     // Selects what the press hit: the pointed annotation, else the first
@@ -123,7 +191,7 @@ private:
     bool _selectrect(RyGraphWidget* page);
     // The left release of a 2D page by tool mode, after the selection was
     // cleared.
-    bool _release2D(const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo);
+    bool _release2D(const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip);
     bool _release3D(RyGraphWidget* page, RyAnnotation& tip);
     // Whether the press or the last hit test picked something: a current
     // overlay of any kind or the pointed annotation.
@@ -133,8 +201,7 @@ private:
     void _moveselection(RyGraphWidget* page, RyUndo* undo);
     // The creation tools' move step with no pick, for block 0 integral,
     // 1 ruler, 2 tangent, 3 arc length: true when the block's provisional
-    // overlay took the move and the event ends there; false (go on) until
-    // the tools are built.
+    // overlay is set up, takes the move and ends the event; false: go on.
     bool _moveCreation(int block, RyGraphWidget* page);
     // The creation tools' release (modes 1 and 4 to 8); answers false until
     // the tools are built.
@@ -163,16 +230,23 @@ private:
     // closes the group.
     void _writeBounds(RyGraphWidget* page, RyUndo* undo, const double bounds[4], int places);
 
-    // Snapshots the page's functions and graph options, stops its drawing
-    // and runs the editor. OK: one undo group of both snapshots, the 3D view
-    // refitted, every change flag up. Cancel: the snapshots are dropped.
-    // Then drawing resumes and editedFunctions() is signalled. Without a
-    // page, undo stack or installed editor nothing happens.
-    void _editFunctions(QString firstKey);
+    // The right release's actions: the context menu for a copy of the
+    // hover tip at a global position (2D and 3D), the table-of-values menu,
+    // and the editor of the pointed annotation. None opens anything yet.
+    void _loadpopupmenu(RyAnnotation tip, QPoint global);
+    void _load3Dpopupmenu(RyAnnotation tip, QPoint global);
+    void _loadtablemenu(QPoint global);
+    void _editannotation(RyUndo* undo, RyOptionsAnnotation* annotationOptions);
 
     int& m_toolMode;
     int& m_pointedAnnotation;
     RyAnnotationList* m_annotations; // not owned
+    // The function and the copy of the hover tip of the latest context menu.
+    int m_menuFunction = -1;
+    RyAnnotation m_menuTip;
+    // The latest right release: plane point, and anchor pixel.
+    RyPoint m_rightClickPosition;
+    QPoint m_rightClickAnchor;
     double m_zoom = 1.0;
     bool m_usingInDraw = false;
     // From a left press to the next left release.
@@ -194,8 +268,18 @@ private:
     // came with another one.
     QPoint m_lastScreenPosition;
     bool m_moved = false;
-    // The page pixel of the last hover tip.
-    QPoint m_lastHoverPixel { -1, -1 };
+    // The creation tools' provisional overlays and whether each of the
+    // four drawn ones is shown.
+    RyIntegralFunction m_tempIntegral;
+    RyTangentLine m_tempTangent;
+    RyMarkedPoint m_tempMarkedPoint;
+    RyTableOfValues m_tempTable;
+    RyGraphRuler m_tempRuler;
+    RyArcLength m_tempArcLength;
+    bool m_arcLengthVisible = false;
+    bool m_rulerVisible = false;
+    bool m_integralVisible = false;
+    bool m_tangentVisible = false;
     // The page and undo stack the last command came with (not owned).
     RyGraphWidget* m_page = nullptr;
     RyUndo* m_undo = nullptr;
