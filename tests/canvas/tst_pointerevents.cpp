@@ -3,8 +3,11 @@
 #include "PointerPageSupport.h"
 
 #include "core/NumberText.h"
+#include "overlays/RyArcLength.h"
+#include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyMarkedPoint.h"
+#include "overlays/RyTableOfValues.h"
 #include "overlays/RyTangentLine.h"
 
 #include <QtTest>
@@ -40,6 +43,14 @@ private slots:
     void zoomClickAtDisplayZoom();
     void zoomInLimit();
     void pan3D();
+    void dragOn3DPageKeepsThe2DPick();
+    void leftReleaseMarksTheDocument();
+    void rightReleaseOpensTheEditor();
+    void rightReleaseZoomsOut_data();
+    void rightReleaseZoomsOut();
+    void rightReleaseOverACurve();
+    void rightReleaseOn3DPage();
+    void selectAll();
 };
 
 namespace
@@ -505,6 +516,181 @@ void TestPointerEvents::pan3D()
     // The same global position still pans while the button is held.
     QVERIFY(p.move(QPoint(340, 170), true));
     QCOMPARE(p.undoGroups(), 0);
+}
+
+void TestPointerEvents::dragOn3DPageKeepsThe2DPick()
+{
+    PointerPage p({ "y=x" });
+    RyMarkedPoint* point = addMarkedPoint(p.page, "1", "1");
+    p.relayout();
+    QVERIFY(p.press(p.pixelOf(1, 1)));
+    QVERIFY(p.release(p.pixelOf(1, 1)));
+    QCOMPARE(p.page.currentMarkedPoint, 0);
+
+    // A 3D press refreshes only the integral index: the marked point found
+    // in 2D is still the pick, so the drag moves it instead of the view.
+    p.page.graphOptions().mode3D = true;
+    p.relayout();
+    const RyPoint centre = p.page.graphOptions().spaceOptions.centre;
+    const QStringList before { point->xText, point->yText };
+    QVERIFY(p.press(QPoint(300, 200)));
+    QVERIFY(p.move(QPoint(340, 170)));
+    QCOMPARE(p.undoGroups(), 1);
+    QVERIFY(QStringList({ point->xText, point->yText }) != before);
+    QVERIFY(p.page.graphOptions().spaceOptions.centre == centre);
+    p.page.Undo();
+    QCOMPARE(QStringList({ point->xText, point->yText }), before);
+}
+
+void TestPointerEvents::leftReleaseMarksTheDocument()
+{
+    // Through the page: a release that answers true marks the document
+    // modified, one that answers false does not.
+    PointerPage p({}, "-6", "2", "-4", "4");
+    const QPoint at = p.pixelOf(-2, 1);
+    p.send(QEvent::MouseButtonPress, at);
+    p.send(QEvent::MouseButtonRelease, at);
+    QVERIFY(!p.page.modified());
+
+    p.page.setMouseMode(3);
+    p.send(QEvent::MouseButtonPress, at);
+    p.send(QEvent::MouseButtonRelease, at);
+    QVERIFY(p.page.modified());
+    QCOMPARE(p.undoGroups(), 1);
+}
+
+void TestPointerEvents::rightReleaseOpensTheEditor()
+{
+    PointerPage p;
+    const QPoint at = p.pixelOf(5, 5);
+    // A cancelled editor still leaves the document marked modified.
+    p.send(QEvent::MouseButtonPress, at, Qt::RightButton);
+    p.send(QEvent::MouseButtonRelease, at, Qt::RightButton);
+    QCOMPARE(p.editorKeys, QStringList { QString() });
+    QVERIFY(p.page.modified());
+    QCOMPARE(p.undoGroups(), 0);
+
+    p.editorAccepts = true;
+    QVERIFY(p.rightRelease(at));
+    QCOMPARE(p.editorKeys.size(), 2);
+    QCOMPARE(p.undoGroups(), 1);
+    const RyPoint graph = p.controller().rightClickPosition();
+    QVERIFY(std::abs(graph.x - 5) < 0.1 && std::abs(graph.y - 5) < 0.1);
+    QCOMPARE(p.controller().rightClickAnchor(), at);
+
+    // At display zoom 2 the anchor is the page pixel halved once more.
+    p.controller().setZoom(2.0);
+    QVERIFY(p.rightRelease(at));
+    QCOMPARE(p.controller().rightClickAnchor(), QPoint(at.x() / 2, at.y() / 2));
+    QVERIFY(std::abs(p.controller().rightClickPosition().x - 5) < 0.1);
+}
+
+void TestPointerEvents::rightReleaseZoomsOut_data()
+{
+    QTest::addColumn<QString>("xMin");
+    QTest::addColumn<QString>("xMax");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<int>("beeps");
+
+    // The pointer form doubles every bound, about the origin; a bound that
+    // would reach 1e9 or does not read as a number is refused with a beep.
+    const QStringList none;
+    QTest::newRow("doubled") << "1"
+                             << "3" << QStringList { "2", "6", "-4", "10" } << 0;
+    QTest::newRow("just below the limit") << "1"
+                                          << "490000000" << QStringList { "2", "980000000", "-4", "10" } << 0;
+    QTest::newRow("at the limit") << "1"
+                                  << "500000000" << none << 1;
+    QTest::newRow("unreadable bound") << "sqrt(2)"
+                                      << "3" << none << 1;
+}
+
+void TestPointerEvents::rightReleaseZoomsOut()
+{
+    QFETCH(QString, xMin);
+    QFETCH(QString, xMax);
+    QFETCH(QStringList, texts);
+    QFETCH(int, beeps);
+
+    PointerPage p({}, "1", "3", "-2", "5");
+    p.page.graphOptions().planeOptions.xAxisOptions.Min = xMin;
+    p.page.graphOptions().planeOptions.xAxisOptions.Max = xMax;
+    p.page.setMouseMode(3);
+    const RyOptionPlane5 before = p.planeOptions();
+    QVERIFY(p.rightRelease(QPoint(320, 240)));
+    QCOMPARE(p.beeps, beeps);
+    QVERIFY(p.editorKeys.isEmpty());
+    const RyOptionPlane5& plane = p.planeOptions();
+    if (texts.isEmpty()) {
+        QCOMPARE(p.undoGroups(), 0);
+        QVERIFY(plane == before);
+        return;
+    }
+    QCOMPARE(p.undoGroups(), 1);
+    QCOMPARE((QStringList { plane.xAxisOptions.Min, plane.xAxisOptions.Max, plane.yAxisOptions.Min,
+                 plane.yAxisOptions.Max }),
+        texts);
+    p.page.Undo();
+    QVERIFY(p.planeOptions() == before);
+}
+
+void TestPointerEvents::rightReleaseOverACurve()
+{
+    for (int mode : { 0, 3 }) {
+        PointerPage p({ "y=x" });
+        p.page.setMouseMode(mode);
+        const RyOptionPlane5 before = p.planeOptions();
+        // The pointer reaches the curve first, so the hover tip shows it.
+        const QPoint on = p.pixelOf(2, 2);
+        QVERIFY(p.move(on));
+        QVERIFY(p.page.tip().Visible);
+        QVERIFY(p.rightRelease(on));
+        QVERIFY(p.editorKeys.isEmpty());
+        QVERIFY(p.planeOptions() == before);
+        QCOMPARE(p.undoGroups(), 0);
+    }
+}
+
+void TestPointerEvents::rightReleaseOn3DPage()
+{
+    PointerPage p({ "z=x+y" });
+    p.page.graphOptions().mode3D = true;
+    p.relayout();
+    p.page.setMouseMode(3);
+    const RyPoint scale = p.page.graphOptions().spaceOptions.screenScale;
+    QVERIFY(p.rightRelease(QPoint(300, 200)));
+    const RyPoint zoomed = p.page.graphOptions().spaceOptions.screenScale;
+    QCOMPARE(zoomed.x, scale.x * 1.2);
+    QCOMPARE(zoomed.y, scale.y * 1.2);
+    QCOMPARE(p.undoGroups(), 0);
+    QVERIFY(p.editorKeys.isEmpty());
+}
+
+void TestPointerEvents::selectAll()
+{
+    PointerPage p({ "y=x" });
+    RyMarkedPoint* point = addMarkedPoint(p.page, "1", "1");
+    auto* tangent = new RyTangentLine;
+    tangent->functionIndex = 0;
+    QCOMPARE(p.page.AddDerivative(tangent), 0);
+    auto* integral = new RyIntegralFunction;
+    integral->functionIndex = 0;
+    QCOMPARE(p.page.AddIntegral(integral), 0);
+    auto* table = new RyTableOfValues;
+    QCOMPARE(p.page.AddTableOfValues(table), 0);
+    auto* ruler = new RyGraphRuler;
+    QCOMPARE(p.page.AddRuler(ruler), 0);
+    auto* arc = new RyArcLength;
+    QCOMPARE(p.page.AddArcLength(arc), 0);
+
+    // The page's select-all command: rulers and arc lengths stay out.
+    p.page.selectAll();
+    QVERIFY(point->selected);
+    QVERIFY(tangent->selected);
+    QVERIFY(integral->selected);
+    QVERIFY(table->selected);
+    QVERIFY(!ruler->selected);
+    QVERIFY(!arc->selected);
 }
 
 QTEST_MAIN(TestPointerEvents)
