@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 RyG5UiInterface::RyG5UiInterface(int& toolMode, int& pointedAnnotation, RyAnnotationList* annotations)
     : m_toolMode(toolMode)
@@ -230,22 +231,18 @@ RyAllFormatPoint RyG5UiInterface::pointerAt(
     return RyAllFormatPoint(globalPosition.toPoint(), pixel, page->plane().L(QPointF(pixel)));
 }
 
-bool RyG5UiInterface::_selectOnPress(RyGraphWidget* page)
+namespace
 {
-    // Annotations have no selection of their own yet: a pointed annotation
-    // is only reported as selected.
-    if (m_pointedAnnotation != -1 && m_annotations) {
-        page->update();
-        return true;
-    }
-    struct Pick {
-        RyGraphOverlayList& list;
-        int index;
-    };
-    const Pick order[]
-        = { { page->markedPoints(), page->currentMarkedPoint }, { page->tangents(), page->currentTangent },
-              { page->rulers(), page->currentRuler }, { page->arcLengths(), page->currentArcLength },
-              { page->tablesOfValues(), page->currentTableOfValues } };
+
+// An overlay list and the page's current index into it.
+struct Pick {
+    RyGraphOverlayList& list;
+    int index;
+};
+
+// Selects the first pick whose index is set; true when there was one.
+bool selectFirst(std::initializer_list<Pick> order)
+{
     for (const Pick& pick : order) {
         if (pick.index != -1) {
             pick.list.SetSelect(pick.index, true);
@@ -255,25 +252,30 @@ bool RyG5UiInterface::_selectOnPress(RyGraphWidget* page)
     return false;
 }
 
+} // namespace
+
+bool RyG5UiInterface::_selectOnPress(RyGraphWidget* page)
+{
+    // Annotations have no selection of their own yet: a pointed annotation
+    // is only reported as selected.
+    if (m_pointedAnnotation != -1 && m_annotations) {
+        page->update();
+        return true;
+    }
+    return selectFirst(
+        { { page->markedPoints(), page->currentMarkedPoint }, { page->tangents(), page->currentTangent },
+            { page->rulers(), page->currentRuler }, { page->arcLengths(), page->currentArcLength },
+            { page->tablesOfValues(), page->currentTableOfValues } });
+}
+
 bool RyG5UiInterface::_selectOnRelease(RyGraphWidget* page)
 {
     if (m_pointedAnnotation != -1 && m_annotations)
         return true;
-    struct Pick {
-        RyGraphOverlayList& list;
-        int index;
-    };
-    const Pick order[] = { { page->markedPoints(), page->currentMarkedPoint },
+    return selectFirst({ { page->markedPoints(), page->currentMarkedPoint },
         { page->tangents(), page->currentTangent }, { page->integrals(), page->currentIntegral },
         { page->tablesOfValues(), page->currentTableOfValues }, { page->rulers(), page->currentRuler },
-        { page->arcLengths(), page->currentArcLength } };
-    for (const Pick& pick : order) {
-        if (pick.index != -1) {
-            pick.list.SetSelect(pick.index, true);
-            return true;
-        }
-    }
-    return false;
+        { page->arcLengths(), page->currentArcLength } });
 }
 
 bool RyG5UiInterface::_selectrect(RyGraphWidget* page)
