@@ -32,6 +32,7 @@ private slots:
     void pressAtDisplayZoom();
     void pressOn3DPage();
     void clickOnAnEmptySpot();
+    void bandPicture();
     void releaseInUnknownModeClearsTheSelection();
     void axisDrag();
     void axisDragWithUnreadableBound();
@@ -288,6 +289,32 @@ void TestPointerEvents::clickOnAnEmptySpot()
     }
     QVERIFY(p.release(at + QPoint(0, 2)));
     QCOMPARE(p.undoGroups(), 0);
+}
+
+void TestPointerEvents::bandPicture()
+{
+    PointerPage p({ "y=x" });
+    const QPoint from = p.pixelOf(-6, 6);
+    const QPoint to = p.pixelOf(2, -1);
+    QVERIFY(p.press(from));
+    QVERIFY(p.move(to));
+    const QImage picture = paintedPage(p.page, 640, 480);
+    picture.save(ryTestOutputPath("pointer_band.png"));
+
+    // A light green fill with a half-transparent dark green outline, drawn
+    // over the grid; outside the band the page stays white.
+    const QRect band = QRect(from, to).normalized();
+    const auto greenish = [&](QPoint at, int margin) {
+        const QColor c = picture.pixelColor(at);
+        return c.green() > c.red() + margin && c.red() == c.blue();
+    };
+    const QPoint left(band.left(), p.pixelOf(0, 4).y() + 3);
+    QVERIFY(greenish(left, 25) || greenish(left + QPoint(-1, 0), 25));
+    QVERIFY(greenish(p.pixelOf(-5, 5) + QPoint(3, 3), 15));
+    QCOMPARE(picture.pixelColor(p.pixelOf(6, 6) + QPoint(3, 3)), QColor(Qt::white));
+
+    p.release(to);
+    QVERIFY(!p.controller().DrawSelectRect(nullptr));
 }
 
 void TestPointerEvents::releaseInUnknownModeClearsTheSelection()
