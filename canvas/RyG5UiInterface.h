@@ -49,15 +49,24 @@ public:
     ~RyG5UiInterface() override;
 
     // The events the page hands on; each answers whether the page must
-    // repaint.
+    // repaint. A press hit-tests and selects (never deselects) and starts a
+    // band or an axis grab by tool mode; a 3D press only finds integrals.
     bool LMouseButtonDown(QMouseEvent* event, RyGraphWidget* page, RyAnnotation& tip);
+    // Clears the selections, then selects what the release hit, finishes
+    // the rectangle selection, the axis drag or the zoom by tool mode.
     bool LMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip);
+    // The first that applies: the pointed annotation's editor (3D), the
+    // context menu of the shown hover tip, the pointed annotation's editor,
+    // the table menu, the zoom tool's zoom out, the function editor. Always
+    // true: the page marks the document modified after every right release.
     bool RMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip,
         RyOptionsAnnotation* annotationOptions);
-    // Hover: whenever the pointer reaches another pixel, the page's tip is
-    // built afresh from the annotation options for what lies under it (the
-    // 3D tip on a 3D page), shown when something is there and cleared
-    // otherwise; true when the tip was filled or taken away.
+    // Hover: whenever the pointer reaches another screen position, the
+    // page's tip is built afresh from the annotation options for what lies
+    // under it (the 3D tip on a 3D page), shown when something is there and
+    // cleared otherwise. With the button held a 2D move then drags the pick
+    // or grows the band; a 3D move drags the pick or pans the view, even
+    // when the screen position did not change.
     bool MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip,
         RyOptionsAnnotation* annotationOptions);
     bool WheelEvent(QWheelEvent* event, RyGraphWidget* page, RyUndo* undo);
