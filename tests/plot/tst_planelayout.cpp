@@ -30,6 +30,8 @@ private slots:
     void fixedScales();
     void categoryAxisFreesTheScales();
     void mouseRegionsAndBounds();
+    void rangeWithoutValue_data();
+    void rangeWithoutValue();
     void visibleUsesTheGridRange();
     void polarMapping_data();
     void polarMapping();
@@ -243,6 +245,59 @@ void TestPlaneLayout::mouseRegionsAndBounds()
     }
     QVERIFY(!m_page->rects.regions[APR_HORIZONTAL_NUMBERS].isNull());
     QVERIFY(!m_page->rects.regions[APR_VERTICAL_NUMBERS].isNull());
+}
+
+void TestPlaneLayout::rangeWithoutValue_data()
+{
+    QTest::addColumn<QString>("xMin");
+    QTest::addColumn<QString>("xMax");
+    QTest::addColumn<QString>("yMin");
+    QTest::addColumn<QString>("yMax");
+    QTest::newRow("x end") << "-10"
+                           << "ten"
+                           << "-10"
+                           << "10";
+    QTest::newRow("x start") << "ten"
+                             << "10"
+                             << "-10"
+                             << "10";
+    QTest::newRow("y start") << "-10"
+                             << "10"
+                             << "minus ten"
+                             << "10";
+    QTest::newRow("y end") << "-10"
+                           << "10"
+                           << "-10"
+                           << "ten";
+    QTest::newRow("every end") << "a"
+                               << "b"
+                               << "c"
+                               << "d";
+}
+
+// A range end typed without a value leaves the axis undefined there; the
+// page still lays out and draws, and its mouse regions stay on the page.
+void TestPlaneLayout::rangeWithoutValue()
+{
+    QFETCH(QString, xMin);
+    QFETCH(QString, xMax);
+    QFETCH(QString, yMin);
+    QFETCH(QString, yMax);
+    RyOptionPlane5 o = planeOptions(0, 1, 0, 1);
+    o.SetPlane(xMin, xMax, yMin, yMax);
+    RyPlane5 plane;
+    const QRect rect(0, 0, 600, 400);
+    plane.Initialise(rect, o, &m_page->painter, m_page->rects);
+    plane.DrawBackgroundAndGrid(&m_page->painter);
+    plane.DrawGrid(&m_page->painter);
+    plane.DrawB(&m_page->painter, false, false);
+    // Mouse regions stay near the page: inside the plane's bounds, which
+    // reach no further than a number row beyond the rectangle.
+    QVERIFY(rect.adjusted(-50, -50, 50, 50).contains(plane.boundingRect));
+    for (const QRect& region : m_page->rects.regions) {
+        if (!region.isNull())
+            QVERIFY(plane.boundingRect.contains(region));
+    }
 }
 
 void TestPlaneLayout::visibleUsesTheGridRange()
