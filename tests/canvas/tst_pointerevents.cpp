@@ -605,6 +605,12 @@ void TestPointerEvents::rightReleaseOpensTheEditor()
     QVERIFY(std::abs(graph.x - 5) < 0.1 && std::abs(graph.y - 5) < 0.1);
     QCOMPARE(p.controller().rightClickAnchor(), at);
 
+    // The editor's slot, as menus reach it, with and without a page key.
+    QVERIFY(QMetaObject::invokeMethod(&p.controller(), "_editFunctions"));
+    QVERIFY(QMetaObject::invokeMethod(
+        &p.controller(), "_editFunctions", Q_ARG(QString, QStringLiteral("functions"))));
+    QCOMPARE(p.editorKeys.mid(2), (QStringList { QString(), QStringLiteral("functions") }));
+
     // At display zoom 2 the anchor is the page pixel halved once more.
     p.controller().setZoom(2.0);
     QVERIFY(p.rightRelease(at));
