@@ -55,7 +55,9 @@ void RyGraphRulerProperties::updateWidgets()
     const RyOptionGraphRuler& look = m_ruler->options;
     ui.arrows.load(look.arrowStyle, look.arrowSize);
     ui.FontName->setCurrentFont(look.font);
-    ui.FontSize->setEditText(RyC(double(look.font.pointSize()), -1));
+    // The size as stored, fractions included: a whole number would turn a
+    // typed 9.5 into 10 at the next OK.
+    ui.FontSize->setEditText(RyC(look.font.pointSizeF(), -1));
     ui.Bold->setChecked(look.font.weight() > 57);
     ui.Italic->setChecked(look.font.style() != QFont::StyleNormal);
     ui.FontColor->setColor(look.textColor);

@@ -24,7 +24,8 @@ public:
     RyGraphRulerProperties(RyGraphWidget* page, RyGraphRuler* ruler, QWidget* parent = nullptr);
     ~RyGraphRulerProperties() override;
 
-    // The ruler into the widgets. An end attached to a function shows its
+    // The ruler into the widgets; the font size is shown with its fraction.
+    // An end attached to a function shows its
     // texts in a disabled edit. An arrow or pen style no item carries leaves
     // its combo without a current item; the slider keeps the arrow size
     // within 1 to 30. Nothing without a ruler.

@@ -75,6 +75,7 @@ private slots:
     void rulerEndTexts();
     void rulerFont_data();
     void rulerFont();
+    void rulerFractionalFontSizeIsKept();
     void rulerSetAsDefault();
 
     void pictures();
@@ -499,6 +500,12 @@ void TestOverlayProperties::tangentPreviewFontFitsTheFrame()
     QVERIFY(shortLabel > 0);
     QVERIFY(shortLabel <= 30);
 
+    // A frame far larger than the label: the font stops at 30 points.
+    dialog.resize(1600, 1400);
+    QVERIFY(!dialog.grab().isNull());
+    QCOMPARE(dialog.previewPointSize(), 30.0);
+    dialog.resize(dialog.sizeHint());
+
     functions->setItemText(0, QStringLiteral("x^7+3x^6-2x^5+x^4-12x^3+9x^2-11x+sin(x)+cos(x)+tan(x)"));
     QVERIFY(!dialog.grab().isNull());
     const double longLabel = dialog.previewPointSize();
@@ -736,6 +743,7 @@ void TestOverlayProperties::rulerFont_data()
     QTest::newRow("14") << "14" << 14.0;
     QTest::newRow("1cm") << "1cm" << 28.3465;
     QTest::newRow("9.5") << ryLocalised(QStringLiteral("9.5")) << 9.5;
+    QTest::newRow("as shown") << QString() << 11.0;
     // No length at all keeps the size the font had.
     QTest::newRow("big") << "big" << 11.0;
     QTest::newRow("0") << "0" << 11.0;
@@ -755,7 +763,8 @@ void TestOverlayProperties::rulerFont()
     QCOMPARE(child<QComboBox>(dialog, "FontSize")->currentText(), QStringLiteral("11"));
     QVERIFY(child<QPushButton>(dialog, "Bold")->isChecked());
     QVERIFY(!child<QPushButton>(dialog, "Italic")->isChecked());
-    child<QComboBox>(dialog, "FontSize")->setEditText(size);
+    if (!size.isNull())
+        child<QComboBox>(dialog, "FontSize")->setEditText(size);
     child<QPushButton>(dialog, "Italic")->click();
     clickOk(dialog);
     QVERIFY2(qAbs(ruler.options.font.pointSizeF() - points) < 0.01,
@@ -763,6 +772,17 @@ void TestOverlayProperties::rulerFont()
     QCOMPARE(ruler.options.font.weight(), 75);
     QCOMPARE(ruler.options.font.style(), QFont::StyleItalic);
     QCOMPARE(ruler.options.font.family(), child<QFontComboBox>(dialog, "FontName")->currentFont().family());
+}
+
+void TestOverlayProperties::rulerFractionalFontSizeIsKept()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    RyGraphRuler ruler;
+    ruler.options.font.setPointSizeF(9.5);
+    RyGraphRulerProperties dialog(&page, &ruler);
+    QCOMPARE(child<QComboBox>(dialog, "FontSize")->currentText(), ryLocalised(QStringLiteral("9.5")));
+    clickOk(dialog);
+    QCOMPARE(ruler.options.font.pointSizeF(), 9.5);
 }
 
 void TestOverlayProperties::rulerSetAsDefault()
