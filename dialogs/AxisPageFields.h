@@ -71,9 +71,9 @@ struct RyArrowControls {
 constexpr double MaxPagePenPoints = 25;
 
 // A length typed on a page, in points: a bare number is points, and mm, cm,
-// pt and inches are understood. The points are kept to a billionth, so that
-// a width typed in points is stored as typed, free of the unit conversion's
-// rounding. False, with `points` untouched, when the text cannot be read.
+// pt and inches are understood. A length typed in points comes back exactly
+// as typed, free of the rounding of the conversion through hundredths of a
+// millimetre. False, with `points` untouched, when the text cannot be read.
 bool readPointLength(const QString& text, double& points);
 
 // Colour, width text and the style item (none when no item carries the
