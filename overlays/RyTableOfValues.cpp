@@ -5,6 +5,7 @@
 #include "core/DebugLog.h"
 #include "core/NumberText.h"
 #include "core/Painting.h"
+#include "core/ReadOld.h"
 #include "core/RyEExtendedFraction.h"
 #include "equation/RyEOptions.h"
 #include "function/Evaluator.h"
@@ -548,4 +549,118 @@ int RyTableOfValues::TopOffset(QRect page) const
     if (!isHorizontal(options.style) || boundingRect.top() >= page.top() + EdgeReach)
         return 0;
     return unscaled(boundingRect.bottom() - boundingRect.top() + 1, drawScale);
+}
+
+namespace
+{
+const QString RecordTag = QStringLiteral("RyTableOfValues");
+constexpr qint8 RecordVersion = 3;
+// The old archive stores origins in its own units: 22 per pixel, y upward.
+constexpr int OldUnitsPerPixel = 22;
+
+QString recordClosing()
+{
+    return QLatin1Char('/') + RecordTag + QLatin1Char('/');
+}
+
+// The fields both record layouts store, read apart from the table so that a
+// record cut short changes nothing.
+struct StoredFields {
+    qint32 functionIndex = -1;
+    QString start;
+    QString increment;
+    qint32 count = 0;
+    bool automatic = false;
+    RyOptionTableOfValues options;
+    RyPoint anchor { 0, 0 };
+    QPoint origin;
+};
+} // namespace
+
+bool RyTableOfValues::readRecord(QDataStream& stream)
+{
+    QString tag;
+    stream >> tag;
+    if (stream.status() != QDataStream::Ok || tag != RecordTag)
+        return false;
+    quint8 version = 0;
+    stream >> version;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    // Records of version 1 and 2 hold nothing this table reads.
+    if (version < quint8(RecordVersion))
+        return true;
+    StoredFields read;
+    read.options = options;
+    QString closing;
+    stream >> read.functionIndex >> read.start >> read.increment >> read.count >> read.automatic
+        >> read.options >> read.anchor >> read.origin >> closing;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    functionIndex = read.functionIndex;
+    start = read.start;
+    increment = read.increment;
+    count = read.count;
+    automatic = read.automatic;
+    options = read.options;
+    anchor = read.anchor;
+    origin = read.origin;
+    return true;
+}
+
+bool RyTableOfValues::loadAsV4(QDataStream& stream)
+{
+    QString tag;
+    readOld(stream, tag);
+    if (stream.status() != QDataStream::Ok || tag != RecordTag)
+        return false;
+    short version = 0;
+    readOld(stream, version);
+    if (stream.status() != QDataStream::Ok || version <= 0)
+        return false;
+    StoredFields read;
+    read.options = options;
+    int index = 0;
+    int entries = 0;
+    readOld(stream, index);
+    readOld(stream, read.start);
+    readOld(stream, read.increment);
+    readOld(stream, entries);
+    readOld(stream, read.automatic);
+    read.options.loadAsV4(stream);
+    read.anchor.loadAsV4(stream);
+    readOldCPoint(stream, read.origin);
+    if (version >= 2) {
+        int ignored = 0;
+        readOld(stream, ignored);
+    }
+    QString closing;
+    readOld(stream, closing);
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    functionIndex = index;
+    start = read.start;
+    increment = read.increment;
+    count = entries;
+    automatic = read.automatic;
+    options = read.options;
+    anchor = read.anchor;
+    // Integer division truncates toward zero, as the old program did.
+    origin = QPoint(read.origin.x() / OldUnitsPerPixel, read.origin.y() / -OldUnitsPerPixel);
+    valid = false;
+    return closing == recordClosing();
+}
+
+QDataStream& operator<<(QDataStream& stream, const RyTableOfValues& table)
+{
+    stream << RecordTag << RecordVersion << table.functionIndex << table.start << table.increment
+           << table.count << table.automatic << table.options << table.anchor << table.origin
+           << recordClosing();
+    return stream;
+}
+
+QDataStream& operator>>(QDataStream& stream, RyTableOfValues& table)
+{
+    table.readRecord(stream);
+    return stream;
 }

@@ -5,6 +5,7 @@
 #include "overlays/RyOptionTableOfValues.h"
 #include "overlays/RyTypesetCells.h"
 
+#include <QDataStream>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -109,6 +110,19 @@ public:
     // the dash too.
     static QString shownText(const QString& cell);
 
+    // Reads the record below into the table: false when it is another
+    // class's record or the stream failed. A version byte (unsigned) below 3
+    // reads nothing after it and keeps every field; from 3 on the fields of
+    // the version-3 layout are read and taken only when all of them could be.
+    // The valid flag and the value lists are left alone: a new table stays
+    // not valid until the page's next regeneration.
+    bool readRecord(QDataStream& stream);
+    // The table record of the older archive layout (little-endian): false
+    // for another tag, a version of 0 or less, a short record or a wrong end
+    // tag. The origin is stored there in old units (22 per pixel, y upward)
+    // and comes back in page pixels; the table is left not valid.
+    bool loadAsV4(QDataStream& stream);
+
     // Whether the style is a vertical one (0..3) or a horizontal one (4..7).
     static bool isVertical(int style) { return style >= 0 && style <= 3; }
     static bool isHorizontal(int style) { return style >= 4 && style <= 7; }
@@ -191,3 +205,11 @@ private:
     RyTypesetCells m_headerCells;
     RyTypesetCells m_valueCells;
 };
+
+// The record "RyTableOfValues", version 3: the name, the version byte, the
+// function index (qint32), start and increment texts, count (qint32), the
+// automatic flag, the look (RyOptionTableOfValues), the anchor (two doubles),
+// the origin (two qint32) and the closing text "/RyTableOfValues/". Nothing
+// measured or computed is stored.
+QDataStream& operator<<(QDataStream& stream, const RyTableOfValues& table);
+QDataStream& operator>>(QDataStream& stream, RyTableOfValues& table);

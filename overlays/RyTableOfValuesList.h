@@ -23,11 +23,16 @@ public:
     // this list held stay owned, at the end of the deleted half.
     void deepCopy(const RyTableOfValuesList* other);
 
-    // The record "RyTableOfValuesList" of the older archive layout: see
-    // ListRecords::readOld.
+    // The record "RyTableOfValuesList" of the older archive layout, each table
+    // by RyTableOfValues::loadAsV4 (a table whose own closing text is wrong
+    // still counts): see ListRecords::readOldObjects.
     bool loadAsV4(QDataStream& stream);
 };
 
-// The record "RyTableOfValuesList", version 2: see ListRecords.
+// The record "RyTableOfValuesList", version 2: the name, the version byte, the
+// number of active tables, their records (RyTableOfValues) in order and the
+// closing text; the deleted half is not written. The reader replaces the
+// active half (whose tables move to the deleted half, still owned) only when
+// the whole record could be read: see ListRecords::readObjects.
 QDataStream& operator<<(QDataStream& stream, const RyTableOfValuesList& list);
 QDataStream& operator>>(QDataStream& stream, RyTableOfValuesList& list);
