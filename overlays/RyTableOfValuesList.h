@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/RyGraphOverlayList.h"
+#include "core/RyPoint.h"
 
 #include <QDataStream>
 #include <QRect>
@@ -15,9 +16,19 @@ public:
     ~RyTableOfValuesList() override;
 
     // Shrinks the page's drawing rectangle away from tables that lie within
-    // 20 pixels of its edges; true when it changed. No table has a place on
-    // the page yet, so the rectangle stays as it is.
+    // 20 pixels of its edges (as measured by their last drawing): on each
+    // edge by the largest table's offset plus 10 pixels. True when it
+    // changed. The int is not used.
     bool AdjustDrawWindow(QRect& rect, int scale);
+    // The union of the active tables' bounding rectangles; null (0, 0, -1,
+    // -1) when there are none.
+    QRect GetBoundingRect() const;
+    // Whether any active table's bounding rectangle holds the point,
+    // truncated to pixels.
+    bool PointInTables(RyPoint point) const;
+    // Flips table i between its vertical and horizontal form; nothing for an
+    // index outside the active half.
+    void ChangeOrientation(int i);
 
     // Replaces both halves by copies of the other list's tables. The tables
     // this list held stay owned, at the end of the deleted half.
