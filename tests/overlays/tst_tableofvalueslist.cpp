@@ -14,6 +14,7 @@ private slots:
     void margins_data();
     void margins();
     void boundsPointsAndFlips();
+    void deepCopyCopiesBothHalves();
 };
 
 namespace
@@ -93,6 +94,45 @@ void TestTableOfValuesList::boundsPointsAndFlips()
     QCOMPARE(static_cast<RyTableOfValues*>(list.at(1))->options.style, 6);
     list.ChangeOrientation(1);
     QCOMPARE(static_cast<RyTableOfValues*>(list.at(1))->options.style, 2);
+}
+
+// Separate tables equal to their originals in what assignment copies; the
+// copy's earlier tables stay owned in its deleted half (destroyed with the
+// list: the sanitizer run finds a leak or a double delete).
+void TestTableOfValuesList::deepCopyCopiesBothHalves()
+{
+    RyTableOfValuesList source;
+    for (int i = 0; i < 3; ++i) {
+        RyTableOfValues* table = placedTable(i, QRect(10 * i, 0, 5, 5));
+        table->functionIndex = i;
+        table->start = QString::number(i);
+        table->valid = true;
+        source.push_back(table);
+    }
+    source.MovePtrToDeleted(source.at(1));
+
+    RyTableOfValuesList copy;
+    RyTableOfValues* earlier = placedTable(7, QRect());
+    copy.push_back(earlier);
+    copy.deepCopy(&source);
+    QCOMPARE(copy.count(), 2);
+    const int expectedActive[] = { 0, 2 };
+    for (int i = 0; i < 2; ++i) {
+        const auto* table = dynamic_cast<const RyTableOfValues*>(copy.at(i));
+        QVERIFY(table && table != source.at(i));
+        QCOMPARE(table->functionIndex, expectedActive[i]);
+        QCOMPARE(table->start, QString::number(expectedActive[i]));
+        QCOMPARE(table->options.style, expectedActive[i]);
+        QCOMPARE(table->boundingRect, source.at(i)->boundingRect);
+        QVERIFY(table->valid);
+    }
+    const auto* deleted = dynamic_cast<const RyTableOfValues*>(copy.deletedAt(0));
+    QVERIFY(deleted && deleted != source.deletedAt(0));
+    QCOMPARE(deleted->functionIndex, 1);
+    bool earlierKept = false;
+    for (int i = 0; i < copy.deletedCount(); ++i)
+        earlierKept = earlierKept || copy.deletedAt(i) == earlier;
+    QVERIFY(earlierKept);
 }
 
 QTEST_MAIN(TestTableOfValuesList)
