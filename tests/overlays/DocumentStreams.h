@@ -31,18 +31,29 @@ struct Reading {
     QDataStream::Status status;
     // Bytes taken from the data.
     qint64 consumed;
+    // What the reader answered (readWith only).
+    bool result = false;
 };
 
-// Runs `read` on a document stream over the bytes.
-inline Reading readFrom(const QByteArray& bytes, const std::function<void(QDataStream&)>& read)
+// Runs `reader` on a document stream over the bytes and keeps its answer.
+inline Reading readWith(const QByteArray& bytes, const std::function<bool(QDataStream&)>& reader)
 {
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QDataStream stream(&buffer);
     stream.setVersion(version());
-    read(stream);
-    return { stream.status(), buffer.pos() };
+    const bool result = reader(stream);
+    return { stream.status(), buffer.pos(), result };
+}
+
+// Runs `read` on a document stream over the bytes.
+inline Reading readFrom(const QByteArray& bytes, const std::function<void(QDataStream&)>& read)
+{
+    return readWith(bytes, [&](QDataStream& stream) {
+        read(stream);
+        return true;
+    });
 }
 
 } // namespace DocumentStreams
