@@ -22,6 +22,10 @@ private slots:
     void listVersionOneReadsTagAndVersion();
     void listGoldenFile();
     void damagedListRecords();
+    void oldTables_data();
+    void oldTables();
+    void oldLists_data();
+    void oldLists();
 };
 
 namespace
@@ -30,6 +34,7 @@ namespace
 using DocumentStreams::bytesOf;
 using DocumentStreams::readFrom;
 using DocumentStreams::Reading;
+using DocumentStreams::readWith;
 
 // A table with every stored field away from its default, and fields that are
 // not stored filled in as a paint would.
@@ -78,7 +83,57 @@ const RyTableOfValues* tableAt(const RyTableOfValuesList& list, int i)
     return dynamic_cast<const RyTableOfValues*>(list.at(i));
 }
 
+// The fields of an old archive table record.
+struct OldTable {
+    int version = 2;
+    int index = 4;
+    QByteArray start = "-pi";
+    QByteArray increment = "pi/4";
+    int count = 9;
+    bool automatic = false;
+    RyPoint anchor { 2.5, -1.75 };
+    QPoint origin { 660, -440 };
+    QByteArray closing = "/RyTableOfValues/";
+};
+
+// The old archive record of a table: the options record is
+// oldTableOptionsRecord(2, 3); from version 2 on an unused integer (here
+// 77, read as nothing) comes before the closing text.
+QByteArray oldTableRecord(const OldTable& t)
+{
+    QByteArray bytes = oldHead("RyTableOfValues", t.version) + oldInt(t.index, 4) + oldText(t.start)
+        + oldText(t.increment) + oldInt(t.count, 4) + oldBool(t.automatic) + oldTableOptionsRecord(2, 3)
+        + oldDouble(t.anchor.x) + oldDouble(t.anchor.y) + oldInt(t.origin.x(), 4) + oldInt(t.origin.y(), 4);
+    if (t.version >= 2)
+        bytes += oldInt(77, 4);
+    return bytes + oldText(t.closing);
+}
+
+QByteArray oldListRecord(const QVector<OldTable>& tables, const QByteArray& closing = "/RyTableOfValuesList/")
+{
+    QByteArray bytes = oldHead("RyTableOfValuesList", 1) + oldInt(tables.size(), 4);
+    for (const OldTable& t : tables)
+        bytes += oldTableRecord(t);
+    return bytes + oldText(closing);
+}
+
+// Compares what an old record stores, the origin in page pixels.
+void compareOld(const RyTableOfValues& read, const OldTable& t, QPoint origin)
+{
+    QCOMPARE(read.functionIndex, t.index);
+    QCOMPARE(read.start, QString::fromUtf8(t.start));
+    QCOMPARE(read.increment, QString::fromUtf8(t.increment));
+    QCOMPARE(read.count, t.count);
+    QCOMPARE(read.automatic, t.automatic);
+    QCOMPARE(read.options, oldTableOptionsRead());
+    QCOMPARE(read.anchor, t.anchor);
+    QCOMPARE(read.origin, origin);
+    QVERIFY(!read.valid);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(OldTable)
 
 void TestTableOfValuesRecords::tableRoundTrip()
 {
@@ -225,6 +280,122 @@ void TestTableOfValuesRecords::damagedListRecords()
         readFrom(flipped, [&](QDataStream& s) { s >> read; });
         QVERIFY(read.count() <= 2);
     }
+}
+
+// Old archive tables: the answer, the bytes taken, and the fields (when
+// `taken`) with the origin turned from old units (22 per pixel, y upward,
+// truncated toward zero) into page pixels.
+void TestTableOfValuesRecords::oldTables_data()
+{
+    QTest::addColumn<OldTable>("table");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QPoint>("origin");
+    QTest::addColumn<qint64>("consumed");
+
+    const OldTable v2;
+    const qint64 all = -1;
+    QTest::newRow("version 2 skips one integer") << v2 << true << true << QPoint(30, 20) << all;
+    OldTable v1 = v2;
+    v1.version = 1;
+    QTest::newRow("version 1 has no extra integer") << v1 << true << true << QPoint(30, 20) << all;
+    OldTable truncated = v2;
+    truncated.origin = QPoint(-23, 45);
+    QTest::newRow("origin truncated toward zero") << truncated << true << true << QPoint(-1, -2) << all;
+    OldTable wrongEnd = v2;
+    wrongEnd.closing = "/RyTableOfValue/";
+    QTest::newRow("wrong end tag: fields read, false") << wrongEnd << false << true << QPoint(30, 20) << all;
+    OldTable v0 = v2;
+    v0.version = 0;
+    const qint64 head = oldHead("RyTableOfValues", 0).size();
+    QTest::newRow("version 0") << v0 << false << false << QPoint() << head;
+    OldTable negative = v2;
+    negative.version = -3;
+    QTest::newRow("version -3") << negative << false << false << QPoint() << head;
+}
+
+void TestTableOfValuesRecords::oldTables()
+{
+    QFETCH(OldTable, table);
+    QFETCH(bool, result);
+    QFETCH(bool, taken);
+    QFETCH(QPoint, origin);
+    QFETCH(qint64, consumed);
+    const QByteArray bytes = oldTableRecord(table);
+    RyTableOfValues read;
+    read.valid = true;
+    const Reading r = readWith(bytes, [&](QDataStream& s) { return read.loadAsV4(s); });
+    QCOMPARE(r.status, QDataStream::Ok);
+    QCOMPARE(r.result, result);
+    QCOMPARE(r.consumed, consumed < 0 ? qint64(bytes.size()) : consumed);
+    if (taken)
+        compareOld(read, table, origin);
+    else
+        compareStored(read, RyTableOfValues());
+
+    // Another class's record is refused after its name.
+    const QByteArray other = oldHead("RyTableOfValuesList", 1) + oldInt(0, 4);
+    RyTableOfValues refused;
+    const Reading o = readWith(other, [&](QDataStream& s) { return refused.loadAsV4(s); });
+    QVERIFY(!o.result);
+    QCOMPARE(o.consumed, qint64(oldText("RyTableOfValuesList").size()));
+}
+
+// Old archive lists: the answer, the stream's state and the tables the list
+// then holds (functions indexes in order; the one table it held before reads
+// as index 99).
+void TestTableOfValuesRecords::oldLists_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("streamOk");
+    QTest::addColumn<QVector<int>>("indexes");
+
+    OldTable first;
+    first.index = 1;
+    OldTable second;
+    second.index = 2;
+    second.version = 1;
+    second.origin = QPoint(22, 22);
+    const QByteArray two = oldListRecord({ first, second });
+    QTest::newRow("two tables") << two << true << true << QVector<int> { 1, 2 };
+    QTest::newRow("none") << oldListRecord({}) << true << true << QVector<int> {};
+    QTest::newRow("wrong list end tag keeps the tables")
+        << oldListRecord({ first, second }, "/RyTableOfValues/") << false << true << QVector<int> { 1, 2 };
+    OldTable wrongEnd = second;
+    wrongEnd.closing = "/x/";
+    QTest::newRow("a table's wrong end tag still counts")
+        << oldListRecord({ first, wrongEnd }) << true << true << QVector<int> { 1, 2 };
+    QTest::newRow("cut inside a table: the list unchanged")
+        << two.left(two.size() - 40) << false << false << QVector<int> { 99 };
+    QTest::newRow("version 0") << oldHead("RyTableOfValuesList", 0)
+            + two.mid(oldHead("RyTableOfValuesList", 1).size())
+                               << false << true << QVector<int> { 99 };
+}
+
+void TestTableOfValuesRecords::oldLists()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, result);
+    QFETCH(bool, streamOk);
+    QFETCH(QVector<int>, indexes);
+    RyTableOfValuesList list;
+    auto* before = new RyTableOfValues;
+    before->functionIndex = 99;
+    list.push_back(before);
+    const Reading r = readWith(bytes, [&](QDataStream& s) { return list.loadAsV4(s); });
+    QCOMPARE(r.result, result);
+    QCOMPARE(r.status == QDataStream::Ok, streamOk);
+    QCOMPARE(list.count(), indexes.size());
+    for (int i = 0; i < indexes.size(); ++i) {
+        QCOMPARE(tableAt(list, i)->functionIndex, indexes[i]);
+        QVERIFY(!tableAt(list, i)->valid);
+    }
+    if (indexes.size() > 1)
+        QCOMPARE(tableAt(list, 1)->origin, QPoint(1, -1));
+    // The table it held stays owned, in the deleted half.
+    if (indexes != QVector<int> { 99 })
+        QCOMPARE(list.deletedAt(0), before);
 }
 
 QTEST_MAIN(TestTableOfValuesRecords)
