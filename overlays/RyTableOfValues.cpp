@@ -11,7 +11,10 @@
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPainter>
 
 #include <algorithm>
@@ -549,6 +552,146 @@ int RyTableOfValues::TopOffset(QRect page) const
     if (!isHorizontal(options.style) || boundingRect.top() >= page.top() + EdgeReach)
         return 0;
     return unscaled(boundingRect.bottom() - boundingRect.top() + 1, drawScale);
+}
+
+namespace
+{
+
+QString htmlCell(const QString& text)
+{
+    return QStringLiteral("<td>") + text + QStringLiteral("</td>");
+}
+
+// Ends a tab-separated line: the tabs at the end of the text go (so empty
+// cells at the end of a line lose their separators too), then CR LF.
+void endLine(QString& text)
+{
+    while (text.endsWith(QLatin1Char('\t')))
+        text.chop(1);
+    text += QStringLiteral("\r\n");
+}
+
+// Replaces the placeholder by the number in 8 digits, which keeps every
+// position in the text where it was.
+void fillPlaceholder(QString& text, const QString& placeholder, int number)
+{
+    text.replace(placeholder, QStringLiteral("%1").arg(number, 8, 10, QLatin1Char('0')));
+}
+
+} // namespace
+
+QString RyTableOfValues::clipboardHtml() const
+{
+    if (isVertical(options.style))
+        return _addtablevertical();
+    if (isHorizontal(options.style))
+        return _addtablehorizontal();
+    return QString();
+}
+
+QString RyTableOfValues::clipboardText() const
+{
+    if (isVertical(options.style))
+        return _addclipvertical();
+    if (isHorizontal(options.style))
+        return _addcliphorizontal();
+    return QString();
+}
+
+void RyTableOfValues::_copytoclip() const
+{
+    QString html = clipboardHtml();
+    const int htmlStart = html.indexOf(QStringLiteral("<html>"));
+    if (htmlStart > 0)
+        html.remove(0, htmlStart);
+    auto* data = new QMimeData;
+    data->setHtml(html);
+    data->setText(clipboardText());
+    // The clipboard takes ownership of the data.
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QString RyTableOfValues::_addtablevertical() const
+{
+    const bool third = !thirdValues.isEmpty();
+    QString text = QStringLiteral("Version:0.9\r\n"
+                                  "StartHTML:xxxx0000\r\n"
+                                  "EndHTML:xxxx0001\r\n"
+                                  "StartFragment:xxxx0002\r\n"
+                                  "EndFragment:xxxx0003\r\n"
+                                  "<html><body>\r\n"
+                                  "<!--StartFragment -->\r\n"
+                                  "<table>");
+    text += QStringLiteral("<tr>") + htmlCell(firstHeader) + htmlCell(secondHeader);
+    if (third)
+        text += htmlCell(thirdHeader);
+    text += QStringLiteral("</tr>");
+    for (int i = 0; i < firstValues.size(); ++i) {
+        text += QStringLiteral("<tr>") + htmlCell(firstValues[i]) + htmlCell(secondValues.value(i));
+        if (third)
+            text += htmlCell(thirdValues.value(i));
+        text += QStringLiteral("</tr>");
+    }
+    text += QStringLiteral("</table>\r\n"
+                           "<!--EndFragment-->\r\n"
+                           "</body>\r\n"
+                           "</html>");
+    fillPlaceholder(text, QStringLiteral("xxxx0000"), text.indexOf(QStringLiteral("<html>")));
+    fillPlaceholder(text, QStringLiteral("xxxx0001"), text.size());
+    fillPlaceholder(text, QStringLiteral("xxxx0002"), text.indexOf(QStringLiteral("<!--StartFrag")));
+    fillPlaceholder(text, QStringLiteral("xxxx0003"), text.indexOf(QStringLiteral("<!--EndFrag")));
+    return text;
+}
+
+QString RyTableOfValues::_addtablehorizontal() const
+{
+    QString text = QStringLiteral("<table>");
+    const auto row = [&](const QString& header, const QStringList& cells) {
+        text += QStringLiteral("<tr>") + htmlCell(header);
+        // As many entries as the first list holds.
+        for (int i = 0; i < firstValues.size(); ++i)
+            text += htmlCell(cells.value(i));
+        text += QStringLiteral("</tr>");
+    };
+    row(firstHeader, firstValues);
+    row(secondHeader, secondValues);
+    if (!thirdValues.isEmpty())
+        row(thirdHeader, thirdValues);
+    return text + QStringLiteral("</table>");
+}
+
+QString RyTableOfValues::_addclipvertical() const
+{
+    const QChar tab(QLatin1Char('\t'));
+    const bool third = !thirdValues.isEmpty();
+    QString text = firstHeader + tab + secondHeader + tab;
+    if (third)
+        text += thirdHeader + tab;
+    endLine(text);
+    for (int i = 0; i < firstValues.size(); ++i) {
+        text += firstValues[i] + tab + secondValues.value(i) + tab;
+        if (third)
+            text += thirdValues.value(i) + tab;
+        endLine(text);
+    }
+    return text;
+}
+
+QString RyTableOfValues::_addcliphorizontal() const
+{
+    const QChar tab(QLatin1Char('\t'));
+    QString text;
+    const auto line = [&](const QString& header, const QStringList& cells) {
+        text += header + tab;
+        for (const QString& cell : cells)
+            text += cell + tab;
+        endLine(text);
+    };
+    line(firstHeader, firstValues);
+    line(secondHeader, secondValues);
+    if (!thirdValues.isEmpty())
+        line(thirdHeader, thirdValues);
+    return text;
 }
 
 namespace

@@ -99,6 +99,16 @@ public:
     int LeftOffset(QRect page) const;
     int BottomOffset(QRect page) const;
     int TopOffset(QRect page) const;
+    // The table's two clipboard forms, as texts that spreadsheets and word
+    // processors take: an HTML table (vertical styles wrapped in the
+    // "Version:0.9" clipboard envelope, whose four offsets count 16-bit
+    // characters from 0, written with 8 digits; horizontal styles the bare
+    // table) and tab-separated lines, each ended by CR LF. Texts go in as
+    // the table holds them, not escaped. Both are empty for a style outside
+    // 0..7.
+    QString clipboardHtml() const;
+    QString clipboardText() const;
+
     // The sample of the properties dialog: "1", "2" under the x title and
     // "5", "8" under the y title; the third header keeps its text.
     void GenerateDummyPoints();
@@ -169,6 +179,18 @@ public:
     QSize headerExtent(int k) const { return k >= 0 && k < 3 ? m_headerExtents[k] : QSize(-1, -1); }
 
 private:
+    // The page's list puts a table on the clipboard.
+    friend class RyTableOfValuesList;
+
+    // Puts clipboardHtml() (from its first "<html>" on: programs of this
+    // platform show an envelope's header lines as text) and clipboardText()
+    // on the application clipboard.
+    void _copytoclip() const;
+    QString _addtablevertical() const;
+    QString _addtablehorizontal() const;
+    QString _addclipvertical() const;
+    QString _addcliphorizontal() const;
+
     void _fillheaders(RyFunction5* function);
     void _loadstart(RyFunction5* function);
     void _fillpoints(RyFunction5* function);

@@ -80,6 +80,12 @@ void RyTableOfValuesList::ChangeOrientation(int i)
         table->ChangeOrientation();
 }
 
+void RyTableOfValuesList::CopyToClipboard(int i)
+{
+    if (RyTableOfValues* table = tableAt(*this, i))
+        table->_copytoclip();
+}
+
 void RyTableOfValuesList::deepCopy(const RyTableOfValuesList* other)
 {
     copyObjectsFrom<RyTableOfValues>(other);

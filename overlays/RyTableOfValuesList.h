@@ -29,6 +29,10 @@ public:
     // Flips table i between its vertical and horizontal form; nothing for an
     // index outside the active half.
     void ChangeOrientation(int i);
+    // Puts table i on the application clipboard as an HTML table and as
+    // tab-separated text (RyTableOfValues::clipboardHtml and clipboardText);
+    // nothing for an index outside the active half.
+    void CopyToClipboard(int i);
 
     // Replaces both halves by copies of the other list's tables. The tables
     // this list held stay owned, at the end of the deleted half.
