@@ -177,7 +177,8 @@ void TestTableOfValuesList::pageLayoutKeepsClearOfTables()
     fixture.table->origin.rx() += 495 - first.right();
     fixture.paint();
     QCOMPARE(fixture.table->boundingRect.right(), 495);
-    fixture.paint();
+    const QImage shown = fixture.paint();
+    QVERIFY(shown.save(ryTestOutputPath(QStringLiteral("tableofvalues-right-margin.png"))));
     const QRect expected(0, 0, 500 - first.width() - 10, 400);
     QCOMPARE(page.referenceRect(), whole);
     QCOMPARE(page.plane().rect, expected);
