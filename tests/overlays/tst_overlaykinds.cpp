@@ -92,7 +92,7 @@ const QVector<ListKind>& kinds()
         withObjectRecords(kindWithV3<RyIntegralList>("RyIntegralList", 2)),
         kindWithV3<RyDerivativeList>("RyDerivativeList", 2, true),
         readingObjects(kindWithV4<RyMarkedPointList>("RyMarkedPointList", 2)),
-        kindWithV4<RyTableOfValuesList>("RyTableOfValuesList", 2),
+        readingObjects(withObjectRecords(kindWithV4<RyTableOfValuesList>("RyTableOfValuesList", 2))),
         readingObjects(kind<RyGraphRulerList>("RyGraphRulerList", 1)),
         withObjectRecords(kind<RyArcLengthList>("RyArcLengthList", 1)),
     };
