@@ -4,6 +4,7 @@
 #include "core/RyLinearMeasure.h"
 #include "core/RyPen.h"
 #include "dialogs/PreferenceFields.h"
+#include "dialogs/RyPenWidgets.h"
 #include "plot/RyOptionAxis5.h"
 #include "widgets/RyArrowCombo.h"
 #include "widgets/RyColorButton.h"
@@ -46,9 +47,7 @@ bool readPointLength(const QString& text, double& points)
 
 void showPen(const RyPen& pen, const RyPenControls& controls)
 {
-    controls.colour->setColor(pen.color());
-    controls.width->setEditText(pen.widthString());
-    selectComboData(controls.style, int(pen.style()));
+    RyPenWidgets::load(pen, controls.style, controls.width, controls.colour);
 }
 
 void storePen(RyPen& pen, const RyPenControls& controls)
