@@ -22,6 +22,7 @@ class TestMainWindow : public QObject
 private slots:
     void startWithoutArguments();
     void startRestoresStoredWindow();
+    void firstWindowShowsGraphPage();
     void wordEndsBeforeAnyWindow_data();
     void wordEndsBeforeAnyWindow();
     void plainFileName_data();
@@ -79,6 +80,29 @@ void TestMainWindow::startRestoresStoredWindow()
     QVERIFY(window.windowState() & Qt::WindowMaximized);
     QSettings().remove(QStringLiteral("mainWindowGeometry"));
     QSettings().remove(QStringLiteral("mainWindowState2"));
+}
+
+void TestMainWindow::firstWindowShowsGraphPage()
+{
+    RyGraph5 window;
+    window.setArguments({ QStringLiteral("rygraph") });
+    window.create();
+    window.resize(800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QImage picture = window.grab().toImage();
+    QVERIFY(picture.save(ryTestOutputPath(QStringLiteral("main-window-start.png"))));
+
+    // The page draws its axes into the document: dark pixels inside the
+    // central widget, not a blank area.
+    const QRect area = window.document()->geometry();
+    QVERIFY(area.width() > 400 && area.height() > 300);
+    int dark = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(picture.pixel(x, y)) < 100)
+                ++dark;
+    QVERIFY2(dark > 200, qPrintable(QString::number(dark)));
 }
 
 void TestMainWindow::wordEndsBeforeAnyWindow_data()
