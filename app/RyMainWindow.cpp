@@ -1,5 +1,6 @@
 #include "app/RyMainWindow.h"
 
+#include "app/RyAboutDialog.h"
 #include "canvas/RyGraphicCollection.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
@@ -123,3 +124,9 @@ void RyMainWindow::copyWordTemplateFileToUserProfile(bool) { }
 void RyMainWindow::checkForUpdates(bool) { }
 
 void RyMainWindow::_focusIn() { }
+
+void RyMainWindow::about()
+{
+    RyAboutDialog dialog(nullptr);
+    dialog.exec();
+}

@@ -64,6 +64,8 @@ public slots:
     virtual void openOLEFile();
     virtual void copyWordTemplateFileToUserProfile(bool quiet);
     virtual void checkForUpdates(bool force);
+    // The about box, modal, built anew each time.
+    void about();
 
 protected:
     // The opening action chosen by the command line, run at the end of
