@@ -1,6 +1,7 @@
 #include "app/RyMainWindow.h"
 
 #include "app/RyAboutDialog.h"
+#include "canvas/RyGraphicBase.h"
 #include "canvas/RyGraphicCollection.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
@@ -104,6 +105,28 @@ void RyMainWindow::_processParameters()
         openRelatedFile(m_arguments.at(1));
         m_document->repaint();
         _focusIn();
+    }
+}
+
+void RyMainWindow::editSelectAll()
+{
+    if (RyGraphicBase* page = m_document ? m_document->selected() : nullptr)
+        page->selectAll();
+}
+
+void RyMainWindow::editUndo()
+{
+    if (RyGraphicBase* page = m_document ? m_document->selected() : nullptr) {
+        page->Undo();
+        emit undoRedoCalled();
+    }
+}
+
+void RyMainWindow::editRedo()
+{
+    if (RyGraphicBase* page = m_document ? m_document->selected() : nullptr) {
+        page->Redo();
+        emit undoRedoCalled();
     }
 }
 

@@ -56,7 +56,16 @@ protected:
     virtual void createConnections();
     virtual void _createScrollArea();
 
+signals:
+    // After every Undo and Redo that reached a page.
+    void undoRedoCalled();
+
 public slots:
+    // The edit commands act on the selected page; without one they do
+    // nothing and emit nothing.
+    virtual void editSelectAll();
+    virtual void editUndo();
+    virtual void editRedo();
     virtual void runInterview();
     virtual void rerunInterview();
     virtual void newGraphic() = 0;

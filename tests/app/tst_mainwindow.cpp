@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
@@ -30,6 +31,7 @@ private slots:
     void secondArgumentStaysInTemporaryFolder();
     void embeddedObjectModeFromFirstArgument_data();
     void embeddedObjectModeFromFirstArgument();
+    void editCommandsNeedASelectedPage();
 };
 
 void TestMainWindow::startWithoutArguments()
@@ -213,6 +215,28 @@ void TestMainWindow::embeddedObjectModeFromFirstArgument()
     QCOMPARE(window.secondArgument(), QStringLiteral("name"));
     // Neither the embedded object nor the office document makes a new page.
     QVERIFY(window.document()->pages().isEmpty());
+}
+
+void TestMainWindow::editCommandsNeedASelectedPage()
+{
+    RyGraph5 window;
+    window.setArguments({ QStringLiteral("rygraph") });
+    window.create();
+    QSignalSpy undoRedo(&window, &RyMainWindow::undoRedoCalled);
+    {
+        RyQuietMessages quiet; // the beep of an empty undo stack
+        window.editUndo();
+        window.editRedo();
+    }
+    QCOMPARE(undoRedo.count(), 2);
+    window.editSelectAll();
+
+    // After the document was emptied (as after Close) nothing happens.
+    window.document()->deleteAll();
+    window.editUndo();
+    window.editRedo();
+    window.editSelectAll();
+    QCOMPARE(undoRedo.count(), 2);
 }
 
 QTEST_MAIN(TestMainWindow)
