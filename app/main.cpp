@@ -1,4 +1,5 @@
 #include "app/RyGraph5.h"
+#include "app/WindowIcons.h"
 #include "canvas/RyG5UiInterface.h"
 #include "dialogs/RyGraphProperties5.h"
 #include "equation/RyFontSetup.h"
@@ -19,6 +20,7 @@ int main(int argc, char* argv[])
     // The graph library reaches the graph properties dialog only through
     // this editor.
     RyG5UiInterface::setFunctionEditor(&RyGraphProperties5::runEditor);
+    initWindowIcons();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/RyGraph5/RyGraph.png")));
 
     RyGraph5 window;
