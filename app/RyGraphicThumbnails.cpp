@@ -57,7 +57,8 @@ void RyGraphicThumbnails::addWidget(RyGraphicBase* page)
     m_offset = 0;
     m_selected = m_pages.size() - 1;
     if (page)
-        connect(page, &RyGraphicBase::needUpdate, this, [this, page] { m_pictures.remove(page); });
+        m_watches.insert(
+            page, connect(page, &RyGraphicBase::needUpdate, this, [this, page] { m_pictures.remove(page); }));
 }
 
 void RyGraphicThumbnails::setSelected(RyGraphicBase* page)
@@ -79,9 +80,10 @@ void RyGraphicThumbnails::clear()
 
 void RyGraphicThumbnails::_forget(RyGraphicBase* page)
 {
+    // The page may be gone already (the document deletes its pages before
+    // the row is cleared): only the connection is touched.
     m_pictures.remove(page);
-    if (page)
-        disconnect(page, nullptr, this, nullptr);
+    disconnect(m_watches.take(page));
 }
 
 void RyGraphicThumbnails::setKeepPictures(bool on)

@@ -99,6 +99,8 @@ private:
 
     QVector<RyGraphicBase*> m_pages; // not owned
     QHash<RyGraphicBase*, CellPicture> m_pictures;
+    // The page's needUpdate drops its kept picture.
+    QHash<RyGraphicBase*, QMetaObject::Connection> m_watches;
     double m_offset = -1.0;
     int m_selected = -1;
     int m_pressX = 0;
