@@ -159,14 +159,18 @@ const QImage& RyGraphicThumbnails::_cellPicture(int i, const QColor& background)
     RyGraphicBase* page = m_pages.at(i);
     CellPicture& cell = m_pictures[page];
     if (cell.picture.isNull() || cell.referenceRect != page->referenceRect()) {
-        cell.picture = QImage(CellWidth, CellHeight, QImage::Format_ARGB32_Premultiplied);
+        // A pixel more on every side: the antialiased outline of the cell
+        // reaches half a pixel beyond it, as it does when drawn straight
+        // into the row.
+        cell.picture = QImage(CellWidth + 2, CellHeight + 2, QImage::Format_ARGB32_Premultiplied);
         cell.picture.fill(Qt::transparent);
         // The page lays itself out for the device it draws on: give the
         // picture the row's own resolution.
         cell.picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
         cell.picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
         QPainter painter(&cell.picture);
-        page->drawThumb(&painter, background, 0, 0, CellWidth, CellHeight);
+        painter.setRenderHint(QPainter::Antialiasing);
+        page->drawThumb(&painter, background, 1, 1, CellWidth, CellHeight);
         painter.end();
         // Drawing may lay the page out afresh; keep the area it now has.
         cell.referenceRect = page->referenceRect();
@@ -177,6 +181,9 @@ const QImage& RyGraphicThumbnails::_cellPicture(int i, const QColor& background)
 void RyGraphicThumbnails::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // The pages draw their cells antialiased and leave it on; the frame and
+    // the cross look the same whether a cell was drawn or kept.
+    painter.setRenderHint(QPainter::Antialiasing);
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(8);
     const QPen numberPen(NumberColour);
@@ -190,7 +197,7 @@ void RyGraphicThumbnails::paintEvent(QPaintEvent*)
             continue;
         const QColor background = cellBackground(i);
         if (m_keepPictures)
-            painter.drawImage(x, 0, _cellPicture(i, background));
+            painter.drawImage(x - 1, -1, _cellPicture(i, background));
         else
             m_pages.at(i)->drawThumb(&painter, background, x, 0, CellWidth, CellHeight);
         painter.resetTransform();
