@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QToolBar>
 
@@ -114,7 +115,8 @@ void RyMainWindow::_processParameters()
     QSettings::setDefaultFormat(QSettings::IniFormat);
     QSettings settings;
     if (m_arguments.size() < 2) {
-        restoreGeometry(settings.value(QStringLiteral("mainWindowGeometry")).toByteArray());
+        if (!restoreGeometry(settings.value(QStringLiteral("mainWindowGeometry")).toByteArray()))
+            _firstStartSize();
         setWindowState(Qt::WindowStates(settings.value(QStringLiteral("mainWindowState2"), 0).toInt())
             & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
         newGraphic();
@@ -130,6 +132,16 @@ void RyMainWindow::_processParameters()
         m_document->repaint();
         _focusIn();
     }
+}
+
+void RyMainWindow::_firstStartSize()
+{
+    // Nothing stored yet: a window large enough for the toolbar and a graph
+    // a class can read, within the screen.
+    QSize size(FirstStartWidth, FirstStartHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 0.9);
+    resize(size);
 }
 
 void RyMainWindow::editSelectAll()

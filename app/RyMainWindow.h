@@ -60,6 +60,10 @@ public:
     bool connected() const { return m_connected; }
     // Recent-file entries of the File menu.
     static constexpr int RecentFileCount = 9;
+    // The window's size at the first start, in pixels (at most 90 % of the
+    // screen).
+    static constexpr int FirstStartWidth = 1024;
+    static constexpr int FirstStartHeight = 768;
     // Height of the film strip's bar, in pixels.
     static constexpr int FilmStripHeight = 82;
     // The major version, the number in front of the first point of the
@@ -213,6 +217,7 @@ protected:
     // The opening action chosen by the command line, run at the end of
     // create().
     void _processParameters();
+    void _firstStartSize();
     virtual void _focusIn();
 
     RyGraphicCollection* m_document = nullptr; // owned

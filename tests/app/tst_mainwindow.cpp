@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QFile>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -52,8 +53,13 @@ void TestMainWindow::startWithoutArguments()
     QCOMPARE(window.document()->selectedIndex(), 0);
     QVERIFY(window.selectedPage());
     QCOMPARE(window.embeddedObjectMode(), 0);
-    // mainWindowState2 absent: a normal window.
+    // mainWindowState2 absent: a normal window. No stored geometry: the
+    // first-start size, within the screen.
     QCOMPARE(window.windowState(), Qt::WindowNoState);
+    QCOMPARE(window.size(),
+        QSize(RyMainWindow::FirstStartWidth, RyMainWindow::FirstStartHeight)
+            .boundedTo(QGuiApplication::primaryScreen()->availableSize() * 0.9));
+    QCOMPARE(window.windowTitle(), QStringLiteral("Ry Graph 6"));
 
     QCOMPARE(window.editGraphAction()->text(), QStringLiteral("Edit Graph"));
     QCOMPARE(window.editGraphAction()->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));

@@ -58,6 +58,7 @@ private slots:
     void preferencesCancelledChangeNothing();
     void preferencesWithoutPageWriteDocumentSettings();
     void filmStripSelectsAndDeletesPages();
+    void windowWithPagesAndController();
 
 private:
     // A started window with the given command line after the program name.
@@ -548,6 +549,38 @@ void TestProductWindow::filmStripSelectsAndDeletesPages()
     QCOMPARE(window->constantController()->constantSet(), window->selectedPage()->constants());
     // The page removed from the document is deleted.
     QTRY_VERIFY(deleted.isNull());
+}
+
+void TestProductWindow::windowWithPagesAndController()
+{
+    auto window = startedWindow();
+    addEntries(*window->selectedPage(), { QStringLiteral("y=sin(x)") });
+    window->newGraphic();
+    addEntries(*window->selectedPage(), { QStringLiteral("y=a*x^2+b"), QStringLiteral("y=x") });
+    window->resize(1100, 800);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(window->controllerExpanded());
+    QTest::qWait(50);
+    const QImage picture = window->grab().toImage();
+    QVERIFY(picture.save(ryTestOutputPath(QStringLiteral("main-window-pages.png"))));
+
+    // The film strip under the graph, the controller panel at its right.
+    const QRect strip = window->filmStripToolbar()->geometry();
+    const QRect document = window->document()->geometry();
+    QVERIFY(window->filmStripToolbar()->isVisible());
+    QVERIFY(strip.top() >= document.bottom());
+    QCOMPARE(strip.height(), 82);
+    QVERIFY(window->expandedControllerBar()->isVisible());
+    QVERIFY(window->expandedControllerBar()->geometry().left() >= document.right());
+    QVERIFY(window->constantController()->isVisible());
+    // The selected page's curve of a x^2 + b in the graph area.
+    const QColor pen = penColour(*window->selectedPage(), 0);
+    bool found = false;
+    for (int y = document.top(); y <= document.bottom() && !found; ++y)
+        for (int x = document.left(); x <= document.right() && !found; ++x)
+            found = colourNear(picture, QPointF(x, y), pen, 0, 20);
+    QVERIFY(found);
 }
 
 QTEST_MAIN(TestProductWindow)
