@@ -46,6 +46,7 @@ RyMainWindow::RyMainWindow(QWidget* parent, Qt::WindowFlags flags, bool useScrol
 
 RyMainWindow::~RyMainWindow()
 {
+    delete m_connectToolbar;
     if (m_document) {
         m_document->deleteAll();
         // The document may still be the central widget, which the window
