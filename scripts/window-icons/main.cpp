@@ -420,7 +420,9 @@ int main(int argc, char* argv[])
     const struct {
         const char* name;
         double angle; // direction of the z axis, degrees from the right, counter-clockwise
-    } orientations[] = { { "ToolbarzUp.png", 90 }, { "ToolbarzLeft.png", 180 }, { "ToolbarzRight.png", 0 } };
+        QPointF label; // top left of the axis name
+    } orientations[] = { { "ToolbarzUp.png", 90, { 29, 3 } }, { "ToolbarzLeft.png", 180, { 3, 8 } },
+        { "ToolbarzRight.png", 0, { 32, 8 } } };
     for (const auto& orientation : orientations) {
         save(toolbar, orientation.name, [orientation](QPainter& p) {
             const QPointF centre(24, 26);
@@ -435,11 +437,11 @@ int main(int argc, char* argv[])
             p.drawLine(centre, end);
             arrowHead(p, end + QPointF(3 * std::cos(a), -3 * std::sin(a)), -a, Blue, 9);
             QFont font(QStringLiteral("DejaVu Sans"));
-            font.setPixelSize(12);
+            font.setPixelSize(15);
             font.setBold(true);
             p.setFont(font);
             p.setPen(Blue);
-            p.drawText(QRectF(end.x() - 16, end.y() - 18, 14, 14), Qt::AlignCenter, QStringLiteral("z"));
+            p.drawText(QRectF(orientation.label, QSizeF(14, 14)), Qt::AlignCenter, QStringLiteral("z"));
         });
     }
     save(toolbar, "ToolbarRotateAuto.png", [](QPainter& p) {

@@ -263,6 +263,15 @@ void TestProductWindow::threeDPageShowsRotationButtons()
     QVERIFY(window->rotateXAction()->isVisible());
     QVERIFY(window->zUpAction()->isVisible() && window->zLeftAction()->isVisible()
         && window->zRightAction()->isVisible());
+    window->resize(900, 650);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(window->grab().save(ryTestOutputPath(QStringLiteral("main-window-3d.png"))));
+    // The collapsed bar shows the orientation and rotation buttons.
+    for (QAction* action : { window->zUpAction(), window->rotateXAction(), window->rotateZAction() }) {
+        QWidget* button = window->collapsedControllerBar()->widgetForAction(action);
+        QVERIFY(button && button->isVisible());
+    }
 
     window->force3DAction()->trigger();
     QVERIFY(!page->graphOptions().mode3D);
