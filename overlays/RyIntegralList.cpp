@@ -8,6 +8,7 @@
 #include "equation/LinearForms.h"
 #include "function/RyFunction5.h"
 #include "overlays/RyIntegralFunction.h"
+#include "plot/RySpace3D.h"
 
 #include <QCoreApplication>
 
@@ -65,10 +66,20 @@ int RyIntegralList::At3DPoint(RyAllFormatPoint& pointer, RySpace3D* space)
     return -1;
 }
 
-void RyIntegralList::addDrawingElementsToSpace(RySpace3D*) { }
+void RyIntegralList::addDrawingElementsToSpace(RySpace3D* space)
+{
+    if (!space)
+        return;
+    for (RyGraphOverlay* overlay : m_active)
+        space->addDrawingElements(static_cast<RyIntegralFunction*>(overlay)->elements3D, -1);
+}
 
 bool RyIntegralList::need3D() const
 {
+    for (const RyGraphOverlay* overlay : m_active) {
+        if (static_cast<const RyIntegralFunction*>(overlay)->rotation != 0)
+            return true;
+    }
     return false;
 }
 

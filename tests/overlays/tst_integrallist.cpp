@@ -90,6 +90,7 @@ private slots:
     void differentialKeepsItsLetter();
     void labelClearsTheFlagOfD_data();
     void labelClearsTheFlagOfD();
+    void needs3DWhileAnIntegralIsTurned();
 };
 
 void TestIntegralList::valueTexts_data()
@@ -274,6 +275,24 @@ void TestIntegralList::labelClearsTheFlagOfD()
         QVERIFY(!page.d()->substitute());
     }
     QCOMPARE(page.list().Getequation(1, page.constants()), QString());
+}
+
+void TestIntegralList::needs3DWhileAnIntegralIsTurned()
+{
+    RyIntegralList list;
+    QVERIFY(!list.need3D());
+    auto* flat = new RyIntegralFunction;
+    auto* turned = new RyIntegralFunction;
+    list.push_back(flat);
+    list.push_back(turned);
+    QVERIFY(!list.need3D());
+    turned->rotation = 2;
+    QVERIFY(list.need3D());
+    turned->rotation = 0;
+    flat->rotation = 1;
+    QVERIFY(list.need3D());
+    flat->rotation = 0;
+    QVERIFY(!list.need3D());
 }
 
 QTEST_MAIN(TestIntegralList)
