@@ -348,6 +348,9 @@ void TestGraphTips::rulerTip()
         ruler->startKind = 24;
         ruler->finishFunction = 1;
         ruler->finishKind = 24;
+        // Ends on a curve sit at their curve parameters, here their x.
+        ruler->startParameter = 0;
+        ruler->finishParameter = 2;
         ruler->setStartString(QStringLiteral("(0") + RyLocaleInfo().argumentSeparator + QStringLiteral("3)"));
         ruler->setFinishString(
             QStringLiteral("(2") + RyLocaleInfo().argumentSeparator + QStringLiteral("3)"));

@@ -259,6 +259,8 @@ void TestLiveValues::rulerLengthFollowsItsEnds()
     ruler->startKind = 7; // the minimum, (1, 1)
     ruler->finishFunction = finishFunction;
     ruler->finishKind = 24;
+    // An end on a curve sits at its curve parameter, here its x.
+    ruler->finishParameter = 5;
     page.AddRuler(ruler);
     paintedPage(page, 400, 400);
     QCOMPARE(ruler->length(false), before);
@@ -275,6 +277,7 @@ void TestLiveValues::rulerLengthFollowsItsEnds()
     QCOMPARE(replacement(*a, "$length"), before);
 
     ruler->finishXText = QStringLiteral("7");
+    ruler->finishParameter = 7;
     paintedPage(page, 400, 400);
     QCOMPARE(ruler->length(false), after);
     QCOMPARE(a->ObjectType, 33);

@@ -2,6 +2,7 @@
 #include "RyTestSupport.h"
 #include "canvas/GraphPageSupport.h"
 #include "core/RecordingPaintDevice.h"
+#include "tests/overlays/DocumentStreams.h"
 
 #include "core/NumberText.h"
 #include "core/RyArrowMark1.h"
@@ -20,10 +21,9 @@ RY_ALSO_DECIMAL_COMMA
 namespace
 {
 
-QDataStream::Version documentVersion()
-{
-    return QDataStream::Qt_4_6; // data-stream version 12 of documents
-}
+using DocumentStreams::bytesOf;
+using DocumentStreams::readFrom;
+using Read = DocumentStreams::Reading;
 
 // A page of the entries, 400 x 400 pixels, with one arc length on function
 // `fn` from `start` to `stop`, painted once (which measures it).
@@ -47,31 +47,6 @@ struct ArcPage {
 QPoint pixelOf(const QPointF& p)
 {
     return QPoint(int(p.x()), int(p.y()));
-}
-
-QByteArray written(const std::function<void(QDataStream&)>& write)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(documentVersion());
-    write(stream);
-    return bytes;
-}
-
-struct Read {
-    QDataStream::Status status;
-    qint64 consumed;
-};
-
-Read readFrom(const QByteArray& bytes, const std::function<void(QDataStream&)>& read)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream stream(&buffer);
-    stream.setVersion(documentVersion());
-    read(stream);
-    return { stream.status(), buffer.pos() };
 }
 
 // An arc length with every stored field away from its default.
@@ -109,7 +84,7 @@ void compareStored(const RyArcLength& read, const RyArcLength& expected)
 QByteArray arcRecord(
     const RyArcLength& arc, qint8 version, const QString& tag = QStringLiteral("RyArcLength"))
 {
-    return written([&](QDataStream& s) {
+    return bytesOf([&](QDataStream& s) {
         s << tag << version;
         if (version == 0)
             return;
@@ -121,12 +96,12 @@ QByteArray arcRecord(
 
 QByteArray listHead(qint8 version, qint32 count)
 {
-    return written([&](QDataStream& s) { s << QStringLiteral("RyArcLengthList") << version << count; });
+    return bytesOf([&](QDataStream& s) { s << QStringLiteral("RyArcLengthList") << version << count; });
 }
 
 QByteArray listClosing()
 {
-    return written([](QDataStream& s) { s << QStringLiteral("/RyArcLengthList/"); });
+    return bytesOf([](QDataStream& s) { s << QStringLiteral("/RyArcLengthList/"); });
 }
 
 QStringList capturedMessages;
@@ -693,7 +668,7 @@ void TestArcLength::debugLinesAreOffByDefault()
 void TestArcLength::recordRoundTrip()
 {
     std::unique_ptr<RyArcLength> arc(storedArc(2));
-    const QByteArray bytes = written([&](QDataStream& s) { s << *arc; });
+    const QByteArray bytes = bytesOf([&](QDataStream& s) { s << *arc; });
     QCOMPARE(bytes, arcRecord(*arc, 1));
     QCOMPARE(bytes, goldenBytes(QStringLiteral("RyArcLength.v12"), arcRecord(*arc, 1)));
     RyArcLength read;
@@ -708,7 +683,7 @@ void TestArcLength::recordRoundTrip()
 
     // A new arc length writes its reserved fields as 0 and 0.0.
     const RyArcLength fresh;
-    QCOMPARE(written([&](QDataStream& s) { s << fresh; }), arcRecord(fresh, 1));
+    QCOMPARE(bytesOf([&](QDataStream& s) { s << fresh; }), arcRecord(fresh, 1));
 }
 
 void TestArcLength::recordVersions_data()
@@ -754,7 +729,7 @@ void TestArcLength::listRecords()
     for (int i = 0; i < 3; ++i)
         list.push_back(storedArc(i));
     list.MovePtrToDeleted(list.at(1));
-    const QByteArray bytes = written([&](QDataStream& s) { s << list; });
+    const QByteArray bytes = bytesOf([&](QDataStream& s) { s << list; });
     const QByteArray expected = listHead(1, 2) + arcRecord(*static_cast<RyArcLength*>(list.at(0)), 1)
         + arcRecord(*static_cast<RyArcLength*>(list.at(1)), 1) + listClosing();
     QCOMPARE(bytes, expected);

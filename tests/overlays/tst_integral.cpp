@@ -1,5 +1,6 @@
 #include "OldArchiveBytes.h"
 #include "RyTestSupport.h"
+#include "tests/overlays/DocumentStreams.h"
 
 #include "canvas/GraphPageSupport.h"
 
@@ -22,6 +23,10 @@ RY_ALSO_DECIMAL_COMMA
 
 namespace
 {
+
+using DocumentStreams::bytesOf;
+using DocumentStreams::readWith;
+using Read = DocumentStreams::Reading;
 
 using Method = RyIntegralFunction::RenderType;
 
@@ -105,37 +110,6 @@ QString methodName(int method)
     static const char* const names[]
         = { "Integral", "Trapezium", "Simpson's Rule", "Minimum", "Maximum", "Midpoint", "Left", "Right" };
     return QString::fromLatin1(names[method]);
-}
-
-QDataStream::Version documentVersion()
-{
-    return QDataStream::Qt_4_6;
-}
-
-QByteArray written(const std::function<void(QDataStream&)>& write)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(documentVersion());
-    write(stream);
-    return bytes;
-}
-
-struct Read {
-    QDataStream::Status status;
-    qint64 consumed;
-    bool result;
-};
-
-Read readWith(const QByteArray& bytes, const std::function<bool(QDataStream&)>& reader)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream stream(&buffer);
-    stream.setVersion(documentVersion());
-    const bool result = reader(stream);
-    return { stream.status(), buffer.pos(), result };
 }
 
 // An integral whose every stored field differs from the default.
@@ -808,7 +782,7 @@ void TestIntegral::streamRecordRoundTrip()
 {
     RyIntegralFunction source;
     fillStoredFields(source);
-    const QByteArray bytes = written([&](QDataStream& s) { s << source; });
+    const QByteArray bytes = bytesOf([&](QDataStream& s) { s << source; });
     RyIntegralFunction read;
     const Read result = readWith(bytes, [&](QDataStream& s) {
         s >> read;
@@ -823,14 +797,14 @@ void TestIntegral::streamRecordLayout()
 {
     RyIntegralFunction source;
     fillStoredFields(source);
-    const QByteArray expected = written([&](QDataStream& s) {
+    const QByteArray expected = bytesOf([&](QDataStream& s) {
         s << QStringLiteral("RyIntegralFunction") << qint8(4);
         writeLeadingFields(s, source);
         s << source.pen;
         writeTrailingFields(s, source);
         s << qint8(2) << false << QStringLiteral("/RyIntegralFunction/");
     });
-    QCOMPARE(written([&](QDataStream& s) { s << source; }), expected);
+    QCOMPARE(bytesOf([&](QDataStream& s) { s << source; }), expected);
 }
 
 void TestIntegral::olderStreamVersions_data()
@@ -845,7 +819,7 @@ void TestIntegral::olderStreamVersions()
     QFETCH(int, version);
     RyIntegralFunction stored;
     fillStoredFields(stored);
-    const QByteArray bytes = written([&](QDataStream& s) {
+    const QByteArray bytes = bytesOf([&](QDataStream& s) {
         s << QStringLiteral("RyIntegralFunction") << qint8(version);
         if (version < 2) {
             s << QStringLiteral("/RyIntegralFunction/");
@@ -893,7 +867,7 @@ void TestIntegral::olderStreamVersions()
 
 void TestIntegral::streamRecordOfAnotherClass()
 {
-    const QByteArray bytes = written([](QDataStream& s) {
+    const QByteArray bytes = bytesOf([](QDataStream& s) {
         s << QStringLiteral("RyTangentLine") << qint8(4) << qint32(1) << QStringLiteral("/RyTangentLine/");
     });
     RyIntegralFunction read;
@@ -908,7 +882,7 @@ void TestIntegral::damagedStreamRecord()
 {
     RyIntegralFunction source;
     fillStoredFields(source);
-    const QByteArray bytes = written([&](QDataStream& s) { s << source; });
+    const QByteArray bytes = bytesOf([&](QDataStream& s) { s << source; });
     for (int cut : { 50, int(bytes.size()) - 30 }) {
         RyIntegralFunction read;
         const Read result = readWith(bytes.left(cut), [&](QDataStream& s) {
@@ -1022,9 +996,9 @@ void TestIntegral::listRecords()
     RyGraphOverlay* fourth = list.at(3);
     list.MovePtrToDeleted(second);
     list.MovePtrToDeleted(fourth);
-    const QByteArray bytes = written([&](QDataStream& s) { s << list; });
+    const QByteArray bytes = bytesOf([&](QDataStream& s) { s << list; });
     QCOMPARE(bytes.left(4 + 2 * 14 + 1 + 4),
-        written([](QDataStream& s) { s << QStringLiteral("RyIntegralList") << qint8(2) << qint32(3); }));
+        bytesOf([](QDataStream& s) { s << QStringLiteral("RyIntegralList") << qint8(2) << qint32(3); }));
 
     RyIntegralList read;
     auto* earlier = new RyIntegralFunction;
@@ -1049,15 +1023,18 @@ void TestIntegral::listRefusesWhatItCannotRead()
 {
     RyIntegralFunction integral;
     fillStoredFields(integral);
-    const QByteArray record = written([&](QDataStream& s) { s << integral; });
+    const QByteArray record = bytesOf([&](QDataStream& s) { s << integral; });
     const auto listOf = [](const QByteArray& records, qint32 count) {
-        return written([&](QDataStream& s) { s << QStringLiteral("RyIntegralList") << qint8(2) << count; })
-            + records + written([](QDataStream& s) { s << QStringLiteral("/RyIntegralList/"); });
+        return bytesOf([&](QDataStream& s) { s << QStringLiteral("RyIntegralList") << qint8(2) << count; })
+            + records + bytesOf([](QDataStream& s) { s << QStringLiteral("/RyIntegralList/"); });
     };
+    const int head = bytesOf([](QDataStream& s) {
+        s << QStringLiteral("RyIntegralList") << qint8(2) << qint32(1);
+    }).size();
     const QByteArray foreign
-        = written([](QDataStream& s) { s << QStringLiteral("RyTangentLine") << qint8(1); });
+        = bytesOf([](QDataStream& s) { s << QStringLiteral("RyTangentLine") << qint8(1); });
     const QByteArray versionOne
-        = written([](QDataStream& s) { s << QStringLiteral("RyIntegralFunction") << qint8(1); });
+        = bytesOf([](QDataStream& s) { s << QStringLiteral("RyIntegralFunction") << qint8(1); });
 
     struct Case {
         const char* name;
@@ -1070,7 +1047,10 @@ void TestIntegral::listRefusesWhatItCannotRead()
         { "a count far beyond the data", listOf(record, 2000000000), QDataStream::ReadCorruptData, 1 },
         { "a record of another class", listOf(record + foreign, 2), QDataStream::ReadCorruptData, 1 },
         { "a record of version 1", listOf(versionOne, 1), QDataStream::ReadCorruptData, 1 },
-        { "cut inside a record", listOf(record, 1).left(60), QDataStream::ReadPastEnd, 1 },
+        { "too short for its count", listOf(record, 1).left(60), QDataStream::ReadCorruptData, 1 },
+        // A field whose length runs past the data is refused as damaged.
+        { "cut inside a record", listOf(record, 1).left(head + record.size() / 2),
+            QDataStream::ReadCorruptData, 1 },
         { "negative count", listOf(QByteArray(), -4), QDataStream::Ok, 0 },
     };
     for (const Case& c : cases) {

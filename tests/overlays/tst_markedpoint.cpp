@@ -3,6 +3,7 @@
 
 #include "OldArchiveBytes.h"
 #include "RyTestSupport.h"
+#include "tests/overlays/DocumentStreams.h"
 
 #include "core/NumberText.h"
 #include "overlays/RyMarkedPoint.h"
@@ -39,11 +40,6 @@ private slots:
 namespace
 {
 
-QDataStream::Version documentVersion()
-{
-    return QDataStream::Qt_4_6;
-}
-
 RyMarkedPoint sample()
 {
     RyMarkedPoint point;
@@ -63,7 +59,7 @@ QByteArray pointRecord(const RyMarkedPoint& point, quint8 version)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(documentVersion());
+    stream.setVersion(DocumentStreams::version());
     stream << QStringLiteral("RyMarkedPoint") << version << point.xText << point.yText
            << qint32(point.functionIndex) << point.kind << point.options << QStringLiteral("/RyMarkedPoint/");
     return bytes;
@@ -71,11 +67,7 @@ QByteArray pointRecord(const RyMarkedPoint& point, quint8 version)
 
 template <typename T> QByteArray written(const T& value)
 {
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(documentVersion());
-    stream << value;
-    return bytes;
+    return DocumentStreams::bytesOf([&](QDataStream& stream) { stream << value; });
 }
 
 template <typename T>
@@ -85,7 +77,7 @@ QDataStream::Status readInto(const QByteArray& bytes, T& value, qint64* consumed
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);
     QDataStream stream(&buffer);
-    stream.setVersion(documentVersion());
+    stream.setVersion(DocumentStreams::version());
     stream >> value;
     if (consumed)
         *consumed = buffer.pos();
@@ -364,7 +356,7 @@ void TestMarkedPoint::listRecords()
     QByteArray expected;
     {
         QDataStream stream(&expected, QIODevice::WriteOnly);
-        stream.setVersion(documentVersion());
+        stream.setVersion(DocumentStreams::version());
         stream << QStringLiteral("RyMarkedPointList") << qint8(2) << qint32(2);
     }
     expected += written(*pointOf(list, 0)) + written(*pointOf(list, 1))
@@ -379,7 +371,7 @@ void TestMarkedPoint::listReadsNothingFromVersion1()
     QByteArray bytes;
     {
         QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setVersion(documentVersion());
+        stream.setVersion(DocumentStreams::version());
         stream << QStringLiteral("RyMarkedPointList") << qint8(1) << qint32(1) << pointRecord(sample(), 3);
     }
     qint64 consumed = 0;
@@ -409,7 +401,7 @@ void TestMarkedPoint::listCountBeyondTheData()
     QByteArray bytes;
     {
         QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setVersion(documentVersion());
+        stream.setVersion(DocumentStreams::version());
         stream << QStringLiteral("RyMarkedPointList") << qint8(2) << qint32(2000000000)
                << QStringLiteral("/RyMarkedPointList/");
     }

@@ -1,6 +1,7 @@
 #include "OldArchiveBytes.h"
 #include "RyTestOverlay.h"
 #include "RyTestSupport.h"
+#include "tests/overlays/DocumentStreams.h"
 
 #include "overlays/RyArcLength.h"
 #include "overlays/RyArcLengthList.h"
@@ -25,6 +26,9 @@ RY_ALSO_DECIMAL_COMMA
 
 namespace
 {
+
+using DocumentStreams::readWith;
+using Read = DocumentStreams::Reading;
 
 // One of the six overlay lists, reached through the overlay list base.
 struct ListKind {
@@ -95,18 +99,13 @@ const QVector<ListKind>& kinds()
     return all;
 }
 
-QDataStream::Version documentVersion()
-{
-    return QDataStream::Qt_4_6; // data-stream version 12 of documents
-}
-
 // A list record in the data-stream layout with the given version and count,
 // and nothing after the count but the closing text.
 QByteArray listRecord(const QString& tag, qint8 version, qint32 count)
 {
     QByteArray bytes;
     QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(documentVersion());
+    stream.setVersion(DocumentStreams::version());
     stream << tag << version << count << QLatin1Char('/') + tag + QLatin1Char('/');
     return bytes;
 }
@@ -115,23 +114,6 @@ QByteArray listRecord(const QString& tag, qint8 version, qint32 count)
 QByteArray oldListRecord(const QString& tag, short version, int count, const QString& closing)
 {
     return oldText(tag.toUtf8()) + oldInt(version, 2) + oldInt(count, 4) + oldText(closing.toUtf8());
-}
-
-struct Read {
-    QDataStream::Status status;
-    qint64 consumed;
-    bool result;
-};
-
-Read readWith(const QByteArray& bytes, const std::function<bool(QDataStream&)>& reader)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream stream(&buffer);
-    stream.setVersion(documentVersion());
-    const bool result = reader(stream);
-    return { stream.status(), buffer.pos(), result };
 }
 
 QByteArray golden(const QString& name)
@@ -212,7 +194,7 @@ void TestOverlayKinds::emptyListRecords()
     QByteArray bytes;
     {
         QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setVersion(documentVersion());
+        stream.setVersion(DocumentStreams::version());
         k.write(stream, *list);
         QCOMPARE(stream.status(), QDataStream::Ok);
     }
@@ -391,7 +373,7 @@ void TestOverlayKinds::writingAListWithOverlaysFails()
     list->MovePtrToDeleted(list->at(0));
     QByteArray empty;
     QDataStream emptyStream(&empty, QIODevice::WriteOnly);
-    emptyStream.setVersion(documentVersion());
+    emptyStream.setVersion(DocumentStreams::version());
     k.write(emptyStream, *list);
     QCOMPARE(emptyStream.status(), QDataStream::Ok);
     QCOMPARE(empty, listRecord(k.tag, k.version, 0));

@@ -2,6 +2,7 @@
 #include "RyTestSupport.h"
 #include "canvas/GraphPageSupport.h"
 #include "core/RecordingPaintDevice.h"
+#include "tests/overlays/DocumentStreams.h"
 
 #include "canvas/RyGraphWidget.h"
 #include "core/NumberText.h"
@@ -23,10 +24,9 @@ RY_ALSO_DECIMAL_COMMA
 namespace
 {
 
-QDataStream::Version documentVersion()
-{
-    return QDataStream::Qt_4_6; // data-stream version 12 of documents
-}
+using DocumentStreams::bytesOf;
+using DocumentStreams::readFrom;
+using Read = DocumentStreams::Reading;
 
 // A free ruler from (sx, sy) to (fx, fy), as typed.
 RyGraphRuler* freeRuler(const QString& sx, const QString& sy, const QString& fx, const QString& fy)
@@ -133,31 +133,6 @@ struct DrawnRuler {
         return QFontMetricsF(painter.font(), painter.device()).size(0, text).height();
     }
 };
-
-QByteArray bytesOf(const std::function<void(QDataStream&)>& write)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(documentVersion());
-    write(stream);
-    return bytes;
-}
-
-struct Read {
-    QDataStream::Status status;
-    qint64 consumed;
-};
-
-Read readFrom(const QByteArray& bytes, const std::function<void(QDataStream&)>& read)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream stream(&buffer);
-    stream.setVersion(documentVersion());
-    read(stream);
-    return { stream.status(), buffer.pos() };
-}
 
 // A ruler with every stored field away from its default.
 RyGraphRuler* changedRulerRecord()
@@ -988,7 +963,8 @@ void TestRulers::editsRepaintLikeAFreshPage()
     auto* liveCurve = static_cast<RyGraphRuler*>(page.rulers().at(2));
     const RyPoint before = liveCurve->finishPoint;
     liveCurve->finishXText = QStringLiteral("-3");
-    check(1, xMin, "the x text of an end on the curve");
+    liveCurve->finishParameter = -3;
+    check(1, xMin, "the x text and parameter of an end on the curve");
     QVERIFY(!(liveCurve->finishPoint == before));
     QCOMPARE(liveCurve->finishPoint.y, 9.0 / 4 + 1);
 

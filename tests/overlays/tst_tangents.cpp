@@ -1,6 +1,7 @@
 #include "OldArchiveBytes.h"
 #include "RyTestSupport.h"
 #include "canvas/GraphPageSupport.h"
+#include "tests/overlays/DocumentStreams.h"
 
 #include "canvas/RyGraphWidget.h"
 #include "core/Geometry.h"
@@ -69,10 +70,9 @@ private slots:
 namespace
 {
 
-QDataStream::Version documentVersion()
-{
-    return QDataStream::Qt_4_6;
-}
+using DocumentStreams::bytesOf;
+using DocumentStreams::readWith;
+using Read = DocumentStreams::Reading;
 
 // A page with the entries, painted once into a 400 x 400 picture, and a
 // tangent on function `fn` at `x` (kind 0, or 1 with `delta`), owned by the
@@ -129,32 +129,6 @@ void setColour(RyPen& pen, const QColor& colour, double points = 1)
 
 const QColor Tangent(200, 0, 200);
 const QColor Normal(0, 170, 0);
-
-QByteArray bytesOf(const std::function<void(QDataStream&)>& write)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(documentVersion());
-    write(stream);
-    return bytes;
-}
-
-struct Read {
-    QDataStream::Status status;
-    qint64 consumed;
-    bool result;
-};
-
-Read readWith(const QByteArray& bytes, const std::function<bool(QDataStream&)>& reader)
-{
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QDataStream stream(&buffer);
-    stream.setVersion(documentVersion());
-    const bool result = reader(stream);
-    return { stream.status(), buffer.pos(), result };
-}
 
 // A tangent whose every stored field differs from the defaults.
 void fillEveryField(RyTangentLine& t)
