@@ -201,7 +201,20 @@ QString RyIntegralList::Getupper(int i, RyConstantSet* constants)
 
 void RyIntegralList::deepCopy(const RyIntegralList* other)
 {
+    const int held = count() + deletedCount();
     copyObjectsFrom<RyIntegralFunction>(other);
+    // The copies' function pointers would point into the other page's
+    // functions: the copy's page sets them at its first regeneration.
+    const int deletedCopies = deletedCount() - held;
+    const auto forget = [](RyGraphOverlay* overlay) {
+        auto* integral = static_cast<RyIntegralFunction*>(overlay);
+        integral->firstCurve = nullptr;
+        integral->secondCurve = nullptr;
+    };
+    for (RyGraphOverlay* overlay : qAsConst(m_active))
+        forget(overlay);
+    for (int i = 0; i < deletedCopies && i < m_deleted.size(); ++i)
+        forget(m_deleted[i]);
 }
 
 bool RyIntegralList::loadAsV4(QDataStream& stream)

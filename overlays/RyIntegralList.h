@@ -56,8 +56,10 @@ public:
     QString Getlower(int i, RyConstantSet* constants);
     QString Getupper(int i, RyConstantSet* constants);
 
-    // Replaces both halves by copies of the other list's integrals. The
-    // integrals this list held stay owned, at the end of the deleted half.
+    // Replaces both halves by copies of the other list's integrals, without
+    // function pointers or 3D elements (the copies' page sets them when it
+    // regenerates). The integrals this list held stay owned, at the end of
+    // the deleted half, where no undo record loses them.
     void deepCopy(const RyIntegralList* other);
 
     // The record "RyIntegralList" of the older archive layouts (version-4 and
