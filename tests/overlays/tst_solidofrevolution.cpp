@@ -538,6 +538,15 @@ void TestSolidOfRevolution::pictures()
         QVERIFY(bluish(space.S(RyPoint3D(2, 0, std::sqrt(2.0) - 0.1))));
         QVERIFY(!bluish(space.S(RyPoint3D(2, 0, 2.5))));
     }
+
+    // About the y axis the region under the curve becomes a dome over a
+    // disc of radius 4, hollowed by the turned curve.
+    SolidPage page({ "y=sqrt(x)" });
+    page.setRange("-4", "4");
+    page.setConstant("v", 27);
+    page.add(0, "0", "4", 2);
+    const QImage picture = page.paint();
+    QVERIFY(picture.save(ryTestOutputPath(QStringLiteral("solid-sqrt-about-y.png"))));
 }
 
 QTEST_MAIN(TestSolidOfRevolution)
