@@ -136,6 +136,7 @@ private slots:
     void volumes();
     void sweep_data();
     void sweep();
+    void boundsWithoutAValue();
     void flatRegionOnAPageIn3D();
     void unturnedIntegralForgetsItsSolid();
     void facetsOutsideTheBox();
@@ -272,6 +273,23 @@ void TestSolidOfRevolution::sweep()
     // The page hands them to the space for its picture.
     for (const Ry3DElement* element : elements)
         QVERIFY(page.page.space().drawElements.contains(const_cast<Ry3DElement*>(element)));
+}
+
+// A bound that is no finite number builds no solid: no cells, a leading
+// face without points, every total 0.
+void TestSolidOfRevolution::boundsWithoutAValue()
+{
+    SolidPage page({ "y=x+1" });
+    page.setConstant("v", 9);
+    RyIntegralFunction* integral = page.add(0, "0", "1/0", 1);
+    page.paint();
+    QVERIFY(page.page.in3DMode());
+    QCOMPARE(countOf(integral->elements3D, E3D_SURFACEPOLYGON), 0);
+    QCOMPARE(integral->elements3D.size(), 1);
+    QVERIFY(static_cast<const Ry3DPolygon*>(integral->elements3D.first())->points.isEmpty());
+    QCOMPARE(integral->volume, 0.0);
+    QCOMPARE(integral->signedValue, 0.0);
+    QCOMPARE(integral->area, 0.0);
 }
 
 void TestSolidOfRevolution::flatRegionOnAPageIn3D()
