@@ -154,8 +154,14 @@ void RyGraphWidget::SetRect(QPainter* painter, int scale, bool adjustTables, QRe
         m_plane.Initialise(m_options.planeOptions);
         m_space.Initialise(m_options.spaceOptions);
         m_options.spaceOptions.SizeFactor = scale;
-        if (device)
+        if (device) {
+            // Integrals take their sample spacing from the plane's mapping,
+            // also on a page that was never shown in 2D.
+            RyPlaneMouseRects planeRects;
+            m_plane.options.SizeFactor = scale;
+            m_plane.SetRect(layout, painter, planeRects);
             m_space.SetRect(layout, painter, m_planeMouseRects);
+        }
     } else if (device) {
         m_plane.options = m_options.planeOptions;
         m_plane.options.SizeFactor = scale;

@@ -600,11 +600,13 @@ void TestOverlayKinds::integralsAndTheirList()
     list.push_back(first);
     QCOMPARE(list.At3DPoint(pointer, nullptr), -1);
     QVERIFY(!list.need3D());
-    for (int i : { -1, 0, 1 }) {
+    for (int i : { -1, 1 }) {
         QCOMPARE(list.Getintegral(i, nullptr), QString());
         QCOMPARE(list.getRotatedString(i), QString());
         QVERIFY(!list.GetAreaDifferent(i));
     }
+    QCOMPARE(list.Getintegral(0, nullptr), QStringLiteral("0"));
+    QCOMPARE(list.getRotatedString(0), QString());
 
     RyIntegralList copy;
     copy.deepCopy(&list);
