@@ -3,11 +3,14 @@
 #include "annotation/RyAnnotation.h"
 #include "canvas/RyGraphWidget.h"
 #include "canvas/RyUndo.h"
+#include "canvas/RyUndoCreate.h"
 #include "canvas/RyUndoEdit.h"
 #include "core/DebugLog.h"
 #include "core/NumberText.h"
 #include "core/PlatformServices.h"
+#include "core/RyParameterString.h"
 #include "overlays/RyArcLengthList.h"
+#include "overlays/RyPointOfInterest.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,7 +33,7 @@ RyG5UiInterface::~RyG5UiInterface()
     qCDebug(ryDebug) << "~RyG5UiInterface()";
 }
 
-bool RyG5UiInterface::LMouseButtonDown(QMouseEvent* event, RyGraphWidget* page, RyAnnotation&)
+bool RyG5UiInterface::LMouseButtonDown(QMouseEvent* event, RyGraphWidget* page, RyAnnotation& tip)
 {
     m_page = page;
     if (!event || !page)
@@ -74,13 +77,14 @@ bool RyG5UiInterface::LMouseButtonDown(QMouseEvent* event, RyGraphWidget* page, 
         return true;
     }
     case 1:
+        return _pressIntegral(page, tip);
     case 4:
+        return _pressTangent(page, tip);
     case 7:
     case 8:
-        // The creation tools set up their provisional overlay here; until
-        // they do, modes 4, 7 and 8 start the band.
-        if (m_toolMode != 1)
-            _startBand();
+        // The arc-length and ruler tools do not set up their provisional
+        // overlays yet.
+        _startBand();
         return true;
     case 5:
     case 6:
@@ -176,9 +180,322 @@ bool RyG5UiInterface::_release2D(
     }
 }
 
-bool RyG5UiInterface::_finishCreation(const RyAllFormatPoint&, RyGraphWidget*, RyUndo*, RyAnnotation&)
+bool RyG5UiInterface::_finishCreation(
+    const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip)
 {
+    switch (m_toolMode) {
+    case 1:
+        return _releaseIntegral(point, page, undo, tip);
+    case 4:
+        return _releaseTangent(page, undo);
+    case 5:
+        return _releaseMarkedPoint(page, undo, tip);
+    default:
+        // The table of values, arc length and ruler tools are not built yet.
+        return false;
+    }
+}
+
+namespace
+{
+
+bool isOneOf(qint32 kind, std::initializer_list<qint32> kinds)
+{
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// The point-of-interest kinds the integral snaps to at the press (8, the
+// crossing, is handled by its two functions) and the tangent at the press.
+const std::initializer_list<qint32> integralPressKinds = { POI_Y_INTERCEPT, POI_X_INTERCEPT,
+    POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM, POI_INFLECTION, POI_ON_FUNCTION };
+const std::initializer_list<qint32> tangentPressKinds
+    = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
+          POI_INTERSECTION, POI_INFLECTION, POI_ON_FUNCTION };
+// The integral's release kinds are the tangent's press kinds.
+const std::initializer_list<qint32>& integralReleaseKinds = tangentPressKinds;
+const std::initializer_list<qint32> markedPointReleaseKinds
+    = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
+          POI_INFLECTION, POI_ON_FUNCTION, POI_ON_PARAMETRIC_FUNCTION };
+
+// Whether `index` names a function of the page; tip strings are never
+// trusted to.
+bool namesFunction(const RyGraphWidget* page, int index)
+{
+    return index >= 0 && index < page->functions().size();
+}
+
+// A function the integral and tangent tools can work on: one of the page's,
+// classified as a Cartesian curve, y = f(x) or x = f(y). The flags alone do
+// not tell: the compile may leave the Cartesian flag set on a polar curve.
+bool usableFunction(const RyGraphWidget* page, int index)
+{
+    if (!namesFunction(page, index))
+        return false;
+    const RyFunctionType type = page->functions().at(index).components.GetType();
+    return type == FT_CARTESIAN || type == FT_INVERSE;
+}
+
+// The point of interest the shown hover tip names; false while the tip is
+// hidden.
+bool tipPoint(const RyAnnotation& tip, RyPointOfInterest& poi)
+{
+    if (!tip.Visible)
+        return false;
+    poi.LoadFromTipString(RyParameterString(tip.ParameterString));
+    return true;
+}
+
+// Numbers the tools write into overlay texts: 6 places, trailing zeros
+// dropped.
+QString text(double value)
+{
+    return RyC(value, -1);
+}
+
+} // namespace
+
+bool RyG5UiInterface::_pressIntegral(RyGraphWidget* page, const RyAnnotation& tip)
+{
+    RyIntegralFunction& integral = m_tempIntegral;
+    integral.Clear();
+    RyPointOfInterest poi;
+    const bool onTip = tipPoint(tip, poi) && poi.type < POI_ON_PARAMETRIC_FUNCTION;
+    const bool snaps = onTip && (isOneOf(poi.type, integralPressKinds) || poi.type == POI_INTERSECTION);
+    if (snaps && poi.type == POI_INTERSECTION) {
+        const bool first = usableFunction(page, poi.fn);
+        const bool second = usableFunction(page, poi.fn2);
+        if (first || second) {
+            integral.functionIndex = first ? poi.fn : poi.fn2;
+            integral.secondIndex = first && second ? poi.fn2 : -1;
+            integral.betweenFunctions = first && second;
+            integral.fromText = text(poi.point.x);
+        }
+    } else if (snaps) {
+        if (usableFunction(page, poi.fn)) {
+            integral.functionIndex = poi.fn;
+            integral.secondIndex = -1;
+            integral.fromText = text(poi.point.x);
+        }
+    } else if (page->functions().size() == 1 && usableFunction(page, 0)) {
+        // A page of one function integrates it from the pointer, snapped to
+        // tenths of the step.
+        integral.functionIndex = 0;
+        integral.secondIndex = -1;
+        integral.fromText = text(page->plane().ToGrid(m_pressPoint.graphPosition, 10).x);
+    }
+    integral.toText = integral.fromText;
+    return true;
+}
+
+bool RyG5UiInterface::_releaseIntegral(
+    const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
+{
+    RyIntegralFunction& integral = m_tempIntegral;
+    const auto takePageOptions = [&] {
+        const RyOptionIntegral& options = page->graphOptions().integralOptions;
+        integral.brush = options.brush;
+        integral.pen = options.pen;
+        integral.showArea = options.showArea;
+        integral.renderType = options.renderType;
+        integral.divisions = options.divisions;
+    };
+    RyPointOfInterest poi;
+    if (tipPoint(tip, poi)) {
+        if (isOneOf(poi.type, integralReleaseKinds))
+            integral.toText = text(poi.point.x);
+        else if (poi.type == POI_HIT_INTEGRAL) {
+            page->FindIntegral(m_pressPoint);
+            _selectOnRelease(page);
+        }
+        const bool hadFunction = integral.HasFunction();
+        if (hadFunction) {
+            takePageOptions();
+            _addintegral(page, undo, integral);
+        }
+        m_integralVisible = false;
+        return hadFunction;
+    }
+    if (!integral.HasFunction()) {
+        _selectOnRelease(page);
+        return false;
+    }
+    integral.toText = text(page->plane().ToGrid(point.graphPosition, 5).x);
+    takePageOptions();
+    _addintegral(page, undo, integral);
+    m_integralVisible = false;
+    _selectOnRelease(page);
+    return true;
+}
+
+bool RyG5UiInterface::_pressTangent(RyGraphWidget* page, const RyAnnotation& tip)
+{
+    RyTangentLine& tangent = m_tempTangent;
+    tangent.functionIndex = -1;
+    m_tangentVisible = false;
+    RyPointOfInterest poi;
+    if (!tipPoint(tip, poi)) {
+        _startBand();
+        return true;
+    }
+    tangent.kind = 0;
+    tangent.tangentPen = page->graphOptions().derivativeOptions.pen;
+    tangent.normalPen = tangent.tangentPen;
+    if (isOneOf(poi.type, tangentPressKinds) && usableFunction(page, poi.fn)) {
+        tangent.functionIndex = poi.fn;
+        tangent.xText = text(poi.point.x);
+        tangent.function = &page->functions()[poi.fn];
+        tangent.touchingPoint = poi.point;
+        tangent.RegeneratePoints(page, nullptr);
+    }
+    return true;
+}
+
+bool RyG5UiInterface::_releaseTangent(RyGraphWidget* page, RyUndo* undo)
+{
+    if (m_tempTangent.HasFunction()) {
+        if (!_addderivative(page, undo, m_tempTangent))
+            systemBeep();
+        m_tangentVisible = false;
+        return true;
+    }
+    page->FindDerivative(m_pressPoint);
+    _selectOnRelease(page);
+    return true;
+}
+
+bool RyG5UiInterface::_releaseMarkedPoint(RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
+{
+    RyMarkedPoint& point = m_tempMarkedPoint;
+    const auto takePageOptions = [&] {
+        const RyOptionMarkedPoint& options = page->graphOptions().markedPointOptions;
+        point.options.style = options.style;
+        point.options.size = options.size;
+        point.options.color = options.color;
+        point.options.showConstruction = options.showConstruction;
+    };
+    RyPointOfInterest poi;
+    if (!tipPoint(tip, poi)) {
+        page->FindMarkedPoint(m_pressPoint);
+        if (_selectOnRelease(page))
+            return true;
+        // A free point on the grid, at fifths of the step.
+        const RyPoint snapped = page->plane().ToGrid(m_pressPoint.graphPosition, 5);
+        point.functionIndex = -1;
+        point.function = nullptr;
+        point.kind = 0;
+        point.onSlopeField = false;
+        point.xText = text(snapped.x);
+        point.yText = text(snapped.y);
+        takePageOptions();
+        if (!_addmarkedpoint(page, undo, point))
+            systemBeep();
+        return true;
+    }
+    point.onSlopeField = false;
+    const bool snaps = isOneOf(poi.type, markedPointReleaseKinds) || poi.type == POI_SLOPE_FIELD;
+    if (!snaps || !namesFunction(page, poi.fn)) {
+        _selectOnRelease(page);
+        return true;
+    }
+    point.onSlopeField = poi.type == POI_SLOPE_FIELD;
+    point.functionIndex = poi.fn;
+    point.kind = poi.type;
+    point.function = &page->functions()[poi.fn];
+    point.parameter = poi.parameter;
+    point.xText = text(poi.point.x);
+    point.yText = text(poi.point.y);
+    takePageOptions();
+    if (!_addmarkedpoint(page, undo, point))
+        systemBeep();
+    return true;
+}
+
+namespace
+{
+
+// The add operation: the creation group first, then the append. The record
+// takes over a copy the page refused; without an undo stack (or when the
+// stack takes no record) a refused copy is deleted here.
+template <typename Overlay, typename List>
+bool addCopy(
+    RyGraphWidget* page, RyUndo* undo, Overlay* created, List& list, int (RyGraphWidget::*append)(Overlay*))
+{
+    auto* record = new RyUndoCreate<Overlay, List>(&list, created);
+    bool recorded = false;
+    if (undo && undo->OpenNew() == 0) {
+        recorded = undo->AddRec(record);
+        undo->CloseNew();
+    }
+    if (!recorded) {
+        delete record;
+        record = nullptr;
+    }
+    if ((page->*append)(created) != -1)
+        return true;
+    if (record)
+        record->ownsObject = true;
+    else
+        delete created;
     return false;
+}
+
+} // namespace
+
+bool RyG5UiInterface::_addintegral(RyGraphWidget* page, RyUndo* undo, RyIntegralFunction& provisional)
+{
+    if (!page)
+        return false;
+    auto* created = new RyIntegralFunction;
+    *created = provisional;
+    provisional.Clear();
+    return addCopy(page, undo, created, page->integrals(), &RyGraphWidget::AddIntegral);
+}
+
+bool RyG5UiInterface::_addruler(RyGraphWidget* page, RyUndo* undo, RyGraphRuler& provisional)
+{
+    if (!page)
+        return false;
+    auto* created = new RyGraphRuler;
+    *created = provisional;
+    provisional.Clear();
+    return addCopy(page, undo, created, page->rulers(), &RyGraphWidget::AddRuler);
+}
+
+bool RyG5UiInterface::_addarclength(RyGraphWidget* page, RyUndo* undo, RyArcLength& provisional)
+{
+    if (!page)
+        return false;
+    auto* created = new RyArcLength;
+    *created = provisional;
+    provisional.Clear();
+    return addCopy(page, undo, created, page->arcLengths(), &RyGraphWidget::AddArcLength);
+}
+
+bool RyG5UiInterface::_addderivative(RyGraphWidget* page, RyUndo* undo, RyTangentLine& provisional)
+{
+    if (!page)
+        return false;
+    auto* created = new RyTangentLine;
+    *created = provisional;
+    return addCopy(page, undo, created, page->tangents(), &RyGraphWidget::AddDerivative);
+}
+
+bool RyG5UiInterface::_addmarkedpoint(RyGraphWidget* page, RyUndo* undo, RyMarkedPoint& provisional)
+{
+    if (!page)
+        return false;
+    auto* created = new RyMarkedPoint;
+    *created = provisional;
+    return addCopy(page, undo, created, page->markedPoints(), &RyGraphWidget::AddMarkedPoint);
+}
+
+bool RyG5UiInterface::_addtableofvalues(RyGraphWidget* page, RyUndo* undo, RyTableOfValues& provisional)
+{
+    if (!page)
+        return false;
+    auto* created = new RyTableOfValues;
+    *created = provisional;
+    return addCopy(page, undo, created, page->tablesOfValues(), &RyGraphWidget::AddTableOfValues);
 }
 
 bool RyG5UiInterface::RMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip,
@@ -426,22 +743,37 @@ bool RyG5UiInterface::MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo*
     return result;
 }
 
-bool RyG5UiInterface::_moveCreation(int block, RyGraphWidget*)
+bool RyG5UiInterface::_moveCreation(int block, RyGraphWidget* page)
 {
-    // A tool takes the move only once its press has set up its provisional
-    // overlay; the tools' own move steps (bound, end or secant to the
-    // pointer) are not built yet.
+    // A block takes the move only for its own tool: the provisional tangent
+    // keeps its function after its release, and another tool's drag must
+    // not turn it into a secant nobody adds.
+    static constexpr int toolOfBlock[4] = { 1, 8, 4, 7 };
+    if (block < 0 || block > 3 || toolOfBlock[block] != m_toolMode)
+        return false;
     switch (block) {
     case 0:
-        return m_tempIntegral.HasFunction();
+        // The upper bound follows the pointer unsnapped.
+        if (!m_tempIntegral.HasFunction())
+            return false;
+        m_tempIntegral.toText = text(m_currentPoint.graphPosition.x);
+        m_tempIntegral.RegeneratePoints(page, nullptr);
+        m_integralVisible = true;
+        return true;
     case 1:
+        // The ruler's and arc length's move steps are not built yet.
         return !m_tempRuler.startXText.isEmpty();
     case 2:
-        return m_tempTangent.HasFunction();
-    case 3:
-        return m_tempArcLength.HasFunction();
+        // A secant from the touching point to the pointer's x.
+        if (!m_tempTangent.HasFunction())
+            return false;
+        m_tempTangent.deltaText = text(m_currentPoint.graphPosition.x - m_tempTangent.touchingPoint.x);
+        m_tempTangent.kind = 1;
+        m_tempTangent.RegeneratePoints(page, nullptr);
+        m_tangentVisible = true;
+        return true;
     default:
-        return false;
+        return m_tempArcLength.HasFunction();
     }
 }
 
@@ -800,13 +1132,27 @@ void RyG5UiInterface::setNormalSlopeLines() { }
 
 void RyG5UiInterface::setSmallSlopeLines() { }
 
-void RyG5UiInterface::DrawTempIntegral(QPainter*) { }
+bool RyG5UiInterface::DrawTempIntegral(QPainter* painter)
+{
+    if (!m_integralVisible)
+        return false;
+    if (painter && m_page)
+        m_tempIntegral.Draw(painter, &m_page->plane(), m_page->constants(), 1.0, true, false);
+    return true;
+}
 
 void RyG5UiInterface::DrawTempRuler(QPainter*) { }
 
 void RyG5UiInterface::DrawTempArc(QPainter*) { }
 
-void RyG5UiInterface::DrawTempDertivative(QPainter*) { }
+bool RyG5UiInterface::DrawTempDertivative(QPainter* painter)
+{
+    if (!m_tangentVisible)
+        return false;
+    if (painter && m_page)
+        m_tempTangent.Draw(painter, &m_page->plane(), m_page->constants(), 1.0, true, false);
+    return true;
+}
 
 bool RyG5UiInterface::DrawSelectRect(QPainter* painter)
 {

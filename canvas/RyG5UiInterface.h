@@ -89,10 +89,13 @@ public:
     void SelectAll(RyGraphWidget* page);
 
     // The overlay being placed and the rubber band, drawn last on the page.
-    void DrawTempIntegral(QPainter* painter);
+    // The integral and the tangent answer whether they are shown: while
+    // visible they draw in the preview look on the page the controller last
+    // handled (nothing with a null painter).
+    bool DrawTempIntegral(QPainter* painter);
     void DrawTempRuler(QPainter* painter);
     void DrawTempArc(QPainter* painter);
-    void DrawTempDertivative(QPainter* painter);
+    bool DrawTempDertivative(QPainter* painter);
     bool DrawSelectRect(QPainter* painter);
 
     int toolMode() const { return m_toolMode; }
@@ -212,10 +215,35 @@ private:
     // 1 ruler, 2 tangent, 3 arc length: true when the block's provisional
     // overlay is set up, takes the move and ends the event; false: go on.
     bool _moveCreation(int block, RyGraphWidget* page);
-    // The creation tools' release (modes 1 and 4 to 8); answers false until
-    // the tools are built.
+    // The creation tools' release (modes 1 and 4 to 8); the table of values,
+    // arc length and ruler answer false until they are built.
     bool _finishCreation(const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip);
+    // The presses of the integral and tangent tools: the provisional overlay
+    // set up from the hover tip's point of interest or the pointer.
+    bool _pressIntegral(RyGraphWidget* page, const RyAnnotation& tip);
+    bool _pressTangent(RyGraphWidget* page, const RyAnnotation& tip);
+    // The releases of the integral, tangent and marked-point tools.
+    bool _releaseIntegral(
+        const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip);
+    bool _releaseTangent(RyGraphWidget* page, RyUndo* undo);
+    bool _releaseMarkedPoint(RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip);
 
+public:
+    // The add operation of each kind: a copy of the provisional overlay is
+    // appended to the page's list of the kind, after one undo group holding
+    // its creation record. The provisional integral, ruler and arc length
+    // are cleared; the others keep their fields. False when the page refuses
+    // the copy (an integral or tangent without a function of the page): the
+    // group stays, its record then owns the refused copy, and its undo and
+    // redo change no list.
+    bool _addintegral(RyGraphWidget* page, RyUndo* undo, RyIntegralFunction& provisional);
+    bool _addruler(RyGraphWidget* page, RyUndo* undo, RyGraphRuler& provisional);
+    bool _addarclength(RyGraphWidget* page, RyUndo* undo, RyArcLength& provisional);
+    bool _addderivative(RyGraphWidget* page, RyUndo* undo, RyTangentLine& provisional);
+    bool _addmarkedpoint(RyGraphWidget* page, RyUndo* undo, RyMarkedPoint& provisional);
+    bool _addtableofvalues(RyGraphWidget* page, RyUndo* undo, RyTableOfValues& provisional);
+
+private:
     // The axis ranges. Each accepted change is one undo group holding the
     // plane options as they were. Bounds whose texts do not read as finite
     // numbers, or new bounds that are not finite, are refused with a beep

@@ -15,6 +15,13 @@ public:
         , object(created)
     {
     }
+    ~RyUndoCreate() override
+    {
+        if (ownsObject)
+            delete object;
+    }
+    RyUndoCreate(const RyUndoCreate&) = delete;
+    RyUndoCreate& operator=(const RyUndoCreate&) = delete;
 
     void Report(QString& text) override
     {
@@ -32,5 +39,6 @@ public:
     }
 
     List* list; // not owned
-    Object* object; // not owned: the list owns it
+    Object* object; // owned by the list, or by the record when ownsObject
+    bool ownsObject = false;
 };

@@ -1,0 +1,551 @@
+#include "RyTestSupport.h"
+
+#include "PointerPageSupport.h"
+
+#include "core/NumberText.h"
+#include "core/RyParameterString.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyMarkedPoint.h"
+#include "overlays/RyPointOfInterest.h"
+#include "overlays/RyTangentLine.h"
+
+#include <QtTest>
+
+// The creation tools of the page's input controller: the integral, tangent
+// and marked-point tools from press to release, their provisional drawing,
+// and the add operation with its undo group.
+class TestCreationTools : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void integralWithoutTip();
+    void integralOnTips();
+    void integralBetweenCrossingFunctions();
+    void integralWithoutUsableFunction_data();
+    void integralWithoutUsableFunction();
+    void tangentClickOnMaximum();
+    void secantDrag();
+    void tangentClickWithoutTip();
+    void tangentKeptAfterReleaseStaysHidden();
+    void freeMarkedPoint();
+    void markedPointOnTips();
+    void markedPointClickInIntegralSelects();
+    void refusedAdds();
+    void toolsBeepOnRefusal();
+    void addWithoutUndoStack();
+    void dragAndDeleteCreatedOverlays();
+};
+
+namespace
+{
+
+// The active halves of the page's six overlay lists, in a fixed order: what
+// undo and redo must give back exactly.
+QVector<QVector<RyGraphOverlay*>> lists(RyGraphWidget& page)
+{
+    return { page.integrals().activeHalf(), page.tangents().activeHalf(), page.markedPoints().activeHalf(),
+        page.tablesOfValues().activeHalf(), page.rulers().activeHalf(), page.arcLengths().activeHalf() };
+}
+
+// The point of interest the page's hover tip names; kind 0 while hidden.
+RyPointOfInterest tipPoint(PointerPage& p)
+{
+    RyPointOfInterest poi;
+    if (p.page.tip().Visible)
+        poi.LoadFromTipString(RyParameterString(p.page.tip().ParameterString));
+    return poi;
+}
+
+// Moves the pointer (button up or held) onto plane point (x, y) with a new
+// global position, and answers the kind the hover tip then shows.
+int hover(PointerPage& p, double x, double y)
+{
+    p.move(p.pixelOf(x, y));
+    return tipPoint(p).type;
+}
+
+// The plane x of the page pixel nearest plane point (x, y), and the width
+// of one pixel in plane units.
+double pixelX(PointerPage& p, double x, double y)
+{
+    return p.page.plane().L(QPointF(p.pixelOf(x, y))).x;
+}
+double pixelWidth(PointerPage& p)
+{
+    return std::abs(p.page.plane().L(QPointF(1, 0)).x - p.page.plane().L(QPointF(0, 0)).x);
+}
+
+// One undo and one redo of the newest group: the lists before the group,
+// then after it again.
+void undoAndRedo(PointerPage& p, const QVector<QVector<RyGraphOverlay*>>& before)
+{
+    const QVector<QVector<RyGraphOverlay*>> after = lists(p.page);
+    p.page.Undo();
+    QVERIFY(lists(p.page) == before);
+    p.page.Redo();
+    QVERIFY(lists(p.page) == after);
+}
+
+// The page painted with the controller's provisional overlays, saved for a
+// person to look at.
+QImage picture(PointerPage& p, const char* name)
+{
+    const QImage image = paintedPage(p.page, 640, 480);
+    image.save(ryTestOutputPath(name));
+    return image;
+}
+
+} // namespace
+
+void TestCreationTools::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestCreationTools::integralWithoutTip()
+{
+    PointerPage p({ "y=x^2-1" });
+    p.setSnapStep("2");
+    p.page.setMouseMode(1);
+    p.page.graphOptions().integralOptions.divisions = "7";
+    p.page.graphOptions().integralOptions.renderType = RyIntegralFunction::Midpoint;
+    QCOMPARE(hover(p, 1.13, 5), 0);
+    const auto before = lists(p.page);
+
+    QVERIFY(p.press(p.pixelOf(1.13, 5)));
+    QVERIFY(!p.controller().DrawTempIntegral(nullptr));
+    QVERIFY(p.move(p.pixelOf(2.5, 5)));
+    QVERIFY(p.controller().DrawTempIntegral(nullptr));
+    // The upper bound follows the pointer unsnapped while dragging.
+    QCOMPARE(p.controller().provisionalIntegral().toText, RyC(pixelX(p, 2.5, 5), -1));
+    QVERIFY(p.controller().provisionalIntegral().valid);
+    const QImage dragging = picture(p, "creation_integral_drag.png");
+    // The grey preview dashes lie between the bounds under the curve, none
+    // beyond the upper bound.
+    bool previewInside = false;
+    for (int y = p.pixelOf(0, 2).y(); y < p.pixelOf(0, 0).y(); ++y) {
+        const QColor c = dragging.pixelColor(p.pixelOf(1.8, 0).x(), y);
+        previewInside = previewInside || (c != QColor(Qt::white) && std::abs(c.red() - c.blue()) < 30);
+    }
+    QVERIFY(previewInside);
+
+    QVERIFY(p.move(p.pixelOf(2.9, 5)));
+    QVERIFY(p.release(p.pixelOf(2.9, 5)));
+    QVERIFY(!p.controller().DrawTempIntegral(nullptr));
+    QCOMPARE(p.page.integrals().count(), 1);
+    const auto* integral = static_cast<RyIntegralFunction*>(p.page.integrals().at(0));
+    // Tenths of the step at the press, fifths at the release.
+    QCOMPARE(integral->fromText, QStringLiteral("1.2"));
+    QCOMPARE(integral->toText, QStringLiteral("2.8"));
+    QCOMPARE(integral->functionIndex, 0);
+    QVERIFY(!integral->betweenFunctions);
+    QCOMPARE(integral->divisions, QStringLiteral("7"));
+    QCOMPARE(integral->renderType, qint32(RyIntegralFunction::Midpoint));
+    // The provisional integral is cleared by the add.
+    QVERIFY(!p.controller().provisionalIntegral().HasFunction());
+    QCOMPARE(p.undoGroups(), 1);
+    QCOMPARE(p.beeps, 0);
+    undoAndRedo(p, before);
+    picture(p, "creation_integral_added.png");
+}
+
+void TestCreationTools::integralOnTips()
+{
+    PointerPage p({ "y=x^2-1" });
+    p.page.setMouseMode(1);
+    QCOMPARE(hover(p, -1, 0), int(POI_X_INTERCEPT));
+    const auto before = lists(p.page);
+    QVERIFY(p.press(p.pixelOf(-1, 0)));
+    QCOMPARE(p.controller().provisionalIntegral().fromText, QStringLiteral("-1"));
+    QVERIFY(p.move(p.pixelOf(-0.5, 4)));
+    QVERIFY(p.controller().DrawTempIntegral(nullptr));
+    // The y intercept and the minimum share the point; the tip names the
+    // first kind.
+    QCOMPARE(hover(p, 0, -1), int(POI_Y_INTERCEPT));
+    QVERIFY(p.release(p.pixelOf(0, -1)));
+    QVERIFY(!p.controller().DrawTempIntegral(nullptr));
+    QCOMPARE(p.page.integrals().count(), 1);
+    const auto* integral = static_cast<RyIntegralFunction*>(p.page.integrals().at(0));
+    QCOMPARE(integral->fromText, QStringLiteral("-1"));
+    QCOMPARE(integral->toText, QStringLiteral("0"));
+    QCOMPARE(p.undoGroups(), 1);
+    undoAndRedo(p, before);
+}
+
+void TestCreationTools::integralBetweenCrossingFunctions()
+{
+    PointerPage p({ "y=x", "y=2-x" });
+    p.setSnapStep("1");
+    p.page.setMouseMode(1);
+    QCOMPARE(hover(p, 1, 1), int(POI_INTERSECTION));
+    QVERIFY(p.press(p.pixelOf(1, 1)));
+    QVERIFY(p.move(p.pixelOf(2.5, 6)));
+    QCOMPARE(hover(p, 3.07, 6), 0);
+    picture(p, "creation_integral_between.png");
+    QVERIFY(p.release(p.pixelOf(3.07, 6)));
+    QCOMPARE(p.page.integrals().count(), 1);
+    const auto* integral = static_cast<RyIntegralFunction*>(p.page.integrals().at(0));
+    QCOMPARE(integral->functionIndex, 0);
+    QCOMPARE(integral->secondIndex, 1);
+    QVERIFY(integral->betweenFunctions);
+    QCOMPARE(integral->fromText, QStringLiteral("1"));
+    QCOMPARE(integral->toText, QStringLiteral("3"));
+}
+
+void TestCreationTools::integralWithoutUsableFunction_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("kind");
+
+    QTest::newRow("two functions, no tip") << QStringList { "y=x", "y=2-x" } << -5.0 << 5.0 << 0;
+    QTest::newRow("polar circle, on the curve")
+        << QStringList { "r=2" } << 0.0 << 2.0 << int(POI_ON_FUNCTION);
+    QTest::newRow("polar circle, off the curve") << QStringList { "r=2" } << 5.0 << 5.0 << 0;
+}
+
+void TestCreationTools::integralWithoutUsableFunction()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, kind);
+
+    PointerPage p(entries);
+    p.page.setMouseMode(1);
+    QCOMPARE(hover(p, x, y), kind);
+    QVERIFY(p.press(p.pixelOf(x, y)));
+    QVERIFY(!p.controller().provisionalIntegral().HasFunction());
+    p.move(p.pixelOf(x + 2, y + 1));
+    QVERIFY(!p.controller().DrawTempIntegral(nullptr));
+    QCOMPARE(hover(p, x + 2, y + 1), 0);
+    QVERIFY(!p.release(p.pixelOf(x + 2, y + 1)));
+    QCOMPARE(p.page.integrals().count(), 0);
+    QCOMPARE(p.undoGroups(), 0);
+}
+
+void TestCreationTools::tangentClickOnMaximum()
+{
+    PointerPage p({ "y=x^3-3x" });
+    p.page.setMouseMode(4);
+    QCOMPARE(hover(p, -1, 2), int(POI_LOCAL_MAXIMUM));
+    const auto before = lists(p.page);
+    QVERIFY(p.press(p.pixelOf(-1, 2)));
+    // A press on a tip starts no band.
+    QVERIFY(!p.controller().bandActive());
+    QVERIFY(p.release(p.pixelOf(-1, 2)));
+    QCOMPARE(p.page.tangents().count(), 1);
+    const auto* tangent = static_cast<RyTangentLine*>(p.page.tangents().at(0));
+    QCOMPARE(tangent->kind, 0);
+    QCOMPARE(tangent->xText, QStringLiteral("-1"));
+    QCOMPARE(tangent->functionIndex, 0);
+    QVERIFY(tangent->tangentPen == p.page.graphOptions().derivativeOptions.pen);
+    QVERIFY(!p.controller().DrawTempDertivative(nullptr));
+    QCOMPARE(p.undoGroups(), 1);
+    QCOMPARE(p.beeps, 0);
+    undoAndRedo(p, before);
+    p.relayout();
+    // The horizontal tangent y = 2 at the maximum.
+    QVERIFY(tangent->valid);
+    QVERIFY(std::abs(tangent->slope) < 1e-6 && std::abs(tangent->intercept - 2) < 1e-6);
+}
+
+void TestCreationTools::secantDrag()
+{
+    PointerPage p({ "y=x^3-3x" }, "-4", "4", "-10", "10");
+    p.page.setMouseMode(4);
+    QCOMPARE(hover(p, 1, -2), int(POI_LOCAL_MINIMUM));
+    QVERIFY(p.press(p.pixelOf(1, -2)));
+    QVERIFY(p.move(p.pixelOf(2, -6)));
+    QVERIFY(p.controller().DrawTempDertivative(nullptr));
+    QVERIFY(p.move(p.pixelOf(2.5, -6)));
+    QVERIFY(p.controller().DrawTempDertivative(nullptr));
+    const QImage dragging = picture(p, "creation_secant_drag.png");
+    // The provisional secant runs through the minimum and the curve point
+    // at 2.5 (8.125), in thin reddish dashes: most points of the chord
+    // between them have a reddish pixel nearby.
+    int reddish = 0;
+    for (int i = 1; i < 20; ++i) {
+        const double x = 1 + 1.5 * i / 20;
+        const QPointF at = p.page.plane().S(RyPoint(x, -2 + (8.125 + 2) * (x - 1) / 1.5)).toQPointF();
+        bool found = false;
+        for (int dx = -2; dx <= 2 && !found; ++dx) {
+            for (int dy = -2; dy <= 2 && !found; ++dy) {
+                const QColor c = dragging.pixelColor(at.toPoint() + QPoint(dx, dy));
+                found = c.red() > c.green() + 40 && c.red() > c.blue() + 40;
+            }
+        }
+        reddish += found;
+    }
+    QVERIFY2(reddish >= 10, qPrintable(QString::number(reddish)));
+    QVERIFY(p.release(p.pixelOf(2.5, -6)));
+    QVERIFY(!p.controller().DrawTempDertivative(nullptr));
+    QCOMPARE(p.page.tangents().count(), 1);
+    const auto* secant = static_cast<RyTangentLine*>(p.page.tangents().at(0));
+    QCOMPARE(secant->kind, 1);
+    QCOMPARE(secant->xText, QStringLiteral("1"));
+    QVERIFY(std::abs(RyC(secant->deltaText, true) - 1.5) <= pixelWidth(p));
+    QCOMPARE(p.undoGroups(), 1);
+}
+
+void TestCreationTools::tangentClickWithoutTip()
+{
+    PointerPage p({ "y=x^3-3x" });
+    p.page.setMouseMode(4);
+    auto* point = new RyMarkedPoint;
+    point->xText = "6";
+    point->yText = "-6";
+    QCOMPARE(p.page.AddMarkedPoint(point), 0);
+    p.relayout();
+
+    // An empty spot: a band, and nothing added.
+    QCOMPARE(hover(p, 5, -5), 0);
+    QVERIFY(p.press(p.pixelOf(5, -5)));
+    QVERIFY(p.controller().bandActive());
+    QVERIFY(p.release(p.pixelOf(5, -5)));
+    QCOMPARE(p.page.tangents().count(), 0);
+    QVERIFY(!point->selected);
+
+    // The marked point's own tip: the press selects it, nothing is added.
+    QCOMPARE(hover(p, 6, -6), int(POI_HIT_MARKED_POINT));
+    QVERIFY(p.press(p.pixelOf(6, -6)));
+    QVERIFY(p.release(p.pixelOf(6, -6)));
+    QVERIFY(point->selected);
+    QCOMPARE(p.page.tangents().count(), 0);
+    QCOMPARE(p.undoGroups(), 0);
+}
+
+void TestCreationTools::tangentKeptAfterReleaseStaysHidden()
+{
+    PointerPage p({ "y=x^3-3x", "y=5" });
+    p.page.setMouseMode(4);
+    QCOMPARE(hover(p, -1, 2), int(POI_LOCAL_MAXIMUM));
+    QVERIFY(p.press(p.pixelOf(-1, 2)));
+    QVERIFY(p.release(p.pixelOf(-1, 2)));
+    // The provisional tangent keeps its function after the add...
+    QVERIFY(p.controller().provisionalTangent().HasFunction());
+    // ...but another tool's drag leaves it alone: no stray secant.
+    p.page.setMouseMode(1);
+    QCOMPARE(hover(p, -6, -6), 0);
+    QVERIFY(p.press(p.pixelOf(-6, -6)));
+    p.move(p.pixelOf(-4, -7));
+    QVERIFY(!p.controller().DrawTempDertivative(nullptr));
+    QCOMPARE(p.controller().provisionalTangent().kind, 0);
+    QVERIFY(!p.release(p.pixelOf(-4, -7)));
+    QCOMPARE(p.page.tangents().count(), 1);
+    QCOMPARE(p.page.integrals().count(), 0);
+}
+
+void TestCreationTools::freeMarkedPoint()
+{
+    PointerPage p({ "y=x^3-3x" });
+    p.setSnapStep("1");
+    p.page.setMouseMode(5);
+    RyOptionMarkedPoint& look = p.page.graphOptions().markedPointOptions;
+    look.style = 5;
+    look.size = 9;
+    look.color = QColor(200, 30, 40);
+    look.showConstruction = true;
+    QCOMPARE(hover(p, 2.13, -1.47), 0);
+    const auto before = lists(p.page);
+    QVERIFY(!p.press(p.pixelOf(2.13, -1.47)));
+    QVERIFY(p.release(p.pixelOf(2.13, -1.47)));
+    QCOMPARE(p.page.markedPoints().count(), 1);
+    const auto* point = static_cast<RyMarkedPoint*>(p.page.markedPoints().at(0));
+    QCOMPARE(point->xText, QStringLiteral("2.2"));
+    QCOMPARE(point->yText, QStringLiteral("-1.4"));
+    QCOMPARE(point->functionIndex, -1);
+    QCOMPARE(point->options.style, 5);
+    QCOMPARE(point->options.size, 9);
+    QCOMPARE(point->options.color, QColor(200, 30, 40));
+    QVERIFY(point->options.showConstruction);
+    QCOMPARE(p.undoGroups(), 1);
+    undoAndRedo(p, before);
+    picture(p, "creation_marked_point.png");
+}
+
+void TestCreationTools::markedPointOnTips()
+{
+    PointerPage p({ "y=x^3-3x", "y'=x" }, "-4", "4", "-4", "4");
+    p.page.setMouseMode(5);
+    QCOMPARE(hover(p, -1, 2), int(POI_LOCAL_MAXIMUM));
+    const RyPointOfInterest maximum = tipPoint(p);
+    QVERIFY(!p.press(p.pixelOf(-1, 2)));
+    QVERIFY(p.release(p.pixelOf(-1, 2)));
+    QCOMPARE(p.page.markedPoints().count(), 1);
+    const auto* onCurve = static_cast<RyMarkedPoint*>(p.page.markedPoints().at(0));
+    QCOMPARE(onCurve->kind, 6);
+    QCOMPARE(onCurve->functionIndex, 0);
+    QCOMPARE(onCurve->parameter, maximum.parameter);
+    QCOMPARE(onCurve->xText, RyC(maximum.point.x, -1));
+    QCOMPARE(onCurve->yText, RyC(maximum.point.y, -1));
+    QVERIFY(!onCurve->onSlopeField);
+
+    // A sample of the slope field of y' = x, away from the cubic.
+    QPoint sample(-1, -1);
+    for (double x = 1.5; x <= 3.5 && sample.x() < 0; x += 0.125) {
+        for (double y = -3.5; y <= -1.5 && sample.x() < 0; y += 0.125) {
+            if (hover(p, x, y) == POI_SLOPE_FIELD)
+                sample = p.pixelOf(x, y);
+        }
+    }
+    QVERIFY(sample.x() >= 0);
+    const RyPointOfInterest field = tipPoint(p);
+    QVERIFY(!p.press(sample));
+    QVERIFY(p.release(sample));
+    QCOMPARE(p.page.markedPoints().count(), 2);
+    const auto* seed = static_cast<RyMarkedPoint*>(p.page.markedPoints().at(1));
+    QCOMPARE(seed->kind, 30);
+    QCOMPARE(seed->functionIndex, 1);
+    QVERIFY(seed->onSlopeField);
+    QCOMPARE(seed->xText, RyC(field.point.x, -1));
+    QCOMPARE(p.undoGroups(), 2);
+    picture(p, "creation_marked_points_on_tips.png");
+}
+
+void TestCreationTools::markedPointClickInIntegralSelects()
+{
+    PointerPage p({ "y=x^2+1" });
+    auto* integral = new RyIntegralFunction;
+    integral->functionIndex = 0;
+    integral->fromText = "1";
+    integral->toText = "3";
+    QCOMPARE(p.page.AddIntegral(integral), 0);
+    p.relayout();
+    p.page.setMouseMode(5);
+    QCOMPARE(hover(p, 2, 2), int(POI_HIT_INTEGRAL));
+    QVERIFY(!p.press(p.pixelOf(2, 2)));
+    QVERIFY(p.release(p.pixelOf(2, 2)));
+    QVERIFY(integral->selected);
+    QCOMPARE(p.page.markedPoints().count(), 0);
+    QCOMPARE(p.undoGroups(), 0);
+}
+
+void TestCreationTools::refusedAdds()
+{
+    PointerPage p({ "y=x" });
+    const auto before = lists(p.page);
+    RyTangentLine tangent;
+    tangent.functionIndex = 3;
+    QVERIFY(!p.controller()._addderivative(&p.page, p.page.undoStack(), tangent));
+    QCOMPARE(p.undoGroups(), 1);
+    RyIntegralFunction integral;
+    integral.functionIndex = -1;
+    integral.fromText = "0";
+    integral.toText = "1";
+    QVERIFY(!p.controller()._addintegral(&p.page, p.page.undoStack(), integral));
+    QCOMPARE(p.undoGroups(), 2);
+    QVERIFY(lists(p.page) == before);
+    QCOMPARE(p.page.tangents().deletedCount(), 0);
+    // Undo and redo of either group change no list; the records keep the
+    // refused copies, which go with the stack (no leak).
+    for (int i = 0; i < 2; ++i) {
+        p.page.Undo();
+        QVERIFY(lists(p.page) == before);
+    }
+    p.page.Redo();
+    p.page.Redo();
+    QVERIFY(lists(p.page) == before);
+    QCOMPARE(p.page.tangents().deletedCount(), 0);
+    QCOMPARE(p.page.integrals().deletedCount(), 0);
+    QCOMPARE(p.beeps, 0);
+}
+
+void TestCreationTools::toolsBeepOnRefusal()
+{
+    // The function goes away between press and release: the page then
+    // refuses the copy. The tangent tool beeps, the integral tool does not.
+    for (int mode : { 4, 1 }) {
+        PointerPage p({ "y=x^3-3x" });
+        p.page.setMouseMode(mode);
+        QCOMPARE(hover(p, -1, 2), int(POI_LOCAL_MAXIMUM));
+        QVERIFY(p.press(p.pixelOf(-1, 2)));
+        p.page.functions().clear();
+        p.page.tip().Clear(true);
+        QVERIFY(p.release(p.pixelOf(-1, 2)));
+        QCOMPARE(p.beeps, mode == 4 ? 1 : 0);
+        QCOMPARE(p.undoGroups(), 1);
+        QCOMPARE(p.page.tangents().count() + p.page.integrals().count(), 0);
+        p.page.Undo();
+        p.page.Redo();
+        QCOMPARE(p.page.tangents().count() + p.page.integrals().count(), 0);
+    }
+}
+
+void TestCreationTools::addWithoutUndoStack()
+{
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { "y=x" });
+    RyG5UiInterface& controller = *page.controller();
+    RyMarkedPoint point;
+    point.xText = "1";
+    point.yText = "2";
+    QVERIFY(controller._addmarkedpoint(&page, nullptr, point));
+    QCOMPARE(page.markedPoints().count(), 1);
+    RyTangentLine tangent;
+    tangent.functionIndex = 4;
+    // Refused, and deleted at once: nothing leaks.
+    QVERIFY(!controller._addderivative(&page, nullptr, tangent));
+    QVERIFY(!controller._addderivative(nullptr, nullptr, tangent));
+    QCOMPARE(page.tangents().count(), 0);
+}
+
+void TestCreationTools::dragAndDeleteCreatedOverlays()
+{
+    PointerPage p({ "y=x^3-3x" });
+    p.setSnapStep("1");
+    // A free point and two tangents, by their tools.
+    p.page.setMouseMode(5);
+    QCOMPARE(hover(p, 2.13, -1.47), 0);
+    p.press(p.pixelOf(2.13, -1.47));
+    QVERIFY(p.release(p.pixelOf(2.13, -1.47)));
+    p.page.setMouseMode(4);
+    QCOMPARE(hover(p, -1, 2), int(POI_LOCAL_MAXIMUM));
+    p.press(p.pixelOf(-1, 2));
+    QVERIFY(p.release(p.pixelOf(-1, 2)));
+    QCOMPARE(hover(p, 1, -2), int(POI_LOCAL_MINIMUM));
+    p.press(p.pixelOf(1, -2));
+    QVERIFY(p.release(p.pixelOf(1, -2)));
+    QCOMPARE(p.page.tangents().count(), 2);
+    p.relayout();
+    auto* point = static_cast<RyMarkedPoint*>(p.page.markedPoints().at(0));
+    RyGraphOverlay* first = p.page.tangents().at(0);
+    RyGraphOverlay* second = p.page.tangents().at(1);
+    QCOMPARE(p.undoGroups(), 3);
+
+    // The select tool drags the point to tenths of the step.
+    p.page.setMouseMode(0);
+    p.page.markedPoints().moved = false;
+    hover(p, 2.2, -1.4);
+    QVERIFY(p.press(p.pixelOf(2.2, -1.4)));
+    QCOMPARE(p.page.currentMarkedPoint, 0);
+    QVERIFY(p.move(p.pixelOf(1.13, 2.27)));
+    QVERIFY(p.release(p.pixelOf(1.13, 2.27)));
+    QCOMPARE(point->xText, QStringLiteral("1.1"));
+    QCOMPARE(point->yText, QStringLiteral("2.3"));
+    QVERIFY(p.page.markedPoints().moved);
+    QCOMPARE(p.undoGroups(), 4);
+
+    // Deleting the first tangent and the point is one group; its undo puts
+    // each back at the end of its list.
+    p.page.tangents().ClearSelection();
+    p.page.markedPoints().ClearSelection();
+    first->selected = true;
+    point->selected = true;
+    RyUndo* undo = p.page.undoStack();
+    undo->OpenNew();
+    QVERIFY(p.page.DeleteSelection(undo));
+    undo->CloseNew();
+    QCOMPARE(p.undoGroups(), 5);
+    QCOMPARE(p.page.tangents().activeHalf(), QVector<RyGraphOverlay*>({ second }));
+    QCOMPARE(p.page.markedPoints().count(), 0);
+    p.page.Undo();
+    QCOMPARE(p.page.tangents().activeHalf(), QVector<RyGraphOverlay*>({ second, first }));
+    QCOMPARE(p.page.markedPoints().at(0), point);
+}
+
+QTEST_MAIN(TestCreationTools)
+#include "tst_creationtools.moc"
