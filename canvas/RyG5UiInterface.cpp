@@ -862,8 +862,8 @@ void RyG5UiInterface::_moveselectionby(
             RyMarkedPointList& list = page->markedPoints();
             const int i = page->currentMarkedPoint;
             const double step = _parameterStepOfMarkedPoint(page, i, dx, dy, dParameter);
+            // The list's MoveBy raises its moved flag.
             moved = editOverlay<RyMarkedPoint>(list, i, undo, [&] { list.MoveBy(i, dx, dy, step); });
-            list.moved = moved || list.moved;
         } else if (page->currentTangent != -1) {
             RyDerivativeList& list = page->tangents();
             const int i = page->currentTangent;
