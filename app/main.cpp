@@ -1,10 +1,11 @@
+#include "app/RyGraph5.h"
+#include "app/WindowIcons.h"
 #include "canvas/RyG5UiInterface.h"
 #include "dialogs/RyGraphProperties5.h"
 #include "equation/RyFontSetup.h"
 
 #include <QApplication>
-#include <QMainWindow>
-#include <QSettings>
+#include <QIcon>
 
 int main(int argc, char* argv[])
 {
@@ -15,18 +16,16 @@ int main(int argc, char* argv[])
     if (!qEnvironmentVariableIsSet("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Malvor"));
-    QCoreApplication::setApplicationName(QStringLiteral("Ry Graph 6"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
     RyFontSetup::install();
     // The graph library reaches the graph properties dialog only through
     // this editor.
     RyG5UiInterface::setFunctionEditor(&RyGraphProperties5::runEditor);
+    initWindowIcons();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/RyGraph5/RyGraph.png")));
 
-    // The product window replaces this plain window once it exists.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Ry Graph 6"));
-    window.resize(1024, 768);
+    RyGraph5 window;
+    window.create();
     window.show();
+    window.runInterview();
     return application.exec();
 }

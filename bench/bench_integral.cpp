@@ -6,11 +6,25 @@
 // unchanged integral, which keeps its results; and the hit test over a sum
 // of 1000 strips.
 //
+// Solids of revolution: the regeneration of a full solid about the x axis
+// over 600 pixels (v = 36, about 7,200 elements), sampled anew or from the
+// kept outline, with and without the union of the elements' screen
+// polygons (the hit region the 3D hit test does without); the 3D hit test
+// over that solid; and a 1920 x 1080 paint of a page with three integrals,
+// one of them a solid, regenerated in full as while dragging (budget 16 ms).
+//
 // Counters: evaluations of the function per regeneration, polygons made.
 
 #include "canvas/RyGraphWidget.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
 #include "function/RyFunction5.h"
 #include "overlays/RyIntegralFunction.h"
+#include "plot/Ry3DPolygon.h"
+#include "plot/Ry3DSurfacePolygon.h"
+#include "plot/RySpace3D.h"
+
+#include <QRegion>
 
 #include <QImage>
 #include <QPainter>
@@ -123,6 +137,140 @@ void BM_IntegralHitTest(benchmark::State& state)
     state.counters["polygons"] = double(page.integral->shadePolygons.size());
 }
 BENCHMARK(BM_IntegralHitTest)->Unit(benchmark::kMicrosecond);
+
+// A page of y = x/4 + 3 with one integral from -10 to 10 turned about the
+// x axis, painted once into a picture whose plot is about 600 pixels wide.
+struct SolidPage {
+    SolidPage()
+        : picture(660, 600, QImage::Format_ARGB32_Premultiplied)
+        , page(nullptr, true, true, 1.0)
+    {
+        RyFunction5 function;
+        function.options = page.graphOptions().functionStyles[0];
+        function.options.Entered = QStringLiteral("y=x/4+3");
+        page.functions().append(function);
+        page.constants()->constant(QStringLiteral("v"))->setValue(36);
+        integral = new RyIntegralFunction;
+        integral->functionIndex = 0;
+        integral->fromText = QStringLiteral("-10");
+        integral->toText = QStringLiteral("10");
+        integral->rotation = 1;
+        page.AddIntegral(integral);
+        page.SetAllChange();
+        picture.fill(Qt::white);
+        painter.begin(&picture);
+        page.paint(&painter, picture.rect());
+    }
+
+    // A new picture of the space, and the solid built for it; sampled anew
+    // when `changed` (a bound text of the same number).
+    void regenerate(bool changed)
+    {
+        page.space().startDrawing();
+        if (changed) {
+            flip = !flip;
+            integral->fromText = flip ? QStringLiteral("-10.0") : QStringLiteral("-10");
+        }
+        integral->RegeneratePoints(&page, page.constants());
+    }
+
+    QImage picture;
+    QPainter painter;
+    RyGraphWidget page;
+    RyIntegralFunction* integral = nullptr;
+    bool flip = false;
+};
+
+// The union of the screen polygons of the solid's elements.
+QRegion hitRegion(const RyIntegralFunction& integral)
+{
+    QRegion region;
+    for (const Ry3DElement* element : integral.elements3D) {
+        QPolygon corners;
+        if (element->type == E3D_SURFACEPOLYGON)
+            corners = static_cast<const Ry3DSurfacePolygon*>(element)->polygon();
+        else
+            corners = static_cast<const Ry3DPolygon*>(element)->polygon();
+        region += QRegion(corners, Qt::OddEvenFill);
+    }
+    return region;
+}
+
+// range(0): 1 samples anew, 0 builds from the kept outline; range(1): 1
+// also builds the hit region.
+void BM_SolidRegenerate(benchmark::State& state)
+{
+    SolidPage page;
+    const bool changed = state.range(0) != 0;
+    const bool region = state.range(1) != 0;
+    const qint64 before = page.page.functions()[0].evaluationCount;
+    int rects = 0;
+    for (auto _ : state) {
+        page.regenerate(changed);
+        if (region)
+            rects = hitRegion(*page.integral).rectCount();
+    }
+    state.counters["evaluations"] = benchmark::Counter(
+        double(page.page.functions()[0].evaluationCount - before), benchmark::Counter::kAvgIterations);
+    state.counters["elements"] = double(page.integral->elements3D.size());
+    state.counters["region_rects"] = rects;
+    state.counters["plot_pixels"] = double(page.page.plane().rect.width());
+}
+BENCHMARK(BM_SolidRegenerate)
+    ->Args({ 1, 0 })
+    ->Args({ 0, 0 })
+    ->Args({ 1, 1 })
+    ->ArgNames({ "sampled", "region" })
+    ->Unit(benchmark::kMillisecond);
+
+// The 3D hit test over every element of the solid, a miss (the worst case).
+void BM_SolidHitTest(benchmark::State& state)
+{
+    SolidPage page;
+    RyAllFormatPoint pointer(QPoint(2, 2), QPoint(2, 2), RyPoint());
+    bool hit = true;
+    for (auto _ : state) {
+        hit = page.integral->AmIClose3D(pointer, &page.page.space());
+        benchmark::DoNotOptimize(hit);
+    }
+    state.counters["hit"] = hit;
+    state.counters["elements"] = double(page.integral->elements3D.size());
+}
+BENCHMARK(BM_SolidHitTest)->Unit(benchmark::kMicrosecond);
+
+// A full-HD paint of y = x^2/4, y = sin(x) + 2 and y = x/4 + 3 with an
+// integral under each, the last turned into a solid (so the page is in 3D and
+// the other two are flat regions), every paint regenerating the page.
+void BM_PagePaintWithSolid(benchmark::State& state)
+{
+    QImage picture(1920, 1080, QImage::Format_ARGB32_Premultiplied);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    const char* entries[] = { "y=x^2/4", "y=sin(x)+2", "y=x/4+3" };
+    for (int i = 0; i < 3; ++i) {
+        RyFunction5 function;
+        function.options = page.graphOptions().functionStyles[i];
+        function.options.Entered = QString::fromLatin1(entries[i]);
+        page.functions().append(function);
+        auto* integral = new RyIntegralFunction;
+        integral->functionIndex = i;
+        integral->fromText = QStringLiteral("-4");
+        integral->toText = QStringLiteral("4");
+        integral->rotation = i == 2 ? 1 : 0;
+        page.AddIntegral(integral);
+    }
+    int elements = 0;
+    for (auto _ : state) {
+        page.SetAllChange();
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        page.paint(&painter, picture.rect());
+        elements = page.space().drawElements.size();
+    }
+    state.counters["elements"] = elements;
+    state.counters["in_3d"] = page.in3DMode();
+}
+BENCHMARK(BM_PagePaintWithSolid)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

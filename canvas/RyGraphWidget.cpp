@@ -121,8 +121,13 @@ void RyGraphWidget::SetRect(QPainter* painter, int scale, bool adjustTables, QRe
     QPaintDevice* device = painter->isActive() ? painter->device() : nullptr;
     if (device)
         GLOBAL_ReportedDPI = device->logicalDpiX();
+    // The reference rectangle stays the rectangle the page was given: the
+    // plane alone is laid out in what the tables leave of it. Stored
+    // shrunk, every later paint with the reference rectangle (widget,
+    // pictures, thumbnails) would take the tables' margins again.
+    QRect layout = rect;
     if (adjustTables) {
-        m_tables.AdjustDrawWindow(rect, scale);
+        m_tables.AdjustDrawWindow(layout, scale);
         m_layoutChange = true;
     }
     const bool sameRect = rect == m_referenceRect;
@@ -138,17 +143,29 @@ void RyGraphWidget::SetRect(QPainter* painter, int scale, bool adjustTables, QRe
         m_heightMM = verticalDpi > 0 ? int(rect.height() * 25.4 / verticalDpi) : 0;
         m_aspectRatio = double(rect.width() / rect.height());
     }
+    // A page without height, or tables that take all of it, leave the plane
+    // 10 pixels.
+    if (layout.height() <= 0)
+        layout.setBottom(layout.top() + 9);
+    if (layout.width() <= 0 && rect.width() > 0)
+        layout.setRight(layout.left() + 9);
 
     if (in3DMode()) {
         m_plane.Initialise(m_options.planeOptions);
         m_space.Initialise(m_options.spaceOptions);
         m_options.spaceOptions.SizeFactor = scale;
-        if (device)
-            m_space.SetRect(rect, painter, m_planeMouseRects);
+        if (device) {
+            // Integrals take their sample spacing from the plane's mapping,
+            // also on a page that was never shown in 2D.
+            RyPlaneMouseRects planeRects;
+            m_plane.options.SizeFactor = scale;
+            m_plane.SetRect(layout, painter, planeRects);
+            m_space.SetRect(layout, painter, m_planeMouseRects);
+        }
     } else if (device) {
         m_plane.options = m_options.planeOptions;
         m_plane.options.SizeFactor = scale;
-        m_plane.SetRect(rect, painter, m_planeMouseRects);
+        m_plane.SetRect(layout, painter, m_planeMouseRects);
     } else {
         m_plane.Initialise(m_options.planeOptions);
     }

@@ -79,11 +79,12 @@ public:
 
     // Lays the page out for drawing into `rect` (page pixels) with `painter`;
     // `scale` multiplies sizes (1 on screen). Stores the device's resolution
-    // in GLOBAL_ReportedDPI. With `adjustTables` the tables of values may
-    // shrink the rectangle and the layout flag goes up. A rectangle equal to
-    // the last one is laid out again only while a change flag is up; a new
-    // one becomes the reference rectangle (at least 10 pixels high) and sets
-    // the sizes in millimetres. Nothing with a null painter; an inactive one
+    // in GLOBAL_ReportedDPI. With `adjustTables` the plane (or space) is laid
+    // out in what the tables of values at the rectangle's edges leave of it,
+    // and the layout flag goes up. A rectangle equal to the last one is laid
+    // out again only while a change flag is up; a new one becomes the
+    // reference rectangle (at least 10 pixels high, the tables' margins not
+    // taken off) and sets the sizes in millimetres. Nothing with a null painter; an inactive one
     // changes the rectangle and flags but lays out nothing.
     virtual void SetRect(QPainter* painter, int scale, bool adjustTables, QRect rect);
 

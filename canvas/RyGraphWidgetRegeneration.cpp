@@ -125,6 +125,10 @@ bool RyGraphWidget::RegenerateFunctionsPartB(RyConstantSet* constants, bool& any
         m_regions.clear();
     GeneratePiecewiseDefinedLines();
 
+    // The integrals are regenerated in 2D and in 3D alike: each forgets the
+    // elements the space deleted above, and solids and the flat regions of a
+    // page in 3D make theirs again.
+    m_integrals.setSpace(&m_space);
     if (!threeD) {
         m_tangents.RegeneratePoints(this, constants);
         m_markedPoints.RegeneratePoints(this, constants);
@@ -133,9 +137,7 @@ bool RyGraphWidget::RegenerateFunctionsPartB(RyConstantSet* constants, bool& any
         m_integrals.RegeneratePoints(this, constants);
         m_rulers.RegeneratePoints(this, constants);
         m_arcLengths.RegeneratePoints(this, constants);
-    }
-    if (m_integrals.need3D()) {
-        m_integrals.setSpace(&m_space);
+    } else {
         m_integrals.RegeneratePoints(this, constants);
     }
     SetAllChange(false);

@@ -64,6 +64,10 @@ public:
     // The main window's geometry remembered by the page.
     QRect windowRect() const { return m_windowRect; }
     void setWindowRect(QRect rect) { m_windowRect = rect; }
+    // The page's position in its document, recorded when the main window
+    // adds or selects it (-1 before).
+    int pageIndex() const { return m_pageIndex; }
+    void setPageIndex(int index) { m_pageIndex = index; }
     double zoom() const { return m_zoom; }
     double displayFactor() const { return m_displayFactor; }
     RyGraphicCollection* owner() const { return m_owner; }
@@ -132,6 +136,7 @@ protected:
     RyUndo* m_undo = nullptr;
     double m_zoom = 1.5;
     double m_displayFactor = 1.0;
+    int m_pageIndex = -1;
     RyGraphicCollection* m_owner = nullptr; // not owned
     std::unique_ptr<QImage> m_cachedImage;
     std::unique_ptr<QImage> m_thumbnail;

@@ -41,16 +41,16 @@ QWidget* makePreviewPlace(QWidget* parent, const char* name)
     return place;
 }
 
-void drawFunctionPreview(QPainter* painter, QRect area, const QString& entry)
+double drawFunctionPreview(QPainter* painter, QRect area, const QString& entry)
 {
     if (!painter || area.width() <= 0 || area.height() <= 0)
-        return;
+        return 0;
     RyEOptions options(EP_FUNCTIONS);
     RyEquation6 equation;
     equation.Set(entry, options);
     const RyESize extent = equation.GetExtent(painter, options);
     if (!(extent.width > 0) || !(extent.height > 0))
-        return;
+        return 0;
     const double scale = 0.9
         * std::min(
             double(area.width()) / double(extent.width), double(area.height()) / double(extent.height));
@@ -59,4 +59,5 @@ void drawFunctionPreview(QPainter* painter, QRect area, const QString& entry)
     equation.horizontalAlignment = Qt::AlignHCenter;
     equation.verticalAlignment = Qt::AlignVCenter;
     equation.Draw(painter, (area.left() + area.right()) / 2, (area.top() + area.bottom()) / 2, options);
+    return options.Font.pointSizeF();
 }

@@ -26,5 +26,6 @@ QWidget* makePreviewPlace(QWidget* parent, const char* name);
 // The selected function's entry typeset with the function-text options,
 // centred in `area`: the font is scaled so that the equation fills nine
 // tenths of the area's limiting side, but stays at most 30 points. An entry
-// that typesets to nothing draws nothing.
-void drawFunctionPreview(QPainter* painter, QRect area, const QString& entry);
+// that typesets to nothing draws nothing. Returns the point size drawn
+// with, 0 when nothing was drawn.
+double drawFunctionPreview(QPainter* painter, QRect area, const QString& entry);

@@ -30,3 +30,11 @@ void selectComboData(QComboBox* box, double value)
     }
     box->setCurrentIndex(found);
 }
+
+bool readComboData(const QComboBox* box, int& value)
+{
+    if (box->currentIndex() < 0)
+        return false;
+    value = box->currentData().toInt();
+    return true;
+}

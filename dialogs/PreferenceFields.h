@@ -3,8 +3,8 @@
 class QComboBox;
 class QLineEdit;
 
-// Reading the numbers typed into the preference pages, whose line edits carry
-// no validator.
+// Reading the numbers and choices of the preference and properties pages,
+// whose line edits carry no validator.
 
 // The text as a whole number truncated toward zero; text that does not read
 // as a number, or a number outside the int range, gives `previous`.
@@ -16,3 +16,6 @@ double readNumberField(const QLineEdit* edit, double previous);
 void showNumberField(QLineEdit* edit, double value);
 // Selects the item whose data equals `value` exactly; none when no item does.
 void selectComboData(QComboBox* box, double value);
+// The current item's data as a whole number; false, with `value` untouched,
+// when the combo has no current item.
+bool readComboData(const QComboBox* box, int& value);

@@ -1,5 +1,6 @@
 #include "dialogs/RyCurveStyleWidgets.h"
 
+#include "dialogs/OverlayFormParts.h"
 #include "function/RyOptionFunction4.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyLineStyleCombo.h"
@@ -11,26 +12,13 @@
 #include <QLabel>
 #include <QSlider>
 
-namespace
-{
-
-QLabel* centredLabel(QWidget* parent, const char* name)
-{
-    auto* label = new QLabel(parent);
-    label->setObjectName(QString::fromLatin1(name));
-    label->setAlignment(Qt::AlignCenter);
-    return label;
-}
-
-} // namespace
-
 QGridLayout* RyCurveStyleWidgets::build(QWidget* parent)
 {
     auto* grid = new QGridLayout;
-    label_5 = centredLabel(parent, "label_5");
-    label_6 = centredLabel(parent, "label_6");
-    label_7 = centredLabel(parent, "label_7");
-    label_8 = centredLabel(parent, "label_8");
+    label_5 = makeCentredLabel(parent, "label_5");
+    label_6 = makeCentredLabel(parent, "label_6");
+    label_7 = makeCentredLabel(parent, "label_7");
+    label_8 = makeCentredLabel(parent, "label_8");
     LineStyle = new RyLineStyleCombo(parent);
     LineStyle->setObjectName(QStringLiteral("LineStyle"));
     LineWidth = new RyLineWidthCombo(parent);

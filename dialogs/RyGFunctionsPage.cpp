@@ -2,6 +2,7 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "dialogs/FunctionLines.h"
+#include "dialogs/RyPenWidgets.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyLineStyleCombo.h"
 #include "widgets/RyLineWidthCombo.h"
@@ -13,29 +14,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QTextEdit>
-
-namespace
-{
-
-// A derivative pen's widgets from the pen, and back; a style no item
-// carries leaves the combo without a current item and is kept on write.
-void loadPen(const RyPen& pen, RyLineStyleCombo* style, RyLineWidthCombo* width, RyColorButton* colour)
-{
-    colour->setColor(pen.color());
-    width->setEditText(pen.widthString());
-    style->setCurrentIndex(style->findData(int(pen.style())));
-}
-
-void storePen(
-    RyPen& pen, const RyLineStyleCombo* style, const RyLineWidthCombo* width, const RyColorButton* colour)
-{
-    pen.setWidthF(width->currentText());
-    if (style->currentIndex() >= 0)
-        pen.setStyle(Qt::PenStyle(style->currentData().toInt()));
-    pen.setColor(colour->color());
-}
-
-} // namespace
 
 RyGFunctionsPage::RyGFunctionsPage(RyGraphWidget* graph, QWidget* parent)
     : RyFunctionEntryPage(graph, true, parent)
@@ -120,8 +98,8 @@ void RyGFunctionsPage::updateWidgetsFromSelected(int line)
     ui.showPointLines->setChecked(style.ShowPointLines);
     ui.plotAsPoints->setChecked(style.PlotAsPoints);
     ui.lineEdit->setText(style.PointDelta);
-    loadPen(style.FirstDerivPen, ui.LineStyle_1, ui.LineWidth_1, ui.FunctionColor_1);
-    loadPen(style.SecondDerivPen, ui.LineStyle_2, ui.LineWidth_2, ui.FunctionColor_2);
+    RyPenWidgets::load(style.FirstDerivPen, ui.LineStyle_1, ui.LineWidth_1, ui.FunctionColor_1);
+    RyPenWidgets::load(style.SecondDerivPen, ui.LineStyle_2, ui.LineWidth_2, ui.FunctionColor_2);
 }
 
 void RyGFunctionsPage::storeSelected(RyOptionFunction4& options)
@@ -138,8 +116,8 @@ void RyGFunctionsPage::storeSelected(RyOptionFunction4& options)
     options.ShowPointLines = ui.showPointLines->isChecked();
     options.PlotAsPoints = ui.plotAsPoints->isChecked();
     options.PointDelta = ui.lineEdit->text();
-    storePen(options.FirstDerivPen, ui.LineStyle_1, ui.LineWidth_1, ui.FunctionColor_1);
-    storePen(options.SecondDerivPen, ui.LineStyle_2, ui.LineWidth_2, ui.FunctionColor_2);
+    RyPenWidgets::store(options.FirstDerivPen, ui.LineStyle_1, ui.LineWidth_1, ui.FunctionColor_1);
+    RyPenWidgets::store(options.SecondDerivPen, ui.LineStyle_2, ui.LineWidth_2, ui.FunctionColor_2);
 }
 
 void RyGFunctionsPage::updateWidgetsFromShading()

@@ -16,8 +16,12 @@
 #include "function/RyFunction5.h"
 #include "function/RyQuadratic.h"
 #include "overlays/RyOptionIntegral.h"
+#include "plot/Ry3DPolygon.h"
+#include "plot/Ry3DSurfacePolygon.h"
 #include "plot/RyAxis5.h"
 #include "plot/RyPlane5.h"
+#include "plot/RySpace3D.h"
+#include "plot/SurfaceCells.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -48,6 +52,13 @@ constexpr double FarOffPage = UndefinedNumber / 10;
 constexpr double PixelsPerSample = 3;
 constexpr double PixelsPerExtremeSample = 5;
 constexpr double PixelsPerParabolaStep = 3;
+// Screen pixels per sample of the outline of a solid, against the x axis
+// or a second curve and against the y axis.
+constexpr double PixelsPerSolidSample = 6;
+constexpr double PixelsPerSolidSampleAgainstY = 3;
+// A solid is swept in steps of 10 degrees, a full turn in 36.
+constexpr double SweepStep = 0.17453292519943295;
+constexpr int FullSweep = 36;
 
 // The rotation is stored in a signed byte.
 void rotationField(const RyIntegralFunction& o, RyRecordFieldWriter& f)
@@ -100,6 +111,35 @@ bool onPage(const RyPoint& p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::abs(p.x) < FarOffPage
         && std::abs(p.y) < FarOffPage;
+}
+
+// Whether (px, py) lies inside the polygon under the odd-even rule: a ray
+// to the left crosses its edges an odd number of times.
+template <typename Point> bool oddEvenContains(const Point* corners, int count, double px, double py)
+{
+    bool inside = false;
+    for (int k = 0; k < count; ++k) {
+        const Point& a = corners[k];
+        const Point& b = corners[k + 1 < count ? k + 1 : 0];
+        if (((a.y() < py && py <= b.y()) || (b.y() < py && py <= a.y()))
+            && px > a.x() + (b.x() - a.x()) * (py - a.y()) / (b.y() - a.y()))
+            inside = !inside;
+    }
+    return inside;
+}
+
+// The screen corners of a solid's element: a surface cell or the flat face.
+std::pair<const QPoint*, int> cornersOf(const Ry3DElement* element)
+{
+    if (element->type == E3D_SURFACEPOLYGON) {
+        const auto* cell = static_cast<const Ry3DSurfacePolygon*>(element);
+        return { cell->points, cell->count };
+    }
+    if (element->type == E3D_POLYGON) {
+        const auto* face = static_cast<const Ry3DPolygon*>(element);
+        return { face->points.constData(), int(face->points.size()) };
+    }
+    return { nullptr, 0 };
 }
 
 // A strip count or sample count taken from a width in pixels: at least 1 and
@@ -261,7 +301,8 @@ RyIntegralFunction& RyIntegralFunction::operator=(const RyIntegralFunction& othe
     volume = other.volume;
     showEndCaps = other.showEndCaps;
     shadePolygons = other.shadePolygons;
-    elements3D = other.elements3D;
+    elements3D.clear();
+    m_profile.clear();
     m_lastInputs.reset();
     return *this;
 }
@@ -308,13 +349,18 @@ void RyIntegralFunction::RegeneratePoints(RyGraphWidget* page, RyConstantSet* co
     inputs->angleSystem = int(plane.AngleSystem());
     inputs->decimalSign = RyLocaleInfo().decimalSign;
 
-    // A solid's elements belong to the space, which deletes them at every
-    // picture: solids and flat regions in 3D are always built again.
+    // The elements handed out before belong to the space, which deletes
+    // them when it starts a picture (before every regeneration of the page):
+    // they are never kept. A solid or a flat region in 3D builds them again
+    // from the kept outline, which only a change of the inputs samples anew.
+    elements3D.clear();
     const bool threeD = rotation == 1 || rotation == 2 || (rotation == 0 && inputs->in3D);
-    if (!threeD && m_lastInputs && inputs->repeatable() && *m_lastInputs == *inputs) {
+    if (m_lastInputs && inputs->repeatable() && *m_lastInputs == *inputs) {
         firstCurve = first;
         secondCurve = second;
         valid = first != nullptr;
+        if (threeD && valid)
+            _buildSolid(constants);
         return;
     }
 
@@ -373,7 +419,7 @@ void RyIntegralFunction::_regenpointsprep(RyGraphWidget* page)
     area = 0;
     signedValue = 0;
     elements3D.clear();
-    hitRegion3D = QRegion();
+    m_profile.clear();
 }
 
 void RyIntegralFunction::_regenpointsfinish()
@@ -407,6 +453,38 @@ double RyIntegralFunction::_f(double x) const
 double RyIntegralFunction::_g(double x) const
 {
     return _hasSecondCurve() ? secondCurve->Fox(x, SoftUndefinedNumber).y : 0.0;
+}
+
+int RyIntegralFunction::_sampleCount(const RyPlane5& plane, double pixelsPerSample) const
+{
+    const double most = std::max(plane.rect.width(), 0) / pixelsPerSample + 2;
+    const double samples
+        = std::floor(std::min(_screenWidth(plane, fromValue, toValue) / pixelsPerSample, most));
+    return samples >= 1 ? int(samples) : 0;
+}
+
+void RyIntegralFunction::_sampleCurves(int n, double h, bool midpoints, bool second)
+{
+    const int middles = n > 1 && midpoints ? n - 1 : 0;
+    const size_t total = size_t(n + middles);
+    m_sampleX.resize(total);
+    m_sampleF.resize(total);
+    double x = fromValue;
+    for (int i = 0; i < n; ++i) {
+        m_sampleX[size_t(i)] = x;
+        if (i > 0 && middles)
+            m_sampleX[size_t(n + i - 1)] = x - h / 2;
+        x += h;
+    }
+    firstCurve->Fox(m_sampleX.data(), int(total), SoftUndefinedNumber, m_sampleF.data());
+    for (double& value : m_sampleF)
+        value = definedOrZero(value);
+    if (second) {
+        m_sampleG.resize(total);
+        secondCurve->Fox(m_sampleX.data(), int(total), SoftUndefinedNumber, m_sampleG.data());
+        for (double& value : m_sampleG)
+            value = definedOrZero(value);
+    }
 }
 
 int RyIntegralFunction::_stripCount(RyConstantSet* constants) const
@@ -457,37 +535,11 @@ void RyIntegralFunction::_regenerateintegral(RyGraphWidget* page)
     }
     // One sample per 3 pixels between the bounds, never more than the plot
     // is wide.
-    const double most = std::max(plane.rect.width(), 0) / PixelsPerSample + 2;
-    const double samples
-        = std::floor(std::min(_screenWidth(plane, fromValue, toValue) / PixelsPerSample, most));
-    const int n = samples >= 1 ? int(samples) : 0;
+    const int n = _sampleCount(plane, PixelsPerSample);
     const double h = n > 1 ? (toValue - fromValue) / (n - 1) : 0.0;
     const bool second = !againstYAxis && _hasSecondCurve();
-
-    // Samples x0 .. x(n-1), then the panel midpoints m1 .. m(n-1), which the
-    // y-axis form does not evaluate.
-    const int midpoints = n > 1 && !againstYAxis ? n - 1 : 0;
-    const size_t total = size_t(n + midpoints);
-    m_sampleX.resize(total);
-    m_sampleF.resize(total);
-    double x = fromValue;
-    for (int i = 0; i < n; ++i) {
-        m_sampleX[size_t(i)] = x;
-        if (i > 0 && midpoints)
-            m_sampleX[size_t(n + i - 1)] = x - h / 2;
-        x += h;
-    }
-    firstCurve->Fox(m_sampleX.data(), int(total), SoftUndefinedNumber, m_sampleF.data());
-    if (second) {
-        m_sampleG.resize(total);
-        secondCurve->Fox(m_sampleX.data(), int(total), SoftUndefinedNumber, m_sampleG.data());
-    }
-    for (double& value : m_sampleF)
-        value = definedOrZero(value);
-    if (second) {
-        for (double& value : m_sampleG)
-            value = definedOrZero(value);
-    }
+    // The y-axis form does not evaluate the panel midpoints.
+    _sampleCurves(n, h, !againstYAxis, second);
     const auto g = [&](size_t i) { return second ? m_sampleG[i] : 0.0; };
 
     QVector<QPointF>& polygon = _appendPolygon(2 * n);
@@ -738,7 +790,179 @@ void RyIntegralFunction::_regenerateagainsty(RyGraphWidget* page, int strips, do
     _regenpointsfinish();
 }
 
-void RyIntegralFunction::_regenerateRotate(RyGraphWidget*, RyConstantSet*) { }
+void RyIntegralFunction::_regenerateRotate(RyGraphWidget* page, RyConstantSet* constants)
+{
+    const RyPlane5& plane = page->plane();
+    if (!_boundsUsable(plane)) {
+        _regenpointsfinish();
+        _buildSolid(constants);
+        return;
+    }
+    const int n = _sampleCount(plane, againstYAxis ? PixelsPerSolidSampleAgainstY : PixelsPerSolidSample);
+    const double h = n > 1 ? (toValue - fromValue) / (n - 1) : 0.0;
+    const bool second = !againstYAxis && _hasSecondCurve();
+    _sampleCurves(n, h, !againstYAxis, second);
+    const auto g = [&](size_t i) { return second ? m_sampleG[i] : 0.0; };
+
+    m_profile.resize(size_t(2 * n));
+    for (int i = 0; i < n; ++i) {
+        const size_t at = size_t(i);
+        const double xi = m_sampleX[at];
+        const double fi = m_sampleF[at];
+        m_profile[at] = QPointF(xi, fi);
+        m_profile[size_t(2 * n - 1 - i)] = againstYAxis ? QPointF(0, fi) : QPointF(xi, g(at));
+    }
+
+    double sum = 0;
+    double absoluteSum = 0;
+    double volumeSum = 0;
+    for (int i = 1; i < n; ++i) {
+        const size_t previous = size_t(i - 1);
+        const size_t current = size_t(i);
+        const double midpoint = m_sampleX[current] - h / 2;
+        if (againstYAxis) {
+            // Horizontal bands from the y axis out to the curve: discs about
+            // the y axis, shells of radius y and length x about the x axis.
+            const double rise = m_sampleF[current] - m_sampleF[previous];
+            const double term = rise * midpoint;
+            sum += term;
+            absoluteSum += std::abs(term);
+            if (rotation == 1) {
+                const double radius = (m_sampleF[current] + m_sampleF[previous]) / 2;
+                volumeSum += 2 * M_PI * std::abs(midpoint) * std::abs(radius) * std::abs(rise);
+            } else if (rotation == 2) {
+                volumeSum += M_PI * midpoint * midpoint * std::abs(rise);
+            }
+            continue;
+        }
+        const size_t middle = size_t(n + i - 1);
+        // Six times the Simpson means of the panel.
+        const double fSum = m_sampleF[previous] + 4 * m_sampleF[middle] + m_sampleF[current];
+        const double gSum = g(previous) + 4 * g(middle) + g(current);
+        sum += fSum - gSum;
+        absoluteSum += std::abs(fSum - gSum);
+        if (rotation == 1)
+            volumeSum += std::abs(fSum * fSum - gSum * gSum);
+        else if (rotation == 2)
+            volumeSum += std::abs(midpoint * (g(middle) - m_sampleF[middle]));
+    }
+    if (againstYAxis) {
+        signedValue = sum;
+        area = absoluteSum;
+        volume = volumeSum;
+    } else {
+        signedValue = h / 6 * sum;
+        area = h / 6 * absoluteSum;
+        // Washers about the x axis, shells at the panel midpoints about the
+        // y axis; h may be negative (bounds in falling order).
+        if (rotation == 1)
+            volume = M_PI * std::abs(h) / 36 * volumeSum;
+        else if (rotation == 2)
+            volume = 2 * M_PI * std::abs(h) * volumeSum;
+    }
+    qCDebug(ryDebug) << "volume = " << volume;
+    _regenpointsfinish();
+    _buildSolid(constants);
+}
+
+void RyIntegralFunction::_rotateIntegralVectors(RyVector3D& a, RyVector3D& b) const
+{
+    if (rotation == 1) {
+        a.rotateX(SweepStep);
+        b.rotateX(SweepStep);
+    } else if (rotation == 2) {
+        a.rotateY(-SweepStep);
+        b.rotateY(-SweepStep);
+    }
+}
+
+void RyIntegralFunction::_buildSolid(RyConstantSet* constants)
+{
+    if (!space || !space->options)
+        return;
+    const bool turned = rotation == 1 || rotation == 2;
+    // The sweep follows the constant v, so animating v from 0 to 36 builds
+    // the solid; any other value shows it whole.
+    int steps = FullSweep;
+    if (const RyConstant* v = constants ? constants->constant(QStringLiteral("v")) : nullptr) {
+        const double value = v->value();
+        if (value >= 0 && value <= FullSweep)
+            steps = int(value);
+    }
+    const QColor c1 = brush.color();
+    const QColor c2 = pen.color();
+    const int size = int(m_profile.size());
+    const int n = size / 2;
+
+    if (turned && size > 0) {
+        // Ring j is the outline turned by j steps, each made from the one
+        // before by one step, so every corner is turned as often as the
+        // sweep has stepped.
+        m_rings.resize(size_t(steps + 1) * size_t(size));
+        for (int i = 0; i < size; ++i)
+            m_rings[size_t(i)] = RyPoint3D(m_profile[size_t(i)].x(), m_profile[size_t(i)].y(), 0);
+        for (int j = 1; j <= steps; ++j) {
+            const size_t from = size_t(j - 1) * size_t(size);
+            const size_t to = from + size_t(size);
+            for (int i = 0; i + 1 < size; i += 2) {
+                RyVector3D a(m_rings[from + i].x, m_rings[from + i].y, m_rings[from + i].z);
+                RyVector3D b(m_rings[from + i + 1].x, m_rings[from + i + 1].y, m_rings[from + i + 1].z);
+                _rotateIntegralVectors(a, b);
+                m_rings[to + i] = RyPoint3D(a);
+                m_rings[to + i + 1] = RyPoint3D(b);
+            }
+        }
+        const auto sweep = [&](int s, int t) {
+            for (int j = 0; j < steps; ++j) {
+                const RyPoint3D& a = m_rings[size_t(j) * size_t(size) + size_t(s)];
+                const RyPoint3D& b = m_rings[size_t(j) * size_t(size) + size_t(t)];
+                const RyPoint3D& a1 = m_rings[size_t(j + 1) * size_t(size) + size_t(s)];
+                const RyPoint3D& b1 = m_rings[size_t(j + 1) * size_t(size) + size_t(t)];
+                auto* cell = space->newElement<Ry3DSurfacePolygon>();
+                fillSurfacePolygonFromFunction(cell, space, a, b, b1, a1, 0, 0, c1, nullptr);
+                cell->fillColor.setAlpha(c1.alpha());
+                cell->edgeColor = c2;
+                cell->edgeWidth = pen.widthF();
+                cell->highlighted = selected;
+                elements3D.append(cell);
+            }
+        };
+        for (int i = 0; i + 1 < n; ++i)
+            sweep(i, i + 1);
+        if (showEndCaps)
+            sweep(n - 1, n);
+        for (int i = n; i + 1 < size; ++i)
+            sweep(i, i + 1);
+        if (showEndCaps)
+            sweep(size - 1, 0);
+    }
+
+    if (turned && steps >= FullSweep)
+        return;
+    // The flat region at the leading edge of an unfinished sweep, or the
+    // region itself on a page in 3D, filled with the pen colour.
+    auto* face = space->newElement<Ry3DPolygon>();
+    face->points.reserve(size);
+    double depth = 0;
+    for (const QPointF& p : m_profile) {
+        RyVector3D w(p.x(), p.y(), 0);
+        if (rotation == 1)
+            w.rotateX(SweepStep * steps);
+        else if (rotation == 2)
+            w.rotateY(-SweepStep * steps);
+        const RyPoint3D screen = space->S(RyPoint3D(w));
+        face->addPoint(screenVertex(screen));
+        depth += screen.z;
+    }
+    // Sorted among the cells of the solid by its mean depth, on the scale
+    // of their keys.
+    if (size > 0)
+        face->depth = 4 * depth / size;
+    face->pen.brush = QBrush(c2, Qt::SolidPattern);
+    face->pen.setColor(c2);
+    face->polygonHighlighted = selected;
+    elements3D.append(face);
+}
 
 // Drawing, hit testing and moving.
 
@@ -780,16 +1004,8 @@ bool RyIntegralFunction::AmIClose(RyAllFormatPoint& pointer, RyPlane5*)
     const double px = pointer.pixelPosition.x();
     const double py = pointer.pixelPosition.y();
     bool inside = false;
-    for (const QVector<QPointF>& polygon : qAsConst(shadePolygons)) {
-        const int count = polygon.size();
-        for (int k = 0; k < count; ++k) {
-            const QPointF& a = polygon[k];
-            const QPointF& b = polygon[k + 1 < count ? k + 1 : 0];
-            if (((a.y() < py && py <= b.y()) || (b.y() < py && py <= a.y()))
-                && px > a.x() + (b.x() - a.x()) * (py - a.y()) / (b.y() - a.y()))
-                inside = !inside;
-        }
-    }
+    for (const QVector<QPointF>& polygon : qAsConst(shadePolygons))
+        inside ^= oddEvenContains(polygon.constData(), int(polygon.size()), px, py);
     return inside;
 }
 
@@ -857,8 +1073,25 @@ bool RyIntegralFunction::ContainsConstant(QString name) const
     return false;
 }
 
-bool RyIntegralFunction::AmIClose3D(RyAllFormatPoint&, RySpace3D*)
+bool RyIntegralFunction::AmIClose3D(RyAllFormatPoint& pointer, RySpace3D*)
 {
+    const double px = pointer.pixelPosition.x();
+    const double py = pointer.pixelPosition.y();
+    for (int i = elements3D.size() - 1; i >= 0; --i) {
+        const auto [corners, count] = cornersOf(elements3D.at(i));
+        if (!oddEvenContains(corners, count, px, py))
+            continue;
+        qCDebug(ryDebug) << "in 3D rotated volume" << [this] {
+            QRect bounds;
+            for (const Ry3DElement* element : qAsConst(elements3D)) {
+                const auto [points, size] = cornersOf(element);
+                for (int k = 0; k < size; ++k)
+                    bounds |= QRect(points[k], QSize(1, 1));
+            }
+            return bounds;
+        }();
+        return true;
+    }
     return false;
 }
 

@@ -2,13 +2,13 @@
 
 #include "canvas/RyGraphOverlay.h"
 #include "core/RyPen.h"
+#include "core/RyPoint3D.h"
 
 #include <QBrush>
 #include <QDataStream>
 #include <QDebug>
 #include <QList>
 #include <QPointF>
-#include <QRegion>
 #include <QString>
 #include <QVector>
 
@@ -58,9 +58,9 @@ public:
     // The 3D elements belong to the space, the functions to the page.
     ~RyIntegralFunction() override;
     // Copies everything a regeneration does not make again, the polygons,
-    // totals, function pointers and 3D element pointers (shared, not copied)
-    // and the selected flag; not the valid flag, the labels, the 3D hit
-    // region or the bound values. The copy regenerates in full.
+    // totals and function pointers and the selected flag; not the valid
+    // flag, the labels, the bound values or the 3D elements, which belong to
+    // the other integral's picture. The copy regenerates in full.
     RyIntegralFunction& operator=(const RyIntegralFunction& other);
 
     // The shading, strips one by one, odd-even filled; nothing while not
@@ -91,8 +91,9 @@ public:
     // Whether a bound or the division text holds `name` (case-sensitive
     // substring); the empty name asks for any of a, b, c, d and m.
     bool ContainsConstant(QString name) const override;
-    // Whether the pointer's page pixel lies in the solid of revolution as the
-    // space draws it.
+    // Whether the pointer's page pixel lies inside the screen polygon of any
+    // element of the solid (odd-even rule), hidden ones included. The space
+    // is not used: the elements hold their screen polygons.
     virtual bool AmIClose3D(RyAllFormatPoint& pointer, RySpace3D* space);
 
     // "rotated around x axis" or "rotated around y axis" (translated) for
@@ -109,9 +110,14 @@ public:
     // another class's or its version holds no fields.
     bool readRecord(QDataStream& stream);
 
-    // Rebuilds the solid of revolution from as many of its 36 sectors as the
-    // constant v of the set says (all of them unless 0 <= v <= 36).
+    // The solid of revolution, or the flat region of an unturned integral on
+    // a page in 3D: samples the outline of the region (one sample per 6
+    // pixels, per 3 against the y axis), computes the signed value, area and
+    // volume, and builds the 3D elements in the base's space.
     void _regenerateRotate(RyGraphWidget* page, RyConstantSet* constants);
+    // Turns both vectors by one sweep step (10 degrees) about the axis of
+    // the rotation; unchanged for rotation 0.
+    void _rotateIntegralVectors(RyVector3D& a, RyVector3D& b) const;
 
     // Always 0; stored and copied.
     qint32 reserved = 0;
@@ -153,10 +159,8 @@ public:
     // The solid gets its end faces.
     bool showEndCaps = true;
     // The elements of the solid; owned by the space, which deletes them when
-    // it starts its next picture.
+    // it starts its next picture. Every regeneration makes them anew.
     QList<Ry3DElement*> elements3D;
-    // Union of the screen polygons of elements3D.
-    QRegion hitRegion3D;
     // The page's functions at the function index and at secondIndex, or
     // null; not owned, set by every regeneration.
     const RyFunction5* firstCurve = nullptr;
@@ -205,6 +209,19 @@ private:
     double _g(double x) const;
     // Whether a second curve bounds the region.
     bool _hasSecondCurve() const { return betweenFunctions && secondCurve; }
+    // Samples between the bounds, one per `pixelsPerSample` screen pixels
+    // and never more than the plot's width allows plus 2; 0 when the bounds
+    // lie closer than that.
+    int _sampleCount(const RyPlane5& plane, double pixelsPerSample) const;
+    // Fills m_sampleX with x0 .. x(n-1), from fromValue in steps of h, then
+    // with `midpoints` the panel midpoints m1 .. m(n-1), and m_sampleF (and
+    // with `second` m_sampleG) with the curves' values there, undefined
+    // values as 0.
+    void _sampleCurves(int n, double h, bool midpoints, bool second);
+    // The 3D elements of the solid, or of the flat region, from m_profile:
+    // k sweep steps of every profile segment (the ends only with
+    // showEndCaps), then the leading face when k < 36 or not turned.
+    void _buildSolid(RyConstantSet* constants);
 
     // The next polygon of the shading with `points` points, reusing the room
     // of earlier regenerations.
@@ -218,6 +235,14 @@ private:
     std::vector<double> m_sampleX;
     std::vector<double> m_sampleF;
     std::vector<double> m_sampleG;
+    // The closed outline of the region a solid is swept from, in graph
+    // units in the plane z = 0: points 0 .. n-1 along the curve from the
+    // lower bound, points n .. 2n-1 back along the second curve or axis.
+    // Kept while the inputs stay the same, so that the elements, which the
+    // space deletes at every picture, are rebuilt without evaluating.
+    std::vector<QPointF> m_profile;
+    // Room for the profile turned by 0 .. k steps, ring after ring.
+    std::vector<RyPoint3D> m_rings;
     // The inputs of the last full regeneration (null until there was one
     // and after a move), and the room the next regeneration reads its
     // inputs into.

@@ -1,12 +1,55 @@
 #include "overlays/RyIntegralList.h"
 
 #include "canvas/ListRecords.h"
+#include "core/NumberText.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/RyLocaleInfo.h"
+#include "equation/LinearForms.h"
+#include "function/RyFunction5.h"
 #include "overlays/RyIntegralFunction.h"
+#include "plot/RySpace3D.h"
+
+#include <QCoreApplication>
 
 namespace
 {
 const QString RecordTag = QStringLiteral("RyIntegralList");
 constexpr qint8 RecordVersion = 2;
+
+// Leaves the next constant d that a substitution meets a letter (the d of
+// "dx").
+void clearDFlag(RyConstantSet* constants)
+{
+    if (!constants)
+        return;
+    if (RyConstant* d = constants->constant(QStringLiteral("d")))
+        d->setSubstitute(false);
+}
+
+bool isSum(int renderType)
+{
+    return renderType >= RyIntegralFunction::Trapezium && renderType <= RyIntegralFunction::Right;
+}
+
+// "int(from,to) " + integrand + "  dx" in the display form. The constant d's
+// one-shot flag is cleared only now, after the function texts are built, so
+// that the integrand (y = d*x^2) shows d's value and the d of "dx" alone stays
+// a letter.
+QString integralLabel(
+    const RyIntegralFunction& integral, QChar separator, const QString& integrand, RyConstantSet* constants)
+{
+    clearDFlag(constants);
+    const QString text = QStringLiteral("int(") + integral.fromLabel + separator + integral.toLabel
+        + QStringLiteral(") ") + integrand + QStringLiteral("  dx");
+    return Substitute(text, constants, EP_FUNCTIONS);
+}
+
+QString sumLabel()
+{
+    return QCoreApplication::translate("QObject", "Sum");
+}
+
 } // namespace
 
 RyIntegralList::~RyIntegralList()
@@ -23,46 +66,155 @@ int RyIntegralList::At3DPoint(RyAllFormatPoint& pointer, RySpace3D* space)
     return -1;
 }
 
-void RyIntegralList::addDrawingElementsToSpace(RySpace3D*) { }
+void RyIntegralList::addDrawingElementsToSpace(RySpace3D* space)
+{
+    if (!space)
+        return;
+    for (RyGraphOverlay* overlay : m_active)
+        space->addDrawingElements(static_cast<RyIntegralFunction*>(overlay)->elements3D, -1);
+}
 
 bool RyIntegralList::need3D() const
 {
+    for (const RyGraphOverlay* overlay : m_active) {
+        if (static_cast<const RyIntegralFunction*>(overlay)->rotation != 0)
+            return true;
+    }
     return false;
 }
 
-QString RyIntegralList::Getequation(int, RyConstantSet*)
+RyIntegralFunction* RyIntegralList::integral(int i) const
 {
-    return QString();
+    return i >= 0 && i < m_active.size() ? static_cast<RyIntegralFunction*>(m_active[i]) : nullptr;
 }
 
-QString RyIntegralList::Getintegral(int, RyConstantSet*)
+QString RyIntegralList::Getequation(int i, RyConstantSet* constants)
 {
-    return QString();
+    RyIntegralFunction* integral = this->integral(i);
+    if (!integral)
+        return QString();
+    // A fresh copy carries no labels until it is regenerated.
+    if (integral->fromLabel.isEmpty())
+        integral->fromLabel = integral->fromText;
+    if (integral->toLabel.isEmpty())
+        integral->toLabel = integral->toText;
+    const QChar separator = RyLocaleInfo().argumentSeparator;
+    if (integral->betweenFunctions && integral->firstCurve && integral->secondCurve)
+        return _betweeneqnstr(i, separator, constants);
+    return _onefunceqnstr(i, separator, constants);
 }
 
-QString RyIntegralList::Getarea(int, RyConstantSet*)
+// Every label clears d's flag, also "Sum" and the empty one, so that the flag
+// after a label never depends on which label it was.
+QString RyIntegralList::_onefunceqnstr(int i, QChar separator, RyConstantSet* constants)
 {
-    return QString();
+    const RyIntegralFunction& integral = *this->integral(i);
+    if (!integral.firstCurve) {
+        clearDFlag(constants);
+        return QString();
+    }
+    if (isSum(integral.renderType)) {
+        clearDFlag(constants);
+        return sumLabel();
+    }
+    return integralLabel(integral, separator, integral.firstCurve->GetRearrangedString(constants), constants);
 }
 
-QString RyIntegralList::getVolume(int, RyConstantSet*)
+QString RyIntegralList::_betweeneqnstr(int i, QChar separator, RyConstantSet* constants)
 {
-    return QString();
+    const RyIntegralFunction& integral = *this->integral(i);
+    if (integral.renderType != RyIntegralFunction::Exact) {
+        clearDFlag(constants);
+        return isSum(integral.renderType) ? sumLabel() : QString();
+    }
+    const QString f1 = integral.firstCurve->GetRearrangedString(constants);
+    const QString f2 = integral.secondCurve->GetRearrangedString(constants);
+    return integralLabel(
+        integral, separator, f1 + QStringLiteral(" - [") + f2 + QStringLiteral("]"), constants);
 }
 
-QString RyIntegralList::getRotatedString(int)
+QString RyIntegralList::Getintegral(int i, RyConstantSet*)
 {
-    return QString();
+    const RyIntegralFunction* integral = this->integral(i);
+    return integral ? RyC(integral->signedValue, -1) : QString();
 }
 
-bool RyIntegralList::GetAreaDifferent(int)
+QString RyIntegralList::Getarea(int i, RyConstantSet*)
 {
-    return false;
+    const RyIntegralFunction* integral = this->integral(i);
+    return integral ? RyC(integral->area, 4) : QString();
+}
+
+QString RyIntegralList::getVolume(int i, RyConstantSet*)
+{
+    const RyIntegralFunction* integral = this->integral(i);
+    return integral ? RyC(integral->volume, -1) : QString();
+}
+
+QString RyIntegralList::getRotatedString(int i)
+{
+    const RyIntegralFunction* integral = this->integral(i);
+    return integral ? integral->rotatedString() : QString();
+}
+
+bool RyIntegralList::GetAreaDifferent(int i)
+{
+    const RyIntegralFunction* integral = this->integral(i);
+    return integral && integral->areaDiffers && integral->showArea;
+}
+
+QString RyIntegralList::Getf1(int i, RyConstantSet* constants)
+{
+    const RyIntegralFunction* integral = this->integral(i);
+    if (!integral || !integral->firstCurve)
+        return QString();
+    return Substitute(integral->firstCurve->GetRearrangedString(constants), constants, EP_FUNCTIONS);
+}
+
+QString RyIntegralList::Getf2(int i, RyConstantSet* constants)
+{
+    const RyIntegralFunction* integral = this->integral(i);
+    if (!integral || !integral->secondCurve)
+        return QString();
+    return Substitute(integral->secondCurve->GetRearrangedString(constants), constants, EP_FUNCTIONS);
+}
+
+QString RyIntegralList::Getlower(int i, RyConstantSet* constants)
+{
+    RyIntegralFunction* integral = this->integral(i);
+    if (!integral)
+        return QString();
+    if (integral->fromLabel.isEmpty())
+        integral->fromLabel = integral->fromText;
+    return Substitute(integral->fromLabel, constants, EP_FUNCTIONS);
+}
+
+QString RyIntegralList::Getupper(int i, RyConstantSet* constants)
+{
+    RyIntegralFunction* integral = this->integral(i);
+    if (!integral)
+        return QString();
+    if (integral->toLabel.isEmpty())
+        integral->toLabel = integral->toText;
+    return Substitute(integral->toLabel, constants, EP_FUNCTIONS);
 }
 
 void RyIntegralList::deepCopy(const RyIntegralList* other)
 {
+    const int held = count() + deletedCount();
     copyObjectsFrom<RyIntegralFunction>(other);
+    // The copies' function pointers would point into the other page's
+    // functions: the copy's page sets them at its first regeneration.
+    const int deletedCopies = deletedCount() - held;
+    const auto forget = [](RyGraphOverlay* overlay) {
+        auto* integral = static_cast<RyIntegralFunction*>(overlay);
+        integral->firstCurve = nullptr;
+        integral->secondCurve = nullptr;
+    };
+    for (RyGraphOverlay* overlay : qAsConst(m_active))
+        forget(overlay);
+    for (int i = 0; i < deletedCopies && i < m_deleted.size(); ++i)
+        forget(m_deleted[i]);
 }
 
 bool RyIntegralList::loadAsV4(QDataStream& stream)

@@ -13,7 +13,6 @@ class RySpace3D;
 // halves), owned by the list. Indices are positions in the active half; an
 // index of -1 or at or beyond the count names no integral.
 //
-// The value texts answer "" until the integrals compute their values.
 class RyIntegralList : public RyGraphOverlayList
 {
 public:
@@ -30,7 +29,14 @@ public:
     // that the page must be drawn in 3D.
     bool need3D() const;
 
-    // The label of integral i in the equation notation.
+    // Integral i; null when i names none.
+    RyIntegralFunction* integral(int i) const;
+
+    // The label of integral i in the equation notation: "int(from,to) f  dx"
+    // (the separator ";" under a decimal comma), with " - [g]" between two
+    // functions, or "Sum" for an approximation. Clears the constant d's
+    // one-shot substitution flag so that the d of "dx" stays a letter; copies
+    // the typed bounds into empty bound labels.
     QString Getequation(int i, RyConstantSet* constants);
     // The signed value (up to 6 places).
     QString Getintegral(int i, RyConstantSet* constants);
@@ -42,9 +48,18 @@ public:
     QString getRotatedString(int i);
     // Whether the integral shows its area beside a signed value that differs.
     bool GetAreaDifferent(int i);
+    // The display texts of the bound functions; "" without one.
+    QString Getf1(int i, RyConstantSet* constants);
+    QString Getf2(int i, RyConstantSet* constants);
+    // The display texts of the bounds, copying the typed bound into an empty
+    // bound label first.
+    QString Getlower(int i, RyConstantSet* constants);
+    QString Getupper(int i, RyConstantSet* constants);
 
-    // Replaces both halves by copies of the other list's integrals. The
-    // integrals this list held stay owned, at the end of the deleted half.
+    // Replaces both halves by copies of the other list's integrals, without
+    // function pointers or 3D elements (the copies' page sets them when it
+    // regenerates). The integrals this list held stay owned, at the end of
+    // the deleted half, where no undo record loses them.
     void deepCopy(const RyIntegralList* other);
 
     // The record "RyIntegralList" of the older archive layouts (version-4 and
@@ -54,6 +69,11 @@ public:
     // text, a short record) refuses the whole list.
     bool loadAsV4(QDataStream& stream);
     bool loadAsV3(QDataStream& stream);
+
+private:
+    // The labels of an integral of one function and between two functions.
+    QString _onefunceqnstr(int i, QChar separator, RyConstantSet* constants);
+    QString _betweeneqnstr(int i, QChar separator, RyConstantSet* constants);
 };
 
 // The record "RyIntegralList", version 2, with the record of every active

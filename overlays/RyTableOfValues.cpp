@@ -5,12 +5,16 @@
 #include "core/DebugLog.h"
 #include "core/NumberText.h"
 #include "core/Painting.h"
+#include "core/ReadOld.h"
 #include "core/RyEExtendedFraction.h"
 #include "equation/RyEOptions.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMimeData>
 #include <QPainter>
 
 #include <algorithm>
@@ -548,4 +552,258 @@ int RyTableOfValues::TopOffset(QRect page) const
     if (!isHorizontal(options.style) || boundingRect.top() >= page.top() + EdgeReach)
         return 0;
     return unscaled(boundingRect.bottom() - boundingRect.top() + 1, drawScale);
+}
+
+namespace
+{
+
+QString htmlCell(const QString& text)
+{
+    return QStringLiteral("<td>") + text + QStringLiteral("</td>");
+}
+
+// Ends a tab-separated line: the tabs at the end of the text go (so empty
+// cells at the end of a line lose their separators too), then CR LF.
+void endLine(QString& text)
+{
+    while (text.endsWith(QLatin1Char('\t')))
+        text.chop(1);
+    text += QStringLiteral("\r\n");
+}
+
+// Replaces the placeholder by the number in 8 digits, which keeps every
+// position in the text where it was.
+void fillPlaceholder(QString& text, const QString& placeholder, int number)
+{
+    text.replace(placeholder, QStringLiteral("%1").arg(number, 8, 10, QLatin1Char('0')));
+}
+
+} // namespace
+
+QString RyTableOfValues::clipboardHtml() const
+{
+    if (isVertical(options.style))
+        return _addtablevertical();
+    if (isHorizontal(options.style))
+        return _addtablehorizontal();
+    return QString();
+}
+
+QString RyTableOfValues::clipboardText() const
+{
+    if (isVertical(options.style))
+        return _addclipvertical();
+    if (isHorizontal(options.style))
+        return _addcliphorizontal();
+    return QString();
+}
+
+void RyTableOfValues::_copytoclip() const
+{
+    QString html = clipboardHtml();
+    const int htmlStart = html.indexOf(QStringLiteral("<html>"));
+    if (htmlStart > 0)
+        html.remove(0, htmlStart);
+    auto* data = new QMimeData;
+    data->setHtml(html);
+    data->setText(clipboardText());
+    // The clipboard takes ownership of the data.
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+QString RyTableOfValues::_addtablevertical() const
+{
+    const bool third = !thirdValues.isEmpty();
+    QString text = QStringLiteral("Version:0.9\r\n"
+                                  "StartHTML:xxxx0000\r\n"
+                                  "EndHTML:xxxx0001\r\n"
+                                  "StartFragment:xxxx0002\r\n"
+                                  "EndFragment:xxxx0003\r\n"
+                                  "<html><body>\r\n"
+                                  "<!--StartFragment -->\r\n"
+                                  "<table>");
+    text += QStringLiteral("<tr>") + htmlCell(firstHeader) + htmlCell(secondHeader);
+    if (third)
+        text += htmlCell(thirdHeader);
+    text += QStringLiteral("</tr>");
+    for (int i = 0; i < firstValues.size(); ++i) {
+        text += QStringLiteral("<tr>") + htmlCell(firstValues[i]) + htmlCell(secondValues.value(i));
+        if (third)
+            text += htmlCell(thirdValues.value(i));
+        text += QStringLiteral("</tr>");
+    }
+    text += QStringLiteral("</table>\r\n"
+                           "<!--EndFragment-->\r\n"
+                           "</body>\r\n"
+                           "</html>");
+    fillPlaceholder(text, QStringLiteral("xxxx0000"), text.indexOf(QStringLiteral("<html>")));
+    fillPlaceholder(text, QStringLiteral("xxxx0001"), text.size());
+    fillPlaceholder(text, QStringLiteral("xxxx0002"), text.indexOf(QStringLiteral("<!--StartFrag")));
+    fillPlaceholder(text, QStringLiteral("xxxx0003"), text.indexOf(QStringLiteral("<!--EndFrag")));
+    return text;
+}
+
+QString RyTableOfValues::_addtablehorizontal() const
+{
+    QString text = QStringLiteral("<table>");
+    const auto row = [&](const QString& header, const QStringList& cells) {
+        text += QStringLiteral("<tr>") + htmlCell(header);
+        // As many entries as the first list holds.
+        for (int i = 0; i < firstValues.size(); ++i)
+            text += htmlCell(cells.value(i));
+        text += QStringLiteral("</tr>");
+    };
+    row(firstHeader, firstValues);
+    row(secondHeader, secondValues);
+    if (!thirdValues.isEmpty())
+        row(thirdHeader, thirdValues);
+    return text + QStringLiteral("</table>");
+}
+
+QString RyTableOfValues::_addclipvertical() const
+{
+    const QChar tab(QLatin1Char('\t'));
+    const bool third = !thirdValues.isEmpty();
+    QString text = firstHeader + tab + secondHeader + tab;
+    if (third)
+        text += thirdHeader + tab;
+    endLine(text);
+    for (int i = 0; i < firstValues.size(); ++i) {
+        text += firstValues[i] + tab + secondValues.value(i) + tab;
+        if (third)
+            text += thirdValues.value(i) + tab;
+        endLine(text);
+    }
+    return text;
+}
+
+QString RyTableOfValues::_addcliphorizontal() const
+{
+    const QChar tab(QLatin1Char('\t'));
+    QString text;
+    const auto line = [&](const QString& header, const QStringList& cells) {
+        text += header + tab;
+        for (const QString& cell : cells)
+            text += cell + tab;
+        endLine(text);
+    };
+    line(firstHeader, firstValues);
+    line(secondHeader, secondValues);
+    if (!thirdValues.isEmpty())
+        line(thirdHeader, thirdValues);
+    return text;
+}
+
+namespace
+{
+const QString RecordTag = QStringLiteral("RyTableOfValues");
+constexpr qint8 RecordVersion = 3;
+// The old archive stores origins in its own units: 22 per pixel, y upward.
+constexpr int OldUnitsPerPixel = 22;
+
+QString recordClosing()
+{
+    return QLatin1Char('/') + RecordTag + QLatin1Char('/');
+}
+
+// The fields both record layouts store, read apart from the table so that a
+// record cut short changes nothing.
+struct StoredFields {
+    qint32 functionIndex = -1;
+    QString start;
+    QString increment;
+    qint32 count = 0;
+    bool automatic = false;
+    RyOptionTableOfValues options;
+    RyPoint anchor { 0, 0 };
+    QPoint origin;
+};
+} // namespace
+
+bool RyTableOfValues::readRecord(QDataStream& stream)
+{
+    QString tag;
+    stream >> tag;
+    if (stream.status() != QDataStream::Ok || tag != RecordTag)
+        return false;
+    quint8 version = 0;
+    stream >> version;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    // Records of version 1 and 2 hold nothing this table reads.
+    if (version < quint8(RecordVersion))
+        return true;
+    StoredFields read;
+    read.options = options;
+    QString closing;
+    stream >> read.functionIndex >> read.start >> read.increment >> read.count >> read.automatic
+        >> read.options >> read.anchor >> read.origin >> closing;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    functionIndex = read.functionIndex;
+    start = read.start;
+    increment = read.increment;
+    count = read.count;
+    automatic = read.automatic;
+    options = read.options;
+    anchor = read.anchor;
+    origin = read.origin;
+    return true;
+}
+
+bool RyTableOfValues::loadAsV4(QDataStream& stream)
+{
+    QString tag;
+    readOld(stream, tag);
+    if (stream.status() != QDataStream::Ok || tag != RecordTag)
+        return false;
+    short version = 0;
+    readOld(stream, version);
+    if (stream.status() != QDataStream::Ok || version <= 0)
+        return false;
+    StoredFields read;
+    read.options = options;
+    int index = 0;
+    int entries = 0;
+    readOld(stream, index);
+    readOld(stream, read.start);
+    readOld(stream, read.increment);
+    readOld(stream, entries);
+    readOld(stream, read.automatic);
+    read.options.loadAsV4(stream);
+    read.anchor.loadAsV4(stream);
+    readOldCPoint(stream, read.origin);
+    if (version >= 2) {
+        int ignored = 0;
+        readOld(stream, ignored);
+    }
+    QString closing;
+    readOld(stream, closing);
+    if (stream.status() != QDataStream::Ok)
+        return false;
+    functionIndex = index;
+    start = read.start;
+    increment = read.increment;
+    count = entries;
+    automatic = read.automatic;
+    options = read.options;
+    anchor = read.anchor;
+    // Integer division truncates toward zero, as the old program did.
+    origin = QPoint(read.origin.x() / OldUnitsPerPixel, read.origin.y() / -OldUnitsPerPixel);
+    valid = false;
+    return closing == recordClosing();
+}
+
+QDataStream& operator<<(QDataStream& stream, const RyTableOfValues& table)
+{
+    stream << RecordTag << RecordVersion << table.functionIndex << table.start << table.increment
+           << table.count << table.automatic << table.options << table.anchor << table.origin
+           << recordClosing();
+    return stream;
+}
+
+QDataStream& operator>>(QDataStream& stream, RyTableOfValues& table)
+{
+    table.readRecord(stream);
+    return stream;
 }

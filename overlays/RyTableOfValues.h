@@ -5,6 +5,7 @@
 #include "overlays/RyOptionTableOfValues.h"
 #include "overlays/RyTypesetCells.h"
 
+#include <QDataStream>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -98,6 +99,16 @@ public:
     int LeftOffset(QRect page) const;
     int BottomOffset(QRect page) const;
     int TopOffset(QRect page) const;
+    // The table's two clipboard forms, as texts that spreadsheets and word
+    // processors take: an HTML table (vertical styles wrapped in the
+    // "Version:0.9" clipboard envelope, whose four offsets count 16-bit
+    // characters from 0, written with 8 digits; horizontal styles the bare
+    // table) and tab-separated lines, each ended by CR LF. Texts go in as
+    // the table holds them, not escaped. Both are empty for a style outside
+    // 0..7.
+    QString clipboardHtml() const;
+    QString clipboardText() const;
+
     // The sample of the properties dialog: "1", "2" under the x title and
     // "5", "8" under the y title; the third header keeps its text.
     void GenerateDummyPoints();
@@ -108,6 +119,19 @@ public:
     // fraction bar at small sizes ("-1/2" would read as "1/2"): it becomes
     // the dash too.
     static QString shownText(const QString& cell);
+
+    // Reads the record below into the table: false when it is another
+    // class's record or the stream failed. A version byte (unsigned) below 3
+    // reads nothing after it and keeps every field; from 3 on the fields of
+    // the version-3 layout are read and taken only when all of them could be.
+    // The valid flag and the value lists are left alone: a new table stays
+    // not valid until the page's next regeneration.
+    bool readRecord(QDataStream& stream);
+    // The table record of the older archive layout (little-endian): false
+    // for another tag, a version of 0 or less, a short record or a wrong end
+    // tag. The origin is stored there in old units (22 per pixel, y upward)
+    // and comes back in page pixels; the table is left not valid.
+    bool loadAsV4(QDataStream& stream);
 
     // Whether the style is a vertical one (0..3) or a horizontal one (4..7).
     static bool isVertical(int style) { return style >= 0 && style <= 3; }
@@ -155,6 +179,18 @@ public:
     QSize headerExtent(int k) const { return k >= 0 && k < 3 ? m_headerExtents[k] : QSize(-1, -1); }
 
 private:
+    // The page's list puts a table on the clipboard.
+    friend class RyTableOfValuesList;
+
+    // Puts clipboardHtml() (from its first "<html>" on: programs of this
+    // platform show an envelope's header lines as text) and clipboardText()
+    // on the application clipboard.
+    void _copytoclip() const;
+    QString _addtablevertical() const;
+    QString _addtablehorizontal() const;
+    QString _addclipvertical() const;
+    QString _addcliphorizontal() const;
+
     void _fillheaders(RyFunction5* function);
     void _loadstart(RyFunction5* function);
     void _fillpoints(RyFunction5* function);
@@ -191,3 +227,11 @@ private:
     RyTypesetCells m_headerCells;
     RyTypesetCells m_valueCells;
 };
+
+// The record "RyTableOfValues", version 3: the name, the version byte, the
+// function index (qint32), start and increment texts, count (qint32), the
+// automatic flag, the look (RyOptionTableOfValues), the anchor (two doubles),
+// the origin (two qint32) and the closing text "/RyTableOfValues/". Nothing
+// measured or computed is stored.
+QDataStream& operator<<(QDataStream& stream, const RyTableOfValues& table);
+QDataStream& operator>>(QDataStream& stream, RyTableOfValues& table);

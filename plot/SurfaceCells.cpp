@@ -50,20 +50,6 @@ const SurfaceCut CutTable[16] = {
 };
 // clang-format on
 
-// A projected point as a polygon vertex: each coordinate truncated toward
-// zero. Coordinates that are no number or lie far off the page (only an
-// uncomputable crossing gives them) are held to the integer range.
-QPoint vertexOf(const RyPoint3D& screen)
-{
-    const auto truncated = [](double v) {
-        constexpr double Limit = 1 << 30;
-        if (!(v > -Limit))
-            return v < 0 ? -int(Limit) : 0;
-        return v < Limit ? int(std::trunc(v)) : int(Limit);
-    };
-    return QPoint(truncated(screen.x), truncated(screen.y));
-}
-
 // (p2 - p1) × (p3 - p1) · toward: how far the triangle faces `toward`,
 // times twice its area.
 double facing(const RyPoint3D& p1, const RyPoint3D& p2, const RyPoint3D& p3, const RyVector3D& toward)
@@ -74,6 +60,17 @@ double facing(const RyPoint3D& p1, const RyPoint3D& p2, const RyPoint3D& p3, con
 }
 
 } // namespace
+
+QPoint screenVertex(const RyPoint3D& screen)
+{
+    const auto truncated = [](double v) {
+        constexpr double Limit = 1 << 30;
+        if (!(v > -Limit))
+            return v < 0 ? -int(Limit) : 0;
+        return v < Limit ? int(std::trunc(v)) : int(Limit);
+    };
+    return QPoint(truncated(screen.x), truncated(screen.y));
+}
 
 bool isUndefinedSurfaceValue(double v)
 {
@@ -164,7 +161,7 @@ bool fillSurfacePolygonFromFunction(Ry3DSurfacePolygon* polygon, RySpace3D* spac
                 = crop3DFunction(*corners[vertex.inside], *corners[vertex.outside], zMin, zMax, function);
             screen = space->S(world[i]);
         }
-        polygon->addPoint(vertexOf(screen));
+        polygon->addPoint(screenVertex(screen));
     }
 
     double depth = (projected[A].z + projected[B].z + projected[C].z + projected[D].z) / 4;

@@ -8,6 +8,7 @@
 #include "core/RyPoint3D.h"
 
 class QColor;
+class QPoint;
 class Ry3DSurfacePolygon;
 class RyFunction5;
 class RySpace3D;
@@ -63,3 +64,8 @@ RyPoint3D crop3DFunction(
 // Whether a surface value counts as having none: beyond the undefined
 // limit in magnitude, or not a number.
 bool isUndefinedSurfaceValue(double v);
+
+// A projected point as a polygon vertex: each coordinate truncated toward
+// zero. Coordinates that are no number or lie far off the page (only an
+// uncomputable crossing gives them) are held to the integer range.
+QPoint screenVertex(const RyPoint3D& screen);

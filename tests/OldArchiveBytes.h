@@ -56,3 +56,42 @@ inline QByteArray oldFont(const QByteArray& family, int height, bool bold, bool 
     return oldInt(height, 4) + oldInt(bold ? 700 : 400, 4) + QByteArray(flags, 4) + face + oldColorref(colour)
         + oldInt(height * 47, 4);
 }
+
+// A colour as brushes and plain pens keep it: blue, green, red, alpha.
+inline QByteArray oldColour(const QColor& c)
+{
+    const char bytes[] = { char(c.blue()), char(c.green()), char(c.red()), char(c.alpha()) };
+    return QByteArray(bytes, 4);
+}
+
+// A style (54 no fill, anything else solid) and a colour.
+inline QByteArray oldBrush(int style, const QColor& colour)
+{
+    return oldInt(style, 4) + oldColour(colour);
+}
+
+// Eight unused bytes, a colour and four unused bytes; always solid.
+inline QByteArray oldLogBrush(const QColor& colour)
+{
+    return QByteArray(8, '\0') + oldColour(colour) + QByteArray(4, '\0');
+}
+
+// A style code 0 to 4, a colour and the width in hundredths of a millimetre
+// (multiplied by the reader's own factor, so that the points come back
+// exactly).
+inline QByteArray oldPlainPen(int style, const QColor& colour, double points)
+{
+    return oldInt(style, 4) + oldColour(colour) + oldDouble(points * 35.27777777777777);
+}
+
+// The opening of a record: its class name and a 16-bit version.
+inline QByteArray oldHead(const QByteArray& tag, int version)
+{
+    return oldText(tag) + oldInt(version, 2);
+}
+
+// The closing text of a record: "/" + name + "/".
+inline QByteArray oldClosing(const QByteArray& tag)
+{
+    return oldText("/" + tag + "/");
+}

@@ -9,7 +9,9 @@
 #include "core/RyParameterString.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
+#include "overlays/RyIntegralList.h"
 #include "overlays/RyTangentLine.h"
+#include "plot/Ry3DSurfacePolygon.h"
 
 #include <QMouseEvent>
 #include <QTextDocument>
@@ -28,6 +30,9 @@ private slots:
     void severalPointsAtOneSpot();
     void nothingUnderThePointer();
     void integralTip();
+    void integralTipLines_data();
+    void integralTipLines();
+    void volumeTip();
     void slopeAndParameterPoints_data();
     void slopeAndParameterPoints();
     void pointOnPlaneTip();
@@ -180,6 +185,97 @@ void TestGraphTips::integralTip()
     QVERIFY(page.CheckGraphTipRyD(outside, pointerAt(page, -2.5, 1)));
     QCOMPARE(outside.ObjectType, 24);
     QCOMPARE(outside.FunctionIndex, 1);
+}
+
+void TestGraphTips::integralTipLines_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<bool>("areaLine");
+    // The area differs from the signed value 0 of y = x over [-2, 2], not
+    // from the value 4 of y = x^3 over [0, 2].
+    QTest::newRow("y=x from -2 to 2") << "y=x"
+                                      << "-2" << true;
+    QTest::newRow("y=x^3 from 0 to 2") << "y=x^3"
+                                       << "0" << false;
+}
+
+void TestGraphTips::integralTipLines()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(bool, areaLine);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { entry });
+    auto* integral = new RyIntegralFunction;
+    integral->functionIndex = 0;
+    integral->fromText = from;
+    integral->toText = QStringLiteral("2");
+    QCOMPARE(page.AddIntegral(integral), 0);
+    paintedPage(page, 600, 450);
+    RyAnnotation tip(&page.annotationOptions());
+    QVERIFY(page.CheckGraphTipRyD(tip, pointerAt(page, 1.5, 0.5)));
+    QCOMPARE(tip.ObjectType, qint32(POI_HIT_INTEGRAL));
+    const QStringList lines = plainText(tip).trimmed().split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), QStringLiteral("$equation = $integral"));
+    RyIntegralList& list = page.integrals();
+    RyConstantSet* constants = page.constants();
+    QCOMPARE(replacement(tip, "$equation"), list.Getequation(0, constants));
+    QCOMPARE(replacement(tip, "$integral"), list.Getintegral(0, constants));
+    QVERIFY(replacement(tip, "$equation").startsWith(QStringLiteral("int(")));
+    if (areaLine) {
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines.at(1), QCoreApplication::translate("QObject", "Area") + QStringLiteral(" = $area"));
+        QCOMPARE(replacement(tip, "$area"), list.Getarea(0, constants));
+    } else {
+        QCOMPARE(lines.size(), 1);
+        QCOMPARE(replacement(tip, "$area"), QStringLiteral("<none>"));
+    }
+}
+
+// Over a solid of revolution the 3D tip names the integral, the axis and the
+// volume.
+void TestGraphTips::volumeTip()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=sqrt(x)+1" });
+    auto* integral = new RyIntegralFunction;
+    integral->functionIndex = 0;
+    integral->fromText = QStringLiteral("1");
+    integral->toText = QStringLiteral("3");
+    integral->rotation = 1;
+    QCOMPARE(page.AddIntegral(integral), 0);
+    paintedPage(page, 600, 450);
+    QVERIFY(page.in3DMode());
+    // A pixel inside one of the solid's cells, large enough to aim at.
+    QPoint inside;
+    for (const Ry3DElement* element : integral->elements3D) {
+        const QPolygon corners = static_cast<const Ry3DSurfacePolygon*>(element)->polygon();
+        const QRect bounds = corners.boundingRect();
+        if (bounds.width() >= 4 && bounds.height() >= 4
+            && corners.containsPoint(bounds.center(), Qt::OddEvenFill)) {
+            inside = bounds.center();
+            break;
+        }
+    }
+    QVERIFY(!inside.isNull());
+    RyAnnotation tip(&page.annotationOptions());
+    QVERIFY(page.CheckGraphTip3D(tip, RyAllFormatPoint(inside, inside, RyPoint())));
+    QCOMPARE(tip.ObjectType, qint32(POI_HIT_SOLID));
+    QCOMPARE(plainText(tip).trimmed().split(QLatin1Char('\n')),
+        QStringList({ QCoreApplication::translate("QObject", "Volume of $equation"),
+            QStringLiteral("$around"), QString(QChar(0x2248)) + QStringLiteral(" $volume") }));
+    RyIntegralList& list = page.integrals();
+    QCOMPARE(replacement(tip, "$around"), QCoreApplication::translate("QObject", "rotated around x axis"));
+    QCOMPARE(replacement(tip, "$volume"), list.getVolume(0, page.constants()));
+    QCOMPARE(replacement(tip, "$equation"), list.Getequation(0, page.constants()));
+    // pi times the integral of (sqrt(x) + 1)^2 from 1 to 3.
+    QVERIFY(std::abs(integral->volume - 36.43) < 0.05);
+
+    // Beside the solid: no volume tip.
+    const QPoint corner(2, 2);
+    RyAnnotation none(&page.annotationOptions());
+    QVERIFY(!page.CheckGraphTip3D(none, RyAllFormatPoint(corner, corner, RyPoint())));
 }
 
 void TestGraphTips::slopeAndParameterPoints_data()

@@ -6,8 +6,13 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/Geometry.h"
 #include "core/PlatformUtilities.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
 #include "overlays/RyGraphRuler.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyIntegralList.h"
 #include "overlays/RyTangentLine.h"
+#include "plot/Ry3DSurfacePolygon.h"
 
 #include <QtTest>
 
@@ -28,6 +33,8 @@ private slots:
     void tangentAnnotationFollowsItsTangent();
     void rulerLengthFollowsItsEnds_data();
     void rulerLengthFollowsItsEnds();
+    void integralAnnotationsFollowTheirBound_data();
+    void integralAnnotationsFollowTheirBound();
 };
 
 namespace
@@ -286,3 +293,70 @@ void TestLiveValues::rulerLengthFollowsItsEnds()
 
 QTEST_MAIN(TestLiveValues)
 #include "tst_livevalues.moc"
+
+void TestLiveValues::integralAnnotationsFollowTheirBound_data()
+{
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("integral") << 0 << "$integral";
+    QTest::newRow("solid of revolution") << 1 << "$volume";
+}
+
+// An annotation made from the tip of an integral whose upper bound is the
+// constant a shows the new value after a changes.
+void TestLiveValues::integralAnnotationsFollowTheirBound()
+{
+    QFETCH(int, rotation);
+    QFETCH(QString, key);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x+1" });
+    page.constants()->constant(QStringLiteral("a"))->setValue(2);
+    auto* integral = new RyIntegralFunction;
+    integral->functionIndex = 0;
+    integral->fromText = QStringLiteral("0");
+    integral->toText = QStringLiteral("a");
+    integral->rotation = rotation;
+    QCOMPARE(page.AddIntegral(integral), 0);
+    paintedPage(page, 600, 450);
+
+    RyAnnotation tip(&page.annotationOptions());
+    if (rotation == 0) {
+        const RyPoint s = page.plane().S(RyPoint(1, 1));
+        const QPoint pixel(int(std::lround(s.x)), int(std::lround(s.y)));
+        QVERIFY(page.CheckGraphTipRyD(tip, RyAllFormatPoint(pixel, pixel, page.plane().L(QPointF(pixel)))));
+    } else {
+        QPoint inside;
+        for (const Ry3DElement* element : integral->elements3D) {
+            const QPolygon corners = static_cast<const Ry3DSurfacePolygon*>(element)->polygon();
+            const QRect bounds = corners.boundingRect();
+            if (bounds.width() >= 4 && bounds.height() >= 4
+                && corners.containsPoint(bounds.center(), Qt::OddEvenFill)) {
+                inside = bounds.center();
+                break;
+            }
+        }
+        QVERIFY(page.CheckGraphTip3D(tip, RyAllFormatPoint(inside, inside, RyPoint())));
+    }
+    const QString before = replacement(tip, key);
+    QVERIFY(!before.isEmpty());
+    // "Add Annotation" keeps the tip as an annotation of the page.
+    auto* annotation = new RyAnnotation(tip);
+    page.annotations()->push_back(annotation);
+
+    page.constants()->constant(QStringLiteral("a"))->setValue(3);
+    page.SetAllChange();
+    paintedPage(page, 600, 450);
+    RyIntegralList& list = page.integrals();
+    const QString after
+        = rotation == 0 ? list.Getintegral(0, page.constants()) : list.getVolume(0, page.constants());
+    QVERIFY(after != before);
+    QCOMPARE(replacement(*annotation, key), after);
+    QCOMPARE(replacement(*annotation, "$equation"), list.Getequation(0, page.constants()));
+    QVERIFY(replacement(*annotation, "$equation").contains(QLatin1Char('3')));
+    if (rotation == 0) {
+        // The integral of x + 1 from 0 to 3.
+        QCOMPARE(after, QStringLiteral("7.5"));
+    } else {
+        QCOMPARE(replacement(*annotation, "$around"), list.getRotatedString(0));
+    }
+}

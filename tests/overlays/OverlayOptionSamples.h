@@ -13,6 +13,7 @@
 #include "overlays/RyOptionPOI.h"
 #include "overlays/RyOptionTableOfValues.h"
 
+#include "OldArchiveBytes.h"
 #include "plot/OptionRecordSamples.h"
 
 #include <QFile>
@@ -152,6 +153,63 @@ inline RyOptionGraphArcLength changedArcLength()
     o.arrowStyle = 14;
     o.arrowSize = 9;
     return o;
+}
+
+// A font as the old archive reader builds it.
+inline QFont oldReadFont(const QString& family, int points, bool bold, bool italic)
+{
+    QFont font;
+    font.setFamily(family);
+    font.setWeight(bold ? QFont::Bold : QFont::Normal);
+    font.setItalic(italic);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    font.setPointSize(points);
+    return font;
+}
+
+// An old archive record "RyOptionTableOfValues" of the given version; the
+// decimal places are stored from version 2 on. Read, it gives
+// oldTableOptionsRead() (with `places` kept within -10..10).
+inline QByteArray oldTableOptionsRecord(int version, int places)
+{
+    const QByteArray tag = "RyOptionTableOfValues";
+    QByteArray bytes = oldHead(tag, version) + oldFont("Arial", 11, true, false, QColor(10, 20, 30))
+        + oldFont("Courier New", 14, false, true, QColor(40, 50, 60)) + oldInt(40, 4);
+    // Top, bottom, left and right margins in old units.
+    for (int margin : { 100, 100, 50, 59 })
+        bytes += oldInt(margin, 4);
+    bytes += oldText("a") + oldText("b") + oldText("c") + oldText("d") + oldText("e") + oldInt(9, 4)
+        + oldBrush(0, QColor(70, 80, 90, 100)) + oldPlainPen(2, QColor(1, 2, 3), 2.0) + oldBool(false);
+    if (version >= 2)
+        bytes += oldInt(places, 4);
+    return bytes + oldClosing(tag);
+}
+
+// What oldTableOptionsRecord(2, 3) reads as.
+inline RyOptionTableOfValues oldTableOptionsRead()
+{
+    RyOptionTableOfValues expected;
+    expected.font = oldReadFont(QStringLiteral("Arial"), 11, true, false);
+    expected.fontColor = QColor(10, 20, 30);
+    expected.headerFont = oldReadFont(QStringLiteral("Courier New"), 14, false, true);
+    expected.headerFontColor = QColor(40, 50, 60);
+    expected.gutter = 40;
+    expected.marginTop = 5;
+    expected.marginBottom = 5;
+    expected.marginLeft = 2;
+    expected.marginRight = 2;
+    expected.xTitle = QStringLiteral("a");
+    expected.yTitle = QStringLiteral("b");
+    expected.rTitle = QStringLiteral("c");
+    expected.tTitle = QStringLiteral("d");
+    expected.thTitle = QStringLiteral("e");
+    expected.style = 9;
+    expected.backgroundBrush = QBrush(QColor(70, 80, 90, 100), Qt::SolidPattern);
+    expected.pen = samplePen(QColor(1, 2, 3), Qt::DotLine, 2.0);
+    expected.colorFromFunction = false;
+    expected.decimalPlaces = 3;
+    return expected;
 }
 
 // Which places of a record of `size` bytes a damage test tries: the first

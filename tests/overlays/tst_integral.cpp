@@ -163,6 +163,25 @@ void compareStoredFields(const RyIntegralFunction& a, const RyIntegralFunction& 
     }
 }
 
+// The version-4 archive record of an integral with the fields of
+// fillStoredFields (no rotation or end faces: that generation had none).
+QByteArray oldV4Record()
+{
+    RyIntegralFunction stored;
+    fillStoredFields(stored);
+    return oldText("RyIntegralFunction") + oldInt(1, 2) + oldInt(stored.reserved, 4) + oldBool(true)
+        + oldText("-pi/2") + oldText("2a") + oldInt(3, 4) + oldInt(1, 4) + oldDouble(-1.25) + oldDouble(2.5)
+        + oldBool(true)
+        + oldBool(true)
+        // The plain pen record: style code 1 (dashes), colour (blue, green,
+        // red, alpha), width in hundredths of a millimetre.
+        + oldInt(1, 4) + oldInt(0xFF0A141E, 4)
+        + oldDouble(88.19)
+        // The brush record: style (54 is no fill), colour.
+        + oldInt(0, 4) + oldInt(0xFF28323C, 4) + oldBool(false) + oldText("d+1") + oldInt(2, 4)
+        + oldText("-1.570796") + oldText("4") + oldText("/RyIntegralFunction/");
+}
+
 // The fields 3 to 12 of the data-stream record.
 void writeLeadingFields(QDataStream& s, const RyIntegralFunction& i)
 {
@@ -235,6 +254,8 @@ private slots:
     void listRecords();
     void listRefusesWhatItCannotRead();
     void oldListRecords();
+    void listRecordOfAnOlderVersion();
+    void deepCopy();
     void pictures();
     void keptWhileNothingChanges();
     void editsGiveAFreshResult_data();
@@ -900,17 +921,7 @@ void TestIntegral::archiveRecords()
 {
     RyIntegralFunction stored;
     fillStoredFields(stored);
-    const QByteArray v4 = oldText("RyIntegralFunction") + oldInt(1, 2) + oldInt(stored.reserved, 4)
-        + oldBool(true) + oldText("-pi/2") + oldText("2a") + oldInt(3, 4) + oldInt(1, 4) + oldDouble(-1.25)
-        + oldDouble(2.5) + oldBool(true)
-        + oldBool(true)
-        // The plain pen record: style code 1 (dashes), colour (blue, green,
-        // red, alpha), width in hundredths of a millimetre.
-        + oldInt(1, 4) + oldInt(0xFF0A141E, 4)
-        + oldDouble(88.19)
-        // The brush record: style (54 is no fill), colour.
-        + oldInt(0, 4) + oldInt(0xFF28323C, 4) + oldBool(false) + oldText("d+1") + oldInt(2, 4)
-        + oldText("-1.570796") + oldText("4") + oldText("/RyIntegralFunction/");
+    const QByteArray v4 = oldV4Record();
     RyIntegralFunction read;
     read.rotation = 1;
     Read result = readWith(v4, [&](QDataStream& s) { return read.loadAsV4(s); });
@@ -1084,6 +1095,22 @@ void TestIntegral::oldListRecords()
     QCOMPARE(list.count(), 2);
     QCOMPARE(list.at(1)->functionIndex, 6);
 
+    // The version-4 layout, each integral read by its version-4 reader; the
+    // answer is whether the closing text was right.
+    const QByteArray v4 = oldText("RyIntegralList") + oldInt(1, 2) + oldInt(2, 4) + oldV4Record()
+        + oldV4Record() + oldText("/RyIntegralList/");
+    RyIntegralList fourth;
+    const Read read4 = readWith(v4, [&](QDataStream& s) { return fourth.loadAsV4(s); });
+    QVERIFY(read4.result);
+    QCOMPARE(read4.consumed, qint64(v4.size()));
+    QCOMPARE(fourth.count(), 2);
+    QCOMPARE(static_cast<const RyIntegralFunction*>(fourth.at(1))->renderType, int(Method::Simpsons));
+    QByteArray wrongEnd = v4;
+    wrongEnd.chop(1);
+    wrongEnd.append('X');
+    RyIntegralList misread;
+    QVERIFY(!readWith(wrongEnd, [&](QDataStream& s) { return misread.loadAsV4(s); }).result);
+
     // An integral record that is not one refuses the list.
     const QByteArray broken = oldText("RyIntegralList") + oldInt(1, 2) + oldInt(2, 4) + oldIntegral(4)
         + oldText("RyOther") + oldText("/RyIntegralList/");
@@ -1093,6 +1120,83 @@ void TestIntegral::oldListRecords()
     QCOMPARE(refusal.status, QDataStream::ReadCorruptData);
     QCOMPARE(refused.count(), 0);
     QCOMPARE(refused.deletedCount(), 0);
+}
+
+// A list record of version 1 holds nothing the reader can take: the tag and
+// the version byte are read, nothing after them.
+void TestIntegral::listRecordOfAnOlderVersion()
+{
+    const QByteArray bytes = bytesOf([](QDataStream& s) {
+        s << QStringLiteral("RyIntegralList") << qint8(1) << qint32(1) << QStringLiteral("/RyIntegralList/");
+    });
+    RyIntegralList list;
+    auto* kept = new RyIntegralFunction;
+    list.push_back(kept);
+    const Read result = readWith(bytes, [&](QDataStream& s) {
+        s >> list;
+        return true;
+    });
+    QCOMPARE(result.status, QDataStream::Ok);
+    QCOMPARE(result.consumed, qint64(4 + 2 * 14 + 1));
+    QCOMPARE(list.activeHalf(), QVector<RyGraphOverlay*> { kept });
+    QCOMPARE(list.deletedCount(), 0);
+}
+
+// Duplicating a page copies both halves of its list; the copies point into
+// neither page's functions nor 3D space until their own page regenerates.
+void TestIntegral::deepCopy()
+{
+    IntegralPage source({ "y=x", "y=1" });
+    source.setXRange("-1", "3");
+    RyIntegralFunction* first = source.add(0, "0", "2");
+    RyIntegralFunction* turned = source.add(0, "0", "1", Method::Exact, "10", 1);
+    RyIntegralFunction* deleted = source.add(1, "1", "2", Method::Left, "4");
+    turned->rotation = 1;
+    turned->selected = true;
+    source.page.SetAllChange();
+    source.paint();
+    QVERIFY(!turned->elements3D.isEmpty());
+    QVERIFY(turned->volume > 0);
+    RyIntegralList& from = source.page.integrals();
+    from.MovePtrToDeleted(deleted);
+
+    IntegralPage copy({ "y=x", "y=1" });
+    RyIntegralList& to = copy.page.integrals();
+    to.deepCopy(&from);
+    QCOMPARE(to.count(), 2);
+    QCOMPARE(to.deletedCount(), 1);
+    const RyIntegralFunction* originals[] = { first, turned, deleted };
+    const RyIntegralFunction* copies[] = { static_cast<const RyIntegralFunction*>(to.at(0)),
+        static_cast<const RyIntegralFunction*>(to.at(1)),
+        static_cast<const RyIntegralFunction*>(to.deletedHalf().at(0)) };
+    for (int i = 0; i < 3; ++i) {
+        const RyIntegralFunction& a = *copies[i];
+        const RyIntegralFunction& b = *originals[i];
+        QVERIFY(&a != &b);
+        // Labels are not assigned: a copy makes them when it regenerates.
+        RyIntegralFunction assigned;
+        assigned = b;
+        QVERIFY(assigned.fromLabel.isEmpty());
+        compareStoredFields(a, assigned);
+        QCOMPARE(a.fromText, b.fromText);
+        QCOMPARE(a.functionIndex, b.functionIndex);
+        QCOMPARE(a.rotation, b.rotation);
+        QCOMPARE(a.volume, b.volume);
+        QCOMPARE(a.selected, b.selected);
+        QCOMPARE(a.shadePolygons, b.shadePolygons);
+        QVERIFY(b.firstCurve);
+        QVERIFY(!a.firstCurve);
+        QVERIFY(!a.secondCurve);
+        QVERIFY(a.elements3D.isEmpty());
+    }
+    // The copy's page makes its own solid.
+    copy.page.SetAllChange();
+    copy.paint();
+    QVERIFY(copy.page.in3DMode());
+    const auto* solid = static_cast<const RyIntegralFunction*>(to.at(1));
+    QVERIFY(solid->firstCurve == &copy.page.functions()[0]);
+    QVERIFY(!solid->elements3D.isEmpty());
+    QVERIFY(copy.page.space().ownedElements.contains(solid->elements3D.first()));
 }
 
 void TestIntegral::pictures()

@@ -92,7 +92,7 @@ const QVector<ListKind>& kinds()
         withObjectRecords(kindWithV3<RyIntegralList>("RyIntegralList", 2)),
         kindWithV3<RyDerivativeList>("RyDerivativeList", 2, true),
         readingObjects(kindWithV4<RyMarkedPointList>("RyMarkedPointList", 2)),
-        kindWithV4<RyTableOfValuesList>("RyTableOfValuesList", 2),
+        readingObjects(withObjectRecords(kindWithV4<RyTableOfValuesList>("RyTableOfValuesList", 2))),
         readingObjects(kind<RyGraphRulerList>("RyGraphRulerList", 1)),
         withObjectRecords(kind<RyArcLengthList>("RyArcLengthList", 1)),
     };
@@ -600,11 +600,13 @@ void TestOverlayKinds::integralsAndTheirList()
     list.push_back(first);
     QCOMPARE(list.At3DPoint(pointer, nullptr), -1);
     QVERIFY(!list.need3D());
-    for (int i : { -1, 0, 1 }) {
+    for (int i : { -1, 1 }) {
         QCOMPARE(list.Getintegral(i, nullptr), QString());
         QCOMPARE(list.getRotatedString(i), QString());
         QVERIFY(!list.GetAreaDifferent(i));
     }
+    QCOMPARE(list.Getintegral(0, nullptr), QStringLiteral("0"));
+    QCOMPARE(list.getRotatedString(0), QString());
 
     RyIntegralList copy;
     copy.deepCopy(&list);

@@ -164,59 +164,6 @@ static qint64 textSize(const QString& text)
 }
 
 // ---------------------------------------------------------------------------
-// Fields of the old archive layout.
-
-// A colour as brushes and plain pens keep it: blue, green, red, alpha.
-static QByteArray oldColour(const QColor& c)
-{
-    const char bytes[] = { char(c.blue()), char(c.green()), char(c.red()), char(c.alpha()) };
-    return QByteArray(bytes, 4);
-}
-
-// A style (54 no fill, anything else solid) and a colour.
-static QByteArray oldBrush(int style, const QColor& colour)
-{
-    return oldInt(style, 4) + oldColour(colour);
-}
-
-// Eight unused bytes, a colour and four unused bytes; always solid.
-static QByteArray oldLogBrush(const QColor& colour)
-{
-    return QByteArray(8, '\0') + oldColour(colour) + QByteArray(4, '\0');
-}
-
-// A style code 0 to 4, a colour and the width in hundredths of a millimetre
-// (multiplied by the reader's own factor, so that the points come back
-// exactly).
-static QByteArray oldPlainPen(int style, const QColor& colour, double points)
-{
-    return oldInt(style, 4) + oldColour(colour) + oldDouble(points * 35.27777777777777);
-}
-
-// A font as the old archive reader builds it.
-static QFont oldReadFont(const QString& family, int points, bool bold, bool italic)
-{
-    QFont font;
-    font.setFamily(family);
-    font.setWeight(bold ? QFont::Bold : QFont::Normal);
-    font.setItalic(italic);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    font.setPointSize(points);
-    return font;
-}
-
-static QByteArray oldHead(const QByteArray& tag, int version)
-{
-    return oldText(tag) + oldInt(version, 2);
-}
-
-static QByteArray oldClosing(const QByteArray& tag)
-{
-    return oldText("/" + tag + "/");
-}
-
-// ---------------------------------------------------------------------------
 
 class TestOverlayOptions : public QObject
 {
@@ -965,47 +912,17 @@ void TestOverlayOptions::oldTable_data()
 {
     oldColumns<RyOptionTableOfValues>();
     const QByteArray tag = "RyOptionTableOfValues";
-    auto record = [&](int version, int places, QList<int> margins) {
-        QByteArray bytes = oldHead(tag, version) + oldFont("Arial", 11, true, false, QColor(10, 20, 30))
-            + oldFont("Courier New", 14, false, true, QColor(40, 50, 60)) + oldInt(40, 4);
-        for (int margin : margins)
-            bytes += oldInt(margin, 4);
-        bytes += oldText("a") + oldText("b") + oldText("c") + oldText("d") + oldText("e") + oldInt(9, 4)
-            + oldBrush(0, QColor(70, 80, 90, 100)) + oldPlainPen(2, QColor(1, 2, 3), 2.0) + oldBool(false);
-        if (version >= 2)
-            bytes += oldInt(places, 4);
-        return bytes + oldClosing(tag);
-    };
-    RyOptionTableOfValues expected;
-    expected.font = oldReadFont(QStringLiteral("Arial"), 11, true, false);
-    expected.fontColor = QColor(10, 20, 30);
-    expected.headerFont = oldReadFont(QStringLiteral("Courier New"), 14, false, true);
-    expected.headerFontColor = QColor(40, 50, 60);
-    expected.gutter = 40;
-    expected.marginTop = 5;
-    expected.marginBottom = 5;
-    expected.marginLeft = 2;
-    expected.marginRight = 2;
-    expected.xTitle = QStringLiteral("a");
-    expected.yTitle = QStringLiteral("b");
-    expected.rTitle = QStringLiteral("c");
-    expected.tTitle = QStringLiteral("d");
-    expected.thTitle = QStringLiteral("e");
-    expected.style = 9;
-    expected.backgroundBrush = QBrush(QColor(70, 80, 90, 100), Qt::SolidPattern);
-    expected.pen = samplePen(QColor(1, 2, 3), Qt::DotLine, 2.0);
-    expected.colorFromFunction = false;
-    expected.decimalPlaces = 3;
-    QTest::newRow("version 2") << record(2, 3, { 100, 100, 50, 59 }) << true << expected << qint64(-1);
+    const RyOptionTableOfValues expected = oldTableOptionsRead();
+    QTest::newRow("version 2") << oldTableOptionsRecord(2, 3) << true << expected << qint64(-1);
     RyOptionTableOfValues version1 = expected;
     version1.decimalPlaces = RyOptionTableOfValues().decimalPlaces;
     QTest::newRow("version 1 keeps the places")
-        << record(1, 0, { 100, 100, 50, 59 }) << true << version1 << qint64(-1);
+        << oldTableOptionsRecord(1, 0) << true << version1 << qint64(-1);
     RyOptionTableOfValues tenPlaces = expected;
     tenPlaces.decimalPlaces = 10;
     QTest::newRow("places kept in range")
-        << record(2, 2000000000, { 100, 100, 50, 59 }) << true << tenPlaces << qint64(-1);
-    QTest::newRow("version 0") << record(0, 3, { 100, 100, 50, 59 }) << false << RyOptionTableOfValues()
+        << oldTableOptionsRecord(2, 2000000000) << true << tenPlaces << qint64(-1);
+    QTest::newRow("version 0") << oldTableOptionsRecord(0, 3) << false << RyOptionTableOfValues()
                                << qint64(oldHead(tag, 0).size());
 }
 

@@ -1,5 +1,6 @@
 #include "RyTestSupport.h"
 
+#include "TablePage.h"
 #include "canvas/GraphPageSupport.h"
 
 #include "canvas/RyGraphWidget.h"
@@ -57,43 +58,6 @@ private slots:
 
 namespace
 {
-
-const QColor Background(255, 250, 205);
-const QColor Ink(0, 0, 0);
-
-// A page in radians holding one entry and a table of it (automatic off,
-// counting `count` entries from `start` by `increment`), which the page owns.
-struct TablePage {
-    explicit TablePage(const QString& entry, const QString& start = QStringLiteral("0"),
-        const QString& increment = QStringLiteral("1"), int count = 3)
-        : page(nullptr, true, true, 1.0)
-    {
-        page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-        // Under a decimal comma the parts of an entry are divided by ":".
-        addEntries(page, { ryDecimalComma() ? QString(entry).replace(';', ':') : entry });
-        table = new RyTableOfValues;
-        table->functionIndex = 0;
-        table->automatic = false;
-        table->start = start;
-        table->increment = increment;
-        table->count = count;
-        table->origin = QPoint(200, 40);
-        table->options.style = 3;
-        table->options.gutter = 4;
-        table->options.marginTop = 3;
-        table->options.marginBottom = 3;
-        table->options.marginLeft = 5;
-        table->options.marginRight = 5;
-        table->options.backgroundBrush = QBrush(Background);
-        table->options.pen = RyPen(Ink);
-        page.AddTableOfValues(table);
-    }
-
-    QImage paint(int width = 500, int height = 400) { return paintedPage(page, width, height); }
-
-    RyGraphWidget page;
-    RyTableOfValues* table = nullptr;
-};
 
 // What the equation engine measures for a text on a picture like the page's.
 QSize typeset(const QString& text, int preset, const QFont& font)
@@ -154,7 +118,7 @@ bool inkNear(const QImage& picture, QPoint at, int radius = 1)
 
 bool isBackground(const QImage& picture, QPoint at)
 {
-    return picture.pixelColor(at) == Background;
+    return picture.pixelColor(at) == TableBackground;
 }
 
 // The number of separate dark runs along a vertical stretch.

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "app/RyMainWindow.h"
+#include "app/Ui_RyGraph5Class.h"
+
+class QAction;
+class QActionGroup;
+class QShortcut;
+class QToolBar;
+class RyConstantController;
+class RyGraphWidget;
+class RyOptionGraph4;
+
+// The program's main window: a document of graph pages (RyGraphCollection),
+// the main toolbar with the tool modes, the film strip, and at the right the
+// constant controller, expanded into its panel or collapsed into a narrow bar
+// of 3D buttons. A new page is a RyGraphWidget with its own constant set,
+// undo stack and annotation list.
+class RyGraph5 : public RyMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit RyGraph5(QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~RyGraph5() override;
+
+    RyGraphWidget* selectedPage() const;
+    RyConstantController* constantController() const { return m_controller; }
+    QToolBar* mainToolbar() const { return m_mainToolbar; }
+    QToolBar* expandedControllerBar() const { return m_expandedBar; }
+    QToolBar* collapsedControllerBar() const { return m_collapsedBar; }
+    QActionGroup* modeGroup() const { return m_modeGroup; }
+    QActionGroup* rotationGroup() const { return m_rotationGroup; }
+    bool controllerExpanded() const { return m_controllerExpanded; }
+    // "%1mm x %2mm" of the selected page, "" without one.
+    QString canvasSize() const;
+
+    QAction* editGraphAction() const { return m_editGraphAction; }
+    QAction* selectModeAction() const { return m_selectModeAction; }
+    QAction* integralModeAction() const { return m_integralModeAction; }
+    QAction* tangentModeAction() const { return m_tangentModeAction; }
+    QAction* tableModeAction() const { return m_tableModeAction; }
+    QAction* pointsModeAction() const { return m_pointsModeAction; }
+    QAction* zoomModeAction() const { return m_zoomModeAction; }
+    QAction* arcLengthModeAction() const { return m_arcLengthModeAction; }
+    QAction* rulerModeAction() const { return m_rulerModeAction; }
+    QAction* rotateXAction() const { return m_rotateXAction; }
+    QAction* rotateX2Action() const { return m_rotateX2Action; }
+    QAction* rotateYAction() const { return m_rotateYAction; }
+    QAction* rotateY2Action() const { return m_rotateY2Action; }
+    QAction* rotateZAction() const { return m_rotateZAction; }
+    QAction* rotateZ2Action() const { return m_rotateZ2Action; }
+    QAction* zUpAction() const { return m_zUpAction; }
+    QAction* zLeftAction() const { return m_zLeftAction; }
+    QAction* zRightAction() const { return m_zRightAction; }
+    QAction* autoRotateAction() const { return m_autoRotateAction; }
+    QAction* force3DAction() const { return m_force3DAction; }
+    QAction* moreToolsAction() const { return m_moreToolsAction; }
+    QAction* lessToolsAction() const { return m_lessToolsAction; }
+
+public slots:
+    void update() override;
+    void updateControllerToolbar();
+    // The preferences dialog; on OK the selected page's graph options are
+    // stored as the defaults and handed to every page, and the document
+    // settings are stored. Without a selected page only the document
+    // settings.
+    void toolsPreferences() override;
+    bool fileClose() override;
+    // "Edit Graph": the graph properties editor of the selected page.
+    void editGraphic();
+    void changeSelection(RyGraphicBase* page) override;
+    void editSelection(RyGraphicBase* page) override;
+    void setSelectMode();
+    void setTableMode();
+    void setIntegralMode();
+    void setTangentMode();
+    void setPointMode();
+    void setZoomMode();
+    void setArcLengthMode();
+    void setRulerMode();
+    void force3DCheckButton();
+    void displayControllerToolbar();
+    void collapseController();
+    void expandController();
+    void constantFound();
+    void updateCurrentGraphic();
+    void changeToSelectMode();
+    void editedFunction();
+    void updateConstantController();
+    void updateStatusBar();
+    void rotatex();
+    void rotatex2();
+    void rotatey();
+    void rotatey2();
+    void rotatez();
+    void rotatez2();
+    void rotateAuto();
+    void zUp();
+    void zLeft();
+    void zRight();
+    void newGraphic() override;
+    // A new page holding a copy of the selected page's graph.
+    void newCopyGraphic() override;
+
+protected:
+    void createGraphics() override;
+    void createActions() override;
+    void createShortCuts() override;
+    void createMenu() override;
+    void createToolbar() override;
+    void focusInExtraProcessing() override;
+    void updateMainToolbar() override;
+    void keyPressEvent(QKeyEvent* event) override;
+    // The controller lets go of its constant set.
+    void cleanUp();
+
+    // Adds the new page to the document, wires its signals, selects it and
+    // binds the constant controller to it.
+    virtual void _newGraphicHelper(RyGraphWidget* page);
+
+private:
+    QAction* _graphAction(const QString& text, const char* icon);
+    void _setMode(int mode);
+    // Turns the selected page's rotation about one axis, in one direction,
+    // on or off (axis 0 x, 1 y, 2 z); the other axes stop, as only one
+    // rotation button can be checked.
+    void _rotate(void (RyGraphWidget::*toggle)(), int axis);
+    void _bindController(RyGraphWidget* page);
+
+    Ui_RyGraph5Class ui;
+    RyConstantController* m_controller = nullptr;
+    QToolBar* m_mainToolbar = nullptr;
+    QToolBar* m_expandedBar = nullptr;
+    QToolBar* m_collapsedBar = nullptr;
+    QActionGroup* m_modeGroup = nullptr;
+    QActionGroup* m_rotationGroup = nullptr;
+    QShortcut* m_copyShortcut = nullptr;
+    bool m_controllerExpanded = false;
+    bool m_revealOnConstant = false;
+
+    QAction* m_editGraphAction = nullptr;
+    QAction* m_selectModeAction = nullptr;
+    QAction* m_integralModeAction = nullptr;
+    QAction* m_tangentModeAction = nullptr;
+    QAction* m_tableModeAction = nullptr;
+    QAction* m_pointsModeAction = nullptr;
+    QAction* m_zoomModeAction = nullptr;
+    QAction* m_arcLengthModeAction = nullptr;
+    QAction* m_rulerModeAction = nullptr;
+    QAction* m_rotateXAction = nullptr;
+    QAction* m_rotateX2Action = nullptr;
+    QAction* m_rotateYAction = nullptr;
+    QAction* m_rotateY2Action = nullptr;
+    QAction* m_rotateZAction = nullptr;
+    QAction* m_rotateZ2Action = nullptr;
+    QAction* m_zUpAction = nullptr;
+    QAction* m_zLeftAction = nullptr;
+    QAction* m_zRightAction = nullptr;
+    QAction* m_autoRotateAction = nullptr;
+    QAction* m_force3DAction = nullptr;
+    QAction* m_moreToolsAction = nullptr;
+    QAction* m_lessToolsAction = nullptr;
+};

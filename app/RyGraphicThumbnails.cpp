@@ -1,0 +1,273 @@
+#include "app/RyGraphicThumbnails.h"
+
+#include "canvas/RyGraphicBase.h"
+#include "core/NumberText.h"
+
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+bool askReallyDelete(QWidget* parent)
+{
+    return QMessageBox::warning(parent, RyGraphicThumbnails::tr("Confirm Delete"),
+               RyGraphicThumbnails::tr("Really Delete?"), QMessageBox::Yes | QMessageBox::No,
+               QMessageBox::NoButton)
+        == QMessageBox::Yes;
+}
+
+RyGraphicThumbnails::DeleteQuestion& deleteQuestion()
+{
+    static RyGraphicThumbnails::DeleteQuestion question = askReallyDelete;
+    return question;
+}
+
+// Cells alternate between a pale green and a pale blue.
+QColor cellBackground(int i)
+{
+    return i % 2 == 0 ? QColor(240, 255, 240) : QColor(220, 220, 255);
+}
+
+const QColor NumberColour(255, 128, 128);
+}
+
+RyGraphicThumbnails::RyGraphicThumbnails(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("RyGraphicThumbnails"));
+    resize(16, 16);
+    setWindowTitle(tr("RyGraphicThumbnails"));
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+RyGraphicThumbnails::DeleteQuestion RyGraphicThumbnails::setDeleteQuestion(DeleteQuestion question)
+{
+    DeleteQuestion previous = deleteQuestion();
+    deleteQuestion() = question ? std::move(question) : DeleteQuestion(askReallyDelete);
+    return previous;
+}
+
+void RyGraphicThumbnails::addWidget(RyGraphicBase* page)
+{
+    m_pages.append(page);
+    m_offset = 0;
+    m_selected = m_pages.size() - 1;
+    if (page)
+        m_watches.insert(
+            page, connect(page, &RyGraphicBase::needUpdate, this, [this, page] { m_pictures.remove(page); }));
+}
+
+void RyGraphicThumbnails::setSelected(RyGraphicBase* page)
+{
+    const int index = m_pages.indexOf(page);
+    if (index >= 0)
+        m_selected = index;
+    m_offset = double(m_selected) * CellWidth;
+    if (m_selected >= 0 && m_selected < m_pages.size())
+        emit selectionChanged(m_pages.at(m_selected));
+}
+
+void RyGraphicThumbnails::clear()
+{
+    for (RyGraphicBase* page : qAsConst(m_pages))
+        _forget(page);
+    m_pages.clear();
+}
+
+void RyGraphicThumbnails::_forget(RyGraphicBase* page)
+{
+    // The page may be gone already (the document deletes its pages before
+    // the row is cleared): only the connection is touched.
+    m_pictures.remove(page);
+    disconnect(m_watches.take(page));
+}
+
+void RyGraphicThumbnails::setKeepPictures(bool on)
+{
+    m_keepPictures = on;
+    m_pictures.clear();
+}
+
+void RyGraphicThumbnails::deleteSelection()
+{
+    if (m_selected < 0 || m_selected >= m_pages.size())
+        return;
+    if (!deleteQuestion()(this))
+        return;
+    RyGraphicBase* removed = m_pages.at(m_selected);
+    if (!(m_selected == 0 && m_pages.size() >= 2))
+        --m_selected;
+    update();
+    // Deleting the first page names the deleted page itself; the window's
+    // deletion then selects the first remaining one.
+    if (m_selected >= 0)
+        emit selectionChanged(m_pages.at(m_selected));
+    m_pages.removeOne(removed);
+    _forget(removed);
+    emit deleteWidget(removed);
+}
+
+void RyGraphicThumbnails::incStart()
+{
+    if (m_pages.isEmpty())
+        return;
+    m_offset += CellWidth;
+    if (m_offset >= double(m_pages.size()) * CellWidth)
+        m_offset -= CellWidth;
+    update();
+    m_selected = std::min(m_selected + 1, int(m_pages.size()) - 1);
+    update();
+    _emitSelected();
+}
+
+void RyGraphicThumbnails::decStart()
+{
+    if (m_pages.isEmpty())
+        return;
+    m_offset -= CellWidth;
+    if (m_offset < 0)
+        m_offset += CellWidth;
+    update();
+    m_selected = std::max(m_selected - 1, 0);
+    update();
+    _emitSelected();
+}
+
+void RyGraphicThumbnails::_emitSelected()
+{
+    emit selectionChanged(m_selected >= 0 && m_selected < m_pages.size() ? m_pages.at(m_selected) : nullptr);
+}
+
+void RyGraphicThumbnails::_selectFrom(int x)
+{
+    const int count = m_pages.size();
+    int index = int(std::floor((x + m_offset) / CellWidth));
+    index = std::min(index, count - 1);
+    if (index < 0 && count > 0)
+        index = 0;
+    m_selected = index;
+    update();
+    _emitSelected();
+}
+
+const QImage& RyGraphicThumbnails::_cellPicture(int i, const QColor& background)
+{
+    RyGraphicBase* page = m_pages.at(i);
+    CellPicture& cell = m_pictures[page];
+    if (cell.picture.isNull() || cell.referenceRect != page->referenceRect()) {
+        // A pixel more on every side: the antialiased outline of the cell
+        // reaches half a pixel beyond it, as it does when drawn straight
+        // into the row.
+        cell.picture = QImage(CellWidth + 2, CellHeight + 2, QImage::Format_ARGB32_Premultiplied);
+        cell.picture.fill(Qt::transparent);
+        // The page lays itself out for the device it draws on: give the
+        // picture the row's own resolution.
+        cell.picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+        cell.picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+        QPainter painter(&cell.picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        page->drawThumb(&painter, background, 1, 1, CellWidth, CellHeight);
+        painter.end();
+        // Drawing may lay the page out afresh; keep the area it now has.
+        cell.referenceRect = page->referenceRect();
+    }
+    return cell.picture;
+}
+
+void RyGraphicThumbnails::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    // The pages draw their cells antialiased and leave it on; the frame and
+    // the cross look the same whether a cell was drawn or kept.
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(8);
+    const QPen numberPen(NumberColour);
+    painter.setFont(font);
+    painter.setPen(numberPen);
+    const int ascent = QFontMetrics(font).ascent();
+
+    for (int i = 0; i < m_pages.size(); ++i) {
+        const int x = int(m_dragDelta + double(i) * CellWidth - m_offset);
+        if (!(-CellWidth < x && x < CellWidth + 1500) || !m_pages.at(i))
+            continue;
+        const QColor background = cellBackground(i);
+        if (m_keepPictures)
+            painter.drawImage(x - 1, -1, _cellPicture(i, background));
+        else
+            m_pages.at(i)->drawThumb(&painter, background, x, 0, CellWidth, CellHeight);
+        painter.resetTransform();
+        painter.setFont(font);
+        painter.setPen(numberPen);
+        painter.drawText(x + 3, ascent + 1, RyC(double(i + 1), -1));
+    }
+
+    if (m_selected < 0 || m_selected >= m_pages.size()) {
+        m_deleteBox = QRect();
+        return;
+    }
+    const double left = m_dragDelta + double(m_selected) * CellWidth - m_offset;
+    painter.setPen(QPen(NumberColour, 2));
+    painter.setBrush(QColor(0, 0, 0, 0));
+    painter.drawRect(QRect(QPoint(int(left + 1), 1), QPoint(int(left) + CellWidth - 2, CellHeight - 2)));
+
+    painter.setPen(QPen(NumberColour, 1));
+    const double right = m_dragDelta + double(m_selected + 1) * CellWidth - m_offset;
+    const int crossLeft = int(right - 15);
+    const int crossRight = int(right - 9);
+    painter.drawLine(crossLeft, 9, crossRight, 15);
+    painter.drawLine(crossLeft, 15, crossRight, 9);
+    m_deleteBox = QRect(QPoint(crossLeft, 9), QPoint(crossLeft + 5, 14));
+}
+
+void RyGraphicThumbnails::mousePressEvent(QMouseEvent* event)
+{
+    m_dragDelta = 0;
+    if (event->button() == Qt::LeftButton) {
+        m_pressX = qRound(event->screenPos().x());
+        m_dragging = true;
+    }
+}
+
+void RyGraphicThumbnails::mouseMoveEvent(QMouseEvent* event)
+{
+    // Only a drag begun with the left button scrolls the row.
+    if (!m_dragging)
+        return;
+    m_dragDelta = qRound(event->screenPos().x()) - m_pressX;
+    update();
+}
+
+void RyGraphicThumbnails::mouseReleaseEvent(QMouseEvent* event)
+{
+    const int x = qRound(event->localPos().x());
+    if (m_dragging && event->button() == Qt::LeftButton) {
+        m_dragging = false;
+        m_dragDelta = qRound(event->screenPos().x()) - m_pressX;
+        m_offset = std::max(0.0, m_offset - m_dragDelta);
+        m_offset = std::min(m_offset, double(std::max(0, int(m_pages.size()) - 1)) * CellWidth);
+    }
+    if (event->button() == Qt::LeftButton) {
+        if (m_deleteBox.contains(QPoint(x, qRound(event->localPos().y()))))
+            deleteSelection();
+        if (m_dragDelta == 0)
+            _selectFrom(x);
+    } else if (event->button() == Qt::RightButton) {
+        _selectFrom(x);
+        update();
+        if (m_selected >= 0 && m_selected < m_pages.size())
+            emit editSelection(m_pages.at(m_selected));
+    }
+    m_dragDelta = 0;
+    update();
+}
+
+void RyGraphicThumbnails::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        _selectFrom(qRound(event->localPos().x()));
+}

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QImage>
+#include <QRect>
+#include <QVector>
+#include <QWidget>
+
+#include <functional>
+
+class RyGraphicBase;
+
+// The row of page thumbnails of the film strip: one cell per page of the
+// document, numbered from 1, the selected cell framed with a small delete
+// cross at its top right. A click selects a page, a right click opens its
+// editor, a left drag scrolls the row. The pages belong to the document.
+//
+// Each cell's picture is kept until its page announces a change
+// (needUpdate) or its drawing area changes size, so that a repaint of the
+// row does not draw every visible page again.
+class RyGraphicThumbnails : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int CellWidth = 112;
+    static constexpr int CellHeight = 75;
+
+    explicit RyGraphicThumbnails(QWidget* parent = nullptr);
+
+    // Appends the page, scrolls to the start and selects the new cell; no
+    // signal, no repaint.
+    void addWidget(RyGraphicBase* page);
+    // Selects the cell of `page` (nothing changes for a page not in the row)
+    // and scrolls it to the front; selectionChanged with the selected page
+    // when a cell is selected.
+    void setSelected(RyGraphicBase* page);
+    // Empties the row; selection and scroll offset stay.
+    void clear();
+    // After "Really Delete?" answered Yes: the selection moves one cell to
+    // the left (it stays on the first cell when that is deleted while others
+    // remain), selectionChanged names the page at the new selection (taken
+    // before the removal), the page leaves the row and deleteWidget names
+    // it. Nothing without a selected cell.
+    void deleteSelection();
+
+    const QVector<RyGraphicBase*>& pages() const { return m_pages; }
+    int selectedIndex() const { return m_selected; }
+    // Pixels of the row scrolled out on the left (-1 before the first page).
+    double scrollOffset() const { return m_offset; }
+    void setScrollOffset(double offset) { m_offset = offset; }
+    // The 6 x 6 pixel area of the delete cross, set by each paint.
+    QRect deleteBox() const { return m_deleteBox; }
+
+    // Draw each cell from its kept picture (true, the default) or draw every
+    // visible page again at every repaint.
+    void setKeepPictures(bool on);
+    bool keepPictures() const { return m_keepPictures; }
+
+    // The question before a page is deleted: true to delete. The default
+    // asks with a warning box; tests install their own answer. Returns the
+    // question it replaces; empty restores the default.
+    using DeleteQuestion = std::function<bool(QWidget* parent)>;
+    static DeleteQuestion setDeleteQuestion(DeleteQuestion question);
+
+signals:
+    void selectionChanged(RyGraphicBase* newWidget);
+    void deleteWidget(RyGraphicBase* deletedWidget);
+    void editSelection(RyGraphicBase* selectedWidget);
+
+public slots:
+    // The arrow buttons: the row and the selection step one cell right or
+    // left. They do nothing on an empty row.
+    void incStart();
+    void decStart();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // Selects the cell under the horizontal widget position x and names its
+    // page (none for an empty row).
+    void _selectFrom(int x);
+    void _emitSelected();
+    // The kept picture of page i's cell, drawn anew when missing or when the
+    // page's drawing area changed.
+    const QImage& _cellPicture(int i, const QColor& background);
+    void _forget(RyGraphicBase* page);
+
+    struct CellPicture {
+        QImage picture;
+        QRect referenceRect;
+    };
+
+    QVector<RyGraphicBase*> m_pages; // not owned
+    QHash<RyGraphicBase*, CellPicture> m_pictures;
+    // The page's needUpdate drops its kept picture.
+    QHash<RyGraphicBase*, QMetaObject::Connection> m_watches;
+    double m_offset = -1.0;
+    int m_selected = -1;
+    int m_pressX = 0;
+    int m_dragDelta = 0;
+    bool m_dragging = false;
+    bool m_keepPictures = true;
+    QRect m_deleteBox;
+};

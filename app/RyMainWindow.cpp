@@ -1,0 +1,625 @@
+#include "app/RyMainWindow.h"
+
+#include "app/RyAboutDialog.h"
+#include "app/RyFilmStrip.h"
+#include "app/RyGraphicThumbnails.h"
+#include "app/WindowIcons.h"
+#include "canvas/RyGraphicBase.h"
+#include "canvas/RyGraphicCollection.h"
+#include "core/NumberText.h"
+#include "core/PlatformUtilities.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
+#include <QToolBar>
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+
+namespace
+{
+// The help documents of the application's folder; a menu entry appears only
+// for a document that is installed.
+const char* const HelpFileName = "RyGraphHelp.html";
+const char* const ManualFileName = "RyGraphManual.pdf";
+const char* const WhatsNewFileName = "RyGraphWhatsNew.pdf";
+const char* const QuickReferenceFileName = "RyGraphQuickReference.pdf";
+}
+
+RyMainWindow::RyMainWindow(QWidget* parent, Qt::WindowFlags flags, bool useScrollArea)
+    : QMainWindow(parent, flags)
+    , m_useScrollArea(useScrollArea)
+    , m_arguments(QCoreApplication::arguments())
+{
+    initWindowIcons();
+}
+
+RyMainWindow::~RyMainWindow()
+{
+    delete m_connectToolbar;
+    if (m_document) {
+        m_document->deleteAll();
+        // The document may still be the central widget, which the window
+        // would delete again.
+        if (centralWidget() == m_document)
+            takeCentralWidget();
+        delete m_document;
+    }
+}
+
+int RyMainWindow::majorVersion()
+{
+    return QCoreApplication::applicationVersion().section(QLatin1Char('.'), 0, 0).toInt();
+}
+
+bool RyMainWindow::isPlainFileName(const QString& name)
+{
+    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'))
+        && name != QLatin1String(".") && name != QLatin1String("..");
+}
+
+void RyMainWindow::create()
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    QCoreApplication::setOrganizationName(QStringLiteral("Malvor"));
+    QCoreApplication::setOrganizationDomain(QStringLiteral("malvor.com"));
+    // The version first: the name carries its major number.
+    QCoreApplication::setApplicationVersion(versionString());
+    QCoreApplication::setApplicationName(
+        QLatin1String(ProductName) + QLatin1Char(' ') + RyC(majorVersion(), 0));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+
+    if (m_arguments.size() >= 2) {
+        const QString first = m_arguments.at(1).toUpper();
+        if (first == QLatin1String("OLENEW"))
+            m_embeddedObjectMode = 1;
+        else if (first == QLatin1String("OLEEDIT"))
+            m_embeddedObjectMode = 2;
+        else if (first == QLatin1String("OLEUPDATE"))
+            m_embeddedObjectMode = 4;
+        if (first == QLatin1String("WORD")) {
+            copyWordTemplateFileToUserProfile(true);
+            std::exit(0);
+        }
+        if (m_arguments.size() >= 3)
+            m_secondArgument = m_arguments.at(2);
+    }
+
+    createGraphics();
+    createActions();
+    createShortCuts();
+    if (!m_centralWidget)
+        m_centralWidget = m_document;
+    m_document->setGeometry(100, 100, 300, 300);
+    setCentralWidget(m_centralWidget);
+    createMenu();
+    createToolbar();
+    createConnections();
+    checkForUpdates(false);
+    _createScrollArea();
+    _processParameters();
+}
+
+void RyMainWindow::_processParameters()
+{
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+    QSettings settings;
+    if (m_arguments.size() < 2) {
+        if (!restoreGeometry(settings.value(QStringLiteral("mainWindowGeometry")).toByteArray()))
+            _firstStartSize();
+        setWindowState(Qt::WindowStates(settings.value(QStringLiteral("mainWindowState2"), 0).toInt())
+            & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+        newGraphic();
+    } else if (m_embeddedObjectMode != 0) {
+        openOLEFile();
+        m_document->repaint();
+    } else {
+        // The second argument names a file of the temporary folder; anything
+        // that could reach outside it is not used.
+        if (m_arguments.size() < 3 || isPlainFileName(m_secondArgument))
+            QFile::remove(tempDirectory() + m_secondArgument + QStringLiteral("temp"));
+        openRelatedFile(m_arguments.at(1));
+        m_document->repaint();
+        _focusIn();
+    }
+}
+
+void RyMainWindow::_firstStartSize()
+{
+    // Nothing stored yet: a window large enough for the toolbar and a graph
+    // a class can read, within the screen.
+    QSize size(FirstStartWidth, FirstStartHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableSize() * 0.9);
+    resize(size);
+}
+
+void RyMainWindow::editSelectAll()
+{
+    if (RyGraphicBase* page = m_document ? m_document->selected() : nullptr)
+        page->selectAll();
+}
+
+void RyMainWindow::editUndo()
+{
+    if (RyGraphicBase* page = m_document ? m_document->selected() : nullptr) {
+        page->Undo();
+        emit undoRedoCalled();
+    }
+}
+
+void RyMainWindow::editRedo()
+{
+    if (RyGraphicBase* page = m_document ? m_document->selected() : nullptr) {
+        page->Redo();
+        emit undoRedoCalled();
+    }
+}
+
+void RyMainWindow::_createScrollArea() { }
+
+void RyMainWindow::runInterview() { }
+
+void RyMainWindow::rerunInterview() { }
+
+void RyMainWindow::openRelatedFile(QString) { }
+
+void RyMainWindow::openOLEFile() { }
+
+void RyMainWindow::copyWordTemplateFileToUserProfile(bool) { }
+
+void RyMainWindow::checkForUpdates(bool) { }
+
+void RyMainWindow::_focusIn() { }
+
+void RyMainWindow::about()
+{
+    RyAboutDialog dialog(nullptr);
+    dialog.exec();
+}
+
+QAction* RyMainWindow::_action(const char* text, const char* icon)
+{
+    auto* action = new QAction(QCoreApplication::translate("QMainWindow", text), this);
+    if (icon)
+        action->setIcon(QIcon(QStringLiteral(":/Toolbar/Resources/") + QLatin1String(icon)));
+    return action;
+}
+
+bool RyMainWindow::_helpFileExists(const char* fileName)
+{
+    return QFileInfo::exists(
+        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(fileName));
+}
+
+QString RyMainWindow::strippedName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+void RyMainWindow::createStandardActions()
+{
+    m_addGraphicAction = _action("Add Graphic to File", "ToolbarNewPage.png");
+    connect(m_addGraphicAction, &QAction::triggered, this, &RyMainWindow::newGraphic);
+    m_addCopyAction = _action("Add Copy of Current Graphic to File", "ToolbarNewCopyPage.png");
+    connect(m_addCopyAction, &QAction::triggered, this, &RyMainWindow::newCopyGraphic);
+    m_newAction = _action("New", "ToolbarNewFile.png");
+    connect(m_newAction, &QAction::triggered, this, &RyMainWindow::fileNew);
+    m_openAction = _action("Open...", "ToolbarOpen.png");
+    m_openAction->setShortcuts(QKeySequence::Open);
+    connect(m_openAction, &QAction::triggered, this, &RyMainWindow::fileOpen);
+    m_mergeAction = _action("Merge a File...");
+    connect(m_mergeAction, &QAction::triggered, this, &RyMainWindow::fileMerge);
+    m_closeAction = _action("Close");
+    m_closeAction->setShortcuts(QKeySequence::Close);
+    connect(m_closeAction, &QAction::triggered, this, &RyMainWindow::fileClose);
+    m_saveAction = _action("Save", "ToolbarSave.png");
+    m_saveAction->setShortcuts(QKeySequence::Save);
+    connect(m_saveAction, &QAction::triggered, this, &RyMainWindow::fileSave);
+    m_printAction = _action("Print", "ToolbarPrint.png");
+    m_printAction->setShortcuts(QKeySequence::Print);
+    connect(m_printAction, &QAction::triggered, this, &RyMainWindow::filePrint);
+    m_copyAction = _action("Copy", "ToolbarCopy.png");
+    m_copyAction->setShortcuts(QKeySequence::Copy);
+    connect(m_copyAction, &QAction::triggered, this, &RyMainWindow::editCopy);
+    m_cutAction = _action("Cut", "ToolbarCut.png");
+    m_cutAction->setShortcuts(QKeySequence::Cut);
+    connect(m_cutAction, &QAction::triggered, this, &RyMainWindow::editCut);
+    m_pasteAction = _action("Paste", "ToolbarPaste.png");
+    m_pasteAction->setShortcuts(QKeySequence::Paste);
+    connect(m_pasteAction, &QAction::triggered, this, &RyMainWindow::editPaste);
+    m_greenTickAction = _action("Copy Graphic and Return", "GreenTick.png");
+    m_greenTickAction->setShortcut(QKeySequence(QStringLiteral("Ctrl+R"), QKeySequence::NativeText));
+    connect(m_greenTickAction, &QAction::triggered, this, &RyMainWindow::greenTick);
+    m_redCrossAction = _action("Return without Update", "RedCross.png");
+    connect(m_redCrossAction, &QAction::triggered, this, &RyMainWindow::redCross);
+    m_connectAction = _action("Connect to External Program", "BlueLink.png");
+    connect(m_connectAction, &QAction::triggered, this, &RyMainWindow::connectToFile);
+    m_undoAction = _action("&Undo");
+    m_undoAction->setShortcuts(QKeySequence::Undo);
+    connect(m_undoAction, &QAction::triggered, this, &RyMainWindow::editUndo);
+    m_redoAction = _action("&Redo");
+    m_redoAction->setShortcuts(QKeySequence::Redo);
+    connect(m_redoAction, &QAction::triggered, this, &RyMainWindow::editRedo);
+    m_helpFileAction = _action("Read &Help File");
+    connect(m_helpFileAction, &QAction::triggered, this, &RyMainWindow::helpReadFile);
+    m_manualAction = _action("Read &Manual (PDF)");
+    connect(m_manualAction, &QAction::triggered, this, &RyMainWindow::helpReadPDF);
+    m_quickReferenceAction = _action("Read &Quick Reference (PDF)");
+    connect(m_quickReferenceAction, &QAction::triggered, this, &RyMainWindow::helpReadQuickRef);
+    m_whatsNewAction = _action("Read &What's New (PDF)");
+    connect(m_whatsNewAction, &QAction::triggered, this, &RyMainWindow::helpReadWhatsNew);
+    m_newsletterAction = _action("Register for Malvor Newsletter");
+    connect(m_newsletterAction, &QAction::triggered, this, &RyMainWindow::helpRegisterMalvorNews);
+    m_tutorialsAction = _action("Register for Email Tutorials");
+    connect(m_tutorialsAction, &QAction::triggered, this, &RyMainWindow::helpRegisterEmailTutes);
+    m_checkForUpdatesAction = _action("Check for Updates");
+    m_checkForUpdatesAction->setCheckable(true);
+    connect(m_checkForUpdatesAction, &QAction::triggered, this, &RyMainWindow::helpCheckForUpdates);
+    m_integrateWordAction = _action("Integrate Malvor Products Into Word");
+    connect(m_integrateWordAction, &QAction::triggered, this,
+        [this] { copyWordTemplateFileToUserProfile(true); });
+    m_connectWordAction = _action("Connect with Word Document", "wordMac.png");
+    connect(m_connectWordAction, &QAction::triggered, this, &RyMainWindow::connectToWord);
+    m_connectPowerpointAction = _action("Connect with Powerpoint Presentation", "powerpointMac.png");
+    connect(m_connectPowerpointAction, &QAction::triggered, this, &RyMainWindow::connectToPowerpoint);
+    m_connectOneNoteAction = _action("Connect with OneNote", "oneNoteWin.png");
+    connect(m_connectOneNoteAction, &QAction::triggered, this, &RyMainWindow::connectToOneNote);
+    m_connectPagesAction = _action("Connect with Pages File", "pagesMac.png");
+    connect(m_connectPagesAction, &QAction::triggered, this, &RyMainWindow::connectToPages);
+    m_connectKeynoteAction = _action("Connect with Keynote File", "keynoteMac.png");
+    connect(m_connectKeynoteAction, &QAction::triggered, this, &RyMainWindow::connectToKeynote);
+    m_connectLibreAction = _action("Connect with LibreOffice/OpenOffice", "libreOffice.png");
+    connect(m_connectLibreAction, &QAction::triggered, this, &RyMainWindow::connectToLibreMath);
+    m_connectMathMLAction = _action("Connect with MathML", "mathML.png");
+    connect(m_connectMathMLAction, &QAction::triggered, this, &RyMainWindow::connectToMathML);
+    m_connectLatexAction = _action("Connect with LaTeX", "latex.png");
+    connect(m_connectLatexAction, &QAction::triggered, this, &RyMainWindow::connectToLatex);
+    m_connectOtherAction = _action("Connect with file...");
+    connect(m_connectOtherAction, &QAction::triggered, this, &RyMainWindow::connectToOther);
+    m_breakConnectionAction = _action("Break Connection");
+    connect(m_breakConnectionAction, &QAction::triggered, this, &RyMainWindow::connectBreak);
+    m_openFolderAction = _action("Open Containing Folder");
+    m_openFolderAction->setEnabled(m_connectedProduct != 0);
+    connect(m_openFolderAction, &QAction::triggered, this, &RyMainWindow::openConnectedFolder);
+    m_convertOleAction = _action("Convert OLE Graphics in Word Document");
+    connect(m_convertOleAction, &QAction::triggered, this, &RyMainWindow::extractFromWordOLE);
+    m_aboutAction = new QAction(QCoreApplication::translate("QMainWindow", "About ")
+            + QLatin1String(ProductName) + QStringLiteral("..."),
+        this);
+    m_aboutAction->setIcon(QIcon(QStringLiteral(":/Toolbar/Resources/ToolbarHelp.png")));
+    connect(m_aboutAction, &QAction::triggered, this, &RyMainWindow::about);
+
+    const QString product = QLatin1String(ProductName);
+    const struct {
+        QString text;
+        const char* format;
+    } saveAs[] = {
+        { product + QCoreApplication::translate("QMainWindow", " File"), "RYG" },
+        { QStringLiteral("SVG..."), "SVG" },
+        { QStringLiteral("BMP..."), "BMP" },
+        { QStringLiteral("JPG..."), "JPG" },
+        { QStringLiteral("PNG..."), "PNG" },
+        { QStringLiteral("TIF..."), "TIF" },
+    };
+    for (const auto& entry : saveAs) {
+        auto* action = new QAction(entry.text, this);
+        action->setData(QLatin1String(entry.format));
+        m_saveAsActions.append(action);
+    }
+    connect(m_saveAsActions.at(0), &QAction::triggered, this, &RyMainWindow::fileSaveAs);
+    m_saveAsSvgAction = m_saveAsActions.at(1);
+    connect(m_saveAsSvgAction, &QAction::triggered, this, &RyMainWindow::fileSaveAsSVG);
+    for (int i = 2; i < m_saveAsActions.size(); ++i)
+        connect(m_saveAsActions.at(i), &QAction::triggered, this, &RyMainWindow::fileExport);
+
+    m_exitAction = _action("E&xit");
+    m_exitAction->setShortcuts(QKeySequence::Quit);
+    connect(m_exitAction, &QAction::triggered, this, &QWidget::close);
+
+    for (int i = 0; i < RecentFileCount; ++i) {
+        auto* action = new QAction(this);
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, &RyMainWindow::openRecentFile);
+        m_recentFileActions.append(action);
+    }
+
+    m_selectAllAction = _action("Select &All");
+    m_selectAllAction->setShortcuts(QKeySequence::SelectAll);
+    connect(m_selectAllAction, &QAction::triggered, this, &RyMainWindow::editSelectAll);
+    m_preferencesAction = _action("&Preferences...");
+    m_preferencesAction->setShortcuts(QKeySequence::Preferences);
+    connect(m_preferencesAction, &QAction::triggered, this, &RyMainWindow::toolsPreferences);
+    m_rerunInterviewAction = _action("&Rerun Initial Preference Selection...");
+    connect(m_rerunInterviewAction, &QAction::triggered, this, &RyMainWindow::rerunInterview);
+
+    // An absent key reads as false here, in the toggle and in the update
+    // check alike, so the mark always shows whether the weekly check runs.
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Updates"));
+    m_checkForUpdatesAction->setChecked(settings.value(QStringLiteral("CheckForUpdates"), false).toBool());
+    settings.endGroup();
+
+    // Commands whose work the program does not do yet stay disabled.
+    for (QAction* action : { m_newAction, m_openAction, m_mergeAction, m_closeAction, m_saveAction,
+             m_printAction, m_copyAction, m_greenTickAction, m_redCrossAction, m_connectAction,
+             m_helpFileAction, m_manualAction, m_quickReferenceAction, m_whatsNewAction, m_newsletterAction,
+             m_tutorialsAction, m_checkForUpdatesAction, m_integrateWordAction, m_connectWordAction,
+             m_connectPowerpointAction, m_connectOneNoteAction, m_connectPagesAction, m_connectKeynoteAction,
+             m_connectLibreAction, m_connectMathMLAction, m_connectLatexAction, m_connectOtherAction,
+             m_breakConnectionAction, m_openFolderAction, m_convertOleAction, m_rerunInterviewAction })
+        action->setEnabled(false);
+    for (QAction* action : qAsConst(m_saveAsActions))
+        action->setEnabled(false);
+}
+
+void RyMainWindow::createStandardToolbars()
+{
+    m_filmStrip = new RyFilmStrip(this);
+    m_filmStripToolbar = new QToolBar(QCoreApplication::translate("QMainWindow", "Graphs"), this);
+    m_filmStripToolbar->setObjectName(QStringLiteral("Graphs"));
+    m_filmStripToolbar->addWidget(m_filmStrip);
+    m_filmStripToolbar->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
+    m_filmStripToolbar->setContextMenuPolicy(Qt::NoContextMenu);
+    m_filmStripToolbar->setFixedHeight(FilmStripHeight);
+    addToolBar(Qt::BottomToolBarArea, m_filmStripToolbar);
+    hideFilmStrip();
+
+    // Kept for the office link's choice of products; never placed.
+    delete m_connectToolbar;
+    m_connectToolbar = new QToolBar(QCoreApplication::translate("QMainWindow", "Connect"));
+    m_connectToolbar->addAction(m_connectWordAction);
+    m_connectToolbar->addAction(m_connectPagesAction);
+    m_connectToolbar->addAction(m_connectPowerpointAction);
+    m_connectToolbar->addAction(m_connectKeynoteAction);
+    m_connectToolbar->hide();
+}
+
+void RyMainWindow::createStandardMenu(bool cutAndPaste, bool unused)
+{
+    m_saveAsMenu = new QMenu(QCoreApplication::translate("QMainWindow", "&Save As"), this);
+    m_fileMenu = new QMenu(QCoreApplication::translate("QMainWindow", "&File"), this);
+    m_editMenu = new QMenu(QCoreApplication::translate("QMainWindow", "&Edit"), this);
+    m_toolsMenu = new QMenu(QCoreApplication::translate("QMainWindow", "&Tools"), this);
+    m_helpMenu = new QMenu(QCoreApplication::translate("QMainWindow", "&Help"), this);
+    m_resourcesMenu = new QMenu(QCoreApplication::translate("QMainWindow", "&Resources"), this);
+    m_connectMenu = new QMenu(QCoreApplication::translate("QMainWindow", "Connect"), this);
+    addMenuActions(cutAndPaste, unused);
+    menuBar()->addMenu(m_fileMenu);
+    menuBar()->addMenu(m_editMenu);
+    menuBar()->addMenu(m_toolsMenu);
+    menuBar()->addMenu(m_resourcesMenu);
+    menuBar()->addMenu(m_helpMenu);
+}
+
+void RyMainWindow::addMenuActions(bool cutAndPaste, bool)
+{
+    for (QAction* action : qAsConst(m_saveAsActions))
+        m_saveAsMenu->addAction(action);
+    // The document format apart from the picture formats.
+    m_saveAsMenu->insertSeparator(m_saveAsSvgAction);
+
+    const bool embedded = m_embeddedObjectMode != 0;
+    if (embedded) {
+        m_fileMenu->addAction(m_saveAction);
+        m_fileMenu->addMenu(m_saveAsMenu);
+    } else {
+        m_fileMenu->addAction(m_newAction);
+        m_fileMenu->addAction(m_addGraphicAction);
+        m_fileMenu->addAction(m_addCopyAction);
+        m_fileMenu->addAction(m_openAction);
+        m_fileMenu->addAction(m_mergeAction);
+        m_fileMenu->addAction(m_closeAction);
+        m_fileMenu->addAction(m_saveAction);
+        m_fileMenu->addMenu(m_saveAsMenu);
+        m_fileMenu->addAction(m_printAction);
+        m_recentSeparator = m_fileMenu->addSeparator();
+        for (QAction* action : qAsConst(m_recentFileActions))
+            m_fileMenu->addAction(action);
+        m_fileMenu->addSeparator();
+        updateRecentFileActions();
+        m_fileMenu->addAction(m_exitAction);
+    }
+
+    m_editMenu->addAction(m_undoAction);
+    m_editMenu->addAction(m_redoAction);
+    m_editMenu->addSeparator();
+    m_editMenu->addAction(m_copyAction);
+    if (cutAndPaste) {
+        m_editMenu->addAction(m_cutAction);
+        m_editMenu->addAction(m_pasteAction);
+    }
+    m_editMenu->addAction(m_selectAllAction);
+
+    m_toolsMenu->addAction(m_preferencesAction);
+    if (!embedded) {
+        m_toolsMenu->addAction(m_rerunInterviewAction);
+        m_toolsMenu->addSeparator();
+        for (QAction* action :
+            { m_connectWordAction, m_connectPowerpointAction, m_connectOtherAction, m_openFolderAction }) {
+            m_toolsMenu->addAction(action);
+            m_connectMenu->addAction(action);
+        }
+
+        QSettings settings;
+        m_defaultConnection = settings.value(QStringLiteral("defaultConnect"), 0).toInt();
+        m_connectMenu->setDefaultAction(m_connectWordAction);
+        QAction* const byProduct[] = { m_connectOtherAction, m_connectWordAction, m_connectPowerpointAction,
+            m_connectPagesAction, m_connectKeynoteAction, nullptr, m_connectOneNoteAction,
+            m_connectLibreAction, m_connectMathMLAction, m_connectLatexAction };
+        if (m_defaultConnection >= 0 && m_defaultConnection < int(std::size(byProduct))
+            && byProduct[m_defaultConnection])
+            m_connectMenu->setDefaultAction(byProduct[m_defaultConnection]);
+        m_connectAction->setMenu(m_connectMenu);
+        m_connectAction->setText(m_connectMenu->defaultAction()->text());
+    }
+
+    if (_helpFileExists(HelpFileName))
+        m_helpMenu->addAction(m_helpFileAction);
+    if (_helpFileExists(ManualFileName))
+        m_helpMenu->addAction(m_manualAction);
+    if (_helpFileExists(WhatsNewFileName))
+        m_helpMenu->addAction(m_whatsNewAction);
+    if (!embedded && _helpFileExists(QuickReferenceFileName))
+        m_helpMenu->addAction(m_quickReferenceAction);
+    m_helpMenu->addAction(m_newsletterAction);
+    m_helpMenu->addAction(m_tutorialsAction);
+    m_helpMenu->addAction(m_checkForUpdatesAction);
+    m_helpMenu->addSeparator();
+    m_helpMenu->addAction(m_aboutAction);
+
+    m_resourcesMenu->addAction(m_newsletterAction);
+    m_resourcesMenu->addAction(m_tutorialsAction);
+}
+
+void RyMainWindow::createConnections()
+{
+    const auto unique = Qt::UniqueConnection;
+    connect(m_filmStrip, &RyFilmStrip::selectionChanged, this, &RyMainWindow::changeSelection, unique);
+    connect(m_filmStrip, &RyFilmStrip::selectionEdited, this, &RyMainWindow::editSelection, unique);
+    connect(m_filmStrip->thumbnails(), &RyGraphicThumbnails::deleteWidget, this, &RyMainWindow::deleteGraphic,
+        unique);
+    connect(m_document, &RyGraphicCollection::hideFilmStrip, this, &RyMainWindow::hideFilmStrip, unique);
+    connect(m_document, &RyGraphicCollection::showFilmStrip, this, &RyMainWindow::showFilmStrip, unique);
+    connect(m_document, &RyGraphicCollection::uiMovingFocus, this, &RyMainWindow::suspendFocusIn, unique);
+}
+
+void RyMainWindow::update()
+{
+    if (centralWidget())
+        centralWidget()->update();
+    else
+        QMainWindow::update();
+}
+
+void RyMainWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (RyGraphicBase* page = m_document ? m_document->selected() : nullptr)
+        QCoreApplication::sendEvent(page, event);
+}
+
+void RyMainWindow::changeSelection(RyGraphicBase* page)
+{
+    qDebug() << "RyMainWindow::changeSelection" << page;
+    if (page) {
+        if (RyGraphicBase* left = m_document->selected())
+            left->setWindowRect(geometry());
+        m_document->changeSelection(page);
+        page->setPageIndex(m_document->selectedIndex());
+        const QRect remembered = page->windowRect();
+        if (remembered.isValid()) {
+            qDebug() << "RyMainWindow::changeSelection w,h" << remembered.width() << remembered.height();
+            resize(remembered.size());
+        }
+    }
+    if (m_connected)
+        fileSave();
+}
+
+void RyMainWindow::editSelection(RyGraphicBase*) { }
+
+void RyMainWindow::deleteGraphic(RyGraphicBase* page)
+{
+    suspendFocusIn();
+    m_document->deleteWidget(page);
+    m_filmStrip->setSelection(m_document->selected());
+    if (page)
+        page->deleteLater();
+    if (m_connected)
+        fileSave();
+}
+
+void RyMainWindow::hideFilmStrip()
+{
+    if (m_filmStripToolbar)
+        m_filmStripToolbar->hide();
+}
+
+void RyMainWindow::showFilmStrip()
+{
+    if (m_filmStripToolbar)
+        m_filmStripToolbar->show();
+}
+
+void RyMainWindow::updateFilmStrip()
+{
+    m_filmStrip->setSelection(m_document->selected());
+}
+
+void RyMainWindow::updateRecentFileActions()
+{
+    const QStringList files = QSettings().value(QStringLiteral("recentFileList")).toStringList();
+    const int shown = std::min<int>(files.size(), RecentFileCount);
+    for (int i = 0; i < m_recentFileActions.size(); ++i) {
+        QAction* action = m_recentFileActions.at(i);
+        if (i < shown) {
+            action->setText(QCoreApplication::translate("QMainWindow", "&%1 %2")
+                                .arg(i + 1)
+                                .arg(strippedName(files.at(i))));
+            action->setData(files.at(i));
+        }
+        action->setVisible(i < shown);
+    }
+    if (m_recentSeparator)
+        m_recentSeparator->setVisible(shown > 0);
+}
+
+void RyMainWindow::fileNew() { }
+void RyMainWindow::fileOpen() { }
+void RyMainWindow::fileMerge() { }
+bool RyMainWindow::fileClose()
+{
+    return false;
+}
+bool RyMainWindow::fileSave()
+{
+    return false;
+}
+bool RyMainWindow::fileSaveAs()
+{
+    return false;
+}
+bool RyMainWindow::fileSaveAsSVG()
+{
+    return false;
+}
+void RyMainWindow::fileExport() { }
+void RyMainWindow::filePrint() { }
+void RyMainWindow::openRecentFile() { }
+void RyMainWindow::editCopy() { }
+void RyMainWindow::editCut() { }
+void RyMainWindow::editPaste() { }
+void RyMainWindow::greenTick() { }
+void RyMainWindow::redCross() { }
+void RyMainWindow::connectToFile() { }
+void RyMainWindow::connectToWord() { }
+void RyMainWindow::connectToPowerpoint() { }
+void RyMainWindow::connectToOneNote() { }
+void RyMainWindow::connectToPages() { }
+void RyMainWindow::connectToKeynote() { }
+void RyMainWindow::connectToLibreMath() { }
+void RyMainWindow::connectToMathML() { }
+void RyMainWindow::connectToLatex() { }
+void RyMainWindow::connectToOther() { }
+void RyMainWindow::connectBreak() { }
+void RyMainWindow::openConnectedFolder() { }
+void RyMainWindow::extractFromWordOLE() { }
+void RyMainWindow::suspendFocusIn() { }
+void RyMainWindow::helpReadFile() { }
+void RyMainWindow::helpReadPDF() { }
+void RyMainWindow::helpReadWhatsNew() { }
+void RyMainWindow::helpReadQuickRef() { }
+void RyMainWindow::helpRegisterMalvorNews() { }
+void RyMainWindow::helpRegisterEmailTutes() { }
+void RyMainWindow::helpCheckForUpdates() { }

@@ -1,0 +1,298 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QAction;
+class QMenu;
+class QToolBar;
+class RyFilmStrip;
+class RyGraphicCollection;
+class RyGraphicBase;
+
+// The generic main window: owns the document, reads the command line, makes
+// the standard commands, menus and the film strip bar, and builds the window
+// in a fixed order in create(). A product window supplies the document kind,
+// its actions, shortcuts, menus and toolbars and the first page through the
+// pure operations.
+//
+// Commands whose work is not in the program yet (file commands, export,
+// copy and print, the office link, help and the update check) are made and
+// placed but disabled; their slots do nothing.
+class RyMainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // `useScrollArea` lets the document be wrapped in a scroll area.
+    RyMainWindow(QWidget* parent, Qt::WindowFlags flags, bool useScrollArea);
+    // Deletes the document and its pages.
+    ~RyMainWindow() override;
+
+    // Called once between construction and show(): the application's
+    // identity for the settings store, the command line, the document, the
+    // actions, the central widget, menus, toolbars and the opening action.
+    // The argument "WORD" (any letter case) installs the office templates
+    // and ends the process with status 0 before any window part is built.
+    virtual void create();
+
+    // The command line create() reads; by default the application's. Set it
+    // before create().
+    void setArguments(const QStringList& arguments) { m_arguments = arguments; }
+
+    // True when `name` may be appended to the temporary folder: not empty,
+    // no folder separator, not "." or "..".
+    static bool isPlainFileName(const QString& name);
+
+    RyGraphicCollection* document() const { return m_document; }
+    RyFilmStrip* filmStrip() const { return m_filmStrip; }
+    QToolBar* filmStripToolbar() const { return m_filmStripToolbar; }
+    // 0 off, 1 new object, 2 edit object, 4 update object.
+    int embeddedObjectMode() const { return m_embeddedObjectMode; }
+    QString secondArgument() const { return m_secondArgument; }
+    // The office product the document is connected with, 0 for none (1 Word,
+    // 2 PowerPoint, 3 Pages, 4 Keynote, 6 OneNote, 7 LibreOffice, 8 MathML,
+    // 9 LaTeX).
+    int connectedProduct() const { return m_connectedProduct; }
+    // Every change of the document saves it at once while this is set.
+    bool connected() const { return m_connected; }
+    // Recent-file entries of the File menu.
+    static constexpr int RecentFileCount = 9;
+    // The window's size at the first start, in pixels (at most 90 % of the
+    // screen).
+    static constexpr int FirstStartWidth = 1024;
+    static constexpr int FirstStartHeight = 768;
+    // Height of the film strip's bar, in pixels.
+    static constexpr int FilmStripHeight = 82;
+    // The major version, the number in front of the first point of the
+    // application version.
+    static int majorVersion();
+
+    // The standard commands, for the product window's bars and for tests.
+    QAction* addGraphicAction() const { return m_addGraphicAction; }
+    QAction* addCopyAction() const { return m_addCopyAction; }
+    QAction* newAction() const { return m_newAction; }
+    QAction* openAction() const { return m_openAction; }
+    QAction* closeAction() const { return m_closeAction; }
+    QAction* saveAction() const { return m_saveAction; }
+    QAction* printAction() const { return m_printAction; }
+    QAction* copyAction() const { return m_copyAction; }
+    QAction* greenTickAction() const { return m_greenTickAction; }
+    QAction* redCrossAction() const { return m_redCrossAction; }
+    QAction* connectAction() const { return m_connectAction; }
+    QAction* undoAction() const { return m_undoAction; }
+    QAction* redoAction() const { return m_redoAction; }
+    QAction* checkForUpdatesAction() const { return m_checkForUpdatesAction; }
+    QAction* openFolderAction() const { return m_openFolderAction; }
+    QAction* aboutAction() const { return m_aboutAction; }
+    QAction* exitAction() const { return m_exitAction; }
+    QAction* selectAllAction() const { return m_selectAllAction; }
+    QAction* preferencesAction() const { return m_preferencesAction; }
+    const QVector<QAction*>& saveAsActions() const { return m_saveAsActions; }
+    const QVector<QAction*>& recentFileActions() const { return m_recentFileActions; }
+    QMenu* fileMenu() const { return m_fileMenu; }
+    QMenu* editMenu() const { return m_editMenu; }
+    QMenu* toolsMenu() const { return m_toolsMenu; }
+    QMenu* helpMenu() const { return m_helpMenu; }
+    QMenu* resourcesMenu() const { return m_resourcesMenu; }
+    QMenu* saveAsMenu() const { return m_saveAsMenu; }
+    QMenu* connectMenu() const { return m_connectMenu; }
+    // The default connection read from `defaultConnect` (absent: 0).
+    int defaultConnection() const { return m_defaultConnection; }
+
+    // The file-name part of a path.
+    static QString strippedName(const QString& path);
+
+protected:
+    virtual void createActions() = 0;
+    virtual void createToolbar() = 0;
+    virtual void createMenu() = 0;
+    virtual void createShortCuts() = 0;
+    // Creates the document into m_document.
+    virtual void createGraphics() = 0;
+    virtual void focusInExtraProcessing() = 0;
+    virtual void updateMainToolbar() = 0;
+    virtual void createConnections();
+    virtual void _createScrollArea();
+
+    // The standard commands, in their fixed order; reads the check mark of
+    // "Check for Updates".
+    void createStandardActions();
+    // The film strip and its bottom bar "Graphs" (hidden, 82 pixels high),
+    // and the hidden "Connect" bar.
+    void createStandardToolbars();
+    // The menus File, Edit, Tools, Resources, Help with the Save As and
+    // Connect submenus; `cutAndPaste` also places Cut and Paste in Edit,
+    // `unused` is passed on and not read.
+    void createStandardMenu(bool cutAndPaste, bool unused);
+    virtual void addMenuActions(bool cutAndPaste, bool unused);
+    void keyPressEvent(QKeyEvent* event) override;
+
+signals:
+    // After every Undo and Redo that reached a page.
+    void undoRedoCalled();
+
+public slots:
+    // Repaints the central widget, or the window without one yet.
+    virtual void update();
+    // The edit commands act on the selected page; without one they do
+    // nothing and emit nothing.
+    virtual void editSelectAll();
+    virtual void editUndo();
+    virtual void editRedo();
+    virtual void runInterview();
+    virtual void rerunInterview();
+    virtual void newGraphic() = 0;
+    virtual void newCopyGraphic() = 0;
+    virtual void toolsPreferences() = 0;
+    virtual void openRelatedFile(QString path);
+    virtual void openOLEFile();
+    virtual void copyWordTemplateFileToUserProfile(bool quiet);
+    virtual void checkForUpdates(bool force);
+    // The about box, modal, built anew each time.
+    void about();
+
+    // The film strip selected `page`: the page left behind remembers the
+    // window's geometry, the document selects `page`, which records its
+    // index, and the window takes the size `page` remembers. Nothing for
+    // null.
+    virtual void changeSelection(RyGraphicBase* page);
+    // The film strip asks for the editor of `page`.
+    virtual void editSelection(RyGraphicBase* page);
+    // The film strip deleted `page`: it leaves the document and is deleted
+    // (later, so that signals still on their way do not reach a dead page);
+    // the film strip follows the document's new selection.
+    void deleteGraphic(RyGraphicBase* page);
+    void hideFilmStrip();
+    void showFilmStrip();
+    // The film strip's selection becomes the document's.
+    void updateFilmStrip();
+    // The recent-file entries from `recentFileList`.
+    void updateRecentFileActions();
+
+    // Commands that do nothing yet; their actions stay disabled.
+    virtual void fileNew();
+    virtual void fileOpen();
+    virtual void fileMerge();
+    // True when the document was closed (nothing yet: false).
+    virtual bool fileClose();
+    virtual bool fileSave();
+    virtual bool fileSaveAs();
+    virtual bool fileSaveAsSVG();
+    virtual void fileExport();
+    virtual void filePrint();
+    virtual void openRecentFile();
+    virtual void editCopy();
+    // Cut and Paste do nothing in this program.
+    virtual void editCut();
+    virtual void editPaste();
+    virtual void greenTick();
+    virtual void redCross();
+    virtual void connectToFile();
+    virtual void connectToWord();
+    virtual void connectToPowerpoint();
+    virtual void connectToOneNote();
+    virtual void connectToPages();
+    virtual void connectToKeynote();
+    virtual void connectToLibreMath();
+    // The MathML and LaTeX connections do nothing in this program.
+    virtual void connectToMathML();
+    virtual void connectToLatex();
+    virtual void connectToOther();
+    virtual void connectBreak();
+    virtual void openConnectedFolder();
+    virtual void extractFromWordOLE();
+    virtual void suspendFocusIn();
+    virtual void helpReadFile();
+    virtual void helpReadPDF();
+    virtual void helpReadWhatsNew();
+    virtual void helpReadQuickRef();
+    virtual void helpRegisterMalvorNews();
+    virtual void helpRegisterEmailTutes();
+    virtual void helpCheckForUpdates();
+
+protected:
+    // The opening action chosen by the command line, run at the end of
+    // create().
+    void _processParameters();
+    void _firstStartSize();
+    virtual void _focusIn();
+
+    RyGraphicCollection* m_document = nullptr; // owned
+    QWidget* m_centralWidget = nullptr;
+    RyFilmStrip* m_filmStrip = nullptr;
+    QToolBar* m_filmStripToolbar = nullptr;
+    QToolBar* m_connectToolbar = nullptr; // owned, never shown
+    QString m_secondArgument;
+    int m_embeddedObjectMode = 0;
+    int m_connectedProduct = 0;
+    int m_defaultConnection = 0;
+    bool m_connected = false;
+    bool m_cropPictures = true;
+    bool m_useScrollArea = false;
+
+    QAction* m_addGraphicAction = nullptr;
+    QAction* m_addCopyAction = nullptr;
+    QAction* m_newAction = nullptr;
+    QAction* m_openAction = nullptr;
+    QAction* m_mergeAction = nullptr;
+    QAction* m_closeAction = nullptr;
+    QAction* m_saveAction = nullptr;
+    QAction* m_printAction = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_cutAction = nullptr;
+    QAction* m_pasteAction = nullptr;
+    QAction* m_greenTickAction = nullptr;
+    QAction* m_redCrossAction = nullptr;
+    QAction* m_connectAction = nullptr;
+    QAction* m_undoAction = nullptr;
+    QAction* m_redoAction = nullptr;
+    QAction* m_helpFileAction = nullptr;
+    QAction* m_manualAction = nullptr;
+    QAction* m_quickReferenceAction = nullptr;
+    QAction* m_whatsNewAction = nullptr;
+    QAction* m_newsletterAction = nullptr;
+    QAction* m_tutorialsAction = nullptr;
+    QAction* m_checkForUpdatesAction = nullptr;
+    QAction* m_integrateWordAction = nullptr;
+    QAction* m_connectWordAction = nullptr;
+    QAction* m_connectPowerpointAction = nullptr;
+    QAction* m_connectOneNoteAction = nullptr;
+    QAction* m_connectPagesAction = nullptr;
+    QAction* m_connectKeynoteAction = nullptr;
+    QAction* m_connectLibreAction = nullptr;
+    QAction* m_connectMathMLAction = nullptr;
+    QAction* m_connectLatexAction = nullptr;
+    QAction* m_connectOtherAction = nullptr;
+    QAction* m_breakConnectionAction = nullptr;
+    QAction* m_openFolderAction = nullptr;
+    QAction* m_convertOleAction = nullptr;
+    QAction* m_aboutAction = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_selectAllAction = nullptr;
+    QAction* m_preferencesAction = nullptr;
+    QAction* m_rerunInterviewAction = nullptr;
+    QAction* m_saveAsSvgAction = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    QVector<QAction*> m_saveAsActions;
+    QVector<QAction*> m_recentFileActions;
+
+    QMenu* m_saveAsMenu = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_editMenu = nullptr;
+    QMenu* m_toolsMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QMenu* m_resourcesMenu = nullptr;
+    QMenu* m_connectMenu = nullptr;
+
+private:
+    // An action of the window: `text` translated in the context of
+    // QMainWindow, the icon from the resources when `icon` is given.
+    QAction* _action(const char* text, const char* icon = nullptr);
+    // The help documents of the application's folder that exist at start-up.
+    static bool _helpFileExists(const char* fileName);
+
+    QStringList m_arguments;
+};

@@ -1,0 +1,152 @@
+#include "dialogs/AxisPageFields.h"
+
+#include "core/NumberText.h"
+#include "core/RyLinearMeasure.h"
+#include "core/RyPen.h"
+#include "dialogs/PreferenceFields.h"
+#include "dialogs/RyPenWidgets.h"
+#include "plot/RyOptionAxis5.h"
+#include "widgets/RyArrowCombo.h"
+#include "widgets/RyColorButton.h"
+#include "widgets/RyFontSizeCombo.h"
+#include "widgets/RyLineStyleCombo.h"
+#include "widgets/RyLineWidthCombo.h"
+
+#include <QCheckBox>
+#include <QFontComboBox>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace
+{
+
+// Weights above it show "B" pressed in (the toolkit's scale: 50 normal, 63
+// demibold, 75 bold).
+constexpr int BoldAbove = 57;
+
+} // namespace
+
+bool readPointLength(const QString& text, double& points)
+{
+    RyLinearMeasure measure(3); // unit and default unit points
+    if (!measure.Set(text))
+        return false;
+    const double read = measure.GetPointSize();
+    if (!std::isfinite(read))
+        return false;
+    // The unit conversion leaves an error of a few units in the last place:
+    // a length within that of a whole number of billionths of a point (as
+    // every length typed in points is) is taken as that number.
+    const double billionths = std::round(read * 1e9) / 1e9;
+    points = std::fabs(billionths - read) <= 1e-12 * std::fabs(read) ? billionths : read;
+    return true;
+}
+
+void showPen(const RyPen& pen, const RyPenControls& controls)
+{
+    RyPenWidgets::load(pen, controls.style, controls.width, controls.colour);
+}
+
+void storePen(RyPen& pen, const RyPenControls& controls)
+{
+    pen.setColor(controls.colour->color());
+    // An unchanged text keeps the points exactly: the text holds them to six
+    // decimals only.
+    const QString text = controls.width->currentText();
+    double points = 0;
+    if (text != pen.widthString() && readPointLength(text, points) && points >= 0
+        && points <= MaxPagePenPoints)
+        pen.setWidthF(points);
+    int style = 0;
+    if (readComboData(controls.style, style))
+        pen.setStyle(Qt::PenStyle(style));
+}
+
+void showFont(const QFont& font, const RyFontControls& controls)
+{
+    controls.family->setCurrentFont(font);
+    controls.size->setEditText(RyC(std::floor(font.pointSizeF() + 0.5), -1));
+    controls.bold->setChecked(font.weight() > BoldAbove);
+    controls.italic->setChecked(font.style() != QFont::StyleNormal);
+}
+
+void storeFont(QFont& font, const RyFontControls& controls)
+{
+    // The combo holds the font showFont gave it, with the family picked
+    // since. A family it does not list ("Times New Roman" where only an
+    // alias of that name exists) shows as the family it resolves to; that
+    // one is no pick of the user's.
+    QFont chosen = controls.family->currentFont();
+    if (chosen.family() == QFontInfo(font).family())
+        chosen.setFamily(font.family());
+    double points = 0;
+    if (readPointLength(controls.size->currentText(), points) && points > 0)
+        chosen.setPointSizeF(points);
+    chosen.setWeight(controls.bold->isChecked() ? QFont::Bold : QFont::Normal);
+    chosen.setStyle(controls.italic->isChecked() ? QFont::StyleItalic : QFont::StyleNormal);
+    font = chosen;
+}
+
+void showAxisLine(const RyOptionAxis5& axis, const RyAxisLineControls& controls)
+{
+    showPen(axis.AxisPen, controls.pen);
+    controls.showAxis->setChecked(axis.ShowAxis);
+    controls.showScale->setChecked(axis.ShowScale);
+    controls.showTicks->setChecked(axis.ShowTicks);
+}
+
+void storeAxisLine(RyOptionAxis5& axis, const RyAxisLineControls& controls)
+{
+    storePen(axis.AxisPen, controls.pen);
+    axis.ShowAxis = controls.showAxis->isChecked();
+    axis.ShowScale = controls.showScale->isChecked();
+    axis.ShowTicks = controls.showTicks->isChecked();
+}
+
+void showTitle(const QString& text, bool equation, const QFont& font, const QColor& colour,
+    const RyAxisTitleControls& controls)
+{
+    showFont(font, controls.font);
+    controls.colour->setColor(colour);
+    controls.text->setText(text);
+    controls.equation->setChecked(equation);
+}
+
+void storeTitle(
+    QString& text, bool& equation, QFont& font, QColor& colour, const RyAxisTitleControls& controls)
+{
+    storeFont(font, controls.font);
+    colour = controls.colour->color();
+    // An empty field keeps a null text null: the two differ in a document.
+    const QString typed = controls.text->text();
+    if (typed != text)
+        text = typed;
+    equation = controls.equation->isChecked();
+}
+
+void showArrows(const RyOptionAxis5& axis, const RyArrowControls& controls)
+{
+    selectComboData(controls.type, axis.ArrowType);
+    controls.negative->setChecked(axis.ShowNegativeArrow);
+    controls.positive->setChecked(axis.ShowPositiveArrow);
+}
+
+void storeArrows(const RyArrowControls& controls, std::initializer_list<RyOptionAxis5*> axes)
+{
+    if (axes.size() == 0)
+        return;
+    RyOptionAxis5& first = **axes.begin();
+    int type = 0;
+    if (readComboData(controls.type, type))
+        first.ArrowType = type;
+    first.ShowNegativeArrow = controls.negative->isChecked();
+    first.ShowPositiveArrow = controls.positive->isChecked();
+    for (RyOptionAxis5* axis : axes) {
+        axis->ArrowType = first.ArrowType;
+        axis->ShowNegativeArrow = first.ShowNegativeArrow;
+        axis->ShowPositiveArrow = first.ShowPositiveArrow;
+    }
+}

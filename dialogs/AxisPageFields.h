@@ -1,0 +1,108 @@
+#pragma once
+
+// The values behind the controls that the axes, scales and grid pages of the
+// graph properties dialog share: pens, title fonts, axis titles and
+// arrowheads, shown from an option record and written back into it.
+//
+// Writing back never loses what the controls cannot show: a combo without a
+// current item, a width or size text that cannot be read, and a family combo
+// that only shows the family the toolkit resolved for the stored one all
+// keep the stored value.
+
+#include <initializer_list>
+
+class QCheckBox;
+class QColor;
+class QFont;
+class QFontComboBox;
+class QLineEdit;
+class QPushButton;
+class QString;
+class RyArrowCombo;
+class RyColorButton;
+class RyFontSizeCombo;
+class RyLineStyleCombo;
+class RyLineWidthCombo;
+class RyOptionAxis5;
+class RyPen;
+
+// A pen: line style, width text and colour. The controls belong to a form.
+struct RyPenControls {
+    RyLineStyleCombo* style = nullptr;
+    RyLineWidthCombo* width = nullptr; // editable
+    RyColorButton* colour = nullptr;
+};
+
+// A font: family, size text and the "B" and "i" buttons (checkable).
+struct RyFontControls {
+    QFontComboBox* family = nullptr;
+    RyFontSizeCombo* size = nullptr; // editable
+    QPushButton* bold = nullptr;
+    QPushButton* italic = nullptr;
+};
+
+// An axis line: its pen and whether the line, its ticks and its scale
+// numbers are drawn.
+struct RyAxisLineControls {
+    RyPenControls pen;
+    QCheckBox* showScale = nullptr;
+    QCheckBox* showTicks = nullptr;
+    QCheckBox* showAxis = nullptr;
+};
+
+// An axis title: the text, "Eqn", its font and its colour.
+struct RyAxisTitleControls {
+    QLineEdit* text = nullptr;
+    QCheckBox* equation = nullptr;
+    RyFontControls font;
+    RyColorButton* colour = nullptr;
+};
+
+// The arrowheads of a page's axes: style, and whether the negative and the
+// positive ends carry one.
+struct RyArrowControls {
+    RyArrowCombo* type = nullptr;
+    QCheckBox* negative = nullptr;
+    QCheckBox* positive = nullptr;
+};
+
+// The widest pen a page stores, in points: a stored pen above it is read
+// back from a document as 2 points.
+constexpr double MaxPagePenPoints = 25;
+
+// A length typed on a page, in points: a bare number is points, and mm, cm,
+// pt and inches are understood. A length typed in points comes back exactly
+// as typed, free of the rounding of the conversion through hundredths of a
+// millimetre. False, with `points` untouched, when the text cannot be read.
+bool readPointLength(const QString& text, double& points);
+
+// Colour, width text and the style item (none when no item carries the
+// pen's style).
+void showPen(const RyPen& pen, const RyPenControls& controls);
+// Colour; the width when the text differs from the pen's width text and
+// reads as 0 to MaxPagePenPoints points (the width text is then rebuilt
+// from the points); the style when the combo has a current item.
+void storePen(RyPen& pen, const RyPenControls& controls);
+
+// The family, the size rounded to whole points (halves up), "B" pressed in
+// above weight 57 and "i" for any style but normal.
+void showFont(const QFont& font, const RyFontControls& controls);
+// The family combo's font, keeping `font`'s family while the combo shows
+// only what the toolkit resolved it to; the size when the text reads as more
+// than 0 points; weight 75 or 50; italic or normal.
+void storeFont(QFont& font, const RyFontControls& controls);
+
+void showAxisLine(const RyOptionAxis5& axis, const RyAxisLineControls& controls);
+void storeAxisLine(RyOptionAxis5& axis, const RyAxisLineControls& controls);
+
+void showTitle(const QString& text, bool equation, const QFont& font, const QColor& colour,
+    const RyAxisTitleControls& controls);
+// The text is stored exactly as typed, blanks and emptiness included.
+void storeTitle(
+    QString& text, bool& equation, QFont& font, QColor& colour, const RyAxisTitleControls& controls);
+
+// From `axis` (the page's x axis).
+void showArrows(const RyOptionAxis5& axis, const RyArrowControls& controls);
+// Into the first axis; the others then take its style and both flags. A
+// combo without a current item leaves the first axis's style as it was.
+void storeArrows(const RyArrowControls& controls, std::initializer_list<RyOptionAxis5*> axes);

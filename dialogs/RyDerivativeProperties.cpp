@@ -1,0 +1,172 @@
+#include "dialogs/RyDerivativeProperties.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "core/PlatformServices.h"
+#include "dialogs/FunctionFormParts.h"
+#include "function/RyFunction5.h"
+#include "overlays/RyTangentLine.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace
+{
+
+// Whether a tangent can be laid on the function: a typed, classified curve
+// y = f(x) with a text to show.
+bool listsFunction(const RyFunction5& function)
+{
+    const RyFunctionComponents& kind = function.components;
+    return kind.typed && !kind.unclassified && !kind.inverse && !kind.polar
+        && !function.options.Stripped.isEmpty();
+}
+
+// Sets the text only when it differs, so that the cursor of an edit being
+// typed in stays where it is.
+void setTextKeepingCursor(QLineEdit* edit, const QString& text)
+{
+    if (edit->text() != text)
+        edit->setText(text);
+}
+
+} // namespace
+
+RyDerivativeProperties::RyDerivativeProperties(RyGraphWidget* page, QWidget* parent)
+    : QDialog(parent)
+    , m_page(page)
+    , m_tangentIndex(page ? page->currentTangent : -1)
+{
+    ui.setupUi(this);
+    if (m_page) {
+        const QVector<RyFunction5>& functions = m_page->functions();
+        for (int i = 0; i < functions.size(); ++i)
+            if (listsFunction(functions.at(i)))
+                ui.firstFunction->addItem(QIcon(), functions.at(i).options.Stripped, i);
+    }
+    updateWidgets();
+
+    connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &RyDerivativeProperties::accept);
+    connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &RyDerivativeProperties::reject);
+    const auto apply = qOverload<>(&RyDerivativeProperties::update);
+    connect(ui.at, &QLineEdit::textChanged, this, apply);
+    connect(ui.delta, &QLineEdit::textChanged, this, apply);
+    connect(ui.firstFunction, qOverload<int>(&QComboBox::currentIndexChanged), this, apply);
+    connect(ui.tangent, &QRadioButton::released, this, apply);
+    connect(ui.secant, &QRadioButton::released, this, apply);
+    connect(ui.setAsDefault, &QPushButton::clicked, this, &RyDerivativeProperties::setAsDefault);
+}
+
+RyDerivativeProperties::~RyDerivativeProperties() = default;
+
+RyTangentLine* RyDerivativeProperties::tangent() const
+{
+    return m_page ? m_page->tangents().tangent(m_tangentIndex) : nullptr;
+}
+
+void RyDerivativeProperties::updateWidgets()
+{
+    const RyTangentLine* line = tangent();
+    if (!line)
+        return;
+    setTextKeepingCursor(ui.at, line->xText);
+    setTextKeepingCursor(ui.delta, line->deltaText);
+    ui.tangentPen.load(line->tangentPen);
+    ui.normalPen.load(line->normalPen);
+    ui.firstFunction->setCurrentIndex(ui.firstFunction->findData(int(line->functionIndex)));
+    if (line->kind == 0)
+        ui.tangent->setChecked(true);
+    if (line->kind == 1)
+        ui.secant->setChecked(true);
+    ui.showTangent->setChecked(line->showTangent);
+    ui.showNormal->setChecked(line->showNormal);
+    ui.showRightAngle->setChecked(line->rightAngleMark);
+    ui.delta->setEnabled(line->kind == 1);
+}
+
+void RyDerivativeProperties::updateOptions()
+{
+    RyTangentLine* line = tangent();
+    if (!line)
+        return;
+    ui.tangentPen.store(line->tangentPen);
+    ui.normalPen.store(line->normalPen);
+    line->xText = ui.at->text();
+    line->deltaText = ui.delta->text();
+    if (ui.firstFunction->currentIndex() >= 0)
+        line->functionIndex = ui.firstFunction->currentData().toInt();
+    if (ui.tangent->isChecked())
+        line->kind = 0;
+    if (ui.secant->isChecked())
+        line->kind = 1;
+    line->showTangent = ui.showTangent->isChecked();
+    line->showNormal = ui.showNormal->isChecked();
+    line->rightAngleMark = ui.showRightAngle->isChecked();
+}
+
+void RyDerivativeProperties::accept()
+{
+    updateOptions();
+    QDialog::accept();
+}
+
+void RyDerivativeProperties::update()
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    updateOptions();
+    updateWidgets();
+    m_updating = false;
+    QDialog::update();
+}
+
+void RyDerivativeProperties::setAsDefault()
+{
+    updateOptions();
+    if (!m_page)
+        return;
+    RyOptionDerivative& defaults = m_page->graphOptions().derivativeOptions;
+    if (const RyTangentLine* line = tangent()) {
+        defaults.pen = line->tangentPen;
+        defaults.kind = line->kind;
+    }
+    defaults.writeSettings(QStringLiteral("RyG-Derivative"));
+    systemBeep();
+}
+
+QString RyDerivativeProperties::previewLabel() const
+{
+    QString function = ui.firstFunction->currentText();
+    QString squeezed = function.toLower();
+    squeezed.remove(QLatin1Char(' '));
+    if (squeezed.startsWith(QLatin1String("y=")) || squeezed.startsWith(QLatin1String("f(x)="))) {
+        function = function.mid(function.indexOf(QLatin1Char('=')) + 1);
+        int blanks = 0;
+        while (blanks < function.size() && function.at(blanks) == QLatin1Char(' '))
+            ++blanks;
+        function = function.mid(blanks);
+    }
+    if (ui.secant->isChecked())
+        return QStringLiteral("(tri)/(trix) ") + function + QStringLiteral(" @(x = ") + ui.at->text()
+            + QStringLiteral(" trix = ") + ui.delta->text() + QLatin1Char(')');
+    return QStringLiteral("d/dx ") + function + QStringLiteral(" @(x = ") + ui.at->text() + QLatin1Char(')');
+}
+
+void RyDerivativeProperties::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (!tangent())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRect area(
+        ui.frame->mapTo(this, ui.frame->contentsRect().topLeft()), ui.frame->contentsRect().size());
+    m_previewPointSize = drawFunctionPreview(&painter, area, previewLabel());
+}

@@ -1,0 +1,118 @@
+#include "dialogs/RyGraphRulerProperties.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "core/NumberText.h"
+#include "core/PlatformServices.h"
+#include "core/RyLinearMeasure.h"
+#include "overlays/RyGraphRuler.h"
+#include "widgets/RyColorButton.h"
+#include "widgets/RyFontSizeCombo.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFontComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSlider>
+
+#include <cmath>
+
+namespace
+{
+
+// The points of a font size text read as a length (points when bare); 0
+// when it is no length or not a positive one.
+double fontPoints(const QString& text)
+{
+    RyLinearMeasure measure(3);
+    if (!measure.Set(text))
+        return 0;
+    const double points = measure.GetPointSize();
+    return std::isfinite(points) && points > 0 && points < 1e8 ? points : 0;
+}
+
+} // namespace
+
+RyGraphRulerProperties::RyGraphRulerProperties(RyGraphWidget* page, RyGraphRuler* ruler, QWidget* parent)
+    : QDialog(parent)
+    , m_ruler(ruler)
+    , m_page(page)
+{
+    ui.setupUi(this);
+    ui.arrows.arrowSize->setRange(1, 30);
+    updateWidgets();
+    connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &RyGraphRulerProperties::accept);
+    connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &RyGraphRulerProperties::reject);
+    connect(ui.setAsDefault, &QPushButton::clicked, this, &RyGraphRulerProperties::setAsDefault);
+}
+
+RyGraphRulerProperties::~RyGraphRulerProperties() = default;
+
+void RyGraphRulerProperties::updateWidgets()
+{
+    if (!m_ruler)
+        return;
+    const RyOptionGraphRuler& look = m_ruler->options;
+    ui.arrows.load(look.arrowStyle, look.arrowSize);
+    ui.FontName->setCurrentFont(look.font);
+    // The size as stored, fractions included: a whole number would turn a
+    // typed 9.5 into 10 at the next OK.
+    ui.FontSize->setEditText(RyC(look.font.pointSizeF(), -1));
+    ui.Bold->setChecked(look.font.weight() > 57);
+    ui.Italic->setChecked(look.font.style() != QFont::StyleNormal);
+    ui.FontColor->setColor(look.textColor);
+    ui.startPoint->setText(m_ruler->startString());
+    ui.startPoint->setEnabled(m_ruler->functionIndex == -1);
+    ui.finishPoint->setText(m_ruler->finishString());
+    ui.finishPoint->setEnabled(m_ruler->finishFunction == -1);
+    ui.pen.load(look.pen);
+    ui.showLength->setChecked(look.showLength);
+}
+
+void RyGraphRulerProperties::updateOptions()
+{
+    if (!m_ruler)
+        return;
+    RyOptionGraphRuler& look = m_ruler->options;
+    ui.arrows.store(look.arrowStyle, look.arrowSize);
+    const double previousPoints = look.font.pointSizeF();
+    look.font = ui.FontName->currentFont();
+    const double points = fontPoints(ui.FontSize->currentText());
+    if (points > 0)
+        look.font.setPointSizeF(points);
+    else if (previousPoints > 0)
+        look.font.setPointSizeF(previousPoints);
+    look.font.setWeight(ui.Bold->isChecked() ? QFont::Bold : QFont::Normal);
+    look.font.setStyle(ui.Italic->isChecked() ? QFont::StyleItalic : QFont::StyleNormal);
+    look.textColor = ui.FontColor->color();
+    m_ruler->setStartString(ui.startPoint->text());
+    m_ruler->setFinishString(ui.finishPoint->text());
+    ui.pen.store(look.pen);
+    look.showLength = ui.showLength->isChecked();
+}
+
+void RyGraphRulerProperties::accept()
+{
+    updateOptions();
+    QDialog::accept();
+}
+
+void RyGraphRulerProperties::setAsDefault()
+{
+    updateOptions();
+    if (!m_page)
+        return;
+    RyOptionGraphRuler& defaults = m_page->graphOptions().rulerOptions;
+    if (m_ruler) {
+        const RyOptionGraphRuler& look = m_ruler->options;
+        defaults.font = look.font;
+        defaults.textColor = look.textColor;
+        defaults.showLength = look.showLength;
+        defaults.arrowStyle = look.arrowStyle;
+        defaults.arrowSize = look.arrowSize;
+        defaults.decimalPlaces = look.decimalPlaces;
+        defaults.pen = look.pen;
+    }
+    defaults.writeSettings(QStringLiteral("RyG-Ruler"));
+    systemBeep();
+}

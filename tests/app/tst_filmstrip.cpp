@@ -1,0 +1,336 @@
+#include "RyTestSupport.h"
+#include "canvas/GraphPageSupport.h"
+
+#include "app/RyFilmStrip.h"
+#include "app/RyGraphicThumbnails.h"
+#include "canvas/RyGraphWidget.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+// The film strip's row of thumbnails: selecting by click, scrolling by drag
+// and by the arrows, the editor on a right click, deleting after the
+// question, and the pictures it keeps.
+class TestFilmStrip : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void clickSelectsCell_data();
+    void clickSelectsCell();
+    void dragScrollsRow();
+    void rightDragDoesNotScroll();
+    void rightClickOpensEditorWithoutScrolling();
+    void arrowsStepSelectionAndRow();
+    void arrowsOnEmptyRowDoNothing();
+    void deleteNeedsYes();
+    void deleteOnlyPageNamesNoSelection();
+    void setSelectedScrollsToPage();
+    void keptPicturesShowTheSame();
+    void keptPictureFollowsPageChange();
+    void deleteCrossClickDeletes();
+
+private:
+    void addPages(int count);
+    // A mouse event at widget position x (y 30) whose screen position is
+    // x + 1000, so that drags measure screen positions.
+    void send(QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons buttons);
+    void click(int x, Qt::MouseButton button);
+
+    std::vector<std::unique_ptr<RyGraphWidget>> m_pages;
+    std::unique_ptr<RyGraphicThumbnails> m_row;
+};
+
+void TestFilmStrip::initTestCase()
+{
+    qRegisterMetaType<RyGraphicBase*>();
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestFilmStrip::init()
+{
+    m_row = std::make_unique<RyGraphicThumbnails>();
+    m_row->resize(800, RyGraphicThumbnails::CellHeight);
+}
+
+void TestFilmStrip::cleanup()
+{
+    m_row.reset();
+    m_pages.clear();
+    RyGraphicThumbnails::setDeleteQuestion({});
+}
+
+void TestFilmStrip::addPages(int count)
+{
+    for (int i = 0; i < count; ++i) {
+        m_pages.push_back(std::make_unique<RyGraphWidget>(nullptr, false, true, 1.0));
+        addEntries(*m_pages.back(), { QStringLiteral("y=x^%1").arg(i + 1) });
+        // Laid out once, as the document does before the strip shows.
+        paintedPage(*m_pages.back(), 450, 300);
+        m_row->addWidget(m_pages.back().get());
+    }
+}
+
+void TestFilmStrip::send(QEvent::Type type, int x, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    const QPointF local(x, 30);
+    QMouseEvent event(type, local, local, local + QPointF(1000, 0), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_row.get(), &event);
+}
+
+void TestFilmStrip::click(int x, Qt::MouseButton button)
+{
+    send(QEvent::MouseButtonPress, x, button, button);
+    send(QEvent::MouseButtonRelease, x, button, Qt::NoButton);
+}
+
+void TestFilmStrip::clickSelectsCell_data()
+{
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("index");
+    QTest::newRow("first cell") << 5 << 0;
+    QTest::newRow("third cell") << 230 << 2;
+    QTest::newRow("cell edge") << 224 << 2;
+    QTest::newRow("beyond the last cell") << 5 * RyGraphicThumbnails::CellWidth + 80 << 4;
+}
+
+void TestFilmStrip::clickSelectsCell()
+{
+    QFETCH(int, x);
+    QFETCH(int, index);
+    addPages(5);
+    m_row->setScrollOffset(0);
+    QSignalSpy selected(m_row.get(), &RyGraphicThumbnails::selectionChanged);
+    click(x, Qt::LeftButton);
+    QCOMPARE(m_row->selectedIndex(), index);
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).value<RyGraphicBase*>(), m_pages.at(index).get());
+    QCOMPARE(m_row->scrollOffset(), 0.0);
+}
+
+void TestFilmStrip::dragScrollsRow()
+{
+    addPages(5);
+    m_row->setScrollOffset(0);
+    QSignalSpy selected(m_row.get(), &RyGraphicThumbnails::selectionChanged);
+    send(QEvent::MouseButtonPress, 300, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, 270, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, 250, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, 250, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(m_row->scrollOffset(), 50.0);
+    // A drag selects nothing.
+    QCOMPARE(selected.count(), 0);
+
+    // Never before the start nor beyond the start of the last cell.
+    send(QEvent::MouseButtonPress, 100, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, 400, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(m_row->scrollOffset(), 0.0);
+    send(QEvent::MouseButtonPress, 790, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, -2000, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(m_row->scrollOffset(), 4.0 * RyGraphicThumbnails::CellWidth);
+}
+
+void TestFilmStrip::rightDragDoesNotScroll()
+{
+    addPages(5);
+    m_row->setScrollOffset(0);
+    send(QEvent::MouseButtonPress, 300, Qt::RightButton, Qt::RightButton);
+    send(QEvent::MouseMove, 200, Qt::NoButton, Qt::RightButton);
+    QSignalSpy edit(m_row.get(), &RyGraphicThumbnails::editSelection);
+    send(QEvent::MouseButtonRelease, 200, Qt::RightButton, Qt::NoButton);
+    QCOMPARE(m_row->scrollOffset(), 0.0);
+    // The release still opens the editor of the cell under it.
+    QCOMPARE(edit.count(), 1);
+    QCOMPARE(m_row->selectedIndex(), 1);
+}
+
+void TestFilmStrip::rightClickOpensEditorWithoutScrolling()
+{
+    addPages(5);
+    m_row->setScrollOffset(60);
+    QSignalSpy edit(m_row.get(), &RyGraphicThumbnails::editSelection);
+    QSignalSpy selected(m_row.get(), &RyGraphicThumbnails::selectionChanged);
+    click(200, Qt::RightButton);
+    // (200 + 60) / 112 = 2.3: the third cell.
+    QCOMPARE(m_row->selectedIndex(), 2);
+    QCOMPARE(m_row->scrollOffset(), 60.0);
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(edit.count(), 1);
+    QCOMPARE(edit.at(0).at(0).value<RyGraphicBase*>(), m_pages.at(2).get());
+}
+
+void TestFilmStrip::arrowsStepSelectionAndRow()
+{
+    addPages(3);
+    RyFilmStrip strip;
+    for (auto& page : m_pages)
+        strip.addWidget(page.get());
+    RyGraphicThumbnails* row = strip.thumbnails();
+    row->setSelected(m_pages.at(0).get());
+    QSignalSpy selected(&strip, &RyFilmStrip::selectionChanged);
+
+    strip.ui.right->pressed();
+    QCOMPARE(row->selectedIndex(), 1);
+    QCOMPARE(row->scrollOffset(), double(RyGraphicThumbnails::CellWidth));
+    strip.ui.right->pressed();
+    QCOMPARE(row->selectedIndex(), 2);
+    // At the last page the selection stays and the row steps back.
+    strip.ui.right->pressed();
+    QCOMPARE(row->selectedIndex(), 2);
+    QCOMPARE(row->scrollOffset(), 2.0 * RyGraphicThumbnails::CellWidth);
+    QCOMPARE(selected.count(), 3);
+    QCOMPARE(selected.last().at(0).value<RyGraphicBase*>(), m_pages.at(2).get());
+
+    strip.ui.left->pressed();
+    QCOMPARE(row->selectedIndex(), 1);
+    QCOMPARE(row->scrollOffset(), double(RyGraphicThumbnails::CellWidth));
+    strip.ui.left->pressed();
+    strip.ui.left->pressed();
+    QCOMPARE(row->selectedIndex(), 0);
+    QCOMPARE(row->scrollOffset(), 0.0);
+    strip.clear();
+}
+
+void TestFilmStrip::arrowsOnEmptyRowDoNothing()
+{
+    QSignalSpy selected(m_row.get(), &RyGraphicThumbnails::selectionChanged);
+    m_row->incStart();
+    m_row->decStart();
+    QCOMPARE(selected.count(), 0);
+    QCOMPARE(m_row->selectedIndex(), -1);
+    QCOMPARE(m_row->scrollOffset(), -1.0);
+}
+
+void TestFilmStrip::deleteNeedsYes()
+{
+    addPages(5);
+    click(230, Qt::LeftButton);
+    int asked = 0;
+    RyGraphicThumbnails::setDeleteQuestion([&asked](QWidget*) {
+        ++asked;
+        return false;
+    });
+    QSignalSpy deleted(m_row.get(), &RyGraphicThumbnails::deleteWidget);
+    m_row->deleteSelection();
+    QCOMPARE(asked, 1);
+    QCOMPARE(deleted.count(), 0);
+    QCOMPARE(m_row->pages().size(), 5);
+    QCOMPARE(m_row->selectedIndex(), 2);
+
+    RyGraphicThumbnails::setDeleteQuestion([](QWidget*) { return true; });
+    QSignalSpy selected(m_row.get(), &RyGraphicThumbnails::selectionChanged);
+    m_row->deleteSelection();
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(deleted.at(0).at(0).value<RyGraphicBase*>(), m_pages.at(2).get());
+    QCOMPARE(m_row->pages().size(), 4);
+    QVERIFY(!m_row->pages().contains(m_pages.at(2).get()));
+    QCOMPARE(m_row->selectedIndex(), 1);
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(selected.at(0).at(0).value<RyGraphicBase*>(), m_pages.at(1).get());
+
+    // The first of several pages: the selection stays on the first cell and
+    // names the deleted page, taken before the removal.
+    m_row->setSelected(m_pages.at(0).get());
+    selected.clear();
+    m_row->deleteSelection();
+    QCOMPARE(m_row->selectedIndex(), 0);
+    QCOMPARE(selected.at(0).at(0).value<RyGraphicBase*>(), m_pages.at(0).get());
+    QCOMPARE(m_row->pages().first(), m_pages.at(1).get());
+}
+
+void TestFilmStrip::deleteOnlyPageNamesNoSelection()
+{
+    addPages(1);
+    RyGraphicThumbnails::setDeleteQuestion([](QWidget*) { return true; });
+    QSignalSpy selected(m_row.get(), &RyGraphicThumbnails::selectionChanged);
+    QSignalSpy deleted(m_row.get(), &RyGraphicThumbnails::deleteWidget);
+    m_row->deleteSelection();
+    QVERIFY(m_row->pages().isEmpty());
+    QCOMPARE(m_row->selectedIndex(), -1);
+    QCOMPARE(selected.count(), 0);
+    QCOMPARE(deleted.count(), 1);
+    // Nothing left to delete.
+    m_row->deleteSelection();
+    QCOMPARE(deleted.count(), 1);
+}
+
+void TestFilmStrip::setSelectedScrollsToPage()
+{
+    addPages(4);
+    QSignalSpy selected(m_row.get(), &RyGraphicThumbnails::selectionChanged);
+    m_row->setSelected(m_pages.at(3).get());
+    QCOMPARE(m_row->selectedIndex(), 3);
+    QCOMPARE(m_row->scrollOffset(), 3.0 * RyGraphicThumbnails::CellWidth);
+    QCOMPARE(selected.count(), 1);
+    // A page not in the row changes no selection.
+    RyGraphWidget stranger(nullptr, false, false, 1.0);
+    m_row->setSelected(&stranger);
+    QCOMPARE(m_row->selectedIndex(), 3);
+}
+
+void TestFilmStrip::keptPicturesShowTheSame()
+{
+    addPages(5);
+    m_row->setScrollOffset(0);
+    m_row->setKeepPictures(false);
+    const QImage drawn = m_row->grab().toImage();
+    m_row->setKeepPictures(true);
+    const QImage kept = m_row->grab().toImage();
+    const QImage again = m_row->grab().toImage();
+    QVERIFY(drawn.save(ryTestOutputPath(QStringLiteral("film-strip.png"))));
+    kept.save(ryTestOutputPath(QStringLiteral("film-strip-kept.png")));
+    QCOMPARE(kept, drawn);
+    QCOMPARE(again, drawn);
+    // The curves are drawn into the cells.
+    const QColor pen = penColour(*m_pages.at(0), 0);
+    bool found = false;
+    for (int y = 0; y < drawn.height() && !found; ++y)
+        for (int x = 0; x < RyGraphicThumbnails::CellWidth && !found; ++x)
+            found = colourNear(drawn, QPointF(x, y), pen, 0, 30);
+    QVERIFY(found);
+}
+
+void TestFilmStrip::keptPictureFollowsPageChange()
+{
+    addPages(2);
+    m_row->setScrollOffset(0);
+    const QImage before = m_row->grab().toImage();
+    m_pages.at(0)->functions()[0].options.Entered = QStringLiteral("y=-x");
+    m_pages.at(0)->SetAllChange();
+    m_pages.at(0)->updateAll();
+    const QImage after = m_row->grab().toImage();
+    QVERIFY(after != before);
+    m_row->setKeepPictures(false);
+    QCOMPARE(m_row->grab().toImage(), after);
+}
+
+void TestFilmStrip::deleteCrossClickDeletes()
+{
+    addPages(3);
+    m_row->setSelected(m_pages.at(0).get());
+    m_row->grab();
+    const QRect box = m_row->deleteBox();
+    QCOMPARE(box.size(), QSize(6, 6));
+    QCOMPARE(box.left(), RyGraphicThumbnails::CellWidth - 15);
+    RyGraphicThumbnails::setDeleteQuestion([](QWidget*) { return true; });
+    QSignalSpy deleted(m_row.get(), &RyGraphicThumbnails::deleteWidget);
+    const QPointF at = box.center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_row.get(), &press);
+    QCoreApplication::sendEvent(m_row.get(), &release);
+    QCOMPARE(deleted.count(), 1);
+    QCOMPARE(m_row->pages().size(), 2);
+}
+
+QTEST_MAIN(TestFilmStrip)
+#include "tst_filmstrip.moc"

@@ -1,0 +1,571 @@
+#include "RyTestSupport.h"
+
+#include "canvas/GraphPageSupport.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyIntegralList.h"
+#include "plot/Ry3DPolygon.h"
+#include "plot/Ry3DSurfacePolygon.h"
+#include "plot/RyAxis5.h"
+#include "plot/RySpace3D.h"
+
+#include <QtTest>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace
+{
+
+constexpr int PageWidth = 640;
+constexpr int PageHeight = 480;
+
+// A page of typed entries with integrals turned into solids, painted into a
+// picture about 600 pixels wide.
+struct SolidPage {
+    explicit SolidPage(const QStringList& entries, bool threeD = false)
+        : page(nullptr, true, true, 1.0)
+    {
+        page.graphOptions().mode3D = threeD;
+        addEntries(page, entries);
+    }
+
+    RyIntegralFunction* add(
+        int fn, const QString& from, const QString& to, int rotation, int second = -1, bool againstY = false)
+    {
+        auto* integral = new RyIntegralFunction;
+        integral->functionIndex = fn;
+        integral->secondIndex = second;
+        integral->againstYAxis = againstY;
+        integral->fromText = from;
+        integral->toText = to;
+        integral->rotation = rotation;
+        integral->brush = QBrush(QColor(0, 160, 220), Qt::SolidPattern);
+        integral->pen = RyPen(QColor(0, 60, 120));
+        if (page.AddIntegral(integral) < 0)
+            qFatal("the page refused the integral");
+        return integral;
+    }
+
+    void setConstant(const char* name, double value)
+    {
+        page.constants()->constant(QLatin1String(name))->setValue(value);
+        page.SetAllChange();
+    }
+
+    // One range for the plane's axes, which set the integrals' sample
+    // spacing, and for the three axes of the space, its box. A page in 3D
+    // gives the plane the ranges of the space after each paint.
+    void setRange(const QString& min, const QString& max)
+    {
+        RyOptionGraph4& options = page.graphOptions();
+        for (RyOptionAxis5* axis : { &options.planeOptions.xAxisOptions, &options.planeOptions.yAxisOptions,
+                 &options.spaceOptions.xAxisOptions, &options.spaceOptions.yAxisOptions,
+                 &options.spaceOptions.zAxisOptions }) {
+            axis->Min = min;
+            axis->Max = max;
+        }
+        page.SetAllChange();
+    }
+
+    QImage paint() { return paintedPage(page, PageWidth, PageHeight); }
+
+    // The number of samples of the outline of integral i: one per 6 pixels
+    // of the plane between the bounds.
+    int profileSamples(const RyIntegralFunction& integral)
+    {
+        const RyPlane5& plane = page.plane();
+        const double width
+            = std::abs(plane.S(RyPoint(integral.toValue, 0)).x - plane.S(RyPoint(integral.fromValue, 0)).x);
+        return int(width / 6);
+    }
+
+    RyGraphWidget page;
+};
+
+int countOf(const QList<Ry3DElement*>& elements, Ry3DElementTypes type)
+{
+    return int(std::count_if(
+        elements.begin(), elements.end(), [type](const Ry3DElement* e) { return e->type == type; }));
+}
+
+QPolygon cornersOf(const Ry3DElement* element)
+{
+    if (element->type == E3D_SURFACEPOLYGON)
+        return static_cast<const Ry3DSurfacePolygon*>(element)->polygon();
+    return static_cast<const Ry3DPolygon*>(element)->polygon();
+}
+
+// A pixel well inside the element's screen polygon (its corners' mean;
+// the cells are small convex quadrilaterals), or null when the polygon is
+// too thin to hold one off its edges.
+std::optional<QPoint> pixelInside(const Ry3DElement* element)
+{
+    const QPolygon corners = cornersOf(element);
+    const QRect bounds = corners.boundingRect();
+    if (corners.size() < 3 || bounds.width() < 4 || bounds.height() < 4)
+        return std::nullopt;
+    QPointF sum;
+    for (const QPoint& p : corners)
+        sum += p;
+    const QPoint centre = (sum / corners.size()).toPoint();
+    if (!corners.containsPoint(centre, Qt::OddEvenFill))
+        return std::nullopt;
+    return centre;
+}
+
+RyAllFormatPoint pointerAt(QPoint pixel)
+{
+    return RyAllFormatPoint(pixel, pixel, RyPoint());
+}
+
+} // namespace
+
+// Solids of revolution of integrals: their volumes, the elements of the
+// sweep, hit tests in 3D and how the page keeps them.
+class TestSolidOfRevolution : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void volumes_data();
+    void volumes();
+    void sweep_data();
+    void sweep();
+    void boundsWithoutAValue();
+    void flatRegionOnAPageIn3D();
+    void unturnedIntegralForgetsItsSolid();
+    void facetsOutsideTheBox();
+    void hitTests();
+    void laterSolidIsHit();
+    void editsGiveAFreshResult_data();
+    void editsGiveAFreshResult();
+    void unchangedRepaintEvaluatesNothing();
+    void pictures();
+};
+
+void TestSolidOfRevolution::volumes_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("againstY");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<double>("volume");
+    QTest::addColumn<double>("tolerance");
+
+    const double pi = M_PI;
+    const QStringList two { "y=2" };
+    const QStringList line { "y=x" };
+    const QStringList band { "y=3", "y=1" };
+    QTest::newRow("y=2 about x") << two << "0"
+                                 << "1" << -1 << false << 1 << 4 * pi << 1e-9;
+    QTest::newRow("y=2 about y") << two << "0"
+                                 << "1" << -1 << false << 2 << 2 * pi << 1e-9;
+    QTest::newRow("y=x about x") << line << "0"
+                                 << "2" << -1 << false << 1 << 8 * pi / 3 << 1e-3;
+    QTest::newRow("bounds reversed") << line << "2"
+                                     << "0" << -1 << false << 1 << 8 * pi / 3 << 1e-3;
+    QTest::newRow("between y=3 and y=1 about x") << band << "0"
+                                                 << "1" << 1 << false << 1 << 8 * pi << 1e-9;
+    QTest::newRow("between y=3 and y=1 about y") << band << "0"
+                                                 << "1" << 1 << false << 2 << 2 * pi << 1e-9;
+    QTest::newRow("against y, about y") << line << "0"
+                                        << "2" << -1 << true << 2 << 8 * pi / 3 << 1e-2;
+    QTest::newRow("against y, about x") << line << "0"
+                                        << "2" << -1 << true << 1 << 16 * pi / 3 << 1e-2;
+    QTest::newRow("not turned") << line << "0"
+                                << "2" << -1 << false << 0 << 0.0 << 0.0;
+}
+
+void TestSolidOfRevolution::volumes()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, second);
+    QFETCH(bool, againstY);
+    QFETCH(int, rotation);
+    QFETCH(double, volume);
+    QFETCH(double, tolerance);
+
+    SolidPage page(entries);
+    // 3 units over the plot: one sample per 6 pixels keeps the washers of
+    // y = x within 1e-3 of the exact volume.
+    page.setRange("-0.5", "2.5");
+    RyIntegralFunction* integral = page.add(0, from, to, rotation, second, againstY);
+    page.paint();
+    QCOMPARE(page.page.in3DMode(), rotation != 0);
+    QVERIFY2(std::abs(integral->volume - volume) <= tolerance,
+        qPrintable(QStringLiteral("volume %1, expected %2").arg(integral->volume).arg(volume)));
+    QVERIFY(integral->volume >= 0);
+    // The value and the area come from the same samples as in the plane.
+    if (!againstY && second < 0 && entries == QStringList { "y=x" }) {
+        const double sign = from == QLatin1String("0") ? 1 : -1;
+        QVERIFY(std::abs(integral->signedValue - sign * 2) < 1e-9);
+        QVERIFY(std::abs(integral->area - sign * 2) < 1e-9);
+    }
+}
+
+void TestSolidOfRevolution::sweep_data()
+{
+    QTest::addColumn<double>("v");
+    QTest::addColumn<bool>("endCaps");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("face");
+
+    QTest::newRow("v = 9") << 9.0 << true << 9 << true;
+    QTest::newRow("v = 9.9 truncated") << 9.9 << true << 9 << true;
+    QTest::newRow("v = 9, no end caps") << 9.0 << false << 9 << true;
+    QTest::newRow("v = 36") << 36.0 << true << 36 << false;
+    QTest::newRow("v = 40") << 40.0 << true << 36 << false;
+    QTest::newRow("v = -1") << -1.0 << true << 36 << false;
+    QTest::newRow("v = 0") << 0.0 << true << 0 << true;
+}
+
+void TestSolidOfRevolution::sweep()
+{
+    QFETCH(double, v);
+    QFETCH(bool, endCaps);
+    QFETCH(int, steps);
+    QFETCH(bool, face);
+
+    SolidPage page({ "y=sqrt(x)+1" });
+    page.setRange("-4", "4");
+    page.setConstant("v", v);
+    RyIntegralFunction* integral = page.add(0, "1", "3", 1);
+    integral->showEndCaps = endCaps;
+    page.paint();
+
+    const int n = page.profileSamples(*integral);
+    QVERIFY(n > 10);
+    const QList<Ry3DElement*>& elements = integral->elements3D;
+    const int ends = endCaps ? 2 * steps : 0;
+    QCOMPARE(countOf(elements, E3D_SURFACEPOLYGON), steps * (2 * n - 2) + ends);
+    QCOMPARE(countOf(elements, E3D_POLYGON), face ? 1 : 0);
+    QCOMPARE(elements.size(), steps * (2 * n - 2) + ends + (face ? 1 : 0));
+    // Every cell lies in the box and is drawn.
+    for (const Ry3DElement* element : elements) {
+        if (element->type == E3D_SURFACEPOLYGON)
+            QCOMPARE(static_cast<const Ry3DSurfacePolygon*>(element)->count, 4);
+    }
+    if (endCaps && steps > 0) {
+        // The end at the upper bound follows the curve's cells: its cells
+        // start on the circle of radius f(3) at x = 3.
+        const auto* cap = static_cast<const Ry3DSurfacePolygon*>(elements.at(steps * (n - 1)));
+        QCOMPARE(cap->corner.x, 3.0);
+        QVERIFY(std::abs(std::hypot(cap->corner.y, cap->corner.z) - (std::sqrt(3.0) + 1)) < 1e-9);
+    }
+    if (face) {
+        // The flat region, turned to the leading edge: every outline point,
+        // drawn in the pen colour.
+        const auto* leading = static_cast<const Ry3DPolygon*>(elements.last());
+        QCOMPARE(leading->type, E3D_POLYGON);
+        QCOMPARE(leading->points.size(), 2 * n);
+        QCOMPARE(leading->pen.brush.color(), integral->pen.color());
+        QCOMPARE(leading->pen.color(), integral->pen.color());
+    }
+    // The page hands them to the space for its picture.
+    for (const Ry3DElement* element : elements)
+        QVERIFY(page.page.space().drawElements.contains(const_cast<Ry3DElement*>(element)));
+}
+
+// A bound that is no finite number builds no solid: no cells, a leading
+// face without points, every total 0.
+void TestSolidOfRevolution::boundsWithoutAValue()
+{
+    SolidPage page({ "y=x+1" });
+    page.setConstant("v", 9);
+    RyIntegralFunction* integral = page.add(0, "0", "1/0", 1);
+    page.paint();
+    QVERIFY(page.page.in3DMode());
+    QCOMPARE(countOf(integral->elements3D, E3D_SURFACEPOLYGON), 0);
+    QCOMPARE(integral->elements3D.size(), 1);
+    QVERIFY(static_cast<const Ry3DPolygon*>(integral->elements3D.first())->points.isEmpty());
+    QCOMPARE(integral->volume, 0.0);
+    QCOMPARE(integral->signedValue, 0.0);
+    QCOMPARE(integral->area, 0.0);
+}
+
+void TestSolidOfRevolution::flatRegionOnAPageIn3D()
+{
+    // A page shown in 3D from the start, never laid out as a plane.
+    SolidPage page({ "y=sqrt(x)" }, true);
+    page.setConstant("v", 9);
+    RyIntegralFunction* integral = page.add(0, "0", "4", 0);
+    page.paint();
+    QVERIFY(page.page.in3DMode());
+    QCOMPARE(integral->elements3D.size(), 1);
+    const auto* face = static_cast<const Ry3DPolygon*>(integral->elements3D.first());
+    QCOMPARE(face->type, E3D_POLYGON);
+    QCOMPARE(face->points.size(), 2 * page.profileSamples(*integral));
+    QCOMPARE(face->pen.brush.color(), integral->pen.color());
+    QCOMPARE(integral->volume, 0.0);
+    QVERIFY(std::abs(integral->signedValue - 16.0 / 3) < 1e-2);
+    QVERIFY(!page.page.integrals().need3D());
+}
+
+// The space deletes the elements of a picture when it starts the next one:
+// an integral no longer turned must not keep them.
+void TestSolidOfRevolution::unturnedIntegralForgetsItsSolid()
+{
+    // On a page in 3D of its own: the flat region replaces the solid.
+    SolidPage surface({ "y=x" }, true);
+    RyIntegralFunction* inSpace = surface.add(0, "0", "2", 1);
+    surface.paint();
+    QVERIFY(inSpace->elements3D.size() > 100);
+    inSpace->rotation = 0;
+    surface.page.SetAllChange();
+    surface.paint();
+    QCOMPARE(inSpace->elements3D.size(), 1);
+    QCOMPARE(inSpace->elements3D.first()->type, E3D_POLYGON);
+    QVERIFY(surface.page.space().drawElements.contains(inSpace->elements3D.first()));
+    QCOMPARE(inSpace->volume, 0.0);
+
+    // On a page in 2D: back to the shading, no elements.
+    SolidPage plane({ "y=x" });
+    RyIntegralFunction* onPlane = plane.add(0, "0", "2", 2);
+    plane.paint();
+    QVERIFY(plane.page.in3DMode());
+    onPlane->rotation = 0;
+    plane.page.SetAllChange();
+    plane.paint();
+    QVERIFY(!plane.page.in3DMode());
+    QVERIFY(onPlane->elements3D.isEmpty());
+    QCOMPARE(onPlane->shadePolygons.size(), 1);
+    // Painted twice more, nothing of the old solid comes back.
+    plane.page.SetAllChange();
+    plane.paint();
+    QVERIFY(onPlane->elements3D.isEmpty());
+}
+
+// Cells with a corner beyond the range of an axis are neither drawn nor hit.
+void TestSolidOfRevolution::facetsOutsideTheBox()
+{
+    SolidPage page({ "y=x" });
+    page.setRange("-5", "5");
+    RyIntegralFunction* integral = page.add(0, "0", "8", 1);
+    page.paint();
+    // The box the space lays out holds the option ranges, a little widened.
+    const RySpace3D& space = page.page.space();
+    const auto outside = [](const RyAxis5* axis, double c) { return c < axis->min || c > axis->max; };
+    int drawn = 0;
+    int left = 0;
+    for (const Ry3DElement* element : integral->elements3D) {
+        const auto* cell = static_cast<const Ry3DSurfacePolygon*>(element);
+        // Corner A of every cell is the outline point it was swept from.
+        const RyPoint3D& a = cell->corner;
+        if (outside(space.xAxis, a.x) || outside(space.yAxis, a.y) || outside(space.zAxis, a.z)) {
+            QCOMPARE(cell->count, 0);
+            ++left;
+        } else if (cell->count == 4) {
+            ++drawn;
+        }
+    }
+    QVERIFY(drawn > 100);
+    QVERIFY(left > 100);
+    // Beyond x = 5 nothing of the solid is hit: the far end of the x axis
+    // at the height of the turned curve.
+    const RyPoint3D far = space.S(RyPoint3D(4.9, 0, -4.9));
+    const RyPoint3D beyond = space.S(RyPoint3D(7, 0, -7));
+    const QPoint farPixel(int(far.x), int(far.y));
+    const QPoint beyondPixel(int(beyond.x), int(beyond.y));
+    RyAllFormatPoint inside = pointerAt(farPixel);
+    RyAllFormatPoint beyondPointer = pointerAt(beyondPixel);
+    QVERIFY(integral->AmIClose3D(inside, nullptr));
+    QVERIFY(!integral->AmIClose3D(beyondPointer, nullptr));
+}
+
+void TestSolidOfRevolution::hitTests()
+{
+    SolidPage page({ "y=sqrt(x)+1" });
+    page.setRange("-4", "4");
+    page.setConstant("v", 27);
+    RyIntegralFunction* integral = page.add(0, "1", "3", 1);
+    page.paint();
+    RySpace3D* space = &page.page.space();
+    QVERIFY(integral->elements3D.size() > 100);
+
+    // Inside every element, the hidden ones behind the front of the solid
+    // and the leading face included.
+    QRect bounds;
+    int tested = 0;
+    for (const Ry3DElement* element : integral->elements3D) {
+        bounds |= cornersOf(element).boundingRect();
+        if (const std::optional<QPoint> pixel = pixelInside(element)) {
+            RyAllFormatPoint pointer = pointerAt(*pixel);
+            QVERIFY(integral->AmIClose3D(pointer, space));
+            ++tested;
+        }
+    }
+    QVERIFY(tested > 100);
+    // Outside all of them.
+    for (const QPoint pixel : { bounds.topLeft() - QPoint(3, 3), bounds.bottomRight() + QPoint(3, 3),
+             QPoint(bounds.left() - 3, bounds.center().y()), QPoint(5, 5) }) {
+        RyAllFormatPoint pointer = pointerAt(pixel);
+        QVERIFY(!integral->AmIClose3D(pointer, space));
+    }
+    // What the list and the page find.
+    RyAllFormatPoint centre = pointerAt(*pixelInside(integral->elements3D.at(10)));
+    QCOMPARE(page.page.integrals().At3DPoint(centre, space), 0);
+    RyAllFormatPoint corner = pointerAt(QPoint(5, 5));
+    QCOMPARE(page.page.integrals().At3DPoint(corner, space), -1);
+}
+
+void TestSolidOfRevolution::laterSolidIsHit()
+{
+    SolidPage page({ "y=sqrt(x)+1", "y=2" });
+    RyIntegralFunction* first = page.add(0, "1", "3", 1);
+    RyIntegralFunction* second = page.add(1, "1", "3", 1);
+    page.paint();
+    RySpace3D* space = &page.page.space();
+    RyIntegralList& list = page.page.integrals();
+    // A point of both solids: the later one is found.
+    const std::optional<QPoint> pixel = pixelInside(second->elements3D.at(5));
+    QVERIFY(pixel);
+    RyAllFormatPoint both = pointerAt(*pixel);
+    QVERIFY(first->AmIClose3D(both, space));
+    QCOMPARE(list.At3DPoint(both, space), 1);
+    QVERIFY(list.need3D());
+
+    // need3D follows the rotations of the active integrals only.
+    second->rotation = 0;
+    QVERIFY(list.need3D());
+    first->rotation = 0;
+    QVERIFY(!list.need3D());
+    first->rotation = 2;
+    first->selected = true;
+    QVERIFY(list.DeleteSelected(nullptr));
+    QVERIFY(!list.need3D());
+
+    RyIntegralList empty;
+    QCOMPARE(empty.At3DPoint(both, space), -1);
+    QVERIFY(!empty.need3D());
+}
+
+void TestSolidOfRevolution::editsGiveAFreshResult_data()
+{
+    QTest::addColumn<QString>("edit");
+    for (const char* edit :
+        { "bound", "v", "constant in the integrand", "rotation", "end caps", "against the y axis", "colour" })
+        QTest::newRow(edit) << QString::fromLatin1(edit);
+}
+
+// After each edit a paint gives what a page built fresh with the edited
+// integral gives, picture and numbers.
+void TestSolidOfRevolution::editsGiveAFreshResult()
+{
+    QFETCH(QString, edit);
+    const auto build = [](SolidPage& page) {
+        page.setRange("-5", "5");
+        page.setConstant("a", 1);
+        page.setConstant("v", 20);
+        return page.add(0, "1", "3", 1);
+    };
+    // The edit, as the dialogs and the constant controller make it.
+    const auto apply = [&edit](SolidPage& page, RyIntegralFunction* integral) {
+        if (edit == QLatin1String("bound"))
+            integral->toText = QStringLiteral("2.5");
+        else if (edit == QLatin1String("v"))
+            page.setConstant("v", 30);
+        else if (edit == QLatin1String("constant in the integrand"))
+            page.setConstant("a", 2);
+        else if (edit == QLatin1String("rotation"))
+            integral->rotation = 2;
+        else if (edit == QLatin1String("end caps"))
+            integral->showEndCaps = false;
+        else if (edit == QLatin1String("against the y axis"))
+            integral->againstYAxis = true;
+        else if (edit == QLatin1String("colour"))
+            integral->brush = QBrush(QColor(200, 60, 0), Qt::SolidPattern);
+        page.page.SetAllChange();
+    };
+    SolidPage edited({ "y=a*sqrt(x)+1" });
+    RyIntegralFunction* integral = build(edited);
+    const QImage before = edited.paint();
+    apply(edited, integral);
+    const QImage after = edited.paint();
+
+    SolidPage fresh({ "y=a*sqrt(x)+1" });
+    RyIntegralFunction* expected = build(fresh);
+    apply(fresh, expected);
+    const QImage picture = fresh.paint();
+
+    QCOMPARE(integral->volume, expected->volume);
+    QCOMPARE(integral->signedValue, expected->signedValue);
+    QCOMPARE(integral->area, expected->area);
+    QCOMPARE(integral->elements3D.size(), expected->elements3D.size());
+    QVERIFY(after != before);
+    QVERIFY(after == picture);
+}
+
+void TestSolidOfRevolution::unchangedRepaintEvaluatesNothing()
+{
+    SolidPage page({ "y=sqrt(x)+1", "y=1" });
+    page.setConstant("v", 20);
+    RyIntegralFunction* solid = page.add(0, "1", "3", 1, 1);
+    RyIntegralFunction* flat = page.add(1, "0", "2", 0);
+    page.paint();
+    const double volume = solid->volume;
+    const int elements = solid->elements3D.size();
+    const qint64 first = page.page.functions()[0].evaluationCount;
+    const qint64 second = page.page.functions()[1].evaluationCount;
+    // The space starts a new picture; the integrals build their elements
+    // again from the kept outlines.
+    page.page.space().startDrawing();
+    page.page.integrals().RegeneratePoints(&page.page, page.page.constants());
+    QCOMPARE(page.page.functions()[0].evaluationCount, first);
+    QCOMPARE(page.page.functions()[1].evaluationCount, second);
+    QCOMPARE(solid->volume, volume);
+    QCOMPARE(solid->elements3D.size(), elements);
+    QCOMPARE(flat->elements3D.size(), 1);
+    QVERIFY(page.page.space().ownedElements.contains(solid->elements3D.first()));
+}
+
+void TestSolidOfRevolution::pictures()
+{
+    const struct {
+        const char* file;
+        double v;
+        bool endCaps;
+    } looks[] = {
+        { "solid-sqrt-three-quarters.png", 27, true },
+        { "solid-sqrt-full-open.png", 36, false },
+    };
+    for (const auto& look : looks) {
+        SolidPage page({ "y=sqrt(x)" });
+        page.setRange("-4", "4");
+        page.setConstant("v", look.v);
+        RyIntegralFunction* integral = page.add(0, "0", "4", 1);
+        integral->showEndCaps = look.endCaps;
+        const QImage picture = page.paint();
+        QVERIFY(picture.save(ryTestOutputPath(QString::fromLatin1(look.file))));
+        RySpace3D& space = page.page.space();
+        // The top of the solid (the curve turned by a quarter turn) is a
+        // shade of the brush's blue; above it, beyond the radius sqrt(2) at
+        // x = 2, nothing of the solid.
+        const auto bluish = [&picture](const RyPoint3D& p) {
+            const QColor c = picture.pixelColor(int(p.x), int(p.y));
+            return c.blue() > c.red() + 60 && c.blue() > c.green();
+        };
+        QVERIFY(bluish(space.S(RyPoint3D(2, 0, std::sqrt(2.0) - 0.1))));
+        QVERIFY(!bluish(space.S(RyPoint3D(2, 0, 2.5))));
+    }
+
+    // About the y axis the region under the curve becomes a dome over a
+    // disc of radius 4, hollowed by the turned curve.
+    SolidPage page({ "y=sqrt(x)" });
+    page.setRange("-4", "4");
+    page.setConstant("v", 27);
+    page.add(0, "0", "4", 2);
+    const QImage picture = page.paint();
+    QVERIFY(picture.save(ryTestOutputPath(QStringLiteral("solid-sqrt-about-y.png"))));
+}
+
+QTEST_MAIN(TestSolidOfRevolution)
+#include "tst_solidofrevolution.moc"
