@@ -1,6 +1,7 @@
 #include "annotation/RyAnnotationList.h"
 
 #include "canvas/ListRecords.h"
+#include "canvas/RyUndoDelete.h"
 
 namespace
 {
@@ -19,6 +20,12 @@ int RyAnnotationList::push_back(RyAnnotation* annotation)
     annotation->ShowAnchorMarker = annotation->Anchored && annotation->Visible;
     annotation->Show(true);
     return RyObjectVector<RyAnnotation>::push_back(annotation);
+}
+
+bool RyAnnotationList::DeleteSelected(RyUndo* undo)
+{
+    return deleteSelectedObjects<RyAnnotation>(
+        this, undo, [](const RyAnnotation& annotation) { return annotation.Selected; });
 }
 
 void RyAnnotationList::Draw(QPainter* painter, double zoom)

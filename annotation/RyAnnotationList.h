@@ -6,6 +6,7 @@
 #include <QDataStream>
 
 class QPainter;
+class RyUndo;
 
 // The annotations of one graph page, in an active half (drawn, hit-tested and
 // saved, the last on top) and a deleted half kept for undo. The list owns the
@@ -21,6 +22,11 @@ public:
     // visible) and appends it to the active half, which owns it from now on;
     // its index.
     int push_back(RyAnnotation* annotation) override;
+
+    // Moves every selected annotation to the deleted half, with one delete
+    // record each for the group the caller opened on `undo`; true when the
+    // active half was not empty.
+    bool DeleteSelected(RyUndo* undo);
 
     // Draws every active annotation in order at the page's zoom.
     void Draw(QPainter* painter, double zoom);

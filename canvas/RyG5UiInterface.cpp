@@ -1,6 +1,7 @@
 #include "canvas/RyG5UiInterface.h"
 
 #include "annotation/RyAnnotation.h"
+#include "annotation/RyAnnotationList.h"
 #include "canvas/RyGraphWidget.h"
 #include "canvas/RyUndo.h"
 #include "canvas/RyUndoCreate.h"
@@ -9,12 +10,22 @@
 #include "core/NumberText.h"
 #include "core/PlatformServices.h"
 #include "core/RyParameterString.h"
+#include "core/RyVector.h"
+#include "core/RyVector3D.h"
+#include "function/RyFunction5.h"
+#include "function/RyFunctionType.h"
 #include "overlays/RyArcLengthList.h"
+#include "overlays/RyDerivativeList.h"
+#include "overlays/RyIntegralList.h"
+#include "overlays/RyMarkedPointList.h"
 #include "overlays/RyPointOfInterest.h"
+#include "overlays/RyTableOfValuesList.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -787,19 +798,28 @@ bool RyG5UiInterface::_hasPick(const RyGraphWidget* page) const
 namespace
 {
 
-// One drag step of overlay i of the list: a record of its state before, the
-// move, and the record handed to the open group.
+// One recorded change of overlay i of the list: a record of its state
+// before, the change, and the record handed to the open group. False when i
+// names no overlay.
+template <typename Overlay, typename List, typename Change>
+bool editOverlay(List& list, int i, RyUndo* undo, Change change)
+{
+    auto* overlay = static_cast<Overlay*>(list.at(i));
+    if (!overlay)
+        return false;
+    auto* record = new RyUndoEdit<Overlay>(overlay);
+    change();
+    if (!undo || !undo->AddRec(record))
+        delete record;
+    return true;
+}
+
+// One drag step of overlay i of the list.
 template <typename Overlay, typename List>
 void dragOverlay(
     List& list, int i, const RyAllFormatPoint& from, const RyAllFormatPoint& to, double zoom, RyUndo* undo)
 {
-    auto* overlay = static_cast<Overlay*>(list.at(i));
-    if (!overlay)
-        return;
-    auto* record = new RyUndoEdit<Overlay>(overlay);
-    list.MoveTo(i, from, to, zoom);
-    if (!undo || !undo->AddRec(record))
-        delete record;
+    editOverlay<Overlay>(list, i, undo, [&] { list.MoveTo(i, from, to, zoom); });
 }
 
 } // namespace
@@ -849,16 +869,6 @@ void RyG5UiInterface::_moveselection(RyGraphWidget* page, RyUndo* undo)
     }
     if (undo)
         undo->CloseNew();
-}
-
-bool RyG5UiInterface::WheelEvent(QWheelEvent*, RyGraphWidget*, RyUndo*)
-{
-    return false;
-}
-
-bool RyG5UiInterface::KeyDown(RyGraphWidget*, RyUndo*, QKeyEvent*, RyAnnotation&)
-{
-    return false;
 }
 
 namespace
@@ -1007,6 +1017,238 @@ void RyG5UiInterface::_moveaxes(
         return;
     }
     _writeBounds(page, undo, n, -1);
+}
+
+bool RyG5UiInterface::WheelEvent(QWheelEvent* event, RyGraphWidget* page, RyUndo* undo)
+{
+    m_page = page;
+    m_undo = undo;
+    if (!event || !page || !(event->modifiers() & Qt::ShiftModifier))
+        return true;
+    // The single-axis delta: some platforms turn a Shift-wheel into a
+    // horizontal one.
+    const QPoint angle = event->angleDelta();
+    const int delta = angle.y() != 0 ? angle.y() : angle.x();
+    if (delta > 0)
+        _zoomout(page, undo, true);
+    else
+        _zoomin(page, undo, true);
+    return true;
+}
+
+bool RyG5UiInterface::KeyDown(RyGraphWidget* page, RyUndo* undo, QKeyEvent* event, RyAnnotation& tip)
+{
+    m_page = page;
+    m_undo = undo;
+    if (!page || !event)
+        return false;
+    const bool result
+        = page->in3DMode() ? _keyDown3D(page, undo, *event, tip) : _keyDown2D(page, undo, *event, tip);
+    event->setAccepted(result);
+    return result;
+}
+
+bool RyG5UiInterface::_keyDown2D(RyGraphWidget* page, RyUndo* undo, const QKeyEvent& event, RyAnnotation& tip)
+{
+    switch (event.key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete: {
+        const bool any = _deleteselectedoverlays(page, undo);
+        tip.Clear(true);
+        return any;
+    }
+    case Qt::Key_Home:
+        _recentre(page, undo);
+        break;
+    case Qt::Key_Left:
+        _arrowKey(page, undo, -1, 0);
+        break;
+    case Qt::Key_Right:
+        _arrowKey(page, undo, 1, 0);
+        break;
+    case Qt::Key_Up:
+        _arrowKey(page, undo, 0, 1);
+        break;
+    case Qt::Key_Down:
+        _arrowKey(page, undo, 0, -1);
+        break;
+    case Qt::Key_PageUp:
+        _zoomout(page, undo, true);
+        break;
+    case Qt::Key_PageDown:
+        _zoomin(page, undo, true);
+        break;
+    default:
+        return true;
+    }
+    tip.Clear(true);
+    return true;
+}
+
+namespace
+{
+
+// A 3D key turns the view by 5 degrees (radians).
+constexpr double ViewTurnStep = 0.08726646;
+
+RyVector3D crossProduct(const RyVector3D& a, const RyVector3D& b)
+{
+    return RyVector3D(a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x);
+}
+
+} // namespace
+
+bool RyG5UiInterface::_keyDown3D(RyGraphWidget* page, RyUndo* undo, const QKeyEvent& event, RyAnnotation& tip)
+{
+    const bool shift = event.modifiers() & Qt::ShiftModifier;
+    const double turn = shift ? ViewTurnStep : -ViewTurnStep;
+    bool result = true;
+    switch (event.key()) {
+    case Qt::Key_X:
+        page->graphOptions().spaceOptions.rotateX(turn);
+        break;
+    case Qt::Key_Y:
+        page->graphOptions().spaceOptions.rotateY(turn);
+        break;
+    case Qt::Key_Z:
+        page->graphOptions().spaceOptions.rotateZ(turn);
+        break;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        result = _deleteselectedoverlays(page, undo);
+        tip.Clear(true);
+        break;
+    case Qt::Key_Home:
+        if (shift)
+            page->setSpaceHomeOrientationzLeft();
+        else
+            page->setSpaceHomeOrientationzUp();
+        break;
+    case Qt::Key_PageUp:
+        _zoomout(page, undo, true);
+        tip.Clear(true);
+        break;
+    case Qt::Key_PageDown:
+        _zoomin(page, undo, true);
+        tip.Clear(true);
+        break;
+    default:
+        break;
+    }
+    // The depth direction follows the turned frame, so that the picture's
+    // depth order does too.
+    RyOptionSpace3D& view = page->graphOptions().spaceOptions;
+    view.viewDepth = crossProduct(view.viewDown, view.viewRight);
+    qCDebug(ryDebug) << "vPlaneX" << view.viewRight.x << view.viewRight.y << view.viewRight.z;
+    qCDebug(ryDebug) << "vPlaneY" << view.viewDown.x << view.viewDown.y << view.viewDown.z;
+    return result;
+}
+
+void RyG5UiInterface::_arrowKey(RyGraphWidget* page, RyUndo* undo, int stepX, int stepY)
+{
+    if (_hasPick(page)) {
+        const RyVector step = page->plane().Increments(10);
+        // The curve parameter moves with the key's sign: up and right
+        // forward, down and left back.
+        double parameterStep = 0;
+        if (const auto* point
+            = static_cast<const RyMarkedPoint*>(page->markedPoints().at(page->currentMarkedPoint)))
+            parameterStep = (stepX + stepY) * page->ParamInc(point->functionIndex);
+        bool axesPending = true;
+        _moveselectionby(page, undo, stepX * step.dx, stepY * step.dy, parameterStep, axesPending);
+        return;
+    }
+    double b[4];
+    if (!readBounds(page->graphOptions().planeOptions, b)) {
+        systemBeep();
+        return;
+    }
+    const double dx = stepX * (b[1] - b[0]) / 8;
+    const double dy = stepY * (b[3] - b[2]) / 8;
+    page->SetAllChange(true);
+    _setaxesbounds(page, undo, b[0] + dx, b[1] + dx, b[2] + dy, b[3] + dy);
+}
+
+void RyG5UiInterface::_recentre(RyGraphWidget* page, RyUndo* undo)
+{
+    double b[4];
+    if (!readBounds(page->graphOptions().planeOptions, b)) {
+        systemBeep();
+        return;
+    }
+    const double halfWidth = (b[1] - b[0]) / 2;
+    const double halfHeight = (b[3] - b[2]) / 2;
+    page->SetAllChange(true);
+    _setaxesbounds(page, undo, -halfWidth, halfWidth, -halfHeight, halfHeight);
+}
+
+void RyG5UiInterface::_moveselectionby(
+    RyGraphWidget* page, RyUndo* undo, double dx, double dy, double dParameter, bool& axesPending)
+{
+    if (undo)
+        undo->OpenNew();
+    bool moved = false;
+    if (!page->in3DMode()) {
+        if (page->currentMarkedPoint != -1) {
+            RyMarkedPointList& list = page->markedPoints();
+            const int i = page->currentMarkedPoint;
+            const double step = _parameterStepOfMarkedPoint(page, i, dx, dy, dParameter);
+            // The list's MoveBy raises its moved flag.
+            moved = editOverlay<RyMarkedPoint>(list, i, undo, [&] { list.MoveBy(i, dx, dy, step); });
+        } else if (page->currentTangent != -1) {
+            RyDerivativeList& list = page->tangents();
+            const int i = page->currentTangent;
+            moved = editOverlay<RyTangentLine>(list, i, undo, [&] { list.MoveBy(i, dx, dy, dParameter); });
+        } else if (page->currentIntegral != -1) {
+            RyIntegralList& list = page->integrals();
+            const int i = page->currentIntegral;
+            moved
+                = editOverlay<RyIntegralFunction>(list, i, undo, [&] { list.MoveBy(i, dx, dy, dParameter); });
+        } else if (page->currentTableOfValues != -1) {
+            RyTableOfValuesList& list = page->tablesOfValues();
+            const int i = page->currentTableOfValues;
+            moved = editOverlay<RyTableOfValues>(list, i, undo, [&] { list.MoveBy(i, dx, dy, dParameter); });
+        }
+    }
+    if (moved) {
+        page->SetAllChange(true);
+        axesPending = false;
+    }
+    if (undo)
+        undo->CloseNew();
+}
+
+double RyG5UiInterface::_parameterStepOfMarkedPoint(
+    RyGraphWidget* page, int i, double dx, double dy, double dParameter) const
+{
+    // A point on y = f(x) sits at its x and one on x = f(y) at its y, so
+    // such a point steps along its curve by the key's own step; other
+    // curves take their parameter step.
+    const auto* point = static_cast<const RyMarkedPoint*>(page->markedPoints().at(i));
+    if (!point || point->kind != POI_ON_FUNCTION || point->functionIndex < 0
+        || point->functionIndex >= page->functions().size())
+        return dParameter;
+    switch (page->functions().at(point->functionIndex).components.GetType()) {
+    case FT_CARTESIAN:
+        return dx;
+    case FT_INVERSE:
+        return dy;
+    default:
+        return dParameter;
+    }
+}
+
+bool RyG5UiInterface::_deleteselectedoverlays(RyGraphWidget* page, RyUndo* undo)
+{
+    if (undo)
+        undo->OpenNew();
+    bool any = m_annotations && m_annotations->DeleteSelected(undo);
+    any = page->DeleteSelection(undo) || any;
+    if (undo)
+        undo->CloseNew();
+    m_pointedAnnotation = -1;
+    page->SetAllChange(true);
+    return any;
 }
 
 namespace

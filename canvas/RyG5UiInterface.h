@@ -35,8 +35,9 @@ class RyUndo;
 // Pointer presses hit-test and select, the select and zoom tools draw a
 // rubber band or grab the axes, picks are dragged, the zoom tool zooms and a
 // right click on an empty spot opens the function editor. The creation
-// tools' own steps, the context menus, the annotation cases (annotations
-// have no hit test yet), keys and the wheel do nothing yet.
+// tools' own steps, the context menus and the annotation cases (annotations
+// have no hit test yet) do nothing yet; keys and the wheel pan, zoom, step
+// the pick, delete the selection and turn the 3D view.
 class RyG5UiInterface : public QObject
 {
     Q_OBJECT
@@ -69,7 +70,20 @@ public:
     // when the screen position did not change.
     bool MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip,
         RyOptionsAnnotation* annotationOptions);
+    // With Shift held, a turn away from the user zooms out and a turn
+    // toward the user zooms in by the key zoom ratio (in 3D the view's
+    // scale by 1.2); without Shift nothing. Always true.
     bool WheelEvent(QWheelEvent* event, RyGraphWidget* page, RyUndo* undo);
+    // 2D: Delete and Backspace delete the selection; the arrow keys move
+    // the picked marked point, tangent, integral or table of values by a
+    // tenth of the axis step, or pan by an eighth of the range when nothing
+    // is picked; Home centres both ranges on 0; Page Up and Page Down zoom
+    // by the key zoom ratio. 3D: X, Y and Z turn the view by 5 degrees
+    // (Shift: the other way), Home and Shift+Home set the home orientations,
+    // Page Up and Page Down scale the view, Delete and Backspace delete.
+    // Every 2D change is one undo group; 3D turns record nothing. True, and
+    // the event accepted, except for a delete on a page whose lists are all
+    // empty.
     bool KeyDown(RyGraphWidget* page, RyUndo* undo, QKeyEvent* event, RyAnnotation& tip);
     // The function editor: runs the graph properties dialog on `page` with
     // the first key for its quick-entry page, and answers whether the user
@@ -266,6 +280,33 @@ private:
     // Opens a group, records the plane options, writes the four texts and
     // closes the group.
     void _writeBounds(RyGraphWidget* page, RyUndo* undo, const double bounds[4], int places);
+
+    // The keys of a 2D and of a 3D page; what KeyDown answers.
+    bool _keyDown2D(RyGraphWidget* page, RyUndo* undo, const QKeyEvent& event, RyAnnotation& tip);
+    bool _keyDown3D(RyGraphWidget* page, RyUndo* undo, const QKeyEvent& event, RyAnnotation& tip);
+    // An arrow key of a 2D page, (stepX, stepY) one of (+-1, 0), (0, +-1):
+    // the pick moves by a step, or without a pick the view pans by an
+    // eighth of each range.
+    void _arrowKey(RyGraphWidget* page, RyUndo* undo, int stepX, int stepY);
+    // Both ranges centred on 0, their widths kept.
+    void _recentre(RyGraphWidget* page, RyUndo* undo);
+    // One undo group moving the first picked marked point, tangent,
+    // integral or table of values by (dx, dy) plane units and its curve
+    // parameter by dParameter; rulers, arc lengths and annotations do not
+    // move by steps, and nothing moves on a 3D page. axesPending becomes
+    // false when something moved.
+    void _moveselectionby(
+        RyGraphWidget* page, RyUndo* undo, double dx, double dy, double dParameter, bool& axesPending);
+    // One undo group deleting the selected annotations and overlays; the
+    // pointed annotation and the page's current overlays become -1 and its
+    // change flags are raised. True when the annotation list or any overlay
+    // list held something.
+    bool _deleteselectedoverlays(RyGraphWidget* page, RyUndo* undo);
+    // The parameter step of marked point i for a step by (dx, dy): dx for a
+    // point on a curve y = f(x), dy for one on x = f(y), dParameter for any
+    // other point.
+    double _parameterStepOfMarkedPoint(
+        RyGraphWidget* page, int i, double dx, double dy, double dParameter) const;
 
     // The right release's actions: the context menu for a copy of the
     // hover tip at a global position (2D and 3D), the table-of-values menu,

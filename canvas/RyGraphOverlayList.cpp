@@ -95,20 +95,6 @@ void RyGraphOverlayList::RemoveFn(int index, bool andAbove)
 
 bool RyGraphOverlayList::DeleteSelected(RyUndo* undo)
 {
-    const bool hadOverlays = !m_active.isEmpty();
-    for (int i = 0; i < m_active.size();) {
-        RyGraphOverlay* overlay = m_active[i];
-        if (!overlay->selected) {
-            ++i;
-            continue;
-        }
-        if (undo) {
-            auto* record = new RyUndoDelete<RyGraphOverlay, RyGraphOverlayList>(this, overlay);
-            if (!undo->AddRec(record))
-                delete record;
-        }
-        m_deleted.append(overlay);
-        m_active.remove(i);
-    }
-    return hadOverlays;
+    return deleteSelectedObjects<RyGraphOverlay>(
+        this, undo, [](const RyGraphOverlay& overlay) { return overlay.selected; });
 }

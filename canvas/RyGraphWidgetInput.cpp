@@ -42,15 +42,21 @@ void RyGraphWidget::mouseMoveEvent(QMouseEvent* event)
         updateAll();
 }
 
+// A page without an undo stack (a working copy) leaves keys and the wheel to
+// its parent.
 void RyGraphWidget::wheelEvent(QWheelEvent* event)
 {
-    if (m_undo && m_controller->WheelEvent(event, this, m_undo))
+    if (!m_undo)
+        RyGraphicBase::wheelEvent(event);
+    else if (m_controller->WheelEvent(event, this, m_undo))
         updateAll();
 }
 
 void RyGraphWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (m_undo && m_controller->KeyDown(this, m_undo, event, m_tip))
+    if (!m_undo)
+        RyGraphicBase::keyPressEvent(event);
+    else if (m_controller->KeyDown(this, m_undo, event, m_tip))
         updateAll();
 }
 
