@@ -11,6 +11,7 @@
 
 #include <QByteArray>
 #include <QDataStream>
+#include <QListWidget>
 #include <QStringList>
 #include <QVector>
 
@@ -93,4 +94,17 @@ inline QByteArray liveOptionBytes(RyGraphWidget& page, bool in3D)
 {
     return in3D ? documentBytes(page.graphOptions().spaceOptions)
                 : documentBytes(page.graphOptions().planeOptions);
+}
+
+// Selects the page `title` in the page list of a properties dialog, as a
+// click does; false when the list does not hold it exactly once.
+inline bool selectDialogPage(QWidget& dialog, const QString& title)
+{
+    auto* tree = dialog.findChild<QListWidget*>(QStringLiteral("tree"));
+    const QList<QListWidgetItem*> items
+        = tree ? tree->findItems(title, Qt::MatchExactly) : QList<QListWidgetItem*>();
+    if (items.size() != 1)
+        return false;
+    tree->setCurrentItem(items.first());
+    return true;
 }

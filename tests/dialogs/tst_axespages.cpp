@@ -561,10 +561,7 @@ void TestAxesPages::throughTheDialog()
     const RyPen yPen = page.graphOptions().planeOptions.yAxisOptions.AxisPen;
     {
         RyGraphProperties5 dialog(&page);
-        auto* tree = dialog.findChild<QListWidget*>(QStringLiteral("tree"));
-        const QList<QListWidgetItem*> items = tree->findItems(in3D ? "Axes 3D" : "Axes", Qt::MatchExactly);
-        QCOMPARE(items.size(), 1);
-        tree->setCurrentItem(items.first());
+        QVERIFY(selectDialogPage(dialog, in3D ? "Axes 3D" : "Axes"));
         if (in3D)
             dialog.findChild<QLineEdit*>(QStringLiteral("zNotate"))->setText(QStringLiteral("height"));
         else

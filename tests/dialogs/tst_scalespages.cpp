@@ -668,11 +668,7 @@ void TestScalesPages::throughTheDialog()
     const QByteArray before = liveOptionBytes(page, in3D);
     {
         RyGraphProperties5 dialog(&page);
-        auto* tree = dialog.findChild<QListWidget*>(QStringLiteral("tree"));
-        const QList<QListWidgetItem*> items
-            = tree->findItems(in3D ? "Scales 3D" : "Scales", Qt::MatchExactly);
-        QCOMPARE(items.size(), 1);
-        tree->setCurrentItem(items.first());
+        QVERIFY(selectDialogPage(dialog, in3D ? "Scales 3D" : "Scales"));
         // Other pages of the dialog have controls of the same names.
         QWidget* scales = in3D ? static_cast<QWidget*>(dialog.findChild<RyAScales3DPage*>())
                                : dialog.findChild<RyAScalesPage*>();
