@@ -1,8 +1,9 @@
 #pragma once
 
 // The values behind the controls that the axes, scales and grid pages of the
-// graph properties dialog share: pens, title fonts, axis titles and
-// arrowheads, shown from an option record and written back into it.
+// graph properties dialog share: pens, title fonts, axis titles,
+// arrowheads, limits and steps, scale fonts and radio choices, shown from an
+// option record and written back into it.
 //
 // Writing back never loses what the controls cannot show: a combo without a
 // current item, a width or size text that cannot be read, and a family combo
