@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <cmath>
 
@@ -26,6 +27,14 @@ namespace
 // Weights above it show "B" pressed in (the toolkit's scale: 50 normal, 63
 // demibold, 75 bold).
 constexpr int BoldAbove = 57;
+
+// An empty field keeps a null text null: the two differ in a document.
+void storeText(QString& text, const QLineEdit* edit)
+{
+    const QString typed = edit->text();
+    if (typed != text)
+        text = typed;
+}
 
 } // namespace
 
@@ -120,10 +129,7 @@ void storeTitle(
 {
     storeFont(font, controls.font);
     colour = controls.colour->color();
-    // An empty field keeps a null text null: the two differ in a document.
-    const QString typed = controls.text->text();
-    if (typed != text)
-        text = typed;
+    storeText(text, controls.text);
     equation = controls.equation->isChecked();
 }
 
@@ -148,5 +154,79 @@ void storeArrows(const RyArrowControls& controls, std::initializer_list<RyOption
         axis->ArrowType = first.ArrowType;
         axis->ShowNegativeArrow = first.ShowNegativeArrow;
         axis->ShowPositiveArrow = first.ShowPositiveArrow;
+    }
+}
+
+void showAxisScale(const RyOptionAxis5& axis, const RyAxisScaleControls& controls)
+{
+    controls.min->setText(axis.Min);
+    controls.max->setText(axis.Max);
+    controls.minor->setText(axis.Minor);
+    controls.major->setText(axis.Major);
+    controls.autoMin->setChecked(axis.AutoMin);
+    controls.autoMax->setChecked(axis.AutoMax);
+    controls.autoMinor->setChecked(axis.AutoMinor);
+    controls.autoMajor->setChecked(axis.AutoMajor);
+}
+
+void storeAxisScale(RyOptionAxis5& axis, const RyAxisScaleControls& controls)
+{
+    storeText(axis.Min, controls.min);
+    storeText(axis.Max, controls.max);
+    storeText(axis.Minor, controls.minor);
+    storeText(axis.Major, controls.major);
+    axis.AutoMin = controls.autoMin->isChecked();
+    axis.AutoMax = controls.autoMax->isChecked();
+    axis.AutoMinor = controls.autoMinor->isChecked();
+    axis.AutoMajor = controls.autoMajor->isChecked();
+}
+
+void enableAxisScale(const RyAxisScaleControls& controls, bool limitsFixed)
+{
+    controls.min->setEnabled(!limitsFixed && !controls.autoMin->isChecked());
+    controls.max->setEnabled(!limitsFixed && !controls.autoMax->isChecked());
+    controls.minor->setEnabled(!controls.autoMinor->isChecked());
+    controls.major->setEnabled(!controls.autoMajor->isChecked());
+}
+
+void showScaleFont(const RyOptionAxis5& axis, const RyFontControls& font, RyColorButton* colour)
+{
+    showFont(axis.ScaleFont, font);
+    colour->setColor(axis.ScaleColor);
+}
+
+void storeScaleFont(
+    const RyFontControls& font, RyColorButton* colour, std::initializer_list<RyOptionAxis5*> axes)
+{
+    if (axes.size() == 0)
+        return;
+    RyOptionAxis5& first = **axes.begin();
+    storeFont(first.ScaleFont, font);
+    first.ScaleColor = colour->color();
+    for (RyOptionAxis5* axis : axes) {
+        axis->ScaleFont = first.ScaleFont;
+        axis->ScaleColor = first.ScaleColor;
+    }
+}
+
+void showChoice(std::initializer_list<QRadioButton*> buttons, int value)
+{
+    // An auto-exclusive button refuses to clear itself while it is the
+    // checked one.
+    int index = 0;
+    for (QRadioButton* button : buttons) {
+        button->setAutoExclusive(false);
+        button->setChecked(index++ == value);
+        button->setAutoExclusive(true);
+    }
+}
+
+void storeChoice(std::initializer_list<QRadioButton*> buttons, int& value)
+{
+    int index = 0;
+    for (QRadioButton* button : buttons) {
+        if (button->isChecked())
+            value = index;
+        ++index;
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 // The values behind the controls that the axes, scales and grid pages of the
-// graph properties dialog share: pens, title fonts, axis titles and
-// arrowheads, shown from an option record and written back into it.
+// graph properties dialog share: pens, title fonts, axis titles,
+// arrowheads, limits and steps, scale fonts and radio choices, shown from an
+// option record and written back into it.
 //
 // Writing back never loses what the controls cannot show: a combo without a
 // current item, a width or size text that cannot be read, and a family combo
@@ -17,6 +18,7 @@ class QFont;
 class QFontComboBox;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QString;
 class RyArrowCombo;
 class RyColorButton;
@@ -66,6 +68,18 @@ struct RyArrowControls {
     QCheckBox* positive = nullptr;
 };
 
+// The limits and steps of an axis, each a text and an Auto box.
+struct RyAxisScaleControls {
+    QLineEdit* min = nullptr;
+    QLineEdit* max = nullptr;
+    QLineEdit* minor = nullptr;
+    QLineEdit* major = nullptr;
+    QCheckBox* autoMin = nullptr;
+    QCheckBox* autoMax = nullptr;
+    QCheckBox* autoMinor = nullptr;
+    QCheckBox* autoMajor = nullptr;
+};
+
 // The widest pen a page stores, in points: a stored pen above it is read
 // back from a document as 2 points.
 constexpr double MaxPagePenPoints = 25;
@@ -106,3 +120,28 @@ void showArrows(const RyOptionAxis5& axis, const RyArrowControls& controls);
 // Into the first axis; the others then take its style and both flags. A
 // combo without a current item leaves the first axis's style as it was.
 void storeArrows(const RyArrowControls& controls, std::initializer_list<RyOptionAxis5*> axes);
+
+// Texts and Auto boxes. Each text is stored exactly as typed: blanks kept,
+// nothing evaluated, an empty field stored empty.
+void showAxisScale(const RyOptionAxis5& axis, const RyAxisScaleControls& controls);
+void storeAxisScale(RyOptionAxis5& axis, const RyAxisScaleControls& controls);
+// Each field enabled while its Auto box is clear; the two limits disabled
+// also while `limitsFixed` (a fixed scale sets them from the page size). A
+// disabled field keeps its text and is still stored.
+void enableAxisScale(const RyAxisScaleControls& controls, bool limitsFixed);
+
+// The scale numbers' font and colour, one setting for a page: shown from
+// `axis` (the page's x axis).
+void showScaleFont(const RyOptionAxis5& axis, const RyFontControls& font, RyColorButton* colour);
+// Into the first axis as storeFont does; the others then take its font and
+// colour.
+void storeScaleFont(
+    const RyFontControls& font, RyColorButton* colour, std::initializer_list<RyOptionAxis5*> axes);
+
+// A choice among auto-exclusive radio buttons, button i standing for the
+// value i: exactly the button of `value` checked, none for a value without
+// a button.
+void showChoice(std::initializer_list<QRadioButton*> buttons, int value);
+// The value of the checked button; with none checked `value` keeps what it
+// was.
+void storeChoice(std::initializer_list<QRadioButton*> buttons, int& value);

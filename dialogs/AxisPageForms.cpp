@@ -9,8 +9,10 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -167,4 +169,57 @@ void retranslateArrows(const RyArrowControls& arrows, const char* context)
 {
     arrows.negative->setText(QCoreApplication::translate(context, "Show Negative Arrows"));
     arrows.positive->setText(QCoreApplication::translate(context, "Show Positive Arrows"));
+}
+
+RyAxisScaleForm buildAxisScaleBox(
+    QGroupBox* box, const QString& axis, const char* const (&labelNames)[4], int editWidth)
+{
+    RyAxisScaleForm form;
+    RyAxisScaleControls& fields = form.fields;
+    form.layout = makeGroupLayout(box);
+    form.grid = new QGridLayout;
+    form.grid->setSpacing(2);
+    form.layout->addLayout(form.grid);
+    const struct {
+        const char* value;
+        QLineEdit*& edit;
+        QCheckBox*& autoBox;
+    } rows[] = {
+        { "Min", fields.min, fields.autoMin },
+        { "Max", fields.max, fields.autoMax },
+        { "Minor", fields.minor, fields.autoMinor },
+        { "Major", fields.major, fields.autoMajor },
+    };
+    int row = 0;
+    for (const auto& field : rows) {
+        const QString value = QString::fromLatin1(field.value);
+        QLabel* label = makeNamedWidget<QLabel>(box, QString::fromLatin1(labelNames[row]));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        field.edit = makeNamedWidget<QLineEdit>(box, axis + value);
+        field.edit->setMaximumWidth(editWidth);
+        field.autoBox = makeNamedWidget<QCheckBox>(box, axis + QStringLiteral("Auto") + value);
+        form.grid->addWidget(label, row, 0);
+        form.grid->addWidget(field.edit, row, 1);
+        form.grid->addWidget(field.autoBox, row, 2);
+        form.labels[row++] = label;
+    }
+    return form;
+}
+
+void retranslateAxisScale(const RyAxisScaleForm& form, const char* context)
+{
+    const char* const texts[] = { "Minimum", "Maximum", "Minor", "Major" };
+    for (int row = 0; row < 4; ++row)
+        form.labels[row]->setText(QCoreApplication::translate(context, texts[row]));
+    for (QCheckBox* autoBox :
+        { form.fields.autoMin, form.fields.autoMax, form.fields.autoMinor, form.fields.autoMajor })
+        autoBox->setText(QString());
+}
+
+void buildFontBox(QGroupBox* box, RyFontControls& font, RyColorButton*& colour)
+{
+    QVBoxLayout* layout = makeGroupLayout(box);
+    QHBoxLayout* row = buildFontControls(box, QString(), QStringLiteral("FontColor"), font, colour);
+    layout->addWidget(font.family);
+    layout->addLayout(row);
 }

@@ -11,8 +11,10 @@
 #include <QString>
 
 class QBoxLayout;
+class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
+class QLabel;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
@@ -61,3 +63,24 @@ void retranslateTitle(const RyAxisTitleControls& title, const char* context);
 // "showNegativeArrows" over "showPositiveArrows", then a stretching space.
 RyArrowControls buildArrowBox(QGroupBox* box);
 void retranslateArrows(const RyArrowControls& arrows, const char* context);
+
+// The grid of an axis's limits and steps on a scales page: rows "Minimum",
+// "Maximum", "Minor" and "Major" of a label (aligned right), the line edit
+// and the Auto box (no text: its column is its label).
+struct RyAxisScaleForm {
+    RyAxisScaleControls fields;
+    QLabel* labels[4] = {}; // in the order of the rows
+    QVBoxLayout* layout = nullptr; // the group box's, holding the grid
+    QGridLayout* grid = nullptr;
+};
+
+// Fills `box` with the grid. The line edits are `axis` followed by Min, Max,
+// Minor and Major, at most `editWidth` wide; the Auto boxes `axis` followed
+// by AutoMin, AutoMax, AutoMinor and AutoMajor; the labels `labelNames`.
+RyAxisScaleForm buildAxisScaleBox(
+    QGroupBox* box, const QString& axis, const char* const (&labelNames)[4], int editWidth);
+void retranslateAxisScale(const RyAxisScaleForm& form, const char* context);
+
+// Fills `box` with a font without a prefix: the family combo "FontName"
+// over the row of buildFontControls with the colour button "FontColor".
+void buildFontBox(QGroupBox* box, RyFontControls& font, RyColorButton*& colour);

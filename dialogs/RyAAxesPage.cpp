@@ -2,8 +2,6 @@
 
 #include "plot/RyOptionPlane5.h"
 
-#include <QRadioButton>
-
 RyAAxesPage::RyAAxesPage(RyOptionPlane5* options, QWidget* parent)
     : RyPropertiesPage(parent)
     , m_options(options)
@@ -27,15 +25,9 @@ void RyAAxesPage::updateWidgets()
     showAxisLine(y, ui.yLine);
     showArrows(x, ui.arrows);
 
-    // Auto-exclusive buttons refuse to clear the checked one, and a style
-    // outside 0 to 4 checks none.
-    QRadioButton* const origins[]
-        = { ui.OriginNone, ui.OriginCircle, ui.Originx, ui.Originy, ui.OriginOffset };
-    for (int style = 0; style < 5; ++style) {
-        origins[style]->setAutoExclusive(false);
-        origins[style]->setChecked(style == m_options->ShowOriginStyle);
-        origins[style]->setAutoExclusive(true);
-    }
+    // A style outside 0 to 4 checks none.
+    showChoice({ ui.OriginNone, ui.OriginCircle, ui.Originx, ui.Originy, ui.OriginOffset },
+        m_options->ShowOriginStyle);
 
     showTitle(x.NotateEnd, x.NotateEndEqn, x.NotateEndFont, x.NotateEndColor, ui.xEnd);
     showTitle(y.NotateEnd, y.NotateEndEqn, y.NotateEndFont, y.NotateEndColor, ui.yEnd);
@@ -53,12 +45,8 @@ void RyAAxesPage::updateAxes()
     storeAxisLine(y, ui.yLine);
     storeArrows(ui.arrows, { &x, &y });
 
-    const QRadioButton* const origins[]
-        = { ui.OriginNone, ui.OriginCircle, ui.Originx, ui.Originy, ui.OriginOffset };
-    for (int style = 0; style < 5; ++style) {
-        if (origins[style]->isChecked())
-            m_options->ShowOriginStyle = style;
-    }
+    storeChoice({ ui.OriginNone, ui.OriginCircle, ui.Originx, ui.Originy, ui.OriginOffset },
+        m_options->ShowOriginStyle);
 
     storeTitle(x.NotateEnd, x.NotateEndEqn, x.NotateEndFont, x.NotateEndColor, ui.xEnd);
     storeTitle(y.NotateEnd, y.NotateEndEqn, y.NotateEndFont, y.NotateEndColor, ui.yEnd);

@@ -1,13 +1,109 @@
 #include "dialogs/RyAScalesPage.h"
 
+#include "core/NumberText.h"
+#include "dialogs/PreferenceFields.h"
+#include "plot/RyOptionPlane5.h"
+#include "widgets/RyBreakCombo.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace
+{
+
+// The scale measurements are stored in hundredths of a millimetre per unit
+// and shown in millimetres.
+constexpr double HundredthsPerMillimetre = 100;
+
+void showMeasurement(QLineEdit* edit, double hundredths)
+{
+    showNumberField(edit, hundredths / HundredthsPerMillimetre);
+}
+
+// A text that reads as a number above 0 gives the new measurement, however
+// large or small; any other text ("", "0") would collapse the fixed layout
+// and keeps the previous one. An unchanged text keeps the stored value
+// exactly: the field shows it to six decimals only.
+void storeMeasurement(const QLineEdit* edit, double& hundredths)
+{
+    if (edit->text() == RyC(hundredths / HundredthsPerMillimetre, -1))
+        return;
+    const double millimetres = readNumberField(edit, 0);
+    if (millimetres > 0)
+        hundredths = HundredthsPerMillimetre * millimetres;
+}
+
+} // namespace
+
 RyAScalesPage::RyAScalesPage(RyOptionPlane5* options, QWidget* parent)
     : RyPropertiesPage(parent)
     , m_options(options)
 {
-    setObjectName(QStringLiteral("RyAScalesPage"));
+    ui.setupUi(this);
+    m_scaleValidator.setRange(0.001, 10000, 4);
+    ui.xScale->setValidator(&m_scaleValidator);
+    ui.yScale->setValidator(&m_scaleValidator);
+    const RyAxisScaleControls& x = ui.xScales.fields;
+    const RyAxisScaleControls& y = ui.yScales.fields;
+    for (QAbstractButton* button :
+        std::initializer_list<QAbstractButton*> { x.autoMin, x.autoMax, x.autoMajor, x.autoMinor, y.autoMin,
+            y.autoMax, y.autoMajor, y.autoMinor, ui.scalesFree, ui.scalesEqualAspect, ui.scalesFixed })
+        connect(button, &QAbstractButton::clicked, this, &RyAScalesPage::update);
 }
 
 void RyAScalesPage::update()
 {
+    updateAxes();
     updateWidgets();
+}
+
+void RyAScalesPage::updateWidgets()
+{
+    if (!m_options)
+        return;
+    const RyOptionAxis5& x = m_options->xAxisOptions;
+    const RyOptionAxis5& y = m_options->yAxisOptions;
+    showScaleFont(x, ui.font, ui.FontColor);
+    ui.allowBroken->setChecked(x.AllowBreakScale);
+    selectComboData(ui.breakStyle, x.BreakType);
+    ui.xLog->setChecked(x.LogScale);
+    ui.yLog->setChecked(y.LogScale);
+    showAxisScale(x, ui.xScales.fields);
+    showAxisScale(y, ui.yScales.fields);
+    // A restriction outside 0 to 2 checks none.
+    showChoice({ ui.scalesFree, ui.scalesEqualAspect, ui.scalesFixed }, m_options->ScaleRestriction);
+    showMeasurement(ui.xScale, m_options->xScaleMeasurement);
+    showMeasurement(ui.yScale, m_options->yScaleMeasurement);
+    _enableFields();
+}
+
+void RyAScalesPage::_enableFields()
+{
+    const bool fixed = ui.scalesFixed->isChecked();
+    enableAxisScale(ui.xScales.fields, fixed);
+    enableAxisScale(ui.yScales.fields, fixed);
+    ui.xScale->setEnabled(fixed);
+    ui.yScale->setEnabled(fixed);
+}
+
+void RyAScalesPage::updateAxes()
+{
+    if (!m_options)
+        return;
+    RyOptionAxis5& x = m_options->xAxisOptions;
+    RyOptionAxis5& y = m_options->yAxisOptions;
+    storeScaleFont(ui.font, ui.FontColor, { &x, &y });
+    // A combo without a current item keeps the x axis's style.
+    x.AllowBreakScale = ui.allowBroken->isChecked();
+    readComboData(ui.breakStyle, x.BreakType);
+    y.AllowBreakScale = x.AllowBreakScale;
+    y.BreakType = x.BreakType;
+    x.LogScale = ui.xLog->isChecked();
+    y.LogScale = ui.yLog->isChecked();
+    storeAxisScale(x, ui.xScales.fields);
+    storeAxisScale(y, ui.yScales.fields);
+    storeChoice({ ui.scalesFree, ui.scalesEqualAspect, ui.scalesFixed }, m_options->ScaleRestriction);
+    storeMeasurement(ui.xScale, m_options->xScaleMeasurement);
+    storeMeasurement(ui.yScale, m_options->yScaleMeasurement);
 }

@@ -1,3 +1,4 @@
+#include "AxisPageFixture.h"
 #include "RyTestSupport.h"
 
 #include "canvas/RyGraphWidget.h"
@@ -20,82 +21,12 @@
 #include <QRadioButton>
 #include <QtTest>
 
-#include <memory>
-
 RY_ALSO_DECIMAL_COMMA
 
 namespace
 {
 
-// One axes page, 2D or 3D, over a factory record of its own.
-class PageFixture
-{
-public:
-    explicit PageFixture(bool in3D, bool bound = true)
-        : m_in3D(in3D)
-    {
-        m_plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
-        m_space.Initialise(PT_SPACE, QStringLiteral("Space"));
-        if (in3D)
-            m_page.reset(new RyAAxes3DPage(bound ? &m_space : nullptr));
-        else
-            m_page.reset(new RyAAxesPage(bound ? &m_plane : nullptr));
-    }
-
-    bool in3D() const { return m_in3D; }
-    RyPropertiesPage* page() const { return m_page.get(); }
-    RyOptionPlane5& plane() { return m_plane; }
-    RyOptionSpace3D& space() { return m_space; }
-
-    // The axes the page edits, x first.
-    QVector<RyOptionAxis5*> axes()
-    {
-        if (m_in3D)
-            return { &m_space.xAxisOptions, &m_space.yAxisOptions, &m_space.zAxisOptions };
-        return { &m_plane.xAxisOptions, &m_plane.yAxisOptions };
-    }
-    QStringList axisNames() const
-    {
-        return m_in3D ? QStringList { "x", "y", "z" } : QStringList { "x", "y" };
-    }
-
-    void fill() { m_page->updateWidgets(); }
-    void writeBack() { m_page->update(); }
-    void updateAxes()
-    {
-        if (m_in3D)
-            static_cast<RyAAxes3DPage*>(m_page.get())->updateAxes();
-        else
-            static_cast<RyAAxesPage*>(m_page.get())->updateAxes();
-    }
-
-    template <class T> T* control(const QString& name) const
-    {
-        T* found = m_page->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-
-    // The record as documents hold it.
-    QByteArray recordBytes() const
-    {
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setVersion(QDataStream::Qt_4_6);
-        if (m_in3D)
-            stream << m_space;
-        else
-            stream << m_plane;
-        return bytes;
-    }
-
-private:
-    bool m_in3D;
-    RyOptionPlane5 m_plane;
-    RyOptionSpace3D m_space;
-    std::unique_ptr<RyPropertiesPage> m_page;
-};
+using PageFixture = AxisPageFixture<RyAAxesPage, RyAAxes3DPage>;
 
 // One title of a page: its controls' names and its fields.
 struct Title {
@@ -626,24 +557,11 @@ void TestAxesPages::throughTheDialog()
     QFETCH(bool, accepted);
     RyGraphWidget page(nullptr, true, true, 1.0);
     page.graphOptions().mode3D = in3D;
-    auto liveBytes = [&page, in3D] {
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setVersion(QDataStream::Qt_4_6);
-        if (in3D)
-            stream << page.graphOptions().spaceOptions;
-        else
-            stream << page.graphOptions().planeOptions;
-        return bytes;
-    };
-    const QByteArray before = liveBytes();
+    const QByteArray before = liveOptionBytes(page, in3D);
     const RyPen yPen = page.graphOptions().planeOptions.yAxisOptions.AxisPen;
     {
         RyGraphProperties5 dialog(&page);
-        auto* tree = dialog.findChild<QListWidget*>(QStringLiteral("tree"));
-        const QList<QListWidgetItem*> items = tree->findItems(in3D ? "Axes 3D" : "Axes", Qt::MatchExactly);
-        QCOMPARE(items.size(), 1);
-        tree->setCurrentItem(items.first());
+        QVERIFY(selectDialogPage(dialog, in3D ? "Axes 3D" : "Axes"));
         if (in3D)
             dialog.findChild<QLineEdit*>(QStringLiteral("zNotate"))->setText(QStringLiteral("height"));
         else
@@ -653,7 +571,7 @@ void TestAxesPages::throughTheDialog()
     }
     const RyOptionGraph4& options = page.graphOptions();
     if (!accepted) {
-        QCOMPARE(liveBytes(), before);
+        QCOMPARE(liveOptionBytes(page, in3D), before);
     } else if (in3D) {
         QCOMPARE(options.spaceOptions.zAxisOptions.NotateEnd, QStringLiteral("height"));
         QCOMPARE(options.spaceOptions.xAxisOptions.NotateEnd, QStringLiteral("x"));

@@ -1,0 +1,734 @@
+#include "AxisPageFixture.h"
+#include "RyTestSupport.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "dialogs/RyAScales3DPage.h"
+#include "dialogs/RyAScalesPage.h"
+#include "dialogs/RyGraphProperties5.h"
+#include "equation/RyFontSetup.h"
+#include "plot/RyOptionPlane5.h"
+#include "plot/RyOptionSpace3D.h"
+#include "widgets/RyColorButton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+RY_ALSO_DECIMAL_COMMA
+
+namespace
+{
+
+const QStringList FieldKinds { "Min", "Max", "Minor", "Major" };
+
+// One scales page, 2D or 3D, over a factory record of its own.
+class PageFixture : public AxisPageFixture<RyAScalesPage, RyAScales3DPage>
+{
+public:
+    using AxisPageFixture::AxisPageFixture;
+
+    qint32& restriction() { return in3D() ? space().ScaleRestriction : plane().ScaleRestriction; }
+    // The limit and step fields, xMin .. zMajor.
+    QStringList fieldNames() const
+    {
+        QStringList names;
+        for (const QString& axis : axisNames()) {
+            for (const QString& kind : FieldKinds)
+                names << axis + kind;
+        }
+        return names;
+    }
+    QLineEdit* edit(const QString& name) const { return control<QLineEdit>(name); }
+
+    // Shown, so that a mouse click reaches its controls.
+    void show()
+    {
+        page()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page()));
+    }
+    // On the indicator: a box or button may be wider than its text.
+    void click(const QString& name)
+    {
+        QAbstractButton* button = control<QAbstractButton>(name);
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+    }
+
+    // Not streamed: compared on their own.
+    QStringList scaleColours()
+    {
+        QStringList colours;
+        for (RyOptionAxis5* axis : axes())
+            colours << axis->ScaleColor.name(QColor::HexArgb);
+        if (!in3D())
+            colours << plane().sAxisOptions.ScaleColor.name(QColor::HexArgb);
+        return colours;
+    }
+};
+
+QString& fieldText(RyOptionAxis5& axis, const QString& kind)
+{
+    if (kind == "Min")
+        return axis.Min;
+    if (kind == "Max")
+        return axis.Max;
+    if (kind == "Minor")
+        return axis.Minor;
+    return axis.Major;
+}
+
+bool& autoFlag(RyOptionAxis5& axis, const QString& kind)
+{
+    if (kind == "Min")
+        return axis.AutoMin;
+    if (kind == "Max")
+        return axis.AutoMax;
+    if (kind == "Minor")
+        return axis.AutoMinor;
+    return axis.AutoMajor;
+}
+
+// The names among `names` whose controls are disabled.
+QStringList disabledOf(const PageFixture& fixture, const QStringList& names)
+{
+    QStringList disabled;
+    for (const QString& name : names) {
+        if (!fixture.control<QWidget>(name)->isEnabled())
+            disabled << name;
+    }
+    return disabled;
+}
+
+} // namespace
+
+// The "Scales" and "Scales 3D" pages of the graph properties dialog: limits
+// and steps as typed texts, the Auto boxes and the restriction buttons that
+// write the page at once and decide which fields are enabled, the fixed
+// scale's millimetres, the shared scale font and broken scales, and the road
+// through the dialog.
+class TestScalesPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void enabling2D_data();
+    void enabling2D();
+    void clickingFixedAppliesAtOnce();
+    void enabling3D();
+    void unknownRestrictionSurvives_data();
+    void unknownRestrictionSurvives();
+    void commitOnClick_data();
+    void commitOnClick();
+    void logBoxWaitsForWriteBack();
+    void texts_data();
+    void texts();
+    void measurementShown_data();
+    void measurementShown();
+    void measurementStored_data();
+    void measurementStored();
+    void sharedFontAndColour_data();
+    void sharedFontAndColour();
+    void sharedBreakSettings_data();
+    void sharedBreakSettings();
+    void noEditNoChange_data();
+    void noEditNoChange();
+    void nullRecordDoesNothing_data();
+    void nullRecordDoesNothing();
+    void throughTheDialog_data();
+    void throughTheDialog();
+    void pictures();
+
+private:
+    // The column "in3D" with a row for each page.
+    static void addPageRows();
+};
+
+void TestScalesPages::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+    RyFontSetup::install();
+}
+
+void TestScalesPages::addPageRows()
+{
+    QTest::addColumn<bool>("in3D");
+    QTest::newRow("2D") << false;
+    QTest::newRow("3D") << true;
+}
+
+void TestScalesPages::enabling2D_data()
+{
+    QTest::addColumn<int>("restriction");
+    QTest::addColumn<QStringList>("ticked"); // Auto boxes
+    QTest::addColumn<QStringList>("disabled"); // of the limits, steps and scale fields
+    QTest::newRow("fixed") << 2 << QStringList { "xAutoMax", "yAutoMinor" }
+                           << QStringList { "xMin", "xMax", "yMin", "yMax", "yMinor" };
+    QTest::newRow("fixed, no Auto box")
+        << 2 << QStringList {} << QStringList { "xMin", "xMax", "yMin", "yMax" };
+    QTest::newRow("free") << 0 << QStringList { "xAutoMin", "yAutoMajor" }
+                          << QStringList { "xMin", "yMajor", "xScale", "yScale" };
+    QTest::newRow("equal aspect") << 1 << QStringList { "xAutoMin", "yAutoMajor" }
+                                  << QStringList { "xMin", "yMajor", "xScale", "yScale" };
+    QTest::newRow("every Auto box, fixed")
+        << 2
+        << QStringList { "xAutoMin", "xAutoMax", "xAutoMinor", "xAutoMajor", "yAutoMin", "yAutoMax",
+               "yAutoMinor", "yAutoMajor" }
+        << QStringList { "xMin", "xMax", "xMinor", "xMajor", "yMin", "yMax", "yMinor", "yMajor" };
+}
+
+void TestScalesPages::enabling2D()
+{
+    QFETCH(int, restriction);
+    QFETCH(QStringList, ticked);
+    QFETCH(QStringList, disabled);
+    PageFixture fixture(false);
+    fixture.plane().ScaleRestriction = restriction;
+    for (RyOptionAxis5* axis : fixture.axes()) {
+        for (const QString& kind : FieldKinds)
+            autoFlag(*axis, kind) = false;
+        axis->AllowBreakScale = false;
+    }
+    const QVector<RyOptionAxis5*> axes = fixture.axes();
+    for (const QString& name : ticked)
+        autoFlag(*axes[name.startsWith('y')], name.mid(5)) = true;
+    fixture.fill();
+
+    const QStringList fields = fixture.fieldNames() + QStringList { "xScale", "yScale" };
+    QCOMPARE(disabledOf(fixture, fields), disabled);
+    // Everything else stays enabled, the break style without "Allow Broken
+    // Scales" too.
+    const QList<QWidget*> all = fixture.page()->findChildren<QWidget*>();
+    for (QWidget* widget : all) {
+        if (!fields.contains(widget->objectName()))
+            QVERIFY2(widget->isEnabled(), qPrintable(widget->objectName()));
+    }
+    QVERIFY(!fixture.control<QCheckBox>("allowBroken")->isChecked());
+    QVERIFY(fixture.control<QWidget>("breakStyle")->isEnabled());
+    // Writing back changes nothing of it.
+    fixture.writeBack();
+    QCOMPARE(disabledOf(fixture, fields), disabled);
+}
+
+void TestScalesPages::clickingFixedAppliesAtOnce()
+{
+    PageFixture fixture(false);
+    fixture.plane().ScaleRestriction = 0;
+    RyOptionAxis5& x = fixture.plane().xAxisOptions;
+    RyOptionAxis5& y = fixture.plane().yAxisOptions;
+    for (const QString& kind : FieldKinds) {
+        autoFlag(x, kind) = false;
+        autoFlag(y, kind) = false;
+    }
+    x.AutoMax = true;
+    y.AutoMinor = true;
+    fixture.fill();
+    fixture.show();
+    const QStringList fields = fixture.fieldNames() + QStringList { "xScale", "yScale" };
+    QCOMPARE(disabledOf(fixture, fields), (QStringList { "xMax", "yMinor", "xScale", "yScale" }));
+
+    fixture.click("scalesFixed");
+    QCOMPARE(fixture.plane().ScaleRestriction, 2);
+    QCOMPARE(disabledOf(fixture, fields), (QStringList { "xMin", "xMax", "yMin", "yMax", "yMinor" }));
+
+    fixture.click("scalesFree");
+    QCOMPARE(fixture.plane().ScaleRestriction, 0);
+    QCOMPARE(disabledOf(fixture, fields), (QStringList { "xMax", "yMinor", "xScale", "yScale" }));
+}
+
+void TestScalesPages::enabling3D()
+{
+    PageFixture fixture(true);
+    for (RyOptionAxis5* axis : fixture.axes()) {
+        for (const QString& kind : FieldKinds)
+            autoFlag(*axis, kind) = false;
+    }
+    fixture.fill();
+    fixture.show();
+    const QStringList fields = fixture.fieldNames();
+    QCOMPARE(disabledOf(fixture, fields), QStringList());
+    for (const QString& field : fields) {
+        const QString autoBox = field.left(1) + "Auto" + field.mid(1);
+        fixture.edit(field)->setText("7 " + field);
+        fixture.click(autoBox);
+        QCOMPARE(disabledOf(fixture, fields), QStringList { field });
+        QCOMPARE(fixture.edit(field)->text(), "7 " + field);
+        fixture.click(autoBox);
+        QCOMPARE(disabledOf(fixture, fields), QStringList());
+        QCOMPARE(fixture.edit(field)->text(), "7 " + field);
+    }
+
+    // "Equal Aspect" changes no enabled state.
+    fixture.click("xAutoMin");
+    fixture.click("zAutoMajor");
+    const QStringList disabled { "xMin", "zMajor" };
+    QCOMPARE(disabledOf(fixture, fields), disabled);
+    fixture.click("scalesEqualAspect");
+    QCOMPARE(fixture.space().ScaleRestriction, 1);
+    QCOMPARE(disabledOf(fixture, fields), disabled);
+    fixture.click("scalesFree");
+    QCOMPARE(fixture.space().ScaleRestriction, 0);
+    QCOMPARE(disabledOf(fixture, fields), disabled);
+}
+
+void TestScalesPages::unknownRestrictionSurvives_data()
+{
+    QTest::addColumn<bool>("in3D");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("2D: 5") << false << 5;
+    QTest::newRow("2D: -1") << false << -1;
+    QTest::newRow("3D: fixed") << true << 2;
+    QTest::newRow("3D: -1") << true << -1;
+}
+
+void TestScalesPages::unknownRestrictionSurvives()
+{
+    QFETCH(bool, in3D);
+    QFETCH(int, stored);
+    PageFixture fixture(in3D);
+    // A page filled before with a restriction it shows shows none after.
+    fixture.restriction() = 1;
+    fixture.fill();
+    fixture.restriction() = stored;
+    fixture.fill();
+    fixture.show();
+    const QList<QRadioButton*> buttons = fixture.page()->findChildren<QRadioButton*>();
+    QCOMPARE(buttons.size(), in3D ? 2 : 3);
+    for (QRadioButton* button : buttons)
+        QVERIFY2(!button->isChecked(), qPrintable(button->objectName()));
+    fixture.writeBack();
+    fixture.click("xAutoMin"); // a write-back of its own
+    fixture.writeBack();
+    QCOMPARE(fixture.restriction(), stored);
+    for (QRadioButton* button : buttons)
+        QVERIFY(!button->isChecked());
+
+    fixture.click("scalesEqualAspect");
+    QCOMPARE(fixture.restriction(), 1);
+    QVERIFY(fixture.control<QRadioButton>("scalesEqualAspect")->isChecked());
+}
+
+void TestScalesPages::commitOnClick_data()
+{
+    addPageRows();
+}
+
+void TestScalesPages::commitOnClick()
+{
+    QFETCH(bool, in3D);
+    PageFixture fixture(in3D);
+    RyOptionAxis5& x = *fixture.axes()[0];
+    RyOptionAxis5& y = *fixture.axes()[1];
+    y.AutoMin = false;
+    fixture.fill();
+    fixture.show();
+    const QByteArray before = fixture.recordBytes();
+    fixture.edit("yMin")->setText("-2pi");
+    fixture.edit("xMajor")->setText("0.5");
+    QCOMPARE(fixture.recordBytes(), before);
+
+    fixture.click("yAutoMin");
+    QCOMPARE(y.Min, QStringLiteral("-2pi"));
+    QCOMPARE(x.Major, QStringLiteral("0.5"));
+    QVERIFY(y.AutoMin);
+    QVERIFY(!fixture.edit("yMin")->isEnabled());
+    QCOMPARE(fixture.edit("yMin")->text(), QStringLiteral("-2pi"));
+}
+
+void TestScalesPages::logBoxWaitsForWriteBack()
+{
+    PageFixture fixture(false);
+    fixture.fill();
+    fixture.show();
+    const QByteArray before = fixture.recordBytes();
+    fixture.click("xLog");
+    QVERIFY(fixture.control<QCheckBox>("xLog")->isChecked());
+    QCOMPARE(fixture.recordBytes(), before);
+    fixture.writeBack();
+    QVERIFY(fixture.plane().xAxisOptions.LogScale);
+    QVERIFY(!fixture.plane().yAxisOptions.LogScale);
+
+    // Each box binds its own axis.
+    fixture.control<QCheckBox>("xLog")->setChecked(false);
+    fixture.control<QCheckBox>("yLog")->setChecked(true);
+    fixture.writeBack();
+    QVERIFY(!fixture.plane().xAxisOptions.LogScale);
+    QVERIFY(fixture.plane().yAxisOptions.LogScale);
+}
+
+void TestScalesPages::texts_data()
+{
+    QTest::addColumn<bool>("in3D");
+    QTest::addColumn<QString>("typed");
+    for (bool in3D : { false, true }) {
+        const char* page = in3D ? "3D" : "2D";
+        QTest::addRow("%s: blanks kept", page) << in3D << " 3 ";
+        QTest::addRow("%s: empty", page) << in3D << "";
+        QTest::addRow("%s: not evaluated", page) << in3D << "1/0";
+        QTest::addRow("%s: an expression", page) << in3D << "2pi/3";
+    }
+}
+
+void TestScalesPages::texts()
+{
+    QFETCH(bool, in3D);
+    QFETCH(QString, typed);
+    PageFixture fixture(in3D);
+    fixture.fill();
+    const QStringList fields = fixture.fieldNames();
+    for (const QString& field : fields)
+        fixture.edit(field)->setText(typed);
+    fixture.writeBack();
+    const QVector<RyOptionAxis5*> axes = fixture.axes();
+    for (int i = 0; i < axes.size(); ++i) {
+        for (const QString& kind : FieldKinds) {
+            QCOMPARE(fieldText(*axes[i], kind), typed);
+            QCOMPARE(fixture.edit(fixture.axisNames()[i] + kind)->text(), typed);
+        }
+    }
+}
+
+void TestScalesPages::measurementShown_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("factory") << 1000.0 << "10";
+    QTest::newRow("whole") << 2500.0 << "25";
+    QTest::newRow("fraction") << 987.6 << ryLocalised("9.876");
+    QTest::newRow("more decimals") << 1234.5 << ryLocalised("12.345");
+    QTest::newRow("six decimals") << 333.3333 << ryLocalised("3.333333");
+}
+
+void TestScalesPages::measurementShown()
+{
+    QFETCH(double, stored);
+    QFETCH(QString, shown);
+    PageFixture fixture(false);
+    fixture.plane().xScaleMeasurement = stored;
+    fixture.plane().yScaleMeasurement = stored;
+    fixture.fill();
+    QCOMPARE(fixture.edit("xScale")->text(), shown);
+    QCOMPARE(fixture.edit("yScale")->text(), shown);
+    // Two write-backs keep the value exactly.
+    fixture.writeBack();
+    fixture.writeBack();
+    QVERIFY(fixture.plane().xScaleMeasurement == stored);
+    QVERIFY(fixture.plane().yScaleMeasurement == stored);
+    QCOMPARE(fixture.edit("xScale")->text(), shown);
+}
+
+void TestScalesPages::measurementStored_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("stored"); // the previous is 1000
+    QTest::addColumn<QString>("shownAfter");
+    QTest::newRow("fraction") << ryLocalised("12.5") << 1250.0 << ryLocalised("12.5");
+    QTest::newRow("smallest") << ryLocalised("0.001") << 0.1 << ryLocalised("0.001");
+    QTest::newRow("largest") << "10000" << 1000000.0 << "10000";
+    QTest::newRow("empty keeps") << "" << 1000.0 << "10";
+    QTest::newRow("zero keeps") << "0" << 1000.0 << "10";
+    QTest::newRow("zero with decimals keeps") << ryLocalised("0.000") << 1000.0 << "10";
+    QTest::newRow("negative keeps") << "-3" << 1000.0 << "10";
+    QTest::newRow("no number keeps") << "mm" << 1000.0 << "10";
+    QTest::newRow("below the range") << ryLocalised("0.0005") << 0.05 << ryLocalised("0.0005");
+    QTest::newRow("above the range") << "10001" << 1000100.0 << "10001";
+}
+
+void TestScalesPages::measurementStored()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, stored);
+    QFETCH(QString, shownAfter);
+    PageFixture fixture(false);
+    fixture.plane().ScaleRestriction = 2;
+    fixture.plane().yScaleMeasurement = 500;
+    fixture.fill();
+    fixture.edit("xScale")->setText(typed);
+    fixture.writeBack();
+    QCOMPARE(fixture.plane().xScaleMeasurement, stored);
+    QCOMPARE(fixture.edit("xScale")->text(), shownAfter);
+    QCOMPARE(fixture.plane().yScaleMeasurement, 500.0);
+    fixture.edit("yScale")->setText(typed);
+    fixture.writeBack();
+    QCOMPARE(fixture.plane().yScaleMeasurement, stored == 1000.0 ? 500.0 : stored);
+}
+
+void TestScalesPages::sharedFontAndColour_data()
+{
+    addPageRows();
+}
+
+void TestScalesPages::sharedFontAndColour()
+{
+    QFETCH(bool, in3D);
+    PageFixture fixture(in3D);
+    QVector<RyOptionAxis5*> axes = fixture.axes();
+    QFont xFont(QStringLiteral("DejaVu Sans"));
+    xFont.setPointSizeF(10.5);
+    xFont.setWeight(58);
+    xFont.setStyle(QFont::StyleOblique);
+    axes[0]->ScaleFont = xFont;
+    axes[0]->ScaleColor = QColor(200, 10, 20);
+    for (int i = 1; i < axes.size(); ++i) {
+        axes[i]->ScaleFont = QFont(QStringLiteral("Times New Roman"), 20 + i);
+        axes[i]->ScaleColor = QColor(0, 0, 50 * i);
+    }
+    RyOptionAxis5& supplementary = fixture.plane().sAxisOptions;
+    const QFont supplementaryFont(QStringLiteral("Times New Roman"), 30);
+    supplementary.ScaleFont = supplementaryFont;
+    supplementary.ScaleColor = Qt::green;
+
+    fixture.fill();
+    QCOMPARE(fixture.control<QFontComboBox>("FontName")->currentText(), QStringLiteral("DejaVu Sans"));
+    QCOMPARE(fixture.control<QComboBox>("FontSize")->currentText(), QStringLiteral("11"));
+    QVERIFY(fixture.control<QPushButton>("Bold")->isChecked());
+    QVERIFY(fixture.control<QPushButton>("Italic")->isChecked());
+    QCOMPARE(fixture.control<RyColorButton>("FontColor")->color(), QColor(200, 10, 20));
+
+    fixture.writeBack();
+    QFont stored = xFont;
+    stored.setPointSizeF(11);
+    stored.setWeight(QFont::Bold);
+    stored.setStyle(QFont::StyleItalic);
+    for (RyOptionAxis5* axis : axes) {
+        QCOMPARE(axis->ScaleFont, stored);
+        QCOMPARE(axis->ScaleColor, QColor(200, 10, 20));
+    }
+    QCOMPARE(supplementary.ScaleFont, supplementaryFont);
+    QCOMPARE(supplementary.ScaleColor, QColor(Qt::green));
+
+    // A size typed in millimetres, "B" and "i" released, another colour.
+    fixture.control<QComboBox>("FontSize")->setEditText("10mm");
+    fixture.control<QPushButton>("Bold")->setChecked(false);
+    fixture.control<QPushButton>("Italic")->setChecked(false);
+    fixture.control<RyColorButton>("FontColor")->setColor(Qt::blue);
+    fixture.writeBack();
+    for (RyOptionAxis5* axis : axes) {
+        QCOMPARE(axis->ScaleFont.pointSizeF(), 1000 / 35.2777777777);
+        QCOMPARE(axis->ScaleFont.weight(), int(QFont::Normal));
+        QCOMPARE(axis->ScaleFont.style(), QFont::StyleNormal);
+        QCOMPARE(axis->ScaleColor, QColor(Qt::blue));
+    }
+    QCOMPARE(fixture.control<QComboBox>("FontSize")->currentText(), QStringLiteral("28"));
+
+    // A size that cannot be read keeps the one stored.
+    fixture.control<QComboBox>("FontSize")->setEditText("big");
+    fixture.writeBack();
+    for (RyOptionAxis5* axis : axes)
+        QCOMPARE(axis->ScaleFont.pointSizeF(), 1000 / 35.2777777777);
+}
+
+void TestScalesPages::sharedBreakSettings_data()
+{
+    QTest::addColumn<int>("xStyle");
+    QTest::addColumn<int>("shownStyle"); // -1: no current item
+    QTest::addColumn<int>("storedStyle");
+    QTest::newRow("style offered") << 2 << 2 << 2;
+    QTest::newRow("style not offered keeps the x axis's") << 9 << -1 << 9;
+}
+
+void TestScalesPages::sharedBreakSettings()
+{
+    QFETCH(int, xStyle);
+    QFETCH(int, shownStyle);
+    QFETCH(int, storedStyle);
+    PageFixture fixture(false);
+    RyOptionAxis5& x = fixture.plane().xAxisOptions;
+    RyOptionAxis5& y = fixture.plane().yAxisOptions;
+    x.AllowBreakScale = true;
+    x.BreakType = xStyle;
+    y.AllowBreakScale = false;
+    y.BreakType = 0;
+    fixture.fill();
+    QVERIFY(fixture.control<QCheckBox>("allowBroken")->isChecked());
+    auto* combo = fixture.control<QComboBox>("breakStyle");
+    if (shownStyle < 0)
+        QCOMPARE(combo->currentIndex(), -1);
+    else
+        QCOMPARE(combo->currentData().toInt(), shownStyle);
+    fixture.writeBack();
+    for (RyOptionAxis5* axis : { &x, &y }) {
+        QVERIFY(axis->AllowBreakScale);
+        QCOMPARE(axis->BreakType, storedStyle);
+    }
+
+    // A pick reaches both axes.
+    fixture.control<QCheckBox>("allowBroken")->setChecked(false);
+    combo->setCurrentIndex(combo->findData(4));
+    fixture.writeBack();
+    for (RyOptionAxis5* axis : { &x, &y }) {
+        QVERIFY(!axis->AllowBreakScale);
+        QCOMPARE(axis->BreakType, 4);
+    }
+}
+
+void TestScalesPages::noEditNoChange_data()
+{
+    QTest::addColumn<bool>("in3D");
+    QTest::addColumn<bool>("edited");
+    for (bool in3D : { false, true }) {
+        QTest::addRow("%s: factory", in3D ? "3D" : "2D") << in3D << false;
+        QTest::addRow("%s: edited", in3D ? "3D" : "2D") << in3D << true;
+    }
+}
+
+void TestScalesPages::noEditNoChange()
+{
+    QFETCH(bool, in3D);
+    QFETCH(bool, edited);
+    PageFixture fixture(in3D);
+    if (edited) {
+        QFont font(QStringLiteral("Times New Roman"));
+        font.setPointSizeF(9);
+        font.setWeight(QFont::Bold);
+        font.setItalic(true);
+        int i = 0;
+        for (RyOptionAxis5* axis : fixture.axes()) {
+            axis->Min = QStringLiteral(" -%1pi ").arg(i + 1);
+            axis->Max = QString(); // null stays null
+            axis->Minor = QStringLiteral("0.25");
+            axis->Major = QStringLiteral("1/0");
+            axis->AutoMin = i % 2;
+            axis->AutoMax = !(i % 2);
+            axis->AutoMinor = false;
+            axis->AutoMajor = i == 1;
+            axis->LogScale = !in3D && i == 1;
+            axis->ScaleFont = font;
+            axis->ScaleColor = QColor(10, 120, 200);
+            axis->AllowBreakScale = false;
+            axis->BreakType = 3;
+            ++i;
+        }
+        fixture.restriction() = 1;
+        fixture.plane().xScaleMeasurement = 987.6;
+        fixture.plane().yScaleMeasurement = 333.3333;
+        fixture.plane().sAxisOptions.ScaleColor = Qt::red;
+    }
+    const QByteArray before = fixture.recordBytes();
+    const QStringList coloursBefore = fixture.scaleColours();
+
+    fixture.fill();
+    QCOMPARE(fixture.recordBytes(), before);
+    // An edit waits for a write-back; filling again drops it.
+    fixture.edit("xMin")->setText("edited");
+    fixture.control<QComboBox>("FontSize")->setEditText("30");
+    QCOMPARE(fixture.recordBytes(), before);
+    fixture.fill();
+
+    fixture.writeBack();
+    fixture.writeBack();
+    QCOMPARE(fixture.recordBytes(), before);
+    QCOMPARE(fixture.scaleColours(), coloursBefore);
+}
+
+void TestScalesPages::nullRecordDoesNothing_data()
+{
+    addPageRows();
+}
+
+void TestScalesPages::nullRecordDoesNothing()
+{
+    QFETCH(bool, in3D);
+    PageFixture fixture(in3D, false);
+    const QByteArray before = fixture.recordBytes();
+    fixture.edit("xMin")->setText("typed");
+    fixture.control<QCheckBox>("xAutoMin")->setChecked(true);
+    fixture.fill();
+    fixture.updateAxes();
+    fixture.writeBack();
+    fixture.show();
+    fixture.click("scalesEqualAspect");
+    QCOMPARE(fixture.edit("xMin")->text(), QStringLiteral("typed"));
+    QVERIFY(fixture.edit("xMin")->isEnabled());
+    QCOMPARE(fixture.recordBytes(), before);
+}
+
+void TestScalesPages::throughTheDialog_data()
+{
+    QTest::addColumn<bool>("in3D");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("2D, OK") << false << true;
+    QTest::newRow("2D, Cancel") << false << false;
+    QTest::newRow("3D, OK") << true << true;
+    QTest::newRow("3D, Cancel") << true << false;
+}
+
+void TestScalesPages::throughTheDialog()
+{
+    QFETCH(bool, in3D);
+    QFETCH(bool, accepted);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().mode3D = in3D;
+    const QByteArray before = liveOptionBytes(page, in3D);
+    {
+        RyGraphProperties5 dialog(&page);
+        QVERIFY(selectDialogPage(dialog, in3D ? "Scales 3D" : "Scales"));
+        // Other pages of the dialog have controls of the same names.
+        QWidget* scales = in3D ? static_cast<QWidget*>(dialog.findChild<RyAScales3DPage*>())
+                               : dialog.findChild<RyAScalesPage*>();
+        QVERIFY(scales && scales->isVisibleTo(&dialog));
+        auto find = [scales](const char* name) {
+            QWidget* found = scales->findChild<QWidget*>(QString::fromLatin1(name));
+            if (!found)
+                qFatal("no control %s", name);
+            return found;
+        };
+        if (in3D) {
+            qobject_cast<QLineEdit*>(find("zMin"))->setText(QStringLiteral("-1"));
+        } else {
+            qobject_cast<QLineEdit*>(find("xMax"))->setText(QStringLiteral("20"));
+            // The fixed scale, as a click gives it: the page writes back at once.
+            auto* fixed = qobject_cast<QRadioButton*>(find("scalesFixed"));
+            fixed->click();
+            QVERIFY(!find("xMax")->isEnabled());
+            qobject_cast<QLineEdit*>(find("xScale"))->setText(QStringLiteral("5"));
+        }
+        auto* buttons = dialog.findChild<QDialogButtonBox*>();
+        buttons->button(accepted ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    }
+    const RyOptionGraph4& options = page.graphOptions();
+    if (!accepted) {
+        QCOMPARE(liveOptionBytes(page, in3D), before);
+    } else if (in3D) {
+        QCOMPARE(options.spaceOptions.zAxisOptions.Min, QStringLiteral("-1"));
+    } else {
+        QCOMPARE(options.planeOptions.xAxisOptions.Max, QStringLiteral("20"));
+        QCOMPARE(options.planeOptions.ScaleRestriction, 2);
+        QCOMPARE(options.planeOptions.xScaleMeasurement, 500.0);
+        QCOMPARE(options.planeOptions.yScaleMeasurement, 1000.0);
+    }
+}
+
+void TestScalesPages::pictures()
+{
+    for (bool in3D : { false, true }) {
+        PageFixture fixture(in3D);
+        fixture.fill();
+        RyPropertiesPage* page = fixture.page();
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+        const QImage picture = page->grab().toImage();
+        QVERIFY(!picture.isNull());
+        picture.save(ryTestOutputPath(QStringLiteral("scalespage-%1.png").arg(in3D ? "3d" : "2d")));
+        // Every group box lies inside the page, none over another.
+        const QList<QGroupBox*> boxes = page->findChildren<QGroupBox*>();
+        QCOMPARE(boxes.size(), 5);
+        for (int i = 0; i < boxes.size(); ++i) {
+            QVERIFY(page->rect().contains(boxes[i]->geometry()));
+            for (int j = i + 1; j < boxes.size(); ++j)
+                QVERIFY(!boxes[i]->geometry().intersects(boxes[j]->geometry()));
+        }
+        // The x fields at most 60 wide, the y and z ones 75.
+        for (const QString& name : fixture.fieldNames())
+            QCOMPARE(fixture.edit(name)->maximumWidth(), name.startsWith('x') ? 60 : 75);
+    }
+}
+
+QTEST_MAIN(TestScalesPages)
+#include "tst_scalespages.moc"
