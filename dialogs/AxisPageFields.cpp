@@ -6,6 +6,7 @@
 #include "dialogs/PreferenceFields.h"
 #include "dialogs/RyPenWidgets.h"
 #include "plot/RyOptionAxis5.h"
+#include "plot/RyOptionPlaneGrid1.h"
 #include "widgets/RyArrowCombo.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyFontSizeCombo.h"
@@ -18,7 +19,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -26,6 +29,17 @@ namespace
 // Weights above it show "B" pressed in (the toolkit's scale: 50 normal, 63
 // demibold, 75 bold).
 constexpr int BoldAbove = 57;
+
+// The grid pens with their controls, x major first.
+// `Grid` is RyOptionPlaneGrid1, const or not.
+template <class Grid> auto gridPens(Grid& grid, const RyGridPenControls& controls)
+{
+    using Pen = decltype(&grid.xGridMajorPen);
+    return std::array<std::pair<Pen, const RyPenControls*>, 6> { { { &grid.xGridMajorPen, &controls.xMajor },
+        { &grid.xGridMinorPen, &controls.xMinor }, { &grid.yGridMajorPen, &controls.yMajor },
+        { &grid.yGridMinorPen, &controls.yMinor }, { &grid.zGridMajorPen, &controls.zMajor },
+        { &grid.zGridMinorPen, &controls.zMinor } } };
+}
 
 } // namespace
 
@@ -148,5 +162,21 @@ void storeArrows(const RyArrowControls& controls, std::initializer_list<RyOption
         axis->ArrowType = first.ArrowType;
         axis->ShowNegativeArrow = first.ShowNegativeArrow;
         axis->ShowPositiveArrow = first.ShowPositiveArrow;
+    }
+}
+
+void showGridPens(const RyOptionPlaneGrid1& grid, const RyGridPenControls& controls)
+{
+    for (const auto& pen : gridPens(grid, controls)) {
+        if (pen.second->style)
+            showPen(*pen.first, *pen.second);
+    }
+}
+
+void storeGridPens(RyOptionPlaneGrid1& grid, const RyGridPenControls& controls)
+{
+    for (const auto& pen : gridPens(grid, controls)) {
+        if (pen.second->style)
+            RyPenWidgets::store(*pen.first, pen.second->style, pen.second->width, pen.second->colour);
     }
 }

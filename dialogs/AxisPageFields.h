@@ -24,6 +24,7 @@ class RyFontSizeCombo;
 class RyLineStyleCombo;
 class RyLineWidthCombo;
 class RyOptionAxis5;
+class RyOptionPlaneGrid1;
 class RyPen;
 
 // A pen: line style, width text and colour. The controls belong to a form.
@@ -39,6 +40,17 @@ struct RyFontControls {
     RyFontSizeCombo* size = nullptr; // editable
     QPushButton* bold = nullptr;
     QPushButton* italic = nullptr;
+};
+
+// The major and minor pens of the x, y and z grid lines. The "Grid" page
+// has no z controls (left null).
+struct RyGridPenControls {
+    RyPenControls xMajor;
+    RyPenControls xMinor;
+    RyPenControls yMajor;
+    RyPenControls yMinor;
+    RyPenControls zMajor;
+    RyPenControls zMinor;
 };
 
 // An axis line: its pen and whether the line, its ticks and its scale
@@ -106,3 +118,10 @@ void showArrows(const RyOptionAxis5& axis, const RyArrowControls& controls);
 // Into the first axis; the others then take its style and both flags. A
 // combo without a current item leaves the first axis's style as it was.
 void storeArrows(const RyArrowControls& controls, std::initializer_list<RyOptionAxis5*> axes);
+
+// Each grid pen that has controls, x major first, as showPen.
+void showGridPens(const RyOptionPlaneGrid1& grid, const RyGridPenControls& controls);
+// Each grid pen that has controls: the colour, the style when the combo has
+// a current item, and the width text exactly as typed, its length the width
+// (a text without a readable number gives 0.25 points).
+void storeGridPens(RyOptionPlaneGrid1& grid, const RyGridPenControls& controls);
