@@ -7,7 +7,8 @@
 // Writing back never loses what the controls cannot show: a combo without a
 // current item, a width or size text that cannot be read, and a family combo
 // that only shows the family the toolkit resolved for the stored one all
-// keep the stored value.
+// keep the stored value. Grid pens are the exception for widths: their
+// width text is stored as typed, readable or not.
 
 #include <initializer_list>
 
