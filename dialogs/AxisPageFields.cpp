@@ -6,6 +6,7 @@
 #include "dialogs/PreferenceFields.h"
 #include "dialogs/RyPenWidgets.h"
 #include "plot/RyOptionAxis5.h"
+#include "plot/RyOptionPlaneGrid1.h"
 #include "widgets/RyArrowCombo.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyFontSizeCombo.h"
@@ -19,7 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <array>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -34,6 +37,17 @@ void storeText(QString& text, const QLineEdit* edit)
     const QString typed = edit->text();
     if (typed != text)
         text = typed;
+}
+
+// The grid pens with their controls, x major first.
+// `Grid` is RyOptionPlaneGrid1, const or not.
+template <class Grid> auto gridPens(Grid& grid, const RyGridPenControls& controls)
+{
+    using Pen = decltype(&grid.xGridMajorPen);
+    return std::array<std::pair<Pen, const RyPenControls*>, 6> { { { &grid.xGridMajorPen, &controls.xMajor },
+        { &grid.xGridMinorPen, &controls.xMinor }, { &grid.yGridMajorPen, &controls.yMajor },
+        { &grid.yGridMinorPen, &controls.yMinor }, { &grid.zGridMajorPen, &controls.zMajor },
+        { &grid.zGridMinorPen, &controls.zMinor } } };
 }
 
 } // namespace
@@ -228,5 +242,21 @@ void storeChoice(std::initializer_list<QRadioButton*> buttons, int& value)
         if (button->isChecked())
             value = index;
         ++index;
+    }
+}
+
+void showGridPens(const RyOptionPlaneGrid1& grid, const RyGridPenControls& controls)
+{
+    for (const auto& pen : gridPens(grid, controls)) {
+        if (pen.second->style)
+            showPen(*pen.first, *pen.second);
+    }
+}
+
+void storeGridPens(RyOptionPlaneGrid1& grid, const RyGridPenControls& controls)
+{
+    for (const auto& pen : gridPens(grid, controls)) {
+        if (pen.second->style)
+            RyPenWidgets::store(*pen.first, pen.second->style, pen.second->width, pen.second->colour);
     }
 }

@@ -8,7 +8,8 @@
 // Writing back never loses what the controls cannot show: a combo without a
 // current item, a width or size text that cannot be read, and a family combo
 // that only shows the family the toolkit resolved for the stored one all
-// keep the stored value.
+// keep the stored value. Grid pens are the exception for widths: their
+// width text is stored as typed, readable or not.
 
 #include <initializer_list>
 
@@ -26,6 +27,7 @@ class RyFontSizeCombo;
 class RyLineStyleCombo;
 class RyLineWidthCombo;
 class RyOptionAxis5;
+class RyOptionPlaneGrid1;
 class RyPen;
 
 // A pen: line style, width text and colour. The controls belong to a form.
@@ -41,6 +43,17 @@ struct RyFontControls {
     RyFontSizeCombo* size = nullptr; // editable
     QPushButton* bold = nullptr;
     QPushButton* italic = nullptr;
+};
+
+// The major and minor pens of the x, y and z grid lines. The "Grid" page
+// has no z controls (left null).
+struct RyGridPenControls {
+    RyPenControls xMajor;
+    RyPenControls xMinor;
+    RyPenControls yMajor;
+    RyPenControls yMinor;
+    RyPenControls zMajor;
+    RyPenControls zMinor;
 };
 
 // An axis line: its pen and whether the line, its ticks and its scale
@@ -145,3 +158,10 @@ void showChoice(std::initializer_list<QRadioButton*> buttons, int value);
 // The value of the checked button; with none checked `value` keeps what it
 // was.
 void storeChoice(std::initializer_list<QRadioButton*> buttons, int& value);
+
+// Each grid pen that has controls, x major first, as showPen.
+void showGridPens(const RyOptionPlaneGrid1& grid, const RyGridPenControls& controls);
+// Each grid pen that has controls: the colour, the style when the combo has
+// a current item, and the width text exactly as typed, its length the width
+// (a text without a readable number gives 0.25 points).
+void storeGridPens(RyOptionPlaneGrid1& grid, const RyGridPenControls& controls);

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFontComboBox>
+#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -35,6 +36,14 @@ QGroupBox* addGroupBox(QWidget* page, QBoxLayout* layout, const QString& name)
     auto* box = makeNamedWidget<QGroupBox>(page, name);
     layout->addWidget(box);
     return box;
+}
+
+QFrame* makeSunkenLine(QWidget* page, const QString& name)
+{
+    auto* line = makeNamedWidget<QFrame>(page, name);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
 }
 
 QVBoxLayout* makeGroupLayout(QGroupBox* box)
@@ -116,6 +125,29 @@ void retranslateAxisLine(const RyAxisLineControls& line, const char* context)
     line.showScale->setText(QCoreApplication::translate(context, "Show Scale"));
     line.showTicks->setText(QCoreApplication::translate(context, "Show Ticks"));
     line.showAxis->setText(QCoreApplication::translate(context, "Show Axis"));
+}
+
+void addPenBoxes(QWidget* page, QGridLayout* grid, std::initializer_list<RyPenBoxPlace> places)
+{
+    for (const RyPenBoxPlace& place : places) {
+        QGroupBox* box = makeNamedWidget<QGroupBox>(page, QString::fromLatin1(place.boxName));
+        place.box = box;
+        grid->addWidget(box, place.row, place.column);
+        const QString prefix = QString::fromLatin1(place.prefix);
+        RyPenControls& pen = place.pen;
+        pen.style = makeNamedWidget<RyLineStyleCombo>(box, prefix + QStringLiteral("LineStyle"));
+        pen.style->setMinimumWidth(70);
+        pen.width = makeNamedWidget<RyLineWidthCombo>(box, prefix + QStringLiteral("LineWidth"));
+        pen.width->setEditable(true);
+        pen.colour = makeNamedWidget<RyColorButton>(box, prefix + QStringLiteral("Color"));
+
+        QVBoxLayout* layout = makeGroupLayout(box);
+        QHBoxLayout* row = makeRow(2);
+        row->addWidget(pen.style);
+        row->addWidget(pen.width);
+        layout->addLayout(row);
+        layout->addWidget(pen.colour);
+    }
 }
 
 RyAxisTitleControls buildTitleBox(

@@ -10,7 +10,10 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 class QBoxLayout;
+class QFrame;
 class QGridLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -29,6 +32,9 @@ template <class T> T* makeNamedWidget(QWidget* parent, const QString& name)
 
 // A group box of `page` named `name`, added to `layout`.
 QGroupBox* addGroupBox(QWidget* page, QBoxLayout* layout, const QString& name);
+
+// A sunken horizontal line of `page` named `name`.
+QFrame* makeSunkenLine(QWidget* page, const QString& name);
 
 // The vertical layout of a group box: spacing 2, margins 4.
 QVBoxLayout* makeGroupLayout(QGroupBox* box);
@@ -51,6 +57,24 @@ void retranslateFont(const RyFontControls& font, RyColorButton* colour, const ch
 // followed by LineStyle, Color, LineWidth, ShowScale, ShowTicks, ShowAxis.
 RyAxisLineControls buildAxisLineBox(QGroupBox* box, const QString& axis);
 void retranslateAxisLine(const RyAxisLineControls& line, const char* context);
+
+// Where a grid page puts one pen's group box: the box and its name, the
+// cell of the grid of boxes, and the pen's controls with the prefix of
+// their names.
+struct RyPenBoxPlace {
+    QGroupBox*& box;
+    const char* boxName;
+    int row;
+    int column;
+    RyPenControls& pen;
+    const char* prefix;
+};
+
+// Adds a group box of `page` for each place to `grid`, in the order given,
+// and fills it with a row of the line-style combo (at least 70 wide) and
+// the editable width combo, the colour button under it; named `prefix`
+// followed by LineStyle, LineWidth and Color.
+void addPenBoxes(QWidget* page, QGridLayout* grid, std::initializer_list<RyPenBoxPlace> places);
 
 // Fills `box` with a title's controls: a row of the text field `textName`
 // and "Eqn" (`prefix` + "Eqn"), the family combo, then the row of
