@@ -2,6 +2,10 @@
 
 #include "canvas/RyGraphicCollection.h"
 
+#include <QDataStream>
+
+class RyGraphWidget;
+
 // The document of graph pages as the main window shows it: the page
 // collection, with the pointer tracked, no context menu and the display
 // factor kept at 1.0. The wheel and resizes go to the selected page.
@@ -17,9 +21,37 @@ public:
     // controller reports reach movingFocus().
     void addGraphic(RyGraphicBase* page) override;
 
+    // A page as documents hold them: its own constant set, an undo stack,
+    // an annotation list and the collection's zoom; no parent (the caller
+    // adds it). Owned by the caller.
+    RyGraphWidget* newDocumentPage() const;
+
 protected:
+    friend QDataStream& operator>>(QDataStream& stream, RyGraphCollection& collection);
+
     // To the selected page only; nothing without one.
     void wheelEvent(QWheelEvent* event) override;
     // To the selected page, then the widget's own handling.
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // After the tag of the present collection record: the rest of it.
+    void _readRecord(QDataStream& stream);
+    // The single graph of a document of an older archive generation, read
+    // from the start of the device.
+    void _readOlderGeneration(QDataStream& stream);
+    // Deletes the pages and selects none.
+    void _emptyPages();
 };
+
+// The collection record "RyGraphCollection", version 1: the page count, each
+// page's record, the selected index (-1 none) and the closing tag. Every
+// page must be a graph page, else the stream fails. The reader sets
+// LoadingVersion to 5 and FileFromQT, replaces the pages (deleting those it
+// held) and selects the stored index, nothing for one outside the list.
+// Version 0 reads nothing more. Data without the tag is read as the single
+// graph of an older archive generation ("RyFuncGraph4", then
+// "RyGraphData3") from the start of the device. A damaged record or
+// unreadable data leaves the collection empty and the stream failed.
+QDataStream& operator<<(QDataStream& stream, const RyGraphCollection& collection);
+QDataStream& operator>>(QDataStream& stream, RyGraphCollection& collection);

@@ -21,6 +21,7 @@
 #include "plot/RyPlaneMouseRects.h"
 #include "plot/RySpace3D.h"
 
+#include <QDataStream>
 #include <QTimer>
 #include <QVector>
 
@@ -282,6 +283,16 @@ public:
 
     void selectAll() override;
 
+    // Document records (canvas/RyGraphWidgetRecords.cpp). The functions a
+    // page record stores: all of them less the four boundary relations that
+    // regeneration appends behind the entered ones.
+    int StoredFunctionCount() const;
+    // One page of a document of the previous ("RyFuncGraph4") and of the
+    // oldest ("RyGraphData3") archive generation; true when the page was
+    // read.
+    bool LoadFromV4(QDataStream& stream);
+    bool LoadFromV3(QDataStream& stream);
+
     // Input and overlay management (canvas/RyGraphWidgetInput.cpp). The
     // page interprets no input itself: its events go to the input
     // controller, and a page without an undo stack (the properties dialog's
@@ -434,6 +445,13 @@ public slots:
     void setSpaceHomeOrientationzRight();
 
 private:
+    friend QDataStream& operator<<(QDataStream& stream, const RyGraphWidget& page);
+    friend QDataStream& operator>>(QDataStream& stream, RyGraphWidget& page);
+    // Rows 1 to 17 of the page record into the page; see operator>>.
+    void _readRecord(QDataStream& stream);
+    // After any page record, read or not: the plane and its axes from the
+    // options, every change flag up.
+    void _afterReading();
     // SetRect and ForceRegenerate, and both again when the regeneration
     // turned the page to or from 3D; whether anything was regenerated.
     bool _layOutAndRegenerate(QPainter* painter, QRect rect);
@@ -515,3 +533,15 @@ private:
     bool m_anyComplex = false;
     Ui_RyGraph5Widget m_form;
 };
+
+// The page record "RyGraphWidget", version 6: the derivative switch, the
+// stored functions, the options, the tangent, integral, marked point and
+// table lists, the annotations (when the page has a list), the window and
+// reference rectangles, the constants (when the page owns its set), the
+// rulers and arc lengths. Versions 5 (without rulers and arc lengths) and
+// above are read, a later one as 6. A record of another class or of an older
+// version marks the stream corrupt; the record is never trusted beyond the
+// data that remains. Whatever was read, the plane is refreshed from the
+// options and every change flag goes up.
+QDataStream& operator<<(QDataStream& stream, const RyGraphWidget& page);
+QDataStream& operator>>(QDataStream& stream, RyGraphWidget& page);

@@ -120,6 +120,9 @@ public slots:
     void movingFocus();
 
 protected:
+    // The selected index as a document stored it: -1 (none) for an index
+    // outside the list. Neither signals nor repaints.
+    void setStoredSelection(int index) { m_selected = index >= 0 && index < m_pages.size() ? index : -1; }
     // Hand an event to a page's own handler (the collections of page kinds
     // forward more events than this one does).
     static void sendWheel(RyGraphicBase* page, QWheelEvent* event);

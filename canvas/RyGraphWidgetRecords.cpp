@@ -1,0 +1,208 @@
+// The page's document records: the present stream record and the single
+// graph of the two older archive generations.
+
+#include "annotation/RyAnnotationList.h"
+#include "canvas/ListRecords.h"
+#include "canvas/RyGraphWidget.h"
+#include "core/GuardedRead.h"
+#include "core/LoadingGeneration.h"
+#include "core/ReadOld.h"
+#include "core/RyConstantSet.h"
+
+namespace
+{
+
+const QString PageTag = QStringLiteral("RyGraphWidget");
+constexpr qint8 PageVersion = 6;
+// The first version with rulers and arc lengths, and the oldest one read.
+constexpr quint8 RulerVersion = 6;
+constexpr quint8 OldestPageVersion = 5;
+// The smallest function record: its class name alone is longer.
+constexpr qint64 LeastFunctionBytes = 8;
+
+// The class name and 16-bit version that open a page of the older archive
+// generations, and the derivative switch after them; false for another class,
+// a version before 4 or a short record.
+bool readOldPageHead(QDataStream& stream, const char* tag, bool& showAllDerivatives)
+{
+    QString name;
+    readOld(stream, name);
+    if (stream.status() != QDataStream::Ok || name != QLatin1String(tag))
+        return false;
+    short version = 0;
+    readOld(stream, version);
+    if (stream.status() != QDataStream::Ok || version < 4)
+        return false;
+    readOld(stream, showAllDerivatives);
+    return stream.status() == QDataStream::Ok;
+}
+
+} // namespace
+
+int RyGraphWidget::StoredFunctionCount() const
+{
+    // Regeneration appends the four boundary relations of the inequalities
+    // behind the entered functions; they are rebuilt, never stored.
+    const int count = m_functions.count();
+    if (count >= 5 && m_functions.at(count - 4).isSystemRelation)
+        return count - 4;
+    return count;
+}
+
+void RyGraphWidget::_afterReading()
+{
+    m_plane.Initialise(m_options.planeOptions);
+    if (m_plane.xAxis)
+        m_plane.xAxis->Initialise(m_options.planeOptions.xAxisOptions);
+    if (m_plane.yAxis)
+        m_plane.yAxis->Initialise(m_options.planeOptions.yAxisOptions);
+    SetAllChange(true);
+}
+
+QDataStream& operator<<(QDataStream& stream, const RyGraphWidget& page)
+{
+    stream << PageTag << PageVersion << page.showAllDerivatives();
+    const int count = page.StoredFunctionCount();
+    stream << qint32(count);
+    for (int i = 0; i < count; ++i)
+        stream << page.functions().at(i);
+    stream << page.graphOptions();
+    stream << page.m_tangents << page.m_integrals << page.m_markedPoints << page.m_tables;
+    if (page.annotations())
+        stream << *page.annotations();
+    stream << page.windowRect() << page.referenceRect();
+    if (page.ownsConstants() && !page.constants()->saveTo(stream))
+        return stream;
+    stream << page.m_rulers << page.m_arcLengths;
+    stream << ListRecords::closing(PageTag);
+    return stream;
+}
+
+QDataStream& operator>>(QDataStream& stream, RyGraphWidget& page)
+{
+    page._readRecord(stream);
+    page._afterReading();
+    return stream;
+}
+
+void RyGraphWidget::_readRecord(QDataStream& stream)
+{
+    // A page record of another class or of a version before 5 cannot be
+    // read, and everything after it in the document would be read out of
+    // place: the stream is marked corrupt so that the document is refused.
+    QString tag;
+    stream >> tag;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    if (tag != PageTag) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    quint8 version = 0;
+    stream >> version;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    if (version < OldestPageVersion) {
+        stream.setStatus(QDataStream::ReadCorruptData);
+        return;
+    }
+    bool showAllDerivatives = false;
+    qint32 count = 0;
+    stream >> showAllDerivatives >> count;
+    if (stream.status() != QDataStream::Ok || !ryCountFits(stream, count, LeastFunctionBytes))
+        return;
+    m_showAllDerivatives = showAllDerivatives;
+
+    m_functions.clear();
+    RyFunction5 working;
+    for (qint32 i = 0; i < count; ++i) {
+        stream >> working;
+        if (stream.status() != QDataStream::Ok)
+            return;
+        BindFunction(working);
+        m_functions.append(working);
+    }
+    stream >> m_options;
+    stream >> m_tangents >> m_integrals >> m_markedPoints >> m_tables;
+    if (m_annotations)
+        stream >> *m_annotations;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    QRect windowRect;
+    QRect referenceRect;
+    stream >> windowRect >> referenceRect;
+    if (stream.status() != QDataStream::Ok)
+        return;
+    setWindowRect(windowRect);
+    setReferenceRect(referenceRect);
+    if (m_ownsConstants && !m_constants->loadFromV5(stream) && stream.status() == QDataStream::Ok
+        && !m_constants->loadFromV4(stream) && stream.status() == QDataStream::Ok)
+        m_constants->loadFromV3(stream);
+    if (version >= RulerVersion)
+        stream >> m_rulers >> m_arcLengths;
+    QString end;
+    stream >> end;
+    SetAllChange(true);
+    // The view stored with the page is kept, not fitted afresh.
+    m_space.firstLayout = false;
+}
+
+bool RyGraphWidget::LoadFromV4(QDataStream& stream)
+{
+    bool showAllDerivatives = false;
+    if (!readOldPageHead(stream, "RyFuncGraph4", showAllDerivatives))
+        return false;
+    int count = 0;
+    readOld(stream, count);
+    if (stream.status() != QDataStream::Ok || !ryCountFits(stream, count, LeastFunctionBytes))
+        return false;
+    m_showAllDerivatives = showAllDerivatives;
+    m_functions.clear();
+    RyFunction5 working;
+    for (int i = 0; i < count; ++i) {
+        working.loadAsV4(stream);
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        BindFunction(working);
+        m_functions.append(working);
+    }
+    m_options.loadAsV4(stream);
+    m_tangents.loadAsV4(stream);
+    m_integrals.loadAsV4(stream);
+    m_markedPoints.loadAsV4(stream);
+    m_tables.loadAsV4(stream);
+    QString end;
+    readOld(stream, end);
+    // In this generation the annotations follow the page's closing tag.
+    if (m_annotations)
+        m_annotations->loadAsV4(stream);
+    SetAllChange(true);
+    return stream.status() == QDataStream::Ok;
+}
+
+bool RyGraphWidget::LoadFromV3(QDataStream& stream)
+{
+    bool showAllDerivatives = false;
+    if (!readOldPageHead(stream, "RyGraphData3", showAllDerivatives))
+        return false;
+    m_showAllDerivatives = showAllDerivatives;
+    m_options.loadAsV3(stream, m_annotationOptions);
+    // This generation always held ten entries, empty ones included.
+    m_functions.clear();
+    for (int i = 0; i < 10; ++i) {
+        RyFunction5 function;
+        function.loadAsV3(stream);
+        if (stream.status() != QDataStream::Ok)
+            return false;
+        BindFunction(function);
+        m_functions.append(function);
+    }
+    m_tangents.loadAsV3(stream);
+    m_integrals.loadAsV3(stream);
+    QString end;
+    readOld(stream, end);
+    if (m_annotations)
+        m_annotations->loadAsV3(stream);
+    SetAllChange(true);
+    return stream.status() == QDataStream::Ok;
+}

@@ -1,0 +1,287 @@
+#include "annotation/RyAnnotationList.h"
+#include "canvas/ListRecords.h"
+#include "canvas/RyGraphCollection.h"
+#include "canvas/RyGraphWidget.h"
+#include "core/LoadingGeneration.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "overlays/RyGraphRuler.h"
+#include "overlays/RyMarkedPoint.h"
+
+#include "GraphPageSupport.h"
+#include "RyTestSupport.h"
+#include "overlays/DocumentStreams.h"
+#include "plot/OptionRecordSamples.h"
+
+#include <QtTest>
+
+#include <memory>
+
+using DocumentStreams::bytesOf;
+using DocumentStreams::readFrom;
+
+namespace
+{
+
+std::unique_ptr<RyGraphWidget> documentPage()
+{
+    return std::make_unique<RyGraphWidget>(nullptr, true, true, 1.0);
+}
+
+QByteArray pageBytes(const RyGraphWidget& page)
+{
+    return bytesOf([&](QDataStream& stream) { stream << page; });
+}
+
+QByteArray collectionBytes(const RyGraphCollection& collection)
+{
+    return bytesOf([&](QDataStream& stream) { stream << collection; });
+}
+
+// The page record laid out field by field from the record's table, each
+// embedded record in its own stream form.
+QByteArray pageLayout(RyGraphWidget& page, int storedFunctions)
+{
+    RecordBytes b;
+    b << QStringLiteral("RyGraphWidget") << qint8(6) << page.showAllDerivatives() << qint32(storedFunctions);
+    for (int i = 0; i < storedFunctions; ++i)
+        b << page.functions().at(i);
+    b << page.graphOptions() << page.tangents() << page.integrals() << page.markedPoints()
+      << page.tablesOfValues() << *page.annotations() << page.windowRect() << page.referenceRect();
+    QByteArray bytes = b.bytes();
+    bytes += bytesOf([&](QDataStream& stream) { page.constants()->saveTo(stream); });
+    RecordBytes tail;
+    tail << page.rulers() << page.arcLengths() << QStringLiteral("/RyGraphWidget/");
+    return bytes + tail.bytes();
+}
+
+// The texts of the stored constants a, b, c, d and m.
+QStringList constantTexts(const RyConstantSet& set)
+{
+    QStringList texts;
+    for (int i = 0; i < 5; ++i)
+        texts << set.constant(i)->valueText() + QLatin1Char('|') + set.constant(i)->deltaText();
+    return texts;
+}
+
+} // namespace
+
+class TestPageRecords : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+
+    void golden();
+    void pageRoundTrip();
+    void boundaryRelationsAreNotStored();
+    void versionFivePageHasNoRulers();
+    void foreignPageTagRefusesTheStream();
+    void collectionSelection_data();
+    void collectionSelection();
+    void damagedCollectionIsEmptied();
+    void olderGenerationWithoutGraph();
+};
+
+void TestPageRecords::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+    QSettings().clear();
+}
+
+// As after the collection tag of a current document.
+void TestPageRecords::init()
+{
+    LoadingVersion = 5;
+    FileFromQT = true;
+}
+
+// A collection of one default page with one entry, as a new document with
+// an empty settings store writes it.
+void TestPageRecords::golden()
+{
+    RyGraphCollection collection;
+    auto page = documentPage();
+    addEntries(*page, { QStringLiteral("y=x^2") });
+    RecordBytes head;
+    head << QStringLiteral("RyGraphCollection") << qint8(1) << qint32(1);
+    RecordBytes tail;
+    tail << qint32(0) << QStringLiteral("/RyGraphCollection/");
+    const QByteArray layout = head.bytes() + pageLayout(*page, 1) + tail.bytes();
+    collection.addGraphic(page.release());
+
+    const QByteArray golden = goldenBytes(QStringLiteral("RyGraphCollection.v12"), layout);
+    QCOMPARE(golden, layout);
+    QCOMPARE(collectionBytes(collection), golden);
+    collection.deleteAll();
+}
+
+void TestPageRecords::pageRoundTrip()
+{
+    auto page = documentPage();
+    addEntries(*page, { QStringLiteral("y=sin(x)"), QStringLiteral("y=a*x+b"), QStringLiteral("x^2+y^2=4") });
+    page->setShowAllDerivatives(true);
+    page->graphOptions().mode3D = true;
+    page->graphOptions().JoinDomainJumps = !page->graphOptions().JoinDomainJumps;
+    page->setWindowRect(QRect(10, 20, 800, 600));
+    page->setReferenceRect(QRect(0, 0, 640, 480));
+    page->constants()->constant(0)->adjustValue(QStringLiteral("3/4"));
+    page->constants()->constant(4)->setDeltaText(QStringLiteral("0.25"));
+    page->AddMarkedPoint(new RyMarkedPoint);
+    const QByteArray bytes = pageBytes(*page);
+
+    auto read = documentPage();
+    const auto reading = readFrom(bytes, [&](QDataStream& stream) { stream >> *read; });
+    QCOMPARE(reading.status, QDataStream::Ok);
+    QCOMPARE(reading.consumed, qint64(bytes.size()));
+    QCOMPARE(read->showAllDerivatives(), true);
+    QCOMPARE(read->functions().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(read->functions().at(i).options.Entered, page->functions().at(i).options.Entered);
+        QCOMPARE(read->functions().at(i).options.Pen, page->functions().at(i).options.Pen);
+        QCOMPARE(read->functions().at(i).options.constantSet, read->constants());
+    }
+    QVERIFY(read->graphOptions().mode3D);
+    QVERIFY(read->graphOptions() == page->graphOptions());
+    QCOMPARE(read->windowRect(), QRect(10, 20, 800, 600));
+    QCOMPARE(read->referenceRect(), QRect(0, 0, 640, 480));
+    QCOMPARE(constantTexts(*read->constants()), constantTexts(*page->constants()));
+    QCOMPARE(read->markedPoints().count(), 1);
+    QVERIFY(read->editedChange() && read->displayChange() && read->layoutChange() && read->generalChange());
+    QVERIFY(!read->space().firstLayout);
+    // The record is stable: what was read writes the same bytes.
+    QCOMPARE(pageBytes(*read), bytes);
+}
+
+void TestPageRecords::boundaryRelationsAreNotStored()
+{
+    auto page = documentPage();
+    addEntries(*page, { QStringLiteral("y<x"), QStringLiteral("y>x^2-3") });
+    paintedPage(*page, 400, 300);
+    QCOMPARE(page->functions().size(), 6);
+    QCOMPARE(page->StoredFunctionCount(), 2);
+
+    auto read = documentPage();
+    const QByteArray bytes = pageBytes(*page);
+    QCOMPARE(readFrom(bytes, [&](QDataStream& stream) { stream >> *read; }).status, QDataStream::Ok);
+    QCOMPARE(read->functions().size(), 2);
+    QCOMPARE(read->functions().at(1).options.Entered, QStringLiteral("y>x^2-3"));
+}
+
+// Version 5 wrote no rulers and arc lengths: the page keeps its own.
+void TestPageRecords::versionFivePageHasNoRulers()
+{
+    auto page = documentPage();
+    addEntries(*page, { QStringLiteral("y=x") });
+    QByteArray bytes = pageBytes(*page);
+    const QByteArray lists
+        = bytesOf([&](QDataStream& stream) { stream << page->rulers() << page->arcLengths(); });
+    const QByteArray closing
+        = bytesOf([](QDataStream& stream) { stream << QStringLiteral("/RyGraphWidget/"); });
+    QVERIFY(bytes.endsWith(lists + closing));
+    bytes.chop(lists.size() + closing.size());
+    bytes += closing;
+    const int versionAt = 4 + 2 * QStringLiteral("RyGraphWidget").size();
+    QCOMPARE(bytes.at(versionAt), char(6));
+    bytes[versionAt] = char(5);
+
+    auto read = documentPage();
+    read->AddRuler(new RyGraphRuler);
+    const auto reading = readFrom(bytes, [&](QDataStream& stream) { stream >> *read; });
+    QCOMPARE(reading.status, QDataStream::Ok);
+    QCOMPARE(reading.consumed, qint64(bytes.size()));
+    QCOMPARE(read->functions().size(), 1);
+    QCOMPARE(read->rulers().count(), 1);
+}
+
+void TestPageRecords::foreignPageTagRefusesTheStream()
+{
+    auto page = documentPage();
+    const QByteArray bytes
+        = bytesOf([](QDataStream& stream) { stream << QStringLiteral("RyOther") << qint8(6); });
+    const auto reading = readFrom(bytes, [&](QDataStream& stream) { stream >> *page; });
+    QCOMPARE(reading.status, QDataStream::ReadCorruptData);
+    QVERIFY(page->editedChange());
+}
+
+void TestPageRecords::collectionSelection_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("third page") << 2 << 2;
+    QTest::newRow("first page") << 0 << 0;
+    QTest::newRow("none") << -1 << -1;
+    QTest::newRow("beyond the pages") << 7 << -1;
+}
+
+void TestPageRecords::collectionSelection()
+{
+    QFETCH(int, stored);
+    QFETCH(int, selected);
+    RyGraphCollection written;
+    for (const QString& entry : { QStringLiteral("y=x"), QStringLiteral("y=2x"), QStringLiteral("y=3x") }) {
+        auto page = documentPage();
+        addEntries(*page, { entry });
+        written.addGraphic(page.release());
+    }
+    QByteArray bytes = collectionBytes(written);
+    written.deleteAll();
+    // The selected index is the 32-bit number before the closing tag.
+    const QByteArray closing
+        = bytesOf([](QDataStream& stream) { stream << QStringLiteral("/RyGraphCollection/"); });
+    const QByteArray index = bytesOf([&](QDataStream& stream) { stream << qint32(stored); });
+    bytes.replace(bytes.size() - closing.size() - 4, 4, index);
+
+    LoadingVersion = 0;
+    FileFromQT = false;
+    RyGraphCollection read;
+    auto old = documentPage();
+    read.addGraphic(old.release());
+    const auto reading = readFrom(bytes, [&](QDataStream& stream) { stream >> read; });
+    QCOMPARE(reading.status, QDataStream::Ok);
+    QCOMPARE(read.pages().size(), 3);
+    QCOMPARE(read.selectedIndex(), selected);
+    const auto* third = qobject_cast<RyGraphWidget*>(read.pages().at(2));
+    QCOMPARE(third->functions().at(0).options.Entered, QStringLiteral("y=3x"));
+    QCOMPARE(LoadingVersion, 5);
+    QCOMPARE(FileFromQT, true);
+    read.deleteAll();
+}
+
+// A record cut anywhere or with a count beyond its data keeps no page and
+// leaves the stream failed.
+void TestPageRecords::damagedCollectionIsEmptied()
+{
+    RyGraphCollection written;
+    for (int i = 0; i < 2; ++i) {
+        auto page = documentPage();
+        addEntries(*page, { QStringLiteral("y=x") });
+        written.addGraphic(page.release());
+    }
+    const QByteArray bytes = collectionBytes(written);
+    written.deleteAll();
+    const int countAt = 4 + 2 * QStringLiteral("RyGraphCollection").size() + 1;
+    QByteArray hugeCount = bytes;
+    hugeCount.replace(countAt, 4, QByteArray::fromHex("7fffffff"));
+    for (const QByteArray& damaged :
+        { bytes.left(bytes.size() - 3), bytes.left(bytes.size() / 2), hugeCount }) {
+        RyGraphCollection read;
+        const auto reading = readFrom(damaged, [&](QDataStream& stream) { stream >> read; });
+        QVERIFY(reading.status != QDataStream::Ok);
+        QCOMPARE(read.pages().size(), 0);
+        QCOMPARE(read.selectedIndex(), -1);
+    }
+}
+
+void TestPageRecords::olderGenerationWithoutGraph()
+{
+    RyGraphCollection read;
+    const QByteArray bytes("not a document of any kind");
+    const auto reading = readFrom(bytes, [&](QDataStream& stream) { stream >> read; });
+    QVERIFY(reading.status != QDataStream::Ok);
+    QCOMPARE(read.pages().size(), 0);
+}
+
+QTEST_MAIN(TestPageRecords)
+#include "tst_pagerecords.moc"
