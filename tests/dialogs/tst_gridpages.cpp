@@ -1,3 +1,4 @@
+#include "AxisPageFixture.h"
 #include "RyTestSupport.h"
 
 #include "canvas/GraphPageSupport.h"
@@ -16,7 +17,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -31,26 +31,18 @@ namespace
 
 // One grid page, 2D or 3D, over a factory record of its own, shown so that
 // its buttons take clicks.
-class PageFixture
+class PageFixture : public AxisPageFixture<RyAGridPage, RyAGrid3DPage>
 {
 public:
     explicit PageFixture(bool in3D, bool bound = true)
-        : m_in3D(in3D)
+        : AxisPageFixture(in3D, bound)
     {
-        m_plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
-        m_space.Initialise(PT_SPACE, QStringLiteral("Space"));
-        if (in3D)
-            m_page.reset(new RyAGrid3DPage(bound ? &m_space : nullptr));
-        else
-            m_page.reset(new RyAGridPage(bound ? &m_plane : nullptr));
-        m_page->show();
-        if (!QTest::qWaitForWindowExposed(m_page.get()))
+        page()->show();
+        if (!QTest::qWaitForWindowExposed(page()))
             qFatal("the page was never shown");
     }
 
-    bool in3D() const { return m_in3D; }
-    RyPropertiesPage* page() const { return m_page.get(); }
-    RyOptionPlaneGrid1& grid() { return m_in3D ? m_space.gridOptions : m_plane.gridOptions; }
+    RyOptionPlaneGrid1& grid() { return in3D() ? space().gridOptions : plane().gridOptions; }
 
     // The prefixes of the page's pen controls with their pens.
     QVector<QPair<QString, RyPen*>> pens()
@@ -58,29 +50,12 @@ public:
         RyOptionPlaneGrid1& g = grid();
         QVector<QPair<QString, RyPen*>> all { { "xMajor", &g.xGridMajorPen }, { "xMinor", &g.xGridMinorPen },
             { "yMajor", &g.yGridMajorPen }, { "yMinor", &g.yGridMinorPen } };
-        if (m_in3D)
+        if (in3D())
             all << qMakePair(QStringLiteral("zMajor"), &g.zGridMajorPen)
                 << qMakePair(QStringLiteral("zMinor"), &g.zGridMinorPen);
         return all;
     }
 
-    void fill() { m_page->updateWidgets(); }
-    void writeBack() { m_page->update(); }
-    void updateAxes()
-    {
-        if (m_in3D)
-            static_cast<RyAGrid3DPage*>(m_page.get())->updateAxes();
-        else
-            static_cast<RyAGridPage*>(m_page.get())->updateAxes();
-    }
-
-    template <class T> T* control(const QString& name) const
-    {
-        T* found = m_page->findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
     // On the indicator: a check box stretched by its layout takes clicks on
     // its indicator and text only.
     void click(const QString& name) const
@@ -102,25 +77,6 @@ public:
     {
         control<QComboBox>(prefix + "LineWidth")->setEditText(text);
     }
-
-    // The record as documents hold it (data-stream version 12).
-    QByteArray recordBytes() const
-    {
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setVersion(QDataStream::Qt_4_6);
-        if (m_in3D)
-            stream << m_space;
-        else
-            stream << m_plane;
-        return bytes;
-    }
-
-private:
-    bool m_in3D;
-    RyOptionPlane5 m_plane;
-    RyOptionSpace3D m_space;
-    std::unique_ptr<RyPropertiesPage> m_page;
 };
 
 const QStringList xPenWidgets { "xMajorLineStyle", "xMajorLineWidth", "xMajorColor", "xMinorLineStyle",
@@ -663,20 +619,11 @@ void TestGridPages::throughTheDialog2D()
         return count;
     };
     QVERIFY(magentaPixels() > 100);
-    auto liveBytes = [&live] {
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream.setVersion(QDataStream::Qt_4_6);
-        stream << live;
-        return bytes;
-    };
+    auto liveBytes = [&page] { return liveOptionBytes(page, false); };
     const QByteArray before = liveBytes();
     {
         RyGraphProperties5 dialog(&page);
-        auto* tree = dialog.findChild<QListWidget*>(QStringLiteral("tree"));
-        const QList<QListWidgetItem*> items = tree->findItems("Grid", Qt::MatchExactly);
-        QCOMPARE(items.size(), 1);
-        tree->setCurrentItem(items.first());
+        QVERIFY(selectDialogPage(dialog, QStringLiteral("Grid")));
         auto* showGrid = dialog.findChild<RyAGridPage*>()->findChild<QCheckBox*>(QStringLiteral("showGrid"));
         QVERIFY(showGrid->isChecked());
         showGrid->click();
@@ -700,10 +647,7 @@ void TestGridPages::throughTheDialog3D()
     live.showGridyz = false;
     {
         RyGraphProperties5 dialog(&page);
-        auto* tree = dialog.findChild<QListWidget*>(QStringLiteral("tree"));
-        const QList<QListWidgetItem*> items = tree->findItems("Grid 3D", Qt::MatchExactly);
-        QCOMPARE(items.size(), 1);
-        tree->setCurrentItem(items.first());
+        QVERIFY(selectDialogPage(dialog, QStringLiteral("Grid 3D")));
         dialog.findChild<RyAGrid3DPage*>()->findChild<QCheckBox*>(QStringLiteral("showGridyz"))->click();
         dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     }
