@@ -1,5 +1,6 @@
 #include "dialogs/OverlayFormParts.h"
 
+#include "core/RyLinearMeasure.h"
 #include "dialogs/RyPenWidgets.h"
 #include "function/RyFunction5.h"
 #include "widgets/RyColorButton.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 QLabel* makeCentredLabel(QWidget* parent, const char* name)
 {
@@ -123,4 +126,13 @@ QBrush brushFromWidgets(
     if (style && style->currentIndex() >= 0)
         brush.setStyle(Qt::BrushStyle(style->currentData().toInt()));
     return brush;
+}
+
+double fontSizePoints(const QString& text)
+{
+    RyLinearMeasure measure(3);
+    if (!measure.Set(text))
+        return 0;
+    const double points = measure.GetPointSize();
+    return std::isfinite(points) && points > 0 && points < 1e8 ? points : 0;
 }
