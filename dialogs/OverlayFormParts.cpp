@@ -1,15 +1,23 @@
 #include "dialogs/OverlayFormParts.h"
 
+#include "core/RyLinearMeasure.h"
 #include "dialogs/RyPenWidgets.h"
+#include "function/RyFunction5.h"
+#include "widgets/RyColorButton.h"
 #include "widgets/RyLineStyleCombo.h"
+#include "widgets/RyShadeStyleCombo.h"
 
+#include <QBrush>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSlider>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 QLabel* makeCentredLabel(QWidget* parent, const char* name)
 {
@@ -77,4 +85,54 @@ QGroupBox* makePenGroup(QWidget* parent, RyPenWidgets& pen)
     layout->addLayout(column);
     pen.penStyle->setMinimumWidth(70);
     return group;
+}
+
+bool listsCurveOfX(const RyFunction5& function)
+{
+    const RyFunctionComponents& kind = function.components;
+    return kind.typed && !kind.unclassified && !kind.inverse && !kind.polar
+        && !function.options.Stripped.isEmpty();
+}
+
+QString functionBodyText(QString function)
+{
+    QString squeezed = function.toLower();
+    squeezed.remove(QLatin1Char(' '));
+    if (squeezed.startsWith(QLatin1String("y=")) || squeezed.startsWith(QLatin1String("f(x)="))) {
+        function = function.mid(function.indexOf(QLatin1Char('=')) + 1);
+        int blanks = 0;
+        while (blanks < function.size() && function.at(blanks) == QLatin1Char(' '))
+            ++blanks;
+        function = function.mid(blanks);
+    }
+    return function;
+}
+
+void showBrush(const QBrush& brush, RyShadeStyleCombo* style, RyColorButton* colour, QSlider* opacity)
+{
+    if (style)
+        style->setCurrentIndex(style->findData(int(brush.style())));
+    colour->setColor(brush.color());
+    opacity->setValue(brush.color().alpha());
+}
+
+QBrush brushFromWidgets(
+    const RyShadeStyleCombo* style, const RyColorButton* colour, const QSlider* opacity, const QBrush& kept)
+{
+    QColor shade = colour->color();
+    shade.setAlpha(opacity->value());
+    QBrush brush = kept;
+    brush.setColor(shade);
+    if (style && style->currentIndex() >= 0)
+        brush.setStyle(Qt::BrushStyle(style->currentData().toInt()));
+    return brush;
+}
+
+double fontSizePoints(const QString& text)
+{
+    RyLinearMeasure measure(3);
+    if (!measure.Set(text))
+        return 0;
+    const double points = measure.GetPointSize();
+    return std::isfinite(points) && points > 0 && points < 1e8 ? points : 0;
 }

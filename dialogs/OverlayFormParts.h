@@ -3,6 +3,14 @@
 // Pieces the forms of the overlay properties dialogs share. Widgets belong
 // to the parent they are made on.
 
+#include <QString>
+
+class QBrush;
+class QSlider;
+class RyColorButton;
+class RyFunction5;
+class RyShadeStyleCombo;
+
 class QDialogButtonBox;
 class QGroupBox;
 class QHBoxLayout;
@@ -12,6 +20,14 @@ class QPushButton;
 class QVBoxLayout;
 class QWidget;
 struct RyPenWidgets;
+
+// A widget of type Widget made on `parent` and named `name`.
+template <typename Widget> Widget* makeNamed(QWidget* parent, const char* name)
+{
+    auto* widget = new Widget(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
 
 // A label with centred text, named `name`.
 QLabel* makeCentredLabel(QWidget* parent, const char* name);
@@ -32,3 +48,25 @@ QHBoxLayout* makeEndTextsRow(
 // widgets in its column "verticalLayout_2" (spacing 2, margins 4), the style
 // combo at least 70 pixels wide.
 QGroupBox* makePenGroup(QWidget* parent, RyPenWidgets& pen);
+
+// Whether an overlay on a curve y = f(x) can take the function: typed,
+// classified, neither polar nor written as x = f(y), with a text to show.
+bool listsCurveOfX(const RyFunction5& function);
+// A listed function's text as the typeset previews show it: without a
+// leading "y =" or "f(x) =" (blanks and case ignored) and the blanks after
+// the "=".
+QString functionBodyText(QString function);
+
+// A brush shown by a style combo, a colour button and an opacity slider
+// (the colour's alpha, kept by the slider in its range). A style no item
+// carries leaves the combo without a current item.
+void showBrush(const QBrush& brush, RyShadeStyleCombo* style, RyColorButton* colour, QSlider* opacity);
+// The brush the widgets show: the colour with the slider's alpha and the
+// style of the current item, or `kept`'s style while the combo shows none.
+QBrush brushFromWidgets(
+    const RyShadeStyleCombo* style, const RyColorButton* colour, const QSlider* opacity, const QBrush& kept);
+
+// The points of a font size text read as a length (points when bare, so
+// "12", "12pt" and "4.23mm" all give about 12); 0 when it is no length or
+// not a positive one.
+double fontSizePoints(const QString& text);

@@ -3,6 +3,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/PlatformServices.h"
 #include "dialogs/FunctionFormParts.h"
+#include "dialogs/OverlayFormParts.h"
 #include "function/RyFunction5.h"
 #include "overlays/RyTangentLine.h"
 
@@ -18,15 +19,6 @@
 
 namespace
 {
-
-// Whether a tangent can be laid on the function: a typed, classified curve
-// y = f(x) with a text to show.
-bool listsFunction(const RyFunction5& function)
-{
-    const RyFunctionComponents& kind = function.components;
-    return kind.typed && !kind.unclassified && !kind.inverse && !kind.polar
-        && !function.options.Stripped.isEmpty();
-}
 
 // Sets the text only when it differs, so that the cursor of an edit being
 // typed in stays where it is.
@@ -47,7 +39,7 @@ RyDerivativeProperties::RyDerivativeProperties(RyGraphWidget* page, QWidget* par
     if (m_page) {
         const QVector<RyFunction5>& functions = m_page->functions();
         for (int i = 0; i < functions.size(); ++i)
-            if (listsFunction(functions.at(i)))
+            if (listsCurveOfX(functions.at(i)))
                 ui.firstFunction->addItem(QIcon(), functions.at(i).options.Stripped, i);
     }
     updateWidgets();
@@ -143,16 +135,7 @@ void RyDerivativeProperties::setAsDefault()
 
 QString RyDerivativeProperties::previewLabel() const
 {
-    QString function = ui.firstFunction->currentText();
-    QString squeezed = function.toLower();
-    squeezed.remove(QLatin1Char(' '));
-    if (squeezed.startsWith(QLatin1String("y=")) || squeezed.startsWith(QLatin1String("f(x)="))) {
-        function = function.mid(function.indexOf(QLatin1Char('=')) + 1);
-        int blanks = 0;
-        while (blanks < function.size() && function.at(blanks) == QLatin1Char(' '))
-            ++blanks;
-        function = function.mid(blanks);
-    }
+    const QString function = functionBodyText(ui.firstFunction->currentText());
     if (ui.secant->isChecked())
         return QStringLiteral("(tri)/(trix) ") + function + QStringLiteral(" @(x = ") + ui.at->text()
             + QStringLiteral(" trix = ") + ui.delta->text() + QLatin1Char(')');

@@ -3,7 +3,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/NumberText.h"
 #include "core/PlatformServices.h"
-#include "core/RyLinearMeasure.h"
+#include "dialogs/OverlayFormParts.h"
 #include "overlays/RyGraphRuler.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyFontSizeCombo.h"
@@ -14,24 +14,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
-
-#include <cmath>
-
-namespace
-{
-
-// The points of a font size text read as a length (points when bare); 0
-// when it is no length or not a positive one.
-double fontPoints(const QString& text)
-{
-    RyLinearMeasure measure(3);
-    if (!measure.Set(text))
-        return 0;
-    const double points = measure.GetPointSize();
-    return std::isfinite(points) && points > 0 && points < 1e8 ? points : 0;
-}
-
-} // namespace
 
 RyGraphRulerProperties::RyGraphRulerProperties(RyGraphWidget* page, RyGraphRuler* ruler, QWidget* parent)
     : QDialog(parent)
@@ -77,7 +59,7 @@ void RyGraphRulerProperties::updateOptions()
     ui.arrows.store(look.arrowStyle, look.arrowSize);
     const double previousPoints = look.font.pointSizeF();
     look.font = ui.FontName->currentFont();
-    const double points = fontPoints(ui.FontSize->currentText());
+    const double points = fontSizePoints(ui.FontSize->currentText());
     if (points > 0)
         look.font.setPointSizeF(points);
     else if (previousPoints > 0)

@@ -2,6 +2,7 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "dialogs/FunctionLines.h"
+#include "dialogs/OverlayFormParts.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyShadeStyleCombo.h"
 
@@ -13,23 +14,6 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
-
-namespace
-{
-
-// The brush the widgets show: colour with the slider's alpha, and the
-// style of the current item, or `kept` while the combo shows none.
-QBrush brushFrom(const RyShadingWidgets& w, const QBrush& kept)
-{
-    QColor colour = w.ShadeColor->color();
-    colour.setAlpha(w.ShadeOpacity->value());
-    const Qt::BrushStyle style = w.ShadeStyle->currentIndex() >= 0
-        ? Qt::BrushStyle(w.ShadeStyle->currentData().toInt())
-        : kept.style();
-    return QBrush(colour, style);
-}
-
-} // namespace
 
 QGroupBox* RyShadingWidgets::build(QWidget* parent)
 {
@@ -87,9 +71,7 @@ void RyShadingWidgets::load(const RyGraphWidget& graph, int selected) const
         HalfPlanes->setChecked(true);
     if (options.FROnly || selected >= 0) {
         const QBrush& brush = options.FROnly ? options.FRBrush : lineStyle(graph, selected).ShadeBrush;
-        ShadeStyle->setCurrentIndex(ShadeStyle->findData(int(brush.style())));
-        ShadeColor->setColor(brush.color());
-        ShadeOpacity->setValue(brush.color().alpha());
+        showBrush(brush, ShadeStyle, ShadeColor, ShadeOpacity);
     }
     SolidShading->setChecked(options.FRSolid);
     SolidShading->setEnabled(options.FROnly);
@@ -101,10 +83,10 @@ void RyShadingWidgets::store(RyGraphWidget& graph, int selected) const
     options.FROnly = !HalfPlanes->isChecked();
     options.FRSolid = SolidShading->isChecked();
     if (options.FROnly) {
-        options.FRBrush = brushFrom(*this, options.FRBrush);
+        options.FRBrush = brushFromWidgets(ShadeStyle, ShadeColor, ShadeOpacity, options.FRBrush);
     } else if (selected >= 0 && selected < graph.functions().size()) {
         QBrush& brush = graph.functions()[selected].options.ShadeBrush;
-        brush = brushFrom(*this, brush);
+        brush = brushFromWidgets(ShadeStyle, ShadeColor, ShadeOpacity, brush);
     }
 }
 
@@ -113,7 +95,7 @@ void RyShadingWidgets::storeDefault(RyGraphWidget& graph, RyOptionFunction4& sty
     RyOptionGraph4& options = graph.graphOptions();
     options.FROnly = !HalfPlanes->isChecked();
     if (options.FROnly)
-        options.FRBrush = brushFrom(*this, options.FRBrush);
+        options.FRBrush = brushFromWidgets(ShadeStyle, ShadeColor, ShadeOpacity, options.FRBrush);
     else if (selected >= 0)
-        style.ShadeBrush = brushFrom(*this, style.ShadeBrush);
+        style.ShadeBrush = brushFromWidgets(ShadeStyle, ShadeColor, ShadeOpacity, style.ShadeBrush);
 }

@@ -27,13 +27,6 @@ QGroupBox* groupBoxNamed(QWidget* parent, const char* name)
     return box;
 }
 
-template <typename Widget> Widget* named(QWidget* parent, const char* name)
-{
-    auto* widget = new Widget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 } // namespace
 
 void Ui_RyDerivativeProperties::setupUi(QDialog* dialog)
@@ -47,11 +40,11 @@ void Ui_RyDerivativeProperties::setupUi(QDialog* dialog)
     groupBox = groupBoxNamed(dialog, "groupBox");
     auto* functionGrid = new QGridLayout(groupBox);
     functionGrid->setObjectName(QStringLiteral("gridLayout"));
-    firstFunction = named<QComboBox>(groupBox, "firstFunction");
+    firstFunction = makeNamed<QComboBox>(groupBox, "firstFunction");
     label = makeCentredLabel(groupBox, "label");
-    at = named<QLineEdit>(groupBox, "at");
+    at = makeNamed<QLineEdit>(groupBox, "at");
     label_2 = makeCentredLabel(groupBox, "label_2");
-    delta = named<QLineEdit>(groupBox, "delta");
+    delta = makeNamed<QLineEdit>(groupBox, "delta");
     functionGrid->addWidget(firstFunction, 0, 0, 1, 2);
     functionGrid->addWidget(label, 1, 0);
     functionGrid->addWidget(label_2, 1, 1);
@@ -62,13 +55,13 @@ void Ui_RyDerivativeProperties::setupUi(QDialog* dialog)
     groupBox_3 = groupBoxNamed(dialog, "groupBox_3");
     auto* kinds = new QHBoxLayout(groupBox_3);
     kinds->setObjectName(QStringLiteral("horizontalLayout_2"));
-    tangent = named<QRadioButton>(groupBox_3, "tangent");
-    secant = named<QRadioButton>(groupBox_3, "secant");
+    tangent = makeNamed<QRadioButton>(groupBox_3, "tangent");
+    secant = makeNamed<QRadioButton>(groupBox_3, "secant");
     kinds->addWidget(tangent);
     kinds->addWidget(secant);
     left->addWidget(groupBox_3);
 
-    frame = named<QFrame>(dialog, "frame");
+    frame = makeNamed<QFrame>(dialog, "frame");
     frame->setFrameShape(QFrame::Panel);
     frame->setFrameShadow(QFrame::Sunken);
     frame->setMinimumSize(240, 70);
@@ -89,9 +82,9 @@ void Ui_RyDerivativeProperties::setupUi(QDialog* dialog)
     groupBox_4 = groupBoxNamed(dialog, "groupBox_4");
     auto* display = new QVBoxLayout(groupBox_4);
     display->setObjectName(QStringLiteral("verticalLayout_3"));
-    showTangent = named<QCheckBox>(groupBox_4, "showTangent");
-    showNormal = named<QCheckBox>(groupBox_4, "showNormal");
-    showRightAngle = named<QCheckBox>(groupBox_4, "showRightAngle");
+    showTangent = makeNamed<QCheckBox>(groupBox_4, "showTangent");
+    showNormal = makeNamed<QCheckBox>(groupBox_4, "showNormal");
+    showRightAngle = makeNamed<QCheckBox>(groupBox_4, "showRightAngle");
     display->addWidget(showTangent);
     display->addWidget(showNormal);
     display->addWidget(showRightAngle);

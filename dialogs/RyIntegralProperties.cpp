@@ -1,0 +1,225 @@
+#include "dialogs/RyIntegralProperties.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "core/PlatformServices.h"
+#include "dialogs/FunctionFormParts.h"
+#include "dialogs/OverlayFormParts.h"
+#include "function/RyFunction5.h"
+#include "overlays/RyIntegralFunction.h"
+#include "widgets/RyColorButton.h"
+#include "widgets/RyShadeStyleCombo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFrame>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <utility>
+
+namespace
+{
+
+// Item data of the two axes in the second-function list.
+constexpr int XAxisItem = -1;
+constexpr int YAxisItem = -2;
+
+} // namespace
+
+RyIntegralProperties::RyIntegralProperties(RyGraphWidget* page, QWidget* parent)
+    : QDialog(parent)
+    , m_integralIndex(page ? page->currentIntegral : -1)
+    , m_page(page)
+{
+    ui.setupUi(this);
+    ui.ShadeOpacity->setRange(10, 255);
+    ui.secondFunction->addItem(QIcon(), tr("x Axis"), XAxisItem);
+    ui.secondFunction->addItem(QIcon(), tr("y Axis"), YAxisItem);
+    if (m_page) {
+        const QVector<RyFunction5>& functions = m_page->functions();
+        for (int i = 0; i < functions.size(); ++i) {
+            if (!listsCurveOfX(functions.at(i)))
+                continue;
+            ui.firstFunction->addItem(QIcon(), functions.at(i).options.Stripped, i);
+            ui.secondFunction->addItem(QIcon(), functions.at(i).options.Stripped, i);
+        }
+    }
+    updateWidgets();
+    _updateSwapFunctions();
+
+    connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &RyIntegralProperties::accept);
+    connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &RyIntegralProperties::reject);
+    const auto repaint = qOverload<>(&QWidget::update);
+    connect(ui.highBound, &QLineEdit::textChanged, this, repaint);
+    connect(ui.lowBound, &QLineEdit::textChanged, this, repaint);
+    connect(ui.firstFunction, qOverload<int>(&QComboBox::currentIndexChanged), this, repaint);
+    connect(ui.secondFunction, qOverload<int>(&QComboBox::currentIndexChanged), this, repaint);
+    connect(ui.secondFunction, qOverload<int>(&QComboBox::currentIndexChanged), this,
+        &RyIntegralProperties::_updateSwapFunctions);
+    connect(ui.swapBounds, &QPushButton::clicked, this, &RyIntegralProperties::swapBounds);
+    connect(ui.swapFunctions, &QPushButton::clicked, this, &RyIntegralProperties::swapFunctions);
+    connect(ui.setAsDefault, &QPushButton::clicked, this, &RyIntegralProperties::setAsDefault);
+}
+
+RyIntegralProperties::~RyIntegralProperties() = default;
+
+RyIntegralFunction* RyIntegralProperties::integral() const
+{
+    return m_page ? m_page->integrals().integral(m_integralIndex) : nullptr;
+}
+
+void RyIntegralProperties::updateWidgets()
+{
+    const RyIntegralFunction* shown = integral();
+    if (!shown)
+        return;
+    ui.lowBound->setText(shown->fromText);
+    ui.highBound->setText(shown->toText);
+    ui.pen.load(shown->pen);
+    ui.firstFunction->setCurrentIndex(ui.firstFunction->findData(int(shown->functionIndex)));
+    if (shown->secondIndex >= 0)
+        ui.secondFunction->setCurrentIndex(ui.secondFunction->findData(int(shown->secondIndex)));
+    else
+        ui.secondFunction->setCurrentIndex(
+            ui.secondFunction->findData(shown->againstYAxis ? YAxisItem : XAxisItem));
+    ui.showArea->setChecked(shown->showArea);
+    showBrush(shown->brush, ui.ShadeStyle, ui.ShadeColor, ui.ShadeOpacity);
+    // clang-format off
+    QRadioButton* const methods[] = {
+        ui.styleIntegral, ui.styleTrapezium, ui.styleSimpsonsRule, ui.styleMinimum,
+        ui.styleMaximum,  ui.styleMidpoint,  ui.styleLeft,         ui.styleRight,
+    };
+    // clang-format on
+    for (int type = 0; type <= RyIntegralFunction::Right; ++type) {
+        // Unchecking one of an exclusive group needs the group off for a
+        // moment, so that a method outside 0..7 shows none.
+        methods[type]->setAutoExclusive(false);
+        methods[type]->setChecked(shown->renderType == type);
+        methods[type]->setAutoExclusive(true);
+    }
+    ui.noRotate->setChecked(shown->rotation == 0);
+    ui.xRotate->setChecked(shown->rotation == 1);
+    ui.yRotate->setChecked(shown->rotation == 2);
+    ui.showEndCaps->setChecked(shown->showEndCaps);
+    ui.divisions->setText(shown->divisions);
+}
+
+void RyIntegralProperties::updateOptions()
+{
+    RyIntegralFunction* edited = integral();
+    if (!edited)
+        return;
+    edited->brush = brushFromWidgets(ui.ShadeStyle, ui.ShadeColor, ui.ShadeOpacity, edited->brush);
+    ui.pen.store(edited->pen);
+    edited->fromText = ui.lowBound->text();
+    edited->toText = ui.highBound->text();
+    edited->showArea = ui.showArea->isChecked();
+    if (ui.firstFunction->count() == 0)
+        edited->functionIndex = -1;
+    else if (ui.firstFunction->currentIndex() >= 0)
+        edited->functionIndex = ui.firstFunction->currentData().toInt();
+    if (ui.secondFunction->currentIndex() >= 0) {
+        const int second = ui.secondFunction->currentData().toInt();
+        edited->secondIndex = second >= 0 ? second : -1;
+        edited->againstYAxis = second == YAxisItem;
+        edited->betweenFunctions = second >= 0;
+    }
+    // clang-format off
+    const std::pair<const QRadioButton*, int> methods[] = {
+        { ui.styleIntegral, 0 }, { ui.styleTrapezium, 1 }, { ui.styleSimpsonsRule, 2 }, { ui.styleMinimum, 3 },
+        { ui.styleMaximum, 4 },  { ui.styleMidpoint, 5 },  { ui.styleLeft, 6 },         { ui.styleRight, 7 },
+    };
+    // clang-format on
+    for (const auto& [button, type] : methods)
+        if (button->isChecked())
+            edited->renderType = type;
+    if (ui.noRotate->isChecked())
+        edited->rotation = 0;
+    if (ui.xRotate->isChecked())
+        edited->rotation = 1;
+    if (ui.yRotate->isChecked())
+        edited->rotation = 2;
+    edited->showEndCaps = ui.showEndCaps->isChecked();
+    edited->divisions = ui.divisions->text();
+}
+
+void RyIntegralProperties::accept()
+{
+    updateOptions();
+    QDialog::accept();
+}
+
+void RyIntegralProperties::swapBounds()
+{
+    const QString low = ui.lowBound->text();
+    ui.lowBound->setText(ui.highBound->text());
+    ui.highBound->setText(low);
+    update();
+}
+
+void RyIntegralProperties::swapFunctions()
+{
+    if (ui.firstFunction->currentIndex() < 0 || ui.secondFunction->currentIndex() < 0)
+        return;
+    const QVariant first = ui.firstFunction->currentData();
+    const QVariant second = ui.secondFunction->currentData();
+    if (second.toInt() < 0)
+        return;
+    ui.firstFunction->setCurrentIndex(ui.firstFunction->findData(second));
+    ui.secondFunction->setCurrentIndex(ui.secondFunction->findData(first));
+    update();
+}
+
+void RyIntegralProperties::setAsDefault()
+{
+    updateOptions();
+    const RyIntegralFunction* edited = integral();
+    if (!edited)
+        return;
+    RyOptionIntegral& defaults = m_page->graphOptions().integralOptions;
+    defaults.brush = edited->brush;
+    defaults.pen = edited->pen;
+    defaults.renderType = edited->renderType;
+    defaults.divisions = edited->divisions;
+    defaults.showArea = edited->showArea;
+    defaults.writeSettings(QStringLiteral("RyG-Integral"));
+    systemBeep();
+}
+
+QString RyIntegralProperties::previewText() const
+{
+    const int second
+        = ui.secondFunction->currentIndex() >= 0 ? ui.secondFunction->currentData().toInt() : XAxisItem;
+    QString text = QStringLiteral("int(") + ui.lowBound->text() + QLatin1Char(',') + ui.highBound->text()
+        + QStringLiteral(") ") + functionBodyText(ui.firstFunction->currentText());
+    if (second >= 0)
+        text += QStringLiteral("- [") + functionBodyText(ui.secondFunction->currentText()) + QLatin1Char(']');
+    text += QStringLiteral("   dx");
+    if (second == YAxisItem)
+        text += QStringLiteral("  (") + tr("y Axis") + QLatin1Char(')');
+    return text;
+}
+
+void RyIntegralProperties::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    if (integral()) {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRect area(
+            ui.frame->mapTo(this, ui.frame->contentsRect().topLeft()), ui.frame->contentsRect().size());
+        m_previewPointSize = drawFunctionPreview(&painter, area, previewText());
+    }
+    _updateSwapFunctions();
+}
+
+void RyIntegralProperties::_updateSwapFunctions()
+{
+    ui.swapFunctions->setEnabled(
+        ui.secondFunction->currentIndex() >= 0 && ui.secondFunction->currentData().toInt() >= 0);
+}

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "dialogs/Ui_RyIntegralProperties.h"
+
+#include <QDialog>
+#include <QString>
+
+class QPaintEvent;
+class RyGraphWidget;
+class RyIntegralFunction;
+
+// The properties of the page's current integral, edited in place: the
+// function and the second function or axis it lies against, the bounds, the
+// method and its divisions, the show-area switch, shading, outline and the
+// solid of revolution, with a typeset preview of the integral above the
+// methods.
+//
+// The integral changes only on OK and "Set As Default"; Cancel leaves it as
+// it is at that moment (what "Set As Default" applied stays). The editing
+// dispatch keeps its own copy for undo. "Set As Default" also makes the
+// integral's brush, pen, method, divisions and show-area switch the page's
+// default look of new integrals, stores it in the settings group
+// "RyG-Integral" and beeps; the dialog stays open.
+class RyIntegralProperties : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // `page` (not owned) must outlive the dialog; its current integral index
+    // is taken now. Both function lists hold the page's functions that are
+    // typed, classified, neither polar nor written as x = f(y) and have a
+    // text, each with its function index as item data; the second list
+    // starts with "x Axis" (-1) and "y Axis" (-2). Without a current
+    // integral the widgets stay at their initial state, nothing is applied
+    // and no preview is drawn.
+    explicit RyIntegralProperties(RyGraphWidget* page, QWidget* parent = nullptr);
+    ~RyIntegralProperties() override;
+
+    // The integral edited; null when the index taken names no active one.
+    RyIntegralFunction* integral() const;
+
+    // The notation the preview typesets, from the widgets:
+    // "int(low,high) f   dx", with "- [g]" after f for a second function
+    // and "  (y Axis)" after dx against the y axis; f and g are the listed
+    // texts without a leading "y =" or "f(x) =". The bounds are separated by
+    // a comma in every locale.
+    QString previewText() const;
+    // The point size of the preview's font at its last paint; 0 before any,
+    // or when there was nothing to draw.
+    double previewPointSize() const { return m_previewPointSize; }
+
+public slots:
+    // The integral into the widgets; a function, second function, pen style
+    // or brush style no item carries leaves its list without a choice.
+    virtual void updateWidgets();
+    // The widgets into the integral. A list or method group without a
+    // choice leaves its fields as they were; an empty first-function list
+    // (nothing on the page to integrate) detaches the integral (index -1).
+    virtual void updateOptions();
+    void accept() override;
+    // Exchanges the two bound texts (the integral changes only on OK).
+    void swapBounds();
+    // Exchanges the first and the second function, by their indices, while
+    // the second list shows a function.
+    void swapFunctions();
+    virtual void setAsDefault();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // "Swap" of the functions is enabled while the second list shows a
+    // function.
+    void _updateSwapFunctions();
+
+    Ui_RyIntegralProperties ui;
+    int m_integralIndex; // the page's current integral when built; -1 none
+    RyGraphWidget* m_page; // not owned
+    double m_previewPointSize = 0;
+};

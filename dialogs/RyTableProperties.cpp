@@ -1,0 +1,208 @@
+#include "dialogs/RyTableProperties.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "core/NumberText.h"
+#include "core/PlatformServices.h"
+#include "dialogs/OverlayFormParts.h"
+#include "widgets/RyColorButton.h"
+#include "widgets/RyFontSizeCombo.h"
+#include "widgets/RyLineWidthCombo.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFontComboBox>
+#include <QFrame>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// A whole number typed as decimal places or a count: the number read and
+// truncated toward zero. False for a text that is no number or one beyond
+// the 32-bit range (the undefined number among them).
+bool wholeNumber(const QString& text, qint32& value)
+{
+    const double number = RyC(text, true);
+    if (!(std::fabs(number) < 2147483648.0))
+        return false;
+    value = qint32(std::trunc(number));
+    return true;
+}
+
+void showFont(const QFont& font, const QColor& colour, QFontComboBox* name, RyFontSizeCombo* size,
+    RyColorButton* colourButton)
+{
+    name->setCurrentFont(font);
+    // The size as stored, fractions included: a whole number would turn a
+    // typed 9.5 into 10 at the next OK.
+    size->setEditText(RyC(font.pointSizeF(), -1));
+    colourButton->setColor(colour);
+}
+
+void storeFont(QFont& font, QColor& colour, const QFontComboBox* name, const RyFontSizeCombo* size,
+    const RyColorButton* colourButton)
+{
+    font.setFamily(name->currentFont().family());
+    const double points = fontSizePoints(size->currentText());
+    if (points > 0)
+        font.setPointSizeF(points);
+    colour = colourButton->color();
+}
+
+} // namespace
+
+RyTableProperties::RyTableProperties(RyGraphWidget* page, QWidget* parent)
+    : QDialog(parent)
+    , m_page(page)
+    , m_tableIndex(page ? page->currentTableOfValues : -1)
+{
+    ui.setupUi(this);
+    updateWidgets();
+
+    connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &RyTableProperties::accept);
+    connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &RyTableProperties::reject);
+    const auto apply = qOverload<>(&RyTableProperties::update);
+    const QList<QAbstractButton*> appliers { ui.line, ui.tee, ui.ladder, ui.grid, ui.line_2, ui.tee_2,
+        ui.ladder_2, ui.grid_2, ui.Automatic };
+    for (QAbstractButton* button : appliers)
+        connect(button, &QAbstractButton::released, this, apply);
+    connect(ui.setAsDefault, &QPushButton::clicked, this, &RyTableProperties::setAsDefault);
+}
+
+RyTableProperties::~RyTableProperties() = default;
+
+RyTableOfValues* RyTableProperties::table() const
+{
+    return m_page ? static_cast<RyTableOfValues*>(m_page->tablesOfValues().at(m_tableIndex)) : nullptr;
+}
+
+void RyTableProperties::updateWidgets()
+{
+    const RyTableOfValues* shown = table();
+    if (!shown)
+        return;
+    const RyOptionTableOfValues& look = shown->options;
+    ui.penColor->setColor(look.pen.color());
+    ui.penWidth->setEditText(look.pen.widthString());
+    showBrush(look.backgroundBrush, nullptr, ui.ShadeColor, ui.ShadeOpacity);
+    QRadioButton* const styles[]
+        = { ui.line, ui.tee, ui.ladder, ui.grid, ui.line_2, ui.tee_2, ui.ladder_2, ui.grid_2 };
+    for (int style = 0; style <= RyOptionTableOfValues::LastStyle; ++style) {
+        // Unchecking one of an exclusive group needs the group off for a
+        // moment, so that a style outside 0..7 shows none.
+        styles[style]->setAutoExclusive(false);
+        styles[style]->setChecked(look.style == style);
+        styles[style]->setAutoExclusive(true);
+    }
+    ui.Automatic->setChecked(shown->automatic);
+    ui.decimalPlace->setText(RyC(double(look.decimalPlaces), -1));
+    ui.startFrom->setText(shown->start);
+    ui.increment->setText(shown->increment);
+    ui.count->setText(RyC(double(shown->count), -1));
+    showFont(look.headerFont, look.headerFontColor, ui.FontName, ui.FontSize, ui.FontColor);
+    showFont(look.font, look.fontColor, ui.FontName_2, ui.FontSize_2, ui.FontColor_2);
+    ui.setColorFromFunction->setChecked(look.colorFromFunction);
+    ui.startFrom->setEnabled(!shown->automatic);
+    ui.increment->setEnabled(!shown->automatic);
+    ui.count->setEnabled(!shown->automatic);
+}
+
+void RyTableProperties::updateOptions()
+{
+    RyTableOfValues* edited = table();
+    if (!edited)
+        return;
+    RyOptionTableOfValues& look = edited->options;
+    look.pen.setWidthF(ui.penWidth->currentText());
+    look.pen.setColor(ui.penColor->color());
+    look.backgroundBrush = brushFromWidgets(nullptr, ui.ShadeColor, ui.ShadeOpacity, look.backgroundBrush);
+    const QRadioButton* const styles[]
+        = { ui.line, ui.tee, ui.ladder, ui.grid, ui.line_2, ui.tee_2, ui.ladder_2, ui.grid_2 };
+    for (int style = 0; style <= RyOptionTableOfValues::LastStyle; ++style)
+        if (styles[style]->isChecked())
+            look.style = style;
+    edited->automatic = ui.Automatic->isChecked();
+    qint32 places = 0;
+    if (wholeNumber(ui.decimalPlace->text(), places))
+        look.decimalPlaces = std::clamp(
+            places, RyOptionTableOfValues::FewestDecimalPlaces, RyOptionTableOfValues::MostDecimalPlaces);
+    edited->start = ui.startFrom->text();
+    edited->increment = ui.increment->text();
+    qint32 entries = 0;
+    if (wholeNumber(ui.count->text(), entries))
+        edited->count = entries;
+    storeFont(look.headerFont, look.headerFontColor, ui.FontName, ui.FontSize, ui.FontColor);
+    storeFont(look.font, look.fontColor, ui.FontName_2, ui.FontSize_2, ui.FontColor_2);
+    look.colorFromFunction = ui.setColorFromFunction->isChecked();
+}
+
+void RyTableProperties::accept()
+{
+    updateOptions();
+    QDialog::accept();
+}
+
+void RyTableProperties::update()
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    updateOptions();
+    updateWidgets();
+    m_updating = false;
+    QDialog::update();
+}
+
+void RyTableProperties::setAsDefault()
+{
+    updateOptions();
+    const RyTableOfValues* edited = table();
+    if (!edited)
+        return;
+    RyOptionTableOfValues& defaults = m_page->graphOptions().tableOfValuesOptions;
+    defaults = edited->options;
+    defaults.writeSettings(QStringLiteral("RyG-TableOfValues"));
+    systemBeep();
+}
+
+void RyTableProperties::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    const RyTableOfValues* shown = table();
+    if (!shown)
+        return;
+    ui.startFrom->setEnabled(!shown->automatic);
+    ui.increment->setEnabled(!shown->automatic);
+    ui.count->setEnabled(!shown->automatic);
+    m_sample.start = shown->start;
+    m_sample.increment = shown->increment;
+    m_sample.options = shown->options;
+    m_sample.count = 3;
+    m_sample.automatic = false;
+    m_sample.GenerateDummyPoints();
+    // The reference point of a vertical table is the right edge of its
+    // first column: measure the sample on a scratch picture of the dialog's
+    // resolution first, so that its top-left corner lands on the frame's
+    // and it stays inside the frame whatever the style.
+    const QPoint corner = ui.frame->mapTo(this, QPoint(0, 0));
+    m_sample.origin = corner;
+    m_sample.Validate();
+    QImage scratch(1, 1, QImage::Format_ARGB32_Premultiplied);
+    scratch.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    scratch.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    {
+        QPainter measuring(&scratch);
+        m_sample.Draw(&measuring, nullptr, nullptr, 1.0, false, false);
+    }
+    m_sample.origin += corner - m_sample.GetBoundingRect().topLeft();
+    QPainter painter(this);
+    m_sample.Draw(&painter, nullptr, nullptr, 1.0, false, false);
+}

@@ -1,0 +1,549 @@
+#include "RyTestSupport.h"
+
+#include "canvas/GraphPageSupport.h"
+
+#include "canvas/RyGraphWidget.h"
+#include "core/PlatformServices.h"
+#include "dialogs/RyIntegralProperties.h"
+#include "equation/RyFontSetup.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyOptionIntegral.h"
+#include "widgets/RyColorButton.h"
+#include "widgets/RyLineStyleCombo.h"
+#include "widgets/RyShadeStyleCombo.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSlider>
+#include <QtTest>
+
+#include <memory>
+
+RY_ALSO_DECIMAL_COMMA
+
+// The integral properties dialog, built on a page and driven without
+// exec(): its form, the function lists by function index, the preview
+// notation, what OK, Cancel and "Set As Default" write, and its picture.
+class TestIntegralProperties : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void formTexts_data();
+    void formTexts();
+    void formProperties();
+
+    void functionListsCarryIndices();
+    void integralOnALaterFunction();
+    void swapFunctions();
+    void nothingToIntegrate();
+
+    void previewText_data();
+    void previewText();
+    void previewRepaintsAndFits();
+
+    void okWritesEveryField();
+    void lowAlphaOpensAtTen();
+    void customDashPenIsKept();
+    void swapBoundsChangesOnlyTheEdits();
+    void setAsDefaultThenCancel();
+    void withoutCurrentIntegral_data();
+    void withoutCurrentIntegral();
+
+    void picture();
+
+private:
+    // A page holding y = x^2, a polar curve and y = x, compiled, with one
+    // integral from 0 to b on function `function` made current.
+    static std::unique_ptr<RyGraphWidget> integralPage(int function = 0);
+    static RyIntegralFunction* current(const RyGraphWidget& page);
+    static void clickOk(QDialog& dialog);
+    static void clickCancel(QDialog& dialog);
+    template <typename Widget> static Widget* child(const QObject& dialog, const char* name);
+
+    int m_beeps = 0;
+};
+
+void TestIntegralProperties::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+    RyFontSetup::install();
+}
+
+void TestIntegralProperties::init()
+{
+    m_beeps = 0;
+    setBeepHandler([this] { ++m_beeps; });
+    QSettings().clear();
+}
+
+void TestIntegralProperties::cleanup()
+{
+    setBeepHandler({});
+    QSettings().clear();
+}
+
+template <typename Widget> Widget* TestIntegralProperties::child(const QObject& dialog, const char* name)
+{
+    auto* widget = dialog.findChild<Widget*>(QString::fromLatin1(name));
+    if (!widget)
+        qWarning("no widget %s", name);
+    return widget;
+}
+
+void TestIntegralProperties::clickOk(QDialog& dialog)
+{
+    dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok)->click();
+}
+
+void TestIntegralProperties::clickCancel(QDialog& dialog)
+{
+    dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+        ->button(QDialogButtonBox::Cancel)
+        ->click();
+}
+
+std::unique_ptr<RyGraphWidget> TestIntegralProperties::integralPage(int function)
+{
+    auto page = std::make_unique<RyGraphWidget>(nullptr, true, true, 1.0);
+    addEntries(*page, { QStringLiteral("y=x^2"), QStringLiteral("r=2sin(3θ)"), QStringLiteral("y=x") });
+    // Painting compiles the entries: the lists read their kinds and texts.
+    paintedPage(*page, 300, 200);
+    auto* integral = new RyIntegralFunction(page->graphOptions().integralOptions);
+    integral->functionIndex = function;
+    integral->fromText = QStringLiteral("0");
+    integral->toText = QStringLiteral("b");
+    page->currentIntegral = page->AddIntegral(integral);
+    return page;
+}
+
+RyIntegralFunction* TestIntegralProperties::current(const RyGraphWidget& page)
+{
+    return const_cast<RyGraphWidget&>(page).integrals().integral(page.currentIntegral);
+}
+
+// ---------------------------------------------------------------- form
+
+void TestIntegralProperties::formTexts_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    const auto row = [](const char* name, const char* text) { QTest::newRow(name) << name << text; };
+    row("label", "Calculate the integral between");
+    row("label_2", "and");
+    row("label_3", "from");
+    row("label_4", "to");
+    row("swapFunctions", "Swap");
+    row("swapBounds", "Swap");
+    row("showArea", "Show Area if Different");
+    row("groupBox", "Style");
+    row("styleIntegral", "Integral");
+    row("styleMinimum", "Minimum");
+    row("styleLeft", "Left");
+    row("styleTrapezium", "Trapezium");
+    row("styleMaximum", "Maximum");
+    row("styleRight", "Right");
+    row("styleSimpsonsRule", "Simpson's Rule");
+    row("styleMidpoint", "Midpoint");
+    row("label_5", "Divisions");
+    row("groupBox_3", "Shading");
+    row("ShadeColor", "");
+    row("label_9", "Opacity");
+    row("groupBox_2", "Pen");
+    row("penColor", "");
+    row("groupBox_4", "Volumes of Solids of Rotation");
+    row("noRotate", "No Volume of Rotation");
+    row("xRotate", "Rotate Around x Axis");
+    row("yRotate", "Rotate Around y Axis");
+    row("showEndCaps", "Fill Ends of Volume");
+    row("setAsDefault", "Set As Default");
+}
+
+void TestIntegralProperties::formTexts()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    // The form alone, translated a second time: the function lists stay.
+    QDialog bare;
+    Ui_RyIntegralProperties ui;
+    ui.setupUi(&bare);
+    ui.firstFunction->addItem(QStringLiteral("y=x"), 0);
+    ui.secondFunction->addItem(QStringLiteral("x Axis"), -1);
+    ui.retranslateUi(&bare);
+    QCOMPARE(ui.firstFunction->count(), 1);
+    QCOMPARE(ui.secondFunction->count(), 1);
+    QObject* widget = bare.findChild<QObject*>(name);
+    QVERIFY(widget);
+    if (auto* box = qobject_cast<QGroupBox*>(widget))
+        QCOMPARE(box->title(), text);
+    else if (auto* label = qobject_cast<QLabel*>(widget))
+        QCOMPARE(label->text(), text);
+    else
+        QCOMPARE(qobject_cast<QAbstractButton*>(widget)->text(), text);
+}
+
+void TestIntegralProperties::formProperties()
+{
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    RyIntegralProperties dialog(page.get());
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Integral Properties"));
+    QVERIFY(dialog.isModal());
+    QVERIFY(!dialog.isSizeGripEnabled());
+    QCOMPARE(dialog.size(), QSize(633, 466));
+    auto* slider = child<QSlider>(dialog, "ShadeOpacity");
+    QCOMPARE(slider->minimum(), 10);
+    QCOMPARE(slider->maximum(), 255);
+    QCOMPARE(child<QCheckBox>(dialog, "showArea")->layoutDirection(), Qt::RightToLeft);
+
+    auto* second = child<QComboBox>(dialog, "secondFunction");
+    QCOMPARE(second->itemText(0), QStringLiteral("x Axis"));
+    QCOMPARE(second->itemText(1), QStringLiteral("y Axis"));
+}
+
+// ---------------------------------------------------------------- function lists
+
+void TestIntegralProperties::functionListsCarryIndices()
+{
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    RyIntegralProperties dialog(page.get());
+    auto* first = child<QComboBox>(dialog, "firstFunction");
+    auto* second = child<QComboBox>(dialog, "secondFunction");
+    QCOMPARE(first->count(), 2);
+    const QVector<RyFunction5>& functions = page->functions();
+    QCOMPARE(first->itemText(0), functions.at(0).options.Stripped);
+    QCOMPARE(first->itemData(0).toInt(), 0);
+    QCOMPARE(first->itemText(1), functions.at(2).options.Stripped);
+    QCOMPARE(first->itemData(1).toInt(), 2);
+    QCOMPARE(second->count(), 4);
+    const QList<int> data { -1, -2, 0, 2 };
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(second->itemData(i).toInt(), data.at(i));
+    QCOMPARE(second->itemText(2), functions.at(0).options.Stripped);
+    QCOMPARE(second->itemText(3), functions.at(2).options.Stripped);
+    // A new integral lies against the x axis.
+    QCOMPARE(second->currentIndex(), 0);
+    QVERIFY(!child<QPushButton>(dialog, "swapFunctions")->isEnabled());
+}
+
+void TestIntegralProperties::integralOnALaterFunction()
+{
+    // The polar curve before y = x is not listed: the positions of the list
+    // and the function indices differ.
+    std::unique_ptr<RyGraphWidget> page = integralPage(2);
+    RyIntegralProperties dialog(page.get());
+    auto* first = child<QComboBox>(dialog, "firstFunction");
+    QCOMPARE(first->currentData().toInt(), 2);
+    clickOk(dialog);
+    QCOMPARE(current(*page)->functionIndex, 2);
+
+    // Against y = x^2 as second function.
+    RyIntegralProperties between(page.get());
+    auto* second = child<QComboBox>(between, "secondFunction");
+    second->setCurrentIndex(second->findData(0));
+    clickOk(between);
+    QCOMPARE(current(*page)->secondIndex, 0);
+    QVERIFY(current(*page)->betweenFunctions);
+    QVERIFY(!current(*page)->againstYAxis);
+    RyIntegralProperties reopened(page.get());
+    QCOMPARE(child<QComboBox>(reopened, "secondFunction")->currentData().toInt(), 0);
+}
+
+void TestIntegralProperties::swapFunctions()
+{
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    RyIntegralProperties dialog(page.get());
+    auto* first = child<QComboBox>(dialog, "firstFunction");
+    auto* second = child<QComboBox>(dialog, "secondFunction");
+    auto* swap = child<QPushButton>(dialog, "swapFunctions");
+    second->setCurrentIndex(second->findData(2));
+    QVERIFY(swap->isEnabled());
+    swap->click();
+    QCOMPARE(first->currentData().toInt(), 2);
+    QCOMPARE(second->currentData().toInt(), 0);
+    QCOMPARE(current(*page)->functionIndex, 0); // only on OK
+    clickOk(dialog);
+    QCOMPARE(current(*page)->functionIndex, 2);
+    QCOMPARE(current(*page)->secondIndex, 0);
+
+    RyIntegralProperties againstAxis(page.get());
+    auto* axes = child<QComboBox>(againstAxis, "secondFunction");
+    axes->setCurrentIndex(1);
+    QVERIFY(!child<QPushButton>(againstAxis, "swapFunctions")->isEnabled());
+    againstAxis.swapFunctions();
+    QCOMPARE(child<QComboBox>(againstAxis, "firstFunction")->currentData().toInt(), 2);
+    QCOMPARE(axes->currentIndex(), 1);
+    clickOk(againstAxis);
+    QVERIFY(current(*page)->againstYAxis);
+    QCOMPARE(current(*page)->secondIndex, -1);
+    QVERIFY(!current(*page)->betweenFunctions);
+}
+
+void TestIntegralProperties::nothingToIntegrate()
+{
+    auto page = std::make_unique<RyGraphWidget>(nullptr, true, true, 1.0);
+    addEntries(*page, { QStringLiteral("r=2sin(3θ)") });
+    paintedPage(*page, 300, 200);
+    auto* integral = new RyIntegralFunction(page->graphOptions().integralOptions);
+    integral->functionIndex = 0;
+    page->currentIntegral = page->AddIntegral(integral);
+    QCOMPARE(page->currentIntegral, 0);
+
+    RyIntegralProperties dialog(page.get());
+    QCOMPARE(child<QComboBox>(dialog, "firstFunction")->count(), 0);
+    QCOMPARE(child<QComboBox>(dialog, "secondFunction")->count(), 2);
+    clickOk(dialog);
+    QCOMPARE(current(*page)->functionIndex, -1);
+}
+
+// ---------------------------------------------------------------- preview
+
+void TestIntegralProperties::previewText_data()
+{
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("y axis") << -2 << QStringLiteral("int(0,b) x^2   dx  (y Axis)");
+    QTest::newRow("x axis") << -1 << QStringLiteral("int(0,b) x^2   dx");
+    QTest::newRow("function") << 2 << QStringLiteral("int(0,b) x^2- [x]   dx");
+}
+
+void TestIntegralProperties::previewText()
+{
+    QFETCH(int, second);
+    QFETCH(QString, text);
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    RyIntegralProperties dialog(page.get());
+    // The listed texts as typed, with the blanks the notation drops.
+    child<QComboBox>(dialog, "firstFunction")->setItemText(0, QStringLiteral("Y = x^2"));
+    auto* list = child<QComboBox>(dialog, "secondFunction");
+    list->setItemText(3, QStringLiteral("f(x)=  x"));
+    list->setCurrentIndex(list->findData(second));
+    QCOMPARE(dialog.previewText(), text);
+}
+
+void TestIntegralProperties::previewRepaintsAndFits()
+{
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    RyIntegralProperties dialog(page.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTRY_VERIFY(dialog.previewPointSize() > 0);
+    QVERIFY(dialog.previewPointSize() <= 30);
+    const double shortText = dialog.previewPointSize();
+
+    // Typing a bound repaints the preview at once.
+    auto* low = child<QLineEdit>(dialog, "lowBound");
+    low->setFocus();
+    QTest::keyClicks(low, QStringLiteral("-1000000*pi/7+sqrt(2)"));
+    QVERIFY(dialog.previewText().startsWith(QStringLiteral("int(0-1000000*pi/7+sqrt(2),b) ")));
+    QTRY_VERIFY(dialog.previewPointSize() < shortText);
+
+    // A method changes nothing of the notation.
+    const QString before = dialog.previewText();
+    child<QRadioButton>(dialog, "styleMidpoint")->click();
+    QCOMPARE(dialog.previewText(), before);
+
+    // A frame far larger than the text: the font stops at 30 points.
+    low->setText(QStringLiteral("0"));
+    dialog.resize(1800, 1600);
+    QVERIFY(!dialog.grab().isNull());
+    QCOMPARE(dialog.previewPointSize(), 30.0);
+}
+
+// ---------------------------------------------------------------- OK, Cancel, defaults
+
+void TestIntegralProperties::okWritesEveryField()
+{
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    RyIntegralProperties dialog(page.get());
+    child<QRadioButton>(dialog, "styleMidpoint")->click();
+    child<QRadioButton>(dialog, "yRotate")->click();
+    child<QLineEdit>(dialog, "divisions")->setText(QStringLiteral("12"));
+    child<QComboBox>(dialog, "penWidth")->setEditText(QStringLiteral("1.5pt"));
+    child<RyColorButton>(dialog, "penColor")->setColor(QColor(200, 0, 0));
+    auto* penStyle = child<RyLineStyleCombo>(dialog, "penStyle");
+    penStyle->setCurrentIndex(penStyle->findData(int(Qt::DashLine)));
+    child<QSlider>(dialog, "ShadeOpacity")->setValue(128);
+    child<RyColorButton>(dialog, "ShadeColor")->setColor(QColor(0, 0, 255));
+    auto* shadeStyle = child<RyShadeStyleCombo>(dialog, "ShadeStyle");
+    shadeStyle->setCurrentIndex(shadeStyle->findData(int(Qt::HorPattern)));
+    child<QCheckBox>(dialog, "showArea")->setChecked(false);
+    child<QCheckBox>(dialog, "showEndCaps")->setChecked(false);
+    child<QLineEdit>(dialog, "highBound")->setText(QStringLiteral("2,5"));
+    clickOk(dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    const RyIntegralFunction* integral = current(*page);
+    QCOMPARE(integral->renderType, 5);
+    QCOMPARE(integral->rotation, 2);
+    QCOMPARE(integral->divisions, QStringLiteral("12"));
+    QCOMPARE(integral->pen.widthF(), 1.5);
+    QCOMPARE(integral->pen.color(), QColor(200, 0, 0));
+    QCOMPARE(integral->pen.style(), Qt::DashLine);
+    QCOMPARE(integral->brush.color(), QColor(0, 0, 255, 128));
+    QCOMPARE(integral->brush.style(), Qt::HorPattern);
+    QVERIFY(!integral->showArea);
+    QVERIFY(!integral->showEndCaps);
+    QCOMPARE(integral->fromText, QStringLiteral("0"));
+    QCOMPARE(integral->toText, QStringLiteral("2,5"));
+    QCOMPARE(m_beeps, 0);
+
+    // Every method button stands for its own method.
+    const QList<QPair<const char*, int>> methods { { "styleIntegral", 0 }, { "styleTrapezium", 1 },
+        { "styleSimpsonsRule", 2 }, { "styleMinimum", 3 }, { "styleMaximum", 4 }, { "styleLeft", 6 },
+        { "styleRight", 7 } };
+    for (const auto& [name, type] : methods) {
+        RyIntegralProperties again(page.get());
+        child<QRadioButton>(again, name)->click();
+        clickOk(again);
+        QCOMPARE(current(*page)->renderType, type);
+        RyIntegralProperties shown(page.get());
+        QVERIFY(child<QRadioButton>(shown, name)->isChecked());
+    }
+}
+
+void TestIntegralProperties::lowAlphaOpensAtTen()
+{
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    current(*page)->brush = QBrush(QColor(10, 20, 30, 5), Qt::SolidPattern);
+    RyIntegralProperties dialog(page.get());
+    QCOMPARE(child<QSlider>(dialog, "ShadeOpacity")->value(), 10);
+    clickOk(dialog);
+    QCOMPARE(current(*page)->brush.color(), QColor(10, 20, 30, 10));
+}
+
+void TestIntegralProperties::customDashPenIsKept()
+{
+    // A custom dash (as a document may hold) and a brush style the shading
+    // list does not offer: both lists show no choice and OK keeps them.
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    current(*page)->pen.setStyle(Qt::CustomDashLine);
+    current(*page)->brush.setStyle(Qt::Dense4Pattern);
+    QCOMPARE(current(*page)->pen.style(), Qt::CustomDashLine);
+    RyIntegralProperties dialog(page.get());
+    QCOMPARE(child<RyLineStyleCombo>(dialog, "penStyle")->currentIndex(), -1);
+    QCOMPARE(child<RyShadeStyleCombo>(dialog, "ShadeStyle")->currentIndex(), -1);
+    clickOk(dialog);
+    QCOMPARE(current(*page)->pen.style(), Qt::CustomDashLine);
+    QCOMPARE(current(*page)->brush.style(), Qt::Dense4Pattern);
+}
+
+void TestIntegralProperties::swapBoundsChangesOnlyTheEdits()
+{
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    current(*page)->fromText = QStringLiteral("-1");
+    current(*page)->toText = QStringLiteral("2");
+    RyIntegralProperties dialog(page.get());
+    child<QPushButton>(dialog, "swapBounds")->click();
+    QCOMPARE(child<QLineEdit>(dialog, "lowBound")->text(), QStringLiteral("2"));
+    QCOMPARE(child<QLineEdit>(dialog, "highBound")->text(), QStringLiteral("-1"));
+    QCOMPARE(current(*page)->fromText, QStringLiteral("-1"));
+    clickCancel(dialog);
+    QCOMPARE(current(*page)->fromText, QStringLiteral("-1"));
+    QCOMPARE(current(*page)->toText, QStringLiteral("2"));
+
+    RyIntegralProperties accepted(page.get());
+    accepted.swapBounds();
+    clickOk(accepted);
+    QCOMPARE(current(*page)->fromText, QStringLiteral("2"));
+    QCOMPARE(current(*page)->toText, QStringLiteral("-1"));
+}
+
+void TestIntegralProperties::setAsDefaultThenCancel()
+{
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    RyIntegralProperties dialog(page.get());
+    child<QRadioButton>(dialog, "styleTrapezium")->click();
+    child<QLineEdit>(dialog, "divisions")->setText(QStringLiteral("25"));
+    child<QCheckBox>(dialog, "showArea")->setChecked(false);
+    child<RyColorButton>(dialog, "ShadeColor")->setColor(QColor(255, 0, 0));
+    child<QSlider>(dialog, "ShadeOpacity")->setValue(90);
+    child<QComboBox>(dialog, "penWidth")->setEditText(QStringLiteral("2pt"));
+    child<RyColorButton>(dialog, "penColor")->setColor(QColor(0, 0, 128));
+    child<QPushButton>(dialog, "setAsDefault")->click();
+    clickCancel(dialog);
+    QCOMPARE(m_beeps, 1);
+
+    const RyIntegralFunction* integral = current(*page);
+    QCOMPARE(integral->renderType, 1);
+    QCOMPARE(integral->divisions, QStringLiteral("25"));
+    const RyOptionIntegral& defaults = page->graphOptions().integralOptions;
+    RyOptionIntegral stored;
+    stored.readSettings(QStringLiteral("RyG-Integral"));
+    for (const RyOptionIntegral* record : { &defaults, static_cast<const RyOptionIntegral*>(&stored) }) {
+        QCOMPARE(record->renderType, 1);
+        QCOMPARE(record->divisions, QStringLiteral("25"));
+        QVERIFY(!record->showArea);
+        QCOMPARE(record->brush.color(), QColor(255, 0, 0, 90));
+        QCOMPARE(record->pen.color(), QColor(0, 0, 128));
+        QCOMPARE(record->pen.widthF(), 2.0);
+    }
+}
+
+void TestIntegralProperties::withoutCurrentIntegral_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("none") << -1;
+    QTest::newRow("stale") << 4;
+}
+
+void TestIntegralProperties::withoutCurrentIntegral()
+{
+    QFETCH(int, index);
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    const int renderType = current(*page)->renderType;
+    const QString divisions = current(*page)->divisions;
+    page->currentIntegral = index;
+    RyIntegralProperties dialog(page.get());
+    QVERIFY(!dialog.integral());
+    QCOMPARE(child<QLineEdit>(dialog, "lowBound")->text(), QString());
+    child<QRadioButton>(dialog, "styleRight")->click();
+    child<QLineEdit>(dialog, "divisions")->setText(QStringLiteral("3"));
+    child<QPushButton>(dialog, "setAsDefault")->click();
+    clickOk(dialog);
+    QCOMPARE(m_beeps, 0);
+    const RyIntegralFunction* integral = page->integrals().integral(0);
+    QCOMPARE(integral->renderType, renderType);
+    QCOMPARE(integral->divisions, divisions);
+    QVERIFY(!QSettings().childGroups().contains(QStringLiteral("RyG-Integral")));
+    QVERIFY(!dialog.grab().isNull());
+    QCOMPARE(dialog.previewPointSize(), 0.0);
+
+    RyIntegralProperties noPage(nullptr);
+    clickOk(noPage);
+    QVERIFY(!noPage.grab().isNull());
+    QCOMPARE(noPage.previewPointSize(), 0.0);
+}
+
+// ---------------------------------------------------------------- picture
+
+void TestIntegralProperties::picture()
+{
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    current(*page)->secondIndex = 2;
+    current(*page)->betweenFunctions = true;
+    current(*page)->toText = QStringLiteral("2");
+    current(*page)->renderType = 2;
+    current(*page)->divisions = QStringLiteral("8");
+    current(*page)->rotation = 1;
+    RyIntegralProperties dialog(page.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QImage picture = dialog.grab().toImage();
+    QVERIFY(!picture.isNull());
+    QVERIFY(dialog.previewPointSize() > 0);
+    QVERIFY(picture.save(ryTestOutputPath(QStringLiteral("integralproperties.png"))));
+}
+
+QTEST_MAIN(TestIntegralProperties)
+#include "tst_integralproperties.moc"
