@@ -511,6 +511,15 @@ int RyIntegralFunction::_stripCount(RyConstantSet* constants) const
     return int(std::min(n, double(MaxStrips)));
 }
 
+void RyIntegralFunction::_appendQuad(const RyPlane5& plane, RyPoint a, RyPoint b, RyPoint c, RyPoint d)
+{
+    QVector<QPointF>& quad = _appendPolygon(4);
+    quad[0] = plane.S(a).toQPointF();
+    quad[1] = plane.S(b).toQPointF();
+    quad[2] = plane.S(c).toQPointF();
+    quad[3] = plane.S(d).toQPointF();
+}
+
 QVector<QPointF>& RyIntegralFunction::_appendPolygon(int points)
 {
     if (m_polygonCount == shadePolygons.size())
@@ -613,11 +622,7 @@ void RyIntegralFunction::_regenerateonepoint(
         const double at = rightEnd ? x1 : x0 + offset * h;
         const double f = _f(at);
         const double g = _g(at);
-        QVector<QPointF>& strip = _appendPolygon(4);
-        strip[0] = plane.S(RyPoint(x0, f)).toQPointF();
-        strip[1] = plane.S(RyPoint(x1, f)).toQPointF();
-        strip[2] = plane.S(RyPoint(x1, g)).toQPointF();
-        strip[3] = plane.S(RyPoint(x0, g)).toQPointF();
+        _appendQuad(plane, RyPoint(x0, f), RyPoint(x1, f), RyPoint(x1, g), RyPoint(x0, g));
         signedValue += (f - g) * h;
         area += std::abs(f - g) * h;
         x0 = x1;
@@ -662,11 +667,7 @@ void RyIntegralFunction::_regenerateminmax(RyGraphWidget* page, RyConstantSet* c
             }
             x += step;
         }
-        QVector<QPointF>& strip = _appendPolygon(4);
-        strip[0] = plane.S(RyPoint(x0, f)).toQPointF();
-        strip[1] = plane.S(RyPoint(x1, f)).toQPointF();
-        strip[2] = plane.S(RyPoint(x1, g)).toQPointF();
-        strip[3] = plane.S(RyPoint(x0, g)).toQPointF();
+        _appendQuad(plane, RyPoint(x0, f), RyPoint(x1, f), RyPoint(x1, g), RyPoint(x0, g));
         signedValue += (f - g) * h;
         area += std::abs(f - g) * h;
         x0 = x1;
@@ -694,11 +695,7 @@ void RyIntegralFunction::_regeneratetrapezium(RyGraphWidget* page, RyConstantSet
         const double x1 = x0 + h;
         const double f1 = _f(x1);
         const double g1 = _g(x1);
-        QVector<QPointF>& strip = _appendPolygon(4);
-        strip[0] = plane.S(RyPoint(x0, f0)).toQPointF();
-        strip[1] = plane.S(RyPoint(x1, f1)).toQPointF();
-        strip[2] = plane.S(RyPoint(x1, g1)).toQPointF();
-        strip[3] = plane.S(RyPoint(x0, g0)).toQPointF();
+        _appendQuad(plane, RyPoint(x0, f0), RyPoint(x1, f1), RyPoint(x1, g1), RyPoint(x0, g0));
         const double contribution = (f0 + f1 - g0 - g1) * h / 2;
         signedValue += contribution;
         area += std::abs(f0 + f1 - g0 - g1) * h / 2;
@@ -775,11 +772,7 @@ void RyIntegralFunction::_regenerateagainsty(RyGraphWidget* page, int strips, do
         // end, or slanting from one end to the other (trapezium, Simpson's).
         const double lowX = where == 1 ? x1 : x0;
         const double highX = where == 0 ? x0 : x1;
-        QVector<QPointF>& strip = _appendPolygon(4);
-        strip[0] = plane.S(RyPoint(lowX, f0)).toQPointF();
-        strip[1] = plane.S(RyPoint(highX, f1)).toQPointF();
-        strip[2] = plane.S(RyPoint(0, f1)).toQPointF();
-        strip[3] = plane.S(RyPoint(0, f0)).toQPointF();
+        _appendQuad(plane, RyPoint(lowX, f0), RyPoint(highX, f1), RyPoint(0, f1), RyPoint(0, f0));
         const double width = where == 0 ? x0 : where == 1 ? x1 : (x0 + x1) / 2;
         const double contribution = (f1 - f0) * width;
         signedValue += contribution;

@@ -2,6 +2,7 @@
 
 #include "canvas/RyGraphOverlay.h"
 #include "core/RyPen.h"
+#include "core/RyPoint.h"
 #include "core/RyPoint3D.h"
 
 #include <QBrush>
@@ -226,6 +227,8 @@ private:
     // The next polygon of the shading with `points` points, reusing the room
     // of earlier regenerations.
     QVector<QPointF>& _appendPolygon(int points);
+    // The next polygon: the four plane points a, b, c, d on screen.
+    void _appendQuad(const RyPlane5& plane, RyPoint a, RyPoint b, RyPoint c, RyPoint d);
     void _beginPolygons() { m_polygonCount = 0; }
     void _endPolygons();
 
