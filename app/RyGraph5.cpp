@@ -324,17 +324,7 @@ void RyGraph5::_newGraphicHelper(RyGraphWidget* page)
     page->setPageIndex(m_document->selectedIndex());
     page->setWindowRect(geometry());
 
-    connect(page, &RyGraphWidget::expandController, this, &RyGraph5::expandController);
-    connect(page, &RyGraphWidget::collapseController, this, &RyGraph5::collapseController);
-    connect(page, &RyGraphWidget::constantFound, this, &RyGraph5::constantFound);
-    connect(page, &RyGraphWidget::editedFunction, this, &RyGraph5::editedFunction);
-    connect(page, &RyGraphWidget::updateConstantController, this, &RyGraph5::updateConstantController);
-    connect(page, &RyGraphWidget::updateControllerToolbar, this, &RyGraph5::updateControllerToolbar);
-    connect(page, &RyGraphWidget::setRectCalled, this, &RyGraph5::updateStatusBar);
-    connect(page, &RyGraphicBase::needUpdate, m_document, qOverload<>(&QWidget::update));
-    connect(page, &RyGraphicBase::needUpdate, m_filmStrip, &RyFilmStrip::update);
-    connect(page, &RyGraphWidget::rectChanged, this, &RyGraph5::update);
-    connect(page, &RyGraphWidget::changeToSelectMode, this, &RyGraph5::changeToSelectMode);
+    _connectPage(page);
 
     m_document->update();
     m_filmStrip->addWidget(page);
@@ -348,6 +338,22 @@ void RyGraph5::_newGraphicHelper(RyGraphWidget* page)
     if (m_connected)
         fileSave();
     _bindController(page);
+}
+
+void RyGraph5::_connectPage(RyGraphWidget* page)
+{
+    const auto once = Qt::UniqueConnection;
+    connect(page, &RyGraphWidget::expandController, this, &RyGraph5::expandController, once);
+    connect(page, &RyGraphWidget::collapseController, this, &RyGraph5::collapseController, once);
+    connect(page, &RyGraphWidget::constantFound, this, &RyGraph5::constantFound, once);
+    connect(page, &RyGraphWidget::editedFunction, this, &RyGraph5::editedFunction, once);
+    connect(page, &RyGraphWidget::updateConstantController, this, &RyGraph5::updateConstantController, once);
+    connect(page, &RyGraphWidget::updateControllerToolbar, this, &RyGraph5::updateControllerToolbar, once);
+    connect(page, &RyGraphWidget::setRectCalled, this, &RyGraph5::updateStatusBar, once);
+    connect(page, &RyGraphicBase::needUpdate, m_document, qOverload<>(&QWidget::update), once);
+    connect(page, &RyGraphicBase::needUpdate, m_filmStrip, &RyFilmStrip::update, once);
+    connect(page, &RyGraphWidget::rectChanged, this, &RyGraph5::update, once);
+    connect(page, &RyGraphWidget::changeToSelectMode, this, &RyGraph5::changeToSelectMode, once);
 }
 
 void RyGraph5::_bindController(RyGraphWidget* page)
@@ -397,13 +403,11 @@ void RyGraph5::cleanUp()
         m_controller->disconnectConstants();
 }
 
-bool RyGraph5::fileClose()
+void RyGraph5::closeDocument()
 {
-    if (!RyMainWindow::fileClose())
-        return false;
+    RyMainWindow::closeDocument();
     m_controllerExpanded = false;
     displayControllerToolbar();
-    return true;
 }
 
 void RyGraph5::updateCurrentGraphic()

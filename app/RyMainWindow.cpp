@@ -352,16 +352,18 @@ void RyMainWindow::createStandardActions()
     settings.endGroup();
 
     // Commands whose work the program does not do yet stay disabled.
-    for (QAction* action : { m_newAction, m_openAction, m_mergeAction, m_closeAction, m_saveAction,
-             m_printAction, m_copyAction, m_greenTickAction, m_redCrossAction, m_connectAction,
-             m_helpFileAction, m_manualAction, m_quickReferenceAction, m_whatsNewAction, m_newsletterAction,
-             m_tutorialsAction, m_checkForUpdatesAction, m_integrateWordAction, m_connectWordAction,
-             m_connectPowerpointAction, m_connectOneNoteAction, m_connectPagesAction, m_connectKeynoteAction,
-             m_connectLibreAction, m_connectMathMLAction, m_connectLatexAction, m_connectOtherAction,
-             m_breakConnectionAction, m_openFolderAction, m_convertOleAction, m_rerunInterviewAction })
+    for (QAction* action :
+        { m_printAction, m_copyAction, m_greenTickAction, m_redCrossAction, m_connectAction, m_helpFileAction,
+            m_manualAction, m_quickReferenceAction, m_whatsNewAction, m_newsletterAction, m_tutorialsAction,
+            m_checkForUpdatesAction, m_integrateWordAction, m_connectWordAction, m_connectPowerpointAction,
+            m_connectOneNoteAction, m_connectPagesAction, m_connectKeynoteAction, m_connectLibreAction,
+            m_connectMathMLAction, m_connectLatexAction, m_connectOtherAction, m_breakConnectionAction,
+            m_openFolderAction, m_convertOleAction, m_rerunInterviewAction })
         action->setEnabled(false);
     for (QAction* action : qAsConst(m_saveAsActions))
         action->setEnabled(false);
+    // The document format of the Save As menu works.
+    m_saveAsActions.at(0)->setEnabled(true);
 }
 
 void RyMainWindow::createStandardToolbars()
@@ -575,28 +577,12 @@ void RyMainWindow::updateRecentFileActions()
         m_recentSeparator->setVisible(shown > 0);
 }
 
-void RyMainWindow::fileNew() { }
-void RyMainWindow::fileOpen() { }
-void RyMainWindow::fileMerge() { }
-bool RyMainWindow::fileClose()
-{
-    return false;
-}
-bool RyMainWindow::fileSave()
-{
-    return false;
-}
-bool RyMainWindow::fileSaveAs()
-{
-    return false;
-}
 bool RyMainWindow::fileSaveAsSVG()
 {
     return false;
 }
 void RyMainWindow::fileExport() { }
 void RyMainWindow::filePrint() { }
-void RyMainWindow::openRecentFile() { }
 void RyMainWindow::editCopy() { }
 void RyMainWindow::editCut() { }
 void RyMainWindow::editPaste() { }
