@@ -24,6 +24,8 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include <sys/resource.h>
+
 #include <memory>
 
 namespace
@@ -49,6 +51,14 @@ public:
     void paint(QPainter*, QRect) override { }
     void selectAll() override { }
 };
+
+// The process's peak resident memory so far.
+long peakKilobytes()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 QByteArray fileBytes(const QString& path)
 {
@@ -375,9 +385,16 @@ void TestDocuments::laterMajorVersionIsRefused()
 // current file.
 void TestDocuments::damagedFilesAreReadOrRefused()
 {
-    auto window = threePageWindow();
-    RyGraphWidget* third = graphPage(*window, 2);
-    addEntries(*third, { QStringLiteral("y=sin(x)"), QStringLiteral("r=1+cos(th)") });
+    // One page carrying most kinds of record: entries with boundary
+    // relations, constants, a family; the header with an office link.
+    auto window = startedWindow();
+    RyGraphWidget* page = window->selectedPage();
+    addEntries(*page, { QStringLiteral("y>x^2-4"), QStringLiteral("y<4-x"), QStringLiteral("y=a*sin(x)+b") });
+    page->constants()->constant(0)->adjustValue(QStringLiteral("3/4"));
+    page->constants()->setFamily(1);
+    paintedPage(*page, 200, 150);
+    window->setConnectedProduct(2);
+    window->setAssociatedDocument(QStringLiteral("/x/y.pptx"));
     const QString original = path(QStringLiteral("original.ryg"));
     QVERIFY(window->saveFile(original));
     const QByteArray bytes = fileBytes(original);
@@ -389,6 +406,7 @@ void TestDocuments::damagedFilesAreReadOrRefused()
     int refused = 0;
     QElapsedTimer clock;
     clock.start();
+    const long peakBefore = peakKilobytes();
     constexpr int Copies = 300;
     for (int copy = 0; copy < Copies; ++copy) {
         QByteArray changed = bytes;
@@ -400,11 +418,30 @@ void TestDocuments::damagedFilesAreReadOrRefused()
                 changed.data()[random.bounded(changed.size())] ^= char(1 << random.bounded(8));
         }
         QVERIFY(writeBytes(damaged, changed));
+        // The reading itself for every copy; the whole Open, with its
+        // message and the window's state, for every eighth.
+        if (copy % 8 != 0) {
+            RyGraphCollection collection;
+            QByteArray geometry;
+            if (reader->loadFileHelper(damaged, &collection, geometry)) {
+                reader->setConnectedProduct(0);
+                if (copy % 16 == 1 && collection.selected())
+                    paintedPage(*qobject_cast<RyGraphWidget*>(collection.selected()), 120, 90);
+            } else {
+                ++refused;
+                QVERIFY(collection.pages().isEmpty());
+                QCOMPARE(reader->connectedProduct(), 0);
+            }
+            collection.deleteAll();
+            continue;
+        }
         m_messages.clear();
-        const bool read = reader->loadFile(damaged);
-        if (read) {
+        if (reader->loadFile(damaged)) {
             QVERIFY2(m_messages.isEmpty(), qPrintable(QString::number(copy)));
             QCOMPARE(reader->currentFile(), damaged);
+            // A copy read whole may carry the office link: let go of it.
+            reader->setConnectedProduct(0);
+            reader->setConnected(false);
         } else {
             ++refused;
             QCOMPARE(m_messages.size(), 1);
@@ -414,12 +451,16 @@ void TestDocuments::damagedFilesAreReadOrRefused()
             QVERIFY(!reader->connected());
         }
         QVERIFY(reader->document()->selected());
-        // Whatever was read can be drawn and written again.
-        paintedPage(*reader->selectedPage(), 200, 150);
     }
     // Every truncation before the window blocks is refused.
     QVERIFY2(refused >= Copies / 3, qPrintable(QString::number(refused)));
     qInfo() << refused << "of" << Copies << "copies refused in" << clock.elapsed() << "ms";
+#ifndef __SANITIZE_ADDRESS__
+    // No count read from a damaged copy was trusted with memory: the peak
+    // grew by far less than one huge allocation would take.
+    QVERIFY2(
+        peakKilobytes() - peakBefore < 128 * 1024, qPrintable(QString::number(peakKilobytes() - peakBefore)));
+#endif
     QVERIFY(reader->saveFile(path(QStringLiteral("after.ryg"))));
 }
 
