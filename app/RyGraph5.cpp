@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDataStream>
 #include <QDebug>
 #include <QIcon>
 #include <QKeyEvent>
@@ -317,6 +318,9 @@ void RyGraph5::newCopyGraphic()
 void RyGraph5::_newGraphicHelper(RyGraphWidget* page)
 {
     page->SetAllChange(true);
+    // A page added to a document that has pages changes it; the first page
+    // of a new or emptied document does not.
+    page->setModified(!m_document->pages().isEmpty());
     QRect reference = page->referenceRect();
     reference.setSize(QSize(0, 0));
     page->setReferenceRect(reference);
@@ -338,6 +342,20 @@ void RyGraph5::_newGraphicHelper(RyGraphWidget* page)
     if (m_connected)
         fileSave();
     _bindController(page);
+}
+
+void RyGraph5::_editMarkingChange(RyGraphWidget* page, int firstKey)
+{
+    const auto record = [page] {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << *page;
+        return bytes;
+    };
+    const QByteArray before = record();
+    page->editGraph(firstKey);
+    if (record() != before)
+        page->setModified(true);
 }
 
 void RyGraph5::_connectPage(RyGraphWidget* page)
@@ -382,7 +400,7 @@ void RyGraph5::editGraphic()
 {
     suspendFocusIn();
     if (RyGraphWidget* page = selectedPage())
-        page->editGraph(m_document->selectedIndex());
+        _editMarkingChange(page, m_document->selectedIndex());
     updateControllerToolbar();
     if (m_connected)
         fileSave();
@@ -392,7 +410,7 @@ void RyGraph5::editSelection(RyGraphicBase* page)
 {
     suspendFocusIn();
     if (auto* graph = qobject_cast<RyGraphWidget*>(page))
-        graph->editGraph(graph->pageIndex());
+        _editMarkingChange(graph, graph->pageIndex());
     if (m_connected)
         fileSave();
 }
@@ -412,8 +430,11 @@ void RyGraph5::closeDocument()
 
 void RyGraph5::updateCurrentGraphic()
 {
-    if (RyGraphWidget* page = selectedPage())
+    if (RyGraphWidget* page = selectedPage()) {
+        // The constants are part of the document.
+        page->setModified(true);
         page->updateAll();
+    }
 }
 
 // The controller bars.

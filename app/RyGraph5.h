@@ -144,6 +144,9 @@ private:
     // The page's signals to the window, the document and the film strip,
     // each made once.
     void _connectPage(RyGraphWidget* page);
+    // The graph editor on the page; a page whose stored record it changed
+    // is marked modified, so that the save question asks about it.
+    void _editMarkingChange(RyGraphWidget* page, int firstKey);
 
     Ui_RyGraph5Class ui;
     RyConstantController* m_controller = nullptr;

@@ -155,6 +155,7 @@ void RyMainWindow::editUndo()
 {
     if (RyGraphicBase* page = m_document ? m_document->selected() : nullptr) {
         page->Undo();
+        page->setModified(true);
         emit undoRedoCalled();
     }
 }
@@ -163,6 +164,7 @@ void RyMainWindow::editRedo()
 {
     if (RyGraphicBase* page = m_document ? m_document->selected() : nullptr) {
         page->Redo();
+        page->setModified(true);
         emit undoRedoCalled();
     }
 }
@@ -535,6 +537,9 @@ void RyMainWindow::deleteGraphic(RyGraphicBase* page)
 {
     suspendFocusIn();
     m_document->deleteWidget(page);
+    // The document lost a page: the save question must ask.
+    if (RyGraphicBase* remaining = m_document->selected())
+        remaining->setModified(true);
     m_filmStrip->setSelection(m_document->selected());
     if (page)
         page->deleteLater();

@@ -3,6 +3,7 @@
 #include "plot/OptionRecordSamples.h"
 
 #include "app/RyGraph5.h"
+#include "canvas/RyG5UiInterface.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
 #include "canvas/RyGraphicBase.h"
@@ -166,6 +167,7 @@ private slots:
     void saveQuestionOfClose();
     void saveQuestionAnsweredInTheMessageBox();
     void connectedDocumentSavesAfterEachChange();
+    void changesMarkTheDocumentModified();
 
 private:
     std::unique_ptr<RyGraph5> startedWindow();
@@ -208,6 +210,7 @@ void TestDocuments::init()
 
 void TestDocuments::cleanup()
 {
+    RyG5UiInterface::setFunctionEditor({});
     RyMainWindow::setMessageQuestion({});
     RyMainWindow::setFileNameQuestion({});
     QSettings settings;
@@ -747,6 +750,46 @@ void TestDocuments::connectedDocumentSavesAfterEachChange()
     m_fileAnswers << companion;
     window->fileMerge();
     QVERIFY(!window->connected());
+}
+
+// The commands that change the document mark it, so that the save
+// question asks before the change is lost; saving clears the marks.
+void TestDocuments::changesMarkTheDocumentModified()
+{
+    auto window = startedWindow();
+    QVERIFY(!window->document()->isModified());
+    RyG5UiInterface::setFunctionEditor([](RyGraphWidget*, const QString&) { return false; });
+    window->editGraphic();
+    QVERIFY(!window->document()->isModified());
+    RyG5UiInterface::setFunctionEditor([](RyGraphWidget* page, const QString&) {
+        addEntries(*page, { QStringLiteral("y=x/2") });
+        return true;
+    });
+    window->editGraphic();
+    QVERIFY(window->document()->isModified());
+
+    const QString stored = path(QStringLiteral("document.ryg"));
+    const auto saved = [&] { return window->saveFile(stored) && !window->document()->isModified(); };
+    QVERIFY(saved());
+    window->newGraphic();
+    QVERIFY(window->document()->isModified());
+    QVERIFY(saved());
+    window->deleteGraphic(window->document()->pages().last());
+    QVERIFY(window->document()->isModified());
+    QVERIFY(saved());
+    window->editUndo();
+    QVERIFY(window->document()->isModified());
+    QVERIFY(saved());
+    window->updateCurrentGraphic();
+    QVERIFY(window->document()->isModified());
+
+    // New and Open start unmodified.
+    m_answers << QMessageBox::No;
+    window->fileNew();
+    QVERIFY(!window->document()->isModified());
+    m_fileAnswers << stored;
+    window->fileOpen();
+    QVERIFY(!window->document()->isModified());
 }
 
 QTEST_MAIN(TestDocuments)
