@@ -1,5 +1,6 @@
 #include "RyTestSupport.h"
 #include "canvas/GraphPageSupport.h"
+#include "canvas/OldGraphOptionBytes.h"
 #include "plot/OptionRecordSamples.h"
 
 #include "app/RyGraph5.h"
@@ -156,6 +157,7 @@ private slots:
     void roundTripOfThreePages();
     void laterMajorVersionIsRefused_data();
     void laterMajorVersionIsRefused();
+    void olderGenerationOpensItsGraph();
     void damagedFilesAreReadOrRefused();
     void failingSaveKeepsDocumentAndFile_data();
     void failingSaveKeepsDocumentAndFile();
@@ -381,6 +383,55 @@ void TestDocuments::laterMajorVersionIsRefused()
     QCOMPARE(other->associatedDocument(), QStringLiteral("/kept.docx"));
     QVERIFY(!other->connected());
     QVERIFY(QSettings().value(QStringLiteral("recentFileList")).toStringList().isEmpty());
+}
+
+// A document of the previous archive generation: a single graph, whose
+// options and empty overlay lists are read; the window keeps its geometry
+// and its office link.
+void TestDocuments::olderGenerationOpensItsGraph()
+{
+    const auto emptyOldList = [](const char* tag) {
+        return oldText(tag) + oldInt(1, 2) + oldInt(0, 4) + oldText(QByteArray("/") + tag + "/");
+    };
+    // The archive's class header, then the page: name, version 4, "show all
+    // derivatives", no functions, the options, the four overlay lists and
+    // the closing tag, followed by the annotation list.
+    const QByteArray bytes = QByteArray::fromHex("ffff0100") + oldText("RyFuncGraph4") + oldInt(4, 2)
+        + oldBool(true) + oldInt(0, 4) + oldGraphBytes(4, 120, false, "/RyOptionGraph4/")
+        + emptyOldList("RyDerivativeList") + emptyOldList("RyIntegralList")
+        + emptyOldList("RyMarkedPointList") + emptyOldList("RyTableOfValuesList") + oldText("/RyFuncGraph4/")
+        + emptyOldList("RyAnnotationList");
+    const QString old = path(QStringLiteral("old.ryg"));
+    QVERIFY(writeBytes(old, bytes));
+
+    auto window = startedWindow();
+    window->setGeometry(40, 50, 700, 500);
+    window->setConnectedProduct(4);
+    window->setAssociatedDocument(QStringLiteral("/talk.key"));
+    QVERIFY(window->loadFile(old));
+    QCOMPARE(LoadingVersion, 4);
+    QCOMPARE(FileFromQT, false);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(window->document()->pages().size(), 1);
+    RyGraphWidget* page = window->selectedPage();
+    QVERIFY(page->showAllDerivatives());
+    QVERIFY(page->functions().isEmpty());
+    QCOMPARE(page->graphOptions().FRDivisions, 120);
+    QCOMPARE(page->graphOptions().JoinDomainJumps, false);
+    QCOMPARE(window->geometry(), QRect(40, 50, 700, 500));
+    QCOMPARE(window->connectedProduct(), 4);
+    QCOMPARE(window->associatedDocument(), QStringLiteral("/talk.key"));
+    QCOMPARE(window->currentFile(), old);
+
+    // Saved again, it is a document of the present generation.
+    const QString again = path(QStringLiteral("again.ryg"));
+    QVERIFY(window->saveFile(again));
+    QVERIFY(fileBytes(again).startsWith(QByteArray::fromHex("00000004060202")));
+
+    // The same graph cut short is refused.
+    QVERIFY(writeBytes(old, bytes.left(bytes.size() - 30)));
+    QVERIFY(!window->loadFile(old));
+    QCOMPARE(m_messages.size(), 1);
 }
 
 // Truncated and bit-flipped copies of a saved document: each is read

@@ -2,6 +2,7 @@
 #include "core/ReadOld.h"
 
 #include "GraphOptionSamples.h"
+#include "OldGraphOptionBytes.h"
 #include "RyTestSupport.h"
 
 #include <QtTest>
@@ -88,10 +89,6 @@ struct AnnotationOptionsStandIn {
         return true;
     }
 };
-
-// An embedded record of the old archive that its reader refuses at once: a
-// foreign tag, which is all it reads.
-static const QByteArray RefusedRecord = oldText("none");
 
 class TestGraphOptionStreams : public QObject
 {
@@ -202,32 +199,6 @@ void TestGraphOptionStreams::divisionsFromDocuments()
     RyOptionGraph4 reading(m_reading);
     QCOMPARE(readInto(written(source), reading).status, QDataStream::Ok);
     QCOMPARE(reading.FRDivisions, read);
-}
-
-// The previous generation: each embedded record by its own old reader (all
-// but the integral and points-of-interest options refuse a foreign tag
-// here), then the record's own fields.
-static QByteArray oldGraphBytes(int version, int divisions, bool joinDomainJumps, const QByteArray& closing)
-{
-    QByteArray bytes = oldText("RyOptionGraph4") + oldInt(version, 2);
-    bytes += RefusedRecord; // plane
-    for (int i = 0; i < RyOptionGraph4::FunctionStyles; ++i)
-        bytes += RefusedRecord;
-    bytes += RefusedRecord; // tangent
-    bytes += oldText("RyOptionIntegral") + oldInt(1, 2) + oldInt(0, 4) + oldInt(0x40302010, 4)
-        + oldBool(false) + oldInt(4, 4) + oldText("8") + oldText("/RyOptionIntegral/");
-    bytes += RefusedRecord + RefusedRecord; // marked point, table
-    bytes += oldBool(false) + oldBool(true) + oldInt(0, 4) + oldInt(0xff0000ff, 4) + oldInt(divisions, 4)
-        + oldBool(false) + oldBool(false) + oldBool(false);
-    bytes += oldText("RyOptionPOI") + oldInt(1, 2);
-    for (int i = 0; i < 12; ++i)
-        bytes += oldInt(i, 4);
-    bytes += oldText("/RyOptionPOI/") + oldInt(9, 4);
-    if (version >= 3)
-        bytes += oldDouble(1.5) + oldInt(1, 4) + oldInt(2, 4) + oldBool(true) + oldBool(true);
-    if (version >= 4)
-        bytes += oldBool(joinDomainJumps);
-    return bytes + oldText(closing);
 }
 
 // What the old record above gives a reading page.
