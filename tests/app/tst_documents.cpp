@@ -1,6 +1,7 @@
 #include "RyTestSupport.h"
 #include "canvas/GraphPageSupport.h"
 #include "canvas/OldGraphOptionBytes.h"
+#include "function/OldFunctionBytes.h"
 #include "plot/OptionRecordSamples.h"
 
 #include "app/RyGraph5.h"
@@ -157,6 +158,7 @@ private slots:
     void roundTripOfThreePages();
     void laterMajorVersionIsRefused_data();
     void laterMajorVersionIsRefused();
+    void olderGenerationOpensItsGraph_data();
     void olderGenerationOpensItsGraph();
     void damagedFilesAreReadOrRefused();
     void failingSaveKeepsDocumentAndFile_data();
@@ -385,22 +387,49 @@ void TestDocuments::laterMajorVersionIsRefused()
     QVERIFY(QSettings().value(QStringLiteral("recentFileList")).toStringList().isEmpty());
 }
 
-// A document of the previous archive generation: a single graph, whose
-// options and empty overlay lists are read; the window keeps its geometry
-// and its office link.
+namespace
+{
+
+QByteArray emptyOldList(const char* tag)
+{
+    return oldText(tag) + oldInt(1, 2) + oldInt(0, 4) + oldText(QByteArray("/") + tag + "/");
+}
+
+} // namespace
+
+void TestDocuments::olderGenerationOpensItsGraph_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("generation");
+    QTest::addColumn<int>("functions");
+    QTest::addColumn<int>("divisions");
+    // The archive's class header, then the page: its name, version 4, "show
+    // all derivatives", the records of its generation and the closing tag,
+    // followed by the annotation list.
+    const QByteArray archive = QByteArray::fromHex("ffff0100");
+    QTest::newRow("previous generation, no functions") << archive + oldText("RyFuncGraph4") + oldInt(4, 2)
+            + oldBool(true) + oldInt(0, 4) + oldGraphBytes(4, 120, false, "/RyOptionGraph4/")
+            + emptyOldList("RyDerivativeList") + emptyOldList("RyIntegralList")
+            + emptyOldList("RyMarkedPointList") + emptyOldList("RyTableOfValuesList")
+            + oldText("/RyFuncGraph4/") + emptyOldList("RyAnnotationList")
+                                                       << 4 << 0 << 120;
+    QByteArray oldest
+        = archive + oldText("RyGraphData3") + oldInt(4, 2) + oldBool(true) + oldestGraphBytes(1, 300);
+    for (int i = 0; i < 10; ++i)
+        oldest += oldestFunctionRecord();
+    oldest += emptyOldList("RyDerivativeList") + emptyOldList("RyIntegralList") + oldText("/RyGraphData3/")
+        + emptyOldList("RyGAnnotationList");
+    QTest::newRow("oldest generation, ten functions") << oldest << 3 << 10 << 300;
+}
+
+// A document of an older archive generation: its single graph is read; the
+// window keeps its geometry and its office link.
 void TestDocuments::olderGenerationOpensItsGraph()
 {
-    const auto emptyOldList = [](const char* tag) {
-        return oldText(tag) + oldInt(1, 2) + oldInt(0, 4) + oldText(QByteArray("/") + tag + "/");
-    };
-    // The archive's class header, then the page: name, version 4, "show all
-    // derivatives", no functions, the options, the four overlay lists and
-    // the closing tag, followed by the annotation list.
-    const QByteArray bytes = QByteArray::fromHex("ffff0100") + oldText("RyFuncGraph4") + oldInt(4, 2)
-        + oldBool(true) + oldInt(0, 4) + oldGraphBytes(4, 120, false, "/RyOptionGraph4/")
-        + emptyOldList("RyDerivativeList") + emptyOldList("RyIntegralList")
-        + emptyOldList("RyMarkedPointList") + emptyOldList("RyTableOfValuesList") + oldText("/RyFuncGraph4/")
-        + emptyOldList("RyAnnotationList");
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, generation);
+    QFETCH(int, functions);
+    QFETCH(int, divisions);
     const QString old = path(QStringLiteral("old.ryg"));
     QVERIFY(writeBytes(old, bytes));
 
@@ -409,15 +438,16 @@ void TestDocuments::olderGenerationOpensItsGraph()
     window->setConnectedProduct(4);
     window->setAssociatedDocument(QStringLiteral("/talk.key"));
     QVERIFY(window->loadFile(old));
-    QCOMPARE(LoadingVersion, 4);
+    QCOMPARE(LoadingVersion, generation);
     QCOMPARE(FileFromQT, false);
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(window->document()->pages().size(), 1);
     RyGraphWidget* page = window->selectedPage();
     QVERIFY(page->showAllDerivatives());
-    QVERIFY(page->functions().isEmpty());
-    QCOMPARE(page->graphOptions().FRDivisions, 120);
-    QCOMPARE(page->graphOptions().JoinDomainJumps, false);
+    QCOMPARE(page->functions().size(), functions);
+    if (functions > 0)
+        QCOMPARE(page->functions().first().options.Entered, QStringLiteral("y=2x"));
+    QCOMPARE(page->graphOptions().FRDivisions, divisions);
     QCOMPARE(window->geometry(), QRect(40, 50, 700, 500));
     QCOMPARE(window->connectedProduct(), 4);
     QCOMPARE(window->associatedDocument(), QStringLiteral("/talk.key"));

@@ -1,7 +1,7 @@
 #pragma once
 
-// The graph options record of the previous archive generation, laid out
-// field by field, for the tests of its reader and of older documents.
+// The graph options records of the two older archive generations, laid out
+// field by field, for the tests of their readers and of older documents.
 
 #include "OldArchiveBytes.h"
 #include "canvas/RyOptionGraph4.h"
@@ -36,4 +36,27 @@ inline QByteArray oldGraphBytes(int version, int divisions, bool joinDomainJumps
     if (version >= 4)
         bytes += oldBool(joinDomainJumps);
     return bytes + oldText(closing);
+}
+
+// The oldest generation, with the page's annotation options at their place.
+inline QByteArray oldestGraphBytes(int version, int divisions)
+{
+    QByteArray bytes = oldText("RyOptionGraph3") + oldInt(version, 2) + oldBool(true);
+    bytes += RefusedRecord; // plane
+    for (int i = 0; i < RyOptionGraph4::FunctionStyles; ++i)
+        bytes += RefusedRecord;
+    bytes += oldText("annotation look");
+    bytes += RefusedRecord; // tangent
+    bytes += oldText("RyOptionIntegral") + oldInt(1, 2) + QByteArray(8, '\0') + oldInt(0x40302010, 4)
+        + QByteArray(4, '\0') + oldBool(false) + oldText("/RyOptionIntegral/");
+    bytes += oldBool(false) + oldBool(true) + QByteArray(8, '\0') + oldInt(0xff0000ff, 4)
+        + QByteArray(4, '\0') + oldInt(divisions, 4) + oldBool(false) + oldInt(0x00112233, 4) + oldBool(false)
+        + oldBool(false) + oldBool(true);
+    bytes += oldText("RyOptionPOI") + oldInt(1, 2);
+    for (int i = 0; i < 12; ++i)
+        bytes += oldText("DP") + oldInt(i, 4);
+    bytes += oldText("/RyOptionPOI/");
+    for (int i = 0; i < 7; ++i)
+        bytes += oldText("unused");
+    return bytes + oldInt(9, 4) + oldText("/RyOptionGraph3/");
 }

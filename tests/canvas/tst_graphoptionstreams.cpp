@@ -270,29 +270,6 @@ void TestGraphOptionStreams::oldGeneration()
     QCOMPARE(reading, expected);
 }
 
-// The oldest generation, with the page's annotation options at their place.
-static QByteArray oldestGraphBytes(int version, int divisions)
-{
-    QByteArray bytes = oldText("RyOptionGraph3") + oldInt(version, 2) + oldBool(true);
-    bytes += RefusedRecord; // plane
-    for (int i = 0; i < RyOptionGraph4::FunctionStyles; ++i)
-        bytes += RefusedRecord;
-    bytes += oldText("annotation look");
-    bytes += RefusedRecord; // tangent
-    bytes += oldText("RyOptionIntegral") + oldInt(1, 2) + QByteArray(8, '\0') + oldInt(0x40302010, 4)
-        + QByteArray(4, '\0') + oldBool(false) + oldText("/RyOptionIntegral/");
-    bytes += oldBool(false) + oldBool(true) + QByteArray(8, '\0') + oldInt(0xff0000ff, 4)
-        + QByteArray(4, '\0') + oldInt(divisions, 4) + oldBool(false) + oldInt(0x00112233, 4) + oldBool(false)
-        + oldBool(false) + oldBool(true);
-    bytes += oldText("RyOptionPOI") + oldInt(1, 2);
-    for (int i = 0; i < 12; ++i)
-        bytes += oldText("DP") + oldInt(i, 4);
-    bytes += oldText("/RyOptionPOI/");
-    for (int i = 0; i < 7; ++i)
-        bytes += oldText("unused");
-    return bytes + oldInt(9, 4) + oldText("/RyOptionGraph3/");
-}
-
 void TestGraphOptionStreams::oldestGeneration_data()
 {
     QTest::addColumn<QByteArray>("bytes");
