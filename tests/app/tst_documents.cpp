@@ -167,6 +167,7 @@ private slots:
     void mergeEndingWithoutPageCreatesOneAndSaves();
 
     void untitledTitleAndRecentFiles();
+    void embeddedObjectTitleKeepsRecentFiles();
     void saveQuestionOfClose_data();
     void saveQuestionOfClose();
     void saveQuestionAnsweredInTheMessageBox();
@@ -698,6 +699,20 @@ void TestDocuments::untitledTitleAndRecentFiles()
         path(QStringLiteral("file6.ryg")));
     QCOMPARE(recent.first()->text(), QStringLiteral("&1 file6.ryg"));
     QVERIFY(m_messages.isEmpty());
+}
+
+void TestDocuments::embeddedObjectTitleKeepsRecentFiles()
+{
+    const QString object = path(QStringLiteral("object.ryg"));
+    const QString other = path(QStringLiteral("other.ryg"));
+    QSettings().setValue(QStringLiteral("recentFileList"), QStringList { other, object });
+    auto window = std::make_unique<RyGraph5>();
+    window->setArguments({ QStringLiteral("rygraph"), QStringLiteral("OLEEDIT"), QStringLiteral("object") });
+    window->create();
+    window->setCurrentFile(object);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ry Graph 6 - Inserted Object"));
+    QCOMPARE(window->currentFile(), object);
+    QCOMPARE(QSettings().value(QStringLiteral("recentFileList")).toStringList(), QStringList { other });
 }
 
 void TestDocuments::saveQuestionOfClose_data()
