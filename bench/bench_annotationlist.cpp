@@ -8,7 +8,9 @@
 //   paints, with 10 annotations linked to points of y = x^2 + a that move
 //   (a tick of animation speed 8 has 25 ms);
 // - a page with 1000 annotations built and painted once; counter: the
-//   growth of the process's resident memory in megabytes.
+//   growth of the process's resident memory in megabytes, meaningful for
+//   the first run of a process only (run it alone with
+//   --benchmark_filter=pageWith1000).
 
 #include "annotation/RyAnnotationList.h"
 #include "canvas/RyGraphWidget.h"
@@ -169,4 +171,5 @@ static void pageWith1000Annotations(benchmark::State& state)
 }
 BENCHMARK(pageWith1000Annotations)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-RY_QT_GUI_BENCHMARK_MAIN()
+// Pages are widgets.
+RY_QT_WIDGET_BENCHMARK_MAIN()
