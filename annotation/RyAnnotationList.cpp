@@ -1,14 +1,38 @@
 #include "annotation/RyAnnotationList.h"
 
 #include "canvas/ListRecords.h"
+#include "canvas/RyAllFormatPoint.h"
 #include "canvas/RyUndoDelete.h"
+#include "core/DebugLog.h"
+#include "core/GuardedRead.h"
+
+#include <memory>
 
 namespace
 {
 const QString RecordTag = QStringLiteral("RyAnnotationList");
 const QString OldestRecordTag = QStringLiteral("RyGAnnotationList");
 constexpr qint8 RecordVersion = 2;
+
+// The least bytes of one annotation record that a reader takes: its class
+// name, a text whose length alone takes 4 bytes in the data stream and 1 in
+// the old archive.
+constexpr qint64 LeastAnnotationBytes = 4;
+constexpr qint64 LeastOldAnnotationBytes = 1;
+
+RyAnnotationList::AnnotationEditor& installedAnnotationEditor()
+{
+    static RyAnnotationList::AnnotationEditor editor;
+    return editor;
+}
+
+bool failed(const QDataStream& stream)
+{
+    return stream.status() != QDataStream::Ok;
+}
 } // namespace
+
+const QString RyAnnotationList::DefaultsGroup = QStringLiteral("Default Annotation Font");
 
 RyAnnotationList::~RyAnnotationList()
 {
@@ -22,39 +46,163 @@ int RyAnnotationList::push_back(RyAnnotation* annotation)
     return RyObjectVector<RyAnnotation>::push_back(annotation);
 }
 
+int RyAnnotationList::PointOnAnnotationRect(const RyAllFormatPoint& point)
+{
+    for (int i = m_active.size() - 1; i >= 0; --i) {
+        if (m_active.at(i)->PointInRect(point.pixelPosition))
+            return i;
+    }
+    return -1;
+}
+
+void RyAnnotationList::Move(int i, const RyAllFormatPoint& from, const RyAllFormatPoint& to, double)
+{
+    if (RyAnnotation* annotation = at(i)) {
+        const QPoint difference = to.pixelPosition - from.pixelPosition;
+        annotation->MoveRect(RyVector(difference.x(), difference.y()));
+    }
+}
+
+void RyAnnotationList::SetSelect(int i, bool on)
+{
+    if (RyAnnotation* annotation = at(i))
+        annotation->Selected = on;
+}
+
+void RyAnnotationList::ClearSelection()
+{
+    for (RyAnnotation* annotation : qAsConst(m_active))
+        annotation->Selected = false;
+}
+
+void RyAnnotationList::SelectAll()
+{
+    for (RyAnnotation* annotation : qAsConst(m_active))
+        annotation->Selected = true;
+}
+
+void RyAnnotationList::SelectRect(QRect band)
+{
+    for (RyAnnotation* annotation : qAsConst(m_active))
+        annotation->SelectRect(band);
+}
+
 bool RyAnnotationList::DeleteSelected(RyUndo* undo)
 {
     return deleteSelectedObjects<RyAnnotation>(
         this, undo, [](const RyAnnotation& annotation) { return annotation.Selected; });
 }
 
+RyAnnotationList::AnnotationEditor RyAnnotationList::setAnnotationEditor(AnnotationEditor editor)
+{
+    AnnotationEditor previous = std::move(installedAnnotationEditor());
+    installedAnnotationEditor() = std::move(editor);
+    return previous;
+}
+
+void RyAnnotationList::Edit(int i, RyOptionsAnnotation* defaults)
+{
+    RyAnnotation* annotation = at(i);
+    // A copy, so that an editor that replaces itself while it runs keeps
+    // running.
+    const AnnotationEditor editor = installedAnnotationEditor();
+    if (!annotation || !editor)
+        return;
+    RyAnnotation copy(*annotation);
+    bool setAsDefault = false;
+    const bool accepted = editor(copy, DefaultsGroup, setAsDefault);
+    if (accepted)
+        *annotation = copy;
+    if (setAsDefault && defaults)
+        *defaults = copy.Options;
+}
+
 void RyAnnotationList::Draw(QPainter* painter, double zoom)
 {
-    for (RyAnnotation* annotation : m_active)
+    for (RyAnnotation* annotation : qAsConst(m_active))
         annotation->Draw(painter, zoom);
 }
 
 void RyAnnotationList::deepCopy(const RyAnnotationList* other)
 {
+    Q_ASSERT(m_active.isEmpty() && m_deleted.isEmpty());
+    deleteOwned();
     copyObjectsFrom<RyAnnotation>(other);
+}
+
+void RyAnnotationList::_deleteActiveForReading()
+{
+    Q_ASSERT(m_active.isEmpty());
+    const QVector<RyAnnotation*> active = m_active;
+    m_active.clear();
+    qDeleteAll(active);
+}
+
+bool RyAnnotationList::_readAnnotations(
+    QDataStream& stream, qint64 count, const std::function<void(RyAnnotation&, QDataStream&)>& readOne)
+{
+    for (qint64 i = 0; i < count; ++i) {
+        auto annotation = std::make_unique<RyAnnotation>();
+        readOne(*annotation, stream);
+        if (failed(stream))
+            return false;
+        m_active.append(annotation.release());
+    }
+    return true;
+}
+
+bool RyAnnotationList::_loadOld(
+    QDataStream& stream, const QString& tag, bool (RyAnnotation::*readOne)(QDataStream&))
+{
+    int count = 0;
+    if (!ListRecords::readOldHead(stream, tag, count) || !ryCountFits(stream, count, LeastOldAnnotationBytes))
+        return false;
+    _deleteActiveForReading();
+    const bool whole = _readAnnotations(
+        stream, count, [readOne](RyAnnotation& annotation, QDataStream& in) { (annotation.*readOne)(in); });
+    if (!whole)
+        return false;
+    QString end;
+    readOld(stream, end);
+    return !failed(stream) && end == ListRecords::closing(tag);
 }
 
 bool RyAnnotationList::loadAsV4(QDataStream& stream)
 {
-    return ListRecords::readOld(stream, *this, RecordTag);
+    return _loadOld(stream, RecordTag, &RyAnnotation::loadAsV4);
 }
 
 bool RyAnnotationList::loadAsV3(QDataStream& stream)
 {
-    return ListRecords::readOld(stream, *this, OldestRecordTag);
+    return _loadOld(stream, OldestRecordTag, &RyAnnotation::loadAsRyGV3);
 }
 
 QDataStream& operator<<(QDataStream& stream, const RyAnnotationList& list)
 {
-    return ListRecords::write(stream, list, RecordTag, RecordVersion);
+    stream << RecordTag << RecordVersion << qint32(list.count());
+    for (const RyAnnotation* annotation : list.activeHalf())
+        annotation->saveTo(stream);
+    stream << ListRecords::closing(RecordTag);
+    return stream;
 }
 
 QDataStream& operator>>(QDataStream& stream, RyAnnotationList& list)
 {
-    return ListRecords::read(stream, list, RecordTag, RecordVersion);
+    qint32 count = 0;
+    if (!ListRecords::readHead(stream, RecordTag, RecordVersion, count)
+        || !ryCountFits(stream, count, LeastAnnotationBytes))
+        return stream;
+    list._deleteActiveForReading();
+    qCDebug(ryDebug) << "Annotation List Size" << count;
+    // Each reader reads only records of the generation being loaded and
+    // answers false for the others, so one of them takes the record.
+    const bool whole = list._readAnnotations(stream, count, [](RyAnnotation& annotation, QDataStream& in) {
+        if (!annotation.loadFromV5(in) && !failed(in) && !annotation.loadFromV4(in) && !failed(in))
+            annotation.loadFromV3(in);
+    });
+    if (whole) {
+        QString end;
+        stream >> end;
+    }
+    return stream;
 }

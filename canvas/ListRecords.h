@@ -5,13 +5,10 @@
 // one record per active object, and the closing text "/" + name + "/". The
 // deleted half is never written.
 //
-// The records of the objects themselves come with the objects' own code.
-// Until a kind's objects can write and read themselves, its list stores only
-// the empty form (write, read, readOld): writing a list that holds objects
-// fails the stream (nothing is written), and reading refuses a count above 0
-// by marking the stream corrupt, so such a file is refused rather than
-// misread. The lists of kinds whose objects have records use writeObjects,
-// readObjects and readOldObjects.
+// The records of the objects themselves come with the objects' own code:
+// the lists write them with writeObjects and read them with readObjects and
+// readOldObjects; the annotation list reads its objects on its own terms with
+// readHead and readOldHead.
 
 #include "canvas/RyObjectVector.h"
 #include "core/GuardedRead.h"
@@ -26,18 +23,6 @@ namespace ListRecords
 inline QString closing(const QString& tag)
 {
     return QLatin1Char('/') + tag + QLatin1Char('/');
-}
-
-// Writes the record of a list whose objects have no record yet.
-template <typename T>
-QDataStream& write(QDataStream& stream, const RyObjectVector<T>& list, const QString& tag, qint8 version)
-{
-    if (list.count() > 0) {
-        stream.setStatus(QDataStream::WriteFailed);
-        return stream;
-    }
-    stream << tag << version << qint32(0) << closing(tag);
-    return stream;
 }
 
 // Reads the class name, the version byte and the count that open a list
@@ -58,35 +43,11 @@ inline bool readHead(QDataStream& stream, const QString& tag, qint8 firstVersion
     return stream.status() == QDataStream::Ok;
 }
 
-// Reads a record written by write(). Another tag is read and nothing after
-// it; a version byte (signed) below `firstVersion` is read and nothing after
-// it. A count of 0 or less empties the active half (its objects move to the
-// deleted half, still owned) and the closing text is read without checking
-// it; a count above 0 leaves the list as it was and the stream corrupt.
-template <typename T>
-QDataStream& read(QDataStream& stream, RyObjectVector<T>& list, const QString& tag, qint8 firstVersion)
-{
-    qint32 count = 0;
-    if (!readHead(stream, tag, firstVersion, count))
-        return stream;
-    if (count > 0) {
-        stream.setStatus(QDataStream::ReadCorruptData);
-        return stream;
-    }
-    QString end;
-    stream >> end;
-    if (stream.status() == QDataStream::Ok)
-        list.emptyActiveHalf();
-    return stream;
-}
-
-// Reads the list record of the older archive layout: the class name, a 16-bit
-// version above 0, a 32-bit count, the objects and the closing text. False
-// with another name or a version of 0 or less (nothing more read), with a
-// count above 0 (the list unchanged and the stream corrupt) or a short
-// record; otherwise the active half is emptied as by read() and the answer
-// is whether the closing text was right.
-template <typename T> bool readOld(QDataStream& stream, RyObjectVector<T>& list, const QString& tag)
+// Reads the class name, the 16-bit version and the 32-bit count that open a
+// list record of the older archive layout. False when the stream fails or
+// the name is another class's or the version is 0 or less; nothing is read
+// after the name or the version that stops it.
+inline bool readOldHead(QDataStream& stream, const QString& tag, int& count)
 {
     QString name;
     ::readOld(stream, name);
@@ -96,20 +57,8 @@ template <typename T> bool readOld(QDataStream& stream, RyObjectVector<T>& list,
     ::readOld(stream, version);
     if (stream.status() != QDataStream::Ok || version <= 0)
         return false;
-    int count = 0;
     ::readOld(stream, count);
-    if (stream.status() != QDataStream::Ok)
-        return false;
-    if (count > 0) {
-        stream.setStatus(QDataStream::ReadCorruptData);
-        return false;
-    }
-    QString end;
-    ::readOld(stream, end);
-    if (stream.status() != QDataStream::Ok)
-        return false;
-    list.emptyActiveHalf();
-    return end == closing(tag);
+    return stream.status() == QDataStream::Ok;
 }
 
 // Writes the record with one record per active object, each written by its
@@ -171,8 +120,9 @@ namespace Detail
 } // namespace Detail
 
 // Reads a record written by writeObjects(), each object by
-// `readOne(stream, object)` (see Detail::readEach). Another tag or a version
-// below `firstVersion` reads as read() does. A count that the data left
+// `readOne(stream, object)` (see Detail::readEach). Another tag is read and
+// nothing after it; a version byte (signed) below `firstVersion` is read and
+// nothing after it. A count that the data left
 // cannot hold (each object at least `leastObjectBytes` long) refuses the
 // stream at once. The objects are taken only when the whole record was read:
 // then they replace the active half, whose objects move to the deleted half.
@@ -198,25 +148,17 @@ QDataStream& readObjects(QDataStream& stream, RyObjectVector<T>& list, const QSt
 }
 
 // The older archive layout of the same: the objects are read by
-// `readOne(stream, object)`, their old readers. False as readOld() answers,
-// and when an object cannot be read (the list unchanged, the stream failed);
-// otherwise the objects replace the active half and the answer is whether
-// the closing text was right.
+// `readOne(stream, object)`, their old readers. False as readOldHead()
+// answers, and when an object cannot be read (the list unchanged, the stream failed);
+// otherwise the objects replace the active half (its objects move to the
+// deleted half, still owned) and the answer is whether the closing text was
+// right.
 template <typename Concrete, typename T, typename ReadOne>
 bool readOldObjects(QDataStream& stream, RyObjectVector<T>& list, const QString& tag, ReadOne readOne)
 {
-    QString name;
-    ::readOld(stream, name);
-    if (stream.status() != QDataStream::Ok || name != tag)
-        return false;
-    short version = 0;
-    ::readOld(stream, version);
-    if (stream.status() != QDataStream::Ok || version <= 0)
-        return false;
     int count = 0;
-    ::readOld(stream, count);
     QVector<T*> objects;
-    if (stream.status() != QDataStream::Ok || !Detail::readEach<Concrete>(stream, count, objects, readOne))
+    if (!readOldHead(stream, tag, count) || !Detail::readEach<Concrete>(stream, count, objects, readOne))
         return false;
     QString end;
     ::readOld(stream, end);

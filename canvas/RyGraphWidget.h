@@ -259,6 +259,12 @@ public:
     // (canvas/RyGraphWidgetLiveValues.cpp). An annotation whose object is
     // now of another kind is left as it was.
     void updateAnnotations();
+    // The refresh of one annotation, whatever its Anchored: its object found
+    // again, the anchor moved there (drawn at `zoom`) and the placeholders it
+    // holds given their values, "$point" in exact forms when `exactValues`.
+    // `allKinds` adds the values of rulers and solids. False, the annotation
+    // unchanged, when the object found is of another kind than ObjectType.
+    bool refreshAnnotation(RyAnnotation& annotation, double zoom, bool exactValues, bool allKinds);
     // The object a tip's point of interest names, on the page as it is now:
     // a crossing of the same two functions (same id, or within 0.001 in x
     // and 0.01 in y), the overlay or curve point it belongs to, or one of

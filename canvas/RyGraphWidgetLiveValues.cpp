@@ -17,20 +17,36 @@ bool closeTo(RyPoint a, RyPoint b, double dx, double dy)
     return std::abs(a.x - b.x) <= dx && std::abs(a.y - b.y) <= dy;
 }
 
+// The screen point of a point of interest of function `fn` (the entries of a
+// function's own list do not name it). The polar kinds keep their curve's
+// own coordinates, as the sampling leaves them: (angle, radius), but
+// (radius, angle) for the turning points of a curve θ = f(r).
+QPointF screenOf(
+    const RyPlane5& plane, const QVector<RyFunction5>& functions, const RyPointOfInterest& poi, int fn)
+{
+    if (poi.type == POI_POLAR_TURNING_POINT || poi.type == POI_VARIABLE_VALUE_POLAR) {
+        const bool radiusFirst = poi.type == POI_POLAR_TURNING_POINT && fn >= 0 && fn < functions.size()
+            && functions.at(fn).components.GetType() == FT_INVERSEPOLAR;
+        return plane.S(poi.point, true, !radiusFirst).toQPointF();
+    }
+    return plane.S(poi.point).toQPointF();
+}
+
 } // namespace
 
 RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
 {
-    const auto screenOf = [this](RyPoint p) { return m_plane.S(p).toQPointF(); };
+    const auto placed = [this, &old](RyPointOfInterest poi) {
+        poi.screenPoint = screenOf(m_plane, m_functions, poi, old.fn);
+        return poi;
+    };
     const bool hasFunction = old.fn >= 0 && old.fn < m_functions.size();
 
     // A ruler is found by its index alone, whatever it is attached to: the
     // crossings and the points of interest of its functions may carry the
     // same numbers and would take its place.
     if (old.type == POI_HIT_RULER) {
-        RyPointOfInterest found = old;
-        found.screenPoint = screenOf(found.point);
-        return found;
+        return placed(old);
     }
 
     if (old.fn2 != -1) {
@@ -41,7 +57,7 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
                 && (entry.id == old.id
                     || (std::abs(entry.point.x - old.point.x) < 0.001
                         && std::abs(entry.point.y - old.point.y) < 0.01)))
-                return entry;
+                return placed(entry);
         }
     }
 
@@ -52,16 +68,13 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
             break;
         found.fn2 = -1;
         m_tangents.UpdatePoint(found.point, found.id);
-        found.screenPoint = screenOf(found.point);
-        return found;
+        return placed(found);
     case POI_HIT_INTEGRAL:
     case POI_HIT_ARC_LENGTH:
-        found.screenPoint = screenOf(found.point);
-        return found;
+        return placed(found);
     case POI_HIT_MARKED_POINT:
         m_markedPoints.UpdatePoint(found.point, found.id);
-        found.screenPoint = screenOf(found.point);
-        return found;
+        return placed(found);
     case POI_ON_FUNCTION:
     case POI_ON_PARAMETRIC_FUNCTION:
     case POI_ON_FIRST_DERIVATIVE:
@@ -75,8 +88,7 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
                                                                  : 0;
             m_functions[old.fn].UpdatePoint(found.point, found.id, mode);
         }
-        found.screenPoint = screenOf(found.point);
-        return found;
+        return placed(found);
     default:
         break;
     }
@@ -89,15 +101,11 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
             if ((entry.id == old.id && entry.fn2 == old.fn2)
                 || (entry.type == old.type
                     && (closeTo(entry.point, old.point, 1e-8, 1e-8)
-                        || entry.type == POI_HORIZONTAL_ASYMPTOTE))) {
-                found = entry;
-                found.screenPoint = screenOf(found.point);
-                return found;
-            }
+                        || entry.type == POI_HORIZONTAL_ASYMPTOTE)))
+                return placed(entry);
         }
     }
-    found = old;
-    found.screenPoint = screenOf(old.point);
+    found = placed(old);
     found.fn = -1;
     return found;
 }
@@ -106,63 +114,64 @@ void RyGraphWidget::updateAnnotations()
 {
     if (!m_annotations || m_annotations->count() == 0)
         return;
-    const RyAngleSystem angles = m_plane.AngleSystem();
-    const bool exactValues = m_options.findExactValues;
     for (RyAnnotation* annotation : m_annotations->activeHalf()) {
-        if (!annotation || !annotation->Anchored)
-            continue;
-        RyPointOfInterest old;
-        old.LoadFromTipString(RyParameterString(annotation->ParameterString));
-        const RyPointOfInterest now = GetPoiFromOldInfo(old);
-        if (now.type != annotation->ObjectType)
-            continue;
-        const bool polar = now.type == POI_POLAR_TURNING_POINT || now.type == POI_VARIABLE_VALUE_POLAR;
-        const RyPoint screen = polar ? m_plane.S(now.point, true, false) : m_plane.S(now.point);
-        annotation->UpdateAnchor(now.point, screen.toQPointF(), annotation->Options.AnchorType, 1.0);
+        if (annotation && annotation->Anchored)
+            refreshAnnotation(*annotation, 1.0, m_options.findExactValues, true);
+    }
+}
 
-        RyAnnotation& a = *annotation;
-        a.UpdateReplacement(QStringLiteral("$point"),
-            now.PointString(&m_options.poiOptions, angles, exactValues, a.Options.decimalPoint));
-        if (now.fn >= 0 && now.fn < m_functions.size())
-            a.UpdateReplacement(QStringLiteral("$f1"), m_functions.at(now.fn).GetEnteredString(m_constants));
-        if (now.fn2 >= 0 && now.fn2 < m_functions.size())
-            a.UpdateReplacement(QStringLiteral("$f2"), m_functions.at(now.fn2).GetEnteredString(m_constants));
-        const int id = now.id;
-        switch (now.type) {
-        case POI_HIT_TANGENT:
-            a.UpdateReplacement(
-                QStringLiteral("$equation"), m_tangents.GetDisplayDerivative(id, m_constants));
-            a.UpdateReplacement(
-                QStringLiteral("$tangentline"), m_tangents.GetDisplayTangentLine(id, m_constants));
-            a.UpdateReplacement(
-                QStringLiteral("$normalline"), m_tangents.GetDisplayNormalLine(id, m_constants));
-            break;
-        case POI_HIT_INTEGRAL:
-            a.UpdateReplacement(QStringLiteral("$equation"), m_integrals.Getequation(id, m_constants));
-            a.UpdateReplacement(QStringLiteral("$integral"), m_integrals.Getintegral(id, m_constants));
-            a.UpdateReplacement(QStringLiteral("$area"), m_integrals.Getarea(id, m_constants));
-            break;
-        case POI_SLOPE_FIELD:
-            a.UpdateReplacement(QStringLiteral("$slope"), RyC(now.parameter, -1));
-            break;
-        case POI_HIT_RULER:
+bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactValues, bool allKinds)
+{
+    RyPointOfInterest old;
+    old.LoadFromTipString(RyParameterString(a.ParameterString));
+    const RyPointOfInterest now = GetPoiFromOldInfo(old);
+    if (now.type != a.ObjectType)
+        return false;
+    a.UpdateAnchor(now.point, now.screenPoint, a.Options.AnchorType, zoom);
+
+    a.UpdateReplacement(QStringLiteral("$point"),
+        now.PointString(&m_options.poiOptions, m_plane.AngleSystem(), exactValues, a.Options.decimalPoint));
+    if (now.fn >= 0 && now.fn < m_functions.size())
+        a.UpdateReplacement(QStringLiteral("$f1"), m_functions.at(now.fn).GetEnteredString(m_constants));
+    if (now.fn2 >= 0 && now.fn2 < m_functions.size())
+        a.UpdateReplacement(QStringLiteral("$f2"), m_functions.at(now.fn2).GetEnteredString(m_constants));
+    const int id = now.id;
+    switch (now.type) {
+    case POI_HIT_TANGENT:
+        a.UpdateReplacement(QStringLiteral("$equation"), m_tangents.GetDisplayDerivative(id, m_constants));
+        a.UpdateReplacement(
+            QStringLiteral("$tangentline"), m_tangents.GetDisplayTangentLine(id, m_constants));
+        a.UpdateReplacement(QStringLiteral("$normalline"), m_tangents.GetDisplayNormalLine(id, m_constants));
+        break;
+    case POI_HIT_INTEGRAL:
+        a.UpdateReplacement(QStringLiteral("$equation"), m_integrals.Getequation(id, m_constants));
+        a.UpdateReplacement(QStringLiteral("$integral"), m_integrals.Getintegral(id, m_constants));
+        a.UpdateReplacement(QStringLiteral("$area"), m_integrals.Getarea(id, m_constants));
+        break;
+    case POI_SLOPE_FIELD:
+        a.UpdateReplacement(QStringLiteral("$slope"), RyC(now.parameter, -1));
+        break;
+    case POI_HIT_ARC_LENGTH:
+        a.UpdateReplacement(QStringLiteral("$start"), m_arcLengths.GetStart(id, m_constants));
+        a.UpdateReplacement(QStringLiteral("$stop"), m_arcLengths.GetStop(id, m_constants));
+        a.UpdateReplacement(QStringLiteral("$length"), m_arcLengths.GetLength(id, m_constants));
+        break;
+    case POI_VARIABLE_VALUE_PARAMETRIC:
+        a.UpdateReplacement(QStringLiteral("$parameter"), RyC(now.parameter, -1));
+        break;
+    case POI_HIT_RULER:
+        if (allKinds)
             a.UpdateReplacement(QStringLiteral("$length"), m_rulers.getLength(id, exactValues));
-            break;
-        case POI_HIT_ARC_LENGTH:
-            a.UpdateReplacement(QStringLiteral("$start"), m_arcLengths.GetStart(id, m_constants));
-            a.UpdateReplacement(QStringLiteral("$stop"), m_arcLengths.GetStop(id, m_constants));
-            a.UpdateReplacement(QStringLiteral("$length"), m_arcLengths.GetLength(id, m_constants));
-            break;
-        case POI_VARIABLE_VALUE_PARAMETRIC:
-            a.UpdateReplacement(QStringLiteral("$parameter"), RyC(now.parameter, -1));
-            break;
-        case POI_HIT_SOLID:
+        break;
+    case POI_HIT_SOLID:
+        if (allKinds) {
             a.UpdateReplacement(QStringLiteral("$around"), m_integrals.getRotatedString(id));
             a.UpdateReplacement(QStringLiteral("$equation"), m_integrals.Getequation(id, m_constants));
             a.UpdateReplacement(QStringLiteral("$volume"), m_integrals.getVolume(id, m_constants));
-            break;
-        default:
-            break;
         }
+        break;
+    default:
+        break;
     }
+    return true;
 }

@@ -1,4 +1,3 @@
-#include "OldArchiveBytes.h"
 #include "RyTestSupport.h"
 
 #include "annotation/RyAnnotation.h"
@@ -20,8 +19,6 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(QDataStream::Status)
-
 namespace
 {
 
@@ -32,11 +29,6 @@ QByteArray listRecord(const QString& tag, qint8 version, qint32 count)
     stream.setVersion(QDataStream::Qt_4_6);
     stream << tag << version << count << QLatin1Char('/') + tag + QLatin1Char('/');
     return bytes;
-}
-
-QByteArray oldListRecord(const QByteArray& tag, int count)
-{
-    return oldText(tag) + oldInt(1, 2) + oldInt(count, 4) + oldText('/' + tag + '/');
 }
 
 } // namespace
@@ -71,11 +63,6 @@ private slots:
     void listOwnsBothHalves();
     void listDeepCopy();
     void emptyListRecord();
-    void listRecordReaders_data();
-    void listRecordReaders();
-    void oldListRecords_data();
-    void oldListRecords();
-    void nonEmptyListIsNotWritten();
 };
 
 void TestAnnotations::initTestCase()
@@ -504,75 +491,6 @@ void TestAnnotations::emptyListRecord()
     QVERIFY(golden.open(QIODevice::ReadOnly));
     QCOMPARE(bytes, golden.readAll());
     QCOMPARE(bytes, listRecord(QStringLiteral("RyAnnotationList"), 2, 0));
-}
-
-void TestAnnotations::listRecordReaders_data()
-{
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QDataStream::Status>("status");
-    QTest::addColumn<int>("active");
-    const QString tag = QStringLiteral("RyAnnotationList");
-    QTest::newRow("empty") << listRecord(tag, 2, 0) << QDataStream::Ok << 0;
-    QTest::newRow("version 9 read as 2") << listRecord(tag, 9, 0) << QDataStream::Ok << 0;
-    QTest::newRow("count 1 refused") << listRecord(tag, 2, 1) << QDataStream::ReadCorruptData << 1;
-    QTest::newRow("version 1: nothing after it") << listRecord(tag, 1, 0) << QDataStream::Ok << 1;
-    QTest::newRow("another class") << listRecord(QStringLiteral("RyGAnnotationList"), 2, 0) << QDataStream::Ok
-                                   << 1;
-}
-
-void TestAnnotations::listRecordReaders()
-{
-    QFETCH(QByteArray, bytes);
-    QFETCH(QDataStream::Status, status);
-    QFETCH(int, active);
-    RyAnnotationList list;
-    list.push_back(new RyAnnotation);
-    QDataStream stream(bytes);
-    stream.setVersion(QDataStream::Qt_4_6);
-    stream >> list;
-    QCOMPARE(stream.status(), status);
-    QCOMPARE(list.count(), active);
-    QCOMPARE(list.count() + list.deletedCount(), 1);
-}
-
-void TestAnnotations::oldListRecords_data()
-{
-    QTest::addColumn<bool>("v3");
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<bool>("result");
-    QTest::addColumn<QDataStream::Status>("status");
-    QTest::newRow("V4 empty") << false << oldListRecord("RyAnnotationList", 0) << true << QDataStream::Ok;
-    QTest::newRow("V4 count 1 refused")
-        << false << oldListRecord("RyAnnotationList", 1) << false << QDataStream::ReadCorruptData;
-    QTest::newRow("V4 reads no V3 list")
-        << false << oldListRecord("RyGAnnotationList", 0) << false << QDataStream::Ok;
-    QTest::newRow("V3 empty") << true << oldListRecord("RyGAnnotationList", 0) << true << QDataStream::Ok;
-    QTest::newRow("V3 count 2 refused")
-        << true << oldListRecord("RyGAnnotationList", 2) << false << QDataStream::ReadCorruptData;
-}
-
-void TestAnnotations::oldListRecords()
-{
-    QFETCH(bool, v3);
-    QFETCH(QByteArray, bytes);
-    QFETCH(bool, result);
-    QFETCH(QDataStream::Status, status);
-    RyAnnotationList list;
-    QDataStream stream(bytes);
-    QCOMPARE(v3 ? list.loadAsV3(stream) : list.loadAsV4(stream), result);
-    QCOMPARE(stream.status(), status);
-    QCOMPARE(list.count(), 0);
-}
-
-void TestAnnotations::nonEmptyListIsNotWritten()
-{
-    RyAnnotationList list;
-    list.push_back(new RyAnnotation);
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream << list;
-    QCOMPARE(stream.status(), QDataStream::WriteFailed);
-    QVERIFY(bytes.isEmpty());
 }
 
 QTEST_MAIN(TestAnnotations)

@@ -3,6 +3,7 @@
 #include "GraphPageSupport.h"
 
 #include "annotation/RyAnnotationList.h"
+#include "annotation/RyGAnnotationList.h"
 #include "canvas/RyGraphWidget.h"
 #include "core/Geometry.h"
 #include "core/PlatformUtilities.h"
@@ -35,6 +36,10 @@ private slots:
     void rulerLengthFollowsItsEnds();
     void integralAnnotationsFollowTheirBound_data();
     void integralAnnotationsFollowTheirBound();
+    void turningPointFollowsItsConstant();
+    void listUpdateRefreshesAsThePage();
+    void polarPointsAreAnchoredOnTheirCurve_data();
+    void polarPointsAreAnchoredOnTheirCurve();
 };
 
 namespace
@@ -72,6 +77,21 @@ QString replacement(const RyAnnotation& a, const QString& key)
             return pair.value;
     }
     return QString();
+}
+
+// An annotation as "Add Annotation" makes it from the hover tip at the
+// plane point, with `html` as its text.
+RyAnnotation* annotationFromTip(RyGraphWidget& page, RyPoint at, const QString& html)
+{
+    RyAnnotation tip(&page.annotationOptions());
+    const RyPoint s = page.plane().S(at);
+    const QPoint pixel(int(std::lround(s.x)), int(std::lround(s.y)));
+    if (!page.CheckGraphTipRyD(tip, RyAllFormatPoint(pixel, pixel, page.plane().L(QPointF(pixel)))))
+        return nullptr;
+    auto* annotation = new RyAnnotation(&page.annotationOptions());
+    RyAnnotation::copyInformation(*annotation, tip);
+    annotation->Html = html;
+    return annotation;
 }
 
 // The coordinates text of a crossing, as the annotation (2 places) shows it.
@@ -291,9 +311,6 @@ void TestLiveValues::rulerLengthFollowsItsEnds()
     QCOMPARE(replacement(*a, "$length"), after);
 }
 
-QTEST_MAIN(TestLiveValues)
-#include "tst_livevalues.moc"
-
 void TestLiveValues::integralAnnotationsFollowTheirBound_data()
 {
     QTest::addColumn<int>("rotation");
@@ -360,3 +377,126 @@ void TestLiveValues::integralAnnotationsFollowTheirBound()
         QCOMPARE(replacement(*annotation, "$around"), list.getRotatedString(0));
     }
 }
+
+// The turning point of y = (x + 1)^2 + a moves with a; the annotation made from its
+// tip shows the new coordinates after one paint, and the layouts redo only
+// what changed.
+void TestLiveValues::turningPointFollowsItsConstant()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    // Not y = x^2 + a: its turning point is also its y intercept, which the
+    // tip names. The two curves do not cross.
+    addEntries(page, { "y=(x+1)^2+a", "y=x" });
+    page.graphOptions().findExactValues = false;
+    page.constants()->constant(QStringLiteral("a"))->setValue(1);
+    paintedPage(page, 400, 400);
+    RyAnnotation* vertex = annotationFromTip(page, RyPoint(-1, 1),
+        QStringLiteral("<p>The vertex <u>$point</u> and the circle <u>x^2+y^2=r^2</u></p>"));
+    QVERIFY(vertex);
+    QCOMPARE(vertex->ObjectType, int(POI_LOCAL_MINIMUM));
+    QCOMPARE(replacement(*vertex, "$point"), pointText(-1, 1));
+    vertex->EquationMode = MarkedEquations;
+    page.annotations()->push_back(vertex);
+    RyAnnotation* line = linkedAnnotation(page, poi(POI_Y_INTERCEPT, 1, -1, 0, RyPoint(0, 0)));
+    paintedPage(page, 400, 400);
+    const int vertexLayouts = vertex->Renderer.layoutCount();
+    const int vertexParses = vertex->Renderer.parseCount();
+    const int lineLayouts = line->Renderer.layoutCount();
+    QVERIFY(vertexLayouts > 0 && lineLayouts > 0);
+    QCOMPARE(vertex->Renderer.paragraphs().size(), 1);
+
+    page.constants()->constant(QStringLiteral("a"))->setValue(2);
+    page.SetAllChange();
+    const QImage picture = paintedPage(page, 400, 400);
+    picture.save(ryTestOutputPath(QStringLiteral("livevalues-vertex.png")));
+    QCOMPARE(replacement(*vertex, "$point"), pointText(-1, 2));
+    QVERIFY(std::abs(vertex->AnchorPoint.x + 1) < 1e-6 && std::abs(vertex->AnchorPoint.y - 2) < 1e-6);
+    const RyPoint s = page.plane().S(RyPoint(-1, 2));
+    QVERIFY(std::abs(vertex->Anchor.x() - s.x) < 1e-3 && std::abs(vertex->Anchor.y() - s.y) < 1e-3);
+    QVERIFY(vertex->Renderer.plainText().contains(pointText(-1, 2)));
+    QCOMPARE(vertex->Renderer.layoutCount(), vertexLayouts + 1);
+    // Of the two equations only the one holding the point was parsed again.
+    QCOMPARE(vertex->Renderer.parseCount(), vertexParses + 1);
+    QCOMPARE(line->Renderer.layoutCount(), lineLayouts);
+}
+
+// The list's own refresh gives an annotation the values the page's gives,
+// and leaves one whose object is now of another kind alone.
+void TestLiveValues::listUpdateRefreshesAsThePage()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2+a" });
+    page.constants()->constant(QStringLiteral("a"))->setValue(1);
+    paintedPage(page, 400, 400);
+    RyAnnotation* fromTip = annotationFromTip(page, RyPoint(0, 1), QStringLiteral("<p>$point</p>"));
+    QVERIFY(fromTip);
+    RyGAnnotationList list;
+    auto* followed = new RyAnnotation(*fromTip);
+    list.push_back(followed);
+    auto* otherKind = new RyAnnotation(*fromTip);
+    otherKind->ObjectType = POI_LOCAL_MAXIMUM;
+    list.push_back(otherKind);
+    auto* loose = new RyAnnotation(*fromTip);
+    loose->Anchored = false;
+    list.push_back(loose);
+    page.annotations()->push_back(fromTip);
+
+    page.constants()->constant(QStringLiteral("a"))->setValue(-3);
+    page.SetAllChange();
+    paintedPage(page, 400, 400);
+    list.Update(&page, 2.0);
+    QCOMPARE(replacement(*followed, "$point"), replacement(*fromTip, "$point"));
+    QCOMPARE(replacement(*followed, "$point"), pointText(0, -3));
+    QCOMPARE(followed->AnchorPoint, RyPoint(0, -3));
+    // The anchor is kept at zoom 1: the screen point divided by the zoom.
+    QCOMPARE(followed->Anchor, fromTip->Anchor / 2);
+    for (const RyAnnotation* unchanged : { otherKind, loose }) {
+        QCOMPARE(replacement(*unchanged, "$point"), pointText(0, 1));
+        QCOMPARE(unchanged->AnchorPoint, RyPoint(0, 1));
+    }
+    list.Update(nullptr, 1.0);
+}
+
+void TestLiveValues::polarPointsAreAnchoredOnTheirCurve_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("turning point of r = f(θ)") << "r=2+cos(θ)" << int(POI_POLAR_TURNING_POINT);
+    QTest::newRow("turning point of θ = f(r)") << "θ=20(r-2)^2+30" << int(POI_POLAR_TURNING_POINT);
+}
+
+// Polar points of interest keep the curve's own coordinates; the refreshed
+// anchor is their place on the page, where the sampling put them.
+void TestLiveValues::polarPointsAreAnchoredOnTheirCurve()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, kind);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { entry });
+    paintedPage(page, 400, 400);
+    RyPointOfInterest target;
+    for (const RyPointOfInterest& entryPoint : page.functions().at(0).pointsOfInterest) {
+        if (entryPoint.type == kind && QRectF(0, 0, 400, 400).contains(entryPoint.screenPoint)) {
+            target = entryPoint;
+            break;
+        }
+    }
+    QCOMPARE(target.type, kind);
+    target.fn = 0; // as the tip names it
+    RyAnnotation* a = linkedAnnotation(page, target);
+    page.SetAllChange();
+    paintedPage(page, 400, 400);
+    // The tip text keeps six decimals.
+    QVERIFY(std::abs(a->AnchorPoint.x - target.point.x) < 1e-5);
+    QVERIFY(std::abs(a->AnchorPoint.y - target.point.y) < 1e-5);
+    QVERIFY2(std::abs(a->Anchor.x() - target.screenPoint.x()) < 0.01
+            && std::abs(a->Anchor.y() - target.screenPoint.y()) < 0.01,
+        qPrintable(QStringLiteral("anchor (%1, %2), curve point (%3, %4)")
+                       .arg(a->Anchor.x())
+                       .arg(a->Anchor.y())
+                       .arg(target.screenPoint.x())
+                       .arg(target.screenPoint.y())));
+}
+
+QTEST_MAIN(TestLiveValues)
+#include "tst_livevalues.moc"
