@@ -8,7 +8,15 @@ namespace
 const QString RecordTag = QStringLiteral("RyAnnotationList");
 const QString OldestRecordTag = QStringLiteral("RyGAnnotationList");
 constexpr qint8 RecordVersion = 2;
+
+RyAnnotationList::AnnotationEditor& installedAnnotationEditor()
+{
+    static RyAnnotationList::AnnotationEditor editor;
+    return editor;
+}
 } // namespace
+
+const QString RyAnnotationList::DefaultsGroup = QStringLiteral("Default Annotation Font");
 
 RyAnnotationList::~RyAnnotationList()
 {
@@ -26,6 +34,30 @@ bool RyAnnotationList::DeleteSelected(RyUndo* undo)
 {
     return deleteSelectedObjects<RyAnnotation>(
         this, undo, [](const RyAnnotation& annotation) { return annotation.Selected; });
+}
+
+RyAnnotationList::AnnotationEditor RyAnnotationList::setAnnotationEditor(AnnotationEditor editor)
+{
+    AnnotationEditor previous = std::move(installedAnnotationEditor());
+    installedAnnotationEditor() = std::move(editor);
+    return previous;
+}
+
+void RyAnnotationList::Edit(int i, RyOptionsAnnotation* defaults)
+{
+    RyAnnotation* annotation = at(i);
+    // A copy, so that an editor that replaces itself while it runs keeps
+    // running.
+    const AnnotationEditor editor = installedAnnotationEditor();
+    if (!annotation || !editor)
+        return;
+    RyAnnotation copy(*annotation);
+    bool setAsDefault = false;
+    const bool accepted = editor(copy, DefaultsGroup, setAsDefault);
+    if (accepted)
+        *annotation = copy;
+    if (setAsDefault && defaults)
+        *defaults = copy.Options;
 }
 
 void RyAnnotationList::Draw(QPainter* painter, double zoom)

@@ -4,6 +4,9 @@
 #include "canvas/RyObjectVector.h"
 
 #include <QDataStream>
+#include <QString>
+
+#include <functional>
 
 class QPainter;
 class RyUndo;
@@ -27,6 +30,25 @@ public:
     // record each for the group the caller opened on `undo`; true when the
     // active half was not empty.
     bool DeleteSelected(RyUndo* undo);
+
+    // The annotation editor: runs the editor modally on `copy`; answers
+    // whether it was accepted and sets `setAsDefault` when "Set As Default"
+    // was pressed. The dialogs lie above the graph library, so the program
+    // installs the editor at start-up and tests install their own.
+    using AnnotationEditor
+        = std::function<bool(RyAnnotation& copy, const QString& defaultsGroup, bool& setAsDefault)>;
+    // Installs `editor` (empty: none) and returns the one it replaces.
+    static AnnotationEditor setAnnotationEditor(AnnotationEditor editor);
+    // The settings group the editor loads its font defaults from, where its
+    // "Set As Default" writes "Font" and "FontColor".
+    static const QString DefaultsGroup;
+
+    // Edits active annotation i on a copy through the installed editor: an
+    // accepted edit replaces the annotation by the copy; when "Set As
+    // Default" was pressed, `defaults` (the page's options for new
+    // annotations; may be null) takes the copy's options, even after a
+    // cancel. Nothing without an editor or with i outside the active half.
+    void Edit(int i, RyOptionsAnnotation* defaults);
 
     // Draws every active annotation in order at the page's zoom.
     void Draw(QPainter* painter, double zoom);
