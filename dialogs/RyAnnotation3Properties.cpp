@@ -1,5 +1,6 @@
 #include "dialogs/RyAnnotation3Properties.h"
 
+#include "annotation/RyAnnotationList.h"
 #include "annotation/RyClosedTextDocument.h"
 #include "core/Fonts.h"
 #include "core/NumberText.h"
@@ -197,7 +198,7 @@ void RyAnnotation3Properties::loadDefaults(QString group)
 
 void RyAnnotation3Properties::updateWidgets()
 {
-    _readDefaultFont(defaultFontGroup());
+    _readDefaultFont(RyAnnotationList::DefaultsGroup);
     // Showing the default font formats nothing.
     m_updatingToolbar = true;
     m_ui.FontName->setCurrentFont(m_defaultFont);
@@ -276,7 +277,7 @@ void RyAnnotation3Properties::setAsDefault()
     m_defaultFontColor = m_ui.FontColor->color();
     {
         QSettings settings;
-        settings.beginGroup(defaultFontGroup());
+        settings.beginGroup(RyAnnotationList::DefaultsGroup);
         settings.setValue(QStringLiteral("Font"), m_defaultFont);
         settings.setValue(QStringLiteral("FontColor"), m_defaultFontColor);
         settings.endGroup();

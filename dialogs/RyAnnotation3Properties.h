@@ -58,8 +58,6 @@ public:
 
     // The text's editor and the other widgets, by their object names.
     const Ui_RyAnnotation3Properties& form() const { return m_ui; }
-    // Where the default font and colour of annotation text are stored.
-    static QString defaultFontGroup() { return QStringLiteral("Default Annotation Font"); }
 
     // Notation insertion into the text. sendText inserts `text` as plain
     // text at the cursor, replacing a selection; surroundSelection puts the

@@ -1,6 +1,7 @@
 #include "RyTestSupport.h"
 
 #include "annotation/RyAnnotation.h"
+#include "annotation/RyAnnotationList.h"
 #include "core/PlatformServices.h"
 #include "core/RyPen.h"
 #include "dialogs/RyAnnotation3Properties.h"
@@ -155,6 +156,7 @@ private slots:
     void cancelLeavesTheAnnotation();
     void setAsDefaultStores_data();
     void setAsDefaultStores();
+    void editThroughTheAnnotationList();
     void increaseAndDecrease_data();
     void increaseAndDecrease();
     void sizeStepShowsLocaleDecimalSign();
@@ -199,6 +201,7 @@ void TestAnnotationEditor::init()
 void TestAnnotationEditor::cleanup()
 {
     setBeepHandler({});
+    RyAnnotationList::setAnnotationEditor({});
 }
 
 bool TestAnnotationEditor::showActive(QDialog& dialog)
@@ -418,7 +421,7 @@ void TestAnnotationEditor::setAsDefaultStores()
     QFETCH(double, points);
     RyAnnotation annotation = sampleAnnotation();
     RyAnnotation3Properties dialog(&annotation);
-    dialog.loadDefaults(RyAnnotation3Properties::defaultFontGroup());
+    dialog.loadDefaults(RyAnnotationList::DefaultsGroup);
     const Ui_RyAnnotation3Properties& ui = dialog.form();
     if (!sizeText.isNull())
         ui.FontSize->setEditText(sizeText);
@@ -449,6 +452,48 @@ void TestAnnotationEditor::setAsDefaultStores()
         qAbs(font.pointSizeF() - points) < 1e-6, qPrintable(QString::number(font.pointSizeF(), 'g', 12)));
     QCOMPARE(font.family(), QStringLiteral("Times New Roman"));
     QCOMPARE(settings.value(QStringLiteral("FontColor")).value<QColor>(), QColor(0, 128, 0));
+}
+
+void TestAnnotationEditor::editThroughTheAnnotationList()
+{
+    RyAnnotationList::setAnnotationEditor(&RyAnnotation3Properties::runEditor);
+    RyAnnotationList list;
+    auto* listed = new RyAnnotation(sampleAnnotation());
+    list.push_back(listed);
+    RyOptionsAnnotation pageDefaults;
+    QCOMPARE(pageDefaults.decimalPoint, 2);
+
+    {
+        ModalAnswer answer([](QDialog* shown) {
+            auto* editor = shown->findChild<QTextEdit*>(QStringLiteral("textEdit"));
+            QTest::keySequence(editor, QKeySequence::SelectAll);
+            QTest::keyClicks(editor, QStringLiteral("Typed here"));
+            standardButton(shown, QDialogButtonBox::Ok)->click();
+        });
+        list.Edit(0, &pageDefaults);
+        QVERIFY(answer.answered && !answer.stuck);
+    }
+    QCOMPARE(list.at(0), listed);
+    QVERIFY(listed->Html.contains(QStringLiteral("Typed here")));
+    QVERIFY(!listed->Html.contains(QStringLiteral("A=pi r^2")));
+    QCOMPARE(pageDefaults.decimalPoint, 2);
+    QCOMPARE(m_beeps, 0);
+
+    const RyAnnotation before = *listed;
+    {
+        ModalAnswer answer([](QDialog* shown) {
+            shown->findChild<QComboBox*>(QStringLiteral("decimalPoints"))->setCurrentIndex(4);
+            shown->findChild<QTextEdit*>(QStringLiteral("textEdit"))->setPlainText(QStringLiteral("dropped"));
+            shown->findChild<QPushButton*>(QStringLiteral("setAsDefault"))->click();
+            standardButton(shown, QDialogButtonBox::Cancel)->click();
+        });
+        list.Edit(0, &pageDefaults);
+        QVERIFY(answer.answered && !answer.stuck);
+    }
+    QCOMPARE(listed->Html, before.Html);
+    QCOMPARE(listed->Options, before.Options);
+    QCOMPARE(pageDefaults.decimalPoint, 4);
+    QCOMPARE(m_beeps, 1);
 }
 
 void TestAnnotationEditor::increaseAndDecrease_data()
