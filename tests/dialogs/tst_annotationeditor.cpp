@@ -407,22 +407,33 @@ void TestAnnotationEditor::setAsDefaultStores_data()
 {
     QTest::addColumn<QString>("sizeText");
     QTest::addColumn<double>("points");
-    QTest::newRow("as shown") << QString() << 12.0;
-    QTest::newRow("1cm") << "1cm" << 28.346457;
-    QTest::newRow("0.5in") << "0.5in" << 36.0;
-    QTest::newRow("bare points") << "20" << 20.0;
-    QTest::newRow("empty keeps the size") << "" << 12.0;
-    QTest::newRow("letters keep the size") << "big" << 12.0;
+    QTest::addColumn<QString>("pickedFamily");
+    QTest::addColumn<QString>("family");
+    const QString times = QStringLiteral("Times New Roman");
+    // Untouched, the font box shows the family Times New Roman resolves to
+    // (Liberation Serif on Debian), which must not replace the stored one.
+    QTest::newRow("as shown") << QString() << 12.0 << QString() << times;
+    QTest::newRow("1cm") << "1cm" << 28.346457 << QString() << times;
+    QTest::newRow("0.5in") << "0.5in" << 36.0 << QString() << times;
+    QTest::newRow("bare points") << "20" << 20.0 << QString() << times;
+    QTest::newRow("empty keeps the size") << "" << 12.0 << QString() << times;
+    QTest::newRow("letters keep the size") << "big" << 12.0 << QString() << times;
+    QTest::newRow("picked family") << "14" << 14.0 << "DejaVu Sans"
+                                   << "DejaVu Sans";
 }
 
 void TestAnnotationEditor::setAsDefaultStores()
 {
     QFETCH(QString, sizeText);
     QFETCH(double, points);
+    QFETCH(QString, pickedFamily);
+    QFETCH(QString, family);
     RyAnnotation annotation = sampleAnnotation();
     RyAnnotation3Properties dialog(&annotation);
     dialog.loadDefaults(RyAnnotationList::DefaultsGroup);
     const Ui_RyAnnotation3Properties& ui = dialog.form();
+    if (!pickedFamily.isNull())
+        ui.FontName->setCurrentFont(QFont(pickedFamily));
     if (!sizeText.isNull())
         ui.FontSize->setEditText(sizeText);
     ui.FontColor->setColor(QColor(0, 128, 0));
@@ -450,7 +461,7 @@ void TestAnnotationEditor::setAsDefaultStores()
     const QFont font = settings.value(QStringLiteral("Font")).value<QFont>();
     QVERIFY2(
         qAbs(font.pointSizeF() - points) < 1e-6, qPrintable(QString::number(font.pointSizeF(), 'g', 12)));
-    QCOMPARE(font.family(), QStringLiteral("Times New Roman"));
+    QCOMPARE(font.family(), family);
     QCOMPARE(settings.value(QStringLiteral("FontColor")).value<QColor>(), QColor(0, 128, 0));
 }
 
