@@ -491,9 +491,10 @@ void RyAnnotation3Properties::surroundSelection(QString notationTemplate)
         return;
     }
     const int start = cursor.position();
-    const int marker = qMax(0, notationTemplate.indexOf(NotationMarker));
+    const int marker = notationTemplate.indexOf(NotationMarker);
     cursor.insertText(notationTemplate.remove(NotationMarker));
     m_ui.textEdit->setFocus(Qt::OtherFocusReason);
-    cursor.setPosition(start + marker);
+    // A template without a marker leaves the cursor after it.
+    cursor.setPosition(marker < 0 ? cursor.position() : start + marker);
     m_ui.textEdit->setTextCursor(cursor);
 }

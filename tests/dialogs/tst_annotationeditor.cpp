@@ -864,6 +864,12 @@ void TestAnnotationEditor::surroundingKeepsParagraphBreak()
     select(editor, 0, 5);
     QVERIFY(QMetaObject::invokeMethod(&dialog, "arc"));
     QCOMPARE(editor->toPlainText(), QStringLiteral("arc(p<*>q)"));
+
+    // A template without a marker goes in whole, the cursor after it.
+    placeCursor(editor, 0);
+    dialog.surroundSelection(QStringLiteral("abs"));
+    QCOMPARE(editor->toPlainText(), QStringLiteral("absarc(p<*>q)"));
+    QCOMPARE(editor->textCursor().position(), 3);
 }
 
 void TestAnnotationEditor::typedOperandLandsBetweenParentheses()
