@@ -1,6 +1,8 @@
+#include "annotation/RyAnnotationList.h"
 #include "app/RyGraph5.h"
 #include "app/WindowIcons.h"
 #include "canvas/RyG5UiInterface.h"
+#include "dialogs/RyAnnotation3Properties.h"
 #include "dialogs/RyGraphProperties5.h"
 #include "equation/RyFontSetup.h"
 
@@ -17,9 +19,10 @@ int main(int argc, char* argv[])
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication application(argc, argv);
     RyFontSetup::install();
-    // The graph library reaches the graph properties dialog only through
-    // this editor.
+    // The graph library reaches the graph properties dialog and the
+    // annotation editor only through these editors.
     RyG5UiInterface::setFunctionEditor(&RyGraphProperties5::runEditor);
+    RyAnnotationList::setAnnotationEditor(&RyAnnotation3Properties::runEditor);
     initWindowIcons();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/RyGraph5/RyGraph.png")));
 
