@@ -49,6 +49,7 @@ private slots:
     void freeRuler();
     void attachedRuler();
     void rulerEndDrag();
+    void tipNamingNoFunction();
 };
 
 namespace
@@ -931,6 +932,36 @@ void TestCreationTools::rulerEndDrag()
         p.page.Undo();
     QCOMPARE(ruler->finishXText, QStringLiteral("2"));
     QCOMPARE(ruler->finishYText, QStringLiteral("2"));
+}
+
+void TestCreationTools::tipNamingNoFunction()
+{
+    // The hover tip names the y intercept of y = x + 5, and then the
+    // function goes away before the release: the table tool makes nothing,
+    // the ruler's finish stays free on the grid.
+    for (int mode : { 6, 8 }) {
+        PointerPage p({ "y=4-x^2", "y=x+5" });
+        p.setSnapStep("1");
+        p.page.setMouseMode(mode);
+        QCOMPARE(hover(p, -6.13, -3.07), 0);
+        // The table tool's press only starts a band.
+        QCOMPARE(p.press(p.pixelOf(-6.13, -3.07)), mode == 8);
+        QCOMPARE(hover(p, 0, 5), int(POI_Y_INTERCEPT));
+        QCOMPARE(tipPoint(p).fn, qint16(1));
+        p.page.functions().removeLast();
+        if (mode == 6) {
+            QVERIFY(!p.release(p.pixelOf(0, 5)));
+            QCOMPARE(p.page.tablesOfValues().count(), 0);
+            QCOMPARE(p.undoGroups(), 0);
+            continue;
+        }
+        QVERIFY(p.release(p.pixelOf(0, 5)));
+        QCOMPARE(p.page.rulers().count(), 1);
+        const auto* ruler = static_cast<RyGraphRuler*>(p.page.rulers().at(0));
+        QCOMPARE(ruler->finishFunction, -1);
+        QCOMPARE(ruler->finishXText, QStringLiteral("0"));
+        QCOMPARE(ruler->finishYText, QStringLiteral("5"));
+    }
 }
 
 QTEST_MAIN(TestCreationTools)
