@@ -586,11 +586,13 @@ bool RyG5UiInterface::_releaseRuler(
         m_rulerVisible = false;
         return true;
     }
-    // A click without a move leaves the finish on the start: no ruler.
+    // A click without a move leaves the finish on the start: no ruler. The
+    // preview goes either way, so that no ruler that was not added stays
+    // drawn.
+    m_rulerVisible = false;
     if (ruler.HasFunction()) {
         finishOnGrid();
         add();
-        m_rulerVisible = false;
         return true;
     }
     _selectOnRelease(page);

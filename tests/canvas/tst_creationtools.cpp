@@ -27,8 +27,8 @@ private slots:
     void integralWithoutTip();
     void integralOnTips();
     void integralBetweenCrossingFunctions();
-    void integralWithoutUsableFunction_data();
-    void integralWithoutUsableFunction();
+    void measuringWithoutUsableFunction_data();
+    void measuringWithoutUsableFunction();
     void tangentClickOnMaximum();
     void secantDrag();
     void tangentClickWithoutTip();
@@ -50,6 +50,7 @@ private slots:
     void attachedRuler();
     void rulerEndDrag();
     void tipNamingNoFunction();
+    void rulerPreviewEndsWithRelease();
 };
 
 namespace
@@ -208,36 +209,46 @@ void TestCreationTools::integralBetweenCrossingFunctions()
     QCOMPARE(integral->toText, QStringLiteral("3"));
 }
 
-void TestCreationTools::integralWithoutUsableFunction_data()
+void TestCreationTools::measuringWithoutUsableFunction_data()
 {
+    QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
     QTest::addColumn<int>("kind");
 
-    QTest::newRow("two functions, no tip") << QStringList { "y=x", "y=2-x" } << -5.0 << 5.0 << 0;
-    QTest::newRow("polar circle, on the curve")
-        << QStringList { "r=2" } << 0.0 << 2.0 << int(POI_ON_FUNCTION);
-    QTest::newRow("polar circle, off the curve") << QStringList { "r=2" } << 5.0 << 5.0 << 0;
+    // The integral tool's release answers false, the arc-length tool's true.
+    for (int mode : { 1, 7 }) {
+        const QByteArray tool = mode == 1 ? "integral, " : "arc length, ";
+        QTest::newRow(tool + "two functions, no tip")
+            << mode << QStringList { "y=x", "y=2-x" } << -5.0 << 5.0 << 0;
+        QTest::newRow(tool + "polar circle, on the curve")
+            << mode << QStringList { "r=2" } << 0.0 << 2.0 << int(POI_ON_FUNCTION);
+        QTest::newRow(tool + "polar circle, off the curve")
+            << mode << QStringList { "r=2" } << 5.0 << 5.0 << 0;
+    }
 }
 
-void TestCreationTools::integralWithoutUsableFunction()
+void TestCreationTools::measuringWithoutUsableFunction()
 {
+    QFETCH(int, mode);
     QFETCH(QStringList, entries);
     QFETCH(double, x);
     QFETCH(double, y);
     QFETCH(int, kind);
 
     PointerPage p(entries);
-    p.page.setMouseMode(1);
+    p.page.setMouseMode(mode);
     QCOMPARE(hover(p, x, y), kind);
     QVERIFY(p.press(p.pixelOf(x, y)));
     QVERIFY(!p.controller().provisionalIntegral().HasFunction());
+    QVERIFY(!p.controller().provisionalArcLength().HasFunction());
     p.move(p.pixelOf(x + 2, y + 1));
     QVERIFY(!p.controller().DrawTempIntegral(nullptr));
+    QVERIFY(!p.controller().DrawTempArc(nullptr));
     QCOMPARE(hover(p, x + 2, y + 1), 0);
-    QVERIFY(!p.release(p.pixelOf(x + 2, y + 1)));
-    QCOMPARE(p.page.integrals().count(), 0);
+    QCOMPARE(p.release(p.pixelOf(x + 2, y + 1)), mode == 7);
+    QCOMPARE(p.page.integrals().count() + p.page.arcLengths().count(), 0);
     QCOMPARE(p.undoGroups(), 0);
 }
 
@@ -962,6 +973,26 @@ void TestCreationTools::tipNamingNoFunction()
         QCOMPARE(ruler->finishXText, QStringLiteral("0"));
         QCOMPARE(ruler->finishYText, QStringLiteral("5"));
     }
+}
+
+void TestCreationTools::rulerPreviewEndsWithRelease()
+{
+    // A drag whose last move left the finish at the start's x (as a drag
+    // straight up from a tip can, when the pointer's x is the tip's to 6
+    // places): nothing is added, and the preview must not stay drawn after
+    // the release.
+    PointerPage p({ "y=x+1" });
+    p.page.setMouseMode(8);
+    QCOMPARE(hover(p, 0, 1), int(POI_Y_INTERCEPT));
+    QVERIFY(p.press(p.pixelOf(0, 1)));
+    QCOMPARE(hover(p, 0.02, 6), 0);
+    QVERIFY(p.controller().DrawTempRuler(nullptr));
+    RyGraphRuler& provisional = p.controller().provisionalRuler();
+    QCOMPARE(provisional.startXText, QStringLiteral("0"));
+    provisional.finishXText = provisional.startXText;
+    QVERIFY(p.release(p.pixelOf(0.02, 6)));
+    QCOMPARE(p.page.rulers().count(), 0);
+    QVERIFY(!p.controller().DrawTempRuler(nullptr));
 }
 
 QTEST_MAIN(TestCreationTools)
