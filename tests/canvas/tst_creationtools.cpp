@@ -877,6 +877,22 @@ void TestCreationTools::attachedRuler()
     QCOMPARE(hover(p, 4, -4), 0);
     picture(p, "creation_ruler_attached.png");
 
+    // A start anywhere on the parabola keeps the curve parameter there: the
+    // regenerated start stays where it was pressed, on the curve.
+    QCOMPARE(hover(p, -1.3, -2.31), int(POI_ON_FUNCTION));
+    const RyPointOfInterest onCurve = tipPoint(p);
+    QCOMPARE(onCurve.fn, qint16(0));
+    QVERIFY(p.press(p.pixelOf(-1.3, -2.31)));
+    QCOMPARE(hover(p, -4, 3), 0);
+    QVERIFY(p.release(p.pixelOf(-4, 3)));
+    QCOMPARE(p.page.rulers().count(), 2);
+    const auto* fromCurve = static_cast<RyGraphRuler*>(p.page.rulers().at(1));
+    QCOMPARE(fromCurve->startKind, qint32(POI_ON_FUNCTION));
+    QCOMPARE(fromCurve->startParameter, onCurve.parameter);
+    p.relayout();
+    QVERIFY(std::abs(fromCurve->startPoint.x - onCurve.point.x) < 1e-6);
+    QVERIFY(std::abs(fromCurve->startPoint.y - (onCurve.point.x * onCurve.point.x - 4)) < 1e-6);
+
     // A point of r = 2 is one the ruler cannot follow: the press starts a
     // free ruler there, not from the last ruler's start.
     addEntries(p.page, { "r=2" });
@@ -895,14 +911,14 @@ void TestCreationTools::attachedRuler()
     QCOMPARE(hover(p, 3.47, -3.47), 0);
     QVERIFY(p.controller().DrawTempRuler(nullptr));
     QVERIFY(p.release(p.pixelOf(3.47, -3.47)));
-    QCOMPARE(p.page.rulers().count(), 2);
-    const auto* free = static_cast<RyGraphRuler*>(p.page.rulers().at(1));
+    QCOMPARE(p.page.rulers().count(), 3);
+    const auto* free = static_cast<RyGraphRuler*>(p.page.rulers().at(2));
     QCOMPARE(free->startXText, QStringLiteral("1"));
     QCOMPARE(free->startYText, QStringLiteral("-1.8"));
     QCOMPARE(free->finishXText, QStringLiteral("3.4"));
     QCOMPARE(free->finishYText, QStringLiteral("-3.4"));
     QCOMPARE(free->functionIndex, -1);
-    QCOMPARE(p.undoGroups(), 2);
+    QCOMPARE(p.undoGroups(), 3);
 }
 
 void TestCreationTools::rulerEndDrag()
