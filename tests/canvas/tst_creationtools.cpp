@@ -12,6 +12,7 @@
 #include "overlays/RyTableOfValues.h"
 #include "overlays/RyTangentLine.h"
 
+#include <QKeyEvent>
 #include <QtTest>
 
 // The creation tools of the page's input controller: the integral, tangent,
@@ -51,6 +52,7 @@ private slots:
     void rulerEndDrag();
     void tipNamingNoFunction();
     void rulerPreviewEndsWithRelease();
+    void measuresSelectedAndDeleted();
 };
 
 namespace
@@ -1009,6 +1011,49 @@ void TestCreationTools::rulerPreviewEndsWithRelease()
     QVERIFY(p.release(p.pixelOf(0.02, 6)));
     QCOMPARE(p.page.rulers().count(), 0);
     QVERIFY(!p.controller().DrawTempRuler(nullptr));
+}
+
+void TestCreationTools::measuresSelectedAndDeleted()
+{
+    // A ruler and an arc length made by their tools are selected by a
+    // select-tool click each and deleted together by the Delete key, in
+    // one undo group.
+    PointerPage p({ "y=0.25x^2" }, "-1", "5", "-1", "7");
+    p.setSnapStep("1");
+    p.page.setMouseMode(7);
+    QCOMPARE(hover(p, 0.33, 5), 0);
+    p.press(p.pixelOf(0.33, 5));
+    QCOMPARE(hover(p, 2.07, 5), 0);
+    QVERIFY(p.release(p.pixelOf(2.07, 5)));
+    p.page.setMouseMode(8);
+    QCOMPARE(hover(p, 1.13, 4.07), 0);
+    p.press(p.pixelOf(1.13, 4.07));
+    QCOMPARE(hover(p, 3.93, 4.07), 0);
+    QVERIFY(p.release(p.pixelOf(3.93, 4.07)));
+    p.relayout();
+    QCOMPARE(p.undoGroups(), 2);
+    RyGraphOverlay* arc = p.page.arcLengths().at(0);
+    RyGraphOverlay* ruler = p.page.rulers().at(0);
+
+    p.page.setMouseMode(0);
+    hover(p, 2.6, 4);
+    QVERIFY(p.press(p.pixelOf(2.6, 4)));
+    QVERIFY(p.release(p.pixelOf(2.6, 4)));
+    QVERIFY(ruler->selected);
+    hover(p, 1, 0.25);
+    QVERIFY(p.press(p.pixelOf(1, 0.25)));
+    QVERIFY(p.release(p.pixelOf(1, 0.25)));
+    QVERIFY(arc->selected);
+    // A release clears the selection first: select the ruler again.
+    ruler->selected = true;
+
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QVERIFY(p.controller().KeyDown(&p.page, p.page.undoStack(), &key, p.page.tip()));
+    QCOMPARE(p.page.rulers().count() + p.page.arcLengths().count(), 0);
+    QCOMPARE(p.undoGroups(), 3);
+    p.page.Undo();
+    QCOMPARE(p.page.rulers().at(0), ruler);
+    QCOMPARE(p.page.arcLengths().at(0), arc);
 }
 
 QTEST_MAIN(TestCreationTools)
