@@ -58,6 +58,19 @@ public:
     QAction* moreToolsAction() const { return m_moreToolsAction; }
     QAction* lessToolsAction() const { return m_lessToolsAction; }
 
+    // The document file: a header (the mark 4, the version 6.2.2, the
+    // connected product and the associated document), the collection
+    // record, then the window's geometry and state.
+    static constexpr qint32 DocumentMark = 4;
+    static constexpr int DocumentMajorVersion = 6;
+    static constexpr int DocumentMinorVersion = 2;
+    static constexpr int DocumentBuild = 2;
+    bool saveFile(const QString& fileName) override;
+    bool loadFileHelper(
+        const QString& fileName, RyGraphicCollection* collection, QByteArray& geometry) override;
+    int mergeFileHelper(const QString& fileName, QByteArray& geometry) override;
+    void postLoadFileHelper(QByteArray& geometry) override;
+
 public slots:
     void update() override;
     void updateControllerToolbar();
@@ -66,7 +79,6 @@ public slots:
     // settings are stored. Without a selected page only the document
     // settings.
     void toolsPreferences() override;
-    bool fileClose() override;
     // "Edit Graph": the graph properties editor of the selected page.
     void editGraphic();
     void changeSelection(RyGraphicBase* page) override;
@@ -113,7 +125,9 @@ protected:
     void updateMainToolbar() override;
     void keyPressEvent(QKeyEvent* event) override;
     // The controller lets go of its constant set.
-    void cleanUp();
+    void cleanUp() override;
+    // Also shows the collapsed controller bar.
+    void closeDocument() override;
 
     // Adds the new page to the document, wires its signals, selects it and
     // binds the constant controller to it.
@@ -127,6 +141,12 @@ private:
     // rotation button can be checked.
     void _rotate(void (RyGraphWidget::*toggle)(), int axis);
     void _bindController(RyGraphWidget* page);
+    // The page's signals to the window, the document and the film strip,
+    // each made once.
+    void _connectPage(RyGraphWidget* page);
+    // The graph editor on the page; a page whose stored record it changed
+    // is marked modified, so that the save question asks about it.
+    void _editMarkingChange(RyGraphWidget* page, int firstKey);
 
     Ui_RyGraph5Class ui;
     RyConstantController* m_controller = nullptr;

@@ -215,15 +215,16 @@ void TestProductWindow::embeddedObjectMenus()
 void TestProductWindow::laterCommandsDisabled()
 {
     auto window = startedWindow();
-    for (QAction* action : { window->newAction(), window->openAction(), window->saveAction(),
-             window->printAction(), window->copyAction(), window->connectAction(), window->closeAction(),
+    for (QAction* action : { window->printAction(), window->copyAction(), window->connectAction(),
              window->checkForUpdatesAction(), window->openFolderAction() })
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
-    for (QAction* action : window->saveAsActions())
+    for (QAction* action : window->saveAsActions().mid(1))
         QVERIFY(!action->isEnabled());
-    for (QAction* action : { window->addGraphicAction(), window->addCopyAction(), window->undoAction(),
-             window->redoAction(), window->selectAllAction(), window->preferencesAction(),
-             window->aboutAction(), window->exitAction(), window->editGraphAction() })
+    for (QAction* action : { window->newAction(), window->openAction(), window->saveAction(),
+             window->closeAction(), window->saveAsActions().at(0), window->addGraphicAction(),
+             window->addCopyAction(), window->undoAction(), window->redoAction(), window->selectAllAction(),
+             window->preferencesAction(), window->aboutAction(), window->exitAction(),
+             window->editGraphAction() })
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 }
 
