@@ -92,11 +92,9 @@ bool RyG5UiInterface::LMouseButtonDown(QMouseEvent* event, RyGraphWidget* page, 
     case 4:
         return _pressTangent(page, tip);
     case 7:
+        return _pressArcLength(page, tip);
     case 8:
-        // The arc-length and ruler tools do not set up their provisional
-        // overlays yet.
-        _startBand();
-        return true;
+        return _pressRuler(page, tip);
     case 5:
     case 6:
         _startBand();
@@ -201,8 +199,13 @@ bool RyG5UiInterface::_finishCreation(
         return _releaseTangent(page, undo);
     case 5:
         return _releaseMarkedPoint(page, undo, tip);
+    case 6:
+        return _releaseTableOfValues(page, undo, tip);
+    case 7:
+        return _releaseArcLength(page, undo, tip);
+    case 8:
+        return _releaseRuler(point, page, undo, tip);
     default:
-        // The table of values, arc length and ruler tools are not built yet.
         return false;
     }
 }
@@ -215,16 +218,28 @@ bool isOneOf(qint32 kind, std::initializer_list<qint32> kinds)
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
-// The point-of-interest kinds the integral snaps to at the press (8, the
-// crossing, is handled by its two functions) and the tangent at the press.
-const std::initializer_list<qint32> integralPressKinds = { POI_Y_INTERCEPT, POI_X_INTERCEPT,
-    POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM, POI_INFLECTION, POI_ON_FUNCTION };
-const std::initializer_list<qint32> tangentPressKinds
+// The points of interest on a curve that the tools snap to: intercepts,
+// extrema, inflections, crossings and any point on the curve. The tangent
+// snaps to them at the press; the integral, the arc length and the ruler's
+// finish at the release.
+const std::initializer_list<qint32> curvePointKinds
     = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
           POI_INTERSECTION, POI_INFLECTION, POI_ON_FUNCTION };
-// The integral's release kinds are the tangent's press kinds.
-const std::initializer_list<qint32>& integralReleaseKinds = tangentPressKinds;
-const std::initializer_list<qint32> markedPointReleaseKinds
+// The integral's press kinds (8, the crossing, is handled by its two
+// functions).
+const std::initializer_list<qint32> integralPressKinds = { POI_Y_INTERCEPT, POI_X_INTERCEPT,
+    POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM, POI_INFLECTION, POI_ON_FUNCTION };
+// The arc length's press kinds; a point anywhere on the curve (24) is
+// snapped to fifths of the step.
+const std::initializer_list<qint32> arcLengthPressKinds = { POI_Y_INTERCEPT, POI_X_INTERCEPT,
+    POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM, POI_INTERSECTION, POI_INFLECTION };
+// The ruler's start also attaches to a point on a parametric curve.
+const std::initializer_list<qint32> rulerPressKinds
+    = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
+          POI_INTERSECTION, POI_INFLECTION, POI_ON_FUNCTION, POI_ON_PARAMETRIC_FUNCTION };
+// The marked point and the table of values, at the release: no crossings
+// (they belong to one function), points on parametric curves too.
+const std::initializer_list<qint32> oneCurvePointKinds
     = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
           POI_INFLECTION, POI_ON_FUNCTION, POI_ON_PARAMETRIC_FUNCTION };
 
@@ -312,7 +327,7 @@ bool RyG5UiInterface::_releaseIntegral(
     };
     RyPointOfInterest poi;
     if (tipPoint(tip, poi)) {
-        if (isOneOf(poi.type, integralReleaseKinds))
+        if (isOneOf(poi.type, curvePointKinds))
             integral.toText = text(poi.point.x);
         else if (poi.type == POI_HIT_INTEGRAL) {
             page->FindIntegral(m_pressPoint);
@@ -351,7 +366,7 @@ bool RyG5UiInterface::_pressTangent(RyGraphWidget* page, const RyAnnotation& tip
     tangent.kind = 0;
     tangent.tangentPen = page->graphOptions().derivativeOptions.pen;
     tangent.normalPen = tangent.tangentPen;
-    if (isOneOf(poi.type, tangentPressKinds) && usableFunction(page, poi.fn)) {
+    if (isOneOf(poi.type, curvePointKinds) && usableFunction(page, poi.fn)) {
         tangent.functionIndex = poi.fn;
         tangent.xText = text(poi.point.x);
         tangent.function = &page->functions()[poi.fn];
@@ -403,7 +418,7 @@ bool RyG5UiInterface::_releaseMarkedPoint(RyGraphWidget* page, RyUndo* undo, con
         return true;
     }
     point.onSlopeField = false;
-    const bool snaps = isOneOf(poi.type, markedPointReleaseKinds) || poi.type == POI_SLOPE_FIELD;
+    const bool snaps = isOneOf(poi.type, oneCurvePointKinds) || poi.type == POI_SLOPE_FIELD;
     if (!snaps || !namesFunction(page, poi.fn)) {
         _selectOnRelease(page);
         return true;
@@ -418,6 +433,169 @@ bool RyG5UiInterface::_releaseMarkedPoint(RyGraphWidget* page, RyUndo* undo, con
     takePageOptions();
     if (!_addmarkedpoint(page, undo, point))
         systemBeep();
+    return true;
+}
+
+bool RyG5UiInterface::_releaseTableOfValues(RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
+{
+    RyPointOfInterest poi;
+    if (!tipPoint(tip, poi)) {
+        page->FindTableOfValues(m_pressPoint);
+        _selectOnRelease(page);
+        return true;
+    }
+    if (!isOneOf(poi.type, oneCurvePointKinds) || !namesFunction(page, poi.fn)) {
+        _selectOnRelease(page);
+        return false;
+    }
+    // The table stays where it was clicked, in page pixels; the anchor
+    // keeps the plane point at fifths of the step.
+    RyTableOfValues& table = m_tempTable;
+    table.functionIndex = poi.fn;
+    table.origin = m_pressPoint.pixelPosition;
+    table.anchor = page->plane().ToGrid(m_pressPoint.graphPosition, 5);
+    table.options = page->graphOptions().tableOfValuesOptions;
+    table.SetColor(page->functions().at(poi.fn).options.Pen.color());
+    table.RegeneratePoints(page, nullptr);
+    if (!_addtableofvalues(page, undo, table))
+        systemBeep();
+    return true;
+}
+
+bool RyG5UiInterface::_pressArcLength(RyGraphWidget* page, const RyAnnotation& tip)
+{
+    RyArcLength& arc = m_tempArcLength;
+    arc.Clear();
+    m_arcLengthVisible = false;
+    // A press on an arc length picks the end a following drag moves.
+    if (auto* picked = static_cast<RyArcLength*>(page->arcLengths().at(page->currentArcLength)))
+        picked->moveStart(m_pressPoint.pixelPosition);
+    arc.options.pen = page->graphOptions().arcLengthOptions.pen;
+    RyPointOfInterest poi;
+    if (tipPoint(tip, poi)) {
+        const bool snaps = isOneOf(poi.type, arcLengthPressKinds) || poi.type == POI_ON_FUNCTION;
+        if (snaps && usableFunction(page, poi.fn)) {
+            const double x = poi.type == POI_ON_FUNCTION ? page->plane().ToGrid(poi.point, 5).x : poi.point.x;
+            arc.functionIndex = poi.fn;
+            arc.startText = text(x);
+            arc.stopText = arc.startText;
+            arc.startPoint = poi.point;
+            arc.RegeneratePoints(page, nullptr);
+        }
+        return true;
+    }
+    if (page->functions().size() == 1 && usableFunction(page, 0)) {
+        // A page of one function measures it from the pointer, at fifths
+        // of the step.
+        arc.functionIndex = 0;
+        arc.startText = text(page->plane().ToGrid(m_pressPoint.graphPosition, 5).x);
+        arc.stopText = arc.startText;
+        arc.RegeneratePoints(page, nullptr);
+        return true;
+    }
+    _startBand();
+    return true;
+}
+
+bool RyG5UiInterface::_releaseArcLength(RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
+{
+    RyArcLength& arc = m_tempArcLength;
+    RyPointOfInterest poi;
+    if (tipPoint(tip, poi)) {
+        if (isOneOf(poi.type, curvePointKinds)) {
+            arc.stopText = text(poi.point.x);
+            arc.RegeneratePoints(page, nullptr);
+        } else if (poi.type == POI_HIT_ARC_LENGTH) {
+            page->FindArcLength(m_pressPoint);
+            _selectOnRelease(page);
+        }
+    }
+    // A click without a move measures nothing.
+    if (!arc.HasFunction() || arc.startText == arc.stopText)
+        _selectOnRelease(page);
+    else if (!_addarclength(page, undo, arc))
+        systemBeep();
+    m_arcLengthVisible = false;
+    return true;
+}
+
+bool RyG5UiInterface::_pressRuler(RyGraphWidget* page, const RyAnnotation& tip)
+{
+    _startBand();
+    // A press on a ruler picks the end a following drag moves.
+    if (auto* picked = static_cast<RyGraphRuler*>(page->rulers().at(page->currentRuler)))
+        picked->moveStart(m_pressPoint.pixelPosition);
+    // Every press starts a new ruler: both ends free (kinds 0, ids -1), so
+    // that nothing of the previous ruler is carried into this one.
+    RyGraphRuler& ruler = m_tempRuler;
+    ruler = RyGraphRuler();
+    ruler.options = page->graphOptions().rulerOptions;
+    const int places = ruler.options.decimalPlaces;
+    RyPointOfInterest poi;
+    if (tipPoint(tip, poi) && isOneOf(poi.type, rulerPressKinds) && usableFunction(page, poi.fn)) {
+        ruler.functionIndex = poi.fn;
+        ruler.startKind = poi.type;
+        ruler.startXText = RyC(poi.point.x, places);
+        ruler.startYText = RyC(poi.point.y, places);
+        ruler.startId = poi.id;
+        ruler.startFunctionRecord = &page->functions().at(poi.fn);
+        ruler.startParameter = poi.parameter;
+    } else {
+        // A free start at fifths of the step, also on a tip whose function
+        // the ruler cannot follow.
+        const RyPoint snapped = page->plane().ToGrid(m_pressPoint.graphPosition, 5);
+        ruler.startXText = RyC(snapped.x, places);
+        ruler.startYText = RyC(snapped.y, places);
+    }
+    ruler.finishXText = ruler.startXText;
+    ruler.finishYText = ruler.startYText;
+    return true;
+}
+
+bool RyG5UiInterface::_releaseRuler(
+    const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
+{
+    RyGraphRuler& ruler = m_tempRuler;
+    const int places = ruler.options.decimalPlaces;
+    const auto finishOnGrid = [&] {
+        const RyPoint snapped = page->plane().ToGrid(point.graphPosition, 5);
+        ruler.finishFunction = -1;
+        ruler.finishXText = RyC(snapped.x, places);
+        ruler.finishYText = RyC(snapped.y, places);
+    };
+    const auto add = [&] {
+        ruler.options.pen = page->graphOptions().rulerOptions.pen;
+        _addruler(page, undo, ruler);
+    };
+    RyPointOfInterest poi;
+    if (tipPoint(tip, poi)) {
+        if (isOneOf(poi.type, curvePointKinds) && namesFunction(page, poi.fn)) {
+            ruler.finishFunction = poi.fn;
+            ruler.finishKind = poi.type;
+            ruler.finishXText = RyC(poi.point.x, places);
+            ruler.finishYText = RyC(poi.point.y, places);
+            ruler.finishId = poi.id;
+            ruler.finishFunctionRecord = &page->functions().at(poi.fn);
+            ruler.finishParameter = poi.parameter;
+        } else
+            finishOnGrid();
+        if (ruler.startXText.isEmpty() || ruler.startXText == ruler.finishXText)
+            _selectOnRelease(page);
+        else
+            add();
+        m_rulerVisible = false;
+        return true;
+    }
+    // A click without a move leaves the finish on the start: no ruler. The
+    // preview goes either way, so that no ruler that was not added stays
+    // drawn.
+    m_rulerVisible = false;
+    if (ruler.HasFunction()) {
+        finishOnGrid();
+        add();
+        return true;
+    }
+    _selectOnRelease(page);
     return true;
 }
 
@@ -729,7 +907,11 @@ bool RyG5UiInterface::MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo*
             m_tempIntegral.Clear();
             break;
         case 1:
+            // Without a start the release adds no ruler over the dragged
+            // one's own tip.
             m_tempRuler.Clear();
+            m_tempRuler.startXText.clear();
+            m_tempRuler.startYText.clear();
             break;
         case 2:
             m_tempTangent.functionIndex = -1;
@@ -772,8 +954,14 @@ bool RyG5UiInterface::_moveCreation(int block, RyGraphWidget* page)
         m_integralVisible = true;
         return true;
     case 1:
-        // The ruler's and arc length's move steps are not built yet.
-        return !m_tempRuler.startXText.isEmpty();
+        // The finish follows the pointer unsnapped.
+        if (m_tempRuler.startXText.isEmpty())
+            return false;
+        m_tempRuler.finishXText = text(m_currentPoint.graphPosition.x);
+        m_tempRuler.finishYText = text(m_currentPoint.graphPosition.y);
+        m_tempRuler.RegeneratePoints(page, nullptr);
+        m_rulerVisible = true;
+        return true;
     case 2:
         // A secant from the touching point to the pointer's x.
         if (!m_tempTangent.HasFunction())
@@ -784,7 +972,13 @@ bool RyG5UiInterface::_moveCreation(int block, RyGraphWidget* page)
         m_tangentVisible = true;
         return true;
     default:
-        return m_tempArcLength.HasFunction();
+        // The stop follows the pointer at fifths of the step.
+        if (!m_tempArcLength.HasFunction())
+            return false;
+        m_tempArcLength.stopText = text(page->plane().ToGrid(m_currentPoint.graphPosition, 5).x);
+        m_tempArcLength.RegeneratePoints(page, nullptr);
+        m_arcLengthVisible = true;
+        return true;
     }
 }
 
@@ -1374,26 +1568,33 @@ void RyG5UiInterface::setNormalSlopeLines() { }
 
 void RyG5UiInterface::setSmallSlopeLines() { }
 
-bool RyG5UiInterface::DrawTempIntegral(QPainter* painter)
+bool RyG5UiInterface::_drawProvisional(RyGraphOverlay& overlay, bool visible, QPainter* painter)
 {
-    if (!m_integralVisible)
+    if (!visible)
         return false;
     if (painter && m_page)
-        m_tempIntegral.Draw(painter, &m_page->plane(), m_page->constants(), 1.0, true, false);
+        overlay.Draw(painter, &m_page->plane(), m_page->constants(), 1.0, true, false);
     return true;
 }
 
-void RyG5UiInterface::DrawTempRuler(QPainter*) { }
+bool RyG5UiInterface::DrawTempIntegral(QPainter* painter)
+{
+    return _drawProvisional(m_tempIntegral, m_integralVisible, painter);
+}
 
-void RyG5UiInterface::DrawTempArc(QPainter*) { }
+bool RyG5UiInterface::DrawTempRuler(QPainter* painter)
+{
+    return _drawProvisional(m_tempRuler, m_rulerVisible, painter);
+}
+
+bool RyG5UiInterface::DrawTempArc(QPainter* painter)
+{
+    return _drawProvisional(m_tempArcLength, m_arcLengthVisible, painter);
+}
 
 bool RyG5UiInterface::DrawTempDertivative(QPainter* painter)
 {
-    if (!m_tangentVisible)
-        return false;
-    if (painter && m_page)
-        m_tempTangent.Draw(painter, &m_page->plane(), m_page->constants(), 1.0, true, false);
-    return true;
+    return _drawProvisional(m_tempTangent, m_tangentVisible, painter);
 }
 
 bool RyG5UiInterface::DrawSelectRect(QPainter* painter)

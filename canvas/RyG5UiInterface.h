@@ -35,7 +35,9 @@ class RyUndo;
 // Pointer presses hit-test and select, the select and zoom tools draw a
 // rubber band or grab the axes, picks are dragged, the zoom tool zooms and a
 // right click on an empty spot opens the function editor. The creation
-// tools' own steps, the context menus and the annotation cases (annotations
+// tools (integral, tangent, marked point, table of values, arc length,
+// ruler) set up a provisional overlay, preview it while dragging and add it
+// at the release. The context menus and the annotation cases (annotations
 // have no hit test yet) do nothing yet; keys and the wheel pan, zoom, step
 // the pick, delete the selection and turn the 3D view.
 class RyG5UiInterface : public QObject
@@ -103,12 +105,12 @@ public:
     void SelectAll(RyGraphWidget* page);
 
     // The overlay being placed and the rubber band, drawn last on the page.
-    // The integral and the tangent answer whether they are shown: while
-    // visible they draw in the preview look on the page the controller last
+    // Each answers whether it is shown: while visible the provisional
+    // overlay draws in the preview look on the page the controller last
     // handled (nothing with a null painter).
     bool DrawTempIntegral(QPainter* painter);
-    void DrawTempRuler(QPainter* painter);
-    void DrawTempArc(QPainter* painter);
+    bool DrawTempRuler(QPainter* painter);
+    bool DrawTempArc(QPainter* painter);
     bool DrawTempDertivative(QPainter* painter);
     bool DrawSelectRect(QPainter* painter);
 
@@ -229,8 +231,7 @@ private:
     // 1 ruler, 2 tangent, 3 arc length: true when the block's provisional
     // overlay is set up, takes the move and ends the event; false: go on.
     bool _moveCreation(int block, RyGraphWidget* page);
-    // The creation tools' release (modes 1 and 4 to 8); the table of values,
-    // arc length and ruler answer false until they are built.
+    // The creation tools' release (modes 1 and 4 to 8).
     bool _finishCreation(const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip);
     // The presses of the integral and tangent tools: the provisional overlay
     // set up from the hover tip's point of interest or the pointer.
@@ -241,6 +242,22 @@ private:
         const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip);
     bool _releaseTangent(RyGraphWidget* page, RyUndo* undo);
     bool _releaseMarkedPoint(RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip);
+    // The table-of-values tool: a table of the function under the hover tip,
+    // placed at the press pixel; false on a tip it cannot take.
+    bool _releaseTableOfValues(RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip);
+    // The arc-length tool: the press starts at the tip's point or, on a page
+    // of one function, at the pointer; the release adds the section when it
+    // has length.
+    bool _pressArcLength(RyGraphWidget* page, const RyAnnotation& tip);
+    bool _releaseArcLength(RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip);
+    // The ruler tool: each end attached to the tip's point of interest or
+    // free at fifths of the step; a click without a move adds nothing.
+    bool _pressRuler(RyGraphWidget* page, const RyAnnotation& tip);
+    bool _releaseRuler(
+        const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip);
+    // A provisional overlay in the preview look on the last page, when
+    // visible; answers `visible`.
+    bool _drawProvisional(RyGraphOverlay& overlay, bool visible, QPainter* painter);
 
 public:
     // The add operation of each kind: a copy of the provisional overlay is

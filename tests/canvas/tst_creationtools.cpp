@@ -4,16 +4,21 @@
 
 #include "core/NumberText.h"
 #include "core/RyParameterString.h"
+#include "overlays/RyArcLength.h"
+#include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyMarkedPoint.h"
 #include "overlays/RyPointOfInterest.h"
+#include "overlays/RyTableOfValues.h"
 #include "overlays/RyTangentLine.h"
 
+#include <QKeyEvent>
 #include <QtTest>
 
-// The creation tools of the page's input controller: the integral, tangent
-// and marked-point tools from press to release, their provisional drawing,
-// and the add operation with its undo group.
+// The creation tools of the page's input controller: the integral, tangent,
+// marked-point, table-of-values, arc-length and ruler tools from press to
+// release, their provisional drawing, the add operation with its undo group,
+// and dragging what they made.
 class TestCreationTools : public QObject
 {
     Q_OBJECT
@@ -23,8 +28,8 @@ private slots:
     void integralWithoutTip();
     void integralOnTips();
     void integralBetweenCrossingFunctions();
-    void integralWithoutUsableFunction_data();
-    void integralWithoutUsableFunction();
+    void measuringWithoutUsableFunction_data();
+    void measuringWithoutUsableFunction();
     void tangentClickOnMaximum();
     void secantDrag();
     void tangentClickWithoutTip();
@@ -36,6 +41,18 @@ private slots:
     void toolsBeepOnRefusal();
     void addWithoutUndoStack();
     void dragAndDeleteCreatedOverlays();
+    void tableOnTips();
+    void tableClickWithoutTip();
+    void tableDragIsNotSnapped();
+    void arcLengthWithoutTips();
+    void arcLengthBetweenTips();
+    void arcLengthEndDrag();
+    void freeRuler();
+    void attachedRuler();
+    void rulerEndDrag();
+    void tipNamingNoFunction();
+    void rulerPreviewEndsWithRelease();
+    void measuresSelectedAndDeleted();
 };
 
 namespace
@@ -194,36 +211,46 @@ void TestCreationTools::integralBetweenCrossingFunctions()
     QCOMPARE(integral->toText, QStringLiteral("3"));
 }
 
-void TestCreationTools::integralWithoutUsableFunction_data()
+void TestCreationTools::measuringWithoutUsableFunction_data()
 {
+    QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<double>("x");
     QTest::addColumn<double>("y");
     QTest::addColumn<int>("kind");
 
-    QTest::newRow("two functions, no tip") << QStringList { "y=x", "y=2-x" } << -5.0 << 5.0 << 0;
-    QTest::newRow("polar circle, on the curve")
-        << QStringList { "r=2" } << 0.0 << 2.0 << int(POI_ON_FUNCTION);
-    QTest::newRow("polar circle, off the curve") << QStringList { "r=2" } << 5.0 << 5.0 << 0;
+    // The integral tool's release answers false, the arc-length tool's true.
+    for (int mode : { 1, 7 }) {
+        const QByteArray tool = mode == 1 ? "integral, " : "arc length, ";
+        QTest::newRow(tool + "two functions, no tip")
+            << mode << QStringList { "y=x", "y=2-x" } << -5.0 << 5.0 << 0;
+        QTest::newRow(tool + "polar circle, on the curve")
+            << mode << QStringList { "r=2" } << 0.0 << 2.0 << int(POI_ON_FUNCTION);
+        QTest::newRow(tool + "polar circle, off the curve")
+            << mode << QStringList { "r=2" } << 5.0 << 5.0 << 0;
+    }
 }
 
-void TestCreationTools::integralWithoutUsableFunction()
+void TestCreationTools::measuringWithoutUsableFunction()
 {
+    QFETCH(int, mode);
     QFETCH(QStringList, entries);
     QFETCH(double, x);
     QFETCH(double, y);
     QFETCH(int, kind);
 
     PointerPage p(entries);
-    p.page.setMouseMode(1);
+    p.page.setMouseMode(mode);
     QCOMPARE(hover(p, x, y), kind);
     QVERIFY(p.press(p.pixelOf(x, y)));
     QVERIFY(!p.controller().provisionalIntegral().HasFunction());
+    QVERIFY(!p.controller().provisionalArcLength().HasFunction());
     p.move(p.pixelOf(x + 2, y + 1));
     QVERIFY(!p.controller().DrawTempIntegral(nullptr));
+    QVERIFY(!p.controller().DrawTempArc(nullptr));
     QCOMPARE(hover(p, x + 2, y + 1), 0);
-    QVERIFY(!p.release(p.pixelOf(x + 2, y + 1)));
-    QCOMPARE(p.page.integrals().count(), 0);
+    QCOMPARE(p.release(p.pixelOf(x + 2, y + 1)), mode == 7);
+    QCOMPARE(p.page.integrals().count() + p.page.arcLengths().count(), 0);
     QCOMPARE(p.undoGroups(), 0);
 }
 
@@ -545,6 +572,488 @@ void TestCreationTools::dragAndDeleteCreatedOverlays()
     p.page.Undo();
     QCOMPARE(p.page.tangents().activeHalf(), QVector<RyGraphOverlay*>({ second, first }));
     QCOMPARE(p.page.markedPoints().at(0), point);
+}
+
+void TestCreationTools::tableOnTips()
+{
+    PointerPage p({ "y=4-x^2", "y=x+2" });
+    p.setSnapStep("1");
+    p.page.setMouseMode(6);
+    RyOptionTableOfValues& look = p.page.graphOptions().tableOfValuesOptions;
+    look.style = 5;
+    look.colorFromFunction = true;
+    const QColor curve = p.page.functions().at(0).options.Pen.color();
+    // The maximum is also the y intercept; the tip names the first kind.
+    const int kind = hover(p, 0, 4);
+    QVERIFY(kind == POI_Y_INTERCEPT || kind == POI_LOCAL_MAXIMUM);
+    const auto before = lists(p.page);
+    const QPoint at = p.pixelOf(0, 4);
+    QVERIFY(!p.press(at));
+    QVERIFY(p.release(at));
+    QCOMPARE(p.page.tablesOfValues().count(), 1);
+    const auto* table = static_cast<RyTableOfValues*>(p.page.tablesOfValues().at(0));
+    QCOMPARE(table->functionIndex, 0);
+    QCOMPARE(table->origin, at);
+    QCOMPARE(table->anchor, p.page.plane().ToGrid(p.page.plane().L(QPointF(at)), 5));
+    RyTableOfValues expected;
+    expected.options = look;
+    expected.SetColor(curve);
+    QCOMPARE(table->options, expected.options);
+    QCOMPARE(table->options.pen.color(), curve);
+    QVERIFY(!table->firstValues.isEmpty());
+    QCOMPARE(p.undoGroups(), 1);
+    QCOMPARE(p.beeps, 0);
+    undoAndRedo(p, before);
+
+    // A crossing belongs to two functions: no table, and no repaint.
+    QCOMPARE(hover(p, 1, 3), int(POI_INTERSECTION));
+    QVERIFY(!p.press(p.pixelOf(1, 3)));
+    QVERIFY(!p.release(p.pixelOf(1, 3)));
+    QCOMPARE(p.page.tablesOfValues().count(), 1);
+    QCOMPARE(p.undoGroups(), 1);
+    QCOMPARE(p.beeps, 0);
+    picture(p, "creation_table.png");
+}
+
+void TestCreationTools::tableClickWithoutTip()
+{
+    PointerPage p({ "y=4-x^2" });
+    p.page.setMouseMode(6);
+    hover(p, 0, 4);
+    p.press(p.pixelOf(0, 4));
+    QVERIFY(p.release(p.pixelOf(0, 4)));
+    QCOMPARE(p.page.tablesOfValues().count(), 1);
+    p.relayout();
+    RyGraphOverlay* table = p.page.tablesOfValues().at(0);
+    const QPoint inside = table->boundingRect.center();
+    QVERIFY(!table->boundingRect.isEmpty());
+
+    // An empty spot and the table itself, both without a tip: the first
+    // adds nothing, the second selects the table.
+    for (const QPoint at : { p.pixelOf(7, -7), inside }) {
+        p.move(at);
+        QVERIFY(!p.page.tip().Visible);
+        QVERIFY(!p.press(at));
+        QVERIFY(p.release(at));
+        QCOMPARE(p.page.tablesOfValues().count(), 1);
+        QCOMPARE(table->selected, at == inside);
+    }
+    QCOMPARE(p.undoGroups(), 1);
+}
+
+void TestCreationTools::tableDragIsNotSnapped()
+{
+    PointerPage p({ "y=x" });
+    p.setSnapStep("1");
+    auto* table = new RyTableOfValues;
+    table->functionIndex = 0;
+    table->origin = QPoint(203, 151);
+    QCOMPARE(p.page.AddTableOfValues(table), 0);
+    p.relayout();
+    p.page.setMouseMode(0);
+    const QPoint at = table->boundingRect.center();
+    QVERIFY(p.press(at));
+    QCOMPARE(p.page.currentTableOfValues, 0);
+    QVERIFY(p.move(at + QPoint(37, 21)));
+    QVERIFY(p.release(at + QPoint(37, 21)));
+    QCOMPARE(table->origin, QPoint(240, 172));
+    QCOMPARE(p.undoGroups(), 1);
+    p.page.Undo();
+    QCOMPARE(table->origin, QPoint(203, 151));
+}
+
+void TestCreationTools::arcLengthWithoutTips()
+{
+    PointerPage p({ "y=0.25x^2" }, "-1", "5", "-1", "7");
+    p.setSnapStep("1");
+    p.page.setMouseMode(7);
+    // A green pen, apart from the curve's own colour.
+    p.page.graphOptions().arcLengthOptions.pen = RyPen(QPen(QColor(0, 190, 0), 4));
+    QCOMPARE(hover(p, 0.33, 5), 0);
+    const auto before = lists(p.page);
+    QVERIFY(p.press(p.pixelOf(0.33, 5)));
+    QVERIFY(!p.controller().bandActive());
+    QVERIFY(!p.controller().DrawTempArc(nullptr));
+    QCOMPARE(hover(p, 2.07, 5), 0);
+    QVERIFY(p.controller().DrawTempArc(nullptr));
+    const RyArcLength& provisional = p.controller().provisionalArcLength();
+    QCOMPARE(provisional.startText, QStringLiteral("0.4"));
+    QCOMPARE(provisional.stopText, QStringLiteral("2"));
+    const QImage dragging = picture(p, "creation_arc_length_drag.png");
+    // The provisional section is drawn along the curve from 0.4 to 2 and
+    // stops there.
+    const auto greenNear = [&](double x) {
+        const QPoint at = p.pixelOf(x, x * x / 4);
+        for (int dx = -2; dx <= 2; ++dx) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                const QColor c = dragging.pixelColor(at + QPoint(dx, dy));
+                if (c.green() > c.red() + 60 && c.green() > c.blue() + 60)
+                    return true;
+            }
+        }
+        return false;
+    };
+    QVERIFY(greenNear(0.8) && greenNear(1.2) && greenNear(1.7));
+    QVERIFY(!greenNear(3) && !greenNear(-0.5));
+
+    QVERIFY(p.release(p.pixelOf(2.07, 5)));
+    QVERIFY(!p.controller().DrawTempArc(nullptr));
+    QCOMPARE(p.page.arcLengths().count(), 1);
+    const auto* arc = static_cast<RyArcLength*>(p.page.arcLengths().at(0));
+    QCOMPARE(arc->functionIndex, 0);
+    QCOMPARE(arc->startText, QStringLiteral("0.4"));
+    QCOMPARE(arc->stopText, QStringLiteral("2"));
+    QCOMPARE(arc->options.pen, p.page.graphOptions().arcLengthOptions.pen);
+    QVERIFY(!provisional.HasFunction());
+    QCOMPARE(p.undoGroups(), 1);
+    QCOMPARE(p.beeps, 0);
+    undoAndRedo(p, before);
+
+    // A click without a move measures nothing.
+    QCOMPARE(hover(p, 3.13, 6), 0);
+    QVERIFY(p.press(p.pixelOf(3.13, 6)));
+    QVERIFY(p.release(p.pixelOf(3.13, 6)));
+    QCOMPARE(p.page.arcLengths().count(), 1);
+    QCOMPARE(p.undoGroups(), 1);
+}
+
+void TestCreationTools::arcLengthBetweenTips()
+{
+    PointerPage p({ "y=4-x^2" }, "-5", "5", "-5", "5");
+    p.setSnapStep("1");
+    p.page.setMouseMode(7);
+    // From an x intercept to the maximum: the tips' own x.
+    QCOMPARE(hover(p, -2, 0), int(POI_X_INTERCEPT));
+    QVERIFY(p.press(p.pixelOf(-2, 0)));
+    QCOMPARE(hover(p, -1, -3), 0);
+    const int kind = hover(p, 0, 4);
+    QVERIFY(kind == POI_Y_INTERCEPT || kind == POI_LOCAL_MAXIMUM);
+    QVERIFY(p.release(p.pixelOf(0, 4)));
+    QCOMPARE(p.page.arcLengths().count(), 1);
+    const auto* arc = static_cast<RyArcLength*>(p.page.arcLengths().at(0));
+    QCOMPARE(arc->startText, QStringLiteral("-2"));
+    QCOMPARE(arc->stopText, QStringLiteral("0"));
+
+    // A press anywhere on the curve starts at fifths of the step.
+    QCOMPARE(hover(p, 0.5, 3.75), int(POI_ON_FUNCTION));
+    const RyPoint onCurve = tipPoint(p).point;
+    const QString fifths = RyC(p.page.plane().ToGrid(onCurve, 5).x, -1);
+    QVERIFY(fifths == "0.4" || fifths == "0.6");
+    QVERIFY(p.press(p.pixelOf(0.5, 3.75)));
+    QCOMPARE(p.controller().provisionalArcLength().startText, fifths);
+    QCOMPARE(hover(p, 2.47, 4.5), 0);
+    QVERIFY(p.release(p.pixelOf(2.47, 4.5)));
+    QCOMPARE(p.page.arcLengths().count(), 2);
+    arc = static_cast<RyArcLength*>(p.page.arcLengths().at(1));
+    QCOMPARE(arc->startText, fifths);
+    QCOMPARE(arc->stopText, QStringLiteral("2.4"));
+    QCOMPARE(p.undoGroups(), 2);
+    picture(p, "creation_arc_lengths.png");
+}
+
+void TestCreationTools::arcLengthEndDrag()
+{
+    PointerPage p({ "y=0.25x^2" }, "-1", "5", "-1", "7");
+    p.setSnapStep("1");
+    auto* arc = new RyArcLength;
+    arc->functionIndex = 0;
+    arc->startText = "0.4";
+    arc->stopText = "2";
+    QCOMPARE(p.page.AddArcLength(arc), 0);
+    p.relayout();
+    p.page.setMouseMode(7);
+    hover(p, 2, 1);
+    QVERIFY(p.press(p.pixelOf(2, 1)));
+    QCOMPARE(p.page.currentArcLength, 0);
+    QCOMPARE(arc->draggedEnd, qint32(RyArcLength::StopEnd));
+    QVERIFY(p.move(p.pixelOf(2.63, 2.63 * 2.63 / 4)));
+    QCOMPARE(arc->stopText, QStringLiteral("2.6"));
+    QCOMPARE(arc->startText, QStringLiteral("0.4"));
+    // The arc-length block and the select block each drag it.
+    QCOMPARE(p.undoGroups(), 2);
+    QVERIFY(p.release(p.pixelOf(2.63, 2.63 * 2.63 / 4)));
+    QCOMPARE(p.page.arcLengths().count(), 1);
+    QVERIFY(arc->selected);
+    QCOMPARE(p.undoGroups(), 2);
+    p.page.Undo();
+    p.page.Undo();
+    QCOMPARE(arc->stopText, QStringLiteral("2"));
+}
+
+void TestCreationTools::freeRuler()
+{
+    PointerPage p({}, "-1", "6", "-1", "6");
+    p.setSnapStep("1");
+    p.page.setMouseMode(8);
+    RyOptionGraphRuler& look = p.page.graphOptions().rulerOptions;
+    look.pen = RyPen(QPen(QColor(20, 20, 200), 2));
+    look.decimalPlaces = 3;
+    QCOMPARE(hover(p, 1.13, 0.93), 0);
+    const auto before = lists(p.page);
+    QVERIFY(p.press(p.pixelOf(1.13, 0.93)));
+    QVERIFY(p.controller().bandActive());
+    QVERIFY(!p.controller().DrawTempRuler(nullptr));
+    QCOMPARE(hover(p, 4.05, 4.93), 0);
+    QVERIFY(p.controller().DrawTempRuler(nullptr));
+    // The finish follows the pointer unsnapped while dragging.
+    const RyPoint pointer = p.page.plane().L(QPointF(p.pixelOf(4.05, 4.93)));
+    QCOMPARE(p.controller().provisionalRuler().finishXText, RyC(pointer.x, -1));
+    QCOMPARE(p.controller().provisionalRuler().finishYText, RyC(pointer.y, -1));
+    const QImage dragging = picture(p, "creation_ruler_drag.png");
+    // A thin grey dotted line joins the ends: most points along it have a
+    // grey pixel nearby.
+    int grey = 0;
+    for (int i = 1; i < 20; ++i) {
+        const QPoint at = p.pixelOf(1.2 + (4.05 - 1.2) * i / 20, 1 + (4.93 - 1) * i / 20);
+        bool found = false;
+        for (int dx = -2; dx <= 2 && !found; ++dx) {
+            for (int dy = -2; dy <= 2 && !found; ++dy) {
+                const QColor c = dragging.pixelColor(at + QPoint(dx, dy));
+                found = c.red() < 200 && std::abs(c.red() - c.blue()) < 20
+                    && std::abs(c.red() - c.green()) < 20;
+            }
+        }
+        grey += found;
+    }
+    QVERIFY2(grey >= 10, qPrintable(QString::number(grey)));
+
+    QVERIFY(p.release(p.pixelOf(4.05, 4.93)));
+    QVERIFY(!p.controller().DrawTempRuler(nullptr));
+    QCOMPARE(p.page.rulers().count(), 1);
+    const auto* ruler = static_cast<RyGraphRuler*>(p.page.rulers().at(0));
+    QCOMPARE(ruler->startXText, QStringLiteral("1.2"));
+    QCOMPARE(ruler->startYText, QStringLiteral("1"));
+    QCOMPARE(ruler->finishXText, QStringLiteral("4"));
+    QCOMPARE(ruler->finishYText, QStringLiteral("5"));
+    QCOMPARE(ruler->functionIndex, -1);
+    QCOMPARE(ruler->finishFunction, -1);
+    QCOMPARE(ruler->options, look);
+    QCOMPARE(p.undoGroups(), 1);
+    undoAndRedo(p, before);
+    p.relayout();
+    picture(p, "creation_ruler_added.png");
+
+    // A click without a move adds nothing.
+    QCOMPARE(hover(p, 5.13, 1.07), 0);
+    QVERIFY(p.press(p.pixelOf(5.13, 1.07)));
+    QVERIFY(p.release(p.pixelOf(5.13, 1.07)));
+    QCOMPARE(p.page.rulers().count(), 1);
+    QCOMPARE(p.undoGroups(), 1);
+    QCOMPARE(p.beeps, 0);
+}
+
+void TestCreationTools::attachedRuler()
+{
+    PointerPage p({ "y=x^2-4", "y=x+1" }, "-5", "5", "-5", "5");
+    p.setSnapStep("1");
+    p.page.setMouseMode(8);
+    QCOMPARE(hover(p, 2, 0), int(POI_X_INTERCEPT));
+    const RyPointOfInterest start = tipPoint(p);
+    const auto before = lists(p.page);
+    QVERIFY(p.press(p.pixelOf(2, 0)));
+    QCOMPARE(hover(p, 1, 3.5), 0);
+    QCOMPARE(hover(p, 0, 1), int(POI_Y_INTERCEPT));
+    const RyPointOfInterest finish = tipPoint(p);
+    QVERIFY(p.release(p.pixelOf(0, 1)));
+    QCOMPARE(p.page.rulers().count(), 1);
+    const auto* ruler = static_cast<RyGraphRuler*>(p.page.rulers().at(0));
+    QCOMPARE(ruler->functionIndex, 0);
+    QCOMPARE(ruler->startKind, qint32(POI_X_INTERCEPT));
+    QCOMPARE(ruler->startId, qint32(start.id));
+    QCOMPARE(ruler->startParameter, start.parameter);
+    QCOMPARE(ruler->startXText, QStringLiteral("2"));
+    QCOMPARE(ruler->startYText, QStringLiteral("0"));
+    QCOMPARE(ruler->finishFunction, 1);
+    QCOMPARE(ruler->finishKind, qint32(POI_Y_INTERCEPT));
+    QCOMPARE(ruler->finishId, qint32(finish.id));
+    QCOMPARE(ruler->finishParameter, finish.parameter);
+    QCOMPARE(ruler->finishXText, QStringLiteral("0"));
+    QCOMPARE(ruler->finishYText, QStringLiteral("1"));
+    QCOMPARE(p.undoGroups(), 1);
+    undoAndRedo(p, before);
+    p.relayout();
+    QVERIFY(ruler->valid);
+    QVERIFY(std::abs(ruler->startPoint.x - 2) < 1e-6 && std::abs(ruler->startPoint.y) < 1e-6);
+    QVERIFY(std::abs(ruler->finishPoint.x) < 1e-6 && std::abs(ruler->finishPoint.y - 1) < 1e-6);
+    // The hover tip away, so that nothing covers the ruler.
+    QCOMPARE(hover(p, 4, -4), 0);
+    picture(p, "creation_ruler_attached.png");
+
+    // A start anywhere on the parabola keeps the curve parameter there: the
+    // regenerated start stays where it was pressed, on the curve.
+    QCOMPARE(hover(p, -1.3, -2.31), int(POI_ON_FUNCTION));
+    const RyPointOfInterest onCurve = tipPoint(p);
+    QCOMPARE(onCurve.fn, qint16(0));
+    QVERIFY(p.press(p.pixelOf(-1.3, -2.31)));
+    QCOMPARE(hover(p, -4, 3), 0);
+    QVERIFY(p.release(p.pixelOf(-4, 3)));
+    QCOMPARE(p.page.rulers().count(), 2);
+    const auto* fromCurve = static_cast<RyGraphRuler*>(p.page.rulers().at(1));
+    QCOMPARE(fromCurve->startKind, qint32(POI_ON_FUNCTION));
+    QCOMPARE(fromCurve->startParameter, onCurve.parameter);
+    p.relayout();
+    QVERIFY(std::abs(fromCurve->startPoint.x - onCurve.point.x) < 1e-6);
+    QVERIFY(std::abs(fromCurve->startPoint.y - (onCurve.point.x * onCurve.point.x - 4)) < 1e-6);
+
+    // A point of r = 2 is one the ruler cannot follow: the press starts a
+    // free ruler there, not from the last ruler's start.
+    addEntries(p.page, { "r=2" });
+    p.relayout();
+    const double root3 = std::sqrt(3.0);
+    QCOMPARE(hover(p, 1, -root3), int(POI_ON_FUNCTION));
+    QCOMPARE(tipPoint(p).fn, qint16(2));
+    const QPoint at = p.pixelOf(1, -root3);
+    QVERIFY(p.press(at));
+    const RyPoint snapped = p.page.plane().ToGrid(p.page.plane().L(QPointF(at)), 5);
+    const RyGraphRuler& provisional = p.controller().provisionalRuler();
+    QCOMPARE(provisional.functionIndex, -1);
+    QCOMPARE(provisional.startKind, 0);
+    QCOMPARE(provisional.startXText, RyC(snapped.x, 6));
+    QCOMPARE(provisional.startYText, RyC(snapped.y, 6));
+    QCOMPARE(hover(p, 3.47, -3.47), 0);
+    QVERIFY(p.controller().DrawTempRuler(nullptr));
+    QVERIFY(p.release(p.pixelOf(3.47, -3.47)));
+    QCOMPARE(p.page.rulers().count(), 3);
+    const auto* free = static_cast<RyGraphRuler*>(p.page.rulers().at(2));
+    QCOMPARE(free->startXText, QStringLiteral("1"));
+    QCOMPARE(free->startYText, QStringLiteral("-1.8"));
+    QCOMPARE(free->finishXText, QStringLiteral("3.4"));
+    QCOMPARE(free->finishYText, QStringLiteral("-3.4"));
+    QCOMPARE(free->functionIndex, -1);
+    QCOMPARE(p.undoGroups(), 3);
+}
+
+void TestCreationTools::rulerEndDrag()
+{
+    PointerPage p({}, "-1", "5", "-1", "5");
+    p.setSnapStep("1");
+    auto* ruler = new RyGraphRuler;
+    ruler->startXText = "0";
+    ruler->startYText = "0";
+    ruler->finishXText = "2";
+    ruler->finishYText = "2";
+    QCOMPARE(p.page.AddRuler(ruler), 0);
+    p.relayout();
+    p.page.setMouseMode(8);
+    QCOMPARE(hover(p, 2, 2), int(POI_HIT_RULER));
+    QVERIFY(p.press(p.pixelOf(2, 2)));
+    QCOMPARE(p.page.currentRuler, 0);
+    QCOMPARE(ruler->draggedEnd, 1);
+    QVERIFY(p.move(p.pixelOf(3.13, 2.27)));
+    // Fifths of the step, not tenths; the ruler, tangent, arc-length and
+    // select blocks each drag it.
+    QCOMPARE(ruler->finishXText, QStringLiteral("3.2"));
+    QCOMPARE(ruler->finishYText, QStringLiteral("2.2"));
+    QCOMPARE(ruler->startXText, QStringLiteral("0"));
+    QCOMPARE(p.undoGroups(), 4);
+
+    // The screen follows, and the pointer moves on along the ruler near its
+    // finish (dragging it on), over the ruler's own tip:
+    // the release selects it and adds no second ruler.
+    p.relayout();
+    QCOMPARE(hover(p, 3.04, 2.09), int(POI_HIT_RULER));
+    QVERIFY(p.release(p.pixelOf(3.04, 2.09)));
+    QCOMPARE(p.page.rulers().count(), 1);
+    QVERIFY(ruler->selected);
+    QCOMPARE(ruler->finishXText, QStringLiteral("3"));
+    QCOMPARE(ruler->finishYText, QStringLiteral("2"));
+    while (p.undoGroups() > 0)
+        p.page.Undo();
+    QCOMPARE(ruler->finishXText, QStringLiteral("2"));
+    QCOMPARE(ruler->finishYText, QStringLiteral("2"));
+}
+
+void TestCreationTools::tipNamingNoFunction()
+{
+    // The hover tip names the y intercept of y = x + 5, and then the
+    // function goes away before the release: the table tool makes nothing,
+    // the ruler's finish stays free on the grid.
+    for (int mode : { 6, 8 }) {
+        PointerPage p({ "y=4-x^2", "y=x+5" });
+        p.setSnapStep("1");
+        p.page.setMouseMode(mode);
+        QCOMPARE(hover(p, -6.13, -3.07), 0);
+        // The table tool's press only starts a band.
+        QCOMPARE(p.press(p.pixelOf(-6.13, -3.07)), mode == 8);
+        QCOMPARE(hover(p, 0, 5), int(POI_Y_INTERCEPT));
+        QCOMPARE(tipPoint(p).fn, qint16(1));
+        p.page.functions().removeLast();
+        if (mode == 6) {
+            QVERIFY(!p.release(p.pixelOf(0, 5)));
+            QCOMPARE(p.page.tablesOfValues().count(), 0);
+            QCOMPARE(p.undoGroups(), 0);
+            continue;
+        }
+        QVERIFY(p.release(p.pixelOf(0, 5)));
+        QCOMPARE(p.page.rulers().count(), 1);
+        const auto* ruler = static_cast<RyGraphRuler*>(p.page.rulers().at(0));
+        QCOMPARE(ruler->finishFunction, -1);
+        QCOMPARE(ruler->finishXText, QStringLiteral("0"));
+        QCOMPARE(ruler->finishYText, QStringLiteral("5"));
+    }
+}
+
+void TestCreationTools::rulerPreviewEndsWithRelease()
+{
+    // A drag whose last move left the finish at the start's x (as a drag
+    // straight up from a tip can, when the pointer's x is the tip's to 6
+    // places): nothing is added, and the preview must not stay drawn after
+    // the release.
+    PointerPage p({ "y=x+1" });
+    p.page.setMouseMode(8);
+    QCOMPARE(hover(p, 0, 1), int(POI_Y_INTERCEPT));
+    QVERIFY(p.press(p.pixelOf(0, 1)));
+    QCOMPARE(hover(p, 0.02, 6), 0);
+    QVERIFY(p.controller().DrawTempRuler(nullptr));
+    RyGraphRuler& provisional = p.controller().provisionalRuler();
+    QCOMPARE(provisional.startXText, QStringLiteral("0"));
+    provisional.finishXText = provisional.startXText;
+    QVERIFY(p.release(p.pixelOf(0.02, 6)));
+    QCOMPARE(p.page.rulers().count(), 0);
+    QVERIFY(!p.controller().DrawTempRuler(nullptr));
+}
+
+void TestCreationTools::measuresSelectedAndDeleted()
+{
+    // A ruler and an arc length made by their tools are selected by a
+    // select-tool click each and deleted together by the Delete key, in
+    // one undo group.
+    PointerPage p({ "y=0.25x^2" }, "-1", "5", "-1", "7");
+    p.setSnapStep("1");
+    p.page.setMouseMode(7);
+    QCOMPARE(hover(p, 0.33, 5), 0);
+    p.press(p.pixelOf(0.33, 5));
+    QCOMPARE(hover(p, 2.07, 5), 0);
+    QVERIFY(p.release(p.pixelOf(2.07, 5)));
+    p.page.setMouseMode(8);
+    QCOMPARE(hover(p, 1.13, 4.07), 0);
+    p.press(p.pixelOf(1.13, 4.07));
+    QCOMPARE(hover(p, 3.93, 4.07), 0);
+    QVERIFY(p.release(p.pixelOf(3.93, 4.07)));
+    p.relayout();
+    QCOMPARE(p.undoGroups(), 2);
+    RyGraphOverlay* arc = p.page.arcLengths().at(0);
+    RyGraphOverlay* ruler = p.page.rulers().at(0);
+
+    p.page.setMouseMode(0);
+    hover(p, 2.6, 4);
+    QVERIFY(p.press(p.pixelOf(2.6, 4)));
+    QVERIFY(p.release(p.pixelOf(2.6, 4)));
+    QVERIFY(ruler->selected);
+    hover(p, 1, 0.25);
+    QVERIFY(p.press(p.pixelOf(1, 0.25)));
+    QVERIFY(p.release(p.pixelOf(1, 0.25)));
+    QVERIFY(arc->selected);
+    // A release clears the selection first: select the ruler again.
+    ruler->selected = true;
+
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QVERIFY(p.controller().KeyDown(&p.page, p.page.undoStack(), &key, p.page.tip()));
+    QCOMPARE(p.page.rulers().count() + p.page.arcLengths().count(), 0);
+    QCOMPARE(p.undoGroups(), 3);
+    p.page.Undo();
+    QCOMPARE(p.page.rulers().at(0), ruler);
+    QCOMPARE(p.page.arcLengths().at(0), arc);
 }
 
 QTEST_MAIN(TestCreationTools)

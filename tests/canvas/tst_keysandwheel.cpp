@@ -5,6 +5,7 @@
 #include "annotation/RyAnnotationList.h"
 #include "core/NumberText.h"
 #include "core/RyVector3D.h"
+#include "overlays/RyArcLength.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyMarkedPoint.h"
@@ -37,7 +38,7 @@ private slots:
     void stepPointOnCurve();
     void stepIntegral();
     void pointInsideIntegralMovesAlone();
-    void rulerPickNeitherMovesNorPans();
+    void rulerOrArcLengthPickNeitherMovesNorPans();
     void otherKeys();
     void deleteSelection_data();
     void deleteSelection();
@@ -380,7 +381,7 @@ void TestKeysAndWheel::pointInsideIntegralMovesAlone()
     QCOMPARE(p.page.undoStack()->recordCount(), 1);
 }
 
-void TestKeysAndWheel::rulerPickNeitherMovesNorPans()
+void TestKeysAndWheel::rulerOrArcLengthPickNeitherMovesNorPans()
 {
     PointerPage p({ "y=x" }, "-4", "4", "-4", "4");
     auto* ruler = new RyGraphRuler;
@@ -389,12 +390,23 @@ void TestKeysAndWheel::rulerPickNeitherMovesNorPans()
     ruler->finishXText = "1";
     ruler->finishYText = "1";
     QCOMPARE(p.page.AddRuler(ruler), 0);
-    p.page.currentRuler = 0;
-    for (int key : { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down }) {
-        QVERIFY(sendKey(p.page, key));
-        QCOMPARE(boundTexts(p), QStringList({ "-4", "4", "-4", "4" }));
-        QCOMPARE(ruler->startXText, QStringLiteral("0"));
-        QCOMPARE(ruler->finishYText, QStringLiteral("1"));
+    auto* arc = new RyArcLength;
+    arc->functionIndex = 0;
+    arc->startText = "-1";
+    arc->stopText = "2";
+    QCOMPARE(p.page.AddArcLength(arc), 0);
+    // Only the ruler picked, then only the arc length.
+    for (bool rulerPicked : { true, false }) {
+        p.page.currentRuler = rulerPicked ? 0 : -1;
+        p.page.currentArcLength = rulerPicked ? -1 : 0;
+        for (int key : { Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down }) {
+            QVERIFY(sendKey(p.page, key));
+            QCOMPARE(boundTexts(p), QStringList({ "-4", "4", "-4", "4" }));
+            QCOMPARE(ruler->startXText, QStringLiteral("0"));
+            QCOMPARE(ruler->finishYText, QStringLiteral("1"));
+            QCOMPARE(arc->startText, QStringLiteral("-1"));
+            QCOMPARE(arc->stopText, QStringLiteral("2"));
+        }
     }
     QCOMPARE(p.undoGroups(), 0);
 }
