@@ -353,15 +353,15 @@ void RyMainWindow::createStandardActions()
 
     // Commands whose work the program does not do yet stay disabled.
     for (QAction* action : { m_newAction, m_openAction, m_mergeAction, m_closeAction, m_saveAction,
-             m_printAction, m_copyAction, m_greenTickAction, m_redCrossAction, m_connectAction,
-             m_helpFileAction, m_manualAction, m_quickReferenceAction, m_whatsNewAction, m_newsletterAction,
-             m_tutorialsAction, m_checkForUpdatesAction, m_integrateWordAction, m_connectWordAction,
-             m_connectPowerpointAction, m_connectOneNoteAction, m_connectPagesAction, m_connectKeynoteAction,
-             m_connectLibreAction, m_connectMathMLAction, m_connectLatexAction, m_connectOtherAction,
-             m_breakConnectionAction, m_openFolderAction, m_convertOleAction, m_rerunInterviewAction })
+             m_greenTickAction, m_redCrossAction, m_connectAction, m_helpFileAction, m_manualAction,
+             m_quickReferenceAction, m_whatsNewAction, m_newsletterAction, m_tutorialsAction,
+             m_checkForUpdatesAction, m_integrateWordAction, m_connectWordAction, m_connectPowerpointAction,
+             m_connectOneNoteAction, m_connectPagesAction, m_connectKeynoteAction, m_connectLibreAction,
+             m_connectMathMLAction, m_connectLatexAction, m_connectOtherAction, m_breakConnectionAction,
+             m_openFolderAction, m_convertOleAction, m_rerunInterviewAction })
         action->setEnabled(false);
-    for (QAction* action : qAsConst(m_saveAsActions))
-        action->setEnabled(false);
+    // Save As: the document-file entry (the first) waits for saving.
+    m_saveAsActions.at(0)->setEnabled(false);
 }
 
 void RyMainWindow::createStandardToolbars()
@@ -590,14 +590,7 @@ bool RyMainWindow::fileSaveAs()
 {
     return false;
 }
-bool RyMainWindow::fileSaveAsSVG()
-{
-    return false;
-}
-void RyMainWindow::fileExport() { }
-void RyMainWindow::filePrint() { }
 void RyMainWindow::openRecentFile() { }
-void RyMainWindow::editCopy() { }
 void RyMainWindow::editCut() { }
 void RyMainWindow::editPaste() { }
 void RyMainWindow::greenTick() { }

@@ -5,9 +5,13 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+
 class QAction;
 class QMenu;
+class QPrinter;
 class QToolBar;
+class QTransform;
 class RyFilmStrip;
 class RyGraphicCollection;
 class RyGraphicBase;
@@ -18,9 +22,9 @@ class RyGraphicBase;
 // its actions, shortcuts, menus and toolbars and the first page through the
 // pure operations.
 //
-// Commands whose work is not in the program yet (file commands, export,
-// copy and print, the office link, help and the update check) are made and
-// placed but disabled; their slots do nothing.
+// Commands whose work is not in the program yet (file commands, the office
+// link, help and the update check) are made and placed but disabled; their
+// slots do nothing.
 class RyMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -105,6 +109,28 @@ public:
     // The file-name part of a path.
     static QString strippedName(const QString& path);
 
+    // Pictures of the document (app/RyMainWindowPictures.cpp). Prints the
+    // whole document widget on the printer's sheet, as large as fits and
+    // centred on its printable area; false when the printer cannot be
+    // painted on or the widget has no area.
+    bool printDocument(QPrinter& printer);
+    // Maps the document widget of size `widget` (pixels) onto the printable
+    // area `page` of the sheet `paper` (device pixels of the printer, as the
+    // printer reports them): the smaller scale that fits both sides, the
+    // widget's centre on the area's centre. Halves are whole pixels, rounded
+    // toward zero.
+    static QTransform sheetTransform(const QRect& page, const QRect& paper, const QSize& widget);
+    // The question that asks for the name of a file to write: the parent,
+    // caption, start folder and filter, and the path chosen ("" for none).
+    using SaveFileQuestion = std::function<QString(
+        QWidget* parent, const QString& caption, const QString& folder, const QString& filter)>;
+    // Installs the question (an empty one restores the file dialog); tests
+    // answer through it, so that no test waits in a dialog.
+    static void setSaveFileQuestion(SaveFileQuestion question);
+    // The office document this document belongs to (may be empty).
+    QString associatedDocument() const { return m_associatedDocument; }
+    void setAssociatedDocument(QString path) { m_associatedDocument = path; }
+
 protected:
     virtual void createActions() = 0;
     virtual void createToolbar() = 0;
@@ -180,10 +206,17 @@ public slots:
     virtual bool fileClose();
     virtual bool fileSave();
     virtual bool fileSaveAs();
+    // "SVG..." of the Save As menu: the selected page as an SVG file; false
+    // when no file was chosen or it could not be written (with a warning).
     virtual bool fileSaveAsSVG();
+    // The image entries of the Save As menu: the selected page at the export
+    // resolution in the format the sending action's data names.
     virtual void fileExport();
+    // The print dialog, then printDocument.
     virtual void filePrint();
     virtual void openRecentFile();
+    // The selected page's picture at the copy resolution on the clipboard
+    // as "PNG" and "image/png", marked by "Malvor"; nothing without a page.
     virtual void editCopy();
     // Cut and Paste do nothing in this program.
     virtual void editCut();
@@ -232,6 +265,7 @@ protected:
     bool m_connected = false;
     bool m_cropPictures = true;
     bool m_useScrollArea = false;
+    QString m_associatedDocument;
 
     QAction* m_addGraphicAction = nullptr;
     QAction* m_addCopyAction = nullptr;
