@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QDataStream>
 #include <QDebug>
 #include <QIcon>
 #include <QKeyEvent>
@@ -318,6 +319,9 @@ void RyGraph5::newCopyGraphic()
 void RyGraph5::_newGraphicHelper(RyGraphWidget* page)
 {
     page->SetAllChange(true);
+    // A page added to a document that has pages changes it; the first page
+    // of a new or emptied document does not.
+    page->setModified(!m_document->pages().isEmpty());
     QRect reference = page->referenceRect();
     reference.setSize(QSize(0, 0));
     page->setReferenceRect(reference);
@@ -325,17 +329,7 @@ void RyGraph5::_newGraphicHelper(RyGraphWidget* page)
     page->setPageIndex(m_document->selectedIndex());
     page->setWindowRect(geometry());
 
-    connect(page, &RyGraphWidget::expandController, this, &RyGraph5::expandController);
-    connect(page, &RyGraphWidget::collapseController, this, &RyGraph5::collapseController);
-    connect(page, &RyGraphWidget::constantFound, this, &RyGraph5::constantFound);
-    connect(page, &RyGraphWidget::editedFunction, this, &RyGraph5::editedFunction);
-    connect(page, &RyGraphWidget::updateConstantController, this, &RyGraph5::updateConstantController);
-    connect(page, &RyGraphWidget::updateControllerToolbar, this, &RyGraph5::updateControllerToolbar);
-    connect(page, &RyGraphWidget::setRectCalled, this, &RyGraph5::updateStatusBar);
-    connect(page, &RyGraphicBase::needUpdate, m_document, qOverload<>(&QWidget::update));
-    connect(page, &RyGraphicBase::needUpdate, m_filmStrip, &RyFilmStrip::update);
-    connect(page, &RyGraphWidget::rectChanged, this, &RyGraph5::update);
-    connect(page, &RyGraphWidget::changeToSelectMode, this, &RyGraph5::changeToSelectMode);
+    _connectPage(page);
 
     m_document->update();
     m_filmStrip->addWidget(page);
@@ -349,6 +343,36 @@ void RyGraph5::_newGraphicHelper(RyGraphWidget* page)
     if (m_connected)
         fileSave();
     _bindController(page);
+}
+
+void RyGraph5::_editMarkingChange(RyGraphWidget* page, int firstKey)
+{
+    const auto record = [page] {
+        QByteArray bytes;
+        QDataStream stream(&bytes, QIODevice::WriteOnly);
+        stream << *page;
+        return bytes;
+    };
+    const QByteArray before = record();
+    page->editGraph(firstKey);
+    if (record() != before)
+        page->setModified(true);
+}
+
+void RyGraph5::_connectPage(RyGraphWidget* page)
+{
+    const auto once = Qt::UniqueConnection;
+    connect(page, &RyGraphWidget::expandController, this, &RyGraph5::expandController, once);
+    connect(page, &RyGraphWidget::collapseController, this, &RyGraph5::collapseController, once);
+    connect(page, &RyGraphWidget::constantFound, this, &RyGraph5::constantFound, once);
+    connect(page, &RyGraphWidget::editedFunction, this, &RyGraph5::editedFunction, once);
+    connect(page, &RyGraphWidget::updateConstantController, this, &RyGraph5::updateConstantController, once);
+    connect(page, &RyGraphWidget::updateControllerToolbar, this, &RyGraph5::updateControllerToolbar, once);
+    connect(page, &RyGraphWidget::setRectCalled, this, &RyGraph5::updateStatusBar, once);
+    connect(page, &RyGraphicBase::needUpdate, m_document, qOverload<>(&QWidget::update), once);
+    connect(page, &RyGraphicBase::needUpdate, m_filmStrip, &RyFilmStrip::update, once);
+    connect(page, &RyGraphWidget::rectChanged, this, &RyGraph5::update, once);
+    connect(page, &RyGraphWidget::changeToSelectMode, this, &RyGraph5::changeToSelectMode, once);
 }
 
 void RyGraph5::_bindController(RyGraphWidget* page)
@@ -377,7 +401,7 @@ void RyGraph5::editGraphic()
 {
     suspendFocusIn();
     if (RyGraphWidget* page = selectedPage())
-        page->editGraph(m_document->selectedIndex());
+        _editMarkingChange(page, m_document->selectedIndex());
     updateControllerToolbar();
     if (m_connected)
         fileSave();
@@ -387,7 +411,7 @@ void RyGraph5::editSelection(RyGraphicBase* page)
 {
     suspendFocusIn();
     if (auto* graph = qobject_cast<RyGraphWidget*>(page))
-        graph->editGraph(graph->pageIndex());
+        _editMarkingChange(graph, graph->pageIndex());
     if (m_connected)
         fileSave();
 }
@@ -398,19 +422,20 @@ void RyGraph5::cleanUp()
         m_controller->disconnectConstants();
 }
 
-bool RyGraph5::fileClose()
+void RyGraph5::closeDocument()
 {
-    if (!RyMainWindow::fileClose())
-        return false;
+    RyMainWindow::closeDocument();
     m_controllerExpanded = false;
     displayControllerToolbar();
-    return true;
 }
 
 void RyGraph5::updateCurrentGraphic()
 {
-    if (RyGraphWidget* page = selectedPage())
+    if (RyGraphWidget* page = selectedPage()) {
+        // The constants are part of the document.
+        page->setModified(true);
         page->updateAll();
+    }
 }
 
 // The controller bars.

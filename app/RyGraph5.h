@@ -61,6 +61,19 @@ public:
     QAction* moreToolsAction() const { return m_moreToolsAction; }
     QAction* lessToolsAction() const { return m_lessToolsAction; }
 
+    // The document file: a header (the mark 4, the version 6.2.2, the
+    // connected product and the associated document), the collection
+    // record, then the window's geometry and state.
+    static constexpr qint32 DocumentMark = 4;
+    static constexpr int DocumentMajorVersion = 6;
+    static constexpr int DocumentMinorVersion = 2;
+    static constexpr int DocumentBuild = 2;
+    bool saveFile(const QString& fileName) override;
+    bool loadFileHelper(
+        const QString& fileName, RyGraphicCollection* collection, QByteArray& geometry) override;
+    int mergeFileHelper(const QString& fileName, QByteArray& geometry) override;
+    void postLoadFileHelper(QByteArray& geometry) override;
+
 public slots:
     void update() override;
     void updateControllerToolbar();
@@ -69,7 +82,6 @@ public slots:
     // settings are stored. Without a selected page only the document
     // settings.
     void toolsPreferences() override;
-    bool fileClose() override;
     // "Edit Graph": the graph properties editor of the selected page.
     void editGraphic();
     void changeSelection(RyGraphicBase* page) override;
@@ -116,7 +128,9 @@ protected:
     void updateMainToolbar() override;
     void keyPressEvent(QKeyEvent* event) override;
     // The controller lets go of its constant set.
-    void cleanUp();
+    void cleanUp() override;
+    // Also shows the collapsed controller bar.
+    void closeDocument() override;
 
     // Adds the new page to the document, wires its signals, selects it and
     // binds the constant controller to it.
@@ -130,6 +144,12 @@ private:
     // rotation button can be checked.
     void _rotate(void (RyGraphWidget::*toggle)(), int axis);
     void _bindController(RyGraphWidget* page);
+    // The page's signals to the window, the document and the film strip,
+    // each made once.
+    void _connectPage(RyGraphWidget* page);
+    // The graph editor on the page; a page whose stored record it changed
+    // is marked modified, so that the save question asks about it.
+    void _editMarkingChange(RyGraphWidget* page, int firstKey);
 
     Ui_RyGraph5Class ui;
     RyConstantController* m_controller = nullptr;
@@ -169,17 +189,19 @@ public:
     // The XML form of a document (app/RyGraph5Xml.cpp), which no command
     // reaches. saveXML writes the "RyGraph" element (version, connected
     // product, associated document) and no pages; false, after a warning,
-    // when the file could not be written whole. loadXML reads a file of that
-    // form, pages of a "RyGraphCollection" element into the document; an
-    // unreadable file changes nothing.
+    // when the file could not be written whole. It is never made the
+    // current file. loadXML reads a file of that form: the connected
+    // product (a code from 0 to 9), the associated document, and the pages
+    // of a "RyGraphCollection" element, appended and wired as added pages;
+    // an unreadable file changes nothing.
     virtual bool saveXML(const QString& path);
     virtual void loadXML(const QString& path);
     // The entries point into this window.
     QList<RyXmlElementEntry> XMLEntries();
 
 private:
-    // The connected-product code of an XML document, taken when it is one
-    // of the codes 0 to 9. Read as a whole number: a byte would keep the
-    // low bits of a larger one and turn 258 into 2.
+    // The connected-product code of an XML document, taken through
+    // setConnectedProduct (codes 0 to 9). Read as a whole number: a byte
+    // would keep the low bits of a larger one and turn 258 into 2.
     int m_xmlConnectedProduct = 0;
 };

@@ -3,7 +3,10 @@
 
 #include "app/RyGraph5.h"
 
+#include "app/RyFilmStrip.h"
+#include "app/RyGraphicThumbnails.h"
 #include "canvas/RyGraphCollection.h"
+#include "canvas/RyGraphWidget.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyXmlStreamReader.h"
 #include "core/RyXmlStreamWriter.h"
@@ -12,15 +15,13 @@
 #include <QDebug>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QSaveFile>
+#include <QSignalBlocker>
 
 namespace
 {
 const QString DocumentElement = QStringLiteral("RyGraph");
 const QString CollectionElement = QStringLiteral("RyGraphCollection");
-// The highest connected-product code (9 LaTeX).
-constexpr int LastProductCode = 9;
 
 // The wait cursor while it lives.
 class WaitCursor
@@ -66,10 +67,13 @@ bool RyGraph5::saveXML(const QString& path)
         written = !writer.hasError() && file.commit();
     }
     if (!written) {
-        QMessageBox::warning(this, QLatin1String(ProductName),
+        askUser(this, QMessageBox::Warning, QLatin1String(ProductName),
             tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }
+    // The file holds no pages: it never becomes the current file, and the
+    // document stays modified, so that a later Save or the save question
+    // still keeps the pages.
     return true;
 }
 
@@ -83,6 +87,7 @@ void RyGraph5::loadXML(const QString& path)
     m_xmlConnectedProduct = m_connectedProduct;
     RyXmlStreamReader reader(&file);
     const QList<RyXmlElementEntry> entries = XMLEntries();
+    const int held = m_document->pages().size();
     for (;;) {
         const QString name = reader.readNextElement(DocumentElement, entries);
         qDebug() << "readNextElement returns" << name;
@@ -93,6 +98,25 @@ void RyGraph5::loadXML(const QString& path)
                 collection->readXML(reader);
         }
     }
-    if (m_xmlConnectedProduct >= 0 && m_xmlConnectedProduct <= LastProductCode)
-        m_connectedProduct = m_xmlConnectedProduct;
+    setConnectedProduct(m_xmlConnectedProduct);
+
+    // The pages read join the window as added pages do.
+    const QVector<RyGraphicBase*>& pages = m_document->pages();
+    if (pages.size() == held)
+        return;
+    for (int i = held; i < pages.size(); ++i) {
+        if (auto* page = qobject_cast<RyGraphWidget*>(pages.at(i)))
+            _connectPage(page);
+        m_filmStrip->addWidget(pages.at(i));
+    }
+    if (pages.size() >= 2)
+        showFilmStrip();
+    {
+        // Only the strip's mark: the window keeps its size.
+        const QSignalBlocker quiet(m_filmStrip->thumbnails());
+        m_filmStrip->setSelection(m_document->selected());
+    }
+    _bindController(selectedPage());
+    updateMainToolbar();
+    updateControllerToolbar();
 }

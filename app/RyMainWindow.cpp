@@ -155,6 +155,7 @@ void RyMainWindow::editUndo()
 {
     if (RyGraphicBase* page = m_document ? m_document->selected() : nullptr) {
         page->Undo();
+        page->setModified(true);
         emit undoRedoCalled();
     }
 }
@@ -163,6 +164,7 @@ void RyMainWindow::editRedo()
 {
     if (RyGraphicBase* page = m_document ? m_document->selected() : nullptr) {
         page->Redo();
+        page->setModified(true);
         emit undoRedoCalled();
     }
 }
@@ -352,16 +354,13 @@ void RyMainWindow::createStandardActions()
     settings.endGroup();
 
     // Commands whose work the program does not do yet stay disabled.
-    for (QAction* action : { m_newAction, m_openAction, m_mergeAction, m_closeAction, m_saveAction,
-             m_greenTickAction, m_redCrossAction, m_connectAction, m_helpFileAction, m_manualAction,
-             m_quickReferenceAction, m_whatsNewAction, m_newsletterAction, m_tutorialsAction,
+    for (QAction* action : { m_greenTickAction, m_redCrossAction, m_connectAction, m_helpFileAction,
+             m_manualAction, m_quickReferenceAction, m_whatsNewAction, m_newsletterAction, m_tutorialsAction,
              m_checkForUpdatesAction, m_integrateWordAction, m_connectWordAction, m_connectPowerpointAction,
              m_connectOneNoteAction, m_connectPagesAction, m_connectKeynoteAction, m_connectLibreAction,
              m_connectMathMLAction, m_connectLatexAction, m_connectOtherAction, m_breakConnectionAction,
              m_openFolderAction, m_convertOleAction, m_rerunInterviewAction })
         action->setEnabled(false);
-    // Save As: the document-file entry (the first) waits for saving.
-    m_saveAsActions.at(0)->setEnabled(false);
 }
 
 void RyMainWindow::createStandardToolbars()
@@ -533,6 +532,9 @@ void RyMainWindow::deleteGraphic(RyGraphicBase* page)
 {
     suspendFocusIn();
     m_document->deleteWidget(page);
+    // The document lost a page: the save question must ask.
+    if (RyGraphicBase* remaining = m_document->selected())
+        remaining->setModified(true);
     m_filmStrip->setSelection(m_document->selected());
     if (page)
         page->deleteLater();
@@ -575,22 +577,6 @@ void RyMainWindow::updateRecentFileActions()
         m_recentSeparator->setVisible(shown > 0);
 }
 
-void RyMainWindow::fileNew() { }
-void RyMainWindow::fileOpen() { }
-void RyMainWindow::fileMerge() { }
-bool RyMainWindow::fileClose()
-{
-    return false;
-}
-bool RyMainWindow::fileSave()
-{
-    return false;
-}
-bool RyMainWindow::fileSaveAs()
-{
-    return false;
-}
-void RyMainWindow::openRecentFile() { }
 void RyMainWindow::editCut() { }
 void RyMainWindow::editPaste() { }
 void RyMainWindow::greenTick() { }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -22,9 +23,9 @@ class RyGraphicBase;
 // its actions, shortcuts, menus and toolbars and the first page through the
 // pure operations.
 //
-// Commands whose work is not in the program yet (file commands, the office
-// link, help and the update check) are made and placed but disabled; their
-// slots do nothing.
+// Commands whose work is not in the program yet (the office link, help
+// and the update check) are made and placed but disabled; their slots do
+// nothing.
 class RyMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -109,6 +110,55 @@ public:
     // The file-name part of a path.
     static QString strippedName(const QString& path);
 
+    // Documents. The current file is the document's full path, empty while
+    // it is untitled. The connected product (0 to 9) and the associated
+    // document (the office document this document belongs to) belong to
+    // the window: every saved document stores them in its header, and
+    // reading a document of the present generation replaces them.
+    QString currentFile() const { return m_currentFile; }
+    QString associatedDocument() const { return m_associatedDocument; }
+    void setAssociatedDocument(QString path) { m_associatedDocument = std::move(path); }
+    // Codes outside 0 to 9 are not set.
+    void setConnectedProduct(int product);
+    void setConnected(bool on) { m_connected = on; }
+    // "6.002.2" gives 6, 2 and 2; a part that is not a number gives 0.
+    static int minorVersion();
+    static int buildVersion();
+    // The extension of document files, without the point.
+    static constexpr const char* DocumentExtension = "ryg";
+
+    // Writes the whole document to the file; false, with the message
+    // "Cannot write file", when it could not be written completely (then
+    // the document stays modified and a previous file stays as it was).
+    virtual bool saveFile(const QString& fileName);
+    // Reads the file into `collection`; on success `geometry` holds the
+    // stored window geometry (empty for older generations). False for a
+    // file that cannot be opened, of a later major version, or damaged;
+    // then the window's connected product and associated document stay.
+    virtual bool loadFileHelper(
+        const QString& fileName, RyGraphicCollection* collection, QByteArray& geometry);
+    // Appends the pages of the file to the document; their number, 0 when
+    // the file was refused.
+    virtual int mergeFileHelper(const QString& fileName, QByteArray& geometry);
+    // Wires the document's pages to the window after reading.
+    virtual void postLoadFileHelper(QByteArray& geometry);
+
+    // How the window asks the user: a message box (answering the button
+    // pressed) and a file dialog (answering the chosen path, empty when
+    // cancelled; `save` for a save dialog). The defaults show the dialogs;
+    // tests install their own answers. Each returns the hook it replaces;
+    // an empty one restores the default.
+    using MessageQuestion = std::function<QMessageBox::StandardButton(QWidget* parent, QMessageBox::Icon icon,
+        const QString& title, const QString& text, QMessageBox::StandardButtons buttons)>;
+    static MessageQuestion setMessageQuestion(MessageQuestion question);
+    using FileNameQuestion = std::function<QString(
+        QWidget* parent, const QString& caption, const QString& folder, const QString& filter, bool save)>;
+    static FileNameQuestion setFileNameQuestion(FileNameQuestion question);
+    static QMessageBox::StandardButton askUser(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+        const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    static QString askFileName(
+        QWidget* parent, const QString& caption, const QString& folder, const QString& filter, bool save);
+
     // Pictures of the document (app/RyMainWindowPictures.cpp). Prints the
     // whole document widget on the printer's sheet, as large as fits and
     // centred on its printable area; false when the printer cannot be
@@ -120,16 +170,6 @@ public:
     // widget's centre on the area's centre. Halves are whole pixels, rounded
     // toward zero.
     static QTransform sheetTransform(const QRect& page, const QRect& paper, const QSize& widget);
-    // The question that asks for the name of a file to write: the parent,
-    // caption, start folder and filter, and the path chosen ("" for none).
-    using SaveFileQuestion = std::function<QString(
-        QWidget* parent, const QString& caption, const QString& folder, const QString& filter)>;
-    // Installs the question (an empty one restores the file dialog); tests
-    // answer through it, so that no test waits in a dialog.
-    static void setSaveFileQuestion(SaveFileQuestion question);
-    // The office document this document belongs to (may be empty).
-    QString associatedDocument() const { return m_associatedDocument; }
-    void setAssociatedDocument(QString path) { m_associatedDocument = path; }
 
 protected:
     virtual void createActions() = 0;
@@ -198,14 +238,37 @@ public slots:
     // The recent-file entries from `recentFileList`.
     void updateRecentFileActions();
 
-    // Commands that do nothing yet; their actions stay disabled.
+    // The file commands. Each command that gives up the document asks the
+    // save question first and stops when it answers false. New, New Empty,
+    // Open, Open Recent and Merge clear the connected state.
     virtual void fileNew();
+    // New without a page (for the office link).
+    virtual void fileNewEmpty();
     virtual void fileOpen();
     virtual void fileMerge();
-    // True when the document was closed (nothing yet: false).
+    // True when the document was closed: its pages are deleted and the
+    // connected state is cleared, so that the emptied document is never
+    // saved over its companion document.
     virtual bool fileClose();
     virtual bool fileSave();
+    // False when the dialog was cancelled or the file not written.
     virtual bool fileSaveAs();
+    virtual void openRecentFile();
+    // The save question: true when the caller may give up the document.
+    // A modified document asks (Yes saves, No goes on, Cancel stops); a
+    // connected document is saved in any case.
+    bool ensureSaved();
+    // Opens the file as the document. A refused file is never made the
+    // current file: the window warns "Cannot read file", stays untitled
+    // and keeps one new page. True when the file was read.
+    bool loadFile(const QString& fileName);
+    // Appends the file's pages; `report` tells how many in a message.
+    // Returns their number.
+    int mergeFile(const QString& fileName, bool report);
+    // The title, the recent-file list (9 at most, most recent first) and the
+    // modified flags, which it clears.
+    void setCurrentFile(const QString& fileName);
+
     // "SVG..." of the Save As menu: the selected page as an SVG file; false
     // when no file was chosen or it could not be written (with a warning).
     virtual bool fileSaveAsSVG();
@@ -214,7 +277,6 @@ public slots:
     virtual void fileExport();
     // The print dialog, then printDocument.
     virtual void filePrint();
-    virtual void openRecentFile();
     // The selected page's picture at the copy resolution on the clipboard
     // as "PNG" and "image/png", marked by "Malvor"; nothing without a page.
     virtual void editCopy();
@@ -253,6 +315,23 @@ protected:
     void _firstStartSize();
     virtual void _focusIn();
 
+    // Lets go of the document before it closes (the product window's
+    // constant controller); nothing here.
+    virtual void cleanUp();
+    // Deletes every page and empties the film strip, without asking.
+    virtual void closeDocument();
+    // "Ry Graph (*.ryg)".
+    static QString documentFilter();
+    // The folder of the last file chosen (`lastDirectory`), else the home
+    // folder; and storing the folder of a chosen file.
+    static QString lastDirectory();
+    static void storeLastDirectory(const QString& chosenFile);
+
+    QString m_currentFile;
+    QString m_associatedDocument;
+    // Set by loadFileHelper: the last file read was refused.
+    bool m_readRefused = false;
+
     RyGraphicCollection* m_document = nullptr; // owned
     QWidget* m_centralWidget = nullptr;
     RyFilmStrip* m_filmStrip = nullptr;
@@ -265,7 +344,6 @@ protected:
     bool m_connected = false;
     bool m_cropPictures = true;
     bool m_useScrollArea = false;
-    QString m_associatedDocument;
 
     QAction* m_addGraphicAction = nullptr;
     QAction* m_addCopyAction = nullptr;

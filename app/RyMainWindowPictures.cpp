@@ -12,53 +12,22 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QSettings>
 #include <QTransform>
 
 #include <algorithm>
 
 namespace
 {
-const char* const LastDirectoryKey = "lastDirectory";
-
-RyMainWindow::SaveFileQuestion& saveFileQuestion()
-{
-    static RyMainWindow::SaveFileQuestion question;
-    return question;
-}
-
-QString askSaveFileName(QWidget* parent, const QString& caption, const QString& filter)
-{
-    const QString folder = QSettings().value(QLatin1String(LastDirectoryKey), QDir::homePath()).toString();
-    if (saveFileQuestion())
-        return saveFileQuestion()(parent, caption, folder, filter);
-    return QFileDialog::getSaveFileName(parent, caption, folder, filter);
-}
-
-void rememberFolder(const QString& path)
-{
-    QSettings settings;
-    settings.setValue(QLatin1String(LastDirectoryKey), QFileInfo(path).absolutePath());
-    settings.sync();
-}
-
 void warnCannotWrite(QWidget* parent, const QString& path)
 {
-    QMessageBox::warning(parent, QLatin1String(ProductName),
+    RyMainWindow::askUser(parent, QMessageBox::Warning, QLatin1String(ProductName),
         RyMainWindow::tr("Cannot write file %1").arg(QDir::toNativeSeparators(path)));
 }
-}
-
-void RyMainWindow::setSaveFileQuestion(SaveFileQuestion question)
-{
-    saveFileQuestion() = std::move(question);
 }
 
 void RyMainWindow::editCopy()
@@ -93,12 +62,13 @@ void RyMainWindow::editCopy()
 
 bool RyMainWindow::fileSaveAsSVG()
 {
-    const QString path = askSaveFileName(this, tr("Save as SVG"), tr("Scalable Vector Graphics File(*.svg)"));
+    const QString path = askFileName(
+        this, tr("Save as SVG"), lastDirectory(), tr("Scalable Vector Graphics File(*.svg)"), true);
     if (path.isEmpty())
         return false;
     if (m_connected)
         fileSave();
-    rememberFolder(path);
+    storeLastDirectory(path);
     if (!m_document || !m_document->saveSvg(path)) {
         warnCannotWrite(this, path);
         return false;
@@ -112,11 +82,11 @@ void RyMainWindow::fileExport()
     if (!action)
         return;
     const QString format = action->data().toString();
-    const QString path
-        = askSaveFileName(this, tr("Save as %1").arg(format), supportedImageFormatFilter(format));
+    const QString path = askFileName(
+        this, tr("Save as %1").arg(format), lastDirectory(), supportedImageFormatFilter(format), true);
     if (path.isEmpty())
         return;
-    rememberFolder(path);
+    storeLastDirectory(path);
     if (m_connected)
         fileSave();
     if (!m_document)
@@ -139,7 +109,7 @@ void RyMainWindow::filePrint()
         if (!printer.outputFileName().isEmpty())
             warnCannotWrite(this, printer.outputFileName());
         else
-            QMessageBox::warning(this, QLatin1String(ProductName), tr("Cannot print the document."));
+            askUser(this, QMessageBox::Warning, QLatin1String(ProductName), tr("Cannot print the document."));
     }
 }
 

@@ -35,7 +35,7 @@ void RyGraphicBase::setModified(bool on)
 {
     m_modified = on;
     if (on) {
-        m_fingerprintPicture.fill(0);
+        m_fingerprintPicture = QImage();
         m_fingerprintValues.clear();
     }
 }
@@ -53,6 +53,7 @@ void RyGraphicBase::deleteCachedImages()
 {
     m_cachedImage.reset();
     m_thumbnail.reset();
+    m_fingerprintPicture = QImage();
     m_fingerprintValues.clear();
 }
 
@@ -201,4 +202,16 @@ QImage* RyGraphicBase::thumb(int width, int height)
     m_thumbnail->setDotsPerMeterX(dotsPerMetre(reportedDPI()));
     m_thumbnail->setDotsPerMeterY(dotsPerMetre(reportedDPI()));
     return m_thumbnail.get();
+}
+
+QImage RyGraphicBase::getImageFingerPrint()
+{
+    QImage picture = getQImage(reportedDPI(), FingerprintCropMargin, false, true, false);
+    if (!picture.isNull()) {
+        fingerPrint(picture);
+        // Fingerprints are compared byte by byte, so they share one format.
+        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    m_fingerprintPicture = picture;
+    return picture;
 }

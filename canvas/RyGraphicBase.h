@@ -55,7 +55,7 @@ public:
     // Called with the resolution at the start of getQImage; nothing here.
     virtual void prepareImage(int resolution);
 
-    // Stores the flag; setting it also clears the fingerprint caches, so that
+    // Stores the flag; setting it also drops the fingerprint caches, so that
     // the next picture match recomputes them.
     void setModified(bool on);
     QRect zoomedRect() const { return m_referenceRect; }
@@ -78,8 +78,9 @@ public:
     RyUndo* createUndo();
     RyUndo* undoStack() const { return m_undo; }
 
-    // Deletes the cached image and thumbnail and empties the fingerprint
-    // values.
+    // Deletes the cached image and thumbnail and drops the fingerprint
+    // caches: every change of the page passes through here (updateAll), also
+    // the changes that leave the modified flag clear.
     void deleteCachedImages();
 
     // The page rendered at `resolution` dots per inch into a new picture
@@ -98,7 +99,15 @@ public:
     QRect rawRect() const { return m_rawRect; }
 
     const QVector<quint16>& fingerprintValues() const { return m_fingerprintValues; }
+    // The cached fingerprint; null when the page changed since it was made.
     const QImage& fingerprintPicture() const { return m_fingerprintPicture; }
+    // Renders the page's fingerprint anew, stores it as the cached one and
+    // returns it: the page at the screen resolution (reportedDPI()) on
+    // transparency, cut down to its content and a border of
+    // FingerprintCropMargin pixels, reduced to 30 x 30 (fingerPrint) in
+    // Format_ARGB32_Premultiplied. Null for a page with nothing drawn.
+    QImage getImageFingerPrint();
+    static constexpr int FingerprintCropMargin = 5;
 
     // Resolution / 2.54 x 100, truncated: dots per metre for a picture.
     static int dotsPerMetre(double resolution);

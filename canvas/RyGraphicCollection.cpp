@@ -1,6 +1,8 @@
 #include "canvas/RyGraphicCollection.h"
 
 #include "canvas/RyGraphicBase.h"
+#include "core/DebugLog.h"
+#include "core/ImageUtilities.h"
 #include "core/PlatformUtilities.h"
 #include "core/SettingsClamp.h"
 #include "equation/DisplayFactor.h"
@@ -293,4 +295,46 @@ void RyGraphicCollection::sendWheel(RyGraphicBase* page, QWheelEvent* event)
 void RyGraphicCollection::sendResize(RyGraphicBase* page, QResizeEvent* event)
 {
     page->resizeEvent(event);
+}
+
+QImage RyGraphicCollection::getImageFingerPrint(int index)
+{
+    if (index < 0 || index >= m_pages.size() || !m_pages.at(index))
+        return QImage();
+    RyGraphicBase* page = m_pages.at(index);
+    if (page->modified() || page->fingerprintPicture().isNull())
+        return page->getImageFingerPrint();
+    return page->fingerprintPicture();
+}
+
+bool RyGraphicCollection::selectFromImage(QImage* picture)
+{
+    qCDebug(ryDebug) << "SelectFromImage";
+    if (!picture)
+        return false;
+    qCDebug(ryDebug, "selectFromImage size %d by %d", picture->width(), picture->height());
+    if (!picture->isNull()) {
+        fingerPrint(*picture);
+        // The pages' fingerprint format, as the bytes are compared: smooth
+        // scaling gives it (or RGB32, the same bytes when opaque), but a
+        // picture already 30 x 30 keeps the clipboard's format.
+        *picture = picture->convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    unsigned int bound = FingerprintMatchBound;
+    int best = -1;
+    for (int i = 0; i < m_pages.size(); ++i) {
+        QImage pagePrint = getImageFingerPrint(i);
+        const unsigned int difference = compareFingerprints(*picture, pagePrint, bound);
+        qCDebug(ryDebug) << "FingerPrint Compare for" << i << " = " << difference;
+        // Strictly below: of equally close pages the first stays.
+        if (difference < bound) {
+            bound = difference;
+            best = i;
+        }
+    }
+    if (best < 0)
+        return false;
+    qCDebug(ryDebug) << "Selecting" << best;
+    selectIndex(best);
+    return true;
 }

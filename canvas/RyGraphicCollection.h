@@ -68,6 +68,24 @@ public:
     QRect getSelectedCropRect() const;
     QRect getSelectedRawRect() const;
 
+    // Picture matching: which page made a picture that comes back from an
+    // office program. A fingerprint is a page's picture reduced to 30 x 30
+    // (RyGraphicBase::getImageFingerPrint); two are compared by the sum of
+    // the squared differences of their bytes (compareFingerprints).
+    // The fingerprint of page `index`, made anew when the page is modified or
+    // its cached one was dropped; null for an index outside the list.
+    QImage getImageFingerPrint(int index);
+    // Replaces `picture` by its fingerprint and selects the page whose
+    // fingerprint is closest to it, the first of equally close ones (through
+    // selectIndex, which emits updateSelection()). True when a page was
+    // selected; false for a null pointer or a document without pages. A page
+    // without a fingerprint scores NullFingerprintDifference and is still
+    // taken when no page scores lower.
+    bool selectFromImage(QImage* picture);
+    // The bound a match starts with: above any difference of two
+    // fingerprints (30 x 30 x 4 bytes, each differing by 255 at most).
+    static constexpr unsigned int FingerprintMatchBound = 1569325056u;
+
     // The "BaseDoc" group: resolutions and crop margin kept in their ranges,
     // the zoom applied with setZoom. writeSettings ignores its argument and
     // syncs the store.

@@ -1,17 +1,17 @@
 #include "RyTestSupport.h"
 #include "canvas/GraphPageSupport.h"
 
+#include "app/RyFilmStrip.h"
 #include "app/RyGraph5.h"
+#include "app/RyGraphicThumbnails.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QFile>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -19,14 +19,6 @@
 
 namespace
 {
-// A product window whose connected product can be set as reading a
-// document would.
-class XmlWindow : public RyGraph5
-{
-public:
-    void setConnectedProduct(int code) { m_connectedProduct = code; }
-};
-
 // The start elements of the file, in document order, with their depth.
 QStringList elementsOf(const QString& path)
 {
@@ -74,9 +66,7 @@ private slots:
     void failedSaveWarns();
 
 private:
-    std::unique_ptr<XmlWindow> startedWindow();
-    // Ends the next message box, keeping its text in m_messages.
-    void answerNextMessage();
+    std::unique_ptr<RyGraph5> startedWindow();
 
     std::unique_ptr<QTemporaryDir> m_folder;
     QStringList m_messages;
@@ -92,36 +82,27 @@ void TestDocumentXml::init()
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
     m_messages.clear();
+    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString& title,
+                                         const QString& text, QMessageBox::StandardButtons) {
+        m_messages << title + QLatin1Char('|') + text;
+        return QMessageBox::Ok;
+    });
 }
 
 void TestDocumentXml::cleanup()
 {
+    RyMainWindow::setMessageQuestion({});
     QSettings settings;
     settings.clear();
     settings.sync();
 }
 
-std::unique_ptr<XmlWindow> TestDocumentXml::startedWindow()
+std::unique_ptr<RyGraph5> TestDocumentXml::startedWindow()
 {
-    auto window = std::make_unique<XmlWindow>();
+    auto window = std::make_unique<RyGraph5>();
     window->setArguments({ QStringLiteral("rygraph") });
     window->create();
     return window;
-}
-
-void TestDocumentXml::answerNextMessage()
-{
-    auto* timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [this, timer] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            m_messages << box->windowTitle() + QLatin1Char('|') + box->text();
-            box->done(QMessageBox::Ok);
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
 }
 
 void TestDocumentXml::savedFileHoldsHeaderOnly()
@@ -146,6 +127,14 @@ void TestDocumentXml::savedFileHoldsHeaderOnly()
     QVERIFY(xml.contains("<associatedFile>/x/y &amp; z.pptx</associatedFile>"));
     QVERIFY(!xml.contains("RyGraphCollection"));
     QVERIFY(m_messages.isEmpty());
+
+    // The pages are not in the file: it does not become the current file,
+    // and the document stays modified, so that the save question still
+    // asks for them.
+    window->selectedPage()->setModified(true);
+    QVERIFY(window->saveXML(path));
+    QVERIFY(window->currentFile().isEmpty());
+    QVERIFY(window->document()->isModified());
 }
 
 void TestDocumentXml::readingSavedFileChangesProductAndDocumentOnly()
@@ -209,6 +198,8 @@ void TestDocumentXml::readingCollectionAppendsPages()
     // "selected" 0 names the page held before.
     QCOMPARE(window->document()->selectedIndex(), 0);
     QVERIFY(qobject_cast<RyGraphWidget*>(window->document()->pages().at(1))->showAllDerivatives());
+    // They join the window as added pages do.
+    QCOMPARE(window->filmStrip()->thumbnails()->pages(), window->document()->pages());
 }
 
 void TestDocumentXml::unknownProductCodeIsKept_data()
@@ -278,7 +269,6 @@ void TestDocumentXml::failedSaveWarns()
     const QString path = m_folder->filePath(QStringLiteral("blocker/document.xml"));
 
     auto window = startedWindow();
-    answerNextMessage();
     QVERIFY(!window->saveXML(path));
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages.first().startsWith(

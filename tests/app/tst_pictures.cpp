@@ -25,8 +25,8 @@
 
 namespace
 {
-// A product window whose saves are counted, with the connected state at
-// hand: saving itself is not what these tests look at.
+// A product window whose saves are counted: saving itself is not what
+// these tests look at.
 class CountingWindow : public RyGraph5
 {
 public:
@@ -35,7 +35,6 @@ public:
         ++saves;
         return true;
     }
-    void setConnected(bool on) { m_connected = on; }
 
     int saves = 0;
 };
@@ -43,6 +42,7 @@ public:
 // What the save-file question was asked, and the path it answers.
 struct SaveQuestionRecord {
     int asked = 0;
+    bool save = false;
     QString caption;
     QString folder;
     QString filter;
@@ -93,11 +93,8 @@ private slots:
 private:
     // A started window whose one page holds a parabola and a line.
     std::unique_ptr<CountingWindow> windowWithGraph();
-    // Answers the next save-file question with `answer`, recording it.
+    // Answers the file-name questions with `answer`, recording them.
     void answerSaveQuestion(const QString& answer);
-    // Ends the next modal dialog with `result`; a message box's text is kept
-    // in m_messages.
-    void answerNextDialog(int result);
 
     SaveQuestionRecord m_question;
     QStringList m_messages;
@@ -115,11 +112,17 @@ void TestPictures::init()
     m_messages.clear();
     m_folder = std::make_unique<QTemporaryDir>();
     QVERIFY(m_folder->isValid());
+    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString& title,
+                                         const QString& text, QMessageBox::StandardButtons) {
+        m_messages << title + QLatin1Char('|') + text;
+        return QMessageBox::Ok;
+    });
 }
 
 void TestPictures::cleanup()
 {
-    RyMainWindow::setSaveFileQuestion({});
+    RyMainWindow::setFileNameQuestion({});
+    RyMainWindow::setMessageQuestion({});
     QSettings settings;
     settings.clear();
     settings.sync();
@@ -140,30 +143,15 @@ std::unique_ptr<CountingWindow> TestPictures::windowWithGraph()
 void TestPictures::answerSaveQuestion(const QString& answer)
 {
     m_question.answer = answer;
-    RyMainWindow::setSaveFileQuestion(
-        [this](QWidget*, const QString& caption, const QString& folder, const QString& filter) {
+    RyMainWindow::setFileNameQuestion(
+        [this](QWidget*, const QString& caption, const QString& folder, const QString& filter, bool save) {
             ++m_question.asked;
             m_question.caption = caption;
             m_question.folder = folder;
             m_question.filter = filter;
+            m_question.save = save;
             return m_question.answer;
         });
-}
-
-void TestPictures::answerNextDialog(int result)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(0);
-    QObject::connect(timer, &QTimer::timeout, [this, timer, result] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            if (auto* box = qobject_cast<QMessageBox*>(dialog))
-                m_messages << box->text();
-            dialog->done(result);
-            timer->stop();
-            timer->deleteLater();
-        }
-    });
-    timer->start();
 }
 
 void TestPictures::copyOffersMarkedPng_data()
@@ -277,6 +265,7 @@ void TestPictures::exportBackgroundAndDialog()
     QCOMPARE(m_question.caption, QStringLiteral("Save as ") + format);
     QCOMPARE(m_question.filter, filter);
     QCOMPARE(m_question.folder, QDir::homePath());
+    QVERIFY(m_question.save);
     QCOMPARE(QSettings().value(QStringLiteral("lastDirectory")).toString(), m_folder->path());
     QVERIFY(m_messages.isEmpty());
 
@@ -327,16 +316,14 @@ void TestPictures::exportFailureIsReported()
 
     auto window = windowWithGraph();
     answerSaveQuestion(path);
-    answerNextDialog(QMessageBox::Ok);
     window->saveAsActions().at(4)->trigger();
-    QCOMPARE(
-        m_messages, QStringList({ QStringLiteral("Cannot write file ") + QDir::toNativeSeparators(path) }));
+    QCOMPARE(m_messages,
+        QStringList({ QStringLiteral("Ry Graph|Cannot write file ") + QDir::toNativeSeparators(path) }));
 
     // Without a page nothing can be written either.
     window->document()->deleteAll();
     const QString other = m_folder->filePath(QStringLiteral("graph.png"));
     answerSaveQuestion(other);
-    answerNextDialog(QMessageBox::Ok);
     window->saveAsActions().at(4)->trigger();
     QCOMPARE(m_messages.size(), 2);
     QVERIFY(!QFile::exists(other));
@@ -349,6 +336,7 @@ void TestPictures::saveAsSvg()
     answerSaveQuestion(path);
     QVERIFY(window->fileSaveAsSVG());
     QCOMPARE(m_question.caption, QStringLiteral("Save as SVG"));
+    QVERIFY(m_question.save);
     QCOMPARE(m_question.filter, QStringLiteral("Scalable Vector Graphics File(*.svg)"));
     QCOMPARE(QSettings().value(QStringLiteral("lastDirectory")).toString(), m_folder->path());
     QFile file(path);
@@ -365,10 +353,10 @@ void TestPictures::saveAsSvg()
 
     const QString unwritable = m_folder->filePath(QStringLiteral("missing/graph.svg"));
     answerSaveQuestion(unwritable);
-    answerNextDialog(QMessageBox::Ok);
     QVERIFY(!window->fileSaveAsSVG());
     QCOMPARE(m_messages,
-        QStringList({ QStringLiteral("Cannot write file ") + QDir::toNativeSeparators(unwritable) }));
+        QStringList(
+            { QStringLiteral("Ry Graph|Cannot write file ") + QDir::toNativeSeparators(unwritable) }));
 }
 
 void TestPictures::connectedDocumentSavesAfterPictureCommands()

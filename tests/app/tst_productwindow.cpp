@@ -215,17 +215,16 @@ void TestProductWindow::embeddedObjectMenus()
 void TestProductWindow::laterCommandsDisabled()
 {
     auto window = startedWindow();
-    for (QAction* action : { window->newAction(), window->openAction(), window->saveAction(),
-             window->connectAction(), window->closeAction(), window->checkForUpdatesAction(),
-             window->openFolderAction(), window->saveAsActions().at(0) })
-        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     for (QAction* action :
-        { window->addGraphicAction(), window->addCopyAction(), window->undoAction(), window->redoAction(),
+        { window->connectAction(), window->checkForUpdatesAction(), window->openFolderAction() })
+        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    for (QAction* action : window->saveAsActions())
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+    for (QAction* action :
+        { window->newAction(), window->openAction(), window->saveAction(), window->closeAction(),
+            window->addGraphicAction(), window->addCopyAction(), window->undoAction(), window->redoAction(),
             window->selectAllAction(), window->preferencesAction(), window->aboutAction(),
             window->exitAction(), window->editGraphAction(), window->printAction(), window->copyAction() })
-        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
-    // The picture entries of Save As.
-    for (QAction* action : window->saveAsActions().mid(1))
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 }
 

@@ -112,8 +112,9 @@ void TestGraphicBase::modifiedFlagAndFingerprints()
     page.setModified(modified);
     QCOMPARE(page.modified(), modified);
     QCOMPARE(page.fingerprintValues().isEmpty(), modified);
-    QCOMPARE(page.fingerprintPicture().size(), QSize(30, 30));
-    QCOMPARE(qGray(page.fingerprintPicture().pixel(12, 7)), modified ? 0 : 200);
+    QCOMPARE(page.fingerprintPicture().isNull(), modified);
+    if (!modified)
+        QCOMPARE(qGray(page.fingerprintPicture().pixel(12, 7)), 200);
 }
 
 void TestGraphicBase::undoAndRedo()
@@ -137,6 +138,7 @@ void TestGraphicBase::undoAndRedo()
     QCOMPARE(stateChanged.count(), 1);
     QCOMPARE(needUpdate.count(), 1);
     QVERIFY(page.fingerprintValues().isEmpty());
+    QVERIFY(page.fingerprintPicture().isNull());
     const int paints = page.paints;
     page.image(96); // made afresh
     QCOMPARE(page.paints, paints + 1);

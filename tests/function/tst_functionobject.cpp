@@ -1,5 +1,6 @@
 #include "FunctionTestSupport.h"
 #include "OldArchiveBytes.h"
+#include "OldFunctionBytes.h"
 #include "RyTestSupport.h"
 
 #include "core/NumberText.h"
@@ -79,20 +80,6 @@ RyFunction5 compiledFunction(RyPlane5* plane)
     f.surfaceGridA.append(RyPoint3D(1, 1, 1));
     f.diffStep = 0.5;
     return f;
-}
-
-// The oldest function record, version 3, around an options record of that
-// generation whose fields are all zero bytes.
-QByteArray oldestFunctionRecord(const QByteArray& closing = "/RyFunctionData3/")
-{
-    QByteArray options = oldText("RyOptionFunction3") + oldInt(3, 2);
-    options += QByteArray(5, '\0'); // VAsym .. ShowHigh
-    options += QByteArray(4 + 8, '\0'); // colour and two numbers, unused
-    options += QByteArray(4 + 4 + 4 + 8, '\0'); // extended pen record
-    options += oldInt(0, 4) + oldText("") + oldInt(0, 2) + QByteArray(16, '\0') + oldText("") + oldInt(0, 4);
-    options += oldText("/RyOptionFunction3/");
-    return oldText("RyFunctionData3") + oldInt(3, 2) + oldText("y=2x") + oldText("unused") + options
-        + oldBool(true) + oldBool(true) + oldBool(false) + oldInt(7, 4) + oldBool(true) + oldText(closing);
 }
 
 bool readOldest(const QByteArray& bytes, RyFunction5& f)

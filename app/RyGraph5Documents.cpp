@@ -1,0 +1,170 @@
+// The document file of the product window: writing, reading, merging and
+// wiring the pages read.
+
+#include "app/RyGraph5.h"
+
+#include "app/RyConstantController.h"
+#include "app/RyFilmStrip.h"
+#include "app/RyGraphicThumbnails.h"
+#include "canvas/RyGraphCollection.h"
+#include "canvas/RyGraphWidget.h"
+#include "core/LoadingGeneration.h"
+#include "core/PlatformUtilities.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace
+{
+
+// Documents are written and read in the data-stream encoding of version 12.
+constexpr QDataStream::Version DocumentStreamVersion = QDataStream::Qt_4_6;
+// The codes of the connected products.
+constexpr int HighestProduct = 9;
+// A merged page remembers the window this much taller, in pixels.
+constexpr int MergedPageExtraHeight = 75;
+
+} // namespace
+
+bool RyGraph5::saveFile(const QString& fileName)
+{
+    qDebug() << "saveFile" << fileName;
+    const auto* document = qobject_cast<const RyGraphCollection*>(m_document);
+    // The file is replaced only when everything was written: a failed save
+    // keeps the file that was there before.
+    QSaveFile file(fileName);
+    bool written = document && file.open(QIODevice::WriteOnly);
+    if (written) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        QDataStream stream(&file);
+        stream.setVersion(DocumentStreamVersion);
+        stream << DocumentMark << qint8(DocumentMajorVersion) << qint8(DocumentMinorVersion)
+               << qint8(DocumentBuild) << qint8(m_connectedProduct) << m_associatedDocument;
+        stream << *document;
+        stream << saveGeometry() << saveState(0);
+        written = stream.status() == QDataStream::Ok && file.commit();
+        if (!written)
+            file.cancelWriting();
+        QApplication::restoreOverrideCursor();
+    }
+    if (!written) {
+        // A page the record cannot hold fails the stream, not the file.
+        const QString reason = file.error() != QFileDevice::NoError
+            ? file.errorString()
+            : tr("the document could not be written completely");
+        askUser(this, QMessageBox::Warning, QLatin1String(ProductName),
+            tr("Cannot write file %1:\n%2.").arg(QDir::toNativeSeparators(fileName), reason));
+        return false;
+    }
+    setCurrentFile(fileName);
+    return true;
+}
+
+bool RyGraph5::loadFileHelper(const QString& fileName, RyGraphicCollection* collection, QByteArray& geometry)
+{
+    m_readRefused = true;
+    auto* document = qobject_cast<RyGraphCollection*>(collection);
+    QFile file(fileName);
+    if (!document || !file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream stream(&file);
+    stream.setVersion(DocumentStreamVersion);
+    qint32 mark = 0;
+    stream >> mark;
+    if (stream.status() != QDataStream::Ok)
+        return false;
+
+    if (mark != DocumentMark) {
+        // An older generation: only its graph is read, from the start of the
+        // file; the window keeps its geometry and office link.
+        stream >> *document;
+        m_readRefused = stream.status() != QDataStream::Ok || document->pages().isEmpty();
+        if (m_readRefused)
+            document->deleteAll();
+        return !m_readRefused;
+    }
+
+    quint8 major = 0;
+    stream >> major;
+    if (stream.status() != QDataStream::Ok || major > DocumentMajorVersion)
+        return false;
+    LoadingVersion = 6;
+    FileFromQT = true;
+    // Any minor version and build of this major version is read.
+    qint8 minor = 0;
+    qint8 build = 0;
+    qint8 product = 0;
+    QString associated;
+    stream >> minor >> build >> product >> associated;
+    if (stream.status() != QDataStream::Ok || product < 0 || product > HighestProduct)
+        return false;
+    stream >> *document;
+    QByteArray storedGeometry;
+    stream >> storedGeometry;
+    // The window state that follows is not read.
+    if (stream.status() != QDataStream::Ok) {
+        document->deleteAll();
+        return false;
+    }
+    // Only a file read completely replaces the window's office link.
+    m_connectedProduct = product;
+    m_associatedDocument = associated;
+    geometry = storedGeometry;
+    m_readRefused = false;
+    return true;
+}
+
+int RyGraph5::mergeFileHelper(const QString& fileName, QByteArray& geometry)
+{
+    // Without a parent: the pages read move to the document.
+    auto read = std::make_unique<RyGraphCollection>();
+    if (!loadFileHelper(fileName, read.get(), geometry))
+        return 0;
+    QRect remembered = this->geometry();
+    remembered.setBottom(remembered.bottom() + MergedPageExtraHeight);
+    const QVector<RyGraphicBase*> pages = read->pages();
+    for (RyGraphicBase* page : pages) {
+        read->deleteWidget(page);
+        m_document->addGraphic(page);
+        page->setWindowRect(remembered);
+        page->setGeometry(remembered);
+    }
+    return pages.size();
+}
+
+void RyGraph5::postLoadFileHelper(QByteArray& geometry)
+{
+    m_filmStrip->clear();
+    m_revealOnConstant = true;
+    for (RyGraphicBase* each : m_document->pages()) {
+        if (auto* page = qobject_cast<RyGraphWidget*>(each))
+            _connectPage(page);
+        m_filmStrip->addWidget(each);
+    }
+    if (m_document->pages().isEmpty())
+        newGraphic();
+    _bindController(selectedPage());
+    updateMainToolbar();
+    updateControllerToolbar();
+    m_connected = m_connectedProduct != 0;
+    if (m_connectedProduct != 0 || m_document->pages().size() >= 2)
+        showFilmStrip();
+    else
+        hideFilmStrip();
+    {
+        // Only the strip's mark: the page read keeps the window rectangle
+        // it stored, which a selection would overwrite with the window's.
+        const QSignalBlocker quiet(m_filmStrip->thumbnails());
+        m_filmStrip->setSelection(m_document->selected());
+    }
+    if (!geometry.isEmpty())
+        restoreGeometry(geometry);
+    setWindowState(windowState() | Qt::WindowActive);
+    updateStatusBar();
+}
