@@ -9,9 +9,10 @@
 class QRadioButton;
 class QWizardPage;
 
-// Building the pages of the first-start interview: each asks one question and
-// offers its answers as pictures on radio buttons without text, each button a
-// boolean wizard field on its checked state.
+// Building interview pages (the first-start interview's and the equation
+// conventions'): each asks one question and offers its answers as pictures
+// on radio buttons without text, each button a boolean wizard field on its
+// checked state.
 
 struct InterviewChoice {
     const char* field; // wizard field name

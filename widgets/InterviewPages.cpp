@@ -1,4 +1,4 @@
-#include "dialogs/InterviewPages.h"
+#include "widgets/InterviewPages.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
