@@ -29,5 +29,10 @@ void buildInterviewPage(QWizardPage* page, const char* title, const char* questi
     const QVector<InterviewChoice>& choices, int iconSize,
     const std::function<void(const QString&, QRadioButton*)>& registerField);
 
+// Titles the page and fills it with word-wrapped paragraphs, top to bottom
+// (rich text shows its tags); no choices. Texts are translated in the
+// context "QWizardPage".
+void buildInterviewTextPage(QWizardPage* page, const char* title, const QVector<const char*>& paragraphs);
+
 // The style sheet of every choice page.
 QString interviewPageStyleSheet();
