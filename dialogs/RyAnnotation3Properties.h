@@ -67,6 +67,16 @@ public:
     void sendText(QString text);
     void surroundSelection(QString notationTemplate);
 
+    // Grid entry dialogs (RyAnnotation3PropertiesGrids.cpp): each runs its
+    // dialog and, at OK only, inserts the notation of the filled cells by
+    // sendText; a rejected dialog inserts nothing and leaves the focus.
+    // _m is one cell with the list separator (see gridCell).
+private slots:
+    void matrix();
+    void columnVector();
+    void PDF();
+    QString _m(QString val, bool addSep = true);
+
 signals:
     // After every formatting action, change of the text and click on
     // "Auto": the editor's HTML, its plain text, currentMode() and true.

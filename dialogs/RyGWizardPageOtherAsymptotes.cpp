@@ -1,6 +1,6 @@
 #include "dialogs/RyGWizardPageOtherAsymptotes.h"
 
-#include "dialogs/InterviewPages.h"
+#include "widgets/InterviewPages.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>

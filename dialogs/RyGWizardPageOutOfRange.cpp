@@ -1,6 +1,6 @@
 #include "dialogs/RyGWizardPageOutOfRange.h"
 
-#include "dialogs/InterviewPages.h"
+#include "widgets/InterviewPages.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>

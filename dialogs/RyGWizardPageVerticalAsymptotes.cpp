@@ -1,6 +1,6 @@
 #include "dialogs/RyGWizardPageVerticalAsymptotes.h"
 
-#include "dialogs/InterviewPages.h"
+#include "widgets/InterviewPages.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>

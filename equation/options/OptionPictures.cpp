@@ -10,3 +10,12 @@ void initOptionPictures()
     }();
     Q_UNUSED(registered);
 }
+
+void initInterviewPictures()
+{
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(RyInterviewPictures);
+        return true;
+    }();
+    Q_UNUSED(registered);
+}

@@ -6,3 +6,7 @@
 // Every page that shows one of the pictures calls it before it builds its
 // form; later calls do nothing.
 void initOptionPictures();
+
+// The same for the bundle RyInterviewPictures, the pictures
+// ":/Interview/Resources/..." of the equation-convention interview pages.
+void initInterviewPictures();

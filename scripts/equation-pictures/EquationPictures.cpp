@@ -1,6 +1,7 @@
 #include "EquationPictures.h"
 
 #include "equation/RyEquation6.h"
+#include "scripts/picture-bundle/PictureBundle.h"
 
 #include <QHash>
 #include <QPainter>
@@ -207,6 +208,21 @@ QVector<QImage> drawEquationPictures(const QVector<RyEquationPicture>& pictures)
     return images;
 }
 
+QString firstPictureNotItsDrawing(const QVector<RyEquationPicture>& pictures)
+{
+    const QVector<QImage> drawn = drawEquationPictures(pictures);
+    for (int i = 0; i < pictures.size(); ++i) {
+        const QString& path = pictures.at(i).picture;
+        const QImage stored(path);
+        if (stored.isNull())
+            return path + QStringLiteral(" is missing from the bundle");
+        if (stored.size() != drawn.at(i).size() || largestPictureDifference(stored, drawn.at(i)) > 2)
+            return path
+                + QStringLiteral(" is not the drawing of its choice; run scripts/make-equation-pictures.sh");
+    }
+    return QString();
+}
+
 QRect equationPictureInk(const QImage& image)
 {
     QRect ink;
@@ -217,7 +233,19 @@ QRect equationPictureInk(const QImage& image)
     return ink;
 }
 
+RyEquationPicture equationPicture(const char* path, QSize size, const char* text, const char* group,
+    std::function<void(RyEOptions&)> option)
+{
+    RyEquationPicture picture;
+    picture.picture = QString::fromLatin1(path);
+    picture.size = size;
+    picture.text = QString::fromUtf8(text);
+    picture.group = QString::fromLatin1(group);
+    picture.option = std::move(option);
+    return picture;
+}
+
 QVector<RyEquationPicture> allEquationPictures()
 {
-    return optionPagePictures();
+    return optionPagePictures() + interviewPagePictures();
 }

@@ -44,11 +44,25 @@ struct RyEquationPicture {
 // every picture of its group fits inside the margins.
 QVector<QImage> drawEquationPictures(const QVector<RyEquationPicture>& pictures);
 
+// Draws the pictures again and compares each with the one stored at its
+// resource path: the empty text when every stored picture is its drawing
+// (up to antialiasing noise), otherwise what is wrong with the first that
+// is not.
+QString firstPictureNotItsDrawing(const QVector<RyEquationPicture>& pictures);
+
 // The box of the ink of a picture: every pixel that is not fully transparent.
 QRect equationPictureInk(const QImage& image);
 
+// A picture of `text` typed under the option that `option` sets.
+RyEquationPicture equationPicture(const char* path, QSize size, const char* text, const char* group,
+    std::function<void(RyEOptions&)> option);
+
 // The pictures of the equation option pages, ":/Options/...".
 QVector<RyEquationPicture> optionPagePictures();
+
+// The pictures of the equation-convention interview pages,
+// ":/Interview/Resources/...", 183 pixels square.
+QVector<RyEquationPicture> interviewPagePictures();
 
 // Every picture the tool writes.
 QVector<RyEquationPicture> allEquationPictures();

@@ -119,18 +119,6 @@ void _markMatrixGaps(QImage& image, const QRect& box, const RyEOptions& options)
         QPoint(qRound(columnMiddle) + 4, qRound((bFrom.y() + bTo.y()) / 2)), Qt::AlignLeft, Qt::AlignVCenter);
 }
 
-RyEquationPicture _picture(const char* path, QSize size, const char* text, const char* group,
-    std::function<void(RyEOptions&)> option)
-{
-    RyEquationPicture picture;
-    picture.picture = QString::fromLatin1(path);
-    picture.size = size;
-    picture.text = QString::fromUtf8(text);
-    picture.group = QString::fromLatin1(group);
-    picture.option = std::move(option);
-    return picture;
-}
-
 } // namespace
 
 QVector<RyEquationPicture> optionPagePictures()
@@ -144,37 +132,38 @@ QVector<RyEquationPicture> optionPagePictures()
     // alone, which the engine sets as the chosen sign.
     const char* multiply[] = { ":/Options/mult1.png", ":/Options/mult2.png", ":/Options/mult3.png" };
     for (int style = 0; style < 3; ++style)
-        pictures << _picture(multiply[style], QSize(16, 16), "*", "multiply",
+        pictures << equationPicture(multiply[style], QSize(16, 16), "*", "multiply",
             [style](RyEOptions& o) { o.MultiplyStyle = style; });
     const char* negative[]
         = { ":/Options/negStyle1.png", ":/Options/negStyle2.png", ":/Options/negStyle3.png" };
     for (int style = 0; style < 3; ++style)
-        pictures << _picture(negative[style], square, "-2", "negative",
+        pictures << equationPicture(negative[style], square, "-2", "negative",
             [style](RyEOptions& o) { o.NegativeNumberStyle = style; });
     const char* combination[]
         = { ":/Options/CPStyle1.png", ":/Options/CPStyle2.png", ":/Options/CPStyle3.png" };
     for (int style = 0; style < 3; ++style)
-        pictures << _picture(combination[style], square, "nCr", "combination", [style](RyEOptions& o) {
+        pictures << equationPicture(combination[style], square, "nCr", "combination", [style](RyEOptions& o) {
             o.CombPermNotation = true;
             o.PermCombStyle = style;
         });
     const char* integral[] = { ":/Options/integralStyle1.png", ":/Options/integralStyle2.png" };
     for (int style = 0; style < 2; ++style)
-        pictures << _picture(integral[style], tall, "int(a,b)", "integral",
+        pictures << equationPicture(integral[style], tall, "int(a,b)", "integral",
             [style](RyEOptions& o) { o.IntegralStyle = style; });
 
     // Vectors page: two capitals, and a lower-case letter chosen as a vector.
     const char* doubleCaps[] = { ":/Options/DCNone.png", ":/Options/DCVector.png",
         ":/Options/DCLineSegment.png", ":/Options/DCLine.png" };
     for (int reading = 0; reading < 4; ++reading)
-        pictures << _picture(doubleCaps[reading], square, "AB", "double capitals", [reading](RyEOptions& o) {
-            o.UseAutomaticVectors = true;
-            o.DoubleCaps = reading;
-        });
+        pictures << equationPicture(
+            doubleCaps[reading], square, "AB", "double capitals", [reading](RyEOptions& o) {
+                o.UseAutomaticVectors = true;
+                o.DoubleCaps = reading;
+            });
     const char* lowerCase[] = { ":/Options/LCBold.png", ":/Options/LCLineBelow.png",
         ":/Options/LCTildeBelow.png", ":/Options/LCArrow.png" };
     for (int mark = 0; mark < 4; ++mark)
-        pictures << _picture(lowerCase[mark], square, "r", "lower case", [mark](RyEOptions& o) {
+        pictures << equationPicture(lowerCase[mark], square, "r", "lower case", [mark](RyEOptions& o) {
             o.UseAutomaticVectors = true;
             o.LowerCase = 2;
             o.Letters_R = true;
@@ -183,7 +172,7 @@ QVector<RyEquationPicture> optionPagePictures()
 
     // Matrix page: the cells are typed column by column.
     RyEquationPicture matrix
-        = _picture(":/Options/matrixOptions.png", QSize(96, 96), "[1&3 2&4]", "", [](RyEOptions& o) {
+        = equationPicture(":/Options/matrixOptions.png", QSize(96, 96), "[1&3 2&4]", "", [](RyEOptions& o) {
               o.MatrixNotation = true;
               o.MatrixHorizontalSpacing = 700;
               o.MatrixVerticalSpacing = 700;

@@ -1,6 +1,6 @@
 #include "canvas/RyOptionGraph4.h"
 #include "dialogs/InterviewAnswers.h"
-#include "dialogs/InterviewPages.h"
+#include "widgets/InterviewPages.h"
 
 #include "InterviewPictures.h"
 #include "RyTestSupport.h"

@@ -3,7 +3,6 @@
 #include "EquationPictures.h"
 #include "OptionPageTesting.h"
 #include "RyTestSupport.h"
-#include "scripts/picture-bundle/PictureBundle.h"
 
 #include <QDirIterator>
 #include <QImage>
@@ -68,17 +67,8 @@ void TestOptionPictures::theBundleHoldsEveryPictureOfThePages()
 // draws them again.
 void TestOptionPictures::everyPictureIsTheDrawingOfItsChoice()
 {
-    const QVector<RyEquationPicture> pictures = optionPagePictures();
-    const QVector<QImage> drawn = drawEquationPictures(pictures);
-    for (int i = 0; i < pictures.size(); ++i) {
-        const QImage stored(pictures.at(i).picture);
-        QVERIFY2(!stored.isNull(), qPrintable(pictures.at(i).picture + " is missing from the bundle"));
-        QCOMPARE(stored.size(), drawn.at(i).size());
-        QVERIFY2(largestPictureDifference(stored, drawn.at(i)) <= 2,
-            qPrintable(pictures.at(i).picture
-                + QStringLiteral(
-                    " is not the drawing of its choice; run scripts/make-equation-pictures.sh")));
-    }
+    const QString wrong = firstPictureNotItsDrawing(optionPagePictures());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestOptionPictures::picturesHaveTheirSizeAndLeaveTheBackgroundClear()

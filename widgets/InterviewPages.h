@@ -9,9 +9,10 @@
 class QRadioButton;
 class QWizardPage;
 
-// Building the pages of the first-start interview: each asks one question and
-// offers its answers as pictures on radio buttons without text, each button a
-// boolean wizard field on its checked state.
+// Building interview pages (the first-start interview's and the equation
+// conventions'): each asks one question and offers its answers as pictures
+// on radio buttons without text, each button a boolean wizard field on its
+// checked state.
 
 struct InterviewChoice {
     const char* field; // wizard field name
@@ -27,6 +28,11 @@ struct InterviewChoice {
 void buildInterviewPage(QWizardPage* page, const char* title, const char* question,
     const QVector<InterviewChoice>& choices, int iconSize,
     const std::function<void(const QString&, QRadioButton*)>& registerField);
+
+// Titles the page and fills it with word-wrapped paragraphs, top to bottom
+// (rich text shows its tags); no choices. Texts are translated in the
+// context "QWizardPage".
+void buildInterviewTextPage(QWizardPage* page, const char* title, const QVector<const char*>& paragraphs);
 
 // The style sheet of every choice page.
 QString interviewPageStyleSheet();

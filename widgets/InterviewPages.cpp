@@ -1,4 +1,4 @@
-#include "dialogs/InterviewPages.h"
+#include "widgets/InterviewPages.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -36,4 +36,16 @@ void buildInterviewPage(QWizardPage* page, const char* title, const char* questi
     page->setLayout(layout);
     for (int i = 0; i < choices.size(); ++i)
         registerField(QString::fromLatin1(choices[i].field), buttons[i]);
+}
+
+void buildInterviewTextPage(QWizardPage* page, const char* title, const QVector<const char*>& paragraphs)
+{
+    page->setTitle(QCoreApplication::translate("QWizardPage", title));
+    auto* layout = new QVBoxLayout;
+    for (const char* text : paragraphs) {
+        auto* label = new QLabel(QCoreApplication::translate("QWizardPage", text), page);
+        label->setWordWrap(true);
+        layout->addWidget(label);
+    }
+    page->setLayout(layout);
 }
