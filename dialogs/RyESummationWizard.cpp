@@ -17,22 +17,22 @@ RyESummationWizard::~RyESummationWizard() = default;
 
 void RyESummationWizard::setAsProduct()
 {
-    m_ui.label->setText(QStringLiteral("P"));
     setWindowTitle(tr("Product"));
     _showSign(QStringLiteral("P"), QChar(0x03A0));
 }
 
+bool RyESummationWizard::showsSymbolFont(const QFont& font)
+{
+    return QFontInfo(font).family().contains(QLatin1String("Symbol"), Qt::CaseInsensitive);
+}
+
 void RyESummationWizard::_showSign(const QString& symbolLetter, QChar greekCapital)
 {
-    // The family the font system picks for "Symbol": a symbol font carries
-    // "Symbol" in its name ("Symbol", "Standard Symbols PS"); any other
-    // family would show a plain Latin letter.
-    const QFontInfo resolved(m_ui.label->font());
-    if (resolved.family().contains(QLatin1String("Symbol"), Qt::CaseInsensitive)) {
+    if (showsSymbolFont(m_ui.label->font())) {
         m_ui.label->setText(symbolLetter);
         return;
     }
-    QFont font = QFont();
+    QFont font;
     font.setPointSize(m_ui.label->font().pointSize());
     m_ui.label->setFont(font);
     m_ui.label->setText(greekCapital);

@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+class QFont;
+
 // The sum dialog of the annotation editor, or after setAsProduct() the
 // product dialog: the lower and upper bounds typed below and above a large
 // capital sigma or pi. The dialog only collects texts and has OK only
@@ -23,6 +25,11 @@ public:
     // The title "Product" and the capital pi; the fields keep their texts.
     // Called before the dialog is shown.
     void setAsProduct();
+
+    // True when the font system shows `font` in a symbol font, whose name
+    // carries "Symbol" ("Symbol", "Standard Symbols PS"); any other family
+    // would show the Latin letters.
+    static bool showsSymbolFont(const QFont& font);
 
     // The fields and the sign, by their object names.
     const Ui_RyESummationWizard& form() const { return m_ui; }

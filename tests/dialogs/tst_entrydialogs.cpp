@@ -125,11 +125,13 @@ private slots:
 
     void dialogForms_data();
     void dialogForms();
-    void boundsTabOrder();
+    void tabOrder_data();
+    void tabOrder();
     void sumAndProductSigns();
 
     void paintedSign_data();
     void paintedSign();
+    void signOnNothing();
     void pictures();
 
     void slotInserts_data();
@@ -200,6 +202,11 @@ void TestEntryDialogs::scientificNotation_data()
     QTest::newRow("1/8") << "" << "" << "1/8" << "" << true << "1.25E-1";
     QTest::newRow("0.5") << "" << "" << "0.5" << "" << false << "5E-1";
     QTest::newRow("1000") << "" << "" << "1000" << "" << false << "1E3";
+    QTest::newRow("5") << "" << "" << "5" << "" << false << "5E0";
+    QTest::newRow("0.00012") << "" << "" << "0.00012" << "" << true << "1.2E-4";
+    QTest::newRow("2pi") << "" << "" << "2pi" << "" << true << "6.283185E0";
+    QTest::newRow("1.2E5 again") << "" << "" << "1.2E5" << "" << true << "1.2E5";
+    QTest::newRow("1.2e5 is 1.25 e") << "" << "" << "1.2e5" << "" << true << "3.397852E0";
     QTest::newRow("1/3") << "" << "" << "1/3" << "" << true << "3.333333E-1";
     QTest::newRow("pi") << "" << "" << "pi" << "" << true << "3.141593E0";
     QTest::newRow("12345678") << "" << "" << "12345678" << "" << true << "1.234568E7";
@@ -210,6 +217,9 @@ void TestEntryDialogs::scientificNotation_data()
     QTest::newRow("smallest positive double") << "" << "" << "4.9406564584124654E-324" << "" << true << "4.940656E-324";
     QTest::newRow("not a number keeps the selection") << "" << "" << "abc" << "xy" << false << "xy";
     QTest::newRow("zero keeps the selection") << "" << "" << "0" << "xy" << false << "xy";
+    QTest::newRow("nan keeps the selection") << "" << "" << "nan" << "xy" << false << "xy";
+    QTest::newRow("inf keeps the selection") << "" << "" << "inf" << "xy" << false << "xy";
+    QTest::newRow("-inf keeps the selection") << "" << "" << "-inf" << "xy" << false << "xy";
     QTest::newRow("division by zero keeps the selection") << "" << "" << "1/0" << "xy" << false << "xy";
     QTest::newRow("mantissa and exponent") << "6.02" << "23" << "" << "" << false << "6.02E23";
     QTest::newRow("exponent empty") << "6.02" << "" << "" << "" << false << "6.02E";
@@ -289,17 +299,31 @@ void TestEntryDialogs::dialogForms()
     QCOMPARE(QApplication::focusWidget()->objectName(), focus);
 }
 
-void TestEntryDialogs::boundsTabOrder()
+void TestEntryDialogs::tabOrder_data()
 {
-    RyEBoundsWizard dialog;
-    QVERIFY(showActive(dialog));
-    const Ui_RyEBoundsWizard& form = dialog.form();
-    form.subject->setFocus(Qt::OtherFocusReason);
-    const QList<QWidget*> order { form.lower, form.upper, standardButton(&dialog, QDialogButtonBox::Ok) };
-    for (QWidget* next : order) {
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QStringList>("order"); // from the first field to OK
+
+    QTest::newRow("limit") << int(Limit) << QStringList { "variable", "limit" };
+    QTest::newRow("integral") << int(Integral) << QStringList { "lower", "upper" };
+    QTest::newRow("bounds") << int(Bounds) << QStringList { "subject", "lower", "upper" };
+    QTest::newRow("sum") << int(Sum) << QStringList { "lower", "upper" };
+}
+
+void TestEntryDialogs::tabOrder()
+{
+    QFETCH(int, entry);
+    QFETCH(QStringList, order);
+
+    std::unique_ptr<QDialog> dialog = makeDialog(entry);
+    QVERIFY(showActive(*dialog));
+    field(dialog.get(), order.takeFirst())->setFocus(Qt::OtherFocusReason);
+    for (const QString& name : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), next);
+        QCOMPARE(QApplication::focusWidget(), field(dialog.get(), name));
     }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), standardButton(dialog.get(), QDialogButtonBox::Ok));
 }
 
 void TestEntryDialogs::sumAndProductSigns()
@@ -307,9 +331,8 @@ void TestEntryDialogs::sumAndProductSigns()
     RyESummationWizard sum;
     RyESummationWizard product;
     product.setAsProduct();
-    const bool symbolFont = QFontInfo(QFont(QStringLiteral("Symbol")))
-                                .family()
-                                .contains(QLatin1String("Symbol"), Qt::CaseInsensitive);
+    QVERIFY(!RyESummationWizard::showsSymbolFont(QFont(QStringLiteral("DejaVu Sans"))));
+    const bool symbolFont = RyESummationWizard::showsSymbolFont(QFont(QStringLiteral("Symbol")));
     // With the symbol font the Latin letters are the Greek capitals there.
     QCOMPARE(sum.form().label->text(), symbolFont ? QStringLiteral("S") : QString(QChar(0x03A3)));
     QCOMPARE(product.form().label->text(), symbolFont ? QStringLiteral("P") : QString(QChar(0x03A0)));
@@ -382,6 +405,27 @@ void TestEntryDialogs::paintedSign()
     // The dialog paints the same sign itself, under its child widgets.
     const QImage grabbed = dialog->grab().toImage();
     QVERIFY(countInk(grabbed.copy(box), QRect(0, 0, box.width(), box.height()), 0).inside > 50);
+}
+
+// A placeholder with no room, a painter that is not painting and a notation
+// that typesets to nothing paint nothing and answer an empty box.
+void TestEntryDialogs::signOnNothing()
+{
+    QImage image(40, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    QPainter idle;
+    QVERIFY(paintEntrySign(&idle, QRect(0, 0, 40, 40), QStringLiteral("int")).isEmpty());
+    QVERIFY(paintEntrySign(nullptr, QRect(0, 0, 40, 40), QStringLiteral("int")).isEmpty());
+    QPainter painter(&image);
+    QVERIFY(paintEntrySign(&painter, QRect(), QStringLiteral("int")).isEmpty());
+    QVERIFY(paintEntrySign(&painter, QRect(5, 5, 0, 30), QStringLiteral("int")).isEmpty());
+    QVERIFY(paintEntrySign(&painter, QRect(0, 0, 40, 40), QString()).isEmpty());
+    // A placeholder of one pixel shrinks the sign to the smallest the font
+    // system draws, without a failure.
+    const QRect tiny = paintEntrySign(&painter, QRect(20, 20, 1, 1), QStringLiteral("int"));
+    QVERIFY(tiny.width() <= 5 && tiny.height() <= 5);
+    painter.end();
+    QCOMPARE(countInk(image, tiny, 4).outside, 0);
 }
 
 // Every dialog as shown, in two rows, for a person to look at: the painted
