@@ -354,18 +354,13 @@ void RyMainWindow::createStandardActions()
     settings.endGroup();
 
     // Commands whose work the program does not do yet stay disabled.
-    for (QAction* action :
-        { m_printAction, m_copyAction, m_greenTickAction, m_redCrossAction, m_connectAction, m_helpFileAction,
-            m_manualAction, m_quickReferenceAction, m_whatsNewAction, m_newsletterAction, m_tutorialsAction,
-            m_checkForUpdatesAction, m_integrateWordAction, m_connectWordAction, m_connectPowerpointAction,
-            m_connectOneNoteAction, m_connectPagesAction, m_connectKeynoteAction, m_connectLibreAction,
-            m_connectMathMLAction, m_connectLatexAction, m_connectOtherAction, m_breakConnectionAction,
-            m_openFolderAction, m_convertOleAction, m_rerunInterviewAction })
+    for (QAction* action : { m_greenTickAction, m_redCrossAction, m_connectAction, m_helpFileAction,
+             m_manualAction, m_quickReferenceAction, m_whatsNewAction, m_newsletterAction, m_tutorialsAction,
+             m_checkForUpdatesAction, m_integrateWordAction, m_connectWordAction, m_connectPowerpointAction,
+             m_connectOneNoteAction, m_connectPagesAction, m_connectKeynoteAction, m_connectLibreAction,
+             m_connectMathMLAction, m_connectLatexAction, m_connectOtherAction, m_breakConnectionAction,
+             m_openFolderAction, m_convertOleAction, m_rerunInterviewAction })
         action->setEnabled(false);
-    for (QAction* action : qAsConst(m_saveAsActions))
-        action->setEnabled(false);
-    // The document format of the Save As menu works.
-    m_saveAsActions.at(0)->setEnabled(true);
 }
 
 void RyMainWindow::createStandardToolbars()
@@ -582,13 +577,6 @@ void RyMainWindow::updateRecentFileActions()
         m_recentSeparator->setVisible(shown > 0);
 }
 
-bool RyMainWindow::fileSaveAsSVG()
-{
-    return false;
-}
-void RyMainWindow::fileExport() { }
-void RyMainWindow::filePrint() { }
-void RyMainWindow::editCopy() { }
 void RyMainWindow::editCut() { }
 void RyMainWindow::editPaste() { }
 void RyMainWindow::greenTick() { }
