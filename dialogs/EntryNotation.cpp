@@ -51,8 +51,8 @@ QString scientificForm(double value)
     // Ten to the power of the exponent, through the natural exponential; below
     // about 1e-307 that power is no longer a normal number, so the value is
     // first scaled up by 1e300 and the power taken 300 places higher.
-    double mantissa = exponent < -300 ? value * 1e300 / std::exp(Ln10 * (exponent + 300))
-                                      : value / std::exp(Ln10 * exponent);
+    const double mantissa = exponent < -300 ? value * 1e300 / std::exp(Ln10 * (exponent + 300))
+                                            : value / std::exp(Ln10 * exponent);
     return RyC(mantissa, -1) + QLatin1Char('E') + RyC(double(exponent), -1);
 }
 
