@@ -94,6 +94,19 @@ signals:
     void justifyCenter();
     void justifyRight();
 
+    // The entry dialogs: each runs its dialog modally and, only when it is
+    // accepted, inserts the notation of its fields as typed (sendText).
+private slots:
+    void nRoot();
+    void limit();
+    void integral();
+    void bounds();
+    void ddx();
+    void sum();
+    void product();
+    // Fills the decimal field with the selected plain text first.
+    void scientific();
+
 public slots:
     // The annotation into the widgets: the default font and colour of
     // "Default Annotation Font" into the formatting row, then text, pens,

@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QObject>
+#include <QPushButton>
 #include <QTimer>
 
 #include <functional>
@@ -49,3 +52,9 @@ private:
     std::function<void(QDialog*)> m_answer;
     QTimer m_watchdog;
 };
+
+// The standard button `which` of the dialog's "buttonBox".
+inline QPushButton* standardButton(QDialog* dialog, QDialogButtonBox::StandardButton which)
+{
+    return dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(which);
+}

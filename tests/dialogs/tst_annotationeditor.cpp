@@ -39,11 +39,6 @@ RY_ALSO_DECIMAL_COMMA
 namespace
 {
 
-QPushButton* standardButton(QDialog* dialog, QDialogButtonBox::StandardButton which)
-{
-    return dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(which);
-}
-
 // The character format of the character at `position` (0 is the first).
 QTextCharFormat formatAt(QTextEdit* editor, int position)
 {
