@@ -46,6 +46,9 @@ RyMainWindow::RyMainWindow(QWidget* parent, Qt::WindowFlags flags, bool useScrol
 
 RyMainWindow::~RyMainWindow()
 {
+    // The children that lose the focus as they go must not reach the
+    // window's focus step any more.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     delete m_connectToolbar;
     if (m_document) {
         m_document->deleteAll();
@@ -175,15 +178,11 @@ void RyMainWindow::runInterview() { }
 
 void RyMainWindow::rerunInterview() { }
 
-void RyMainWindow::openRelatedFile(QString) { }
-
 void RyMainWindow::openOLEFile() { }
 
 void RyMainWindow::copyWordTemplateFileToUserProfile(bool) { }
 
 void RyMainWindow::checkForUpdates(bool) { }
-
-void RyMainWindow::_focusIn() { }
 
 void RyMainWindow::about()
 {
@@ -366,6 +365,13 @@ void RyMainWindow::createStandardActions()
         action->setEnabled(false);
     // The document format of the Save As menu works.
     m_saveAsActions.at(0)->setEnabled(true);
+    // The office link works ("Open Containing Folder" is enabled while
+    // connected, by updateMainToolbar). MathML, LaTeX and the conversion of
+    // embedded Word graphics do nothing.
+    for (QAction* action : { m_greenTickAction, m_redCrossAction, m_connectAction, m_connectWordAction,
+             m_connectPowerpointAction, m_connectOneNoteAction, m_connectPagesAction, m_connectKeynoteAction,
+             m_connectLibreAction, m_connectOtherAction, m_breakConnectionAction })
+        action->setEnabled(true);
 }
 
 void RyMainWindow::createStandardToolbars()
@@ -497,6 +503,7 @@ void RyMainWindow::createConnections()
     connect(m_document, &RyGraphicCollection::hideFilmStrip, this, &RyMainWindow::hideFilmStrip, unique);
     connect(m_document, &RyGraphicCollection::showFilmStrip, this, &RyMainWindow::showFilmStrip, unique);
     connect(m_document, &RyGraphicCollection::uiMovingFocus, this, &RyMainWindow::suspendFocusIn, unique);
+    connect(qApp, &QApplication::focusChanged, this, &RyMainWindow::focusChanged, unique);
 }
 
 void RyMainWindow::update()
@@ -591,22 +598,7 @@ void RyMainWindow::filePrint() { }
 void RyMainWindow::editCopy() { }
 void RyMainWindow::editCut() { }
 void RyMainWindow::editPaste() { }
-void RyMainWindow::greenTick() { }
-void RyMainWindow::redCross() { }
-void RyMainWindow::connectToFile() { }
-void RyMainWindow::connectToWord() { }
-void RyMainWindow::connectToPowerpoint() { }
-void RyMainWindow::connectToOneNote() { }
-void RyMainWindow::connectToPages() { }
-void RyMainWindow::connectToKeynote() { }
-void RyMainWindow::connectToLibreMath() { }
-void RyMainWindow::connectToMathML() { }
-void RyMainWindow::connectToLatex() { }
-void RyMainWindow::connectToOther() { }
-void RyMainWindow::connectBreak() { }
-void RyMainWindow::openConnectedFolder() { }
 void RyMainWindow::extractFromWordOLE() { }
-void RyMainWindow::suspendFocusIn() { }
 void RyMainWindow::helpReadFile() { }
 void RyMainWindow::helpReadPDF() { }
 void RyMainWindow::helpReadWhatsNew() { }

@@ -215,8 +215,8 @@ void TestProductWindow::embeddedObjectMenus()
 void TestProductWindow::laterCommandsDisabled()
 {
     auto window = startedWindow();
-    for (QAction* action : { window->printAction(), window->copyAction(), window->connectAction(),
-             window->checkForUpdatesAction(), window->openFolderAction() })
+    for (QAction* action : { window->printAction(), window->copyAction(), window->checkForUpdatesAction(),
+             window->openFolderAction() })
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     for (QAction* action : window->saveAsActions().mid(1))
         QVERIFY(!action->isEnabled());
@@ -225,6 +225,9 @@ void TestProductWindow::laterCommandsDisabled()
              window->addCopyAction(), window->undoAction(), window->redoAction(), window->selectAllAction(),
              window->preferencesAction(), window->aboutAction(), window->exitAction(),
              window->editGraphAction() })
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+    // The office link works; its folder command waits for a connection.
+    for (QAction* action : { window->connectAction(), window->greenTickAction(), window->redCrossAction() })
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 }
 
