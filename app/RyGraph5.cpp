@@ -128,7 +128,8 @@ void RyGraph5::createShortCuts()
 {
     m_copyShortcut = new QShortcut(QKeySequence(tr("Ctrl+C", "Edit|Copy")), this);
     connect(m_copyShortcut, &QShortcut::activated, this, &RyGraph5::editCopy);
-    // Copy does nothing yet, like its disabled action.
+    // The Copy action answers Ctrl+C already; two answers to one key would
+    // make it ambiguous, and the key would do nothing.
     m_copyShortcut->setEnabled(false);
 }
 

@@ -2,6 +2,9 @@
 
 #include "app/RyMainWindow.h"
 #include "app/Ui_RyGraph5Class.h"
+#include "core/RyXmlElementEntry.h"
+
+#include <QList>
 
 class QAction;
 class QActionGroup;
@@ -181,4 +184,24 @@ private:
     QAction* m_force3DAction = nullptr;
     QAction* m_moreToolsAction = nullptr;
     QAction* m_lessToolsAction = nullptr;
+
+public:
+    // The XML form of a document (app/RyGraph5Xml.cpp), which no command
+    // reaches. saveXML writes the "RyGraph" element (version, connected
+    // product, associated document) and no pages; false, after a warning,
+    // when the file could not be written whole. It is never made the
+    // current file. loadXML reads a file of that form: the connected
+    // product (a code from 0 to 9), the associated document, and the pages
+    // of a "RyGraphCollection" element, appended and wired as added pages;
+    // an unreadable file changes nothing.
+    virtual bool saveXML(const QString& path);
+    virtual void loadXML(const QString& path);
+    // The entries point into this window.
+    QList<RyXmlElementEntry> XMLEntries();
+
+private:
+    // The connected-product code of an XML document, taken through
+    // setConnectedProduct (codes 0 to 9). Read as a whole number: a byte
+    // would keep the low bits of a larger one and turn 258 into 2.
+    int m_xmlConnectedProduct = 0;
 };

@@ -352,26 +352,15 @@ void RyMainWindow::createStandardActions()
     m_checkForUpdatesAction->setChecked(settings.value(QStringLiteral("CheckForUpdates"), false).toBool());
     settings.endGroup();
 
-    // Commands whose work the program does not do yet stay disabled.
+    // Commands whose work the program does not do yet stay disabled. Of the
+    // office link, the MathML and LaTeX connections and the conversion of
+    // embedded Word graphics do nothing; "Open Containing Folder" is enabled
+    // while the document is connected (updateMainToolbar).
     for (QAction* action :
-        { m_printAction, m_copyAction, m_greenTickAction, m_redCrossAction, m_connectAction, m_helpFileAction,
-            m_manualAction, m_quickReferenceAction, m_whatsNewAction, m_newsletterAction, m_tutorialsAction,
-            m_checkForUpdatesAction, m_integrateWordAction, m_connectWordAction, m_connectPowerpointAction,
-            m_connectOneNoteAction, m_connectPagesAction, m_connectKeynoteAction, m_connectLibreAction,
-            m_connectMathMLAction, m_connectLatexAction, m_connectOtherAction, m_breakConnectionAction,
-            m_openFolderAction, m_convertOleAction, m_rerunInterviewAction })
+        { m_helpFileAction, m_manualAction, m_quickReferenceAction, m_whatsNewAction, m_newsletterAction,
+            m_tutorialsAction, m_checkForUpdatesAction, m_integrateWordAction, m_connectMathMLAction,
+            m_connectLatexAction, m_openFolderAction, m_convertOleAction, m_rerunInterviewAction })
         action->setEnabled(false);
-    for (QAction* action : qAsConst(m_saveAsActions))
-        action->setEnabled(false);
-    // The document format of the Save As menu works.
-    m_saveAsActions.at(0)->setEnabled(true);
-    // The office link works ("Open Containing Folder" is enabled while
-    // connected, by updateMainToolbar). MathML, LaTeX and the conversion of
-    // embedded Word graphics do nothing.
-    for (QAction* action : { m_greenTickAction, m_redCrossAction, m_connectAction, m_connectWordAction,
-             m_connectPowerpointAction, m_connectOneNoteAction, m_connectPagesAction, m_connectKeynoteAction,
-             m_connectLibreAction, m_connectOtherAction, m_breakConnectionAction })
-        action->setEnabled(true);
 }
 
 void RyMainWindow::createStandardToolbars()
@@ -589,13 +578,6 @@ void RyMainWindow::updateRecentFileActions()
         m_recentSeparator->setVisible(shown > 0);
 }
 
-bool RyMainWindow::fileSaveAsSVG()
-{
-    return false;
-}
-void RyMainWindow::fileExport() { }
-void RyMainWindow::filePrint() { }
-void RyMainWindow::editCopy() { }
 void RyMainWindow::editCut() { }
 void RyMainWindow::editPaste() { }
 void RyMainWindow::extractFromWordOLE() { }

@@ -12,7 +12,9 @@
 
 class QAction;
 class QMenu;
+class QPrinter;
 class QToolBar;
+class QTransform;
 class RyFilmStrip;
 class RyGraphicCollection;
 class RyGraphicBase;
@@ -23,9 +25,8 @@ class RyGraphicBase;
 // its actions, shortcuts, menus and toolbars and the first page through the
 // pure operations.
 //
-// Commands whose work is not in the program yet (export, copy and print,
-// help and the update check) are made and placed but disabled; their slots
-// do nothing.
+// Commands whose work is not in the program yet (help and the update
+// check) are made and placed but disabled; their slots do nothing.
 class RyMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -158,6 +159,18 @@ public:
         const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok);
     static QString askFileName(
         QWidget* parent, const QString& caption, const QString& folder, const QString& filter, bool save);
+
+    // Pictures of the document (app/RyMainWindowPictures.cpp). Prints the
+    // whole document widget on the printer's sheet, as large as fits and
+    // centred on its printable area; false when the printer cannot be
+    // painted on or the widget has no area.
+    bool printDocument(QPrinter& printer);
+    // Maps the document widget of size `widget` (pixels) onto the printable
+    // area `page` of the sheet `paper` (device pixels of the printer, as the
+    // printer reports them): the smaller scale that fits both sides, the
+    // widget's centre on the area's centre. Halves are whole pixels, rounded
+    // toward zero.
+    static QTransform sheetTransform(const QRect& page, const QRect& paper, const QSize& widget);
 
     // The office link (RyMainWindowOffice.cpp). A document connected with an
     // office document lives in its companion document, the office
@@ -356,10 +369,16 @@ public slots:
     // modified flags, which it clears.
     void setCurrentFile(const QString& fileName);
 
-    // Commands that do nothing yet; their actions stay disabled.
+    // "SVG..." of the Save As menu: the selected page as an SVG file; false
+    // when no file was chosen or it could not be written (with a warning).
     virtual bool fileSaveAsSVG();
+    // The image entries of the Save As menu: the selected page at the export
+    // resolution in the format the sending action's data names.
     virtual void fileExport();
+    // The print dialog, then printDocument.
     virtual void filePrint();
+    // The selected page's picture at the copy resolution on the clipboard
+    // as "PNG" and "image/png", marked by "Malvor"; nothing without a page.
     virtual void editCopy();
     // Cut and Paste do nothing in this program.
     virtual void editCut();

@@ -22,6 +22,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "BenchPage.h"
 #include "QtBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
@@ -35,23 +36,16 @@ constexpr int PageWidth = 1000;
 constexpr int PageHeight = 800;
 
 // A page with one entry and a picture to paint it into.
-struct Page {
+struct Page : BenchPage {
     explicit Page(const QString& entry)
-        : picture(PageWidth, PageHeight, QImage::Format_ARGB32_Premultiplied)
-        , page(nullptr, true, true, 1.0)
+        : BenchPage(PageWidth, PageHeight)
     {
         RyFunction5 function;
         function.options = page.graphOptions().functionStyles[0];
         function.options.Entered = entry;
         page.functions().append(function);
-        page.SetAllChange();
-        picture.fill(Qt::white);
-        painter.begin(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint();
+        start();
     }
-
-    void paint() { page.paint(&painter, picture.rect()); }
 
     // An annotation linked to the curve's point at x, with three paragraphs
     // and two equations, placed by its index.
@@ -78,10 +72,6 @@ struct Page {
             annotation->Offset = RyVector(10, 20 + 10 * i);
         page.annotations()->push_back(annotation);
     }
-
-    QImage picture;
-    QPainter painter;
-    RyGraphWidget page;
 };
 
 // The process's resident memory in kilobytes (Linux), 0 elsewhere.

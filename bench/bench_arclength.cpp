@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "BenchPage.h"
 #include "QtBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
@@ -21,10 +22,9 @@ namespace
 constexpr int PageWidth = 1000;
 constexpr int PageHeight = 800;
 
-struct Page {
+struct Page : BenchPage {
     explicit Page(int arcs)
-        : picture(PageWidth, PageHeight, QImage::Format_ARGB32_Premultiplied)
-        , page(nullptr, true, true, 1.0)
+        : BenchPage(PageWidth, PageHeight)
     {
         RyFunction5 function;
         function.options = page.graphOptions().functionStyles[0];
@@ -37,19 +37,10 @@ struct Page {
             arc->stopText = QString::number(-7 + 3 * i);
             page.AddArcLength(arc);
         }
-        page.SetAllChange();
-        picture.fill(Qt::white);
-        painter.begin(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint();
+        start();
     }
 
-    void paint() { page.paint(&painter, picture.rect()); }
     qint64 evaluations() const { return page.functions().at(0).evaluationCount; }
-
-    QImage picture;
-    QPainter painter;
-    RyGraphWidget page;
 };
 
 void countEvaluations(benchmark::State& state, const Page& page, qint64 before)

@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "BenchPage.h"
 #include "QtBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
@@ -32,10 +33,9 @@ constexpr int PageWidth = 1000;
 constexpr int PageHeight = 800;
 
 // A page with the entries, painted once, and a picture to paint it into.
-struct Page {
+struct Page : BenchPage {
     Page(const QStringList& entries, bool threeD)
-        : picture(PageWidth, PageHeight, QImage::Format_ARGB32_Premultiplied)
-        , page(nullptr, true, true, 1.0)
+        : BenchPage(PageWidth, PageHeight)
     {
         RyOptionGraph4& options = page.graphOptions();
         options.planeOptions.AngleSystem = AS_RADIANS;
@@ -48,18 +48,8 @@ struct Page {
             function.options.Entered = entry;
             page.functions().append(function);
         }
-        page.SetAllChange();
-        picture.fill(Qt::white);
-        painter.begin(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint();
+        start();
     }
-
-    void paint() { page.paint(&painter, picture.rect()); }
-
-    QImage picture;
-    QPainter painter;
-    RyGraphWidget page;
 };
 
 const QStringList& page2D()

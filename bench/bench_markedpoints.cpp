@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "BenchPage.h"
 #include "QtBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
@@ -21,10 +22,9 @@ namespace
 constexpr int PageWidth = 1000;
 constexpr int PageHeight = 800;
 
-struct Page {
+struct Page : BenchPage {
     explicit Page(int points)
-        : picture(PageWidth, PageHeight, QImage::Format_ARGB32_Premultiplied)
-        , page(nullptr, true, true, 1.0)
+        : BenchPage(PageWidth, PageHeight)
     {
         RyFunction5 field;
         field.options = page.graphOptions().functionStyles[0];
@@ -39,18 +39,8 @@ struct Page {
             point->onSlopeField = true;
             page.AddMarkedPoint(point);
         }
-        page.SetAllChange();
-        picture.fill(Qt::white);
-        painter.begin(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint();
+        start();
     }
-
-    void paint() { page.paint(&painter, picture.rect()); }
-
-    QImage picture;
-    QPainter painter;
-    RyGraphWidget page;
 };
 
 void BM_SlopeFieldWithoutPoints(benchmark::State& state)

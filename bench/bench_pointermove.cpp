@@ -17,6 +17,7 @@
 //
 // Debug categories are off.
 
+#include "BenchPage.h"
 #include "QtBenchmarkMain.h"
 
 #include "canvas/RyG5UiInterface.h"
@@ -42,10 +43,9 @@ namespace
 constexpr int PageWidth = 640;
 constexpr int PageHeight = 480;
 
-struct Page {
+struct Page : BenchPage {
     Page()
-        : picture(PageWidth, PageHeight, QImage::Format_ARGB32_Premultiplied)
-        , page(nullptr, true, true, 1.0)
+        : BenchPage(PageWidth, PageHeight)
     {
         const QStringList entries
             = { "y=x^2-4", "y=sin(x)", "y=x^3/10-x", "y<x/2+1", "x=3cos(t); y=2sin(t); [0,2pi]" };
@@ -86,14 +86,8 @@ struct Page {
             point->yText = QString::number(2 - k);
             page.AddMarkedPoint(point);
         }
-        page.SetAllChange();
-        picture.fill(Qt::white);
-        painter.begin(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint();
+        start();
     }
-
-    void paint() { page.paint(&painter, picture.rect()); }
 
     // The controller's handling of a move to `pixel` with the button up or
     // held; the screen position moves with the pixel, so each step is a new
@@ -106,10 +100,6 @@ struct Page {
         return page.controller()->MouseMove(
             &event, &page, page.undoStack(), page.tip(), &page.annotationOptions());
     }
-
-    QImage picture;
-    QPainter painter;
-    RyGraphWidget page;
 };
 
 void BM_PointerMoveWithRepaint(benchmark::State& state)

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include "BenchPage.h"
 #include "QtBenchmarkMain.h"
 
 #include <benchmark/benchmark.h>
@@ -29,10 +30,9 @@ constexpr int PageWidth = 1000;
 constexpr int PageHeight = 800;
 
 // A page of one function and one table of `rows` entries, painted once.
-struct TablePage {
+struct TablePage : BenchPage {
     explicit TablePage(int rows)
-        : picture(PageWidth, PageHeight, QImage::Format_ARGB32_Premultiplied)
-        , page(nullptr, true, true, 1.0)
+        : BenchPage(PageWidth, PageHeight)
     {
         RyOptionGraph4& options = page.graphOptions();
         options.planeOptions.AngleSystem = AS_RADIANS;
@@ -49,18 +49,9 @@ struct TablePage {
         table->options.style = 3;
         table->origin = QPoint(PageWidth / 2, 10);
         page.AddTableOfValues(table);
-        page.SetAllChange();
-        picture.fill(Qt::white);
-        painter.begin(&picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        paint();
+        start();
     }
 
-    void paint() { page.paint(&painter, picture.rect()); }
-
-    QImage picture;
-    QPainter painter;
-    RyGraphWidget page;
     RyTableOfValues* table = nullptr; // owned by the page
 };
 

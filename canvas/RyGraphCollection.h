@@ -1,10 +1,14 @@
 #pragma once
 
 #include "canvas/RyGraphicCollection.h"
+#include "core/RyXmlElementEntry.h"
 
 #include <QDataStream>
+#include <QList>
 
 class RyGraphWidget;
+class RyXmlStreamReader;
+class RyXmlStreamWriter;
 
 // The document of graph pages as the main window shows it: the page
 // collection, with the pointer tracked, no context menu and the display
@@ -26,6 +30,15 @@ public:
     // adds it). Owned by the caller.
     RyGraphWidget* newDocumentPage() const;
 
+    // The XML form (canvas/RyGraphCollectionXml.cpp): a "RyGraphCollection"
+    // element of version 1 with the selected index and one "RyGraphWidget"
+    // element per page. Reading appends a page for each page element (the
+    // pages held before stay), then selects the index read when it names a
+    // page. The entries point into this collection.
+    QList<RyXmlElementEntry> XMLEntries();
+    void writeXML(RyXmlStreamWriter& writer) const;
+    void readXML(RyXmlStreamReader& reader);
+
 protected:
     friend QDataStream& operator>>(QDataStream& stream, RyGraphCollection& collection);
 
@@ -42,6 +55,9 @@ private:
     void _readOlderGeneration(QDataStream& stream);
     // Deletes the pages and selects none.
     void _emptyPages();
+
+    // The selected index an XML collection element holds (-1 none).
+    int m_xmlSelected = -1;
 };
 
 // The collection record "RyGraphCollection", version 1: the page count, each

@@ -8,6 +8,7 @@
 #include "canvas/RyOptionGraph4.h"
 #include "canvas/RyRegion.h"
 #include "canvas/Ui_RyGraph5Widget.h"
+#include "core/RyXmlElementEntry.h"
 #include "function/RyFunction5.h"
 #include "overlays/RyArcLengthList.h"
 #include "overlays/RyDerivativeList.h"
@@ -22,6 +23,7 @@
 #include "plot/RySpace3D.h"
 
 #include <QDataStream>
+#include <QList>
 #include <QTimer>
 #include <QVector>
 
@@ -298,6 +300,15 @@ public:
     // read.
     bool LoadFromV4(QDataStream& stream);
     bool LoadFromV3(QDataStream& stream);
+
+    // The XML form (canvas/RyGraphWidgetXml.cpp): a "RyGraphWidget" element
+    // of version 5 with the derivative switch, the stored function count and
+    // the stored functions' options. Reading takes the derivative switch
+    // alone; the functions, options, overlays and constants stay as they
+    // are. The entries point into this page.
+    QList<RyXmlElementEntry> XMLEntries();
+    void writeXML(RyXmlStreamWriter& writer) const;
+    void readXML(RyXmlStreamReader& reader);
 
     // Input and overlay management (canvas/RyGraphWidgetInput.cpp). The
     // page interprets no input itself: its events go to the input

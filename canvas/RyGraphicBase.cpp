@@ -142,6 +142,11 @@ QImage RyGraphicBase::getQImage(int resolution, int cropMargin, bool whiteBackgr
     m_rawRect = QRect(m_referenceRect.left(), m_referenceRect.top(), width, height);
     m_cropRect = m_rawRect;
     picture.fill(whiteBackground ? Qt::white : Qt::transparent);
+    // Painting records its device's resolution as the screen's; the picture
+    // reports the screen's own until it is painted, so that the next
+    // picture's scale does not depend on which was painted last.
+    picture.setDotsPerMeterX(dotsPerMetre(reportedDPI()));
+    picture.setDotsPerMeterY(dotsPerMetre(reportedDPI()));
     {
         QPainter painter(&picture);
         painter.scale(factor, factor);

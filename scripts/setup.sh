@@ -4,7 +4,7 @@
 # and builds one build folder. Sourced, not run.
 
 RY_PACKAGES=(build-essential cmake ninja-build ccache qtbase5-dev libqt5svg5-dev
-             qt5-image-formats-plugins mathomatic fonts-liberation fonts-dejavu-core
+             qt5-image-formats-plugins mathomatic fonts-liberation fonts-dejavu-core poppler-utils
              fonts-dejavu-extra fonts-crosextra-caladea xvfb xauth locales
              libbenchmark-dev libmuparser-dev clang-format-14
              libxml2-utils w3c-sgml-lib nodejs libjs-katex xdotool imagemagick)

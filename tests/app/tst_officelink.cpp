@@ -665,6 +665,10 @@ void TestOfficeLink::redCrossSendsTheWindowBack()
     window->redCross();
     QCOMPARE(window->lowered, 1);
     QVERIFY(office.calls().isEmpty());
+    // The selected page is copied as Copy copies it.
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    QVERIFY(copied && copied->hasFormat(QStringLiteral("Malvor")));
+    QVERIFY(!QImage::fromData(copied->data(QStringLiteral("image/png")), "PNG").isNull());
 }
 
 // The focus step.
@@ -709,6 +713,7 @@ void TestOfficeLink::focusStepWhenNotConnected()
     QCOMPARE(cleared.count(), 1);
     QCOMPARE(window->document()->selectedIndex(), 1);
     QVERIFY(office.calls().isEmpty());
+    // Left for the user.
     QVERIFY(!QGuiApplication::clipboard()->image().isNull());
 }
 

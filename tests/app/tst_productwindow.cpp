@@ -215,16 +215,15 @@ void TestProductWindow::embeddedObjectMenus()
 void TestProductWindow::laterCommandsDisabled()
 {
     auto window = startedWindow();
-    for (QAction* action : { window->printAction(), window->copyAction(), window->checkForUpdatesAction(),
-             window->openFolderAction() })
+    for (QAction* action : { window->checkForUpdatesAction(), window->openFolderAction() })
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
-    for (QAction* action : window->saveAsActions().mid(1))
-        QVERIFY(!action->isEnabled());
-    for (QAction* action : { window->newAction(), window->openAction(), window->saveAction(),
-             window->closeAction(), window->saveAsActions().at(0), window->addGraphicAction(),
-             window->addCopyAction(), window->undoAction(), window->redoAction(), window->selectAllAction(),
-             window->preferencesAction(), window->aboutAction(), window->exitAction(),
-             window->editGraphAction() })
+    for (QAction* action : window->saveAsActions())
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+    for (QAction* action :
+        { window->newAction(), window->openAction(), window->saveAction(), window->closeAction(),
+            window->addGraphicAction(), window->addCopyAction(), window->undoAction(), window->redoAction(),
+            window->selectAllAction(), window->preferencesAction(), window->aboutAction(),
+            window->exitAction(), window->editGraphAction(), window->printAction(), window->copyAction() })
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
     // The office link works; its folder command waits for a connection.
     for (QAction* action : { window->connectAction(), window->greenTickAction(), window->redCrossAction() })

@@ -1,0 +1,145 @@
+// The picture commands of the main window: Copy, Save as SVG, the image
+// entries of Save As, and Print.
+
+#include "app/RyMainWindow.h"
+
+#include "canvas/RyGraphicCollection.h"
+#include "core/ImageUtilities.h"
+#include "core/PlatformUtilities.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTransform>
+
+#include <algorithm>
+
+namespace
+{
+void warnCannotWrite(QWidget* parent, const QString& path)
+{
+    RyMainWindow::askUser(parent, QMessageBox::Warning, QLatin1String(ProductName),
+        RyMainWindow::tr("Cannot write file %1").arg(QDir::toNativeSeparators(path)));
+}
+}
+
+void RyMainWindow::editCopy()
+{
+    if (!m_document || !m_document->selected())
+        return;
+    const int resolution = m_document->copyResolution();
+    QImage picture = m_document->getSelectedQImage(resolution, false, m_cropPictures, false);
+    // A page never laid out has no picture; the clipboard keeps its content.
+    if (picture.isNull())
+        return;
+    // Transparent rows at the bottom make the height below the marker row a
+    // whole number of points, so that an office program can set the marker
+    // on its text baseline.
+    loweringPoints(picture, resolution);
+
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+
+    auto* content = new QMimeData;
+    content->setData(QStringLiteral("Malvor"), QByteArray(1, '\x01'));
+    content->setData(QStringLiteral("PNG"), png);
+    // The name other programs of the desktop paste pictures by.
+    content->setData(QStringLiteral("image/png"), png);
+    QApplication::clipboard()->setMimeData(content);
+
+    if (m_connected)
+        fileSave();
+}
+
+bool RyMainWindow::fileSaveAsSVG()
+{
+    const QString path = askFileName(
+        this, tr("Save as SVG"), lastDirectory(), tr("Scalable Vector Graphics File(*.svg)"), true);
+    if (path.isEmpty())
+        return false;
+    if (m_connected)
+        fileSave();
+    storeLastDirectory(path);
+    if (!m_document || !m_document->saveSvg(path)) {
+        warnCannotWrite(this, path);
+        return false;
+    }
+    return true;
+}
+
+void RyMainWindow::fileExport()
+{
+    const auto* action = qobject_cast<const QAction*>(sender());
+    if (!action)
+        return;
+    const QString format = action->data().toString();
+    const QString path = askFileName(
+        this, tr("Save as %1").arg(format), lastDirectory(), supportedImageFormatFilter(format), true);
+    if (path.isEmpty())
+        return;
+    storeLastDirectory(path);
+    if (m_connected)
+        fileSave();
+    if (!m_document)
+        return;
+    // Only a PNG may keep the transparent background; the other formats
+    // would turn it black or drop it.
+    const bool white = !(format == QLatin1String("PNG") && m_document->transparentPNG());
+    if (!m_document->exportFile(path, format, white, m_cropPictures))
+        warnCannotWrite(this, path);
+}
+
+void RyMainWindow::filePrint()
+{
+    QPrinter printer(QPrinter::ScreenResolution);
+    QPrintDialog dialog(&printer, this);
+    dialog.setWindowTitle(tr("Print Document"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (!printDocument(printer)) {
+        if (!printer.outputFileName().isEmpty())
+            warnCannotWrite(this, printer.outputFileName());
+        else
+            askUser(this, QMessageBox::Warning, QLatin1String(ProductName), tr("Cannot print the document."));
+    }
+}
+
+QTransform RyMainWindow::sheetTransform(const QRect& page, const QRect& paper, const QSize& widget)
+{
+    QTransform transform;
+    if (widget.isEmpty())
+        return transform;
+    transform.translate(paper.left() + page.width() / 2, paper.top() + page.height() / 2);
+    const double scale
+        = std::min(double(page.width()) / widget.width(), double(page.height()) / widget.height());
+    transform.scale(scale, scale);
+    transform.translate(-(widget.width() / 2), -(widget.height() / 2));
+    return transform;
+}
+
+bool RyMainWindow::printDocument(QPrinter& printer)
+{
+    if (!m_document || m_document->size().isEmpty())
+        return false;
+    // The printer reports the sheet's corner as (0, 0) and the painter starts
+    // at the corner of the printable area, so the transform centres the
+    // widget on the printable area.
+    const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+    const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    painter.setTransform(sheetTransform(page, paper, m_document->size()));
+    m_document->render(
+        &painter, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    return painter.end();
+}

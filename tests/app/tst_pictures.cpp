@@ -1,0 +1,496 @@
+#include "RyTestSupport.h"
+#include "canvas/GraphPageSupport.h"
+
+#include "app/RyGraph5.h"
+#include "canvas/RyGraphCollection.h"
+#include "canvas/RyGraphWidget.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPrinter>
+#include <QProcess>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTransform>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+// A product window whose saves are counted: saving itself is not what
+// these tests look at.
+class CountingWindow : public RyGraph5
+{
+public:
+    bool fileSave() override
+    {
+        ++saves;
+        return true;
+    }
+
+    int saves = 0;
+};
+
+// What the save-file question was asked, and the path it answers.
+struct SaveQuestionRecord {
+    int asked = 0;
+    bool save = false;
+    QString caption;
+    QString folder;
+    QString filter;
+    QString answer;
+};
+
+// The non-white, non-transparent pixels' bounding box.
+QRect inkBox(const QImage& picture)
+{
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qAlpha(pixel) > 0 && (qRed(pixel) < 235 || qGreen(pixel) < 235 || qBlue(pixel) < 235))
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+}
+
+// Copy, Save as SVG, the image entries of Save As and printing.
+class TestPictures : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void copyOffersMarkedPng_data();
+    void copyOffersMarkedPng();
+    void copyWithoutPageKeepsClipboard();
+    void copyShortcut();
+    void exportBackgroundAndDialog_data();
+    void exportBackgroundAndDialog();
+    void exportCancelledChangesNothing();
+    void exportFailureIsReported();
+    void saveAsSvg();
+    void connectedDocumentSavesAfterPictureCommands();
+
+    void sheetTransformFitsAndCentres_data();
+    void sheetTransformFitsAndCentres();
+    void printToPdf();
+    void printFailsOnUnwritableFile();
+    void printDialogCancelledPrintsNothing();
+
+private:
+    // A started window whose one page holds a parabola and a line.
+    std::unique_ptr<CountingWindow> windowWithGraph();
+    // Answers the file-name questions with `answer`, recording them.
+    void answerSaveQuestion(const QString& answer);
+
+    SaveQuestionRecord m_question;
+    QStringList m_messages;
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+void TestPictures::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestPictures::init()
+{
+    m_question = SaveQuestionRecord();
+    m_messages.clear();
+    m_folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_folder->isValid());
+    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString& title,
+                                         const QString& text, QMessageBox::StandardButtons) {
+        m_messages << title + QLatin1Char('|') + text;
+        return QMessageBox::Ok;
+    });
+}
+
+void TestPictures::cleanup()
+{
+    RyMainWindow::setFileNameQuestion({});
+    RyMainWindow::setMessageQuestion({});
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+}
+
+std::unique_ptr<CountingWindow> TestPictures::windowWithGraph()
+{
+    auto window = std::make_unique<CountingWindow>();
+    window->setArguments({ QStringLiteral("rygraph") });
+    window->create();
+    window->document()->resize(600, 400);
+    addEntries(*window->selectedPage(), { QStringLiteral("y=x^2"), QStringLiteral("y=2x+1") });
+    // Painting lays the page out in the widget.
+    window->document()->grab();
+    return window;
+}
+
+void TestPictures::answerSaveQuestion(const QString& answer)
+{
+    m_question.answer = answer;
+    RyMainWindow::setFileNameQuestion(
+        [this](QWidget*, const QString& caption, const QString& folder, const QString& filter, bool save) {
+            ++m_question.asked;
+            m_question.caption = caption;
+            m_question.folder = folder;
+            m_question.filter = filter;
+            m_question.save = save;
+            return m_question.answer;
+        });
+}
+
+void TestPictures::copyOffersMarkedPng_data()
+{
+    QTest::addColumn<int>("resolution");
+    QTest::addColumn<int>("pixelsPerPoint");
+    QTest::newRow("300 dpi: steps of 4 pixels") << 300 << 4;
+    QTest::newRow("150 dpi: steps of 2 pixels") << 150 << 2;
+    QTest::newRow("72 dpi: no padding") << 72 << 1;
+    QTest::newRow("50 dpi: no padding") << 50 << 1;
+}
+
+void TestPictures::copyOffersMarkedPng()
+{
+    QFETCH(int, resolution);
+    QFETCH(int, pixelsPerPoint);
+    auto window = windowWithGraph();
+    window->document()->setCopyResolution(resolution);
+    // The picture before padding. The widget was painted last: a picture
+    // takes its scale from the screen, not from the picture painted before.
+    const QImage raw = window->document()->getSelectedQImage(resolution, false, false, false);
+    window->editCopy();
+
+    const QMimeData* content = QApplication::clipboard()->mimeData();
+    QVERIFY(content);
+    QStringList formats = content->formats();
+    formats.sort();
+    QCOMPARE(formats, QStringList({ "Malvor", "PNG", "image/png" }));
+    QCOMPARE(content->data(QStringLiteral("Malvor")), QByteArray(1, '\x01'));
+    const QByteArray png = content->data(QStringLiteral("PNG"));
+    QCOMPARE(content->data(QStringLiteral("image/png")), png);
+    QVERIFY(png.startsWith("\x89PNG"));
+
+    QImage picture;
+    QVERIFY(picture.loadFromData(png, "PNG"));
+    picture.save(ryTestOutputPath(QStringLiteral("copy-%1dpi.png").arg(resolution)));
+    // Not cropped: the page's whole width.
+    QCOMPARE(picture.width(), raw.width());
+    // A page has no marker pixel, so the marker row is row 1.
+    QCOMPARE((picture.height() - 1) % pixelsPerPoint, 0);
+    QVERIFY(picture.height() >= raw.height());
+    QVERIFY(picture.height() - raw.height() < pixelsPerPoint);
+    // Transparent background, the graph drawn on it.
+    QVERIFY(picture.hasAlphaChannel());
+    QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(picture.pixel(picture.width() - 1, picture.height() - 1)), 0);
+    QVERIFY(!inkBox(picture).isEmpty());
+}
+
+void TestPictures::copyWithoutPageKeepsClipboard()
+{
+    auto window = windowWithGraph();
+    window->document()->deleteAll();
+    QApplication::clipboard()->setText(QStringLiteral("kept"));
+    window->editCopy();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    QVERIFY(!QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("Malvor")));
+}
+
+void TestPictures::copyShortcut()
+{
+    auto window = windowWithGraph();
+    QApplication::clipboard()->clear();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    // Two answers to the key (an action and a shortcut) would make it
+    // ambiguous: nothing would be copied.
+    QTest::keyClick(window.get(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData* content = QApplication::clipboard()->mimeData();
+    QVERIFY(content && content->hasFormat(QStringLiteral("Malvor")));
+}
+
+void TestPictures::exportBackgroundAndDialog_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("transparentPNG");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<bool>("transparent");
+    // The entries of the Save As menu: 2 BMP, 3 JPG, 4 PNG, 5 TIF.
+    QTest::newRow("PNG, transparent switch on") << 4 << true << "graph.png"
+                                                << "Portable Network Graphics (*.png)" << true;
+    QTest::newRow("PNG, transparent switch off") << 4 << false << "graph.png"
+                                                 << "Portable Network Graphics (*.png)" << false;
+    QTest::newRow("BMP") << 2 << true << "graph.bmp"
+                         << "Windows Bitmap (*.bmp)" << false;
+    QTest::newRow("JPG") << 3 << true << "graph.jpg"
+                         << "Joint Photographic Experts Group File (*.jpg)" << false;
+    QTest::newRow("TIF") << 5 << true << "graph.tif"
+                         << "Tagged Image File Format (*.tif)" << false;
+}
+
+void TestPictures::exportBackgroundAndDialog()
+{
+    QFETCH(int, entry);
+    QFETCH(bool, transparentPNG);
+    QFETCH(QString, fileName);
+    QFETCH(QString, filter);
+    QFETCH(bool, transparent);
+    auto window = windowWithGraph();
+    window->document()->setTransparentPNG(transparentPNG);
+    window->document()->setExportResolution(150);
+    const QString path = m_folder->filePath(fileName);
+    answerSaveQuestion(path);
+    QAction* action = window->saveAsActions().at(entry);
+    QVERIFY(action->isEnabled());
+    action->trigger();
+
+    const QString format = action->data().toString();
+    QCOMPARE(m_question.asked, 1);
+    QCOMPARE(m_question.caption, QStringLiteral("Save as ") + format);
+    QCOMPARE(m_question.filter, filter);
+    QCOMPARE(m_question.folder, QDir::homePath());
+    QVERIFY(m_question.save);
+    QCOMPARE(QSettings().value(QStringLiteral("lastDirectory")).toString(), m_folder->path());
+    QVERIFY(m_messages.isEmpty());
+
+    QImage picture(path);
+    QVERIFY2(!picture.isNull(), qPrintable(path));
+    picture.save(ryTestOutputPath(QStringLiteral("export-%1-%2.png").arg(format).arg(transparentPNG)));
+    // 150 dpi on a 600 x 400 widget of 96 dpi pixels.
+    QVERIFY(picture.width() > 600);
+    const QRgb corner = picture.pixel(0, 0);
+    if (transparent) {
+        QCOMPARE(qAlpha(corner), 0);
+    } else {
+        QCOMPARE(qAlpha(corner), 255);
+        // JPEG may shift white by a step or two.
+        QVERIFY(qRed(corner) > 250 && qGreen(corner) > 250 && qBlue(corner) > 250);
+    }
+    QVERIFY(!inkBox(picture).isEmpty());
+
+    // The next dialog starts in the folder of the last file.
+    answerSaveQuestion(QString());
+    action->trigger();
+    QCOMPARE(m_question.folder, m_folder->path());
+}
+
+void TestPictures::exportCancelledChangesNothing()
+{
+    auto window = windowWithGraph();
+    window->setConnected(true);
+    answerSaveQuestion(QString());
+    window->saveAsActions().at(4)->trigger();
+    QCOMPARE(m_question.asked, 1);
+    QVERIFY(!QSettings().contains(QStringLiteral("lastDirectory")));
+    QCOMPARE(window->saves, 0);
+    QVERIFY(QDir(m_folder->path()).isEmpty());
+    QVERIFY(!window->fileSaveAsSVG());
+    QVERIFY(!QSettings().contains(QStringLiteral("lastDirectory")));
+    QCOMPARE(window->saves, 0);
+}
+
+void TestPictures::exportFailureIsReported()
+{
+    // A folder that is a file: tests may run as root, so permissions would
+    // not stop the writing.
+    QFile blocker(m_folder->filePath(QStringLiteral("blocker")));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString path = m_folder->filePath(QStringLiteral("blocker/graph.png"));
+
+    auto window = windowWithGraph();
+    answerSaveQuestion(path);
+    window->saveAsActions().at(4)->trigger();
+    QCOMPARE(m_messages,
+        QStringList({ QStringLiteral("Ry Graph|Cannot write file ") + QDir::toNativeSeparators(path) }));
+
+    // Without a page nothing can be written either.
+    window->document()->deleteAll();
+    const QString other = m_folder->filePath(QStringLiteral("graph.png"));
+    answerSaveQuestion(other);
+    window->saveAsActions().at(4)->trigger();
+    QCOMPARE(m_messages.size(), 2);
+    QVERIFY(!QFile::exists(other));
+}
+
+void TestPictures::saveAsSvg()
+{
+    auto window = windowWithGraph();
+    const QString path = m_folder->filePath(QStringLiteral("graph.svg"));
+    answerSaveQuestion(path);
+    QVERIFY(window->fileSaveAsSVG());
+    QCOMPARE(m_question.caption, QStringLiteral("Save as SVG"));
+    QVERIFY(m_question.save);
+    QCOMPARE(m_question.filter, QStringLiteral("Scalable Vector Graphics File(*.svg)"));
+    QCOMPARE(QSettings().value(QStringLiteral("lastDirectory")).toString(), m_folder->path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    QVERIFY(svg.contains("<svg"));
+    QVERIFY(svg.contains("<title>Malvor</title>"));
+    QVERIFY(m_messages.isEmpty());
+
+    // The "SVG..." entry runs the same command.
+    QFile::remove(path);
+    window->saveAsActions().at(1)->trigger();
+    QVERIFY(QFile::exists(path));
+
+    const QString unwritable = m_folder->filePath(QStringLiteral("missing/graph.svg"));
+    answerSaveQuestion(unwritable);
+    QVERIFY(!window->fileSaveAsSVG());
+    QCOMPARE(m_messages,
+        QStringList(
+            { QStringLiteral("Ry Graph|Cannot write file ") + QDir::toNativeSeparators(unwritable) }));
+}
+
+void TestPictures::connectedDocumentSavesAfterPictureCommands()
+{
+    auto window = windowWithGraph();
+    answerSaveQuestion(m_folder->filePath(QStringLiteral("graph.png")));
+    window->editCopy();
+    window->saveAsActions().at(4)->trigger();
+    QVERIFY(window->fileSaveAsSVG());
+    QCOMPARE(window->saves, 0);
+
+    window->setConnected(true);
+    window->editCopy();
+    QCOMPARE(window->saves, 1);
+    window->saveAsActions().at(4)->trigger();
+    QCOMPARE(window->saves, 2);
+    answerSaveQuestion(m_folder->filePath(QStringLiteral("graph.svg")));
+    QVERIFY(window->fileSaveAsSVG());
+    QCOMPARE(window->saves, 3);
+}
+
+void TestPictures::sheetTransformFitsAndCentres_data()
+{
+    QTest::addColumn<QRect>("page");
+    QTest::addColumn<QRect>("paper");
+    QTest::addColumn<QSize>("widget");
+    QTest::addColumn<QRectF>("expected");
+    // Painter coordinates start at the printable area's corner.
+    QTest::newRow("wide widget: width fills")
+        << QRect(0, 0, 800, 1000) << QRect(0, 0, 800, 1000) << QSize(400, 200) << QRectF(0, 300, 800, 400);
+    QTest::newRow("tall widget: height fills")
+        << QRect(0, 0, 800, 1000) << QRect(0, 0, 800, 1000) << QSize(200, 500) << QRectF(200, 0, 400, 1000);
+    QTest::newRow("printable area inside margins")
+        << QRect(36, 36, 722, 1050) << QRect(0, 0, 794, 1123) << QSize(722, 525) << QRectF(0, 263, 722, 525);
+    QTest::newRow("odd sizes: halves rounded toward zero")
+        << QRect(0, 0, 801, 1001) << QRect(0, 0, 801, 1001) << QSize(101, 51)
+        << QRectF(
+               400 - 50 * (801.0 / 101), 500 - 25 * (801.0 / 101), 101 * (801.0 / 101), 51 * (801.0 / 101));
+}
+
+void TestPictures::sheetTransformFitsAndCentres()
+{
+    QFETCH(QRect, page);
+    QFETCH(QRect, paper);
+    QFETCH(QSize, widget);
+    QFETCH(QRectF, expected);
+    const QRectF mapped
+        = RyMainWindow::sheetTransform(page, paper, widget).mapRect(QRectF(QPointF(0, 0), widget));
+    QVERIFY2(std::abs(mapped.left() - expected.left()) < 1e-9, qPrintable(QString::number(mapped.left())));
+    QVERIFY2(std::abs(mapped.top() - expected.top()) < 1e-9, qPrintable(QString::number(mapped.top())));
+    QVERIFY2(std::abs(mapped.width() - expected.width()) < 1e-9, qPrintable(QString::number(mapped.width())));
+    QVERIFY2(
+        std::abs(mapped.height() - expected.height()) < 1e-9, qPrintable(QString::number(mapped.height())));
+    // Never beyond the printable area.
+    QVERIFY(mapped.width() <= page.width() + 1e-9 && mapped.height() <= page.height() + 1e-9);
+
+    // No area, no scaling by infinity.
+    QVERIFY(RyMainWindow::sheetTransform(page, paper, QSize(0, 10)).isIdentity());
+}
+
+void TestPictures::printToPdf()
+{
+    auto window = windowWithGraph();
+    window->document()->resize(900, 500);
+    const QString path = ryTestOutputPath(QStringLiteral("print.pdf"));
+    QFile::remove(path);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    QVERIFY(window->printDocument(printer));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(file.readAll().startsWith("%PDF"));
+
+    // Where a PDF renderer is installed, the printed sheet is looked at: the
+    // graph spans the printable width and sits centred between top and
+    // bottom.
+    const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (renderer.isEmpty())
+        QSKIP("pdftoppm is not installed: the sheet's geometry is checked by sheetTransformFitsAndCentres");
+    const QString stem = ryTestOutputPath(QStringLiteral("print"));
+    QCOMPARE(QProcess::execute(renderer,
+                 { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                     QStringLiteral("-singlefile"), path, stem }),
+        0);
+    const QImage sheet(stem + QStringLiteral(".png"));
+    QVERIFY(!sheet.isNull());
+    const QRect page = printer.pageRect(QPrinter::DevicePixel).toRect();
+    const double scale = double(sheet.width()) / printer.paperRect(QPrinter::DevicePixel).width();
+    const QRect ink = inkBox(sheet);
+    QVERIFY(!ink.isEmpty());
+    // The widget fills the printable width: its drawing reaches close to
+    // both sides, and its centre is the printable area's centre.
+    const double centreX = (page.left() + page.width() / 2.0) * scale;
+    const double centreY = (page.top() + page.height() / 2.0) * scale;
+    QVERIFY2(std::abs(ink.center().x() - centreX) < 0.1 * page.width() * scale,
+        qPrintable(QStringLiteral("%1 %2").arg(ink.center().x()).arg(centreX)));
+    QVERIFY2(std::abs(ink.center().y() - centreY) < 0.1 * page.height() * scale,
+        qPrintable(QStringLiteral("%1 %2").arg(ink.center().y()).arg(centreY)));
+    QVERIFY(ink.width() > 0.8 * page.width() * scale);
+    QVERIFY(ink.height() < 0.7 * page.height() * scale);
+}
+
+void TestPictures::printFailsOnUnwritableFile()
+{
+    auto window = windowWithGraph();
+    QPrinter printer(QPrinter::ScreenResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(m_folder->filePath(QStringLiteral("missing/print.pdf")));
+    RyQuietMessages quiet;
+    QVERIFY(!window->printDocument(printer));
+}
+
+void TestPictures::printDialogCancelledPrintsNothing()
+{
+    auto window = windowWithGraph();
+    QString title;
+    auto* timer = new QTimer;
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [&title, timer] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            dialog->reject();
+            timer->stop();
+            timer->deleteLater();
+        }
+    });
+    timer->start();
+    window->printAction()->trigger();
+    QCOMPARE(title, QStringLiteral("Print Document"));
+    QVERIFY(m_messages.isEmpty());
+}
+
+QTEST_MAIN(TestPictures)
+#include "tst_pictures.moc"
