@@ -241,6 +241,7 @@ void RyGraph5::updateMainToolbar()
             bar->addAction(m_addCopyAction);
         }
         bar->addAction(m_copyAction);
+        setConnectActionIcon();
         bar->addAction(m_connectAction);
         if (m_connectedProduct != 0) {
             bar->addAction(m_greenTickAction);

@@ -46,6 +46,9 @@ RyMainWindow::RyMainWindow(QWidget* parent, Qt::WindowFlags flags, bool useScrol
 
 RyMainWindow::~RyMainWindow()
 {
+    // The children that lose the focus as they go must not reach the
+    // window's focus step any more.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
     delete m_connectToolbar;
     if (m_document) {
         m_document->deleteAll();
@@ -175,15 +178,11 @@ void RyMainWindow::runInterview() { }
 
 void RyMainWindow::rerunInterview() { }
 
-void RyMainWindow::openRelatedFile(QString) { }
-
 void RyMainWindow::openOLEFile() { }
 
 void RyMainWindow::copyWordTemplateFileToUserProfile(bool) { }
 
 void RyMainWindow::checkForUpdates(bool) { }
-
-void RyMainWindow::_focusIn() { }
 
 void RyMainWindow::about()
 {
@@ -353,13 +352,14 @@ void RyMainWindow::createStandardActions()
     m_checkForUpdatesAction->setChecked(settings.value(QStringLiteral("CheckForUpdates"), false).toBool());
     settings.endGroup();
 
-    // Commands whose work the program does not do yet stay disabled.
-    for (QAction* action : { m_greenTickAction, m_redCrossAction, m_connectAction, m_helpFileAction,
-             m_manualAction, m_quickReferenceAction, m_whatsNewAction, m_newsletterAction, m_tutorialsAction,
-             m_checkForUpdatesAction, m_integrateWordAction, m_connectWordAction, m_connectPowerpointAction,
-             m_connectOneNoteAction, m_connectPagesAction, m_connectKeynoteAction, m_connectLibreAction,
-             m_connectMathMLAction, m_connectLatexAction, m_connectOtherAction, m_breakConnectionAction,
-             m_openFolderAction, m_convertOleAction, m_rerunInterviewAction })
+    // Commands whose work the program does not do yet stay disabled. Of the
+    // office link, the MathML and LaTeX connections and the conversion of
+    // embedded Word graphics do nothing; "Open Containing Folder" is enabled
+    // while the document is connected (updateMainToolbar).
+    for (QAction* action :
+        { m_helpFileAction, m_manualAction, m_quickReferenceAction, m_whatsNewAction, m_newsletterAction,
+            m_tutorialsAction, m_checkForUpdatesAction, m_integrateWordAction, m_connectMathMLAction,
+            m_connectLatexAction, m_openFolderAction, m_convertOleAction, m_rerunInterviewAction })
         action->setEnabled(false);
 }
 
@@ -492,6 +492,7 @@ void RyMainWindow::createConnections()
     connect(m_document, &RyGraphicCollection::hideFilmStrip, this, &RyMainWindow::hideFilmStrip, unique);
     connect(m_document, &RyGraphicCollection::showFilmStrip, this, &RyMainWindow::showFilmStrip, unique);
     connect(m_document, &RyGraphicCollection::uiMovingFocus, this, &RyMainWindow::suspendFocusIn, unique);
+    connect(qApp, &QApplication::focusChanged, this, &RyMainWindow::focusChanged, unique);
 }
 
 void RyMainWindow::update()
@@ -579,22 +580,7 @@ void RyMainWindow::updateRecentFileActions()
 
 void RyMainWindow::editCut() { }
 void RyMainWindow::editPaste() { }
-void RyMainWindow::greenTick() { }
-void RyMainWindow::redCross() { }
-void RyMainWindow::connectToFile() { }
-void RyMainWindow::connectToWord() { }
-void RyMainWindow::connectToPowerpoint() { }
-void RyMainWindow::connectToOneNote() { }
-void RyMainWindow::connectToPages() { }
-void RyMainWindow::connectToKeynote() { }
-void RyMainWindow::connectToLibreMath() { }
-void RyMainWindow::connectToMathML() { }
-void RyMainWindow::connectToLatex() { }
-void RyMainWindow::connectToOther() { }
-void RyMainWindow::connectBreak() { }
-void RyMainWindow::openConnectedFolder() { }
 void RyMainWindow::extractFromWordOLE() { }
-void RyMainWindow::suspendFocusIn() { }
 void RyMainWindow::helpReadFile() { }
 void RyMainWindow::helpReadPDF() { }
 void RyMainWindow::helpReadWhatsNew() { }

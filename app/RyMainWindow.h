@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/RyStopwatch.h"
+
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QString>
@@ -23,9 +25,8 @@ class RyGraphicBase;
 // its actions, shortcuts, menus and toolbars and the first page through the
 // pure operations.
 //
-// Commands whose work is not in the program yet (the office link, help
-// and the update check) are made and placed but disabled; their slots do
-// nothing.
+// Commands whose work is not in the program yet (help and the update
+// check) are made and placed but disabled; their slots do nothing.
 class RyMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -171,6 +172,106 @@ public:
     // toward zero.
     static QTransform sheetTransform(const QRect& page, const QRect& paper, const QSize& widget);
 
+    // The office link (RyMainWindowOffice.cpp). A document connected with an
+    // office document lives in its companion document, the office
+    // document's path followed by ".ryg". The connect commands learn the
+    // office document from the hand-over file a connect script leaves in the
+    // temporary folder; the return step hands the selected page's picture
+    // back; the focus step, when the user comes back from elsewhere, selects
+    // the page that made the picture on the clipboard.
+    //
+    // Reads and deletes the hand-over file and opens the companion document
+    // of the office document it names. The file is read only when it is a
+    // regular file of this user; a text that is not an absolute path is
+    // ignored. True when the companion document was opened.
+    bool checkForFileInstructions();
+    // The Connect button's icon from the connected product (the file chosen
+    // by the user and OneNote keep the icon it has).
+    void setConnectActionIcon();
+    // Converted embedded pictures next to the office document, merged into
+    // the document; false when there are none (the conversion is not in the
+    // program yet, so there never are).
+    virtual bool mergeOLEConvertFiles(const QString& officePath);
+    // The focus step waits for the application to have been without the
+    // keyboard focus for more than this, in milliseconds.
+    static constexpr qint64 FocusAwayMilliseconds = 1000;
+    // The most of the hand-over file that is read, in bytes.
+    static constexpr qint64 HandOverMaxBytes = 65536;
+
+public slots:
+    // Opens the companion document of the office document `path` (Word's
+    // doubled file name "/a/R.docx/R.docx" and line feeds are cleaned away;
+    // a path ending in ".ryg" is its own companion), or creates it with one
+    // empty page. A missing office document is reported and changes
+    // nothing; so does a Cancel in the save question. The connected product
+    // is left to the caller. True when the companion is the document.
+    virtual bool openRelatedFile(QString path);
+    // The connect commands: Word, PowerPoint, Pages and Keynote through
+    // their scripts, OneNote and LibreOffice without one, a file of the
+    // user's choice, and the Connect button, which repeats the Connect
+    // menu's default entry. Each asks the save question first and stops on
+    // Cancel. A successful connect makes its product the default connection
+    // (settings key `defaultConnect`).
+    virtual void connectToFile();
+    virtual void connectToWord();
+    virtual void connectToPowerpoint();
+    virtual void connectToOneNote();
+    virtual void connectToPages();
+    virtual void connectToKeynote();
+    virtual void connectToLibreMath();
+    // The MathML and LaTeX connections do nothing in this program.
+    virtual void connectToMathML();
+    virtual void connectToLatex();
+    virtual void connectToOther();
+    // Not connected any more; the document stays what it is.
+    virtual void connectBreak();
+    // Shows the associated document's folder; only beeps when not connected.
+    virtual void openConnectedFolder();
+    // The return step: the selected page's picture to the office program
+    // (Word through the file wordReturnPicturePath(), the others through the
+    // clipboard, OneNote on white), its return script, a connected document
+    // saved, and the window sent behind the others. Without a selected page
+    // it only beeps.
+    virtual void greenTick();
+    // The picture part of greenTick(); nothing without a selected page.
+    virtual void greenTickCopy();
+    // Copies the selected page as Copy does and sends the window back.
+    virtual void redCross();
+    // The application's focus signal: the focus step runs when the focus
+    // comes back after more than FocusAwayMilliseconds away.
+    virtual void focusChanged(QWidget* old, QWidget* now);
+    // A page moves the focus itself; only logged.
+    virtual void suspendFocusIn();
+
+signals:
+    // At the end of every focus step.
+    void clearClipboard();
+
+protected:
+    // The focus step (see _focusIn in RyMainWindowOffice.cpp).
+    virtual void _focusIn();
+    // Sends the window behind the other windows.
+    virtual void _lowerWindow();
+    // The connected product becomes the default connection.
+    void _saveDefaultConnect();
+
+private:
+    // A script connect: `script` hands the office document over, `product`
+    // is the code it sets, `action` becomes the Connect menu's default.
+    void _scriptConnect(void (*script)(), int product, QAction* action, bool activate);
+    // The companion document just opened is connected and saved with the
+    // connected product.
+    void _connectCompanion();
+    // The save question of a connect, asked once per command.
+    bool _askBeforeConnecting();
+    // `action` becomes the Connect menu's default and names the button.
+    void _setDefaultConnectAction(QAction* action);
+
+    // When the application last lost the keyboard focus.
+    RyStopwatch m_focusAwayClock;
+    // Set while a connect command runs whose save question was answered.
+    bool m_saveQuestionAnswered = false;
+
 protected:
     virtual void createActions() = 0;
     virtual void createToolbar() = 0;
@@ -213,7 +314,6 @@ public slots:
     virtual void newGraphic() = 0;
     virtual void newCopyGraphic() = 0;
     virtual void toolsPreferences() = 0;
-    virtual void openRelatedFile(QString path);
     virtual void openOLEFile();
     virtual void copyWordTemplateFileToUserProfile(bool quiet);
     virtual void checkForUpdates(bool force);
@@ -283,23 +383,7 @@ public slots:
     // Cut and Paste do nothing in this program.
     virtual void editCut();
     virtual void editPaste();
-    virtual void greenTick();
-    virtual void redCross();
-    virtual void connectToFile();
-    virtual void connectToWord();
-    virtual void connectToPowerpoint();
-    virtual void connectToOneNote();
-    virtual void connectToPages();
-    virtual void connectToKeynote();
-    virtual void connectToLibreMath();
-    // The MathML and LaTeX connections do nothing in this program.
-    virtual void connectToMathML();
-    virtual void connectToLatex();
-    virtual void connectToOther();
-    virtual void connectBreak();
-    virtual void openConnectedFolder();
     virtual void extractFromWordOLE();
-    virtual void suspendFocusIn();
     virtual void helpReadFile();
     virtual void helpReadPDF();
     virtual void helpReadWhatsNew();
@@ -313,7 +397,6 @@ protected:
     // create().
     void _processParameters();
     void _firstStartSize();
-    virtual void _focusIn();
 
     // Lets go of the document before it closes (the product window's
     // constant controller); nothing here.

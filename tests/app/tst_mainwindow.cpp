@@ -22,6 +22,7 @@ class TestMainWindow : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void startWithoutArguments();
     void startRestoresStoredWindow();
     void firstWindowShowsGraphPage();
@@ -33,7 +34,21 @@ private slots:
     void embeddedObjectModeFromFirstArgument_data();
     void embeddedObjectModeFromFirstArgument();
     void editCommandsNeedASelectedPage();
+
+private:
+    // The messages the windows showed, answered with OK.
+    QStringList m_messages;
 };
+
+void TestMainWindow::initTestCase()
+{
+    // An office document that is missing is reported in a message box.
+    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                         QMessageBox::StandardButtons) {
+        m_messages.append(text);
+        return QMessageBox::Ok;
+    });
+}
 
 void TestMainWindow::startWithoutArguments()
 {
@@ -214,6 +229,7 @@ void TestMainWindow::embeddedObjectModeFromFirstArgument()
 {
     QFETCH(QString, argument);
     QFETCH(int, mode);
+    m_messages.clear();
     RyGraph5 window;
     window.setArguments({ QStringLiteral("rygraph"), argument, QStringLiteral("name") });
     window.create();
@@ -221,6 +237,10 @@ void TestMainWindow::embeddedObjectModeFromFirstArgument()
     QCOMPARE(window.secondArgument(), QStringLiteral("name"));
     // Neither the embedded object nor the office document makes a new page.
     QVERIFY(window.document()->pages().isEmpty());
+    if (mode == 0)
+        QCOMPARE(m_messages,
+            QStringList {
+                QStringLiteral("Unable to connect to /nowhere/lesson.docx.ryg.  The file was not found.") });
 }
 
 void TestMainWindow::editCommandsNeedASelectedPage()

@@ -215,8 +215,7 @@ void TestProductWindow::embeddedObjectMenus()
 void TestProductWindow::laterCommandsDisabled()
 {
     auto window = startedWindow();
-    for (QAction* action :
-        { window->connectAction(), window->checkForUpdatesAction(), window->openFolderAction() })
+    for (QAction* action : { window->checkForUpdatesAction(), window->openFolderAction() })
         QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
     for (QAction* action : window->saveAsActions())
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
@@ -225,6 +224,9 @@ void TestProductWindow::laterCommandsDisabled()
             window->addGraphicAction(), window->addCopyAction(), window->undoAction(), window->redoAction(),
             window->selectAllAction(), window->preferencesAction(), window->aboutAction(),
             window->exitAction(), window->editGraphAction(), window->printAction(), window->copyAction() })
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+    // The office link works; its folder command waits for a connection.
+    for (QAction* action : { window->connectAction(), window->greenTickAction(), window->redCrossAction() })
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
 }
 
