@@ -705,6 +705,7 @@ void TestContextMenus::annotationOverATable()
     p.relayout();
     QVERIFY(p.rightRelease(note->Rect.center().toPoint()));
     QVERIFY(p.menus.isEmpty());
+    QVERIFY(p.editorKeys.isEmpty());
 
     // Select all takes the annotation; a delete of it, the integral and the
     // table is one group, and undo puts each back at the end of its list.
@@ -739,7 +740,7 @@ void TestContextMenus::annotationOverATable()
     list.ClearSelection();
     p.relayout();
     const QRect box = aside->Rect.toRect();
-    QVERIFY(!p.press(box.topLeft() - QPoint(3, 3)) || p.controller().bandActive());
+    p.press(box.topLeft() - QPoint(3, 3));
     QVERIFY(p.controller().bandActive());
     QVERIFY(p.move(box.bottomRight() + QPoint(3, 3)));
     QVERIFY(p.release(box.bottomRight() + QPoint(3, 3)));
