@@ -6,6 +6,7 @@
 #include "canvas/RyUndo.h"
 #include "canvas/RyUndoCreate.h"
 #include "canvas/RyUndoEdit.h"
+#include "canvas/RyUndoFunctionField.h"
 #include "core/DebugLog.h"
 #include "core/NumberText.h"
 #include "core/PlatformServices.h"
@@ -21,7 +22,9 @@
 #include "overlays/RyPointOfInterest.h"
 #include "overlays/RyTableOfValuesList.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPen>
@@ -120,6 +123,8 @@ bool RyG5UiInterface::LMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, Ry
 
 bool RyG5UiInterface::_release3D(RyGraphWidget* page, RyAnnotation& tip)
 {
+    if (m_annotations)
+        m_annotations->ClearSelection();
     page->integrals().ClearSelection();
     switch (m_toolMode) {
     case 0:
@@ -148,6 +153,8 @@ bool RyG5UiInterface::_release3D(RyGraphWidget* page, RyAnnotation& tip)
 bool RyG5UiInterface::_release2D(
     const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip)
 {
+    if (m_annotations)
+        m_annotations->ClearSelection();
     page->tangents().ClearSelection();
     page->rulers().ClearSelection();
     page->arcLengths().ClearSelection();
@@ -762,9 +769,8 @@ bool selectFirst(std::initializer_list<Pick> order)
 
 bool RyG5UiInterface::_selectOnPress(RyGraphWidget* page)
 {
-    // Annotations have no selection of their own yet: a pointed annotation
-    // is only reported as selected.
     if (m_pointedAnnotation != -1 && m_annotations) {
+        m_annotations->SetSelect(m_pointedAnnotation, true);
         page->update();
         return true;
     }
@@ -776,8 +782,10 @@ bool RyG5UiInterface::_selectOnPress(RyGraphWidget* page)
 
 bool RyG5UiInterface::_selectOnRelease(RyGraphWidget* page)
 {
-    if (m_pointedAnnotation != -1 && m_annotations)
+    if (m_pointedAnnotation != -1 && m_annotations) {
+        m_annotations->SetSelect(m_pointedAnnotation, true);
         return true;
+    }
     return selectFirst({ { page->markedPoints(), page->currentMarkedPoint },
         { page->tangents(), page->currentTangent }, { page->integrals(), page->currentIntegral },
         { page->tablesOfValues(), page->currentTableOfValues }, { page->rulers(), page->currentRuler },
@@ -791,6 +799,8 @@ bool RyG5UiInterface::_selectrect(RyGraphWidget* page)
     m_bandY1 = band.top();
     m_bandX2 = band.right();
     m_bandY2 = band.bottom();
+    if (m_annotations)
+        m_annotations->SelectRect(band);
     page->markedPoints().SelectRect(band);
     page->tangents().SelectRect(band);
     page->integrals().SelectRect(band);
@@ -800,9 +810,9 @@ bool RyG5UiInterface::_selectrect(RyGraphWidget* page)
     return band.width() > 1 || band.height() > 1;
 }
 
-int RyG5UiInterface::_annotationAt(const RyAllFormatPoint&) const
+int RyG5UiInterface::_annotationAt(const RyAllFormatPoint& point) const
 {
-    return -1;
+    return m_annotations ? m_annotations->PointOnAnnotationRect(point) : -1;
 }
 
 void RyG5UiInterface::_startBand()
@@ -1028,7 +1038,9 @@ void RyG5UiInterface::_moveselection(RyGraphWidget* page, RyUndo* undo)
         qCDebug(ryDebug) << "Mouse Start" << m_pressPoint.pixelPosition.x() << m_pressPoint.pixelPosition.y()
                          << "Mouse Stop" << m_currentPoint.pixelPosition.x()
                          << m_currentPoint.pixelPosition.y();
-        // Annotations cannot be moved yet; their drags record nothing.
+        // By the pointer's travel since the press; annotation drags record
+        // nothing.
+        m_annotations->Move(m_pointedAnnotation, m_pressPoint, m_currentPoint, m_zoom);
     } else if (page->currentMarkedPoint != -1) {
         m_currentPoint.graphPosition = tenths;
         dragOverlay<RyMarkedPoint>(
@@ -1503,9 +1515,52 @@ void RyG5UiInterface::_editFunctions(QString pageKey)
     emit editedFunctions();
 }
 
+namespace
+{
+
+RyG5UiInterface::MenuRunner& installedMenuRunner()
+{
+    static RyG5UiInterface::MenuRunner runner;
+    return runner;
+}
+
+// Slope-line sizes: the minor step divided by the ratio. The largest is the
+// decimal nine threes, not one third.
+constexpr double ExtraLargeSlopeRatio = 0.333333333;
+constexpr double LargeSlopeRatio = 0.5;
+constexpr double NormalSlopeRatio = 1.0;
+constexpr double SmallSlopeRatio = 2.0;
+
+bool slopeRatioIs(const RyOptionFunction4* options, double ratio)
+{
+    return options && std::abs(options->slopeRatio - ratio) <= 1e-8;
+}
+
+// A menu entry running `slot` of the controller; checkable entries show
+// `checked`.
+template <typename Slot>
+void addEntry(QMenu& menu, const QString& text, RyG5UiInterface* controller, Slot slot,
+    bool checkable = false, bool checked = false)
+{
+    QAction* action = menu.addAction(text);
+    action->setCheckable(checkable);
+    action->setChecked(checkable && checked);
+    QObject::connect(action, &QAction::triggered, controller, slot);
+}
+
+} // namespace
+
+RyG5UiInterface::MenuRunner RyG5UiInterface::setMenuRunner(MenuRunner runner)
+{
+    MenuRunner previous = std::move(installedMenuRunner());
+    installedMenuRunner() = std::move(runner);
+    return previous;
+}
+
 void RyG5UiInterface::SelectAll(RyGraphWidget* page)
 {
-    // Annotations have no selection of their own yet.
+    if (m_annotations)
+        m_annotations->SelectAll();
     if (!page)
         return;
     page->markedPoints().SelectAll();
@@ -1514,59 +1569,348 @@ void RyG5UiInterface::SelectAll(RyGraphWidget* page)
     page->tablesOfValues().SelectAll();
 }
 
-// The context menus, their commands and the annotation editor are not
-// built yet: a right release that reaches them changes nothing.
-void RyG5UiInterface::_loadpopupmenu(RyAnnotation, QPoint) { }
+void RyG5UiInterface::_loadpopupmenu(RyAnnotation tip, QPoint global)
+{
+    emit movingFocus();
+    QMenu menu;
+    m_menuFunction = tip.FunctionIndex;
+    RyPointOfInterest poi;
+    poi.LoadFromTipString(RyParameterString(tip.ParameterString));
+    m_menuTip = tip;
 
-void RyG5UiInterface::_load3Dpopupmenu(RyAnnotation, QPoint) { }
+    addEntry(menu, tr("Edit Properties..."), this, &RyG5UiInterface::_edit);
+    addEntry(menu, tr("Add Annotation"), this, &RyG5UiInterface::_addAnnotation);
+    addEntry(menu, tr("Add Blank Annotation"), this, &RyG5UiInterface::_addBlankAnnotation);
 
-void RyG5UiInterface::_loadtablemenu(QPoint) { }
+    const RyOptionFunction4* options = _menuFunctionOptions();
+    const auto flag = [options](bool RyOptionFunction4::*field) { return options && options->*field; };
+    const auto sizeEntry = [&](const QString& text, void (RyG5UiInterface::*slot)(), double ratio) {
+        addEntry(menu, text, this, slot, true, slopeRatioIs(options, ratio));
+    };
+    switch (poi.type) {
+    case POI_INTERSECTION:
+    case POI_HIT_TANGENT:
+    case POI_HIT_MARKED_POINT:
+    case POI_HIT_RULER:
+    case POI_HIT_ARC_LENGTH:
+        break;
+    case POI_HIT_INTEGRAL:
+        addEntry(menu, tr("Rotate Around x Axis"), this, &RyG5UiInterface::_xRotateIntegral);
+        addEntry(menu, tr("Rotate Around y Axis"), this, &RyG5UiInterface::_yRotateIntegral);
+        break;
+    case POI_HIT_SOLID:
+        addEntry(menu, tr("Remove Volume of Rotation"), this, &RyG5UiInterface::_stopRotateIntegral);
+        break;
+    case POI_ON_PARAMETRIC_FUNCTION:
+        menu.addSeparator();
+        addEntry(menu, tr("Domain Marks"), this, &RyG5UiInterface::FlipShowDomain, true,
+            flag(&RyOptionFunction4::ShowHigh));
+        addEntry(menu, tr("Draw Arrows"), this, &RyG5UiInterface::FlipDrawArrows, true,
+            flag(&RyOptionFunction4::ShowFunctionArrows));
+        menu.addSeparator();
+        addEntry(menu, tr("Show Direction of Parameter"), this, &RyG5UiInterface::FlipShowParameterDirection,
+            true, flag(&RyOptionFunction4::ShowParameterDirection));
+        addEntry(menu, tr("Plot As Points"), this, &RyG5UiInterface::FlipPlotAsPoints, true,
+            flag(&RyOptionFunction4::PlotAsPoints));
+        break;
+    case POI_SLOPE_FIELD:
+        menu.addSeparator();
+        sizeEntry(
+            tr("Extra Large Slope Lines"), &RyG5UiInterface::setExtraLargeSlopeLines, ExtraLargeSlopeRatio);
+        sizeEntry(tr("Large Slope Lines"), &RyG5UiInterface::setLargeSlopeLines, LargeSlopeRatio);
+        sizeEntry(tr("Normal Slope Lines"), &RyG5UiInterface::setNormalSlopeLines, NormalSlopeRatio);
+        sizeEntry(tr("Small Slope Lines"), &RyG5UiInterface::setSmallSlopeLines, SmallSlopeRatio);
+        break;
+    default:
+        // Only functions that compiled get their switches.
+        if (!m_page || m_menuFunction < 0 || m_menuFunction >= m_page->NumberFunctions() || !options)
+            break;
+        menu.addSeparator();
+        addEntry(menu, tr("Domain Marks"), this, &RyG5UiInterface::FlipShowDomain, true,
+            flag(&RyOptionFunction4::ShowHigh));
+        addEntry(menu, tr("Vertical Asymptotes"), this, &RyG5UiInterface::FlipVAsym, true,
+            flag(&RyOptionFunction4::VAsym));
+        addEntry(menu, tr("Other Asymptotes"), this, &RyG5UiInterface::FlipHAsym, true,
+            flag(&RyOptionFunction4::HAsym));
+        addEntry(menu, tr("Draw Arrows"), this, &RyG5UiInterface::FlipDrawArrows, true,
+            flag(&RyOptionFunction4::ShowFunctionArrows));
+        menu.addSeparator();
+        addEntry(menu, tr("1st Derivative"), this, &RyG5UiInterface::Flip1stDerivative, true,
+            flag(&RyOptionFunction4::ShowDerivative));
+        addEntry(menu, tr("2nd Derivative"), this, &RyG5UiInterface::Flip2ndDerivative, true,
+            flag(&RyOptionFunction4::ShowSecondDerivative));
+        addEntry(menu, tr("Plot As Points"), this, &RyG5UiInterface::FlipPlotAsPoints, true,
+            flag(&RyOptionFunction4::PlotAsPoints));
+        break;
+    }
+    _runMenu(menu, global);
+}
 
+void RyG5UiInterface::_load3Dpopupmenu(RyAnnotation tip, QPoint global)
+{
+    emit movingFocus();
+    m_menuFunction = tip.FunctionIndex;
+    m_menuTip = tip;
+    QMenu menu;
+    addEntry(menu, tr("Edit Properties..."), this, &RyG5UiInterface::_edit);
+    addEntry(menu, tr("Add Annotation"), this, &RyG5UiInterface::_addAnnotation);
+    addEntry(menu, tr("Add Blank Annotation"), this, &RyG5UiInterface::_addBlankAnnotation);
+    _runMenu(menu, global);
+}
+
+void RyG5UiInterface::_loadtablemenu(QPoint global)
+{
+    QMenu menu;
+    addEntry(menu, tr("Edit Table Properties..."), this, &RyG5UiInterface::_editTable);
+    addEntry(menu, tr("Copy Data to Clipboard"), this, &RyG5UiInterface::_copyTableToClipboard);
+    addEntry(menu, tr("Change Orientation"), this, &RyG5UiInterface::_flipTableOrientation);
+    _runMenu(menu, global);
+}
+
+void RyG5UiInterface::_runMenu(QMenu& menu, QPoint global)
+{
+    const MenuRunner runner = installedMenuRunner();
+    if (runner)
+        runner(menu, global);
+    else
+        menu.exec(global);
+}
+
+// The annotation editor is not built yet: a right release that reaches it
+// changes nothing.
 void RyG5UiInterface::_editannotation(RyUndo*, RyOptionsAnnotation*) { }
 
+// The properties dialogs of the menus are not reached yet.
 void RyG5UiInterface::_edit() { }
-
-void RyG5UiInterface::_addAnnotation() { }
-
-void RyG5UiInterface::_xRotateIntegral() { }
-
-void RyG5UiInterface::_yRotateIntegral() { }
-
-void RyG5UiInterface::_stopRotateIntegral() { }
-
-void RyG5UiInterface::_addBlankAnnotation() { }
 
 void RyG5UiInterface::_editTable() { }
 
-void RyG5UiInterface::_copyTableToClipboard() { }
+void RyG5UiInterface::_addAnnotation()
+{
+    if (!m_page)
+        return;
+    auto* annotation = new RyAnnotation(&m_page->annotationOptions());
+    RyAnnotation::copyInformation(*annotation, m_menuTip);
+    _appendAnnotation(annotation);
+}
 
-void RyG5UiInterface::_flipTableOrientation() { }
+void RyG5UiInterface::_addBlankAnnotation()
+{
+    if (!m_page)
+        return;
+    auto* annotation = new RyAnnotation(&m_page->annotationOptions());
+    annotation->AnchorPoint = m_rightClickPosition;
+    annotation->Anchor = QPointF(m_rightClickAnchor);
+    // The box stays where it was laid out: the tip's box while the tip was
+    // drawn (Rect is in the zoomed units of its last drawing), else the
+    // options' offset from the click.
+    annotation->Rect = m_menuTip.Rect;
+    if (!m_menuTip.Rect.isEmpty()) {
+        const double zoom = m_menuTip.Zoom > 0 ? m_menuTip.Zoom : 1.0;
+        annotation->Offset = RyVector(m_menuTip.Rect.left() / zoom, m_menuTip.Rect.top() / zoom);
+        annotation->Options.MoveWithPoint = false;
+    } else
+        annotation->SetMoveWithPoint(false);
+    annotation->Options.AnchorType = NoAnchor;
+    annotation->Anchored = false;
+    annotation->Visible = true;
+    annotation->setFromPlainText(tr("Right Click to Edit"));
+    _appendAnnotation(annotation);
+}
+
+void RyG5UiInterface::_appendAnnotation(RyAnnotation* annotation)
+{
+    if (!m_annotations) {
+        emit addAnnotation(*annotation);
+        delete annotation;
+        return;
+    }
+    if (m_undo && m_undo->OpenNew() == 0) {
+        auto* record = new RyUndoCreate<RyAnnotation, RyAnnotationList>(m_annotations, annotation);
+        if (!m_undo->AddRec(record))
+            delete record;
+        m_undo->CloseNew();
+    }
+    m_pointedAnnotation = m_annotations->push_back(annotation);
+    m_annotations->ClearSelection();
+}
+
+void RyG5UiInterface::_rotateIntegral(int rotation)
+{
+    if (!m_page)
+        return;
+    auto* integral = static_cast<RyIntegralFunction*>(m_page->integrals().at(m_page->currentIntegral));
+    if (!integral)
+        return;
+    if (m_undo)
+        m_undo->OpenNew();
+    auto* record = new RyUndoEdit<RyIntegralFunction>(integral);
+    integral->rotation = rotation;
+    if (!m_undo || !m_undo->AddRec(record))
+        delete record;
+    if (m_undo)
+        m_undo->CloseNew();
+    m_page->SetAllChange(true);
+    if (rotation == 1)
+        qCDebug(ryDebug) << "RyG5UiInterface::_xRotateIntegral()";
+    // The solid is built at once.
+    m_page->ForceRegenerate();
+    emit forceUpdate();
+    emit editedFunctions();
+}
+
+void RyG5UiInterface::_xRotateIntegral()
+{
+    _rotateIntegral(1);
+}
+
+void RyG5UiInterface::_yRotateIntegral()
+{
+    _rotateIntegral(2);
+}
+
+void RyG5UiInterface::_stopRotateIntegral()
+{
+    _rotateIntegral(0);
+}
+
+void RyG5UiInterface::_copyTableToClipboard()
+{
+    if (m_page)
+        m_page->tablesOfValues().CopyToClipboard(m_page->currentTableOfValues);
+}
+
+void RyG5UiInterface::_flipTableOrientation()
+{
+    if (!m_page)
+        return;
+    RyTableOfValuesList& list = m_page->tablesOfValues();
+    const int i = m_page->currentTableOfValues;
+    if (m_undo)
+        m_undo->OpenNew();
+    editOverlay<RyTableOfValues>(list, i, m_undo, [&] { list.ChangeOrientation(i); });
+    if (m_undo)
+        m_undo->CloseNew();
+}
 
 void RyG5UiInterface::_unallocatedslot() { }
 
-void RyG5UiInterface::Flip1stDerivative() { }
+RyOptionFunction4* RyG5UiInterface::_menuFunctionOptions() const
+{
+    if (!m_page || !namesFunction(m_page, m_menuFunction))
+        return nullptr;
+    return &m_page->functions()[m_menuFunction].options;
+}
 
-void RyG5UiInterface::Flip2ndDerivative() { }
+namespace
+{
 
-void RyG5UiInterface::FlipPlotAsPoints() { }
+// One field of function `function`'s options and the value to write.
+template <typename Value> struct FieldWrite {
+    Value RyOptionFunction4::*field;
+    Value value;
+};
 
-void RyG5UiInterface::FlipShowParameterDirection() { }
+// One undo group writing the fields in order, each with its record; the
+// page's overlay change flag goes up.
+template <typename Value>
+void writeFunctionFields(
+    RyGraphWidget* page, RyUndo* undo, int function, std::initializer_list<FieldWrite<Value>> writes)
+{
+    RyOptionFunction4& options = page->functions()[function].options;
+    if (undo)
+        undo->OpenNew();
+    for (const FieldWrite<Value>& write : writes) {
+        auto* record = new RyUndoFunctionField<Value>(page, function, write.field);
+        options.*write.field = write.value;
+        if (!undo || !undo->AddRec(record))
+            delete record;
+    }
+    page->setDisplayChange(true);
+    if (undo)
+        undo->CloseNew();
+}
 
-void RyG5UiInterface::FlipHAsym() { }
+} // namespace
 
-void RyG5UiInterface::FlipVAsym() { }
+void RyG5UiInterface::_flipFunctionField(bool RyOptionFunction4::*field)
+{
+    if (const RyOptionFunction4* options = _menuFunctionOptions())
+        writeFunctionFields<bool>(m_page, m_undo, m_menuFunction, { { field, !(options->*field) } });
+}
 
-void RyG5UiInterface::FlipShowDomain() { }
+void RyG5UiInterface::_setSlopeRatio(double ratio)
+{
+    if (_menuFunctionOptions())
+        writeFunctionFields<double>(
+            m_page, m_undo, m_menuFunction, { { &RyOptionFunction4::slopeRatio, ratio } });
+}
 
-void RyG5UiInterface::FlipDrawArrows() { }
+void RyG5UiInterface::Flip1stDerivative()
+{
+    _flipFunctionField(&RyOptionFunction4::ShowDerivative);
+}
 
-void RyG5UiInterface::setExtraLargeSlopeLines() { }
+void RyG5UiInterface::Flip2ndDerivative()
+{
+    _flipFunctionField(&RyOptionFunction4::ShowSecondDerivative);
+}
 
-void RyG5UiInterface::setLargeSlopeLines() { }
+void RyG5UiInterface::FlipPlotAsPoints()
+{
+    _flipFunctionField(&RyOptionFunction4::PlotAsPoints);
+}
 
-void RyG5UiInterface::setNormalSlopeLines() { }
+void RyG5UiInterface::FlipShowParameterDirection()
+{
+    _flipFunctionField(&RyOptionFunction4::ShowParameterDirection);
+}
 
-void RyG5UiInterface::setSmallSlopeLines() { }
+void RyG5UiInterface::FlipHAsym()
+{
+    _flipFunctionField(&RyOptionFunction4::HAsym);
+}
+
+void RyG5UiInterface::FlipVAsym()
+{
+    _flipFunctionField(&RyOptionFunction4::VAsym);
+}
+
+void RyG5UiInterface::FlipDrawArrows()
+{
+    _flipFunctionField(&RyOptionFunction4::ShowFunctionArrows);
+}
+
+void RyG5UiInterface::FlipShowDomain()
+{
+    const RyOptionFunction4* options = _menuFunctionOptions();
+    if (!options)
+        return;
+    // Both ends together: off when both are on, else both on.
+    const bool on = !(options->ShowLow && options->ShowHigh);
+    writeFunctionFields<bool>(m_page, m_undo, m_menuFunction,
+        { { &RyOptionFunction4::ShowLow, on }, { &RyOptionFunction4::ShowHigh, on } });
+}
+
+void RyG5UiInterface::setExtraLargeSlopeLines()
+{
+    _setSlopeRatio(ExtraLargeSlopeRatio);
+}
+
+void RyG5UiInterface::setLargeSlopeLines()
+{
+    _setSlopeRatio(LargeSlopeRatio);
+}
+
+void RyG5UiInterface::setNormalSlopeLines()
+{
+    _setSlopeRatio(NormalSlopeRatio);
+}
+
+void RyG5UiInterface::setSmallSlopeLines()
+{
+    _setSlopeRatio(SmallSlopeRatio);
+}
 
 bool RyG5UiInterface::_drawProvisional(RyGraphOverlay& overlay, bool visible, QPainter* painter)
 {

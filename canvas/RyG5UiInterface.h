@@ -18,11 +18,13 @@
 #include <functional>
 
 class QKeyEvent;
+class QMenu;
 class QMouseEvent;
 class QPainter;
 class QWheelEvent;
 class RyAnnotationList;
 class RyGraphWidget;
+class RyOptionFunction4;
 class RyOptionsAnnotation;
 class RyUndo;
 
@@ -37,9 +39,12 @@ class RyUndo;
 // right click on an empty spot opens the function editor. The creation
 // tools (integral, tangent, marked point, table of values, arc length,
 // ruler) set up a provisional overlay, preview it while dragging and add it
-// at the release. The context menus and the annotation cases (annotations
-// have no hit test yet) do nothing yet; keys and the wheel pan, zoom, step
-// the pick, delete the selection and turn the 3D view.
+// at the release. Annotations are hit, selected and dragged like overlays
+// (their drags record nothing). A right click on the hover tip opens a
+// context menu that switches the function's display, sizes slope lines,
+// rotates an integral or adds an annotation; one on a table of values
+// copies or turns it. Keys and the wheel pan, zoom, step the pick, delete
+// the selection and turn the 3D view.
 class RyG5UiInterface : public QObject
 {
     Q_OBJECT
@@ -165,12 +170,19 @@ signals:
 
 public slots:
     // Context menu commands. "Edit Properties..." edits the current
-    // overlay, or the functions when none is current.
+    // overlay, or the functions when none is current (nothing yet).
     void _edit();
+    // A new annotation from the page's annotation options with the whole
+    // content of the menu tip, linked to the tip's object by its tip
+    // string.
     void _addAnnotation();
+    // The page's current integral becomes a solid of revolution about the
+    // x or the y axis, or a plain integral again.
     void _xRotateIntegral();
     void _yRotateIntegral();
     void _stopRotateIntegral();
+    // A new annotation "Right Click to Edit" tied to no object, without
+    // anchor line, at the right-click position.
     void _addBlankAnnotation();
     // Snapshots the page's functions and graph options, stops its drawing
     // and runs the editor with `pageKey` choosing its first page (empty:
@@ -179,13 +191,18 @@ public slots:
     // Then drawing resumes and editedFunctions() is signalled. Without a
     // page, undo stack or installed editor nothing happens.
     void _editFunctions(QString pageKey = QString());
-    // The table-of-values menu.
+    // The table-of-values menu on the page's current table: its dialog
+    // (nothing yet), its data to the clipboard (no undo group), and its
+    // vertical and horizontal layouts swapped in one undo group.
     void _editTable();
     void _copyTableToClipboard();
     void _flipTableOrientation();
     // A menu entry without a command.
     void _unallocatedslot();
-    // Display switches of the function under the menu tip.
+    // Display switches of the function the menu was opened for, each one
+    // undo group: the flips invert their field ("Domain Marks" switches
+    // both ends together), the slope-line sizes write slopeRatio 0.333333333,
+    // 0.5, 1 or 2.
     void Flip1stDerivative();
     void Flip2ndDerivative();
     void FlipPlotAsPoints();
@@ -205,8 +222,8 @@ private:
     // values (integrals are picked only at the release). True when
     // something was selected; nothing is ever deselected here.
     bool _selectOnPress(RyGraphWidget* page);
-    // The pointed annotation under the pointer; -1 while annotations have
-    // no hit test.
+    // The top-most annotation under the pointer, -1 for none (or without
+    // an annotation list); the list remembers it as the base of a drag.
     int _annotationAt(const RyAllFormatPoint& point) const;
     // Both corners of the band at the press pixel; the band becomes active.
     void _startBand();
@@ -274,6 +291,28 @@ public:
     bool _addmarkedpoint(RyGraphWidget* page, RyUndo* undo, RyMarkedPoint& provisional);
     bool _addtableofvalues(RyGraphWidget* page, RyUndo* undo, RyTableOfValues& provisional);
 
+    // The context menus of the right release, run through the installed
+    // menu runner (the menu is destroyed when it returns). The 2D menu for
+    // a copy of the hover tip offers "Edit Properties...", the two
+    // annotation commands and the entries of the tip's point-of-interest
+    // kind: the display switches of a function, a parametric curve or the
+    // slope-line sizes of a slope field, with check marks showing the
+    // present values, or the rotation of an integral. The 3D menu offers
+    // the first three entries only. Both keep the tip and its function
+    // index for the commands and signal movingFocus(). The table menu
+    // edits, copies or turns the current table of values.
+    void _loadpopupmenu(RyAnnotation tip, QPoint global);
+    void _load3Dpopupmenu(RyAnnotation tip, QPoint global);
+    void _loadtablemenu(QPoint global);
+    // Runs a context menu at a global screen position until it closes; a
+    // chosen entry runs its command before the runner returns. The program
+    // runs the menu modally (QMenu::exec); tests install a runner that reads
+    // the entries and triggers one, so no test waits in a menu.
+    using MenuRunner = std::function<void(QMenu& menu, QPoint global)>;
+    // Installs `runner` (empty: the modal one) and returns the one it
+    // replaces.
+    static MenuRunner setMenuRunner(MenuRunner runner);
+
 private:
     // The axis ranges. Each accepted change is one undo group holding the
     // plane options as they were. Bounds whose texts do not read as finite
@@ -325,13 +364,28 @@ private:
     double _parameterStepOfMarkedPoint(
         RyGraphWidget* page, int i, double dx, double dy, double dParameter) const;
 
-    // The right release's actions: the context menu for a copy of the
-    // hover tip at a global position (2D and 3D), the table-of-values menu,
-    // and the editor of the pointed annotation. None opens anything yet.
-    void _loadpopupmenu(RyAnnotation tip, QPoint global);
-    void _load3Dpopupmenu(RyAnnotation tip, QPoint global);
-    void _loadtablemenu(QPoint global);
+    // The editor of the pointed annotation; it changes nothing yet.
     void _editannotation(RyUndo* undo, RyOptionsAnnotation* annotationOptions);
+
+    // The context menus' helpers. The options of the function the menu was
+    // opened for, null when the menu function index names no function of
+    // the page (tips are never trusted to).
+    RyOptionFunction4* _menuFunctionOptions() const;
+    // One undo group inverting a switch of that function, or writing its
+    // slope-line size; the overlay change flag goes up. Nothing without a
+    // page or such a function.
+    void _flipFunctionField(bool RyOptionFunction4::*field);
+    void _setSlopeRatio(double ratio);
+    // One undo group giving the page's current integral rotation 0 (none),
+    // 1 (about the x axis) or 2 (about the y axis); the page regenerates at
+    // once. Nothing without a current integral.
+    void _rotateIntegral(int rotation);
+    // Appends a new annotation (owned from here on) to the annotation list
+    // in one undo group, points at it and clears the list's selection;
+    // without a list the annotation is only signalled.
+    void _appendAnnotation(RyAnnotation* annotation);
+    // Runs a built menu through the installed runner.
+    void _runMenu(QMenu& menu, QPoint global);
 
     int& m_toolMode;
     int& m_pointedAnnotation;

@@ -4,8 +4,10 @@
 // stack and annotation list) of 640 x 480 pixels, shown under the offscreen
 // platform, exposed and painted once, with pointer events delivered at plane
 // points. Pointer positions come from the page plane's S(), so a test never
-// depends on the layout's margins. Beeps are counted and the function editor
-// is a recording stand-in while the fixture lives.
+// depends on the layout's margins. Beeps are counted, and the function editor
+// and the context-menu runner are recording stand-ins while the fixture
+// lives: a menu is read (its entries as MenuEntry) and the entry named by
+// `menuChoice` is triggered, so no test waits in a menu.
 
 #include "GraphPageSupport.h"
 
@@ -15,26 +17,58 @@
 #include "core/PlatformServices.h"
 #include "core/RyPoint.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStringList>
 #include <QTest>
 
 #include <cmath>
 
+// One entry of a context menu as the user sees it: "-" for a separator, the
+// text otherwise, "[x] " before a checked one and "[ ] " before an unchecked
+// checkable one, "(off) " before a disabled one.
+inline QString menuEntry(const QAction* action)
+{
+    if (action->isSeparator())
+        return QStringLiteral("-");
+    QString entry = action->text();
+    if (action->isCheckable())
+        entry.prepend(action->isChecked() ? QStringLiteral("[x] ") : QStringLiteral("[ ] "));
+    if (!action->isEnabled())
+        entry.prepend(QStringLiteral("(off) "));
+    return entry;
+}
+
 class PointerPage
 {
 public:
     // The page with the entries typed in, its x axis from xMin to xMax and
-    // its y axis from yMin to yMax (texts as the user types them).
+    // its y axis from yMin to yMax (texts as the user types them); a page of
+    // a working copy has no annotation list.
     explicit PointerPage(const QStringList& entries = {}, const QString& xMin = "-10",
-        const QString& xMax = "10", const QString& yMin = "-10", const QString& yMax = "10")
-        : page(nullptr, true, true, 1.0)
+        const QString& xMax = "10", const QString& yMin = "-10", const QString& yMax = "10",
+        bool withAnnotationList = true)
+        : page(nullptr, true, withAnnotationList, 1.0)
     {
         m_previousBeep = setBeepHandler([this] { ++beeps; });
         m_previousEditor = RyG5UiInterface::setFunctionEditor([this](RyGraphWidget*, const QString& key) {
             editorKeys.append(key);
             return editorAccepts;
+        });
+        m_previousMenuRunner = RyG5UiInterface::setMenuRunner([this](QMenu& menu, QPoint global) {
+            QStringList entries;
+            QAction* chosen = nullptr;
+            for (QAction* action : menu.actions()) {
+                entries.append(menuEntry(action));
+                if (!action->isSeparator() && action->text() == menuChoice)
+                    chosen = action;
+            }
+            menus.append(entries);
+            menuPositions.append(global);
+            if (chosen)
+                chosen->trigger();
         });
         addEntries(page, entries);
         setBounds(xMin, xMax, yMin, yMax);
@@ -47,6 +81,7 @@ public:
 
     ~PointerPage()
     {
+        RyG5UiInterface::setMenuRunner(m_previousMenuRunner);
         RyG5UiInterface::setFunctionEditor(m_previousEditor);
         setBeepHandler(m_previousBeep);
     }
@@ -136,6 +171,11 @@ public:
     // What the function editor was called with, and what it answers.
     QStringList editorKeys;
     bool editorAccepts = false;
+    // The entries of every menu run, where each was run, and the text of
+    // the entry to trigger in the next ones (none when empty).
+    QList<QStringList> menus;
+    QList<QPoint> menuPositions;
+    QString menuChoice;
 
 private:
     QMouseEvent mouseEvent(QEvent::Type type, QPoint pixel, Qt::MouseButton button, Qt::MouseButtons held,
@@ -152,4 +192,5 @@ private:
     QPointF m_lastGlobal;
     RyBeepHandler m_previousBeep;
     RyG5UiInterface::FunctionEditor m_previousEditor;
+    RyG5UiInterface::MenuRunner m_previousMenuRunner;
 };

@@ -678,6 +678,8 @@ void TestPointerEvents::rightReleaseOverACurve()
         QVERIFY(p.move(on));
         QVERIFY(p.page.tip().Visible);
         QVERIFY(p.rightRelease(on));
+        // The curve's context menu, not the editor or the zoom.
+        QCOMPARE(p.menus.size(), 1);
         QVERIFY(p.editorKeys.isEmpty());
         QVERIFY(p.planeOptions() == before);
         QCOMPARE(p.undoGroups(), 0);
