@@ -17,6 +17,7 @@
 #include "function/RyFunctionType.h"
 #include "overlays/RyArcLengthList.h"
 #include "overlays/RyDerivativeList.h"
+#include "overlays/RyGraphRulerList.h"
 #include "overlays/RyIntegralList.h"
 #include "overlays/RyMarkedPointList.h"
 #include "overlays/RyPointOfInterest.h"
@@ -1680,10 +1681,153 @@ void RyG5UiInterface::_runMenu(QMenu& menu, QPoint global)
 // changes nothing.
 void RyG5UiInterface::_editannotation(RyUndo*, RyOptionsAnnotation*) { }
 
-// The properties dialogs of the menus are not reached yet.
-void RyG5UiInterface::_edit() { }
+namespace
+{
 
-void RyG5UiInterface::_editTable() { }
+constexpr int OverlayKinds = 6;
+
+RyG5UiInterface::OverlayEditor& installedOverlayEditor(RyG5UiInterface::OverlayKind kind)
+{
+    static RyG5UiInterface::OverlayEditor editors[OverlayKinds];
+    return editors[static_cast<int>(kind)];
+}
+
+// The overlay of a list at index i, null for an index that names none.
+template <typename Overlay> Overlay* overlayAt(const RyGraphOverlayList& list, int i)
+{
+    return static_cast<Overlay*>(list.at(i));
+}
+
+} // namespace
+
+RyG5UiInterface::OverlayEditor RyG5UiInterface::setOverlayEditor(OverlayKind kind, OverlayEditor editor)
+{
+    OverlayEditor previous = std::move(installedOverlayEditor(kind));
+    installedOverlayEditor(kind) = std::move(editor);
+    return previous;
+}
+
+bool RyG5UiInterface::hasOverlayEditor(OverlayKind kind)
+{
+    return bool(installedOverlayEditor(kind));
+}
+
+void RyG5UiInterface::_edit()
+{
+    emit movingFocus();
+    if (!m_page)
+        return;
+    if (m_page->currentIntegral != -1)
+        _editintegral();
+    else if (m_page->currentArcLength != -1)
+        _editarclength();
+    else if (m_page->currentTangent != -1)
+        _editderivative();
+    else if (m_page->currentMarkedPoint != -1)
+        _editpoint();
+    else if (m_page->currentRuler != -1)
+        _editruler();
+    else if (m_page->currentTableOfValues == -1)
+        _editFunctions(QString());
+    // A table of values alone is edited from its own menu.
+}
+
+void RyG5UiInterface::_editTable()
+{
+    _editTableOfValues();
+}
+
+template <typename Overlay> bool RyG5UiInterface::_editInPlace(OverlayKind kind, Overlay* overlay)
+{
+    const OverlayEditor editor = installedOverlayEditor(kind);
+    if (!m_page || !m_undo || !editor || !overlay)
+        return false;
+    // The copy holds the overlay from before the dialog; it belongs to this
+    // command until the undo stack takes it.
+    auto* record = new RyUndoEdit<Overlay>(overlay);
+    if (!editor(kind, m_page, nullptr)) {
+        // The dialog may have written the overlay while open; the swap
+        // gives it its earlier state back.
+        record->Undo();
+        delete record;
+        return false;
+    }
+    m_undo->OpenNew();
+    if (!m_undo->AddRec(record))
+        delete record;
+    m_undo->CloseNew();
+    m_page->SetAllChange(true);
+    return true;
+}
+
+template <typename Overlay> bool RyG5UiInterface::_editOnCopy(OverlayKind kind, Overlay* live, Overlay& copy)
+{
+    const OverlayEditor editor = installedOverlayEditor(kind);
+    if (!m_page || !m_undo || !editor || !live)
+        return false;
+    copy = *live;
+    if (!editor(kind, m_page, &copy))
+        return false;
+    m_undo->OpenNew();
+    auto* record = new RyUndoEdit<Overlay>(live);
+    copy.RegeneratePoints(m_page, nullptr);
+    *live = copy;
+    if (!m_undo->AddRec(record))
+        delete record;
+    m_undo->CloseNew();
+    m_page->SetAllChange(true);
+    return true;
+}
+
+bool RyG5UiInterface::_editintegral()
+{
+    if (!m_page)
+        return false;
+    return _editInPlace(
+        OverlayKind::Integral, overlayAt<RyIntegralFunction>(m_page->integrals(), m_page->currentIntegral));
+}
+
+bool RyG5UiInterface::_editderivative()
+{
+    if (!m_page)
+        return false;
+    return _editInPlace(
+        OverlayKind::Tangent, overlayAt<RyTangentLine>(m_page->tangents(), m_page->currentTangent));
+}
+
+bool RyG5UiInterface::_editpoint()
+{
+    if (!m_page)
+        return false;
+    return _editInPlace(OverlayKind::MarkedPoint,
+        overlayAt<RyMarkedPoint>(m_page->markedPoints(), m_page->currentMarkedPoint));
+}
+
+bool RyG5UiInterface::_editTableOfValues()
+{
+    if (!m_page)
+        return false;
+    return _editInPlace(OverlayKind::TableOfValues,
+        overlayAt<RyTableOfValues>(m_page->tablesOfValues(), m_page->currentTableOfValues));
+}
+
+bool RyG5UiInterface::_editarclength()
+{
+    if (!m_page)
+        return false;
+    RyArcLength copy(m_page->graphOptions().arcLengthOptions);
+    return _editOnCopy(
+        OverlayKind::ArcLength, overlayAt<RyArcLength>(m_page->arcLengths(), m_page->currentArcLength), copy);
+}
+
+bool RyG5UiInterface::_editruler()
+{
+    if (!m_page)
+        return false;
+    RyGraphRuler copy(m_page->graphOptions().rulerOptions);
+    return _editOnCopy(
+        OverlayKind::Ruler, overlayAt<RyGraphRuler>(m_page->rulers(), m_page->currentRuler), copy);
+}
 
 void RyG5UiInterface::_addAnnotation()
 {

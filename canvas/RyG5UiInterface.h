@@ -101,6 +101,23 @@ public:
     // Installs `editor` (empty: none) and returns the one it replaces.
     static FunctionEditor setFunctionEditor(FunctionEditor editor);
 
+    // The properties dialogs of the overlays. The integral, tangent, marked
+    // point and table dialogs take the page alone and write into the page's
+    // current overlay of their kind (`workingCopy` is null); the arc-length
+    // and ruler dialogs write only into `workingCopy`, an overlay of that
+    // kind (RyArcLength or RyGraphRuler) that the controller made equal to
+    // the current one. The editor answers whether the user accepted the
+    // dialog. As with the function editor the dialogs lie above the graph
+    // library: the program installs one editor per kind at start-up and
+    // tests install their own; a kind without an editor opens nothing.
+    enum class OverlayKind { Integral, ArcLength, Tangent, MarkedPoint, Ruler, TableOfValues };
+    using OverlayEditor
+        = std::function<bool(OverlayKind kind, RyGraphWidget* page, RyGraphOverlay* workingCopy)>;
+    // Installs `editor` for `kind` (empty: none) and returns the one it
+    // replaces.
+    static OverlayEditor setOverlayEditor(OverlayKind kind, OverlayEditor editor);
+    static bool hasOverlayEditor(OverlayKind kind);
+
     // The function editor from outside (the page's editGraph): the
     // controller takes the page and its undo stack and runs
     // _editFunctions with an empty key. `unused` is not read; always true.
@@ -169,8 +186,10 @@ signals:
     void forceUpdate();
 
 public slots:
-    // Context menu commands. "Edit Properties..." edits the current
-    // overlay, or the functions when none is current (nothing yet).
+    // Context menu commands. "Edit Properties..." signals movingFocus()
+    // and edits the first current overlay of integral, arc length,
+    // tangent, marked point, ruler; with only a table of values current
+    // nothing, with nothing current the functions.
     void _edit();
     // A new annotation from the page's annotation options with the whole
     // content of the menu tip, linked to the tip's object by its tip
@@ -192,7 +211,7 @@ public slots:
     // page, undo stack or installed editor nothing happens.
     void _editFunctions(QString pageKey = QString());
     // The table-of-values menu on the page's current table: its dialog
-    // (nothing yet), its data to the clipboard (no undo group), and its
+    // (as _editTableOfValues), its data to the clipboard (no undo group), and its
     // vertical and horizontal layouts swapped in one undo group.
     void _editTable();
     void _copyTableToClipboard();
@@ -363,6 +382,29 @@ private:
     // other point.
     double _parameterStepOfMarkedPoint(
         RyGraphWidget* page, int i, double dx, double dy, double dParameter) const;
+
+    // The properties dialog of the page's current overlay of a kind, each
+    // answering whether it was accepted; false without a page, undo stack,
+    // installed editor or current overlay of the kind (an index that names
+    // no overlay of the list, as after an undo, counts as none).
+    // In place (integral, tangent, marked point, table of values): the
+    // overlay's state is copied before the dialog runs. OK makes one undo
+    // group of that copy; Cancel gives the overlay the copy back, so what
+    // the dialog wrote while open ("Set As Default", the tangent's live
+    // changes) is taken back too, and no group is made.
+    bool _editintegral();
+    bool _editderivative();
+    bool _editpoint();
+    bool _editTableOfValues();
+    // On a working copy (arc length, ruler): OK makes one undo group of the
+    // overlay's previous state and assigns it the copy with its points
+    // regenerated; Cancel leaves the page untouched.
+    bool _editarclength();
+    bool _editruler();
+    // The in-place edit of `overlay` of `kind`, the two above of `live`
+    // through a copy made from the kind's default look.
+    template <typename Overlay> bool _editInPlace(OverlayKind kind, Overlay* overlay);
+    template <typename Overlay> bool _editOnCopy(OverlayKind kind, Overlay* live, Overlay& copy);
 
     // The editor of the pointed annotation; it changes nothing yet.
     void _editannotation(RyUndo* undo, RyOptionsAnnotation* annotationOptions);
