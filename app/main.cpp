@@ -1,9 +1,6 @@
-#include "annotation/RyAnnotationList.h"
+#include "app/DialogEditors.h"
 #include "app/RyGraph5.h"
 #include "app/WindowIcons.h"
-#include "canvas/RyG5UiInterface.h"
-#include "dialogs/RyAnnotation3Properties.h"
-#include "dialogs/RyGraphProperties5.h"
 #include "equation/RyFontSetup.h"
 
 #include <QApplication>
@@ -19,10 +16,7 @@ int main(int argc, char* argv[])
         qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication application(argc, argv);
     RyFontSetup::install();
-    // The graph library reaches the graph properties dialog and the
-    // annotation editor only through these editors.
-    RyG5UiInterface::setFunctionEditor(&RyGraphProperties5::runEditor);
-    RyAnnotationList::setAnnotationEditor(&RyAnnotation3Properties::runEditor);
+    installDialogEditors();
     initWindowIcons();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/RyGraph5/RyGraph.png")));
 
