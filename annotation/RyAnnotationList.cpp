@@ -100,6 +100,11 @@ RyAnnotationList::AnnotationEditor RyAnnotationList::setAnnotationEditor(Annotat
     return previous;
 }
 
+bool RyAnnotationList::hasAnnotationEditor()
+{
+    return bool(installedAnnotationEditor());
+}
+
 void RyAnnotationList::Edit(int i, RyOptionsAnnotation* defaults)
 {
     RyAnnotation* annotation = at(i);

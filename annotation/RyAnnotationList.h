@@ -60,6 +60,7 @@ public:
         = std::function<bool(RyAnnotation& copy, const QString& defaultsGroup, bool& setAsDefault)>;
     // Installs `editor` (empty: none) and returns the one it replaces.
     static AnnotationEditor setAnnotationEditor(AnnotationEditor editor);
+    static bool hasAnnotationEditor();
     // The settings group the editor loads its font defaults from, where its
     // "Set As Default" writes "Font" and "FontColor".
     static const QString DefaultsGroup;

@@ -1677,9 +1677,24 @@ void RyG5UiInterface::_runMenu(QMenu& menu, QPoint global)
         menu.exec(global);
 }
 
-// The annotation editor is not built yet: a right release that reaches it
-// changes nothing.
-void RyG5UiInterface::_editannotation(RyUndo*, RyOptionsAnnotation*) { }
+void RyG5UiInterface::_editannotation(RyUndo* undo, RyOptionsAnnotation* annotationOptions)
+{
+    emit movingFocus();
+    if (!m_annotations || !annotationOptions || !undo || !RyAnnotationList::hasAnnotationEditor())
+        return;
+    RyAnnotation* annotation = m_annotations->at(m_pointedAnnotation);
+    if (!annotation)
+        return;
+    // The group stays open while the editor runs and is closed whether it
+    // was accepted or not: a cancelled edit leaves a group whose record
+    // restores nothing.
+    undo->OpenNew();
+    auto* record = new RyUndoEdit<RyAnnotation>(annotation);
+    m_annotations->Edit(m_pointedAnnotation, annotationOptions);
+    if (!undo->AddRec(record))
+        delete record;
+    undo->CloseNew();
+}
 
 namespace
 {

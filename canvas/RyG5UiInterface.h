@@ -406,7 +406,10 @@ private:
     template <typename Overlay> bool _editInPlace(OverlayKind kind, Overlay* overlay);
     template <typename Overlay> bool _editOnCopy(OverlayKind kind, Overlay* live, Overlay& copy);
 
-    // The editor of the pointed annotation; it changes nothing yet.
+    // The editor of the pointed annotation, after movingFocus(): one undo
+    // group holding the annotation as it was, made whether the editor was
+    // accepted or cancelled. Nothing without an annotation list, options,
+    // undo stack, installed editor or pointed annotation.
     void _editannotation(RyUndo* undo, RyOptionsAnnotation* annotationOptions);
 
     // The context menus' helpers. The options of the function the menu was

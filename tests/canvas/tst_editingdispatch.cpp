@@ -2,7 +2,10 @@
 
 #include "PointerPageSupport.h"
 
+#include "annotation/RyAnnotation.h"
+#include "annotation/RyAnnotationList.h"
 #include "canvas/RyOptionGraph4.h"
+#include "canvas/RyUndoEdit.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyArcLengthList.h"
 #include "overlays/RyDerivativeList.h"
@@ -41,6 +44,9 @@ private slots:
     void workingCopy_data();
     void workingCopy();
     void staleIndexOrNoEditorOpensNothing();
+    void annotationEditor_data();
+    void annotationEditor();
+    void annotationWithoutListOrEditor();
 };
 
 namespace
@@ -74,6 +80,27 @@ QByteArray exactly(const RyTableOfValues& table)
     return streamed([&](QDataStream& s) {
         s << table << table.selected << table.options.fontColor << table.options.headerFontColor;
     });
+}
+
+QByteArray exactly(const RyAnnotation& annotation)
+{
+    return streamed([&](QDataStream& s) {
+        annotation.saveTo(s);
+        s << annotation.Selected;
+    });
+}
+
+// A note with a box of its own at page pixel (100, 100), laid out.
+RyAnnotation* addNote(PointerPage& p)
+{
+    auto* note = new RyAnnotation(&p.page.annotationOptions());
+    note->Options.MoveWithPoint = false;
+    note->Offset = RyVector(100, 100);
+    note->setFromPlainText("Note");
+    note->Visible = true;
+    p.page.annotations()->push_back(note);
+    p.relayout();
+    return note;
 }
 
 // One overlay of each kind on y = x^2 - 1, none current.
@@ -430,6 +457,82 @@ void TestEditingDispatch::staleIndexOrNoEditorOpensNothing()
     RyG5UiInterface::setOverlayEditor(Kind::Integral, recording);
     QVERIFY(e.opened.isEmpty());
     QCOMPARE(e.p.undoGroups(), 0);
+}
+
+void TestEditingDispatch::annotationEditor_data()
+{
+    QTest::addColumn<bool>("in3D");
+    QTest::addColumn<bool>("accepts");
+    QTest::newRow("2D OK") << false << true;
+    QTest::newRow("2D Cancel") << false << false;
+    QTest::newRow("3D OK") << true << true;
+    QTest::newRow("3D Cancel") << true << false;
+}
+
+// A right release on an annotation opens its editor: on a 2D page when no
+// hover tip is shown, on a 3D page even with one. The group is made either
+// way; after a cancel its undo changes nothing, yet the redo list is gone.
+void TestEditingDispatch::annotationEditor()
+{
+    QFETCH(bool, in3D);
+    QFETCH(bool, accepts);
+    PointerPage p({ in3D ? "z=x*y" : "y=x" });
+    RyAnnotation* note = addNote(p);
+    const QPoint on = note->Rect.center().toPoint();
+    // A redo to lose: a group undone before the edit.
+    p.page.undoStack()->OpenNew();
+    p.page.undoStack()->AddRec(new RyUndoEdit<RyAnnotation>(note));
+    p.page.undoStack()->CloseNew();
+    p.page.Undo();
+    QCOMPARE(p.page.undoStack()->GetNumRedo(), 1);
+
+    int opened = 0;
+    const auto previous
+        = RyAnnotationList::setAnnotationEditor([&](RyAnnotation& copy, const QString&, bool&) {
+              ++opened;
+              copy.setFromPlainText("Edited");
+              return accepts;
+          });
+    QSignalSpy focus(&p.controller(), &RyG5UiInterface::movingFocus);
+    // A 3D page edits the annotation even under a shown hover tip.
+    p.page.tip().Show(in3D);
+    const QByteArray before = exactly(*note);
+    p.rightRelease(on);
+    RyAnnotationList::setAnnotationEditor(previous);
+    QCOMPARE(opened, 1);
+    QVERIFY(focus.count() >= 1);
+    QCOMPARE(p.page.in3DMode(), in3D);
+    QVERIFY(p.menus.isEmpty());
+    QCOMPARE(p.undoGroups(), 1);
+    QCOMPARE(p.page.undoStack()->GetNumRedo(), 0);
+    const QByteArray after = exactly(*note);
+    QCOMPARE(after != before, accepts);
+    p.page.Undo();
+    QCOMPARE(exactly(*note), before);
+    p.page.Redo();
+    QCOMPARE(exactly(*note), after);
+}
+
+void TestEditingDispatch::annotationWithoutListOrEditor()
+{
+    // No editor installed: nothing opens and no group is made.
+    {
+        PointerPage p({ "y=x" });
+        RyAnnotation* note = addNote(p);
+        p.rightRelease(note->Rect.center().toPoint());
+        QCOMPARE(p.undoGroups(), 0);
+    }
+    // A page without annotation list (a working copy) opens nothing.
+    PointerPage p({ "y=x" }, "-10", "10", "-10", "10", false);
+    int opened = 0;
+    const auto previous = RyAnnotationList::setAnnotationEditor([&](RyAnnotation&, const QString&, bool&) {
+        ++opened;
+        return true;
+    });
+    p.rightRelease(p.pixelOf(5, -5));
+    RyAnnotationList::setAnnotationEditor(previous);
+    QCOMPARE(opened, 0);
+    QCOMPARE(p.undoGroups(), 0);
 }
 
 QTEST_MAIN(TestEditingDispatch)
