@@ -1,16 +1,19 @@
 #include "RyTestSupport.h"
 
-#include "../canvas/PointerPageSupport.h"
-#include "../dialogs/ModalAnswer.h"
+#include "canvas/PointerPageSupport.h"
+#include "dialogs/ModalAnswer.h"
 
 #include "annotation/RyAnnotationList.h"
 #include "app/DialogEditors.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyIntegralList.h"
+#include "overlays/RyOptionIntegral.h"
 
 #include <QDataStream>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 // The editors the program installs at start-up: every one is there, and
@@ -23,6 +26,7 @@ private slots:
     void initTestCase();
     void everyEditorInstalled();
     void integralDialogFromTheMenu();
+    void integralSetAsDefaultThenCancel();
 };
 
 namespace
@@ -41,10 +45,28 @@ QByteArray exactly(const RyIntegralFunction& integral)
     return bytes;
 }
 
+// An integral of y = x^2 from 0 to 2, current, on page `p`, whose controller
+// has taken the page and its undo stack (from a key that does nothing).
+RyIntegralFunction* currentIntegral(PointerPage& p)
+{
+    auto* integral = new RyIntegralFunction;
+    integral->functionIndex = 0;
+    integral->fromText = "0";
+    integral->toText = "2";
+    p.page.AddIntegral(integral);
+    p.relayout();
+    p.page.currentIntegral = 0;
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    p.controller().KeyDown(&p.page, p.page.undoStack(), &key, p.page.tip());
+    return integral;
+}
+
 } // namespace
 
 void TestDialogEditors::initTestCase()
 {
+    QVERIFY(ryUseProgramSettings());
+    QSettings().clear();
     installDialogEditors();
 }
 
@@ -65,15 +87,7 @@ void TestDialogEditors::everyEditorInstalled()
 void TestDialogEditors::integralDialogFromTheMenu()
 {
     PointerPage p({ "y=x^2" }, "-4", "4", "-4", "4");
-    auto* integral = new RyIntegralFunction;
-    integral->functionIndex = 0;
-    integral->fromText = "0";
-    integral->toText = "2";
-    QCOMPARE(p.page.AddIntegral(integral), 0);
-    p.relayout();
-    p.page.currentIntegral = 0;
-    QKeyEvent key(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
-    p.controller().KeyDown(&p.page, p.page.undoStack(), &key, p.page.tip());
+    RyIntegralFunction* integral = currentIntegral(p);
     const QByteArray before = exactly(*integral);
     QVERIFY(integral->divisions != "12");
 
@@ -97,6 +111,33 @@ void TestDialogEditors::integralDialogFromTheMenu()
     QCOMPARE(exactly(*integral), before);
     p.page.Redo();
     QCOMPARE(exactly(*integral), after);
+}
+
+// The dialog writes the integral and the page's default look at "Set As
+// Default"; Cancel takes back what it wrote into the integral, while the
+// defaults and their settings keep the new look.
+void TestDialogEditors::integralSetAsDefaultThenCancel()
+{
+    PointerPage p({ "y=x^2" }, "-4", "4", "-4", "4");
+    RyIntegralFunction* integral = currentIntegral(p);
+    const QByteArray before = exactly(*integral);
+    QVERIFY(integral->divisions != "25");
+    ModalAnswer answer([&](QDialog* shown) {
+        shown->findChild<QLineEdit*>(QStringLiteral("divisions"))->setText("25");
+        shown->findChild<QPushButton*>(QStringLiteral("setAsDefault"))->click();
+        standardButton(shown, QDialogButtonBox::Cancel)->click();
+    });
+    p.menuChoice = "Edit Properties...";
+    p.controller()._loadpopupmenu(RyAnnotation(), QPoint());
+    QVERIFY(answer.answered);
+    QVERIFY(!answer.stuck);
+    QCOMPARE(exactly(*integral), before);
+    QCOMPARE(p.undoGroups(), 0);
+    QCOMPARE(p.page.graphOptions().integralOptions.divisions, QString("25"));
+    RyOptionIntegral stored;
+    stored.readSettings(QStringLiteral("RyG-Integral"));
+    QCOMPARE(stored.divisions, QString("25"));
+    QSettings().clear();
 }
 
 QTEST_MAIN(TestDialogEditors)
