@@ -1,5 +1,6 @@
 #include "RyTestSupport.h"
 
+#include "canvas/ExactRecords.h"
 #include "canvas/PointerPageSupport.h"
 #include "dialogs/ModalAnswer.h"
 
@@ -33,17 +34,6 @@ namespace
 {
 
 using Kind = RyG5UiInterface::OverlayKind;
-
-// The integral exactly as undo must give it back: its record as documents
-// of record version 12 hold it, and its selected flag.
-QByteArray exactly(const RyIntegralFunction& integral)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_4_6);
-    stream << integral << integral.selected;
-    return bytes;
-}
 
 // An integral of y = x^2 from 0 to 2, current, on page `p`, whose controller
 // has taken the page and its undo stack (from a key that does nothing).

@@ -1,5 +1,6 @@
 #include "RyTestSupport.h"
 
+#include "ExactRecords.h"
 #include "PointerPageSupport.h"
 
 #include "annotation/RyAnnotation.h"
@@ -51,44 +52,6 @@ private slots:
 
 namespace
 {
-
-// An overlay exactly as undo must give it back: its stream record as
-// documents of record version 12 hold it, and the fields that undo copies
-// but the record leaves out.
-template <typename Write> QByteArray streamed(Write write)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    stream.setVersion(QDataStream::Qt_4_6);
-    write(stream);
-    return bytes;
-}
-
-template <typename Overlay> QByteArray exactly(const Overlay& overlay)
-{
-    return streamed([&](QDataStream& s) { s << overlay << overlay.selected; });
-}
-
-QByteArray exactly(const RyMarkedPoint& point)
-{
-    return streamed(
-        [&](QDataStream& s) { s << point << point.selected << point.parameter << point.onSlopeField; });
-}
-
-QByteArray exactly(const RyTableOfValues& table)
-{
-    return streamed([&](QDataStream& s) {
-        s << table << table.selected << table.options.fontColor << table.options.headerFontColor;
-    });
-}
-
-QByteArray exactly(const RyAnnotation& annotation)
-{
-    return streamed([&](QDataStream& s) {
-        annotation.saveTo(s);
-        s << annotation.Selected;
-    });
-}
 
 // A note with a box of its own at page pixel (100, 100), laid out.
 RyAnnotation* addNote(PointerPage& p)
