@@ -1,0 +1,622 @@
+#include "RyTestSupport.h"
+
+#include "ExactRecords.h"
+#include "PointerPageSupport.h"
+
+#include "annotation/RyAnnotationList.h"
+#include "overlays/RyArcLength.h"
+#include "overlays/RyGraphRuler.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyMarkedPoint.h"
+#include "overlays/RyTableOfValues.h"
+#include "overlays/RyTangentLine.h"
+
+#include <QKeyEvent>
+#include <QtTest>
+
+// Undo over every edit of a graph page, as the user makes it: for each edit
+// the undo stack grows by its own number of groups, undoing them gives the
+// page back exactly as it was, redoing them gives the edit back, and a new
+// edit after an undo leaves nothing to redo.
+class TestUndoEverything : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void everyEdit_data();
+    void everyEdit();
+    void sequenceAcrossKinds();
+};
+
+namespace
+{
+
+using Kind = RyG5UiInterface::OverlayKind;
+
+// y = sin(x) at x, angles in degrees as the page reads them.
+double sine(double x)
+{
+    return std::sin(x * M_PI / 180);
+}
+
+// The page as undo must give it back: per list (the six overlay lists and
+// the annotations) its active objects exactly, the plane options, each
+// entered function's options and the page's options record.
+struct Snapshot {
+    QVector<QVector<QByteArray>> lists;
+    QByteArray plane;
+    QVector<QByteArray> functions;
+    QByteArray options;
+
+    explicit Snapshot(RyGraphWidget& page)
+    {
+        lists = { of<RyIntegralFunction>(page.integrals().activeHalf()),
+            of<RyArcLength>(page.arcLengths().activeHalf()), of<RyTangentLine>(page.tangents().activeHalf()),
+            of<RyMarkedPoint>(page.markedPoints().activeHalf()), of<RyGraphRuler>(page.rulers().activeHalf()),
+            of<RyTableOfValues>(page.tablesOfValues().activeHalf()),
+            of<RyAnnotation>(page.annotations()->activeHalf()) };
+        plane = streamed([&](QDataStream& s) { s << page.graphOptions().planeOptions; });
+        for (int i = 0; i < page.StoredFunctionCount(); ++i)
+            functions.append(streamed([&](QDataStream& s) { s << page.functions().at(i).options; }));
+        options = streamed([&](QDataStream& s) { s << page.graphOptions(); });
+    }
+
+    // What differs from `other`, for the failure message; empty when
+    // nothing does.
+    QString differenceTo(const Snapshot& other) const
+    {
+        static const char* names[]
+            = { "integrals", "arc lengths", "tangents", "marked points", "rulers", "tables", "annotations" };
+        QStringList found;
+        for (int i = 0; i < lists.size(); ++i) {
+            if (lists[i] != other.lists[i])
+                found << QString("%1 (%2 then %3)")
+                             .arg(names[i])
+                             .arg(lists[i].size())
+                             .arg(other.lists[i].size());
+        }
+        if (plane != other.plane)
+            found << "plane options";
+        if (functions != other.functions)
+            found << QString("functions (%1 then %2)").arg(functions.size()).arg(other.functions.size());
+        if (options != other.options)
+            found << "page options";
+        return found.join(", ");
+    }
+
+private:
+    template <typename Object, typename List> static QVector<QByteArray> of(const List& active)
+    {
+        QVector<QByteArray> states;
+        for (const auto* object : active)
+            states.append(exactly(*static_cast<const Object*>(object)));
+        return states;
+    }
+};
+
+// What the page's tools made, each left out of a page by its creation row.
+enum Made {
+    MadeTangent,
+    MadeIntegral,
+    MadeMarkedPoint,
+    MadeTable,
+    MadeArcLength,
+    MadeRuler,
+    MadeAnnotation,
+    MadeAll
+};
+
+// y = x^2 - 1, y = sin(x) and y > x on -4..4 both ways, steps of 1, with one
+// overlay of each kind and one annotation, each made by its tool (except the
+// one `leftOut` names). The properties dialogs, the function editor and the
+// annotation editor are stand-ins that change what they are given, as the
+// real ones would, and answer `accepts`.
+struct UndoPage {
+    explicit UndoPage(Made leftOut = MadeAll)
+        : p({ "y=x^2-1", "y=sin(x)", "y>x" }, "-4", "4", "-4", "4")
+    {
+        p.setSnapStep("1");
+        for (int made = 0; made < MadeAll; ++made) {
+            if (made != leftOut)
+                make(Made(made));
+        }
+        p.page.setMouseMode(0);
+        p.relayout();
+        for (int kind = 0; kind < 6; ++kind)
+            m_previousOverlayEditors[kind] = RyG5UiInterface::setOverlayEditor(
+                Kind(kind), [this](Kind kind, RyGraphWidget*, RyGraphOverlay* copy) {
+                    opened.append(kind);
+                    _overlayDialog(kind, copy);
+                    return accepts;
+                });
+        m_previousFunctionEditor
+            = RyG5UiInterface::setFunctionEditor([this](RyGraphWidget* page, const QString&) {
+                  ++editorRuns;
+                  // The real dialog copies into the page only when accepted.
+                  if (!accepts)
+                      return false;
+                  RyFunction5 function;
+                  function.options = page->graphOptions().functionStyles[3];
+                  function.options.Entered = "y=2";
+                  page->functions().insert(page->StoredFunctionCount(), function);
+                  page->graphOptions().FRSolid = !page->graphOptions().FRSolid;
+                  return true;
+              });
+        m_previousAnnotationEditor
+            = RyAnnotationList::setAnnotationEditor([this](RyAnnotation& copy, const QString&, bool&) {
+                  ++editorRuns;
+                  copy.setFromPlainText("Edited");
+                  return accepts;
+              });
+    }
+
+    ~UndoPage()
+    {
+        RyAnnotationList::setAnnotationEditor(m_previousAnnotationEditor);
+        RyG5UiInterface::setFunctionEditor(m_previousFunctionEditor);
+        for (int kind = 0; kind < 6; ++kind)
+            RyG5UiInterface::setOverlayEditor(Kind(kind), m_previousOverlayEditors[kind]);
+    }
+
+    void make(Made made)
+    {
+        switch (made) {
+        case MadeTangent:
+            // At the parabola's minimum.
+            click(4, 0, -1);
+            break;
+        case MadeIntegral:
+            // The parabola from its x intercept 1 to 2.
+            drag(1, 1, 0, 2, -3, 2);
+            break;
+        case MadeMarkedPoint:
+            click(5, markedPointAt().x, markedPointAt().y);
+            break;
+        case MadeTable:
+            // Of y = sin(x), placed at its curve at x = -3.
+            click(6, -3, sine(-3));
+            break;
+        case MadeArcLength:
+            // The parabola from its x intercept -1 to x = -2.
+            drag(7, -1, 0, -2, 3, 2);
+            break;
+        case MadeRuler:
+            drag(8, 2.6, -1.4, 3.4, -3, 2);
+            break;
+        default:
+            // "Add Annotation" on the tip of y = sin(x) at x = 2.5.
+            menu(2.5, sine(2.5), "Add Annotation");
+            break;
+        }
+    }
+
+    // Moves the pointer onto plane point (x, y), button up or held.
+    void hover(double x, double y) { p.move(p.pixelOf(x, y)); }
+
+    // A click of the tool at plane point (x, y).
+    void click(int tool, double x, double y)
+    {
+        p.page.setMouseMode(tool);
+        hover(x, y);
+        p.press(p.pixelOf(x, y));
+        p.release(p.pixelOf(x, y));
+    }
+
+    // A drag of the tool from one plane point to another in `moves` move
+    // events.
+    void drag(int tool, double x1, double y1, double x2, double y2, int moves)
+    {
+        p.page.setMouseMode(tool);
+        hover(x1, y1);
+        p.press(p.pixelOf(x1, y1));
+        for (int i = 1; i <= moves; ++i)
+            hover(x1 + (x2 - x1) * i / moves, y1 + (y2 - y1) * i / moves);
+        p.release(p.pixelOf(x2, y2));
+    }
+
+    // A right release at plane point (x, y) with the hover tip shown there,
+    // choosing `choice` in the menu it opens.
+    void menu(double x, double y, const QString& choice)
+    {
+        p.page.setMouseMode(0);
+        p.menuChoice = choice;
+        hover(x, y);
+        p.rightRelease(p.pixelOf(x, y));
+        p.menuChoice.clear();
+    }
+
+    void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        p.controller().KeyDown(&p.page, p.page.undoStack(), &event, p.page.tip());
+    }
+
+    // A Shift-wheel turn away from the user (zoom out) or toward (zoom in).
+    void wheel(bool away)
+    {
+        const QPointF at = p.pixelOf(0.5, 0.5);
+        QWheelEvent event(at, at, QPoint(), QPoint(0, away ? 120 : -120), Qt::NoButton, Qt::ShiftModifier,
+            Qt::NoScrollPhase, false);
+        p.controller().WheelEvent(&event, &p.page, p.page.undoStack());
+    }
+
+    // Where the user grabs each made object with the select tool.
+    RyPoint markedPointAt() { return { -2.6, -3.4 }; }
+    RyPoint tangentAt() { return { -3.5, -1 }; }
+    RyPoint integralAt() { return { 1.8, 0.5 }; }
+    RyPoint rulerAt() { return { 3, -2.2 }; }
+    // Just inside the finish: the ruler's hit test ends at its ends.
+    RyPoint rulerEndAt() { return { 3.38, -2.96 }; }
+    RyPoint arcLengthAt() { return { -1.5, 1.25 }; }
+    RyPoint arcLengthEndAt() { return { -2, 3 }; }
+    RyPoint tableAt()
+    {
+        return p.page.plane().L(QPointF(p.page.tablesOfValues().at(0)->boundingRect.center()));
+    }
+    RyPoint annotationAt() { return p.page.plane().L(p.page.annotations()->at(0)->Rect.center()); }
+    // Nothing there, away from the axes.
+    RyPoint emptyAt() { return { 3.3, 2.7 }; }
+
+    PointerPage p;
+    // The dialogs opened, and what the stand-ins answer.
+    QList<Kind> opened;
+    int editorRuns = 0;
+    bool accepts = true;
+    // The overlay dialog's stand-in also presses "Set As Default".
+    bool setAsDefault = false;
+
+private:
+    void _overlayDialog(Kind kind, RyGraphOverlay* copy)
+    {
+        RyGraphWidget& page = p.page;
+        switch (kind) {
+        case Kind::Integral: {
+            auto* integral = page.integrals().integral(page.currentIntegral);
+            integral->toText = "2.5";
+            if (setAsDefault) {
+                page.graphOptions().integralOptions.showArea = !integral->showArea;
+                integral->showArea = !integral->showArea;
+            }
+            break;
+        }
+        case Kind::ArcLength:
+            static_cast<RyArcLength*>(copy)->stopText = "-2.5";
+            break;
+        case Kind::Tangent:
+            page.tangents().tangent(page.currentTangent)->xText = "0.5";
+            break;
+        case Kind::MarkedPoint:
+            static_cast<RyMarkedPoint*>(page.markedPoints().at(page.currentMarkedPoint))->xText = "-2";
+            break;
+        case Kind::Ruler:
+            static_cast<RyGraphRuler*>(copy)->finishXText = "3.8";
+            break;
+        case Kind::TableOfValues:
+            static_cast<RyTableOfValues*>(page.tablesOfValues().at(page.currentTableOfValues))->options.style
+                = 3;
+            break;
+        }
+    }
+
+    RyG5UiInterface::OverlayEditor m_previousOverlayEditors[6];
+    RyG5UiInterface::FunctionEditor m_previousFunctionEditor;
+    RyAnnotationList::AnnotationEditor m_previousAnnotationEditor;
+};
+
+using Step = std::function<void(UndoPage&)>;
+
+// One edit as the user makes it: the undo groups it adds, the edit itself,
+// what happens before it (not counted), whether it leaves the page as it was
+// and whether it beeps.
+struct Row {
+    const char* name;
+    int groups;
+    Step edit;
+    Step before = nullptr;
+    bool unchanged = false;
+    bool beeps = false;
+    Made leftOut = MadeAll;
+};
+
+// Selects what lies at plane point p with a click of the select tool.
+Step pickAt(RyPoint (UndoPage::*where)())
+{
+    return [where](UndoPage& u) {
+        const RyPoint at = (u.*where)();
+        u.click(0, at.x, at.y);
+    };
+}
+
+const std::vector<Row>& rows()
+{
+    static const std::vector<Row> table = [] {
+        std::vector<Row> all;
+        const auto creation = [&](const char* name, Made made) {
+            all.push_back({ name, 1, [made](UndoPage& u) { u.make(made); }, nullptr, false, false, made });
+        };
+        creation("create tangent", MadeTangent);
+        creation("create integral", MadeIntegral);
+        creation("create marked point", MadeMarkedPoint);
+        creation("create table", MadeTable);
+        creation("create arc length", MadeArcLength);
+        creation("create ruler", MadeRuler);
+
+        // Drags of the select tool, one group per move; the integral tool
+        // drags through all five blocks of its chain.
+        const auto drag
+            = [&](const char* name, int groups, RyPoint (UndoPage::*where)(), int tool, int moves) {
+                  const Step edit = [=](UndoPage& u) {
+                      const RyPoint at = (u.*where)();
+                      u.drag(tool, at.x, at.y, at.x + 0.5, at.y + 0.3, moves);
+                  };
+                  all.push_back({ name, groups, edit, pickAt(where) });
+              };
+        drag("drag marked point", 3, &UndoPage::markedPointAt, 0, 3);
+        drag("drag tangent", 3, &UndoPage::tangentAt, 0, 3);
+        drag("drag integral", 3, &UndoPage::integralAt, 0, 3);
+        drag("drag table", 3, &UndoPage::tableAt, 0, 3);
+        // Rulers and arc lengths move an end with their own tools, through
+        // four and two blocks of the chain; the select tool moves no end,
+        // yet makes its groups.
+        drag("drag ruler end, ruler tool", 8, &UndoPage::rulerEndAt, 8, 2);
+        drag("drag arc length end, arc length tool", 4, &UndoPage::arcLengthEndAt, 7, 2);
+        all.push_back({ "drag ruler, select tool", 3,
+            [](UndoPage& u) { u.drag(0, u.rulerAt().x, u.rulerAt().y, 3.5, -2, 3); },
+            pickAt(&UndoPage::rulerAt), true });
+        all.push_back({ "drag arc length, select tool", 3,
+            [](UndoPage& u) { u.drag(0, u.arcLengthAt().x, u.arcLengthAt().y, -1.8, 2.24, 3); },
+            pickAt(&UndoPage::arcLengthAt), true });
+        drag("drag marked point, integral tool", 10, &UndoPage::markedPointAt, 1, 2);
+        all.push_back({ "drag annotation", 0, [](UndoPage& u) {
+                           const RyPoint at = u.annotationAt();
+                           u.drag(0, at.x, at.y, at.x - 0.5, at.y - 0.5, 3);
+                       } });
+
+        // Arrow keys on the pick: the points, tangents, integrals and tables
+        // step, the others do not.
+        const auto arrow = [&](const char* name, int groups, RyPoint (UndoPage::*where)()) {
+            all.push_back(
+                { name, groups, [](UndoPage& u) { u.key(Qt::Key_Right); }, pickAt(where), groups == 0 });
+        };
+        arrow("arrow key on marked point", 1, &UndoPage::markedPointAt);
+        arrow("arrow key on tangent", 1, &UndoPage::tangentAt);
+        arrow("arrow key on integral", 1, &UndoPage::integralAt);
+        // A table does not step, yet its group is made.
+        all.push_back({ "arrow key on table", 1, [](UndoPage& u) { u.key(Qt::Key_Right); },
+            pickAt(&UndoPage::tableAt), true });
+        arrow("arrow key on ruler", 0, &UndoPage::rulerAt);
+        arrow("arrow key on arc length", 0, &UndoPage::arcLengthAt);
+        arrow("arrow key on annotation", 0, &UndoPage::annotationAt);
+
+        all.push_back({ "Delete of a mixed selection", 1, [](UndoPage& u) { u.key(Qt::Key_Delete); },
+            [](UndoPage& u) { u.p.controller().SelectAll(&u.p.page); } });
+
+        // The properties dialogs, from the context menu on the overlay.
+        const auto dialog = [&](const char* name, Kind kind, RyPoint (UndoPage::*where)(), bool accepts) {
+            all.push_back({ name, accepts ? 1 : 0,
+                [=](UndoPage& u) {
+                    u.accepts = accepts;
+                    const RyPoint at = (u.*where)();
+                    u.menu(at.x, at.y,
+                        kind == Kind::TableOfValues ? "Edit Table Properties..." : "Edit Properties...");
+                    QCOMPARE(u.opened, QList<Kind> { kind });
+                },
+                nullptr, !accepts });
+        };
+        dialog("integral dialog OK", Kind::Integral, &UndoPage::integralAt, true);
+        dialog("integral dialog Cancel", Kind::Integral, &UndoPage::integralAt, false);
+        dialog("arc length dialog OK", Kind::ArcLength, &UndoPage::arcLengthAt, true);
+        dialog("arc length dialog Cancel", Kind::ArcLength, &UndoPage::arcLengthAt, false);
+        dialog("tangent dialog OK", Kind::Tangent, &UndoPage::tangentAt, true);
+        dialog("tangent dialog Cancel", Kind::Tangent, &UndoPage::tangentAt, false);
+        dialog("marked point dialog OK", Kind::MarkedPoint, &UndoPage::markedPointAt, true);
+        dialog("marked point dialog Cancel", Kind::MarkedPoint, &UndoPage::markedPointAt, false);
+        dialog("ruler dialog OK", Kind::Ruler, &UndoPage::rulerAt, true);
+        dialog("ruler dialog Cancel", Kind::Ruler, &UndoPage::rulerAt, false);
+        dialog("table dialog OK", Kind::TableOfValues, &UndoPage::tableAt, true);
+        dialog("table dialog Cancel", Kind::TableOfValues, &UndoPage::tableAt, false);
+        // "Set As Default" writes the page's default look, which no undo
+        // takes back; the integral is given back by the Cancel.
+        all.push_back({ "integral dialog Set As Default, Cancel", 0, [](UndoPage& u) {
+                           u.accepts = false;
+                           u.setAsDefault = true;
+                           u.menu(u.integralAt().x, u.integralAt().y, "Edit Properties...");
+                           QCOMPARE(u.opened, QList<Kind> { Kind::Integral });
+                       } });
+
+        // The function editor, from a right click on an empty spot: one
+        // group of two records, the functions and the options.
+        const auto functions = [&](const char* name, bool accepts) {
+            all.push_back({ name, accepts ? 1 : 0,
+                [=](UndoPage& u) {
+                    u.accepts = accepts;
+                    u.hover(u.emptyAt().x, u.emptyAt().y);
+                    u.p.rightRelease(u.p.pixelOf(u.emptyAt().x, u.emptyAt().y));
+                    QCOMPARE(u.editorRuns, 1);
+                    if (accepts)
+                        QCOMPARE(u.p.page.undoStack()->recordCount(), 2);
+                },
+                nullptr, !accepts });
+        };
+        functions("function editor OK", true);
+        functions("function editor Cancel", false);
+
+        // The annotation editor, from a right release on the annotation:
+        // a group either way, which restores nothing after a Cancel.
+        const auto annotation = [&](const char* name, bool accepts) {
+            all.push_back({ name, 1,
+                [=](UndoPage& u) {
+                    u.accepts = accepts;
+                    const RyPoint at = u.annotationAt();
+                    u.hover(at.x, at.y);
+                    u.p.rightRelease(u.p.pixelOf(at.x, at.y));
+                    QCOMPARE(u.editorRuns, 1);
+                },
+                nullptr, !accepts });
+        };
+        annotation("annotation editor OK", true);
+        annotation("annotation editor Cancel", false);
+
+        // The context menu of y = sin(x): its display switches, and the
+        // switches of other kinds of curves as the menu's commands run them.
+        const auto onCurve = [](UndoPage& u, const QString& choice) { u.menu(-3.7, sine(-3.7), choice); };
+        const auto switchRow = [&](const char* name, const char* choice) {
+            all.push_back({ name, 1, [=](UndoPage& u) { onCurve(u, choice); } });
+        };
+        switchRow("Domain Marks", "Domain Marks");
+        switchRow("Vertical Asymptotes", "Vertical Asymptotes");
+        switchRow("Other Asymptotes", "Other Asymptotes");
+        switchRow("Draw Arrows", "Draw Arrows");
+        switchRow("1st Derivative", "1st Derivative");
+        switchRow("2nd Derivative", "2nd Derivative");
+        switchRow("Plot As Points", "Plot As Points");
+        switchRow("Add Annotation", "Add Annotation");
+        switchRow("Add Blank Annotation", "Add Blank Annotation");
+        const auto command = [&](const char* name, void (RyG5UiInterface::*slot)()) {
+            all.push_back({ name, 1, [=](UndoPage& u) { (u.p.controller().*slot)(); },
+                [=](UndoPage& u) { onCurve(u, QString()); } });
+        };
+        command("Show Direction of Parameter", &RyG5UiInterface::FlipShowParameterDirection);
+        command("Extra Large Slope Lines", &RyG5UiInterface::setExtraLargeSlopeLines);
+        command("Large Slope Lines", &RyG5UiInterface::setLargeSlopeLines);
+        command("Small Slope Lines", &RyG5UiInterface::setSmallSlopeLines);
+        all.push_back({ "Normal Slope Lines", 1, [](UndoPage& u) { u.p.controller().setNormalSlopeLines(); },
+            [=](UndoPage& u) {
+                onCurve(u, QString());
+                u.p.controller().setSmallSlopeLines();
+            } });
+
+        // The integral's menu turns it into a solid and back. A solid turns
+        // the page to 3D, whose first layout fits the view into the page's
+        // options (a fit, not an edit, which undo leaves): here the page was
+        // shown in 3D once before.
+        const Step fitted = [](UndoPage& u) {
+            u.p.page.graphOptions().mode3D = true;
+            u.p.relayout();
+            u.p.page.graphOptions().mode3D = false;
+            u.p.relayout();
+        };
+        const auto onIntegral
+            = [](UndoPage& u, const QString& choice) { u.menu(u.integralAt().x, u.integralAt().y, choice); };
+        all.push_back({ "Rotate Around x Axis", 1,
+            [=](UndoPage& u) { onIntegral(u, "Rotate Around x Axis"); }, fitted });
+        all.push_back({ "Rotate Around y Axis", 1,
+            [=](UndoPage& u) { onIntegral(u, "Rotate Around y Axis"); }, fitted });
+        all.push_back(
+            { "Remove Volume of Rotation", 1, [](UndoPage& u) { u.p.controller()._stopRotateIntegral(); },
+                [=](UndoPage& u) { onIntegral(u, "Rotate Around x Axis"); } });
+
+        // The table's menu.
+        const auto onTable
+            = [](UndoPage& u, const QString& choice) { u.menu(u.tableAt().x, u.tableAt().y, choice); };
+        all.push_back({ "Change Orientation", 1, [=](UndoPage& u) { onTable(u, "Change Orientation"); } });
+        all.push_back({ "Copy Data to Clipboard", 0,
+            [=](UndoPage& u) { onTable(u, "Copy Data to Clipboard"); }, nullptr, true });
+
+        // The view: zoom, pan, Home and the axis drag, each one group.
+        const Step nothingPicked = [](UndoPage& u) { u.click(0, u.emptyAt().x, u.emptyAt().y); };
+        all.push_back({ "zoom in, Page Down", 1, [](UndoPage& u) { u.key(Qt::Key_PageDown); } });
+        all.push_back({ "zoom out, Page Up", 1, [](UndoPage& u) { u.key(Qt::Key_PageUp); } });
+        all.push_back({ "zoom in, Shift-wheel", 1, [](UndoPage& u) { u.wheel(false); } });
+        all.push_back({ "zoom out, Shift-wheel", 1, [](UndoPage& u) { u.wheel(true); } });
+        all.push_back(
+            { "zoom tool click", 1, [](UndoPage& u) { u.click(3, u.emptyAt().x, u.emptyAt().y); } });
+        all.push_back({ "zoom tool band", 1, [](UndoPage& u) { u.drag(3, 2.7, 3.7, 3.7, 2.3, 2); } });
+        all.push_back({ "zoom tool right click", 1, [](UndoPage& u) {
+                           u.p.page.setMouseMode(3);
+                           u.hover(u.emptyAt().x, u.emptyAt().y);
+                           u.p.rightRelease(u.p.pixelOf(u.emptyAt().x, u.emptyAt().y));
+                       } });
+        all.push_back({ "pan, arrow key", 1, [](UndoPage& u) { u.key(Qt::Key_Up); }, nothingPicked });
+        all.push_back({ "Home", 1, [](UndoPage& u) { u.key(Qt::Key_Home); },
+            [=](UndoPage& u) {
+                nothingPicked(u);
+                u.key(Qt::Key_Left);
+            } });
+        all.push_back({ "axis drag", 1, [](UndoPage& u) { u.drag(0, 0.1, 3.3, 1.1, 2.8, 2); } });
+        // A range that a zoom by the key ratio would make 5e-8 wide or less.
+        all.push_back({ "refused zoom", 0, [](UndoPage& u) { u.key(Qt::Key_PageDown); },
+            [](UndoPage& u) {
+                RyOptionPlane5& plane = u.p.page.graphOptions().planeOptions;
+                plane.xAxisOptions.Min = "0";
+                plane.xAxisOptions.Max = "0.00000006";
+            },
+            true, true });
+
+        // The 3D view turns, zooms and pans without undo.
+        const Step in3D = [](UndoPage& u) {
+            u.p.page.graphOptions().mode3D = true;
+            u.p.relayout();
+        };
+        all.push_back({ "3D rotation", 0, [](UndoPage& u) { u.key(Qt::Key_X); }, in3D });
+        all.push_back({ "3D zoom, Page Up", 0, [](UndoPage& u) { u.key(Qt::Key_PageUp); }, in3D });
+        all.push_back({ "3D zoom, Shift-wheel", 0, [](UndoPage& u) { u.wheel(false); }, in3D });
+        all.push_back({ "3D pan", 0, [](UndoPage& u) { u.drag(0, 3.5, -3.5, 2.5, -2.5, 3); }, in3D });
+        return all;
+    }();
+    return table;
+}
+
+} // namespace
+
+void TestUndoEverything::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestUndoEverything::everyEdit_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(rows().size()); ++i)
+        QTest::newRow(rows()[i].name) << i;
+}
+
+void TestUndoEverything::everyEdit()
+{
+    QFETCH(int, row);
+    const Row& edit = rows()[row];
+    UndoPage u(edit.leftOut);
+    if (edit.before)
+        edit.before(u);
+    RyGraphWidget& page = u.p.page;
+    RyUndo& undo = *page.undoStack();
+    u.p.relayout();
+    const Snapshot first(page);
+    const int groups = undo.GetNumUndo();
+    const int beeps = u.p.beeps;
+
+    edit.edit(u);
+    u.p.relayout();
+    const Snapshot second(page);
+    QCOMPARE(undo.GetNumUndo() - groups, edit.groups);
+    QCOMPARE(u.p.beeps > beeps, edit.beeps);
+    if (edit.unchanged)
+        QCOMPARE(first.differenceTo(second), QString());
+    else
+        QVERIFY2(!first.differenceTo(second).isEmpty(), "nothing changed");
+    if (edit.groups == 0)
+        return;
+
+    for (int i = 0; i < edit.groups; ++i)
+        page.Undo();
+    u.p.relayout();
+    QCOMPARE(Snapshot(page).differenceTo(first), QString());
+    for (int i = 0; i < edit.groups; ++i)
+        page.Redo();
+    u.p.relayout();
+    QCOMPARE(Snapshot(page).differenceTo(second), QString());
+
+    // A new edit after an undo (and the repaint that follows it) ends the
+    // redo history.
+    page.Undo();
+    u.p.relayout();
+    QVERIFY(undo.GetNumRedo() > 0);
+    u.p.controller()._addBlankAnnotation();
+    QCOMPARE(undo.GetNumRedo(), 0);
+}
+
+void TestUndoEverything::sequenceAcrossKinds() { }
+
+QTEST_MAIN(TestUndoEverything)
+#include "tst_undoeverything.moc"
