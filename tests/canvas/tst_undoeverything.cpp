@@ -616,7 +616,81 @@ void TestUndoEverything::everyEdit()
     QCOMPARE(undo.GetNumRedo(), 0);
 }
 
-void TestUndoEverything::sequenceAcrossKinds() { }
+// Edits of every sort one after another, undone step by step back to the
+// page as it was, each step against the page as it stood before it, then
+// redone to the end. Steps without a group (a selection, a paint) are
+// passed over: selecting is no edit.
+void TestUndoEverything::sequenceAcrossKinds()
+{
+    UndoPage u(MadeMarkedPoint);
+    RyGraphWidget& page = u.p.page;
+    const auto markedPoint = [&] { return static_cast<RyMarkedPoint*>(page.markedPoints().at(0)); };
+    const RyPoint at = u.markedPointAt();
+    struct Step {
+        const char* name;
+        int groups;
+        std::function<void()> edit;
+    };
+    const std::vector<Step> steps = {
+        { "create a marked point", 1, [&] { u.make(MadeMarkedPoint); } },
+        { "select it", 0, [&] { u.click(0, at.x, at.y); } },
+        { "drag it", 2, [&] { u.drag(0, at.x, at.y, at.x + 0.5, at.y + 0.3, 2); } },
+        { "edit the tangent", 1,
+            [&] {
+                u.menu(u.tangentAt().x, u.tangentAt().y, "Edit Properties...");
+                QCOMPARE(u.opened, QList<Kind> { Kind::Tangent });
+            } },
+        { "select the point and the tangent", 0,
+            [&] {
+                markedPoint()->selected = true;
+                page.tangents().at(0)->selected = true;
+            } },
+        { "delete both", 1, [&] { u.key(Qt::Key_Delete); } },
+        { "1st Derivative", 1, [&] { u.menu(-3.7, sine(-3.7), "1st Derivative"); } },
+        { "zoom", 1, [&] { u.key(Qt::Key_PageDown); } },
+        { "a function added in the function editor", 1,
+            [&] {
+                u.hover(2.5, 1);
+                u.p.rightRelease(u.p.pixelOf(2.5, 1));
+            } },
+        { "paint", 0, [&] { paintedPage(page, 640, 480); } },
+    };
+
+    RyUndo& undo = *page.undoStack();
+    const int groups = undo.GetNumUndo();
+    std::vector<Snapshot> states = { Snapshot(page) };
+    for (const Step& step : steps) {
+        const int before = undo.GetNumUndo();
+        step.edit();
+        u.p.relayout();
+        QVERIFY2(undo.GetNumUndo() - before == step.groups, step.name);
+        states.emplace_back(page);
+    }
+    QCOMPARE(page.markedPoints().count(), 0);
+    QCOMPARE(page.tangents().count(), 0);
+    QCOMPARE(page.StoredFunctionCount(), 4);
+    QVERIFY(page.functions().at(1).options.ShowDerivative);
+    paintedPage(page, 640, 480).save(ryTestOutputPath("undo_sequence_end.png"));
+
+    for (int i = int(steps.size()) - 1; i >= 0; --i) {
+        if (steps[i].groups == 0)
+            continue;
+        for (int g = 0; g < steps[i].groups; ++g)
+            page.Undo();
+        u.p.relayout();
+        QVERIFY2(Snapshot(page).differenceTo(states[i]).isEmpty(),
+            qPrintable(QString("undo of %1: %2").arg(steps[i].name, Snapshot(page).differenceTo(states[i]))));
+    }
+    QCOMPARE(undo.GetNumUndo(), groups);
+    // Redo gives the objects back as they are, selection included, so the
+    // pages between are not those of the selections: only the end is.
+    while (undo.GetNumRedo() > 0)
+        page.Redo();
+    u.p.relayout();
+    QCOMPARE(undo.GetNumUndo() - groups, 8);
+    QCOMPARE(undo.GetNumRedo(), 0);
+    QCOMPARE(Snapshot(page).differenceTo(states.back()), QString());
+}
 
 QTEST_MAIN(TestUndoEverything)
 #include "tst_undoeverything.moc"
