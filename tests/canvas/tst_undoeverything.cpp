@@ -62,8 +62,28 @@ struct Snapshot {
         options = streamed([&](QDataStream& s) { s << page.graphOptions(); });
     }
 
-    // What differs from `other`, for the failure message; empty when
-    // nothing does.
+    // The parts that differ from `other`: the lists by name, "plane
+    // options", "functions" and "page options".
+    QStringList partsDifferingFrom(const Snapshot& other) const
+    {
+        static const char* names[]
+            = { "integrals", "arc lengths", "tangents", "marked points", "rulers", "tables", "annotations" };
+        QStringList found;
+        for (int i = 0; i < lists.size(); ++i) {
+            if (lists[i] != other.lists[i])
+                found << names[i];
+        }
+        if (plane != other.plane)
+            found << "plane options";
+        if (functions != other.functions)
+            found << "functions";
+        if (options != other.options)
+            found << "page options";
+        return found;
+    }
+
+    // What differs from `other`, with the sizes of the lists, for the
+    // failure messages; empty when nothing does.
     QString differenceTo(const Snapshot& other) const
     {
         static const char* names[]
@@ -306,20 +326,21 @@ private:
 
 using Step = std::function<void(UndoPage&)>;
 
-// One edit as the user makes it: the undo groups it adds, the edit itself,
-// what happens before it (not counted), whether it leaves the page as it was
-// and whether it beeps.
+// One edit as the user makes it: the undo groups it adds, the parts of the
+// page it changes (as Snapshot names them; empty when it leaves the page as
+// it was; a view change also moves what hangs on the view), the edit itself,
+// what happens before it (not counted) and whether it beeps.
 struct Row {
     const char* name;
     int groups;
+    const char* changes;
     Step edit;
     Step before = nullptr;
-    bool unchanged = false;
     bool beeps = false;
     Made leftOut = MadeAll;
 };
 
-// Selects what lies at plane point p with a click of the select tool.
+// A click of the select tool on what the fixture places at `where`.
 Step pickAt(RyPoint (UndoPage::*where)())
 {
     return [where](UndoPage& u) {
@@ -332,93 +353,88 @@ const std::vector<Row>& rows()
 {
     static const std::vector<Row> table = [] {
         std::vector<Row> all;
-        const auto creation = [&](const char* name, Made made) {
-            all.push_back({ name, 1, [made](UndoPage& u) { u.make(made); }, nullptr, false, false, made });
+        const auto creation = [&](const char* name, const char* list, Made made) {
+            all.push_back({ name, 1, list, [made](UndoPage& u) { u.make(made); }, nullptr, false, made });
         };
-        creation("create tangent", MadeTangent);
-        creation("create integral", MadeIntegral);
-        creation("create marked point", MadeMarkedPoint);
-        creation("create table", MadeTable);
-        creation("create arc length", MadeArcLength);
-        creation("create ruler", MadeRuler);
+        creation("create tangent", "tangents", MadeTangent);
+        creation("create integral", "integrals", MadeIntegral);
+        creation("create marked point", "marked points", MadeMarkedPoint);
+        creation("create table", "tables", MadeTable);
+        creation("create arc length", "arc lengths", MadeArcLength);
+        creation("create ruler", "rulers", MadeRuler);
 
-        // Drags of the select tool, one group per move; the integral tool
-        // drags through all five blocks of its chain.
-        const auto drag
-            = [&](const char* name, int groups, RyPoint (UndoPage::*where)(), int tool, int moves) {
-                  const Step edit = [=](UndoPage& u) {
-                      const RyPoint at = (u.*where)();
-                      u.drag(tool, at.x, at.y, at.x + 0.5, at.y + 0.3, moves);
-                  };
-                  all.push_back({ name, groups, edit, pickAt(where) });
-              };
-        drag("drag marked point", 3, &UndoPage::markedPointAt, 0, 3);
-        drag("drag tangent", 3, &UndoPage::tangentAt, 0, 3);
-        drag("drag integral", 3, &UndoPage::integralAt, 0, 3);
-        drag("drag table", 3, &UndoPage::tableAt, 0, 3);
-        // Rulers and arc lengths move an end with their own tools, through
-        // four and two blocks of the chain; the select tool moves no end,
-        // yet makes its groups.
-        drag("drag ruler end, ruler tool", 8, &UndoPage::rulerEndAt, 8, 2);
-        drag("drag arc length end, arc length tool", 4, &UndoPage::arcLengthEndAt, 7, 2);
-        all.push_back({ "drag ruler, select tool", 3,
-            [](UndoPage& u) { u.drag(0, u.rulerAt().x, u.rulerAt().y, 3.5, -2, 3); },
-            pickAt(&UndoPage::rulerAt), true });
-        all.push_back({ "drag arc length, select tool", 3,
-            [](UndoPage& u) { u.drag(0, u.arcLengthAt().x, u.arcLengthAt().y, -1.8, 2.24, 3); },
-            pickAt(&UndoPage::arcLengthAt), true });
-        drag("drag marked point, integral tool", 10, &UndoPage::markedPointAt, 1, 2);
-        all.push_back({ "drag annotation", 0, [](UndoPage& u) {
+        // Drags of the picked overlay, one group per move and block of the
+        // tool's chain: the select tool has one block, the integral tool
+        // five, the ruler tool four and the arc-length tool two. Rulers and
+        // arc lengths move an end, with their own tools only: the select
+        // tool moves neither, yet makes its groups.
+        const auto drag = [&](const char* name, int groups, const char* list, RyPoint (UndoPage::*where)(),
+                              int tool, int moves, RyVector by = RyVector(0.5, 0.3)) {
+            const Step edit = [=](UndoPage& u) {
+                const RyPoint at = (u.*where)();
+                u.drag(tool, at.x, at.y, at.x + by.dx, at.y + by.dy, moves);
+            };
+            all.push_back({ name, groups, list, edit, pickAt(where) });
+        };
+        drag("drag marked point", 3, "marked points", &UndoPage::markedPointAt, 0, 3);
+        drag("drag tangent", 3, "tangents", &UndoPage::tangentAt, 0, 3);
+        drag("drag integral", 3, "integrals", &UndoPage::integralAt, 0, 3);
+        drag("drag table", 3, "tables", &UndoPage::tableAt, 0, 3);
+        drag("drag marked point, integral tool", 10, "marked points", &UndoPage::markedPointAt, 1, 2);
+        drag("drag ruler end, ruler tool", 8, "rulers", &UndoPage::rulerEndAt, 8, 2);
+        drag("drag arc length end, arc length tool", 4, "arc lengths", &UndoPage::arcLengthEndAt, 7, 2);
+        drag("drag ruler, select tool", 3, "", &UndoPage::rulerAt, 0, 3);
+        drag("drag arc length, select tool", 3, "", &UndoPage::arcLengthAt, 0, 3, RyVector(-0.3, 0.56));
+        all.push_back({ "drag annotation", 0, "annotations", [](UndoPage& u) {
                            const RyPoint at = u.annotationAt();
                            u.drag(0, at.x, at.y, at.x - 0.5, at.y - 0.5, 3);
                        } });
 
-        // Arrow keys on the pick: the points, tangents, integrals and tables
-        // step, the others do not.
-        const auto arrow = [&](const char* name, int groups, RyPoint (UndoPage::*where)()) {
-            all.push_back(
-                { name, groups, [](UndoPage& u) { u.key(Qt::Key_Right); }, pickAt(where), groups == 0 });
+        // Arrow keys on the pick: marked points, tangents and integrals step;
+        // a table does not, yet makes its group; the others make none.
+        const auto arrow = [&](const char* name, int groups, const char* list, RyPoint (UndoPage::*where)()) {
+            all.push_back({ name, groups, list, [](UndoPage& u) { u.key(Qt::Key_Right); }, pickAt(where) });
         };
-        arrow("arrow key on marked point", 1, &UndoPage::markedPointAt);
-        arrow("arrow key on tangent", 1, &UndoPage::tangentAt);
-        arrow("arrow key on integral", 1, &UndoPage::integralAt);
-        // A table does not step, yet its group is made.
-        all.push_back({ "arrow key on table", 1, [](UndoPage& u) { u.key(Qt::Key_Right); },
-            pickAt(&UndoPage::tableAt), true });
-        arrow("arrow key on ruler", 0, &UndoPage::rulerAt);
-        arrow("arrow key on arc length", 0, &UndoPage::arcLengthAt);
-        arrow("arrow key on annotation", 0, &UndoPage::annotationAt);
+        arrow("arrow key on marked point", 1, "marked points", &UndoPage::markedPointAt);
+        arrow("arrow key on tangent", 1, "tangents", &UndoPage::tangentAt);
+        arrow("arrow key on integral", 1, "integrals", &UndoPage::integralAt);
+        arrow("arrow key on table", 1, "", &UndoPage::tableAt);
+        arrow("arrow key on ruler", 0, "", &UndoPage::rulerAt);
+        arrow("arrow key on arc length", 0, "", &UndoPage::arcLengthAt);
+        arrow("arrow key on annotation", 0, "", &UndoPage::annotationAt);
 
-        all.push_back({ "Delete of a mixed selection", 1, [](UndoPage& u) { u.key(Qt::Key_Delete); },
-            [](UndoPage& u) { u.p.controller().SelectAll(&u.p.page); } });
+        all.push_back(
+            { "Delete of a mixed selection", 1, "integrals, tangents, marked points, tables, annotations",
+                [](UndoPage& u) { u.key(Qt::Key_Delete); },
+                [](UndoPage& u) { u.p.controller().SelectAll(&u.p.page); } });
 
         // The properties dialogs, from the context menu on the overlay.
-        const auto dialog = [&](const char* name, Kind kind, RyPoint (UndoPage::*where)(), bool accepts) {
-            all.push_back({ name, accepts ? 1 : 0,
-                [=](UndoPage& u) {
-                    u.accepts = accepts;
-                    const RyPoint at = (u.*where)();
-                    u.menu(at.x, at.y,
-                        kind == Kind::TableOfValues ? "Edit Table Properties..." : "Edit Properties...");
-                    QCOMPARE(u.opened, QList<Kind> { kind });
-                },
-                nullptr, !accepts });
-        };
-        dialog("integral dialog OK", Kind::Integral, &UndoPage::integralAt, true);
-        dialog("integral dialog Cancel", Kind::Integral, &UndoPage::integralAt, false);
-        dialog("arc length dialog OK", Kind::ArcLength, &UndoPage::arcLengthAt, true);
-        dialog("arc length dialog Cancel", Kind::ArcLength, &UndoPage::arcLengthAt, false);
-        dialog("tangent dialog OK", Kind::Tangent, &UndoPage::tangentAt, true);
-        dialog("tangent dialog Cancel", Kind::Tangent, &UndoPage::tangentAt, false);
-        dialog("marked point dialog OK", Kind::MarkedPoint, &UndoPage::markedPointAt, true);
-        dialog("marked point dialog Cancel", Kind::MarkedPoint, &UndoPage::markedPointAt, false);
-        dialog("ruler dialog OK", Kind::Ruler, &UndoPage::rulerAt, true);
-        dialog("ruler dialog Cancel", Kind::Ruler, &UndoPage::rulerAt, false);
-        dialog("table dialog OK", Kind::TableOfValues, &UndoPage::tableAt, true);
-        dialog("table dialog Cancel", Kind::TableOfValues, &UndoPage::tableAt, false);
+        const auto dialog
+            = [&](const char* name, Kind kind, const char* list, RyPoint (UndoPage::*where)(), bool accepts) {
+                  all.push_back({ name, accepts ? 1 : 0, accepts ? list : "", [=](UndoPage& u) {
+                                     u.accepts = accepts;
+                                     const RyPoint at = (u.*where)();
+                                     u.menu(at.x, at.y,
+                                         kind == Kind::TableOfValues ? "Edit Table Properties..."
+                                                                     : "Edit Properties...");
+                                     QCOMPARE(u.opened, QList<Kind> { kind });
+                                 } });
+              };
+        for (const bool accepts : { true, false }) {
+            const auto name = [accepts](const char* kind) {
+                return qstrdup(qPrintable(QString("%1 dialog %2").arg(kind, accepts ? "OK" : "Cancel")));
+            };
+            dialog(name("integral"), Kind::Integral, "integrals", &UndoPage::integralAt, accepts);
+            dialog(name("arc length"), Kind::ArcLength, "arc lengths", &UndoPage::arcLengthAt, accepts);
+            dialog(name("tangent"), Kind::Tangent, "tangents", &UndoPage::tangentAt, accepts);
+            dialog(
+                name("marked point"), Kind::MarkedPoint, "marked points", &UndoPage::markedPointAt, accepts);
+            dialog(name("ruler"), Kind::Ruler, "rulers", &UndoPage::rulerAt, accepts);
+            dialog(name("table"), Kind::TableOfValues, "tables", &UndoPage::tableAt, accepts);
+        }
         // "Set As Default" writes the page's default look, which no undo
         // takes back; the integral is given back by the Cancel.
-        all.push_back({ "integral dialog Set As Default, Cancel", 0, [](UndoPage& u) {
+        all.push_back({ "integral dialog Set As Default, Cancel", 0, "page options", [](UndoPage& u) {
                            u.accepts = false;
                            u.setAsDefault = true;
                            u.menu(u.integralAt().x, u.integralAt().y, "Edit Properties...");
@@ -428,16 +444,15 @@ const std::vector<Row>& rows()
         // The function editor, from a right click on an empty spot: one
         // group of two records, the functions and the options.
         const auto functions = [&](const char* name, bool accepts) {
-            all.push_back({ name, accepts ? 1 : 0,
-                [=](UndoPage& u) {
-                    u.accepts = accepts;
-                    u.hover(u.emptyAt().x, u.emptyAt().y);
-                    u.p.rightRelease(u.p.pixelOf(u.emptyAt().x, u.emptyAt().y));
-                    QCOMPARE(u.editorRuns, 1);
-                    if (accepts)
-                        QCOMPARE(u.p.page.undoStack()->recordCount(), 2);
-                },
-                nullptr, !accepts });
+            all.push_back(
+                { name, accepts ? 1 : 0, accepts ? "functions, page options" : "", [=](UndoPage& u) {
+                     u.accepts = accepts;
+                     u.hover(u.emptyAt().x, u.emptyAt().y);
+                     u.p.rightRelease(u.p.pixelOf(u.emptyAt().x, u.emptyAt().y));
+                     QCOMPARE(u.editorRuns, 1);
+                     if (accepts)
+                         QCOMPARE(u.p.page.undoStack()->recordCount(), 2);
+                 } });
         };
         functions("function editor OK", true);
         functions("function editor Cancel", false);
@@ -445,47 +460,38 @@ const std::vector<Row>& rows()
         // The annotation editor, from a right release on the annotation:
         // a group either way, which restores nothing after a Cancel.
         const auto annotation = [&](const char* name, bool accepts) {
-            all.push_back({ name, 1,
-                [=](UndoPage& u) {
-                    u.accepts = accepts;
-                    const RyPoint at = u.annotationAt();
-                    u.hover(at.x, at.y);
-                    u.p.rightRelease(u.p.pixelOf(at.x, at.y));
-                    QCOMPARE(u.editorRuns, 1);
-                },
-                nullptr, !accepts });
+            all.push_back({ name, 1, accepts ? "annotations" : "", [=](UndoPage& u) {
+                               u.accepts = accepts;
+                               const RyPoint at = u.annotationAt();
+                               u.hover(at.x, at.y);
+                               u.p.rightRelease(u.p.pixelOf(at.x, at.y));
+                               QCOMPARE(u.editorRuns, 1);
+                           } });
         };
         annotation("annotation editor OK", true);
         annotation("annotation editor Cancel", false);
 
-        // The context menu of y = sin(x): its display switches, and the
-        // switches of other kinds of curves as the menu's commands run them.
+        // The context menu of y = sin(x): its display switches and the
+        // annotation commands, and the switches of other kinds of curves as
+        // the menu's commands run them.
         const auto onCurve = [](UndoPage& u, const QString& choice) { u.menu(-3.7, sine(-3.7), choice); };
-        const auto switchRow = [&](const char* name, const char* choice) {
-            all.push_back({ name, 1, [=](UndoPage& u) { onCurve(u, choice); } });
+        for (const char* choice : { "Domain Marks", "Vertical Asymptotes", "Other Asymptotes", "Draw Arrows",
+                 "1st Derivative", "2nd Derivative", "Plot As Points" })
+            all.push_back({ choice, 1, "functions", [=](UndoPage& u) { onCurve(u, choice); } });
+        for (const char* choice : { "Add Annotation", "Add Blank Annotation" })
+            all.push_back({ choice, 1, "annotations", [=](UndoPage& u) { onCurve(u, choice); } });
+        const auto command = [&](const char* name, void (RyG5UiInterface::*slot)(), Step before) {
+            all.push_back({ name, 1, "functions", [=](UndoPage& u) { (u.p.controller().*slot)(); }, before });
         };
-        switchRow("Domain Marks", "Domain Marks");
-        switchRow("Vertical Asymptotes", "Vertical Asymptotes");
-        switchRow("Other Asymptotes", "Other Asymptotes");
-        switchRow("Draw Arrows", "Draw Arrows");
-        switchRow("1st Derivative", "1st Derivative");
-        switchRow("2nd Derivative", "2nd Derivative");
-        switchRow("Plot As Points", "Plot As Points");
-        switchRow("Add Annotation", "Add Annotation");
-        switchRow("Add Blank Annotation", "Add Blank Annotation");
-        const auto command = [&](const char* name, void (RyG5UiInterface::*slot)()) {
-            all.push_back({ name, 1, [=](UndoPage& u) { (u.p.controller().*slot)(); },
-                [=](UndoPage& u) { onCurve(u, QString()); } });
-        };
-        command("Show Direction of Parameter", &RyG5UiInterface::FlipShowParameterDirection);
-        command("Extra Large Slope Lines", &RyG5UiInterface::setExtraLargeSlopeLines);
-        command("Large Slope Lines", &RyG5UiInterface::setLargeSlopeLines);
-        command("Small Slope Lines", &RyG5UiInterface::setSmallSlopeLines);
-        all.push_back({ "Normal Slope Lines", 1, [](UndoPage& u) { u.p.controller().setNormalSlopeLines(); },
-            [=](UndoPage& u) {
-                onCurve(u, QString());
-                u.p.controller().setSmallSlopeLines();
-            } });
+        const Step menuOpened = [=](UndoPage& u) { onCurve(u, QString()); };
+        command("Show Direction of Parameter", &RyG5UiInterface::FlipShowParameterDirection, menuOpened);
+        command("Extra Large Slope Lines", &RyG5UiInterface::setExtraLargeSlopeLines, menuOpened);
+        command("Large Slope Lines", &RyG5UiInterface::setLargeSlopeLines, menuOpened);
+        command("Small Slope Lines", &RyG5UiInterface::setSmallSlopeLines, menuOpened);
+        command("Normal Slope Lines", &RyG5UiInterface::setNormalSlopeLines, [=](UndoPage& u) {
+            menuOpened(u);
+            u.p.controller().setSmallSlopeLines();
+        });
 
         // The integral's menu turns it into a solid and back. A solid turns
         // the page to 3D, whose first layout fits the view into the page's
@@ -499,60 +505,65 @@ const std::vector<Row>& rows()
         };
         const auto onIntegral
             = [](UndoPage& u, const QString& choice) { u.menu(u.integralAt().x, u.integralAt().y, choice); };
-        all.push_back({ "Rotate Around x Axis", 1,
-            [=](UndoPage& u) { onIntegral(u, "Rotate Around x Axis"); }, fitted });
-        all.push_back({ "Rotate Around y Axis", 1,
-            [=](UndoPage& u) { onIntegral(u, "Rotate Around y Axis"); }, fitted });
-        all.push_back(
-            { "Remove Volume of Rotation", 1, [](UndoPage& u) { u.p.controller()._stopRotateIntegral(); },
-                [=](UndoPage& u) { onIntegral(u, "Rotate Around x Axis"); } });
+        for (const char* choice : { "Rotate Around x Axis", "Rotate Around y Axis" })
+            all.push_back({ choice, 1, "integrals", [=](UndoPage& u) { onIntegral(u, choice); }, fitted });
+        all.push_back({ "Remove Volume of Rotation", 1, "integrals",
+            [](UndoPage& u) { u.p.controller()._stopRotateIntegral(); },
+            [=](UndoPage& u) { onIntegral(u, "Rotate Around x Axis"); } });
 
         // The table's menu.
         const auto onTable
             = [](UndoPage& u, const QString& choice) { u.menu(u.tableAt().x, u.tableAt().y, choice); };
-        all.push_back({ "Change Orientation", 1, [=](UndoPage& u) { onTable(u, "Change Orientation"); } });
-        all.push_back({ "Copy Data to Clipboard", 0,
-            [=](UndoPage& u) { onTable(u, "Copy Data to Clipboard"); }, nullptr, true });
+        all.push_back(
+            { "Change Orientation", 1, "tables", [=](UndoPage& u) { onTable(u, "Change Orientation"); } });
+        all.push_back(
+            { "Copy Data to Clipboard", 0, "", [=](UndoPage& u) { onTable(u, "Copy Data to Clipboard"); } });
 
         // The view: zoom, pan, Home and the axis drag, each one group.
+        const auto view = [&](const char* name, Step edit, Step before = nullptr) {
+            all.push_back({ name, 1, "plane options, page options", edit, before });
+        };
         const Step nothingPicked = [](UndoPage& u) { u.click(0, u.emptyAt().x, u.emptyAt().y); };
-        all.push_back({ "zoom in, Page Down", 1, [](UndoPage& u) { u.key(Qt::Key_PageDown); } });
-        all.push_back({ "zoom out, Page Up", 1, [](UndoPage& u) { u.key(Qt::Key_PageUp); } });
-        all.push_back({ "zoom in, Shift-wheel", 1, [](UndoPage& u) { u.wheel(false); } });
-        all.push_back({ "zoom out, Shift-wheel", 1, [](UndoPage& u) { u.wheel(true); } });
-        all.push_back(
-            { "zoom tool click", 1, [](UndoPage& u) { u.click(3, u.emptyAt().x, u.emptyAt().y); } });
-        all.push_back({ "zoom tool band", 1, [](UndoPage& u) { u.drag(3, 2.7, 3.7, 3.7, 2.3, 2); } });
-        all.push_back({ "zoom tool right click", 1, [](UndoPage& u) {
-                           u.p.page.setMouseMode(3);
-                           u.hover(u.emptyAt().x, u.emptyAt().y);
-                           u.p.rightRelease(u.p.pixelOf(u.emptyAt().x, u.emptyAt().y));
-                       } });
-        all.push_back({ "pan, arrow key", 1, [](UndoPage& u) { u.key(Qt::Key_Up); }, nothingPicked });
-        all.push_back({ "Home", 1, [](UndoPage& u) { u.key(Qt::Key_Home); },
+        view("zoom in, Page Down", [](UndoPage& u) { u.key(Qt::Key_PageDown); });
+        view("zoom out, Page Up", [](UndoPage& u) { u.key(Qt::Key_PageUp); });
+        view("zoom in, Shift-wheel", [](UndoPage& u) { u.wheel(false); });
+        view("zoom out, Shift-wheel", [](UndoPage& u) { u.wheel(true); });
+        view("zoom tool click", [](UndoPage& u) { u.click(3, u.emptyAt().x, u.emptyAt().y); });
+        view("zoom tool band", [](UndoPage& u) { u.drag(3, 2.7, 3.7, 3.7, 2.3, 2); });
+        view("zoom tool right click", [](UndoPage& u) {
+            u.p.page.setMouseMode(3);
+            u.hover(u.emptyAt().x, u.emptyAt().y);
+            u.p.rightRelease(u.p.pixelOf(u.emptyAt().x, u.emptyAt().y));
+        });
+        view(
+            "pan, arrow key", [](UndoPage& u) { u.key(Qt::Key_Up); }, nothingPicked);
+        view(
+            "Home", [](UndoPage& u) { u.key(Qt::Key_Home); },
             [=](UndoPage& u) {
                 nothingPicked(u);
                 u.key(Qt::Key_Left);
-            } });
-        all.push_back({ "axis drag", 1, [](UndoPage& u) { u.drag(0, 0.1, 3.3, 1.1, 2.8, 2); } });
+            });
+        view("axis drag", [](UndoPage& u) { u.drag(0, 0.1, 3.3, 1.1, 2.8, 2); });
         // A range that a zoom by the key ratio would make 5e-8 wide or less.
-        all.push_back({ "refused zoom", 0, [](UndoPage& u) { u.key(Qt::Key_PageDown); },
+        all.push_back({ "refused zoom", 0, "", [](UndoPage& u) { u.key(Qt::Key_PageDown); },
             [](UndoPage& u) {
                 RyOptionPlane5& plane = u.p.page.graphOptions().planeOptions;
                 plane.xAxisOptions.Min = "0";
                 plane.xAxisOptions.Max = "0.00000006";
             },
-            true, true });
+            true });
 
         // The 3D view turns, zooms and pans without undo.
-        const Step in3D = [](UndoPage& u) {
-            u.p.page.graphOptions().mode3D = true;
-            u.p.relayout();
+        const auto view3D = [&](const char* name, Step edit) {
+            all.push_back({ name, 0, "page options", edit, [](UndoPage& u) {
+                               u.p.page.graphOptions().mode3D = true;
+                               u.p.relayout();
+                           } });
         };
-        all.push_back({ "3D rotation", 0, [](UndoPage& u) { u.key(Qt::Key_X); }, in3D });
-        all.push_back({ "3D zoom, Page Up", 0, [](UndoPage& u) { u.key(Qt::Key_PageUp); }, in3D });
-        all.push_back({ "3D zoom, Shift-wheel", 0, [](UndoPage& u) { u.wheel(false); }, in3D });
-        all.push_back({ "3D pan", 0, [](UndoPage& u) { u.drag(0, 3.5, -3.5, 2.5, -2.5, 3); }, in3D });
+        view3D("3D rotation", [](UndoPage& u) { u.key(Qt::Key_X); });
+        view3D("3D zoom, Page Up", [](UndoPage& u) { u.key(Qt::Key_PageUp); });
+        view3D("3D zoom, Shift-wheel", [](UndoPage& u) { u.wheel(false); });
+        view3D("3D pan", [](UndoPage& u) { u.drag(0, 3.5, -3.5, 2.5, -2.5, 3); });
         return all;
     }();
     return table;
@@ -591,10 +602,16 @@ void TestUndoEverything::everyEdit()
     const Snapshot second(page);
     QCOMPARE(undo.GetNumUndo() - groups, edit.groups);
     QCOMPARE(u.p.beeps > beeps, edit.beeps);
-    if (edit.unchanged)
+    // What the edit changes, and no view change where the edit is none (an
+    // arrow key that missed its pick pans).
+    const QStringList changed = first.partsDifferingFrom(second);
+    const QStringList expected = QString(edit.changes).split(", ", Qt::SkipEmptyParts);
+    if (expected.isEmpty())
         QCOMPARE(first.differenceTo(second), QString());
-    else
-        QVERIFY2(!first.differenceTo(second).isEmpty(), "nothing changed");
+    for (const QString& part : expected)
+        QVERIFY2(changed.contains(part), qPrintable(part + " unchanged; changed: " + changed.join(", ")));
+    if (!expected.contains("plane options"))
+        QVERIFY(!changed.contains("plane options"));
     if (edit.groups == 0)
         return;
 
