@@ -63,47 +63,31 @@ struct Snapshot {
     }
 
     // The parts that differ from `other`: the lists by name, "plane
-    // options", "functions" and "page options".
-    QStringList partsDifferingFrom(const Snapshot& other) const
+    // options", "functions" and "page options"; with `sizes` each list and
+    // the functions followed by their sizes, for the failure messages.
+    QStringList partsDifferingFrom(const Snapshot& other, bool sizes = false) const
     {
         static const char* names[]
             = { "integrals", "arc lengths", "tangents", "marked points", "rulers", "tables", "annotations" };
+        const auto part = [sizes](const QString& name, int before, int after) {
+            return sizes ? QString("%1 (%2 then %3)").arg(name).arg(before).arg(after) : name;
+        };
         QStringList found;
         for (int i = 0; i < lists.size(); ++i) {
             if (lists[i] != other.lists[i])
-                found << names[i];
+                found << part(names[i], lists[i].size(), other.lists[i].size());
         }
         if (plane != other.plane)
             found << "plane options";
         if (functions != other.functions)
-            found << "functions";
+            found << part("functions", functions.size(), other.functions.size());
         if (options != other.options)
             found << "page options";
         return found;
     }
 
-    // What differs from `other`, with the sizes of the lists, for the
-    // failure messages; empty when nothing does.
-    QString differenceTo(const Snapshot& other) const
-    {
-        static const char* names[]
-            = { "integrals", "arc lengths", "tangents", "marked points", "rulers", "tables", "annotations" };
-        QStringList found;
-        for (int i = 0; i < lists.size(); ++i) {
-            if (lists[i] != other.lists[i])
-                found << QString("%1 (%2 then %3)")
-                             .arg(names[i])
-                             .arg(lists[i].size())
-                             .arg(other.lists[i].size());
-        }
-        if (plane != other.plane)
-            found << "plane options";
-        if (functions != other.functions)
-            found << QString("functions (%1 then %2)").arg(functions.size()).arg(other.functions.size());
-        if (options != other.options)
-            found << "page options";
-        return found.join(", ");
-    }
+    // What differs from `other`; empty when nothing does.
+    QString differenceTo(const Snapshot& other) const { return partsDifferingFrom(other, true).join(", "); }
 
 private:
     template <typename Object, typename List> static QVector<QByteArray> of(const List& active)
