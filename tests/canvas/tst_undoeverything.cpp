@@ -315,7 +315,7 @@ using Step = std::function<void(UndoPage&)>;
 // it was; a view change also moves what hangs on the view), the edit itself,
 // what happens before it (not counted) and whether it beeps.
 struct Row {
-    const char* name;
+    QByteArray name;
     int groups;
     const char* changes;
     Step edit;
@@ -393,20 +393,20 @@ const std::vector<Row>& rows()
                 [](UndoPage& u) { u.p.controller().SelectAll(&u.p.page); } });
 
         // The properties dialogs, from the context menu on the overlay.
-        const auto dialog
-            = [&](const char* name, Kind kind, const char* list, RyPoint (UndoPage::*where)(), bool accepts) {
-                  all.push_back({ name, accepts ? 1 : 0, accepts ? list : "", [=](UndoPage& u) {
-                                     u.accepts = accepts;
-                                     const RyPoint at = (u.*where)();
-                                     u.menu(at.x, at.y,
-                                         kind == Kind::TableOfValues ? "Edit Table Properties..."
-                                                                     : "Edit Properties...");
-                                     QCOMPARE(u.opened, QList<Kind> { kind });
-                                 } });
-              };
+        const auto dialog = [&](const QByteArray& name, Kind kind, const char* list,
+                                RyPoint (UndoPage::*where)(), bool accepts) {
+            all.push_back(
+                { name, accepts ? 1 : 0, accepts ? list : "", [=](UndoPage& u) {
+                     u.accepts = accepts;
+                     const RyPoint at = (u.*where)();
+                     u.menu(at.x, at.y,
+                         kind == Kind::TableOfValues ? "Edit Table Properties..." : "Edit Properties...");
+                     QCOMPARE(u.opened, QList<Kind> { kind });
+                 } });
+        };
         for (const bool accepts : { true, false }) {
             const auto name = [accepts](const char* kind) {
-                return qstrdup(qPrintable(QString("%1 dialog %2").arg(kind, accepts ? "OK" : "Cancel")));
+                return QString("%1 dialog %2").arg(kind, accepts ? "OK" : "Cancel").toUtf8();
             };
             dialog(name("integral"), Kind::Integral, "integrals", &UndoPage::integralAt, accepts);
             dialog(name("arc length"), Kind::ArcLength, "arc lengths", &UndoPage::arcLengthAt, accepts);
@@ -564,7 +564,7 @@ void TestUndoEverything::everyEdit_data()
 {
     QTest::addColumn<int>("row");
     for (int i = 0; i < int(rows().size()); ++i)
-        QTest::newRow(rows()[i].name) << i;
+        QTest::newRow(rows()[i].name.constData()) << i;
 }
 
 void TestUndoEverything::everyEdit()
