@@ -106,6 +106,7 @@ RyAnnotation3Properties::RyAnnotation3Properties(RyAnnotation* annotation, QWidg
 {
     initFontComboIcons();
     m_ui.setupUi(this);
+    createEquationToolbars();
     // Annotation text comes from documents: the editor never loads a file
     // or a style sheet its text names.
     m_ui.textEdit->setDocument(new RyClosedTextDocument);
