@@ -3,6 +3,8 @@
 #include "RyTestSupport.h"
 
 #include "annotation/RyAnnotation.h"
+#include "annotation/RyAnnotationList.h"
+#include "core/PlatformServices.h"
 #include "dialogs/RyAnnotation3Properties.h"
 #include "equation/RyFontSetup.h"
 
@@ -12,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTextCursor>
@@ -58,19 +61,29 @@ class TestEquationHelpers : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanup();
     void buttons_data();
     void buttons();
     void entries_data();
     void entries();
+    void degreesAndOptionsClick();
+    void editOptions_data();
+    void editOptions();
+    void optionsReachThePageOnlyWithTheEditor_data();
+    void optionsReachThePageOnlyWithTheEditor();
 
 private:
     static bool showActive(QDialog& dialog);
+
+    int m_beeps = 0;
 };
 
 void TestEquationHelpers::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
     RyFontSetup::install();
+    // The signal spells the mode by its alias of qint32.
+    qRegisterMetaType<RyEquationMode>("RyEquationMode");
 }
 
 void TestEquationHelpers::init()
@@ -78,6 +91,14 @@ void TestEquationHelpers::init()
     QSettings settings;
     settings.clear();
     settings.sync();
+    m_beeps = 0;
+    setBeepHandler([this] { ++m_beeps; });
+}
+
+void TestEquationHelpers::cleanup()
+{
+    setBeepHandler({});
+    RyAnnotationList::setAnnotationEditor({});
 }
 
 bool TestEquationHelpers::showActive(QDialog& dialog)
@@ -280,6 +301,130 @@ void TestEquationHelpers::entries()
         }
         QCOMPARE(action->isChecked(), tickedAfter);
     }
+}
+
+void TestEquationHelpers::degreesAndOptionsClick()
+{
+    RyAnnotation annotation;
+    annotation.Html = QStringLiteral("90");
+    RyAnnotation3Properties dialog(&annotation);
+    QTextEdit* editor = dialog.form().textEdit;
+    editor->moveCursor(QTextCursor::End);
+    QCOMPARE(dialog.form().degrees->toolTip(), QStringLiteral("Degrees Symbol"));
+    QCOMPARE(dialog.form().options->toolTip(), QStringLiteral("Edit Equation Options"));
+    dialog.form().degrees->click();
+    QCOMPARE(editor->toPlainText(), QStringLiteral("90`"));
+
+    QString title;
+    ModalAnswer answer([&title](QDialog* shown) {
+        title = shown->windowTitle();
+        standardButton(shown, QDialogButtonBox::Cancel)->click();
+    });
+    dialog.form().options->click();
+    QVERIFY(answer.answered && !answer.stuck);
+    QCOMPARE(title, QStringLiteral("Equation Options"));
+}
+
+void TestEquationHelpers::editOptions_data()
+{
+    QTest::addColumn<bool>("setAsDefault");
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("Cancel") << false << false;
+    QTest::newRow("OK") << false << true;
+    QTest::newRow("Set As Default, then Cancel") << true << false;
+}
+
+// The options dialog opens on "Fonts" without "Apply" and edits a copy:
+// only OK carries a change into the annotation's equation options, while
+// "Set As Default" has already stored it whatever follows. needUpdate
+// follows once either way.
+void TestEquationHelpers::editOptions()
+{
+    QFETCH(bool, setAsDefault);
+    QFETCH(bool, ok);
+    RyAnnotation annotation;
+    annotation.Html = QStringLiteral("y=<u>x^2</u>");
+    annotation.EquationMode = AutomaticEquations;
+    QVERIFY(!annotation.Options.EquationOptions.useStandardFont);
+    const RyEOptions before = annotation.Options.EquationOptions;
+    RyAnnotation3Properties dialog(&annotation);
+    QSignalSpy needUpdate(&dialog, &RyAnnotation3Properties::needUpdate);
+
+    QString page;
+    bool applyShown = true;
+    ModalAnswer answer([&](QDialog* shown) {
+        const QListWidgetItem* current
+            = shown->findChild<QListWidget*>(QStringLiteral("tree"))->currentItem();
+        page = current ? current->text() : QString();
+        applyShown = shown->findChild<QPushButton*>(QStringLiteral("applyButton"))->isVisible();
+        shown->findChild<QRadioButton*>(QStringLiteral("useStandard"))->click();
+        if (setAsDefault)
+            shown->findChild<QPushButton*>(QStringLiteral("setAsDefault"))->click();
+        standardButton(shown, ok ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+    dialog.form().options->click();
+    QVERIFY(answer.answered && !answer.stuck);
+    QCOMPARE(page, QStringLiteral("Fonts"));
+    QVERIFY(!applyShown);
+
+    RyEOptions expected = before;
+    expected.useStandardFont = ok;
+    QVERIFY(annotation.Options.EquationOptions == expected);
+    QCOMPARE(annotation.Options.EquationOptions.useStandardFont, ok);
+
+    QCOMPARE(needUpdate.size(), 1);
+    const QList<QVariant> arguments = needUpdate.takeFirst();
+    QCOMPARE(arguments.at(0).toString(), dialog.form().textEdit->toHtml());
+    QCOMPARE(arguments.at(1).toString(), QStringLiteral("y=x^2"));
+    QCOMPARE(arguments.at(2).value<RyEquationMode>(), AutomaticEquations);
+    QCOMPARE(arguments.at(3).toBool(), true);
+
+    QSettings settings;
+    settings.beginGroup(QStringLiteral("Default Equation Options"));
+    QCOMPARE(settings.contains(QStringLiteral("useStandardFont")), setAsDefault);
+    if (setAsDefault)
+        QCOMPARE(settings.value(QStringLiteral("useStandardFont")).toBool(), true);
+    QCOMPARE(m_beeps, setAsDefault ? 1 : 0);
+}
+
+void TestEquationHelpers::optionsReachThePageOnlyWithTheEditor_data()
+{
+    QTest::addColumn<bool>("editorOk");
+    QTest::newRow("editor cancelled") << false;
+    QTest::newRow("editor accepted") << true;
+}
+
+// Options accepted in the options dialog stay with the editor's copy of the
+// annotation: the page's annotation has them only when the editor is
+// accepted too.
+void TestEquationHelpers::optionsReachThePageOnlyWithTheEditor()
+{
+    QFETCH(bool, editorOk);
+    RyAnnotationList::setAnnotationEditor(&RyAnnotation3Properties::runEditor);
+    RyAnnotationList list;
+    auto* listed = new RyAnnotation;
+    listed->Html = QStringLiteral("y=x");
+    list.push_back(listed);
+    RyOptionsAnnotation pageDefaults;
+    QVERIFY(!listed->Options.EquationOptions.useStandardFont);
+
+    bool optionsAnswered = false;
+    ModalAnswer answer([editorOk, &optionsAnswered](QDialog* editor) {
+        ModalAnswer options([](QDialog* shown) {
+            shown->findChild<QRadioButton*>(QStringLiteral("useStandard"))->click();
+            standardButton(shown, QDialogButtonBox::Ok)->click();
+        });
+        editor->findChild<QPushButton*>(QStringLiteral("options"))->click();
+        optionsAnswered = options.answered && !options.stuck;
+        standardButton(editor, editorOk ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel)->click();
+    });
+    list.Edit(0, &pageDefaults);
+    QVERIFY(answer.answered && !answer.stuck);
+    QVERIFY(optionsAnswered);
+    QCOMPARE(list.at(0), listed);
+    QCOMPARE(listed->Options.EquationOptions.useStandardFont, editorOk);
+    QVERIFY(!pageDefaults.EquationOptions.useStandardFont);
 }
 
 QTEST_MAIN(TestEquationHelpers)
