@@ -11,8 +11,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QListWidget>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
@@ -71,6 +73,7 @@ private slots:
     void editOptions();
     void optionsReachThePageOnlyWithTheEditor_data();
     void optionsReachThePageOnlyWithTheEditor();
+    void picture();
 
 private:
     static bool showActive(QDialog& dialog);
@@ -425,6 +428,26 @@ void TestEquationHelpers::optionsReachThePageOnlyWithTheEditor()
     QCOMPARE(list.at(0), listed);
     QCOMPARE(listed->Options.EquationOptions.useStandardFont, editorOk);
     QVERIFY(!pageDefaults.EquationOptions.useStandardFont);
+}
+
+// The row and each of its menus, opened, into PNG files to look at.
+void TestEquationHelpers::picture()
+{
+    RyAnnotation annotation;
+    RyAnnotation3Properties dialog(&annotation);
+    QVERIFY(showActive(dialog));
+    const QPixmap row = dialog.form().groupBox->grab();
+    QVERIFY(row.save(ryTestOutputPath(QStringLiteral("equation-helpers.png"))));
+    for (QToolButton* button : dialog.form().groupBox->findChildren<QToolButton*>()) {
+        QMenu* menu = button->menu();
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QPixmap opened = menu->grab();
+        menu->hide();
+        QVERIFY(!opened.isNull());
+        QVERIFY(opened.save(
+            ryTestOutputPath(QStringLiteral("equation-helpers-%1.png").arg(button->objectName()))));
+    }
 }
 
 QTEST_MAIN(TestEquationHelpers)
