@@ -32,12 +32,14 @@
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 
-// The icons of the formatting row live in a bundle of this static library,
-// which the linker keeps only because this refers to it.
-static void initFontComboIcons()
+// The icons of the formatting row and of the equation helpers live in
+// bundles of this static library, which the linker keeps only because this
+// refers to them.
+static void initEditorIcons()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(RyFontComboIcons);
+        Q_INIT_RESOURCE(RyEquationHelperIcons);
         return true;
     }();
     Q_UNUSED(registered);
@@ -104,8 +106,9 @@ RyAnnotation3Properties::RyAnnotation3Properties(RyAnnotation* annotation, QWidg
     : QDialog(parent)
     , m_annotation(annotation)
 {
-    initFontComboIcons();
+    initEditorIcons();
     m_ui.setupUi(this);
+    createEquationToolbars();
     // Annotation text comes from documents: the editor never loads a file
     // or a style sheet its text names.
     m_ui.textEdit->setDocument(new RyClosedTextDocument);

@@ -9,7 +9,13 @@
 #include <QFont>
 #include <QString>
 
+#include <array>
+
+class QAction;
+class QIcon;
+class QMenu;
 class QShortcut;
+class QToolButton;
 
 // The annotation editor "Annotation Properties": the rich text of one
 // annotation with a formatting row (in which underlining marks mathematics:
@@ -240,6 +246,13 @@ private slots:
     void vectorBoth() { surroundSelection(QStringLiteral("<->(<*>)")); }
     // clang-format on
 
+    // The "Equation Options" dialog on a copy of the annotation's equation
+    // options (a default record without an annotation), without "Apply";
+    // the copy replaces the annotation's options only at OK. Either way
+    // needUpdate follows. The options reach the page only with the
+    // annotation, when this dialog is accepted too.
+    void editOptions();
+
     // Switches "Equation" off while "Auto" is checked, on otherwise.
     void autoequate(bool on);
     // The size typed or picked in "FontSize" (points when bare, a unit
@@ -259,6 +272,21 @@ private slots:
     void textChanged();
 
 private:
+    // The "Equation Helpers" row (RyAnnotation3PropertiesHelpers.cpp): the
+    // degree and options buttons and the seven menus of notation, built once
+    // by the constructor. Every entry is a checkable action owned by the
+    // dialog; its tick flips at each choice and nothing reads it.
+    void createEquationToolbars();
+    // A new menu owned by the dialog becomes `button`'s menu, opened at once
+    // by a press; the button shows `iconPath` and names the menu in its tool
+    // tip.
+    void _createToolButton(QToolButton*& button, QMenu*& menu, QString iconPath, QString toolTip);
+    // A new checkable action owned by the dialog, appended to `menu` when
+    // there is one, whose triggered() runs `slot` (a SLOT() string naming a
+    // slot of this class). `button` is not used.
+    void _createToolsAction(QAction*& action, const QIcon& icon, const QString& text, QMenu* menu,
+        QToolButton* button, const char* slot);
+
     // Steps 1 to 5 of a formatting slot around `apply`, which formats the
     // editor; nothing while the toolbar follows the text.
     template <typename Apply> void _format(Apply apply, bool focusText = true);
@@ -284,4 +312,21 @@ private:
     QFont m_defaultFont; // what a blank text is set in
     QColor m_defaultFontColor;
     QString m_defaultsGroup; // the group last given to loadDefaults
+
+    // The menus of the "Equation Helpers" row and their entries in menu
+    // order; children of the dialog.
+    QMenu* m_symbolsMenu = nullptr;
+    QMenu* m_greekMenu = nullptr;
+    QMenu* m_UCGreekMenu = nullptr;
+    QMenu* m_equationNumbersMenu = nullptr;
+    QMenu* m_equationToolsMenu = nullptr;
+    QMenu* m_wizardsMenu = nullptr;
+    QMenu* m_gridsMenu = nullptr;
+    std::array<QAction*, 29> m_symbolActions {};
+    std::array<QAction*, 23> m_greekActions {};
+    std::array<QAction*, 11> m_UCGreekActions {};
+    std::array<QAction*, 10> m_equationNumberActions {};
+    std::array<QAction*, 13> m_equationToolActions {};
+    std::array<QAction*, 8> m_wizardActions {};
+    std::array<QAction*, 3> m_gridActions {};
 };

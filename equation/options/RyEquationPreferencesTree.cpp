@@ -1,5 +1,6 @@
 #include "equation/options/RyEquationPreferencesTree.h"
 
+#include "core/PlatformServices.h"
 #include "equation/RyEOptions.h"
 #include "equation/options/RyEOptionsFontPage.h"
 #include "equation/options/RyEOptionsLogicPage.h"
@@ -8,8 +9,6 @@
 #include "equation/options/RyEOptionsStylePage.h"
 #include "equation/options/RyEOptionsUnits.h"
 #include "equation/options/RyEOptionsVectorPage.h"
-
-#include <QApplication>
 
 RyEquationPreferencesTree::RyEquationPreferencesTree(RyEOptions* options, QWidget* parent)
     : RyTreeProperties(true, parent)
@@ -34,5 +33,5 @@ void RyEquationPreferencesTree::setAsDefault()
         return;
     updateDefaultsFromPage();
     m_options->writeSettings(QStringLiteral("Default Equation Options"));
-    QApplication::beep();
+    systemBeep();
 }

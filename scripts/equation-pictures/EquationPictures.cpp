@@ -3,6 +3,7 @@
 #include "equation/RyEquation6.h"
 #include "scripts/picture-bundle/PictureBundle.h"
 
+#include <QDirIterator>
 #include <QHash>
 #include <QPainter>
 
@@ -162,10 +163,49 @@ QImage _draw(const RyEquationPicture& picture, double pointSize, const QRect& in
     return image;
 }
 
+// A supersampled picture at its shown size. Shrinking spreads a thin stroke
+// over a pixel as a pale grey: every stroke is first widened by one pixel
+// of the large picture on each side (the darkest of each pixel's
+// neighbours), which keeps rules and thin glyph strokes readable.
+QImage _shrink(const QImage& large, QSize size)
+{
+    const QImage source = large.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage widened(source.size(), QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < source.height(); ++y) {
+        auto* out = reinterpret_cast<QRgb*>(widened.scanLine(y));
+        for (int x = 0; x < source.width(); ++x) {
+            // Premultiplied ink of one colour: the most opaque neighbour.
+            QRgb darkest = 0;
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const QPoint p(x + dx, y + dy);
+                    if (source.rect().contains(p)) {
+                        const QRgb q = reinterpret_cast<const QRgb*>(source.constScanLine(p.y()))[p.x()];
+                        if (qAlpha(q) > qAlpha(darkest))
+                            darkest = q;
+                    }
+                }
+            out[x] = darkest;
+        }
+    }
+    return widened.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
 } // namespace
 
-QVector<QImage> drawEquationPictures(const QVector<RyEquationPicture>& pictures)
+QVector<QImage> drawEquationPictures(const QVector<RyEquationPicture>& shown)
 {
+    // Supersampled pictures are typeset at their large size, keeping room
+    // for the widening of their strokes, and shrunk at the end.
+    QVector<RyEquationPicture> pictures = shown;
+    for (RyEquationPicture& picture : pictures) {
+        if (picture.supersample <= 1)
+            continue;
+        picture.size *= picture.supersample;
+        picture.margin = picture.margin * picture.supersample + 1;
+        picture.largestPointSize *= picture.supersample;
+    }
+
     // The members of each group, in list order; a picture without a group
     // is a group of its own.
     QVector<QVector<const RyEquationPicture*>> groups;
@@ -203,7 +243,10 @@ QVector<QImage> drawEquationPictures(const QVector<RyEquationPicture>& pictures)
     for (int i = 0; i < pictures.size(); ++i) {
         const int g = groupOf[i];
         const QRect ink = inks[g].members.at(seen[g]++).ink;
-        images.append(_draw(pictures.at(i), pointSize[g], ink, baseline[g]));
+        QImage image = _draw(pictures.at(i), pointSize[g], ink, baseline[g]);
+        if (shown.at(i).supersample > 1)
+            image = _shrink(image, shown.at(i).size);
+        images.append(image);
     }
     return images;
 }
@@ -221,6 +264,45 @@ QString firstPictureNotItsDrawing(const QVector<RyEquationPicture>& pictures)
                 + QStringLiteral(" is not the drawing of its choice; run scripts/make-equation-pictures.sh");
     }
     return QString();
+}
+
+QString firstPictureOutOfShape(const QVector<RyEquationPicture>& pictures)
+{
+    for (const RyEquationPicture& picture : pictures) {
+        const QImage stored = QImage(picture.picture).convertToFormat(QImage::Format_ARGB32);
+        if (stored.size() != picture.size)
+            return picture.picture + QStringLiteral(" is not of its size");
+        const QRect ink = equationPictureInk(stored);
+        if (ink.isEmpty())
+            return picture.picture + QStringLiteral(" is empty");
+        if (qAlpha(stored.pixel(0, 0)) != 0)
+            return picture.picture + QStringLiteral(" has no clear background");
+        const int m = picture.margin;
+        if (!stored.rect().adjusted(m, m, -m, -m).contains(ink))
+            return picture.picture + QStringLiteral(" is cut at an edge");
+    }
+    return QString();
+}
+
+QStringList bundledPictures(const QStringList& folders)
+{
+    QStringList bundled;
+    for (const QString& folder : folders) {
+        QDirIterator files(folder);
+        while (files.hasNext())
+            bundled << files.next();
+    }
+    bundled.sort();
+    return bundled;
+}
+
+QStringList picturePaths(const QVector<RyEquationPicture>& pictures)
+{
+    QStringList paths;
+    for (const RyEquationPicture& picture : pictures)
+        paths << picture.picture;
+    paths.sort();
+    return paths;
 }
 
 QRect equationPictureInk(const QImage& image)
@@ -247,5 +329,5 @@ RyEquationPicture equationPicture(const char* path, QSize size, const char* text
 
 QVector<RyEquationPicture> allEquationPictures()
 {
-    return optionPagePictures() + interviewPagePictures();
+    return optionPagePictures() + interviewPagePictures() + equationHelperPictures();
 }

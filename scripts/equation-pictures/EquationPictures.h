@@ -18,6 +18,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -37,6 +38,10 @@ struct RyEquationPicture {
     int preset = EP_TEXT;
     int margin = 1; // pixels kept clear on every side
     double largestPointSize = 72;
+    // Drawn at this many times its size (margin and largest point size too)
+    // and scaled down, so that thin rules of the notation (the sides of a
+    // box, a fraction bar, a matrix bracket) stay visible in a small icon.
+    int supersample = 1;
 };
 
 // Draws every picture of the list, each with the largest font size (up to
@@ -49,6 +54,18 @@ QVector<QImage> drawEquationPictures(const QVector<RyEquationPicture>& pictures)
 // (up to antialiasing noise), otherwise what is wrong with the first that
 // is not.
 QString firstPictureNotItsDrawing(const QVector<RyEquationPicture>& pictures);
+
+// The stored pictures that are not in their shape: the empty text when each
+// has its size, a clear background in its top left corner and ink that
+// keeps inside its margins, otherwise what is wrong with the first that
+// is not.
+QString firstPictureOutOfShape(const QVector<RyEquationPicture>& pictures);
+
+// The resource paths of the files under the given resource folders (such as
+// ":/Options"), sorted, and the sorted resource paths of the pictures: the
+// two lists are equal when the bundles hold exactly the pictures.
+QStringList bundledPictures(const QStringList& folders);
+QStringList picturePaths(const QVector<RyEquationPicture>& pictures);
 
 // The box of the ink of a picture: every pixel that is not fully transparent.
 QRect equationPictureInk(const QImage& image);
@@ -63,6 +80,12 @@ QVector<RyEquationPicture> optionPagePictures();
 // The pictures of the equation-convention interview pages,
 // ":/Interview/Resources/...", 183 pixels square.
 QVector<RyEquationPicture> interviewPagePictures();
+
+// The icons of the annotation editor's "Equation Helpers" row and its menus:
+// ":/ToolButtons/...", 24 pixels square, and the menu entries' ":/Symbols/...",
+// ":/Greek/...", ":/Equations/...", ":/Tools/..." and ":/Wizards/...", 16
+// pixels square.
+QVector<RyEquationPicture> equationHelperPictures();
 
 // Every picture the tool writes.
 QVector<RyEquationPicture> allEquationPictures();

@@ -13,7 +13,6 @@
 #include "widgets/InterviewPages.h"
 
 #include <QCheckBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
@@ -266,17 +265,9 @@ void TestConventionPages::enablingRule()
 void TestConventionPages::theBundleHoldsEveryPicture()
 {
     RyEWizardPageIntegral page; // loads the bundle
-    QStringList bundled;
-    QDirIterator files(QStringLiteral(":/Interview/Resources"));
-    while (files.hasNext())
-        bundled << files.next();
-    QStringList drawn;
-    for (const RyEquationPicture& picture : interviewPagePictures())
-        drawn << picture.picture;
-    bundled.sort();
-    drawn.sort();
+    const QStringList drawn = picturePaths(interviewPagePictures());
     QCOMPARE(drawn.size(), 17);
-    QCOMPARE(bundled, drawn);
+    QCOMPARE(bundledPictures({ QStringLiteral(":/Interview/Resources") }), drawn);
 }
 
 // The committed pictures are what the equation engine typesets for each

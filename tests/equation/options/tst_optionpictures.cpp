@@ -4,7 +4,6 @@
 #include "OptionPageTesting.h"
 #include "RyTestSupport.h"
 
-#include <QDirIterator>
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -49,17 +48,9 @@ void TestOptionPictures::initTestCase()
 
 void TestOptionPictures::theBundleHoldsEveryPictureOfThePages()
 {
-    QStringList bundled;
-    QDirIterator files(QStringLiteral(":/Options"));
-    while (files.hasNext())
-        bundled << files.next();
-    QStringList drawn;
-    for (const RyEquationPicture& picture : optionPagePictures())
-        drawn << picture.picture;
-    bundled.sort();
-    drawn.sort();
+    const QStringList drawn = picturePaths(optionPagePictures());
     QCOMPARE(drawn.size(), 20);
-    QCOMPARE(bundled, drawn);
+    QCOMPARE(bundledPictures({ QStringLiteral(":/Options") }), drawn);
 }
 
 // The committed pictures are what the equation engine typesets for each
@@ -73,18 +64,11 @@ void TestOptionPictures::everyPictureIsTheDrawingOfItsChoice()
 
 void TestOptionPictures::picturesHaveTheirSizeAndLeaveTheBackgroundClear()
 {
-    for (const RyEquationPicture& picture : optionPagePictures()) {
-        const QImage stored = QImage(picture.picture).convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(stored.size(), shownSize(picture.picture));
-        const QRect ink = equationPictureInk(stored);
-        QVERIFY2(!ink.isEmpty(), qPrintable(picture.picture + " is empty"));
-        QVERIFY2(qAlpha(stored.pixel(0, 0)) == 0, qPrintable(picture.picture + " has no clear background"));
-        // Nothing is cut at the edges: the ink keeps inside the margin.
-        QVERIFY2(stored.rect()
-                     .adjusted(picture.margin, picture.margin, -picture.margin, -picture.margin)
-                     .contains(ink),
-            qPrintable(picture.picture));
-    }
+    for (const RyEquationPicture& picture : optionPagePictures())
+        QCOMPARE(picture.size, shownSize(picture.picture));
+    // Nothing is cut at the edges: the ink keeps inside the margin.
+    const QString wrong = firstPictureOutOfShape(optionPagePictures());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 // Every choice shows something else, and the notation of a group stands on
