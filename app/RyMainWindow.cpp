@@ -97,6 +97,14 @@ void RyMainWindow::create()
         }
         if (m_arguments.size() >= 3)
             m_secondArgument = m_arguments.at(2);
+        // The name becomes part of paths in the temporary folder: anything
+        // that could reach outside it ends the start before any file is
+        // touched.
+        if (m_embeddedObjectMode != 0 && !isPlainFileName(m_secondArgument)) {
+            qWarning("The embedded object's name is not a plain file name.");
+            _endProcess(EmbeddedNameRefused);
+            return;
+        }
     }
 
     createGraphics();
@@ -177,8 +185,6 @@ void RyMainWindow::_createScrollArea() { }
 void RyMainWindow::runInterview() { }
 
 void RyMainWindow::rerunInterview() { }
-
-void RyMainWindow::openOLEFile() { }
 
 void RyMainWindow::copyWordTemplateFileToUserProfile(bool) { }
 

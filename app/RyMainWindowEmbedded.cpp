@@ -1,0 +1,77 @@
+// Embedded-object mode: the program edits a graph embedded in an office
+// document. The office program and this program talk only through files of
+// the temporary folder: the embedded document, its BMP picture and a status
+// word. Every way out of the mode ends the process at once.
+
+#include "app/RyMainWindow.h"
+
+#include "canvas/RyGraphicBase.h"
+#include "canvas/RyGraphicCollection.h"
+#include "core/PlatformUtilities.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <cstdio>
+#include <cstdlib>
+
+QString RyMainWindow::embeddedDocumentPath(const QString& name)
+{
+    return tempDirectory() + name + QStringLiteral(".temp");
+}
+
+QString RyMainWindow::embeddedPicturePath(const QString& name)
+{
+    return tempDirectory() + QLatin1Char('\\') + name + QStringLiteral(".bmp");
+}
+
+QString RyMainWindow::oleStatusPath()
+{
+    return tempDirectory() + QStringLiteral("rygolestatus.txt");
+}
+
+void RyMainWindow::openOLEFile()
+{
+    const QString path = embeddedDocumentPath(m_secondArgument);
+    const bool exists = QFileInfo(path).isFile();
+    if (exists && m_embeddedObjectMode == 4) {
+        // The headless picture path: nothing is shown and nothing asked.
+        const bool written = _readDocument(path) && writeBitmap();
+        _endProcess(written ? 0 : EmbeddedPictureNotWritten);
+        return;
+    }
+    // A refused document was reported by loadFile; a new one takes its
+    // place, so that the edits have somewhere to go.
+    if (!(exists && m_embeddedObjectMode == 2 && loadFile(path))) {
+        fileNew();
+        setCurrentFile(path);
+        fileSave();
+        restoreGeometry(QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
+    }
+    m_connected = true;
+}
+
+bool RyMainWindow::writeBitmap()
+{
+    if (!m_document || !m_document->selected())
+        return false;
+    // A graph document keeps its factor at 1 whatever it is given.
+    m_document->setDisplayFactor(2540.0 / reportedDPI());
+    return m_document->exportFile(
+        embeddedPicturePath(m_secondArgument), QStringLiteral("bmp"), true, m_cropPictures);
+}
+
+void RyMainWindow::writeOLEStatus(bool updated)
+{
+    QFile file(oleStatusPath());
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return;
+    file.write(updated ? "UP" : "NO");
+}
+
+void RyMainWindow::_endProcess(int status)
+{
+    std::fflush(nullptr);
+    std::_Exit(status);
+}

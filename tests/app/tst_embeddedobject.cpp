@@ -1,0 +1,303 @@
+#include "RyTestSupport.h"
+#include "canvas/GraphPageSupport.h"
+
+#include "app/RyGraph5.h"
+#include "canvas/RyGraphCollection.h"
+#include "canvas/RyGraphWidget.h"
+#include "core/PlatformUtilities.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+namespace
+{
+
+// The product window with the end of the process recorded instead.
+class RecordingWindow : public RyGraph5
+{
+public:
+    QVector<int> ends;
+
+protected:
+    void _endProcess(int status) override { ends.append(status); }
+};
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// Embedded-object mode in one process: the start-up with OLENEW, OLEEDIT
+// and OLEUPDATE, the embedded document, the picture and the status word in
+// a scratch temporary folder, and the end of the process recorded.
+class TestEmbeddedObject : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newObjectIsSavedAtOnce_data();
+    void newObjectIsSavedAtOnce();
+    void editShowsTheEmbeddedGraphs();
+    void refusedDocumentIsReplacedInEditMode();
+    void greenTickSavesWritesThePictureAndEnds();
+    void greenTickWithoutPageSaysNo();
+    void redCrossLeavesThePictureAlone();
+    void updateWritesThePictureWithoutWindow();
+    void updateOfARefusedDocumentEndsWithOne();
+    void refusedNamesTouchNothing_data();
+    void refusedNamesTouchNothing();
+
+private:
+    std::unique_ptr<RecordingWindow> started(
+        const QString& mode, const QString& name = QStringLiteral("obj"));
+    // A saved one-page document of the entries under the embedded name.
+    void embeddedDocument(const QStringList& entries, const QString& name = QStringLiteral("obj"));
+    // The number of functions of each page of a document file; empty when
+    // it cannot be read.
+    QVector<int> storedFunctions(const QString& path);
+    QStringList temporaryFiles() const;
+
+    QTemporaryDir m_scratch;
+    QStringList m_messages;
+};
+
+void TestEmbeddedObject::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+    QVERIFY(m_scratch.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_scratch.path()));
+    QCOMPARE(tempDirectory(), m_scratch.path() + QLatin1Char('/'));
+    RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                         QMessageBox::StandardButtons) {
+        m_messages.append(text);
+        return QMessageBox::Ok;
+    });
+    RyMainWindow::setFileNameQuestion([](QWidget*, const QString&, const QString&, const QString&, bool) {
+        // No save may ask for a name in this mode.
+        return QString();
+    });
+}
+
+void TestEmbeddedObject::init()
+{
+    QDir(m_scratch.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(m_scratch.path()));
+    m_messages.clear();
+}
+
+void TestEmbeddedObject::cleanup()
+{
+    QSettings settings;
+    settings.clear();
+    settings.sync();
+}
+
+std::unique_ptr<RecordingWindow> TestEmbeddedObject::started(const QString& mode, const QString& name)
+{
+    auto window = std::make_unique<RecordingWindow>();
+    window->setArguments({ QStringLiteral("rygraph"), mode, name });
+    window->create();
+    return window;
+}
+
+void TestEmbeddedObject::embeddedDocument(const QStringList& entries, const QString& name)
+{
+    RyGraph5 window;
+    window.setArguments({ QStringLiteral("rygraph") });
+    window.create();
+    addEntries(*window.selectedPage(), entries);
+    // As a page the user has seen: its reference rectangle is stored.
+    window.selectedPage()->setReferenceRect(QRect(0, 0, 400, 300));
+    QVERIFY(window.saveFile(RyMainWindow::embeddedDocumentPath(name)));
+}
+
+QVector<int> TestEmbeddedObject::storedFunctions(const QString& path)
+{
+    RyGraph5 window;
+    window.setArguments({ QStringLiteral("rygraph") });
+    window.create();
+    QVector<int> counts;
+    if (!window.loadFile(path))
+        return counts;
+    for (RyGraphicBase* page : window.document()->pages())
+        counts.append(qobject_cast<RyGraphWidget*>(page)->functions().size());
+    return counts;
+}
+
+QStringList TestEmbeddedObject::temporaryFiles() const
+{
+    return QDir(m_scratch.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+void TestEmbeddedObject::newObjectIsSavedAtOnce_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<bool>("existing");
+    QTest::newRow("new") << QStringLiteral("OLENEW") << false;
+    QTest::newRow("new over an existing one") << QStringLiteral("OLENEW") << true;
+    QTest::newRow("edit of a missing one") << QStringLiteral("OLEEDIT") << false;
+    QTest::newRow("update of a missing one") << QStringLiteral("OLEUPDATE") << false;
+}
+
+void TestEmbeddedObject::newObjectIsSavedAtOnce()
+{
+    QFETCH(QString, mode);
+    QFETCH(bool, existing);
+    if (existing)
+        embeddedDocument({ QStringLiteral("y=x"), QStringLiteral("y=2x") });
+    const QString path = RyMainWindow::embeddedDocumentPath(QStringLiteral("obj"));
+    auto window = started(mode);
+    QVERIFY(window->ends.isEmpty());
+    QCOMPARE(window->currentFile(), path);
+    QVERIFY(window->connected());
+    QCOMPARE(window->document()->pages().size(), 1);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ry Graph 6 - Inserted Object"));
+    QCOMPARE(storedFunctions(path), QVector<int>({ 0 }));
+    QCOMPARE(temporaryFiles(), QStringList({ QStringLiteral("obj.temp") }));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestEmbeddedObject::editShowsTheEmbeddedGraphs()
+{
+    embeddedDocument({ QStringLiteral("y=x^2"), QStringLiteral("y=1/x") });
+    auto window = started(QStringLiteral("oleedit"));
+    QVERIFY(window->ends.isEmpty());
+    QCOMPARE(window->document()->pages().size(), 1);
+    QCOMPARE(window->selectedPage()->functions().size(), 2);
+    QCOMPARE(window->selectedPage()->functions().at(1).options.Entered, QStringLiteral("y=1/x"));
+    QVERIFY(window->connected());
+    QCOMPARE(window->currentFile(), RyMainWindow::embeddedDocumentPath(QStringLiteral("obj")));
+}
+
+void TestEmbeddedObject::refusedDocumentIsReplacedInEditMode()
+{
+    const QString path = RyMainWindow::embeddedDocumentPath(QStringLiteral("obj"));
+    QVERIFY(writeFile(path, "not a document"));
+    auto window = started(QStringLiteral("OLEEDIT"));
+    QCOMPARE(m_messages, QStringList({ QStringLiteral("Cannot read file %1").arg(path) }));
+    // The edits have a file to go to: a new document under the same name.
+    QCOMPARE(window->currentFile(), path);
+    QVERIFY(window->connected());
+    QCOMPARE(storedFunctions(path), QVector<int>({ 0 }));
+}
+
+void TestEmbeddedObject::greenTickSavesWritesThePictureAndEnds()
+{
+    embeddedDocument({ QStringLiteral("y=x^2") });
+    auto window = started(QStringLiteral("OLEEDIT"));
+    window->resize(800, 600);
+    window->selectedPage()->setReferenceRect(QRect(0, 0, 400, 300));
+    addEntries(*window->selectedPage(), { QStringLiteral("y=x+1") });
+    window->selectedPage()->setModified(true);
+    window->greenTick();
+    QCOMPARE(window->ends, QVector<int>({ 0 }));
+    const QString documentPath = RyMainWindow::embeddedDocumentPath(QStringLiteral("obj"));
+    QCOMPARE(storedFunctions(documentPath), QVector<int>({ 2 }));
+    QCOMPARE(contents(RyMainWindow::oleStatusPath()), QByteArray("UP"));
+    const QString picturePath = RyMainWindow::embeddedPicturePath(QStringLiteral("obj"));
+    QCOMPARE(picturePath, m_scratch.path() + QStringLiteral("/\\obj.bmp"));
+    QCOMPARE(contents(picturePath).left(2), QByteArray("BM"));
+    const QImage picture(picturePath, "BMP");
+    QVERIFY(!picture.isNull());
+    QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::white));
+}
+
+void TestEmbeddedObject::greenTickWithoutPageSaysNo()
+{
+    auto window = started(QStringLiteral("OLENEW"));
+    window->document()->deleteAll();
+    window->greenTick();
+    QCOMPARE(window->ends, QVector<int>({ 0 }));
+    QCOMPARE(contents(RyMainWindow::oleStatusPath()), QByteArray("NO"));
+    QVERIFY(!QFile::exists(RyMainWindow::embeddedPicturePath(QStringLiteral("obj"))));
+}
+
+void TestEmbeddedObject::redCrossLeavesThePictureAlone()
+{
+    embeddedDocument({ QStringLiteral("y=x^2") });
+    const QString picturePath = RyMainWindow::embeddedPicturePath(QStringLiteral("obj"));
+    QVERIFY(writeFile(picturePath, "earlier picture"));
+    QVERIFY(writeFile(RyMainWindow::oleStatusPath(), "UP and more"));
+    auto window = started(QStringLiteral("OLEEDIT"));
+    const QByteArray stored = contents(window->currentFile());
+    window->redCross();
+    QCOMPARE(window->ends, QVector<int>({ 0 }));
+    QCOMPARE(contents(RyMainWindow::oleStatusPath()), QByteArray("NO"));
+    QCOMPARE(contents(picturePath), QByteArray("earlier picture"));
+    QCOMPARE(contents(window->currentFile()), stored);
+}
+
+void TestEmbeddedObject::updateWritesThePictureWithoutWindow()
+{
+    embeddedDocument({ QStringLiteral("y=x^2") });
+    auto window = started(QStringLiteral("OLEUPDATE"));
+    QCOMPARE(window->ends, QVector<int>({ 0 }));
+    QVERIFY(!window->isVisible());
+    QVERIFY(!QFile::exists(RyMainWindow::oleStatusPath()));
+    const QImage picture(RyMainWindow::embeddedPicturePath(QStringLiteral("obj")), "BMP");
+    QVERIFY(!picture.isNull());
+    QVERIFY(m_messages.isEmpty());
+    // Never painted: the screen's resolution stands for the last paint's.
+    const double factor = window->document()->exportResolution() / double(reportedDPI());
+    QCOMPARE(picture.width(), int(400 * factor));
+    QCOMPARE(picture.height(), int(300 * factor));
+    picture.save(ryTestOutputPath(QStringLiteral("embedded-update.png")));
+}
+
+void TestEmbeddedObject::updateOfARefusedDocumentEndsWithOne()
+{
+    QVERIFY(writeFile(RyMainWindow::embeddedDocumentPath(QStringLiteral("obj")), "not a document"));
+    auto window = started(QStringLiteral("OLEUPDATE"));
+    QCOMPARE(window->ends, QVector<int>({ RyMainWindow::EmbeddedPictureNotWritten }));
+    // Nobody is there to answer a message.
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(temporaryFiles(), QStringList({ QStringLiteral("obj.temp") }));
+}
+
+void TestEmbeddedObject::refusedNamesTouchNothing_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("parent") << QStringLiteral("OLEEDIT") << QStringLiteral("../x");
+    QTest::newRow("absolute") << QStringLiteral("OLENEW") << QStringLiteral("/tmp/x");
+    QTest::newRow("dot") << QStringLiteral("OLEUPDATE") << QStringLiteral(".");
+    QTest::newRow("dot dot") << QStringLiteral("OLEEDIT") << QStringLiteral("..");
+    QTest::newRow("empty") << QStringLiteral("OLENEW") << QString();
+}
+
+void TestEmbeddedObject::refusedNamesTouchNothing()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, name);
+    const QString settingsFile = QSettings().fileName();
+    QFile::remove(settingsFile);
+    RecordingWindow window;
+    window.setArguments({ QStringLiteral("rygraph"), mode, name });
+    window.create();
+    QCOMPARE(window.ends, QVector<int>({ RyMainWindow::EmbeddedNameRefused }));
+    QVERIFY(!window.document());
+    QVERIFY(temporaryFiles().isEmpty());
+    QVERIFY(!QFile::exists(settingsFile));
+}
+
+QTEST_MAIN(TestEmbeddedObject)
+#include "tst_embeddedobject.moc"
