@@ -188,10 +188,17 @@ public:
     // The Connect button's icon from the connected product (the file chosen
     // by the user and OneNote keep the icon it has).
     void setConnectActionIcon();
-    // Converted embedded pictures next to the office document, merged into
-    // the document; false when there are none (the conversion is not in the
-    // program yet, so there never are).
+    // Converted embedded pictures next to the office document (the documents
+    // convertedPicturePath(officePath, 0), 1, 2, ... up to the first that
+    // cannot be opened) appended to the document; each file whose merge read
+    // a page is deleted. The document is then saved as the office
+    // document's companion. False, with nothing done, when the first one is
+    // missing.
     virtual bool mergeOLEConvertFiles(const QString& officePath);
+    // The office document's path, "ryg", n in four digits and ".temp".
+    static QString convertedPicturePath(const QString& officePath, int n);
+    // The numbers convertedPicturePath() can write.
+    static constexpr int LastConvertedPicture = 9999;
 
     // Embedded-object mode: an office program started the program to make
     // (OLENEW), edit (OLEEDIT) or refresh (OLEUPDATE) a graph embedded in its

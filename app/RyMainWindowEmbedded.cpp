@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QSettings>
 
 #include <cstdio>
@@ -50,6 +51,35 @@ void RyMainWindow::openOLEFile()
         restoreGeometry(QSettings().value(QStringLiteral("mainWindowGeometry")).toByteArray());
     }
     m_connected = true;
+}
+
+QString RyMainWindow::convertedPicturePath(const QString& officePath, int n)
+{
+    return officePath + QStringLiteral("ryg") + QStringLiteral("%1").arg(n, 4, 10, QLatin1Char('0'))
+        + QStringLiteral(".temp");
+}
+
+bool RyMainWindow::mergeOLEConvertFiles(const QString& officePath)
+{
+    // While merging, saving keeps the files out of the recent-file list.
+    const QScopedValueRollback<int> mode(m_embeddedObjectMode, 3);
+    if (!QFileInfo::exists(convertedPicturePath(officePath, 0)))
+        return false;
+    for (int n = 0; n <= LastConvertedPicture; ++n) {
+        const QString name = convertedPicturePath(officePath, n);
+        QFile file(name);
+        if (!file.open(QIODevice::ReadOnly))
+            break;
+        file.close();
+        // A file nothing could be read from stays for another try.
+        if (mergeFile(name, false) > 0)
+            QFile::remove(name);
+    }
+    QByteArray geometry = saveGeometry();
+    postLoadFileHelper(geometry);
+    m_document->repaint();
+    saveFile(officePath + QLatin1Char('.') + QLatin1String(DocumentExtension));
+    return true;
 }
 
 bool RyMainWindow::writeBitmap()

@@ -149,11 +149,6 @@ bool RyMainWindow::openRelatedFile(QString path)
     return saved;
 }
 
-bool RyMainWindow::mergeOLEConvertFiles(const QString&)
-{
-    return false;
-}
-
 void RyMainWindow::_connectCompanion()
 {
     // From now on every change is saved, and the companion document names

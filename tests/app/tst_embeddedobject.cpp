@@ -65,12 +65,16 @@ private slots:
     void updateOfARefusedDocumentEndsWithOne();
     void refusedNamesTouchNothing_data();
     void refusedNamesTouchNothing();
+    void convertedPicturesAreMerged();
+    void damagedConvertedPictureStays();
 
 private:
     std::unique_ptr<RecordingWindow> started(
         const QString& mode, const QString& name = QStringLiteral("obj"));
     // A saved one-page document of the entries under the embedded name.
     void embeddedDocument(const QStringList& entries, const QString& name = QStringLiteral("obj"));
+    // A document of one page per entry saved at `path`.
+    void documentOfPages(const QStringList& entries, const QString& path);
     // The number of functions of each page of a document file; empty when
     // it cannot be read.
     QVector<int> storedFunctions(const QString& path);
@@ -128,6 +132,19 @@ void TestEmbeddedObject::embeddedDocument(const QStringList& entries, const QStr
     // As a page the user has seen: its reference rectangle is stored.
     window.selectedPage()->setReferenceRect(QRect(0, 0, 400, 300));
     QVERIFY(window.saveFile(RyMainWindow::embeddedDocumentPath(name)));
+}
+
+void TestEmbeddedObject::documentOfPages(const QStringList& entries, const QString& path)
+{
+    RyGraph5 window;
+    window.setArguments({ QStringLiteral("rygraph") });
+    window.create();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (i > 0)
+            window.newGraphic();
+        addEntries(*window.selectedPage(), { entries.at(i) });
+    }
+    QVERIFY(window.saveFile(path));
 }
 
 QVector<int> TestEmbeddedObject::storedFunctions(const QString& path)
@@ -297,6 +314,55 @@ void TestEmbeddedObject::refusedNamesTouchNothing()
     QVERIFY(!window.document());
     QVERIFY(temporaryFiles().isEmpty());
     QVERIFY(!QFile::exists(settingsFile));
+}
+
+void TestEmbeddedObject::convertedPicturesAreMerged()
+{
+    const QString office = m_scratch.filePath(QStringLiteral("lesson.docx"));
+    QVERIFY(writeFile(office, "office"));
+    documentOfPages({ QStringLiteral("y=x") }, RyMainWindow::convertedPicturePath(office, 0));
+    documentOfPages(
+        { QStringLiteral("y=x^2"), QStringLiteral("y=x^3") }, RyMainWindow::convertedPicturePath(office, 1));
+    documentOfPages({ QStringLiteral("y=1/x") }, RyMainWindow::convertedPicturePath(office, 3));
+    QCOMPARE(RyMainWindow::convertedPicturePath(office, 3), office + QStringLiteral("ryg0003.temp"));
+    QSettings().remove(QStringLiteral("recentFileList"));
+
+    auto window = std::make_unique<RecordingWindow>();
+    window->setArguments({ QStringLiteral("rygraph") });
+    window->create();
+    // Opening the office document's companion, which does not exist yet,
+    // takes in the converted pictures.
+    QVERIFY(window->openRelatedFile(office));
+    QCOMPARE(window->embeddedObjectMode(), 0);
+    QCOMPARE(window->document()->pages().size(), 3);
+    QVERIFY(!QFile::exists(RyMainWindow::convertedPicturePath(office, 0)));
+    QVERIFY(!QFile::exists(RyMainWindow::convertedPicturePath(office, 1)));
+    QVERIFY(QFile::exists(RyMainWindow::convertedPicturePath(office, 3)));
+    QCOMPARE(storedFunctions(office + QStringLiteral(".ryg")), QVector<int>({ 1, 1, 1 }));
+    QVERIFY(m_messages.isEmpty());
+    // The converted files never become recent files.
+    for (const QString& recent : QSettings().value(QStringLiteral("recentFileList")).toStringList())
+        QVERIFY2(!recent.endsWith(QStringLiteral(".temp")), qPrintable(recent));
+    // Without a first converted file nothing is merged.
+    QVERIFY(!window->mergeOLEConvertFiles(office));
+    QCOMPARE(window->document()->pages().size(), 3);
+}
+
+void TestEmbeddedObject::damagedConvertedPictureStays()
+{
+    const QString office = m_scratch.filePath(QStringLiteral("lesson.docx"));
+    QVERIFY(writeFile(office, "office"));
+    QVERIFY(writeFile(RyMainWindow::convertedPicturePath(office, 0), "damaged"));
+    documentOfPages({ QStringLiteral("y=x") }, RyMainWindow::convertedPicturePath(office, 1));
+    RecordingWindow window;
+    window.setArguments({ QStringLiteral("rygraph") });
+    window.create();
+    QVERIFY(window.mergeOLEConvertFiles(office));
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY(m_messages.first().startsWith(QStringLiteral("Cannot read file")));
+    QVERIFY(QFile::exists(RyMainWindow::convertedPicturePath(office, 0)));
+    QVERIFY(!QFile::exists(RyMainWindow::convertedPicturePath(office, 1)));
+    QVERIFY(QFile::exists(office + QStringLiteral(".ryg")));
 }
 
 QTEST_MAIN(TestEmbeddedObject)
