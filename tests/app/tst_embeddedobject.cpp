@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -67,6 +68,8 @@ private slots:
     void refusedNamesTouchNothing();
     void convertedPicturesAreMerged();
     void damagedConvertedPictureStays();
+    void processEndsAfterTheUpdate();
+    void processRefusesAParentName();
 
 private:
     std::unique_ptr<RecordingWindow> started(
@@ -79,6 +82,10 @@ private:
     // it cannot be read.
     QVector<int> storedFunctions(const QString& path);
     QStringList temporaryFiles() const;
+    // The built program run to its end with the arguments, the scratch
+    // temporary folder and a settings folder of its own, offscreen; its
+    // exit code, -1 when it did not end normally within 60 s.
+    int runProgram(const QStringList& arguments);
 
     QTemporaryDir m_scratch;
     QStringList m_messages;
@@ -163,6 +170,32 @@ QVector<int> TestEmbeddedObject::storedFunctions(const QString& path)
 QStringList TestEmbeddedObject::temporaryFiles() const
 {
     return QDir(m_scratch.path()).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+int TestEmbeddedObject::runProgram(const QStringList& arguments)
+{
+    QTemporaryDir settings;
+    if (!settings.isValid())
+        return -1;
+    {
+        QSettings store(settings.filePath(QStringLiteral("Malvor/Ry Graph 6.ini")), QSettings::IniFormat);
+        store.setValue(QStringLiteral("Updates/CheckForUpdates"), false);
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("TMPDIR"), m_scratch.path());
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(QStringLiteral(RY_GRAPH_PROGRAM), arguments);
+    // A window would wait for its event loop and never end.
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return -1;
+    }
+    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
 void TestEmbeddedObject::newObjectIsSavedAtOnce_data()
@@ -363,6 +396,31 @@ void TestEmbeddedObject::damagedConvertedPictureStays()
     QVERIFY(QFile::exists(RyMainWindow::convertedPicturePath(office, 0)));
     QVERIFY(!QFile::exists(RyMainWindow::convertedPicturePath(office, 1)));
     QVERIFY(QFile::exists(office + QStringLiteral(".ryg")));
+}
+
+void TestEmbeddedObject::processEndsAfterTheUpdate()
+{
+    embeddedDocument({ QStringLiteral("y=x^2") });
+    QCOMPARE(runProgram({ QStringLiteral("OLEUPDATE"), QStringLiteral("obj") }), 0);
+    QCOMPARE(temporaryFiles(), QStringList({ QStringLiteral("\\obj.bmp"), QStringLiteral("obj.temp") }));
+    const QImage picture(RyMainWindow::embeddedPicturePath(QStringLiteral("obj")), "BMP");
+    QVERIFY(!picture.isNull());
+    // The stored 400 x 300 page at 300 dpi over the (offscreen) screen's
+    // resolution, as no paint reported one.
+    const double factor = 300.0 / reportedDPI();
+    QCOMPARE(picture.size(), QSize(int(400 * factor), int(300 * factor)));
+    QCOMPARE(picture.dotsPerMeterX(), 11811);
+    QCOMPARE(picture.dotsPerMeterY(), 11811);
+    QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::white));
+    QCOMPARE(picture.pixelColor(picture.width() - 1, picture.height() - 1), QColor(Qt::white));
+}
+
+void TestEmbeddedObject::processRefusesAParentName()
+{
+    QCOMPARE(runProgram({ QStringLiteral("OLEEDIT"), QStringLiteral("../x") }),
+        int(RyMainWindow::EmbeddedNameRefused));
+    QVERIFY(temporaryFiles().isEmpty());
+    QVERIFY(!QFile::exists(m_scratch.filePath(QStringLiteral("../x.temp"))));
 }
 
 QTEST_MAIN(TestEmbeddedObject)
