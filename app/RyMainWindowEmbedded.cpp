@@ -9,6 +9,7 @@
 #include "canvas/RyGraphicCollection.h"
 #include "core/PlatformUtilities.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopedValueRollback>
@@ -71,8 +72,15 @@ bool RyMainWindow::mergeOLEConvertFiles(const QString& officePath)
         if (!file.open(QIODevice::ReadOnly))
             break;
         file.close();
+        // The pages are wired once at the end; a refused file does not make
+        // an empty document save itself (which would ask for a file name).
+        QByteArray stored;
+        const int merged = mergeFileHelper(name, stored);
+        if (m_readRefused)
+            askUser(this, QMessageBox::Warning, QLatin1String(ProductName),
+                tr("Cannot read file %1").arg(QDir::toNativeSeparators(name)));
         // A file nothing could be read from stays for another try.
-        if (mergeFile(name, false) > 0)
+        if (merged > 0)
             QFile::remove(name);
     }
     QByteArray geometry = saveGeometry();

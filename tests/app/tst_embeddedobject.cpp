@@ -53,6 +53,7 @@ class TestEmbeddedObject : public QObject
 private slots:
     void initTestCase();
     void init();
+    void cleanupTestCase();
     void cleanup();
 
     void newObjectIsSavedAtOnce_data();
@@ -89,6 +90,7 @@ private:
 
     QTemporaryDir m_scratch;
     QStringList m_messages;
+    int m_fileQuestions = 0;
 };
 
 void TestEmbeddedObject::initTestCase()
@@ -102,8 +104,9 @@ void TestEmbeddedObject::initTestCase()
         m_messages.append(text);
         return QMessageBox::Ok;
     });
-    RyMainWindow::setFileNameQuestion([](QWidget*, const QString&, const QString&, const QString&, bool) {
-        // No save may ask for a name in this mode.
+    RyMainWindow::setFileNameQuestion([this](QWidget*, const QString&, const QString&, const QString&, bool) {
+        // No step here may ask for a name.
+        ++m_fileQuestions;
         return QString();
     });
 }
@@ -113,6 +116,13 @@ void TestEmbeddedObject::init()
     QDir(m_scratch.path()).removeRecursively();
     QVERIFY(QDir().mkpath(m_scratch.path()));
     m_messages.clear();
+    m_fileQuestions = 0;
+}
+
+void TestEmbeddedObject::cleanupTestCase()
+{
+    // Not one of the steps asked for a file name.
+    QCOMPARE(m_fileQuestions, 0);
 }
 
 void TestEmbeddedObject::cleanup()
@@ -390,7 +400,11 @@ void TestEmbeddedObject::damagedConvertedPictureStays()
     RecordingWindow window;
     window.setArguments({ QStringLiteral("rygraph") });
     window.create();
-    QVERIFY(window.mergeOLEConvertFiles(office));
+    // A new companion: the document is empty while the damaged file is read.
+    QVERIFY(window.openRelatedFile(office));
+    QCOMPARE(m_fileQuestions, 0);
+    QCOMPARE(window.document()->pages().size(), 1);
+    QCOMPARE(window.selectedPage()->functions().size(), 1);
     QCOMPARE(m_messages.size(), 1);
     QVERIFY(m_messages.first().startsWith(QStringLiteral("Cannot read file")));
     QVERIFY(QFile::exists(RyMainWindow::convertedPicturePath(office, 0)));
