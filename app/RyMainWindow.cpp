@@ -23,7 +23,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 
 namespace

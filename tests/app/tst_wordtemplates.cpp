@@ -270,6 +270,12 @@ void TestWordTemplates::processInstallsAndEnds()
     QCOMPARE(fileContents(folder + QStringLiteral("Startup/RyGraph.dotm")),
         templateBytes(QStringLiteral("RyGraph.dotm")));
     QVERIFY(templatesIn(folder + QStringLiteral("Templates")).isEmpty());
+
+    // A translated Word's only subfolder.
+    QVERIFY(QDir(folder).removeRecursively());
+    wordFolder({ QStringLiteral("Demarrage") });
+    QCOMPARE(run(), 0);
+    QCOMPARE(templatesIn(folder + QStringLiteral("Demarrage")).size(), 6);
 }
 
 QTEST_MAIN(TestWordTemplates)
