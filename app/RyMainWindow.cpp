@@ -23,7 +23,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 
 namespace
@@ -93,10 +92,19 @@ void RyMainWindow::create()
             m_embeddedObjectMode = 4;
         if (first == QLatin1String("WORD")) {
             copyWordTemplateFileToUserProfile(true);
-            std::exit(0);
+            _endProcess(0);
+            return;
         }
         if (m_arguments.size() >= 3)
             m_secondArgument = m_arguments.at(2);
+        // The name becomes part of paths in the temporary folder: anything
+        // that could reach outside it ends the start before any file is
+        // touched.
+        if (m_embeddedObjectMode != 0 && !isPlainFileName(m_secondArgument)) {
+            qWarning("The embedded object's name is not a plain file name.");
+            _endProcess(EmbeddedNameRefused);
+            return;
+        }
     }
 
     createGraphics();
@@ -177,10 +185,6 @@ void RyMainWindow::_createScrollArea() { }
 void RyMainWindow::runInterview() { }
 
 void RyMainWindow::rerunInterview() { }
-
-void RyMainWindow::openOLEFile() { }
-
-void RyMainWindow::copyWordTemplateFileToUserProfile(bool) { }
 
 void RyMainWindow::checkForUpdates(bool) { }
 

@@ -188,10 +188,59 @@ public:
     // The Connect button's icon from the connected product (the file chosen
     // by the user and OneNote keep the icon it has).
     void setConnectActionIcon();
-    // Converted embedded pictures next to the office document, merged into
-    // the document; false when there are none (the conversion is not in the
-    // program yet, so there never are).
+    // Converted embedded pictures next to the office document (the documents
+    // convertedPicturePath(officePath, 0), 1, 2, ... up to the first that
+    // cannot be opened) appended to the document; each file whose merge read
+    // a page is deleted. The document is then saved as the office
+    // document's companion. False, with nothing done, when the first one is
+    // missing.
     virtual bool mergeOLEConvertFiles(const QString& officePath);
+    // The office document's path, "ryg", n in four digits and ".temp".
+    static QString convertedPicturePath(const QString& officePath, int n);
+    // The numbers convertedPicturePath() can write.
+    static constexpr int LastConvertedPicture = 9999;
+
+    // Embedded-object mode: an office program started the program to make
+    // (OLENEW), edit (OLEEDIT) or refresh (OLEUPDATE) a graph embedded in its
+    // document. The graph lives in embeddedDocumentPath(name), its picture
+    // goes to embeddedPicturePath(name) and the outcome to oleStatusPath();
+    // `name` is the second argument, accepted only as a plain file name.
+    //
+    // The embedded document: the temporary folder, the name and ".temp".
+    static QString embeddedDocumentPath(const QString& name);
+    // The picture the office program reads: the temporary folder, a
+    // backslash (also here, where it is part of the file name, as the
+    // office side expects), the name and ".bmp".
+    static QString embeddedPicturePath(const QString& name);
+    // The status file: "UP" or "NO", no line end.
+    static QString oleStatusPath();
+    // The selected page as the embedded object's BMP picture at the export
+    // resolution, white and cropped as the window crops pictures. False
+    // without a selected page or when the file cannot be written (nothing is
+    // reported: the office program only looks for the file).
+    virtual bool writeBitmap();
+    // Writes "UP" when `updated`, else "NO"; silent when the file cannot be
+    // written.
+    void writeOLEStatus(bool updated);
+    // Exit status of a start-up whose embedded-object name is refused, and
+    // of an OLEUPDATE that wrote no picture.
+    static constexpr int EmbeddedNameRefused = 2;
+    static constexpr int EmbeddedPictureNotWritten = 1;
+
+    // Office template installation (RyMainWindowTemplates.cpp): the Word
+    // macro templates that start the office link, in the order they are
+    // copied (file names, ".dotm").
+    static const QStringList& wordTemplateNames();
+    // Where they are copied from: the folder above the program's folder,
+    // ending with "/".
+    static QString wordTemplateSourceFolder();
+    // Word's data folder in the user's documents folder
+    // (userDirectory()), ending with "/".
+    static QString wordDataFolder();
+    // Where they are copied to: the subfolder of wordDataFolder() named
+    // "Startup" in any letter case, else its last subfolder by name (Word
+    // translates the name); empty without a subfolder. Ends with "/".
+    static QString wordStartupFolder();
     // The focus step waits for the application to have been without the
     // keyboard focus for more than this, in milliseconds.
     static constexpr qint64 FocusAwayMilliseconds = 1000;
@@ -232,10 +281,15 @@ public slots:
     // clipboard, OneNote on white), its return script, a connected document
     // saved, and the window sent behind the others. Without a selected page
     // it only beeps.
+    // In embedded-object mode: the document saved when connected, the
+    // picture written, "UP" (or "NO" without a picture) and the process
+    // ends with status 0.
     virtual void greenTick();
     // The picture part of greenTick(); nothing without a selected page.
     virtual void greenTickCopy();
-    // Copies the selected page as Copy does and sends the window back.
+    // Copies the selected page as Copy does and sends the window back. In
+    // embedded-object mode: "NO", and the process ends with status 0;
+    // neither the picture nor the document is written.
     virtual void redCross();
     // The application's focus signal: the focus step runs when the focus
     // comes back after more than FocusAwayMilliseconds away.
@@ -252,10 +306,17 @@ protected:
     virtual void _focusIn();
     // Sends the window behind the other windows.
     virtual void _lowerWindow();
+    // Ends the process at once with `status`: no destructor, close event or
+    // settings flush runs (the embedded-object mode's end; the algebra
+    // co-process ends at the end of its input). Tests record it instead.
+    virtual void _endProcess(int status);
     // The connected product becomes the default connection.
     void _saveDefaultConnect();
 
 private:
+    // loadFile without the message: the file becomes the current file when
+    // read; false when refused (whatever was read stays).
+    bool _readDocument(const QString& fileName);
     // A script connect: `script` hands the office document over, `product`
     // is the code it sets, `action` becomes the Connect menu's default.
     void _scriptConnect(void (*script)(), int product, QAction* action, bool activate);
@@ -314,8 +375,19 @@ public slots:
     virtual void newGraphic() = 0;
     virtual void newCopyGraphic() = 0;
     virtual void toolsPreferences() = 0;
+    // Opens the embedded document at start-up (modes 1, 2 and 4): OLEEDIT
+    // loads an existing one; OLEUPDATE loads it, writes the picture and ends
+    // the process (status 0, or 1 without a picture); otherwise, or when it
+    // is missing or refused, a new one-page document is saved under its
+    // name. The document is then connected: every change is saved into it.
     virtual void openOLEFile();
-    virtual void copyWordTemplateFileToUserProfile(bool quiet);
+    // Copies wordTemplateNames() from wordTemplateSourceFolder() into
+    // wordStartupFolder(); without a startup folder nothing is touched.
+    // With `replace` older copies are removed first and every failed
+    // removal or copy is reported in one message; without it an older
+    // copy stays and nothing is reported. A template missing from the
+    // installation is skipped.
+    virtual void copyWordTemplateFileToUserProfile(bool replace);
     virtual void checkForUpdates(bool force);
     // The about box, modal, built anew each time.
     void about();

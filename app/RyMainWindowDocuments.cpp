@@ -149,7 +149,7 @@ void RyMainWindow::closeDocument()
 
 // Reading.
 
-bool RyMainWindow::loadFile(const QString& fileName)
+bool RyMainWindow::_readDocument(const QString& fileName)
 {
     suspendFocusIn();
     closeDocument();
@@ -161,7 +161,12 @@ bool RyMainWindow::loadFile(const QString& fileName)
         postLoadFileHelper(geometry);
     }
     QApplication::restoreOverrideCursor();
-    if (read)
+    return read;
+}
+
+bool RyMainWindow::loadFile(const QString& fileName)
+{
+    if (_readDocument(fileName))
         return true;
 
     // Whatever was read of a refused file goes, and nothing may save over

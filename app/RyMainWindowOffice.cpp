@@ -149,11 +149,6 @@ bool RyMainWindow::openRelatedFile(QString path)
     return saved;
 }
 
-bool RyMainWindow::mergeOLEConvertFiles(const QString&)
-{
-    return false;
-}
-
 void RyMainWindow::_connectCompanion()
 {
     // From now on every change is saved, and the companion document names
@@ -309,9 +304,13 @@ void RyMainWindow::setConnectActionIcon()
 
 void RyMainWindow::greenTick()
 {
-    // The embedded-object return is not in the program yet.
-    if (m_embeddedObjectMode != 0)
+    if (m_embeddedObjectMode != 0) {
+        if (m_connected)
+            fileSave();
+        writeOLEStatus(writeBitmap());
+        _endProcess(0);
         return;
+    }
     // Without a page there is no picture to hand back, and the office
     // program would insert whatever an earlier return left.
     if (!m_document || !m_document->selected()) {
@@ -362,9 +361,11 @@ void RyMainWindow::greenTickCopy()
 
 void RyMainWindow::redCross()
 {
-    // The embedded-object return is not in the program yet.
-    if (m_embeddedObjectMode != 0)
+    if (m_embeddedObjectMode != 0) {
+        writeOLEStatus(false);
+        _endProcess(0);
         return;
+    }
     editCopy();
     _lowerWindow();
 }

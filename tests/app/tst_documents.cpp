@@ -191,6 +191,10 @@ private:
 void TestDocuments::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
+    // An embedded-object start saves its document in the temporary folder.
+    static QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
 }
 
 void TestDocuments::init()

@@ -230,13 +230,23 @@ void TestMainWindow::embeddedObjectModeFromFirstArgument()
     QFETCH(QString, argument);
     QFETCH(int, mode);
     m_messages.clear();
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
     RyGraph5 window;
     window.setArguments({ QStringLiteral("rygraph"), argument, QStringLiteral("name") });
     window.create();
+    if (oldTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTmp);
     QCOMPARE(window.embeddedObjectMode(), mode);
     QCOMPARE(window.secondArgument(), QStringLiteral("name"));
-    // Neither the embedded object nor the office document makes a new page.
-    QVERIFY(window.document()->pages().isEmpty());
+    // A missing embedded object is made anew, with one page; a missing
+    // office document makes none.
+    QCOMPARE(window.document()->pages().size(), mode == 0 ? 0 : 1);
+    QCOMPARE(QFile::exists(temporary.filePath(QStringLiteral("name.temp"))), mode != 0);
     if (mode == 0)
         QCOMPARE(m_messages,
             QStringList {

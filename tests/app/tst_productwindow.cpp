@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
@@ -71,6 +72,10 @@ private:
 void TestProductWindow::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
+    // An embedded-object start saves its document in the temporary folder.
+    static QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
 }
 
 void TestProductWindow::cleanup()
