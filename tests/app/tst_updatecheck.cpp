@@ -409,6 +409,9 @@ void TestUpdateCheck::dialogTextsAndButtons()
     QCOMPARE(
         dialog.ui.newVersion->text(), QStringLiteral("A new MAJOR version update is available for download"));
 
+    dialog.adjustSize();
+    QVERIFY(dialog.grab().save(ryTestOutputPath(QStringLiteral("update-dialog.png"))));
+
     dialog.setDownloadAddress(QStringLiteral("https://example.org/get"));
     dialog.setWhatsNewAddress(QStringLiteral("file:///etc/passwd"));
     dialog.show();
