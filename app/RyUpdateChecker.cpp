@@ -84,7 +84,14 @@ void RyUpdateChecker::checkNow()
         m_manager = new QNetworkAccessManager(this);
         connect(m_manager, &QNetworkAccessManager::finished, this, &RyUpdateChecker::replyReceived);
     }
-    m_manager->get(QNetworkRequest(QUrl(address, QUrl::StrictMode)));
+    QNetworkReply* reply = m_manager->get(QNetworkRequest(QUrl(address, QUrl::StrictMode)));
+    // A version list is a few lines long: a reply that grows beyond the
+    // most that is read is cut off (and then, as an error, not read at all)
+    // before it can fill the memory.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > MaxReplyBytes)
+            reply->abort();
+    });
     QSettings settings;
     settings.setValue(Group + QStringLiteral("/LastCheck"), today());
 }
@@ -93,8 +100,9 @@ void RyUpdateChecker::replyReceived(QNetworkReply* reply)
 {
     if (!reply)
         return;
-    // An error page (or no answer at all) is no version list.
-    if (reply->error() == QNetworkReply::NoError) {
+    // An error page (or no answer at all) is no version list, nor is a
+    // reply longer than one can be.
+    if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() <= MaxReplyBytes) {
         QByteArray body = reply->read(MaxReplyBytes);
         const int end = body.indexOf('\0');
         if (end >= 0)

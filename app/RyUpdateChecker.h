@@ -58,8 +58,8 @@ public:
     // A newer major version is announced again after more than this many
     // days.
     static constexpr int MajorReminderDays = 30;
-    // The most of a reply that is read, in bytes; a version list is a few
-    // lines long.
+    // The most of a reply that is received, in bytes; a longer one is
+    // aborted and not read.
     static constexpr qint64 MaxReplyBytes = 65536;
 
 public slots:

@@ -282,6 +282,9 @@ void TestUpdateCheck::replies_data()
     QTest::newRow("the list ends at a zero byte")
         << ok << newer + "\n" + QByteArray(1, '\0') + "\n" + seven << QVariant() << QVariant()
         << QStringList { minor } << noDate;
+    QTest::newRow("a reply too long to be a version list")
+        << ok << newer + "\n" + QByteArray(RyUpdateChecker::MaxReplyBytes, 'x') << QVariant() << QVariant()
+        << none << noDate;
     QTest::newRow("two newer versions")
         << ok << newer + "\n" + newer << QVariant() << QVariant() << QStringList { minor, minor } << noDate;
     QTest::newRow("major, announced 10 days ago")
