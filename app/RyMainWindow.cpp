@@ -24,7 +24,6 @@
 #include <QToolBar>
 
 #include <algorithm>
-#include <cstdlib>
 #include <iterator>
 
 RyMainWindow::RyMainWindow(QWidget* parent, Qt::WindowFlags flags, bool useScrollArea)
@@ -85,7 +84,8 @@ void RyMainWindow::create()
             m_embeddedObjectMode = 4;
         if (first == QLatin1String("WORD")) {
             copyWordTemplateFileToUserProfile(true);
-            std::exit(0);
+            _endProcess(0);
+            return;
         }
         if (m_arguments.size() >= 3)
             m_secondArgument = m_arguments.at(2);
@@ -177,8 +177,6 @@ void RyMainWindow::_createScrollArea() { }
 void RyMainWindow::runInterview() { }
 
 void RyMainWindow::rerunInterview() { }
-
-void RyMainWindow::copyWordTemplateFileToUserProfile(bool) { }
 
 void RyMainWindow::about()
 {

@@ -228,6 +228,21 @@ public:
     // of an OLEUPDATE that wrote no picture.
     static constexpr int EmbeddedNameRefused = 2;
     static constexpr int EmbeddedPictureNotWritten = 1;
+
+    // Office template installation (RyMainWindowTemplates.cpp): the Word
+    // macro templates that start the office link, in the order they are
+    // copied (file names, ".dotm").
+    static const QStringList& wordTemplateNames();
+    // Where they are copied from: the folder above the program's folder,
+    // ending with "/".
+    static QString wordTemplateSourceFolder();
+    // Word's data folder in the user's documents folder
+    // (userDirectory()), ending with "/".
+    static QString wordDataFolder();
+    // Where they are copied to: the subfolder of wordDataFolder() named
+    // "Startup" in any letter case, else its last subfolder by name (Word
+    // translates the name); empty without a subfolder. Ends with "/".
+    static QString wordStartupFolder();
     // The focus step waits for the application to have been without the
     // keyboard focus for more than this, in milliseconds.
     static constexpr qint64 FocusAwayMilliseconds = 1000;
@@ -397,7 +412,13 @@ public slots:
     // is missing or refused, a new one-page document is saved under its
     // name. The document is then connected: every change is saved into it.
     virtual void openOLEFile();
-    virtual void copyWordTemplateFileToUserProfile(bool quiet);
+    // Copies wordTemplateNames() from wordTemplateSourceFolder() into
+    // wordStartupFolder(); without a startup folder nothing is touched.
+    // With `replace` older copies are removed first and every failed
+    // removal or copy is reported in one message; without it an older
+    // copy stays and nothing is reported. A template missing from the
+    // installation is skipped.
+    virtual void copyWordTemplateFileToUserProfile(bool replace);
     // The update checker's check; start-up passes false (the weekly rule),
     // a call without argument forces the request.
     virtual void checkForUpdates(bool force = true);

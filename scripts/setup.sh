@@ -20,10 +20,16 @@ ry_as_root() {
     fi
 }
 
+# ry_install_packages [package...]
+# Installs the packages that are missing: the ones named, else RY_PACKAGES.
 ry_install_packages() {
+    local wanted=("$@")
+    if [ ${#wanted[@]} -eq 0 ]; then
+        wanted=("${RY_PACKAGES[@]}")
+    fi
     local missing=()
     local package
-    for package in "${RY_PACKAGES[@]}"; do
+    for package in "${wanted[@]}"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$package")
         fi

@@ -1,4 +1,5 @@
 #include "RyTestSupport.h"
+#include "StartModeSupport.h"
 #include "canvas/GraphPageSupport.h"
 
 #include "app/RyGraph5.h"
@@ -15,33 +16,6 @@
 #include <QtTest>
 
 #include <memory>
-
-namespace
-{
-
-// The product window with the end of the process recorded instead.
-class RecordingWindow : public RyGraph5
-{
-public:
-    QVector<int> ends;
-
-protected:
-    void _endProcess(int status) override { ends.append(status); }
-};
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 // Embedded-object mode in one process: the start-up with OLENEW, OLEEDIT
 // and OLEUPDATE, the embedded document, the picture and the status word in
@@ -71,6 +45,8 @@ private slots:
     void damagedConvertedPictureStays();
     void processEndsAfterTheUpdate();
     void processRefusesAParentName();
+    void processDrawsTheParabola();
+    void processShadesTheInequality();
 
 private:
     std::unique_ptr<RecordingWindow> started(
@@ -87,6 +63,17 @@ private:
     // temporary folder and a settings folder of its own, offscreen; its
     // exit code, -1 when it did not end normally within 60 s.
     int runProgram(const QStringList& arguments);
+    // The end-to-end fixture: `window`'s page with the entries on -10..10 by
+    // -10..10 and the reference rectangle `size` (as a page last seen at that
+    // size), saved under the embedded name without ever being painted; then
+    // the built program refreshes the picture. The picture it wrote, null
+    // when the process failed.
+    QImage updatedByTheProgram(
+        RyGraph5& window, const QStringList& entries, const QString& name, const QSize& size);
+
+    // Whether every pixel of the picture's outer frame, `width` pixels wide,
+    // is white.
+    static bool whiteBorder(const QImage& picture, int width);
 
     QTemporaryDir m_scratch;
     QStringList m_messages;
@@ -186,28 +173,9 @@ QStringList TestEmbeddedObject::temporaryFiles() const
 
 int TestEmbeddedObject::runProgram(const QStringList& arguments)
 {
-    QTemporaryDir settings;
-    if (!settings.isValid())
-        return -1;
-    {
-        QSettings store(settings.filePath(QStringLiteral("Malvor/Ry Graph 6.ini")), QSettings::IniFormat);
-        store.setValue(QStringLiteral("Updates/CheckForUpdates"), false);
-    }
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment environment;
     environment.insert(QStringLiteral("TMPDIR"), m_scratch.path());
-    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settings.path());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QStringLiteral(RY_GRAPH_PROGRAM), arguments);
-    // A window would wait for its event loop and never end.
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return -1;
-    }
-    return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return runRyGraph(arguments, environment);
 }
 
 void TestEmbeddedObject::newObjectIsSavedAtOnce_data()
@@ -274,10 +242,10 @@ void TestEmbeddedObject::greenTickSavesWritesThePictureAndEnds()
     QCOMPARE(window->ends, QVector<int>({ 0 }));
     const QString documentPath = RyMainWindow::embeddedDocumentPath(QStringLiteral("obj"));
     QCOMPARE(storedFunctions(documentPath), QVector<int>({ 2 }));
-    QCOMPARE(contents(RyMainWindow::oleStatusPath()), QByteArray("UP"));
+    QCOMPARE(fileContents(RyMainWindow::oleStatusPath()), QByteArray("UP"));
     const QString picturePath = RyMainWindow::embeddedPicturePath(QStringLiteral("obj"));
     QCOMPARE(picturePath, m_scratch.path() + QStringLiteral("/\\obj.bmp"));
-    QCOMPARE(contents(picturePath).left(2), QByteArray("BM"));
+    QCOMPARE(fileContents(picturePath).left(2), QByteArray("BM"));
     const QImage picture(picturePath, "BMP");
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.pixelColor(0, 0), QColor(Qt::white));
@@ -289,7 +257,7 @@ void TestEmbeddedObject::greenTickWithoutPageSaysNo()
     window->document()->deleteAll();
     window->greenTick();
     QCOMPARE(window->ends, QVector<int>({ 0 }));
-    QCOMPARE(contents(RyMainWindow::oleStatusPath()), QByteArray("NO"));
+    QCOMPARE(fileContents(RyMainWindow::oleStatusPath()), QByteArray("NO"));
     QVERIFY(!QFile::exists(RyMainWindow::embeddedPicturePath(QStringLiteral("obj"))));
 }
 
@@ -300,12 +268,12 @@ void TestEmbeddedObject::redCrossLeavesThePictureAlone()
     QVERIFY(writeFile(picturePath, "earlier picture"));
     QVERIFY(writeFile(RyMainWindow::oleStatusPath(), "UP and more"));
     auto window = started(QStringLiteral("OLEEDIT"));
-    const QByteArray stored = contents(window->currentFile());
+    const QByteArray stored = fileContents(window->currentFile());
     window->redCross();
     QCOMPARE(window->ends, QVector<int>({ 0 }));
-    QCOMPARE(contents(RyMainWindow::oleStatusPath()), QByteArray("NO"));
-    QCOMPARE(contents(picturePath), QByteArray("earlier picture"));
-    QCOMPARE(contents(window->currentFile()), stored);
+    QCOMPARE(fileContents(RyMainWindow::oleStatusPath()), QByteArray("NO"));
+    QCOMPARE(fileContents(picturePath), QByteArray("earlier picture"));
+    QCOMPARE(fileContents(window->currentFile()), stored);
 }
 
 void TestEmbeddedObject::updateWritesThePictureWithoutWindow()
@@ -437,6 +405,102 @@ void TestEmbeddedObject::processRefusesAParentName()
         int(RyMainWindow::EmbeddedNameRefused));
     QVERIFY(temporaryFiles().isEmpty());
     QVERIFY(!QFile::exists(m_scratch.filePath(QStringLiteral("../x.temp"))));
+}
+
+QImage TestEmbeddedObject::updatedByTheProgram(
+    RyGraph5& window, const QStringList& entries, const QString& name, const QSize& size)
+{
+    window.setArguments({ QStringLiteral("rygraph") });
+    window.create();
+    RyGraphWidget& page = *window.selectedPage();
+    page.graphOptions().planeOptions.SetPlane(-10, 10, -10, 10);
+    addEntries(page, entries);
+    page.setReferenceRect(QRect(QPoint(0, 0), size));
+    if (!window.saveFile(RyMainWindow::embeddedDocumentPath(name)) || page.functions().at(0).isValid)
+        return QImage();
+    if (runProgram({ QStringLiteral("OLEUPDATE"), name }) != 0)
+        return QImage();
+    return QImage(RyMainWindow::embeddedPicturePath(name), "BMP");
+}
+
+bool TestEmbeddedObject::whiteBorder(const QImage& picture, int width)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool frame
+                = x < width || y < width || x >= picture.width() - width || y >= picture.height() - width;
+            if (frame && picture.pixel(x, y) != 0xFFFFFFFFu)
+                return false;
+        }
+    }
+    return true;
+}
+
+void TestEmbeddedObject::processDrawsTheParabola()
+{
+    // From a document file to a picture in a real process: the page was
+    // never painted, so the program regenerates it for the picture alone.
+    RyGraph5 window;
+    const QImage picture = updatedByTheProgram(
+        window, { QStringLiteral("y=x^2") }, QStringLiteral("parabola"), QSize(500, 400));
+    QVERIFY(!picture.isNull());
+    picture.save(ryTestOutputPath(QStringLiteral("embedded-process-parabola.png")));
+    // No status file in this mode; the process ended on its own, so its
+    // window was never shown (the start shows it only after create()).
+    QCOMPARE(
+        temporaryFiles(), QStringList({ QStringLiteral("\\parabola.bmp"), QStringLiteral("parabola.temp") }));
+    // The reference rectangle at 300 dpi over the offscreen screen's 100.
+    QCOMPARE(reportedDPI(), 100);
+    const double factor = window.document()->exportResolution() / double(reportedDPI());
+    QCOMPARE(factor, 3.0);
+    QCOMPARE(picture.size(), QSize(1500, 1200));
+    QCOMPARE(picture.dotsPerMeterX(), 11811);
+    QCOMPARE(picture.dotsPerMeterY(), 11811);
+    QVERIFY(whiteBorder(picture, 3));
+
+    // Where the curve must be: this process lays the same page out in its
+    // reference rectangle, the picture is that scaled by the factor.
+    RyGraphWidget& page = *window.selectedPage();
+    paintedPage(page, 500, 400, reportedDPI());
+    const QColor pen = penColour(page, 0);
+    const auto at = [&](double x, double y) { return page.plane().S(RyPoint(x, y)).toQPointF() * factor; };
+    QVERIFY(colourNear(picture, at(-2, 4), pen, 3));
+    QVERIFY(colourNear(picture, at(2, 4), pen, 3));
+    QVERIFY(colourNear(picture, at(0, 0), pen, 3));
+    QVERIFY(!colourNear(picture, at(2, -4), pen, 3));
+    QVERIFY(!colourNear(picture, at(-4.5, 3), pen, 3));
+}
+
+void TestEmbeddedObject::processShadesTheInequality()
+{
+    RyGraph5 window;
+    const QImage picture = updatedByTheProgram(
+        window, { QStringLiteral("y>x^2-4") }, QStringLiteral("shaded"), QSize(400, 400));
+    QVERIFY(!picture.isNull());
+    picture.save(ryTestOutputPath(QStringLiteral("embedded-process-inequality.png")));
+    QCOMPARE(picture.size(), QSize(1200, 1200));
+
+    RyGraphWidget& page = *window.selectedPage();
+    paintedPage(page, 400, 400, reportedDPI());
+    const double factor = 3.0;
+    const auto at = [&](double x, double y) { return page.plane().S(RyPoint(x, y)).toQPointF() * factor; };
+    // The shading colour laid over the white page.
+    const QColor shade = page.functions().at(0).options.ShadeBrush.color();
+    const double alpha = shade.alphaF();
+    const auto over = [alpha](int channel) { return int(std::lround(channel * alpha + 255 * (1 - alpha))); };
+    const QColor shaded(over(shade.red()), over(shade.green()), over(shade.blue()));
+    QVERIFY(alpha > 0.1 && alpha < 0.9);
+    // By default the side on which the inequality fails is shaded: below
+    // the parabola (points clear of grid lines and the boundary) ...
+    QVERIFY(!page.graphOptions().FRAgree);
+    QVERIFY(colourNear(picture, at(0.5, -6.5), shaded, 2, 12));
+    QVERIFY(colourNear(picture, at(5.5, 5.5), shaded, 2, 12));
+    QVERIFY(colourNear(picture, at(-5.5, 5.5), shaded, 2, 12));
+    // ... and not above it.
+    QVERIFY(!colourNear(picture, at(0.5, 2.5), shaded, 2, 12));
+    QVERIFY(!colourNear(picture, at(-1.5, 5.5), shaded, 2, 12));
+    QVERIFY(!colourNear(picture, at(3.5, 9.5), shaded, 2, 12));
+    QVERIFY(whiteBorder(picture, 3));
 }
 
 QTEST_MAIN(TestEmbeddedObject)
