@@ -18,6 +18,7 @@
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWizard>
 
 namespace
 {
@@ -31,6 +32,7 @@ RyGraph5::RyGraph5(QWidget* parent, Qt::WindowFlags flags)
 {
     m_revealOnConstant = true;
     ui.setupUi(this);
+    m_interviewWizard = new QWizard(this);
     // Copied, exported and office pictures keep the page's full size.
     m_cropPictures = false;
     statusBar()->hide();
@@ -122,6 +124,7 @@ void RyGraph5::createActions()
     connect(m_force3DAction, &QAction::triggered, this, &RyGraph5::force3DCheckButton);
     connect(m_moreToolsAction, &QAction::triggered, this, &RyGraph5::expandController);
     connect(m_lessToolsAction, &QAction::triggered, this, &RyGraph5::collapseController);
+    connect(m_interviewWizard, &QWizard::finished, this, &RyGraph5::interviewComplete);
 }
 
 void RyGraph5::createShortCuts()
@@ -521,15 +524,8 @@ void RyGraph5::toolsPreferences()
     if (page)
         page->graphOptions().writeSettings(QStringLiteral("RyG"));
     m_document->writeSettings(QStringLiteral("BaseDoc"));
-    if (!page)
-        return;
-    RyOptionGraph4 preferences = page->graphOptions();
-    for (RyGraphicBase* each : m_document->pages()) {
-        if (auto* graph = qobject_cast<RyGraphWidget*>(each)) {
-            graph->UpdateExtendedOptions(preferences);
-            graph->updateAll();
-        }
-    }
+    if (page)
+        _spreadPreferences(*page);
 }
 
 // Tool modes and the 3D buttons.

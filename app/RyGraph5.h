@@ -10,6 +10,7 @@ class QAction;
 class QActionGroup;
 class QShortcut;
 class QToolBar;
+class QWizard;
 class RyConstantController;
 class RyGraphWidget;
 class RyOptionGraph4;
@@ -135,6 +136,33 @@ protected:
     // Adds the new page to the document, wires its signals, selects it and
     // binds the constant controller to it.
     virtual void _newGraphicHelper(RyGraphWidget* page);
+
+public:
+    // The first-start interview (app/RyGraph5Interview.cpp): twelve picture
+    // questions in a wizard that the window owns, shown without blocking,
+    // whose answers become the graph defaults.
+    QWizard* interviewWizard() const { return m_interviewWizard; }
+
+public slots:
+    // Until the interview has been finished once (the document's
+    // `interviewed`), shows it with the selected page's options pre-selected;
+    // nothing without a selected page.
+    void runInterview() override;
+    // Shows the interview even after it was finished; `interviewed` is true
+    // in memory afterwards, and only finishing stores anything.
+    void rerunInterview() override;
+    // The wizard ended with `result`; 1 (finished) writes the answers into
+    // the selected page's options, stores them as the graph defaults ("RyG")
+    // with `interviewed`, and hands the preference fields to every page.
+    // Any other result, or no selected page, changes nothing.
+    void interviewComplete(int result);
+
+private:
+    // The preference fields of `source` to every page of the document, which
+    // then draw anew.
+    void _spreadPreferences(const RyGraphWidget& source);
+
+    QWizard* m_interviewWizard = nullptr; // child of the window
 
 private:
     QAction* _graphAction(const QString& text, const char* icon);

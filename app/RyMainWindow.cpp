@@ -3,6 +3,7 @@
 #include "app/RyAboutDialog.h"
 #include "app/RyFilmStrip.h"
 #include "app/RyGraphicThumbnails.h"
+#include "app/RyUpdateChecker.h"
 #include "app/WindowIcons.h"
 #include "canvas/RyGraphicBase.h"
 #include "canvas/RyGraphicCollection.h"
@@ -25,20 +26,11 @@
 #include <algorithm>
 #include <iterator>
 
-namespace
-{
-// The help documents of the application's folder; a menu entry appears only
-// for a document that is installed.
-const char* const HelpFileName = "RyGraphHelp.html";
-const char* const ManualFileName = "RyGraphManual.pdf";
-const char* const WhatsNewFileName = "RyGraphWhatsNew.pdf";
-const char* const QuickReferenceFileName = "RyGraphQuickReference.pdf";
-}
-
 RyMainWindow::RyMainWindow(QWidget* parent, Qt::WindowFlags flags, bool useScrollArea)
     : QMainWindow(parent, flags)
     , m_useScrollArea(useScrollArea)
     , m_arguments(QCoreApplication::arguments())
+    , m_updateChecker(new RyUpdateChecker(this))
 {
     initWindowIcons();
 }
@@ -186,8 +178,6 @@ void RyMainWindow::runInterview() { }
 
 void RyMainWindow::rerunInterview() { }
 
-void RyMainWindow::checkForUpdates(bool) { }
-
 void RyMainWindow::about()
 {
     RyAboutDialog dialog(nullptr);
@@ -200,12 +190,6 @@ QAction* RyMainWindow::_action(const char* text, const char* icon)
     if (icon)
         action->setIcon(QIcon(QStringLiteral(":/Toolbar/Resources/") + QLatin1String(icon)));
     return action;
-}
-
-bool RyMainWindow::_helpFileExists(const char* fileName)
-{
-    return QFileInfo::exists(
-        QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(fileName));
 }
 
 QString RyMainWindow::strippedName(const QString& path)
@@ -349,21 +333,16 @@ void RyMainWindow::createStandardActions()
     m_rerunInterviewAction = _action("&Rerun Initial Preference Selection...");
     connect(m_rerunInterviewAction, &QAction::triggered, this, &RyMainWindow::rerunInterview);
 
-    // An absent key reads as false here, in the toggle and in the update
-    // check alike, so the mark always shows whether the weekly check runs.
-    QSettings settings;
-    settings.beginGroup(QStringLiteral("Updates"));
-    m_checkForUpdatesAction->setChecked(settings.value(QStringLiteral("CheckForUpdates"), false).toBool());
-    settings.endGroup();
+    // The mark shows whether the weekly check runs: an absent key reads as
+    // true here, in the toggle and in the update checker alike.
+    m_checkForUpdatesAction->setChecked(RyUpdateChecker::checkEnabled());
 
     // Commands whose work the program does not do yet stay disabled. Of the
     // office link, the MathML and LaTeX connections and the conversion of
     // embedded Word graphics do nothing; "Open Containing Folder" is enabled
     // while the document is connected (updateMainToolbar).
-    for (QAction* action :
-        { m_helpFileAction, m_manualAction, m_quickReferenceAction, m_whatsNewAction, m_newsletterAction,
-            m_tutorialsAction, m_checkForUpdatesAction, m_integrateWordAction, m_connectMathMLAction,
-            m_connectLatexAction, m_openFolderAction, m_convertOleAction, m_rerunInterviewAction })
+    for (QAction* action : { m_integrateWordAction, m_connectMathMLAction, m_connectLatexAction,
+             m_openFolderAction, m_convertOleAction })
         action->setEnabled(false);
 }
 
@@ -468,13 +447,13 @@ void RyMainWindow::addMenuActions(bool cutAndPaste, bool)
         m_connectAction->setText(m_connectMenu->defaultAction()->text());
     }
 
-    if (_helpFileExists(HelpFileName))
+    if (fileExists(QLatin1String(HelpDocument)))
         m_helpMenu->addAction(m_helpFileAction);
-    if (_helpFileExists(ManualFileName))
+    if (fileExists(QLatin1String(ManualDocument)))
         m_helpMenu->addAction(m_manualAction);
-    if (_helpFileExists(WhatsNewFileName))
+    if (fileExists(QLatin1String(WhatsNewDocument)))
         m_helpMenu->addAction(m_whatsNewAction);
-    if (!embedded && _helpFileExists(QuickReferenceFileName))
+    if (!embedded && fileExists(QLatin1String(QuickReferenceDocument)))
         m_helpMenu->addAction(m_quickReferenceAction);
     m_helpMenu->addAction(m_newsletterAction);
     m_helpMenu->addAction(m_tutorialsAction);
@@ -585,10 +564,3 @@ void RyMainWindow::updateRecentFileActions()
 void RyMainWindow::editCut() { }
 void RyMainWindow::editPaste() { }
 void RyMainWindow::extractFromWordOLE() { }
-void RyMainWindow::helpReadFile() { }
-void RyMainWindow::helpReadPDF() { }
-void RyMainWindow::helpReadWhatsNew() { }
-void RyMainWindow::helpReadQuickRef() { }
-void RyMainWindow::helpRegisterMalvorNews() { }
-void RyMainWindow::helpRegisterEmailTutes() { }
-void RyMainWindow::helpCheckForUpdates() { }

@@ -18,6 +18,7 @@ class QTransform;
 class RyFilmStrip;
 class RyGraphicCollection;
 class RyGraphicBase;
+class RyUpdateChecker;
 
 // The generic main window: owns the document, reads the command line, makes
 // the standard commands, menus and the film strip bar, and builds the window
@@ -25,8 +26,9 @@ class RyGraphicBase;
 // its actions, shortcuts, menus and toolbars and the first page through the
 // pure operations.
 //
-// Commands whose work is not in the program yet (help and the update
-// check) are made and placed but disabled; their slots do nothing.
+// Commands whose work is not in the program (the MathML and LaTeX
+// connections, the conversion of embedded Word graphics) are made and placed
+// but disabled; their slots do nothing.
 class RyMainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -247,6 +249,27 @@ public:
     // The most of the hand-over file that is read, in bytes.
     static constexpr qint64 HandOverMaxBytes = 65536;
 
+    // Help documents, web pages and the update check
+    // (app/RyMainWindowEvents.cpp). The help documents lie in the
+    // application's folder, written "%APP%"; the Help menu offers each only
+    // when it exists at start-up.
+    static constexpr const char* HelpDocument = "%APP%/RyGraphHelp.html";
+    static constexpr const char* ManualDocument = "%APP%/RyGraphManual.pdf";
+    static constexpr const char* WhatsNewDocument = "%APP%/RyGraphWhatsNew.pdf";
+    static constexpr const char* QuickReferenceDocument = "%APP%/RyGraphQuickReference.pdf";
+    static constexpr const char* NewsletterPage = "https://www.malvor.com/newsletter.php";
+    static constexpr const char* EmailTutorialsPage = "https://www.malvor.com/emailtutes.php";
+    // Opens `address` with the desktop services. Every "%APP%" (letter case
+    // significant) becomes the application's folder; an absolute path
+    // becomes a file address, anything else is read as a web address. With
+    // `mustExist` only a file or folder that exists is opened. Nothing is
+    // reported.
+    void loadURL(const QString& address, bool mustExist);
+    // Whether the file or folder exists, "%APP%" replaced as in loadURL.
+    static bool fileExists(QString path);
+    // The weekly update check that start-up runs; owned by the window.
+    RyUpdateChecker* updateChecker() const { return m_updateChecker; }
+
 public slots:
     // Opens the companion document of the office document `path` (Word's
     // doubled file name "/a/R.docx/R.docx" and line feeds are cleaned away;
@@ -306,6 +329,14 @@ protected:
     virtual void _focusIn();
     // Sends the window behind the other windows.
     virtual void _lowerWindow();
+    // Outside embedded-object mode a close request stores the window's
+    // geometry and state (also when it is then cancelled) and asks the save
+    // question; in embedded-object mode the window stays and the green tick
+    // hands the picture back and ends the process.
+    void closeEvent(QCloseEvent* event) override;
+    // The selected page renders anew at the new size.
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
     // Ends the process at once with `status`: no destructor, close event or
     // settings flush runs (the embedded-object mode's end; the algebra
     // co-process ends at the end of its input). Tests record it instead.
@@ -388,7 +419,9 @@ public slots:
     // copy stays and nothing is reported. A template missing from the
     // installation is skipped.
     virtual void copyWordTemplateFileToUserProfile(bool replace);
-    virtual void checkForUpdates(bool force);
+    // The update checker's check; start-up passes false (the weekly rule),
+    // a call without argument forces the request.
+    virtual void checkForUpdates(bool force = true);
     // The about box, modal, built anew each time.
     void about();
 
@@ -456,12 +489,16 @@ public slots:
     virtual void editCut();
     virtual void editPaste();
     virtual void extractFromWordOLE();
+    // The help documents and the maker's web pages, through loadURL
+    // without testing that they exist.
     virtual void helpReadFile();
     virtual void helpReadPDF();
     virtual void helpReadWhatsNew();
     virtual void helpReadQuickRef();
     virtual void helpRegisterMalvorNews();
     virtual void helpRegisterEmailTutes();
+    // "Check for Updates" (the toolkit has flipped its mark already):
+    // stores the negation of `CheckForUpdates` and flushes it to disk.
     virtual void helpCheckForUpdates();
 
 protected:
@@ -558,8 +595,7 @@ private:
     // An action of the window: `text` translated in the context of
     // QMainWindow, the icon from the resources when `icon` is given.
     QAction* _action(const char* text, const char* icon = nullptr);
-    // The help documents of the application's folder that exist at start-up.
-    static bool _helpFileExists(const char* fileName);
 
     QStringList m_arguments;
+    RyUpdateChecker* m_updateChecker = nullptr; // child of the window
 };

@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSettings>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -54,14 +55,19 @@ inline int ryRunGuiBenchmarks(int argc, char** argv)
     }
 
 // The benchmarks of widgets: a widget application on the offscreen platform
-// (unless QT_QPA_PLATFORM names another), with the program's fonts and an
-// empty settings folder of its own.
+// (unless QT_QPA_PLATFORM names another), with the program's fonts and a
+// settings folder of its own whose only setting switches the update check
+// off.
 inline int ryRunWidgetBenchmarks(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir settings;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(settings.path()));
+    {
+        QSettings program(settings.filePath(QStringLiteral("Malvor/Ry Graph 6.ini")), QSettings::IniFormat);
+        program.setValue(QStringLiteral("Updates/CheckForUpdates"), false);
+    }
     QApplication application(argc, argv);
     return ryRunBenchmarksWithFonts(argc, argv);
 }

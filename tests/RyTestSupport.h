@@ -89,3 +89,14 @@ inline bool ryUseProgramSettings()
     return file.startsWith(qEnvironmentVariable("XDG_CONFIG_HOME"))
         && file.endsWith(QStringLiteral("Malvor/Ry Graph 6.ini"));
 }
+
+// Switches the weekly update check off in the program's settings store:
+// every test that starts a main window runs with Updates/CheckForUpdates
+// false, except the tests of the check itself. Call it after
+// ryUseProgramSettings() and after each clearing of the store.
+inline void ryUpdateCheckOff()
+{
+    QSettings settings;
+    settings.setValue(QStringLiteral("Updates/CheckForUpdates"), false);
+    settings.sync();
+}

@@ -191,6 +191,7 @@ private:
 void TestDocuments::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
+    ryUpdateCheckOff();
     // An embedded-object start saves its document in the temporary folder.
     static QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
@@ -225,6 +226,7 @@ void TestDocuments::cleanup()
     QSettings settings;
     settings.clear();
     settings.sync();
+    ryUpdateCheckOff();
 }
 
 std::unique_ptr<RyGraph5> TestDocuments::startedWindow()

@@ -75,6 +75,7 @@ private:
 void TestDocumentXml::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
+    ryUpdateCheckOff();
 }
 
 void TestDocumentXml::init()
@@ -95,6 +96,7 @@ void TestDocumentXml::cleanup()
     QSettings settings;
     settings.clear();
     settings.sync();
+    ryUpdateCheckOff();
 }
 
 std::unique_ptr<RyGraph5> TestDocumentXml::startedWindow()

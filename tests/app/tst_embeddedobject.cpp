@@ -83,6 +83,7 @@ private:
 void TestEmbeddedObject::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
+    ryUpdateCheckOff();
     QVERIFY(m_scratch.isValid());
     qputenv("TMPDIR", QFile::encodeName(m_scratch.path()));
     QCOMPARE(tempDirectory(), m_scratch.path() + QLatin1Char('/'));
@@ -117,6 +118,7 @@ void TestEmbeddedObject::cleanup()
     QSettings settings;
     settings.clear();
     settings.sync();
+    ryUpdateCheckOff();
 }
 
 std::unique_ptr<RecordingWindow> TestEmbeddedObject::started(const QString& mode, const QString& name)

@@ -42,6 +42,12 @@ private:
 
 void TestMainWindow::initTestCase()
 {
+    // No update check: the store the program will use, named without
+    // setting the application's identity, which the start-up tests check.
+    QSettings program(
+        QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Malvor"), QStringLiteral("Ry Graph 6"));
+    program.setValue(QStringLiteral("Updates/CheckForUpdates"), false);
+    program.sync();
     // An office document that is missing is reported in a message box.
     RyMainWindow::setMessageQuestion([this](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
                                          QMessageBox::StandardButtons) {

@@ -165,6 +165,7 @@ private:
 void TestOfficeLink::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
+    ryUpdateCheckOff();
     qRegisterMetaType<RyGraphicBase*>();
     QVERIFY(m_scratch.isValid());
     qputenv("TMPDIR", QFile::encodeName(m_scratch.path()));
@@ -212,6 +213,7 @@ void TestOfficeLink::cleanup()
     QSettings settings;
     settings.clear();
     settings.sync();
+    ryUpdateCheckOff();
 }
 
 std::unique_ptr<RecordingWindow> TestOfficeLink::startedWindow()

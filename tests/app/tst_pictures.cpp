@@ -104,6 +104,7 @@ private:
 void TestPictures::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
+    ryUpdateCheckOff();
 }
 
 void TestPictures::init()
@@ -126,6 +127,7 @@ void TestPictures::cleanup()
     QSettings settings;
     settings.clear();
     settings.sync();
+    ryUpdateCheckOff();
 }
 
 std::unique_ptr<CountingWindow> TestPictures::windowWithGraph()

@@ -72,6 +72,7 @@ private:
 void TestProductWindow::initTestCase()
 {
     QVERIFY(ryUseProgramSettings());
+    ryUpdateCheckOff();
     // An embedded-object start saves its document in the temporary folder.
     static QTemporaryDir temporary;
     QVERIFY(temporary.isValid());
@@ -85,6 +86,7 @@ void TestProductWindow::cleanup()
     QSettings settings;
     settings.clear();
     settings.sync();
+    ryUpdateCheckOff();
 }
 
 std::unique_ptr<RyGraph5> TestProductWindow::startedWindow(const QStringList& arguments)
@@ -220,8 +222,10 @@ void TestProductWindow::embeddedObjectMenus()
 void TestProductWindow::laterCommandsDisabled()
 {
     auto window = startedWindow();
-    for (QAction* action : { window->checkForUpdatesAction(), window->openFolderAction() })
-        QVERIFY2(!action->isEnabled(), qPrintable(action->text()));
+    QVERIFY(!window->openFolderAction()->isEnabled());
+    // Help, the update toggle and the interview's rerun work.
+    for (QAction* action : window->helpMenu()->actions() + window->toolsMenu()->actions().mid(0, 2))
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
     for (QAction* action : window->saveAsActions())
         QVERIFY2(action->isEnabled(), qPrintable(action->text()));
     for (QAction* action :
