@@ -5,7 +5,7 @@ RY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$RY_ROOT/scripts/setup.sh"
 
 ry_install_packages
-RY_BUILD_TARGET=rygraph ry_build "$RY_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+RY_BUILD_TARGET=rygraph ry_build "$RY_ROOT/build" -DCMAKE_BUILD_TYPE=Release
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
     echo "Ry Graph is built, but there is no display to show it on." >&2

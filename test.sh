@@ -10,7 +10,7 @@ RY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$RY_ROOT/scripts/setup.sh"
 
 folder="$RY_ROOT/build"
-options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DRY_SANITIZE=OFF)
+options=(-DCMAKE_BUILD_TYPE=Release -DRY_SANITIZE=OFF)
 ctest_arguments=()
 for argument in "$@"; do
     case "$argument" in

@@ -34,6 +34,9 @@ function(ry_layer_library lib)
   endforeach()
   if(has_code)
     add_library(${lib} STATIC ${sources})
+    if(RY_UNITY_BUILD)
+      set_target_properties(${lib} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    endif()
     # The headers uic writes from a layer's forms (ui_X.h) are included by the
     # layer's own headers, so the layers above and the tests need them too.
     target_include_directories(${lib} PUBLIC ${CMAKE_SOURCE_DIR}

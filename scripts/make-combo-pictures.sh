@@ -9,5 +9,5 @@ RY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$RY_ROOT/scripts/setup.sh"
 
 ry_install_packages
-RY_BUILD_TARGET=ry_combo_pictures ry_build "$RY_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRY_SANITIZE=OFF
+RY_BUILD_TARGET=ry_combo_pictures ry_build "$RY_ROOT/build" -DCMAKE_BUILD_TYPE=Release -DRY_SANITIZE=OFF
 QT_QPA_PLATFORM=offscreen "$RY_ROOT/build/tests/widgets/ry_combo_pictures" "$RY_ROOT/widgets/RyCombos.qrc"

@@ -11,7 +11,7 @@ RY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$RY_ROOT/scripts/setup.sh"
 
 ry_install_packages
-RY_BUILD_TARGET=ry_equation_pictures ry_build "$RY_ROOT/build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DRY_SANITIZE=OFF
+RY_BUILD_TARGET=ry_equation_pictures ry_build "$RY_ROOT/build" -DCMAKE_BUILD_TYPE=Release -DRY_SANITIZE=OFF
 QT_QPA_PLATFORM=offscreen "$RY_ROOT/build/tests/equation/options/ry_equation_pictures" \
     "$RY_ROOT/equation/options/RyOptionPictures.qrc" "$RY_ROOT/equation/options/RyInterviewPictures.qrc" \
     "$RY_ROOT/dialogs/RyEquationHelperIcons.qrc"
