@@ -120,10 +120,5 @@ void RyMainWindow::helpRegisterEmailTutes()
 
 void RyMainWindow::helpCheckForUpdates()
 {
-    const bool enabled = RyUpdateChecker::checkEnabled();
-    QSettings settings;
-    settings.setValue(QStringLiteral("Updates/CheckForUpdates"), !enabled);
-    // On disk before the command returns: the update check of another
-    // start reads it.
-    settings.sync();
+    RyUpdateChecker::setCheckEnabled(!RyUpdateChecker::checkEnabled());
 }

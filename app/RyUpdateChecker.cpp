@@ -52,6 +52,13 @@ bool RyUpdateChecker::checkEnabled()
     return settings.value(Group + QStringLiteral("/CheckForUpdates"), true).toBool();
 }
 
+void RyUpdateChecker::setCheckEnabled(bool enabled)
+{
+    QSettings settings;
+    settings.setValue(Group + QStringLiteral("/CheckForUpdates"), enabled);
+    settings.sync();
+}
+
 RyUpdateChecker::DialogRunner RyUpdateChecker::setDialogRunner(DialogRunner runner)
 {
     DialogRunner previous = std::move(dialogRunner());

@@ -42,6 +42,9 @@ public:
     // `CheckForUpdates`, true when absent: the menu's check mark, its toggle
     // and the checker read it alike.
     static bool checkEnabled();
+    // Stores `CheckForUpdates` and writes it to disk at once: the check of
+    // another start reads it.
+    static void setCheckEnabled(bool enabled);
 
     // The date the week and month rules take as today; an invalid date (the
     // default) follows the system clock.
