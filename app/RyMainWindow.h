@@ -159,6 +159,9 @@ public:
     static FileNameQuestion setFileNameQuestion(FileNameQuestion question);
     static QMessageBox::StandardButton askUser(QWidget* parent, QMessageBox::Icon icon, const QString& title,
         const QString& text, QMessageBox::StandardButtons buttons = QMessageBox::Ok);
+    // A save question answered with a name without suffix gets the suffix
+    // of the filter's first pattern; when that names an existing file the
+    // user is asked whether to replace it, and "No" answers as a cancel.
     static QString askFileName(
         QWidget* parent, const QString& caption, const QString& folder, const QString& filter, bool save);
 

@@ -7,6 +7,7 @@
 #include "app/RyFilmStrip.h"
 #include "canvas/RyGraphicBase.h"
 #include "canvas/RyGraphicCollection.h"
+#include "core/ImageUtilities.h"
 #include "core/PlatformUtilities.h"
 
 #include <QAction>
@@ -33,8 +34,18 @@ QMessageBox::StandardButton showMessage(QWidget* parent, QMessageBox::Icon icon,
 QString showFileDialog(
     QWidget* parent, const QString& caption, const QString& folder, const QString& filter, bool save)
 {
-    return save ? QFileDialog::getSaveFileName(parent, caption, folder, filter)
-                : QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    if (!save)
+        return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+    // The dialog adds the filter's suffix to a name typed without one before
+    // it asks whether to replace an existing file, so that it asks about
+    // the file that will be written.
+    QFileDialog dialog(parent, caption, folder, filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(filterSuffix(filter));
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    return dialog.selectedFiles().value(0);
 }
 
 RyMainWindow::MessageQuestion& messageQuestion()
@@ -77,7 +88,20 @@ QMessageBox::StandardButton RyMainWindow::askUser(QWidget* parent, QMessageBox::
 QString RyMainWindow::askFileName(
     QWidget* parent, const QString& caption, const QString& folder, const QString& filter, bool save)
 {
-    return fileNameQuestion()(parent, caption, folder, filter, save);
+    QString chosen = fileNameQuestion()(parent, caption, folder, filter, save);
+    const QString suffix = save ? filterSuffix(filter) : QString();
+    if (chosen.isEmpty() || suffix.isEmpty() || QFileInfo(chosen).fileName().contains(QLatin1Char('.')))
+        return chosen;
+    // A question that did not add the suffix itself did not ask about the
+    // file with it either: an existing file is never replaced unasked.
+    chosen += QLatin1Char('.') + suffix;
+    if (QFileInfo::exists(chosen)
+        && askUser(parent, QMessageBox::Warning, caption,
+               tr("%1 already exists.\nDo you want to replace it?").arg(QFileInfo(chosen).fileName()),
+               QMessageBox::Yes | QMessageBox::No)
+            != QMessageBox::Yes)
+        return QString();
+    return chosen;
 }
 
 void RyMainWindow::setConnectedProduct(int product)

@@ -92,8 +92,10 @@ void RyMainWindow::fileExport()
     if (!m_document)
         return;
     // Only a PNG may keep the transparent background; the other formats
-    // would turn it black or drop it.
-    const bool white = !(format == QLatin1String("PNG") && m_document->transparentPNG());
+    // would turn it black or drop it. The format is the one written, which
+    // the typed suffix may have changed.
+    const bool png = imageFormatWritten(path, format) == QLatin1String("png");
+    const bool white = !(png && m_document->transparentPNG());
     if (!m_document->exportFile(path, format, white, m_cropPictures))
         warnCannotWrite(this, path);
 }

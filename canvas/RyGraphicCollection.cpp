@@ -155,12 +155,14 @@ QRect RyGraphicCollection::getSelectedRawRect() const
     return page ? page->rawRect() : QRect();
 }
 
-bool RyGraphicCollection::exportFile(QString fileName, QString, bool whiteBackground, bool crop)
+bool RyGraphicCollection::exportFile(QString fileName, QString format, bool whiteBackground, bool crop)
 {
     if (fileName.isEmpty() || !selected())
         return false;
     const QImage picture = getSelectedQImage(m_exportResolution, whiteBackground, crop, false);
-    QImageWriter writer(fileName);
+    // The suffix decides, as users expect of a name they typed; the format
+    // chosen in the menu only where the suffix names none the writer knows.
+    QImageWriter writer(fileName, imageFormatWritten(fileName, format).toLatin1());
     return writer.write(picture);
 }
 

@@ -33,9 +33,9 @@ public:
     // Selects page i when it exists; updateSelection() in any case.
     virtual void selectIndex(int i);
     // The selected page rendered at the export resolution into the file, in
-    // the format its suffix names; false for an empty name, without a
-    // selected page, or when the file cannot be written. `format` is not
-    // used.
+    // the format its suffix names, or in `format` ("PNG") when the image
+    // writer knows no format by that suffix; false for an empty name,
+    // without a selected page, or when the file cannot be written.
     virtual bool exportFile(QString fileName, QString format, bool whiteBackground, bool crop);
     // The selected page as an SVG file titled "Malvor" with the page's
     // reference rectangle as its view box; false for an empty name, without

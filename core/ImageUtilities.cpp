@@ -1,6 +1,9 @@
 #include "core/ImageUtilities.h"
 
 #include <QDebug>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <climits>
@@ -440,4 +443,18 @@ QString supportedImageFormatDescription(QString format)
 QString supportedImageFormatFilter(QString format)
 {
     return QStringLiteral("%1 (*.%2)").arg(supportedImageFormatDescription(format), format.toLower());
+}
+
+QString filterSuffix(const QString& filter)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\*\\.(\\w+)"));
+    return pattern.match(filter).captured(1);
+}
+
+QString imageFormatWritten(const QString& fileName, const QString& chosenFormat)
+{
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (!suffix.isEmpty() && QImageWriter::supportedImageFormats().contains(suffix.toLatin1()))
+        return suffix;
+    return chosenFormat.toLower();
 }

@@ -107,3 +107,12 @@ QString supportedImageFormatDescription(QString format);
 
 // File-dialog filter: "Portable Network Graphics (*.png)".
 QString supportedImageFormatFilter(QString format);
+
+// The suffix of the first pattern of a file-dialog filter, without its dot:
+// "png" for "Portable Network Graphics (*.png)"; empty when the filter names
+// no suffix ("Files (*.*)").
+QString filterSuffix(const QString& filter);
+
+// The format, lower case, in which an image writer writes the file: the
+// file name's suffix when the writer knows it, otherwise `chosenFormat`.
+QString imageFormatWritten(const QString& fileName, const QString& chosenFormat);

@@ -10,6 +10,8 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QFile>
+#include <QFileDialog>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
@@ -61,6 +63,16 @@ QRect inkBox(const QImage& picture)
         }
     return box;
 }
+
+// Whether the picture's corner is transparent, or else opaque white (JPEG
+// may shift white by a step or two).
+bool hasBackground(const QImage& picture, bool transparent)
+{
+    const QRgb corner = picture.pixel(0, 0);
+    if (transparent)
+        return qAlpha(corner) == 0;
+    return qAlpha(corner) == 255 && qRed(corner) > 250 && qGreen(corner) > 250 && qBlue(corner) > 250;
+}
 }
 
 // Copy, Save as SVG, the image entries of Save As and printing.
@@ -81,6 +93,11 @@ private slots:
     void exportBackgroundAndDialog();
     void exportCancelledChangesNothing();
     void exportFailureIsReported();
+    void namesWithoutSuffix_data();
+    void namesWithoutSuffix();
+    void suffixAddedAsksBeforeReplacing_data();
+    void suffixAddedAsksBeforeReplacing();
+    void saveDialogAddsTheSuffix();
     void saveAsSvg();
     void connectedDocumentSavesAfterPictureCommands();
 
@@ -276,14 +293,7 @@ void TestPictures::exportBackgroundAndDialog()
     picture.save(ryTestOutputPath(QStringLiteral("export-%1-%2.png").arg(format).arg(transparentPNG)));
     // 150 dpi on a 600 x 400 widget of 96 dpi pixels.
     QVERIFY(picture.width() > 600);
-    const QRgb corner = picture.pixel(0, 0);
-    if (transparent) {
-        QCOMPARE(qAlpha(corner), 0);
-    } else {
-        QCOMPARE(qAlpha(corner), 255);
-        // JPEG may shift white by a step or two.
-        QVERIFY(qRed(corner) > 250 && qGreen(corner) > 250 && qBlue(corner) > 250);
-    }
+    QVERIFY(hasBackground(picture, transparent));
     QVERIFY(!inkBox(picture).isEmpty());
 
     // The next dialog starts in the folder of the last file.
@@ -329,6 +339,148 @@ void TestPictures::exportFailureIsReported()
     window->saveAsActions().at(4)->trigger();
     QCOMPARE(m_messages.size(), 2);
     QVERIFY(!QFile::exists(other));
+}
+
+void TestPictures::namesWithoutSuffix_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("transparent");
+    // The entries of the Save As menu: 0 the document, 1 SVG, 2 BMP, 3 JPG,
+    // 4 PNG, 5 TIF. `format` is what a reader finds in the file.
+    QTest::newRow("PNG") << 4 << "worksheet"
+                         << "worksheet.png" << QByteArray("png") << true;
+    QTest::newRow("BMP") << 2 << "worksheet"
+                         << "worksheet.bmp" << QByteArray("bmp") << false;
+    QTest::newRow("JPG") << 3 << "worksheet"
+                         << "worksheet.jpg" << QByteArray("jpeg") << false;
+    QTest::newRow("TIF") << 5 << "worksheet"
+                         << "worksheet.tif" << QByteArray("tiff") << false;
+    QTest::newRow("SVG") << 1 << "worksheet"
+                         << "worksheet.svg" << QByteArray("svg") << false;
+    QTest::newRow("document") << 0 << "worksheet"
+                              << "worksheet.ryg" << QByteArray() << false;
+    QTest::newRow("PNG chosen, .jpg typed: a white JPG") << 4 << "worksheet.jpg"
+                                                         << "worksheet.jpg" << QByteArray("jpeg") << false;
+    QTest::newRow("JPG chosen, .png typed: a transparent PNG")
+        << 3 << "worksheet.png"
+        << "worksheet.png" << QByteArray("png") << true;
+    QTest::newRow("PNG chosen, suffix unknown to the writer: kept, a PNG")
+        << 4 << "worksheet.v2"
+        << "worksheet.v2" << QByteArray("png") << true;
+    QTest::newRow("name ending in a dot: kept as typed") << 4 << "worksheet."
+                                                         << "worksheet." << QByteArray("png") << true;
+}
+
+void TestPictures::namesWithoutSuffix()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, typed);
+    QFETCH(QString, written);
+    QFETCH(QByteArray, format);
+    QFETCH(bool, transparent);
+    auto window = windowWithGraph();
+    window->document()->setTransparentPNG(true);
+    window->document()->setExportResolution(72);
+    answerSaveQuestion(m_folder->filePath(typed));
+    window->saveAsActions().at(entry)->trigger();
+    QCOMPARE(m_question.asked, 1);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join(QLatin1Char('\n'))));
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList(written));
+
+    const QString path = m_folder->filePath(written);
+    if (format == "svg") {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("<svg"));
+    } else if (!format.isEmpty()) {
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), format);
+        const QImage picture = reader.read();
+        QVERIFY(!picture.isNull());
+        QVERIFY(hasBackground(picture, transparent));
+    } else {
+        QCOMPARE(window->currentFile(), path);
+    }
+}
+
+void TestPictures::suffixAddedAsksBeforeReplacing_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("existing");
+    QTest::newRow("PNG") << 4 << "worksheet.png";
+    QTest::newRow("document") << 0 << "worksheet.ryg";
+}
+
+// A name answered without suffix that, with it, names an existing file:
+// the user is asked, and "No" keeps the file.
+void TestPictures::suffixAddedAsksBeforeReplacing()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, existing);
+    const QString path = m_folder->filePath(existing);
+    const QByteArray kept("made by the user");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(kept);
+    }
+    QStringList questions;
+    QMessageBox::StandardButton reply = QMessageBox::No;
+    RyMainWindow::setMessageQuestion([&](QWidget*, QMessageBox::Icon, const QString&, const QString& text,
+                                         QMessageBox::StandardButtons buttons) {
+        questions << text;
+        return buttons.testFlag(reply) ? reply : QMessageBox::Ok;
+    });
+    const auto contents = [&path]() {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+
+    auto window = windowWithGraph();
+    const QString documentBefore = window->currentFile();
+    answerSaveQuestion(m_folder->filePath(QStringLiteral("worksheet")));
+    window->saveAsActions().at(entry)->trigger();
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().startsWith(existing + QStringLiteral(" already exists.")),
+        qPrintable(questions.first()));
+    QCOMPARE(contents(), kept);
+    QCOMPARE(window->currentFile(), documentBefore);
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList(existing));
+
+    reply = QMessageBox::Yes;
+    window->saveAsActions().at(entry)->trigger();
+    QCOMPARE(questions.size(), 2);
+    QVERIFY(contents() != kept);
+    QVERIFY(!contents().isEmpty());
+}
+
+// The dialog the user sees adds the suffix itself, so that its own question
+// before replacing a file is about the name that will be written.
+void TestPictures::saveDialogAddsTheSuffix()
+{
+    RyMainWindow::setFileNameQuestion({});
+    auto window = windowWithGraph();
+    QSettings().setValue(QStringLiteral("lastDirectory"), m_folder->path());
+    QString suffix;
+    QTimer answer;
+    // Looks for the dialog until it is open; it then blocks the command.
+    connect(&answer, &QTimer::timeout, [&]() {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        suffix = dialog->defaultSuffix();
+        dialog->selectFile(QStringLiteral("worksheet"));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    answer.start(10);
+    window->saveAsActions().at(4)->trigger();
+    QVERIFY(!answer.isActive());
+    QCOMPARE(suffix, QStringLiteral("png"));
+    QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList(QStringLiteral("worksheet.png")));
 }
 
 void TestPictures::saveAsSvg()

@@ -298,6 +298,18 @@ void TestGraphicCollection::exportFile()
     QVERIFY(!allWhite(written));
     QCOMPARE(document.collection.getSelectedRawRect(), QRect(0, 0, 800, 600));
 
+    // The suffix names the format; the chosen format is written only where
+    // the suffix names none the writer knows.
+    const QString jpg = folder.filePath(QStringLiteral("graph.jpg"));
+    QVERIFY(document.collection.exportFile(jpg, QStringLiteral("PNG"), true, false));
+    QCOMPARE(QImageReader(jpg).format(), QByteArray("jpeg"));
+    const QString plain = folder.filePath(QStringLiteral("graph"));
+    QVERIFY(document.collection.exportFile(plain, QStringLiteral("BMP"), true, false));
+    QCOMPARE(QImageReader(plain).format(), QByteArray("bmp"));
+    const QString unknown = folder.filePath(QStringLiteral("graph.v2"));
+    QVERIFY(document.collection.exportFile(unknown, QStringLiteral("PNG"), true, false));
+    QCOMPARE(QImageReader(unknown).format(), QByteArray("png"));
+
     // A folder that does not exist cannot be written to.
     QVERIFY(!document.collection.exportFile(
         folder.filePath(QStringLiteral("none/graph.png")), QString(), true, false));
