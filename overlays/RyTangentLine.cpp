@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <vector>
 
 double DerivSensitivity = std::sqrt(10.0);
 
@@ -92,6 +93,96 @@ bool lineEnds(const RyPlane5& plane, double m, double b, RyPoint& start, RyPoint
 void drawSegment(QPainter* painter, RyPoint a, RyPoint b)
 {
     painter->drawLine(a.toQPointF(), b.toQPointF());
+}
+
+// Samples of a line bent by a logarithmic axis, per axis: enough for a
+// smooth bend at any page size, few enough to draw at every paint.
+constexpr int BentLineSamples = 128;
+
+bool bentByAxes(const RyPlane5& plane)
+{
+    return plane.xAxis && plane.yAxis && (plane.xAxis->logScale || plane.yAxis->logScale);
+}
+
+// The value of the axis at the fraction q (0 at its start, 1 at its end).
+double valueAtFraction(const RyAxis5& axis, double q)
+{
+    return axis.L((axis.start + (axis.end - axis.start) * q).toQPointF());
+}
+
+// The screen path of the line y = m x + b over the part of it that lies in
+// the plane's drawing ranges; empty when no part does. On a logarithmic
+// axis the line is no longer straight: it is sampled evenly along both axes
+// (so that its steep and its flat stretches are both smooth) and through
+// `through`, the x of the touching point, so that it meets the curve there.
+QPolygonF bentLinePath(const RyPlane5& plane, double m, double b, double through)
+{
+    if (!std::isfinite(m) || !std::isfinite(b))
+        return QPolygonF();
+    const RyAxis5& xAxis = *plane.xAxis;
+    const RyAxis5& yAxis = *plane.yAxis;
+    double low = plane.xMin();
+    double high = xAxis.drawMax();
+    const double bottom = yAxis.drawMin();
+    const double top = yAxis.drawMax();
+    if (m != 0) {
+        const double first = (bottom - b) / m;
+        const double second = (top - b) / m;
+        low = std::max(low, std::min(first, second));
+        high = std::min(high, std::max(first, second));
+    } else if (!(bottom <= b && b <= top)) {
+        return QPolygonF();
+    }
+    if (!(low < high) || !std::isfinite(low) || !std::isfinite(high))
+        return QPolygonF();
+
+    std::vector<double> xs { low, high };
+    if (low < through && through < high)
+        xs.push_back(through);
+    const auto sampleAlong = [&xs](const RyAxis5& axis, double from, double to, auto toX) {
+        const double q0 = axis.R(from);
+        const double q1 = axis.R(to);
+        for (int i = 1; i < BentLineSamples; ++i)
+            xs.push_back(toX(valueAtFraction(axis, q0 + (q1 - q0) * i / BentLineSamples)));
+    };
+    sampleAlong(xAxis, low, high, [](double x) { return x; });
+    if (m != 0)
+        sampleAlong(yAxis, m * low + b, m * high + b, [m, b](double y) { return (y - b) / m; });
+    std::sort(xs.begin(), xs.end());
+
+    QPolygonF path;
+    path.reserve(int(xs.size()));
+    for (double x : xs) {
+        if (!(low <= x && x <= high))
+            continue;
+        const QPointF p = plane.S(RyPoint(x, m * x + b)).toQPointF();
+        if (path.isEmpty() || path.last() != p)
+            path << p;
+    }
+    return path.size() >= 2 ? path : QPolygonF();
+}
+
+// The screen direction of the line y = m x + b where it passes x, as drawn
+// through the plane's mapping.
+RyVector directionAt(const RyPlane5& plane, double m, double b, double x)
+{
+    const double h = 1e-6 * std::max(1.0, std::abs(x));
+    return plane.S(RyPoint(x + h, m * (x + h) + b)) - plane.S(RyPoint(x - h, m * (x - h) + b));
+}
+
+QPolygonF segmentPath(RyPoint start, RyPoint end)
+{
+    QPolygonF path;
+    path << start.toQPointF() << end.toQPointF();
+    return path;
+}
+
+void drawPath(QPainter* painter, const QPolygonF& path)
+{
+    if (path.size() == 2)
+        painter->drawLine(path[0], path[1]);
+    else
+        painter->drawPolyline(path);
 }
 
 // The line pen of a drawing: the creation tool's dashed dark red, the thin
@@ -379,8 +470,15 @@ void RyTangentLine::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constan
 
 void RyTangentLine::_layOutLines(const RyPlane5& plane)
 {
-    m_tangentFound = lineEnds(plane, slope, intercept, tangentStart, tangentEnd);
-    m_normalFound = lineEnds(plane, normalSlope, normalIntercept, normalStart, normalEnd);
+    const bool tangentEnds = lineEnds(plane, slope, intercept, tangentStart, tangentEnd);
+    const bool normalEnds = lineEnds(plane, normalSlope, normalIntercept, normalStart, normalEnd);
+    if (!bentByAxes(plane)) {
+        m_tangentPath = tangentEnds ? segmentPath(tangentStart, tangentEnd) : QPolygonF();
+        m_normalPath = normalEnds ? segmentPath(normalStart, normalEnd) : QPolygonF();
+        return;
+    }
+    m_tangentPath = bentLinePath(plane, slope, intercept, touchingPoint.x);
+    m_normalPath = bentLinePath(plane, normalSlope, normalIntercept, touchingPoint.x);
 }
 
 void RyTangentLine::Draw(
@@ -396,11 +494,17 @@ void RyTangentLine::Draw(
     if (!showTangent && !showNormal)
         showTangent = true;
     if (showTangent) {
-        if (m_tangentFound)
-            drawSegment(painter, tangentStart, tangentEnd);
-        if (showNormal && rightAngleMark && m_tangentFound && m_normalFound) {
-            const RyVector u = (tangentEnd - tangentStart).scaledTo(RightAngleSide);
-            const RyVector v = (normalEnd - normalStart).scaledTo(RightAngleSide);
+        if (!m_tangentPath.isEmpty())
+            drawPath(painter, m_tangentPath);
+        if (showNormal && rightAngleMark && !m_tangentPath.isEmpty() && !m_normalPath.isEmpty()) {
+            // The sides follow the lines as drawn where they meet.
+            const bool bent = bentByAxes(*plane);
+            const RyVector u
+                = (bent ? directionAt(*plane, slope, intercept, touchingPoint.x) : tangentEnd - tangentStart)
+                      .scaledTo(RightAngleSide);
+            const RyVector v = (bent ? directionAt(*plane, normalSlope, normalIntercept, touchingPoint.x)
+                                     : normalEnd - normalStart)
+                                   .scaledTo(RightAngleSide);
             const RyPoint c = plane->S(touchingPoint);
             markerPosition = c;
             drawSegment(painter, c + u, c + u + v);
@@ -426,8 +530,8 @@ void RyTangentLine::Draw(
     const RyPen normal = drawingPen(normalPen, provisional, outline, selected, weight);
     painter->setPen(normal.qPen());
     painter->setBrush(Qt::NoBrush);
-    if (showNormal && m_normalFound)
-        drawSegment(painter, normalStart, normalEnd);
+    if (showNormal && !m_normalPath.isEmpty())
+        drawPath(painter, m_normalPath);
 }
 
 bool RyTangentLine::AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane)

@@ -6,6 +6,7 @@
 #include "function/RyExec.h"
 
 #include <QDataStream>
+#include <QPolygonF>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -163,9 +164,11 @@ private:
 
     EvaluationKey m_evaluated;
     bool m_hasEvaluated = false;
-    // Whether the last regeneration found two visible ends of the line.
-    bool m_tangentFound = false;
-    bool m_normalFound = false;
+    // The lines as drawn, in screen pixels: the segment between the ends on
+    // linear axes, a polyline on a logarithmic one; empty when the last
+    // regeneration found no visible part of the line.
+    QPolygonF m_tangentPath;
+    QPolygonF m_normalPath;
 };
 
 // The record "RyDerivativeFunction", version 5.

@@ -49,6 +49,10 @@ private slots:
     void selectedPenWidth_data();
     void selectedPenWidth();
     void lineOutOfViewIsNotDrawn();
+    void linearAxesDrawTheStraightSegment();
+    void logarithmicAxisBendsTheLine_data();
+    void logarithmicAxisBendsTheLine();
+    void logarithmicAxisClipsTheLine();
     void functionThatDoesNotCompile();
     void unchangedTangentsAreNotEvaluated();
     void editsGiveAFreshPage_data();
@@ -557,6 +561,153 @@ void TestTangents::lineOutOfViewIsNotDrawn()
     // the break.
     QCOMPARE(colourCount(panned, Tangent), 0);
     QCOMPARE(colourCount(panned, Normal), 0);
+}
+
+namespace
+{
+// The tangent alone on a white picture of the page's size.
+QImage tangentAlone(TangentPage& p, bool outline = false, const QColor& background = Qt::white)
+{
+    QImage picture = whitePicture(400, 400);
+    picture.fill(background);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    p.tangent->Draw(&painter, &p.page.plane(), p.page.constants(), 1, false, outline);
+    return picture;
+}
+
+// The point of the line y = m x + b at x, on the page's plane.
+QPointF onLine(TangentPage& p, double m, double b, double x)
+{
+    return p.page.plane().S(RyPoint(x, m * x + b)).toQPointF();
+}
+}
+
+// On linear axes the lines are the straight segments between their ends,
+// pixel for pixel: the outline (no markers) against the segment drawn with
+// the same pen.
+void TestTangents::linearAxesDrawTheStraightSegment()
+{
+    TangentPage p({ "y=x^2-4" }, "3");
+    RyTangentLine& t = *p.tangent;
+    t.showNormal = true;
+    p.repaint();
+    const QImage drawn = tangentAlone(p, true, Qt::black);
+    QImage expected = whitePicture(400, 400);
+    expected.fill(Qt::black);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::Antialiasing);
+        RyPen pen = t.tangentPen;
+        SetRyPen(pen, Qt::SolidLine, 0.25, QColor(QStringLiteral("snow")), -1);
+        painter.setPen(pen.qPen());
+        painter.drawLine(t.tangentStart.toQPointF(), t.tangentEnd.toQPointF());
+        const RyVector u = (t.tangentEnd - t.tangentStart).scaledTo(10);
+        const RyVector v = (t.normalEnd - t.normalStart).scaledTo(10);
+        const RyPoint c = p.page.plane().S(t.touchingPoint);
+        painter.drawLine((c + u).toQPointF(), (c + u + v).toQPointF());
+        painter.drawLine((c + v).toQPointF(), (c + u + v).toQPointF());
+        pen = t.normalPen;
+        SetRyPen(pen, Qt::SolidLine, 0.25, QColor(QStringLiteral("snow")), -1);
+        painter.setPen(pen.qPen());
+        painter.drawLine(t.normalStart.toQPointF(), t.normalEnd.toQPointF());
+    }
+    QVERIFY(drawn == expected);
+}
+
+void TestTangents::logarithmicAxisBendsTheLine_data()
+{
+    QTest::addColumn<bool>("logX");
+    QTest::addColumn<bool>("logY");
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("x");
+    QTest::newRow("y logarithmic: y = x^2 - 4 at 3") << false << true << "y=x^2-4"
+                                                     << "3";
+    QTest::newRow("x logarithmic: y = 1/x at 2") << true << false << "y=1/x"
+                                                 << "2";
+    QTest::newRow("both logarithmic: y = x^2 at 3") << true << true << "y=x^2"
+                                                    << "3";
+}
+
+// The line y = m x + b bends on a logarithmic axis: it is drawn through the
+// mapping, so that it touches the curve at its point and follows the curve
+// near it.
+void TestTangents::logarithmicAxisBendsTheLine()
+{
+    QFETCH(bool, logX);
+    QFETCH(bool, logY);
+    QFETCH(QString, function);
+    QFETCH(QString, x);
+    TangentPage p({ function }, x);
+    RyTangentLine& t = *p.tangent;
+    // Wide enough for a solid core where antialiasing blends the edges.
+    setColour(t.tangentPen, Tangent, 2);
+    setColour(t.normalPen, Normal, 2);
+    t.showNormal = true;
+    p.page.graphOptions().planeOptions.xAxisOptions.LogScale = logX;
+    p.page.graphOptions().planeOptions.yAxisOptions.LogScale = logY;
+    const QImage page = p.repaint();
+    page.save(ryTestOutputPath(QStringLiteral("tangent-log-%1%2.png").arg(logX).arg(logY)));
+    const QImage drawn = tangentAlone(p);
+    drawn.save(ryTestOutputPath(QStringLiteral("tangent-log-%1%2-alone.png").arg(logX).arg(logY)));
+
+    const double x0 = t.touchingPoint.x;
+    const QPointF c = p.page.plane().S(t.touchingPoint).toQPointF();
+    // The touching point and the curve's point as drawn agree.
+    QVERIFY(colourNear(page, c, penColour(p.page, 0), 2));
+    // Points of the line on both sides of the touching point, near it and
+    // further along, where a straight segment between the ends would miss.
+    for (double f : { 0.8, 0.9, 0.97, 1.03, 1.1, 1.25 }) {
+        const QPointF at = onLine(p, t.slope, t.intercept, x0 * f);
+        if (!QRectF(drawn.rect()).contains(at))
+            continue;
+        QVERIFY2(colourNear(drawn, at, Tangent, 2), qPrintable(QStringLiteral("x = %1").arg(x0 * f)));
+    }
+    // The normal too, where it passes the touching point.
+    for (double f : { 0.999, 1.001 })
+        QVERIFY(colourNear(drawn, onLine(p, t.normalSlope, t.normalIntercept, x0 * f), Normal, 2));
+    // The right-angle mark's far corner follows the lines as drawn.
+    const auto direction = [&](double m, double b) {
+        const QPointF d = onLine(p, m, b, x0 + 1e-6) - onLine(p, m, b, x0 - 1e-6);
+        return RyVector(d.x(), d.y()).scaledTo(10);
+    };
+    const RyPoint corner = RyPoint(c.x(), c.y()) + direction(t.slope, t.intercept)
+        + direction(t.normalSlope, t.normalIntercept);
+    QVERIFY(colourNear(drawn, corner.toQPointF(), Tangent, 1));
+}
+
+// Where a logarithmic axis has no value (below the low end of a one-sided
+// scale), nothing is drawn.
+void TestTangents::logarithmicAxisClipsTheLine()
+{
+    TangentPage p({ "y=x^2-4" }, "3");
+    RyTangentLine& t = *p.tangent;
+    setColour(t.tangentPen, Tangent, 2);
+    RyOptionAxis5& y = p.page.graphOptions().planeOptions.yAxisOptions;
+    y.LogScale = true;
+    y.Min = "0.1";
+    y.Max = "100";
+    p.repaint();
+    const RyPlane5& plane = p.page.plane();
+    QVERIFY(plane.yAxis->drawMin() > 0);
+    const QImage drawn = tangentAlone(p);
+    drawn.save(ryTestOutputPath(QStringLiteral("tangent-log-clipped.png")));
+    // The line leaves the plane at its low end, x = (low + 13) / 6.
+    const double low = plane.yAxis->drawMin();
+    const int leftmost = int(plane.S(RyPoint((low + 13) / 6, low)).x);
+    int tangentPixels = 0;
+    for (int row = 0; row < drawn.height(); ++row) {
+        for (int column = 0; column < drawn.width(); ++column) {
+            const QColor c = drawn.pixelColor(column, row);
+            if (std::abs(c.red() - Tangent.red()) <= 60 && std::abs(c.green() - Tangent.green()) <= 60
+                && std::abs(c.blue() - Tangent.blue()) <= 60) {
+                ++tangentPixels;
+                QVERIFY2(column >= leftmost - 2, qPrintable(QStringLiteral("(%1, %2)").arg(column).arg(row)));
+            }
+        }
+    }
+    QVERIFY(tangentPixels > 50);
+    QVERIFY(colourNear(drawn, onLine(p, t.slope, t.intercept, 3.5), Tangent, 2));
 }
 
 void TestTangents::functionThatDoesNotCompile()
