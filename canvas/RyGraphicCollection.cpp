@@ -176,7 +176,11 @@ bool RyGraphicCollection::saveSvg(QString fileName)
     const QRect reference = page->referenceRect();
     generator.setSize(reference.size());
     generator.setViewBox(reference);
-    generator.setResolution(GLOBAL_OSDPI);
+    // Pages lay their texts out at the resolution the screen reports, and
+    // the reference rectangle is in those pixels: the generator must report
+    // the same, or every text comes out smaller (or larger) than the page
+    // around it.
+    generator.setResolution(reportedDPI());
     generator.setTitle(QCoreApplication::translate("RyGraphicCollection", "Malvor"));
     QPainter painter;
     // The generator opens its file when painting begins.

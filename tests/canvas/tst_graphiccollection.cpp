@@ -11,6 +11,7 @@
 #include <QImageReader>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +56,7 @@ private slots:
     void modified();
     void exportFile();
     void saveSvg();
+    void svgTextInProportion();
     void paintsTheSelectedPage();
 
 private:
@@ -340,6 +342,60 @@ void TestGraphicCollection::saveSvg()
     QVERIFY(text.contains("<title>Malvor</title>"));
     QVERIFY(text.contains("viewBox=\"0 0 400 300\""));
     QVERIFY(text.contains("<path") || text.contains("<polyline"));
+}
+
+// An SVG shows the page as the PNG at the export resolution does: its texts
+// as large in proportion to the page. The SVG, rasterised at the PNG's size,
+// against the PNG: the height of the scale number at the top of the y axis.
+void TestGraphicCollection::svgTextInProportion()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Document document(1);
+    RyGraphWidget& page = *document.page(0);
+    QImage screen = whitePicture(400, 300, 96);
+    {
+        QPainter painter(&screen);
+        page.paint(&painter, screen.rect());
+    }
+    document.collection.setExportResolution(192);
+    const QString png = folder.filePath(QStringLiteral("graph.png"));
+    QVERIFY(document.collection.exportFile(png, QStringLiteral("PNG"), true, false));
+    const QImage exported(png);
+    QCOMPARE(exported.size(), QSize(800, 600));
+    // In page pixels; the pictures have two pixels for each.
+    const RyPoint top = page.plane().S(RyPoint(0, 10));
+
+    const QString svg = folder.filePath(QStringLiteral("graph.svg"));
+    QVERIFY(document.collection.saveSvg(svg));
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QImage rasterised = whitePicture(exported.width(), exported.height(), 192);
+    {
+        QPainter painter(&rasterised);
+        renderer.render(&painter, QRectF(rasterised.rect()));
+    }
+    exported.save(ryTestOutputPath(QStringLiteral("svg-proportion-png.png")));
+    rasterised.save(ryTestOutputPath(QStringLiteral("svg-proportion-svg.png")));
+
+    // The dark pixels left of the axis beside the number, clear of the
+    // ticks; the grid is lighter.
+    const QRect beside(int(2 * top.x) - 70, int(2 * top.y) - 24, 56, 48);
+    const auto textHeight = [&beside](const QImage& picture) {
+        QRect ink;
+        for (int y = beside.top(); y <= beside.bottom(); ++y)
+            for (int x = beside.left(); x <= beside.right(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                if (c.red() < 110 && c.green() < 110 && c.blue() < 110)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        return ink.height();
+    };
+    const int expected = textHeight(exported);
+    const int found = textHeight(rasterised);
+    QVERIFY2(expected > 10, qPrintable(QString::number(expected)));
+    QVERIFY2(std::abs(found - expected) <= 0.1 * expected,
+        qPrintable(QStringLiteral("PNG %1, SVG %2 pixels").arg(expected).arg(found)));
 }
 
 void TestGraphicCollection::paintsTheSelectedPage()
