@@ -101,8 +101,14 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
             if ((entry.id == old.id && entry.fn2 == old.fn2)
                 || (entry.type == old.type
                     && (closeTo(entry.point, old.point, 1e-8, 1e-8)
-                        || entry.type == POI_HORIZONTAL_ASYMPTOTE)))
-                return placed(entry);
+                        || entry.type == POI_HORIZONTAL_ASYMPTOTE))) {
+                // The entries of a function's own list do not name it: the
+                // point found names the function it was found on, so that
+                // its annotation's "$f1" follows the function.
+                RyPointOfInterest onFunction = entry;
+                onFunction.fn = old.fn;
+                return placed(onFunction);
+            }
         }
     }
     found = placed(old);

@@ -7,6 +7,7 @@
 #include "core/RyPen.h"
 #include "core/RyPointMark1.h"
 #include "core/RyRecordFieldReader.h"
+#include "core/TypedNumber.h"
 #include "function/RyFunction5.h"
 #include "overlays/RyPointOfInterest.h"
 
@@ -143,7 +144,10 @@ void RyMarkedPoint::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
     valid = false;
     if (!page)
         return;
-    point = RyPoint(RyC(xText, true), RyC(yText, true));
+    // The page's constants, also for the tools' own points, which are
+    // handed none.
+    RyConstantSet* constants = page->constants();
+    point = RyPoint(EvaluateCoordinateText(xText, constants), EvaluateCoordinateText(yText, constants));
     QVector<RyFunction5>& functions = page->functions();
     if (functionIndex >= 0 && functionIndex < functions.size()) {
         function = &functions[functionIndex];
@@ -219,8 +223,14 @@ void RyMarkedPoint::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
 
 void RyMarkedPoint::MoveBy(double dx, double dy, double dt)
 {
-    xText = RyC(RyC(xText, true) + dx, -1);
-    yText = RyC(RyC(yText, true) + dy, -1);
+    // A text with constants ("1/m") moves from the value it had at the
+    // last regeneration.
+    const auto moved = [](const QString& text, double last, double d) {
+        const double value = RyC(text, true);
+        return RyC((value == UndefinedNumber ? last : value) + d, -1);
+    };
+    xText = moved(xText, point.x, dx);
+    yText = moved(yText, point.y, dy);
     parameter += dt;
 }
 
