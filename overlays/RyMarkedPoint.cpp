@@ -112,7 +112,8 @@ QString RyMarkedPoint::ParameterString() const
 
 void RyMarkedPoint::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, double, bool, bool hidden)
 {
-    if (!valid || hidden || !painter || !defined(point))
+    // S would put a point outside the visible plane at the end of an axis.
+    if (!valid || hidden || !painter || !defined(point) || (plane && !plane->Visible(point)))
         return;
     RyPen pen;
     SetRyPen(pen, Qt::SolidLine, 0.25, options.color, -1);
@@ -159,7 +160,11 @@ void RyMarkedPoint::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
             function->UpdatePointEx(point, kind, parameter);
         }
     }
-    screenPoint = defined(point) ? page->plane().S(point) : RyPoint(UndefinedNumber, UndefinedNumber);
+    // Outside the visible plane the point is neither drawn nor hit nor
+    // selected by a band: it has no screen position.
+    const RyPlane5& plane = page->plane();
+    screenPoint
+        = defined(point) && plane.Visible(point) ? plane.S(point) : RyPoint(UndefinedNumber, UndefinedNumber);
     valid = true;
 }
 

@@ -9,6 +9,7 @@
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "core/RyPen.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyIntegralList.h"
@@ -44,6 +45,8 @@ private slots:
     void functionTextFollowsOnItsOwnPoint();
     void overlayTextsReadTheConstants_data();
     void overlayTextsReadTheConstants();
+    void pointsOutsideTheViewAreNeitherDrawnNorAnchored_data();
+    void pointsOutsideTheViewAreNeitherDrawnNorAnchored();
 };
 
 namespace
@@ -543,6 +546,7 @@ void TestLiveValues::overlayTextsReadTheConstants_data()
                                         << "pi/2" << M_PI / 2;
     QTest::newRow("marked point, 1,5") << "marked point"
                                        << "1,5" << 1.5;
+    // The tangent's x reads its constants already: the same reading.
     QTest::newRow("tangent, 1/m") << "tangent"
                                   << "1/m" << 0.25;
     QTest::newRow("ruler, 1/m") << "ruler"
@@ -595,6 +599,70 @@ void TestLiveValues::overlayTextsReadTheConstants()
     }
     QVERIFY2(std::abs(x - expected) < 1e-9, qPrintable(QString::number(x)));
     QVERIFY2(std::abs(y - expected) < 1e-9, qPrintable(QString::number(y)));
+}
+
+void TestLiveValues::pointsOutsideTheViewAreNeitherDrawnNorAnchored_data()
+{
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<bool>("inView");
+    QTest::newRow("axes from -10 to 10") << "10" << true;
+    // S would put (-3, 5) in the page's corner and (0, -4) on the y
+    // axis' arrow.
+    QTest::newRow("zoomed to 0.0001") << "0.0001" << false;
+}
+
+// A marked point and a point of interest outside the visible plane: no
+// marker, no anchor line or marker of the annotation on them, no tip at the
+// end of the axis.
+void TestLiveValues::pointsOutsideTheViewAreNeitherDrawnNorAnchored()
+{
+    QFETCH(QString, bound);
+    QFETCH(bool, inView);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2-4" });
+    auto* point = new RyMarkedPoint;
+    point->xText = QStringLiteral("-3");
+    point->yText = QStringLiteral("5");
+    page.AddMarkedPoint(point);
+    paintedPage(page, 400, 400);
+    RyAnnotation* minimum = annotationFromTip(page, RyPoint(0, -4), QStringLiteral("$point"));
+    QVERIFY(minimum);
+    // (0, -4) is the y intercept and the minimum: the tip names the first.
+    QCOMPARE(minimum->ObjectType, int(POI_Y_INTERCEPT));
+    const QColor anchorColour(255, 0, 255);
+    minimum->Options.AnchorPen = RyPen(QPen(anchorColour, 2));
+    minimum->Options.AnchorType = 3; // line and point marker
+    minimum->Options.MoveWithPoint = false;
+    minimum->Offset = RyVector(40, 150);
+    page.annotations()->push_back(minimum);
+
+    RyOptionPlane5& plane = page.graphOptions().planeOptions;
+    plane.xAxisOptions.Min = plane.yAxisOptions.Min = QLatin1Char('-') + bound;
+    plane.xAxisOptions.Max = plane.yAxisOptions.Max = bound;
+    page.SetAllChange();
+    const QImage picture = paintedPage(page, 400, 400);
+    picture.save(ryTestOutputPath(QStringLiteral("livevalues-outside-%1.png").arg(inView)));
+
+    const RyPoint markedAt = page.plane().S(RyPoint(-3, 5));
+    const RyPoint minimumAt = page.plane().S(RyPoint(0, -4));
+    QCOMPARE(colourNear(picture, markedAt.toQPointF(), point->options.color, 3), inView);
+    QCOMPARE(colourNear(picture, minimumAt.toQPointF(), anchorColour, 3), inView);
+    QCOMPARE(minimum->AnchorInView, inView);
+    // Halfway along where the anchor line would run.
+    const QPointF middle = (minimumAt.toQPointF() + minimum->Rect.center()) / 2;
+    QCOMPARE(colourNear(picture, middle, anchorColour, 2), inView);
+    QCOMPARE(minimum->PointInRect(middle.toPoint()), inView);
+
+    // The pointer at either place finds nothing there.
+    for (const RyPoint& at : { markedAt, minimumAt }) {
+        const QPoint pixel(int(std::lround(at.x)), int(std::lround(at.y)));
+        const RyAllFormatPoint pointer(pixel, pixel, page.plane().L(QPointF(pixel)));
+        RyAnnotation tip(&page.annotationOptions());
+        QCOMPARE(page.CheckGraphTipRyD(tip, pointer), inView);
+    }
+    QCOMPARE(page.FindMarkedPoint(RyAllFormatPoint(markedAt.toQPointF().toPoint(),
+                 markedAt.toQPointF().toPoint(), page.plane().L(markedAt.toQPointF()))),
+        inView ? 0 : -1);
 }
 
 QTEST_MAIN(TestLiveValues)
