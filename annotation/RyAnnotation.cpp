@@ -88,6 +88,7 @@ void RyAnnotation::_copyFrom(const RyAnnotation& other, bool whole)
     Offset = other.Offset;
     AnchorPoint = other.AnchorPoint;
     Anchored = other.Anchored;
+    AnchorInView = other.AnchorInView;
     Origin = other.Origin;
     ExtraValue = other.ExtraValue;
     Replacements = other.Replacements;
@@ -326,8 +327,13 @@ bool RyAnnotation::Draw(QPainter* painter, double zoom)
 
     painter->save();
     _drawrectangle(painter);
-    _drawanchorline(painter);
-    _drawanchorpoint(painter);
+    if (AnchorInView) {
+        _drawanchorline(painter);
+        _drawanchorpoint(painter);
+    } else {
+        // Nothing to hit along a line that is not drawn.
+        m_lineDrawn = false;
+    }
     painter->restore();
 
     const int inset = Margin / 2;

@@ -206,6 +206,11 @@ public:
     // Tied to a point of the graph; the page refreshes only anchored
     // annotations.
     bool Anchored = false;
+    // The linked object lies in the visible plane. Outside it the page still
+    // places the anchor at the end of an axis, where the box may follow it,
+    // but no anchor line or marker points there. Set at each refresh of a
+    // linked annotation; not stored.
+    bool AnchorInView = true;
     // Origin tag; the page's tips set "RyG4".
     QString Origin;
     // Kept in every record generation: read, copied and written.

@@ -337,12 +337,13 @@ void RyMainWindow::createStandardActions()
     // true here, in the toggle and in the update checker alike.
     m_checkForUpdatesAction->setChecked(RyUpdateChecker::checkEnabled());
 
-    // Commands whose work the program does not do yet stay disabled. Of the
-    // office link, the MathML and LaTeX connections and the conversion of
-    // embedded Word graphics do nothing; "Open Containing Folder" is enabled
-    // while the document is connected (updateMainToolbar).
-    for (QAction* action : { m_integrateWordAction, m_connectMathMLAction, m_connectLatexAction,
-             m_openFolderAction, m_convertOleAction })
+    // Commands that do nothing stay disabled: the MathML and LaTeX
+    // connections and the conversion of embedded Word graphics. "Open
+    // Containing Folder" is enabled while the document is connected
+    // (updateMainToolbar). The template installer works from its action as
+    // from the command line.
+    for (QAction* action :
+        { m_connectMathMLAction, m_connectLatexAction, m_openFolderAction, m_convertOleAction })
         action->setEnabled(false);
 }
 

@@ -98,6 +98,7 @@ public:
     QAction* exitAction() const { return m_exitAction; }
     QAction* selectAllAction() const { return m_selectAllAction; }
     QAction* preferencesAction() const { return m_preferencesAction; }
+    QAction* integrateWordAction() const { return m_integrateWordAction; }
     const QVector<QAction*>& saveAsActions() const { return m_saveAsActions; }
     const QVector<QAction*>& recentFileActions() const { return m_recentFileActions; }
     QMenu* fileMenu() const { return m_fileMenu; }

@@ -841,7 +841,12 @@ bool RyG5UiInterface::MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo*
         const bool found = page->in3DMode() ? page->CheckGraphTip3D(fresh, m_currentPoint)
                                             : page->CheckGraphTipRyD(fresh, m_currentPoint);
         tip = fresh;
-        if (found)
+        // An arc length being drawn, or its end dragged, takes from the
+        // tip only the point of a curve its end snaps to at the release;
+        // the tip of another overlay on the way would only cover the curve.
+        const bool arcDrag = m_buttonHeld && m_toolMode == 7 && !page->in3DMode()
+            && (m_tempArcLength.HasFunction() || page->currentArcLength != -1);
+        if (found && !(arcDrag && !isOneOf(fresh.ObjectType, curvePointKinds)))
             tip.Show(true);
         else
             tip.Clear(true);

@@ -290,7 +290,10 @@ RankOrder RyGraphWidget::OrderAt(double x)
 
 void RyGraphWidget::selectAll()
 {
+    // Shown at once, by the keyboard as from the menu: a Delete must not
+    // remove what the page does not show as selected.
     m_controller->SelectAll(this);
+    updateAll();
 }
 
 void RyGraphWidget::SetAllChange(bool on)

@@ -5,6 +5,7 @@
 
 #include "annotation/RyAnnotationList.h"
 #include "canvas/RyGraphWidget.h"
+#include "core/AngleSystem.h"
 #include "core/NumberText.h"
 
 #include <cmath>
@@ -17,19 +18,22 @@ bool closeTo(RyPoint a, RyPoint b, double dx, double dy)
     return std::abs(a.x - b.x) <= dx && std::abs(a.y - b.y) <= dy;
 }
 
-// The screen point of a point of interest of function `fn` (the entries of a
+// The plane point of a point of interest of function `fn` (the entries of a
 // function's own list do not name it). The polar kinds keep their curve's
 // own coordinates, as the sampling leaves them: (angle, radius), but
 // (radius, angle) for the turning points of a curve θ = f(r).
-QPointF screenOf(
+RyPoint planePointOf(
     const RyPlane5& plane, const QVector<RyFunction5>& functions, const RyPointOfInterest& poi, int fn)
 {
     if (poi.type == POI_POLAR_TURNING_POINT || poi.type == POI_VARIABLE_VALUE_POLAR) {
         const bool radiusFirst = poi.type == POI_POLAR_TURNING_POINT && fn >= 0 && fn < functions.size()
             && functions.at(fn).components.GetType() == FT_INVERSEPOLAR;
-        return plane.S(poi.point, true, !radiusFirst).toQPointF();
+        const double radius = radiusFirst ? poi.point.x : poi.point.y;
+        const double angle
+            = (radiusFirst ? poi.point.y : poi.point.x) / AngleSystemConversion(plane.AngleSystem());
+        return RyPoint(radius * std::cos(angle), radius * std::sin(angle));
     }
-    return plane.S(poi.point).toQPointF();
+    return poi.point;
 }
 
 } // namespace
@@ -37,7 +41,7 @@ QPointF screenOf(
 RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
 {
     const auto placed = [this, &old](RyPointOfInterest poi) {
-        poi.screenPoint = screenOf(m_plane, m_functions, poi, old.fn);
+        poi.screenPoint = m_plane.S(planePointOf(m_plane, m_functions, poi, old.fn)).toQPointF();
         return poi;
     };
     const bool hasFunction = old.fn >= 0 && old.fn < m_functions.size();
@@ -101,8 +105,14 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
             if ((entry.id == old.id && entry.fn2 == old.fn2)
                 || (entry.type == old.type
                     && (closeTo(entry.point, old.point, 1e-8, 1e-8)
-                        || entry.type == POI_HORIZONTAL_ASYMPTOTE)))
-                return placed(entry);
+                        || entry.type == POI_HORIZONTAL_ASYMPTOTE))) {
+                // The entries of a function's own list do not name it: the
+                // point found names the function it was found on, so that
+                // its annotation's "$f1" follows the function.
+                RyPointOfInterest onFunction = entry;
+                onFunction.fn = old.fn;
+                return placed(onFunction);
+            }
         }
     }
     found = placed(old);
@@ -128,6 +138,9 @@ bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactVa
     if (now.type != a.ObjectType)
         return false;
     a.UpdateAnchor(now.point, now.screenPoint, a.Options.AnchorType, zoom);
+    // S puts a point outside the visible plane at the end of an axis; no
+    // anchor line points there.
+    a.AnchorInView = m_plane.Visible(planePointOf(m_plane, m_functions, now, now.fn));
 
     a.UpdateReplacement(QStringLiteral("$point"),
         now.PointString(&m_options.poiOptions, m_plane.AngleSystem(), exactValues, a.Options.decimalPoint));

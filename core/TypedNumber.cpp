@@ -273,6 +273,14 @@ double EvaluatePositionText(const QString& text, RyConstantSet* set)
     return std::isfinite(value) ? value : UndefinedNumber;
 }
 
+double EvaluateCoordinateText(const QString& text, RyConstantSet* set)
+{
+    const double value = RyC(text, true);
+    if (value != UndefinedNumber || !set)
+        return value;
+    return EvaluatePositionText(text, set);
+}
+
 bool ReadExtFraction(const QString& text, ExtFraction& fraction)
 {
     ScannedPart numerator;

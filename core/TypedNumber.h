@@ -67,6 +67,13 @@ bool IsTypedNumber(const QString& text);
 // finite number ("1/0").
 double EvaluatePositionText(const QString& text, RyConstantSet* set);
 
+// The value of a coordinate text of an overlay (a marked point's x, a ruler
+// end's y): RyC(text, true), which reads numbers, multiples of pi and e and
+// a decimal comma; a text that names constants ("1/m", "2a") is read with
+// their current values in `set` by EvaluatePositionText. UndefinedNumber
+// when neither reads it.
+double EvaluateCoordinateText(const QString& text, RyConstantSet* set);
+
 // Reads an exact text into a fraction of 64-bit integers. False when the text
 // has no exact form of that kind: a part too large for 64 bits or a
 // denominator with factor letters; the caller then works with its value.

@@ -223,6 +223,8 @@ void RyGQuickEntryPage::xMaxChanged(QString)
         ui.angle.Degrees->setChecked(true);
     setMinFromRatios();
     graph()->SetAllChange(true);
+    // The preview shows the typed range at once, its break marks included.
+    QWidget::repaint(placeRect(ui.axeswidget));
 }
 
 void RyGQuickEntryPage::yMaxChanged(QString)
@@ -233,6 +235,7 @@ void RyGQuickEntryPage::yMaxChanged(QString)
         m_yMajorText, m_yMinorText);
     setMinFromRatios();
     graph()->SetAllChange(true);
+    QWidget::repaint(placeRect(ui.axeswidget));
 }
 
 void RyGQuickEntryPage::setMinFromRatios()

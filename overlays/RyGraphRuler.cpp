@@ -9,6 +9,7 @@
 #include "core/RyExactValue.h"
 #include "core/RyLocaleInfo.h"
 #include "core/RyRecordFieldReader.h"
+#include "core/TypedNumber.h"
 #include "function/RyFunction5.h"
 #include "overlays/RyPointOfInterest.h"
 #include "plot/RyPlane5.h"
@@ -229,7 +230,8 @@ void RyGraphRuler::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
 RyPoint RyGraphRuler::_placeEnd(RyGraphWidget* page, qint32 function, const QString& xText,
     const QString& yText, qint32 kind, double parameter, const RyFunction5*& record, CurveSnap& snap)
 {
-    RyPoint point(RyC(xText, true), RyC(yText, true));
+    RyConstantSet* constants = page ? page->constants() : nullptr;
+    RyPoint point(EvaluateCoordinateText(xText, constants), EvaluateCoordinateText(yText, constants));
     if (!page || function < 0 || function >= page->functions().size())
         return point;
     RyFunction5& attached = page->functions()[function];

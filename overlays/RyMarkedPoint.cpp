@@ -7,6 +7,7 @@
 #include "core/RyPen.h"
 #include "core/RyPointMark1.h"
 #include "core/RyRecordFieldReader.h"
+#include "core/TypedNumber.h"
 #include "function/RyFunction5.h"
 #include "overlays/RyPointOfInterest.h"
 
@@ -111,7 +112,8 @@ QString RyMarkedPoint::ParameterString() const
 
 void RyMarkedPoint::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, double, bool, bool hidden)
 {
-    if (!valid || hidden || !painter || !defined(point))
+    // S would put a point outside the visible plane at the end of an axis.
+    if (!valid || hidden || !painter || !defined(point) || (plane && !plane->Visible(point)))
         return;
     RyPen pen;
     SetRyPen(pen, Qt::SolidLine, 0.25, options.color, -1);
@@ -143,7 +145,10 @@ void RyMarkedPoint::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
     valid = false;
     if (!page)
         return;
-    point = RyPoint(RyC(xText, true), RyC(yText, true));
+    // The page's constants, also for the tools' own points, which are
+    // handed none.
+    RyConstantSet* constants = page->constants();
+    point = RyPoint(EvaluateCoordinateText(xText, constants), EvaluateCoordinateText(yText, constants));
     QVector<RyFunction5>& functions = page->functions();
     if (functionIndex >= 0 && functionIndex < functions.size()) {
         function = &functions[functionIndex];
@@ -155,7 +160,11 @@ void RyMarkedPoint::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
             function->UpdatePointEx(point, kind, parameter);
         }
     }
-    screenPoint = defined(point) ? page->plane().S(point) : RyPoint(UndefinedNumber, UndefinedNumber);
+    // Outside the visible plane the point is neither drawn nor hit nor
+    // selected by a band: it has no screen position.
+    const RyPlane5& plane = page->plane();
+    screenPoint
+        = defined(point) && plane.Visible(point) ? plane.S(point) : RyPoint(UndefinedNumber, UndefinedNumber);
     valid = true;
 }
 
@@ -219,8 +228,14 @@ void RyMarkedPoint::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
 
 void RyMarkedPoint::MoveBy(double dx, double dy, double dt)
 {
-    xText = RyC(RyC(xText, true) + dx, -1);
-    yText = RyC(RyC(yText, true) + dy, -1);
+    // A text with constants ("1/m") moves from the value it had at the
+    // last regeneration.
+    const auto moved = [](const QString& text, double last, double d) {
+        const double value = RyC(text, true);
+        return RyC((value == UndefinedNumber ? last : value) + d, -1);
+    };
+    xText = moved(xText, point.x, dx);
+    yText = moved(yText, point.y, dy);
     parameter += dt;
 }
 

@@ -545,12 +545,19 @@ void RyFunction5::FixPointsOfInterest()
     if (kind < FT_CARTESIAN || kind > FT_SLOPEFIELD || kind == FT_RELATION || !plane)
         return;
     const double k = 1 / AngleSystemConversion(plane->AngleSystem());
-    const auto screenOf = [this](const RyPoint& p) { return plane->S(p).toQPointF(); };
     // Records of polar and parametric curves that keep their curve's own
     // coordinates ((angle, radius), or (t, x(t))) have no place on the page:
     // they lie at no pixel, so the pointer never finds them and no marker
     // is drawn for them.
     const QPointF nowhere(UndefinedNumber, UndefinedNumber);
+    // Nor has a point outside the visible plane, which S would put at the
+    // end of an axis. An asymptote is a line: its tests read one coordinate
+    // of its position whatever the other is.
+    const auto screenOf = [this, nowhere](const RyPoint& p, int type) {
+        const bool line = type == POI_VERTICAL_ASYMPTOTE || type == POI_HORIZONTAL_ASYMPTOTE
+            || type == POI_OBLIQUE_ASYMPTOTE;
+        return line || plane->Visible(p) ? plane->S(p).toQPointF() : nowhere;
+    };
     for (RyPointOfInterest& poi : pointsOfInterest) {
         switch (kind) {
         case FT_INVERSE:
@@ -574,7 +581,7 @@ void RyFunction5::FixPointsOfInterest()
             default:
                 break;
             }
-            poi.screenPoint = screenOf(poi.point);
+            poi.screenPoint = screenOf(poi.point, poi.type);
             break;
         case FT_POLAR:
         case FT_INVERSEPOLAR: {
@@ -590,12 +597,15 @@ void RyFunction5::FixPointsOfInterest()
                 poi.type = POI_POLAR_TURNING_POINT;
                 const double theta = (angleFirst ? poi.point.x : poi.point.y) * k;
                 const double radius = angleFirst ? poi.point.y : poi.point.x;
-                poi.screenPoint = screenOf(RyPoint(radius * std::cos(theta), radius * std::sin(theta)));
+                poi.screenPoint
+                    = screenOf(RyPoint(radius * std::cos(theta), radius * std::sin(theta)), poi.type);
                 break;
             }
             case POI_VARIABLE_VALUE:
                 poi.type = POI_VARIABLE_VALUE_POLAR;
-                poi.screenPoint = plane->S(poi.point, true, true).toQPointF();
+                poi.screenPoint = screenOf(
+                    RyPoint(poi.point.y * std::cos(poi.point.x * k), poi.point.y * std::sin(poi.point.x * k)),
+                    poi.type);
                 break;
             default:
                 poi.screenPoint = nowhere;
@@ -606,7 +616,7 @@ void RyFunction5::FixPointsOfInterest()
         case FT_PARAMETRIC:
             if (poi.type == POI_VARIABLE_VALUE) {
                 poi.type = POI_VARIABLE_VALUE_PARAMETRIC;
-                poi.screenPoint = screenOf(poi.point);
+                poi.screenPoint = screenOf(poi.point, poi.type);
             } else {
                 poi.screenPoint = nowhere;
             }
@@ -614,7 +624,7 @@ void RyFunction5::FixPointsOfInterest()
         default:
             // y = f(x), point lists, complex loci and slope fields: plane
             // points already.
-            poi.screenPoint = screenOf(poi.point);
+            poi.screenPoint = screenOf(poi.point, poi.type);
             break;
         }
     }

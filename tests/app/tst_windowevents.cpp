@@ -5,6 +5,7 @@
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
 #include "core/PlatformUtilities.h"
+#include "overlays/RyMarkedPoint.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -54,6 +55,8 @@ private slots:
     void closeInEmbeddedModeEndsTheProcess();
     void embeddedCloseChild();
     void resizeDropsOnlyTheSelectedPageImages();
+    void selectAllRepaintsThePage_data();
+    void selectAllRepaintsThePage();
     void helpCommandsOpenTheirAddresses_data();
     void helpCommandsOpenTheirAddresses();
     void loadURL_data();
@@ -235,6 +238,72 @@ void TestWindowEvents::resizeDropsOnlyTheSelectedPageImages()
     QResizeEvent again(QSize(800, 600), QSize(900, 700));
     QVERIFY(!window->document()->selected());
     QCoreApplication::sendEvent(window.get(), &again);
+}
+
+namespace
+{
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+} // namespace
+
+void TestWindowEvents::selectAllRepaintsThePage_data()
+{
+    QTest::addColumn<bool>("byKeyboard");
+    QTest::newRow("Ctrl+A") << true;
+    QTest::newRow("Edit > Select All") << false;
+}
+
+void TestWindowEvents::selectAllRepaintsThePage()
+{
+    QFETCH(bool, byKeyboard);
+    auto window = startedWindow();
+    window->resize(900, 700);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    RyGraphWidget* page = window->selectedPage();
+    auto* point = new RyMarkedPoint;
+    point->xText = QStringLiteral("1");
+    point->yText = QStringLiteral("2");
+    page->AddMarkedPoint(point);
+    page->SetAllChange(true);
+    window->document()->repaint();
+    QVERIFY(!point->selected);
+
+    PaintCounter paints;
+    window->document()->installEventFilter(&paints);
+    // Ctrl goes down first, as a key of its own that the page takes.
+    if (byKeyboard)
+        QTest::keyPress(window.get(), Qt::Key_Control);
+    QCoreApplication::processEvents();
+    paints.count = 0;
+    // The page asks its document (and the film strip) to repaint.
+    QSignalSpy repaintAsked(page, &RyGraphicBase::needUpdate);
+    if (byKeyboard) {
+        QTest::simulateEvent(window.get(), true, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"), false);
+        QTest::simulateEvent(window.get(), false, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"), false);
+        QTest::keyRelease(window.get(), Qt::Key_Control);
+    } else
+        window->selectAllAction()->trigger();
+    QVERIFY(point->selected);
+    QCOMPARE(repaintAsked.count(), 1);
+    // What the next Delete removes is shown before it.
+    QCoreApplication::processEvents();
+    QVERIFY(paints.count > 0);
+    window->document()->removeEventFilter(&paints);
 }
 
 void TestWindowEvents::helpCommandsOpenTheirAddresses_data()

@@ -4,6 +4,7 @@
 #include "app/RyGraph5.h"
 #include "core/PlatformUtilities.h"
 
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,6 +44,7 @@ private slots:
     void undeletableCopyIsReported();
     void withoutReplaceNothingIsRemovedOrReported();
     void missingTemplateIsSkipped();
+    void actionOfRunningWindowInstalls();
     void processInstallsAndEnds();
 
 private:
@@ -249,6 +251,27 @@ void TestWordTemplates::missingTemplateIsSkipped()
     QCOMPARE(templatesIn(startup).size(), 5);
     QVERIFY(!QFileInfo::exists(startup + QStringLiteral("RyTables.dotm")));
     QVERIFY(m_messages.isEmpty());
+}
+
+void TestWordTemplates::actionOfRunningWindowInstalls()
+{
+    const QString startup = wordFolder({ QStringLiteral("Startup") }) + QStringLiteral("Startup/");
+    QVERIFY(writeFile(startup + QStringLiteral("RyGraph.dotm"), "older"));
+    RecordingWindow window;
+    window.setArguments({ QStringLiteral("rygraph") });
+    window.create();
+    QAction* action = window.integrateWordAction();
+    QVERIFY(action);
+    QCOMPARE(action->text(), QStringLiteral("Integrate Malvor Products Into Word"));
+    QVERIFY(action->isEnabled());
+    action->trigger();
+    // As from the command line: older copies replaced, the window goes on.
+    QCOMPARE(fileContents(startup + QStringLiteral("RyGraph.dotm")),
+        templateBytes(QStringLiteral("RyGraph.dotm")));
+    QCOMPARE(templatesIn(startup).size(), 6);
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(window.ends.isEmpty());
+    QVERIFY(window.document());
 }
 
 void TestWordTemplates::processInstallsAndEnds()

@@ -47,6 +47,8 @@ private slots:
     void arcLengthWithoutTips();
     void arcLengthBetweenTips();
     void arcLengthEndDrag();
+    void arcLengthDragHidesOtherOverlaysTips_data();
+    void arcLengthDragHidesOtherOverlaysTips();
     void freeRuler();
     void attachedRuler();
     void rulerEndDrag();
@@ -778,6 +780,58 @@ void TestCreationTools::arcLengthEndDrag()
     p.page.Undo();
     p.page.Undo();
     QCOMPARE(arc->stopText, QStringLiteral("2"));
+}
+
+void TestCreationTools::arcLengthDragHidesOtherOverlaysTips_data()
+{
+    QTest::addColumn<QString>("overlay");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<int>("kind");
+    // A marked point on the curve, and a point of the tangent at x = 1
+    // (y = 5 - 2x) away from the curve.
+    QTest::newRow("marked point") << "marked point" << 1.0 << 3.0 << int(POI_HIT_MARKED_POINT);
+    QTest::newRow("tangent") << "tangent" << 2.5 << 0.0 << int(POI_HIT_TANGENT);
+}
+
+// While an arc length is drawn, the tip of another overlay under the pointer
+// is hidden; the tips of the curve's points, which its end snaps to, show.
+void TestCreationTools::arcLengthDragHidesOtherOverlaysTips()
+{
+    QFETCH(QString, overlay);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(int, kind);
+    PointerPage p({ "y=4-x^2" }, "-5", "5", "-5", "5");
+    p.setSnapStep("1");
+    if (overlay == QLatin1String("marked point")) {
+        auto* point = new RyMarkedPoint;
+        point->xText = QStringLiteral("1");
+        point->yText = QStringLiteral("3");
+        p.page.AddMarkedPoint(point);
+    } else {
+        auto* tangent = new RyTangentLine;
+        tangent->functionIndex = 0;
+        tangent->xText = QStringLiteral("1");
+        p.page.AddDerivative(tangent);
+    }
+    p.relayout();
+    p.page.setMouseMode(7);
+    // Hovering shows the overlay's tip.
+    QCOMPARE(hover(p, x, y), kind);
+
+    QCOMPARE(hover(p, -2, 0), int(POI_X_INTERCEPT));
+    QVERIFY(p.press(p.pixelOf(-2, 0)));
+    QVERIFY(p.controller().provisionalArcLength().HasFunction());
+    QCOMPARE(hover(p, x, y), 0);
+    QVERIFY(!p.page.tip().Visible);
+    const int top = hover(p, 0, 4);
+    QVERIFY(top == POI_Y_INTERCEPT || top == POI_LOCAL_MAXIMUM);
+    QVERIFY(p.release(p.pixelOf(0, 4)));
+    QCOMPARE(p.page.arcLengths().count(), 1);
+    QCOMPARE(static_cast<RyArcLength*>(p.page.arcLengths().at(0))->stopText, QStringLiteral("0"));
+    // After the release the overlay's tip shows again.
+    QCOMPARE(hover(p, x, y), kind);
 }
 
 void TestCreationTools::freeRuler()

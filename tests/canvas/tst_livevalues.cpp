@@ -9,9 +9,11 @@
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "core/RyPen.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyIntegralList.h"
+#include "overlays/RyMarkedPoint.h"
 #include "overlays/RyTangentLine.h"
 #include "plot/Ry3DSurfacePolygon.h"
 
@@ -40,6 +42,11 @@ private slots:
     void listUpdateRefreshesAsThePage();
     void polarPointsAreAnchoredOnTheirCurve_data();
     void polarPointsAreAnchoredOnTheirCurve();
+    void functionTextFollowsOnItsOwnPoint();
+    void overlayTextsReadTheConstants_data();
+    void overlayTextsReadTheConstants();
+    void pointsOutsideTheViewAreNeitherDrawnNorAnchored_data();
+    void pointsOutsideTheViewAreNeitherDrawnNorAnchored();
 };
 
 namespace
@@ -496,6 +503,166 @@ void TestLiveValues::polarPointsAreAnchoredOnTheirCurve()
                        .arg(a->Anchor.y())
                        .arg(target.screenPoint.x())
                        .arg(target.screenPoint.y())));
+}
+
+// "$f1" of an annotation on one of its function's own points of interest
+// shows the function as it is now.
+void TestLiveValues::functionTextFollowsOnItsOwnPoint()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=(x-1)^2+a" });
+    page.constants()->constant(QStringLiteral("a"))->setValue(1);
+    paintedPage(page, 400, 400);
+    RyAnnotation* vertex = annotationFromTip(page, RyPoint(1, 1), QStringLiteral("$f1: $point"));
+    QVERIFY(vertex);
+    QCOMPARE(vertex->FunctionIndex, 0);
+    vertex->AddReplacement(QStringLiteral("$f1"), QStringLiteral("old"));
+    page.annotations()->push_back(vertex);
+
+    for (const QString& entered : { QStringLiteral("y=(x-1)^2+a"), QStringLiteral("y=(x-1)^2+a+1") }) {
+        page.constants()->constant(QStringLiteral("a"))->setValue(2);
+        page.functions()[0].options.Entered = entered;
+        page.SetAllChange();
+        paintedPage(page, 400, 400);
+        QCOMPARE(vertex->ObjectType, int(POI_LOCAL_MINIMUM));
+        const QString now = page.functions().at(0).GetEnteredString(page.constants());
+        QVERIFY(!now.isEmpty());
+        QCOMPARE(replacement(*vertex, "$f1"), now);
+    }
+}
+
+void TestLiveValues::overlayTextsReadTheConstants_data()
+{
+    QTest::addColumn<QString>("overlay");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    // m = 4 and a = 3: the texts as typed, and a number with a decimal
+    // comma as before.
+    QTest::newRow("marked point, 1/m") << "marked point"
+                                       << "1/m" << 0.25;
+    QTest::newRow("marked point, 2a") << "marked point"
+                                      << "2a" << 6.0;
+    QTest::newRow("marked point, pi/2") << "marked point"
+                                        << "pi/2" << M_PI / 2;
+    QTest::newRow("marked point, 1,5") << "marked point"
+                                       << "1,5" << 1.5;
+    // The tangent's x reads its constants already: the same reading.
+    QTest::newRow("tangent, 1/m") << "tangent"
+                                  << "1/m" << 0.25;
+    QTest::newRow("ruler, 1/m") << "ruler"
+                                << "1/m" << 0.25;
+}
+
+// A coordinate text of an overlay with a constant letter has the constant's
+// value, as its other texts have.
+void TestLiveValues::overlayTextsReadTheConstants()
+{
+    QFETCH(QString, overlay);
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2" });
+    page.constants()->constant(QStringLiteral("m"))->setValue(4);
+    page.constants()->constant(QStringLiteral("a"))->setValue(3);
+    double x = UndefinedNumber;
+    double y = UndefinedNumber;
+    if (overlay == QLatin1String("marked point")) {
+        auto* point = new RyMarkedPoint;
+        point->xText = text;
+        point->yText = text;
+        page.AddMarkedPoint(point);
+        paintedPage(page, 400, 400);
+        x = point->point.x;
+        y = point->point.y;
+        // A keyboard step moves on from that value.
+        page.markedPoints().MoveBy(0, 1, 0, 0);
+        QCOMPARE(point->xText, RyC(expected + 1, -1));
+    } else if (overlay == QLatin1String("tangent")) {
+        auto* tangent = new RyTangentLine;
+        tangent->functionIndex = 0;
+        tangent->xText = text;
+        page.AddDerivative(tangent);
+        paintedPage(page, 400, 400);
+        x = tangent->touchingPoint.x;
+        // On y = x^2.
+        y = std::sqrt(tangent->touchingPoint.y);
+    } else {
+        auto* ruler = new RyGraphRuler;
+        ruler->startXText = text;
+        ruler->startYText = text;
+        ruler->finishXText = QStringLiteral("5");
+        ruler->finishYText = QStringLiteral("5");
+        page.AddRuler(ruler);
+        paintedPage(page, 400, 400);
+        x = ruler->startPoint.x;
+        y = ruler->startPoint.y;
+    }
+    QVERIFY2(std::abs(x - expected) < 1e-9, qPrintable(QString::number(x)));
+    QVERIFY2(std::abs(y - expected) < 1e-9, qPrintable(QString::number(y)));
+}
+
+void TestLiveValues::pointsOutsideTheViewAreNeitherDrawnNorAnchored_data()
+{
+    QTest::addColumn<QString>("bound");
+    QTest::addColumn<bool>("inView");
+    QTest::newRow("axes from -10 to 10") << "10" << true;
+    // S would put (-3, 5) in the page's corner and (0, -4) on the y
+    // axis' arrow.
+    QTest::newRow("zoomed to 0.0001") << "0.0001" << false;
+}
+
+// A marked point and a point of interest outside the visible plane: no
+// marker, no anchor line or marker of the annotation on them, no tip at the
+// end of the axis.
+void TestLiveValues::pointsOutsideTheViewAreNeitherDrawnNorAnchored()
+{
+    QFETCH(QString, bound);
+    QFETCH(bool, inView);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2-4" });
+    auto* point = new RyMarkedPoint;
+    point->xText = QStringLiteral("-3");
+    point->yText = QStringLiteral("5");
+    page.AddMarkedPoint(point);
+    paintedPage(page, 400, 400);
+    RyAnnotation* minimum = annotationFromTip(page, RyPoint(0, -4), QStringLiteral("$point"));
+    QVERIFY(minimum);
+    // (0, -4) is the y intercept and the minimum: the tip names the first.
+    QCOMPARE(minimum->ObjectType, int(POI_Y_INTERCEPT));
+    const QColor anchorColour(255, 0, 255);
+    minimum->Options.AnchorPen = RyPen(QPen(anchorColour, 2));
+    minimum->Options.AnchorType = 3; // line and point marker
+    minimum->Options.MoveWithPoint = false;
+    minimum->Offset = RyVector(40, 150);
+    page.annotations()->push_back(minimum);
+
+    RyOptionPlane5& plane = page.graphOptions().planeOptions;
+    plane.xAxisOptions.Min = plane.yAxisOptions.Min = QLatin1Char('-') + bound;
+    plane.xAxisOptions.Max = plane.yAxisOptions.Max = bound;
+    page.SetAllChange();
+    const QImage picture = paintedPage(page, 400, 400);
+    picture.save(ryTestOutputPath(QStringLiteral("livevalues-outside-%1.png").arg(inView)));
+
+    const RyPoint markedAt = page.plane().S(RyPoint(-3, 5));
+    const RyPoint minimumAt = page.plane().S(RyPoint(0, -4));
+    QCOMPARE(colourNear(picture, markedAt.toQPointF(), point->options.color, 3), inView);
+    QCOMPARE(colourNear(picture, minimumAt.toQPointF(), anchorColour, 3), inView);
+    QCOMPARE(minimum->AnchorInView, inView);
+    // Halfway along where the anchor line would run.
+    const QPointF middle = (minimumAt.toQPointF() + minimum->Rect.center()) / 2;
+    QCOMPARE(colourNear(picture, middle, anchorColour, 2), inView);
+    QCOMPARE(minimum->PointInRect(middle.toPoint()), inView);
+
+    // The pointer at either place finds nothing there.
+    for (const RyPoint& at : { markedAt, minimumAt }) {
+        const QPoint pixel(int(std::lround(at.x)), int(std::lround(at.y)));
+        const RyAllFormatPoint pointer(pixel, pixel, page.plane().L(QPointF(pixel)));
+        RyAnnotation tip(&page.annotationOptions());
+        QCOMPARE(page.CheckGraphTipRyD(tip, pointer), inView);
+    }
+    QCOMPARE(page.FindMarkedPoint(RyAllFormatPoint(markedAt.toQPointF().toPoint(),
+                 markedAt.toQPointF().toPoint(), page.plane().L(markedAt.toQPointF()))),
+        inView ? 0 : -1);
 }
 
 QTEST_MAIN(TestLiveValues)

@@ -157,7 +157,8 @@ void TestMarkedPoints::freePoint()
 void TestMarkedPoints::unreadableTextIsNotDrawn()
 {
     RyGraphWidget page(nullptr, true, true, 1.0);
-    RyMarkedPoint* point = addPoint(page, "1/m", "2");
+    // No number, and no constant letter either.
+    RyMarkedPoint* point = addPoint(page, "two", "2");
     point->options.showConstruction = true;
     const QImage withPoint = paintedPage(page, Width, Height);
     QCOMPARE(point->point.x, UndefinedNumber);

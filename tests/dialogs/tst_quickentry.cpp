@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -42,6 +43,7 @@ private slots:
     void typedTextIsLowered();
     void firstKeyBecomesTheLastLine();
     void previewShowsOnlyTheAxesShape();
+    void previewDropsTheBreakMarksBackAtTen();
     void typedZMaximumCommitsAtOnce();
     void piMaximumIn3DLeavesTheAngleUnit();
     void opacityBelowTheSliderIsRaised();
@@ -328,6 +330,41 @@ void TestQuickEntry::previewShowsOnlyTheAxesShape()
         for (int x = 0; x < busyAxes.width(); ++x)
             drawn += qGray(busyAxes.pixel(x, y)) < 180;
     QVERIFY2(drawn > 150, qPrintable(QString::number(drawn)));
+}
+
+// What the screen shows of the axes preview: the page's window as last
+// painted, without painting it again.
+static QImage shownPreview(RyGQuickEntryPage& page)
+{
+    QCoreApplication::processEvents();
+    const QPixmap shown = page.screen()->grabWindow(page.winId());
+    return shown.toImage().convertToFormat(QImage::Format_RGB32).copy(page.axesRect());
+}
+
+// A typed maximum below zero breaks the x axis of the preview; typing 10
+// again shows at once the preview of a page that never had a break.
+void TestQuickEntry::previewDropsTheBreakMarksBackAtTen()
+{
+    RyGraphWidget fresh(nullptr, false, false, 1.0);
+    RyGQuickEntryPage freshPage(&fresh);
+    grabbed(&freshPage);
+    const QImage unbroken = shownPreview(freshPage);
+
+    RyGQuickEntryPage page(m_copy);
+    grabbed(&page);
+    QCOMPARE(page.axesRect(), freshPage.axesRect());
+    QCOMPARE(shownPreview(page), unbroken);
+    auto* xMax = child<QLineEdit>(&page, "xMax");
+    xMax->setText(QStringLiteral("-5"));
+    // Shown broken by the next paint at the latest (a slider's, say).
+    page.repaint();
+    const QImage broken = shownPreview(page);
+    broken.save(ryTestOutputPath(QStringLiteral("quickentry-typed-negative.png")));
+    QVERIFY(broken != unbroken);
+    xMax->setText(QStringLiteral("10"));
+    const QImage back = shownPreview(page);
+    back.save(ryTestOutputPath(QStringLiteral("quickentry-typed-back.png")));
+    QCOMPARE(back, unbroken);
 }
 
 void TestQuickEntry::typedZMaximumCommitsAtOnce()

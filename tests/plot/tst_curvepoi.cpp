@@ -84,10 +84,19 @@ void TestCurvePOI::parabola()
     QCOMPARE(minima.size(), 1);
     QVERIFY(std::abs(minima.at(0).point.x) < 1e-4 && std::abs(minima.at(0).point.y + 4) < 1e-6);
     QVERIFY(ofKind(f, POI_LOCAL_MAXIMUM).isEmpty());
-    // Every point in the list has its screen point and an id by position.
-    for (const RyPointOfInterest& poi : f.pointsOfInterest)
-        if (poi.type != POI_NOT_FOUND)
-            QCOMPARE(poi.screenPoint, m_make->plane.S(poi.point).toQPointF());
+    // Every point in the list has its screen point and an id by position;
+    // a point outside the visible plane has none (S would put it at the
+    // end of an axis).
+    const QPointF nowhere(UndefinedNumber, UndefinedNumber);
+    int placed = 0;
+    for (const RyPointOfInterest& poi : f.pointsOfInterest) {
+        if (poi.type == POI_NOT_FOUND)
+            continue;
+        const bool visible = m_make->plane.Visible(poi.point);
+        placed += visible;
+        QCOMPARE(poi.screenPoint, visible ? m_make->plane.S(poi.point).toQPointF() : nowhere);
+    }
+    QVERIFY(placed >= 4);
     QCOMPARE(f.pointsOfInterest.at(0).id, qint16(0));
     QCOMPARE(f.pointsOfInterest.at(1).id, qint16(1));
     QCOMPARE(f.activeExecIndex, 0);
