@@ -167,8 +167,8 @@ private slots:
     void tri() { sendText(QStringLiteral("tri")); }
     void ang() { sendText(QStringLiteral("ang")); }
     void perp() { sendText(QStringLiteral("perp")); }
-    void setAnd() { sendText(QStringLiteral("and")); }
-    void setOr() { sendText(QStringLiteral("or")); }
+    void setAnd() { sendText(QStringLiteral("$and")); }
+    void setOr() { sendText(QStringLiteral("$or")); }
     void element() { sendText(QStringLiteral("element")); }
     void notelement() { sendText(QStringLiteral("notelement")); }
     void subset() { sendText(QStringLiteral("subset")); }

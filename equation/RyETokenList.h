@@ -124,6 +124,20 @@ public:
     // after a bar repeats what that bar did inside an open pair, so "||x||"
     // nests.
     void ChangeTK_ABS();
+    // The linear notation of the annotation editor's entry dialogs, in this
+    // flat list before the columns are built, where the separator is no
+    // column operator of its own:
+    // - a grid, the matrix "[(1),(3)  (2),(4)  ]", the column vector
+    //   "((1),(-2),(3)  )" or the piecewise function "{  (f),(g)  (c),(d)  #":
+    //   an opening bracket (a brace followed by two blanks), columns of cells
+    //   (each a bracket group, joined by separators, a column closed by two
+    //   blanks), and the matching closing bracket. The separators become
+    //   column breaks and the cells' own brackets are not drawn.
+    // - the bounds "[F]lower,upper": a square bracket followed without a
+    //   blank by two bounds joined by the separator becomes "[F]" followed by
+    //   the column of the upper over the lower bound, each in logical
+    //   brackets, which the bracket then carries as its limits.
+    void FindEntryNotation(RyETokenFactory* factory);
     // Puts logical brackets around both operands of every operator of the
     // type (TK_DIVIDE, TK_COLUMNBREAK or TK_SEPARATOR) and around the whole
     // construct; chains nest to the right.

@@ -317,6 +317,8 @@ void RyEquation6::_runPasses(const RyEOptions& options)
         FixPowerAndSubBrackets();
     }
 
+    if (full)
+        rootList.FindEntryNotation(&factory);
     _findFC(TK_DIVIDE);
     _findFC(TK_COLUMNBREAK);
     if (options.DetectColumnVectors)

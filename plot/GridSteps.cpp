@@ -1,6 +1,7 @@
 #include "plot/GridSteps.h"
 
 #include "core/NumberText.h"
+#include "core/RyEExtendedFraction.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,4 +29,21 @@ qint64 minorStepsPerMajor(double major, double minor)
 {
     const double nearest = std::round(major / minor);
     return std::isfinite(nearest) && std::abs(nearest) >= 1 && std::abs(nearest) < 1e18 ? qint64(nearest) : 1;
+}
+
+int decimalStepPlaces(const QString& step)
+{
+    if (RyEExtendedFraction::TestNum(step) != 1)
+        return -1;
+    int places = 0;
+    bool afterSign = false;
+    for (const QChar c : step) {
+        if (afterSign && c.isDigit())
+            ++places;
+        else if (afterSign)
+            break;
+        else
+            afterSign = c == QLatin1Char('.') || c == QLatin1Char(',') || c == QChar(0x00B7);
+    }
+    return std::max(places, 6);
 }

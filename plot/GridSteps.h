@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // The steps of ticks, grid lines and grid dots, and the bounds on how many
@@ -28,3 +29,9 @@ bool nearMultiple(double v, double step);
 // rounded half away from zero, or 1 where that is not a whole number of at
 // least 1.
 qint64 minorStepsPerMajor(double major, double minor);
+
+// How many places after the decimal sign the numbers n x step need when the
+// step is a decimal text ("0.0000005" needs 7): the places of the step, and at
+// least the six of an ordinary number text. -1 for an exact step ("pi/4",
+// "1/3", "2"), whose multiples are written by the exact arithmetic.
+int decimalStepPlaces(const QString& step);

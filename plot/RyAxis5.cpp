@@ -641,7 +641,10 @@ void RyAxis5::_measureNumbers(QPainter* painter)
 {
     numberOptions.Font = options.ScaleFont;
 
-    RyEExtendedFraction high(RyC(gridMax, 8));
+    // The grid ends with eight places, or with as many as the numbers of a
+    // finer decimal step show.
+    const int places = std::max(8, decimalStepPlaces(majorText));
+    RyEExtendedFraction high(RyC(gridMax, places));
     high.showAsTime = options.ShowAsTime;
     high.use24HourTime = options.Use24HourTime;
     high.showSeconds = options.ShowSeconds;
@@ -650,7 +653,7 @@ void RyAxis5::_measureNumbers(QPainter* painter)
     labelHeight = highSize.height();
     maxLabelWidth = highSize.width();
 
-    minLabelWidth = _numberExtent(painter, RyC(gridMin, 8)).width();
+    minLabelWidth = _numberExtent(painter, RyC(gridMin, places)).width();
     if (logScale) {
         if (posLowDecade >= 0)
             minLabelWidth = std::max(minLabelWidth, _numberExtent(painter, decadeText(posLowDecade)).width());
@@ -1092,7 +1095,9 @@ void RyAxis5::_drawLinearScale(
     if (stepCount(first, high, major) > MostGridSteps)
         return;
 
-    // The exact running text of n x major ("3pi/4"), one step behind.
+    // The exact running text of n x major ("3pi/4"), one step behind; the
+    // numbers of a decimal step are written from n x major instead.
+    const int places = decimalStepPlaces(majorText);
     RyEExtendedFraction fraction(majorText);
     fraction.showAsTime = options.ShowAsTime;
     fraction.use24HourTime = options.Use24HourTime;
@@ -1108,13 +1113,19 @@ void RyAxis5::_drawLinearScale(
         const double v = n * major;
         if (v > high)
             break;
-        fraction.Add(majorText);
+        if (places < 0)
+            fraction.Add(majorText);
+        else
+            fraction.text = RyC(v, places);
         const bool drawNumber = options.ShowScale && (n != 0 || showZeroLabel) && !noText;
         const bool inWindow = _inGridWindow(v, 0);
         if (drawNumber && inWindow) {
             if (options.ScaleAbsolute && v < 0) {
                 RyEExtendedFraction positive = fraction;
-                positive.ScalarMultiple(-1, nullptr);
+                if (places < 0)
+                    positive.ScalarMultiple(-1, nullptr);
+                else
+                    positive.text = RyC(-v, places);
                 _setNumber(positive.Get());
             } else {
                 _setNumber(fraction.Get());

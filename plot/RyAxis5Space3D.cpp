@@ -150,7 +150,9 @@ void RyAxis5::addDrawingElements(RySpace3D* space)
     const int pip = truncatedSize(options.AxisPipSize * factor);
     const RyVector numberOffset = along(normal2, truncatedSize(options.ScaleGap * factor) + 2 * pip);
     // The exact running text of n x major ("3pi/4"), one step behind; a step
-    // count beyond the int range is taken in decimals.
+    // count beyond the int range is taken in decimals, and the numbers of a
+    // decimal step are written from n x major.
+    const int places = decimalStepPlaces(majorText);
     RyEExtendedFraction fraction(majorText);
     if (std::abs(first - 1) < double(INT_MAX))
         fraction.ScalarMultiple(int(first) - 1, nullptr);
@@ -163,7 +165,10 @@ void RyAxis5::addDrawingElements(RySpace3D* space)
         const double v = n * major;
         if (!(v <= high))
             break;
-        fraction.Add(majorText);
+        if (places < 0)
+            fraction.Add(majorText);
+        else
+            fraction.text = RyC(v, places);
         if (!_inGridWindow(v, 0))
             continue;
         const RyPoint3D p = _projected(space, v);

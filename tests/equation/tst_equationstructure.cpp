@@ -70,6 +70,8 @@ private slots:
     void brackets() { checkParse(); }
     void matricesAndColumnLimits_data();
     void matricesAndColumnLimits() { checkParse(); }
+    void entryDialogNotation_data();
+    void entryDialogNotation() { checkParse(); }
     void mixedNumerals_data();
     void mixedNumerals() { checkParse(); }
 
@@ -575,11 +577,11 @@ void TestEquationStructure::matricesAndColumnLimits_data()
         << "(1&2 3&4)"
         << "BRACKETS\"(,)\"[COLUMN[" ROW("NUMBER\"1\"") "][" ROW("NUMBER\"2\"") "] SPACE\" \" COLUMN[" ROW(
                "NUMBER\"3\"") "][" ROW("NUMBER\"4\"") "]]";
-    QTest::newRow("a two-row column after brackets gives limits: [x]2&1/2")
+    QTest::newRow("a two-row column after brackets gives limits, the first row on top: [x]2&1/2")
         << 0 << ""
         << "[x]2&1/2"
-        << "BRACKETS\"[,]\"[VARIABLE\"x\"][" ROW("SMALLFRACTION\"/\"[" ROW("NUMBER\"1\"") "][" ROW(
-               "NUMBER\"2\"") "]") " " ROW("NUMBER\"2\"") "]";
+        << "BRACKETS\"[,]\"[VARIABLE\"x\"][" ROW("NUMBER\"2\"") " " ROW(
+               "SMALLFRACTION\"/\"[" ROW("NUMBER\"1\"") "][" ROW("NUMBER\"2\"") "]") "]";
     QTest::newRow("three rows are no limits: [x]1&2&3")
         << 0 << ""
         << "[x]1&2&3"
@@ -593,6 +595,75 @@ void TestEquationStructure::matricesAndColumnLimits_data()
         << 0 << "ColumnAfterBrackets=0"
         << "[x]2&1"
         << "BRACKETS\"[,]\"[VARIABLE\"x\"] COLUMN[" ROW("NUMBER\"2\"") "][" ROW("NUMBER\"1\"") "]";
+}
+
+// What the annotation editor's entry dialogs insert, parsed as an
+// annotation does (preset 0 without column vectors), beside texts of the
+// same look that stay as they were.
+void TestEquationStructure::entryDialogNotation_data()
+{
+    addParseColumns();
+    const QString annotation = QStringLiteral("DetectColumnVectors=0");
+    QTest::newRow("matrix: [(1),(3)  (2),(4)  ]")
+        << 0 << annotation << QString::fromUtf8(R"d([(1),(3)  (2),(4)  ])d")
+        << QString::fromUtf8(
+               R"d(BRACKETS"[,]"[MATRIX[BRACKETS","[NUMBER"1"] BRACKETS","[NUMBER"3"] SPACE" " SPACE" " BRACKETS","[NUMBER"2"] BRACKETS","[NUMBER"4"] SPACE" " SPACE" "]])d");
+    QTest::newRow("column vector: ((1),(-2),(3)  )")
+        << 0 << annotation << QString::fromUtf8(R"d(((1),(-2),(3)  ))d")
+        << QString::fromUtf8(
+               R"d(BRACKETS"(,)"[MATRIX[BRACKETS","[NUMBER"1"] BRACKETS","[NUMBER"-2"] BRACKETS","[NUMBER"3"] SPACE" " SPACE" "]])d");
+    QTest::newRow("piecewise function: {  (x^2),(x)  (x<0),(x>=0)  #")
+        << 0 << annotation << QString::fromUtf8(R"d({  (x^2),(x)  (x<0),(x>=0)  #)d")
+        << QString::fromUtf8(
+               R"d(BRACKETS"{,#"[SPACE" " SPACE" " MATRIX[BRACKETS","[VARIABLE"x" POWER[BRACKETS","[NUMBER"2"]]] BRACKETS","[VARIABLE"x"] SPACE" " SPACE" " BRACKETS","[VARIABLE"x" LESS"<" NUMBER"0"] BRACKETS","[VARIABLE"x" SPACEDSYMBOL"≥" NUMBER"0"] SPACE" " SPACE" "]])d");
+    QTest::newRow("matrix with holes: [(a),(b)  ,(c)  ]")
+        << 0 << annotation << QString::fromUtf8(R"d([(a),(b)  ,(c)  ])d")
+        << QString::fromUtf8(
+               R"d(BRACKETS"[,]"[MATRIX[BRACKETS","[VARIABLE"a"] BRACKETS","[VARIABLE"b"] SPACE" " SPACE" " BRACKETS","[SPACE" "] BRACKETS","[VARIABLE"c"] SPACE" " SPACE" "]])d");
+    QTest::newRow("matrix of one cell: [(x)  ]")
+        << 0 << annotation << QString::fromUtf8(R"d([(x)  ])d")
+        << QString::fromUtf8(R"d(BRACKETS"[,]"[BRACKETS","[VARIABLE"x"] SPACE" " SPACE" "])d");
+    QTest::newRow("bounds: [x^3/3]0,2")
+        << 0 << annotation << QString::fromUtf8(R"d([x^3/3]0,2)d")
+        << QString::fromUtf8(
+               R"d(BRACKETS"[,]"[VARIABLE"x" POWER[BRACKETS","[FRACTION"/"[BRACKETS","[NUMBER"3"]][BRACKETS","[NUMBER"3"]]]]][BRACKETS","[NUMBER"2"] BRACKETS","[NUMBER"0"]])d");
+    QTest::newRow("bounds in rows: [x^2]3&1")
+        << 0 << annotation << QString::fromUtf8(R"d([x^2]3&1)d")
+        << QString::fromUtf8(
+               R"d(BRACKETS"[,]"[VARIABLE"x" POWER[BRACKETS","[NUMBER"2"]]][BRACKETS","[NUMBER"3"] BRACKETS","[NUMBER"1"]])d");
+    QTest::newRow("bounds with fractions, then more: [F]-pi/2,pi/2 = 2")
+        << 0 << annotation << QString::fromUtf8(R"d([F]-pi/2,pi/2 = 2)d")
+        << QString::fromUtf8(
+               R"d(BRACKETS"[,]"[VARIABLE"F"][BRACKETS","[BRACKETS","[SMALLFRACTION"/"[BRACKETS","[GREEK"π"]][BRACKETS","[NUMBER"2"]]]] BRACKETS","[SUBTRACT"-" BRACKETS","[SMALLFRACTION"/"[BRACKETS","[GREEK"π"]][BRACKETS","[NUMBER"2"]]]]] SPACE" " EQUAL"=" SPACE" " NUMBER"2")d");
+    QTest::newRow("and: $and") << 0 << annotation << QString::fromUtf8(R"d($and)d")
+                               << QString::fromUtf8(R"d(SYMBOL"∩")d");
+    QTest::newRow("or: $or") << 0 << annotation << QString::fromUtf8(R"d($or)d")
+                             << QString::fromUtf8(R"d(SYMBOL"∪")d");
+    QTest::newRow("a point stays a point: (1, 2)")
+        << 0 << annotation << QString::fromUtf8(R"d((1, 2))d")
+        << QString::fromUtf8(R"d(BRACKETS"(,)"[NUMBER"1" SEPARATOR"," SPACE" " NUMBER"2"])d");
+    QTest::newRow("bracket groups and a separator stay: (1),(2)")
+        << 0 << annotation << QString::fromUtf8(R"d((1),(2))d")
+        << QString::fromUtf8(R"d(BRACKETS"(,)"[NUMBER"1"] SEPARATOR"," BRACKETS"(,)"[NUMBER"2"])d");
+    QTest::newRow("intervals stay: [0,1], [2,3]")
+        << 0 << annotation << QString::fromUtf8(R"d([0,1], [2,3])d")
+        << QString::fromUtf8(
+               R"d(BRACKETS"[,]"[NUMBER"0" SEPARATOR"," NUMBER"1"] SEPARATOR"," SPACE" " BRACKETS"[,]"[NUMBER"2" SEPARATOR"," NUMBER"3"])d");
+    QTest::newRow("intervals without a blank stay: [0,1],[2,3]")
+        << 0 << annotation << QString::fromUtf8(R"d([0,1],[2,3])d")
+        << QString::fromUtf8(
+               R"d(BRACKETS"[,]"[NUMBER"0" SEPARATOR"," NUMBER"1"] SEPARATOR"," BRACKETS"[,]"[NUMBER"2" SEPARATOR"," NUMBER"3"])d");
+    QTest::newRow("a blank after the bracket: no bounds: [x] 0,2")
+        << 0 << annotation << QString::fromUtf8(R"d([x] 0,2)d")
+        << QString::fromUtf8(R"d(BRACKETS"[,]"[VARIABLE"x"] SPACE" " NUMBER"0" SEPARATOR"," NUMBER"2")d");
+    QTest::newRow("piecewise function of one piece: {  (x)  #")
+        << 0 << annotation << QString::fromUtf8(R"d({  (x)  #)d")
+        << QString::fromUtf8(
+               R"d(BRACKETS"{,#"[SPACE" " SPACE" " BRACKETS","[VARIABLE"x"] SPACE" " SPACE" "])d");
+    QTest::newRow("one blank after a column: no grid: ((1),(2) )")
+        << 0 << annotation << QString::fromUtf8(R"d(((1),(2) ))d")
+        << QString::fromUtf8(
+               R"d(BRACKETS"(,)"[BRACKETS"(,)"[NUMBER"1"] SEPARATOR"," BRACKETS"(,)"[NUMBER"2"] SPACE" "])d");
 }
 
 void TestEquationStructure::mixedNumerals_data()
@@ -853,7 +924,8 @@ void TestEquationStructure::arrowsTakeOneOperandOnce()
 void TestEquationStructure::columnAfterBracketsDropsThePowerSignOfTheUpperLimit()
 {
     // [F] followed by the column (^b) over (a): the rows become the limits
-    // a and b, the upper one without its power sign.
+    // b (drawn at the top, so first) and a, the upper one without its power
+    // sign.
     RyETokenFactory factory;
     TreeBuilder build(factory);
     RyEToken* brackets = build.token(TK_BRACKETS, QStringLiteral("[,]"));
@@ -873,8 +945,8 @@ void TestEquationStructure::columnAfterBracketsDropsThePowerSignOfTheUpperLimit(
     RyETokenList list = build.list({ brackets, column });
     list.CheckColumnAfterBrackets();
     QCOMPARE(dumpTokens(list),
-        QStringLiteral("BRACKETS\"[,]\"[VARIABLE\"F\"][BRACKETS\",\"[VARIABLE\"a\"] "
-                       "BRACKETS\",\"[VARIABLE\"b\"]]"));
+        QStringLiteral("BRACKETS\"[,]\"[VARIABLE\"F\"][BRACKETS\",\"[VARIABLE\"b\"] "
+                       "BRACKETS\",\"[VARIABLE\"a\"]]"));
 }
 
 void TestEquationStructure::deeplyNestedInputParses()

@@ -1,4 +1,5 @@
 #include "core/NumberText.h"
+#include "core/RyLocaleInfo.h"
 #include "equation/RyFontSetup.h"
 #include "plot/Ry3DArrow.h"
 #include "plot/Ry3DEquation.h"
@@ -131,6 +132,7 @@ private slots:
     void tickSides_data();
     void tickSides();
     void degreeNumbers();
+    void millionthNumbers();
     void stepsAreBounded();
     void gridLines();
     void gridWithoutMinorLines();
@@ -343,6 +345,21 @@ void TestAxis3D::degreeNumbers()
     for (const Ry3DEquation* number : numbers)
         QVERIFY2(number->text.endsWith(QLatin1Char('`')), qPrintable(number->text));
     QCOMPARE(numbers.last()->text, QStringLiteral("360`"));
+}
+
+void TestAxis3D::millionthNumbers()
+{
+    RyOptionSpace3D o = xAxisSpace(QStringLiteral("-0.000001"), QStringLiteral("0.000001"));
+    o.xAxisOptions.ShowScale = true;
+    LaidOutSpace s(o);
+    RyAxis5& x = *s.space.xAxis;
+    x.addDrawingElements(&s.space);
+    QStringList numbers;
+    for (const Ry3DEquation* number : elementsOf<Ry3DEquation>(s.space))
+        numbers << number->text;
+    const QString d(RyLocaleInfo().decimalSign);
+    QCOMPARE(numbers,
+        (QStringList { "-0" + d + "000001", "-0" + d + "0000005", "0" + d + "0000005", "0" + d + "000001" }));
 }
 
 void TestAxis3D::stepsAreBounded()

@@ -1,5 +1,6 @@
 #include "core/NumberText.h"
 #include "core/RyArrowMark1.h"
+#include "core/RyLocaleInfo.h"
 #include "equation/RyFontSetup.h"
 #include "plot/RyAxis5.h"
 
@@ -37,6 +38,8 @@ private slots:
     void negativePiMultiplesShareTheirSign();
     void degreeScaleAndTitle();
     void absoluteNumbers();
+    void decimalStepNumbers_data();
+    void decimalStepNumbers();
     void brokenNegativeScaleNumbersItsLastStep();
     void tinyStepsLeaveTheirKindOut();
     void logScale();
@@ -361,6 +364,55 @@ void TestAxisDrawing::absoluteNumbers()
     const QVector<PaintRecord> texts = m_page->records(PaintRecord::Text);
     QCOMPARE(textNear(texts, axis.S(-4).x, 8), QStringLiteral("4"));
     QCOMPARE(textNear(texts, axis.S(4).x, 8), QStringLiteral("4"));
+}
+
+void TestAxisDrawing::decimalStepNumbers_data()
+{
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("major");
+    QTest::addColumn<bool>("absolute");
+    QTest::addColumn<QString>("numbers");
+    // Typeset minus signs are en dashes; the numbers from left to right.
+    QTest::newRow("millionths") << "-0.000001"
+                                << "0.000001" << QString() << false
+                                << "–0.000001 –0.0000005 0.0000005 0.000001";
+    QTest::newRow("ten-thousandths") << "-0.0001"
+                                     << "0.0001" << QString() << false << "–0.0001 –0.00005 0.00005 0.0001";
+    QTest::newRow("billionths, away from zero")
+        << "0.000000001"
+        << "0.000000002" << QString() << false << "0.000000001 0.0000000015 0.000000002";
+    QTest::newRow("typed step, absolute") << "-0.000003"
+                                          << "0.000003"
+                                          << "0.0000015" << true << "0.000003 0.0000015 0.0000015 0.000003";
+    QTest::newRow("typed step in decimals of another") << "0"
+                                                       << "1"
+                                                       << "0.25" << false << "0.25 0.5 0.75 1";
+}
+
+void TestAxisDrawing::decimalStepNumbers()
+{
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(QString, major);
+    QFETCH(bool, absolute);
+    QFETCH(QString, numbers);
+    RyOptionAxis5 o = axisOptions(min, max);
+    if (!major.isEmpty()) {
+        o.AutoMajor = false;
+        o.Major = major;
+    }
+    o.ScaleAbsolute = absolute;
+    const RyAxis5& axis = drawHorizontal(o);
+    const QVector<PaintRecord> texts = m_page->records(PaintRecord::Text);
+    QStringList found;
+    for (double v : tickValues(horizontalTicks(m_page->records(PaintRecord::Line), axis, 300),
+             2 * axis.options.AxisPipSize, 12)) {
+        const QString number = textNear(texts, axis.S(v).x, 20);
+        if (!number.isEmpty())
+            found << number;
+    }
+    QCOMPARE(found.join(QLatin1Char(' ')), numbers.replace(QLatin1Char('.'), RyLocaleInfo().decimalSign));
 }
 
 void TestAxisDrawing::brokenNegativeScaleNumbersItsLastStep()

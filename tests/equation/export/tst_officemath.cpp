@@ -1060,7 +1060,7 @@ void TestOfficeMath::structuresFromFormattedText_data()
         << "<m:sSubSup><m:sSubSupPr>{S}<m:ctrlPr></m:ctrlPr>{/S}</m:sSubSupPr>"
            "<m:e>{S}{S}<m:d><m:dPr>{S}<m:begChr m:val=\"[\"/><m:endChr m:val=\"]\"/><m:ctrlPr></m:ctrlPr>{/S}</m:dPr>"
            "<m:e>{S}<m:r>x</m:r>{/S}</m:e></m:d>{/S}{/S}</m:e>"
-           "<m:sub><m:r><m:r>3</m:r></m:r></m:sub><m:sup><m:r><m:r>1</m:r></m:r></m:sup></m:sSubSup>";
+           "<m:sub><m:r><m:r>1</m:r></m:r></m:sub><m:sup><m:r><m:r>3</m:r></m:r></m:sup></m:sSubSup>";
     // clang-format on
 }
 
