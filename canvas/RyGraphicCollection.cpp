@@ -8,6 +8,7 @@
 #include "equation/DisplayFactor.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -24,6 +25,21 @@ namespace
 
 const QString SettingsGroup = QStringLiteral("BaseDoc");
 constexpr double DefaultZoom = 1.5;
+
+// True when every pixel of a 32-bit picture has the full alpha value.
+bool isOpaque(const QImage& picture)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(row[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -159,7 +175,14 @@ bool RyGraphicCollection::exportFile(QString fileName, QString, bool whiteBackgr
 {
     if (fileName.isEmpty() || !selected())
         return false;
-    const QImage picture = getSelectedQImage(m_exportResolution, whiteBackground, crop, false);
+    QImage picture = getSelectedQImage(m_exportResolution, whiteBackground, crop, false);
+    // The BMP writer keeps no transparency and wants straight colours. An
+    // opaque premultiplied picture is straight already: handed over as such
+    // it spares a conversion for which the toolkit would start a pool of
+    // threads. The file is the same, byte for byte.
+    if (QFileInfo(fileName).suffix().compare(QLatin1String("bmp"), Qt::CaseInsensitive) == 0
+        && picture.format() == QImage::Format_ARGB32_Premultiplied && isOpaque(picture))
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
     QImageWriter writer(fileName);
     return writer.write(picture);
 }
