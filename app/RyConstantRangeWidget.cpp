@@ -1,6 +1,7 @@
 #include "app/RyConstantRangeWidget.h"
 
 #include "app/ControllerSupport.h"
+#include "app/WindowIcons.h"
 #include "core/RyConstantSet.h"
 
 #include <QIcon>
@@ -10,8 +11,8 @@ RyConstantRangeWidget::RyConstantRangeWidget(QWidget* parent)
 {
     ui.setupUi(this);
     initControllerIcons();
-    ui.reverseAnimation->setIcon(QIcon(QStringLiteral(":/Constants/TwoWay.png")));
-    ui.showGraduatedFamilyCurves->setIcon(QIcon(QStringLiteral(":/Constants/RyGFamilyGraded.png")));
+    ui.reverseAnimation->setIcon(lazyIcon(QStringLiteral(":/Constants/TwoWay.png")));
+    ui.showGraduatedFamilyCurves->setIcon(lazyIcon(QStringLiteral(":/Constants/RyGFamilyGraded.png")));
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     // Speed 1 (750 ms a step) is too slow to show a class; the slider starts at 2.
@@ -44,11 +45,11 @@ void RyConstantRangeWidget::loadWidget()
 {
     if (!m_set)
         return;
-    ui.reverseAnimation->setIcon(QIcon(m_set->reverse() ? QStringLiteral(":/Constants/TwoWay.png")
-                                                        : QStringLiteral(":/Constants/OneWay.png")));
+    ui.reverseAnimation->setIcon(lazyIcon(m_set->reverse() ? QStringLiteral(":/Constants/TwoWay.png")
+                                                           : QStringLiteral(":/Constants/OneWay.png")));
     ui.showGraduatedFamilyCurves->setIcon(
-        QIcon(m_set->graded() ? QStringLiteral(":/Constants/RyGFamilyGraded.png")
-                              : QStringLiteral(":/Constants/RyGFamilySolid.png")));
+        lazyIcon(m_set->graded() ? QStringLiteral(":/Constants/RyGFamilyGraded.png")
+                                 : QStringLiteral(":/Constants/RyGFamilySolid.png")));
     // Either may move its slider, whose handler writes the slider's value
     // back into the set and reloads this row again.
     ui.speed->setValue(m_set->speed());

@@ -1,6 +1,7 @@
 #include "app/RyConstantWidget.h"
 
 #include "app/ControllerSupport.h"
+#include "app/WindowIcons.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyEExtendedFraction.h"
@@ -19,8 +20,8 @@ RyConstantWidget::RyConstantWidget(int index, QWidget* parent)
 {
     ui.setupUi(this);
     initControllerIcons();
-    ui.familyOfCurves->setIcon(QIcon(QStringLiteral(":/Constants/RyGFamilyUp.png")));
-    ui.animate->setIcon(QIcon(QStringLiteral(":/Constants/RyGAnimateUp.png")));
+    ui.familyOfCurves->setIcon(lazyIcon(QStringLiteral(":/Constants/RyGFamilyUp.png")));
+    ui.animate->setIcon(lazyIcon(QStringLiteral(":/Constants/RyGAnimateUp.png")));
     ui.valueSlider->setRange(-15, 15);
     ui.valueSlider->setValue(0);
     setBackgroundRole(QPalette::Window);

@@ -2,6 +2,7 @@
 
 #include "app/RyConstantController.h"
 #include "app/RyFilmStrip.h"
+#include "app/WindowIcons.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
 #include "core/RyConstant.h"
@@ -31,11 +32,18 @@ RyGraph5::RyGraph5(QWidget* parent, Qt::WindowFlags flags)
     : RyMainWindow(parent, flags, false)
 {
     m_revealOnConstant = true;
-    ui.setupUi(this);
+    if (m_picturesOnly) {
+        // Neither menu bar nor status bar for a window that is never shown.
+        setObjectName(QStringLiteral("RyGraph5Class"));
+        resize(538, 603);
+        ui.retranslateUi(this);
+    } else {
+        ui.setupUi(this);
+        statusBar()->hide();
+    }
     m_interviewWizard = new QWizard(this);
     // Copied, exported and office pictures keep the page's full size.
     m_cropPictures = false;
-    statusBar()->hide();
 }
 
 RyGraph5::~RyGraph5()
@@ -58,7 +66,7 @@ void RyGraph5::createGraphics()
 
 QAction* RyGraph5::_graphAction(const QString& text, const char* icon)
 {
-    return new QAction(QIcon(QStringLiteral(":/Toolbar/Resources/") + QLatin1String(icon)), text, this);
+    return new QAction(lazyIcon(QStringLiteral(":/Toolbar/Resources/") + QLatin1String(icon)), text, this);
 }
 
 void RyGraph5::createActions()
@@ -265,7 +273,7 @@ void RyGraph5::updateMainToolbar()
 void RyGraph5::updateControllerToolbar()
 {
     RyGraphWidget* page = selectedPage();
-    if (!page)
+    if (!page || !m_rotationGroup)
         return;
     qDebug() << "updateControllerToolbar detected3D" << (page->automatic3D() ? "true" : "false");
     const bool threeD = page->in3DMode();
@@ -336,12 +344,14 @@ void RyGraph5::_newGraphicHelper(RyGraphWidget* page)
     _connectPage(page);
 
     m_document->update();
-    m_filmStrip->addWidget(page);
-    if (m_document->pages().size() < 2)
-        hideFilmStrip();
-    else
-        showFilmStrip();
-    m_filmStrip->update();
+    if (m_filmStrip) {
+        m_filmStrip->addWidget(page);
+        if (m_document->pages().size() < 2)
+            hideFilmStrip();
+        else
+            showFilmStrip();
+        m_filmStrip->update();
+    }
     updateMainToolbar();
     updateControllerToolbar();
     if (m_connected)
@@ -365,6 +375,10 @@ void RyGraph5::_editMarkingChange(RyGraphWidget* page, int firstKey)
 
 void RyGraph5::_connectPage(RyGraphWidget* page)
 {
+    // Every signal goes to a part of the window that the picture alone has
+    // not built.
+    if (m_picturesOnly)
+        return;
     const auto once = Qt::UniqueConnection;
     connect(page, &RyGraphWidget::expandController, this, &RyGraph5::expandController, once);
     connect(page, &RyGraphWidget::collapseController, this, &RyGraph5::collapseController, once);
@@ -446,6 +460,8 @@ void RyGraph5::updateCurrentGraphic()
 
 void RyGraph5::displayControllerToolbar()
 {
+    if (!m_controller)
+        return;
     if (!m_controllerExpanded) {
         m_expandedBar->hide();
         m_collapsedBar->show();
@@ -506,7 +522,9 @@ QString RyGraph5::canvasSize() const
 
 void RyGraph5::updateStatusBar()
 {
-    statusBar()->showMessage(canvasSize());
+    // The status bar is made on first use, so a window without one stays so.
+    if (!m_picturesOnly)
+        statusBar()->showMessage(canvasSize());
 }
 
 void RyGraph5::update()

@@ -140,12 +140,14 @@ int RyGraph5::mergeFileHelper(const QString& fileName, QByteArray& geometry)
 
 void RyGraph5::postLoadFileHelper(QByteArray& geometry)
 {
-    m_filmStrip->clear();
+    if (m_filmStrip)
+        m_filmStrip->clear();
     m_revealOnConstant = true;
     for (RyGraphicBase* each : m_document->pages()) {
         if (auto* page = qobject_cast<RyGraphWidget*>(each))
             _connectPage(page);
-        m_filmStrip->addWidget(each);
+        if (m_filmStrip)
+            m_filmStrip->addWidget(each);
     }
     if (m_document->pages().isEmpty())
         newGraphic();
@@ -157,7 +159,7 @@ void RyGraph5::postLoadFileHelper(QByteArray& geometry)
         showFilmStrip();
     else
         hideFilmStrip();
-    {
+    if (m_filmStrip) {
         // Only the strip's mark: the page read keeps the window rectangle
         // it stored, which a selection would overwrite with the window's.
         const QSignalBlocker quiet(m_filmStrip->thumbnails());

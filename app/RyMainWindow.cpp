@@ -9,6 +9,7 @@
 #include "canvas/RyGraphicCollection.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
+#include "function/RyMathomaticSession.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +34,14 @@ RyMainWindow::RyMainWindow(QWidget* parent, Qt::WindowFlags flags, bool useScrol
     , m_updateChecker(new RyUpdateChecker(this))
 {
     initWindowIcons();
+    // Decided again by create(), after the arguments may have been replaced.
+    m_picturesOnly = _picturesOnlyStart(m_arguments);
+}
+
+bool RyMainWindow::_picturesOnlyStart(const QStringList& arguments)
+{
+    return arguments.size() >= 3 && arguments.at(1).toUpper() == QLatin1String("OLEUPDATE")
+        && isPlainFileName(arguments.at(2)) && QFileInfo(embeddedDocumentPath(arguments.at(2))).isFile();
 }
 
 RyMainWindow::~RyMainWindow()
@@ -99,17 +108,26 @@ void RyMainWindow::create()
         }
     }
 
+    m_picturesOnly = _picturesOnlyStart(m_arguments);
+    // The picture's graphs are compiled with the help of the algebra
+    // program: its start runs beside the reading and laying out of the page.
+    if (m_picturesOnly)
+        RyMathomaticSession::instance().startEarly();
     createGraphics();
-    createActions();
-    createShortCuts();
+    if (!m_picturesOnly) {
+        createActions();
+        createShortCuts();
+    }
     if (!m_centralWidget)
         m_centralWidget = m_document;
     m_document->setGeometry(100, 100, 300, 300);
     setCentralWidget(m_centralWidget);
-    createMenu();
-    createToolbar();
-    createConnections();
-    checkForUpdates(false);
+    if (!m_picturesOnly) {
+        createMenu();
+        createToolbar();
+        createConnections();
+        checkForUpdates(false);
+    }
     _createScrollArea();
     _processParameters();
 }
@@ -188,7 +206,7 @@ QAction* RyMainWindow::_action(const char* text, const char* icon)
 {
     auto* action = new QAction(QCoreApplication::translate("QMainWindow", text), this);
     if (icon)
-        action->setIcon(QIcon(QStringLiteral(":/Toolbar/Resources/") + QLatin1String(icon)));
+        action->setIcon(lazyIcon(QStringLiteral(":/Toolbar/Resources/") + QLatin1String(icon)));
     return action;
 }
 
@@ -287,7 +305,7 @@ void RyMainWindow::createStandardActions()
     m_aboutAction = new QAction(QCoreApplication::translate("QMainWindow", "About ")
             + QLatin1String(ProductName) + QStringLiteral("..."),
         this);
-    m_aboutAction->setIcon(QIcon(QStringLiteral(":/Toolbar/Resources/ToolbarHelp.png")));
+    m_aboutAction->setIcon(lazyIcon(QStringLiteral(":/Toolbar/Resources/ToolbarHelp.png")));
     connect(m_aboutAction, &QAction::triggered, this, &RyMainWindow::about);
 
     const QString product = QLatin1String(ProductName);

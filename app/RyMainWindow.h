@@ -59,6 +59,10 @@ public:
     QToolBar* filmStripToolbar() const { return m_filmStripToolbar; }
     // 0 off, 1 new object, 2 edit object, 4 update object.
     int embeddedObjectMode() const { return m_embeddedObjectMode; }
+    // Started with OLEUPDATE and an existing embedded document: the process
+    // only writes the picture, so the window builds its document and none of
+    // its actions, menus, toolbars, film strip or controller.
+    bool picturesOnly() const { return m_picturesOnly; }
     QString secondArgument() const { return m_secondArgument; }
     // The office product the document is connected with, 0 for none (1 Word,
     // 2 PowerPoint, 3 Pages, 4 Keynote, 6 OneNote, 7 LibreOffice, 8 MathML,
@@ -535,6 +539,7 @@ protected:
     QToolBar* m_connectToolbar = nullptr; // owned, never shown
     QString m_secondArgument;
     int m_embeddedObjectMode = 0;
+    bool m_picturesOnly = false;
     int m_connectedProduct = 0;
     int m_defaultConnection = 0;
     bool m_connected = false;
@@ -599,6 +604,8 @@ private:
     // An action of the window: `text` translated in the context of
     // QMainWindow, the icon from the resources when `icon` is given.
     QAction* _action(const char* text, const char* icon = nullptr);
+    // OLEUPDATE, a plain name and its embedded document present.
+    static bool _picturesOnlyStart(const QStringList& arguments);
 
     QStringList m_arguments;
     RyUpdateChecker* m_updateChecker = nullptr; // child of the window

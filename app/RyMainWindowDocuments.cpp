@@ -167,8 +167,10 @@ void RyMainWindow::closeDocument()
     cleanUp();
     m_document->deleteAll();
     m_document->repaint();
-    m_filmStrip->clear();
-    m_filmStrip->setSelection(nullptr);
+    if (m_filmStrip) {
+        m_filmStrip->clear();
+        m_filmStrip->setSelection(nullptr);
+    }
 }
 
 // Reading.
@@ -328,13 +330,17 @@ void RyMainWindow::setCurrentFile(const QString& fileName)
     setWindowFilePath(m_currentFile);
 
     QSettings settings;
-    QStringList files = settings.value(QLatin1String(RecentFilesKey)).toStringList();
+    const QStringList stored = settings.value(QLatin1String(RecentFilesKey)).toStringList();
+    QStringList files = stored;
     files.removeAll(fileName);
     if (m_embeddedObjectMode == 0 && !fileName.isEmpty())
         files.prepend(fileName);
     while (files.size() > RecentFileCount)
         files.removeLast();
-    settings.setValue(QLatin1String(RecentFilesKey), files);
+    // An unchanged list is not written: the settings file is synced to disk
+    // on every write, which the embedded picture's process would wait for.
+    if (files != stored)
+        settings.setValue(QLatin1String(RecentFilesKey), files);
 
     if (m_embeddedObjectMode != 0) {
         setWindowTitle(QCoreApplication::applicationName() + tr(" - Inserted Object"));

@@ -36,7 +36,7 @@ QString RyMainWindow::oleStatusPath()
 void RyMainWindow::openOLEFile()
 {
     const QString path = embeddedDocumentPath(m_secondArgument);
-    const bool exists = QFileInfo(path).isFile();
+    const bool exists = m_picturesOnly || QFileInfo(path).isFile();
     if (exists && m_embeddedObjectMode == 4) {
         // The headless picture path: nothing is shown and nothing asked.
         const bool written = _readDocument(path) && writeBitmap();

@@ -8,6 +8,7 @@
 #include "app/OfficeScripts.h"
 #include "app/RyFilmStrip.h"
 #include "app/RyGraphicThumbnails.h"
+#include "app/WindowIcons.h"
 #include "canvas/RyGraphicBase.h"
 #include "canvas/RyGraphicCollection.h"
 #include "core/PlatformServices.h"
@@ -297,7 +298,7 @@ void RyMainWindow::setConnectActionIcon()
         || !icons[m_connectedProduct])
         return;
     m_connectAction->setIcon(
-        QIcon(QStringLiteral(":/Toolbar/Resources/") + QLatin1String(icons[m_connectedProduct])));
+        lazyIcon(QStringLiteral(":/Toolbar/Resources/") + QLatin1String(icons[m_connectedProduct])));
 }
 
 // The return step.

@@ -2,6 +2,7 @@
 
 #include "app/ControllerSupport.h"
 #include "app/VariableSliderGrid.h"
+#include "app/WindowIcons.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
 
@@ -15,14 +16,14 @@ RyVariableWidget::RyVariableWidget(int index, QWidget* parent)
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     initControllerIcons();
-    ui.normal->setIcon(QIcon(QStringLiteral(":/Variables/RyGVariableFull.png")));
-    ui.addDot->setIcon(QIcon(QStringLiteral(":/Variables/RyGVariableDot.png")));
-    ui.justDot->setIcon(QIcon(QStringLiteral(":/Variables/RyGVariableOne.png")));
-    ui.upToDot->setIcon(QIcon(QStringLiteral(":/Variables/RyGVariableLess.png")));
-    ui.fromDot->setIcon(QIcon(QStringLiteral(":/Variables/RyGVariableGreater.png")));
+    ui.normal->setIcon(lazyIcon(QStringLiteral(":/Variables/RyGVariableFull.png")));
+    ui.addDot->setIcon(lazyIcon(QStringLiteral(":/Variables/RyGVariableDot.png")));
+    ui.justDot->setIcon(lazyIcon(QStringLiteral(":/Variables/RyGVariableOne.png")));
+    ui.upToDot->setIcon(lazyIcon(QStringLiteral(":/Variables/RyGVariableLess.png")));
+    ui.fromDot->setIcon(lazyIcon(QStringLiteral(":/Variables/RyGVariableGreater.png")));
     for (QPushButton* button : { ui.normal, ui.addDot, ui.upToDot, ui.justDot, ui.fromDot, ui.animate })
         button->setAttribute(Qt::WA_LayoutUsesWidgetRect);
-    ui.animate->setIcon(QIcon(QStringLiteral(":/Constants/RyGAnimateUp.png")));
+    ui.animate->setIcon(lazyIcon(QStringLiteral(":/Constants/RyGAnimateUp.png")));
 
     connect(ui.normal, &QPushButton::pressed, this, &RyVariableWidget::setNormal);
     connect(ui.addDot, &QPushButton::pressed, this, &RyVariableWidget::setAddDot);

@@ -1,6 +1,7 @@
 #include "app/RyVolumeRevolutionWidget.h"
 
 #include "app/ControllerSupport.h"
+#include "app/WindowIcons.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 
@@ -15,7 +16,7 @@ RyVolumeRevolutionWidget::RyVolumeRevolutionWidget(int index, QWidget* parent)
 {
     ui.setupUi(this);
     initControllerIcons();
-    ui.animate->setIcon(QIcon(QStringLiteral(":/Constants/RyGAnimateUp.png")));
+    ui.animate->setIcon(lazyIcon(QStringLiteral(":/Constants/RyGAnimateUp.png")));
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     connect(ui.valueSlider, &QSlider::valueChanged, this, &RyVolumeRevolutionWidget::sliderChanged);

@@ -1,6 +1,7 @@
 #include "app/Ui_RyFilmStrip.h"
 
 #include "app/RyGraphicThumbnails.h"
+#include "app/WindowIcons.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -14,7 +15,7 @@ QPushButton* arrowButton(QWidget* parent, const char* name, const char* icon)
     auto* button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setFlat(true);
-    button->setIcon(QIcon(QLatin1String(icon)));
+    button->setIcon(lazyIcon(QLatin1String(icon)));
     button->setIconSize(QSize(25, 25));
     return button;
 }

@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     RyFontSetup::install();
     installDialogEditors();
     initWindowIcons();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/RyGraph5/RyGraph.png")));
+    QApplication::setWindowIcon(lazyIcon(QStringLiteral(":/RyGraph5/RyGraph.png")));
 
     RyGraph5 window;
     window.create();

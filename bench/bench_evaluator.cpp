@@ -16,6 +16,12 @@
 //                   everything else here (this muparser build runs it with
 //                   OpenMP otherwise)
 //   BM_Cpp          the expression compiled by the C++ compiler
+//   BM_FoxVsMuparser muparser's store loop (set x, Eval(), store) and the
+//                   same loop of RyFunction5::Fox, interleaved: each
+//                   iteration times one pass of each, alternating which goes
+//                   first, so that both see the same machine. Radian
+//                   expressions only. Counters: fox and muparser (time per
+//                   call) and ratio (Fox's time over muparser's).
 // The counter per_eval is the time of one evaluation.
 
 #include "core/AngleSystem.h"
@@ -29,6 +35,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -166,18 +173,28 @@ void BM_RyFoxBlock(benchmark::State& state)
 BENCHMARK(BM_RyFoxBlock)->DenseRange(0, ExpressionCount - 1)->Unit(benchmark::kMillisecond);
 
 #ifdef RY_HAVE_MUPARSER
-void BM_Muparser(benchmark::State& state)
-{
-    const Expression& expression = expressionOf(state);
+// The expression parsed by muparser, for one call per sample: x is set
+// before each Eval().
+struct MuparserFunction {
+    explicit MuparserFunction(const Expression& expression)
+    {
+        parser.DefineVar("x", &x);
+        parser.DefineVar("a", &a);
+        parser.DefineVar("b", &b);
+        parser.DefineVar("c", &c);
+        parser.DefineConst("deg", Degrees);
+        parser.SetExpr(expression.muparserText);
+        parser.Eval(); // parses
+    }
     double x = 0, a = A, b = B, c = C;
     mu::Parser parser;
-    parser.DefineVar("x", &x);
-    parser.DefineVar("a", &a);
-    parser.DefineVar("b", &b);
-    parser.DefineVar("c", &c);
-    parser.DefineConst("deg", Degrees);
-    parser.SetExpr(expression.muparserText);
-    parser.Eval(); // parses
+};
+
+void BM_Muparser(benchmark::State& state)
+{
+    MuparserFunction muparser(expressionOf(state));
+    double& x = muparser.x;
+    mu::Parser& parser = muparser.parser;
     const std::vector<double>& xs = points();
     std::vector<double> results(PointCount);
     for (auto _ : state) {
@@ -212,6 +229,53 @@ void BM_MuparserBulk(benchmark::State& state)
     }
 }
 BENCHMARK(BM_MuparserBulk)->DenseRange(0, ExpressionCount - 1)->Unit(benchmark::kMillisecond);
+
+void BM_FoxVsMuparser(benchmark::State& state)
+{
+    const Expression& expression = expressions[state.range(0)];
+    state.SetLabel(expression.muparserText);
+    PageFunction page(expression);
+    MuparserFunction muparser(expression);
+    double& x = muparser.x;
+    mu::Parser& parser = muparser.parser;
+    const std::vector<double>& xs = points();
+    std::vector<double> results(PointCount);
+    using Clock = std::chrono::steady_clock;
+    const auto muparserPass = [&] {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < PointCount; ++i) {
+            x = xs[i];
+            results[i] = parser.Eval();
+        }
+        benchmark::ClobberMemory();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    const auto foxPass = [&] {
+        const Clock::time_point start = Clock::now();
+        for (int i = 0; i < PointCount; ++i)
+            results[i] = page.function.Fox(xs[i], SoftUndefinedNumber).y;
+        benchmark::ClobberMemory();
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    double foxSeconds = 0, muparserSeconds = 0;
+    bool foxFirst = true;
+    for (auto _ : state) {
+        if (foxFirst) {
+            foxSeconds += foxPass();
+            muparserSeconds += muparserPass();
+        } else {
+            muparserSeconds += muparserPass();
+            foxSeconds += foxPass();
+        }
+        foxFirst = !foxFirst;
+    }
+    const double calls = double(state.iterations()) * PointCount;
+    state.counters["fox_ns"] = foxSeconds / calls * 1e9;
+    state.counters["muparser_ns"] = muparserSeconds / calls * 1e9;
+    state.counters["ratio"] = foxSeconds / muparserSeconds;
+}
+// The four radian expressions.
+BENCHMARK(BM_FoxVsMuparser)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 #endif
 
 template <typename Value> void runCpp(benchmark::State& state, Value value)

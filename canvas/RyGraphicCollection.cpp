@@ -8,6 +8,7 @@
 #include "equation/DisplayFactor.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -24,6 +25,21 @@ namespace
 
 const QString SettingsGroup = QStringLiteral("BaseDoc");
 constexpr double DefaultZoom = 1.5;
+
+// True when every pixel of a 32-bit picture has the full alpha value.
+bool isOpaque(const QImage& picture)
+{
+    const int width = picture.width();
+    const int height = picture.height();
+    for (int y = 0; y < height; ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(row[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
 
 } // namespace
 
@@ -159,10 +175,18 @@ bool RyGraphicCollection::exportFile(QString fileName, QString format, bool whit
 {
     if (fileName.isEmpty() || !selected())
         return false;
-    const QImage picture = getSelectedQImage(m_exportResolution, whiteBackground, crop, false);
+    QImage picture = getSelectedQImage(m_exportResolution, whiteBackground, crop, false);
     // The suffix decides, as users expect of a name they typed; the format
     // chosen in the menu only where the suffix names none the writer knows.
-    QImageWriter writer(fileName, imageFormatWritten(fileName, format).toLatin1());
+    const QString written = imageFormatWritten(fileName, format);
+    // The BMP writer keeps no transparency and wants straight colours. An
+    // opaque premultiplied picture is straight already: handed over as such
+    // it spares a conversion for which the toolkit would start a pool of
+    // threads. The file is the same, byte for byte.
+    if (written == QLatin1String("bmp") && picture.format() == QImage::Format_ARGB32_Premultiplied
+        && isOpaque(picture))
+        picture.reinterpretAsFormat(QImage::Format_RGB32);
+    QImageWriter writer(fileName, written.toLatin1());
     return writer.write(picture);
 }
 

@@ -213,6 +213,12 @@ void RyMathomaticSession::stop()
     m_clearPending = false;
 }
 
+void RyMathomaticSession::startEarly()
+{
+    if (!_inRestartPause())
+        _ensureRunning();
+}
+
 bool RyMathomaticSession::_ensureRunning()
 {
     if (m_process && m_process->state() == QProcess::Running)

@@ -55,6 +55,12 @@ public:
     // Ends the running program, if any; the next call starts a new one.
     void stop();
 
+    // Starts the program now unless it runs or a failed start is being
+    // waited out, so that its start overlaps other work of the caller; the
+    // first command line then finds it running. A failed start here is
+    // counted like any other and tried again by the next command line.
+    void startEarly();
+
     // Longest wait, in milliseconds, for the program to start or to answer one
     // command line.
     void setTimeLimit(int milliseconds);

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMenu>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolBar>
 #include <QtTest>
 
 #include <memory>
@@ -204,6 +206,11 @@ void TestEmbeddedObject::newObjectIsSavedAtOnce()
     QCOMPARE(storedFunctions(path), QVector<int>({ 0 }));
     QCOMPARE(temporaryFiles(), QStringList({ QStringLiteral("obj.temp") }));
     QVERIFY(m_messages.isEmpty());
+    // A window to work in, OLEUPDATE of a missing document included.
+    QVERIFY(!window->picturesOnly());
+    QVERIFY(window->mainToolbar());
+    QVERIFY(window->filmStrip());
+    QVERIFY(window->constantController());
 }
 
 void TestEmbeddedObject::editShowsTheEmbeddedGraphs()
@@ -286,6 +293,16 @@ void TestEmbeddedObject::updateWritesThePictureWithoutWindow()
     const QImage picture(RyMainWindow::embeddedPicturePath(QStringLiteral("obj")), "BMP");
     QVERIFY(!picture.isNull());
     QVERIFY(m_messages.isEmpty());
+    // Only what the picture needs was built: the document, no actions,
+    // menus, toolbars, film strip or controller. (The menu bar and status bar
+    // of the form are left out when the process itself was started so; this
+    // window was made before its arguments were given.)
+    QVERIFY(window->picturesOnly());
+    QVERIFY(!window->editGraphAction());
+    QVERIFY(!window->constantController());
+    QVERIFY(!window->filmStrip());
+    QVERIFY(window->findChildren<QMenu*>().isEmpty());
+    QVERIFY(window->findChildren<QToolBar*>().isEmpty());
     // Never painted: the screen's resolution stands for the last paint's.
     const double factor = window->document()->exportResolution() / double(reportedDPI());
     QCOMPARE(picture.width(), int(400 * factor));

@@ -1,6 +1,7 @@
 #include "RyTestSupport.h"
 
 #include "app/RyGraph5.h"
+#include "app/WindowIcons.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
 
@@ -34,6 +35,8 @@ private slots:
     void embeddedObjectModeFromFirstArgument_data();
     void embeddedObjectModeFromFirstArgument();
     void editCommandsNeedASelectedPage();
+    void lazyIconsDrawAsTheirFiles_data();
+    void lazyIconsDrawAsTheirFiles();
 
 private:
     // The messages the windows showed, answered with OK.
@@ -279,6 +282,40 @@ void TestMainWindow::editCommandsNeedASelectedPage()
     window.editRedo();
     window.editSelectAll();
     QCOMPARE(undoRedo.count(), 2);
+}
+
+void TestMainWindow::lazyIconsDrawAsTheirFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("toolbar button") << QStringLiteral(":/Toolbar/Resources/ToolbarEdit.png");
+    QTest::newRow("window icon") << QStringLiteral(":/RyGraph5/RyGraph.png");
+    QTest::newRow("controller button") << QStringLiteral(":/Constants/RyGAnimateUp.png");
+    QTest::newRow("missing file") << QStringLiteral(":/Toolbar/Resources/NoSuchIcon.png");
+}
+
+void TestMainWindow::lazyIconsDrawAsTheirFiles()
+{
+    QFETCH(QString, file);
+    // The icon bundles are registered by the windows that use them.
+    RyGraph5 window;
+    window.setArguments({ QStringLiteral("rygraph") });
+    window.create();
+    // Made before any question, as a window makes its icons; asked in the
+    // order a toolbar asks.
+    const QIcon lazy = lazyIcon(file);
+    const QIcon eager(file);
+    QCOMPARE(lazy.isNull(), eager.isNull());
+    QCOMPARE(lazy.availableSizes(), eager.availableSizes());
+    for (const QSize size : { QSize(16, 16), QSize(24, 24), QSize(25, 25), QSize(64, 48) }) {
+        QCOMPARE(lazy.actualSize(size), eager.actualSize(size));
+        for (const QIcon::Mode mode : { QIcon::Normal, QIcon::Disabled, QIcon::Active })
+            QCOMPARE(lazy.pixmap(size, mode).toImage(), eager.pixmap(size, mode).toImage());
+    }
+    // A copy, as QAction::setIcon keeps one, draws alike too.
+    QIcon copy = lazyIcon(file);
+    const QIcon kept = copy;
+    copy = QIcon();
+    QCOMPARE(kept.pixmap(24, 24).toImage(), eager.pixmap(24, 24).toImage());
 }
 
 QTEST_MAIN(TestMainWindow)

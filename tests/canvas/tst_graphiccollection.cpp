@@ -9,6 +9,7 @@
 #include "equation/DisplayFactor.h"
 
 #include <QImageReader>
+#include <QImageWriter>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSvgRenderer>
@@ -315,6 +316,24 @@ void TestGraphicCollection::exportFile()
     // A folder that does not exist cannot be written to.
     QVERIFY(!document.collection.exportFile(
         folder.filePath(QStringLiteral("none/graph.png")), QString(), true, false));
+
+    // A BMP file, on white (every pixel opaque) and on a transparent
+    // background, holds the bytes the image writer makes of the page's
+    // picture as it is drawn.
+    for (const bool white : { true, false }) {
+        const QString bmp = folder.filePath(QStringLiteral("graph.bmp"));
+        const QString reference = folder.filePath(QStringLiteral("reference.bmp"));
+        QVERIFY(document.collection.exportFile(bmp, QStringLiteral("bmp"), white, false));
+        const QImage picture = document.collection.getSelectedQImage(192, white, false, false);
+        QCOMPARE(picture.format(), QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(QImageWriter(reference).write(picture));
+        QFile exported(bmp);
+        QFile expected(reference);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QVERIFY(expected.open(QIODevice::ReadOnly));
+        QCOMPARE(exported.size(), qint64(54 + 800 * 600 * 3));
+        QVERIFY2(exported.readAll() == expected.readAll(), white ? "white" : "transparent");
+    }
 }
 
 void TestGraphicCollection::saveSvg()
