@@ -117,7 +117,10 @@ void RyGraphWidget::_regenerateAnalysis(bool threeD, const QByteArray& environme
         }
         entry->samplings.append(function.samplingSerial);
         entry->systemRelations.append(function.isSystemRelation);
+        // A copy of its own, as the function's list must stay unshared for
+        // the references the region walk takes into it.
         entry->functionIntersections.append(function.intersections);
+        entry->functionIntersections.last().detach();
         entry->selections.append(selection);
     }
     entry->intersections = m_intersections;

@@ -118,8 +118,19 @@ template <typename A, typename B, typename Visit> void visitSampledResults(A& a,
     visit(a.diffStepSquared, b.diffStepSquared);
 }
 
-// A vector still shared with the kept one holds what it held: assigning it
-// again would only cost the detach of the next write.
+// The kept results take their own copies of the vectors (see
+// _rememberSampling); a vector put back is shared with the kept one until
+// its first write, and the selection made again after it writes first.
+template <typename T> void keep(QVector<T>& kept, const QVector<T>& current)
+{
+    kept = current;
+    kept.detach();
+}
+template <typename T> void keep(T& kept, const T& current)
+{
+    kept = current;
+}
+
 template <typename T> void putBack(QVector<T>& current, const QVector<T>& kept)
 {
     if (!current.isSharedWith(kept))
@@ -278,7 +289,10 @@ void RyFunction5::_rememberSampling(SamplingInputs inputs)
         m_lastSampling.reset();
         return;
     }
-    visitSampledResults(*entry, *this, [](auto& kept, const auto& current) { kept = current; });
+    // The function's own vectors must stay unshared: currentPoints points
+    // into pointLists, and a vector shared with the kept one would move away
+    // from under it at the next write.
+    visitSampledResults(*entry, *this, [](auto& kept, const auto& current) { keep(kept, current); });
     entry->pointListIndices.reserve(execArrays.size());
     for (const RyExecArray& array : qAsConst(execArrays))
         entry->pointListIndices.append(array.pointListIndex);
