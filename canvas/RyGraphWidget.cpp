@@ -73,6 +73,9 @@ RyGraphWidget& RyGraphWidget::operator=(const RyGraphWidget& other)
     currentRuler = other.currentRuler;
     currentArcLength = other.currentArcLength;
     m_functions = other.m_functions;
+    // What this page kept was made from its own functions.
+    m_keptBoundaryRelations.clear();
+    m_keptAnalysis.reset();
     m_domainMarks = other.m_domainMarks;
     m_piecewiseLines = other.m_piecewiseLines;
     m_options = other.m_options;

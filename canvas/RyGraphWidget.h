@@ -27,6 +27,8 @@
 #include <QTimer>
 #include <QVector>
 
+#include <memory>
+
 class RyAnnotationList;
 class RyArcLength;
 class RyConstantSet;
@@ -135,6 +137,11 @@ public:
     bool RegenerateFunctionsPartB(RyConstantSet* constants, bool& anyComplex);
     // Crossings the page keeps at most.
     static constexpr int MaxIntersections = 200;
+    // Drops what regeneration keeps between paints (every function's last
+    // compile and sampling, the boundary relations' and the last crossings,
+    // regions and piecewise lines), so that the next regeneration computes
+    // everything from the entries.
+    void forgetKeptState();
     // Drops the boundary relations (always the trailing functions).
     void RemoveSystemFunctions();
     // Binds a function, or every function of the page, to the page's own
@@ -472,6 +479,13 @@ private:
     // SetRect and ForceRegenerate, and both again when the regeneration
     // turned the page to or from 3D; whether anything was regenerated.
     bool _layOutAndRegenerate(QPainter* painter, QRect rect);
+    // Steps 6 to 8 of the second pass, or on a 2D page their results put
+    // back when nothing they read has changed since they were made;
+    // `environment` is the sampling environment of the page's plane and space.
+    void _regenerateAnalysis(bool threeD, const QByteArray& environment);
+    // The boundary relations just appended take over what their
+    // predecessors kept.
+    void _adoptBoundaryRelations();
     // The ranges of the variables x, y, r, th and t from the axes.
     void _setVariableRanges(bool anyTrigonometry);
     // Appends the four boundary relations just inside the drawn ranges.
@@ -548,6 +562,13 @@ private:
     // A function was complex at the last regeneration: the axes show their
     // alternative end titles.
     bool m_anyComplex = false;
+    // What the boundary relations removed at the start of the last second
+    // pass kept, in their order.
+    QVector<RyFunction5::KeptState> m_keptBoundaryRelations;
+    // The crossings, regions and piecewise lines of the last 2D
+    // regeneration, with everything they were made from; not copied.
+    struct KeptAnalysis;
+    std::shared_ptr<const KeptAnalysis> m_keptAnalysis;
     Ui_RyGraph5Widget m_form;
 };
 

@@ -9,6 +9,7 @@
 #include "core/RyVariable.h"
 #include "core/TypedNumber.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -51,9 +52,13 @@ void RyGraphWidget::RegenerateFunctionsPartA()
     if (!m_editedChange && !m_displayChange && !m_layoutChange && !m_generalChange)
         return;
     // Room for the boundary relations of the second pass, made before
-    // anything is compiled: a copy of a function does not carry its compile,
-    // so the functions must not move once they are compiled.
-    m_functions.reserve(m_functions.size() + 4);
+    // anything is compiled: a copy of a function does not carry its compile
+    // or its sampling, so the functions must not move once they are
+    // compiled. Counted without the relations there are, which the second
+    // pass replaces, so that the room of one paint suffices for the next.
+    const int entered = int(std::count_if(m_functions.cbegin(), m_functions.cend(),
+        [](const RyFunction5& function) { return !function.isSystemRelation; }));
+    m_functions.reserve(entered + 4);
     RyOptionPlane5& planeOptions = m_options.planeOptions;
     planeOptions.xAxisOptions.UseNotateEndAlt = false;
     planeOptions.yAxisOptions.UseNotateEndAlt = false;
@@ -94,13 +99,21 @@ bool RyGraphWidget::RegenerateFunctionsPartB(RyConstantSet* constants, bool& any
     // function forgets them before it samples again.
     m_space.startDrawing();
     anyComplex = false;
+    m_keptBoundaryRelations.clear();
+    for (const RyFunction5& function : qAsConst(m_functions)) {
+        if (function.isSystemRelation)
+            m_keptBoundaryRelations.append(function.keptState());
+    }
     RemoveSystemFunctions();
     const bool threeD = in3DMode();
+    // Nothing in this pass changes the plane or the space's layout.
+    const RyFunction5::SamplingEnvironment environment
+        = { &m_plane, &m_space, RyFunction5::samplingEnvironment(&m_plane, &m_space) };
     bool anyTrigonometry = false;
     for (RyFunction5& function : m_functions) {
         function.clearDrawingElements();
         function.options.constantSet = constants;
-        function.RegenerateAllBUTExec(false, threeD);
+        function.RegenerateAllBUTExec(false, threeD, &environment);
         if (isComplex(function.components.GetType()) || function.zMagnitudeRewritten)
             anyComplex = true;
         anyTrigonometry = anyTrigonometry || function.usesTrig;
@@ -111,19 +124,17 @@ bool RyGraphWidget::RegenerateFunctionsPartB(RyConstantSet* constants, bool& any
 
     if (NumberRelations() > 0 && !m_functions.isEmpty() && !m_functions.last().isSystemRelation && !threeD) {
         _appendBoundaryRelations();
+        _adoptBoundaryRelations();
         for (int i = m_functions.size() - 1; i >= 0; --i) {
             RyFunction5& function = m_functions[i];
             function.RegenerateExecs(false);
-            function.RegenerateAllBUTExec(false, false);
+            function.RegenerateAllBUTExec(false, false, &environment);
         }
     }
 
-    RegenerateIntersections();
-    if (NumberRelations() > 0 && !threeD)
-        RegenerateRegions();
-    else
-        m_regions.clear();
-    GeneratePiecewiseDefinedLines();
+    m_keptBoundaryRelations.clear();
+
+    _regenerateAnalysis(threeD, environment.bytes);
 
     // The integrals are regenerated in 2D and in 3D alike: each forgets the
     // elements the space deleted above, and solids and the flat regions of a
@@ -142,6 +153,15 @@ bool RyGraphWidget::RegenerateFunctionsPartB(RyConstantSet* constants, bool& any
     }
     SetAllChange(false);
     return true;
+}
+
+void RyGraphWidget::_adoptBoundaryRelations()
+{
+    int kept = 0;
+    for (RyFunction5& function : m_functions) {
+        if (function.isSystemRelation && kept < m_keptBoundaryRelations.size())
+            function.adoptKeptState(m_keptBoundaryRelations.at(kept++));
+    }
 }
 
 void RyGraphWidget::_setVariableRanges(bool anyTrigonometry)

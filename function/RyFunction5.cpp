@@ -125,6 +125,9 @@ void RyFunction5::_copyFrom(const RyFunction5& other)
     zMagnitudeRewritten = other.zMagnitudeRewritten;
     usesTrig = other.usesTrig;
     compileSerial = other.compileSerial;
+    // The kept sampling was of this function's earlier lists.
+    m_lastSampling.reset();
+    samplingSerial = 0;
 }
 
 void RyFunction5::SetClosest(int n)

@@ -34,6 +34,7 @@
 #include "plot/RyDisplayList.h"
 #include "plot/RyPlane5.h"
 
+#include <QByteArray>
 #include <QDataStream>
 #include <QList>
 #include <QPointF>
@@ -165,17 +166,77 @@ public:
     // can be kept. A compile put back from its inputs keeps its serial, a
     // copy takes the original's; 0 before the first compile.
     quint64 compileSerial = 0;
+    // Names the results of the last sampling in the same way: a sampling put
+    // back from its inputs keeps its serial; copies start at 0.
+    quint64 samplingSerial = 0;
+
+private:
+    // What one compile read and what it left; see RegenerateExecs.
+    struct CompiledEntry;
+    // What one 2D sampling read and what it left; see RegenerateAllBUTExec.
+    struct SampledEntry;
+
+public:
+    // What a page keeps of a function between paints: the last compile and
+    // the last sampling, each with the inputs it was made from, so that a
+    // regeneration from the same inputs puts the results back instead of
+    // computing them again. Copies of a function do not carry it; a page
+    // hands it from a boundary relation to the one that replaces it.
+    struct KeptState {
+        std::shared_ptr<const CompiledEntry> compile;
+        std::shared_ptr<const SampledEntry> sampling;
+    };
+    KeptState keptState() const { return { m_lastCompile, m_lastSampling }; }
+    void adoptKeptState(const KeptState& kept);
+    // The next compile and sampling start from the entry.
+    void forgetKeptState();
+
+    // Which array Fox evaluates and which point list is current, by their
+    // places in this function, so that a selection can be made again after
+    // the arrays or lists were put back. `valid` is false when a pointer
+    // points at none of them.
+    struct Selection {
+        int activeExecIndex = -1;
+        int execPlace = -1; // index into execArrays, or one of the places below
+        int listPlace = -1; // index into pointLists, -1 none
+        bool valid = true;
+        static constexpr int NoExec = -1;
+        static constexpr int LeftSide = -2;
+        static constexpr int RightSide = -3;
+        static constexpr int Denominator = -4;
+    };
+    Selection selection() const;
+    void restoreSelection(const Selection& selection);
+
+    // Everything sampling reads besides the compile, as bytes: the plane's
+    // and the space's options and layout (ranges, pixel size, axis mapping,
+    // logarithmic axes and breaks, angle unit, 3D view, surface resolution
+    // and shading), the decimal sign, the algebra library's cache generation
+    // and the reported resolution. Equal bytes, equal mapping.
+    static QByteArray samplingEnvironment(const RyPlane5* plane, const RySpace3D* space);
 
     // Curve sampling (plot/RyFunction5Sampling.cpp, plot/RyFunction5Cartesian.cpp).
     // Every regeneration of a page rebuilds the point lists, the points of
-    // interest and the 3D element references from scratch; between
+    // interest and the 3D element references, or on a 2D page puts back the
+    // ones of the last sampling when nothing it read has changed; between
     // regenerations drawing, hit tests and tables only read them.
 
     // Full re-sampling of a compiled function. On a 2D page: the drawn
     // interval, every expression's list, the discontinuities, and the lists
     // and points of interest turned into plane points. On a 3D page only the
-    // lists. Expression 0 is active afterwards, its list current.
-    void RegenerateAllBUTExec(bool unused, bool is3D);
+    // lists. Expression 0 is active afterwards, its list current. A 2D
+    // sampling from the inputs of the last one (the compile, the options,
+    // the bindings, the constants the entry uses, the variables and the
+    // sampling environment) puts its results back as it left them.
+    // `environment`, when given, is samplingEnvironment of the plane and
+    // the space named in it, made after their last change; a page samples
+    // all its functions in one environment.
+    struct SamplingEnvironment {
+        const RyPlane5* plane = nullptr;
+        const RySpace3D* space = nullptr;
+        QByteArray bytes;
+    };
+    void RegenerateAllBUTExec(bool unused, bool is3D, const SamplingEnvironment* environment = nullptr);
     // drawLow and drawHigh from the domain and the axes' drawn ranges; end
     // marks of ends that lie outside become 1 (the curve goes on); then the
     // dot mode of the kind's variable may move the domain's ends to its value.
@@ -784,8 +845,12 @@ public:
     double diffStepSquared = 1e-12;
 
 private:
-    // What one compile read and what it left; see RegenerateExecs.
-    struct CompiledEntry;
+    struct SamplingInputs;
+    SamplingInputs _samplingInputs(bool is3D, const SamplingEnvironment* environment) const;
+    void _rememberSampling(SamplingInputs inputs);
+    void _restoreSampling(const SampledEntry& entry);
+    // Full re-sampling; RegenerateAllBUTExec puts a kept one back instead.
+    void _sampleAll(bool is3D);
     // The compile itself, from the entered text.
     void _compileEntry(bool in3D);
     // Whether `entry` was compiled from exactly what a compile now would read.
@@ -911,6 +976,8 @@ private:
     // The last compile's inputs and results; not carried by copies, which
     // compile in full.
     std::shared_ptr<const CompiledEntry> m_lastCompile;
+    // The last 2D sampling's inputs and results; not carried by copies.
+    std::shared_ptr<const SampledEntry> m_lastSampling;
 
     // The unit m_angleFactor is for: a RyAngleSystem code, -1 without a plane.
     mutable int m_angleSystem = -1;

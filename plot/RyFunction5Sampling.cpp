@@ -45,7 +45,7 @@ bool within(double v, double low, double high)
 
 } // namespace
 
-void RyFunction5::RegenerateAllBUTExec(bool, bool is3D)
+void RyFunction5::_sampleAll(bool is3D)
 {
     qCDebug(ryDebug) << "drawingelements size" << elements3D.size();
     elements3D.clear();

@@ -1,0 +1,409 @@
+#include "RyTestSupport.h"
+
+#include "GraphPageSupport.h"
+
+#include "canvas/RyG5UiInterface.h"
+#include "canvas/RyGraphWidget.h"
+#include "canvas/RyUndo.h"
+#include "canvas/RyUndoEdit.h"
+#include "core/PlatformUtilities.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/RyVariable.h"
+
+#include <QMouseEvent>
+#include <QRandomGenerator>
+#include <QWheelEvent>
+#include <QtTest>
+
+#include <functional>
+
+using PageEdit = std::function<void(RyGraphWidget&)>;
+Q_DECLARE_METATYPE(PageEdit)
+
+// What regeneration keeps between paints (compiles, samplings, crossings,
+// regions) never shows: over seeded random sequences of edits, a page
+// painted with what it kept equals, pixel for pixel, a twin that took the
+// same edits and is painted after everything kept was dropped and every
+// change flag raised.
+class TestKeptRegeneration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void keptPageEqualsFreshPage_data();
+    void keptPageEqualsFreshPage();
+    void repaintWithoutChangeSamplesNothing();
+    void changedInputsSampleAgain_data();
+    void changedInputsSampleAgain();
+};
+
+namespace
+{
+
+// Entries of every kind the sampler and the analysis treat apart: poles,
+// domains, constants, inequalities (boundary relations and regions),
+// implicit, polar and parametric curves, a surface.
+const QStringList EntryPool = {
+    "y=x^2-4",
+    "y=a sin(x)",
+    "y=1/(x-3)",
+    "y=tan(x)",
+    "y=b x+c {-2<x<4}",
+    "y>x/2+1",
+    "y<a-x^2",
+    "x^2+y^2=9",
+    "r=1+cos(th)",
+    "x=3cos(t); y=2sin(t)",
+    "y=ln(x)",
+    "z=x*y",
+};
+
+constexpr int Width = 320;
+constexpr int Height = 240;
+// The size both pages of a sequence are painted at; an edit changes it.
+QSize pictureSize(Width, Height);
+
+// A change as the function editor makes it: one undo group holding the
+// functions and the graph options as they were, then every flag up.
+void recordedChange(RyGraphWidget& page, const PageEdit& change, bool functionsToo)
+{
+    auto* functionsRecord = functionsToo ? new RyUndoEdit<QVector<RyFunction5>>(&page.functions()) : nullptr;
+    auto* optionsRecord = new RyUndoEdit<RyOptionGraph4>(&page.graphOptions());
+    change(page);
+    RyUndo* undo = page.undoStack();
+    undo->OpenNew();
+    if (functionsRecord && !undo->AddRec(functionsRecord))
+        delete functionsRecord;
+    if (!undo->AddRec(optionsRecord))
+        delete optionsRecord;
+    undo->CloseNew();
+    page.SetAllChange(true);
+}
+
+void editorChange(RyGraphWidget& page, const PageEdit& change)
+{
+    recordedChange(page, change, true);
+}
+
+// A change of the graph options alone (the graph properties): the
+// functions stay the page's own objects, with what they kept.
+void optionsChange(RyGraphWidget& page, const PageEdit& change)
+{
+    recordedChange(page, change, false);
+}
+
+// The entries the user typed: the functions before the boundary relations.
+int enteredCount(const RyGraphWidget& page)
+{
+    int count = 0;
+    while (count < page.functions().size() && !page.functions().at(count).isSystemRelation)
+        ++count;
+    return count;
+}
+
+void appendEntry(RyGraphWidget& page, const QString& entry)
+{
+    const int at = enteredCount(page);
+    RyFunction5 function;
+    function.options = page.graphOptions().functionStyles[at % 10];
+    function.options.Entered = entry;
+    page.functions().insert(at, function);
+}
+
+bool movePointer(RyGraphWidget& page, QPoint pixel)
+{
+    const QPointF at(pixel);
+    QMouseEvent event(
+        QEvent::MouseMove, at, at, at + QPointF(1000, 1000), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    return page.controller()->MouseMove(
+        &event, &page, page.undoStack(), page.tip(), &page.annotationOptions());
+}
+
+void turnWheel(RyGraphWidget& page, QPoint pixel, int delta)
+{
+    const QPointF at(pixel);
+    QWheelEvent event(at, at + QPointF(1000, 1000), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+        Qt::NoScrollPhase, false);
+    page.controller()->WheelEvent(&event, &page, page.undoStack());
+}
+
+// One random edit of the sequence, drawn once and applied to both pages.
+PageEdit randomEdit(QRandomGenerator& random, QString& name)
+{
+    const int kind = random.bounded(17);
+    const int choice = random.bounded(1000);
+    const QString entry = EntryPool.at(choice % EntryPool.size());
+    const QPoint pixel(20 + random.bounded(Width - 40), 20 + random.bounded(Height - 40));
+    const double value = (random.bounded(13) - 6) * 0.5;
+    switch (kind) {
+    case 0:
+    case 1:
+        name = QStringLiteral("type %1").arg(entry);
+        return [entry](RyGraphWidget& page) {
+            editorChange(page, [&entry](RyGraphWidget& p) { appendEntry(p, entry); });
+        };
+    case 2:
+        name = QStringLiteral("retype entry %1 as %2").arg(choice).arg(entry);
+        return [choice, entry](RyGraphWidget& page) {
+            if (const int count = enteredCount(page); count > 0)
+                editorChange(
+                    page, [&](RyGraphWidget& p) { p.functions()[choice % count].options.Entered = entry; });
+        };
+    case 3:
+        name = QStringLiteral("delete entry %1").arg(choice);
+        return [choice](RyGraphWidget& page) {
+            if (const int count = enteredCount(page); count > 0)
+                editorChange(page, [&](RyGraphWidget& p) { p.functions().remove(choice % count); });
+        };
+    case 4:
+        name = QStringLiteral("constant %1 to %2").arg(choice % 6).arg(value);
+        return
+            [choice, value](RyGraphWidget& page) { page.constants()->constant(choice % 6)->setValue(value); };
+    case 5:
+        name = QStringLiteral("animation tick");
+        return [choice](RyGraphWidget& page) {
+            RyConstantSet* set = page.constants();
+            if (!set->animating())
+                set->startAnimation(choice % 2 ? QStringLiteral("a") : QStringLiteral("b"));
+            set->animateTimer();
+        };
+    case 6:
+        name = QStringLiteral("wheel %1 at %2,%3").arg(choice % 2 ? 120 : -120).arg(pixel.x()).arg(pixel.y());
+        return [choice, pixel](RyGraphWidget& page) { turnWheel(page, pixel, choice % 2 ? 120 : -120); };
+    case 7:
+        name = QStringLiteral("logarithmic axis %1").arg(choice % 2 ? "x" : "y");
+        return [choice](RyGraphWidget& page) {
+            optionsChange(page, [choice](RyGraphWidget& p) {
+                RyOptionPlane5& plane = p.graphOptions().planeOptions;
+                bool& log = choice % 2 ? plane.xAxisOptions.LogScale : plane.yAxisOptions.LogScale;
+                log = !log;
+            });
+        };
+    case 8:
+        name = QStringLiteral("2D/3D");
+        return [](RyGraphWidget& page) { page.toggle3DMode(); };
+    case 9:
+        name = QStringLiteral("angle unit %1").arg(choice % 3);
+        return [choice](RyGraphWidget& page) {
+            optionsChange(
+                page, [choice](RyGraphWidget& p) { p.graphOptions().planeOptions.AngleSystem = choice % 3; });
+        };
+    case 10:
+        name = QStringLiteral("rotate the 3D view");
+        return [choice](RyGraphWidget& page) {
+            RyOptionGraph4& options = page.graphOptions();
+            options.rotateXAuto = choice % 2;
+            options.rotateY2Auto = choice % 3 == 0;
+            options.rotateZAuto = choice % 5 == 0;
+            page.performAnimation();
+        };
+    case 11:
+        name = QStringLiteral("undo");
+        return [](RyGraphWidget& page) { page.Undo(); };
+    case 12:
+        name = QStringLiteral("redo");
+        return [](RyGraphWidget& page) { page.Redo(); };
+    case 13:
+        name = QStringLiteral("variable x to %1").arg(value);
+        return [value](RyGraphWidget& page) { page.constants()->variable(QStringLiteral("x"))->set(value); };
+    case 14:
+        name = QStringLiteral("plane break %1").arg(choice % 2);
+        return [choice](RyGraphWidget& page) {
+            optionsChange(page, [choice](RyGraphWidget& p) {
+                RyOptionAxis5& axis = p.graphOptions().planeOptions.xAxisOptions;
+                axis.Min = choice % 2 ? QStringLiteral("4") : QStringLiteral("-10");
+                axis.Max = choice % 2 ? QStringLiteral("12") : QStringLiteral("10");
+            });
+        };
+    case 15:
+        name = QStringLiteral("picture size %1").arg(choice % 2);
+        return [choice](RyGraphWidget&) {
+            pictureSize = choice % 2 ? QSize(Width - 40, Height - 20) : QSize(Width, Height);
+        };
+    default:
+        name = QStringLiteral("pointer at %1,%2").arg(pixel.x()).arg(pixel.y());
+        return [pixel](RyGraphWidget& page) { movePointer(page, pixel); };
+    }
+}
+
+QImage paintWithKeptState(RyGraphWidget& page)
+{
+    return paintedPage(page, pictureSize.width(), pictureSize.height());
+}
+
+QImage paintFromNothingKept(RyGraphWidget& page)
+{
+    page.forgetKeptState();
+    page.SetAllChange(true);
+    page.ForceRegenerate();
+    return paintedPage(page, pictureSize.width(), pictureSize.height());
+}
+
+// The evaluations of the entered functions: the boundary relations are
+// made again at every regeneration, and their counts with them.
+qint64 evaluations(const RyGraphWidget& page)
+{
+    qint64 sum = 0;
+    for (int i = 0; i < enteredCount(page); ++i)
+        sum += page.functions().at(i).evaluationCount;
+    return sum;
+}
+
+QVector<quint64> samplings(const RyGraphWidget& page)
+{
+    QVector<quint64> serials;
+    for (const RyFunction5& function : page.functions())
+        serials.append(function.samplingSerial);
+    return serials;
+}
+
+} // namespace
+
+void TestKeptRegeneration::initTestCase()
+{
+    QVERIFY(ryUseProgramSettings());
+}
+
+void TestKeptRegeneration::cleanup()
+{
+    GLOBAL_ReportedDPI = 0;
+    pictureSize = QSize(Width, Height);
+}
+
+void TestKeptRegeneration::keptPageEqualsFreshPage_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (quint32 seed : { 1u, 2u, 3u, 4u })
+        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void TestKeptRegeneration::keptPageEqualsFreshPage()
+{
+    QFETCH(quint32, seed);
+    constexpr int Steps = 20;
+    RyGraphWidget kept(nullptr, true, true, 1.0);
+    RyGraphWidget fresh(nullptr, true, true, 1.0);
+    for (RyGraphWidget* page : { &kept, &fresh }) {
+        page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        addEntries(*page, { "y=x^2-4", "y>x/2+1", "y=a sin(x)" });
+    }
+    QVERIFY(paintWithKeptState(kept) == paintFromNothingKept(fresh));
+
+    QRandomGenerator random(seed);
+    QStringList steps;
+    for (int step = 0; step < Steps; ++step) {
+        QString name;
+        const PageEdit edit = randomEdit(random, name);
+        steps.append(name);
+        edit(kept);
+        edit(fresh);
+        const QImage keptPicture = paintWithKeptState(kept);
+        const QImage freshPicture = paintFromNothingKept(fresh);
+        if (keptPicture != freshPicture) {
+            keptPicture.save(ryTestOutputPath(QStringLiteral("kept-seed%1.png").arg(seed)));
+            freshPicture.save(ryTestOutputPath(QStringLiteral("fresh-seed%1.png").arg(seed)));
+            QFAIL(qPrintable(QStringLiteral("pictures differ after: ") + steps.join(QStringLiteral("; "))));
+        }
+        QCOMPARE(kept.functions().size(), fresh.functions().size());
+        QCOMPARE(kept.in3DMode(), fresh.in3DMode());
+        QCOMPARE(kept.intersections().size(), fresh.intersections().size());
+        QCOMPARE(kept.regions().size(), fresh.regions().size());
+    }
+    kept.constants()->stopAnimation();
+    fresh.constants()->stopAnimation();
+}
+
+void TestKeptRegeneration::repaintWithoutChangeSamplesNothing()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^2-4", "y>x/2+1", "y=a sin(x)", "x=3cos(t); y=2sin(t)" });
+    paintedPage(page, Width, Height);
+    const QVector<RyPointOfInterest> crossings = page.intersections();
+    QVERIFY(!crossings.isEmpty());
+    QVERIFY(!page.regions().isEmpty());
+    const QVector<quint64> sampled = samplings(page);
+    QCOMPARE(sampled.size(), 8);
+    QVERIFY(!sampled.contains(0));
+    const qint64 before = evaluations(page);
+
+    // Neither sampled nor analysed again: drawing evaluates a few points
+    // (the variable dots), a sampling thousands and the analysis hundreds.
+    // The controller still hears of the variable ranges.
+    QSignalSpy controllerUpdates(&page, &RyGraphWidget::updateConstantController);
+    const QImage again = paintedPage(page, Width, Height);
+    QCOMPARE(samplings(page), sampled);
+    QVERIFY(evaluations(page) - before < 50);
+    QCOMPARE(controllerUpdates.count(), 1);
+    QCOMPARE(page.intersections().size(), crossings.size());
+
+    // A pointer move changes the tip only: the paint after it samples
+    // nothing either.
+    movePointer(page, QPoint(Width / 2, Height / 2));
+    const qint64 afterMove = evaluations(page);
+    const QImage withTip = paintedPage(page, Width, Height);
+    QCOMPARE(samplings(page), sampled);
+    QVERIFY(evaluations(page) - afterMove < 50);
+    QVERIFY(withTip != again);
+    QVERIFY(withTip == paintFromNothingKept(page));
+    QVERIFY(samplings(page) != sampled);
+}
+
+void TestKeptRegeneration::changedInputsSampleAgain_data()
+{
+    QTest::addColumn<PageEdit>("edit");
+    QTest::addColumn<bool>("samplesFirst");
+    QTest::addColumn<bool>("samplesSecond");
+    // The first entry uses a, the second nothing a page edit below changes
+    // besides the plane.
+    QTest::newRow("constant the entry uses") << PageEdit([](RyGraphWidget& page) {
+        page.constants()->constant(QStringLiteral("a"))->setValue(2.5);
+    }) << true << false;
+    // The compile of an entry with a constant reads the values of all.
+    QTest::newRow("constant no entry uses") << PageEdit([](RyGraphWidget& page) {
+        page.constants()->constant(QStringLiteral("d"))->setValue(2.5);
+    }) << true << false;
+    QTest::newRow("variable x, whose dot the curves show") << PageEdit([](RyGraphWidget& page) {
+        page.constants()->variable(QStringLiteral("x"))->setDotMode(1);
+        page.constants()->variable(QStringLiteral("x"))->set(1.5);
+    }) << true << true;
+    QTest::newRow("entry text") << PageEdit([](RyGraphWidget& page) {
+        page.functions()[1].options.Entered = QStringLiteral("y=x^2-3");
+    }) << false << true;
+    QTest::newRow("function option") << PageEdit([](RyGraphWidget& page) {
+        page.functions()[0].options.PlotAsPoints = true;
+    }) << true << false;
+    QTest::newRow("axis range") << PageEdit([](RyGraphWidget& page) {
+        page.graphOptions().planeOptions.yAxisOptions.Max = QStringLiteral("7");
+    }) << true << true;
+    QTest::newRow("logarithmic axis") << PageEdit([](RyGraphWidget& page) {
+        page.graphOptions().planeOptions.xAxisOptions.LogScale = true;
+    }) << true << true;
+    QTest::newRow("angle unit") << PageEdit([](RyGraphWidget& page) {
+        page.graphOptions().planeOptions.AngleSystem = AS_DEGREES;
+    }) << true << true;
+    QTest::newRow("picture size") << PageEdit([](RyGraphWidget&) { pictureSize = QSize(Width / 2, Height); })
+                                  << true << true;
+}
+
+void TestKeptRegeneration::changedInputsSampleAgain()
+{
+    QFETCH(PageEdit, edit);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    addEntries(page, { "y=a sin(x)", "y=x^2-4" });
+    paintedPage(page, Width, Height);
+    const QVector<quint64> before = samplings(page);
+    edit(page);
+    page.SetAllChange(true);
+    const QImage picture = paintedPage(page, pictureSize.width(), pictureSize.height());
+    QTEST(page.functions().at(0).samplingSerial != before.at(0), "samplesFirst");
+    QTEST(page.functions().at(1).samplingSerial != before.at(1), "samplesSecond");
+    QVERIFY(picture == paintFromNothingKept(page));
+}
+
+QTEST_MAIN(TestKeptRegeneration)
+#include "tst_keptregeneration.moc"
