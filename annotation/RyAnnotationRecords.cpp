@@ -3,6 +3,7 @@
 #include "annotation/RyAnnotation.h"
 
 #include "core/DebugLog.h"
+#include "core/GuardedRead.h"
 #include "core/LoadingGeneration.h"
 #include "core/ReadOld.h"
 #include "core/RyParameterString.h"
@@ -111,8 +112,9 @@ bool RyAnnotation::loadFromV5(QDataStream& stream)
         return true;
 
     RyRecordFieldReader fields(stream, RyRecordFieldReader::DataStream, version);
-    stream >> ObjectType >> FunctionIndex >> ObjectValue >> Anchor >> Offset >> Font >> FontColor
-        >> AnchorPoint >> Anchored >> Origin >> ExtraValue;
+    stream >> ObjectType >> FunctionIndex >> ObjectValue >> Anchor >> Offset >> Font;
+    ryReadColour(stream, FontColor);
+    stream >> AnchorPoint >> Anchored >> Origin >> ExtraValue;
     Replacements.clear();
     _readPairs(fields);
     stream >> ShowAnchorMarker >> Visible >> Margin >> Border >> Selected >> EdgePoint >> GapPoint >> Zoom

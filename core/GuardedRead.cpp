@@ -1,5 +1,6 @@
 #include "core/GuardedRead.h"
 
+#include <QColor>
 #include <QIODevice>
 #include <QImage>
 
@@ -82,7 +83,15 @@ public:
         return true;
     }
 
-    bool color() { return version() >= 7 ? skip(11) : skip(4); }
+    // From version 7 on a colour is its specification byte, then five 16-bit
+    // fields; before, four bytes of red, green, blue and alpha.
+    bool color()
+    {
+        if (version() < 7)
+            return skip(4);
+        quint64 spec = 0;
+        return read(1, spec) && ryColourSpecValid(int(spec)) && skip(10);
+    }
     bool pointF() { return skipDoubles(2); }
 
     bool png();
@@ -173,8 +182,11 @@ bool RecordWalker::brush()
         if (!read(4, stops))
             return false;
         const qint64 stopSize = doubleSize() + (version() >= 7 ? 11 : 4);
-        if (!skip(qint64(stops) * stopSize))
+        if (qint64(stops) > (m_end - m_at) / stopSize)
             return false;
+        for (quint64 i = 0; i < stops; ++i)
+            if (!skipDoubles(1) || !color())
+                return false; // position, colour
         if (type == 0) { // linear: start and final stop
             if (!pointF() || !pointF())
                 return false;
@@ -222,6 +234,21 @@ void _refuse(QDataStream& stream)
 
 } // namespace
 
+bool ryColourSpecValid(int spec)
+{
+    switch (spec) {
+    case QColor::Invalid:
+    case QColor::Rgb:
+    case QColor::Hsv:
+    case QColor::Cmyk:
+    case QColor::Hsl:
+    case QColor::ExtendedRgb:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ryPenRecordFits(QDataStream& stream)
 {
     if (_trusted(stream))
@@ -262,6 +289,25 @@ QDataStream& ryReadPen(QDataStream& stream, QPen& pen)
 QDataStream& ryReadBrush(QDataStream& stream, QBrush& brush)
 {
     return _readChecked(stream, brush, ryBrushRecordFits);
+}
+
+QDataStream& ryReadColour(QDataStream& stream, QColor& colour)
+{
+    colour = QColor();
+    if (stream.status() != QDataStream::Ok)
+        return stream;
+    if (stream.version() >= 7 && stream.device()) {
+        // The specification byte is looked at before the toolkit copies it
+        // into its enumeration, where a value it does not know is undefined.
+        char spec = 0;
+        if (stream.device()->peek(&spec, 1) == 1 && !ryColourSpecValid(quint8(spec))) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            if (!stream.device()->isSequential())
+                stream.device()->seek(stream.device()->size());
+            return stream;
+        }
+    }
+    return stream >> colour;
 }
 
 bool ryCountFits(QDataStream& stream, qint64 count, qint64 leastBytesEach)

@@ -735,7 +735,7 @@ public:
     void operator()(bool& value) { m_stream >> value; }
     void operator()(double& value) { m_stream >> value; }
     void operator()(QString& value) { m_stream >> value; }
-    void operator()(QColor& value) { m_stream >> value; }
+    void operator()(QColor& value) { ryReadColour(m_stream, value); }
     void font(QFont& font, QColor&) { m_stream >> font; }
     void pen(RyPen& pen)
     {

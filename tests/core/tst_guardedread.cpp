@@ -129,6 +129,10 @@ private slots:
     void damagedPenRecords();
     void sequentialDevicesAreTrusted();
     void countsFitTheData();
+    void colourSpecifications_data();
+    void colourSpecifications();
+    void foreignColourSpecIsRefused_data();
+    void foreignColourSpecIsRefused();
 };
 
 void TestGuardedRead::walkerAgreesWithTheToolkit()
@@ -320,6 +324,85 @@ void TestGuardedRead::countsFitTheData()
 
     QDataStream three(bytes); // 21 bytes asked of 20
     QVERIFY(!ryCountFits(three, 3, 7));
+}
+
+void TestGuardedRead::colourSpecifications_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("invalid") << QColor();
+    QTest::newRow("rgb") << QColor(1, 2, 3, 4);
+    QTest::newRow("hsv") << QColor::fromHsv(100, 50, 25);
+    QTest::newRow("cmyk") << QColor::fromCmyk(1, 2, 3, 4);
+    QTest::newRow("hsl") << QColor::fromHsl(200, 10, 20);
+    QTest::newRow("extended rgb") << QColor::fromRgbF(0.25, 0.5, 0.75).convertTo(QColor::ExtendedRgb);
+}
+
+void TestGuardedRead::colourSpecifications()
+{
+    QFETCH(QColor, colour);
+    const Layout layout = layouts().first();
+    QDataStream in(record(colour, layout));
+    setUp(in, layout);
+    QColor back(Qt::red);
+    qint32 after = 0;
+    ryReadColour(in, back) >> after;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back, colour);
+    QCOMPARE(after, marker);
+}
+
+// A specification byte the toolkit does not know, anywhere a colour is
+// stored: the record is damaged.
+void TestGuardedRead::foreignColourSpecIsRefused_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("spec");
+    enum { Colour, Brush, Pen, Stop };
+    // A brush is its style byte, then its colour; a pen (from version 4.3 on)
+    // its style, cap and join, the cosmetic flag, the width, then its brush; a
+    // gradient's stops follow the style, colour, type, spread, coordinate
+    // mode, interpolation and the count of stops, each its position first.
+    for (const int spec : { 6, 97, 255 }) {
+        QTest::addRow("colour, spec %d", spec) << int(Colour) << 0 << spec;
+        QTest::addRow("brush, spec %d", spec) << int(Brush) << 1 << spec;
+        QTest::addRow("pen, spec %d", spec) << int(Pen) << 2 + 1 + 8 + 1 << spec;
+        QTest::addRow("gradient stop, spec %d", spec) << int(Stop) << 1 + 11 + 4 * 4 + 4 + 8 << spec;
+    }
+}
+
+void TestGuardedRead::foreignColourSpecIsRefused()
+{
+    QFETCH(int, which);
+    QFETCH(int, at);
+    QFETCH(int, spec);
+    const Layout layout = layouts().first();
+    QLinearGradient linear(0, 0, 1, 1);
+    linear.setColorAt(0.5, Qt::red);
+    const QList<QByteArray> records { record(QColor(Qt::red), layout), record(QBrush(Qt::red), layout),
+        record(QPen(Qt::red), layout), record(QBrush(linear), layout) };
+    QByteArray bytes = records.at(which);
+    QCOMPARE(int(quint8(bytes.at(at))), int(QColor::Rgb));
+    bytes[at] = char(spec);
+
+    QDataStream in(bytes);
+    setUp(in, layout);
+    qint32 after = 0;
+    if (which == 0) {
+        QColor back(Qt::blue);
+        ryReadColour(in, back) >> after;
+        QVERIFY(!back.isValid());
+    } else if (which == 2) {
+        QPen back(Qt::blue);
+        ryReadPen(in, back) >> after;
+        QCOMPARE(back, QPen());
+    } else {
+        QBrush back(Qt::blue);
+        ryReadBrush(in, back) >> after;
+        QCOMPARE(back, QBrush());
+    }
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QCOMPARE(after, 0);
 }
 
 QTEST_MAIN(TestGuardedRead)
