@@ -302,12 +302,12 @@ bool RyPlane5::_layOut(QRect r, QPainter* painter, RyPlaneMouseRects& rects)
     // The plot area and the origin mark, then everything the layout wrote.
     const RyPoint a = S(RyPoint(xAxis->min, yAxis->max));
     const RyPoint b = S(RyPoint(xAxis->max, yAxis->min));
-    rects.regions[APR_PLOT_AREA]
-        = QRect(RyPixel(a.x), RyPixel(a.y), RyPixel(b.x - a.x), RyPixel(b.y - a.y)).normalized();
+    rects.regions[APR_PLOT_AREA] = RyPlaneMouseRects::region(a.x, a.y, b.x - a.x, b.y - a.y);
     const RyPoint origin = S(RyPoint(0, 0));
-    const int radius = options.ShowOriginRadius;
+    // Any stored radius, however large or negative, is taken as it is.
+    const double radius = options.ShowOriginRadius;
     rects.regions[APR_ORIGIN]
-        = QRect(RyPixel(origin.x - radius), RyPixel(origin.y - radius), 2 * radius, 2 * radius).normalized();
+        = RyPlaneMouseRects::region(origin.x - radius, origin.y - radius, 2 * radius, 2 * radius);
     StartBoundingRect(boundingRect, a);
     AddPointToBoundingRect(boundingRect, b);
     rects.AddToBoundingRect(boundingRect);
