@@ -111,6 +111,12 @@ void RyPen::limitStoredWidth()
         setWidthF(2.0);
 }
 
+void RyPen::setFromStoredPen(const QPen& pen)
+{
+    *this = pen;
+    limitStoredWidth();
+}
+
 bool RyPen::operator==(const RyPen& other) const
 {
     // What the stream record holds, field by field: the toolkit's own

@@ -99,7 +99,7 @@ void RyRecordFieldReader::pen(RyPen& pen)
         // quarter points.
         QPen toolkitPen;
         ryReadPen(m_stream, toolkitPen);
-        pen = toolkitPen;
+        pen.setFromStoredPen(toolkitPen);
     }
 }
 

@@ -746,7 +746,7 @@ public:
         // Versions 5 and 6 hold only the toolkit pen.
         QPen toolkitPen;
         ryReadPen(m_stream, toolkitPen);
-        pen = toolkitPen;
+        pen.setFromStoredPen(toolkitPen);
     }
     bool holds(RecordPart part) const { return m_version >= firstVersion[int(part)]; }
 
