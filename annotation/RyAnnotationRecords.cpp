@@ -101,8 +101,14 @@ bool RyAnnotation::loadFromV5(QDataStream& stream)
     if (LoadingVersion < 5)
         return false;
     quint8 version = 0;
-    if (!RyRecordFieldReader::readTag(stream, RecordTag, version))
+    if (!RyRecordFieldReader::readTag(stream, RecordTag, version)) {
+        // Another class's record where an annotation must stand: the list
+        // around it is damaged, and would otherwise fill with blank
+        // annotations read from the middle of other records.
+        if (stream.status() == QDataStream::Ok)
+            stream.setStatus(QDataStream::ReadCorruptData);
         return true;
+    }
     if (version == FourthVersion) {
         _readFourthGeneration(stream, false, version);
         RyRecordFieldReader(stream, RyRecordFieldReader::DataStream, version).closingTag(RecordTag);
