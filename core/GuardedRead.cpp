@@ -202,10 +202,18 @@ bool RecordWalker::brush()
         quint64 type = 0;
         if (!read(4, type))
             return false;
-        if (version() >= QDataStream::Qt_4_3 && !skip(8))
-            return false; // spread and coordinate mode
-        if (version() >= QDataStream::Qt_4_5 && !skip(4))
-            return false; // interpolation mode
+        // The spread, coordinate mode and interpolation mode: the toolkit
+        // takes any number into its enumerations, where one it does not have
+        // is undefined.
+        quint64 mode = 0;
+        if (version() >= QDataStream::Qt_4_3) {
+            if (!read(4, mode) || mode > QGradient::RepeatSpread)
+                return false;
+            if (!read(4, mode) || mode > QGradient::ObjectMode)
+                return false;
+        }
+        if (version() >= QDataStream::Qt_4_5 && (!read(4, mode) || mode > QGradient::ComponentInterpolation))
+            return false;
         quint64 stops = 0;
         if (!read(4, stops))
             return false;

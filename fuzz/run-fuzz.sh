@@ -97,7 +97,8 @@ if [ -d "$RY_ROOT/fuzz/seeds/$target" ]; then
     kept=("$RY_ROOT/fuzz/seeds/$target")
 fi
 options=()
-if [ "$target" != records ]; then
+# The dictionary holds typed entries; records and documents are binary.
+if [ "$target" != records ] && [ "$target" != document ]; then
     options+=(-dict="$RY_ROOT/fuzz/entry.dict")
 fi
 if [ "$target" = compile ]; then
