@@ -133,6 +133,10 @@ private slots:
     void colourSpecifications();
     void foreignColourSpecIsRefused_data();
     void foreignColourSpecIsRefused();
+    void foreignGradientModesAreRefused_data();
+    void foreignGradientModesAreRefused();
+    void gradientsReadBackTheSame_data();
+    void gradientsReadBackTheSame();
 };
 
 void TestGuardedRead::walkerAgreesWithTheToolkit()
@@ -403,6 +407,95 @@ void TestGuardedRead::foreignColourSpecIsRefused()
     }
     QCOMPARE(in.status(), QDataStream::ReadCorruptData);
     QCOMPARE(after, 0);
+}
+
+// The gradient's spread, coordinate mode and interpolation mode, each a
+// 32-bit number after the brush's style, colour and gradient type.
+void TestGuardedRead::foreignGradientModesAreRefused_data()
+{
+    QTest::addColumn<int>("at");
+    QTest::addColumn<quint32>("mode");
+    QTest::addColumn<bool>("refused");
+    const int spread = 1 + 11 + 4;
+    QTest::newRow("spread: repeat") << spread << quint32(QGradient::RepeatSpread) << false;
+    QTest::newRow("spread 3") << spread << quint32(3) << true;
+    QTest::newRow("spread 4191744") << spread << quint32(4191744) << true;
+    QTest::newRow("coordinate mode: object") << spread + 4 << quint32(QGradient::ObjectMode) << false;
+    QTest::newRow("coordinate mode 4") << spread + 4 << quint32(4) << true;
+    QTest::newRow("interpolation: component")
+        << spread + 8 << quint32(QGradient::ComponentInterpolation) << false;
+    QTest::newRow("interpolation 2") << spread + 8 << quint32(2) << true;
+}
+
+void TestGuardedRead::foreignGradientModesAreRefused()
+{
+    QFETCH(int, at);
+    QFETCH(quint32, mode);
+    QFETCH(bool, refused);
+    const Layout layout = layouts().first();
+    QRadialGradient radial(QPointF(1, 2), 3, QPointF(1.5, 2.5));
+    radial.setColorAt(0.25, Qt::red);
+    QByteArray bytes = record(QBrush(radial), layout);
+    QCOMPARE(bytes.mid(at, 3), QByteArray(3, '\0'));
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char(mode >> (24 - 8 * i));
+
+    QDataStream in(bytes);
+    setUp(in, layout);
+    QBrush back(Qt::blue);
+    qint32 after = 0;
+    ryReadBrush(in, back) >> after;
+    QCOMPARE(in.status(), refused ? QDataStream::ReadCorruptData : QDataStream::Ok);
+    QCOMPARE(after, refused ? 0 : marker);
+    if (refused)
+        QCOMPARE(back, QBrush());
+}
+
+// A gradient read, written and read again is written the same: the focal
+// point of a radial gradient (the toolkit would move it into the circle, and
+// through the centre for a negative radius) and stops at positions that are
+// not numbers (which the toolkit would reorder) included.
+void TestGuardedRead::gradientsReadBackTheSame_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const Layout layout = layouts().first();
+    QRadialGradient inside(QPointF(1, 2), 3, QPointF(1.5, 2.5));
+    inside.setColorAt(0.25, Qt::red);
+    QTest::newRow("focal point inside") << record(QBrush(inside), layout);
+    // Centre (0, 0), focal point (5, 5), radius -1: stored as written below.
+    QByteArray outside = record(QBrush(inside), layout);
+    const int points = 1 + 11 + 4 * 4 + 4 + (8 + 11);
+    QByteArray values;
+    QDataStream out(&values, QIODevice::WriteOnly);
+    setUp(out, layout);
+    out << 0.0 << 0.0 << 5.0 << 5.0 << -1.0;
+    outside.replace(points, values.size(), values);
+    QTest::newRow("focal point outside, negative radius") << outside;
+    QLinearGradient linear(0, 0, 1, 1);
+    linear.setColorAt(0.25, Qt::red);
+    linear.setColorAt(0.75, Qt::blue);
+    QByteArray notNumbers = record(QBrush(linear), layout);
+    const int stops = 1 + 11 + 4 * 4 + 4;
+    const QByteArray nan = QByteArray::fromHex("7ff8000000000000");
+    notNumbers.replace(stops, 8, nan);
+    notNumbers.replace(stops + 8 + 11, 8, nan);
+    QTest::newRow("two stops at no number") << notNumbers;
+}
+
+void TestGuardedRead::gradientsReadBackTheSame()
+{
+    QFETCH(QByteArray, bytes);
+    const Layout layout = layouts().first();
+    const auto readWritten = [&layout](const QByteArray& from) {
+        QDataStream in(from);
+        setUp(in, layout);
+        QBrush brush;
+        ryReadBrush(in, brush);
+        return in.status() == QDataStream::Ok ? record(brush, layout) : QByteArray();
+    };
+    const QByteArray once = readWritten(bytes);
+    QVERIFY(!once.isEmpty());
+    QCOMPARE(readWritten(once), once);
 }
 
 QTEST_MAIN(TestGuardedRead)
