@@ -184,8 +184,27 @@ QVector<QByteArray> ryFuzzSeeds()
     collection.addGraphic(space);
     seeds << written(collection);
 
+    // Small documents of one kind each, which the fuzzer reads many times
+    // faster than the two pages of everything.
+    const QVector<std::pair<QStringList, bool>> kinds = {
+        { { QStringLiteral("y=x^2-1"), QStringLiteral("y=1/(x-2)") }, false },
+        { { QStringLiteral("y<x"), QStringLiteral("x^2/4+y^2/9≤1") }, false },
+        { { QStringLiteral("x^2+y^2=4"), QStringLiteral("x=sin(y)") }, false },
+        { { QStringLiteral("r=2sin(3θ)"), QStringLiteral("x=cos(t); y=sin(t)") }, false },
+        { { QStringLiteral("(1,2)"), QStringLiteral("(1,2) <3,4>") }, false },
+        { { QStringLiteral("|z-3|=2"), QStringLiteral("arg(z)=pi/4") }, false },
+        { { QStringLiteral("y'=x+y") }, false },
+        { { QStringLiteral("z=x^2-y^2"), QStringLiteral("x=t; y=t^2; z=t") }, true },
+    };
+    for (const auto& kind : kinds) {
+        collection.deleteAll();
+        collection.addGraphic(newPage(collection, kind.first, kind.second));
+        seeds << written(collection);
+    }
     collection.deleteAll();
-    collection.addGraphic(newPage(collection, { QStringLiteral("z=x^2-y^2") }, true));
+    RyGraphWidget* overlays = newPage(collection, { QStringLiteral("y=x^2-1") }, false);
+    addOverlays(*overlays);
+    collection.addGraphic(overlays);
     seeds << written(collection);
     collection.deleteAll();
     return seeds;
