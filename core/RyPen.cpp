@@ -114,6 +114,11 @@ void RyPen::limitStoredWidth()
 void RyPen::setFromStoredPen(const QPen& pen)
 {
     *this = pen;
+    // As the present reader: a width that is not a number is a damaged pen.
+    if (std::isnan(m_points)) {
+        *this = RyPen();
+        return;
+    }
     limitStoredWidth();
 }
 

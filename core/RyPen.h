@@ -50,8 +50,9 @@ public:
     // gives 2.
     void limitStoredWidth();
     // A toolkit pen read from a record that stores no points (the older
-    // layouts): taken as by assignment, then within the limits above, so
-    // that every reader of a pen gives what the present one would.
+    // layouts): taken as by assignment, then within the limits above (and
+    // the default pen for a width that is not a number), so that every
+    // reader of a pen gives what the present one would.
     void setFromStoredPen(const QPen& pen);
 
     double resolution() const { return m_resolution; }
