@@ -137,7 +137,8 @@ public:
     // later, or of version 4 in the same stream form (lines of plain text,
     // toolkit pens). True once the generation matches, whatever was read:
     // another tag is read and nothing after it, an earlier version byte
-    // leaves the rest of the record in the stream. Shown is always set;
+    // leaves the rest of the record in the stream. Another tag marks the
+    // stream ReadCorruptData: in a list it can only be damage. Shown is always set;
     // an outline stored as absent (Border false) becomes a pen of 0 points.
     bool loadFromV5(QDataStream& stream);
     // Generation 4: the old-archive record "RyAnnotation". False with

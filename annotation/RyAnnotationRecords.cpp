@@ -3,6 +3,7 @@
 #include "annotation/RyAnnotation.h"
 
 #include "core/DebugLog.h"
+#include "core/GuardedRead.h"
 #include "core/LoadingGeneration.h"
 #include "core/ReadOld.h"
 #include "core/RyParameterString.h"
@@ -100,8 +101,14 @@ bool RyAnnotation::loadFromV5(QDataStream& stream)
     if (LoadingVersion < 5)
         return false;
     quint8 version = 0;
-    if (!RyRecordFieldReader::readTag(stream, RecordTag, version))
+    if (!RyRecordFieldReader::readTag(stream, RecordTag, version)) {
+        // Another class's record where an annotation must stand: the list
+        // around it is damaged, and would otherwise fill with blank
+        // annotations read from the middle of other records.
+        if (stream.status() == QDataStream::Ok)
+            stream.setStatus(QDataStream::ReadCorruptData);
         return true;
+    }
     if (version == FourthVersion) {
         _readFourthGeneration(stream, false, version);
         RyRecordFieldReader(stream, RyRecordFieldReader::DataStream, version).closingTag(RecordTag);
@@ -111,8 +118,9 @@ bool RyAnnotation::loadFromV5(QDataStream& stream)
         return true;
 
     RyRecordFieldReader fields(stream, RyRecordFieldReader::DataStream, version);
-    stream >> ObjectType >> FunctionIndex >> ObjectValue >> Anchor >> Offset >> Font >> FontColor
-        >> AnchorPoint >> Anchored >> Origin >> ExtraValue;
+    stream >> ObjectType >> FunctionIndex >> ObjectValue >> Anchor >> Offset >> Font;
+    ryReadColour(stream, FontColor);
+    stream >> AnchorPoint >> Anchored >> Origin >> ExtraValue;
     Replacements.clear();
     _readPairs(fields);
     stream >> ShowAnchorMarker >> Visible >> Margin >> Border >> Selected >> EdgePoint >> GapPoint >> Zoom

@@ -1,9 +1,12 @@
 #include "core/GuardedRead.h"
 
+#include <QColor>
 #include <QIODevice>
 #include <QImage>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace
@@ -11,6 +14,14 @@ namespace
 
 // The largest brush pattern taken from a stream (64 MB of pixels).
 constexpr quint64 maximumPatternPixels = 4096 * 4096;
+
+// The last radial gradient a walk met, as stored.
+struct StoredRadial {
+    bool walked = false;
+    QPointF centre;
+    QPointF focalPoint;
+    double radius = 0;
+};
 
 // Walks the fields of a record from the device's position, checking that each
 // lies within the device, without handing anything to the toolkit. The
@@ -82,8 +93,34 @@ public:
         return true;
     }
 
-    bool color() { return version() >= 7 ? skip(11) : skip(4); }
+    // From version 7 on a colour is its specification byte, then five 16-bit
+    // fields; before, four bytes of red, green, blue and alpha.
+    bool color()
+    {
+        if (version() < 7)
+            return skip(4);
+        quint64 spec = 0;
+        return read(1, spec) && ryColourSpecValid(int(spec)) && skip(10);
+    }
     bool pointF() { return skipDoubles(2); }
+    // A double (or, at single precision, a float) in the stream's byte order.
+    bool readDouble(double& value)
+    {
+        quint64 bits = 0;
+        if (!read(doubleSize(), bits))
+            return false;
+        if (doubleSize() == 4) {
+            const quint32 narrow = quint32(bits);
+            float f;
+            std::memcpy(&f, &narrow, sizeof f);
+            value = f;
+        } else {
+            std::memcpy(&value, &bits, sizeof value);
+        }
+        return true;
+    }
+
+    StoredRadial radial;
 
     bool png();
     bool image();
@@ -165,22 +202,36 @@ bool RecordWalker::brush()
         quint64 type = 0;
         if (!read(4, type))
             return false;
-        if (version() >= QDataStream::Qt_4_3 && !skip(8))
-            return false; // spread and coordinate mode
-        if (version() >= QDataStream::Qt_4_5 && !skip(4))
-            return false; // interpolation mode
+        // The spread, coordinate mode and interpolation mode: the toolkit
+        // takes any number into its enumerations, where one it does not have
+        // is undefined.
+        quint64 mode = 0;
+        if (version() >= QDataStream::Qt_4_3) {
+            if (!read(4, mode) || mode > QGradient::RepeatSpread)
+                return false;
+            if (!read(4, mode) || mode > QGradient::ObjectMode)
+                return false;
+        }
+        if (version() >= QDataStream::Qt_4_5 && (!read(4, mode) || mode > QGradient::ComponentInterpolation))
+            return false;
         quint64 stops = 0;
         if (!read(4, stops))
             return false;
         const qint64 stopSize = doubleSize() + (version() >= 7 ? 11 : 4);
-        if (!skip(qint64(stops) * stopSize))
+        if (qint64(stops) > (m_end - m_at) / stopSize)
             return false;
+        for (quint64 i = 0; i < stops; ++i)
+            if (!skipDoubles(1) || !color())
+                return false; // position, colour
         if (type == 0) { // linear: start and final stop
             if (!pointF() || !pointF())
                 return false;
         } else if (type == 1) { // radial: centre, focal point, radius
-            if (!pointF() || !pointF() || !skipDoubles(1))
-                return false;
+            double v[5];
+            for (double& d : v)
+                if (!readDouble(d))
+                    return false;
+            radial = { true, QPointF(v[0], v[1]), QPointF(v[2], v[3]), v[4] };
         } else { // conical: centre, angle
             if (!pointF() || !skipDoubles(1))
                 return false;
@@ -222,6 +273,21 @@ void _refuse(QDataStream& stream)
 
 } // namespace
 
+bool ryColourSpecValid(int spec)
+{
+    switch (spec) {
+    case QColor::Invalid:
+    case QColor::Rgb:
+    case QColor::Hsv:
+    case QColor::Cmyk:
+    case QColor::Hsl:
+    case QColor::ExtendedRgb:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool ryPenRecordFits(QDataStream& stream)
 {
     if (_trusted(stream))
@@ -239,29 +305,119 @@ bool ryBrushRecordFits(QDataStream& stream)
 namespace
 {
 
-// Reads a toolkit value whose record `fits` has checked, or leaves the default.
-template <typename T> QDataStream& _readChecked(QDataStream& stream, T& value, bool (*fits)(QDataStream&))
+// The gradient of a brush as its record stores it. The toolkit's reader
+// rebuilds a gradient rather than keeping it: it moves a radial gradient's
+// focal point into the circle (and, for a radius of 0 or below, through the
+// centre), and drops stops at positions outside 0 to 1, sorting the rest;
+// stops at a position that is not a number it keeps in the reverse order.
+// So a gradient read, written and read again could change at every reading.
+// Here the radial gradient takes its stored centre, radius and focal point
+// as they are, and stops that are not at a number are left out; what
+// remains reads back the same.
+QBrush _keptAsStored(const QBrush& brush, const StoredRadial& stored)
+{
+    const QGradient* read = brush.gradient();
+    if (!read)
+        return brush;
+    QGradientStops stops;
+    for (const QGradientStop& stop : read->stops())
+        if (!std::isnan(stop.first))
+            stops.append(stop);
+    QGradient gradient;
+    switch (read->type()) {
+    case QGradient::LinearGradient:
+        gradient = *static_cast<const QLinearGradient*>(read);
+        break;
+    case QGradient::RadialGradient: {
+        const auto* radial = static_cast<const QRadialGradient*>(read);
+        if (stored.walked)
+            gradient = QRadialGradient(stored.centre, stored.radius, stored.focalPoint, 0);
+        else
+            gradient = QRadialGradient(radial->center(), radial->radius(), radial->focalPoint(), 0);
+        break;
+    }
+    case QGradient::ConicalGradient:
+        gradient = *static_cast<const QConicalGradient*>(read);
+        break;
+    default:
+        return brush;
+    }
+    gradient.setSpread(read->spread());
+    gradient.setCoordinateMode(read->coordinateMode());
+    gradient.setInterpolationMode(read->interpolationMode());
+    gradient.setStops(stops);
+    QBrush kept(gradient);
+    kept.setTransform(brush.transform());
+    return kept;
+}
+
+void _keepAsStored(QBrush& brush, const StoredRadial& stored)
+{
+    brush = _keptAsStored(brush, stored);
+}
+
+void _keepAsStored(QPen& pen, const StoredRadial& stored)
+{
+    if (pen.brush().gradient())
+        pen.setBrush(_keptAsStored(pen.brush(), stored));
+}
+
+// Reads a toolkit value whose record `fits` (a walk of RecordWalker) has
+// checked, or leaves the default.
+template <typename T> QDataStream& _readChecked(QDataStream& stream, T& value, bool (RecordWalker::*fits)())
 {
     value = T();
     if (stream.status() != QDataStream::Ok)
         return stream;
-    if (!fits(stream)) {
-        _refuse(stream);
-        return stream;
+    StoredRadial stored;
+    if (!_trusted(stream)) {
+        bool fit;
+        {
+            // The walker moves the device back to the record's start when
+            // it goes.
+            RecordWalker walker(stream);
+            fit = (walker.*fits)();
+            stored = walker.radial;
+        }
+        if (!fit) {
+            _refuse(stream);
+            return stream;
+        }
     }
-    return stream >> value;
+    stream >> value;
+    _keepAsStored(value, stored);
+    return stream;
 }
 
 } // namespace
 
 QDataStream& ryReadPen(QDataStream& stream, QPen& pen)
 {
-    return _readChecked(stream, pen, ryPenRecordFits);
+    return _readChecked(stream, pen, &RecordWalker::pen);
 }
 
 QDataStream& ryReadBrush(QDataStream& stream, QBrush& brush)
 {
-    return _readChecked(stream, brush, ryBrushRecordFits);
+    return _readChecked(stream, brush, &RecordWalker::brush);
+}
+
+QDataStream& ryReadColour(QDataStream& stream, QColor& colour)
+{
+    colour = QColor();
+    if (stream.status() != QDataStream::Ok)
+        return stream;
+    if (stream.version() >= 7 && stream.device()) {
+        // The specification byte is looked at before the toolkit copies it
+        // into its enumeration, where a value it does not know is undefined.
+        char spec = 0;
+        if (stream.device()->peek(&spec, 1) == 1 && !ryColourSpecValid(quint8(spec))) {
+            stream.setStatus(QDataStream::ReadCorruptData);
+            if (!stream.device()->isSequential())
+                stream.device()->seek(stream.device()->size());
+            return stream;
+        }
+    }
+    return stream >> colour;
 }
 
 bool ryCountFits(QDataStream& stream, qint64 count, qint64 leastBytesEach)

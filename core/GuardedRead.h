@@ -1,11 +1,14 @@
 #pragma once
 
 #include <QBrush>
+#include <QColor>
 #include <QDataStream>
 #include <QPen>
 
-// Readers of the toolkit's own pen and brush records that never trust the
-// counts inside them. The toolkit reserves room for a dash pattern or a
+// Readers of the toolkit's own colour, pen and brush records that never trust
+// the counts inside them nor take a colour specification the toolkit does not
+// have (its own reader takes any byte, and copying such a colour is
+// undefined). The toolkit reserves room for a dash pattern or a
 // gradient's stops by the count it reads, so one damaged count would ask for
 // gigabytes; these readers first walk the record without reading it and only
 // hand it to the toolkit when every part of it lies within the data that
@@ -21,6 +24,13 @@
 bool ryPenRecordFits(QDataStream& stream);
 bool ryBrushRecordFits(QDataStream& stream);
 
+// Whether `spec` is one of the toolkit's colour specifications.
+bool ryColourSpecValid(int spec);
+
+// A colour whose specification is none of the toolkit's is refused as a
+// record that does not fit: the colour stays invalid, the stream is marked
+// ReadCorruptData and moved to its end (on a device that can seek).
+QDataStream& ryReadColour(QDataStream& stream, QColor& colour);
 QDataStream& ryReadPen(QDataStream& stream, QPen& pen);
 QDataStream& ryReadBrush(QDataStream& stream, QBrush& brush);
 

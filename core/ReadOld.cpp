@@ -342,8 +342,7 @@ void readOld(QDataStream& stream, RyPen& pen)
 {
     QPen qpen;
     readOld(stream, qpen);
-    pen = qpen;
-    pen.limitStoredWidth();
+    pen.setFromStoredPen(qpen);
 }
 
 void readOldLogPen(QDataStream& stream, QPen& pen)
@@ -364,8 +363,7 @@ void readOldLogPen(QDataStream& stream, RyPen& pen)
 {
     QPen qpen;
     readOldLogPen(stream, qpen);
-    pen = qpen;
-    pen.limitStoredWidth();
+    pen.setFromStoredPen(qpen);
 }
 
 void readOld(QDataStream& stream, QFont& font, QColor& colour)

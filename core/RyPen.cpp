@@ -111,6 +111,17 @@ void RyPen::limitStoredWidth()
         setWidthF(2.0);
 }
 
+void RyPen::setFromStoredPen(const QPen& pen)
+{
+    *this = pen;
+    // As the present reader: a width that is not a number is a damaged pen.
+    if (std::isnan(m_points)) {
+        *this = RyPen();
+        return;
+    }
+    limitStoredWidth();
+}
+
 bool RyPen::operator==(const RyPen& other) const
 {
     // What the stream record holds, field by field: the toolkit's own

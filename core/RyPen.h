@@ -49,6 +49,11 @@ public:
     // and read again: a negative width gives 0 points, one above 25 points
     // gives 2.
     void limitStoredWidth();
+    // A toolkit pen read from a record that stores no points (the older
+    // layouts): taken as by assignment, then within the limits above (and
+    // the default pen for a width that is not a number), so that every
+    // reader of a pen gives what the present one would.
+    void setFromStoredPen(const QPen& pen);
 
     double resolution() const { return m_resolution; }
 

@@ -99,7 +99,7 @@ void RyRecordFieldReader::pen(RyPen& pen)
         // quarter points.
         QPen toolkitPen;
         ryReadPen(m_stream, toolkitPen);
-        pen = toolkitPen;
+        pen.setFromStoredPen(toolkitPen);
     }
 }
 
@@ -124,7 +124,7 @@ void RyRecordFieldReader::colour(QColor& colour)
     if (m_layout == OldArchive)
         readOldColorref(m_stream, colour);
     else
-        m_stream >> colour;
+        ryReadColour(m_stream, colour);
 }
 
 bool RyRecordFieldReader::closingTag(const QString& tag)

@@ -735,7 +735,7 @@ public:
     void operator()(bool& value) { m_stream >> value; }
     void operator()(double& value) { m_stream >> value; }
     void operator()(QString& value) { m_stream >> value; }
-    void operator()(QColor& value) { m_stream >> value; }
+    void operator()(QColor& value) { ryReadColour(m_stream, value); }
     void font(QFont& font, QColor&) { m_stream >> font; }
     void pen(RyPen& pen)
     {
@@ -746,7 +746,7 @@ public:
         // Versions 5 and 6 hold only the toolkit pen.
         QPen toolkitPen;
         ryReadPen(m_stream, toolkitPen);
-        pen = toolkitPen;
+        pen.setFromStoredPen(toolkitPen);
     }
     bool holds(RecordPart part) const { return m_version >= firstVersion[int(part)]; }
 

@@ -57,7 +57,7 @@ void readRecordPen(QDataStream& stream, RyPen& pen, quint8 version)
     }
     QPen qpen;
     ryReadPen(stream, qpen);
-    pen = qpen;
+    pen.setFromStoredPen(qpen);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "equation/RyFontSetup.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLocale>
 
 void ryFuzzStart()
@@ -16,8 +16,9 @@ void ryFuzzStart()
     static int argc = 1;
     static char name[] = "ry-fuzz";
     static char* argv[] = { name, nullptr };
-    // Lives until the program ends: libFuzzer never returns to a caller.
-    new QGuiApplication(argc, argv);
+    // Lives until the program ends: libFuzzer never returns to a caller. A
+    // widget application, since document pages are widgets.
+    new QApplication(argc, argv);
     RyFontSetup::install();
 }
 

@@ -37,8 +37,9 @@ QVector<QByteArray> ryFuzzSeeds();
         }                                                                                                    \
     } while (false)
 
-// Makes the application object once (offscreen, so no display is needed) and
-// installs the equation fonts. Fonts, pens and processes need one.
+// Makes the application object once (a widget application, offscreen, so no
+// display is needed) and installs the equation fonts. Fonts, pens, processes
+// and the widgets of document pages need one.
 void ryFuzzStart();
 
 // Lines as the program's users type them: functions, relations, points,

@@ -1,6 +1,9 @@
 // The plain driver of a fuzz target, for the normal build: runs the target's
 // seeds once each, or the inputs in the files given (to replay what a fuzzer
 // run found, without clang), or writes the seeds as files for a fuzzer run.
+// The seeds are those the target writes and the files kept in the source
+// folder fuzz/seeds/<target>/ (RY_FUZZ_KEPT_SEEDS), inputs that once showed
+// a fault.
 //
 //   <target>_replay                     every seed once
 //   <target>_replay FILE...             each file once
@@ -10,6 +13,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -19,6 +23,19 @@ namespace
 void run(const QByteArray& input)
 {
     LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(input.constData()), size_t(input.size()));
+}
+
+bool runFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(path));
+        return false;
+    }
+    // Named first, so that a check that aborts shows which input it was.
+    std::fprintf(stderr, "%s\n", qPrintable(QFileInfo(path).fileName()));
+    run(file.readAll());
+    return true;
 }
 
 } // namespace
@@ -43,20 +60,20 @@ int main(int argc, char** argv)
         return 0;
     }
     if (argc > 1) {
-        for (int i = 1; i < argc; ++i) {
-            QFile file(QString::fromLocal8Bit(argv[i]));
-            if (!file.open(QIODevice::ReadOnly)) {
-                std::fprintf(stderr, "cannot read %s\n", argv[i]);
+        for (int i = 1; i < argc; ++i)
+            if (!runFile(QString::fromLocal8Bit(argv[i])))
                 return 1;
-            }
-            run(file.readAll());
-        }
         std::printf("%d inputs replayed\n", argc - 1);
         return 0;
     }
     const QVector<QByteArray> seeds = ryFuzzSeeds();
     for (const QByteArray& seed : seeds)
         run(seed);
-    std::printf("%d seeds replayed\n", int(seeds.size()));
+    const QDir kept(QStringLiteral(RY_FUZZ_KEPT_SEEDS));
+    const QStringList files = kept.entryList(QDir::Files, QDir::Name);
+    for (const QString& name : files)
+        if (!runFile(kept.filePath(name)))
+            return 1;
+    std::printf("%d seeds and %d kept inputs replayed\n", int(seeds.size()), int(files.size()));
     return 0;
 }

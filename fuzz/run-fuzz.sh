@@ -10,8 +10,9 @@
 # --install first installs what is missing: the project's own Debian packages
 # and clang-14 with its libFuzzer and sanitizer runtimes (libclang-rt-14-dev).
 # A target is a file fuzz/fuzz_<target>.cpp. Each run starts from the seeds
-# its target writes (build-fuzz/fuzz-seeds/<target>) and the corpus of earlier
-# runs (build-fuzz/fuzz-corpus/<target>, which grows); an input that fails is
+# its target writes (build-fuzz/fuzz-seeds/<target>), the inputs kept in
+# fuzz/seeds/<target> and the corpus of earlier runs
+# (build-fuzz/fuzz-corpus/<target>, which grows); an input that fails is
 # saved as build-fuzz/fuzz-findings/<target>-crash-..., which a plain driver
 # replays: build-fuzz/fuzz/fuzz_<target>_replay FILE under the sanitizers,
 # build/fuzz/fuzz_<target>_replay FILE in the normal build.
@@ -20,7 +21,7 @@ RY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$RY_ROOT/scripts/setup.sh"
 
 usage() {
-    sed -n '2,17p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,18p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2
     exit 2
 }
 
@@ -91,8 +92,13 @@ findings="$folder/fuzz-findings"
 rm -rf "$seeds"
 mkdir -p "$corpus" "$findings"
 "$folder/fuzz/fuzz_${target}_replay" --write-seeds "$seeds"
+kept=()
+if [ -d "$RY_ROOT/fuzz/seeds/$target" ]; then
+    kept=("$RY_ROOT/fuzz/seeds/$target")
+fi
 options=()
-if [ "$target" != records ]; then
+# The dictionary holds typed entries; records and documents are binary.
+if [ "$target" != records ] && [ "$target" != document ]; then
     options+=(-dict="$RY_ROOT/fuzz/entry.dict")
 fi
 if [ "$target" = compile ]; then
@@ -102,4 +108,4 @@ if [ "$target" = compile ]; then
     options+=(-detect_leaks=0)
 fi
 "$folder/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
-    -artifact_prefix="$findings/$target-" -print_final_stats=1 "${options[@]}" "$corpus" "$seeds"
+    -artifact_prefix="$findings/$target-" -print_final_stats=1 "${options[@]}" "$corpus" "$seeds" "${kept[@]}"

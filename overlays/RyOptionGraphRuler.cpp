@@ -23,7 +23,7 @@ QFont factoryFont()
 
 RyPen factoryPen()
 {
-    RyPen pen(QColor(Qt::black));
+    RyPen pen { QColor(Qt::black) };
     pen.setWidthF(0.5);
     return pen;
 }

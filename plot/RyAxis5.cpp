@@ -670,28 +670,30 @@ void RyAxis5::_measureNumbers(QPainter* painter)
 
 void RyAxis5::_setLineRegions(RyPlaneMouseRects& rects) const
 {
-    const int ra = arrowRatio * arrowSize;
-    const int x0 = truncated(beforeStart.x);
-    const int y0 = truncated(beforeStart.y);
+    // Sizes in doubles: tick and arrow sizes come from documents as stored.
+    const double tick = tickSize;
+    const double arrow = arrowSize;
+    const double ra = double(arrowRatio) * arrowSize;
+    const double x0 = truncated(beforeStart.x);
+    const double y0 = truncated(beforeStart.y);
     if (!options.Vertical) {
-        const int e = truncated(afterEnd.x - endTitleSize.width() - ra);
-        const int width = truncated(double(e) - beforeStart.x);
+        const double e = truncated(afterEnd.x - endTitleSize.width() - ra);
+        const double width = truncated(e - beforeStart.x);
         rects.regions[APR_HORIZONTAL_LINE]
-            = QRect(x0, truncated(beforeStart.y - tickSize), width, 2 * tickSize).normalized();
+            = RyPlaneMouseRects::region(x0, truncated(beforeStart.y - tick), width, 2 * tick);
         rects.regions[APR_HORIZONTAL_NUMBERS]
-            = QRect(x0, truncated(tickSize + beforeStart.y), width, labelHeight + tickSize).normalized();
+            = RyPlaneMouseRects::region(x0, truncated(tick + beforeStart.y), width, labelHeight + tick);
         rects.regions[APR_HORIZONTAL_ARROW]
-            = QRect(e, truncated(beforeStart.y - arrowSize), ra, 2 * arrowSize).normalized();
+            = RyPlaneMouseRects::region(e, truncated(beforeStart.y - arrow), ra, 2 * arrow);
     } else {
-        const int t = truncated(afterEnd.y + endTitleSize.height() + ra);
-        const int height = truncated(double(t) - beforeStart.y);
+        const double t = truncated(afterEnd.y + endTitleSize.height() + ra);
+        const double height = truncated(t - beforeStart.y);
         rects.regions[APR_VERTICAL_LINE]
-            = QRect(truncated(beforeStart.x - tickSize), y0, 2 * tickSize, height).normalized();
-        rects.regions[APR_VERTICAL_NUMBERS]
-            = QRect(truncated(beforeStart.x - 2 * tickSize - labelWidth), y0, tickSize + labelWidth, height)
-                  .normalized();
+            = RyPlaneMouseRects::region(truncated(beforeStart.x - tick), y0, 2 * tick, height);
+        rects.regions[APR_VERTICAL_NUMBERS] = RyPlaneMouseRects::region(
+            truncated(beforeStart.x - 2 * tick - labelWidth), y0, tick + labelWidth, height);
         rects.regions[APR_VERTICAL_ARROW]
-            = QRect(truncated(beforeStart.x - arrowSize), t, 2 * arrowSize, -ra).normalized();
+            = RyPlaneMouseRects::region(truncated(beforeStart.x - arrow), t, 2 * arrow, -ra);
     }
 }
 
@@ -742,48 +744,49 @@ void RyAxis5::SetNotationSizes(QPainter* painter)
 
 void RyAxis5::SetNotationRects(RyPlaneMouseRects& rects)
 {
-    const int ra = arrowRatio * arrowSize;
-    const int breakHeight = options.BreakHeight;
+    // Sizes in doubles: tick, break and arrow sizes come from documents as
+    // stored.
+    const double ra = double(arrowRatio) * arrowSize;
+    const double breakHeight = options.BreakHeight;
+    const double tick = tickSize;
     if (!options.Vertical) {
         thickness = truncated(
-            midTitleSize.height() + std::max(breakHeight, options.AxisPipSize) + 1.3 * labelHeight);
-        const int f = truncated(afterEnd.x - endTitleSize.width() - ra) + ra;
-        const int m = truncated(start.x + 0.5 * (end.x - start.x));
+            midTitleSize.height() + std::max(breakHeight, double(options.AxisPipSize)) + 1.3 * labelHeight);
+        const double f = truncated(afterEnd.x - endTitleSize.width() - ra) + ra;
+        const double m = truncated(start.x + 0.5 * (end.x - start.x));
         rects.regions[APR_HORIZONTAL_END_TITLE]
-            = QRect(f, truncated(beforeStart.y - 0.5 * endTitleSize.height()), endTitleSize.width(),
-                endTitleSize.height())
-                  .normalized();
-        const int reach = std::max(breakHeight, tickSize) + labelHeight;
-        rects.regions[APR_HORIZONTAL_MID_TITLE] = QRect(truncated(m - 0.5 * midTitleSize.width()),
-            truncated(reach + beforeStart.y), midTitleSize.width(), midTitleSize.height())
-                                                      .normalized();
+            = RyPlaneMouseRects::region(f, truncated(beforeStart.y - 0.5 * endTitleSize.height()),
+                endTitleSize.width(), endTitleSize.height());
+        const double reach = std::max(breakHeight, tick) + labelHeight;
+        rects.regions[APR_HORIZONTAL_MID_TITLE]
+            = RyPlaneMouseRects::region(truncated(m - 0.5 * midTitleSize.width()),
+                truncated(reach + beforeStart.y), midTitleSize.width(), midTitleSize.height());
         titleOffset = truncated(std::abs(beforeStart.y - reach - start.y));
         return;
     }
 
     // A text middle title is drawn turned, so its height lies across the axis.
     const int midAcross = options.NotateMidEqn ? midTitleSize.width() : midTitleSize.height();
-    thickness = std::max({ minLabelWidth, labelWidth, maxLabelWidth }) + std::max(tickSize, breakHeight)
-        + tickSize + midAcross;
+    thickness = truncated(std::max({ double(minLabelWidth), double(labelWidth), double(maxLabelWidth) })
+        + std::max(tick, breakHeight) + tick + midAcross);
     thickness = std::max(thickness, endTitleSize.width() / 2);
 
-    const int t = truncated(afterEnd.y + endTitleSize.height() + ra) - ra;
-    const int m = truncated(start.y + 0.5 * (end.y - start.y));
-    const double x = beforeStart.x - 2 * tickSize - labelWidth;
-    rects.regions[APR_VERTICAL_END_TITLE] = QRect(truncated(beforeStart.x - endTitleSize.width() / 2),
-        t - endTitleSize.height(), endTitleSize.width(), endTitleSize.height())
-                                                .normalized();
+    const double t = truncated(afterEnd.y + endTitleSize.height() + ra) - ra;
+    const double m = truncated(start.y + 0.5 * (end.y - start.y));
+    const double x = beforeStart.x - 2 * tick - labelWidth;
+    rects.regions[APR_VERTICAL_END_TITLE]
+        = RyPlaneMouseRects::region(truncated(beforeStart.x - endTitleSize.width() / 2),
+            t - endTitleSize.height(), endTitleSize.width(), endTitleSize.height());
     if (options.NotateMidEqn) {
-        rects.regions[APR_VERTICAL_MID_TITLE] = QRect(truncated(x - midTitleSize.width()),
-            truncated(m - 0.5 * midTitleSize.height()), midTitleSize.width(), midTitleSize.height())
-                                                    .normalized();
+        rects.regions[APR_VERTICAL_MID_TITLE] = RyPlaneMouseRects::region(truncated(x - midTitleSize.width()),
+            truncated(m - 0.5 * midTitleSize.height()), midTitleSize.width(), midTitleSize.height());
     } else {
-        rects.regions[APR_VERTICAL_MID_TITLE] = QRect(truncated(x - midTitleSize.height()),
-            truncated(m - 0.5 * midTitleSize.width()), midTitleSize.height(), midTitleSize.width())
-                                                    .normalized();
+        rects.regions[APR_VERTICAL_MID_TITLE]
+            = RyPlaneMouseRects::region(truncated(x - midTitleSize.height()),
+                truncated(m - 0.5 * midTitleSize.width()), midTitleSize.height(), midTitleSize.width());
     }
     const int w = options.NotateMidEqn ? labelHeight : labelWidth;
-    titleOffset = truncated(std::abs(beforeStart.x - 2 * tickSize - w - start.x));
+    titleOffset = truncated(std::abs(beforeStart.x - 2 * tick - w - start.x));
 }
 
 int RyAxis5::Height(QPainter* painter, const RyOptionAxis5& axisOptions, int)

@@ -31,6 +31,8 @@ constexpr int MostSteps3D = 200;
 // The tolerance of the grid window for grid lines.
 constexpr double GridLineTolerance = 1e-6;
 
+// Sizes are taken as stored, however large; whatever is computed from them
+// is computed in doubles, so that no pixel arithmetic overflows.
 int truncatedSize(double v)
 {
     return RyPixel(v);
@@ -104,7 +106,7 @@ void RyAxis5::addDrawingElements(RySpace3D* space)
     endTitleOptions.Font = options.NotateEndFont;
     endTitleOptions.FontColor = options.NotateEndColor;
     endTitleOptions.LowerCase = 0;
-    const RyVector titleOffset = along(direction, 2 * truncatedSize(options.StandardGap * factor));
+    const RyVector titleOffset = along(direction, 2.0 * truncatedSize(options.StandardGap * factor));
     const RyPoint3D titleAt = _projected(space, max) + titleOffset;
     if (options.NotateEndEqn) {
         Ry3DEquation* title = space->newElement<Ry3DEquation>();
@@ -148,7 +150,8 @@ void RyAxis5::addDrawingElements(RySpace3D* space)
         return;
     const double first = std::ceil(gridMin / major);
     const int pip = truncatedSize(options.AxisPipSize * factor);
-    const RyVector numberOffset = along(normal2, truncatedSize(options.ScaleGap * factor) + 2 * pip);
+    const RyVector numberOffset
+        = along(normal2, double(truncatedSize(options.ScaleGap * factor)) + 2.0 * pip);
     // The exact running text of n x major ("3pi/4"), one step behind; a step
     // count beyond the int range is taken in decimals, and the numbers of a
     // decimal step are written from n x major.

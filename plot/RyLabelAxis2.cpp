@@ -25,7 +25,7 @@ void drawSegment(QPainter* painter, const RyPoint& a, const RyPoint& b)
 // A rectangle between two corners, whichever way round.
 QRect cornerRect(double x1, double y1, double x2, double y2)
 {
-    return QRect(QPoint(RyPixel(x1), RyPixel(y1)), QPoint(RyPixel(x2), RyPixel(y2))).normalized();
+    return RyPlaneMouseRects::regionBetween(x1, y1, x2, y2);
 }
 
 } // namespace
@@ -72,14 +72,15 @@ int RyLabelAxis2::Initialise(RyPoint first, RyPoint second, QPainter* painter,
     labelMode = 0;
     labelEvery = 1;
     const double c = CategoryWidth();
-    const int pip = options.AxisPipSize;
+    // In doubles: the tick size comes from documents as stored.
+    const double pip = options.AxisPipSize;
     const int midHeight = midTitleSize.height();
 
     int categoryThickness = 0;
     if (options.Vertical) {
         if (lh > 0.9 * c)
             labelEvery = std::max(1, RyPixel(lh / c + 1));
-        categoryThickness = std::max(pip + lw + midHeight + standardGap, endTitleSize.width() / 2);
+        categoryThickness = std::max(RyPixel(pip + lw + midHeight + standardGap), endTitleSize.width() / 2);
         rects.regions[APR_VERTICAL_LINE]
             = cornerRect(beforeStart.x - pip, start.y, beforeStart.x + pip, end.y);
         rects.regions[APR_VERTICAL_NUMBERS]
@@ -87,7 +88,7 @@ int RyLabelAxis2::Initialise(RyPoint first, RyPoint second, QPainter* painter,
     } else {
         int across = lh;
         if (c > lw) {
-            categoryThickness = pip + lh + midHeight + standardGap;
+            categoryThickness = RyPixel(pip + lh + midHeight + standardGap);
         } else if (lw < 3 * c) {
             labelMode = 1;
             across = RyPixel(0.94 * lw);
@@ -95,7 +96,7 @@ int RyLabelAxis2::Initialise(RyPoint first, RyPoint second, QPainter* painter,
         } else {
             labelMode = 2;
             across = lw;
-            categoryThickness = pip + lw + midHeight + standardGap;
+            categoryThickness = RyPixel(pip + lw + midHeight + standardGap);
         }
         if (lw > 0.9 * c)
             labelEvery = std::max(1, RyPixel(lh / c + 1));

@@ -210,11 +210,13 @@ bool RyPlane5::_layOut(QRect r, QPainter* painter, RyPlaneMouseRects& rects)
     const int bottom = r.bottom();
     const int width = right - left + 1;
     const int height = bottom - top + 1;
-    const int gap = options.StandardGap;
+    // In doubles, like every position below: gaps and axis thicknesses come
+    // from stored sizes, however large.
+    const double gap = options.StandardGap;
 
-    const int yWidth = yAxis->Width(painter, yo, height);
-    const int sWidth = supplementary ? sAxis->Width(painter, so, height) : 0;
-    const int xHeight = xAxis->Height(painter, xo, width);
+    const double yWidth = yAxis->Width(painter, yo, height);
+    const double sWidth = supplementary ? sAxis->Width(painter, so, height) : 0;
+    const double xHeight = xAxis->Height(painter, xo, width);
 
     rect = r;
     rectOrigin = RyPoint(left, bottom);
@@ -237,12 +239,12 @@ bool RyPlane5::_layOut(QRect r, QPainter* painter, RyPlaneMouseRects& rects)
         return yHeight;
     };
     const double yLow = bottom - (yMin >= 0 ? xHeight : gap);
-    const double yHigh = yMax > 0 ? top + gap : top + heightOfyOptions();
+    const double yHigh = yMax > 0 ? top + gap : double(top) + heightOfyOptions();
     double sLow = 0;
     double sHigh = 0;
     if (supplementary) {
         sLow = bottom - (so.GetMin() >= 0 ? xHeight : gap);
-        sHigh = so.GetMax() > 0 ? top + gap : top + heightOfyOptions();
+        sHigh = so.GetMax() > 0 ? top + gap : double(top) + heightOfyOptions();
     }
 
     // First y layout: where its zero lies, the x axis goes.
@@ -258,7 +260,7 @@ bool RyPlane5::_layOut(QRect r, QPainter* painter, RyPlaneMouseRects& rects)
             xEnd = right - sWidth - gap;
     }
     if (xMax <= 0)
-        xEnd = right - gap - std::max(xo.BreakHeight, xo.AxisPipSize);
+        xEnd = right - gap - std::max(double(xo.BreakHeight), double(xo.AxisPipSize));
     xThickness
         = xAxis->Initialise(RyPoint(xStart, originPoint.y), RyPoint(xEnd, originPoint.y), painter, xo, rects);
     originPoint.x = xAxis->S(0).x;
@@ -302,12 +304,12 @@ bool RyPlane5::_layOut(QRect r, QPainter* painter, RyPlaneMouseRects& rects)
     // The plot area and the origin mark, then everything the layout wrote.
     const RyPoint a = S(RyPoint(xAxis->min, yAxis->max));
     const RyPoint b = S(RyPoint(xAxis->max, yAxis->min));
-    rects.regions[APR_PLOT_AREA]
-        = QRect(RyPixel(a.x), RyPixel(a.y), RyPixel(b.x - a.x), RyPixel(b.y - a.y)).normalized();
+    rects.regions[APR_PLOT_AREA] = RyPlaneMouseRects::region(a.x, a.y, b.x - a.x, b.y - a.y);
     const RyPoint origin = S(RyPoint(0, 0));
-    const int radius = options.ShowOriginRadius;
+    // Any stored radius, however large or negative, is taken as it is.
+    const double radius = options.ShowOriginRadius;
     rects.regions[APR_ORIGIN]
-        = QRect(RyPixel(origin.x - radius), RyPixel(origin.y - radius), 2 * radius, 2 * radius).normalized();
+        = RyPlaneMouseRects::region(origin.x - radius, origin.y - radius, 2 * radius, 2 * radius);
     StartBoundingRect(boundingRect, a);
     AddPointToBoundingRect(boundingRect, b);
     rects.AddToBoundingRect(boundingRect);

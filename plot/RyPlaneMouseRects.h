@@ -86,6 +86,18 @@ public:
     // when none qualifies.
     void GetStatRecsInRect(const QRect& q, RySRegionRecords& out) const;
 
+    // The region of the rectangle at (x, y) of the given width and height,
+    // normalised as QRect(x, y, width, height).normalized() would be, with
+    // each number truncated toward zero; the region between two corners,
+    // whichever way round, as QRect(corner, corner).normalized() would be.
+    // Both compute in doubles and hold every edge within RegionLimit pixels
+    // of 0: sizes stored in documents and the screen points of far-off
+    // values can be anything, and neither making a region nor its width or
+    // height may overflow.
+    static QRect region(double x, double y, double width, double height);
+    static QRect regionBetween(double x1, double y1, double x2, double y2);
+    static constexpr int RegionLimit = 1 << 29;
+
     // Unites `bounds` (normalized) with every region rectangle, each
     // normalized; null regions add nothing.
     void AddToBoundingRect(QRect& bounds) const;

@@ -574,9 +574,15 @@ void TestAnnotationList::damagedLists_data()
     QTest::newRow("count beyond the data") << 6 << huge << QDataStream::ReadCorruptData << 0;
     QByteArray three = whole;
     three.replace(countAt, 4, QByteArray::fromHex("00000003"));
-    // The third "annotation" is the closing text, a record of another class
-    // that the reader skips; the closing text is then missing.
-    QTest::newRow("one annotation short") << 6 << three << QDataStream::ReadPastEnd << 3;
+    // The third "annotation" is the closing text, a record of another class:
+    // the list is damaged, and no blank annotation is made of it.
+    QTest::newRow("one annotation short") << 6 << three << QDataStream::ReadCorruptData << 2;
+    const QByteArray foreign = bytesOf([&](QDataStream& s) {
+        s << QStringLiteral("RyAnnotationList") << quint8(2) << qint32(2) << QStringLiteral("RyTipInfo")
+          << quint8(5) << QStringLiteral("text") << QStringLiteral("/RyAnnotationList/");
+    });
+    QTest::newRow("another record in place of an annotation")
+        << 6 << foreign << QDataStream::ReadCorruptData << 0;
     QTest::newRow("cut in the second annotation")
         << 6 << whole.left(whole.size() - 60) << QDataStream::ReadPastEnd << 1;
     QTest::newRow("old count beyond the data")

@@ -129,6 +129,14 @@ private slots:
     void damagedPenRecords();
     void sequentialDevicesAreTrusted();
     void countsFitTheData();
+    void colourSpecifications_data();
+    void colourSpecifications();
+    void foreignColourSpecIsRefused_data();
+    void foreignColourSpecIsRefused();
+    void foreignGradientModesAreRefused_data();
+    void foreignGradientModesAreRefused();
+    void gradientsReadBackTheSame_data();
+    void gradientsReadBackTheSame();
 };
 
 void TestGuardedRead::walkerAgreesWithTheToolkit()
@@ -320,6 +328,174 @@ void TestGuardedRead::countsFitTheData()
 
     QDataStream three(bytes); // 21 bytes asked of 20
     QVERIFY(!ryCountFits(three, 3, 7));
+}
+
+void TestGuardedRead::colourSpecifications_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::newRow("invalid") << QColor();
+    QTest::newRow("rgb") << QColor(1, 2, 3, 4);
+    QTest::newRow("hsv") << QColor::fromHsv(100, 50, 25);
+    QTest::newRow("cmyk") << QColor::fromCmyk(1, 2, 3, 4);
+    QTest::newRow("hsl") << QColor::fromHsl(200, 10, 20);
+    QTest::newRow("extended rgb") << QColor::fromRgbF(0.25, 0.5, 0.75).convertTo(QColor::ExtendedRgb);
+}
+
+void TestGuardedRead::colourSpecifications()
+{
+    QFETCH(QColor, colour);
+    const Layout layout = layouts().first();
+    QDataStream in(record(colour, layout));
+    setUp(in, layout);
+    QColor back(Qt::red);
+    qint32 after = 0;
+    ryReadColour(in, back) >> after;
+    QCOMPARE(in.status(), QDataStream::Ok);
+    QCOMPARE(back, colour);
+    QCOMPARE(after, marker);
+}
+
+// A specification byte the toolkit does not know, anywhere a colour is
+// stored: the record is damaged.
+void TestGuardedRead::foreignColourSpecIsRefused_data()
+{
+    QTest::addColumn<int>("which");
+    QTest::addColumn<int>("at");
+    QTest::addColumn<int>("spec");
+    enum { Colour, Brush, Pen, Stop };
+    // A brush is its style byte, then its colour; a pen (from version 4.3 on)
+    // its style, cap and join, the cosmetic flag, the width, then its brush; a
+    // gradient's stops follow the style, colour, type, spread, coordinate
+    // mode, interpolation and the count of stops, each its position first.
+    for (const int spec : { 6, 97, 255 }) {
+        QTest::addRow("colour, spec %d", spec) << int(Colour) << 0 << spec;
+        QTest::addRow("brush, spec %d", spec) << int(Brush) << 1 << spec;
+        QTest::addRow("pen, spec %d", spec) << int(Pen) << 2 + 1 + 8 + 1 << spec;
+        QTest::addRow("gradient stop, spec %d", spec) << int(Stop) << 1 + 11 + 4 * 4 + 4 + 8 << spec;
+    }
+}
+
+void TestGuardedRead::foreignColourSpecIsRefused()
+{
+    QFETCH(int, which);
+    QFETCH(int, at);
+    QFETCH(int, spec);
+    const Layout layout = layouts().first();
+    QLinearGradient linear(0, 0, 1, 1);
+    linear.setColorAt(0.5, Qt::red);
+    const QList<QByteArray> records { record(QColor(Qt::red), layout), record(QBrush(Qt::red), layout),
+        record(QPen(Qt::red), layout), record(QBrush(linear), layout) };
+    QByteArray bytes = records.at(which);
+    QCOMPARE(int(quint8(bytes.at(at))), int(QColor::Rgb));
+    bytes[at] = char(spec);
+
+    QDataStream in(bytes);
+    setUp(in, layout);
+    qint32 after = 0;
+    if (which == 0) {
+        QColor back(Qt::blue);
+        ryReadColour(in, back) >> after;
+        QVERIFY(!back.isValid());
+    } else if (which == 2) {
+        QPen back(Qt::blue);
+        ryReadPen(in, back) >> after;
+        QCOMPARE(back, QPen());
+    } else {
+        QBrush back(Qt::blue);
+        ryReadBrush(in, back) >> after;
+        QCOMPARE(back, QBrush());
+    }
+    QCOMPARE(in.status(), QDataStream::ReadCorruptData);
+    QCOMPARE(after, 0);
+}
+
+// The gradient's spread, coordinate mode and interpolation mode, each a
+// 32-bit number after the brush's style, colour and gradient type.
+void TestGuardedRead::foreignGradientModesAreRefused_data()
+{
+    QTest::addColumn<int>("at");
+    QTest::addColumn<quint32>("mode");
+    QTest::addColumn<bool>("refused");
+    const int spread = 1 + 11 + 4;
+    QTest::newRow("spread: repeat") << spread << quint32(QGradient::RepeatSpread) << false;
+    QTest::newRow("spread 3") << spread << quint32(3) << true;
+    QTest::newRow("spread 4191744") << spread << quint32(4191744) << true;
+    QTest::newRow("coordinate mode: object") << spread + 4 << quint32(QGradient::ObjectMode) << false;
+    QTest::newRow("coordinate mode 4") << spread + 4 << quint32(4) << true;
+    QTest::newRow("interpolation: component")
+        << spread + 8 << quint32(QGradient::ComponentInterpolation) << false;
+    QTest::newRow("interpolation 2") << spread + 8 << quint32(2) << true;
+}
+
+void TestGuardedRead::foreignGradientModesAreRefused()
+{
+    QFETCH(int, at);
+    QFETCH(quint32, mode);
+    QFETCH(bool, refused);
+    const Layout layout = layouts().first();
+    QRadialGradient radial(QPointF(1, 2), 3, QPointF(1.5, 2.5));
+    radial.setColorAt(0.25, Qt::red);
+    QByteArray bytes = record(QBrush(radial), layout);
+    QCOMPARE(bytes.mid(at, 3), QByteArray(3, '\0'));
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char(mode >> (24 - 8 * i));
+
+    QDataStream in(bytes);
+    setUp(in, layout);
+    QBrush back(Qt::blue);
+    qint32 after = 0;
+    ryReadBrush(in, back) >> after;
+    QCOMPARE(in.status(), refused ? QDataStream::ReadCorruptData : QDataStream::Ok);
+    QCOMPARE(after, refused ? 0 : marker);
+    if (refused)
+        QCOMPARE(back, QBrush());
+}
+
+// A gradient read, written and read again is written the same: the focal
+// point of a radial gradient (the toolkit would move it into the circle, and
+// through the centre for a negative radius) and stops at positions that are
+// not numbers (which the toolkit would reorder) included.
+void TestGuardedRead::gradientsReadBackTheSame_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const Layout layout = layouts().first();
+    QRadialGradient inside(QPointF(1, 2), 3, QPointF(1.5, 2.5));
+    inside.setColorAt(0.25, Qt::red);
+    QTest::newRow("focal point inside") << record(QBrush(inside), layout);
+    // Centre (0, 0), focal point (5, 5), radius -1: stored as written below.
+    QByteArray outside = record(QBrush(inside), layout);
+    const int points = 1 + 11 + 4 * 4 + 4 + (8 + 11);
+    QByteArray values;
+    QDataStream out(&values, QIODevice::WriteOnly);
+    setUp(out, layout);
+    out << 0.0 << 0.0 << 5.0 << 5.0 << -1.0;
+    outside.replace(points, values.size(), values);
+    QTest::newRow("focal point outside, negative radius") << outside;
+    QLinearGradient linear(0, 0, 1, 1);
+    linear.setColorAt(0.25, Qt::red);
+    linear.setColorAt(0.75, Qt::blue);
+    QByteArray notNumbers = record(QBrush(linear), layout);
+    const int stops = 1 + 11 + 4 * 4 + 4;
+    const QByteArray nan = QByteArray::fromHex("7ff8000000000000");
+    notNumbers.replace(stops, 8, nan);
+    notNumbers.replace(stops + 8 + 11, 8, nan);
+    QTest::newRow("two stops at no number") << notNumbers;
+}
+
+void TestGuardedRead::gradientsReadBackTheSame()
+{
+    QFETCH(QByteArray, bytes);
+    const Layout layout = layouts().first();
+    const auto readWritten = [&layout](const QByteArray& from) {
+        QDataStream in(from);
+        setUp(in, layout);
+        QBrush brush;
+        ryReadBrush(in, brush);
+        return in.status() == QDataStream::Ok ? record(brush, layout) : QByteArray();
+    };
+    const QByteArray once = readWritten(bytes);
+    QVERIFY(!once.isEmpty());
+    QCOMPARE(readWritten(once), once);
 }
 
 QTEST_MAIN(TestGuardedRead)

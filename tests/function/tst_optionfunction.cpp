@@ -177,6 +177,8 @@ private slots:
     void olderVersions_data();
     void olderVersions();
     void versionEightPensRoundToQuarterPoints();
+    void everyVersionKeepsThePenLimits_data();
+    void everyVersionKeepsThePenLimits();
     void otherTagOrOldVersionChangesNothing_data();
     void otherTagOrOldVersionChangesNothing();
     void readerClampsIntoRange_data();
@@ -403,6 +405,44 @@ void TestOptionFunction::versionEightPensRoundToQuarterPoints()
     QCOMPARE(target.OutOfRangeArrowSize, source.OutOfRangeArrowSize);
     QCOMPARE(target.ExtrudeIn3D, before.ExtrudeIn3D);
     QCOMPARE(target.slopeRatio, before.slopeRatio);
+}
+
+// Whatever version a record has, its pens are read within the limits the
+// present reader keeps (over 25 points gives 2, below 0 gives 0), so a record
+// read, written and read again is written the same.
+void TestOptionFunction::everyVersionKeepsThePenLimits_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("points");
+    for (const int version : { 8, 12 }) {
+        QTest::addRow("version %d, 1000 points", version) << version << 1000.0 << 2.0;
+        QTest::addRow("version %d, 30 points", version) << version << 30.0 << 2.0;
+        QTest::addRow("version %d, 24.75 points", version) << version << 24.75 << 24.75;
+    }
+    // Widths the toolkit pen of version 8 cannot be given by its setter (a
+    // stored one can: the fuzz seeds hold such records).
+    QTest::newRow("version 12, 1.5e82 points") << 12 << 1.5e82 << 2.0;
+    QTest::newRow("version 12, -3 points") << 12 << -3.0 << 0.0;
+}
+
+void TestOptionFunction::everyVersionKeepsThePenLimits()
+{
+    QFETCH(int, version);
+    QFETCH(double, stored);
+    QFETCH(double, points);
+    RyOptionFunction4 source = changedOptions();
+    for (RyPen* p : { &source.Pen, &source.FirstDerivPen, &source.SecondDerivPen })
+        p->setWidthF(stored);
+    RyOptionFunction4 target;
+    QCOMPARE(readInto(recordBytes(source, version), target), QDataStream::Ok);
+    for (const RyPen* p : { &target.Pen, &target.FirstDerivPen, &target.SecondDerivPen })
+        QCOMPARE(p->widthF(), points);
+
+    const QByteArray once = written(target);
+    RyOptionFunction4 again;
+    QCOMPARE(readInto(once, again), QDataStream::Ok);
+    QCOMPARE(written(again), once);
 }
 
 void TestOptionFunction::otherTagOrOldVersionChangesNothing_data()

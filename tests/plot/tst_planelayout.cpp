@@ -30,6 +30,8 @@ private slots:
     void fixedScales();
     void categoryAxisFreesTheScales();
     void mouseRegionsAndBounds();
+    void storedSizesAndFarOriginsDoNotOverflow_data();
+    void storedSizesAndFarOriginsDoNotOverflow();
     void rangeWithoutValue_data();
     void rangeWithoutValue();
     void visibleUsesTheGridRange();
@@ -245,6 +247,49 @@ void TestPlaneLayout::mouseRegionsAndBounds()
     }
     QVERIFY(!m_page->rects.regions[APR_HORIZONTAL_NUMBERS].isNull());
     QVERIFY(!m_page->rects.regions[APR_VERTICAL_NUMBERS].isNull());
+}
+
+// Sizes are taken from documents as stored, and the origin of a range far
+// from zero lies far off the screen: the regions are still what they mean
+// (no integer wraps round), so a point in the middle of the plot finds the
+// plot area unless the origin mark really covers it.
+void TestPlaneLayout::storedSizesAndFarOriginsDoNotOverflow_data()
+{
+    QTest::addColumn<double>("xMin");
+    QTest::addColumn<double>("xMax");
+    QTest::addColumn<int>("originRadius");
+    QTest::addColumn<int>("pipSize");
+    QTest::addColumn<int>("middleRegion");
+    QTest::newRow("origin radius 1660944389") << -10.0 << 10.0 << 1660944389 << 5 << int(APR_ORIGIN);
+    QTest::newRow("origin radius -30") << -10.0 << 10.0 << -30 << 5 << int(APR_PLOT_AREA);
+    QTest::newRow("origin far to the right") << -1e15 << -1e15 + 10 << 5 << 5 << int(APR_PLOT_AREA);
+    QTest::newRow("origin far to the left") << 1e15 << 1e15 + 10 << 5 << 5 << int(APR_PLOT_AREA);
+    QTest::newRow("very wide range") << -1e300 << 1e300 << 1660944389 << 5 << int(APR_ORIGIN);
+    QTest::newRow("tick size 2000000000") << -10.0 << 10.0 << 5 << 2000000000 << int(APR_HORIZONTAL_LINE);
+}
+
+void TestPlaneLayout::storedSizesAndFarOriginsDoNotOverflow()
+{
+    QFETCH(double, xMin);
+    QFETCH(double, xMax);
+    QFETCH(int, originRadius);
+    QFETCH(int, pipSize);
+    QFETCH(int, middleRegion);
+    RyOptionPlane5 o = planeOptions(xMin, xMax, -10, 10);
+    o.ShowOriginRadius = originRadius;
+    o.xAxisOptions.AxisPipSize = pipSize;
+    o.yAxisOptions.AxisPipSize = pipSize;
+    RyPlane5 plane;
+    plane.Initialise(QRect(0, 0, 600, 400), o, &m_page->painter, m_page->rects);
+    const QRect area = m_page->rects.regions[APR_PLOT_AREA];
+    QVERIFY(area.width() > 100 && area.height() > 100);
+    for (const QRect& region : m_page->rects.regions) {
+        QVERIFY(region.width() >= 0 && region.height() >= 0);
+        QCOMPARE(region, region.normalized());
+    }
+    // Just off the middle, clear of the axes' own lines.
+    const QPoint middle = area.center() + QPoint(area.width() / 5, -area.height() / 5);
+    QCOMPARE(int(m_page->rects.GetAxisRegion(middle)), middleRegion);
 }
 
 void TestPlaneLayout::rangeWithoutValue_data()
