@@ -149,9 +149,8 @@ void RyGraph5::postLoadFileHelper(QByteArray& geometry)
     }
     if (m_document->pages().isEmpty())
         newGraphic();
-    _bindController(selectedPage());
     updateMainToolbar();
-    updateControllerToolbar();
+    _followSelectedPage();
     m_connected = m_connectedProduct != 0;
     if (m_connectedProduct != 0 || m_document->pages().size() >= 2)
         showFilmStrip();
