@@ -188,6 +188,8 @@ private:
     void _pageDrawn();
     void _checkPageState(RyGraphicBase* drawn);
     quint32 m_shownPageState = 0;
+    // The window geometry a document stored, at the position it was saved.
+    void _restoreStoredGeometry(const QByteArray& geometry);
     // The stored record of the page's constant set, and the record of the
     // bound page's set when it was bound or last marked its page modified.
     static QByteArray _constantsRecord(RyGraphWidget* page);
