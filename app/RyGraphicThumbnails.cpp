@@ -79,7 +79,9 @@ void RyGraphicThumbnails::setSelected(RyGraphicBase* page)
     const int index = m_pages.indexOf(page);
     if (index >= 0)
         m_selected = index;
-    m_offset = double(m_selected) * CellWidth;
+    else if (!page)
+        m_selected = -1;
+    m_offset = double(std::max(m_selected, 0)) * CellWidth;
     if (m_selected >= 0 && m_selected < m_pages.size())
         emit selectionChanged(m_pages.at(m_selected));
 }

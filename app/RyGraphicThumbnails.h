@@ -34,9 +34,9 @@ public:
     // Appends the page, scrolls to the start and selects the new cell; no
     // signal, no repaint.
     void addWidget(RyGraphicBase* page);
-    // Selects the cell of `page` (nothing changes for a page not in the row)
-    // and scrolls it to the front; selectionChanged with the selected page
-    // when a cell is selected.
+    // Selects the cell of `page` (nothing changes for a page not in the row;
+    // none selects no cell) and scrolls it to the front; selectionChanged
+    // with the selected page when a cell is selected.
     void setSelected(RyGraphicBase* page);
     // Empties the row; selection and scroll offset stay.
     void clear();

@@ -324,6 +324,7 @@ void TestWindowFlows::closeThenOpenTwoPageDocument()
     QVERIFY(m_window->fileClose());
     paintAll();
     QVERIFY(m_window->filmStrip()->thumbnails()->pages().isEmpty());
+    QCOMPARE(m_window->filmStrip()->thumbnails()->selectedIndex(), -1);
     QCOMPARE(m_window->filmStrip()->thumbnails()->keptPictureCount(), 0);
     QCOMPARE(brokenInvariant(), QString());
 
