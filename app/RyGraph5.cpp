@@ -1,7 +1,9 @@
 #include "app/RyGraph5.h"
 
 #include "app/RyConstantController.h"
+#include "app/RyConstantRangeWidget.h"
 #include "app/RyFilmStrip.h"
+#include "app/RyGraphicThumbnails.h"
 #include "app/WindowIcons.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
@@ -217,6 +219,10 @@ void RyGraph5::createToolbar()
     m_expandedBar->hide();
 
     connect(m_controller, &RyConstantController::constantChanged, this, &RyGraph5::updateCurrentGraphic);
+    connect(m_filmStrip->thumbnails(), &RyGraphicThumbnails::pageDrawn, this, &RyGraph5::_checkPageState);
+    // An undo or redo may take back or bring back what made the page 3D or
+    // used a constant.
+    connect(this, &RyMainWindow::undoRedoCalled, this, &RyGraph5::_followSelectedPage);
     updateMainToolbar();
 }
 
@@ -273,7 +279,11 @@ void RyGraph5::updateMainToolbar()
 void RyGraph5::updateControllerToolbar()
 {
     RyGraphWidget* page = selectedPage();
-    if (!page || !m_rotationGroup)
+    // A window that only writes a picture has no toolbar.
+    if (!m_rotationGroup)
+        return;
+    m_force3DAction->setChecked(page && page->graphOptions().mode3D);
+    if (!page)
         return;
     qDebug() << "updateControllerToolbar detected3D" << (page->automatic3D() ? "true" : "false");
     const bool threeD = page->in3DMode();
@@ -289,6 +299,56 @@ void RyGraph5::updateControllerToolbar()
     m_rotateY2Action->setChecked(options.rotateY2Auto);
     m_rotateZAction->setChecked(options.rotateZAuto);
     m_rotateZ2Action->setChecked(options.rotateZ2Auto);
+}
+
+void RyGraph5::_followSelectedPage()
+{
+    RyGraphWidget* page = selectedPage();
+    if (m_controller) {
+        if (page) {
+            _bindController(page);
+        } else {
+            // Closed: the set and the page are deleted with the document.
+            m_controller->disconnectConstants();
+            m_controller->rangeRow()->setConstantSet(nullptr);
+            m_controller->setGraphWidget(nullptr);
+        }
+    }
+    _showPageState();
+}
+
+void RyGraph5::_showPageState()
+{
+    RyGraphWidget* page = selectedPage();
+    m_shownPageState = page ? _pageState(page) : 0;
+    if (m_controller && m_controllerExpanded)
+        m_controller->updateLayout();
+    updateControllerToolbar();
+}
+
+quint32 RyGraph5::_pageState(RyGraphWidget* page)
+{
+    quint32 state = 1u | (page->in3DMode() ? 2u : 0u) | (page->integrals().need3D() ? 4u : 0u);
+    for (int i = 0; i < CopiedConstants; ++i)
+        if (page->constants()->constant(i)->active())
+            state |= 8u << i;
+    return state;
+}
+
+void RyGraph5::_pageDrawn()
+{
+    _checkPageState(qobject_cast<RyGraphicBase*>(sender()));
+}
+
+void RyGraph5::_checkPageState(RyGraphicBase* drawn)
+{
+    // Only drawing finds out whether a page is 3D and which constants it
+    // uses, and a page may turn out otherwise when it is drawn again (in the
+    // view or in its thumbnail): the toolbar and the controller follow what
+    // the selected page turned out to be.
+    RyGraphWidget* page = selectedPage();
+    if (page && drawn == page && _pageState(page) != m_shownPageState)
+        _showPageState();
 }
 
 void RyGraph5::keyPressEvent(QKeyEvent* event)
@@ -353,10 +413,9 @@ void RyGraph5::_newGraphicHelper(RyGraphWidget* page)
         m_filmStrip->update();
     }
     updateMainToolbar();
-    updateControllerToolbar();
     if (m_connected)
         fileSave();
-    _bindController(page);
+    _followSelectedPage();
 }
 
 void RyGraph5::_editMarkingChange(RyGraphWidget* page, int firstKey)
@@ -387,6 +446,7 @@ void RyGraph5::_connectPage(RyGraphWidget* page)
     connect(page, &RyGraphWidget::updateConstantController, this, &RyGraph5::updateConstantController, once);
     connect(page, &RyGraphWidget::updateControllerToolbar, this, &RyGraph5::updateControllerToolbar, once);
     connect(page, &RyGraphWidget::setRectCalled, this, &RyGraph5::updateStatusBar, once);
+    connect(page, &RyGraphWidget::setRectCalled, this, &RyGraph5::_pageDrawn, once);
     connect(page, &RyGraphicBase::needUpdate, m_document, qOverload<>(&QWidget::update), once);
     connect(page, &RyGraphicBase::needUpdate, m_filmStrip, &RyFilmStrip::update, once);
     connect(page, &RyGraphWidget::rectChanged, this, &RyGraph5::update, once);
@@ -397,9 +457,18 @@ void RyGraph5::_bindController(RyGraphWidget* page)
 {
     if (!m_controller || !page)
         return;
+    m_boundConstantsRecord = _constantsRecord(page);
     m_controller->disconnectConstants();
     m_controller->setConstants(page->constants());
     m_controller->setGraphWidget(page);
+}
+
+QByteArray RyGraph5::_constantsRecord(RyGraphWidget* page)
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    page->constants()->saveTo(stream);
+    return bytes;
 }
 
 void RyGraph5::changeSelection(RyGraphicBase* page)
@@ -407,7 +476,7 @@ void RyGraph5::changeSelection(RyGraphicBase* page)
     if (!page)
         return;
     RyMainWindow::changeSelection(page);
-    _bindController(qobject_cast<RyGraphWidget*>(page));
+    _followSelectedPage();
 }
 
 void RyGraph5::focusInExtraProcessing()
@@ -445,13 +514,19 @@ void RyGraph5::closeDocument()
     RyMainWindow::closeDocument();
     m_controllerExpanded = false;
     displayControllerToolbar();
+    _followSelectedPage();
 }
 
 void RyGraph5::updateCurrentGraphic()
 {
     if (RyGraphWidget* page = selectedPage()) {
-        // The constants are part of the document.
-        page->setModified(true);
+        // The constants are part of the document; the rows also report when
+        // they are only loaded from a newly bound set, which changes nothing.
+        QByteArray record = _constantsRecord(page);
+        if (record != m_boundConstantsRecord) {
+            page->setModified(true);
+            m_boundConstantsRecord = std::move(record);
+        }
         page->updateAll();
     }
 }
@@ -501,9 +576,7 @@ void RyGraph5::constantFound()
 
 void RyGraph5::editedFunction()
 {
-    if (m_controllerExpanded)
-        m_controller->updateLayout();
-    updateControllerToolbar();
+    _followSelectedPage();
     m_revealOnConstant = true;
     update();
 }
@@ -681,7 +754,9 @@ void RyGraph5::force3DCheckButton()
         return;
     }
     m_force3DAction->setChecked(page->toggle3DMode());
+    // The 3D option is stored with the page.
+    page->setModified(true);
     page->SetAllChange(true);
     page->ForceRegenerate();
-    updateControllerToolbar();
+    _followSelectedPage();
 }

@@ -172,6 +172,28 @@ private:
     // rotation button can be checked.
     void _rotate(void (RyGraphWidget::*toggle)(), int axis);
     void _bindController(RyGraphWidget* page);
+    // The controller bound to the selected page (none without one) and laid
+    // out anew when it is expanded, then the 3D buttons, "Use 3D Axes" and
+    // the mode buttons from that page: where a page is selected or becomes
+    // 3D or 2D.
+    void _followSelectedPage();
+    // The controller's layout (when expanded) and the toolbar from the
+    // selected page as it is now.
+    void _showPageState();
+    // What a drawing of the page may change of the toolbar and the
+    // controller's layout: whether the page is 3D or holds a solid, and its
+    // active constants; never 0. Reading it changes nothing of the page.
+    static quint32 _pageState(RyGraphWidget* page);
+    // A page finished drawing in the view (the sender) or in its thumbnail.
+    void _pageDrawn();
+    void _checkPageState(RyGraphicBase* drawn);
+    quint32 m_shownPageState = 0;
+    // The window geometry a document stored, at the position it was saved.
+    void _restoreStoredGeometry(const QByteArray& geometry);
+    // The stored record of the page's constant set, and the record of the
+    // bound page's set when it was bound or last marked its page modified.
+    static QByteArray _constantsRecord(RyGraphWidget* page);
+    QByteArray m_boundConstantsRecord;
     // The page's signals to the window, the document and the film strip,
     // each made once.
     void _connectPage(RyGraphWidget* page);

@@ -1,7 +1,10 @@
 #include "app/RyGraphicThumbnails.h"
 
+#include "canvas/RyGraphWidget.h"
 #include "canvas/RyGraphicBase.h"
 #include "core/NumberText.h"
+
+#include <QDataStream>
 
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -56,9 +59,19 @@ void RyGraphicThumbnails::addWidget(RyGraphicBase* page)
     m_pages.append(page);
     m_offset = 0;
     m_selected = m_pages.size() - 1;
-    if (page)
-        m_watches.insert(
-            page, connect(page, &RyGraphicBase::needUpdate, this, [this, page] { m_pictures.remove(page); }));
+    if (!page || m_watches.contains(page))
+        return;
+    Watch& watch = m_watches[page];
+    watch.changed = connect(page, &RyGraphicBase::needUpdate, this, [this, page] {
+        const auto kept = m_pictures.find(page);
+        if (kept != m_pictures.end())
+            kept->stale = true;
+    });
+    // A page deleted behind the row's back is never drawn.
+    watch.deleted = connect(page, &QObject::destroyed, this, [this, page] {
+        m_pages.removeAll(page);
+        _forget(page);
+    });
 }
 
 void RyGraphicThumbnails::setSelected(RyGraphicBase* page)
@@ -66,7 +79,9 @@ void RyGraphicThumbnails::setSelected(RyGraphicBase* page)
     const int index = m_pages.indexOf(page);
     if (index >= 0)
         m_selected = index;
-    m_offset = double(m_selected) * CellWidth;
+    else if (!page)
+        m_selected = -1;
+    m_offset = double(std::max(m_selected, 0)) * CellWidth;
     if (m_selected >= 0 && m_selected < m_pages.size())
         emit selectionChanged(m_pages.at(m_selected));
 }
@@ -83,7 +98,9 @@ void RyGraphicThumbnails::_forget(RyGraphicBase* page)
     // The page may be gone already (the document deletes its pages before
     // the row is cleared): only the connection is touched.
     m_pictures.remove(page);
-    disconnect(m_watches.take(page));
+    const Watch watch = m_watches.take(page);
+    disconnect(watch.changed);
+    disconnect(watch.deleted);
 }
 
 void RyGraphicThumbnails::setKeepPictures(bool on)
@@ -154,28 +171,53 @@ void RyGraphicThumbnails::_selectFrom(int x)
     _emitSelected();
 }
 
-const QImage& RyGraphicThumbnails::_cellPicture(int i, const QColor& background)
+QByteArray RyGraphicThumbnails::_pictureKey(int i) const
 {
     RyGraphicBase* page = m_pages.at(i);
+    QByteArray key;
+    QDataStream stream(&key, QIODevice::WriteOnly);
+    stream << cellBackground(i) << page->referenceRect();
+    if (const auto* graph = qobject_cast<const RyGraphWidget*>(page))
+        stream << *graph;
+    return key;
+}
+
+QImage RyGraphicThumbnails::drawnPicture(int i)
+{
+    // A pixel more on every side: the antialiased outline of the cell
+    // reaches half a pixel beyond it, as it does when drawn straight into
+    // the row.
+    QImage picture(CellWidth + 2, CellHeight + 2, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    // The page lays itself out for the device it draws on: give the picture
+    // the row's own resolution.
+    picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_pages.at(i)->drawThumb(&painter, cellBackground(i), 1, 1, CellWidth, CellHeight);
+    return picture;
+}
+
+const QImage& RyGraphicThumbnails::_cellPicture(int i)
+{
+    RyGraphicBase* page = m_pages.at(i);
+    QByteArray key = _pictureKey(i);
+    const auto kept = m_pictures.constFind(page);
+    if (kept != m_pictures.constEnd() && !kept->stale && kept->key == key)
+        return kept->picture;
+    // Drawn into a picture of its own: the page may announce changes while
+    // it draws, and the kept picture must not go while a painter is on it.
+    QImage picture = drawnPicture(i);
+    // Drawing may lay the page out afresh; keep what it is now.
+    key = _pictureKey(i);
     CellPicture& cell = m_pictures[page];
-    if (cell.picture.isNull() || cell.referenceRect != page->referenceRect()) {
-        // A pixel more on every side: the antialiased outline of the cell
-        // reaches half a pixel beyond it, as it does when drawn straight
-        // into the row.
-        cell.picture = QImage(CellWidth + 2, CellHeight + 2, QImage::Format_ARGB32_Premultiplied);
-        cell.picture.fill(Qt::transparent);
-        // The page lays itself out for the device it draws on: give the
-        // picture the row's own resolution.
-        cell.picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-        cell.picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-        QPainter painter(&cell.picture);
-        painter.setRenderHint(QPainter::Antialiasing);
-        page->drawThumb(&painter, background, 1, 1, CellWidth, CellHeight);
-        painter.end();
-        // Drawing may lay the page out afresh; keep the area it now has.
-        cell.referenceRect = page->referenceRect();
-    }
-    return cell.picture;
+    cell.picture = std::move(picture);
+    cell.key = std::move(key);
+    cell.stale = false;
+    emit pageDrawn(page);
+    // Looked up again: a receiver may have changed the row.
+    return m_pictures[page].picture;
 }
 
 void RyGraphicThumbnails::paintEvent(QPaintEvent*)
@@ -195,11 +237,10 @@ void RyGraphicThumbnails::paintEvent(QPaintEvent*)
         const int x = int(m_dragDelta + double(i) * CellWidth - m_offset);
         if (!(-CellWidth < x && x < CellWidth + 1500) || !m_pages.at(i))
             continue;
-        const QColor background = cellBackground(i);
         if (m_keepPictures)
-            painter.drawImage(x - 1, -1, _cellPicture(i, background));
+            painter.drawImage(x - 1, -1, _cellPicture(i));
         else
-            m_pages.at(i)->drawThumb(&painter, background, x, 0, CellWidth, CellHeight);
+            m_pages.at(i)->drawThumb(&painter, cellBackground(i), x, 0, CellWidth, CellHeight);
         painter.resetTransform();
         painter.setFont(font);
         painter.setPen(numberPen);

@@ -16,9 +16,11 @@ class RyGraphicBase;
 // cross at its top right. A click selects a page, a right click opens its
 // editor, a left drag scrolls the row. The pages belong to the document.
 //
-// Each cell's picture is kept until its page announces a change
-// (needUpdate) or its drawing area changes size, so that a repaint of the
-// row does not draw every visible page again.
+// Each cell's picture is kept while its page stays as it was drawn: the
+// page's stored record (graph, options, overlays, annotations, constants and
+// drawing area) is the key of the picture, and a page that announces a
+// change (needUpdate) is drawn again too. A repaint without change draws no
+// page again.
 class RyGraphicThumbnails : public QWidget
 {
     Q_OBJECT
@@ -32,9 +34,9 @@ public:
     // Appends the page, scrolls to the start and selects the new cell; no
     // signal, no repaint.
     void addWidget(RyGraphicBase* page);
-    // Selects the cell of `page` (nothing changes for a page not in the row)
-    // and scrolls it to the front; selectionChanged with the selected page
-    // when a cell is selected.
+    // Selects the cell of `page` (nothing changes for a page not in the row;
+    // none selects no cell) and scrolls it to the front; selectionChanged
+    // with the selected page when a cell is selected.
     void setSelected(RyGraphicBase* page);
     // Empties the row; selection and scroll offset stay.
     void clear();
@@ -57,6 +59,11 @@ public:
     // visible page again at every repaint.
     void setKeepPictures(bool on);
     bool keepPictures() const { return m_keepPictures; }
+    // The picture kept for `page`'s cell (null when none), how many pages
+    // have one, and page i's cell drawn now as a repaint would draw it.
+    QImage keptPicture(RyGraphicBase* page) const { return m_pictures.value(page).picture; }
+    int keptPictureCount() const { return m_pictures.size(); }
+    QImage drawnPicture(int i);
 
     // The question before a page is deleted: true to delete. The default
     // asks with a warning box; tests install their own answer. Returns the
@@ -68,6 +75,8 @@ signals:
     void selectionChanged(RyGraphicBase* newWidget);
     void deleteWidget(RyGraphicBase* deletedWidget);
     void editSelection(RyGraphicBase* selectedWidget);
+    // The page's cell was drawn anew; drawing may have regenerated the page.
+    void pageDrawn(RyGraphicBase* page);
 
 public slots:
     // The arrow buttons: the row and the selection step one cell right or
@@ -87,20 +96,31 @@ private:
     // page (none for an empty row).
     void _selectFrom(int x);
     void _emitSelected();
-    // The kept picture of page i's cell, drawn anew when missing or when the
-    // page's drawing area changed.
-    const QImage& _cellPicture(int i, const QColor& background);
+    // The kept picture of page i's cell, drawn anew when missing, stale or
+    // made from another state of the page.
+    const QImage& _cellPicture(int i);
     void _forget(RyGraphicBase* page);
 
     struct CellPicture {
         QImage picture;
-        QRect referenceRect;
+        // What the page was when the picture was drawn.
+        QByteArray key;
+        // The page announced a change since.
+        bool stale = false;
     };
+    // Everything the picture of page i's cell is made from: the cell's
+    // background and the page's record and drawing area.
+    QByteArray _pictureKey(int i) const;
 
     QVector<RyGraphicBase*> m_pages; // not owned
     QHash<RyGraphicBase*, CellPicture> m_pictures;
-    // The page's needUpdate drops its kept picture.
-    QHash<RyGraphicBase*, QMetaObject::Connection> m_watches;
+    // The page's needUpdate marks its kept picture stale; the picture is
+    // only replaced while no painter draws into it.
+    struct Watch {
+        QMetaObject::Connection changed;
+        QMetaObject::Connection deleted;
+    };
+    QHash<RyGraphicBase*, Watch> m_watches;
     double m_offset = -1.0;
     int m_selected = -1;
     int m_pressX = 0;

@@ -3,11 +3,14 @@
 # own settings folder from cmake/run-test.sh): start the program, open the
 # graph editor with Ctrl+E, type y=x^2 on the quick-entry page, click OK and
 # check that the curve, in the pen colour of the first default function
-# style, is drawn in the graph area of a screenshot.
-# Usage: first-screen.sh <rygraph program> <screenshot.png>
+# style, is drawn in the graph area of a screenshot; then close the document
+# (File > Close, not saving the curve) and open a document of two pages (File
+# > Open), whose film strip must show two cells.
+# Usage: first-screen.sh <rygraph program> <screenshot.png> <two-page document>
 set -u
 program=$1
 screenshot=$2
+document=$3
 # The pen of default function style 0.
 curve_colour="rgb(0,0,255)"
 
@@ -92,4 +95,63 @@ for attempt in 1 2 3 4 5 6 7 8 9 10; do
 done
 echo "first screen: window ${WIDTH}x${HEIGHT}, $curve_pixels pixels of the curve colour in the graph area"
 [ "$curve_pixels" -gt 150 ] || fail "the curve y=x^2 is not drawn in the graph area"
+
+# Waits until no visible window has the name (a regular expression).
+gone() {
+    tries=0
+    while xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+        tries=$((tries + 1))
+        [ $tries -lt 50 ] || return 1
+        sleep 0.2
+    done
+}
+
+# File > Close: the curve was typed, so the save question comes; No.
+focus "$window" || fail "cannot focus the main window again"
+question=
+for attempt in 1 2 3; do
+    xdotool key --clearmodifiers ctrl+w
+    question=$(timeout 15 xdotool search --sync --onlyvisible --name '^Ry Graph$' | head -n 1)
+    [ -z "$question" ] || break
+done
+[ -n "$question" ] || fail "File > Close asked no save question"
+focus "$question" || fail "cannot focus the save question"
+xdotool key --clearmodifiers alt+n
+gone '^Ry Graph$' || fail "No did not answer the save question"
+
+# File > Open of the two-page document: its name typed into the file dialog.
+focus "$window" || fail "cannot focus the main window after Close"
+dialog=
+for attempt in 1 2 3; do
+    xdotool key --clearmodifiers ctrl+o
+    dialog=$(timeout 15 xdotool search --sync --onlyvisible --name '^Open File$' | head -n 1)
+    [ -n "$dialog" ] && break
+done
+[ -n "$dialog" ] || fail "File > Open showed no file dialog"
+focus "$dialog" || fail "cannot focus the file dialog"
+sleep 1
+xdotool type --delay 20 "$document"
+xdotool key --clearmodifiers Return
+gone '^Open File$' || fail "the file dialog did not take $document"
+timeout 30 xdotool search --sync --onlyvisible --name "^Ry Graph 6 - $document\$" >/dev/null \
+    || fail "the window does not show $document in its title"
+
+# The film strip: the bottom bar, 82 pixels high, whose cells alternate
+# between a pale green and a pale blue background.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+cells=0
+for attempt in 1 2 3 4 5 6 7 8 9 10; do
+    sleep 1
+    import -window root "$screenshot" || fail "no screenshot"
+    cells=0
+    for background in "rgb(240,255,240)" "rgb(220,220,255)"; do
+        pixels=$(convert "$screenshot" -crop "${WIDTH}x82+${X}+$((Y + HEIGHT - 82))" +repage \
+            -fuzz 2% -fill black +opaque "$background" -fill white -opaque "$background" \
+            -format '%[fx:round(mean*w*h)]' info:)
+        [ "$pixels" -le 300 ] || cells=$((cells + 1))
+    done
+    [ "$cells" -lt 2 ] || break
+done
+echo "first screen: $cells film strip cells after opening $document"
+[ "$cells" -eq 2 ] || fail "the film strip does not show the two pages of $document"
 exit 0

@@ -882,6 +882,11 @@ void TestDocuments::changesMarkTheDocumentModified()
     window->editUndo();
     QVERIFY(window->document()->isModified());
     QVERIFY(saved());
+    // The controller reports its rows also when it only loads them from a
+    // newly bound set; only a changed constant marks the page.
+    window->updateCurrentGraphic();
+    QVERIFY(!window->document()->isModified());
+    window->selectedPage()->constants()->constant(0)->adjustValue(QStringLiteral("5"));
     window->updateCurrentGraphic();
     QVERIFY(window->document()->isModified());
 
