@@ -605,6 +605,8 @@ void TestAnnotationRecords::generations_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("result");
     QTest::addColumn<qint64>("consumed"); // -1: all
+    // Another tag inside a list of the present layout can only be damage.
+    QTest::addColumn<bool>("damaged");
 
     const QByteArray current = written(sampleAnnotation());
     const QByteArray old = oldAnnotationRecord(OldFields());
@@ -614,25 +616,25 @@ void TestAnnotationRecords::generations_data()
         = streamBytes([](QDataStream& s) { s << QStringLiteral("RyOther") << qint8(5); });
     const QByteArray oldOtherTag = oldText("RyOther") + oldInt(1, 2);
 
-    QTest::newRow("v5 in generation 4") << fromV5 << 4 << current << false << qint64(0);
-    QTest::newRow("v5 in generation 5") << fromV5 << 5 << current << true << qint64(-1);
-    QTest::newRow("v5 in generation 6") << fromV5 << 6 << current << true << qint64(-1);
-    QTest::newRow("v5, another tag") << fromV5 << 6 << otherTag << true << qint64(4 + 2 * 7);
+    QTest::newRow("v5 in generation 4") << fromV5 << 4 << current << false << qint64(0) << false;
+    QTest::newRow("v5 in generation 5") << fromV5 << 5 << current << true << qint64(-1) << false;
+    QTest::newRow("v5 in generation 6") << fromV5 << 6 << current << true << qint64(-1) << false;
+    QTest::newRow("v5, another tag") << fromV5 << 6 << otherTag << true << qint64(4 + 2 * 7) << true;
     QTest::newRow("v5, version byte 3")
         << fromV5 << 6 << current.left(4 + 2 * 12) + '\x03' + current.mid(4 + 2 * 12 + 1) << true
-        << qint64(4 + 2 * 12 + 1);
-    QTest::newRow("v4 in generation 5") << fromV4 << 5 << old << false << qint64(0);
-    QTest::newRow("v4 in generation 3") << fromV4 << 3 << old << false << qint64(0);
-    QTest::newRow("v4 in generation 4") << fromV4 << 4 << old << true << qint64(-1);
-    QTest::newRow("v4, another tag") << fromV4 << 4 << oldOtherTag << false << qint64(8);
-    QTest::newRow("as v4 in generation 6") << asV4 << 6 << old << false << qint64(0);
-    QTest::newRow("v3 in generation 4") << fromV3 << 4 << tip << false << qint64(0);
-    QTest::newRow("v3 in generation 3") << fromV3 << 3 << tip << true << qint64(-1);
-    QTest::newRow("v3, another tag") << fromV3 << 3 << oldOtherTag << false << qint64(8);
-    QTest::newRow("v3, version 0") << fromV3 << 3 << tipBytes({ "a" }, 0) << false << qint64(-1);
-    QTest::newRow("RyG in generation 5") << asRyGV3 << 5 << oldest << false << qint64(0);
-    QTest::newRow("RyG in generation 3") << asRyGV3 << 3 << oldest << true << qint64(-1);
-    QTest::newRow("RyG, a tip record") << asRyGV3 << 3 << tip << false << qint64(10);
+        << qint64(4 + 2 * 12 + 1) << false;
+    QTest::newRow("v4 in generation 5") << fromV4 << 5 << old << false << qint64(0) << false;
+    QTest::newRow("v4 in generation 3") << fromV4 << 3 << old << false << qint64(0) << false;
+    QTest::newRow("v4 in generation 4") << fromV4 << 4 << old << true << qint64(-1) << false;
+    QTest::newRow("v4, another tag") << fromV4 << 4 << oldOtherTag << false << qint64(8) << false;
+    QTest::newRow("as v4 in generation 6") << asV4 << 6 << old << false << qint64(0) << false;
+    QTest::newRow("v3 in generation 4") << fromV3 << 4 << tip << false << qint64(0) << false;
+    QTest::newRow("v3 in generation 3") << fromV3 << 3 << tip << true << qint64(-1) << false;
+    QTest::newRow("v3, another tag") << fromV3 << 3 << oldOtherTag << false << qint64(8) << false;
+    QTest::newRow("v3, version 0") << fromV3 << 3 << tipBytes({ "a" }, 0) << false << qint64(-1) << false;
+    QTest::newRow("RyG in generation 5") << asRyGV3 << 5 << oldest << false << qint64(0) << false;
+    QTest::newRow("RyG in generation 3") << asRyGV3 << 3 << oldest << true << qint64(-1) << false;
+    QTest::newRow("RyG, a tip record") << asRyGV3 << 3 << tip << false << qint64(10) << false;
 }
 
 void TestAnnotationRecords::generations()
@@ -642,10 +644,11 @@ void TestAnnotationRecords::generations()
     QFETCH(QByteArray, bytes);
     QFETCH(bool, result);
     QFETCH(qint64, consumed);
+    QFETCH(bool, damaged);
     RyAnnotation read;
     const ReadResult outcome = readWith(bytes, read, generation, reader);
     QCOMPARE(outcome.result, result);
-    QCOMPARE(outcome.status, QDataStream::Ok);
+    QCOMPARE(outcome.status, damaged ? QDataStream::ReadCorruptData : QDataStream::Ok);
     QCOMPARE(outcome.consumed, consumed < 0 ? qint64(bytes.size()) : consumed);
     if (consumed == 0)
         QVERIFY(!read.Shown);
