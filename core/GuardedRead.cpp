@@ -93,7 +93,7 @@ public:
         return true;
     }
 
-    // From version 7 on a colour is its specification byte, then five 16-bit
+    // From version 7 on a colour is its QColor::Spec byte, then five 16-bit
     // fields; before, four bytes of red, green, blue and alpha.
     bool color()
     {
@@ -407,7 +407,7 @@ QDataStream& ryReadColour(QDataStream& stream, QColor& colour)
     if (stream.status() != QDataStream::Ok)
         return stream;
     if (stream.version() >= 7 && stream.device()) {
-        // The specification byte is looked at before the toolkit copies it
+        // The QColor::Spec byte is looked at before the toolkit copies it
         // into its enumeration, where a value it does not know is undefined.
         char spec = 0;
         if (stream.device()->peek(&spec, 1) == 1 && !ryColourSpecValid(quint8(spec))) {

@@ -6,7 +6,7 @@
 #include <QPen>
 
 // Readers of the toolkit's own colour, pen and brush records that never trust
-// the counts inside them nor take a colour specification the toolkit does not
+// the counts inside them nor take a QColor::Spec value the toolkit does not
 // have (its own reader takes any byte, and copying such a colour is
 // undefined). The toolkit reserves room for a dash pattern or a
 // gradient's stops by the count it reads, so one damaged count would ask for
@@ -24,10 +24,10 @@
 bool ryPenRecordFits(QDataStream& stream);
 bool ryBrushRecordFits(QDataStream& stream);
 
-// Whether `spec` is one of the toolkit's colour specifications.
+// Whether `spec` is one of the toolkit's QColor::Spec values.
 bool ryColourSpecValid(int spec);
 
-// A colour whose specification is none of the toolkit's is refused as a
+// A colour whose QColor::Spec is none of the toolkit's is refused as a
 // record that does not fit: the colour stays invalid, the stream is marked
 // ReadCorruptData and moved to its end (on a device that can seek).
 QDataStream& ryReadColour(QDataStream& stream, QColor& colour);

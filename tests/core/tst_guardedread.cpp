@@ -129,8 +129,8 @@ private slots:
     void damagedPenRecords();
     void sequentialDevicesAreTrusted();
     void countsFitTheData();
-    void colourSpecifications_data();
-    void colourSpecifications();
+    void colourSpecValues_data();
+    void colourSpecValues();
     void foreignColourSpecIsRefused_data();
     void foreignColourSpecIsRefused();
     void foreignGradientModesAreRefused_data();
@@ -330,7 +330,7 @@ void TestGuardedRead::countsFitTheData()
     QVERIFY(!ryCountFits(three, 3, 7));
 }
 
-void TestGuardedRead::colourSpecifications_data()
+void TestGuardedRead::colourSpecValues_data()
 {
     QTest::addColumn<QColor>("colour");
     QTest::newRow("invalid") << QColor();
@@ -341,7 +341,7 @@ void TestGuardedRead::colourSpecifications_data()
     QTest::newRow("extended rgb") << QColor::fromRgbF(0.25, 0.5, 0.75).convertTo(QColor::ExtendedRgb);
 }
 
-void TestGuardedRead::colourSpecifications()
+void TestGuardedRead::colourSpecValues()
 {
     QFETCH(QColor, colour);
     const Layout layout = layouts().first();
@@ -355,7 +355,7 @@ void TestGuardedRead::colourSpecifications()
     QCOMPARE(after, marker);
 }
 
-// A specification byte the toolkit does not know, anywhere a colour is
+// A QColor::Spec byte the toolkit does not know, anywhere a colour is
 // stored: the record is damaged.
 void TestGuardedRead::foreignColourSpecIsRefused_data()
 {
