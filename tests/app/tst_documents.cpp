@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDataStream>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMessageBox>
@@ -161,6 +162,8 @@ private slots:
     void olderGenerationOpensItsGraph_data();
     void olderGenerationOpensItsGraph();
     void damagedFilesAreReadOrRefused();
+    void fuzzedCollectionsAreReadOrRefused_data();
+    void fuzzedCollectionsAreReadOrRefused();
     void failingSaveKeepsDocumentAndFile_data();
     void failingSaveKeepsDocumentAndFile();
     void mergeAppendsPages();
@@ -553,6 +556,52 @@ void TestDocuments::damagedFilesAreReadOrRefused()
         peakKilobytes() - peakBefore < 128 * 1024, qPrintable(QString::number(peakKilobytes() - peakBefore)));
 #endif
     QVERIFY(reader->saveFile(path(QStringLiteral("after.ryg"))));
+}
+
+void TestDocuments::fuzzedCollectionsAreReadOrRefused_data()
+{
+    QTest::addColumn<QString>("input");
+    const QDir seeds(QStringLiteral(RY_DOCUMENT_SEEDS));
+    const QStringList names = seeds.entryList(QDir::Files, QDir::Name);
+    QVERIFY(!names.isEmpty());
+    for (const QString& name : names)
+        QTest::newRow(qPrintable(name)) << seeds.filePath(name);
+}
+
+// The collection records the document fuzzer found damaging, behind the
+// header of a present document: each is read whole or refused with the
+// message, and a refused file never becomes the one Save writes over.
+void TestDocuments::fuzzedCollectionsAreReadOrRefused()
+{
+    QFETCH(QString, input);
+    QFile seed(input);
+    QVERIFY(seed.open(QIODevice::ReadOnly));
+    QByteArray bytes;
+    {
+        QDataStream header(&bytes, QIODevice::WriteOnly);
+        header.setVersion(QDataStream::Qt_4_6);
+        header << RyGraph5::DocumentMark << quint8(RyGraph5::DocumentMajorVersion) << qint8(0) << qint8(0)
+               << qint8(0) << QString();
+    }
+    bytes += seed.readAll();
+    const QString damaged = path(QStringLiteral("fuzzed.ryg"));
+    QVERIFY(writeBytes(damaged, bytes));
+
+    auto window = startedWindow();
+    m_messages.clear();
+    if (window->loadFile(damaged)) {
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(window->currentFile(), damaged);
+        for (RyGraphicBase* page : window->document()->pages())
+            paintedPage(*qobject_cast<RyGraphWidget*>(page), 120, 90);
+    } else {
+        QCOMPARE(m_messages.size(), 1);
+        QCOMPARE(m_messages.first().text, QStringLiteral("Cannot read file ") + damaged);
+        QVERIFY(window->currentFile().isEmpty());
+        QCOMPARE(window->document()->pages().size(), 1);
+        QCOMPARE(fileBytes(damaged), bytes);
+    }
+    QVERIFY(window->document()->selected());
 }
 
 void TestDocuments::failingSaveKeepsDocumentAndFile_data()
