@@ -128,6 +128,8 @@ private slots:
     void arrowheads_data();
     void arrowheads();
     void endTitle();
+    void storedGapsDoNotOverflow_data();
+    void storedGapsDoNotOverflow();
     void ticksAndNumbers();
     void tickSides_data();
     void tickSides();
@@ -256,6 +258,49 @@ void TestAxis3D::endTitle()
     QCOMPARE(equations.first()->text, QStringLiteral("angle\u00B0"));
     QCOMPARE(equations.first()->options.FontColor, QColor(Qt::darkMagenta));
     QCOMPARE(equations.first()->options.LowerCase, 0);
+}
+
+void TestAxis3D::storedGapsDoNotOverflow_data()
+{
+    QTest::addColumn<int>("standardGap");
+    QTest::addColumn<int>("scaleGap");
+    QTest::addColumn<int>("pipSize");
+    QTest::newRow("title gap 2000000000") << 2000000000 << 5 << 5;
+    QTest::newRow("tick size 2000000000") << 5 << 5 << 2000000000;
+    QTest::newRow("number gap 2147483647") << 5 << 2147483647 << 5;
+}
+
+// Sizes are kept as a document stored them; what is laid out from them is
+// as far off as they say, never wrapped round to the other side.
+void TestAxis3D::storedGapsDoNotOverflow()
+{
+    QFETCH(int, standardGap);
+    QFETCH(int, scaleGap);
+    QFETCH(int, pipSize);
+    RyOptionSpace3D o = steppedXAxis(QStringLiteral("5"), QStringLiteral("1"));
+    o.xAxisOptions.NotateEnd = QStringLiteral("x");
+    o.xAxisOptions.StandardGap = standardGap;
+    o.xAxisOptions.ScaleGap = scaleGap;
+    o.xAxisOptions.AxisPipSize = pipSize;
+    LaidOutSpace s(o);
+    RyAxis5& x = *s.space.xAxis;
+    x.addDrawingElements(&s.space);
+
+    const QList<const Ry3DText*> titles = elementsOf<Ry3DText>(s.space);
+    QCOMPARE(titles.size(), 1);
+    const QPointF titleOffset = titles.first()->position - s.onX(10);
+    QVERIFY(std::fabs(std::hypot(titleOffset.x(), titleOffset.y()) - 2.0 * standardGap) < 1e-3 * standardGap);
+    QVERIFY(valueOnX(s, titles.first()->position) > 10);
+
+    const QList<const Ry3DEquation*> numbers = elementsOf<Ry3DEquation>(s.space);
+    QVERIFY(!numbers.isEmpty());
+    const double numberGap = double(scaleGap) + 2.0 * pipSize;
+    for (const Ry3DEquation* number : numbers) {
+        QVERIFY(std::isfinite(number->position.x()) && std::isfinite(number->position.y()));
+        const double distance = std::hypot(number->position.x() - s.onX(number->text.toDouble()).x(),
+            number->position.y() - s.onX(number->text.toDouble()).y());
+        QVERIFY2(std::fabs(distance - numberGap) < 1e-3 * numberGap, qPrintable(QString::number(distance)));
+    }
 }
 
 void TestAxis3D::ticksAndNumbers()
