@@ -30,6 +30,18 @@ focus() {
     done
 }
 
+# Presses the key until a window whose title matches shows (a busy machine
+# may lose a key press) and prints its id; nothing when none showed.
+press_until_shown() {
+    local key="$1" title="$2" shown= attempt
+    for attempt in 1 2 3; do
+        xdotool key --clearmodifiers "$key"
+        shown=$(timeout 15 xdotool search --sync --onlyvisible --name "$title" | head -n 1)
+        [ -z "$shown" ] || break
+    done
+    echo "$shown"
+}
+
 # The window goes to the X display, not to the offscreen platform.
 unset QT_QPA_PLATFORM
 [ -n "${XDG_CONFIG_HOME:-}" ] || fail "no settings folder of its own"
@@ -51,12 +63,7 @@ focus "$window" || fail "cannot focus the main window"
 sleep 1
 
 # Ctrl+E again if a busy machine lost the first one.
-dialog=
-for attempt in 1 2 3; do
-    xdotool key --clearmodifiers ctrl+e
-    dialog=$(timeout 15 xdotool search --sync --onlyvisible --name '^Graph Properties$' | head -n 1)
-    [ -z "$dialog" ] || break
-done
+dialog=$(press_until_shown ctrl+e '^Graph Properties$')
 [ -n "$dialog" ] || fail "Ctrl+E opened no graph editor"
 focus "$dialog" || fail "cannot focus the graph editor"
 sleep 1
@@ -108,12 +115,7 @@ gone() {
 
 # File > Close: the curve was typed, so the save question comes; No.
 focus "$window" || fail "cannot focus the main window again"
-question=
-for attempt in 1 2 3; do
-    xdotool key --clearmodifiers ctrl+w
-    question=$(timeout 15 xdotool search --sync --onlyvisible --name '^Ry Graph$' | head -n 1)
-    [ -z "$question" ] || break
-done
+question=$(press_until_shown ctrl+w '^Ry Graph$')
 [ -n "$question" ] || fail "File > Close asked no save question"
 focus "$question" || fail "cannot focus the save question"
 xdotool key --clearmodifiers alt+n
@@ -121,12 +123,7 @@ gone '^Ry Graph$' || fail "No did not answer the save question"
 
 # File > Open of the two-page document: its name typed into the file dialog.
 focus "$window" || fail "cannot focus the main window after Close"
-dialog=
-for attempt in 1 2 3; do
-    xdotool key --clearmodifiers ctrl+o
-    dialog=$(timeout 15 xdotool search --sync --onlyvisible --name '^Open File$' | head -n 1)
-    [ -n "$dialog" ] && break
-done
+dialog=$(press_until_shown ctrl+o '^Open File$')
 [ -n "$dialog" ] || fail "File > Open showed no file dialog"
 focus "$dialog" || fail "cannot focus the file dialog"
 sleep 1
