@@ -15,10 +15,11 @@
 // and LibreOffice formula text: the types without output, big-operator
 // words and modifier marks that are none of the known ones, a fraction
 // without numerator and a column whose first row is empty.
-inline void addTokensWithoutOutput()
+// `rows.newRow(name)` starts a row and fills in any columns before the two.
+template <class Rows> void addTokensWithoutOutput(const Rows& rows)
 {
     // clang-format off
-    const auto nothing = [](const char* name, const char* tree) { QTest::newRow(name) << tree << QString(); };
+    const auto nothing = [&rows](const char* name, const char* tree) { rows.newRow(name) << tree << QString(); };
     nothing("TK_ERROR", "ERROR");
     nothing("TK_NOSPACE alone", R"(NOSPACE"!!")");
     nothing("TK_OPEN", R"(OPEN"(")");

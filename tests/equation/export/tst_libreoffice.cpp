@@ -56,16 +56,10 @@ private slots:
     void emptyEquationIsEmpty();
     void equationUsesTheOptionsOfItsParse();
 
-    void listWalk_data();
-    void listWalk();
-    void locale_data();
-    void locale();
     void absorbedFlagOnlyForPowersAndSubscripts();
 
     void symbols_data();
     void symbols();
-    void tokens_data();
-    void tokens();
     void multiplication_data();
     void multiplication();
     void vectorStyles_data();
@@ -133,61 +127,6 @@ void TestLibreOffice::equationUsesTheOptionsOfItsParse()
     QCOMPARE(equation.GetLibreOffice(), QStringLiteral("{x}^{{n}+1}"));
     equation.Set(QStringLiteral("AB"), options);
     QCOMPARE(equation.GetLibreOffice(), QStringLiteral(" widevec{AB}"));
-}
-
-void TestLibreOffice::listWalk_data()
-{
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("formula");
-    // clang-format off
-    QTest::newRow("empty list") << "" << QString();
-    QTest::newRow("adjacent numbers: 12 5") << R"(NUMBER"12" NUMBER"5")" << "12*5";
-    QTest::newRow("a no-space mark keeps numbers adjacent") << R"(NUMBER"12" NOSPACE"!!" NUMBER"5")" << "12*5";
-    QTest::newRow("a blank parts numbers") << R"(NUMBER"12" SPACE" " NUMBER"5")" << "12~5";
-    QTest::newRow("subscript, then power: x\\1^2") << R"(VARIABLE"x" SUBSCRIPT[NUMBER"1"] POWER[NUMBER"2"])" << "{x}_1^2";
-    QTest::newRow("power of a logical group: x^(n+1)")
-        << R"(VARIABLE"x" POWER[BRACKETS","[VARIABLE"n" ADD"+" NUMBER"1"]])" << "{x}^{{n}+1}";
-    QTest::newRow("a power first in its list has an empty base") << R"(POWER[NUMBER"2"])" << "^2";
-    QTest::newRow("a power after a power has an empty base: x^2^3")
-        << R"(VARIABLE"x" POWER[NUMBER"2"] POWER[NUMBER"3"])" << "{x}^2^3";
-    QTest::newRow("a number is the base of the power after it: 6*10^23")
-        << R"(NUMBER"6" MULTIPLY"*" NUMBER"10" POWER[NUMBER"23"])" << "6 times 10^23";
-    QTest::newRow("three numbers in a row") << R"(NUMBER"1" NUMBER"2" NUMBER"3")" << "1*2*3";
-    QTest::newRow("a null entry writes nothing") << R"(VARIABLE"x" null NUMBER"1")" << "{x}1";
-    // clang-format on
-}
-
-void TestLibreOffice::listWalk()
-{
-    QFETCH(QString, tree);
-    QFETCH(QString, formula);
-    const RyETokenList list = this->tree(tree);
-    QCOMPARE(this->formula(list), formula);
-    // The opening and closing texts stand around it unchanged.
-    QCOMPARE(list.GetLibreOffice(QStringLiteral("{"), QStringLiteral("}"), *m_options),
-        QLatin1Char('{') + formula + QLatin1Char('}'));
-}
-
-void TestLibreOffice::locale_data()
-{
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("formula");
-    // clang-format off
-    QTest::newRow("number: 3.5") << R"(NUMBER"3.5")" << expected("3{dec}5");
-    QTest::newRow("adjacent decimals") << R"(NUMBER"0.5" NUMBER"1.25")" << expected("0{dec}5*1{dec}25");
-    QTest::newRow("whole number keeps its point") << R"(WHOLENUMBER"2.5")" << "2.5";
-    QTest::newRow("separator written ,") << R"(SEPARATOR",")" << expected("{sep}");
-    QTest::newRow("separator written ;") << R"(SEPARATOR";")" << expected("{sep}");
-    QTest::newRow("separator without text") << "SEPARATOR" << expected("{sep}");
-    QTest::newRow("a point in a unit stays") << R"(UNIT"m.s")" << "m.s";
-    // clang-format on
-}
-
-void TestLibreOffice::locale()
-{
-    QFETCH(QString, tree);
-    QFETCH(QString, formula);
-    QCOMPARE(this->formula(this->tree(tree)), formula);
 }
 
 void TestLibreOffice::absorbedFlagOnlyForPowersAndSubscripts()
@@ -278,69 +217,6 @@ void TestLibreOffice::symbols()
         QCOMPARE(m_build->token(type, text)->GetLibreOffice(QString(), absorbed, *m_options), formula);
         QVERIFY(!absorbed);
     }
-}
-
-void TestLibreOffice::tokens_data()
-{
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("formula");
-    addTokensWithoutOutput();
-
-    // clang-format off
-    const auto nothing = [](const char* name, const char* tree) { QTest::newRow(name) << tree << QString(); };
-    nothing("big-operator word so", R"(CODEDRAW2"so"[VARIABLE"x"])");
-    nothing("box, not even its contents", R"(CODEDRAW2"box"[VARIABLE"x" EQUAL"=" NUMBER"2"])");
-
-    const auto row = [](const char* name, const char* tree, const char* formula) {
-        QTest::newRow(name) << tree << QString::fromUtf8(formula);
-    };
-    row("TK_FUNCTION", R"(FUNCTION"sin")", "sin");
-    row("TK_ARCSINCOSTAN", R"(ARCSINCOSTAN"sin-1")", "sin^{-1}");
-    row("TK_ARCSINCOSTAN shorter than three", R"(ARCSINCOSTAN"s")", "s^{-1}");
-    row("TK_SQRT", R"(SQRT"sqrt"[BRACKETS","[VARIABLE"x"]])", "sqrt{{x}}");
-    row("TK_ROOT", R"(ROOT"root"[VARIABLE"x"][NUMBER"3"])", "nroot3{x}");
-    row("TK_ROOT with an empty index", R"(ROOT"root"[BRACKETS","[VARIABLE"y" ADD"+" NUMBER"1"]])", "nroot{2}{{y}+1}");
-    row("TK_ROOT with the index ()", R"~(ROOT"root"[VARIABLE"x"][RAW"()"])~", "nroot{2}{x}");
-    row("TK_ROOTBASE", R"(ROOTBASE"3")", "TK_ROOTBASE");
-    row("TK_UNIT", R"(UNIT"cm")", "cm");
-    row("TK_RAW", R"(RAW"'")", "'");
-    row("TK_QUOTED: no quotation marks added", R"(QUOTED"area")", "area");
-    row("TK_QUOTED: its own kept", R"(QUOTED"\"area\"")", "\"area\"");
-    row("TK_DEGREE", R"(DEGREE"°")", "°");
-    row("TK_WHOLENUMBER", R"(WHOLENUMBER"2")", "2");
-    row("type 58, the spaced colon", R"(SPACEDCOLON" :")", " :");
-    row("bar", R"(MODIFIER"_"[VARIABLE"x"])", " bar {x}");
-    row("hat", R"(MODIFIER"^^"[VARIABLE"x"])", " hat {x}");
-    row("dot", R"(MODIFIER":"[VARIABLE"x"])", " dot {x}");
-    row("double dot", R"(MODIFIER"::"[VARIABLE"x"])", " ddot {x}");
-    row("TK_ADD", R"(ADD"+")", "+");
-    row("TK_SUBTRACT", R"(SUBTRACT"-")", "-");
-    row("TK_DIVIDE", R"(DIVIDE"/")", " div ");
-    row("TK_SPACE", R"(SPACE" ")", "~");
-    row("TK_VARIABLE", R"(VARIABLE"x")", "{x}");
-    row("TK_EQUAL", R"(EQUAL"=")", "=");
-    row("TK_GREATER", R"(GREATER">")", ">");
-    row("TK_LESS", R"(LESS"<")", "<");
-    row("TK_FRACTION", R"(FRACTION"/"[NUMBER"1"][NUMBER"2"])", "{1 over 2}");
-    row("fraction with an empty denominator", R"(FRACTION"/"[NUMBER"1"])", "{1 over }");
-    row("TK_SMALLFRACTION", R"(SMALLFRACTION"/"[NUMBER"3"][NUMBER"4"])", "{3 over 4}");
-    row("TK_IVRIGHT", R"(IVRIGHT"-->"[VARIABLE"a"])", " widevec {a}");
-    row("TK_IVLEFT", R"(IVLEFT"<--"[VARIABLE"a"])", " widevec {a}");
-    row("TK_IVBOTH", R"(IVBOTH"<->"[VARIABLE"a"])", " widevec {a}");
-    row("TK_ARC", R"(ARC[ABVECTOR"AB"])", " widehat {AB}");
-    row("TK_LONGDIV: its first list alone", R"(LONGDIV"div"[NUMBER"3"][NUMBER"12"])", "3");
-    row("type 57, the column break", R"(COLUMNBREAK"&")", "Confused");
-    row("type 60", R"(TYPE60"x")", "Confused");
-    row("type 61", R"(TYPE61)", "Confused");
-    row("a negative type", R"(TYPE-1)", "Confused");
-    // clang-format on
-}
-
-void TestLibreOffice::tokens()
-{
-    QFETCH(QString, tree);
-    QFETCH(QString, formula);
-    QCOMPARE(this->formula(this->tree(tree)), formula);
 }
 
 void TestLibreOffice::multiplication_data()
