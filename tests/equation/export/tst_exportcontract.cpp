@@ -98,6 +98,8 @@ private slots:
     void tokens();
     void locale_data();
     void locale();
+    void bigOperators_data();
+    void bigOperators();
     void everyKindAsTheTableSays_data();
     void everyKindAsTheTableSays();
 
@@ -478,6 +480,110 @@ void addLibreOfficeLocaleRows(const FormatRows& rows)
     rows.newRow("a point in a unit stays") << R"(UNIT"m.s")" << "m.s";
     // clang-format on
 }
+void addMathMlBigOperatorsRows(const FormatRows& rows)
+{
+    // clang-format off
+    const char* const bareIntegral = R"(<mml:mrow><mml:mo stretchy="false">∫</mml:mo></mml:mrow><mml:mrow><mml:mi>y</mml:mi><mml:mo>+</mml:mo><mml:mn>1</mml:mn></mml:mrow>)";
+    for (int style : { 0, 1 })
+        rows.newRow(qPrintable(QStringLiteral("integral without limits, style %1").arg(style)))
+            << style << R"(CODEDRAW2"int"[][][VARIABLE"y" ADD"+" NUMBER"1"])" << expected(bareIntegral);
+    rows.newRow("integral with a lower limit only, style 1") << 1
+        << R"(CODEDRAW2"int"[NUMBER"0"][][VARIABLE"x"])"
+        << expected(R"(<mml:mrow><mml:munderover><mml:mo stretchy="false">∫</mml:mo><mml:mrow><mml:mn>0</mml:mn></mml:mrow><mml:mrow></mml:mrow></mml:munderover><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>)");
+    rows.newRow("integral with limits, style 0") << 0
+        << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])"
+        << expected(R"(<mml:mrow><mml:msubsup><mml:mo stretchy="false">∫</mml:mo><mml:mrow><mml:mn>0</mml:mn></mml:mrow><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:msubsup><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>)");
+    rows.newRow("integral with an upper limit only and no operand, style 0") << 0
+        << R"(CODEDRAW2"int"[][NUMBER"1"])"
+        << expected(R"(<mml:mrow><mml:msubsup><mml:mo stretchy="false">∫</mml:mo><mml:mrow></mml:mrow><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:msubsup><mml:mrow></mml:mrow></mml:mrow>)");
+    rows.newRow("integral under style 2") << 2 << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])" << QString();
+    rows.newRow("integral under style -1") << -1 << R"(CODEDRAW2"int"[][][VARIABLE"x"])" << QString();
+    const char* const sum = R"(<mml:mrow><mml:munderover><mml:mo stretchy="false">∑</mml:mo><mml:mrow><mml:mi>i</mml:mi><mml:mo>=</mml:mo><mml:mn>1</mml:mn></mml:mrow><mml:mrow><mml:mi>n</mml:mi></mml:mrow></mml:munderover><mml:mrow><mml:mi>i</mml:mi></mml:mrow></mml:mrow>)";
+    for (int style : { 0, 1, 2 }) {
+        rows.newRow(qPrintable(QStringLiteral("sum with limits, style %1").arg(style))) << style
+            << R"(CODEDRAW2"sum"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << expected(sum);
+    }
+    rows.newRow("sigma is a sum") << 0
+        << R"(CODEDRAW2"sigma"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << expected(sum);
+    rows.newRow("sum without limits") << 0 << R"(CODEDRAW2"sum"[][][VARIABLE"k"])"
+        << expected(R"(<mml:mrow><mml:mo stretchy="false">∑</mml:mo></mml:mrow><mml:mrow><mml:mi>k</mml:mi></mml:mrow>)");
+    rows.newRow("product with an upper limit only") << 0 << R"(CODEDRAW2"product"[][VARIABLE"n"][VARIABLE"k"])"
+        << expected(R"(<mml:mrow><mml:munderover><mml:mo stretchy="false">∏</mml:mo><mml:mrow></mml:mrow><mml:mrow><mml:mi>n</mml:mi></mml:mrow></mml:munderover><mml:mrow><mml:mi>k</mml:mi></mml:mrow></mml:mrow>)");
+    rows.newRow("product without anything") << 0 << R"(CODEDRAW2"product")"
+        << expected(R"(<mml:mrow><mml:mo stretchy="false">∏</mml:mo></mml:mrow><mml:mrow></mml:mrow>)");
+    rows.newRow("limit over an empty list") << 0 << R"(CODEDRAW2"lim")"
+        << expected(R"(<mml:munder><mml:mrow><mml:mi mathvariant="normal">lim</mml:mi></mml:mrow><mml:mrow></mml:mrow></mml:munder>)");
+    rows.newRow("limit") << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SPACEDSYMBOL"→" NUMBER"0"])"
+        << expected(R"(<mml:munder><mml:mrow><mml:mi mathvariant="normal">lim</mml:mi></mml:mrow><mml:mrow><mml:mi>x</mml:mi><mml:mi>→</mml:mi><mml:mn>0</mml:mn></mml:mrow></mml:munder>)");
+    rows.newRow("box around nothing") << 0 << R"(CODEDRAW2"box")" << expected(R"(<mml:menclose notation="box"></mml:menclose>)");
+    rows.newRow("box") << 0 << R"(CODEDRAW2"box"[VARIABLE"x" EQUAL"=" NUMBER"2"])"
+        << expected(R"(<mml:menclose notation="box"><mml:mi>x</mml:mi><mml:mo>=</mml:mo><mml:mn>2</mml:mn></mml:menclose>)");
+    rows.newRow("a box takes no base but is one") << 0
+        << R"(VARIABLE"x" CODEDRAW2"box"[VARIABLE"y"] POWER[NUMBER"2"])"
+        << expected(R"(<mml:mi>x</mml:mi><mml:msup><mml:mrow><mml:menclose notation="box"><mml:mi>y</mml:mi></mml:menclose></mml:mrow><mml:mn>2</mml:mn></mml:msup>)");
+    // clang-format on
+}
+
+void addLatexBigOperatorsRows(const FormatRows& rows)
+{
+    // clang-format off
+    for (int style : { 0, 1 }) {
+        rows.newRow(qPrintable(QStringLiteral("integral with limits, style %1").arg(style))) << style
+            << R"(CODEDRAW2"int"[NUMBER"2"][NUMBER"5"][VARIABLE"y"])" << R"(\int_{2} ^{5} {y})";
+        rows.newRow(qPrintable(QStringLiteral("integral without limits, style %1").arg(style))) << style
+            << R"(CODEDRAW2"int"[][][VARIABLE"x"])" << R"(\int{x})";
+    }
+    rows.newRow("integral with a lower limit only") << 0
+        << R"(CODEDRAW2"int"[NUMBER"0"][][VARIABLE"x"])" << R"(\int_{0} {x})";
+    rows.newRow("integral with an upper limit only and no operand") << 0
+        << R"(CODEDRAW2"int"[][NUMBER"1"])" << R"(\int^{1} )";
+    rows.newRow("integral under style 2: no limits") << 2
+        << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])" << R"(\int{x})";
+    rows.newRow("an integrand that starts with a letter") << 0
+        << R"(CODEDRAW2"int"[][][UNIT"dx"])" << R"(\int dx)";
+    rows.newRow("sum with only an upper limit and no body") << 0
+        << R"(CODEDRAW2"sum"[][VARIABLE"n"])" << R"(\sum^{{n}} )";
+    rows.newRow("sum") << 2
+        << R"(CODEDRAW2"sum"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << R"(\sum_{{i}=1} ^{{n}} {i})";
+    rows.newRow("sigma is a sum") << 0
+        << R"(CODEDRAW2"sigma"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << R"(\sum_{{i}=1} ^{{n}} {i})";
+    rows.newRow("product") << 0
+        << R"(CODEDRAW2"product"[VARIABLE"k" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"k"])" << R"(\prod_{{k}=1} ^{{n}} {k})";
+    rows.newRow("product without anything") << 0 << R"(CODEDRAW2"product")" << R"(\prod)";
+    rows.newRow("limit over an empty list") << 0 << R"(CODEDRAW2"lim")" << R"(\lim)";
+    rows.newRow("limit") << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SUBTRACT"-" NUMBER"1"])" << R"(\lim_{{x}-1})";
+    rows.newRow("limit with an arrow") << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SPACEDSYMBOL"→" NUMBER"0"])"
+        << R"(\lim_{{x}\to0})";
+    // The boxed expression is kept, in a box.
+    rows.newRow("box") << 0 << R"(CODEDRAW2"box"[VARIABLE"x" EQUAL"=" NUMBER"2"])" << R"(\boxed{{x}=2})";
+    rows.newRow("box around nothing") << 0 << R"(CODEDRAW2"box")" << R"(\boxed{})";
+    rows.newRow("big operators take no base") << 0
+        << R"(VARIABLE"q" CODEDRAW2"sum"[][][VARIABLE"i"] CODEDRAW2"lim")" << R"({q}\sum{i}\lim)";
+    // clang-format on
+}
+
+void addLibreOfficeBigOperatorsRows(const FormatRows& rows)
+{
+    // clang-format off
+    rows.newRow("limit over nothing") << 0 << R"(CODEDRAW2"lim")" << " lim ";
+    rows.newRow("limit over 0") << 0 << R"(CODEDRAW2"lim"[NUMBER"0"][NUMBER"9"][VARIABLE"x"])" << " lim csub{0}";
+    rows.newRow("integral a, b, 2, style 0") << 0 << R"(CODEDRAW2"int"[VARIABLE"a"][VARIABLE"b"][NUMBER"2"])" << " int _{{a}} ^{{b}} 2";
+    rows.newRow("integral a, b, 2, style 1") << 1 << R"(CODEDRAW2"int"[VARIABLE"a"][VARIABLE"b"][NUMBER"2"])" << " int csub{{a}} csup{{b}} 2";
+    rows.newRow("integral with only an upper limit, style 0") << 0 << R"(CODEDRAW2"int"[][NUMBER"1"][VARIABLE"x"])" << " int ^{1} {x}";
+    rows.newRow("integral with only an upper limit, style 1") << 1 << R"(CODEDRAW2"int"[][NUMBER"1"][VARIABLE"x"])" << " int csup{1} {x}";
+    rows.newRow("integral with only a lower limit, style 1") << 1 << R"(CODEDRAW2"int"[NUMBER"0"][][VARIABLE"x"])" << " int csub{0} {x}";
+    rows.newRow("integral without limits") << 0 << R"(CODEDRAW2"int"[][][VARIABLE"y" ADD"+" NUMBER"1"])" << " int {y}+1";
+    rows.newRow("integral under style 2: no limits") << 2 << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])" << " int {x}";
+    rows.newRow("sum 0, 4, k") << 0 << R"(CODEDRAW2"sum"[NUMBER"0"][NUMBER"4"][VARIABLE"k"])" << " sum csub{0} csup{4} {k}";
+    rows.newRow("sum under integral style 0 and 1 alike") << 1 << R"(CODEDRAW2"sum"[NUMBER"0"][NUMBER"4"][VARIABLE"k"])" << " sum csub{0} csup{4} {k}";
+    rows.newRow("sigma is a sum") << 0 << R"(CODEDRAW2"sigma"[NUMBER"1"][NUMBER"9"][NUMBER"2"])" << " sum csub{1} csup{9} 2";
+    rows.newRow("sum without limits") << 0 << R"(CODEDRAW2"sum"[][][VARIABLE"k"])" << " sum {k}";
+    rows.newRow("product 0, 4, k") << 0 << R"(CODEDRAW2"product"[NUMBER"0"][NUMBER"4"][VARIABLE"k"])" << " prod csub{0} csup{4} {k}";
+    rows.newRow("a limit's body stands after it, as the next token")
+        << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SYMBOL"→" NUMBER"0"] FUNCTION"sin")" << " lim csub{{x} toward 0}sin";
+    // clang-format on
+}
+
 // clang-format on
 
 void addRowsOfEachFormat(void (*mathMl)(const FormatRows&), void (*latex)(const FormatRows&),
@@ -603,6 +709,26 @@ void TestExportContract::locale()
     QFETCH(QString, tree);
     QFETCH(QString, expected);
     useOptionsOf(Format(format));
+    QCOMPARE(convert(Format(format), m_build->tree(tree)), expected);
+}
+
+void TestExportContract::bigOperators_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<int>("integralStyle");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("expected");
+    addRowsOfEachFormat(addMathMlBigOperatorsRows, addLatexBigOperatorsRows, addLibreOfficeBigOperatorsRows);
+}
+
+void TestExportContract::bigOperators()
+{
+    QFETCH(int, format);
+    QFETCH(int, integralStyle);
+    QFETCH(QString, tree);
+    QFETCH(QString, expected);
+    useOptionsOf(Format(format));
+    m_options->IntegralStyle = integralStyle;
     QCOMPARE(convert(Format(format), m_build->tree(tree)), expected);
 }
 

@@ -58,8 +58,6 @@ private slots:
 
     void brackets_data();
     void brackets();
-    void bigOperators_data();
-    void bigOperators();
     void matrix_data();
     void matrix();
 
@@ -387,56 +385,6 @@ void TestLatex::brackets()
     if (barred)
         list.GetAt(list.count() - 1)->modifier = 4;
     QCOMPARE(this->latex(list), latex);
-}
-
-void TestLatex::bigOperators_data()
-{
-    QTest::addColumn<int>("integralStyle");
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("latex");
-    // clang-format off
-    for (int style : { 0, 1 }) {
-        QTest::newRow(qPrintable(QStringLiteral("integral with limits, style %1").arg(style))) << style
-            << R"(CODEDRAW2"int"[NUMBER"2"][NUMBER"5"][VARIABLE"y"])" << R"(\int_{2} ^{5} {y})";
-        QTest::newRow(qPrintable(QStringLiteral("integral without limits, style %1").arg(style))) << style
-            << R"(CODEDRAW2"int"[][][VARIABLE"x"])" << R"(\int{x})";
-    }
-    QTest::newRow("integral with a lower limit only") << 0
-        << R"(CODEDRAW2"int"[NUMBER"0"][][VARIABLE"x"])" << R"(\int_{0} {x})";
-    QTest::newRow("integral with an upper limit only and no operand") << 0
-        << R"(CODEDRAW2"int"[][NUMBER"1"])" << R"(\int^{1} )";
-    QTest::newRow("integral under style 2: no limits") << 2
-        << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])" << R"(\int{x})";
-    QTest::newRow("an integrand that starts with a letter") << 0
-        << R"(CODEDRAW2"int"[][][UNIT"dx"])" << R"(\int dx)";
-    QTest::newRow("sum with only an upper limit and no body") << 0
-        << R"(CODEDRAW2"sum"[][VARIABLE"n"])" << R"(\sum^{{n}} )";
-    QTest::newRow("sum") << 2
-        << R"(CODEDRAW2"sum"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << R"(\sum_{{i}=1} ^{{n}} {i})";
-    QTest::newRow("sigma is a sum") << 0
-        << R"(CODEDRAW2"sigma"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << R"(\sum_{{i}=1} ^{{n}} {i})";
-    QTest::newRow("product") << 0
-        << R"(CODEDRAW2"product"[VARIABLE"k" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"k"])" << R"(\prod_{{k}=1} ^{{n}} {k})";
-    QTest::newRow("product without anything") << 0 << R"(CODEDRAW2"product")" << R"(\prod)";
-    QTest::newRow("limit over an empty list") << 0 << R"(CODEDRAW2"lim")" << R"(\lim)";
-    QTest::newRow("limit") << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SUBTRACT"-" NUMBER"1"])" << R"(\lim_{{x}-1})";
-    QTest::newRow("limit with an arrow") << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SPACEDSYMBOL"→" NUMBER"0"])"
-        << R"(\lim_{{x}\to0})";
-    // The boxed expression is kept, in a box.
-    QTest::newRow("box") << 0 << R"(CODEDRAW2"box"[VARIABLE"x" EQUAL"=" NUMBER"2"])" << R"(\boxed{{x}=2})";
-    QTest::newRow("box around nothing") << 0 << R"(CODEDRAW2"box")" << R"(\boxed{})";
-    QTest::newRow("big operators take no base") << 0
-        << R"(VARIABLE"q" CODEDRAW2"sum"[][][VARIABLE"i"] CODEDRAW2"lim")" << R"({q}\sum{i}\lim)";
-    // clang-format on
-}
-
-void TestLatex::bigOperators()
-{
-    QFETCH(int, integralStyle);
-    QFETCH(QString, tree);
-    QFETCH(QString, latex);
-    m_options->IntegralStyle = integralStyle;
-    QCOMPARE(this->latex(this->tree(tree)), latex);
 }
 
 void TestLatex::matrix_data()

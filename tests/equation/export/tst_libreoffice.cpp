@@ -74,8 +74,6 @@ private slots:
     void barOverABracketGroup();
     void columns_data();
     void columns();
-    void bigOperators_data();
-    void bigOperators();
     void matrix_data();
     void matrix();
 
@@ -398,40 +396,6 @@ void TestLibreOffice::columns()
 {
     QFETCH(QString, tree);
     QFETCH(QString, formula);
-    QCOMPARE(this->formula(this->tree(tree)), formula);
-}
-
-void TestLibreOffice::bigOperators_data()
-{
-    QTest::addColumn<int>("integralStyle");
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("formula");
-    // clang-format off
-    QTest::newRow("limit over nothing") << 0 << R"(CODEDRAW2"lim")" << " lim ";
-    QTest::newRow("limit over 0") << 0 << R"(CODEDRAW2"lim"[NUMBER"0"][NUMBER"9"][VARIABLE"x"])" << " lim csub{0}";
-    QTest::newRow("integral a, b, 2, style 0") << 0 << R"(CODEDRAW2"int"[VARIABLE"a"][VARIABLE"b"][NUMBER"2"])" << " int _{{a}} ^{{b}} 2";
-    QTest::newRow("integral a, b, 2, style 1") << 1 << R"(CODEDRAW2"int"[VARIABLE"a"][VARIABLE"b"][NUMBER"2"])" << " int csub{{a}} csup{{b}} 2";
-    QTest::newRow("integral with only an upper limit, style 0") << 0 << R"(CODEDRAW2"int"[][NUMBER"1"][VARIABLE"x"])" << " int ^{1} {x}";
-    QTest::newRow("integral with only an upper limit, style 1") << 1 << R"(CODEDRAW2"int"[][NUMBER"1"][VARIABLE"x"])" << " int csup{1} {x}";
-    QTest::newRow("integral with only a lower limit, style 1") << 1 << R"(CODEDRAW2"int"[NUMBER"0"][][VARIABLE"x"])" << " int csub{0} {x}";
-    QTest::newRow("integral without limits") << 0 << R"(CODEDRAW2"int"[][][VARIABLE"y" ADD"+" NUMBER"1"])" << " int {y}+1";
-    QTest::newRow("integral under style 2: no limits") << 2 << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])" << " int {x}";
-    QTest::newRow("sum 0, 4, k") << 0 << R"(CODEDRAW2"sum"[NUMBER"0"][NUMBER"4"][VARIABLE"k"])" << " sum csub{0} csup{4} {k}";
-    QTest::newRow("sum under integral style 0 and 1 alike") << 1 << R"(CODEDRAW2"sum"[NUMBER"0"][NUMBER"4"][VARIABLE"k"])" << " sum csub{0} csup{4} {k}";
-    QTest::newRow("sigma is a sum") << 0 << R"(CODEDRAW2"sigma"[NUMBER"1"][NUMBER"9"][NUMBER"2"])" << " sum csub{1} csup{9} 2";
-    QTest::newRow("sum without limits") << 0 << R"(CODEDRAW2"sum"[][][VARIABLE"k"])" << " sum {k}";
-    QTest::newRow("product 0, 4, k") << 0 << R"(CODEDRAW2"product"[NUMBER"0"][NUMBER"4"][VARIABLE"k"])" << " prod csub{0} csup{4} {k}";
-    QTest::newRow("a limit's body stands after it, as the next token")
-        << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SYMBOL"→" NUMBER"0"] FUNCTION"sin")" << " lim csub{{x} toward 0}sin";
-    // clang-format on
-}
-
-void TestLibreOffice::bigOperators()
-{
-    QFETCH(int, integralStyle);
-    QFETCH(QString, tree);
-    QFETCH(QString, formula);
-    m_options->IntegralStyle = integralStyle;
     QCOMPARE(this->formula(this->tree(tree)), formula);
 }
 

@@ -73,8 +73,6 @@ private slots:
     void tokenTextsAreEscaped_data();
     void tokenTextsAreEscaped();
 
-    void bigOperators_data();
-    void bigOperators();
     void matrix_data();
     void matrix();
 
@@ -319,62 +317,6 @@ void TestMathMl::tokenTextsAreEscaped()
     QCOMPARE(converted, markup);
     const QString error = mathMlFragmentError(converted);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-}
-
-void TestMathMl::bigOperators_data()
-{
-    QTest::addColumn<int>("integralStyle");
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("markup");
-    // clang-format off
-    const char* const bareIntegral = R"(<mml:mrow><mml:mo stretchy="false">∫</mml:mo></mml:mrow><mml:mrow><mml:mi>y</mml:mi><mml:mo>+</mml:mo><mml:mn>1</mml:mn></mml:mrow>)";
-    for (int style : { 0, 1 })
-        QTest::newRow(qPrintable(QStringLiteral("integral without limits, style %1").arg(style)))
-            << style << R"(CODEDRAW2"int"[][][VARIABLE"y" ADD"+" NUMBER"1"])" << expected(bareIntegral);
-    QTest::newRow("integral with a lower limit only, style 1") << 1
-        << R"(CODEDRAW2"int"[NUMBER"0"][][VARIABLE"x"])"
-        << expected(R"(<mml:mrow><mml:munderover><mml:mo stretchy="false">∫</mml:mo><mml:mrow><mml:mn>0</mml:mn></mml:mrow><mml:mrow></mml:mrow></mml:munderover><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>)");
-    QTest::newRow("integral with limits, style 0") << 0
-        << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])"
-        << expected(R"(<mml:mrow><mml:msubsup><mml:mo stretchy="false">∫</mml:mo><mml:mrow><mml:mn>0</mml:mn></mml:mrow><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:msubsup><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>)");
-    QTest::newRow("integral with an upper limit only and no operand, style 0") << 0
-        << R"(CODEDRAW2"int"[][NUMBER"1"])"
-        << expected(R"(<mml:mrow><mml:msubsup><mml:mo stretchy="false">∫</mml:mo><mml:mrow></mml:mrow><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:msubsup><mml:mrow></mml:mrow></mml:mrow>)");
-    QTest::newRow("integral under style 2") << 2 << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])" << QString();
-    QTest::newRow("integral under style -1") << -1 << R"(CODEDRAW2"int"[][][VARIABLE"x"])" << QString();
-    const char* const sum = R"(<mml:mrow><mml:munderover><mml:mo stretchy="false">∑</mml:mo><mml:mrow><mml:mi>i</mml:mi><mml:mo>=</mml:mo><mml:mn>1</mml:mn></mml:mrow><mml:mrow><mml:mi>n</mml:mi></mml:mrow></mml:munderover><mml:mrow><mml:mi>i</mml:mi></mml:mrow></mml:mrow>)";
-    for (int style : { 0, 1, 2 }) {
-        QTest::newRow(qPrintable(QStringLiteral("sum with limits, style %1").arg(style))) << style
-            << R"(CODEDRAW2"sum"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << expected(sum);
-    }
-    QTest::newRow("sigma is a sum") << 0
-        << R"(CODEDRAW2"sigma"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << expected(sum);
-    QTest::newRow("sum without limits") << 0 << R"(CODEDRAW2"sum"[][][VARIABLE"k"])"
-        << expected(R"(<mml:mrow><mml:mo stretchy="false">∑</mml:mo></mml:mrow><mml:mrow><mml:mi>k</mml:mi></mml:mrow>)");
-    QTest::newRow("product with an upper limit only") << 0 << R"(CODEDRAW2"product"[][VARIABLE"n"][VARIABLE"k"])"
-        << expected(R"(<mml:mrow><mml:munderover><mml:mo stretchy="false">∏</mml:mo><mml:mrow></mml:mrow><mml:mrow><mml:mi>n</mml:mi></mml:mrow></mml:munderover><mml:mrow><mml:mi>k</mml:mi></mml:mrow></mml:mrow>)");
-    QTest::newRow("product without anything") << 0 << R"(CODEDRAW2"product")"
-        << expected(R"(<mml:mrow><mml:mo stretchy="false">∏</mml:mo></mml:mrow><mml:mrow></mml:mrow>)");
-    QTest::newRow("limit over an empty list") << 0 << R"(CODEDRAW2"lim")"
-        << expected(R"(<mml:munder><mml:mrow><mml:mi mathvariant="normal">lim</mml:mi></mml:mrow><mml:mrow></mml:mrow></mml:munder>)");
-    QTest::newRow("limit") << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SPACEDSYMBOL"→" NUMBER"0"])"
-        << expected(R"(<mml:munder><mml:mrow><mml:mi mathvariant="normal">lim</mml:mi></mml:mrow><mml:mrow><mml:mi>x</mml:mi><mml:mi>→</mml:mi><mml:mn>0</mml:mn></mml:mrow></mml:munder>)");
-    QTest::newRow("box around nothing") << 0 << R"(CODEDRAW2"box")" << expected(R"(<mml:menclose notation="box"></mml:menclose>)");
-    QTest::newRow("box") << 0 << R"(CODEDRAW2"box"[VARIABLE"x" EQUAL"=" NUMBER"2"])"
-        << expected(R"(<mml:menclose notation="box"><mml:mi>x</mml:mi><mml:mo>=</mml:mo><mml:mn>2</mml:mn></mml:menclose>)");
-    QTest::newRow("a box takes no base but is one") << 0
-        << R"(VARIABLE"x" CODEDRAW2"box"[VARIABLE"y"] POWER[NUMBER"2"])"
-        << expected(R"(<mml:mi>x</mml:mi><mml:msup><mml:mrow><mml:menclose notation="box"><mml:mi>y</mml:mi></mml:menclose></mml:mrow><mml:mn>2</mml:mn></mml:msup>)");
-    // clang-format on
-}
-
-void TestMathMl::bigOperators()
-{
-    QFETCH(int, integralStyle);
-    QFETCH(QString, tree);
-    QFETCH(QString, markup);
-    m_options->IntegralStyle = integralStyle;
-    QCOMPARE(this->markup(this->tree(tree)), markup);
 }
 
 void TestMathMl::matrix_data()
