@@ -3,6 +3,7 @@
 #include "equation/RyETokenFactory.h"
 #include "equation/RyETokenList.h"
 #include "equation/RyETokenTypes.h"
+#include "equation/RyEquation6.h"
 #include "equation/RyFontColor.h"
 #include "equation/RyStrikeOutInfo.h"
 #include "equation/export/TokenKinds.h"
@@ -92,6 +93,8 @@ class TestExportContract : public QObject
 private slots:
     void init();
 
+    void emptyEquation_data();
+    void emptyEquation();
     void listWalk_data();
     void listWalk();
     void tokens_data();
@@ -108,6 +111,7 @@ private:
     QString convert(Format format, const RyETokenList& list, const QString& open = QString(),
         const QString& close = QString()) const;
     QString convertAlone(Format format, const RyEToken& token) const;
+    static QString convert(Format format, const RyEquation6& equation);
 
     std::unique_ptr<RyETokenFactory> m_factory;
     std::unique_ptr<TreeBuilder> m_build;
@@ -634,6 +638,21 @@ QString TestExportContract::convert(
     return QString();
 }
 
+QString TestExportContract::convert(Format format, const RyEquation6& equation)
+{
+    switch (format) {
+    case Format::MathMl:
+        return equation.GetMathML();
+    case Format::Latex:
+        return equation.GetLatex();
+    case Format::LibreOffice:
+        return equation.GetLibreOffice();
+    case Format::OfficeMath:
+        return equation.GetOMML(1.5);
+    }
+    return QString();
+}
+
 QString TestExportContract::convertAlone(Format format, const RyEToken& token) const
 {
     bool absorbed = false;
@@ -651,6 +670,28 @@ QString TestExportContract::convertAlone(Format format, const RyEToken& token) c
     }
     }
     return QString();
+}
+
+void TestExportContract::emptyEquation_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("MathML: an empty row") << int(Format::MathMl) << QStringLiteral("<mml:mrow></mml:mrow>");
+    QTest::newRow("LaTeX: nothing") << int(Format::Latex) << QString();
+    QTest::newRow("LibreOffice: nothing") << int(Format::LibreOffice) << QString();
+    QTest::newRow("Office Math: nothing") << int(Format::OfficeMath) << QString();
+}
+
+void TestExportContract::emptyEquation()
+{
+    // Never parsed, and parsed from an empty text.
+    QFETCH(int, format);
+    QFETCH(QString, expected);
+    useOptionsOf(Format(format));
+    RyEquation6 equation;
+    QCOMPARE(convert(Format(format), equation), expected);
+    equation.Set(QString(), *m_options);
+    QCOMPARE(convert(Format(format), equation), expected);
 }
 
 void TestExportContract::listWalk_data()

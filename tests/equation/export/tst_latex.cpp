@@ -36,7 +36,6 @@ class TestLatex : public QObject
 private slots:
     void init();
 
-    void emptyEquationIsEmpty();
     void equationUnderItsOwnOptions();
 
     void symbols_data();
@@ -83,14 +82,6 @@ void TestLatex::init()
     m_options->MultiplyStyle = 0;
     m_options->IntegralStyle = 0;
     m_options->PermCombStyle = 0;
-}
-
-void TestLatex::emptyEquationIsEmpty()
-{
-    RyEquation6 equation;
-    QCOMPARE(equation.GetLatex(), QString());
-    equation.Set(QString(), *m_options);
-    QCOMPARE(equation.GetLatex(), QString());
 }
 
 void TestLatex::equationUnderItsOwnOptions()

@@ -53,7 +53,6 @@ class TestLibreOffice : public QObject
 private slots:
     void init();
 
-    void emptyEquationIsEmpty();
     void equationUsesTheOptionsOfItsParse();
 
     void absorbedFlagOnlyForPowersAndSubscripts();
@@ -106,14 +105,6 @@ void TestLibreOffice::init()
     m_options->MultiplyStyle = 0;
     m_options->IntegralStyle = 0;
     m_options->PermCombStyle = 2;
-}
-
-void TestLibreOffice::emptyEquationIsEmpty()
-{
-    RyEquation6 equation;
-    QCOMPARE(equation.GetLibreOffice(), QString());
-    equation.Set(QString(), *m_options);
-    QCOMPARE(equation.GetLibreOffice(), QString());
 }
 
 void TestLibreOffice::equationUsesTheOptionsOfItsParse()

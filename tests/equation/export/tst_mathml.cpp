@@ -58,7 +58,6 @@ class TestMathMl : public QObject
 private slots:
     void init();
 
-    void emptyEquationIsAnEmptyRow();
     void equationIsOneRowUnderItsOwnOptions();
 
     void absorbedFlagOnlyForPowersAndSubscripts();
@@ -98,14 +97,6 @@ void TestMathMl::init()
     // The plainest vector styles, so that the rows show the letters alone.
     m_options->DoubleCaps = 0;
     m_options->DisplayVect = 0;
-}
-
-void TestMathMl::emptyEquationIsAnEmptyRow()
-{
-    RyEquation6 equation;
-    QCOMPARE(equation.GetMathML(), QStringLiteral("<mml:mrow></mml:mrow>"));
-    equation.Set(QString(), *m_options);
-    QCOMPARE(equation.GetMathML(), QStringLiteral("<mml:mrow></mml:mrow>"));
 }
 
 void TestMathMl::equationIsOneRowUnderItsOwnOptions()
