@@ -103,6 +103,8 @@ private slots:
     void locale();
     void bigOperators_data();
     void bigOperators();
+    void absorbedFlagOnlyForPowersAndSubscripts_data();
+    void absorbedFlagOnlyForPowersAndSubscripts();
     void everyKindAsTheTableSays_data();
     void everyKindAsTheTableSays();
 
@@ -110,7 +112,8 @@ private:
     void useOptionsOf(Format format);
     QString convert(Format format, const RyETokenList& list, const QString& open = QString(),
         const QString& close = QString()) const;
-    QString convertAlone(Format format, const RyEToken& token) const;
+    QString convertAlone(Format format, const RyEToken& token, bool& absorbed,
+        const QString& previous = QStringLiteral("PREVIOUS")) const;
     static QString convert(Format format, const RyEquation6& equation);
 
     std::unique_ptr<RyETokenFactory> m_factory;
@@ -653,10 +656,9 @@ QString TestExportContract::convert(Format format, const RyEquation6& equation)
     return QString();
 }
 
-QString TestExportContract::convertAlone(Format format, const RyEToken& token) const
+QString TestExportContract::convertAlone(
+    Format format, const RyEToken& token, bool& absorbed, const QString& previous) const
 {
-    bool absorbed = false;
-    const QString previous = QStringLiteral("p");
     switch (format) {
     case Format::MathMl:
         return token.GetMathML(previous, absorbed, *m_options);
@@ -773,6 +775,70 @@ void TestExportContract::bigOperators()
     QCOMPARE(convert(Format(format), m_build->tree(tree)), expected);
 }
 
+void TestExportContract::absorbedFlagOnlyForPowersAndSubscripts_data()
+{
+    // `expected` left null: the token takes no base, so its output holds
+    // nothing of `previous`.
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("token");
+    QTest::addColumn<QString>("previous");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<bool>("absorbs");
+    // clang-format off
+    const auto row = [](Format format, const char* name, const char* token, const char* previous,
+                         const char* expected, bool absorbs) {
+        QTest::newRow(qPrintable(formatName(format) + QStringLiteral(": ") + QLatin1String(name)))
+            << int(format) << token << previous << (expected ? QString::fromUtf8(expected) : QString()) << absorbs;
+    };
+    row(Format::MathMl, "a variable", "variable", "<mml:mi>y</mml:mi>", "<mml:mi>x</mml:mi>", false);
+    row(Format::MathMl, "a power", "power", "<mml:mi>y</mml:mi>",
+        "<mml:msup><mml:mrow><mml:mi>y</mml:mi></mml:mrow><mml:mn>2</mml:mn></mml:msup>", true);
+    row(Format::MathMl, "a subscript", "subscript", "<mml:mi>y</mml:mi>",
+        "<mml:msub><mml:mi>y</mml:mi><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:msub>", true);
+    row(Format::MathMl, "a big operator takes no base", "sum", "<mml:mi>q</mml:mi>", nullptr, false);
+    row(Format::Latex, "a variable", "variable", "{y}", "{x}", false);
+    row(Format::Latex, "a power", "power", "{y}", "{y}^2", true);
+    row(Format::Latex, "a subscript", "subscript", "{y}", "{y}_1", true);
+    row(Format::Latex, "a big operator takes no base", "sum", "{q}", nullptr, false);
+    row(Format::Latex, "a matrix takes no base", "matrix", "{q}", nullptr, false);
+    row(Format::Latex, "a bracket group takes no base", "brackets", "{q}", nullptr, false);
+    row(Format::LibreOffice, "a variable", "variable", "{y}", "{x}", false);
+    row(Format::LibreOffice, "a power", "power", "{y}", "{y}^2", true);
+    row(Format::LibreOffice, "a subscript", "subscript", "{y}", "{y}_1", true);
+    row(Format::LibreOffice, "a big operator takes no base", "sum", "{q}", " sum {i}", false);
+    // clang-format on
+}
+
+void TestExportContract::absorbedFlagOnlyForPowersAndSubscripts()
+{
+    QFETCH(int, format);
+    QFETCH(QString, token);
+    QFETCH(QString, previous);
+    QFETCH(QString, expected);
+    QFETCH(bool, absorbs);
+    useOptionsOf(Format(format));
+    RyEToken* made = nullptr;
+    if (token == QLatin1String("variable"))
+        made = m_build->variable(QStringLiteral("x"));
+    else if (token == QLatin1String("power"))
+        made = m_build->power({ m_build->number(QStringLiteral("2")) });
+    else if (token == QLatin1String("subscript"))
+        made = m_build->subscript({ m_build->number(QStringLiteral("1")) });
+    else if (token == QLatin1String("sum"))
+        made = m_build->codeDraw(QStringLiteral("sum"), {}, {}, { m_build->variable(QStringLiteral("i")) });
+    else if (token == QLatin1String("matrix"))
+        made = m_build->matrix(QStringLiteral("BB"));
+    else
+        made = m_build->brackets(QStringLiteral("(,)"), { m_build->variable(QStringLiteral("i")) });
+    bool absorbed = !absorbs; // the converter sets it
+    const QString output = convertAlone(Format(format), *made, absorbed, previous);
+    if (expected.isNull())
+        QVERIFY2(!output.contains(previous), qPrintable(output));
+    else
+        QCOMPARE(output, expected);
+    QCOMPARE(absorbed, absorbs);
+}
+
 void TestExportContract::everyKindAsTheTableSays_data()
 {
     QTest::addColumn<int>("format");
@@ -822,7 +888,11 @@ void TestExportContract::everyKindAsTheTableSays()
     token->thirdList.Add(m_build->variable(QStringLiteral("b")));
 
     const TokenKind& kind = tokenKind(type);
-    const QString output = convertAlone(Format(format), *token);
+    bool absorbed = !kind.takesBase(); // the converter sets it
+    const QString output = convertAlone(Format(format), *token, absorbed);
+    // Only a kind that takes a base writes the text before it, and says so.
+    QCOMPARE(absorbed, kind.takesBase());
+    QCOMPARE(output.contains(QLatin1String("PREVIOUS")), kind.takesBase());
     if (kind.silent()) {
         QCOMPARE(output, QString());
     } else if (kind.unknown()) {

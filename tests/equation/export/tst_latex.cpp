@@ -45,7 +45,6 @@ private slots:
 
     void commandAndLetterApart_data();
     void commandAndLetterApart();
-    void absorbedFlagOnlyForPowersAndSubscripts();
     void multiplyStyles_data();
     void multiplyStyles();
     void vectorStyles_data();
@@ -207,32 +206,6 @@ void TestLatex::commandAndLetterApart()
     QFETCH(QString, tree);
     QFETCH(QString, latex);
     QCOMPARE(this->latex(this->tree(tree)), latex);
-}
-
-void TestLatex::absorbedFlagOnlyForPowersAndSubscripts()
-{
-    bool absorbed = true;
-    RyEToken* variable = m_build->variable(QStringLiteral("x"));
-    QCOMPARE(variable->GetLatex(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{x}"));
-    QVERIFY(!absorbed);
-
-    RyEToken* power = m_build->power({ m_build->number(QStringLiteral("2")) });
-    QCOMPARE(power->GetLatex(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{y}^2"));
-    QVERIFY(absorbed);
-
-    RyEToken* subscript = m_build->subscript({ m_build->number(QStringLiteral("1")) });
-    absorbed = false;
-    QCOMPARE(subscript->GetLatex(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{y}_1"));
-    QVERIFY(absorbed);
-
-    // Big operators, matrices and bracket groups never take a base.
-    for (RyEToken* token :
-        { m_build->codeDraw(QStringLiteral("sum"), {}, {}, { m_build->variable(QStringLiteral("i")) }),
-            m_build->matrix(QStringLiteral("BB")),
-            m_build->brackets(QStringLiteral("(,)"), { m_build->variable(QStringLiteral("i")) }) }) {
-        QVERIFY(!token->GetLatex(QStringLiteral("{q}"), absorbed, *m_options).contains(QLatin1String("{q}")));
-        QVERIFY(!absorbed);
-    }
 }
 
 void TestLatex::multiplyStyles_data()

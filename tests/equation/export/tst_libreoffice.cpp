@@ -55,8 +55,6 @@ private slots:
 
     void equationUsesTheOptionsOfItsParse();
 
-    void absorbedFlagOnlyForPowersAndSubscripts();
-
     void symbols_data();
     void symbols();
     void multiplication_data();
@@ -116,29 +114,6 @@ void TestLibreOffice::equationUsesTheOptionsOfItsParse()
     QCOMPARE(equation.GetLibreOffice(), QStringLiteral("{x}^{{n}+1}"));
     equation.Set(QStringLiteral("AB"), options);
     QCOMPARE(equation.GetLibreOffice(), QStringLiteral(" widevec{AB}"));
-}
-
-void TestLibreOffice::absorbedFlagOnlyForPowersAndSubscripts()
-{
-    bool absorbed = true;
-    RyEToken* variable = m_build->variable(QStringLiteral("x"));
-    QCOMPARE(variable->GetLibreOffice(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{x}"));
-    QVERIFY(!absorbed);
-
-    RyEToken* power = m_build->power({ m_build->number(QStringLiteral("2")) });
-    QCOMPARE(power->GetLibreOffice(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{y}^2"));
-    QVERIFY(absorbed);
-
-    RyEToken* subscript = m_build->subscript({ m_build->number(QStringLiteral("1")) });
-    absorbed = false;
-    QCOMPARE(subscript->GetLibreOffice(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{y}_1"));
-    QVERIFY(absorbed);
-
-    // Big operators and matrices never take a base.
-    RyEToken* sum
-        = m_build->codeDraw(QStringLiteral("sum"), {}, {}, { m_build->variable(QStringLiteral("i")) });
-    QCOMPARE(sum->GetLibreOffice(QStringLiteral("{q}"), absorbed, *m_options), QStringLiteral(" sum {i}"));
-    QVERIFY(!absorbed);
 }
 
 void TestLibreOffice::symbols_data()

@@ -60,7 +60,6 @@ private slots:
 
     void equationIsOneRowUnderItsOwnOptions();
 
-    void absorbedFlagOnlyForPowersAndSubscripts();
     void multiplicationSignOnlyWhenConvertedAlone();
     void formatsTakeNoPart();
 
@@ -116,33 +115,6 @@ void TestMathMl::equationIsOneRowUnderItsOwnOptions()
         expected(
             R"(<mml:mrow><mml:mover accent="true"><mml:mrow><mml:mi>A</mml:mi><mml:mi>B</mml:mi></mml:mrow>)"
             R"(<mml:mo>→</mml:mo></mml:mover></mml:mrow>)"));
-}
-
-void TestMathMl::absorbedFlagOnlyForPowersAndSubscripts()
-{
-    bool absorbed = true;
-    RyEToken* variable = m_build->variable(QStringLiteral("x"));
-    QCOMPARE(variable->GetMathML(QStringLiteral("<mml:mi>y</mml:mi>"), absorbed, *m_options),
-        QStringLiteral("<mml:mi>x</mml:mi>"));
-    QVERIFY(!absorbed);
-
-    RyEToken* power = m_build->power({ m_build->number(QStringLiteral("2")) });
-    QCOMPARE(power->GetMathML(QStringLiteral("<mml:mi>y</mml:mi>"), absorbed, *m_options),
-        QStringLiteral("<mml:msup><mml:mrow><mml:mi>y</mml:mi></mml:mrow><mml:mn>2</mml:mn></mml:msup>"));
-    QVERIFY(absorbed);
-
-    RyEToken* subscript = m_build->subscript({ m_build->number(QStringLiteral("1")) });
-    absorbed = false;
-    QCOMPARE(subscript->GetMathML(QStringLiteral("<mml:mi>y</mml:mi>"), absorbed, *m_options),
-        QStringLiteral("<mml:msub><mml:mi>y</mml:mi><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:msub>"));
-    QVERIFY(absorbed);
-
-    // Big operators, boxes and matrices never take a base.
-    RyEToken* sum
-        = m_build->codeDraw(QStringLiteral("sum"), {}, {}, { m_build->variable(QStringLiteral("i")) });
-    QVERIFY(!sum->GetMathML(QStringLiteral("<mml:mi>q</mml:mi>"), absorbed, *m_options)
-                 .contains(QLatin1String("<mml:mi>q</mml:mi>")));
-    QVERIFY(!absorbed);
 }
 
 void TestMathMl::multiplicationSignOnlyWhenConvertedAlone()
