@@ -95,32 +95,49 @@ const TokenKind& tokenKind(int type)
     return kinds[type];
 }
 
+namespace
+{
+
+// A word and the kind it names, compared as written.
+template <class Kind> struct Word {
+    const char* text;
+    Kind kind;
+};
+
+template <class Kind, size_t count>
+Kind kindOfWord(const QString& text, const Word<Kind> (&words)[count], Kind none)
+{
+    for (const Word<Kind>& word : words) {
+        if (text == QLatin1String(word.text))
+            return word.kind;
+    }
+    return none;
+}
+
+} // namespace
+
 BigOperatorWord bigOperatorWord(const QString& text)
 {
-    if (text == QLatin1String("lim"))
-        return BigOperatorWord::Limit;
-    if (text == QLatin1String("int"))
-        return BigOperatorWord::Integral;
-    if (text == QLatin1String("sigma") || text == QLatin1String("sum"))
-        return BigOperatorWord::Sum;
-    if (text == QLatin1String("product"))
-        return BigOperatorWord::Product;
-    if (text == QLatin1String("box"))
-        return BigOperatorWord::Box;
-    if (text == QLatin1String("@"))
-        return BigOperatorWord::EvaluationBar;
-    return BigOperatorWord::None;
+    static const Word<BigOperatorWord> words[] = {
+        // "sigma" is a sum too.
+        { "lim", BigOperatorWord::Limit },
+        { "int", BigOperatorWord::Integral },
+        { "sigma", BigOperatorWord::Sum },
+        { "sum", BigOperatorWord::Sum },
+        { "product", BigOperatorWord::Product },
+        { "box", BigOperatorWord::Box },
+        { "@", BigOperatorWord::EvaluationBar },
+    };
+    return kindOfWord(text, words, BigOperatorWord::None);
 }
 
 ModifierMark modifierMark(const QString& text)
 {
-    if (text == QLatin1String("_"))
-        return ModifierMark::Bar;
-    if (text == QLatin1String("^^"))
-        return ModifierMark::Hat;
-    if (text == QLatin1String(":"))
-        return ModifierMark::Dot;
-    if (text == QLatin1String("::"))
-        return ModifierMark::DoubleDot;
-    return ModifierMark::None;
+    static const Word<ModifierMark> marks[] = {
+        { "_", ModifierMark::Bar },
+        { "^^", ModifierMark::Hat },
+        { ":", ModifierMark::Dot },
+        { "::", ModifierMark::DoubleDot },
+    };
+    return kindOfWord(text, marks, ModifierMark::None);
 }
