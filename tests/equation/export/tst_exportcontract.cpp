@@ -59,19 +59,6 @@ QString confusedMark(Format format)
     return QString();
 }
 
-// An expected text written in UTF-8, with {nbsp} for the no-break space,
-// {dec} for the locale's decimal sign and {sep} for its argument separator.
-// Replaced piece by piece: LibreOffice's formula names begin with "%", which
-// QString::arg() would read.
-QString expected(const char* text)
-{
-    QString result = QString::fromUtf8(text);
-    result.replace(QLatin1String("{nbsp}"), QString(QChar(0x00A0)));
-    result.replace(QLatin1String("{dec}"), ryDecimalComma() ? QLatin1String(",") : QLatin1String("."));
-    result.replace(QLatin1String("{sep}"), ryDecimalComma() ? QLatin1String(";") : QLatin1String(","));
-    return result;
-}
-
 // Adds the rows of one format to a table whose first column is the format:
 // the row's name is prefixed with the format's, and the format's column is
 // filled in.
@@ -87,7 +74,7 @@ struct FormatRows {
 
 } // namespace
 
-class TestExportContract : public QObject
+class TestExportContract : public QObject, private ExportFixture
 {
     Q_OBJECT
 private slots:
@@ -116,9 +103,6 @@ private:
         const QString& previous = QStringLiteral("PREVIOUS")) const;
     static QString convert(Format format, const RyEquation6& equation);
 
-    std::unique_ptr<RyETokenFactory> m_factory;
-    std::unique_ptr<TreeBuilder> m_build;
-    std::unique_ptr<RyEOptions> m_options;
     QList<RyFontColor> m_formats;
 };
 
@@ -605,17 +589,13 @@ void addRowsOfEachFormat(void (*mathMl)(const FormatRows&), void (*latex)(const 
 
 void TestExportContract::init()
 {
-    m_factory = std::make_unique<RyETokenFactory>();
-    m_build = std::make_unique<TreeBuilder>(*m_factory);
-    m_options = std::make_unique<RyEOptions>(EP_TEXT);
+    makeFixture();
 }
 
-// The plainest styles, so that the rows show the letters alone; the
-// permutation style each format's rows are written for.
+// The options each format's rows are written for: beyond the fixture's,
+// the plainest multiplication and integral styles, and a permutation style.
 void TestExportContract::useOptionsOf(Format format)
 {
-    m_options->DoubleCaps = 0;
-    m_options->DisplayVect = 0;
     if (format == Format::MathMl)
         return;
     m_options->MultiplyStyle = 0;

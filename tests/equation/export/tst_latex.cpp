@@ -18,19 +18,9 @@ RY_ALSO_DECIMAL_COMMA
 namespace
 {
 
-// An expected text written in UTF-8, with {dec} for the locale's decimal
-// sign and {sep} for its argument separator.
-QString expected(const char* text)
-{
-    QString result = QString::fromUtf8(text);
-    result.replace(QLatin1String("{dec}"), ryDecimalComma() ? QLatin1String(",") : QLatin1String("."));
-    result.replace(QLatin1String("{sep}"), ryDecimalComma() ? QLatin1String(";") : QLatin1String(","));
-    return result;
-}
-
 } // namespace
 
-class TestLatex : public QObject
+class TestLatex : public QObject, private ExportFixture
 {
     Q_OBJECT
 private slots:
@@ -62,22 +52,12 @@ private slots:
     void deepNestingStaysBalanced();
 
 private:
-    RyETokenList tree(const QString& description) { return m_build->tree(description); }
     QString latex(const RyETokenList& list) const { return list.GetLatex(QString(), QString(), *m_options); }
-
-    std::unique_ptr<RyETokenFactory> m_factory;
-    std::unique_ptr<TreeBuilder> m_build;
-    std::unique_ptr<RyEOptions> m_options;
 };
 
 void TestLatex::init()
 {
-    m_factory = std::make_unique<RyETokenFactory>();
-    m_build = std::make_unique<TreeBuilder>(*m_factory);
-    m_options = std::make_unique<RyEOptions>(EP_TEXT);
-    // The plainest styles, so that the rows show the letters alone.
-    m_options->DoubleCaps = 0;
-    m_options->DisplayVect = 0;
+    makeFixture();
     m_options->MultiplyStyle = 0;
     m_options->IntegralStyle = 0;
     m_options->PermCombStyle = 0;

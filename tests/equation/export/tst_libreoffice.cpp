@@ -19,17 +19,6 @@ RY_ALSO_DECIMAL_COMMA
 namespace
 {
 
-// An expected text written in UTF-8, with {dec} for the locale's decimal
-// sign and {sep} for its argument separator. Replaced piece by piece: the
-// formula names begin with "%", which QString::arg() would read.
-QString expected(const char* text)
-{
-    QString result = QString::fromUtf8(text);
-    result.replace(QLatin1String("{dec}"), ryDecimalComma() ? QLatin1String(",") : QLatin1String("."));
-    result.replace(QLatin1String("{sep}"), ryDecimalComma() ? QLatin1String(";") : QLatin1String(","));
-    return result;
-}
-
 // Why the braces of a formula text do not balance; empty when they do.
 QString braceProblem(const QString& formula)
 {
@@ -47,7 +36,7 @@ QString braceProblem(const QString& formula)
 
 } // namespace
 
-class TestLibreOffice : public QObject
+class TestLibreOffice : public QObject, private ExportFixture
 {
     Q_OBJECT
 private slots:
@@ -81,25 +70,15 @@ private slots:
     void typedEntries();
 
 private:
-    RyETokenList tree(const QString& description) { return m_build->tree(description); }
     QString formula(const RyETokenList& list) const
     {
         return list.GetLibreOffice(QString(), QString(), *m_options);
     }
-
-    std::unique_ptr<RyETokenFactory> m_factory;
-    std::unique_ptr<TreeBuilder> m_build;
-    std::unique_ptr<RyEOptions> m_options;
 };
 
 void TestLibreOffice::init()
 {
-    m_factory = std::make_unique<RyETokenFactory>();
-    m_build = std::make_unique<TreeBuilder>(*m_factory);
-    m_options = std::make_unique<RyEOptions>(EP_TEXT);
-    // The plainest styles, so that the rows show the letters alone.
-    m_options->DoubleCaps = 0;
-    m_options->DisplayVect = 0;
+    makeFixture();
     m_options->MultiplyStyle = 0;
     m_options->IntegralStyle = 0;
     m_options->PermCombStyle = 2;

@@ -19,17 +19,6 @@ RY_ALSO_DECIMAL_COMMA
 namespace
 {
 
-// An expected text written in UTF-8, with {nbsp} for the no-break space,
-// {dec} for the locale's decimal sign and {sep} for its argument separator.
-QString expected(const char* text)
-{
-    QString result = QString::fromUtf8(text);
-    result.replace(QLatin1String("{nbsp}"), QString(QChar(0x00A0)));
-    result.replace(QLatin1String("{dec}"), ryDecimalComma() ? QLatin1String(",") : QLatin1String("."));
-    result.replace(QLatin1String("{sep}"), ryDecimalComma() ? QLatin1String(";") : QLatin1String(","));
-    return result;
-}
-
 // The markup of a cell holding a logical bracket group around one number,
 // as TreeBuilder::matrix(pattern) makes them; an empty text for an empty
 // cell.
@@ -52,7 +41,7 @@ QString table(const QList<QStringList>& rows)
 
 } // namespace
 
-class TestMathMl : public QObject
+class TestMathMl : public QObject, private ExportFixture
 {
     Q_OBJECT
 private slots:
@@ -77,25 +66,15 @@ private slots:
     void deepNestingGivesValidMarkup();
 
 private:
-    RyETokenList tree(const QString& description) { return m_build->tree(description); }
     QString markup(const RyETokenList& list) const
     {
         return list.GetMathML(QString(), QString(), *m_options);
     }
-
-    std::unique_ptr<RyETokenFactory> m_factory;
-    std::unique_ptr<TreeBuilder> m_build;
-    std::unique_ptr<RyEOptions> m_options;
 };
 
 void TestMathMl::init()
 {
-    m_factory = std::make_unique<RyETokenFactory>();
-    m_build = std::make_unique<TreeBuilder>(*m_factory);
-    m_options = std::make_unique<RyEOptions>(EP_TEXT);
-    // The plainest vector styles, so that the rows show the letters alone.
-    m_options->DoubleCaps = 0;
-    m_options->DisplayVect = 0;
+    makeFixture();
 }
 
 void TestMathMl::equationIsOneRowUnderItsOwnOptions()
