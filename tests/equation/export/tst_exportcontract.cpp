@@ -96,6 +96,8 @@ private slots:
     void everyKindAsTheTableSays();
 
 private:
+    static void addTreeColumns();
+    void compareTree();
     void useOptionsOf(Format format);
     QString convert(Format format, const RyETokenList& list, const QString& open = QString(),
         const QString& close = QString()) const;
@@ -603,6 +605,24 @@ void TestExportContract::useOptionsOf(Format format)
     m_options->PermCombStyle = format == Format::LibreOffice ? 2 : 0;
 }
 
+// The columns of a table of trees: the format, a tree description and the
+// format's text of it.
+void TestExportContract::addTreeColumns()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QString>("expected");
+}
+
+void TestExportContract::compareTree()
+{
+    QFETCH(int, format);
+    QFETCH(QString, tree);
+    QFETCH(QString, expected);
+    useOptionsOf(Format(format));
+    QCOMPARE(convert(Format(format), m_build->tree(tree)), expected);
+}
+
 QString TestExportContract::convert(
     Format format, const RyETokenList& list, const QString& open, const QString& close) const
 {
@@ -678,9 +698,7 @@ void TestExportContract::emptyEquation()
 
 void TestExportContract::listWalk_data()
 {
-    QTest::addColumn<int>("format");
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("expected");
+    addTreeColumns();
     addRowsOfEachFormat(addMathMlListWalkRows, addLatexListWalkRows, addLibreOfficeListWalkRows);
 }
 
@@ -703,36 +721,24 @@ void TestExportContract::listWalk()
 
 void TestExportContract::tokens_data()
 {
-    QTest::addColumn<int>("format");
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("expected");
+    addTreeColumns();
     addRowsOfEachFormat(addMathMlTokensRows, addLatexTokensRows, addLibreOfficeTokensRows);
 }
 
 void TestExportContract::tokens()
 {
-    QFETCH(int, format);
-    QFETCH(QString, tree);
-    QFETCH(QString, expected);
-    useOptionsOf(Format(format));
-    QCOMPARE(convert(Format(format), m_build->tree(tree)), expected);
+    compareTree();
 }
 
 void TestExportContract::locale_data()
 {
-    QTest::addColumn<int>("format");
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("expected");
+    addTreeColumns();
     addRowsOfEachFormat(addMathMlLocaleRows, addLatexLocaleRows, addLibreOfficeLocaleRows);
 }
 
 void TestExportContract::locale()
 {
-    QFETCH(int, format);
-    QFETCH(QString, tree);
-    QFETCH(QString, expected);
-    useOptionsOf(Format(format));
-    QCOMPARE(convert(Format(format), m_build->tree(tree)), expected);
+    compareTree();
 }
 
 void TestExportContract::bigOperators_data()
