@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/RyLocaleInfo.h"
+#include "equation/BracketKind.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenList.h"
 #include "equation/RyEquation6.h"
@@ -344,8 +345,11 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
         return _done(QLatin1String(")"));
     case TK_BRACKETS: {
         const QString& marks = token.text;
-        const bool absolute = marks == QLatin1String("|,|") || marks == QLatin1String("|[,]|");
-        const bool wholePart = marks == QLatin1String("[|,|]");
+        const BracketKind kind = bracketKind(marks);
+        const bool absolute = kind == BracketKind::Bars;
+        const bool wholePart = kind == BracketKind::DoubleSquare;
+        // The marks drawn are the text's own characters; a logical pair has none.
+        const bool typedMarks = kind == BracketKind::Typed && !marks.isEmpty();
         if (step == 0) {
             if (absolute)
                 m_out += QLatin1String(display ? "|[" : "(abs(");
@@ -353,7 +357,7 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
                 m_out += QLatin1String(display ? "[|" : "(gint(");
             else if (!display)
                 m_out += QLatin1Char('(');
-            else if (marks != QLatin1String(",") && !marks.isEmpty())
+            else if (typedMarks)
                 m_out += marks.at(0);
             return &token.firstList;
         }
@@ -363,7 +367,7 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             m_out += QLatin1String(display ? "|]" : "))");
         else if (!display)
             m_out += QLatin1Char(')');
-        else if (marks != QLatin1String(",") && !marks.isEmpty())
+        else if (typedMarks)
             m_out += marks.at(marks.size() - 1);
         return nullptr;
     }

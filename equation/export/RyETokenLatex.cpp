@@ -1,10 +1,12 @@
 #include "equation/RyEToken.h"
 
 #include "core/RyLocaleInfo.h"
+#include "equation/BracketKind.h"
 #include "equation/RyEOptions.h"
 #include "equation/export/ExportWalk.h"
 #include "equation/export/LatexText.h"
 #include "equation/export/MarkupText.h"
+#include "equation/export/TokenKinds.h"
 
 // LaTeX of one token: the body of a formula, math mode throughout. Pieces
 // are joined with appendLatex(), so a control word never runs into a letter.
@@ -80,19 +82,20 @@ QString countWithScripts(const char* letter, const QString& lower, const QString
 
 QString RyEToken::GetLatex(const QString& previous, bool& absorbed, const RyEOptions& options) const
 {
-    absorbed = false;
     const auto first = [this, &options]() { return firstList.GetLatex(QString(), QString(), options); };
     const auto second = [this, &options]() { return secondList.GetLatex(QString(), QString(), options); };
 
-    // Compared as unsigned, so a damaged negative type is unknown too.
-    switch (static_cast<unsigned>(type)) {
+    const TokenKind& kind = tokenKind(type);
+    absorbed = kind.takesBase();
+    if (!kind.written())
+        return kind.settledOutput(QStringLiteral("Confused"));
+    switch (kind.type) {
     case TK_NUMBER: {
         QString digits = text;
         digits.replace(QLatin1Char('.'), RyLocaleInfo().decimalSign);
         return digits;
     }
     case TK_POWER:
-        absorbed = true;
         return previous + QLatin1Char('^') + first();
     case TK_FUNCTION:
         return QStringLiteral("\\operatorname{") + text + QLatin1Char('}');
@@ -109,16 +112,21 @@ QString RyEToken::GetLatex(const QString& previous, bool& absorbed, const RyEOpt
     case TK_ROOTBASE:
         return QStringLiteral("TK_ROOTBASE");
     case TK_CODEDRAW2:
-        if (text == QLatin1String("lim"))
+        switch (bigOperatorWord(text)) {
+        case BigOperatorWord::Limit:
             return _latexLimit(options);
-        if (text == QLatin1String("int"))
+        case BigOperatorWord::Integral:
             return _latexIntegral(options);
-        if (text == QLatin1String("sigma") || text == QLatin1String("sum"))
+        case BigOperatorWord::Sum:
             return _latexSigma(options);
-        if (text == QLatin1String("product"))
+        case BigOperatorWord::Product:
             return _latexProduct(options);
-        if (text == QLatin1String("box"))
+        case BigOperatorWord::Box:
             return _latexBox(options);
+        case BigOperatorWord::EvaluationBar:
+        case BigOperatorWord::None:
+            return QString();
+        }
         return QString();
     case TK_SEPARATOR:
         return QString(RyLocaleInfo().argumentSeparator);
@@ -137,14 +145,18 @@ QString RyEToken::GetLatex(const QString& previous, bool& absorbed, const RyEOpt
     case TK_EQUATIONNUMBER:
         return _latexOfficeSymbol(text);
     case TK_MODIFIER:
-        if (text == QLatin1String("_"))
+        switch (modifierMark(text)) {
+        case ModifierMark::Bar:
             return joined(QStringLiteral("\\bar"), first());
-        if (text == QLatin1String("^^"))
+        case ModifierMark::Hat:
             return joined(QStringLiteral("\\hat"), first());
-        if (text == QLatin1String(":"))
+        case ModifierMark::Dot:
             return joined(QStringLiteral("\\dot"), first());
-        if (text == QLatin1String("::"))
+        case ModifierMark::DoubleDot:
             return joined(QStringLiteral("\\ddot"), first());
+        case ModifierMark::None:
+            return QString();
+        }
         return QString();
     case TK_ADD:
         return QStringLiteral("+");
@@ -170,7 +182,6 @@ QString RyEToken::GetLatex(const QString& previous, bool& absorbed, const RyEOpt
     case TK_VARIABLE:
         return QLatin1Char('{') + text + QLatin1Char('}');
     case TK_SUBSCRIPT:
-        absorbed = true;
         return previous + QLatin1Char('_') + first();
     case TK_ABVECTOR:
         return twoCapitalVector(text, options.DoubleCaps);
@@ -211,21 +222,9 @@ QString RyEToken::GetLatex(const QString& previous, bool& absorbed, const RyEOpt
         return countWithScripts("C", first(), second(), options.PermCombStyle);
     case TK_WHOLENUMBER:
         return text;
-    case TK_ERROR:
-    case TK_NOSPACE:
-    case TK_OPEN:
-    case TK_CLOSE:
-    case TK_OPENLOGICAL:
-    case TK_CLOSELOGICAL:
-    case TK_PARAMETER:
-    case TK_TAB:
-    case TK_ABS:
-    case TK_DELTA:
-    case TK_EQUATIONMARKER:
-        return QString();
-    case TK_COLUMNBREAK: // left only where it split no column
     default:
-        return QStringLiteral("Confused");
+        // The silent and the unknown kinds, answered above.
+        return QString();
     }
 }
 
@@ -233,17 +232,21 @@ QString RyEToken::_latexBrackets(const RyEOptions& options) const
 {
     QString open;
     QString close;
-    if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|")) {
+    switch (bracketKind(text)) {
+    case BracketKind::Bars:
         open = QStringLiteral("{\\left | ");
         close = QStringLiteral(" \\right |}");
-    } else if (text == QLatin1String("[|,|]")) {
+        break;
+    case BracketKind::DoubleSquare:
         open = QStringLiteral("{\\lbrack\\!\\lbrack ");
         close = QStringLiteral(" \\rbrack\\!\\rbrack}");
-    } else if (text == QLatin1String(",")) {
-        // Logical brackets: a brace group, nothing drawn.
+        break;
+    case BracketKind::Logical:
+        // A brace group, nothing drawn.
         open = QStringLiteral("{");
         close = QStringLiteral("}");
-    } else {
+        break;
+    case BracketKind::Typed: {
         open = _latexOfficeBracket(firstCharacter(text));
         close = _latexOfficeBracket(lastCharacter(text));
         // An opening "," or "#" draws nothing.
@@ -259,6 +262,8 @@ QString RyEToken::_latexBrackets(const RyEOptions& options) const
             close += QLatin1String("\\right.}");
         else if (closes && !opens)
             open.prepend(QLatin1String("{\\left."));
+        break;
+    }
     }
     const QString group = firstList.GetLatex(open, close, options);
     // A bar over the whole group (its text is then empty).

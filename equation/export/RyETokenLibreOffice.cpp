@@ -1,10 +1,12 @@
 #include "equation/RyEToken.h"
 
 #include "core/RyLocaleInfo.h"
+#include "equation/BracketKind.h"
 #include "equation/RyEOptions.h"
 #include "equation/export/ExportWalk.h"
 #include "equation/export/FormulaText.h"
 #include "equation/export/MarkupText.h"
+#include "equation/export/TokenKinds.h"
 
 // LibreOffice formula text of one token: the command language of the
 // office suite's formula editor, in which words such as "sqrt" and " over "
@@ -78,23 +80,23 @@ QString multiplicationSign(int style)
 
 QString RyEToken::GetLibreOffice(const QString& previous, bool& absorbed, const RyEOptions& options) const
 {
-    absorbed = false;
     const auto first = [this, &options]() { return firstList.GetLibreOffice(QString(), QString(), options); };
     const auto second
         = [this, &options]() { return secondList.GetLibreOffice(QString(), QString(), options); };
 
-    // Compared as unsigned, so a damaged negative type is unknown too.
-    switch (static_cast<unsigned>(type)) {
+    const TokenKind& kind = tokenKind(type);
+    absorbed = kind.takesBase();
+    if (!kind.written())
+        return kind.settledOutput(QStringLiteral("Confused"));
+    switch (kind.type) {
     case TK_NUMBER: {
         QString digits = text;
         digits.replace(QLatin1Char('.'), RyLocaleInfo().decimalSign);
         return digits;
     }
     case TK_POWER:
-        absorbed = true;
         return joinFormulaText({ previous, QStringLiteral("^"), first() });
     case TK_SUBSCRIPT:
-        absorbed = true;
         return joinFormulaText({ previous, QStringLiteral("_"), first() });
     case TK_FUNCTION:
     case TK_UNIT:
@@ -117,16 +119,21 @@ QString RyEToken::GetLibreOffice(const QString& previous, bool& absorbed, const 
     case TK_ROOTBASE:
         return QStringLiteral("TK_ROOTBASE");
     case TK_CODEDRAW2:
-        if (text == QLatin1String("lim"))
+        switch (bigOperatorWord(text)) {
+        case BigOperatorWord::Limit:
             return _libreLimit(options);
-        if (text == QLatin1String("int"))
+        case BigOperatorWord::Integral:
             return _libreIntegral(options);
-        if (text == QLatin1String("sigma") || text == QLatin1String("sum"))
+        case BigOperatorWord::Sum:
             return _libreSigma(options);
-        if (text == QLatin1String("product"))
+        case BigOperatorWord::Product:
             return _libreProduct(options);
-        if (text == QLatin1String("box"))
+        case BigOperatorWord::Box:
             return _libreBox(options);
+        case BigOperatorWord::EvaluationBar:
+        case BigOperatorWord::None:
+            return QString();
+        }
         return QString();
     case TK_SEPARATOR:
         return RyLocaleInfo().argumentSeparator;
@@ -140,14 +147,18 @@ QString RyEToken::GetLibreOffice(const QString& previous, bool& absorbed, const 
     case TK_EQUATIONNUMBER:
         return _libreOfficeSymbol(text);
     case TK_MODIFIER:
-        if (text == QLatin1String("_"))
+        switch (modifierMark(text)) {
+        case ModifierMark::Bar:
             return joinFormulaText({ QStringLiteral(" bar "), first() });
-        if (text == QLatin1String("^^"))
+        case ModifierMark::Hat:
             return joinFormulaText({ QStringLiteral(" hat "), first() });
-        if (text == QLatin1String(":"))
+        case ModifierMark::Dot:
             return joinFormulaText({ QStringLiteral(" dot "), first() });
-        if (text == QLatin1String("::"))
+        case ModifierMark::DoubleDot:
             return joinFormulaText({ QStringLiteral(" ddot "), first() });
+        case ModifierMark::None:
+            return QString();
+        }
         return QString();
     case TK_ADD:
         return QStringLiteral("+");
@@ -213,21 +224,9 @@ QString RyEToken::GetLibreOffice(const QString& previous, bool& absorbed, const 
         }
         return joinFormulaText({ letter, script, second(), QStringLiteral("_"), first() });
     }
-    case TK_ERROR:
-    case TK_NOSPACE:
-    case TK_OPEN:
-    case TK_CLOSE:
-    case TK_OPENLOGICAL:
-    case TK_CLOSELOGICAL:
-    case TK_PARAMETER:
-    case TK_TAB:
-    case TK_ABS:
-    case TK_DELTA:
-    case TK_EQUATIONMARKER:
-        return QString();
-    case TK_COLUMNBREAK: // left only where it split no column
     default:
-        return QStringLiteral("Confused");
+        // The silent and the unknown kinds, answered above.
+        return QString();
     }
 }
 
@@ -235,16 +234,20 @@ QString RyEToken::_libreBrackets(const RyEOptions& options) const
 {
     QString open;
     QString close;
-    if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|")) {
+    switch (bracketKind(text)) {
+    case BracketKind::Bars:
         open = QStringLiteral("{lline ");
         close = QStringLiteral(" rline}");
-    } else if (text == QLatin1String("[|,|]")) {
+        break;
+    case BracketKind::DoubleSquare:
         open = QStringLiteral("{ldbracket ");
         close = QStringLiteral(" rdbracket}");
-    } else if (text == QLatin1String(",")) {
+        break;
+    case BracketKind::Logical:
         open = QStringLiteral("{");
         close = QStringLiteral("}");
-    } else {
+        break;
+    case BracketKind::Typed: {
         const QString first = firstCharacter(text);
         const QString last = lastCharacter(text);
         open = _libreOfficeBracket(first);
@@ -260,6 +263,8 @@ QString RyEToken::_libreBrackets(const RyEOptions& options) const
             close = drawnBracket(last) + QStringLiteral(" right none}");
         else if (closes && !opens)
             open = QStringLiteral("{left none ") + drawnBracket(first);
+        break;
+    }
     }
     const QString group = firstList.GetLibreOffice(open, close, options);
     // A bar over the whole group.

@@ -1,9 +1,11 @@
 #include "equation/RyEToken.h"
 
 #include "core/RyLocaleInfo.h"
+#include "equation/BracketKind.h"
 #include "equation/RyEOptions.h"
 #include "equation/export/ExportWalk.h"
 #include "equation/export/MarkupText.h"
+#include "equation/export/TokenKinds.h"
 
 // MathML presentation markup of one token. Every element carries the "mml:"
 // prefix; the caller declares it. Token texts are escaped (MarkupText.h);
@@ -130,16 +132,17 @@ QString countWithScripts(const QString& letter, const QString& lower, const QStr
 
 QString RyEToken::GetMathML(const QString& previous, bool& absorbed, const RyEOptions& options) const
 {
-    absorbed = false;
     const auto first = [this, &options]() { return firstList.GetMathML(QString(), QString(), options); };
     const auto second = [this, &options]() { return secondList.GetMathML(QString(), QString(), options); };
 
-    // Compared as unsigned, so a damaged negative type is unknown too.
-    switch (static_cast<unsigned>(type)) {
+    const TokenKind& kind = tokenKind(type);
+    absorbed = kind.takesBase();
+    if (!kind.written())
+        return kind.settledOutput(QStringLiteral("<mml:mtext>Confused</mml:mtext>"));
+    switch (kind.type) {
     case TK_NUMBER:
         return number(localisedNumberText(text));
     case TK_POWER:
-        absorbed = true;
         return QStringLiteral("<mml:msup>") + row(previous) + first() + QStringLiteral("</mml:msup>");
     case TK_FUNCTION:
         return QStringLiteral("<mml:mi mathvariant=\"normal\">") + xmlEscapedText(text)
@@ -156,16 +159,21 @@ QString RyEToken::GetMathML(const QString& previous, bool& absorbed, const RyEOp
     case TK_ROOTBASE:
         return QStringLiteral("TK_ROOTBASE");
     case TK_CODEDRAW2:
-        if (text == QLatin1String("lim"))
+        switch (bigOperatorWord(text)) {
+        case BigOperatorWord::Limit:
             return _mathMlLimit(options);
-        if (text == QLatin1String("int"))
+        case BigOperatorWord::Integral:
             return _mathlMlIntegral(options);
-        if (text == QLatin1String("sigma") || text == QLatin1String("sum"))
+        case BigOperatorWord::Sum:
             return _mathlMlSigma(options);
-        if (text == QLatin1String("product"))
+        case BigOperatorWord::Product:
             return _mathlMlProduct(options);
-        if (text == QLatin1String("box"))
+        case BigOperatorWord::Box:
             return _mathMlBox(options);
+        case BigOperatorWord::EvaluationBar:
+        case BigOperatorWord::None:
+            return QString();
+        }
         return QString();
     case TK_SEPARATOR:
         return QStringLiteral("<mml:mo>") + RyLocaleInfo().argumentSeparator + QStringLiteral("</mml:mo>");
@@ -186,14 +194,18 @@ QString RyEToken::GetMathML(const QString& previous, bool& absorbed, const RyEOp
     case TK_EQUATIONNUMBER:
         return identifier(text);
     case TK_MODIFIER:
-        if (text == QLatin1String("_"))
+        switch (modifierMark(text)) {
+        case ModifierMark::Bar:
             return accentOver(first(), QStringLiteral("-"));
-        if (text == QLatin1String("^^"))
+        case ModifierMark::Hat:
             return accentOver(first(), QStringLiteral("^"));
-        if (text == QLatin1String(":"))
+        case ModifierMark::Dot:
             return accentOver(first(), QStringLiteral("."));
-        if (text == QLatin1String("::"))
+        case ModifierMark::DoubleDot:
             return accentOver(first(), QChar(0x00A8)); // diaeresis
+        case ModifierMark::None:
+            return QString();
+        }
         return QString();
     case TK_ADD:
         return QStringLiteral("<mml:mo>+</mml:mo>");
@@ -208,7 +220,6 @@ QString RyEToken::GetMathML(const QString& previous, bool& absorbed, const RyEOp
     case TK_SPACE:
         return QStringLiteral("<mml:mi>") + QChar(0x00A0) + QStringLiteral("</mml:mi>");
     case TK_SUBSCRIPT:
-        absorbed = true;
         return QStringLiteral("<mml:msub>") + previous + row(first()) + QStringLiteral("</mml:msub>");
     case TK_ABVECTOR:
         return twoCapitalVector(text, options.DoubleCaps);
@@ -249,37 +260,31 @@ QString RyEToken::GetMathML(const QString& previous, bool& absorbed, const RyEOp
         return countWithScripts(QStringLiteral("C"), first(), second());
     case TK_WHOLENUMBER:
         return number(text);
-    case TK_ERROR:
-    case TK_NOSPACE:
-    case TK_OPEN:
-    case TK_CLOSE:
-    case TK_OPENLOGICAL:
-    case TK_CLOSELOGICAL:
-    case TK_PARAMETER:
-    case TK_TAB:
-    case TK_ABS:
-    case TK_DELTA:
-    case TK_EQUATIONMARKER:
-        return QString();
-    case TK_COLUMNBREAK: // left only where it split no column
     default:
-        return QStringLiteral("<mml:mtext>Confused</mml:mtext>");
+        // The silent and the unknown kinds, answered above.
+        return QString();
     }
 }
 
 QString RyEToken::_mathMlBrackets(const RyEOptions& options) const
 {
     QString body;
-    if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|")) {
+    switch (bracketKind(text)) {
+    case BracketKind::Bars:
         body = fence(
             QStringLiteral("|"), QStringLiteral("|"), firstList.GetMathML(QString(), QString(), options));
-    } else if (text == QLatin1String("[|,|]")) {
+        break;
+    case BracketKind::DoubleSquare:
         body = fence(QChar(0x27E6), QChar(0x27E7), firstList.GetMathML(QString(), QString(), options));
-    } else if (text == QLatin1String(",")) {
+        break;
+    case BracketKind::Logical:
         body = firstList.GetMathML(QStringLiteral("<mml:mrow>"), QStringLiteral("</mml:mrow>"), options);
-    } else {
+        break;
+    case BracketKind::Typed: {
         const FenceCharacters characters = fenceCharacters(text);
         body = fence(characters.open, characters.close, firstList.GetMathML(QString(), QString(), options));
+        break;
+    }
     }
     // A bar over the whole group.
     if (modifier == 4)

@@ -2,11 +2,13 @@
 
 #include "core/NumberText.h"
 #include "core/RyLocaleInfo.h"
+#include "equation/BracketKind.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyETypesetContext.h"
 #include "equation/export/ExportWalk.h"
 #include "equation/export/MarkupText.h"
 #include "equation/export/RyOfficeMathWriter.h"
+#include "equation/export/TokenKinds.h"
 
 #include <QFont>
 
@@ -85,16 +87,22 @@ QString radical(const RyOfficeMathWriter& writer, const RyETokenList& radicand, 
 QString markedList(const RyOfficeMathWriter& writer, const QString& mark, const RyETokenList& list)
 {
     QString head;
-    if (mark == QLatin1String("_"))
+    switch (modifierMark(mark)) {
+    case ModifierMark::Bar:
         head = writer.accentHead(combiningOverline);
-    else if (mark == QLatin1String("^^"))
+        break;
+    case ModifierMark::Hat:
         head = writer.plainAccentHead();
-    else if (mark == QLatin1String(":"))
+        break;
+    case ModifierMark::Dot:
         head = writer.accentHead(combiningDotAbove);
-    else if (mark == QLatin1String("::"))
+        break;
+    case ModifierMark::DoubleDot:
         head = writer.accentHead(combiningDiaeresis);
-    else
+        break;
+    case ModifierMark::None:
         return QString();
+    }
     return head + writer.list(list, QStringLiteral("<m:r>"), QStringLiteral("</m:r>"))
         + QStringLiteral("</m:e></m:acc>");
 }
@@ -175,12 +183,16 @@ QString delimited(const RyOfficeMathWriter& writer, const RyETokenList& content,
 // ending in the comma, which must not show as its closing bracket.
 QString bracketBody(const RyOfficeMathWriter& writer, const QString& text, const RyETokenList& content)
 {
-    if (text == QLatin1String("|,|") || text == QLatin1String("|[,]|"))
+    switch (bracketKind(text)) {
+    case BracketKind::Bars:
         return delimited(writer, content, QStringLiteral("|"), QStringLiteral("|"));
-    if (text == QLatin1String("[|,|]"))
+    case BracketKind::DoubleSquare:
         return delimited(writer, content, QString(leftWhiteSquareBracket), QString(rightWhiteSquareBracket));
-    if (text == QLatin1String(","))
+    case BracketKind::Logical:
         return writer.list(content, QStringLiteral("<m:r>"), QStringLiteral("</m:r>"));
+    case BracketKind::Typed:
+        break;
+    }
     const QString opening = firstCharacter(text);
     if (text.endsWith(QLatin1Char('#')))
         return delimited(writer, content, opening, QStringLiteral(" "));
@@ -332,24 +344,24 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
     int& lastFormatIndex, const QList<RyFontColor>& spanFormats, const RyStrikeOutInfo& strikeOut,
     double size) const
 {
-    absorbed = false;
     const RyOfficeMathWriter writer(*this, options, lastFormatIndex, spanFormats, strikeOut, size);
     // One run of a text inside the token's run styling.
     const auto styledRun = [&writer](const QString& runText) {
         return writer.styled([&runText] { return RyOfficeMathWriter::plainRun(runText); });
     };
 
-    // Compared as unsigned, so a damaged negative type is unknown too.
-    switch (static_cast<unsigned>(type)) {
+    const TokenKind& kind = tokenKind(type);
+    absorbed = kind.takesBase();
+    if (!kind.written())
+        return kind.settledOutput(QStringLiteral("<m:r>Confused</m:r>"));
+    switch (kind.type) {
     case TK_NUMBER:
         return styledRun(localisedNumberText(text));
     case TK_POWER:
-        absorbed = true;
         return writer.styled([&] {
             return scriptOver(writer, firstList, previous, QLatin1String("sSup"), QLatin1String("sup"));
         });
     case TK_SUBSCRIPT:
-        absorbed = true;
         return writer.styled([&] {
             return scriptOver(writer, firstList, previous, QLatin1String("sSub"), QLatin1String("sub"));
         });
@@ -375,19 +387,22 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
     case TK_ROOTBASE:
         return QStringLiteral("TK_ROOTBASE");
     case TK_CODEDRAW2:
-        if (text == QLatin1String("lim"))
+        switch (bigOperatorWord(text)) {
+        case BigOperatorWord::Limit:
             return _OMMLLimit(options, lastFormatIndex, spanFormats, strikeOut, size);
-        if (text == QLatin1String("int"))
+        case BigOperatorWord::Integral:
             return _OMMLIntegral(options, lastFormatIndex, spanFormats, strikeOut, size);
-        if (text == QLatin1String("sigma") || text == QLatin1String("sum"))
+        case BigOperatorWord::Sum:
             return _OMMLSigma(options, lastFormatIndex, spanFormats, strikeOut, size);
-        if (text == QLatin1String("product"))
+        case BigOperatorWord::Product:
             return _OMMLProduct(options, lastFormatIndex, spanFormats, strikeOut, size);
-        if (text == QLatin1String("box"))
+        case BigOperatorWord::Box:
             return _OMMLBox(options, lastFormatIndex, spanFormats, strikeOut, size);
-        if (text == QLatin1String("@")) {
+        case BigOperatorWord::EvaluationBar:
             absorbed = true;
             return evaluationBar(writer, firstList, previous);
+        case BigOperatorWord::None:
+            return QString();
         }
         return QString();
     case TK_SEPARATOR:
@@ -416,19 +431,6 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
         return writer.styled([&] { return twoCapitalVector(writer, text, options.DoubleCaps); });
     case TK_LCVECTOR:
         return writer.styled([&] { return lowerCaseVector(writer, text, options.DisplayVect); });
-    case TK_ERROR:
-    case TK_NOSPACE:
-    case TK_OPEN:
-    case TK_CLOSE:
-    case TK_OPENLOGICAL:
-    case TK_CLOSELOGICAL:
-        return QString();
-    case TK_PARAMETER:
-    case TK_TAB:
-    case TK_ABS:
-    case TK_DELTA:
-    case TK_EQUATIONMARKER:
-        return QString();
     case TK_BRACKETS:
         return bracketGroup(writer, *this);
     case TK_FRACTION:
@@ -490,9 +492,9 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
                 return RyOfficeMathWriter::plainRun(QString(minusOrPlus));
             return QString();
         });
-    case TK_COLUMNBREAK: // left only where it split no column
     default:
-        return QStringLiteral("<m:r>Confused</m:r>");
+        // The silent and the unknown kinds, answered above.
+        return QString();
     }
 }
 

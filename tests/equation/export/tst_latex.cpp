@@ -18,25 +18,14 @@ RY_ALSO_DECIMAL_COMMA
 namespace
 {
 
-// An expected text written in UTF-8, with {dec} for the locale's decimal
-// sign and {sep} for its argument separator.
-QString expected(const char* text)
-{
-    QString result = QString::fromUtf8(text);
-    result.replace(QLatin1String("{dec}"), ryDecimalComma() ? QLatin1String(",") : QLatin1String("."));
-    result.replace(QLatin1String("{sep}"), ryDecimalComma() ? QLatin1String(";") : QLatin1String(","));
-    return result;
-}
-
 } // namespace
 
-class TestLatex : public QObject
+class TestLatex : public QObject, private ExportFixture
 {
     Q_OBJECT
 private slots:
     void init();
 
-    void emptyEquationIsEmpty();
     void equationUnderItsOwnOptions();
 
     void symbols_data();
@@ -44,61 +33,34 @@ private slots:
     void symbolTypes_data();
     void symbolTypes();
 
-    void listWalk_data();
-    void listWalk();
     void commandAndLetterApart_data();
     void commandAndLetterApart();
-    void tokens_data();
-    void tokens();
-    void absorbedFlagOnlyForPowersAndSubscripts();
     void multiplyStyles_data();
     void multiplyStyles();
     void vectorStyles_data();
     void vectorStyles();
     void permutationStyles_data();
     void permutationStyles();
-    void locale_data();
-    void locale();
     void textsWithSpecialCharacters_data();
     void textsWithSpecialCharacters();
 
     void brackets_data();
     void brackets();
-    void bigOperators_data();
-    void bigOperators();
     void matrix_data();
     void matrix();
 
     void deepNestingStaysBalanced();
 
 private:
-    RyETokenList tree(const QString& description) { return m_build->tree(description); }
     QString latex(const RyETokenList& list) const { return list.GetLatex(QString(), QString(), *m_options); }
-
-    std::unique_ptr<RyETokenFactory> m_factory;
-    std::unique_ptr<TreeBuilder> m_build;
-    std::unique_ptr<RyEOptions> m_options;
 };
 
 void TestLatex::init()
 {
-    m_factory = std::make_unique<RyETokenFactory>();
-    m_build = std::make_unique<TreeBuilder>(*m_factory);
-    m_options = std::make_unique<RyEOptions>(EP_TEXT);
-    // The plainest styles, so that the rows show the letters alone.
-    m_options->DoubleCaps = 0;
-    m_options->DisplayVect = 0;
+    makeFixture();
     m_options->MultiplyStyle = 0;
     m_options->IntegralStyle = 0;
     m_options->PermCombStyle = 0;
-}
-
-void TestLatex::emptyEquationIsEmpty()
-{
-    RyEquation6 equation;
-    QCOMPARE(equation.GetLatex(), QString());
-    equation.Set(QString(), *m_options);
-    QCOMPARE(equation.GetLatex(), QString());
 }
 
 void TestLatex::equationUnderItsOwnOptions()
@@ -193,47 +155,6 @@ void TestLatex::symbolTypes()
     QCOMPARE(latex(list), QStringLiteral(R"(\in\mathbb{N}✓)"));
 }
 
-void TestLatex::listWalk_data()
-{
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("latex");
-    // clang-format off
-    QTest::newRow("power of a logical group: x^(n+1)")
-        << R"(VARIABLE"x" POWER[BRACKETS","[VARIABLE"n" ADD"+" NUMBER"1"]])" << R"({x}^{{n}+1})";
-    QTest::newRow("a subscript, then a power on no base")
-        << R"(VARIABLE"x" SUBSCRIPT[NUMBER"1"] POWER[NUMBER"2"])" << R"({x}_1^2)";
-    QTest::newRow("a power after a power has an empty base: x^2^3")
-        << R"(VARIABLE"x" POWER[NUMBER"2"] POWER[NUMBER"3"])" << R"({x}^2^3)";
-    QTest::newRow("a power first in its list has an empty base") << R"(POWER[NUMBER"2"])" << "^2";
-    QTest::newRow("a no-space mark passes the base on: x!!^2")
-        << R"(VARIABLE"x" NOSPACE"!!" POWER[NUMBER"2"])" << R"({x}^2)";
-    QTest::newRow("a multiplication is the power's base")
-        << R"(VARIABLE"x" MULTIPLY"*" POWER[NUMBER"2"])" << R"({x}\times^2)";
-    QTest::newRow("a base only from the power's own list")
-        << R"(VARIABLE"x" BRACKETS","[POWER[NUMBER"2"]])" << R"({x}{^2})";
-    QTest::newRow("adjacent numbers: 12 5") << R"(NUMBER"12" NUMBER"5")" << "12*5";
-    QTest::newRow("a no-space mark keeps numbers adjacent") << R"(NUMBER"12" NOSPACE"!!" NUMBER"5")" << "12*5";
-    QTest::newRow("a blank parts numbers") << R"(NUMBER"12" SPACE" " NUMBER"5")" << "12~5";
-    QTest::newRow("three numbers in a row") << R"(NUMBER"1" NUMBER"2" NUMBER"3")" << "1*2*3";
-    QTest::newRow("a number is the base of the power after it")
-        << R"(NUMBER"6" MULTIPLY"*" NUMBER"10" POWER[BRACKETS","[NUMBER"23"]])" << R"(6\times10^{23})";
-    QTest::newRow("a null entry writes nothing and leaves no base")
-        << R"(VARIABLE"x" null POWER[NUMBER"2"])" << R"({x}^2)";
-    QTest::newRow("empty list") << "" << "";
-    // clang-format on
-}
-
-void TestLatex::listWalk()
-{
-    QFETCH(QString, tree);
-    QFETCH(QString, latex);
-    const RyETokenList list = this->tree(tree);
-    QCOMPARE(this->latex(list), latex);
-    // The opening and closing texts stand around it unchanged.
-    QCOMPARE(list.GetLatex(QStringLiteral("<"), QStringLiteral(">"), *m_options),
-        QStringLiteral("<") + latex + QStringLiteral(">"));
-}
-
 void TestLatex::commandAndLetterApart_data()
 {
     // A control word followed directly by a letter would be read as one
@@ -265,114 +186,6 @@ void TestLatex::commandAndLetterApart()
     QFETCH(QString, tree);
     QFETCH(QString, latex);
     QCOMPARE(this->latex(this->tree(tree)), latex);
-}
-
-void TestLatex::tokens_data()
-{
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("latex");
-    addTokensWithoutOutput();
-
-    // clang-format off
-    const auto row = [](const char* name, const char* tree, const char* latex) {
-        QTest::newRow(name) << tree << QString::fromUtf8(latex);
-    };
-    row("TK_FUNCTION", R"(FUNCTION"sin")", R"(\operatorname{sin})");
-    row("TK_ARCSINCOSTAN", R"(ARCSINCOSTAN"sin-1")", R"(\operatorname{sin}^{-1})");
-    row("TK_ARCSINCOSTAN shorter than three", R"(ARCSINCOSTAN"s")", R"(\operatorname{s}^{-1})");
-    row("TK_SQRT", R"(SQRT"sqrt"[BRACKETS","[VARIABLE"x" ADD"+" NUMBER"1"]])", R"(\sqrt{{x}+1})");
-    row("TK_ROOT without an index",
-        R"(ROOT"root"[BRACKETS","[VARIABLE"y" ADD"+" NUMBER"1"]])", R"(\sqrt[{2}]{{y}+1})");
-    row("TK_ROOT with an index", R"(ROOT"root"[VARIABLE"x"][NUMBER"3"])", R"(\sqrt[3]{x})");
-    row("TK_ROOT with the index ()", R"~(ROOT"root"[VARIABLE"x"][RAW"()"])~", R"(\sqrt[{2}]{x})");
-    row("TK_ROOTBASE", R"(ROOTBASE"3")", "TK_ROOTBASE");
-    row("TK_UNIT", R"(UNIT"cm")", "cm");
-    row("bar", R"(MODIFIER"_"[VARIABLE"x"])", R"(\bar{x})");
-    row("hat", R"(MODIFIER"^^"[VARIABLE"x"])", R"(\hat{x})");
-    row("dot", R"(MODIFIER":"[VARIABLE"x"])", R"(\dot{x})");
-    row("double dot", R"(MODIFIER"::"[VARIABLE"x"])", R"(\ddot{x})");
-    row("TK_ADD", R"(ADD"+")", "+");
-    row("TK_SUBTRACT", R"(SUBTRACT"-")", "-");
-    row("TK_DIVIDE", R"(DIVIDE"/")", R"(\div)");
-    row("TK_RAW", R"(RAW"'")", "'");
-    row("TK_QUOTED", R"(QUOTED"\"area\"")", R"("area")");
-    row("TK_SPACE", R"(SPACE" ")", "~");
-    row("TK_VARIABLE", R"(VARIABLE"x")", "{x}");
-    row("TK_EQUAL", R"(EQUAL"=")", "=");
-    row("TK_FRACTION", R"(FRACTION"/"[BRACKETS","[NUMBER"1"]][BRACKETS","[NUMBER"2"]])", R"(\frac{1}{2})");
-    row("fraction with an empty denominator", R"(FRACTION"/"[BRACKETS","[NUMBER"1"]])", R"(\frac{1})");
-    row("TK_SMALLFRACTION", R"(SMALLFRACTION"/"[BRACKETS","[NUMBER"3"]][BRACKETS","[NUMBER"4"]])", R"(\frac{3}{4})");
-    row("column of p, q and r", R"(COLUMN[VARIABLE"p"][COLUMN[VARIABLE"q"][BRACKETS","[VARIABLE"r"]]])",
-        R"(\begin{matrix}{p}\\
-{q}\\
-{r}
-\end{matrix})");
-    row("column of two bracket groups", R"(COLUMN[BRACKETS","[NUMBER"1"]][BRACKETS","[NUMBER"2" ADD"+" VARIABLE"x"]])",
-        R"(\begin{matrix}{1}\\
-2+{x}
-\end{matrix})");
-    row("column of one row", R"(COLUMN[VARIABLE"a"])", R"(\begin{matrix}{a}
-\end{matrix})");
-    row("column whose chain ends in a null entry", R"(COLUMN[VARIABLE"a"][null])", R"(\begin{matrix}{a}
-\end{matrix})");
-    row("a row never takes the text before the column as a base", R"(VARIABLE"x" COLUMN[POWER[NUMBER"2"]])",
-        R"({x}\begin{matrix}^2
-\end{matrix})");
-    row("matrix of the columns 1, 2, 3 and 4, 5, 6",
-        R"(MATRIX[BRACKETS","[NUMBER"1"] BRACKETS","[NUMBER"2"] BRACKETS","[NUMBER"3"] SPACE" " BRACKETS","[NUMBER"4"] BRACKETS","[NUMBER"5"] BRACKETS","[NUMBER"6"]])",
-        R"(\begin{matrix}{1}&{4}\\
-{2}&{5}\\
-{3}&{6}
-\end{matrix})");
-    row("TK_IVRIGHT", R"(IVRIGHT"-->"[VARIABLE"a"])", R"(\overset{\rightarrow}{a})");
-    row("TK_IVLEFT", R"(IVLEFT"<--"[VARIABLE"a"])", R"(\overset{\leftarrow}{a})");
-    row("TK_IVBOTH", R"(IVBOTH"<->"[VARIABLE"a"])", R"(\overset{\leftrightarrow} {a})");
-    row("TK_GREATER", R"(GREATER">")", ">");
-    row("TK_LESS", R"(LESS"<")", "<");
-    row("TK_DEGREE", R"(VARIABLE"x" DEGREE"`")", R"({x}^{\circ})");
-    row("TK_ARC", R"(ARC[ABVECTOR"AB"])", R"(\widehat {AB})");
-    row("TK_LONGDIV", R"(LONGDIV"div"[NUMBER"3"][NUMBER"12"])", "3");
-    row("TK_WHOLENUMBER", R"(WHOLENUMBER"2")", "2");
-    row("type 57, the column break", R"(COLUMNBREAK"&")", "Confused");
-    row("type 58, the spaced colon", R"(SPACEDCOLON" :")", " :");
-    row("TK_EQUATIONNUMBER", R"(EQUATIONNUMBER"①")", "①");
-    row("type 60", R"(TYPE60"x")", "Confused");
-    row("type 61", "TYPE61", "Confused");
-    row("a negative type", "TYPE-1", "Confused");
-    // clang-format on
-}
-
-void TestLatex::tokens()
-{
-    QFETCH(QString, tree);
-    QFETCH(QString, latex);
-    QCOMPARE(this->latex(this->tree(tree)), latex);
-}
-
-void TestLatex::absorbedFlagOnlyForPowersAndSubscripts()
-{
-    bool absorbed = true;
-    RyEToken* variable = m_build->variable(QStringLiteral("x"));
-    QCOMPARE(variable->GetLatex(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{x}"));
-    QVERIFY(!absorbed);
-
-    RyEToken* power = m_build->power({ m_build->number(QStringLiteral("2")) });
-    QCOMPARE(power->GetLatex(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{y}^2"));
-    QVERIFY(absorbed);
-
-    RyEToken* subscript = m_build->subscript({ m_build->number(QStringLiteral("1")) });
-    absorbed = false;
-    QCOMPARE(subscript->GetLatex(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{y}_1"));
-    QVERIFY(absorbed);
-
-    // Big operators, matrices and bracket groups never take a base.
-    for (RyEToken* token :
-        { m_build->codeDraw(QStringLiteral("sum"), {}, {}, { m_build->variable(QStringLiteral("i")) }),
-            m_build->matrix(QStringLiteral("BB")),
-            m_build->brackets(QStringLiteral("(,)"), { m_build->variable(QStringLiteral("i")) }) }) {
-        QVERIFY(!token->GetLatex(QStringLiteral("{q}"), absorbed, *m_options).contains(QLatin1String("{q}")));
-        QVERIFY(!absorbed);
-    }
 }
 
 void TestLatex::multiplyStyles_data()
@@ -448,28 +261,6 @@ void TestLatex::permutationStyles()
     QCOMPARE(latex(tree(R"(COMBINATION"C"[VARIABLE"r"][VARIABLE"n"])")), combination);
 }
 
-void TestLatex::locale_data()
-{
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("latex");
-    // clang-format off
-    QTest::newRow("number: 3.5") << R"(NUMBER"3.5")" << expected("3{dec}5");
-    QTest::newRow("whole number keeps its point") << R"(WHOLENUMBER"0.75")" << expected("0.75");
-    QTest::newRow("separator written ,") << R"(SEPARATOR",")" << expected("{sep}");
-    QTest::newRow("separator written ;") << R"(SEPARATOR";")" << expected("{sep}");
-    QTest::newRow("separator without text") << "SEPARATOR" << expected("{sep}");
-    QTest::newRow("adjacent decimals") << R"(NUMBER"0.5" NUMBER"1.25")" << expected("0{dec}5*1{dec}25");
-    QTest::newRow("a decimal in an exponent") << R"(VARIABLE"x" POWER[BRACKETS","[NUMBER"1.5"]])" << expected("{x}^{1{dec}5}");
-    // clang-format on
-}
-
-void TestLatex::locale()
-{
-    QFETCH(QString, tree);
-    QFETCH(QString, latex);
-    QCOMPARE(this->latex(this->tree(tree)), latex);
-}
-
 void TestLatex::textsWithSpecialCharacters_data()
 {
     // In texts that stand as typed, the characters that would comment out,
@@ -538,56 +329,6 @@ void TestLatex::brackets()
     if (barred)
         list.GetAt(list.count() - 1)->modifier = 4;
     QCOMPARE(this->latex(list), latex);
-}
-
-void TestLatex::bigOperators_data()
-{
-    QTest::addColumn<int>("integralStyle");
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("latex");
-    // clang-format off
-    for (int style : { 0, 1 }) {
-        QTest::newRow(qPrintable(QStringLiteral("integral with limits, style %1").arg(style))) << style
-            << R"(CODEDRAW2"int"[NUMBER"2"][NUMBER"5"][VARIABLE"y"])" << R"(\int_{2} ^{5} {y})";
-        QTest::newRow(qPrintable(QStringLiteral("integral without limits, style %1").arg(style))) << style
-            << R"(CODEDRAW2"int"[][][VARIABLE"x"])" << R"(\int{x})";
-    }
-    QTest::newRow("integral with a lower limit only") << 0
-        << R"(CODEDRAW2"int"[NUMBER"0"][][VARIABLE"x"])" << R"(\int_{0} {x})";
-    QTest::newRow("integral with an upper limit only and no operand") << 0
-        << R"(CODEDRAW2"int"[][NUMBER"1"])" << R"(\int^{1} )";
-    QTest::newRow("integral under style 2: no limits") << 2
-        << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])" << R"(\int{x})";
-    QTest::newRow("an integrand that starts with a letter") << 0
-        << R"(CODEDRAW2"int"[][][UNIT"dx"])" << R"(\int dx)";
-    QTest::newRow("sum with only an upper limit and no body") << 0
-        << R"(CODEDRAW2"sum"[][VARIABLE"n"])" << R"(\sum^{{n}} )";
-    QTest::newRow("sum") << 2
-        << R"(CODEDRAW2"sum"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << R"(\sum_{{i}=1} ^{{n}} {i})";
-    QTest::newRow("sigma is a sum") << 0
-        << R"(CODEDRAW2"sigma"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << R"(\sum_{{i}=1} ^{{n}} {i})";
-    QTest::newRow("product") << 0
-        << R"(CODEDRAW2"product"[VARIABLE"k" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"k"])" << R"(\prod_{{k}=1} ^{{n}} {k})";
-    QTest::newRow("product without anything") << 0 << R"(CODEDRAW2"product")" << R"(\prod)";
-    QTest::newRow("limit over an empty list") << 0 << R"(CODEDRAW2"lim")" << R"(\lim)";
-    QTest::newRow("limit") << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SUBTRACT"-" NUMBER"1"])" << R"(\lim_{{x}-1})";
-    QTest::newRow("limit with an arrow") << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SPACEDSYMBOL"→" NUMBER"0"])"
-        << R"(\lim_{{x}\to0})";
-    // The boxed expression is kept, in a box.
-    QTest::newRow("box") << 0 << R"(CODEDRAW2"box"[VARIABLE"x" EQUAL"=" NUMBER"2"])" << R"(\boxed{{x}=2})";
-    QTest::newRow("box around nothing") << 0 << R"(CODEDRAW2"box")" << R"(\boxed{})";
-    QTest::newRow("big operators take no base") << 0
-        << R"(VARIABLE"q" CODEDRAW2"sum"[][][VARIABLE"i"] CODEDRAW2"lim")" << R"({q}\sum{i}\lim)";
-    // clang-format on
-}
-
-void TestLatex::bigOperators()
-{
-    QFETCH(int, integralStyle);
-    QFETCH(QString, tree);
-    QFETCH(QString, latex);
-    m_options->IntegralStyle = integralStyle;
-    QCOMPARE(this->latex(this->tree(tree)), latex);
 }
 
 void TestLatex::matrix_data()

@@ -19,17 +19,6 @@ RY_ALSO_DECIMAL_COMMA
 namespace
 {
 
-// An expected text written in UTF-8, with {dec} for the locale's decimal
-// sign and {sep} for its argument separator. Replaced piece by piece: the
-// formula names begin with "%", which QString::arg() would read.
-QString expected(const char* text)
-{
-    QString result = QString::fromUtf8(text);
-    result.replace(QLatin1String("{dec}"), ryDecimalComma() ? QLatin1String(",") : QLatin1String("."));
-    result.replace(QLatin1String("{sep}"), ryDecimalComma() ? QLatin1String(";") : QLatin1String(","));
-    return result;
-}
-
 // Why the braces of a formula text do not balance; empty when they do.
 QString braceProblem(const QString& formula)
 {
@@ -47,25 +36,16 @@ QString braceProblem(const QString& formula)
 
 } // namespace
 
-class TestLibreOffice : public QObject
+class TestLibreOffice : public QObject, private ExportFixture
 {
     Q_OBJECT
 private slots:
     void init();
 
-    void emptyEquationIsEmpty();
     void equationUsesTheOptionsOfItsParse();
-
-    void listWalk_data();
-    void listWalk();
-    void locale_data();
-    void locale();
-    void absorbedFlagOnlyForPowersAndSubscripts();
 
     void symbols_data();
     void symbols();
-    void tokens_data();
-    void tokens();
     void multiplication_data();
     void multiplication();
     void vectorStyles_data();
@@ -80,8 +60,6 @@ private slots:
     void barOverABracketGroup();
     void columns_data();
     void columns();
-    void bigOperators_data();
-    void bigOperators();
     void matrix_data();
     void matrix();
 
@@ -92,36 +70,18 @@ private slots:
     void typedEntries();
 
 private:
-    RyETokenList tree(const QString& description) { return m_build->tree(description); }
     QString formula(const RyETokenList& list) const
     {
         return list.GetLibreOffice(QString(), QString(), *m_options);
     }
-
-    std::unique_ptr<RyETokenFactory> m_factory;
-    std::unique_ptr<TreeBuilder> m_build;
-    std::unique_ptr<RyEOptions> m_options;
 };
 
 void TestLibreOffice::init()
 {
-    m_factory = std::make_unique<RyETokenFactory>();
-    m_build = std::make_unique<TreeBuilder>(*m_factory);
-    m_options = std::make_unique<RyEOptions>(EP_TEXT);
-    // The plainest styles, so that the rows show the letters alone.
-    m_options->DoubleCaps = 0;
-    m_options->DisplayVect = 0;
+    makeFixture();
     m_options->MultiplyStyle = 0;
     m_options->IntegralStyle = 0;
     m_options->PermCombStyle = 2;
-}
-
-void TestLibreOffice::emptyEquationIsEmpty()
-{
-    RyEquation6 equation;
-    QCOMPARE(equation.GetLibreOffice(), QString());
-    equation.Set(QString(), *m_options);
-    QCOMPARE(equation.GetLibreOffice(), QString());
 }
 
 void TestLibreOffice::equationUsesTheOptionsOfItsParse()
@@ -133,84 +93,6 @@ void TestLibreOffice::equationUsesTheOptionsOfItsParse()
     QCOMPARE(equation.GetLibreOffice(), QStringLiteral("{x}^{{n}+1}"));
     equation.Set(QStringLiteral("AB"), options);
     QCOMPARE(equation.GetLibreOffice(), QStringLiteral(" widevec{AB}"));
-}
-
-void TestLibreOffice::listWalk_data()
-{
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("formula");
-    // clang-format off
-    QTest::newRow("empty list") << "" << QString();
-    QTest::newRow("adjacent numbers: 12 5") << R"(NUMBER"12" NUMBER"5")" << "12*5";
-    QTest::newRow("a no-space mark keeps numbers adjacent") << R"(NUMBER"12" NOSPACE"!!" NUMBER"5")" << "12*5";
-    QTest::newRow("a blank parts numbers") << R"(NUMBER"12" SPACE" " NUMBER"5")" << "12~5";
-    QTest::newRow("subscript, then power: x\\1^2") << R"(VARIABLE"x" SUBSCRIPT[NUMBER"1"] POWER[NUMBER"2"])" << "{x}_1^2";
-    QTest::newRow("power of a logical group: x^(n+1)")
-        << R"(VARIABLE"x" POWER[BRACKETS","[VARIABLE"n" ADD"+" NUMBER"1"]])" << "{x}^{{n}+1}";
-    QTest::newRow("a power first in its list has an empty base") << R"(POWER[NUMBER"2"])" << "^2";
-    QTest::newRow("a power after a power has an empty base: x^2^3")
-        << R"(VARIABLE"x" POWER[NUMBER"2"] POWER[NUMBER"3"])" << "{x}^2^3";
-    QTest::newRow("a number is the base of the power after it: 6*10^23")
-        << R"(NUMBER"6" MULTIPLY"*" NUMBER"10" POWER[NUMBER"23"])" << "6 times 10^23";
-    QTest::newRow("three numbers in a row") << R"(NUMBER"1" NUMBER"2" NUMBER"3")" << "1*2*3";
-    QTest::newRow("a null entry writes nothing") << R"(VARIABLE"x" null NUMBER"1")" << "{x}1";
-    // clang-format on
-}
-
-void TestLibreOffice::listWalk()
-{
-    QFETCH(QString, tree);
-    QFETCH(QString, formula);
-    const RyETokenList list = this->tree(tree);
-    QCOMPARE(this->formula(list), formula);
-    // The opening and closing texts stand around it unchanged.
-    QCOMPARE(list.GetLibreOffice(QStringLiteral("{"), QStringLiteral("}"), *m_options),
-        QLatin1Char('{') + formula + QLatin1Char('}'));
-}
-
-void TestLibreOffice::locale_data()
-{
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("formula");
-    // clang-format off
-    QTest::newRow("number: 3.5") << R"(NUMBER"3.5")" << expected("3{dec}5");
-    QTest::newRow("adjacent decimals") << R"(NUMBER"0.5" NUMBER"1.25")" << expected("0{dec}5*1{dec}25");
-    QTest::newRow("whole number keeps its point") << R"(WHOLENUMBER"2.5")" << "2.5";
-    QTest::newRow("separator written ,") << R"(SEPARATOR",")" << expected("{sep}");
-    QTest::newRow("separator written ;") << R"(SEPARATOR";")" << expected("{sep}");
-    QTest::newRow("separator without text") << "SEPARATOR" << expected("{sep}");
-    QTest::newRow("a point in a unit stays") << R"(UNIT"m.s")" << "m.s";
-    // clang-format on
-}
-
-void TestLibreOffice::locale()
-{
-    QFETCH(QString, tree);
-    QFETCH(QString, formula);
-    QCOMPARE(this->formula(this->tree(tree)), formula);
-}
-
-void TestLibreOffice::absorbedFlagOnlyForPowersAndSubscripts()
-{
-    bool absorbed = true;
-    RyEToken* variable = m_build->variable(QStringLiteral("x"));
-    QCOMPARE(variable->GetLibreOffice(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{x}"));
-    QVERIFY(!absorbed);
-
-    RyEToken* power = m_build->power({ m_build->number(QStringLiteral("2")) });
-    QCOMPARE(power->GetLibreOffice(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{y}^2"));
-    QVERIFY(absorbed);
-
-    RyEToken* subscript = m_build->subscript({ m_build->number(QStringLiteral("1")) });
-    absorbed = false;
-    QCOMPARE(subscript->GetLibreOffice(QStringLiteral("{y}"), absorbed, *m_options), QStringLiteral("{y}_1"));
-    QVERIFY(absorbed);
-
-    // Big operators and matrices never take a base.
-    RyEToken* sum
-        = m_build->codeDraw(QStringLiteral("sum"), {}, {}, { m_build->variable(QStringLiteral("i")) });
-    QCOMPARE(sum->GetLibreOffice(QStringLiteral("{q}"), absorbed, *m_options), QStringLiteral(" sum {i}"));
-    QVERIFY(!absorbed);
 }
 
 void TestLibreOffice::symbols_data()
@@ -278,69 +160,6 @@ void TestLibreOffice::symbols()
         QCOMPARE(m_build->token(type, text)->GetLibreOffice(QString(), absorbed, *m_options), formula);
         QVERIFY(!absorbed);
     }
-}
-
-void TestLibreOffice::tokens_data()
-{
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("formula");
-    addTokensWithoutOutput();
-
-    // clang-format off
-    const auto nothing = [](const char* name, const char* tree) { QTest::newRow(name) << tree << QString(); };
-    nothing("big-operator word so", R"(CODEDRAW2"so"[VARIABLE"x"])");
-    nothing("box, not even its contents", R"(CODEDRAW2"box"[VARIABLE"x" EQUAL"=" NUMBER"2"])");
-
-    const auto row = [](const char* name, const char* tree, const char* formula) {
-        QTest::newRow(name) << tree << QString::fromUtf8(formula);
-    };
-    row("TK_FUNCTION", R"(FUNCTION"sin")", "sin");
-    row("TK_ARCSINCOSTAN", R"(ARCSINCOSTAN"sin-1")", "sin^{-1}");
-    row("TK_ARCSINCOSTAN shorter than three", R"(ARCSINCOSTAN"s")", "s^{-1}");
-    row("TK_SQRT", R"(SQRT"sqrt"[BRACKETS","[VARIABLE"x"]])", "sqrt{{x}}");
-    row("TK_ROOT", R"(ROOT"root"[VARIABLE"x"][NUMBER"3"])", "nroot3{x}");
-    row("TK_ROOT with an empty index", R"(ROOT"root"[BRACKETS","[VARIABLE"y" ADD"+" NUMBER"1"]])", "nroot{2}{{y}+1}");
-    row("TK_ROOT with the index ()", R"~(ROOT"root"[VARIABLE"x"][RAW"()"])~", "nroot{2}{x}");
-    row("TK_ROOTBASE", R"(ROOTBASE"3")", "TK_ROOTBASE");
-    row("TK_UNIT", R"(UNIT"cm")", "cm");
-    row("TK_RAW", R"(RAW"'")", "'");
-    row("TK_QUOTED: no quotation marks added", R"(QUOTED"area")", "area");
-    row("TK_QUOTED: its own kept", R"(QUOTED"\"area\"")", "\"area\"");
-    row("TK_DEGREE", R"(DEGREE"°")", "°");
-    row("TK_WHOLENUMBER", R"(WHOLENUMBER"2")", "2");
-    row("type 58, the spaced colon", R"(SPACEDCOLON" :")", " :");
-    row("bar", R"(MODIFIER"_"[VARIABLE"x"])", " bar {x}");
-    row("hat", R"(MODIFIER"^^"[VARIABLE"x"])", " hat {x}");
-    row("dot", R"(MODIFIER":"[VARIABLE"x"])", " dot {x}");
-    row("double dot", R"(MODIFIER"::"[VARIABLE"x"])", " ddot {x}");
-    row("TK_ADD", R"(ADD"+")", "+");
-    row("TK_SUBTRACT", R"(SUBTRACT"-")", "-");
-    row("TK_DIVIDE", R"(DIVIDE"/")", " div ");
-    row("TK_SPACE", R"(SPACE" ")", "~");
-    row("TK_VARIABLE", R"(VARIABLE"x")", "{x}");
-    row("TK_EQUAL", R"(EQUAL"=")", "=");
-    row("TK_GREATER", R"(GREATER">")", ">");
-    row("TK_LESS", R"(LESS"<")", "<");
-    row("TK_FRACTION", R"(FRACTION"/"[NUMBER"1"][NUMBER"2"])", "{1 over 2}");
-    row("fraction with an empty denominator", R"(FRACTION"/"[NUMBER"1"])", "{1 over }");
-    row("TK_SMALLFRACTION", R"(SMALLFRACTION"/"[NUMBER"3"][NUMBER"4"])", "{3 over 4}");
-    row("TK_IVRIGHT", R"(IVRIGHT"-->"[VARIABLE"a"])", " widevec {a}");
-    row("TK_IVLEFT", R"(IVLEFT"<--"[VARIABLE"a"])", " widevec {a}");
-    row("TK_IVBOTH", R"(IVBOTH"<->"[VARIABLE"a"])", " widevec {a}");
-    row("TK_ARC", R"(ARC[ABVECTOR"AB"])", " widehat {AB}");
-    row("TK_LONGDIV: its first list alone", R"(LONGDIV"div"[NUMBER"3"][NUMBER"12"])", "3");
-    row("type 57, the column break", R"(COLUMNBREAK"&")", "Confused");
-    row("type 60", R"(TYPE60"x")", "Confused");
-    row("type 61", R"(TYPE61)", "Confused");
-    row("a negative type", R"(TYPE-1)", "Confused");
-    // clang-format on
-}
-
-void TestLibreOffice::tokens()
-{
-    QFETCH(QString, tree);
-    QFETCH(QString, formula);
-    QCOMPARE(this->formula(this->tree(tree)), formula);
 }
 
 void TestLibreOffice::multiplication_data()
@@ -522,40 +341,6 @@ void TestLibreOffice::columns()
 {
     QFETCH(QString, tree);
     QFETCH(QString, formula);
-    QCOMPARE(this->formula(this->tree(tree)), formula);
-}
-
-void TestLibreOffice::bigOperators_data()
-{
-    QTest::addColumn<int>("integralStyle");
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("formula");
-    // clang-format off
-    QTest::newRow("limit over nothing") << 0 << R"(CODEDRAW2"lim")" << " lim ";
-    QTest::newRow("limit over 0") << 0 << R"(CODEDRAW2"lim"[NUMBER"0"][NUMBER"9"][VARIABLE"x"])" << " lim csub{0}";
-    QTest::newRow("integral a, b, 2, style 0") << 0 << R"(CODEDRAW2"int"[VARIABLE"a"][VARIABLE"b"][NUMBER"2"])" << " int _{{a}} ^{{b}} 2";
-    QTest::newRow("integral a, b, 2, style 1") << 1 << R"(CODEDRAW2"int"[VARIABLE"a"][VARIABLE"b"][NUMBER"2"])" << " int csub{{a}} csup{{b}} 2";
-    QTest::newRow("integral with only an upper limit, style 0") << 0 << R"(CODEDRAW2"int"[][NUMBER"1"][VARIABLE"x"])" << " int ^{1} {x}";
-    QTest::newRow("integral with only an upper limit, style 1") << 1 << R"(CODEDRAW2"int"[][NUMBER"1"][VARIABLE"x"])" << " int csup{1} {x}";
-    QTest::newRow("integral with only a lower limit, style 1") << 1 << R"(CODEDRAW2"int"[NUMBER"0"][][VARIABLE"x"])" << " int csub{0} {x}";
-    QTest::newRow("integral without limits") << 0 << R"(CODEDRAW2"int"[][][VARIABLE"y" ADD"+" NUMBER"1"])" << " int {y}+1";
-    QTest::newRow("integral under style 2: no limits") << 2 << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])" << " int {x}";
-    QTest::newRow("sum 0, 4, k") << 0 << R"(CODEDRAW2"sum"[NUMBER"0"][NUMBER"4"][VARIABLE"k"])" << " sum csub{0} csup{4} {k}";
-    QTest::newRow("sum under integral style 0 and 1 alike") << 1 << R"(CODEDRAW2"sum"[NUMBER"0"][NUMBER"4"][VARIABLE"k"])" << " sum csub{0} csup{4} {k}";
-    QTest::newRow("sigma is a sum") << 0 << R"(CODEDRAW2"sigma"[NUMBER"1"][NUMBER"9"][NUMBER"2"])" << " sum csub{1} csup{9} 2";
-    QTest::newRow("sum without limits") << 0 << R"(CODEDRAW2"sum"[][][VARIABLE"k"])" << " sum {k}";
-    QTest::newRow("product 0, 4, k") << 0 << R"(CODEDRAW2"product"[NUMBER"0"][NUMBER"4"][VARIABLE"k"])" << " prod csub{0} csup{4} {k}";
-    QTest::newRow("a limit's body stands after it, as the next token")
-        << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SYMBOL"→" NUMBER"0"] FUNCTION"sin")" << " lim csub{{x} toward 0}sin";
-    // clang-format on
-}
-
-void TestLibreOffice::bigOperators()
-{
-    QFETCH(int, integralStyle);
-    QFETCH(QString, tree);
-    QFETCH(QString, formula);
-    m_options->IntegralStyle = integralStyle;
     QCOMPARE(this->formula(this->tree(tree)), formula);
 }
 

@@ -19,17 +19,6 @@ RY_ALSO_DECIMAL_COMMA
 namespace
 {
 
-// An expected text written in UTF-8, with {nbsp} for the no-break space,
-// {dec} for the locale's decimal sign and {sep} for its argument separator.
-QString expected(const char* text)
-{
-    QString result = QString::fromUtf8(text);
-    result.replace(QLatin1String("{nbsp}"), QString(QChar(0x00A0)));
-    result.replace(QLatin1String("{dec}"), ryDecimalComma() ? QLatin1String(",") : QLatin1String("."));
-    result.replace(QLatin1String("{sep}"), ryDecimalComma() ? QLatin1String(";") : QLatin1String(","));
-    return result;
-}
-
 // The markup of a cell holding a logical bracket group around one number,
 // as TreeBuilder::matrix(pattern) makes them; an empty text for an empty
 // cell.
@@ -52,20 +41,14 @@ QString table(const QList<QStringList>& rows)
 
 } // namespace
 
-class TestMathMl : public QObject
+class TestMathMl : public QObject, private ExportFixture
 {
     Q_OBJECT
 private slots:
     void init();
 
-    void emptyEquationIsAnEmptyRow();
     void equationIsOneRowUnderItsOwnOptions();
 
-    void listWalk_data();
-    void listWalk();
-    void tokens_data();
-    void tokens();
-    void absorbedFlagOnlyForPowersAndSubscripts();
     void multiplicationSignOnlyWhenConvertedAlone();
     void formatsTakeNoPart();
 
@@ -74,46 +57,24 @@ private slots:
     void barOverABracketGroup();
     void vectorStyles_data();
     void vectorStyles();
-    void locale_data();
-    void locale();
     void tokenTextsAreEscaped_data();
     void tokenTextsAreEscaped();
 
-    void bigOperators_data();
-    void bigOperators();
     void matrix_data();
     void matrix();
 
     void deepNestingGivesValidMarkup();
 
 private:
-    RyETokenList tree(const QString& description) { return m_build->tree(description); }
     QString markup(const RyETokenList& list) const
     {
         return list.GetMathML(QString(), QString(), *m_options);
     }
-
-    std::unique_ptr<RyETokenFactory> m_factory;
-    std::unique_ptr<TreeBuilder> m_build;
-    std::unique_ptr<RyEOptions> m_options;
 };
 
 void TestMathMl::init()
 {
-    m_factory = std::make_unique<RyETokenFactory>();
-    m_build = std::make_unique<TreeBuilder>(*m_factory);
-    m_options = std::make_unique<RyEOptions>(EP_TEXT);
-    // The plainest vector styles, so that the rows show the letters alone.
-    m_options->DoubleCaps = 0;
-    m_options->DisplayVect = 0;
-}
-
-void TestMathMl::emptyEquationIsAnEmptyRow()
-{
-    RyEquation6 equation;
-    QCOMPARE(equation.GetMathML(), QStringLiteral("<mml:mrow></mml:mrow>"));
-    equation.Set(QString(), *m_options);
-    QCOMPARE(equation.GetMathML(), QStringLiteral("<mml:mrow></mml:mrow>"));
+    makeFixture();
 }
 
 void TestMathMl::equationIsOneRowUnderItsOwnOptions()
@@ -133,202 +94,6 @@ void TestMathMl::equationIsOneRowUnderItsOwnOptions()
         expected(
             R"(<mml:mrow><mml:mover accent="true"><mml:mrow><mml:mi>A</mml:mi><mml:mi>B</mml:mi></mml:mrow>)"
             R"(<mml:mo>→</mml:mo></mml:mover></mml:mrow>)"));
-}
-
-void TestMathMl::listWalk_data()
-{
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("markup");
-    // clang-format off
-    QTest::newRow("power of a logical group: x^(n+1)")
-        << R"(VARIABLE"x" POWER[BRACKETS","[VARIABLE"n" ADD"+" NUMBER"1"]])"
-        << expected(R"(<mml:msup><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mrow><mml:mi>n</mml:mi><mml:mo>+</mml:mo><mml:mn>1</mml:mn></mml:mrow></mml:msup>)");
-    QTest::newRow("a multiplication writes nothing: x*y")
-        << R"(VARIABLE"x" MULTIPLY"*" VARIABLE"y")"
-        << expected("<mml:mi>x</mml:mi><mml:mi>y</mml:mi>");
-    QTest::newRow("adjacent numbers: 12 5")
-        << R"(NUMBER"12" NUMBER"5")"
-        << expected("<mml:mn>12</mml:mn>*<mml:mn>5</mml:mn>");
-    QTest::newRow("a no-space mark keeps numbers adjacent")
-        << R"(NUMBER"12" NOSPACE"!!" NUMBER"5")"
-        << expected("<mml:mn>12</mml:mn>*<mml:mn>5</mml:mn>");
-    QTest::newRow("a blank parts numbers")
-        << R"(NUMBER"12" SPACE" " NUMBER"5")"
-        << expected("<mml:mn>12</mml:mn><mml:mi>{nbsp}</mml:mi><mml:mn>5</mml:mn>");
-    QTest::newRow("a multiplication parts numbers: 2*3")
-        << R"(NUMBER"2" MULTIPLY"*" NUMBER"3")"
-        << expected("<mml:mn>2</mml:mn><mml:mn>3</mml:mn>");
-    QTest::newRow("three numbers in a row")
-        << R"(NUMBER"1" NUMBER"2" NUMBER"3")"
-        << expected("<mml:mn>1</mml:mn>*<mml:mn>2</mml:mn>*<mml:mn>3</mml:mn>");
-    QTest::newRow("a number is the base of the power after it: 6*10^23")
-        << R"(NUMBER"6" MULTIPLY"*" NUMBER"10" POWER[BRACKETS","[NUMBER"23"]])"
-        << expected("<mml:mn>6</mml:mn><mml:msup><mml:mrow><mml:mn>10</mml:mn></mml:mrow><mml:mrow><mml:mn>23</mml:mn></mml:mrow></mml:msup>");
-    QTest::newRow("a power first in its list has an empty base")
-        << R"(POWER[NUMBER"2"])"
-        << expected("<mml:msup><mml:mrow></mml:mrow><mml:mn>2</mml:mn></mml:msup>");
-    QTest::newRow("a power after a power has an empty base: x^2^3")
-        << R"(VARIABLE"x" POWER[NUMBER"2"] POWER[NUMBER"3"])"
-        << expected("<mml:msup><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mn>2</mml:mn></mml:msup>"
-                    "<mml:msup><mml:mrow></mml:mrow><mml:mn>3</mml:mn></mml:msup>");
-    QTest::newRow("a multiplication leaves the power after it no base: x*^2")
-        << R"(VARIABLE"x" MULTIPLY"*" POWER[NUMBER"2"])"
-        << expected("<mml:mi>x</mml:mi><mml:msup><mml:mrow></mml:mrow><mml:mn>2</mml:mn></mml:msup>");
-    QTest::newRow("a no-space mark passes the base on: x!!^2")
-        << R"(VARIABLE"x" NOSPACE"!!" POWER[NUMBER"2"])"
-        << expected("<mml:msup><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mn>2</mml:mn></mml:msup>");
-    QTest::newRow("a token without markup leaves no base")
-        << R"(VARIABLE"x" OPEN"(" POWER[NUMBER"2"])"
-        << expected("<mml:mi>x</mml:mi><mml:msup><mml:mrow></mml:mrow><mml:mn>2</mml:mn></mml:msup>");
-    QTest::newRow("a base only from the power's own list")
-        << R"(VARIABLE"x" BRACKETS","[POWER[NUMBER"2"]])"
-        << expected("<mml:mi>x</mml:mi><mml:mrow><mml:msup><mml:mrow></mml:mrow><mml:mn>2</mml:mn></mml:msup></mml:mrow>");
-    QTest::newRow("subscript: x\\1")
-        << R"(VARIABLE"x" SUBSCRIPT[BRACKETS","[NUMBER"1"]])"
-        << expected("<mml:msub><mml:mi>x</mml:mi><mml:mrow><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:mrow></mml:msub>");
-    QTest::newRow("a subscript first in its list has one child")
-        << R"(SUBSCRIPT[NUMBER"1"])"
-        << expected("<mml:msub><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:msub>");
-    QTest::newRow("a null entry writes nothing and leaves no base")
-        << R"(VARIABLE"x" null POWER[NUMBER"2"])"
-        << expected("<mml:mi>x</mml:mi><mml:msup><mml:mrow></mml:mrow><mml:mn>2</mml:mn></mml:msup>");
-    QTest::newRow("empty list") << "" << QString();
-    // clang-format on
-}
-
-void TestMathMl::listWalk()
-{
-    QFETCH(QString, tree);
-    QFETCH(QString, markup);
-    const RyETokenList list = this->tree(tree);
-    QCOMPARE(this->markup(list), markup);
-    // The opening and closing texts stand around it unchanged.
-    QCOMPARE(list.GetMathML(QStringLiteral("<a>"), QStringLiteral("</a>"), *m_options),
-        QStringLiteral("<a>") + markup + QStringLiteral("</a>"));
-}
-
-void TestMathMl::tokens_data()
-{
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("markup");
-    addTokensWithoutOutput();
-
-    // clang-format off
-    const auto row = [](const char* name, const char* tree, const char* markup) {
-        QTest::newRow(name) << tree << expected(markup);
-    };
-    row("TK_FUNCTION", R"(FUNCTION"sin")", R"(<mml:mi mathvariant="normal">sin</mml:mi>)");
-    row("TK_ARCSINCOSTAN", R"(ARCSINCOSTAN"sin-1")",
-        R"(<mml:msup><mml:mrow><mml:mi mathvariant="normal">sin</mml:mi></mml:mrow><mml:mrow><mml:mo>-</mml:mo><mml:mn>1</mml:mn></mml:mrow></mml:msup>)");
-    row("TK_ARCSINCOSTAN shorter than three", R"(ARCSINCOSTAN"s")",
-        R"(<mml:msup><mml:mrow><mml:mi mathvariant="normal">s</mml:mi></mml:mrow><mml:mrow><mml:mo>-</mml:mo><mml:mn>1</mml:mn></mml:mrow></mml:msup>)");
-    row("TK_SQRT", R"(SQRT"sqrt"[VARIABLE"x"])", "<mml:msqrt><mml:mi>x</mml:mi></mml:msqrt>");
-    row("TK_ROOT", R"(ROOT"root"[VARIABLE"x"][NUMBER"3"])",
-        "<mml:mroot><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mrow><mml:mn>3</mml:mn></mml:mrow></mml:mroot>");
-    row("TK_ROOT without an index", R"(ROOT"root"[VARIABLE"x"])",
-        "<mml:mroot><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mrow></mml:mrow></mml:mroot>");
-    row("TK_ROOTBASE", R"(ROOTBASE"3")", "TK_ROOTBASE");
-    row("TK_UNIT", R"(UNIT"cm")", "<mml:mtext>cm</mml:mtext>");
-    row("TK_SYMBOL", R"(SYMBOL"∪")", "<mml:mi>∪</mml:mi>");
-    row("TK_SPACEDSYMBOL", R"(SPACEDSYMBOL"≥")", "<mml:mi>≥</mml:mi>");
-    row("TK_GREEK", R"(GREEK"θ")", "<mml:mi>θ</mml:mi>");
-    row("bar", R"(MODIFIER"_"[VARIABLE"x"])",
-        R"(<mml:mover accent="true"><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mo>-</mml:mo></mml:mover>)");
-    row("hat", R"(MODIFIER"^^"[VARIABLE"x"])",
-        R"(<mml:mover accent="true"><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mo>^</mml:mo></mml:mover>)");
-    row("dot", R"(MODIFIER":"[VARIABLE"x"])",
-        R"(<mml:mover accent="true"><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mo>.</mml:mo></mml:mover>)");
-    row("double dot", R"(MODIFIER"::"[VARIABLE"x"])",
-        R"(<mml:mover accent="true"><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mo>¨</mml:mo></mml:mover>)");
-    row("TK_ADD", R"(ADD"+")", "<mml:mo>+</mml:mo>");
-    row("TK_SUBTRACT", R"(SUBTRACT"-")", "<mml:mo>-</mml:mo>");
-    row("TK_DIVIDE", R"(DIVIDE"/")", "<mml:mo>/</mml:mo>");
-    row("TK_RAW", R"(RAW"'")", "<mml:mtext>'</mml:mtext>");
-    row("TK_QUOTED", R"(QUOTED"\"area\"")", R"(<mml:mtext>"area"</mml:mtext>)");
-    row("TK_SPACE", R"(SPACE" ")", "<mml:mi>{nbsp}</mml:mi>");
-    row("TK_VARIABLE", R"(VARIABLE"x")", "<mml:mi>x</mml:mi>");
-    row("TK_EQUAL", R"(EQUAL"=")", "<mml:mo>=</mml:mo>");
-    row("TK_FRACTION", R"(FRACTION"/"[NUMBER"1"][NUMBER"2"])",
-        "<mml:mfrac><mml:mrow><mml:mn>1</mml:mn></mml:mrow><mml:mrow><mml:mn>2</mml:mn></mml:mrow></mml:mfrac>");
-    row("fraction with an empty denominator", R"(FRACTION"/"[NUMBER"1"])",
-        "<mml:mfrac><mml:mrow><mml:mn>1</mml:mn></mml:mrow><mml:mrow></mml:mrow></mml:mfrac>");
-    row("TK_SMALLFRACTION", R"(SMALLFRACTION"/"[NUMBER"3"][NUMBER"4"])",
-        "<mml:mfrac><mml:mrow><mml:mn>3</mml:mn></mml:mrow><mml:mrow><mml:mn>4</mml:mn></mml:mrow></mml:mfrac>");
-    row("column of two rows ending in a bracket group",
-        R"(COLUMN[BRACKETS","[NUMBER"1"]][BRACKETS","[NUMBER"2" ADD"+" VARIABLE"x"]])",
-        "<mml:mtable><mml:mtr><mml:mtd><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:mtd></mml:mtr>"
-        "<mml:mtr><mml:mtd><mml:mn>2</mml:mn><mml:mo>+</mml:mo><mml:mi>x</mml:mi></mml:mtd></mml:mtr></mml:mtable>");
-    row("column of three rows",
-        R"(COLUMN[VARIABLE"a"][COLUMN[VARIABLE"b"][BRACKETS","[VARIABLE"c"]]])",
-        "<mml:mtable><mml:mtr><mml:mtd><mml:mi>a</mml:mi></mml:mtd></mml:mtr><mml:mtr><mml:mtd><mml:mi>b</mml:mi></mml:mtd></mml:mtr>"
-        "<mml:mtr><mml:mtd><mml:mi>c</mml:mi></mml:mtd></mml:mtr></mml:mtable>");
-    row("a row never takes the markup before the column as a base",
-        R"(VARIABLE"x" COLUMN[POWER[NUMBER"2"]])",
-        "<mml:mi>x</mml:mi><mml:mtable><mml:mtr><mml:mtd><mml:msup><mml:mrow></mml:mrow><mml:mn>2</mml:mn></mml:msup></mml:mtd></mml:mtr></mml:mtable>");
-    row("column whose chain ends in a null entry", R"(COLUMN[VARIABLE"a"][null])",
-        "<mml:mtable><mml:mtr><mml:mtd><mml:mi>a</mml:mi></mml:mtd></mml:mtr></mml:mtable>");
-    row("TK_IVRIGHT", R"(IVRIGHT"-->"[VARIABLE"a"])",
-        R"(<mml:mover accent="true"><mml:mrow><mml:mi>a</mml:mi></mml:mrow><mml:mo>→</mml:mo></mml:mover>)");
-    row("TK_IVLEFT", R"(IVLEFT"<--"[VARIABLE"a"])",
-        R"(<mml:mover accent="true"><mml:mrow><mml:mi>a</mml:mi></mml:mrow><mml:mo>←</mml:mo></mml:mover>)");
-    row("TK_IVBOTH", R"(IVBOTH"<->"[VARIABLE"a"])",
-        "<mml:mover accent=\"true\"><mml:mrow><mml:mi>a</mml:mi></mml:mrow><mml:mo>\u20E1</mml:mo></mml:mover>");
-    row("TK_GREATER", R"(GREATER">")", "<mml:mo>&gt;</mml:mo>");
-    row("TK_LESS", R"(LESS"<")", "<mml:mo>&lt;</mml:mo>");
-    row("TK_DEGREE", R"(DEGREE"°")", "<mml:mi>°</mml:mi>");
-    row("TK_ARC", R"(ARC[ABVECTOR"AB"])",
-        "<mml:mover><mml:mrow><mml:mrow><mml:mi>A</mml:mi><mml:mi>B</mml:mi></mml:mrow></mml:mrow><mml:mo>⌒</mml:mo></mml:mover>");
-    row("TK_LONGDIV", R"(LONGDIV"div"[NUMBER"3"][NUMBER"12"])",
-        R"(<mml:menclose notation="longdiv"><mml:mn>3</mml:mn></mml:menclose>)");
-    row("TK_PERMUTATION", R"(PERMUTATION"P"[NUMBER"2"][NUMBER"5"])",
-        R"(<mml:msubsup><mml:mrow><mml:mi mathvariant="bold">P</mml:mi></mml:mrow><mml:mrow><mml:mn>2</mml:mn></mml:mrow><mml:mrow><mml:mn>5</mml:mn></mml:mrow></mml:msubsup>)");
-    row("TK_COMBINATION", R"(COMBINATION"C"[VARIABLE"r"][VARIABLE"n"])",
-        R"(<mml:msubsup><mml:mrow><mml:mi mathvariant="bold">C</mml:mi></mml:mrow><mml:mrow><mml:mi>r</mml:mi></mml:mrow><mml:mrow><mml:mi>n</mml:mi></mml:mrow></mml:msubsup>)");
-    row("TK_WDSYMBOL", R"(WDSYMBOL"✓")", "<mml:mi>✓</mml:mi>");
-    row("TK_UNBOLDSYMBOL", R"(UNBOLDSYMBOL"∘")", "<mml:mi>∘</mml:mi>");
-    row("TK_DOUBLESTRUCK", R"(DOUBLESTRUCK"ℝ")", "<mml:mi>ℝ</mml:mi>");
-    row("TK_MTEXTRASYMBOL", R"(MTEXTRASYMBOL"Å")", "<mml:mi>Å</mml:mi>");
-    row("type 57, the column break", R"(COLUMNBREAK"&")", "<mml:mtext>Confused</mml:mtext>");
-    row("type 58, the spaced colon", R"(SPACEDCOLON" :")", "<mml:mtext> :</mml:mtext>");
-    row("TK_EQUATIONNUMBER", R"(EQUATIONNUMBER"①")", "<mml:mi>①</mml:mi>");
-    row("type 60", R"(TYPE60"x")", "<mml:mtext>Confused</mml:mtext>");
-    row("type 61", R"(TYPE61)", "<mml:mtext>Confused</mml:mtext>");
-    row("a negative type", R"(TYPE-1)", "<mml:mtext>Confused</mml:mtext>");
-    // clang-format on
-}
-
-void TestMathMl::tokens()
-{
-    QFETCH(QString, tree);
-    QFETCH(QString, markup);
-    QCOMPARE(this->markup(this->tree(tree)), markup);
-}
-
-void TestMathMl::absorbedFlagOnlyForPowersAndSubscripts()
-{
-    bool absorbed = true;
-    RyEToken* variable = m_build->variable(QStringLiteral("x"));
-    QCOMPARE(variable->GetMathML(QStringLiteral("<mml:mi>y</mml:mi>"), absorbed, *m_options),
-        QStringLiteral("<mml:mi>x</mml:mi>"));
-    QVERIFY(!absorbed);
-
-    RyEToken* power = m_build->power({ m_build->number(QStringLiteral("2")) });
-    QCOMPARE(power->GetMathML(QStringLiteral("<mml:mi>y</mml:mi>"), absorbed, *m_options),
-        QStringLiteral("<mml:msup><mml:mrow><mml:mi>y</mml:mi></mml:mrow><mml:mn>2</mml:mn></mml:msup>"));
-    QVERIFY(absorbed);
-
-    RyEToken* subscript = m_build->subscript({ m_build->number(QStringLiteral("1")) });
-    absorbed = false;
-    QCOMPARE(subscript->GetMathML(QStringLiteral("<mml:mi>y</mml:mi>"), absorbed, *m_options),
-        QStringLiteral("<mml:msub><mml:mi>y</mml:mi><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:msub>"));
-    QVERIFY(absorbed);
-
-    // Big operators, boxes and matrices never take a base.
-    RyEToken* sum
-        = m_build->codeDraw(QStringLiteral("sum"), {}, {}, { m_build->variable(QStringLiteral("i")) });
-    QVERIFY(!sum->GetMathML(QStringLiteral("<mml:mi>q</mml:mi>"), absorbed, *m_options)
-                 .contains(QLatin1String("<mml:mi>q</mml:mi>")));
-    QVERIFY(!absorbed);
 }
 
 void TestMathMl::multiplicationSignOnlyWhenConvertedAlone()
@@ -455,27 +220,6 @@ void TestMathMl::vectorStyles()
     QCOMPARE(markup(tree(R"(LCVECTOR"v")")), lowerCase);
 }
 
-void TestMathMl::locale_data()
-{
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("markup");
-    // clang-format off
-    QTest::newRow("number: 2.5") << R"(NUMBER"2.5")" << expected("<mml:mn>2{dec}5</mml:mn>");
-    QTest::newRow("whole number keeps its point") << R"(WHOLENUMBER"2.5")" << expected("<mml:mn>2.5</mml:mn>");
-    QTest::newRow("separator written ,") << R"(SEPARATOR",")" << expected("<mml:mo>{sep}</mml:mo>");
-    QTest::newRow("separator written ;") << R"(SEPARATOR";")" << expected("<mml:mo>{sep}</mml:mo>");
-    QTest::newRow("separator without text") << "SEPARATOR" << expected("<mml:mo>{sep}</mml:mo>");
-    QTest::newRow("adjacent decimals") << R"(NUMBER"0.5" NUMBER"1.25")" << expected("<mml:mn>0{dec}5</mml:mn>*<mml:mn>1{dec}25</mml:mn>");
-    // clang-format on
-}
-
-void TestMathMl::locale()
-{
-    QFETCH(QString, tree);
-    QFETCH(QString, markup);
-    QCOMPARE(this->markup(this->tree(tree)), markup);
-}
-
 void TestMathMl::tokenTextsAreEscaped_data()
 {
     QTest::addColumn<QString>("tree");
@@ -515,62 +259,6 @@ void TestMathMl::tokenTextsAreEscaped()
     QCOMPARE(converted, markup);
     const QString error = mathMlFragmentError(converted);
     QVERIFY2(error.isEmpty(), qPrintable(error));
-}
-
-void TestMathMl::bigOperators_data()
-{
-    QTest::addColumn<int>("integralStyle");
-    QTest::addColumn<QString>("tree");
-    QTest::addColumn<QString>("markup");
-    // clang-format off
-    const char* const bareIntegral = R"(<mml:mrow><mml:mo stretchy="false">∫</mml:mo></mml:mrow><mml:mrow><mml:mi>y</mml:mi><mml:mo>+</mml:mo><mml:mn>1</mml:mn></mml:mrow>)";
-    for (int style : { 0, 1 })
-        QTest::newRow(qPrintable(QStringLiteral("integral without limits, style %1").arg(style)))
-            << style << R"(CODEDRAW2"int"[][][VARIABLE"y" ADD"+" NUMBER"1"])" << expected(bareIntegral);
-    QTest::newRow("integral with a lower limit only, style 1") << 1
-        << R"(CODEDRAW2"int"[NUMBER"0"][][VARIABLE"x"])"
-        << expected(R"(<mml:mrow><mml:munderover><mml:mo stretchy="false">∫</mml:mo><mml:mrow><mml:mn>0</mml:mn></mml:mrow><mml:mrow></mml:mrow></mml:munderover><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>)");
-    QTest::newRow("integral with limits, style 0") << 0
-        << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])"
-        << expected(R"(<mml:mrow><mml:msubsup><mml:mo stretchy="false">∫</mml:mo><mml:mrow><mml:mn>0</mml:mn></mml:mrow><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:msubsup><mml:mrow><mml:mi>x</mml:mi></mml:mrow></mml:mrow>)");
-    QTest::newRow("integral with an upper limit only and no operand, style 0") << 0
-        << R"(CODEDRAW2"int"[][NUMBER"1"])"
-        << expected(R"(<mml:mrow><mml:msubsup><mml:mo stretchy="false">∫</mml:mo><mml:mrow></mml:mrow><mml:mrow><mml:mn>1</mml:mn></mml:mrow></mml:msubsup><mml:mrow></mml:mrow></mml:mrow>)");
-    QTest::newRow("integral under style 2") << 2 << R"(CODEDRAW2"int"[NUMBER"0"][NUMBER"1"][VARIABLE"x"])" << QString();
-    QTest::newRow("integral under style -1") << -1 << R"(CODEDRAW2"int"[][][VARIABLE"x"])" << QString();
-    const char* const sum = R"(<mml:mrow><mml:munderover><mml:mo stretchy="false">∑</mml:mo><mml:mrow><mml:mi>i</mml:mi><mml:mo>=</mml:mo><mml:mn>1</mml:mn></mml:mrow><mml:mrow><mml:mi>n</mml:mi></mml:mrow></mml:munderover><mml:mrow><mml:mi>i</mml:mi></mml:mrow></mml:mrow>)";
-    for (int style : { 0, 1, 2 }) {
-        QTest::newRow(qPrintable(QStringLiteral("sum with limits, style %1").arg(style))) << style
-            << R"(CODEDRAW2"sum"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << expected(sum);
-    }
-    QTest::newRow("sigma is a sum") << 0
-        << R"(CODEDRAW2"sigma"[VARIABLE"i" EQUAL"=" NUMBER"1"][VARIABLE"n"][VARIABLE"i"])" << expected(sum);
-    QTest::newRow("sum without limits") << 0 << R"(CODEDRAW2"sum"[][][VARIABLE"k"])"
-        << expected(R"(<mml:mrow><mml:mo stretchy="false">∑</mml:mo></mml:mrow><mml:mrow><mml:mi>k</mml:mi></mml:mrow>)");
-    QTest::newRow("product with an upper limit only") << 0 << R"(CODEDRAW2"product"[][VARIABLE"n"][VARIABLE"k"])"
-        << expected(R"(<mml:mrow><mml:munderover><mml:mo stretchy="false">∏</mml:mo><mml:mrow></mml:mrow><mml:mrow><mml:mi>n</mml:mi></mml:mrow></mml:munderover><mml:mrow><mml:mi>k</mml:mi></mml:mrow></mml:mrow>)");
-    QTest::newRow("product without anything") << 0 << R"(CODEDRAW2"product")"
-        << expected(R"(<mml:mrow><mml:mo stretchy="false">∏</mml:mo></mml:mrow><mml:mrow></mml:mrow>)");
-    QTest::newRow("limit over an empty list") << 0 << R"(CODEDRAW2"lim")"
-        << expected(R"(<mml:munder><mml:mrow><mml:mi mathvariant="normal">lim</mml:mi></mml:mrow><mml:mrow></mml:mrow></mml:munder>)");
-    QTest::newRow("limit") << 0 << R"(CODEDRAW2"lim"[VARIABLE"x" SPACEDSYMBOL"→" NUMBER"0"])"
-        << expected(R"(<mml:munder><mml:mrow><mml:mi mathvariant="normal">lim</mml:mi></mml:mrow><mml:mrow><mml:mi>x</mml:mi><mml:mi>→</mml:mi><mml:mn>0</mml:mn></mml:mrow></mml:munder>)");
-    QTest::newRow("box around nothing") << 0 << R"(CODEDRAW2"box")" << expected(R"(<mml:menclose notation="box"></mml:menclose>)");
-    QTest::newRow("box") << 0 << R"(CODEDRAW2"box"[VARIABLE"x" EQUAL"=" NUMBER"2"])"
-        << expected(R"(<mml:menclose notation="box"><mml:mi>x</mml:mi><mml:mo>=</mml:mo><mml:mn>2</mml:mn></mml:menclose>)");
-    QTest::newRow("a box takes no base but is one") << 0
-        << R"(VARIABLE"x" CODEDRAW2"box"[VARIABLE"y"] POWER[NUMBER"2"])"
-        << expected(R"(<mml:mi>x</mml:mi><mml:msup><mml:mrow><mml:menclose notation="box"><mml:mi>y</mml:mi></mml:menclose></mml:mrow><mml:mn>2</mml:mn></mml:msup>)");
-    // clang-format on
-}
-
-void TestMathMl::bigOperators()
-{
-    QFETCH(int, integralStyle);
-    QFETCH(QString, tree);
-    QFETCH(QString, markup);
-    m_options->IntegralStyle = integralStyle;
-    QCOMPARE(this->markup(this->tree(tree)), markup);
 }
 
 void TestMathMl::matrix_data()

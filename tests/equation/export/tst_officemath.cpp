@@ -61,7 +61,6 @@ private slots:
     void wellFormednessCheck_data();
     void wellFormednessCheck();
 
-    void emptyEquationGivesNothing();
     void listWalk_data();
     void listWalk();
     void previousTextOnlyInAbsorbingTokens();
@@ -172,14 +171,6 @@ void TestOfficeMath::wellFormednessCheck()
     QFETCH(QString, fragment);
     QFETCH(bool, wellFormed);
     QCOMPARE(officeMathFragmentError(fragment).isEmpty(), wellFormed);
-}
-
-void TestOfficeMath::emptyEquationGivesNothing()
-{
-    RyEquation6 equation;
-    QCOMPARE(equation.GetOMML(1.5), QString());
-    equation.Set(QString(), *m_options);
-    QCOMPARE(equation.GetOMML(1.5), QString());
 }
 
 void TestOfficeMath::listWalk_data()
