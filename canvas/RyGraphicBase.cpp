@@ -136,7 +136,7 @@ QImage RyGraphicBase::getQImage(int resolution, int cropMargin, bool whiteBackgr
     const int height = int(m_referenceRect.height() * factor);
     if (width < 1 || height < 1)
         return QImage();
-    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage picture = newPicture(width, height, QImage::Format_ARGB32_Premultiplied);
     if (picture.isNull())
         return picture;
     m_rawRect = QRect(m_referenceRect.left(), m_referenceRect.top(), width, height);

@@ -26,21 +26,6 @@ namespace
 const QString SettingsGroup = QStringLiteral("BaseDoc");
 constexpr double DefaultZoom = 1.5;
 
-// True when every pixel of a 32-bit picture has the full alpha value.
-bool isOpaque(const QImage& picture)
-{
-    const int width = picture.width();
-    const int height = picture.height();
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            if (qAlpha(row[x]) != 255)
-                return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 RyGraphicCollection::RyGraphicCollection(QWidget* parent)
@@ -179,13 +164,12 @@ bool RyGraphicCollection::exportFile(QString fileName, QString format, bool whit
     // The suffix decides, as users expect of a name they typed; the format
     // chosen in the menu only where the suffix names none the writer knows.
     const QString written = imageFormatWritten(fileName, format);
-    // The BMP writer keeps no transparency and wants straight colours. An
-    // opaque premultiplied picture is straight already: handed over as such
-    // it spares a conversion for which the toolkit would start a pool of
-    // threads. The file is the same, byte for byte.
-    if (written == QLatin1String("bmp") && picture.format() == QImage::Format_ARGB32_Premultiplied
-        && isOpaque(picture))
-        picture.reinterpretAsFormat(QImage::Format_RGB32);
+    // An opaque picture (on white, as office pictures are) is written as
+    // BMP without the toolkit's writer, which would first load every
+    // image-format plugin and, for a premultiplied picture, start a pool of
+    // threads to convert it. The file is the same, byte for byte.
+    if (written == QLatin1String("bmp") && writeOpaqueBmp(picture, fileName))
+        return true;
     QImageWriter writer(fileName, written.toLatin1());
     return writer.write(picture);
 }

@@ -1,6 +1,7 @@
 #include "core/ImageUtilities.h"
 
 #include <QDebug>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QRegularExpression>
@@ -10,6 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
 
 Q_LOGGING_CATEGORY(ryImages, "ry.images", QtWarningMsg)
 
@@ -453,8 +458,153 @@ QString filterSuffix(const QString& filter)
 
 QString imageFormatWritten(const QString& fileName, const QString& chosenFormat)
 {
+    // The formats the toolkit writes itself: naming one spares loading every
+    // image-format plugin only to ask what it writes.
+    static const char* const builtInFormats[] = { "bmp", "png", "ppm", "pgm", "pbm", "xbm", "xpm" };
     const QString suffix = QFileInfo(fileName).suffix().toLower();
-    if (!suffix.isEmpty() && QImageWriter::supportedImageFormats().contains(suffix.toLatin1()))
+    if (suffix.isEmpty())
+        return chosenFormat.toLower();
+    for (const char* format : builtInFormats) {
+        if (suffix == QLatin1String(format))
+            return suffix;
+    }
+    if (QImageWriter::supportedImageFormats().contains(suffix.toLatin1()))
         return suffix;
     return chosenFormat.toLower();
+}
+
+namespace
+{
+
+#ifdef Q_OS_LINUX
+// Memory mapped for a picture, unmapped with the last picture sharing it.
+struct PictureMemory {
+    void* address;
+    size_t size;
+};
+
+void _releasePictureMemory(void* memory)
+{
+    auto* mapped = static_cast<PictureMemory*>(memory);
+    munmap(mapped->address, mapped->size);
+    delete mapped;
+}
+#endif
+
+} // namespace
+
+QImage newPicture(int width, int height, QImage::Format format)
+{
+#ifdef Q_OS_LINUX
+    // Below a megabyte the few pages are not worth a mapping of their own.
+    constexpr qint64 SmallestMapped = 1 << 20;
+    const qint64 bytesPerLine = qint64(width) * 4;
+    const qint64 size = bytesPerLine * height;
+    if (QImage::toPixelFormat(format).bitsPerPixel() == 32 && width > 0 && height > 0
+        && size >= SmallestMapped && bytesPerLine <= INT_MAX) {
+        void* address = mmap(
+            nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+        if (address != MAP_FAILED) {
+            auto* memory = new PictureMemory { address, size_t(size) };
+            QImage picture(static_cast<uchar*>(address), width, height, int(bytesPerLine), format,
+                _releasePictureMemory, memory);
+            if (!picture.isNull())
+                return picture;
+            _releasePictureMemory(memory);
+        }
+    }
+#endif
+    return QImage(width, height, format);
+}
+
+namespace
+{
+
+// Little-endian fields of the BMP headers.
+char* _putBmp16(char* out, quint16 value)
+{
+    out[0] = char(value & 0xFF);
+    out[1] = char(value >> 8);
+    return out + 2;
+}
+
+char* _putBmp32(char* out, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        out[i] = char((value >> (8 * i)) & 0xFF);
+    return out + 4;
+}
+
+} // namespace
+
+bool writeOpaqueBmp(const QImage& picture, const QString& fileName)
+{
+    if (picture.isNull() || !_isRgb32(picture))
+        return false;
+    // Only an RGB32 picture is known to be opaque without looking.
+    const bool check = picture.format() != QImage::Format_RGB32;
+    const qint64 width = picture.width();
+    const qint64 height = picture.height();
+    // Rows of blue, green and red bytes padded to whole 32-bit words, bottom
+    // row first, after a file header of 14 bytes and an information header
+    // of 40, without a colour table.
+    const qint64 rowBytes = (width * 24 + 31) / 32 * 4;
+    constexpr qint64 headerBytes = 14 + 40;
+    if (headerBytes + rowBytes * height > INT_MAX)
+        return false;
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return false;
+
+    // Resolutions of 0 mean "not set", written as 72 dots per inch.
+    const auto perMeter = [](int dots) { return quint32(dots ? dots : 2834); };
+    char header[headerBytes];
+    char* out = header;
+    *out++ = 'B';
+    *out++ = 'M';
+    out = _putBmp32(out, quint32(headerBytes + rowBytes * height));
+    out = _putBmp32(out, 0);
+    out = _putBmp32(out, quint32(headerBytes));
+    out = _putBmp32(out, 40);
+    out = _putBmp32(out, quint32(width));
+    out = _putBmp32(out, quint32(height));
+    out = _putBmp16(out, 1);
+    out = _putBmp16(out, 24);
+    out = _putBmp32(out, 0);
+    out = _putBmp32(out, quint32(rowBytes * height));
+    out = _putBmp32(out, perMeter(picture.dotsPerMeterX()));
+    out = _putBmp32(out, perMeter(picture.dotsPerMeterY()));
+    out = _putBmp32(out, 0);
+    _putBmp32(out, 0);
+    if (file.write(header, headerBytes) != headerBytes)
+        return false;
+
+    // Whole rows are gathered into writes of up to 64 kilobytes: few calls
+    // into the system, and few fresh pages of memory.
+    const qint64 rowsPerWrite = std::max<qint64>(1, (64 * 1024) / rowBytes);
+    std::vector<char> chunk(size_t(rowBytes * rowsPerWrite), 0);
+    qint64 y = height - 1;
+    while (y >= 0) {
+        const qint64 rows = std::min(rowsPerWrite, y + 1);
+        for (qint64 r = 0; r < rows; ++r, --y) {
+            const auto* pixel = reinterpret_cast<const QRgb*>(picture.constScanLine(int(y)));
+            auto* target = reinterpret_cast<uchar*>(chunk.data() + r * rowBytes);
+            QRgb alpha = 0xFF000000u;
+            for (qint64 x = 0; x < width; ++x) {
+                const QRgb value = pixel[x];
+                alpha &= value;
+                target[0] = uchar(value);
+                target[1] = uchar(value >> 8);
+                target[2] = uchar(value >> 16);
+                target += 3;
+            }
+            // A translucent premultiplied pixel would need its colour
+            // recovered first: the toolkit's writer does that.
+            if (check && alpha != 0xFF000000u)
+                return false;
+        }
+        if (file.write(chunk.data(), rows * rowBytes) != rows * rowBytes)
+            return false;
+    }
+    return true;
 }

@@ -116,3 +116,19 @@ QString filterSuffix(const QString& filter);
 // The format, lower case, in which an image writer writes the file: the
 // file name's suffix when the writer knows it, otherwise `chosenFormat`.
 QString imageFormatWritten(const QString& fileName, const QString& chosenFormat);
+
+// A picture of `width` x `height` pixels of a 32-bit `format`, its pixels
+// not yet set (as QImage's own constructor leaves them). A large picture's
+// memory is taken from the system whole, at once, rather than page by page
+// as painting first touches it: far fewer trips into the system, which
+// dominate the time of a short process such as the office picture's. Null
+// when the memory cannot be had.
+QImage newPicture(int width, int height, QImage::Format format);
+
+// Writes a 32-bit picture (RGB32, ARGB32 or ARGB32 premultiplied) whose
+// pixels are all opaque as the 24-bit BMP file the toolkit's image writer
+// makes of it, byte for byte, without loading the toolkit's image-format
+// plugins. False for a null picture, another format, a pixel that is not
+// opaque or a file that cannot be written: the file may then hold part of
+// the picture, and the toolkit's writer is the one to ask.
+bool writeOpaqueBmp(const QImage& picture, const QString& fileName);

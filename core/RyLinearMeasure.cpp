@@ -2,8 +2,6 @@
 
 #include "core/NumberText.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace
@@ -51,12 +49,19 @@ bool RyLinearMeasure::Set(QString text)
 {
     text = text.trimmed();
 
-    static const QRegularExpression numberCharacters(QStringLiteral("[01234567890.,-]"));
-    QString unitText = text;
-    unitText.remove(numberCharacters);
-    // A blank between number and unit ("12 pt") is allowed.
-    static const QRegularExpression blanks(QStringLiteral("\\s"));
-    unitText.remove(blanks);
+    // What is left of the text without the characters of a number and the
+    // blanks (one between number and unit, "12 pt", is allowed). Read for
+    // every pen of a document, so done without a regular expression.
+    QString unitText;
+    unitText.reserve(text.size());
+    for (const QChar c : qAsConst(text)) {
+        const char16_t code = c.unicode();
+        const bool number = (code >= u'0' && code <= u'9') || code == u'.' || code == u',' || code == u'-';
+        // Tab, line feed, vertical tab, form feed, carriage return, space.
+        const bool blank = (code >= 9 && code <= 13) || code == u' ';
+        if (!number && !blank)
+            unitText += c;
+    }
     unitText = unitText.toLower();
 
     // The unit letters are removed whatever their case, so "2.5CM" reads too.

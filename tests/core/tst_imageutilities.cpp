@@ -2,7 +2,10 @@
 
 #include "RyTestSupport.h"
 
+#include <QImageWriter>
 #include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <climits>
@@ -40,6 +43,13 @@ private slots:
     void floodFillWithHatch();
     void formatNames_data();
     void formatNames();
+    void formatWritten_data();
+    void formatWritten();
+    void opaqueBmpAsTheImageWriter_data();
+    void opaqueBmpAsTheImageWriter();
+    void opaqueBmpRefused();
+    void newPictureAsQImage_data();
+    void newPictureAsQImage();
 };
 
 void TestImageUtilities::initTestCase()
@@ -458,6 +468,156 @@ void TestImageUtilities::formatNames()
     QFETCH(QString, filter);
     QCOMPARE(supportedImageFormatDescription(format), description);
     QCOMPARE(supportedImageFormatFilter(format), filter);
+}
+
+void TestImageUtilities::formatWritten_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("built-in suffix") << "graph.BMP"
+                                     << "png"
+                                     << "bmp";
+    QTest::newRow("plugin suffix") << "graph.jpg"
+                                   << "PNG"
+                                   << "jpg";
+    QTest::newRow("unknown suffix") << "graph.v2"
+                                    << "PNG"
+                                    << "png";
+    QTest::newRow("no suffix") << "graph"
+                               << "Bmp"
+                               << "bmp";
+}
+
+void TestImageUtilities::formatWritten()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, chosen);
+    QFETCH(QString, written);
+    QCOMPARE(imageFormatWritten(fileName, chosen), written);
+    // What the suffix gives, the toolkit's writer must know, or the
+    // shortcut past its plugins named a format it cannot write.
+    if (written != chosen.toLower())
+        QVERIFY(QImageWriter::supportedImageFormats().contains(written.toLatin1()));
+    for (const char* format : { "bmp", "png", "ppm", "pgm", "pbm", "xbm", "xpm" }) {
+        QVERIFY2(QImageWriter::supportedImageFormats().contains(format), format);
+        QCOMPARE(imageFormatWritten(QStringLiteral("a.") + QLatin1String(format), QString()),
+            QLatin1String(format));
+    }
+}
+
+void TestImageUtilities::opaqueBmpAsTheImageWriter_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::addColumn<int>("dotsPerMeter");
+    // Rows of 3, 6, 9 and 15 bytes take 1, 2, 3 and 1 bytes of padding.
+    const auto premultiplied = QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("1 x 1, padded by 1") << 1 << 1 << QImage::Format_RGB32 << 3780;
+    QTest::newRow("2 wide, padded by 2") << 2 << 7 << QImage::Format_RGB32 << 3780;
+    QTest::newRow("3 wide, padded by 3") << 3 << 5 << QImage::Format_ARGB32 << 11811;
+    QTest::newRow("4 wide, no padding") << 4 << 3 << premultiplied << 47244;
+    QTest::newRow("5 wide, premultiplied") << 5 << 2 << premultiplied << 3780;
+    // Taller than one write of whole rows.
+    QTest::newRow("many rows") << 301 << 700 << premultiplied << 3780;
+}
+
+void TestImageUtilities::opaqueBmpAsTheImageWriter()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QImage::Format, format);
+    QFETCH(int, dotsPerMeter);
+    QImage picture(width, height, format);
+    QRandomGenerator random(uint(width * 1000 + height));
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            row[x] = random.generate() | 0xFF000000u;
+    }
+    picture.setDotsPerMeterX(dotsPerMeter);
+    picture.setDotsPerMeterY(dotsPerMeter + 1);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString ours = folder.filePath(QStringLiteral("ours.bmp"));
+    const QString reference = folder.filePath(QStringLiteral("reference.bmp"));
+    // An older, longer file of the same name is replaced whole.
+    QFile old(ours);
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(4 * width * height + 1000, 'x'));
+    old.close();
+    QVERIFY(writeOpaqueBmp(picture, ours));
+    QVERIFY(QImageWriter(reference, "bmp").write(picture));
+    QFile written(ours);
+    QFile expected(reference);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(expected.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    QCOMPARE(bytes.size(), 54 + (3 * width + 3) / 4 * 4 * height);
+    QVERIFY(bytes == expected.readAll());
+}
+
+void TestImageUtilities::opaqueBmpRefused()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString name = folder.filePath(QStringLiteral("picture.bmp"));
+    QVERIFY(!writeOpaqueBmp(QImage(), name));
+    QVERIFY(!writeOpaqueBmp(filled(4, 4, 0xFF102030u, QImage::Format_RGB888), name));
+    // Translucent in the top row, written last: a premultiplied colour the
+    // toolkit's writer turns straight first.
+    QImage translucent = filled(4, 4, 0xFF102030u, QImage::Format_ARGB32_Premultiplied);
+    translucent.setPixel(2, 0, 0x80102030u);
+    QVERIFY(!writeOpaqueBmp(translucent, name));
+    QImage straight = filled(4, 4, 0xFF102030u, QImage::Format_ARGB32);
+    straight.setPixel(0, 3, 0x00FFFFFFu);
+    QVERIFY(!writeOpaqueBmp(straight, name));
+    QVERIFY(!writeOpaqueBmp(filled(4, 4, 0xFF102030u, QImage::Format_RGB32),
+        folder.filePath(QStringLiteral("none/picture.bmp"))));
+}
+
+void TestImageUtilities::newPictureAsQImage_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QImage::Format>("format");
+    QTest::newRow("small") << 7 << 5 << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("large, mapped") << 1001 << 800 << QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("large RGB32") << 640 << 480 << QImage::Format_RGB32;
+    QTest::newRow("large, not 32-bit") << 1000 << 800 << QImage::Format_RGB888;
+    QTest::newRow("empty") << 0 << 10 << QImage::Format_ARGB32;
+}
+
+void TestImageUtilities::newPictureAsQImage()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QImage::Format, format);
+    QImage expected(width, height, format);
+    QImage picture = newPicture(width, height, format);
+    QCOMPARE(picture.isNull(), expected.isNull());
+    if (expected.isNull())
+        return;
+    QCOMPARE(picture.size(), expected.size());
+    QCOMPARE(picture.format(), format);
+    QCOMPARE(picture.bytesPerLine(), expected.bytesPerLine());
+    for (QImage* each : { &expected, &picture }) {
+        each->fill(Qt::white);
+        each->setDotsPerMeterX(11811);
+        QPainter painter(each);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::blue, 2.5));
+        painter.drawEllipse(QRectF(1.5, 0.5, width - 2, height - 1.5));
+    }
+    QCOMPARE(picture, expected);
+    // A copy keeps the pixels after the picture that made them is gone.
+    QImage copy = picture;
+    picture = QImage();
+    QCOMPARE(copy, expected);
+    copy.setPixel(0, 0, 0xFF000000u);
+    QCOMPARE(copy.pixel(0, 0), 0xFF000000u);
 }
 
 QTEST_MAIN(TestImageUtilities)

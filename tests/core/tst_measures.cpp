@@ -63,6 +63,7 @@ void TestMeasures::readLength_data()
     QTest::newRow("surrounding blanks") << "  4mm  " << 400.0 << 1;
     QTest::newRow("blank before the unit") << "12 pt" << 12 * hiMetricPerPoint << 3;
     QTest::newRow("blank before cm") << "2.5 cm" << 2500.0 << 2;
+    QTest::newRow("tab before the unit") << "3\tmm" << 300.0 << 1;
     QTest::newRow("upper-case unit") << "2.5CM" << 2500.0 << 2;
     QTest::newRow("mixed-case inch") << "2 Inch" << 5080.0 << 4;
 }
