@@ -3,6 +3,7 @@
 #include "annotation/RyAnnotation.h"
 #include "annotation/RyAnnotationList.h"
 #include "canvas/RyGraphWidget.h"
+#include "canvas/RyOverlayKinds.h"
 #include "canvas/RyUndo.h"
 #include "canvas/RyUndoCreate.h"
 #include "canvas/RyUndoEdit.h"
@@ -67,12 +68,7 @@ bool RyG5UiInterface::LMouseButtonDown(QMouseEvent* event, RyGraphWidget* page, 
         return true;
     }
 
-    page->FindDerivative(m_pressPoint);
-    page->FindIntegral(m_pressPoint);
-    page->FindMarkedPoint(m_pressPoint);
-    page->FindRuler(m_pressPoint);
-    page->FindArcLength(m_pressPoint);
-    page->FindTableOfValues(m_pressPoint);
+    page->FindOverlays(m_pressPoint);
     if (m_annotations)
         m_pointedAnnotation = _annotationAt(m_pressPoint);
     const bool selected = _selectOnPress(page);
@@ -156,12 +152,8 @@ bool RyG5UiInterface::_release2D(
 {
     if (m_annotations)
         m_annotations->ClearSelection();
-    page->tangents().ClearSelection();
-    page->rulers().ClearSelection();
-    page->arcLengths().ClearSelection();
-    page->integrals().ClearSelection();
-    page->markedPoints().ClearSelection();
-    page->tablesOfValues().ClearSelection();
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        page->overlayList(kind).ClearSelection();
     switch (m_toolMode) {
     case 0:
         if (_selectOnRelease(page))
@@ -607,92 +599,40 @@ bool RyG5UiInterface::_releaseRuler(
     return true;
 }
 
-namespace
+bool RyG5UiInterface::_addOverlay(
+    RyOverlayKind kind, RyGraphWidget* page, RyUndo* undo, RyGraphOverlay& provisional)
 {
-
-// The add operation: the creation group first, then the append. The record
-// takes over a copy the page refused; without an undo stack (or when the
-// stack takes no record) a refused copy is deleted here.
-template <typename Overlay, typename List>
-bool addCopy(
-    RyGraphWidget* page, RyUndo* undo, Overlay* created, List& list, int (RyGraphWidget::*append)(Overlay*))
-{
-    auto* record = new RyUndoCreate<Overlay, List>(&list, created);
-    bool recorded = false;
-    if (undo && undo->OpenNew() == 0) {
-        recorded = undo->AddRec(record);
-        undo->CloseNew();
-    }
-    if (!recorded) {
-        delete record;
-        record = nullptr;
-    }
-    if ((page->*append)(created) != -1)
-        return true;
-    if (record)
-        record->ownsObject = true;
-    else
-        delete created;
-    return false;
+    return page && overlayKind(kind).addCopy(page, undo, provisional);
 }
-
-} // namespace
 
 bool RyG5UiInterface::_addintegral(RyGraphWidget* page, RyUndo* undo, RyIntegralFunction& provisional)
 {
-    if (!page)
-        return false;
-    auto* created = new RyIntegralFunction;
-    *created = provisional;
-    provisional.Clear();
-    return addCopy(page, undo, created, page->integrals(), &RyGraphWidget::AddIntegral);
+    return _addOverlay(RyOverlayKind::Integral, page, undo, provisional);
 }
 
 bool RyG5UiInterface::_addruler(RyGraphWidget* page, RyUndo* undo, RyGraphRuler& provisional)
 {
-    if (!page)
-        return false;
-    auto* created = new RyGraphRuler;
-    *created = provisional;
-    provisional.Clear();
-    return addCopy(page, undo, created, page->rulers(), &RyGraphWidget::AddRuler);
+    return _addOverlay(RyOverlayKind::Ruler, page, undo, provisional);
 }
 
 bool RyG5UiInterface::_addarclength(RyGraphWidget* page, RyUndo* undo, RyArcLength& provisional)
 {
-    if (!page)
-        return false;
-    auto* created = new RyArcLength;
-    *created = provisional;
-    provisional.Clear();
-    return addCopy(page, undo, created, page->arcLengths(), &RyGraphWidget::AddArcLength);
+    return _addOverlay(RyOverlayKind::ArcLength, page, undo, provisional);
 }
 
 bool RyG5UiInterface::_addderivative(RyGraphWidget* page, RyUndo* undo, RyTangentLine& provisional)
 {
-    if (!page)
-        return false;
-    auto* created = new RyTangentLine;
-    *created = provisional;
-    return addCopy(page, undo, created, page->tangents(), &RyGraphWidget::AddDerivative);
+    return _addOverlay(RyOverlayKind::Tangent, page, undo, provisional);
 }
 
 bool RyG5UiInterface::_addmarkedpoint(RyGraphWidget* page, RyUndo* undo, RyMarkedPoint& provisional)
 {
-    if (!page)
-        return false;
-    auto* created = new RyMarkedPoint;
-    *created = provisional;
-    return addCopy(page, undo, created, page->markedPoints(), &RyGraphWidget::AddMarkedPoint);
+    return _addOverlay(RyOverlayKind::MarkedPoint, page, undo, provisional);
 }
 
 bool RyG5UiInterface::_addtableofvalues(RyGraphWidget* page, RyUndo* undo, RyTableOfValues& provisional)
 {
-    if (!page)
-        return false;
-    auto* created = new RyTableOfValues;
-    *created = provisional;
-    return addCopy(page, undo, created, page->tablesOfValues(), &RyGraphWidget::AddTableOfValues);
+    return _addOverlay(RyOverlayKind::TableOfValues, page, undo, provisional);
 }
 
 bool RyG5UiInterface::RMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip,
@@ -710,12 +650,7 @@ bool RyG5UiInterface::RMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, Ry
     m_rightClickAnchor = QPoint(int(point.pixelPosition.x() / zoom), int(point.pixelPosition.y() / zoom));
     if (m_annotations)
         m_pointedAnnotation = _annotationAt(point);
-    page->FindDerivative(point);
-    page->FindIntegral(point);
-    page->FindMarkedPoint(point);
-    page->FindTableOfValues(point);
-    page->FindArcLength(point);
-    page->FindRuler(point);
+    page->FindOverlays(point);
 
     if (m_pointedAnnotation != -1 && page->in3DMode())
         _editannotation(undo, annotationOptions);
@@ -748,18 +683,13 @@ RyAllFormatPoint RyG5UiInterface::pointerAt(
 namespace
 {
 
-// An overlay list and the page's current index into it.
-struct Pick {
-    RyGraphOverlayList& list;
-    int index;
-};
-
-// Selects the first pick whose index is set; true when there was one.
-bool selectFirst(std::initializer_list<Pick> order)
+// Selects the current overlay of the first kind in `order` that has one;
+// true when there was one.
+template <std::size_t Count> bool selectFirst(RyGraphWidget* page, const RyOverlayKind (&order)[Count])
 {
-    for (const Pick& pick : order) {
-        if (pick.index != -1) {
-            pick.list.SetSelect(pick.index, true);
+    for (const RyOverlayKind kind : order) {
+        if (const int current = page->currentOverlay(kind); current != -1) {
+            page->overlayList(kind).SetSelect(current, true);
             return true;
         }
     }
@@ -775,10 +705,7 @@ bool RyG5UiInterface::_selectOnPress(RyGraphWidget* page)
         page->update();
         return true;
     }
-    return selectFirst(
-        { { page->markedPoints(), page->currentMarkedPoint }, { page->tangents(), page->currentTangent },
-            { page->rulers(), page->currentRuler }, { page->arcLengths(), page->currentArcLength },
-            { page->tablesOfValues(), page->currentTableOfValues } });
+    return selectFirst(page, PressPickOrder);
 }
 
 bool RyG5UiInterface::_selectOnRelease(RyGraphWidget* page)
@@ -787,10 +714,7 @@ bool RyG5UiInterface::_selectOnRelease(RyGraphWidget* page)
         m_annotations->SetSelect(m_pointedAnnotation, true);
         return true;
     }
-    return selectFirst({ { page->markedPoints(), page->currentMarkedPoint },
-        { page->tangents(), page->currentTangent }, { page->integrals(), page->currentIntegral },
-        { page->tablesOfValues(), page->currentTableOfValues }, { page->rulers(), page->currentRuler },
-        { page->arcLengths(), page->currentArcLength } });
+    return selectFirst(page, ReleasePickOrder);
 }
 
 bool RyG5UiInterface::_selectrect(RyGraphWidget* page)
@@ -802,12 +726,8 @@ bool RyG5UiInterface::_selectrect(RyGraphWidget* page)
     m_bandY2 = band.bottom();
     if (m_annotations)
         m_annotations->SelectRect(band);
-    page->markedPoints().SelectRect(band);
-    page->tangents().SelectRect(band);
-    page->integrals().SelectRect(band);
-    page->tablesOfValues().SelectRect(band);
-    page->arcLengths().SelectRect(band);
-    page->rulers().SelectRect(band);
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        page->overlayList(kind).SelectRect(band);
     return band.width() > 1 || band.height() > 1;
 }
 
@@ -998,48 +918,28 @@ bool RyG5UiInterface::_moveCreation(int block, RyGraphWidget* page)
     }
 }
 
-bool RyG5UiInterface::_hasPick(const RyGraphWidget* page) const
+bool RyG5UiInterface::_hasPick(RyGraphWidget* page) const
 {
-    return page->currentIntegral != -1 || page->currentTangent != -1 || page->currentMarkedPoint != -1
-        || page->currentTableOfValues != -1 || page->currentRuler != -1 || page->currentArcLength != -1
-        || m_pointedAnnotation != -1;
+    return m_pointedAnnotation != -1
+        || std::any_of(std::begin(AllOverlayKinds), std::end(AllOverlayKinds),
+            [page](RyOverlayKind kind) { return page->currentOverlay(kind) != -1; });
 }
 
-namespace
+// The first kind of `order` with a current overlay, null for none.
+template <std::size_t Count>
+static const RyOverlayKindRow* firstPicked(RyGraphWidget* page, const RyOverlayKind (&order)[Count])
 {
-
-// One recorded change of overlay i of the list: a record of its state
-// before, the change, and the record handed to the open group. False when i
-// names no overlay.
-template <typename Overlay, typename List, typename Change>
-bool editOverlay(List& list, int i, RyUndo* undo, Change change)
-{
-    auto* overlay = static_cast<Overlay*>(list.at(i));
-    if (!overlay)
-        return false;
-    auto* record = new RyUndoEdit<Overlay>(overlay);
-    change();
-    if (!undo || !undo->AddRec(record))
-        delete record;
-    return true;
+    for (const RyOverlayKind kind : order) {
+        if (page->currentOverlay(kind) != -1)
+            return &overlayKind(kind);
+    }
+    return nullptr;
 }
-
-// One drag step of overlay i of the list.
-template <typename Overlay, typename List>
-void dragOverlay(
-    List& list, int i, const RyAllFormatPoint& from, const RyAllFormatPoint& to, double zoom, RyUndo* undo)
-{
-    editOverlay<Overlay>(list, i, undo, [&] { list.MoveTo(i, from, to, zoom); });
-}
-
-} // namespace
 
 void RyG5UiInterface::_moveselection(RyGraphWidget* page, RyUndo* undo)
 {
     if (undo)
         undo->OpenNew();
-    const RyPlane5& plane = page->plane();
-    const RyPoint tenths = plane.ToGrid(m_currentPoint.graphPosition, 10);
     if (m_annotations && m_pointedAnnotation != -1) {
         qCDebug(ryDebug) << "Mouse Start" << m_pressPoint.pixelPosition.x() << m_pressPoint.pixelPosition.y()
                          << "Mouse Stop" << m_currentPoint.pixelPosition.x()
@@ -1047,36 +947,11 @@ void RyG5UiInterface::_moveselection(RyGraphWidget* page, RyUndo* undo)
         // By the pointer's travel since the press; annotation drags record
         // nothing.
         m_annotations->Move(m_pointedAnnotation, m_pressPoint, m_currentPoint, m_zoom);
-    } else if (page->currentMarkedPoint != -1) {
-        m_currentPoint.graphPosition = tenths;
-        dragOverlay<RyMarkedPoint>(
-            page->markedPoints(), page->currentMarkedPoint, m_pressPoint, m_currentPoint, m_zoom, undo);
-        page->markedPoints().moved = true;
-        page->SetAllChange(true);
-    } else if (page->currentTangent != -1) {
-        m_currentPoint.graphPosition = tenths;
-        dragOverlay<RyTangentLine>(
-            page->tangents(), page->currentTangent, m_pressPoint, m_currentPoint, m_zoom, undo);
-        page->SetAllChange(true);
-    } else if (page->currentIntegral != -1) {
-        m_currentPoint.graphPosition = tenths;
-        dragOverlay<RyIntegralFunction>(
-            page->integrals(), page->currentIntegral, m_pressPoint, m_currentPoint, m_zoom, undo);
-        page->SetAllChange(true);
-    } else if (page->currentTableOfValues != -1) {
-        dragOverlay<RyTableOfValues>(
-            page->tablesOfValues(), page->currentTableOfValues, m_pressPoint, m_currentPoint, m_zoom, undo);
-        page->SetAllChange(true);
-    } else if (page->currentRuler != -1) {
-        m_currentPoint.graphPosition = plane.ToGrid(m_currentPoint.graphPosition, 5);
-        dragOverlay<RyGraphRuler>(
-            page->rulers(), page->currentRuler, m_pressPoint, m_currentPoint, m_zoom, undo);
-        page->SetAllChange(true);
-    } else if (page->currentArcLength != -1) {
-        RyAllFormatPoint target = m_currentPoint;
-        target.graphPosition = tenths;
-        dragOverlay<RyArcLength>(
-            page->arcLengths(), page->currentArcLength, m_pressPoint, target, m_zoom, undo);
+    } else if (const RyOverlayKindRow* row = firstPicked(page, ReleasePickOrder)) {
+        m_currentPoint.graphPosition = page->plane().ToGrid(m_currentPoint.graphPosition, row->dragDivisions);
+        RyGraphOverlayList& list = row->list(*page);
+        const int i = page->*row->current;
+        row->recordChange(list, i, undo, [&] { list.MoveTo(i, m_pressPoint, m_currentPoint, m_zoom); });
         page->SetAllChange(true);
     }
     if (undo)
@@ -1400,27 +1275,18 @@ void RyG5UiInterface::_moveselectionby(
     if (undo)
         undo->OpenNew();
     bool moved = false;
-    if (!page->in3DMode()) {
-        if (page->currentMarkedPoint != -1) {
-            RyMarkedPointList& list = page->markedPoints();
-            const int i = page->currentMarkedPoint;
-            const double step = _parameterStepOfMarkedPoint(page, i, dx, dy, dParameter);
-            // The list's MoveBy raises its moved flag.
-            moved = editOverlay<RyMarkedPoint>(list, i, undo, [&] { list.MoveBy(i, dx, dy, step); });
-        } else if (page->currentTangent != -1) {
-            RyDerivativeList& list = page->tangents();
-            const int i = page->currentTangent;
-            moved = editOverlay<RyTangentLine>(list, i, undo, [&] { list.MoveBy(i, dx, dy, dParameter); });
-        } else if (page->currentIntegral != -1) {
-            RyIntegralList& list = page->integrals();
-            const int i = page->currentIntegral;
-            moved
-                = editOverlay<RyIntegralFunction>(list, i, undo, [&] { list.MoveBy(i, dx, dy, dParameter); });
-        } else if (page->currentTableOfValues != -1) {
-            RyTableOfValuesList& list = page->tablesOfValues();
-            const int i = page->currentTableOfValues;
-            moved = editOverlay<RyTableOfValues>(list, i, undo, [&] { list.MoveBy(i, dx, dy, dParameter); });
-        }
+    const RyOverlayKindRow* row = page->in3DMode() ? nullptr : firstPicked(page, ReleasePickOrder);
+    // Rulers and arc lengths, last in the order, do not move by steps.
+    if (row && !row->movesByKeys)
+        row = nullptr;
+    if (row) {
+        RyGraphOverlayList& list = row->list(*page);
+        const int i = page->*row->current;
+        // The list's MoveBy raises a marked point's moved flag.
+        const double step = row->kind == RyOverlayKind::MarkedPoint
+            ? _parameterStepOfMarkedPoint(page, i, dx, dy, dParameter)
+            : dParameter;
+        moved = row->recordChange(list, i, undo, [&] { list.MoveBy(i, dx, dy, step); });
     }
     if (moved) {
         page->SetAllChange(true);
@@ -1569,10 +1435,8 @@ void RyG5UiInterface::SelectAll(RyGraphWidget* page)
         m_annotations->SelectAll();
     if (!page)
         return;
-    page->markedPoints().SelectAll();
-    page->tangents().SelectAll();
-    page->integrals().SelectAll();
-    page->tablesOfValues().SelectAll();
+    for (const RyOverlayKind kind : SelectAllKinds)
+        page->overlayList(kind).SelectAll();
 }
 
 void RyG5UiInterface::_loadpopupmenu(RyAnnotation tip, QPoint global)
@@ -1704,18 +1568,10 @@ void RyG5UiInterface::_editannotation(RyUndo* undo, RyOptionsAnnotation* annotat
 namespace
 {
 
-constexpr int OverlayKinds = 6;
-
-RyG5UiInterface::OverlayEditor& installedOverlayEditor(RyG5UiInterface::OverlayKind kind)
+RyOverlayEditor& installedOverlayEditor(RyOverlayKind kind)
 {
-    static RyG5UiInterface::OverlayEditor editors[OverlayKinds];
+    static RyOverlayEditor editors[std::size(AllOverlayKinds)];
     return editors[static_cast<int>(kind)];
-}
-
-// The overlay of a list at index i, null for an index that names none.
-template <typename Overlay> Overlay* overlayAt(const RyGraphOverlayList& list, int i)
-{
-    return static_cast<Overlay*>(list.at(i));
 }
 
 } // namespace
@@ -1737,19 +1593,10 @@ void RyG5UiInterface::_edit()
     emit movingFocus();
     if (!m_page)
         return;
-    if (m_page->currentIntegral != -1)
-        _editintegral();
-    else if (m_page->currentArcLength != -1)
-        _editarclength();
-    else if (m_page->currentTangent != -1)
-        _editderivative();
-    else if (m_page->currentMarkedPoint != -1)
-        _editpoint();
-    else if (m_page->currentRuler != -1)
-        _editruler();
+    if (const RyOverlayKindRow* row = firstPicked(m_page, EditOrder))
+        _editOverlay(row->kind);
     else if (m_page->currentTableOfValues == -1)
         _editFunctions(QString());
-    // A table of values alone is edited from its own menu.
 }
 
 void RyG5UiInterface::_editTable()
@@ -1757,96 +1604,43 @@ void RyG5UiInterface::_editTable()
     _editTableOfValues();
 }
 
-template <typename Overlay> bool RyG5UiInterface::_editInPlace(OverlayKind kind, Overlay* overlay)
+bool RyG5UiInterface::_editOverlay(RyOverlayKind kind)
 {
-    const OverlayEditor editor = installedOverlayEditor(kind);
-    if (!m_page || !m_undo || !editor || !overlay)
+    if (!m_page)
         return false;
-    // The copy holds the overlay from before the dialog; it belongs to this
-    // command until the undo stack takes it.
-    auto* record = new RyUndoEdit<Overlay>(overlay);
-    if (!editor(kind, m_page, nullptr)) {
-        // The dialog may have written the overlay while open; the swap
-        // gives it its earlier state back.
-        record->Undo();
-        delete record;
-        return false;
-    }
-    m_undo->OpenNew();
-    if (!m_undo->AddRec(record))
-        delete record;
-    m_undo->CloseNew();
-    m_page->SetAllChange(true);
-    return true;
-}
-
-template <typename Overlay> bool RyG5UiInterface::_editOnCopy(OverlayKind kind, Overlay* live, Overlay& copy)
-{
-    const OverlayEditor editor = installedOverlayEditor(kind);
-    if (!m_page || !m_undo || !editor || !live)
-        return false;
-    copy = *live;
-    if (!editor(kind, m_page, &copy))
-        return false;
-    m_undo->OpenNew();
-    auto* record = new RyUndoEdit<Overlay>(live);
-    copy.RegeneratePoints(m_page, nullptr);
-    *live = copy;
-    if (!m_undo->AddRec(record))
-        delete record;
-    m_undo->CloseNew();
-    m_page->SetAllChange(true);
-    return true;
+    const RyOverlayKindRow& row = overlayKind(kind);
+    return row.edit(
+        m_page, m_undo, installedOverlayEditor(kind), row.list(*m_page).at(m_page->currentOverlay(kind)));
 }
 
 bool RyG5UiInterface::_editintegral()
 {
-    if (!m_page)
-        return false;
-    return _editInPlace(
-        OverlayKind::Integral, overlayAt<RyIntegralFunction>(m_page->integrals(), m_page->currentIntegral));
+    return _editOverlay(RyOverlayKind::Integral);
 }
 
 bool RyG5UiInterface::_editderivative()
 {
-    if (!m_page)
-        return false;
-    return _editInPlace(
-        OverlayKind::Tangent, overlayAt<RyTangentLine>(m_page->tangents(), m_page->currentTangent));
+    return _editOverlay(RyOverlayKind::Tangent);
 }
 
 bool RyG5UiInterface::_editpoint()
 {
-    if (!m_page)
-        return false;
-    return _editInPlace(OverlayKind::MarkedPoint,
-        overlayAt<RyMarkedPoint>(m_page->markedPoints(), m_page->currentMarkedPoint));
+    return _editOverlay(RyOverlayKind::MarkedPoint);
 }
 
 bool RyG5UiInterface::_editTableOfValues()
 {
-    if (!m_page)
-        return false;
-    return _editInPlace(OverlayKind::TableOfValues,
-        overlayAt<RyTableOfValues>(m_page->tablesOfValues(), m_page->currentTableOfValues));
+    return _editOverlay(RyOverlayKind::TableOfValues);
 }
 
 bool RyG5UiInterface::_editarclength()
 {
-    if (!m_page)
-        return false;
-    RyArcLength copy(m_page->graphOptions().arcLengthOptions);
-    return _editOnCopy(
-        OverlayKind::ArcLength, overlayAt<RyArcLength>(m_page->arcLengths(), m_page->currentArcLength), copy);
+    return _editOverlay(RyOverlayKind::ArcLength);
 }
 
 bool RyG5UiInterface::_editruler()
 {
-    if (!m_page)
-        return false;
-    RyGraphRuler copy(m_page->graphOptions().rulerOptions);
-    return _editOnCopy(
-        OverlayKind::Ruler, overlayAt<RyGraphRuler>(m_page->rulers(), m_page->currentRuler), copy);
+    return _editOverlay(RyOverlayKind::Ruler);
 }
 
 void RyG5UiInterface::_addAnnotation()
@@ -1952,7 +1746,9 @@ void RyG5UiInterface::_flipTableOrientation()
     const int i = m_page->currentTableOfValues;
     if (m_undo)
         m_undo->OpenNew();
-    editOverlay<RyTableOfValues>(list, i, m_undo, [&] { list.ChangeOrientation(i); });
+    overlayKind(RyOverlayKind::TableOfValues).recordChange(list, i, m_undo, [&] {
+        list.ChangeOrientation(i);
+    });
     if (m_undo)
         m_undo->CloseNew();
 }

@@ -2,6 +2,7 @@
 
 #include "annotation/RyAnnotation.h"
 #include "canvas/RyAllFormatPoint.h"
+#include "canvas/RyOverlayKinds.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
@@ -110,9 +111,8 @@ public:
     // dialog. As with the function editor the dialogs lie above the graph
     // library: the program installs one editor per kind at start-up and
     // tests install their own; a kind without an editor opens nothing.
-    enum class OverlayKind { Integral, ArcLength, Tangent, MarkedPoint, Ruler, TableOfValues };
-    using OverlayEditor
-        = std::function<bool(OverlayKind kind, RyGraphWidget* page, RyGraphOverlay* workingCopy)>;
+    using OverlayKind = RyOverlayKind;
+    using OverlayEditor = RyOverlayEditor;
     // Installs `editor` for `kind` (empty: none) and returns the one it
     // replaces.
     static OverlayEditor setOverlayEditor(OverlayKind kind, OverlayEditor editor);
@@ -259,7 +259,7 @@ private:
     bool _release3D(RyGraphWidget* page, RyAnnotation& tip);
     // Whether the press or the last hit test picked something: a current
     // overlay of any kind or the pointed annotation.
-    bool _hasPick(const RyGraphWidget* page) const;
+    bool _hasPick(RyGraphWidget* page) const;
     // One drag step of the pick to the current point: one undo group with
     // the moved overlay's previous state (annotations record nothing).
     void _moveselection(RyGraphWidget* page, RyUndo* undo);
@@ -309,6 +309,7 @@ public:
     bool _addderivative(RyGraphWidget* page, RyUndo* undo, RyTangentLine& provisional);
     bool _addmarkedpoint(RyGraphWidget* page, RyUndo* undo, RyMarkedPoint& provisional);
     bool _addtableofvalues(RyGraphWidget* page, RyUndo* undo, RyTableOfValues& provisional);
+    bool _addOverlay(RyOverlayKind kind, RyGraphWidget* page, RyUndo* undo, RyGraphOverlay& provisional);
 
     // The context menus of the right release, run through the installed
     // menu runner (the menu is destroyed when it returns). The 2D menu for
@@ -401,10 +402,8 @@ private:
     // regenerated; Cancel leaves the page untouched.
     bool _editarclength();
     bool _editruler();
-    // The in-place edit of `overlay` of `kind`, the two above of `live`
-    // through a copy made from the kind's default look.
-    template <typename Overlay> bool _editInPlace(OverlayKind kind, Overlay* overlay);
-    template <typename Overlay> bool _editOnCopy(OverlayKind kind, Overlay* live, Overlay& copy);
+    // The dialog of the page's current overlay of `kind`, as above.
+    bool _editOverlay(RyOverlayKind kind);
 
     // The editor of the pointed annotation, after movingFocus(): one undo
     // group holding the annotation as it was, made whether the editor was
