@@ -3,6 +3,8 @@
 #include "annotation/RyAnnotation.h"
 #include "annotation/RyAnnotationList.h"
 #include "canvas/RyGraphWidget.h"
+#include "canvas/RyInputTools.h"
+#include "canvas/RyOverlayKinds.h"
 #include "canvas/RyUndo.h"
 #include "canvas/RyUndoCreate.h"
 #include "canvas/RyUndoEdit.h"
@@ -39,6 +41,14 @@ RyG5UiInterface::RyG5UiInterface(int& toolMode, int& pointedAnnotation, RyAnnota
     : m_toolMode(toolMode)
     , m_pointedAnnotation(pointedAnnotation)
     , m_annotations(annotations)
+    , m_selectTool(*this)
+    , m_zoomTool(*this)
+    , m_integralTool(*this)
+    , m_tangentTool(*this)
+    , m_markedPointTool(*this)
+    , m_tableTool(*this)
+    , m_arcLengthTool(*this)
+    , m_rulerTool(*this)
 {
     m_toolMode = 0;
 }
@@ -67,45 +77,14 @@ bool RyG5UiInterface::LMouseButtonDown(QMouseEvent* event, RyGraphWidget* page, 
         return true;
     }
 
-    page->FindDerivative(m_pressPoint);
-    page->FindIntegral(m_pressPoint);
-    page->FindMarkedPoint(m_pressPoint);
-    page->FindRuler(m_pressPoint);
-    page->FindArcLength(m_pressPoint);
-    page->FindTableOfValues(m_pressPoint);
+    page->FindOverlays(m_pressPoint);
     if (m_annotations)
         m_pointedAnnotation = _annotationAt(m_pressPoint);
     const bool selected = _selectOnPress(page);
     m_bandActive = false;
 
-    switch (m_toolMode) {
-    case 0:
-    case 3: {
-        // Within a quarter of a major step of an axis the press grabs the
-        // axes instead of starting a band.
-        const RyPoint snapped = page->plane().ToGrid(m_pressPoint.graphPosition, 2);
-        if (!selected && (snapped.x == 0 || snapped.y == 0)) {
-            m_axisGrabbed = true;
-            return true;
-        }
-        _startBand();
-        return true;
-    }
-    case 1:
-        return _pressIntegral(page, tip);
-    case 4:
-        return _pressTangent(page, tip);
-    case 7:
-        return _pressArcLength(page, tip);
-    case 8:
-        return _pressRuler(page, tip);
-    case 5:
-    case 6:
-        _startBand();
-        return false;
-    default:
-        return false;
-    }
+    RyInputTool* tool = _tool();
+    return tool && tool->press(page, tip, selected);
 }
 
 bool RyG5UiInterface::LMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip)
@@ -127,25 +106,15 @@ bool RyG5UiInterface::_release3D(RyGraphWidget* page, RyAnnotation& tip)
     if (m_annotations)
         m_annotations->ClearSelection();
     page->integrals().ClearSelection();
-    switch (m_toolMode) {
-    case 0:
+    switch (_mode()) {
+    case RyToolMode::Select:
         _selectOnRelease(page);
         return true;
-    case 2:
+    case RyToolMode::NoTool:
         _selectOnRelease(page);
         return false;
-    case 1:
-        if (tip.Visible) {
-            // Only a solid of revolution under the tip is picked.
-            if (tip.ObjectType == 38) {
-                page->FindIntegral(m_pressPoint);
-                _selectOnRelease(page);
-            }
-            m_integralVisible = false;
-            return false;
-        }
-        _selectOnRelease(page);
-        return false;
+    case RyToolMode::Integral:
+        return m_integralTool.release3D(page, tip);
     default:
         return false;
     }
@@ -156,543 +125,50 @@ bool RyG5UiInterface::_release2D(
 {
     if (m_annotations)
         m_annotations->ClearSelection();
-    page->tangents().ClearSelection();
-    page->rulers().ClearSelection();
-    page->arcLengths().ClearSelection();
-    page->integrals().ClearSelection();
-    page->markedPoints().ClearSelection();
-    page->tablesOfValues().ClearSelection();
-    switch (m_toolMode) {
-    case 0:
-        if (_selectOnRelease(page))
-            return true;
-        if (m_axisGrabbed) {
-            _moveaxes(page, undo, point, m_pressPoint);
-            m_axisGrabbed = false;
-            return true;
-        }
-        return m_bandActive && _selectrect(page);
-    case 1:
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-        return _finishCreation(point, page, undo, tip);
-    case 2:
-        _selectOnRelease(page);
-        return false;
-    case 3:
-        if (_selectOnRelease(page))
-            return false;
-        if (m_axisGrabbed) {
-            _moveaxes(page, undo, point, m_pressPoint);
-            m_axisGrabbed = false;
-            return true;
-        }
-        _zoomin(page, undo, false);
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool RyG5UiInterface::_finishCreation(
-    const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip)
-{
-    switch (m_toolMode) {
-    case 1:
-        return _releaseIntegral(point, page, undo, tip);
-    case 4:
-        return _releaseTangent(page, undo);
-    case 5:
-        return _releaseMarkedPoint(page, undo, tip);
-    case 6:
-        return _releaseTableOfValues(page, undo, tip);
-    case 7:
-        return _releaseArcLength(page, undo, tip);
-    case 8:
-        return _releaseRuler(point, page, undo, tip);
-    default:
-        return false;
-    }
-}
-
-namespace
-{
-
-bool isOneOf(qint32 kind, std::initializer_list<qint32> kinds)
-{
-    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
-}
-
-// The points of interest on a curve that the tools snap to: intercepts,
-// extrema, inflections, crossings and any point on the curve. The tangent
-// snaps to them at the press; the integral, the arc length and the ruler's
-// finish at the release.
-const std::initializer_list<qint32> curvePointKinds
-    = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
-          POI_INTERSECTION, POI_INFLECTION, POI_ON_FUNCTION };
-// The integral's press kinds (8, the crossing, is handled by its two
-// functions).
-const std::initializer_list<qint32> integralPressKinds = { POI_Y_INTERCEPT, POI_X_INTERCEPT,
-    POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM, POI_INFLECTION, POI_ON_FUNCTION };
-// The arc length's press kinds; a point anywhere on the curve (24) is
-// snapped to fifths of the step.
-const std::initializer_list<qint32> arcLengthPressKinds = { POI_Y_INTERCEPT, POI_X_INTERCEPT,
-    POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM, POI_INTERSECTION, POI_INFLECTION };
-// The ruler's start also attaches to a point on a parametric curve.
-const std::initializer_list<qint32> rulerPressKinds
-    = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
-          POI_INTERSECTION, POI_INFLECTION, POI_ON_FUNCTION, POI_ON_PARAMETRIC_FUNCTION };
-// The marked point and the table of values, at the release: no crossings
-// (they belong to one function), points on parametric curves too.
-const std::initializer_list<qint32> oneCurvePointKinds
-    = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
-          POI_INFLECTION, POI_ON_FUNCTION, POI_ON_PARAMETRIC_FUNCTION };
-
-// Whether `index` names a function of the page; tip strings are never
-// trusted to.
-bool namesFunction(const RyGraphWidget* page, int index)
-{
-    return index >= 0 && index < page->functions().size();
-}
-
-// A function the integral and tangent tools can work on: one of the page's,
-// classified as a Cartesian curve, y = f(x) or x = f(y). The flags alone do
-// not tell: the compile may leave the Cartesian flag set on a polar curve.
-bool usableFunction(const RyGraphWidget* page, int index)
-{
-    if (!namesFunction(page, index))
-        return false;
-    const RyFunctionType type = page->functions().at(index).components.GetType();
-    return type == FT_CARTESIAN || type == FT_INVERSE;
-}
-
-// The point of interest the shown hover tip names; false while the tip is
-// hidden.
-bool tipPoint(const RyAnnotation& tip, RyPointOfInterest& poi)
-{
-    if (!tip.Visible)
-        return false;
-    poi.LoadFromTipString(RyParameterString(tip.ParameterString));
-    return true;
-}
-
-// Numbers the tools write into overlay texts: 6 places, trailing zeros
-// dropped.
-QString text(double value)
-{
-    return RyC(value, -1);
-}
-
-} // namespace
-
-bool RyG5UiInterface::_pressIntegral(RyGraphWidget* page, const RyAnnotation& tip)
-{
-    RyIntegralFunction& integral = m_tempIntegral;
-    integral.Clear();
-    RyPointOfInterest poi;
-    const bool onTip = tipPoint(tip, poi) && poi.type < POI_ON_PARAMETRIC_FUNCTION;
-    const bool snaps = onTip && (isOneOf(poi.type, integralPressKinds) || poi.type == POI_INTERSECTION);
-    if (snaps && poi.type == POI_INTERSECTION) {
-        const bool first = usableFunction(page, poi.fn);
-        const bool second = usableFunction(page, poi.fn2);
-        if (first || second) {
-            integral.functionIndex = first ? poi.fn : poi.fn2;
-            integral.secondIndex = first && second ? poi.fn2 : -1;
-            integral.betweenFunctions = first && second;
-            integral.fromText = text(poi.point.x);
-        }
-    } else if (snaps) {
-        if (usableFunction(page, poi.fn)) {
-            integral.functionIndex = poi.fn;
-            integral.secondIndex = -1;
-            integral.fromText = text(poi.point.x);
-        }
-    } else if (page->functions().size() == 1 && usableFunction(page, 0)) {
-        // A page of one function integrates it from the pointer, snapped to
-        // tenths of the step.
-        integral.functionIndex = 0;
-        integral.secondIndex = -1;
-        integral.fromText = text(page->plane().ToGrid(m_pressPoint.graphPosition, 10).x);
-    }
-    integral.toText = integral.fromText;
-    return true;
-}
-
-bool RyG5UiInterface::_releaseIntegral(
-    const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
-{
-    RyIntegralFunction& integral = m_tempIntegral;
-    const auto takePageOptions = [&] {
-        const RyOptionIntegral& options = page->graphOptions().integralOptions;
-        integral.brush = options.brush;
-        integral.pen = options.pen;
-        integral.showArea = options.showArea;
-        integral.renderType = options.renderType;
-        integral.divisions = options.divisions;
-    };
-    RyPointOfInterest poi;
-    if (tipPoint(tip, poi)) {
-        if (isOneOf(poi.type, curvePointKinds))
-            integral.toText = text(poi.point.x);
-        else if (poi.type == POI_HIT_INTEGRAL) {
-            page->FindIntegral(m_pressPoint);
-            _selectOnRelease(page);
-        }
-        const bool hadFunction = integral.HasFunction();
-        if (hadFunction) {
-            takePageOptions();
-            _addintegral(page, undo, integral);
-        }
-        m_integralVisible = false;
-        return hadFunction;
-    }
-    if (!integral.HasFunction()) {
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        page->overlayList(kind).ClearSelection();
+    if (_mode() == RyToolMode::NoTool) {
         _selectOnRelease(page);
         return false;
     }
-    integral.toText = text(page->plane().ToGrid(point.graphPosition, 5).x);
-    takePageOptions();
-    _addintegral(page, undo, integral);
-    m_integralVisible = false;
-    _selectOnRelease(page);
-    return true;
+    RyInputTool* tool = _tool();
+    return tool && tool->release(point, page, undo, tip);
 }
 
-bool RyG5UiInterface::_pressTangent(RyGraphWidget* page, const RyAnnotation& tip)
+bool RyG5UiInterface::_addOverlay(
+    RyOverlayKind kind, RyGraphWidget* page, RyUndo* undo, RyGraphOverlay& provisional)
 {
-    RyTangentLine& tangent = m_tempTangent;
-    tangent.functionIndex = -1;
-    m_tangentVisible = false;
-    RyPointOfInterest poi;
-    if (!tipPoint(tip, poi)) {
-        _startBand();
-        return true;
-    }
-    tangent.kind = 0;
-    tangent.tangentPen = page->graphOptions().derivativeOptions.pen;
-    tangent.normalPen = tangent.tangentPen;
-    if (isOneOf(poi.type, curvePointKinds) && usableFunction(page, poi.fn)) {
-        tangent.functionIndex = poi.fn;
-        tangent.xText = text(poi.point.x);
-        tangent.function = &page->functions()[poi.fn];
-        tangent.touchingPoint = poi.point;
-        tangent.RegeneratePoints(page, nullptr);
-    }
-    return true;
+    return page && overlayKind(kind).addCopy(page, undo, provisional);
 }
-
-bool RyG5UiInterface::_releaseTangent(RyGraphWidget* page, RyUndo* undo)
-{
-    if (m_tempTangent.HasFunction()) {
-        if (!_addderivative(page, undo, m_tempTangent))
-            systemBeep();
-        m_tangentVisible = false;
-        return true;
-    }
-    page->FindDerivative(m_pressPoint);
-    _selectOnRelease(page);
-    return true;
-}
-
-bool RyG5UiInterface::_releaseMarkedPoint(RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
-{
-    RyMarkedPoint& point = m_tempMarkedPoint;
-    const auto takePageOptions = [&] {
-        const RyOptionMarkedPoint& options = page->graphOptions().markedPointOptions;
-        point.options.style = options.style;
-        point.options.size = options.size;
-        point.options.color = options.color;
-        point.options.showConstruction = options.showConstruction;
-    };
-    RyPointOfInterest poi;
-    if (!tipPoint(tip, poi)) {
-        page->FindMarkedPoint(m_pressPoint);
-        if (_selectOnRelease(page))
-            return true;
-        // A free point on the grid, at fifths of the step.
-        const RyPoint snapped = page->plane().ToGrid(m_pressPoint.graphPosition, 5);
-        point.functionIndex = -1;
-        point.function = nullptr;
-        point.kind = 0;
-        point.onSlopeField = false;
-        point.xText = text(snapped.x);
-        point.yText = text(snapped.y);
-        takePageOptions();
-        if (!_addmarkedpoint(page, undo, point))
-            systemBeep();
-        return true;
-    }
-    point.onSlopeField = false;
-    const bool snaps = isOneOf(poi.type, oneCurvePointKinds) || poi.type == POI_SLOPE_FIELD;
-    if (!snaps || !namesFunction(page, poi.fn)) {
-        _selectOnRelease(page);
-        return true;
-    }
-    point.onSlopeField = poi.type == POI_SLOPE_FIELD;
-    point.functionIndex = poi.fn;
-    point.kind = poi.type;
-    point.function = &page->functions()[poi.fn];
-    point.parameter = poi.parameter;
-    point.xText = text(poi.point.x);
-    point.yText = text(poi.point.y);
-    takePageOptions();
-    if (!_addmarkedpoint(page, undo, point))
-        systemBeep();
-    return true;
-}
-
-bool RyG5UiInterface::_releaseTableOfValues(RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
-{
-    RyPointOfInterest poi;
-    if (!tipPoint(tip, poi)) {
-        page->FindTableOfValues(m_pressPoint);
-        _selectOnRelease(page);
-        return true;
-    }
-    if (!isOneOf(poi.type, oneCurvePointKinds) || !namesFunction(page, poi.fn)) {
-        _selectOnRelease(page);
-        return false;
-    }
-    // The table stays where it was clicked, in page pixels; the anchor
-    // keeps the plane point at fifths of the step.
-    RyTableOfValues& table = m_tempTable;
-    table.functionIndex = poi.fn;
-    table.origin = m_pressPoint.pixelPosition;
-    table.anchor = page->plane().ToGrid(m_pressPoint.graphPosition, 5);
-    table.options = page->graphOptions().tableOfValuesOptions;
-    table.SetColor(page->functions().at(poi.fn).options.Pen.color());
-    table.RegeneratePoints(page, nullptr);
-    if (!_addtableofvalues(page, undo, table))
-        systemBeep();
-    return true;
-}
-
-bool RyG5UiInterface::_pressArcLength(RyGraphWidget* page, const RyAnnotation& tip)
-{
-    RyArcLength& arc = m_tempArcLength;
-    arc.Clear();
-    m_arcLengthVisible = false;
-    // A press on an arc length picks the end a following drag moves.
-    if (auto* picked = static_cast<RyArcLength*>(page->arcLengths().at(page->currentArcLength)))
-        picked->moveStart(m_pressPoint.pixelPosition);
-    arc.options.pen = page->graphOptions().arcLengthOptions.pen;
-    RyPointOfInterest poi;
-    if (tipPoint(tip, poi)) {
-        const bool snaps = isOneOf(poi.type, arcLengthPressKinds) || poi.type == POI_ON_FUNCTION;
-        if (snaps && usableFunction(page, poi.fn)) {
-            const double x = poi.type == POI_ON_FUNCTION ? page->plane().ToGrid(poi.point, 5).x : poi.point.x;
-            arc.functionIndex = poi.fn;
-            arc.startText = text(x);
-            arc.stopText = arc.startText;
-            arc.startPoint = poi.point;
-            arc.RegeneratePoints(page, nullptr);
-        }
-        return true;
-    }
-    if (page->functions().size() == 1 && usableFunction(page, 0)) {
-        // A page of one function measures it from the pointer, at fifths
-        // of the step.
-        arc.functionIndex = 0;
-        arc.startText = text(page->plane().ToGrid(m_pressPoint.graphPosition, 5).x);
-        arc.stopText = arc.startText;
-        arc.RegeneratePoints(page, nullptr);
-        return true;
-    }
-    _startBand();
-    return true;
-}
-
-bool RyG5UiInterface::_releaseArcLength(RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
-{
-    RyArcLength& arc = m_tempArcLength;
-    RyPointOfInterest poi;
-    if (tipPoint(tip, poi)) {
-        if (isOneOf(poi.type, curvePointKinds)) {
-            arc.stopText = text(poi.point.x);
-            arc.RegeneratePoints(page, nullptr);
-        } else if (poi.type == POI_HIT_ARC_LENGTH) {
-            page->FindArcLength(m_pressPoint);
-            _selectOnRelease(page);
-        }
-    }
-    // A click without a move measures nothing.
-    if (!arc.HasFunction() || arc.startText == arc.stopText)
-        _selectOnRelease(page);
-    else if (!_addarclength(page, undo, arc))
-        systemBeep();
-    m_arcLengthVisible = false;
-    return true;
-}
-
-bool RyG5UiInterface::_pressRuler(RyGraphWidget* page, const RyAnnotation& tip)
-{
-    _startBand();
-    // A press on a ruler picks the end a following drag moves.
-    if (auto* picked = static_cast<RyGraphRuler*>(page->rulers().at(page->currentRuler)))
-        picked->moveStart(m_pressPoint.pixelPosition);
-    // Every press starts a new ruler: both ends free (kinds 0, ids -1), so
-    // that nothing of the previous ruler is carried into this one.
-    RyGraphRuler& ruler = m_tempRuler;
-    ruler = RyGraphRuler();
-    ruler.options = page->graphOptions().rulerOptions;
-    const int places = ruler.options.decimalPlaces;
-    RyPointOfInterest poi;
-    if (tipPoint(tip, poi) && isOneOf(poi.type, rulerPressKinds) && usableFunction(page, poi.fn)) {
-        ruler.functionIndex = poi.fn;
-        ruler.startKind = poi.type;
-        ruler.startXText = RyC(poi.point.x, places);
-        ruler.startYText = RyC(poi.point.y, places);
-        ruler.startId = poi.id;
-        ruler.startFunctionRecord = &page->functions().at(poi.fn);
-        ruler.startParameter = poi.parameter;
-    } else {
-        // A free start at fifths of the step, also on a tip whose function
-        // the ruler cannot follow.
-        const RyPoint snapped = page->plane().ToGrid(m_pressPoint.graphPosition, 5);
-        ruler.startXText = RyC(snapped.x, places);
-        ruler.startYText = RyC(snapped.y, places);
-    }
-    ruler.finishXText = ruler.startXText;
-    ruler.finishYText = ruler.startYText;
-    return true;
-}
-
-bool RyG5UiInterface::_releaseRuler(
-    const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
-{
-    RyGraphRuler& ruler = m_tempRuler;
-    const int places = ruler.options.decimalPlaces;
-    const auto finishOnGrid = [&] {
-        const RyPoint snapped = page->plane().ToGrid(point.graphPosition, 5);
-        ruler.finishFunction = -1;
-        ruler.finishXText = RyC(snapped.x, places);
-        ruler.finishYText = RyC(snapped.y, places);
-    };
-    const auto add = [&] {
-        ruler.options.pen = page->graphOptions().rulerOptions.pen;
-        _addruler(page, undo, ruler);
-    };
-    RyPointOfInterest poi;
-    if (tipPoint(tip, poi)) {
-        if (isOneOf(poi.type, curvePointKinds) && namesFunction(page, poi.fn)) {
-            ruler.finishFunction = poi.fn;
-            ruler.finishKind = poi.type;
-            ruler.finishXText = RyC(poi.point.x, places);
-            ruler.finishYText = RyC(poi.point.y, places);
-            ruler.finishId = poi.id;
-            ruler.finishFunctionRecord = &page->functions().at(poi.fn);
-            ruler.finishParameter = poi.parameter;
-        } else
-            finishOnGrid();
-        if (ruler.startXText.isEmpty() || ruler.startXText == ruler.finishXText)
-            _selectOnRelease(page);
-        else
-            add();
-        m_rulerVisible = false;
-        return true;
-    }
-    // A click without a move leaves the finish on the start: no ruler. The
-    // preview goes either way, so that no ruler that was not added stays
-    // drawn.
-    m_rulerVisible = false;
-    if (ruler.HasFunction()) {
-        finishOnGrid();
-        add();
-        return true;
-    }
-    _selectOnRelease(page);
-    return true;
-}
-
-namespace
-{
-
-// The add operation: the creation group first, then the append. The record
-// takes over a copy the page refused; without an undo stack (or when the
-// stack takes no record) a refused copy is deleted here.
-template <typename Overlay, typename List>
-bool addCopy(
-    RyGraphWidget* page, RyUndo* undo, Overlay* created, List& list, int (RyGraphWidget::*append)(Overlay*))
-{
-    auto* record = new RyUndoCreate<Overlay, List>(&list, created);
-    bool recorded = false;
-    if (undo && undo->OpenNew() == 0) {
-        recorded = undo->AddRec(record);
-        undo->CloseNew();
-    }
-    if (!recorded) {
-        delete record;
-        record = nullptr;
-    }
-    if ((page->*append)(created) != -1)
-        return true;
-    if (record)
-        record->ownsObject = true;
-    else
-        delete created;
-    return false;
-}
-
-} // namespace
 
 bool RyG5UiInterface::_addintegral(RyGraphWidget* page, RyUndo* undo, RyIntegralFunction& provisional)
 {
-    if (!page)
-        return false;
-    auto* created = new RyIntegralFunction;
-    *created = provisional;
-    provisional.Clear();
-    return addCopy(page, undo, created, page->integrals(), &RyGraphWidget::AddIntegral);
+    return _addOverlay(RyOverlayKind::Integral, page, undo, provisional);
 }
 
 bool RyG5UiInterface::_addruler(RyGraphWidget* page, RyUndo* undo, RyGraphRuler& provisional)
 {
-    if (!page)
-        return false;
-    auto* created = new RyGraphRuler;
-    *created = provisional;
-    provisional.Clear();
-    return addCopy(page, undo, created, page->rulers(), &RyGraphWidget::AddRuler);
+    return _addOverlay(RyOverlayKind::Ruler, page, undo, provisional);
 }
 
 bool RyG5UiInterface::_addarclength(RyGraphWidget* page, RyUndo* undo, RyArcLength& provisional)
 {
-    if (!page)
-        return false;
-    auto* created = new RyArcLength;
-    *created = provisional;
-    provisional.Clear();
-    return addCopy(page, undo, created, page->arcLengths(), &RyGraphWidget::AddArcLength);
+    return _addOverlay(RyOverlayKind::ArcLength, page, undo, provisional);
 }
 
 bool RyG5UiInterface::_addderivative(RyGraphWidget* page, RyUndo* undo, RyTangentLine& provisional)
 {
-    if (!page)
-        return false;
-    auto* created = new RyTangentLine;
-    *created = provisional;
-    return addCopy(page, undo, created, page->tangents(), &RyGraphWidget::AddDerivative);
+    return _addOverlay(RyOverlayKind::Tangent, page, undo, provisional);
 }
 
 bool RyG5UiInterface::_addmarkedpoint(RyGraphWidget* page, RyUndo* undo, RyMarkedPoint& provisional)
 {
-    if (!page)
-        return false;
-    auto* created = new RyMarkedPoint;
-    *created = provisional;
-    return addCopy(page, undo, created, page->markedPoints(), &RyGraphWidget::AddMarkedPoint);
+    return _addOverlay(RyOverlayKind::MarkedPoint, page, undo, provisional);
 }
 
 bool RyG5UiInterface::_addtableofvalues(RyGraphWidget* page, RyUndo* undo, RyTableOfValues& provisional)
 {
-    if (!page)
-        return false;
-    auto* created = new RyTableOfValues;
-    *created = provisional;
-    return addCopy(page, undo, created, page->tablesOfValues(), &RyGraphWidget::AddTableOfValues);
+    return _addOverlay(RyOverlayKind::TableOfValues, page, undo, provisional);
 }
 
 bool RyG5UiInterface::RMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip,
@@ -710,12 +186,7 @@ bool RyG5UiInterface::RMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, Ry
     m_rightClickAnchor = QPoint(int(point.pixelPosition.x() / zoom), int(point.pixelPosition.y() / zoom));
     if (m_annotations)
         m_pointedAnnotation = _annotationAt(point);
-    page->FindDerivative(point);
-    page->FindIntegral(point);
-    page->FindMarkedPoint(point);
-    page->FindTableOfValues(point);
-    page->FindArcLength(point);
-    page->FindRuler(point);
+    page->FindOverlays(point);
 
     if (m_pointedAnnotation != -1 && page->in3DMode())
         _editannotation(undo, annotationOptions);
@@ -729,7 +200,7 @@ bool RyG5UiInterface::RMouseButtonUp(QMouseEvent* event, RyGraphWidget* page, Ry
         _editannotation(undo, annotationOptions);
     else if (page->currentTableOfValues != -1)
         _loadtablemenu(point.globalPosition);
-    else if (m_toolMode == 3)
+    else if (_mode() == RyToolMode::Zoom)
         _zoomout(page, undo, false);
     else
         _editFunctions(QString());
@@ -748,18 +219,13 @@ RyAllFormatPoint RyG5UiInterface::pointerAt(
 namespace
 {
 
-// An overlay list and the page's current index into it.
-struct Pick {
-    RyGraphOverlayList& list;
-    int index;
-};
-
-// Selects the first pick whose index is set; true when there was one.
-bool selectFirst(std::initializer_list<Pick> order)
+// Selects the current overlay of the first kind in `order` that has one;
+// true when there was one.
+template <std::size_t Count> bool selectFirst(RyGraphWidget* page, const RyOverlayKind (&order)[Count])
 {
-    for (const Pick& pick : order) {
-        if (pick.index != -1) {
-            pick.list.SetSelect(pick.index, true);
+    for (const RyOverlayKind kind : order) {
+        if (const int current = page->currentOverlay(kind); current != -1) {
+            page->overlayList(kind).SetSelect(current, true);
             return true;
         }
     }
@@ -775,10 +241,7 @@ bool RyG5UiInterface::_selectOnPress(RyGraphWidget* page)
         page->update();
         return true;
     }
-    return selectFirst(
-        { { page->markedPoints(), page->currentMarkedPoint }, { page->tangents(), page->currentTangent },
-            { page->rulers(), page->currentRuler }, { page->arcLengths(), page->currentArcLength },
-            { page->tablesOfValues(), page->currentTableOfValues } });
+    return selectFirst(page, PressPickOrder);
 }
 
 bool RyG5UiInterface::_selectOnRelease(RyGraphWidget* page)
@@ -787,10 +250,7 @@ bool RyG5UiInterface::_selectOnRelease(RyGraphWidget* page)
         m_annotations->SetSelect(m_pointedAnnotation, true);
         return true;
     }
-    return selectFirst({ { page->markedPoints(), page->currentMarkedPoint },
-        { page->tangents(), page->currentTangent }, { page->integrals(), page->currentIntegral },
-        { page->tablesOfValues(), page->currentTableOfValues }, { page->rulers(), page->currentRuler },
-        { page->arcLengths(), page->currentArcLength } });
+    return selectFirst(page, ReleasePickOrder);
 }
 
 bool RyG5UiInterface::_selectrect(RyGraphWidget* page)
@@ -802,12 +262,8 @@ bool RyG5UiInterface::_selectrect(RyGraphWidget* page)
     m_bandY2 = band.bottom();
     if (m_annotations)
         m_annotations->SelectRect(band);
-    page->markedPoints().SelectRect(band);
-    page->tangents().SelectRect(band);
-    page->integrals().SelectRect(band);
-    page->tablesOfValues().SelectRect(band);
-    page->arcLengths().SelectRect(band);
-    page->rulers().SelectRect(band);
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        page->overlayList(kind).SelectRect(band);
     return band.width() > 1 || band.height() > 1;
 }
 
@@ -844,9 +300,9 @@ bool RyG5UiInterface::MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo*
         // An arc length being drawn, or its end dragged, takes from the
         // tip only the point of a curve its end snaps to at the release;
         // the tip of another overlay on the way would only cover the curve.
-        const bool arcDrag = m_buttonHeld && m_toolMode == 7 && !page->in3DMode()
-            && (m_tempArcLength.HasFunction() || page->currentArcLength != -1);
-        if (found && !(arcDrag && !isOneOf(fresh.ObjectType, curvePointKinds)))
+        const bool arcDrag = m_buttonHeld && _mode() == RyToolMode::ArcLength && !page->in3DMode()
+            && (m_arcLengthTool.provisional().HasFunction() || page->currentArcLength != -1);
+        if (found && !(arcDrag && !isCurvePointKind(fresh.ObjectType)))
             tip.Show(true);
         else
             tip.Clear(true);
@@ -874,172 +330,124 @@ bool RyG5UiInterface::MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo*
     if (!m_buttonHeld || !m_moved)
         return result;
     const bool pick = _hasPick(page);
-    // The creation tools form a chain: each block either ends the event
-    // with its provisional overlay or, with a pick, drags it and hands on
-    // to the next (integral, ruler, tangent, arc, select). One drag step
-    // is one undo group, so mode 1 makes five groups per event.
-    int block;
-    switch (m_toolMode) {
-    case 1:
-        block = 0;
+    switch (_mode()) {
+    case RyToolMode::Integral:
+    case RyToolMode::Ruler:
+    case RyToolMode::Tangent:
+    case RyToolMode::ArcLength:
+        if (!pick)
+            return _tool()->follow(page) || _moveBand(result);
+        _dragThroughChain(page, undo);
         break;
-    case 8:
-        block = 1;
+    case RyToolMode::Select:
+    case RyToolMode::NoTool:
+    case RyToolMode::TableOfValues:
         break;
-    case 4:
-        block = 2;
-        break;
-    case 7:
-        block = 3;
-        break;
-    case 0:
-    case 2:
-    case 6:
-        block = 4;
-        break;
-    case 3:
+    case RyToolMode::Zoom:
         if (pick) {
             _moveselection(page, undo);
             return result;
         }
-        block = 4;
         break;
-    case 5:
+    case RyToolMode::MarkedPoint:
         if (pick)
             _moveselection(page, undo);
         return result;
     default:
         return result;
     }
-    for (; block < 4; ++block) {
-        if (!pick) {
-            if (_moveCreation(block, page))
-                return true;
-            continue;
-        }
-        // A drag of the pick drops what the tool had begun.
-        switch (block) {
-        case 0:
-            m_tempIntegral.Clear();
-            break;
-        case 1:
-            // Without a start the release adds no ruler over the dragged
-            // one's own tip.
-            m_tempRuler.Clear();
-            m_tempRuler.startXText.clear();
-            m_tempRuler.startYText.clear();
-            break;
-        case 2:
-            m_tempTangent.functionIndex = -1;
-            break;
-        default:
-            m_tempArcLength.Clear();
-            break;
-        }
-        _moveselection(page, undo);
-    }
+    // The select step, the end of the chain.
     if (pick) {
         _moveselection(page, undo);
         return true;
     }
-    if (m_bandActive) {
-        m_bandX1 = m_pressPoint.pixelPosition.x();
-        m_bandY1 = m_pressPoint.pixelPosition.y();
-        m_bandX2 = m_currentPoint.pixelPosition.x();
-        m_bandY2 = m_currentPoint.pixelPosition.y();
-        return true;
-    }
-    return result;
+    return _moveBand(result);
 }
 
-bool RyG5UiInterface::_moveCreation(int block, RyGraphWidget* page)
+bool RyG5UiInterface::_moveBand(bool result)
 {
-    // A block takes the move only for its own tool: the provisional tangent
-    // keeps its function after its release, and another tool's drag must
-    // not turn it into a secant nobody adds.
-    static constexpr int toolOfBlock[4] = { 1, 8, 4, 7 };
-    if (block < 0 || block > 3 || toolOfBlock[block] != m_toolMode)
-        return false;
-    switch (block) {
-    case 0:
-        // The upper bound follows the pointer unsnapped.
-        if (!m_tempIntegral.HasFunction())
-            return false;
-        m_tempIntegral.toText = text(m_currentPoint.graphPosition.x);
-        m_tempIntegral.RegeneratePoints(page, nullptr);
-        m_integralVisible = true;
-        return true;
-    case 1:
-        // The finish follows the pointer unsnapped.
-        if (m_tempRuler.startXText.isEmpty())
-            return false;
-        m_tempRuler.finishXText = text(m_currentPoint.graphPosition.x);
-        m_tempRuler.finishYText = text(m_currentPoint.graphPosition.y);
-        m_tempRuler.RegeneratePoints(page, nullptr);
-        m_rulerVisible = true;
-        return true;
-    case 2:
-        // A secant from the touching point to the pointer's x.
-        if (!m_tempTangent.HasFunction())
-            return false;
-        m_tempTangent.deltaText = text(m_currentPoint.graphPosition.x - m_tempTangent.touchingPoint.x);
-        m_tempTangent.kind = 1;
-        m_tempTangent.RegeneratePoints(page, nullptr);
-        m_tangentVisible = true;
-        return true;
-    default:
-        // The stop follows the pointer at fifths of the step.
-        if (!m_tempArcLength.HasFunction())
-            return false;
-        m_tempArcLength.stopText = text(page->plane().ToGrid(m_currentPoint.graphPosition, 5).x);
-        m_tempArcLength.RegeneratePoints(page, nullptr);
-        m_arcLengthVisible = true;
-        return true;
-    }
-}
-
-bool RyG5UiInterface::_hasPick(const RyGraphWidget* page) const
-{
-    return page->currentIntegral != -1 || page->currentTangent != -1 || page->currentMarkedPoint != -1
-        || page->currentTableOfValues != -1 || page->currentRuler != -1 || page->currentArcLength != -1
-        || m_pointedAnnotation != -1;
-}
-
-namespace
-{
-
-// One recorded change of overlay i of the list: a record of its state
-// before, the change, and the record handed to the open group. False when i
-// names no overlay.
-template <typename Overlay, typename List, typename Change>
-bool editOverlay(List& list, int i, RyUndo* undo, Change change)
-{
-    auto* overlay = static_cast<Overlay*>(list.at(i));
-    if (!overlay)
-        return false;
-    auto* record = new RyUndoEdit<Overlay>(overlay);
-    change();
-    if (!undo || !undo->AddRec(record))
-        delete record;
+    if (!m_bandActive)
+        return result;
+    m_bandX1 = m_pressPoint.pixelPosition.x();
+    m_bandY1 = m_pressPoint.pixelPosition.y();
+    m_bandX2 = m_currentPoint.pixelPosition.x();
+    m_bandY2 = m_currentPoint.pixelPosition.y();
     return true;
 }
 
-// One drag step of overlay i of the list.
-template <typename Overlay, typename List>
-void dragOverlay(
-    List& list, int i, const RyAllFormatPoint& from, const RyAllFormatPoint& to, double zoom, RyUndo* undo)
+void RyG5UiInterface::_dragThroughChain(RyGraphWidget* page, RyUndo* undo)
 {
-    editOverlay<Overlay>(list, i, undo, [&] { list.MoveTo(i, from, to, zoom); });
+    // The creation tools form a chain, and a drag of the pick enters it at
+    // the link of the tool in use and runs through every later link: each
+    // drops what its tool had begun and drags the pick once more, and the
+    // select step at the end drags it a last time. One drag step is one
+    // undo group, so an integral-tool drag makes five groups per move.
+    static constexpr RyToolMode DragChain[]
+        = { RyToolMode::Integral, RyToolMode::Ruler, RyToolMode::Tangent, RyToolMode::ArcLength };
+    const RyToolMode* link = std::find(std::begin(DragChain), std::end(DragChain), _mode());
+    for (; link != std::end(DragChain); ++link) {
+        _tool(*link)->dropProvisional();
+        _moveselection(page, undo);
+    }
 }
 
-} // namespace
+RyToolMode RyG5UiInterface::_mode() const
+{
+    return static_cast<RyToolMode>(m_toolMode);
+}
+
+RyInputTool* RyG5UiInterface::_tool(RyToolMode mode)
+{
+    switch (mode) {
+    case RyToolMode::Select:
+        return &m_selectTool;
+    case RyToolMode::Zoom:
+        return &m_zoomTool;
+    case RyToolMode::Integral:
+        return &m_integralTool;
+    case RyToolMode::Tangent:
+        return &m_tangentTool;
+    case RyToolMode::MarkedPoint:
+        return &m_markedPointTool;
+    case RyToolMode::TableOfValues:
+        return &m_tableTool;
+    case RyToolMode::ArcLength:
+        return &m_arcLengthTool;
+    case RyToolMode::Ruler:
+        return &m_rulerTool;
+    default:
+        // No tool (2), or a number no tool has.
+        return nullptr;
+    }
+}
+
+RyInputTool* RyG5UiInterface::_tool()
+{
+    return _tool(_mode());
+}
+
+bool RyG5UiInterface::_hasPick(RyGraphWidget* page) const
+{
+    return m_pointedAnnotation != -1
+        || std::any_of(std::begin(AllOverlayKinds), std::end(AllOverlayKinds),
+            [page](RyOverlayKind kind) { return page->currentOverlay(kind) != -1; });
+}
+
+// The first kind of `order` with a current overlay, null for none.
+template <std::size_t Count>
+static const RyOverlayKindRow* firstPicked(RyGraphWidget* page, const RyOverlayKind (&order)[Count])
+{
+    for (const RyOverlayKind kind : order) {
+        if (page->currentOverlay(kind) != -1)
+            return &overlayKind(kind);
+    }
+    return nullptr;
+}
 
 void RyG5UiInterface::_moveselection(RyGraphWidget* page, RyUndo* undo)
 {
     if (undo)
         undo->OpenNew();
-    const RyPlane5& plane = page->plane();
-    const RyPoint tenths = plane.ToGrid(m_currentPoint.graphPosition, 10);
     if (m_annotations && m_pointedAnnotation != -1) {
         qCDebug(ryDebug) << "Mouse Start" << m_pressPoint.pixelPosition.x() << m_pressPoint.pixelPosition.y()
                          << "Mouse Stop" << m_currentPoint.pixelPosition.x()
@@ -1047,36 +455,11 @@ void RyG5UiInterface::_moveselection(RyGraphWidget* page, RyUndo* undo)
         // By the pointer's travel since the press; annotation drags record
         // nothing.
         m_annotations->Move(m_pointedAnnotation, m_pressPoint, m_currentPoint, m_zoom);
-    } else if (page->currentMarkedPoint != -1) {
-        m_currentPoint.graphPosition = tenths;
-        dragOverlay<RyMarkedPoint>(
-            page->markedPoints(), page->currentMarkedPoint, m_pressPoint, m_currentPoint, m_zoom, undo);
-        page->markedPoints().moved = true;
-        page->SetAllChange(true);
-    } else if (page->currentTangent != -1) {
-        m_currentPoint.graphPosition = tenths;
-        dragOverlay<RyTangentLine>(
-            page->tangents(), page->currentTangent, m_pressPoint, m_currentPoint, m_zoom, undo);
-        page->SetAllChange(true);
-    } else if (page->currentIntegral != -1) {
-        m_currentPoint.graphPosition = tenths;
-        dragOverlay<RyIntegralFunction>(
-            page->integrals(), page->currentIntegral, m_pressPoint, m_currentPoint, m_zoom, undo);
-        page->SetAllChange(true);
-    } else if (page->currentTableOfValues != -1) {
-        dragOverlay<RyTableOfValues>(
-            page->tablesOfValues(), page->currentTableOfValues, m_pressPoint, m_currentPoint, m_zoom, undo);
-        page->SetAllChange(true);
-    } else if (page->currentRuler != -1) {
-        m_currentPoint.graphPosition = plane.ToGrid(m_currentPoint.graphPosition, 5);
-        dragOverlay<RyGraphRuler>(
-            page->rulers(), page->currentRuler, m_pressPoint, m_currentPoint, m_zoom, undo);
-        page->SetAllChange(true);
-    } else if (page->currentArcLength != -1) {
-        RyAllFormatPoint target = m_currentPoint;
-        target.graphPosition = tenths;
-        dragOverlay<RyArcLength>(
-            page->arcLengths(), page->currentArcLength, m_pressPoint, target, m_zoom, undo);
+    } else if (const RyOverlayKindRow* row = firstPicked(page, ReleasePickOrder)) {
+        m_currentPoint.graphPosition = page->plane().ToGrid(m_currentPoint.graphPosition, row->dragDivisions);
+        RyGraphOverlayList& list = row->list(*page);
+        const int i = page->*row->current;
+        row->recordChange(list, i, undo, [&] { list.MoveTo(i, m_pressPoint, m_currentPoint, m_zoom); });
         page->SetAllChange(true);
     }
     if (undo)
@@ -1400,27 +783,18 @@ void RyG5UiInterface::_moveselectionby(
     if (undo)
         undo->OpenNew();
     bool moved = false;
-    if (!page->in3DMode()) {
-        if (page->currentMarkedPoint != -1) {
-            RyMarkedPointList& list = page->markedPoints();
-            const int i = page->currentMarkedPoint;
-            const double step = _parameterStepOfMarkedPoint(page, i, dx, dy, dParameter);
-            // The list's MoveBy raises its moved flag.
-            moved = editOverlay<RyMarkedPoint>(list, i, undo, [&] { list.MoveBy(i, dx, dy, step); });
-        } else if (page->currentTangent != -1) {
-            RyDerivativeList& list = page->tangents();
-            const int i = page->currentTangent;
-            moved = editOverlay<RyTangentLine>(list, i, undo, [&] { list.MoveBy(i, dx, dy, dParameter); });
-        } else if (page->currentIntegral != -1) {
-            RyIntegralList& list = page->integrals();
-            const int i = page->currentIntegral;
-            moved
-                = editOverlay<RyIntegralFunction>(list, i, undo, [&] { list.MoveBy(i, dx, dy, dParameter); });
-        } else if (page->currentTableOfValues != -1) {
-            RyTableOfValuesList& list = page->tablesOfValues();
-            const int i = page->currentTableOfValues;
-            moved = editOverlay<RyTableOfValues>(list, i, undo, [&] { list.MoveBy(i, dx, dy, dParameter); });
-        }
+    const RyOverlayKindRow* row = page->in3DMode() ? nullptr : firstPicked(page, ReleasePickOrder);
+    // Rulers and arc lengths, last in the order, do not move by steps.
+    if (row && !row->movesByKeys)
+        row = nullptr;
+    if (row) {
+        RyGraphOverlayList& list = row->list(*page);
+        const int i = page->*row->current;
+        // The list's MoveBy raises a marked point's moved flag.
+        const double step = row->kind == RyOverlayKind::MarkedPoint
+            ? _parameterStepOfMarkedPoint(page, i, dx, dy, dParameter)
+            : dParameter;
+        moved = row->recordChange(list, i, undo, [&] { list.MoveBy(i, dx, dy, step); });
     }
     if (moved) {
         page->SetAllChange(true);
@@ -1569,10 +943,8 @@ void RyG5UiInterface::SelectAll(RyGraphWidget* page)
         m_annotations->SelectAll();
     if (!page)
         return;
-    page->markedPoints().SelectAll();
-    page->tangents().SelectAll();
-    page->integrals().SelectAll();
-    page->tablesOfValues().SelectAll();
+    for (const RyOverlayKind kind : SelectAllKinds)
+        page->overlayList(kind).SelectAll();
 }
 
 void RyG5UiInterface::_loadpopupmenu(RyAnnotation tip, QPoint global)
@@ -1704,18 +1076,10 @@ void RyG5UiInterface::_editannotation(RyUndo* undo, RyOptionsAnnotation* annotat
 namespace
 {
 
-constexpr int OverlayKinds = 6;
-
-RyG5UiInterface::OverlayEditor& installedOverlayEditor(RyG5UiInterface::OverlayKind kind)
+RyOverlayEditor& installedOverlayEditor(RyOverlayKind kind)
 {
-    static RyG5UiInterface::OverlayEditor editors[OverlayKinds];
+    static RyOverlayEditor editors[std::size(AllOverlayKinds)];
     return editors[static_cast<int>(kind)];
-}
-
-// The overlay of a list at index i, null for an index that names none.
-template <typename Overlay> Overlay* overlayAt(const RyGraphOverlayList& list, int i)
-{
-    return static_cast<Overlay*>(list.at(i));
 }
 
 } // namespace
@@ -1737,19 +1101,10 @@ void RyG5UiInterface::_edit()
     emit movingFocus();
     if (!m_page)
         return;
-    if (m_page->currentIntegral != -1)
-        _editintegral();
-    else if (m_page->currentArcLength != -1)
-        _editarclength();
-    else if (m_page->currentTangent != -1)
-        _editderivative();
-    else if (m_page->currentMarkedPoint != -1)
-        _editpoint();
-    else if (m_page->currentRuler != -1)
-        _editruler();
+    if (const RyOverlayKindRow* row = firstPicked(m_page, EditOrder))
+        _editOverlay(row->kind);
     else if (m_page->currentTableOfValues == -1)
         _editFunctions(QString());
-    // A table of values alone is edited from its own menu.
 }
 
 void RyG5UiInterface::_editTable()
@@ -1757,96 +1112,43 @@ void RyG5UiInterface::_editTable()
     _editTableOfValues();
 }
 
-template <typename Overlay> bool RyG5UiInterface::_editInPlace(OverlayKind kind, Overlay* overlay)
+bool RyG5UiInterface::_editOverlay(RyOverlayKind kind)
 {
-    const OverlayEditor editor = installedOverlayEditor(kind);
-    if (!m_page || !m_undo || !editor || !overlay)
+    if (!m_page)
         return false;
-    // The copy holds the overlay from before the dialog; it belongs to this
-    // command until the undo stack takes it.
-    auto* record = new RyUndoEdit<Overlay>(overlay);
-    if (!editor(kind, m_page, nullptr)) {
-        // The dialog may have written the overlay while open; the swap
-        // gives it its earlier state back.
-        record->Undo();
-        delete record;
-        return false;
-    }
-    m_undo->OpenNew();
-    if (!m_undo->AddRec(record))
-        delete record;
-    m_undo->CloseNew();
-    m_page->SetAllChange(true);
-    return true;
-}
-
-template <typename Overlay> bool RyG5UiInterface::_editOnCopy(OverlayKind kind, Overlay* live, Overlay& copy)
-{
-    const OverlayEditor editor = installedOverlayEditor(kind);
-    if (!m_page || !m_undo || !editor || !live)
-        return false;
-    copy = *live;
-    if (!editor(kind, m_page, &copy))
-        return false;
-    m_undo->OpenNew();
-    auto* record = new RyUndoEdit<Overlay>(live);
-    copy.RegeneratePoints(m_page, nullptr);
-    *live = copy;
-    if (!m_undo->AddRec(record))
-        delete record;
-    m_undo->CloseNew();
-    m_page->SetAllChange(true);
-    return true;
+    const RyOverlayKindRow& row = overlayKind(kind);
+    return row.edit(
+        m_page, m_undo, installedOverlayEditor(kind), row.list(*m_page).at(m_page->currentOverlay(kind)));
 }
 
 bool RyG5UiInterface::_editintegral()
 {
-    if (!m_page)
-        return false;
-    return _editInPlace(
-        OverlayKind::Integral, overlayAt<RyIntegralFunction>(m_page->integrals(), m_page->currentIntegral));
+    return _editOverlay(RyOverlayKind::Integral);
 }
 
 bool RyG5UiInterface::_editderivative()
 {
-    if (!m_page)
-        return false;
-    return _editInPlace(
-        OverlayKind::Tangent, overlayAt<RyTangentLine>(m_page->tangents(), m_page->currentTangent));
+    return _editOverlay(RyOverlayKind::Tangent);
 }
 
 bool RyG5UiInterface::_editpoint()
 {
-    if (!m_page)
-        return false;
-    return _editInPlace(OverlayKind::MarkedPoint,
-        overlayAt<RyMarkedPoint>(m_page->markedPoints(), m_page->currentMarkedPoint));
+    return _editOverlay(RyOverlayKind::MarkedPoint);
 }
 
 bool RyG5UiInterface::_editTableOfValues()
 {
-    if (!m_page)
-        return false;
-    return _editInPlace(OverlayKind::TableOfValues,
-        overlayAt<RyTableOfValues>(m_page->tablesOfValues(), m_page->currentTableOfValues));
+    return _editOverlay(RyOverlayKind::TableOfValues);
 }
 
 bool RyG5UiInterface::_editarclength()
 {
-    if (!m_page)
-        return false;
-    RyArcLength copy(m_page->graphOptions().arcLengthOptions);
-    return _editOnCopy(
-        OverlayKind::ArcLength, overlayAt<RyArcLength>(m_page->arcLengths(), m_page->currentArcLength), copy);
+    return _editOverlay(RyOverlayKind::ArcLength);
 }
 
 bool RyG5UiInterface::_editruler()
 {
-    if (!m_page)
-        return false;
-    RyGraphRuler copy(m_page->graphOptions().rulerOptions);
-    return _editOnCopy(
-        OverlayKind::Ruler, overlayAt<RyGraphRuler>(m_page->rulers(), m_page->currentRuler), copy);
+    return _editOverlay(RyOverlayKind::Ruler);
 }
 
 void RyG5UiInterface::_addAnnotation()
@@ -1952,7 +1254,9 @@ void RyG5UiInterface::_flipTableOrientation()
     const int i = m_page->currentTableOfValues;
     if (m_undo)
         m_undo->OpenNew();
-    editOverlay<RyTableOfValues>(list, i, m_undo, [&] { list.ChangeOrientation(i); });
+    overlayKind(RyOverlayKind::TableOfValues).recordChange(list, i, m_undo, [&] {
+        list.ChangeOrientation(i);
+    });
     if (m_undo)
         m_undo->CloseNew();
 }
@@ -1961,7 +1265,7 @@ void RyG5UiInterface::_unallocatedslot() { }
 
 RyOptionFunction4* RyG5UiInterface::_menuFunctionOptions() const
 {
-    if (!m_page || !namesFunction(m_page, m_menuFunction))
+    if (!m_page || m_menuFunction < 0 || m_menuFunction >= m_page->functions().size())
         return nullptr;
     return &m_page->functions()[m_menuFunction].options;
 }
@@ -2076,33 +1380,24 @@ void RyG5UiInterface::setSmallSlopeLines()
     _setSlopeRatio(SmallSlopeRatio);
 }
 
-bool RyG5UiInterface::_drawProvisional(RyGraphOverlay& overlay, bool visible, QPainter* painter)
-{
-    if (!visible)
-        return false;
-    if (painter && m_page)
-        overlay.Draw(painter, &m_page->plane(), m_page->constants(), 1.0, true, false);
-    return true;
-}
-
 bool RyG5UiInterface::DrawTempIntegral(QPainter* painter)
 {
-    return _drawProvisional(m_tempIntegral, m_integralVisible, painter);
+    return m_integralTool.drawProvisional(painter);
 }
 
 bool RyG5UiInterface::DrawTempRuler(QPainter* painter)
 {
-    return _drawProvisional(m_tempRuler, m_rulerVisible, painter);
+    return m_rulerTool.drawProvisional(painter);
 }
 
 bool RyG5UiInterface::DrawTempArc(QPainter* painter)
 {
-    return _drawProvisional(m_tempArcLength, m_arcLengthVisible, painter);
+    return m_arcLengthTool.drawProvisional(painter);
 }
 
 bool RyG5UiInterface::DrawTempDertivative(QPainter* painter)
 {
-    return _drawProvisional(m_tempTangent, m_tangentVisible, painter);
+    return m_tangentTool.drawProvisional(painter);
 }
 
 bool RyG5UiInterface::DrawSelectRect(QPainter* painter)

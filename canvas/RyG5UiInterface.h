@@ -2,6 +2,8 @@
 
 #include "annotation/RyAnnotation.h"
 #include "canvas/RyAllFormatPoint.h"
+#include "canvas/RyInputTools.h"
+#include "canvas/RyOverlayKinds.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
@@ -30,9 +32,9 @@ class RyUndo;
 
 // The input controller of a graph page: it turns the page's mouse, wheel and
 // key events into selection, dragging, zooming and the creation and editing
-// of overlays, by the page's tool mode (0 select, 1 integral, 2 no tool,
-// 3 zoom, 4 tangent, 5 marked point, 6 table of values, 7 arc length,
-// 8 ruler). Every change of the document is one undo group.
+// of overlays, by the page's tool mode (RyToolMode); the left press and
+// release of a 2D page go to the tool of the mode (canvas/RyInputTools.h).
+// Every change of the document is one undo group.
 //
 // Pointer presses hit-test and select, the select and zoom tools draw a
 // rubber band or grab the axes, picks are dragged, the zoom tool zooms and a
@@ -48,6 +50,16 @@ class RyUndo;
 class RyG5UiInterface : public QObject
 {
     Q_OBJECT
+    // The tools work on the controller's pointer state.
+    friend class RyInputTool;
+    friend class RySelectTool;
+    friend class RyZoomTool;
+    friend class RyIntegralTool;
+    friend class RyTangentTool;
+    friend class RyMarkedPointTool;
+    friend class RyTableOfValuesTool;
+    friend class RyArcLengthTool;
+    friend class RyRulerTool;
 
 public:
     // Keeps references to the page's tool mode, which it sets to 0 (select),
@@ -110,9 +122,8 @@ public:
     // dialog. As with the function editor the dialogs lie above the graph
     // library: the program installs one editor per kind at start-up and
     // tests install their own; a kind without an editor opens nothing.
-    enum class OverlayKind { Integral, ArcLength, Tangent, MarkedPoint, Ruler, TableOfValues };
-    using OverlayEditor
-        = std::function<bool(OverlayKind kind, RyGraphWidget* page, RyGraphOverlay* workingCopy)>;
+    using OverlayKind = RyOverlayKind;
+    using OverlayEditor = RyOverlayEditor;
     // Installs `editor` for `kind` (empty: none) and returns the one it
     // replaces.
     static OverlayEditor setOverlayEditor(OverlayKind kind, OverlayEditor editor);
@@ -170,12 +181,12 @@ public:
 
     // The creation tools' provisional overlays, filled in while a tool is
     // dragged and drawn in the preview look while visible.
-    RyIntegralFunction& provisionalIntegral() { return m_tempIntegral; }
-    RyTangentLine& provisionalTangent() { return m_tempTangent; }
-    RyMarkedPoint& provisionalMarkedPoint() { return m_tempMarkedPoint; }
-    RyTableOfValues& provisionalTable() { return m_tempTable; }
-    RyGraphRuler& provisionalRuler() { return m_tempRuler; }
-    RyArcLength& provisionalArcLength() { return m_tempArcLength; }
+    RyIntegralFunction& provisionalIntegral() { return m_integralTool.provisional(); }
+    RyTangentLine& provisionalTangent() { return m_tangentTool.provisional(); }
+    RyMarkedPoint& provisionalMarkedPoint() { return m_markedPointTool.provisional(); }
+    RyTableOfValues& provisionalTable() { return m_tableTool.provisional(); }
+    RyGraphRuler& provisionalRuler() { return m_rulerTool.provisional(); }
+    RyArcLength& provisionalArcLength() { return m_arcLengthTool.provisional(); }
 
 signals:
     void movingFocus();
@@ -259,41 +270,20 @@ private:
     bool _release3D(RyGraphWidget* page, RyAnnotation& tip);
     // Whether the press or the last hit test picked something: a current
     // overlay of any kind or the pointed annotation.
-    bool _hasPick(const RyGraphWidget* page) const;
+    bool _hasPick(RyGraphWidget* page) const;
     // One drag step of the pick to the current point: one undo group with
     // the moved overlay's previous state (annotations record nothing).
     void _moveselection(RyGraphWidget* page, RyUndo* undo);
-    // The creation tools' move step with no pick, for block 0 integral,
-    // 1 ruler, 2 tangent, 3 arc length: true when the block's provisional
-    // overlay is set up, takes the move and ends the event; false: go on.
-    bool _moveCreation(int block, RyGraphWidget* page);
-    // The creation tools' release (modes 1 and 4 to 8).
-    bool _finishCreation(const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip);
-    // The presses of the integral and tangent tools: the provisional overlay
-    // set up from the hover tip's point of interest or the pointer.
-    bool _pressIntegral(RyGraphWidget* page, const RyAnnotation& tip);
-    bool _pressTangent(RyGraphWidget* page, const RyAnnotation& tip);
-    // The releases of the integral, tangent and marked-point tools.
-    bool _releaseIntegral(
-        const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip);
-    bool _releaseTangent(RyGraphWidget* page, RyUndo* undo);
-    bool _releaseMarkedPoint(RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip);
-    // The table-of-values tool: a table of the function under the hover tip,
-    // placed at the press pixel; false on a tip it cannot take.
-    bool _releaseTableOfValues(RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip);
-    // The arc-length tool: the press starts at the tip's point or, on a page
-    // of one function, at the pointer; the release adds the section when it
-    // has length.
-    bool _pressArcLength(RyGraphWidget* page, const RyAnnotation& tip);
-    bool _releaseArcLength(RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip);
-    // The ruler tool: each end attached to the tip's point of interest or
-    // free at fifths of the step; a click without a move adds nothing.
-    bool _pressRuler(RyGraphWidget* page, const RyAnnotation& tip);
-    bool _releaseRuler(
-        const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip);
-    // A provisional overlay in the preview look on the last page, when
-    // visible; answers `visible`.
-    bool _drawProvisional(RyGraphOverlay& overlay, bool visible, QPainter* painter);
+    // The band's second corner at the current pixel while a band is active
+    // (then true); otherwise `result`.
+    bool _moveBand(bool result);
+    // A drag of the pick with a creation tool: the tool's link of the drag
+    // chain and every later one.
+    void _dragThroughChain(RyGraphWidget* page, RyUndo* undo);
+    // The tool mode, and the tool of a mode (null for no tool).
+    RyToolMode _mode() const;
+    RyInputTool* _tool(RyToolMode mode);
+    RyInputTool* _tool();
 
 public:
     // The add operation of each kind: a copy of the provisional overlay is
@@ -309,6 +299,7 @@ public:
     bool _addderivative(RyGraphWidget* page, RyUndo* undo, RyTangentLine& provisional);
     bool _addmarkedpoint(RyGraphWidget* page, RyUndo* undo, RyMarkedPoint& provisional);
     bool _addtableofvalues(RyGraphWidget* page, RyUndo* undo, RyTableOfValues& provisional);
+    bool _addOverlay(RyOverlayKind kind, RyGraphWidget* page, RyUndo* undo, RyGraphOverlay& provisional);
 
     // The context menus of the right release, run through the installed
     // menu runner (the menu is destroyed when it returns). The 2D menu for
@@ -401,10 +392,8 @@ private:
     // regenerated; Cancel leaves the page untouched.
     bool _editarclength();
     bool _editruler();
-    // The in-place edit of `overlay` of `kind`, the two above of `live`
-    // through a copy made from the kind's default look.
-    template <typename Overlay> bool _editInPlace(OverlayKind kind, Overlay* overlay);
-    template <typename Overlay> bool _editOnCopy(OverlayKind kind, Overlay* live, Overlay& copy);
+    // The dialog of the page's current overlay of `kind`, as above.
+    bool _editOverlay(RyOverlayKind kind);
 
     // The editor of the pointed annotation, after movingFocus(): one undo
     // group holding the annotation as it was, made whether the editor was
@@ -462,18 +451,16 @@ private:
     // came with another one.
     QPoint m_lastScreenPosition;
     bool m_moved = false;
-    // The creation tools' provisional overlays and whether each of the
-    // four drawn ones is shown.
-    RyIntegralFunction m_tempIntegral;
-    RyTangentLine m_tempTangent;
-    RyMarkedPoint m_tempMarkedPoint;
-    RyTableOfValues m_tempTable;
-    RyGraphRuler m_tempRuler;
-    RyArcLength m_tempArcLength;
-    bool m_arcLengthVisible = false;
-    bool m_rulerVisible = false;
-    bool m_integralVisible = false;
-    bool m_tangentVisible = false;
+    // One tool per tool mode; the creation tools own their provisional
+    // overlays.
+    RySelectTool m_selectTool;
+    RyZoomTool m_zoomTool;
+    RyIntegralTool m_integralTool;
+    RyTangentTool m_tangentTool;
+    RyMarkedPointTool m_markedPointTool;
+    RyTableOfValuesTool m_tableTool;
+    RyArcLengthTool m_arcLengthTool;
+    RyRulerTool m_rulerTool;
     // The page and undo stack the last command came with (not owned).
     RyGraphWidget* m_page = nullptr;
     RyUndo* m_undo = nullptr;

@@ -66,12 +66,8 @@ RyGraphWidget& RyGraphWidget::operator=(const RyGraphWidget& other)
 {
     if (this == &other)
         return *this;
-    currentIntegral = other.currentIntegral;
-    currentTangent = other.currentTangent;
-    currentMarkedPoint = other.currentMarkedPoint;
-    currentTableOfValues = other.currentTableOfValues;
-    currentRuler = other.currentRuler;
-    currentArcLength = other.currentArcLength;
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        this->*overlayKind(kind).current = other.*overlayKind(kind).current;
     m_functions = other.m_functions;
     // What this page kept was made from its own functions.
     m_keptBoundaryRelations.clear();
@@ -81,10 +77,12 @@ RyGraphWidget& RyGraphWidget::operator=(const RyGraphWidget& other)
     m_options = other.m_options;
     m_planeMouseRects = other.m_planeMouseRects;
     m_plane = other.m_plane;
-    m_tangents.deepCopy(&other.m_tangents);
-    m_integrals.deepCopy(&other.m_integrals);
-    m_markedPoints.deepCopy(&other.m_markedPoints);
-    m_tables.deepCopy(&other.m_tables);
+    // The rulers and arc lengths stay this page's own.
+    for (const RyOverlayKind kind : AllOverlayKinds) {
+        const RyOverlayKindRow& row = overlayKind(kind);
+        if (row.deepCopy)
+            row.deepCopy(row.list(*this), row.list(const_cast<RyGraphWidget&>(other)));
+    }
     m_foundPoints = other.m_foundPoints;
     m_referenceRect = other.m_referenceRect;
     m_regions = other.m_regions;

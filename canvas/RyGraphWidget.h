@@ -6,6 +6,7 @@
 #include "canvas/RyAllFormatPoint.h"
 #include "canvas/RyGraphicBase.h"
 #include "canvas/RyOptionGraph4.h"
+#include "canvas/RyOverlayKinds.h"
 #include "canvas/RyRegion.h"
 #include "canvas/Ui_RyGraph5Widget.h"
 #include "core/RyXmlElementEntry.h"
@@ -339,6 +340,8 @@ public:
     int AddRuler(RyGraphRuler* ruler);
     int AddArcLength(RyArcLength* arcLength);
     int AddTableOfValues(RyTableOfValues* table);
+    // The same for an overlay of any kind, by the kind's add check.
+    int AddOverlay(RyOverlayKind kind, RyGraphOverlay* overlay);
     // The top-most overlay of the kind under the pointer (-1 none), which
     // also becomes the current index of the kind.
     int FindIntegral(RyAllFormatPoint pointer);
@@ -347,16 +350,24 @@ public:
     int FindTableOfValues(RyAllFormatPoint pointer);
     int FindRuler(RyAllFormatPoint pointer);
     int FindArcLength(RyAllFormatPoint pointer);
+    int FindOverlay(RyOverlayKind kind, RyAllFormatPoint pointer);
+    // The find of every kind: each current index is set.
+    void FindOverlays(const RyAllFormatPoint& pointer);
+    // The list and the current index of a kind.
+    RyGraphOverlayList& overlayList(RyOverlayKind kind);
+    int& currentOverlay(RyOverlayKind kind);
     // Overlay i goes to the deleted half of its list, which keeps it.
     void DeleteDerivative(int i);
     void DeleteIntegral(int i);
     void DeleteMarkedPoint(int i);
     void DeleteTableOfValues(int i);
+    void DeleteOverlay(RyOverlayKind kind, int i);
     // The same for the current overlay of the kind, which then becomes -1.
     void DeleteCurrentDerivative();
     void DeleteCurrentIntegral();
     void DeleteCurrentMarkedPoint();
     void DeleteCurrentTableOfValues();
+    void DeleteCurrentOverlay(RyOverlayKind kind);
     // The selected overlays of every list go to their deleted halves, with
     // one delete record each in the group the caller opened on `undo`; all
     // current indices become -1. True when any list was not empty.
@@ -473,6 +484,10 @@ private:
     friend QDataStream& operator>>(QDataStream& stream, RyGraphWidget& page);
     // Rows 1 to 17 of the page record into the page; see operator>>.
     void _readRecord(QDataStream& stream);
+    // The overlay lists of a page of the older archive generations, each by
+    // the reader of its kind for that generation.
+    void _readOldLists(
+        QDataStream& stream, bool (*RyOverlayKindRow::*reader)(QDataStream&, RyGraphOverlayList&));
     // After any page record, read or not: the plane and its axes from the
     // options, every change flag up.
     void _afterReading();
@@ -493,6 +508,9 @@ private:
     // The 3D and 2D parts of DrawInstructions.
     void _draw3D(QPainter* painter, int scale);
     void _draw2D(QPainter* painter, int scale, bool thumbnail);
+    // The lists of the kinds, each over the one before.
+    template <std::size_t Count>
+    void _drawOverlays(QPainter* painter, const RyOverlayKind (&kinds)[Count], int scale);
     // The shared polygon walk of the half-plane of entry k (k)
     // and of the feasible region (-1); see RyGraphWidgetRegions.cpp.
     bool _walkRegionPolygons(int k, int reversed);

@@ -2,6 +2,7 @@
 
 #include "canvas/RyG5UiInterface.h"
 #include "canvas/RyGraphWidget.h"
+#include "canvas/RyOverlayKinds.h"
 #include "canvas/RyUndo.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyGraphRuler.h"
@@ -82,169 +83,164 @@ int RyGraphWidget::editGraph(int firstKey)
     return m_controller->EditFunctions(this, m_undo, firstKey);
 }
 
-namespace
+int RyGraphWidget::AddOverlay(RyOverlayKind kind, RyGraphOverlay* overlay)
 {
-
-bool namesFunction(qint32 index, int count)
-{
-    return index >= 0 && index < count;
+    const RyOverlayKindRow& row = overlayKind(kind);
+    if (!overlay || !row.accepts(*this, *overlay))
+        return -1;
+    if (row.addRaisesDisplay)
+        m_displayChange = true;
+    return row.list(*this).push_back(overlay);
 }
-
-} // namespace
 
 int RyGraphWidget::AddIntegral(RyIntegralFunction* integral)
 {
-    if (!integral || !namesFunction(integral->functionIndex, m_functions.size()))
-        return -1;
-    if (integral->secondIndex >= 0)
-        integral->betweenFunctions = true;
-    m_displayChange = true;
-    return m_integrals.push_back(integral);
+    return AddOverlay(RyOverlayKind::Integral, integral);
 }
 
 int RyGraphWidget::AddDerivative(RyTangentLine* tangent)
 {
-    if (!tangent || !namesFunction(tangent->functionIndex, m_functions.size()))
-        return -1;
-    m_displayChange = true;
-    return m_tangents.push_back(tangent);
+    return AddOverlay(RyOverlayKind::Tangent, tangent);
 }
 
 int RyGraphWidget::AddMarkedPoint(RyMarkedPoint* point)
 {
-    if (!point)
-        return -1;
-    m_displayChange = true;
-    return m_markedPoints.push_back(point);
+    return AddOverlay(RyOverlayKind::MarkedPoint, point);
 }
 
 int RyGraphWidget::AddRuler(RyGraphRuler* ruler)
 {
-    if (!ruler)
-        return -1;
-    m_displayChange = true;
-    return m_rulers.push_back(ruler);
+    return AddOverlay(RyOverlayKind::Ruler, ruler);
 }
 
 int RyGraphWidget::AddArcLength(RyArcLength* arcLength)
 {
-    if (!arcLength)
-        return -1;
-    m_displayChange = true;
-    return m_arcLengths.push_back(arcLength);
+    return AddOverlay(RyOverlayKind::ArcLength, arcLength);
 }
 
 int RyGraphWidget::AddTableOfValues(RyTableOfValues* table)
 {
-    // No flag: every layout raises one, so the table is made at the next
-    // paint.
-    if (!table)
-        return -1;
-    return m_tables.push_back(table);
+    return AddOverlay(RyOverlayKind::TableOfValues, table);
+}
+
+RyGraphOverlayList& RyGraphWidget::overlayList(RyOverlayKind kind)
+{
+    return overlayKind(kind).list(*this);
+}
+
+int& RyGraphWidget::currentOverlay(RyOverlayKind kind)
+{
+    return this->*overlayKind(kind).current;
+}
+
+int RyGraphWidget::FindOverlay(RyOverlayKind kind, RyAllFormatPoint pointer)
+{
+    const RyOverlayKindRow& row = overlayKind(kind);
+    return this->*row.current = row.find(*this, pointer);
+}
+
+void RyGraphWidget::FindOverlays(const RyAllFormatPoint& pointer)
+{
+    // Each kind's hit test reads and sets only its own list and index, so
+    // their order does not matter.
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        FindOverlay(kind, pointer);
 }
 
 int RyGraphWidget::FindIntegral(RyAllFormatPoint pointer)
 {
-    currentIntegral = m_integrals.need3D() ? m_integrals.At3DPoint(pointer, &m_space)
-                                           : m_integrals.AtPoint(pointer, &m_plane);
-    return currentIntegral;
+    return FindOverlay(RyOverlayKind::Integral, pointer);
 }
 
 int RyGraphWidget::FindDerivative(RyAllFormatPoint pointer)
 {
-    return currentTangent = m_tangents.AtPoint(pointer, &m_plane);
+    return FindOverlay(RyOverlayKind::Tangent, pointer);
 }
 
 int RyGraphWidget::FindMarkedPoint(RyAllFormatPoint pointer)
 {
-    return currentMarkedPoint = m_markedPoints.AtPoint(pointer, &m_plane);
+    return FindOverlay(RyOverlayKind::MarkedPoint, pointer);
 }
 
 int RyGraphWidget::FindTableOfValues(RyAllFormatPoint pointer)
 {
-    return currentTableOfValues = m_tables.AtPoint(pointer, &m_plane);
+    return FindOverlay(RyOverlayKind::TableOfValues, pointer);
 }
 
 int RyGraphWidget::FindRuler(RyAllFormatPoint pointer)
 {
-    return currentRuler = m_rulers.AtPoint(pointer, &m_plane);
+    return FindOverlay(RyOverlayKind::Ruler, pointer);
 }
 
 int RyGraphWidget::FindArcLength(RyAllFormatPoint pointer)
 {
-    return currentArcLength = m_arcLengths.AtPoint(pointer, &m_plane);
+    return FindOverlay(RyOverlayKind::ArcLength, pointer);
 }
 
-namespace
+void RyGraphWidget::DeleteOverlay(RyOverlayKind kind, int i)
 {
-
-// Into the deleted half, where the list keeps (and finally deletes) it.
-template <class List> void deleteOverlay(List& list, int i)
-{
-    if (auto* overlay = list.at(i))
+    // Into the deleted half, where the list keeps (and finally deletes) it.
+    RyGraphOverlayList& list = overlayList(kind);
+    if (RyGraphOverlay* overlay = list.at(i))
         list.MovePtrToDeleted(overlay);
 }
 
-template <class List> void deleteCurrent(List& list, int& current)
+void RyGraphWidget::DeleteCurrentOverlay(RyOverlayKind kind)
 {
+    int& current = currentOverlay(kind);
     if (current >= 0)
-        deleteOverlay(list, current);
+        DeleteOverlay(kind, current);
     current = -1;
 }
 
-} // namespace
-
 void RyGraphWidget::DeleteDerivative(int i)
 {
-    deleteOverlay(m_tangents, i);
+    DeleteOverlay(RyOverlayKind::Tangent, i);
 }
 
 void RyGraphWidget::DeleteIntegral(int i)
 {
-    deleteOverlay(m_integrals, i);
+    DeleteOverlay(RyOverlayKind::Integral, i);
 }
 
 void RyGraphWidget::DeleteMarkedPoint(int i)
 {
-    deleteOverlay(m_markedPoints, i);
+    DeleteOverlay(RyOverlayKind::MarkedPoint, i);
 }
 
 void RyGraphWidget::DeleteTableOfValues(int i)
 {
-    deleteOverlay(m_tables, i);
+    DeleteOverlay(RyOverlayKind::TableOfValues, i);
 }
 
 void RyGraphWidget::DeleteCurrentDerivative()
 {
-    deleteCurrent(m_tangents, currentTangent);
+    DeleteCurrentOverlay(RyOverlayKind::Tangent);
 }
 
 void RyGraphWidget::DeleteCurrentIntegral()
 {
-    deleteCurrent(m_integrals, currentIntegral);
+    DeleteCurrentOverlay(RyOverlayKind::Integral);
 }
 
 void RyGraphWidget::DeleteCurrentMarkedPoint()
 {
-    deleteCurrent(m_markedPoints, currentMarkedPoint);
+    DeleteCurrentOverlay(RyOverlayKind::MarkedPoint);
 }
 
 void RyGraphWidget::DeleteCurrentTableOfValues()
 {
-    deleteCurrent(m_tables, currentTableOfValues);
+    DeleteCurrentOverlay(RyOverlayKind::TableOfValues);
 }
 
 bool RyGraphWidget::DeleteSelection(RyUndo* undo)
 {
     // Every list, whatever the earlier ones answered.
-    bool any = m_tangents.DeleteSelected(undo);
-    any = m_integrals.DeleteSelected(undo) || any;
-    any = m_tables.DeleteSelected(undo) || any;
-    any = m_markedPoints.DeleteSelected(undo) || any;
-    any = m_arcLengths.DeleteSelected(undo) || any;
-    any = m_rulers.DeleteSelected(undo) || any;
-    currentIntegral = currentTangent = currentMarkedPoint = -1;
-    currentTableOfValues = currentRuler = currentArcLength = -1;
+    bool any = false;
+    for (const RyOverlayKind kind : DeletionOrder)
+        any = overlayList(kind).DeleteSelected(undo) || any;
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        currentOverlay(kind) = -1;
     return any;
 }
 

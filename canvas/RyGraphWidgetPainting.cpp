@@ -119,10 +119,9 @@ void RyGraphWidget::_draw2D(QPainter* painter, int scale, bool thumbnail)
     m_plane.DrawBackground(painter);
     if (m_plane.options.gridOptions.ShowGrid)
         m_plane.DrawGrid(painter);
-    m_integrals.Draw(painter, &m_plane, m_constants, scale, false);
-    m_tangents.Draw(painter, &m_plane, m_constants, scale, false);
+    _drawOverlays(painter, PaintedUnderAxes, scale);
     m_plane.DrawB(painter, m_anyComplex, thumbnail);
-    m_tables.Draw(painter, &m_plane, m_constants, scale, false);
+    _drawOverlays(painter, PaintedUnderCurves, scale);
 
     m_domainMarks.clear();
     const int family = m_constants->familyIndex();
@@ -138,15 +137,20 @@ void RyGraphWidget::_draw2D(QPainter* painter, int scale, bool thumbnail)
         function.options.ShowDerivative = ownDerivative;
     }
 
-    m_arcLengths.Draw(painter, &m_plane, m_constants, scale, false);
-    m_rulers.Draw(painter, &m_plane, m_constants, scale, false);
-    m_markedPoints.Draw(painter, &m_plane, m_constants, scale, false);
+    _drawOverlays(painter, PaintedOverCurves, scale);
     DrawDomainOverlays(painter, scale);
     m_controller->DrawTempIntegral(painter);
     m_controller->DrawTempRuler(painter);
     m_controller->DrawTempArc(painter);
     m_controller->DrawTempDertivative(painter);
     m_controller->DrawSelectRect(painter);
+}
+
+template <std::size_t Count>
+void RyGraphWidget::_drawOverlays(QPainter* painter, const RyOverlayKind (&kinds)[Count], int scale)
+{
+    for (const RyOverlayKind kind : kinds)
+        overlayList(kind).Draw(painter, &m_plane, m_constants, scale, false);
 }
 
 void RyGraphWidget::DrawDomainOverlays(QPainter* painter, double scale)

@@ -4,6 +4,7 @@
 #include "annotation/RyAnnotationList.h"
 #include "canvas/ListRecords.h"
 #include "canvas/RyGraphWidget.h"
+#include "canvas/RyOverlayKinds.h"
 #include "core/GuardedRead.h"
 #include "core/LoadingGeneration.h"
 #include "core/ReadOld.h"
@@ -67,13 +68,18 @@ QDataStream& operator<<(QDataStream& stream, const RyGraphWidget& page)
     for (int i = 0; i < count; ++i)
         stream << page.functions().at(i);
     stream << page.graphOptions();
-    stream << page.m_tangents << page.m_integrals << page.m_markedPoints << page.m_tables;
+    // The lists are only read: the kinds' table reaches them through the
+    // page's non-const accessors.
+    auto& lists = const_cast<RyGraphWidget&>(page);
+    for (const RyOverlayKind kind : RecordedBeforeAnnotations)
+        overlayKind(kind).write(stream, lists.overlayList(kind));
     if (page.annotations())
         stream << *page.annotations();
     stream << page.windowRect() << page.referenceRect();
     if (page.ownsConstants() && !page.constants()->saveTo(stream))
         return stream;
-    stream << page.m_rulers << page.m_arcLengths;
+    for (const RyOverlayKind kind : RecordedAfterConstants)
+        overlayKind(kind).write(stream, lists.overlayList(kind));
     stream << ListRecords::closing(PageTag);
     return stream;
 }
@@ -123,7 +129,8 @@ void RyGraphWidget::_readRecord(QDataStream& stream)
         m_functions.append(working);
     }
     stream >> m_options;
-    stream >> m_tangents >> m_integrals >> m_markedPoints >> m_tables;
+    for (const RyOverlayKind kind : RecordedBeforeAnnotations)
+        overlayKind(kind).read(stream, overlayList(kind));
     if (m_annotations)
         stream >> *m_annotations;
     if (stream.status() != QDataStream::Ok)
@@ -138,13 +145,25 @@ void RyGraphWidget::_readRecord(QDataStream& stream)
     if (m_ownsConstants && !m_constants->loadFromV5(stream) && stream.status() == QDataStream::Ok
         && !m_constants->loadFromV4(stream) && stream.status() == QDataStream::Ok)
         m_constants->loadFromV3(stream);
-    if (version >= RulerVersion)
-        stream >> m_rulers >> m_arcLengths;
+    if (version >= RulerVersion) {
+        for (const RyOverlayKind kind : RecordedAfterConstants)
+            overlayKind(kind).read(stream, overlayList(kind));
+    }
     QString end;
     stream >> end;
     SetAllChange(true);
     // The view stored with the page is kept, not fitted afresh.
     m_space.firstLayout = false;
+}
+
+void RyGraphWidget::_readOldLists(
+    QDataStream& stream, bool (*RyOverlayKindRow::*reader)(QDataStream&, RyGraphOverlayList&))
+{
+    // Where the present record keeps them, each list the generation had.
+    for (const RyOverlayKind kind : RecordedBeforeAnnotations) {
+        if (const auto read = overlayKind(kind).*reader)
+            read(stream, overlayList(kind));
+    }
 }
 
 bool RyGraphWidget::LoadFromV4(QDataStream& stream)
@@ -167,10 +186,7 @@ bool RyGraphWidget::LoadFromV4(QDataStream& stream)
         m_functions.append(working);
     }
     m_options.loadAsV4(stream);
-    m_tangents.loadAsV4(stream);
-    m_integrals.loadAsV4(stream);
-    m_markedPoints.loadAsV4(stream);
-    m_tables.loadAsV4(stream);
+    _readOldLists(stream, &RyOverlayKindRow::readOldV4);
     QString end;
     readOld(stream, end);
     // In this generation the annotations follow the page's closing tag.
@@ -197,8 +213,7 @@ bool RyGraphWidget::LoadFromV3(QDataStream& stream)
         BindFunction(function);
         m_functions.append(function);
     }
-    m_tangents.loadAsV3(stream);
-    m_integrals.loadAsV3(stream);
+    _readOldLists(stream, &RyOverlayKindRow::readOldV3);
     QString end;
     readOld(stream, end);
     if (m_annotations)

@@ -141,13 +141,9 @@ bool RyGraphWidget::RegenerateFunctionsPartB(RyConstantSet* constants, bool& any
     // page in 3D make theirs again.
     m_integrals.setSpace(&m_space);
     if (!threeD) {
-        m_tangents.RegeneratePoints(this, constants);
-        m_markedPoints.RegeneratePoints(this, constants);
+        for (const RyOverlayKind kind : RegenerationOrder)
+            overlayList(kind).RegeneratePoints(this, constants);
         m_markedPoints.moved = false;
-        m_tables.RegeneratePoints(this, constants);
-        m_integrals.RegeneratePoints(this, constants);
-        m_rulers.RegeneratePoints(this, constants);
-        m_arcLengths.RegeneratePoints(this, constants);
     } else {
         m_integrals.RegeneratePoints(this, constants);
     }

@@ -5,6 +5,12 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/PlatformUtilities.h"
+#include "overlays/RyArcLength.h"
+#include "overlays/RyGraphRuler.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyMarkedPoint.h"
+#include "overlays/RyTableOfValues.h"
+#include "overlays/RyTangentLine.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -31,6 +37,8 @@ private slots:
     void threeDPage();
     void shadedSurface();
     void complexEntryShowsAlternativeTitles();
+    void overlaysAboveAndBelowTheCurves_data();
+    void overlaysAboveAndBelowTheCurves();
 
 private:
     // Saves the picture for a person to look at.
@@ -293,4 +301,81 @@ void TestPagePainting::complexEntryShowsAlternativeTitles()
 }
 
 QTEST_MAIN(TestPagePainting)
+
+void TestPagePainting::overlaysAboveAndBelowTheCurves_data()
+{
+    QTest::addColumn<QChar>("kind");
+    QTest::addColumn<bool>("aboveTheCurve");
+    // Integrals, tangents and tables of values are painted before the
+    // curves, arc lengths, rulers and marked points after them.
+    QTest::newRow("integral") << QChar('I') << false;
+    QTest::newRow("tangent") << QChar('T') << false;
+    QTest::newRow("table of values") << QChar('V') << false;
+    QTest::newRow("arc length") << QChar('A') << true;
+    QTest::newRow("ruler") << QChar('R') << true;
+    QTest::newRow("marked point") << QChar('M') << true;
+}
+
+void TestPagePainting::overlaysAboveAndBelowTheCurves()
+{
+    QFETCH(QChar, kind);
+    QFETCH(bool, aboveTheCurve);
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { QStringLiteral("y=2") });
+    RyOptionPlane5& plane = page.graphOptions().planeOptions;
+    plane.xAxisOptions.Min = plane.yAxisOptions.Min = QStringLiteral("-1");
+    plane.xAxisOptions.Max = plane.yAxisOptions.Max = QStringLiteral("5");
+    paintedPage(page, 600, 600);
+    // Every overlay lies on the curve around (2, 2), in magenta where it
+    // has a pen of its own, wide enough to cover the curve.
+    RyPen wide(QColor(255, 0, 255));
+    wide.setWidthF(6);
+    if (kind == 'I') {
+        auto* integral = new RyIntegralFunction;
+        integral->functionIndex = 0;
+        integral->fromText = QStringLiteral("0");
+        integral->toText = QStringLiteral("4");
+        QCOMPARE(page.AddIntegral(integral), 0);
+    } else if (kind == 'T') {
+        auto* tangent = new RyTangentLine;
+        tangent->functionIndex = 0;
+        tangent->xText = QStringLiteral("2");
+        tangent->tangentPen = wide;
+        QCOMPARE(page.AddDerivative(tangent), 0);
+    } else if (kind == 'V') {
+        auto* table = new RyTableOfValues;
+        table->functionIndex = 0;
+        table->origin = page.plane().S(RyPoint(2, 2)).toQPointF().toPoint() - QPoint(20, 20);
+        QCOMPARE(page.AddTableOfValues(table), 0);
+    } else if (kind == 'A') {
+        auto* arc = new RyArcLength;
+        arc->functionIndex = 0;
+        arc->startText = QStringLiteral("0");
+        arc->stopText = QStringLiteral("4");
+        arc->options.pen = wide;
+        QCOMPARE(page.AddArcLength(arc), 0);
+    } else if (kind == 'R') {
+        auto* ruler = new RyGraphRuler;
+        ruler->startXText = QStringLiteral("0");
+        ruler->startYText = QStringLiteral("2");
+        ruler->finishXText = QStringLiteral("4");
+        ruler->finishYText = QStringLiteral("2");
+        ruler->options.pen = wide;
+        QCOMPARE(page.AddRuler(ruler), 0);
+    } else {
+        auto* point = new RyMarkedPoint;
+        point->xText = point->yText = QStringLiteral("2");
+        point->options.color = QColor(255, 0, 255);
+        point->options.size = 12;
+        QCOMPARE(page.AddMarkedPoint(point), 0);
+    }
+    page.SetAllChange(true);
+    const QImage picture = paintedPage(page, 600, 600);
+    save(picture, QStringLiteral("graphpage-overlay-%1.png").arg(kind));
+    const QPointF at = page.plane().S(RyPoint(2, 2)).toQPointF();
+    const QColor curve = penColour(page, 0);
+    // The curve's own pixels lie within one pixel of the point.
+    QCOMPARE(colourNear(picture, at, curve, 1, 30), !aboveTheCurve);
+}
+
 #include "tst_pagepainting.moc"

@@ -26,6 +26,8 @@ private slots:
     void pressNearAnAxis_data();
     void pressNearAnAxis();
     void pressSelectsTheFirstPick();
+    void pickPrecedence_data();
+    void pickPrecedence();
     void pressInAnIntegralSelectsNothing();
     void pressNeverDeselects();
     void pressWithoutPage();
@@ -64,6 +66,67 @@ RyMarkedPoint* addMarkedPoint(RyGraphWidget& page, const QString& x, const QStri
     point->yText = y;
     page.AddMarkedPoint(point);
     return point;
+}
+
+// One overlay of each kind present in `kinds` (I integral, T tangent, M
+// marked point, V table of values, R ruler, A arc length), every one of them
+// under the plane point (2, 2) of a page of y = 2.
+void addOverlapping(PointerPage& p, const QString& kinds)
+{
+    if (kinds.contains('I')) {
+        auto* integral = new RyIntegralFunction;
+        integral->functionIndex = 0;
+        integral->fromText = "0";
+        integral->toText = "4";
+        p.page.AddIntegral(integral);
+    }
+    if (kinds.contains('T')) {
+        auto* tangent = new RyTangentLine;
+        tangent->functionIndex = 0;
+        tangent->xText = "2";
+        p.page.AddDerivative(tangent);
+    }
+    if (kinds.contains('M'))
+        addMarkedPoint(p.page, "2", "2");
+    if (kinds.contains('V')) {
+        auto* table = new RyTableOfValues;
+        table->functionIndex = 0;
+        table->origin = p.pixelOf(2, 2) - QPoint(5, 5);
+        p.page.AddTableOfValues(table);
+    }
+    if (kinds.contains('R')) {
+        auto* ruler = new RyGraphRuler;
+        ruler->startXText = "0";
+        ruler->startYText = "2";
+        ruler->finishXText = "4";
+        ruler->finishYText = "2";
+        p.page.AddRuler(ruler);
+    }
+    if (kinds.contains('A')) {
+        auto* arc = new RyArcLength;
+        arc->functionIndex = 0;
+        arc->startText = "0";
+        arc->stopText = "4";
+        p.page.AddArcLength(arc);
+    }
+    p.relayout();
+}
+
+// The letters of the kinds with a selected overlay, as addOverlapping names
+// them.
+QString selectedKinds(RyGraphWidget& page)
+{
+    const std::pair<QChar, RyGraphOverlayList*> lists[]
+        = { { 'I', &page.integrals() }, { 'T', &page.tangents() }, { 'M', &page.markedPoints() },
+              { 'V', &page.tablesOfValues() }, { 'R', &page.rulers() }, { 'A', &page.arcLengths() } };
+    QString kinds;
+    for (const auto& [letter, list] : lists) {
+        for (int i = 0; i < list->count(); ++i) {
+            if (list->at(i)->selected)
+                kinds.append(letter);
+        }
+    }
+    return kinds;
 }
 
 } // namespace
@@ -189,6 +252,72 @@ void TestPointerEvents::pressSelectsTheFirstPick()
     // A press elsewhere finds nothing and clears the current index.
     QVERIFY(!p.press(p.pixelOf(5, 5)));
     QCOMPARE(p.page.currentMarkedPoint, -1);
+}
+
+void TestPointerEvents::pickPrecedence_data()
+{
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<QString>("found");
+    QTest::addColumn<QString>("pressSelects");
+    QTest::addColumn<QString>("releaseSelects");
+    // Where overlays of several kinds lie under the pointer, one is picked:
+    // at the press marked point, tangent, ruler, arc length, table (never an
+    // integral); at the release marked point, tangent, integral, table,
+    // ruler, arc length.
+    QTest::newRow("all six") << "ITMVRA"
+                             << "ITMVRA"
+                             << "M"
+                             << "M";
+    QTest::newRow("no marked point") << "ITVRA"
+                                     << "ITVRA"
+                                     << "T"
+                                     << "T";
+    QTest::newRow("integral before ruler at the release") << "IVRA"
+                                                          << "IVRA"
+                                                          << "R"
+                                                          << "I";
+    QTest::newRow("table before ruler at the release") << "VRA"
+                                                       << "VRA"
+                                                       << "R"
+                                                       << "V";
+    QTest::newRow("arc length before table at the press") << "VA"
+                                                          << "VA"
+                                                          << "A"
+                                                          << "V";
+    QTest::newRow("ruler before arc length") << "RA"
+                                             << "RA"
+                                             << "R"
+                                             << "R";
+    QTest::newRow("integral alone") << "I"
+                                    << "I"
+                                    << ""
+                                    << "I";
+}
+
+void TestPointerEvents::pickPrecedence()
+{
+    QFETCH(QString, kinds);
+    QFETCH(QString, found);
+    QFETCH(QString, pressSelects);
+    QFETCH(QString, releaseSelects);
+    PointerPage p({ "y=2" }, "-1", "5", "-1", "5");
+    addOverlapping(p, kinds);
+    const QPoint at = p.pixelOf(2, 2);
+
+    p.press(at);
+    const std::pair<QChar, int> current[] = { { 'I', p.page.currentIntegral }, { 'T', p.page.currentTangent },
+        { 'M', p.page.currentMarkedPoint }, { 'V', p.page.currentTableOfValues },
+        { 'R', p.page.currentRuler }, { 'A', p.page.currentArcLength } };
+    QString foundKinds;
+    for (const auto& [letter, index] : current) {
+        if (index != -1)
+            foundKinds.append(letter);
+    }
+    QCOMPARE(foundKinds, found);
+    QCOMPARE(selectedKinds(p.page), pressSelects);
+
+    p.release(at);
+    QCOMPARE(selectedKinds(p.page), releaseSelects);
 }
 
 void TestPointerEvents::pressInAnIntegralSelectsNothing()

@@ -1,0 +1,540 @@
+// The input controller's tools: what a press, a drag and a release do in
+// each tool mode, and the creation tools' provisional overlays.
+
+#include "canvas/RyInputTools.h"
+
+#include "annotation/RyAnnotation.h"
+#include "canvas/RyG5UiInterface.h"
+#include "canvas/RyGraphWidget.h"
+#include "core/NumberText.h"
+#include "core/PlatformServices.h"
+#include "core/RyParameterString.h"
+#include "function/RyFunction5.h"
+#include "function/RyFunctionType.h"
+#include "overlays/RyArcLengthList.h"
+#include "overlays/RyGraphRulerList.h"
+#include "overlays/RyPointOfInterest.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace
+{
+
+bool isOneOf(qint32 kind, std::initializer_list<qint32> kinds)
+{
+    return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+}
+
+// The points of interest on a curve that the tools snap to: intercepts,
+// extrema, inflections, crossings and any point on the curve. The tangent
+// snaps to them at the press; the integral, the arc length and the ruler's
+// finish at the release.
+const std::initializer_list<qint32> curvePointKinds
+    = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
+          POI_INTERSECTION, POI_INFLECTION, POI_ON_FUNCTION };
+// The integral's press kinds (8, the crossing, is handled by its two
+// functions).
+const std::initializer_list<qint32> integralPressKinds = { POI_Y_INTERCEPT, POI_X_INTERCEPT,
+    POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM, POI_INFLECTION, POI_ON_FUNCTION };
+// The arc length's press kinds; a point anywhere on the curve (24) is
+// snapped to fifths of the step.
+const std::initializer_list<qint32> arcLengthPressKinds = { POI_Y_INTERCEPT, POI_X_INTERCEPT,
+    POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM, POI_INTERSECTION, POI_INFLECTION };
+// The ruler's start also attaches to a point on a parametric curve.
+const std::initializer_list<qint32> rulerPressKinds
+    = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
+          POI_INTERSECTION, POI_INFLECTION, POI_ON_FUNCTION, POI_ON_PARAMETRIC_FUNCTION };
+// The marked point and the table of values, at the release: no crossings
+// (they belong to one function), points on parametric curves too.
+const std::initializer_list<qint32> oneCurvePointKinds
+    = { POI_Y_INTERCEPT, POI_X_INTERCEPT, POI_HORIZONTAL_INFLECTION, POI_LOCAL_MAXIMUM, POI_LOCAL_MINIMUM,
+          POI_INFLECTION, POI_ON_FUNCTION, POI_ON_PARAMETRIC_FUNCTION };
+
+// Whether `index` names a function of the page; tip strings are never
+// trusted to.
+bool namesFunction(const RyGraphWidget* page, int index)
+{
+    return index >= 0 && index < page->functions().size();
+}
+
+// A function the integral and tangent tools can work on: one of the page's,
+// classified as a Cartesian curve, y = f(x) or x = f(y). The flags alone do
+// not tell: the compile may leave the Cartesian flag set on a polar curve.
+bool usableFunction(const RyGraphWidget* page, int index)
+{
+    if (!namesFunction(page, index))
+        return false;
+    const RyFunctionType type = page->functions().at(index).components.GetType();
+    return type == FT_CARTESIAN || type == FT_INVERSE;
+}
+
+// The point of interest the shown hover tip names; false while the tip is
+// hidden.
+bool tipPoint(const RyAnnotation& tip, RyPointOfInterest& poi)
+{
+    if (!tip.Visible)
+        return false;
+    poi.LoadFromTipString(RyParameterString(tip.ParameterString));
+    return true;
+}
+
+// Numbers the tools write into overlay texts: 6 places, trailing zeros
+// dropped.
+QString text(double value)
+{
+    return RyC(value, -1);
+}
+
+} // namespace
+
+bool isCurvePointKind(qint32 kind)
+{
+    return isOneOf(kind, curvePointKinds);
+}
+
+bool RyInputTool::press(RyGraphWidget*, const RyAnnotation&, bool)
+{
+    m_controller._startBand();
+    return false;
+}
+
+bool RyInputTool::_drawProvisional(RyGraphOverlay& overlay, bool visible, QPainter* painter)
+{
+    if (!visible)
+        return false;
+    if (RyGraphWidget* page = m_controller.m_page; painter && page)
+        overlay.Draw(painter, &page->plane(), page->constants(), 1.0, true, false);
+    return true;
+}
+
+bool RySelectTool::press(RyGraphWidget* page, const RyAnnotation&, bool selected)
+{
+    // Within a quarter of a major step of an axis the press grabs the axes
+    // instead of starting a band.
+    const RyPoint snapped = page->plane().ToGrid(m_controller.m_pressPoint.graphPosition, 2);
+    if (!selected && (snapped.x == 0 || snapped.y == 0)) {
+        m_controller.m_axisGrabbed = true;
+        return true;
+    }
+    m_controller._startBand();
+    return true;
+}
+
+bool RySelectTool::_releaseGrabbedAxes(const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo)
+{
+    if (!m_controller.m_axisGrabbed)
+        return false;
+    m_controller._moveaxes(page, undo, point, m_controller.m_pressPoint);
+    m_controller.m_axisGrabbed = false;
+    return true;
+}
+
+bool RySelectTool::release(
+    const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, const RyAnnotation&)
+{
+    if (m_controller._selectOnRelease(page) || _releaseGrabbedAxes(point, page, undo))
+        return true;
+    return m_controller.m_bandActive && m_controller._selectrect(page);
+}
+
+bool RyZoomTool::release(
+    const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, const RyAnnotation&)
+{
+    if (m_controller._selectOnRelease(page))
+        return false;
+    if (!_releaseGrabbedAxes(point, page, undo))
+        m_controller._zoomin(page, undo, false);
+    return true;
+}
+
+bool RyIntegralTool::follow(RyGraphWidget* page)
+{
+    // The upper bound follows the pointer unsnapped.
+    if (!m_provisional.HasFunction())
+        return false;
+    m_provisional.toText = text(m_controller.m_currentPoint.graphPosition.x);
+    m_provisional.RegeneratePoints(page, nullptr);
+    m_visible = true;
+    return true;
+}
+
+bool RyIntegralTool::release3D(RyGraphWidget* page, const RyAnnotation& tip)
+{
+    if (tip.Visible) {
+        // Only a solid of revolution under the tip is picked.
+        if (tip.ObjectType == 38) {
+            page->FindIntegral(m_controller.m_pressPoint);
+            m_controller._selectOnRelease(page);
+        }
+        m_visible = false;
+        return false;
+    }
+    m_controller._selectOnRelease(page);
+    return false;
+}
+
+bool RyTangentTool::follow(RyGraphWidget* page)
+{
+    // A secant from the touching point to the pointer's x.
+    if (!m_provisional.HasFunction())
+        return false;
+    m_provisional.deltaText
+        = text(m_controller.m_currentPoint.graphPosition.x - m_provisional.touchingPoint.x);
+    m_provisional.kind = 1;
+    m_provisional.RegeneratePoints(page, nullptr);
+    m_visible = true;
+    return true;
+}
+
+bool RyArcLengthTool::follow(RyGraphWidget* page)
+{
+    // The stop follows the pointer at fifths of the step.
+    if (!m_provisional.HasFunction())
+        return false;
+    m_provisional.stopText = text(page->plane().ToGrid(m_controller.m_currentPoint.graphPosition, 5).x);
+    m_provisional.RegeneratePoints(page, nullptr);
+    m_visible = true;
+    return true;
+}
+
+bool RyRulerTool::follow(RyGraphWidget* page)
+{
+    // The finish follows the pointer unsnapped.
+    if (m_provisional.startXText.isEmpty())
+        return false;
+    m_provisional.finishXText = text(m_controller.m_currentPoint.graphPosition.x);
+    m_provisional.finishYText = text(m_controller.m_currentPoint.graphPosition.y);
+    m_provisional.RegeneratePoints(page, nullptr);
+    m_visible = true;
+    return true;
+}
+
+void RyRulerTool::dropProvisional()
+{
+    m_provisional.Clear();
+    m_provisional.startXText.clear();
+    m_provisional.startYText.clear();
+}
+
+bool RyIntegralTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
+{
+    RyIntegralFunction& integral = m_provisional;
+    integral.Clear();
+    RyPointOfInterest poi;
+    const bool onTip = tipPoint(tip, poi) && poi.type < POI_ON_PARAMETRIC_FUNCTION;
+    const bool snaps = onTip && (isOneOf(poi.type, integralPressKinds) || poi.type == POI_INTERSECTION);
+    if (snaps && poi.type == POI_INTERSECTION) {
+        const bool first = usableFunction(page, poi.fn);
+        const bool second = usableFunction(page, poi.fn2);
+        if (first || second) {
+            integral.functionIndex = first ? poi.fn : poi.fn2;
+            integral.secondIndex = first && second ? poi.fn2 : -1;
+            integral.betweenFunctions = first && second;
+            integral.fromText = text(poi.point.x);
+        }
+    } else if (snaps) {
+        if (usableFunction(page, poi.fn)) {
+            integral.functionIndex = poi.fn;
+            integral.secondIndex = -1;
+            integral.fromText = text(poi.point.x);
+        }
+    } else if (page->functions().size() == 1 && usableFunction(page, 0)) {
+        // A page of one function integrates it from the pointer, snapped to
+        // tenths of the step.
+        integral.functionIndex = 0;
+        integral.secondIndex = -1;
+        integral.fromText = text(page->plane().ToGrid(m_controller.m_pressPoint.graphPosition, 10).x);
+    }
+    integral.toText = integral.fromText;
+    return true;
+}
+
+bool RyIntegralTool::release(
+    const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
+{
+    RyIntegralFunction& integral = m_provisional;
+    const auto takePageOptions = [&] {
+        const RyOptionIntegral& options = page->graphOptions().integralOptions;
+        integral.brush = options.brush;
+        integral.pen = options.pen;
+        integral.showArea = options.showArea;
+        integral.renderType = options.renderType;
+        integral.divisions = options.divisions;
+    };
+    RyPointOfInterest poi;
+    if (tipPoint(tip, poi)) {
+        if (isOneOf(poi.type, curvePointKinds))
+            integral.toText = text(poi.point.x);
+        else if (poi.type == POI_HIT_INTEGRAL) {
+            page->FindIntegral(m_controller.m_pressPoint);
+            m_controller._selectOnRelease(page);
+        }
+        const bool hadFunction = integral.HasFunction();
+        if (hadFunction) {
+            takePageOptions();
+            m_controller._addintegral(page, undo, integral);
+        }
+        m_visible = false;
+        return hadFunction;
+    }
+    if (!integral.HasFunction()) {
+        m_controller._selectOnRelease(page);
+        return false;
+    }
+    integral.toText = text(page->plane().ToGrid(point.graphPosition, 5).x);
+    takePageOptions();
+    m_controller._addintegral(page, undo, integral);
+    m_visible = false;
+    m_controller._selectOnRelease(page);
+    return true;
+}
+
+bool RyTangentTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
+{
+    RyTangentLine& tangent = m_provisional;
+    tangent.functionIndex = -1;
+    m_visible = false;
+    RyPointOfInterest poi;
+    if (!tipPoint(tip, poi)) {
+        m_controller._startBand();
+        return true;
+    }
+    tangent.kind = 0;
+    tangent.tangentPen = page->graphOptions().derivativeOptions.pen;
+    tangent.normalPen = tangent.tangentPen;
+    if (isOneOf(poi.type, curvePointKinds) && usableFunction(page, poi.fn)) {
+        tangent.functionIndex = poi.fn;
+        tangent.xText = text(poi.point.x);
+        tangent.function = &page->functions()[poi.fn];
+        tangent.touchingPoint = poi.point;
+        tangent.RegeneratePoints(page, nullptr);
+    }
+    return true;
+}
+
+bool RyTangentTool::release(const RyAllFormatPoint&, RyGraphWidget* page, RyUndo* undo, const RyAnnotation&)
+{
+    if (m_provisional.HasFunction()) {
+        if (!m_controller._addderivative(page, undo, m_provisional))
+            systemBeep();
+        m_visible = false;
+        return true;
+    }
+    page->FindDerivative(m_controller.m_pressPoint);
+    m_controller._selectOnRelease(page);
+    return true;
+}
+
+bool RyMarkedPointTool::release(
+    const RyAllFormatPoint&, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
+{
+    RyMarkedPoint& point = m_provisional;
+    const auto takePageOptions = [&] {
+        const RyOptionMarkedPoint& options = page->graphOptions().markedPointOptions;
+        point.options.style = options.style;
+        point.options.size = options.size;
+        point.options.color = options.color;
+        point.options.showConstruction = options.showConstruction;
+    };
+    RyPointOfInterest poi;
+    if (!tipPoint(tip, poi)) {
+        page->FindMarkedPoint(m_controller.m_pressPoint);
+        if (m_controller._selectOnRelease(page))
+            return true;
+        // A free point on the grid, at fifths of the step.
+        const RyPoint snapped = page->plane().ToGrid(m_controller.m_pressPoint.graphPosition, 5);
+        point.functionIndex = -1;
+        point.function = nullptr;
+        point.kind = 0;
+        point.onSlopeField = false;
+        point.xText = text(snapped.x);
+        point.yText = text(snapped.y);
+        takePageOptions();
+        if (!m_controller._addmarkedpoint(page, undo, point))
+            systemBeep();
+        return true;
+    }
+    point.onSlopeField = false;
+    const bool snaps = isOneOf(poi.type, oneCurvePointKinds) || poi.type == POI_SLOPE_FIELD;
+    if (!snaps || !namesFunction(page, poi.fn)) {
+        m_controller._selectOnRelease(page);
+        return true;
+    }
+    point.onSlopeField = poi.type == POI_SLOPE_FIELD;
+    point.functionIndex = poi.fn;
+    point.kind = poi.type;
+    point.function = &page->functions()[poi.fn];
+    point.parameter = poi.parameter;
+    point.xText = text(poi.point.x);
+    point.yText = text(poi.point.y);
+    takePageOptions();
+    if (!m_controller._addmarkedpoint(page, undo, point))
+        systemBeep();
+    return true;
+}
+
+bool RyTableOfValuesTool::release(
+    const RyAllFormatPoint&, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
+{
+    RyPointOfInterest poi;
+    if (!tipPoint(tip, poi)) {
+        page->FindTableOfValues(m_controller.m_pressPoint);
+        m_controller._selectOnRelease(page);
+        return true;
+    }
+    if (!isOneOf(poi.type, oneCurvePointKinds) || !namesFunction(page, poi.fn)) {
+        m_controller._selectOnRelease(page);
+        return false;
+    }
+    // The table stays where it was clicked, in page pixels; the anchor
+    // keeps the plane point at fifths of the step.
+    RyTableOfValues& table = m_provisional;
+    table.functionIndex = poi.fn;
+    table.origin = m_controller.m_pressPoint.pixelPosition;
+    table.anchor = page->plane().ToGrid(m_controller.m_pressPoint.graphPosition, 5);
+    table.options = page->graphOptions().tableOfValuesOptions;
+    table.SetColor(page->functions().at(poi.fn).options.Pen.color());
+    table.RegeneratePoints(page, nullptr);
+    if (!m_controller._addtableofvalues(page, undo, table))
+        systemBeep();
+    return true;
+}
+
+bool RyArcLengthTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
+{
+    RyArcLength& arc = m_provisional;
+    arc.Clear();
+    m_visible = false;
+    // A press on an arc length picks the end a following drag moves.
+    if (auto* picked = static_cast<RyArcLength*>(page->arcLengths().at(page->currentArcLength)))
+        picked->moveStart(m_controller.m_pressPoint.pixelPosition);
+    arc.options.pen = page->graphOptions().arcLengthOptions.pen;
+    RyPointOfInterest poi;
+    if (tipPoint(tip, poi)) {
+        const bool snaps = isOneOf(poi.type, arcLengthPressKinds) || poi.type == POI_ON_FUNCTION;
+        if (snaps && usableFunction(page, poi.fn)) {
+            const double x = poi.type == POI_ON_FUNCTION ? page->plane().ToGrid(poi.point, 5).x : poi.point.x;
+            arc.functionIndex = poi.fn;
+            arc.startText = text(x);
+            arc.stopText = arc.startText;
+            arc.startPoint = poi.point;
+            arc.RegeneratePoints(page, nullptr);
+        }
+        return true;
+    }
+    if (page->functions().size() == 1 && usableFunction(page, 0)) {
+        // A page of one function measures it from the pointer, at fifths
+        // of the step.
+        arc.functionIndex = 0;
+        arc.startText = text(page->plane().ToGrid(m_controller.m_pressPoint.graphPosition, 5).x);
+        arc.stopText = arc.startText;
+        arc.RegeneratePoints(page, nullptr);
+        return true;
+    }
+    m_controller._startBand();
+    return true;
+}
+
+bool RyArcLengthTool::release(
+    const RyAllFormatPoint&, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
+{
+    RyArcLength& arc = m_provisional;
+    RyPointOfInterest poi;
+    if (tipPoint(tip, poi)) {
+        if (isOneOf(poi.type, curvePointKinds)) {
+            arc.stopText = text(poi.point.x);
+            arc.RegeneratePoints(page, nullptr);
+        } else if (poi.type == POI_HIT_ARC_LENGTH) {
+            page->FindArcLength(m_controller.m_pressPoint);
+            m_controller._selectOnRelease(page);
+        }
+    }
+    // A click without a move measures nothing.
+    if (!arc.HasFunction() || arc.startText == arc.stopText)
+        m_controller._selectOnRelease(page);
+    else if (!m_controller._addarclength(page, undo, arc))
+        systemBeep();
+    m_visible = false;
+    return true;
+}
+
+bool RyRulerTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
+{
+    m_controller._startBand();
+    // A press on a ruler picks the end a following drag moves.
+    if (auto* picked = static_cast<RyGraphRuler*>(page->rulers().at(page->currentRuler)))
+        picked->moveStart(m_controller.m_pressPoint.pixelPosition);
+    // Every press starts a new ruler: both ends free (kinds 0, ids -1), so
+    // that nothing of the previous ruler is carried into this one.
+    RyGraphRuler& ruler = m_provisional;
+    ruler = RyGraphRuler();
+    ruler.options = page->graphOptions().rulerOptions;
+    const int places = ruler.options.decimalPlaces;
+    RyPointOfInterest poi;
+    if (tipPoint(tip, poi) && isOneOf(poi.type, rulerPressKinds) && usableFunction(page, poi.fn)) {
+        ruler.functionIndex = poi.fn;
+        ruler.startKind = poi.type;
+        ruler.startXText = RyC(poi.point.x, places);
+        ruler.startYText = RyC(poi.point.y, places);
+        ruler.startId = poi.id;
+        ruler.startFunctionRecord = &page->functions().at(poi.fn);
+        ruler.startParameter = poi.parameter;
+    } else {
+        // A free start at fifths of the step, also on a tip whose function
+        // the ruler cannot follow.
+        const RyPoint snapped = page->plane().ToGrid(m_controller.m_pressPoint.graphPosition, 5);
+        ruler.startXText = RyC(snapped.x, places);
+        ruler.startYText = RyC(snapped.y, places);
+    }
+    ruler.finishXText = ruler.startXText;
+    ruler.finishYText = ruler.startYText;
+    return true;
+}
+
+bool RyRulerTool::release(
+    const RyAllFormatPoint& point, RyGraphWidget* page, RyUndo* undo, const RyAnnotation& tip)
+{
+    RyGraphRuler& ruler = m_provisional;
+    const int places = ruler.options.decimalPlaces;
+    const auto finishOnGrid = [&] {
+        const RyPoint snapped = page->plane().ToGrid(point.graphPosition, 5);
+        ruler.finishFunction = -1;
+        ruler.finishXText = RyC(snapped.x, places);
+        ruler.finishYText = RyC(snapped.y, places);
+    };
+    const auto add = [&] {
+        ruler.options.pen = page->graphOptions().rulerOptions.pen;
+        m_controller._addruler(page, undo, ruler);
+    };
+    RyPointOfInterest poi;
+    if (tipPoint(tip, poi)) {
+        if (isOneOf(poi.type, curvePointKinds) && namesFunction(page, poi.fn)) {
+            ruler.finishFunction = poi.fn;
+            ruler.finishKind = poi.type;
+            ruler.finishXText = RyC(poi.point.x, places);
+            ruler.finishYText = RyC(poi.point.y, places);
+            ruler.finishId = poi.id;
+            ruler.finishFunctionRecord = &page->functions().at(poi.fn);
+            ruler.finishParameter = poi.parameter;
+        } else
+            finishOnGrid();
+        if (ruler.startXText.isEmpty() || ruler.startXText == ruler.finishXText)
+            m_controller._selectOnRelease(page);
+        else
+            add();
+        m_visible = false;
+        return true;
+    }
+    // A click without a move leaves the finish on the start: no ruler. The
+    // preview goes either way, so that no ruler that was not added stays
+    // drawn.
+    m_visible = false;
+    if (ruler.HasFunction()) {
+        finishOnGrid();
+        add();
+        return true;
+    }
+    m_controller._selectOnRelease(page);
+    return true;
+}
