@@ -60,7 +60,7 @@ public:
         registers[1] = y;
         if (m_constantsUsed)
             _loadConstants(registers, constants);
-        return m_runner(m_steps.constData(), registers, angleFactor, m_resultRegister);
+        return m_runner(m_steps.constData(), registers, x, angleFactor, m_runResult);
     }
     // The values at `count` points (x[i], y): values[i] is exactly what
     // Run(x[i], y, angleFactor, constants) gives, but every step runs over a
@@ -95,14 +95,20 @@ private:
     // Puts the values of the constants the steps read into their registers.
     void _loadConstants(double* registers, const RyConstantSet* constants) const;
     // Runs the steps on registers that hold x, y and the constants, and gives
-    // the final value of the result register.
-    using Runner = double (*)(const Step* steps, double* registers, double angleFactor, int resultRegister);
+    // the final value of the result register, or of the last step's result
+    // when `resultRegister` is negative.
+    using Runner
+        = double (*)(const Step* steps, double* registers, double x, double angleFactor, int resultRegister);
     // The runner of a form that was never prepared.
-    static double _unprepared(const Step* steps, double* registers, double angleFactor, int resultRegister);
+    static double _unprepared(
+        const Step* steps, double* registers, double x, double angleFactor, int resultRegister);
     Operand _emitBinary(RyOpCode op, quint8 target, const Operand& left, const Operand& right);
     void _emitFunction(int code, quint8 target, const Operand& argument);
     void _shareSineAndCosine();
     void _numberBlockRegisters();
+    // Gives the steps that read the result of the step before them the code
+    // that takes it from where the runner holds it; sets m_runResult.
+    void _readPreviousResults();
 
     QVector<RyExec> m_source; // shared with the array it was made from
     State m_state = NotPrepared;
@@ -117,6 +123,9 @@ private:
     Runner m_runner = _unprepared; // the one made for the steps: arithmetic alone, or any
     bool m_canFail = false; // some step can fail for some x and y
     quint8 m_resultRegister = 0;
+    // The result register as the one-sample runner is given it: -1 when the
+    // result is the last step's (or x, without steps).
+    int m_runResult = 0;
     // The block run's register bank: how many places it has (the registers
     // the steps use, the result's among them), and the places of x, y and
     // the constants (NoBlockPlace for those not used).
