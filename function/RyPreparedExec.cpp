@@ -18,7 +18,12 @@ namespace
 
 // Registers: x, y, the six constants, one per place of the value stack, and
 // above those the second results of steps that give two (sine and cosine).
-enum : quint8 { RegisterX = 0, RegisterY = 1, FirstConstantRegister = 2, FirstStackRegister = 8 };
+enum : quint8 {
+    RegisterX = 0,
+    RegisterY = 1,
+    FirstConstantRegister = RyPreparedExec::FirstConstantRegister,
+    FirstStackRegister = FirstConstantRegister + 6
+};
 constexpr int RegisterCount = RyPreparedExec::RegisterCount;
 static_assert(RegisterX == 0 && RegisterY == 1, "Run sets x and y");
 static_assert(FirstStackRegister + RyPreparedExec::StackCapacity < RegisterCount,
@@ -570,7 +575,8 @@ Q_ALWAYS_INLINE bool runStep(
     goto* next[step->code];
 // An arithmetic step, whose result becomes the previous one: the register
 // operands are read from memory or, on the side a P code names, from the
-// previous result (an operand a code does not read is never loaded).
+// previous result. An operand the code does not read is left unused (its
+// field is 0, the register of x, which always holds a value).
 #define RY_ARITHMETIC_STEP(name, base, previousSide)                                                         \
     at##name: {                                                                                              \
         const double left = (previousSide) == Left ? previous : r[step->left];                               \
@@ -1009,21 +1015,6 @@ double RyPreparedExec::_unprepared(const Step*, double*, double, double, int)
 {
     Q_ASSERT_X(false, "RyPreparedExec::Run", "not prepared");
     return UndefinedNumber;
-}
-
-void RyPreparedExec::_loadConstants(double* registers, const RyConstantSet* constants) const
-{
-    // Only called when prepared with a set, so there is one. What changed is
-    // read again elsewhere, so that the usual run calls nothing.
-    if (m_constantSet.data() != static_cast<const QObject*>(constants))
-        return _reloadConstants(registers, constants);
-    for (int n = 0; n < m_usedConstantCount; ++n) {
-        const int i = m_usedConstants[n];
-        const ConstantValue& cached = m_constantValues[i];
-        if (!cached.liveText->isSharedWith(cached.text))
-            return _reloadConstants(registers, constants);
-        registers[FirstConstantRegister + i] = cached.value;
-    }
 }
 
 void RyPreparedExec::Run(const double* x, int count, double y, double angleFactor,

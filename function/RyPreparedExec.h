@@ -22,6 +22,7 @@
 // any copy of a Qt container, a reference to an instruction taken before an
 // evaluation must not be written through after it.)
 
+#include "core/RyConstantSet.h"
 #include "function/RyExec.h"
 
 #include <QPointer>
@@ -30,7 +31,6 @@
 #include <QtGlobal>
 
 class RyConstant;
-class RyConstantSet;
 
 class RyPreparedExec
 {
@@ -40,6 +40,8 @@ public:
     // Registers of a run: x, y, the constants, the places of the value stack
     // and the second results of steps that give two.
     static constexpr int RegisterCount = 256;
+    // The register of constant a; b, c, d, m and k follow.
+    static constexpr int FirstConstantRegister = 2;
     // Samples that a block run takes at once.
     static constexpr int BlockLanes = 64;
 
@@ -53,7 +55,7 @@ public:
 
     // See EvaluatePostfix. Allocates nothing. Inline, so that an evaluation
     // makes one call: the one into the steps.
-    double Run(double x, double y, double angleFactor, const RyConstantSet* constants) const
+    Q_ALWAYS_INLINE double Run(double x, double y, double angleFactor, const RyConstantSet* constants) const
     {
         double registers[RegisterCount]; // x, y, the constants and the steps' own; see Prepare
         registers[0] = x;
@@ -93,7 +95,21 @@ private:
     // _loadConstants after the set or a value text changed.
     void _reloadConstants(double* registers, const RyConstantSet* constants) const;
     // Puts the values of the constants the steps read into their registers.
-    void _loadConstants(double* registers, const RyConstantSet* constants) const;
+    // Inline, so that the usual run, in which no constant changed, calls
+    // nothing for them.
+    void _loadConstants(double* registers, const RyConstantSet* constants) const
+    {
+        // Only called when prepared with a set, so there is one.
+        if (Q_UNLIKELY(m_constantSet.data() != static_cast<const QObject*>(constants)))
+            return _reloadConstants(registers, constants);
+        for (int n = 0; n < m_usedConstantCount; ++n) {
+            const int i = m_usedConstants[n];
+            const ConstantValue& cached = m_constantValues[i];
+            if (Q_UNLIKELY(!cached.liveText->isSharedWith(cached.text)))
+                return _reloadConstants(registers, constants);
+            registers[FirstConstantRegister + i] = cached.value;
+        }
+    }
     // Runs the steps on registers that hold x, y and the constants, and gives
     // the final value of the result register, or of the last step's result
     // when `resultRegister` is negative.
