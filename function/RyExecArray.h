@@ -47,7 +47,7 @@ public:
     // they changed since the last call.
     const RyPreparedExec& Prepared(bool withConstants) const
     {
-        if (!m_prepared.IsFor(execs, withConstants))
+        if (Q_UNLIKELY(!m_prepared.IsFor(execs, withConstants)))
             m_prepared.Prepare(execs, withConstants);
         return m_prepared;
     }

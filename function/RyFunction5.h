@@ -890,7 +890,7 @@ private:
     const RyAngleFactor& _planeAngleFactor() const
     {
         const int system = plane ? int(plane->AngleSystem()) : -1;
-        if (system != m_angleSystem) {
+        if (Q_UNLIKELY(system != m_angleSystem)) {
             m_angleSystem = system;
             m_angleFactor = AngleFactorOf(plane);
         }

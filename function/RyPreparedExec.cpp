@@ -18,7 +18,12 @@ namespace
 
 // Registers: x, y, the six constants, one per place of the value stack, and
 // above those the second results of steps that give two (sine and cosine).
-enum : quint8 { RegisterX = 0, RegisterY = 1, FirstConstantRegister = 2, FirstStackRegister = 8 };
+enum : quint8 {
+    RegisterX = 0,
+    RegisterY = 1,
+    FirstConstantRegister = RyPreparedExec::FirstConstantRegister,
+    FirstStackRegister = FirstConstantRegister + 6
+};
 constexpr int RegisterCount = RyPreparedExec::RegisterCount;
 static_assert(RegisterX == 0 && RegisterY == 1, "Run sets x and y");
 static_assert(FirstStackRegister + RyPreparedExec::StackCapacity < RegisterCount,
@@ -53,30 +58,79 @@ constexpr int ConstantCount = 6; // a, b, c, d, m, k
 // target and the cosine to its right register; END, the code 0, ends the
 // steps and FAIL fails. Listed once here for the codes and for the threaded
 // runner's labels, in the order of the codes.
+//
+// The codes with a P read the previous step's result in place of one
+// register (_PR and _PN on the left, _RP and _NP on the right): the
+// one-sample runner holds that result in a machine register, so that a chain
+// of steps does not wait for each value to go through memory and back. Each
+// is listed with the code it stands for and the side it reads; its fields
+// are that code's, and it computes exactly what that code computes. The
+// block run runs that code.
 // clang-format off
 #define RY_ARITHMETIC_CODES(X)                                                                               \
     X(ADD_RR) X(ADD_RN) X(SUBTRACT_RR) X(SUBTRACT_RN) X(SUBTRACT_NR) X(MULTIPLY_RR) X(MULTIPLY_RN)             \
     X(DIVIDE_RR) X(DIVIDE_RN) X(DIVIDE_NR) X(SQUARE) X(CUBE) X(LOAD_NUMBER) X(COPY)
+#define RY_PREVIOUS_CODES(X)                                                                                 \
+    X(ADD_PR, ADD_RR, Left) X(ADD_RP, ADD_RR, Right) X(ADD_PN, ADD_RN, Left)                                   \
+    X(SUBTRACT_PR, SUBTRACT_RR, Left) X(SUBTRACT_RP, SUBTRACT_RR, Right) X(SUBTRACT_PN, SUBTRACT_RN, Left)     \
+    X(SUBTRACT_NP, SUBTRACT_NR, Right)                                                                         \
+    X(MULTIPLY_PR, MULTIPLY_RR, Left) X(MULTIPLY_RP, MULTIPLY_RR, Right) X(MULTIPLY_PN, MULTIPLY_RN, Left)     \
+    X(DIVIDE_PR, DIVIDE_RR, Left) X(DIVIDE_RP, DIVIDE_RR, Right) X(DIVIDE_PN, DIVIDE_RN, Left)                 \
+    X(DIVIDE_NP, DIVIDE_NR, Right) X(SQUARE_P, SQUARE, Left) X(CUBE_P, CUBE, Left)
 #define RY_CALLING_CODES(X)                                                                                  \
     X(POWER_RR) X(POWER_RN) X(POWER_NR) X(WHOLE_POWER)                                                         \
     X(SIN) X(COS) X(SINCOS) X(TAN) X(SEC) X(COSEC) X(COT) X(ASIN) X(ACOS) X(ATAN) X(ASEC) X(ACOSEC) X(ACOT)    \
     X(SINH) X(COSH) X(TANH) X(EXP) X(LN) X(LOG) X(SQRT) X(ABS) X(GINT) X(SGN) X(NORMAL) X(FACTORIAL) X(FAIL)
 #define RY_CODE_ENUMERATOR(name) name,
+#define RY_PREVIOUS_ENUMERATOR(name, base, side) name,
 enum Code : quint8 {
     END,
     RY_ARITHMETIC_CODES(RY_CODE_ENUMERATOR)
+    RY_PREVIOUS_CODES(RY_PREVIOUS_ENUMERATOR)
     RY_CALLING_CODES(RY_CODE_ENUMERATOR)
     NoCode
 };
+#undef RY_PREVIOUS_ENUMERATOR
 #undef RY_CODE_ENUMERATOR
 // clang-format on
-constexpr Code LastArithmeticCode = COPY;
+constexpr Code LastArithmeticCode = CUBE_P;
+
+// The side of its step that a code with a P reads from the previous result.
+enum Side : quint8 { Left, Right };
+struct PreviousForm {
+    Code code;
+    Code base;
+    Side side;
+};
+#define RY_PREVIOUS_FORM(name, base, side) { name, base, side },
+constexpr PreviousForm PreviousForms[] = { RY_PREVIOUS_CODES(RY_PREVIOUS_FORM) };
+#undef RY_PREVIOUS_FORM
+
+// The code a code with a P stands for; any other code itself.
+constexpr Code baseCode(Code code)
+{
+    for (const PreviousForm& form : PreviousForms)
+        if (form.code == code)
+            return form.base;
+    return code;
+}
+
+// The code that runs `code` with the previous result on `side`; NoCode when
+// there is none.
+Code previousForm(Code code, Side side)
+{
+    for (const PreviousForm& form : PreviousForms)
+        if (form.base == code && form.side == side)
+            return form.code;
+    return NoCode;
+}
 
 // Whether a step of this code can fail for some operands: all but the
 // arithmetic ones that cannot divide by zero.
 constexpr bool canFail(Code code)
 {
-    return code > LastArithmeticCode || code == DIVIDE_RR || code == DIVIDE_NR;
+    const Code base = baseCode(code);
+    return base > LastArithmeticCode || base == DIVIDE_RR || base == DIVIDE_NR;
 }
 
 constexpr double Ln10 = 2.302585092994046;
@@ -492,6 +546,9 @@ Q_ALWAYS_INLINE bool runStep(
     case END:
     case FAIL:
         return false;
+#define RY_PREVIOUS_CASE(name, base, side) case name:
+        RY_PREVIOUS_CODES(RY_PREVIOUS_CASE) // run as their base codes
+#undef RY_PREVIOUS_CASE
     case NoCode:
         break;
     }
@@ -500,64 +557,111 @@ Q_ALWAYS_INLINE bool runStep(
 }
 
 // Runs the steps on the registers, up to END, and gives the final value of
-// the result register; UndefinedNumber as soon as a step has no real result,
-// without running the rest. With GCC and Clang each step jumps straight to
-// the code of the next (labels as values), which takes half the
-// instructions of a loop around a switch.
+// the result register (of the previous result when `resultRegister` is
+// negative); UndefinedNumber as soon as a step has no real result, without
+// running the rest. The previous result starts as x. With GCC and Clang each
+// step jumps straight to the code of the next (labels as values), which
+// takes half the instructions of a loop around a switch.
 // clang-format off
 #if defined(__GNUC__)
 #define RY_LABEL_ADDRESS(name) &&at##name,
+#define RY_PREVIOUS_LABEL_ADDRESS(name, base, side) &&at##name,
+// A step that calls the library; the previous result is not read after it.
 #define RY_STEP(name)                                                                                        \
     at##name:                                                                                                \
     if (!runStep(name, r[step->left], r[step->right], step->number, d, r[step->target]))                     \
         return UndefinedNumber;                                                                              \
     ++step;                                                                                                  \
     goto* next[step->code];
+// An arithmetic step, whose result becomes the previous one: the register
+// operands are read from memory or, on the side a P code names, from the
+// previous result. An operand the code does not read is left unused (its
+// field is 0, the register of x, which always holds a value).
+#define RY_ARITHMETIC_STEP(name, base, previousSide)                                                         \
+    at##name: {                                                                                              \
+        const double left = (previousSide) == Left ? previous : r[step->left];                               \
+        double right = (previousSide) == Right ? previous : r[step->right];                                  \
+        const bool defined = runStep(base, left, right, step->number, d, previous);                          \
+        r[step->target] = previous;                                                                          \
+        if (!defined)                                                                                        \
+            return UndefinedNumber;                                                                          \
+        ++step;                                                                                              \
+        goto* next[step->code];                                                                              \
+    }
+#define RY_REGISTER_STEP(name) RY_ARITHMETIC_STEP(name, name, NoSide)
 #endif
 // clang-format on
-double runSteps(const RyPreparedExec::Step* step, double* r, double d, int resultRegister)
+// The side of a step that reads no previous result.
+constexpr int NoSide = -1;
+// Each step keeps its own jump to the next: GCC would otherwise merge the
+// steps' identical endings into one, and every step would jump there first.
+#if defined(__GNUC__) && !defined(__clang__)
+#define RY_OWN_STEP_ENDINGS __attribute__((optimize("no-crossjumping")))
+#else
+#define RY_OWN_STEP_ENDINGS
+#endif
+
+RY_OWN_STEP_ENDINGS double runSteps(
+    const RyPreparedExec::Step* step, double* r, double x, double d, int resultRegister)
 {
+    double previous = x;
 #if defined(__GNUC__)
-    static const void* const next[]
-        = { &&atEND, RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) RY_CALLING_CODES(RY_LABEL_ADDRESS) };
+    static const void* const next[] = { &&atEND,
+        RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) RY_PREVIOUS_CODES(RY_PREVIOUS_LABEL_ADDRESS)
+            RY_CALLING_CODES(RY_LABEL_ADDRESS) };
     static_assert(sizeof(next) / sizeof(next[0]) == NoCode, "a label for each code");
     goto* next[step->code];
-    RY_ARITHMETIC_CODES(RY_STEP)
+    RY_ARITHMETIC_CODES(RY_REGISTER_STEP)
+    RY_PREVIOUS_CODES(RY_ARITHMETIC_STEP)
     RY_CALLING_CODES(RY_STEP)
 atEND:
-    return finalValue(r[resultRegister]);
+    return finalValue(resultRegister < 0 ? previous : r[resultRegister]);
 #else
+    // Every step also writes its target, so that the registers alone hold
+    // every operand.
     for (;; ++step) {
         const Code code = Code(step->code);
-        if (!runStep(code, r[step->left], r[step->right], step->number, d, r[step->target]))
-            return code == END ? finalValue(r[resultRegister]) : UndefinedNumber;
+        if (!runStep(baseCode(code), r[step->left], r[step->right], step->number, d, r[step->target]))
+            return code == END ? finalValue(resultRegister < 0 ? previous : r[resultRegister])
+                               : UndefinedNumber;
+        previous = r[step->target];
     }
 #endif
 }
 
 // runSteps for steps that are all arithmetic: it calls nothing, so a run
 // saves no registers of its caller.
-double runArithmeticSteps(const RyPreparedExec::Step* step, double* r, double d, int resultRegister)
+RY_OWN_STEP_ENDINGS double runArithmeticSteps(
+    const RyPreparedExec::Step* step, double* r, double x, double d, int resultRegister)
 {
+    double previous = x;
 #if defined(__GNUC__)
-    static const void* const next[] = { &&atEND, RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) };
+    static const void* const next[]
+        = { &&atEND, RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) RY_PREVIOUS_CODES(RY_PREVIOUS_LABEL_ADDRESS) };
     static_assert(sizeof(next) / sizeof(next[0]) == LastArithmeticCode + 1, "a label for each code");
     goto* next[step->code];
-    RY_ARITHMETIC_CODES(RY_STEP)
+    RY_ARITHMETIC_CODES(RY_REGISTER_STEP)
+    RY_PREVIOUS_CODES(RY_ARITHMETIC_STEP)
 atEND:
-    return finalValue(r[resultRegister]);
+    return finalValue(resultRegister < 0 ? previous : r[resultRegister]);
 #else
     for (;; ++step) {
         const Code code = Code(step->code);
         if (code > LastArithmeticCode)
             Q_UNREACHABLE(); // which leaves out every case that calls
-        if (!runStep(code, r[step->left], r[step->right], step->number, d, r[step->target]))
-            return code == END ? finalValue(r[resultRegister]) : UndefinedNumber;
+        if (!runStep(baseCode(code), r[step->left], r[step->right], step->number, d, r[step->target]))
+            return code == END ? finalValue(resultRegister < 0 ? previous : r[resultRegister])
+                               : UndefinedNumber;
+        previous = r[step->target];
     }
 #endif
 }
 
+#undef RY_OWN_STEP_ENDINGS
+#undef RY_REGISTER_STEP
+#undef RY_ARITHMETIC_STEP
 #undef RY_STEP
+#undef RY_PREVIOUS_LABEL_ADDRESS
 #undef RY_LABEL_ADDRESS
 
 // One step over the lanes of a block. The arithmetic steps run over all of
@@ -588,13 +692,13 @@ void runLanes(const RyPreparedExec::Step& step, double* bank, int count, double 
     }
 }
 
-// runLanes for each code, so that the code is chosen once per block and not
-// once per sample.
+// runLanes for each code (for a code with a P, its base code's), so that the
+// code is chosen once per block and not once per sample.
 using LaneRun = void (*)(const RyPreparedExec::Step&, double*, int, double, LaneMark*);
 template <std::size_t... codes>
 constexpr std::array<LaneRun, sizeof...(codes)> laneRuns(std::index_sequence<codes...>)
 {
-    return { { &runLanes<Code(codes)>... } };
+    return { { &runLanes<baseCode(Code(codes))>... } };
 }
 constexpr std::array<LaneRun, NoCode> LaneRuns = laneRuns(std::make_index_sequence<NoCode>());
 
@@ -627,6 +731,7 @@ void RyPreparedExec::_clear()
     m_runner = _unprepared;
     m_canFail = false;
     m_resultRegister = 0;
+    m_runResult = 0;
     m_blockRegisterCount = 0;
 }
 
@@ -795,6 +900,7 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
         m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return canFail(Code(step.code)); });
     m_steps.append({ quint8(END), 0, 0, 0, 0, 0, 0, 0 });
     _numberBlockRegisters();
+    _readPreviousResults();
 }
 
 void RyPreparedExec::_shareSineAndCosine()
@@ -859,6 +965,29 @@ void RyPreparedExec::_numberBlockRegisters()
     m_blockRegisterCount = count;
 }
 
+void RyPreparedExec::_readPreviousResults()
+{
+    // The register whose value the runner holds as the previous result: x
+    // before the first step, the target of an arithmetic step after it, and
+    // none after a step that calls the library.
+    int previous = RegisterX;
+    for (Step& step : m_steps) {
+        const Code code = Code(step.code);
+        if (code == END)
+            break;
+        if (previous >= 0) {
+            const Code onLeft = previousForm(code, Left);
+            const Code onRight = previousForm(code, Right);
+            if (onLeft != NoCode && step.left == previous)
+                step.code = onLeft;
+            else if (onRight != NoCode && step.right == previous)
+                step.code = onRight;
+        }
+        previous = code <= LastArithmeticCode ? step.target : -1;
+    }
+    m_runResult = previous == m_resultRegister ? -1 : m_resultRegister;
+}
+
 void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* constants) const
 {
     if (m_constantSet.data() != static_cast<const QObject*>(constants)) {
@@ -882,25 +1011,10 @@ void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* co
     }
 }
 
-double RyPreparedExec::_unprepared(const Step*, double*, double, int)
+double RyPreparedExec::_unprepared(const Step*, double*, double, double, int)
 {
     Q_ASSERT_X(false, "RyPreparedExec::Run", "not prepared");
     return UndefinedNumber;
-}
-
-void RyPreparedExec::_loadConstants(double* registers, const RyConstantSet* constants) const
-{
-    // Only called when prepared with a set, so there is one. What changed is
-    // read again elsewhere, so that the usual run calls nothing.
-    if (m_constantSet.data() != static_cast<const QObject*>(constants))
-        return _reloadConstants(registers, constants);
-    for (int n = 0; n < m_usedConstantCount; ++n) {
-        const int i = m_usedConstants[n];
-        const ConstantValue& cached = m_constantValues[i];
-        if (!cached.liveText->isSharedWith(cached.text))
-            return _reloadConstants(registers, constants);
-        registers[FirstConstantRegister + i] = cached.value;
-    }
 }
 
 void RyPreparedExec::Run(const double* x, int count, double y, double angleFactor,

@@ -22,6 +22,7 @@
 // any copy of a Qt container, a reference to an instruction taken before an
 // evaluation must not be written through after it.)
 
+#include "core/RyConstantSet.h"
 #include "function/RyExec.h"
 
 #include <QPointer>
@@ -30,7 +31,6 @@
 #include <QtGlobal>
 
 class RyConstant;
-class RyConstantSet;
 
 class RyPreparedExec
 {
@@ -40,6 +40,8 @@ public:
     // Registers of a run: x, y, the constants, the places of the value stack
     // and the second results of steps that give two.
     static constexpr int RegisterCount = 256;
+    // The register of constant a; b, c, d, m and k follow.
+    static constexpr int FirstConstantRegister = 2;
     // Samples that a block run takes at once.
     static constexpr int BlockLanes = 64;
 
@@ -53,14 +55,14 @@ public:
 
     // See EvaluatePostfix. Allocates nothing. Inline, so that an evaluation
     // makes one call: the one into the steps.
-    double Run(double x, double y, double angleFactor, const RyConstantSet* constants) const
+    Q_ALWAYS_INLINE double Run(double x, double y, double angleFactor, const RyConstantSet* constants) const
     {
         double registers[RegisterCount]; // x, y, the constants and the steps' own; see Prepare
         registers[0] = x;
         registers[1] = y;
         if (m_constantsUsed)
             _loadConstants(registers, constants);
-        return m_runner(m_steps.constData(), registers, angleFactor, m_resultRegister);
+        return m_runner(m_steps.constData(), registers, x, angleFactor, m_runResult);
     }
     // The values at `count` points (x[i], y): values[i] is exactly what
     // Run(x[i], y, angleFactor, constants) gives, but every step runs over a
@@ -93,16 +95,36 @@ private:
     // _loadConstants after the set or a value text changed.
     void _reloadConstants(double* registers, const RyConstantSet* constants) const;
     // Puts the values of the constants the steps read into their registers.
-    void _loadConstants(double* registers, const RyConstantSet* constants) const;
+    // Inline, so that the usual run, in which no constant changed, calls
+    // nothing for them.
+    void _loadConstants(double* registers, const RyConstantSet* constants) const
+    {
+        // Only called when prepared with a set, so there is one.
+        if (Q_UNLIKELY(m_constantSet.data() != static_cast<const QObject*>(constants)))
+            return _reloadConstants(registers, constants);
+        for (int n = 0; n < m_usedConstantCount; ++n) {
+            const int i = m_usedConstants[n];
+            const ConstantValue& cached = m_constantValues[i];
+            if (Q_UNLIKELY(!cached.liveText->isSharedWith(cached.text)))
+                return _reloadConstants(registers, constants);
+            registers[FirstConstantRegister + i] = cached.value;
+        }
+    }
     // Runs the steps on registers that hold x, y and the constants, and gives
-    // the final value of the result register.
-    using Runner = double (*)(const Step* steps, double* registers, double angleFactor, int resultRegister);
+    // the final value of the result register, or of the last step's result
+    // when `resultRegister` is negative.
+    using Runner
+        = double (*)(const Step* steps, double* registers, double x, double angleFactor, int resultRegister);
     // The runner of a form that was never prepared.
-    static double _unprepared(const Step* steps, double* registers, double angleFactor, int resultRegister);
+    static double _unprepared(
+        const Step* steps, double* registers, double x, double angleFactor, int resultRegister);
     Operand _emitBinary(RyOpCode op, quint8 target, const Operand& left, const Operand& right);
     void _emitFunction(int code, quint8 target, const Operand& argument);
     void _shareSineAndCosine();
     void _numberBlockRegisters();
+    // Gives the steps that read the result of the step before them the code
+    // that takes it from where the runner holds it; sets m_runResult.
+    void _readPreviousResults();
 
     QVector<RyExec> m_source; // shared with the array it was made from
     State m_state = NotPrepared;
@@ -117,6 +139,9 @@ private:
     Runner m_runner = _unprepared; // the one made for the steps: arithmetic alone, or any
     bool m_canFail = false; // some step can fail for some x and y
     quint8 m_resultRegister = 0;
+    // The result register as the one-sample runner is given it: -1 when the
+    // result is the last step's (or x, without steps).
+    int m_runResult = 0;
     // The block run's register bank: how many places it has (the registers
     // the steps use, the result's among them), and the places of x, y and
     // the constants (NoBlockPlace for those not used).

@@ -37,6 +37,57 @@ inline RyExecArray ops(const QString& words)
     return array;
 }
 
+// The postfix operations that take two operands and those that take one
+// (OP_LOGBASE pops a second, its base, and discards it); the index of a
+// constant a, b, c, d, m, k, or -1.
+inline bool isBinary(RyOpCode op)
+{
+    return op == OP_ADD || op == OP_SUBTRACT || op == OP_MULTIPLY || op == OP_DIVIDE || op == OP_POWER;
+}
+
+inline bool isFunction(RyOpCode op)
+{
+    switch (op) {
+    case OP_SIN:
+    case OP_COS:
+    case OP_TAN:
+    case OP_SEC:
+    case OP_COSEC:
+    case OP_COT:
+    case OP_ASIN:
+    case OP_ACOS:
+    case OP_ATAN:
+    case OP_ASEC:
+    case OP_ACOSEC:
+    case OP_ACOT:
+    case OP_SINH:
+    case OP_COSH:
+    case OP_TANH:
+    case OP_EXP:
+    case OP_LN:
+    case OP_LOG:
+    case OP_LOGBASE:
+    case OP_SQRT:
+    case OP_ABS:
+    case OP_GINT:
+    case OP_SGN:
+    case OP_NORMAL:
+    case OP_FACTORIAL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline int constantIndex(RyOpCode op)
+{
+    const RyOpCode constants[] = { OP_A, OP_B, OP_C, OP_D, OP_M, OP_K };
+    for (int i = 0; i < 6; ++i)
+        if (constants[i] == op)
+            return i;
+    return -1;
+}
+
 // The postfix array of an execute text ("SIN(X)^2"), as the compile leaves it.
 inline RyExecArray compiledExpression(const QString& text)
 {

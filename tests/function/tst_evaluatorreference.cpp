@@ -1,0 +1,428 @@
+#include "FunctionTestSupport.h"
+#include "RyTestSupport.h"
+
+#include "core/AngleSystem.h"
+#include "core/NumberText.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "function/Evaluator.h"
+#include "function/RyFunction5.h"
+#include "plot/RyPlane5.h"
+
+#include <QtTest>
+
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <memory>
+
+// The evaluator against a plain interpreter written out here: the postfix
+// array run one instruction at a time on a value stack, every operation with
+// the library calls and the order of floating-point operations the program
+// has always used. Every sample of every expression, whether the evaluator
+// runs it alone, in a block, or as a page's function through Fox, must give
+// the interpreter's very bits: a faster evaluator may change how it runs the
+// steps, never what they give.
+
+namespace
+{
+
+constexpr double Ln10 = 2.302585092994046;
+constexpr double SqrtTwoPi = 2.5066282746310002;
+constexpr double DivisorLimit = 1000000000001.1;
+constexpr double TrigFloor = 1e-8;
+constexpr double HyperbolicLimit = 200;
+constexpr double ReciprocalFloor = 1e-9;
+constexpr double RootTolerance = 1e-8;
+constexpr int StackPlaces = 199;
+
+quint64 bitsOf(double value)
+{
+    quint64 bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    return bits;
+}
+
+// a^b. A whole exponent up to 1024 multiplies: |a| is squared again and
+// again, and each square whose bit is set in |b| multiplies the magnitude;
+// the sign comes back for an odd exponent. Other exponents go through
+// e^(|b| ln|a|), and a negative base takes the real odd root of a fraction
+// with an odd denominator up to 31, or leaves the soft undefined value where
+// there is none. False for the reciprocal of (nearly) zero, the square root
+// of a negative base and a soft undefined exponent.
+bool power(double a, double b, double& result)
+{
+    const double g = std::fabs(b);
+    const bool whole = g <= 1024 && std::floor(g) == g;
+    if (!whole && a == 0) {
+        result = 0;
+        return !(b < 0);
+    }
+    if (!whole && g == SoftUndefinedNumber)
+        return false;
+    double magnitude = 0;
+    double logMagnitude = 0;
+    if (!whole) {
+        logMagnitude = g * std::log(std::fabs(a));
+        magnitude = std::exp(logMagnitude);
+    } else if (a != 0) {
+        magnitude = 1;
+        double square = std::fabs(a);
+        for (unsigned bits = unsigned(g); bits != 0; bits /= 2) {
+            if (bits % 2 == 1)
+                magnitude *= square;
+            square *= square;
+        }
+    }
+    if (b < 0) {
+        if (!(std::fabs(magnitude) > ReciprocalFloor))
+            return false;
+        magnitude = 1 / magnitude;
+    }
+    if (whole || !(a < 0)) {
+        const bool odd = whole && unsigned(g) % 2 == 1;
+        result = a < 0 && odd ? -magnitude : magnitude;
+        return true;
+    }
+    // A negative base and a fraction: no square root; a whole exponent
+    // beyond 1024 keeps the sign of its parity; otherwise the odd root of
+    // the first odd denominator up to 31 that makes the exponent whole
+    // within 1e-8, its sign by the numerator.
+    if (g == 0.5)
+        return false;
+    const bool beyondMultiplied = std::floor(g) == g;
+    for (int denominator = beyondMultiplied ? 1 : 3; denominator <= 31; denominator += 2) {
+        const double numerator = denominator * g;
+        if (beyondMultiplied) {
+            result = std::fmod(g, 2.0) == 1 ? -magnitude : magnitude;
+            return true;
+        }
+        if (std::fabs(numerator - std::nearbyint(numerator)) <= RootTolerance) {
+            const bool oddNumerator = std::fabs(numerator - 2 * std::round(numerator / 2)) > RootTolerance;
+            result = !(logMagnitude <= 20) ? SoftUndefinedNumber : oddNumerator ? -magnitude : magnitude;
+            return true;
+        }
+    }
+    result = SoftUndefinedNumber;
+    return true;
+}
+
+// One operation of one argument v with the angle factor d; false where it
+// has no real value.
+bool function(RyOpCode op, double v, double d, double& result)
+{
+    switch (op) {
+    case OP_SIN:
+        result = std::sin(v * d);
+        return v != SoftUndefinedNumber;
+    case OP_COS:
+        result = std::cos(v * d);
+        return v != SoftUndefinedNumber;
+    case OP_TAN: {
+        if (v == SoftUndefinedNumber || !(std::fabs(std::cos(v * d)) > TrigFloor))
+            return false;
+        result = std::sin(v * d) / std::cos(v * d);
+        return true;
+    }
+    case OP_SEC:
+        result = 1 / std::cos(v * d);
+        return std::cos(v * d) != 0;
+    case OP_COSEC:
+        result = 1 / std::sin(v * d);
+        return std::sin(v * d) != 0;
+    case OP_COT:
+        result = std::cos(v * d) / std::sin(v * d);
+        return std::fabs(std::sin(v * d)) > TrigFloor;
+    case OP_ASIN:
+        if (!(std::fabs(v) <= 1))
+            return false;
+        result = std::fabs(v) == 1 ? std::copysign(RyPi / 2, v) / d : std::atan(v / std::sqrt(1 - v * v)) / d;
+        return true;
+    case OP_ACOS:
+        result = std::acos(v) / d;
+        return std::fabs(v) <= 1;
+    case OP_ATAN:
+        result = double(std::atan(static_cast<long double>(v)) / d);
+        return true;
+    case OP_ASEC:
+        result = std::acos(1 / v) / d;
+        return std::fabs(v) >= 1;
+    case OP_ACOSEC:
+        result = std::asin(1 / v) / d;
+        return std::fabs(v) >= 1;
+    case OP_ACOT:
+        if (v > 0)
+            result = std::atan(1 / v) / d;
+        else if (v < 0)
+            result = (std::atan(1 / v) + RyPi) / d;
+        else
+            result = (RyPi / 2) / d;
+        return true;
+    case OP_SINH:
+        result = (std::exp(v) - std::exp(-v)) * 0.5;
+        return std::fabs(v) <= HyperbolicLimit;
+    case OP_COSH:
+        result = (std::exp(v) + std::exp(-v)) * 0.5;
+        return std::fabs(v) <= HyperbolicLimit;
+    case OP_TANH:
+        result = (std::exp(v) - std::exp(-v)) / (std::exp(v) + std::exp(-v));
+        return std::fabs(v) <= HyperbolicLimit;
+    case OP_EXP:
+        result = double(std::exp(static_cast<long double>(v)));
+        return true;
+    case OP_LN:
+        result = std::log(v);
+        return v > 0;
+    case OP_LOG:
+    case OP_LOGBASE:
+        result = std::log(v) / Ln10;
+        return v > 0;
+    case OP_SQRT:
+        result = std::sqrt(v);
+        return v >= 0;
+    case OP_ABS:
+        result = std::fabs(v);
+        return true;
+    case OP_GINT:
+        result = std::floor(v);
+        return true;
+    case OP_SGN:
+        result = v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0;
+        return true;
+    case OP_NORMAL:
+        result = std::exp(-0.5 * v * v) / SqrtTwoPi;
+        return true;
+    case OP_FACTORIAL:
+        if (v == SoftUndefinedNumber)
+            return false;
+        result = factorial(RyToInt(v, INT_MIN)); // truncated toward zero
+        return result != UndefinedNumber;
+    default:
+        Q_UNREACHABLE();
+        return false;
+    }
+}
+
+// A place of the value stack. A power whose exponent is the number 3 itself
+// (written, or made of numbers alone) is a product of three factors,
+// x·x·x, rather than a power by repeated squaring, which can differ in the
+// last bit.
+struct Value {
+    double value;
+    bool isNumber;
+};
+
+// The value of the postfix array at (x, y): an empty stack pops as the
+// number 0, a constant pushes nothing without a set, the first end mark
+// stops, a failed step or a stack of more than 199 places makes the whole
+// value undefined, and so does a result that is not a finite number.
+double interpret(const RyExecArray& array, double x, double y, double d, const RyConstantSet* constants)
+{
+    QVector<Value> stack;
+    const auto pop = [&]() { return stack.isEmpty() ? Value { 0, true } : stack.takeLast(); };
+    for (const RyExec& exec : array.execs) {
+        const RyOpCode op = exec.op;
+        if (op == OP_END)
+            break;
+        Value pushed { 0, false };
+        if (op == OP_X || op == OP_T || op == OP_THETA)
+            pushed.value = x;
+        else if (op == OP_Y || op == OP_PHI)
+            pushed.value = y;
+        else if (op == OP_NUMBER || op == OP_PI || op == OP_E)
+            pushed = { op == OP_NUMBER ? exec.value : op == OP_PI ? RyPi : RyE, true };
+        else if (constantIndex(op) >= 0) {
+            if (!constants)
+                continue;
+            pushed.value = constants->constant(constantIndex(op))->value();
+        } else if (isBinary(op)) {
+            const Value right = pop();
+            const Value left = pop();
+            const double a = left.value, b = right.value;
+            bool defined = true;
+            pushed.isNumber = left.isNumber && right.isNumber;
+            if (op == OP_ADD)
+                pushed.value = a + b;
+            else if (op == OP_SUBTRACT)
+                pushed.value = a - b;
+            else if (op == OP_MULTIPLY)
+                pushed.value = a * b;
+            else if (op == OP_DIVIDE) {
+                pushed.value = a / b;
+                defined = b != 0 && b < DivisorLimit;
+            } else if (right.isNumber && !left.isNumber && b == 3)
+                pushed.value = a * a * a + 0.0; // 0^3 is 0, also for -0
+            else
+                defined = power(a, b, pushed.value);
+            if (!defined)
+                return UndefinedNumber;
+        } else if (isFunction(op)) {
+            const double v = pop().value;
+            if (op == OP_LOGBASE)
+                pop(); // the base, which the compile has already divided out
+            if (!function(op, v, d, pushed.value))
+                return UndefinedNumber;
+        } else
+            continue; // brackets, relations and letters without a value
+        if (stack.size() >= StackPlaces)
+            return UndefinedNumber;
+        stack.append(pushed);
+    }
+    const double result = stack.isEmpty() ? 0.0 : stack.last().value;
+    return std::isfinite(result) ? result : UndefinedNumber;
+}
+
+// The samples: a ramp over [-12, 12] that meets the whole numbers, the
+// halves and zero, then numbers with a meaning for some operation, and
+// numbers that are none.
+QVector<double> samples()
+{
+    QVector<double> xs;
+    for (int i = -240; i <= 240; ++i)
+        xs.append(i / 20.0);
+    for (double x : { -0.0, 1e-9, -1e-9, 1e-300, 1 / 3.0, -2 / 3.0, 90.0, 180.0, 270.0, 200.0, 200.5, 20.5,
+             170.0, 171.0, 1024.0, 1e10, -1e10, 1e300, -1e300, SoftUndefinedNumber })
+        xs.append(x);
+    xs.append(std::numeric_limits<double>::infinity());
+    xs.append(-std::numeric_limits<double>::infinity());
+    xs.append(std::numeric_limits<double>::quiet_NaN());
+    return xs;
+}
+
+struct Unit {
+    RyAngleSystem system;
+    const char* name;
+};
+const Unit units[] = { { AS_RADIANS, "radians" }, { AS_DEGREES, "degrees" }, { AS_GRADS, "grads" } };
+
+} // namespace
+
+class TestEvaluatorReference : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void sameBitsAsTheInterpreter_data();
+    void sameBitsAsTheInterpreter();
+
+private:
+    std::unique_ptr<RyConstantSet> m_constants;
+};
+
+void TestEvaluatorReference::init()
+{
+    m_constants.reset(new RyConstantSet);
+    m_constants->constant(0)->setValue(2); // a
+    m_constants->constant(1)->setValue(-3); // b
+    m_constants->constant(2)->adjustValue(QStringLiteral("1/2")); // c
+    m_constants->constant(3)->adjustValue(QStringLiteral("-1/3")); // d
+    m_constants->constant(4)->setValue(0); // m
+    m_constants->constant(5)->setValue(1e200); // k
+}
+
+// Postfix arrays: "x 2 ^ 4 -" is x^2-4 (see ops). Each operation kind, with
+// numbers on either side, in chains where one step reads the last one's
+// result on the left, on the right or not at all, with the constants and
+// the arguments, and the cases that fail or overflow.
+void TestEvaluatorReference::sameBitsAsTheInterpreter_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("postfix");
+    QTest::newRow("x^2-4") << "x 2 ^ 4 -";
+    QTest::newRow("a*x^2+b*x+c") << "a x 2 ^ * b x * + c +";
+    QTest::newRow("sin(x)*cos(x)/(1+x^2)") << "x sin x cos * 1 x 2 ^ + /";
+    QTest::newRow("(x^3-2x)/(x^2-1)") << "x 3 ^ 2 x * - x 2 ^ 1 - /";
+    QTest::newRow("sums and differences") << "x y + 2 - 3 x - + y x - -";
+    QTest::newRow("products and quotients") << "x y * 2 / 3 x / * y x / /";
+    QTest::newRow("number on the left") << "2 x + 2 x - * 2 x * 2 x / - -";
+    QTest::newRow("last result on the right") << "x y x 1 + - - y x 2 * / /";
+    QTest::newRow("last result on both sides") << "x 1 + x 1 + * x 2 - x 2 - / +";
+    QTest::newRow("chain of squares and cubes") << "x 2 ^ 3 ^ 2 ^ x 3 ^ +";
+    QTest::newRow("whole powers") << "x 5 ^ x -4 ^ + x 0 ^ + x 1 ^ -";
+    QTest::newRow("computed exponent 3") << "x 0 x * 3 + ^";
+    QTest::newRow("folded exponent 3") << "x 1 2 + ^";
+    QTest::newRow("fractional powers") << "x 0.5 ^ x 1 3 / ^ + x -1 3 / ^ + x 2 5 / ^ -";
+    QTest::newRow("power of a number") << "2 x ^ -8 x ^ + 0 x ^ +";
+    QTest::newRow("powers of registers") << "x y ^ x x ^ +";
+    QTest::newRow("large powers") << "x 1025 ^ x 2000.5 ^ +";
+    QTest::newRow("trigonometry") << "x sin x cos + x tan + x sec + x cosec + x cot +";
+    QTest::newRow("inverse trigonometry") << "x 10 / asin x 10 / acos + x atan + x asec + x acosec + x acot +";
+    QTest::newRow("inverse trigonometry at the ends") << "x sgn asin x sgn acos + 0 acot +";
+    QTest::newRow("hyperbolic") << "x sinh x cosh + x tanh +";
+    QTest::newRow("exponentials and logarithms") << "x exp x ln + x log + 2 x log\\ + x sqrt +";
+    QTest::newRow("rounding and signs") << "x abs x gint + x sgn + x normal + x ! +";
+    QTest::newRow("sine and cosine of one value") << "x 2 * sin x 2 * cos /";
+    QTest::newRow("functions of numbers") << "2 sin x * 0.5 acos + 3 ! +";
+    QTest::newRow("functions of the last result") << "x 2 * sin 1 + sqrt ln";
+    QTest::newRow("angle arguments") << "t q + h y + *";
+    QTest::newRow("every constant") << "a x * b + c x * d - / m + k x / -";
+    QTest::newRow("constant overflow") << "k k * x +";
+    QTest::newRow("division by zero") << "x 0 /";
+    QTest::newRow("division by a difference") << "1 x x - /";
+    QTest::newRow("numbers alone") << "1 2 + 3 *";
+    QTest::newRow("numbers that fail alone") << "2 0 / x +";
+    QTest::newRow("x alone") << "x";
+    QTest::newRow("empty") << "";
+    QTest::newRow("empty pops") << "x + 2 -";
+    QTest::newRow("after the end mark") << "x 2 * 0 end 1 /";
+    QTest::newRow("soft undefined carried") << "-8 1 4 / ^ 1 + x +";
+    QTest::newRow("soft undefined fails a sine") << "-8 1 4 / ^ sin";
+    QTest::newRow("overflow within") << "x 300 ^ x 300 ^ * x 0 * *";
+    QTest::newRow("infinity minus infinity") << "x exp x exp -";
+    // clang-format on
+}
+
+void TestEvaluatorReference::sameBitsAsTheInterpreter()
+{
+    QFETCH(QString, postfix);
+    const RyExecArray array = ops(postfix);
+    const QVector<double> xs = samples();
+    QVector<double> blockValues(xs.size()), foxValues(xs.size());
+    for (const Unit& unit : units) {
+        RyPlane5 plane;
+        plane.options.AngleSystem = unit.system;
+        const double d = RyAngleFactor::of(unit.system).radiansPerUnit;
+        for (const RyConstantSet* constants : { static_cast<const RyConstantSet*>(m_constants.get()),
+                 static_cast<const RyConstantSet*>(nullptr) }) {
+            RyFunction5 function(&plane);
+            function.options.constantSet = const_cast<RyConstantSet*>(constants);
+            function.execArrays.append(array);
+            function.SetActiveExec(0, true);
+            for (double y : { 0.75, SoftUndefinedNumber }) {
+                EvaluatePostfix(array, xs.constData(), xs.size(), y, d, constants, blockValues.data());
+                const qint64 evaluationsBefore = function.evaluationCount;
+                function.Fox(xs.constData(), xs.size(), y, foxValues.data());
+                for (int i = 0; i < xs.size(); ++i) {
+                    const double x = xs[i];
+                    const quint64 expected = bitsOf(interpret(array, x, y, d, constants));
+                    const quint64 values[] = { bitsOf(EvaluatePostfix(array, x, y, d, constants)),
+                        bitsOf(blockValues[i]), bitsOf(function.Fox(x, y).y), bitsOf(foxValues[i]) };
+                    for (int way = 0; way < 4; ++way) {
+                        if (values[way] == expected)
+                            continue;
+                        double value;
+                        std::memcpy(&value, &values[way], sizeof value);
+                        static const char* const ways[] = { "alone", "in a block", "Fox", "Fox in a block" };
+                        QFAIL(qPrintable(
+                            QString("at x = %1, y = %2 in %3%4, %5: %6 (%7), the interpreter %8 (%9)")
+                                .arg(x, 0, 'g', 17)
+                                .arg(y, 0, 'g', 17)
+                                .arg(QLatin1String(unit.name))
+                                .arg(constants ? " with constants" : "")
+                                .arg(QLatin1String(ways[way]))
+                                .arg(value, 0, 'g', 17)
+                                .arg(values[way], 16, 16, QLatin1Char('0'))
+                                .arg(interpret(array, x, y, d, constants), 0, 'g', 17)
+                                .arg(expected, 16, 16, QLatin1Char('0'))));
+                    }
+                }
+                // Fox counts every sample it evaluated, alone or in a block.
+                QCOMPARE(function.evaluationCount - evaluationsBefore, qint64(2 * xs.size()));
+            }
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TestEvaluatorReference)
+#include "tst_evaluatorreference.moc"
