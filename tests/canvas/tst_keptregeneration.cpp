@@ -10,6 +10,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
+#include "overlays/RyTableOfValues.h"
 
 #include <QMouseEvent>
 #include <QRandomGenerator>
@@ -39,6 +40,7 @@ private slots:
     void repaintWithoutChangeSamplesNothing();
     void changedInputsSampleAgain_data();
     void changedInputsSampleAgain();
+    void tableFollowsItsFunction();
     void spaceRepaintKeepsElements();
     void changedSpaceInputsSampleAgain_data();
     void changedSpaceInputsSampleAgain();
@@ -143,7 +145,7 @@ void turnWheel(RyGraphWidget& page, QPoint pixel, int delta)
 // One random edit of the sequence, drawn once and applied to both pages.
 PageEdit randomEdit(QRandomGenerator& random, QString& name)
 {
-    const int kind = random.bounded(20);
+    const int kind = random.bounded(21);
     const int choice = random.bounded(1000);
     const QString entry = EntryPool.at(choice % EntryPool.size());
     const QPoint pixel(20 + random.bounded(Width - 40), 20 + random.bounded(Height - 40));
@@ -253,6 +255,18 @@ PageEdit randomEdit(QRandomGenerator& random, QString& name)
             page.SetAllChange(true);
         };
     case 18:
+        name = QStringLiteral("table of entry %1 from %2").arg(choice % 3).arg(value);
+        return [choice, value](RyGraphWidget& page) {
+            optionsChange(page, [choice, value](RyGraphWidget& p) {
+                if (p.tablesOfValues().count() == 0)
+                    return;
+                auto* table = static_cast<RyTableOfValues*>(p.tablesOfValues().at(0));
+                table->functionIndex = choice % 3;
+                table->start = QString::number(value);
+                table->options.decimalPlaces = choice % 4;
+            });
+        };
+    case 19:
         name = QStringLiteral("picture size %1").arg(choice % 2);
         return [choice](RyGraphWidget&) {
             pictureSize = choice % 2 ? QSize(Width - 40, Height - 20) : QSize(Width, Height);
@@ -329,6 +343,15 @@ void TestKeptRegeneration::keptPageEqualsFreshPage()
         page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
         page->graphOptions().spaceOptions.surfaceResolution = 30;
         addEntries(*page, entries);
+        // A table of the last entry, at a corner clear of most curves.
+        auto* table = new RyTableOfValues;
+        table->functionIndex = int(entries.size()) - 1;
+        table->automatic = false;
+        table->start = QStringLiteral("0");
+        table->increment = QStringLiteral("0.5");
+        table->count = 5;
+        table->origin = QPoint(Width - 60, 10);
+        page->AddTableOfValues(table);
     }
     QVERIFY(paintWithKeptState(kept) == paintFromNothingKept(fresh));
 
@@ -442,6 +465,36 @@ void TestKeptRegeneration::changedInputsSampleAgain()
     QTEST(page.functions().at(0).samplingSerial != before.at(0), "samplesFirst");
     QTEST(page.functions().at(1).samplingSerial != before.at(1), "samplesSecond");
     QVERIFY(picture == paintFromNothingKept(page));
+}
+
+void TestKeptRegeneration::tableFollowsItsFunction()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    addEntries(page, { "y=x^2-4", "y=a sin(x)" });
+    auto* table = new RyTableOfValues;
+    table->functionIndex = 1;
+    table->automatic = false;
+    table->start = QStringLiteral("1");
+    table->count = 3;
+    page.AddTableOfValues(table);
+    // The first picture measures the table, which the plane then keeps
+    // clear of.
+    paintedPage(page, Width, Height);
+    paintedPage(page, Width, Height);
+    const QStringList values = table->secondValues;
+    QCOMPARE(values.size(), 3);
+
+    // Repainted without change, the table keeps its values; after a change
+    // of the constant its function reads it shows the new ones.
+    page.SetAllChange(true);
+    paintedPage(page, Width, Height);
+    QVERIFY(table->secondValues.isSharedWith(values));
+    page.constants()->constant(QStringLiteral("a"))->setValue(3);
+    page.SetAllChange(true);
+    const QImage changed = paintedPage(page, Width, Height);
+    QVERIFY(table->secondValues != values);
+    QVERIFY(changed == paintFromNothingKept(page));
 }
 
 void TestKeptRegeneration::spaceRepaintKeepsElements()
