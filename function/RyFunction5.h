@@ -79,7 +79,8 @@ public:
     // Copies the same members as the copy constructor into this function and
     // selects the first array; the members not copied keep their values.
     virtual RyFunction5& operator=(const RyFunction5& other);
-    // The 3D elements stay in the space, which owns them.
+    // The 3D elements stay in the space, which owns them, or in the kept
+    // sampling's batch.
     virtual ~RyFunction5();
 
     // Appends copies of the points of interest near a screen point, stamped
@@ -173,7 +174,7 @@ public:
 private:
     // What one compile read and what it left; see RegenerateExecs.
     struct CompiledEntry;
-    // What one 2D sampling read and what it left; see RegenerateAllBUTExec.
+    // What one sampling read and what it left; see RegenerateAllBUTExec.
     struct SampledEntry;
 
 public:
@@ -217,17 +218,18 @@ public:
 
     // Curve sampling (plot/RyFunction5Sampling.cpp, plot/RyFunction5Cartesian.cpp).
     // Every regeneration of a page rebuilds the point lists, the points of
-    // interest and the 3D element references, or on a 2D page puts back the
-    // ones of the last sampling when nothing it read has changed; between
+    // interest and the 3D element references, or puts back the ones of the
+    // last sampling when nothing it read has changed; between
     // regenerations drawing, hit tests and tables only read them.
 
     // Full re-sampling of a compiled function. On a 2D page: the drawn
     // interval, every expression's list, the discontinuities, and the lists
     // and points of interest turned into plane points. On a 3D page only the
-    // lists. Expression 0 is active afterwards, its list current. A 2D
-    // sampling from the inputs of the last one (the compile, the options,
-    // the bindings, the constants the entry uses, the variables and the
-    // sampling environment) puts its results back as it left them.
+    // lists and the 3D elements. Expression 0 is active afterwards, its list
+    // current. A sampling from the inputs of the last one (the compile, the
+    // options, the bindings, the constants the entry uses, the variables and
+    // the sampling environment) puts its results back as it left them; 3D
+    // elements put back are held by the space until its next startDrawing.
     // `environment`, when given, is samplingEnvironment of the plane and
     // the space named in it, made after their last change; a page samples
     // all its functions in one environment.
@@ -244,7 +246,8 @@ public:
     // Clears lists, points of interest and 3D elements, then samples every
     // compiled expression; on 2D pages with the discontinuity search around it.
     void GeneratePoints(bool is3D);
-    // Forgets the 3D element references (the space owns and deletes them).
+    // Forgets the 3D element references (the space or the kept sampling owns
+    // them).
     void clearDrawingElements();
     // Samples the active expression by kind; the number of expressions it
     // consumed (2 for a parametric curve, 3 for a 3D one, else 1).
@@ -976,7 +979,7 @@ private:
     // The last compile's inputs and results; not carried by copies, which
     // compile in full.
     std::shared_ptr<const CompiledEntry> m_lastCompile;
-    // The last 2D sampling's inputs and results; not carried by copies.
+    // The last sampling's inputs and results; not carried by copies.
     std::shared_ptr<const SampledEntry> m_lastSampling;
 
     // The unit m_angleFactor is for: a RyAngleSystem code, -1 without a plane.

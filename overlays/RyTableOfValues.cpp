@@ -7,6 +7,7 @@
 #include "core/Painting.h"
 #include "core/ReadOld.h"
 #include "core/RyEExtendedFraction.h"
+#include "core/RyLocaleInfo.h"
 #include "equation/RyEOptions.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
@@ -102,22 +103,45 @@ RyTableOfValues& RyTableOfValues::operator=(const RyTableOfValues& other)
     secondHeader = other.secondHeader;
     thirdHeader = other.thirdHeader;
     valid = other.valid;
+    m_filledFrom.reset();
     return *this;
 }
 
 // Filling
+
+bool RyTableOfValues::FilledFrom::operator==(const FilledFrom& o) const
+{
+    return functionIndex == o.functionIndex && samplingSerial == o.samplingSerial && start == o.start
+        && increment == o.increment && count == o.count && automatic == o.automatic && options == o.options
+        && decimalSign == o.decimalSign;
+}
+
+RyTableOfValues::FilledFrom RyTableOfValues::_filledFrom(const RyFunction5& function) const
+{
+    return { functionIndex, function.samplingSerial, start, increment, count, automatic, options,
+        RyLocaleInfo().decimalSign };
+}
 
 void RyTableOfValues::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
 {
     valid = false;
     if (page && functionIndex >= 0 && functionIndex < page->functions().size()) {
         RyFunction5* function = &page->functions()[functionIndex];
+        if (m_filledFrom && function->samplingSerial != 0 && *m_filledFrom == _filledFrom(*function)) {
+            // Filling leaves the function's first array active when it
+            // evaluated anything: so does a table kept as it was.
+            if (function->isValid && !firstValues.isEmpty())
+                function->SetActiveExec(0, false);
+            valid = true;
+            return;
+        }
         firstValues.clear();
         secondValues.clear();
         thirdValues.clear();
         _fillheaders(function);
         _loadstart(function);
         _fillpoints(function);
+        m_filledFrom = _filledFrom(*function);
     }
     valid = true;
 }
@@ -194,6 +218,7 @@ void RyTableOfValues::_fillpoints(RyFunction5* function)
 
 void RyTableOfValues::GenerateDummyPoints()
 {
+    m_filledFrom.reset();
     firstValues = QStringList { QStringLiteral("1"), QStringLiteral("2") };
     secondValues = QStringList { QStringLiteral("5"), QStringLiteral("8") };
     thirdValues.clear();

@@ -13,6 +13,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 class RyFunction5;
 
 // A table of one function's values at evenly spaced arguments, placed at a
@@ -207,6 +209,24 @@ private:
     void _drawCell(QPainter* painter, const QString& text, int x, int y);
     // The number of entries the lists hold for drawing and measuring.
     int _entries() const;
+
+    // What the value lists and headers were filled from: the table's own
+    // settings, the decimal sign, and the function's sampling named by its
+    // serial (equal serials, equal compiled arrays, constants and plane).
+    // A regeneration from equal inputs fills nothing. Not copied.
+    struct FilledFrom {
+        qint32 functionIndex = -1;
+        quint64 samplingSerial = 0;
+        QString start;
+        QString increment;
+        qint32 count = 0;
+        bool automatic = false;
+        RyOptionTableOfValues options;
+        QChar decimalSign;
+        bool operator==(const FilledFrom& other) const;
+    };
+    FilledFrom _filledFrom(const RyFunction5& function) const;
+    std::optional<FilledFrom> m_filledFrom;
 
     QPoint m_drawnOrigin;
     RyPoint m_grabOffset { 0, 0 };

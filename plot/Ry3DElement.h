@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+
 class QPainter;
 
 // The kinds of element of a 3D picture.
@@ -41,6 +43,28 @@ public:
     // Index of the function the element belongs to, stamped by the space
     // when it takes the element for painting; -1 for axes, grid and overlays.
     int owner = -1;
+    // Set once a batch (RySpace3D::keepElements) owns the element: the space
+    // then lists it in a picture but never deletes it.
+    bool inBatch = false;
+};
+
+// Elements kept between pictures: those of a function's 3D sampling, which
+// the next regeneration puts back when nothing they were made from changed.
+// Owns its elements and deletes them with the last reference.
+class Ry3DElementBatch
+{
+public:
+    Ry3DElementBatch() = default;
+    Ry3DElementBatch(const Ry3DElementBatch&) = delete;
+    Ry3DElementBatch& operator=(const Ry3DElementBatch&) = delete;
+    ~Ry3DElementBatch()
+    {
+        for (Ry3DElement* element : elements)
+            delete element;
+    }
+
+    // In the order the sampling made them.
+    QList<Ry3DElement*> elements;
 };
 
 // Painting order: by depth key alone.

@@ -1,4 +1,4 @@
-// The sampling a function keeps between paints: what one 2D sampling read,
+// The sampling a function keeps between paints: what one sampling read,
 // what it left, and the comparison that decides whether the next
 // regeneration puts it back instead of sampling again.
 
@@ -90,6 +90,8 @@ struct RyFunction5::SampledEntry {
     QVector<int> pointListIndices;
     Selection selection;
     quint64 serial = 0;
+    // The 3D elements, owned here once the space let them go.
+    std::shared_ptr<const Ry3DElementBatch> elements;
 };
 
 namespace
@@ -261,20 +263,12 @@ RyFunction5::SamplingInputs RyFunction5::_samplingInputs(
 
 void RyFunction5::RegenerateAllBUTExec(bool, bool is3D, const SamplingEnvironment* environment)
 {
-    // A 3D sampling makes elements that the space deletes at the next
-    // regeneration: it is never kept.
-    if (is3D) {
-        m_lastSampling.reset();
-        _sampleAll(true);
-        samplingSerial = nextSamplingSerial();
-        return;
-    }
-    SamplingInputs inputs = _samplingInputs(false, environment);
+    SamplingInputs inputs = _samplingInputs(is3D, environment);
     if (m_lastSampling && m_lastSampling->inputs == inputs) {
         _restoreSampling(*m_lastSampling);
         return;
     }
-    _sampleAll(false);
+    _sampleAll(is3D);
     _rememberSampling(std::move(inputs));
 }
 
@@ -283,9 +277,11 @@ void RyFunction5::_rememberSampling(SamplingInputs inputs)
     auto entry = std::make_shared<SampledEntry>(std::move(inputs));
     entry->selection = selection();
     samplingSerial = nextSamplingSerial();
-    // A selection that cannot be made again, or elements of the space, are
-    // not kept.
-    if (!entry->selection.valid || !elements3D.isEmpty()) {
+    // A selection that cannot be made again is not kept, nor elements the
+    // space cannot hand over.
+    if (entry->selection.valid && !elements3D.isEmpty())
+        entry->elements = space ? space->keepElements(elements3D) : nullptr;
+    if (!entry->selection.valid || (!elements3D.isEmpty() && !entry->elements)) {
         m_lastSampling.reset();
         return;
     }
@@ -303,6 +299,10 @@ void RyFunction5::_rememberSampling(SamplingInputs inputs)
 void RyFunction5::_restoreSampling(const SampledEntry& entry)
 {
     elements3D.clear();
+    if (entry.elements && space) {
+        elements3D = entry.elements->elements;
+        space->holdElements(entry.elements);
+    }
     implicitWork = nullptr;
     visitSampledResults(*this, entry, [](auto& current, const auto& kept) { putBack(current, kept); });
     const int arrays = std::min(execArrays.size(), entry.pointListIndices.size());

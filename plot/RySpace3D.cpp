@@ -116,7 +116,7 @@ QRectF pointRect(const RyPoint3D& projected)
 
 RySpace3D::~RySpace3D()
 {
-    qDeleteAll(ownedElements);
+    _deleteOwnedElements();
     delete xAxis;
     delete yAxis;
     delete zAxis;
@@ -451,11 +451,42 @@ Ry3DElement* RySpace3D::new3DElement(Ry3DElementTypes t)
     return element;
 }
 
+void RySpace3D::_deleteOwnedElements()
+{
+    for (Ry3DElement* element : qAsConst(ownedElements)) {
+        if (!element->inBatch)
+            delete element;
+    }
+}
+
 void RySpace3D::startDrawing()
 {
-    qDeleteAll(ownedElements);
+    _deleteOwnedElements();
     ownedElements.clear();
     drawElements.clear();
+    m_heldBatches.clear();
+}
+
+std::shared_ptr<const Ry3DElementBatch> RySpace3D::keepElements(const QList<Ry3DElement*>& elements)
+{
+    const bool keepable = !elements.isEmpty()
+        && std::none_of(elements.cbegin(), elements.cend(), [](const Ry3DElement* e) { return e->inBatch; });
+    if (!keepable)
+        return nullptr;
+    auto batch = std::make_shared<Ry3DElementBatch>();
+    batch->elements = elements;
+    for (Ry3DElement* element : elements)
+        element->inBatch = true;
+    m_heldBatches.append(batch);
+    return batch;
+}
+
+void RySpace3D::holdElements(const std::shared_ptr<const Ry3DElementBatch>& batch)
+{
+    if (!batch)
+        return;
+    ownedElements.append(batch->elements);
+    m_heldBatches.append(batch);
 }
 
 void RySpace3D::addDrawingElements(QList<Ry3DElement*>& list, int owner)

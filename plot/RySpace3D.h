@@ -8,6 +8,9 @@
 #include <QList>
 #include <QRect>
 #include <QRectF>
+#include <QVector>
+
+#include <memory>
 
 class QKeyEvent;
 class QPainter;
@@ -101,8 +104,17 @@ public:
         return static_cast<Element*>(new3DElement(Element::Type));
     }
     // Deletes every owned element and empties both lists; every pointer
-    // handed out before is gone afterwards.
+    // handed out before is gone afterwards, except those of batches, which
+    // the space stops holding.
     void startDrawing();
+    // Moves `elements`, made by this space since its last startDrawing, into
+    // a new batch that owns them; they stay listed in ownedElements, and the
+    // space holds the batch, until the next startDrawing. Null, and nothing
+    // moved, when the list is empty or holds an element of another batch.
+    std::shared_ptr<const Ry3DElementBatch> keepElements(const QList<Ry3DElement*>& elements);
+    // Lists the batch's elements in ownedElements again and holds the batch
+    // until the next startDrawing, so that the picture never outlives them.
+    void holdElements(const std::shared_ptr<const Ry3DElementBatch>& batch);
     // Stamps each element of the list with `owner` (a function's index, -1
     // for overlays) and appends it to the picture, in order.
     void addDrawingElements(QList<Ry3DElement*>& list, int owner);
@@ -147,8 +159,8 @@ public:
     // centre, the axis and grid records.
     RyOptionSpace3D* options = nullptr;
 
-    // Every element created since the last startDrawing(), in creation order;
-    // owned.
+    // Every element created since the last startDrawing(), in creation order,
+    // and those of the batches held since; owned, or by their batch.
     QList<Ry3DElement*> ownedElements;
     // The elements of the picture being painted, each also in ownedElements;
     // after draw() in painting order.
@@ -172,6 +184,11 @@ public:
     QRect pageRect;
 
 private:
+    // The batches whose elements are listed in ownedElements.
+    QVector<std::shared_ptr<const Ry3DElementBatch>> m_heldBatches;
+
+    // Deletes the owned elements that belong to no batch.
+    void _deleteOwnedElements();
     // Makes each axis of the kind its record asks for and sets hasLabelAxis.
     void _matchAxisKinds();
     // The equalising factors from the axes' drawn spans.

@@ -10,6 +10,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
+#include "overlays/RyTableOfValues.h"
 
 #include <QMouseEvent>
 #include <QRandomGenerator>
@@ -39,6 +40,10 @@ private slots:
     void repaintWithoutChangeSamplesNothing();
     void changedInputsSampleAgain_data();
     void changedInputsSampleAgain();
+    void tableFollowsItsFunction();
+    void spaceRepaintKeepsElements();
+    void changedSpaceInputsSampleAgain_data();
+    void changedSpaceInputsSampleAgain();
 };
 
 namespace
@@ -46,7 +51,7 @@ namespace
 
 // Entries of every kind the sampler and the analysis treat apart: poles,
 // domains, constants, inequalities (boundary relations and regions),
-// implicit, polar and parametric curves, a surface.
+// implicit, polar and parametric curves, surfaces and a space curve.
 const QStringList EntryPool = {
     "y=x^2-4",
     "y=a sin(x)",
@@ -60,7 +65,13 @@ const QStringList EntryPool = {
     "x=3cos(t); y=2sin(t)",
     "y=ln(x)",
     "z=x*y",
+    "z=a x y",
+    "x=2cos(t); y=2sin(t); z=b t",
 };
+
+// A page the last entry turns to 3D: a space curve and a surface using a
+// constant.
+const QStringList SpaceEntries = { "x=2cos(t); y=2sin(t); z=t/2", "z=a x y" };
 
 constexpr int Width = 320;
 constexpr int Height = 240;
@@ -134,7 +145,7 @@ void turnWheel(RyGraphWidget& page, QPoint pixel, int delta)
 // One random edit of the sequence, drawn once and applied to both pages.
 PageEdit randomEdit(QRandomGenerator& random, QString& name)
 {
-    const int kind = random.bounded(17);
+    const int kind = random.bounded(21);
     const int choice = random.bounded(1000);
     const QString entry = EntryPool.at(choice % EntryPool.size());
     const QPoint pixel(20 + random.bounded(Width - 40), 20 + random.bounded(Height - 40));
@@ -220,6 +231,42 @@ PageEdit randomEdit(QRandomGenerator& random, QString& name)
             });
         };
     case 15:
+        name = QStringLiteral("surface resolution %1").arg(10 + choice % 3 * 20);
+        return [choice](RyGraphWidget& page) {
+            optionsChange(page, [choice](RyGraphWidget& p) {
+                p.graphOptions().spaceOptions.surfaceResolution = quint8(10 + choice % 3 * 20);
+            });
+        };
+    case 16:
+        name = QStringLiteral("shading %1").arg(choice % 3);
+        return [choice](RyGraphWidget& page) {
+            optionsChange(page, [choice](RyGraphWidget& p) {
+                RyOptionSpace3D& space = p.graphOptions().spaceOptions;
+                if (choice % 3 == 0)
+                    space.shadingOpacity = space.shadingOpacity == 150 ? 80 : 150;
+                else
+                    space.useShading = !space.useShading;
+            });
+        };
+    case 17:
+        name = QStringLiteral("refit the 3D view");
+        return [](RyGraphWidget& page) {
+            page.space().refitRequested = true;
+            page.SetAllChange(true);
+        };
+    case 18:
+        name = QStringLiteral("table of entry %1 from %2").arg(choice % 3).arg(value);
+        return [choice, value](RyGraphWidget& page) {
+            optionsChange(page, [choice, value](RyGraphWidget& p) {
+                if (p.tablesOfValues().count() == 0)
+                    return;
+                auto* table = static_cast<RyTableOfValues*>(p.tablesOfValues().at(0));
+                table->functionIndex = choice % 3;
+                table->start = QString::number(value);
+                table->options.decimalPlaces = choice % 4;
+            });
+        };
+    case 19:
         name = QStringLiteral("picture size %1").arg(choice % 2);
         return [choice](RyGraphWidget&) {
             pictureSize = choice % 2 ? QSize(Width - 40, Height - 20) : QSize(Width, Height);
@@ -277,19 +324,34 @@ void TestKeptRegeneration::cleanup()
 void TestKeptRegeneration::keptPageEqualsFreshPage_data()
 {
     QTest::addColumn<quint32>("seed");
-    for (quint32 seed : { 1u, 2u, 3u, 4u })
-        QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+    QTest::addColumn<QStringList>("entries");
+    const QStringList planeEntries = { "y=x^2-4", "y>x/2+1", "y=a sin(x)" };
+    for (quint32 seed : { 1u, 2u })
+        QTest::newRow(qPrintable(QStringLiteral("plane, seed %1").arg(seed))) << seed << planeEntries;
+    for (quint32 seed : { 3u, 4u })
+        QTest::newRow(qPrintable(QStringLiteral("space, seed %1").arg(seed))) << seed << SpaceEntries;
 }
 
 void TestKeptRegeneration::keptPageEqualsFreshPage()
 {
     QFETCH(quint32, seed);
+    QFETCH(QStringList, entries);
     constexpr int Steps = 20;
     RyGraphWidget kept(nullptr, true, true, 1.0);
     RyGraphWidget fresh(nullptr, true, true, 1.0);
     for (RyGraphWidget* page : { &kept, &fresh }) {
         page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-        addEntries(*page, { "y=x^2-4", "y>x/2+1", "y=a sin(x)" });
+        page->graphOptions().spaceOptions.surfaceResolution = 30;
+        addEntries(*page, entries);
+        // A table of the last entry, at a corner clear of most curves.
+        auto* table = new RyTableOfValues;
+        table->functionIndex = int(entries.size()) - 1;
+        table->automatic = false;
+        table->start = QStringLiteral("0");
+        table->increment = QStringLiteral("0.5");
+        table->count = 5;
+        table->origin = QPoint(Width - 60, 10);
+        page->AddTableOfValues(table);
     }
     QVERIFY(paintWithKeptState(kept) == paintFromNothingKept(fresh));
 
@@ -402,6 +464,129 @@ void TestKeptRegeneration::changedInputsSampleAgain()
     const QImage picture = paintedPage(page, pictureSize.width(), pictureSize.height());
     QTEST(page.functions().at(0).samplingSerial != before.at(0), "samplesFirst");
     QTEST(page.functions().at(1).samplingSerial != before.at(1), "samplesSecond");
+    QVERIFY(picture == paintFromNothingKept(page));
+}
+
+void TestKeptRegeneration::tableFollowsItsFunction()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    addEntries(page, { "y=x^2-4", "y=a sin(x)" });
+    auto* table = new RyTableOfValues;
+    table->functionIndex = 1;
+    table->automatic = false;
+    table->start = QStringLiteral("1");
+    table->count = 3;
+    page.AddTableOfValues(table);
+    // The first picture measures the table, which the plane then keeps
+    // clear of.
+    paintedPage(page, Width, Height);
+    paintedPage(page, Width, Height);
+    const QStringList values = table->secondValues;
+    QCOMPARE(values.size(), 3);
+
+    // Repainted without change, the table keeps its values; after a change
+    // of the constant its function reads it shows the new ones.
+    page.SetAllChange(true);
+    paintedPage(page, Width, Height);
+    QVERIFY(table->secondValues.isSharedWith(values));
+    page.constants()->constant(QStringLiteral("a"))->setValue(3);
+    page.SetAllChange(true);
+    const QImage changed = paintedPage(page, Width, Height);
+    QVERIFY(table->secondValues != values);
+    QVERIFY(changed == paintFromNothingKept(page));
+}
+
+void TestKeptRegeneration::spaceRepaintKeepsElements()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().spaceOptions.surfaceResolution = 30;
+    addEntries(page, SpaceEntries);
+    const QImage first = paintedPage(page, Width, Height);
+    QVERIFY(page.in3DMode());
+    const QVector<quint64> sampled = samplings(page);
+    const QList<Ry3DElement*> surface = page.functions().at(1).elements3D;
+    QVERIFY(surface.size() > 100);
+    const qint64 before = evaluations(page);
+
+    // The same elements, in the picture again, evaluated no more.
+    QCOMPARE(paintedPage(page, Width, Height), first);
+    QCOMPARE(samplings(page), sampled);
+    QVERIFY(evaluations(page) - before < 50);
+    QCOMPARE(page.functions().at(1).elements3D, surface);
+    int inPicture = 0;
+    for (const Ry3DElement* element : page.space().drawElements)
+        inPicture += element->owner == 1;
+    QCOMPARE(inPicture, surface.size());
+    QCOMPARE(page.space().drawElements.size(), page.space().ownedElements.size());
+
+    // Deleted between two paints, the surface's elements stay in the
+    // picture the pointer is tested against until the next regeneration.
+    const QPoint middle(Width / 2, Height / 2);
+    const int owner = page.space().findCloseElement(middle);
+    page.functions().remove(1);
+    page.SetAllChange(true);
+    QCOMPARE(page.space().findCloseElement(middle), owner);
+    movePointer(page, middle);
+    const QImage withoutSurface = paintedPage(page, Width, Height);
+    QVERIFY(withoutSurface != first);
+    QVERIFY(withoutSurface == paintFromNothingKept(page));
+}
+
+void TestKeptRegeneration::changedSpaceInputsSampleAgain_data()
+{
+    QTest::addColumn<PageEdit>("edit");
+    QTest::addColumn<bool>("samplesCurve");
+    QTest::addColumn<bool>("samplesSurface");
+    QTest::newRow("constant the surface uses") << PageEdit([](RyGraphWidget& page) {
+        page.constants()->constant(QStringLiteral("a"))->setValue(2.5);
+    }) << false << true;
+    QTest::newRow("variable t, whose dot the curve shows") << PageEdit([](RyGraphWidget& page) {
+        page.constants()->variable(QStringLiteral("t"))->setDotMode(1);
+        page.constants()->variable(QStringLiteral("t"))->set(1.5);
+    }) << true << true;
+    QTest::newRow("surface pen") << PageEdit([](RyGraphWidget& page) {
+        page.functions()[1].options.Pen.setColor(Qt::darkGreen);
+    }) << false << true;
+    QTest::newRow("turned view") << PageEdit([](RyGraphWidget& page) {
+        page.graphOptions().rotateZAuto = true;
+        page.performAnimation();
+    }) << true << true;
+    QTest::newRow("zoomed view") << PageEdit([](RyGraphWidget& page) {
+        const QPointF at(Width / 2, Height / 2);
+        QWheelEvent event(
+            at, at, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        page.space().wheelEvent(&event);
+    }) << true << true;
+    QTest::newRow("surface resolution")
+        << PageEdit([](RyGraphWidget& page) { page.graphOptions().spaceOptions.surfaceResolution = 20; })
+        << true << true;
+    QTest::newRow("shading off") << PageEdit([](RyGraphWidget& page) {
+        page.graphOptions().spaceOptions.useShading = false;
+    }) << true << true;
+    QTest::newRow("shading opacity") << PageEdit([](RyGraphWidget& page) {
+        page.graphOptions().spaceOptions.shadingOpacity = 60;
+    }) << true << true;
+    // Fitted already: the refit changes nothing sampling reads.
+    QTest::newRow("refit") << PageEdit([](RyGraphWidget& page) { page.space().refitRequested = true; })
+                           << false << false;
+}
+
+void TestKeptRegeneration::changedSpaceInputsSampleAgain()
+{
+    QFETCH(PageEdit, edit);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().spaceOptions.surfaceResolution = 30;
+    addEntries(page, SpaceEntries);
+    paintedPage(page, Width, Height);
+    // Laid out once more, the fitted view is the page's own from now on.
+    paintedPage(page, Width, Height);
+    const QVector<quint64> before = samplings(page);
+    edit(page);
+    page.SetAllChange(true);
+    const QImage picture = paintedPage(page, Width, Height);
+    QTEST(page.functions().at(0).samplingSerial != before.at(0), "samplesCurve");
+    QTEST(page.functions().at(1).samplingSerial != before.at(1), "samplesSurface");
     QVERIFY(picture == paintFromNothingKept(page));
 }
 
