@@ -52,7 +52,7 @@ QString officeCallName(RyOfficeCall call)
     return QString();
 }
 
-static RyOfficeHandler& _officeHandler()
+static RyOfficeHandler& officeHandler()
 {
     static RyOfficeHandler handler;
     return handler;
@@ -60,8 +60,8 @@ static RyOfficeHandler& _officeHandler()
 
 RyOfficeHandler setOfficeHandler(RyOfficeHandler handler)
 {
-    RyOfficeHandler previous = std::move(_officeHandler());
-    _officeHandler() = std::move(handler);
+    RyOfficeHandler previous = std::move(officeHandler());
+    officeHandler() = std::move(handler);
     return previous;
 }
 
@@ -81,7 +81,7 @@ QString convertedClipboardPath()
 }
 
 // The lines, each ended by a line feed. The sources are UTF-8.
-static QString _script(std::initializer_list<const char*> lines)
+static QString scriptText(std::initializer_list<const char*> lines)
 {
     QString script;
     for (const char* line : lines) {
@@ -93,7 +93,7 @@ static QString _script(std::initializer_list<const char*> lines)
 
 // Only scripts that ask something of an office program are run; the enter
 // step's copy requests and the Windows scripts are never sent.
-static bool _isSent(RyOfficeCall call)
+static bool isSent(RyOfficeCall call)
 {
     switch (call) {
     case RyOfficeCall::EnterWord:
@@ -108,10 +108,10 @@ static bool _isSent(RyOfficeCall call)
 }
 
 // The program's own layer.
-static void _programOffice(RyOfficeCall call, const QString& script)
+static void programOffice(RyOfficeCall call, const QString& script)
 {
     qCDebug(ryOffice).noquote() << officeCallName(call) << "\n" << script;
-    if (!_isSent(call))
+    if (!isSent(call))
         return;
 #if defined(Q_OS_MACOS)
     QString output;
@@ -126,27 +126,27 @@ static void _programOffice(RyOfficeCall call, const QString& script)
 #endif
 }
 
-static void _runOffice(RyOfficeCall call, const QString& script)
+static void runOffice(RyOfficeCall call, const QString& script)
 {
-    if (const RyOfficeHandler& handler = _officeHandler())
+    if (const RyOfficeHandler& handler = officeHandler())
         handler(call, script);
     else
-        _programOffice(call, script);
+        programOffice(call, script);
 }
 
 void runAppleScript(QString script)
 {
-    _runOffice(RyOfficeCall::AppleScript, script);
+    runOffice(RyOfficeCall::AppleScript, script);
 }
 
 QString _writeFilenameToTempfile()
 {
     // The first line appears twice; the second is redundant but harmless.
-    return _script(
+    return scriptText(
                { "set fileName2 to POSIX path of filename", "set tempFile to system attribute \"TMPDIR\"" })
         + QStringLiteral("set tempFile to tempFile & \"") + QLatin1String(HandOverFileName)
         + QStringLiteral("\"\n")
-        + _script({ "set fileName2 to POSIX path of filename",
+        + scriptText({ "set fileName2 to POSIX path of filename",
             "set newFile to (open for access tempFile with write permission)", "set eof newFile to 0",
             "write filename2 to newFile", "close access newFile" });
 }
@@ -154,7 +154,7 @@ QString _writeFilenameToTempfile()
 // clang-format off
 void connectWord()
 {
-    _runOffice(RyOfficeCall::ConnectWord, _script({
+    runOffice(RyOfficeCall::ConnectWord, scriptText({
         "try",
         "tell application \"Microsoft Word\"",
         "    activate",
@@ -168,7 +168,7 @@ void connectWord()
 
 void connectPowerPoint()
 {
-    _runOffice(RyOfficeCall::ConnectPowerPoint, _script({
+    runOffice(RyOfficeCall::ConnectPowerPoint, scriptText({
         "try",
         "tell application \"Microsoft Powerpoint\"",
         "    save active presentation",
@@ -180,7 +180,7 @@ void connectPowerPoint()
 
 void connectPages()
 {
-    _runOffice(RyOfficeCall::ConnectPages, _script({
+    runOffice(RyOfficeCall::ConnectPages, scriptText({
         "try",
         "tell application \"Pages\"",
         "    set doc to first document",
@@ -193,7 +193,7 @@ void connectPages()
 
 void connectKeyNote()
 {
-    _runOffice(RyOfficeCall::ConnectKeynote, _script({
+    runOffice(RyOfficeCall::ConnectKeynote, scriptText({
         "try",
         "tell application \"Keynote\"",
         "    set doc to first slideshow",
@@ -205,11 +205,11 @@ void connectKeyNote()
 }
 
 // Pages and Keynote: bring the program to the front and paste.
-static QString _pasteReturn(const char* application)
+static QString pasteReturn(const char* application)
 {
-    return _script({ "try" })
+    return scriptText({ "try" })
         + QStringLiteral("tell application \"%1\"\n").arg(QLatin1String(application))
-        + _script({
+        + scriptText({
             "    activate",
             "end tell",
             "tell application \"System Events\" to keystroke \"v\" using {command down}",
@@ -222,7 +222,7 @@ void returnWord()
     // Replaces the last floating picture anchored in the selection by the
     // picture file, at the same anchor and position; otherwise replaces the
     // selected text (or the insertion point) by an inline picture.
-    const QString script = _script({
+    const QString script = scriptText({
         "try",
         "set tfile to path to temporary items as string",
         "set tfile2 to tfile & \"rytemp.png\"",
@@ -254,14 +254,14 @@ void returnWord()
     });
     qCDebug(ryOffice) << "Return to Word";
     qCDebug(ryOffice).noquote() << script;
-    _runOffice(RyOfficeCall::ReturnWord, script);
+    runOffice(RyOfficeCall::ReturnWord, script);
 }
 
 void returnPowerPoint()
 {
     // The selection is deleted first, so that a selected old picture is
     // replaced by the pasted one.
-    _runOffice(RyOfficeCall::ReturnPowerPoint, _script({
+    runOffice(RyOfficeCall::ReturnPowerPoint, scriptText({
         "try",
         "tell application \"Microsoft Powerpoint\"",
         "   activate",
@@ -274,19 +274,19 @@ void returnPowerPoint()
 
 void returnPages()
 {
-    _runOffice(RyOfficeCall::ReturnPages, _pasteReturn("Pages"));
+    runOffice(RyOfficeCall::ReturnPages, pasteReturn("Pages"));
 }
 
 void returnKeynote()
 {
-    _runOffice(RyOfficeCall::ReturnKeynote, _pasteReturn("Keynote"));
+    runOffice(RyOfficeCall::ReturnKeynote, pasteReturn("Keynote"));
 }
 
 void convertClipboard()
 {
     // «class PDF » is AppleScript's name of the clipboard's PDF flavour; the
     // chevrons are U+00AB and U+00BB.
-    _runOffice(RyOfficeCall::ConvertClipboard, _script({
+    runOffice(RyOfficeCall::ConvertClipboard, scriptText({
         "set myPath to system attribute \"TMPDIR\"",
         "set myPath to myPath & \"Ry_Temp.pdf\"",
         "set destPath to system attribute \"TMPDIR\"",
@@ -312,44 +312,44 @@ void convertClipboard()
 
 // The copy request an enter step could send; it is handed to the layer but
 // never run.
-static QString _copyRequest(const char* application)
+static QString copyRequest(const char* application)
 {
-    return _script({ "try" }) + QStringLiteral("tell application \"%1\"\n").arg(QLatin1String(application))
-        + _script({ "copy object selection", "end tell", "end try" });
+    return scriptText({ "try" }) + QStringLiteral("tell application \"%1\"\n").arg(QLatin1String(application))
+        + scriptText({ "copy object selection", "end tell", "end try" });
 }
 
 void enterWord()
 {
-    _runOffice(RyOfficeCall::EnterWord, _copyRequest("Microsoft Word"));
+    runOffice(RyOfficeCall::EnterWord, copyRequest("Microsoft Word"));
 }
 
 void enterPowerpoint()
 {
-    _runOffice(RyOfficeCall::EnterPowerPoint,
-        _script({ "try", "tell application \"Microsoft Powerpoint\"", "activate", "end tell",
+    runOffice(RyOfficeCall::EnterPowerPoint,
+        scriptText({ "try", "tell application \"Microsoft Powerpoint\"", "activate", "end tell",
             "tell application \"System Events\" to keystroke \"c\" using {command down}", "end try" }));
 }
 
 void enterPages()
 {
-    _runOffice(RyOfficeCall::EnterPages, _copyRequest("Pages"));
+    runOffice(RyOfficeCall::EnterPages, copyRequest("Pages"));
 }
 
 void enterKeynote()
 {
-    _runOffice(RyOfficeCall::EnterKeynote, _copyRequest("Keynote"));
+    runOffice(RyOfficeCall::EnterKeynote, copyRequest("Keynote"));
 }
 
 void runVBScript(QString script)
 {
     qCDebug(ryOffice) << "Start running VBScript";
     qCDebug(ryOffice).noquote() << script;
-    _runOffice(RyOfficeCall::VBScript, script);
+    runOffice(RyOfficeCall::VBScript, script);
     qCDebug(ryOffice) << "Finish calling VB script";
 }
 
 // A VBScript string literal: quotes doubled.
-static QString _vbString(QString text)
+static QString vbString(QString text)
 {
     return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
 }
@@ -357,9 +357,9 @@ static QString _vbString(QString text)
 void extractFromWord()
 {
     const QString folder = tempDirectory();
-    const QString extractFile = _vbString(folder + QStringLiteral("rygExtract.ini"));
-    const QString finishedFile = _vbString(folder + QStringLiteral("rygExtractFinished.ini"));
-    const QString classCode = _vbString(QLatin1String(EmbeddedObjectClassCode));
+    const QString extractFile = vbString(folder + QStringLiteral("rygExtract.ini"));
+    const QString finishedFile = vbString(folder + QStringLiteral("rygExtractFinished.ini"));
+    const QString classCode = vbString(QLatin1String(EmbeddedObjectClassCode));
     QString script;
     script += QStringLiteral("On Error Resume Next\n"
                              "Set word = GetObject(, \"Word.Application\")\n"

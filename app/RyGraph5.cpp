@@ -236,7 +236,7 @@ void RyGraph5::updateMainToolbar()
         for (QAction* action : m_modeGroup->actions())
             bar->addAction(action);
     };
-    if (m_embeddedObjectMode != 0) {
+    if (m_embeddedObjectMode != NotEmbedded) {
         for (QAction* action :
             { m_saveAction, m_printAction, m_copyAction, m_greenTickAction, m_redCrossAction })
             bar->addAction(action);
@@ -246,7 +246,7 @@ void RyGraph5::updateMainToolbar()
         bar->addSeparator();
         bar->addAction(m_aboutAction);
     } else {
-        if (m_connectedProduct == 0) {
+        if (m_connectedProduct == NotConnected) {
             for (QAction* action : { m_newAction, m_openAction, m_saveAction, m_printAction })
                 bar->addAction(action);
             if (m_document && m_document->pages().size() >= 2) {
@@ -260,7 +260,7 @@ void RyGraph5::updateMainToolbar()
         bar->addAction(m_copyAction);
         setConnectActionIcon();
         bar->addAction(m_connectAction);
-        if (m_connectedProduct != 0) {
+        if (m_connectedProduct != NotConnected) {
             bar->addAction(m_greenTickAction);
             bar->addAction(m_redCrossAction);
         }
@@ -270,7 +270,7 @@ void RyGraph5::updateMainToolbar()
         addModes();
         bar->addSeparator();
         bar->addAction(m_aboutAction);
-        m_openFolderAction->setEnabled(m_connectedProduct != 0);
+        m_openFolderAction->setEnabled(m_connectedProduct != NotConnected);
     }
     RyGraphWidget* page = selectedPage();
     m_force3DAction->setChecked(page && page->graphOptions().mode3D);

@@ -27,8 +27,6 @@ namespace
 
 // Documents are written and read in the data-stream encoding of version 12.
 constexpr QDataStream::Version DocumentStreamVersion = QDataStream::Qt_4_6;
-// The codes of the connected products.
-constexpr int HighestProduct = 9;
 // A merged page remembers the window this much taller, in pixels.
 constexpr int MergedPageExtraHeight = 75;
 
@@ -140,7 +138,7 @@ bool RyGraph5::loadFileHelper(const QString& fileName, RyGraphicCollection* coll
     qint8 product = 0;
     QString associated;
     stream >> minor >> build >> product >> associated;
-    if (stream.status() != QDataStream::Ok || product < 0 || product > HighestProduct)
+    if (stream.status() != QDataStream::Ok || product < 0 || product > LastProduct)
         return false;
     stream >> *document;
     QByteArray storedGeometry;
@@ -191,8 +189,8 @@ void RyGraph5::postLoadFileHelper(QByteArray& geometry)
         newGraphic();
     updateMainToolbar();
     _followSelectedPage();
-    m_connected = m_connectedProduct != 0;
-    if (m_connectedProduct != 0 || m_document->pages().size() >= 2)
+    m_connected = m_connectedProduct != NotConnected;
+    if (m_connectedProduct != NotConnected || m_document->pages().size() >= 2)
         showFilmStrip();
     else
         hideFilmStrip();

@@ -5,6 +5,7 @@
 
 #include "app/RyFilmStrip.h"
 #include "app/RyGraphicThumbnails.h"
+#include "app/RyVersionsDataLine.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
 #include "core/PlatformUtilities.h"
@@ -54,7 +55,8 @@ bool RyGraph5::saveXML(const QString& path)
         writer.setAutoFormatting(true);
         writer.writeStartDocument();
         writer.writeStartElement(DocumentElement);
-        writer.writeAttribute(QStringLiteral("productcode"), QStringLiteral("4"));
+        writer.writeAttribute(
+            QStringLiteral("productcode"), QString::number(RyVersionsDataLine::ThisProduct));
         writer.writeStartElement(QStringLiteral("Version"));
         writer.writeElement(QStringLiteral("major"), VersionMajor);
         writer.writeElement(QStringLiteral("minor"), VersionMinor);

@@ -86,11 +86,11 @@ void RyMainWindow::create()
     if (m_arguments.size() >= 2) {
         const QString first = m_arguments.at(1).toUpper();
         if (first == QLatin1String("OLENEW"))
-            m_embeddedObjectMode = 1;
+            m_embeddedObjectMode = NewEmbeddedObject;
         else if (first == QLatin1String("OLEEDIT"))
-            m_embeddedObjectMode = 2;
+            m_embeddedObjectMode = EditEmbeddedObject;
         else if (first == QLatin1String("OLEUPDATE"))
-            m_embeddedObjectMode = 4;
+            m_embeddedObjectMode = UpdateEmbeddedObject;
         if (first == QLatin1String("WORD")) {
             copyWordTemplateFileToUserProfile(true);
             _endProcess(0);
@@ -101,7 +101,7 @@ void RyMainWindow::create()
         // The name becomes part of paths in the temporary folder: anything
         // that could reach outside it ends the start before any file is
         // touched.
-        if (m_embeddedObjectMode != 0 && !isPlainFileName(m_secondArgument)) {
+        if (m_embeddedObjectMode != NotEmbedded && !isPlainFileName(m_secondArgument)) {
             qWarning("The embedded object's name is not a plain file name.");
             _endProcess(EmbeddedNameRefused);
             return;
@@ -142,7 +142,7 @@ void RyMainWindow::_processParameters()
         setWindowState(Qt::WindowStates(settings.value(QStringLiteral("mainWindowState2"), 0).toInt())
             & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
         newGraphic();
-    } else if (m_embeddedObjectMode != 0) {
+    } else if (m_embeddedObjectMode != NotEmbedded) {
         openOLEFile();
         m_document->repaint();
     } else {
@@ -298,7 +298,7 @@ void RyMainWindow::createStandardActions()
     m_breakConnectionAction = _action("Break Connection");
     connect(m_breakConnectionAction, &QAction::triggered, this, &RyMainWindow::connectBreak);
     m_openFolderAction = _action("Open Containing Folder");
-    m_openFolderAction->setEnabled(m_connectedProduct != 0);
+    m_openFolderAction->setEnabled(m_connectedProduct != NotConnected);
     connect(m_openFolderAction, &QAction::triggered, this, &RyMainWindow::openConnectedFolder);
     m_convertOleAction = _action("Convert OLE Graphics in Word Document");
     connect(m_convertOleAction, &QAction::triggered, this, &RyMainWindow::extractFromWordOLE);
@@ -411,7 +411,7 @@ void RyMainWindow::addMenuActions(bool cutAndPaste, bool)
     // The document format apart from the picture formats.
     m_saveAsMenu->insertSeparator(m_saveAsSvgAction);
 
-    const bool embedded = m_embeddedObjectMode != 0;
+    const bool embedded = m_embeddedObjectMode != NotEmbedded;
     if (embedded) {
         m_fileMenu->addAction(m_saveAction);
         m_fileMenu->addMenu(m_saveAsMenu);
@@ -454,11 +454,12 @@ void RyMainWindow::addMenuActions(bool cutAndPaste, bool)
         }
 
         QSettings settings;
-        m_defaultConnection = settings.value(QStringLiteral("defaultConnect"), 0).toInt();
+        m_defaultConnection = settings.value(QStringLiteral("defaultConnect"), int(NotConnected)).toInt();
         m_connectMenu->setDefaultAction(m_connectWordAction);
-        QAction* const byProduct[] = { m_connectOtherAction, m_connectWordAction, m_connectPowerpointAction,
-            m_connectPagesAction, m_connectKeynoteAction, nullptr, m_connectOneNoteAction,
-            m_connectLibreAction, m_connectMathMLAction, m_connectLatexAction };
+        // Indexed by the connected product; none (0) picks the Other action.
+        QAction* const byProduct[LastProduct + 1] = { m_connectOtherAction, m_connectWordAction,
+            m_connectPowerpointAction, m_connectPagesAction, m_connectKeynoteAction, nullptr,
+            m_connectOneNoteAction, m_connectLibreAction, m_connectMathMLAction, m_connectLatexAction };
         if (m_defaultConnection >= 0 && m_defaultConnection < int(std::size(byProduct))
             && byProduct[m_defaultConnection])
             m_connectMenu->setDefaultAction(byProduct[m_defaultConnection]);

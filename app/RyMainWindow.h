@@ -57,16 +57,40 @@ public:
     RyGraphicCollection* document() const { return m_document; }
     RyFilmStrip* filmStrip() const { return m_filmStrip; }
     QToolBar* filmStripToolbar() const { return m_filmStripToolbar; }
-    // 0 off, 1 new object, 2 edit object, 4 update object.
+    // Embedded-object modes, set from the first argument at start-up
+    // (OLENEW, OLEEDIT, OLEUPDATE); MergingConvertedPictures only while
+    // mergeOLEConvertFiles() runs.
+    enum EmbeddedObjectMode : int {
+        NotEmbedded = 0,
+        NewEmbeddedObject = 1,
+        EditEmbeddedObject = 2,
+        MergingConvertedPictures = 3,
+        UpdateEmbeddedObject = 4,
+    };
+    // One of EmbeddedObjectMode.
     int embeddedObjectMode() const { return m_embeddedObjectMode; }
     // Started with OLEUPDATE and an existing embedded document: the process
     // only writes the picture, so the window builds its document and none of
     // its actions, menus, toolbars, film strip or controller.
     bool picturesOnly() const { return m_picturesOnly; }
     QString secondArgument() const { return m_secondArgument; }
-    // The office product the document is connected with, 0 for none (1 Word,
-    // 2 PowerPoint, 3 Pages, 4 Keynote, 6 OneNote, 7 LibreOffice, 8 MathML,
-    // 9 LaTeX).
+    // The codes of the office product (or file) a document is connected
+    // with, stored in the document header; also the index of the product's
+    // Connect action and icon.
+    enum ConnectedProduct : int {
+        NotConnected = 0,
+        ProductWord = 1,
+        ProductPowerPoint = 2,
+        ProductPages = 3,
+        ProductKeynote = 4,
+        ProductFile = 5,
+        ProductOneNote = 6,
+        ProductLibreOffice = 7,
+        ProductMathML = 8,
+        ProductLatex = 9,
+        LastProduct = ProductLatex,
+    };
+    // One of ConnectedProduct.
     int connectedProduct() const { return m_connectedProduct; }
     // Every change of the document saves it at once while this is set.
     bool connected() const { return m_connected; }
@@ -538,10 +562,10 @@ protected:
     QToolBar* m_filmStripToolbar = nullptr;
     QToolBar* m_connectToolbar = nullptr; // owned, never shown
     QString m_secondArgument;
-    int m_embeddedObjectMode = 0;
+    int m_embeddedObjectMode = NotEmbedded;
     bool m_picturesOnly = false;
-    int m_connectedProduct = 0;
-    int m_defaultConnection = 0;
+    int m_connectedProduct = NotConnected;
+    int m_defaultConnection = NotConnected;
     bool m_connected = false;
     bool m_cropPictures = true;
     bool m_useScrollArea = false;

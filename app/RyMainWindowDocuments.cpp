@@ -106,7 +106,7 @@ QString RyMainWindow::askFileName(
 
 void RyMainWindow::setConnectedProduct(int product)
 {
-    if (product >= 0 && product <= 9)
+    if (product >= NotConnected && product <= LastProduct)
         m_connectedProduct = product;
 }
 
@@ -333,7 +333,7 @@ void RyMainWindow::setCurrentFile(const QString& fileName)
     const QStringList stored = settings.value(QLatin1String(RecentFilesKey)).toStringList();
     QStringList files = stored;
     files.removeAll(fileName);
-    if (m_embeddedObjectMode == 0 && !fileName.isEmpty())
+    if (m_embeddedObjectMode == NotEmbedded && !fileName.isEmpty())
         files.prepend(fileName);
     while (files.size() > RecentFileCount)
         files.removeLast();
@@ -342,7 +342,7 @@ void RyMainWindow::setCurrentFile(const QString& fileName)
     if (files != stored)
         settings.setValue(QLatin1String(RecentFilesKey), files);
 
-    if (m_embeddedObjectMode != 0) {
+    if (m_embeddedObjectMode != NotEmbedded) {
         setWindowTitle(QCoreApplication::applicationName() + tr(" - Inserted Object"));
     } else {
         updateRecentFileActions();

@@ -37,7 +37,7 @@ void RyMainWindow::openOLEFile()
 {
     const QString path = embeddedDocumentPath(m_secondArgument);
     const bool exists = m_picturesOnly || QFileInfo(path).isFile();
-    if (exists && m_embeddedObjectMode == 4) {
+    if (exists && m_embeddedObjectMode == UpdateEmbeddedObject) {
         // The headless picture path: nothing is shown and nothing asked.
         const bool written = _readDocument(path) && writeBitmap();
         _endProcess(written ? 0 : EmbeddedPictureNotWritten);
@@ -45,7 +45,7 @@ void RyMainWindow::openOLEFile()
     }
     // A refused document was reported by loadFile; a new one takes its
     // place, so that the edits have somewhere to go.
-    if (!(exists && m_embeddedObjectMode == 2 && loadFile(path))) {
+    if (!(exists && m_embeddedObjectMode == EditEmbeddedObject && loadFile(path))) {
         fileNew();
         setCurrentFile(path);
         fileSave();
@@ -63,7 +63,7 @@ QString RyMainWindow::convertedPicturePath(const QString& officePath, int n)
 bool RyMainWindow::mergeOLEConvertFiles(const QString& officePath)
 {
     // While merging, saving keeps the files out of the recent-file list.
-    const QScopedValueRollback<int> mode(m_embeddedObjectMode, 3);
+    const QScopedValueRollback<int> mode(m_embeddedObjectMode, MergingConvertedPictures);
     if (!QFileInfo::exists(convertedPicturePath(officePath, 0)))
         return false;
     for (int n = 0; n <= LastConvertedPicture; ++n) {

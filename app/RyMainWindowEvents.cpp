@@ -28,7 +28,7 @@ QString withApplicationFolder(QString text)
 
 void RyMainWindow::closeEvent(QCloseEvent* event)
 {
-    if (m_embeddedObjectMode != 0) {
+    if (m_embeddedObjectMode != NotEmbedded) {
         // The office program waits for the picture and the status file; the
         // green tick writes both and ends the process.
         event->ignore();

@@ -204,29 +204,29 @@ void RyMainWindow::_scriptConnect(void (*script)(), int product, QAction* action
 
 void RyMainWindow::connectToWord()
 {
-    _scriptConnect(connectWord, 1, m_connectWordAction, false);
+    _scriptConnect(connectWord, ProductWord, m_connectWordAction, false);
 }
 
 void RyMainWindow::connectToPowerpoint()
 {
-    _scriptConnect(connectPowerPoint, 2, m_connectPowerpointAction, true);
+    _scriptConnect(connectPowerPoint, ProductPowerPoint, m_connectPowerpointAction, true);
 }
 
 void RyMainWindow::connectToPages()
 {
-    _scriptConnect(connectPages, 3, m_connectPagesAction, false);
+    _scriptConnect(connectPages, ProductPages, m_connectPagesAction, false);
 }
 
 void RyMainWindow::connectToKeynote()
 {
-    _scriptConnect(connectKeyNote, 4, m_connectKeynoteAction, false);
+    _scriptConnect(connectKeyNote, ProductKeynote, m_connectKeynoteAction, false);
 }
 
 void RyMainWindow::connectToOneNote()
 {
     if (!_askBeforeConnecting())
         return;
-    m_connectedProduct = 6;
+    m_connectedProduct = ProductOneNote;
     _setDefaultConnectAction(m_connectOneNoteAction);
     _saveDefaultConnect();
     updateMainToolbar();
@@ -237,7 +237,7 @@ void RyMainWindow::connectToOneNote()
 
 void RyMainWindow::connectToLibreMath()
 {
-    m_connectedProduct = 7;
+    m_connectedProduct = ProductLibreOffice;
     _setDefaultConnectAction(m_connectLibreAction);
     _saveDefaultConnect();
     updateMainToolbar();
@@ -256,7 +256,7 @@ void RyMainWindow::connectToOther()
     const QScopedValueRollback<bool> answered(m_saveQuestionAnswered, true);
     const QString chosen = askFileName(this, tr("Connect To File"), QString(), tr("Files (*.*)"), false);
     if (openRelatedFile(chosen)) {
-        m_connectedProduct = 5;
+        m_connectedProduct = ProductFile;
         _connectCompanion();
         updateMainToolbar();
         showFilmStrip();
@@ -275,7 +275,7 @@ void RyMainWindow::connectToFile()
 
 void RyMainWindow::connectBreak()
 {
-    m_connectedProduct = 0;
+    m_connectedProduct = NotConnected;
     updateMainToolbar();
     hideFilmStrip();
     raise();
@@ -283,7 +283,7 @@ void RyMainWindow::connectBreak()
 
 void RyMainWindow::openConnectedFolder()
 {
-    if (m_connectedProduct != 0)
+    if (m_connectedProduct != NotConnected)
         openContainingFolder(this, m_associatedDocument);
     else
         systemBeep();
@@ -292,8 +292,8 @@ void RyMainWindow::openConnectedFolder()
 void RyMainWindow::setConnectActionIcon()
 {
     // Indexed by the connected product; null keeps the icon.
-    static const char* const icons[] = { "BlueLink.png", "wordMac.png", "powerpointMac.png", "pagesMac.png",
-        "keynoteMac.png", nullptr, nullptr, "libreOffice.png", "mathML.png", "latex.png" };
+    static const char* const icons[LastProduct + 1] = { "BlueLink.png", "wordMac.png", "powerpointMac.png",
+        "pagesMac.png", "keynoteMac.png", nullptr, nullptr, "libreOffice.png", "mathML.png", "latex.png" };
     if (!m_connectAction || m_connectedProduct < 0 || m_connectedProduct >= int(std::size(icons))
         || !icons[m_connectedProduct])
         return;
@@ -305,7 +305,7 @@ void RyMainWindow::setConnectActionIcon()
 
 void RyMainWindow::greenTick()
 {
-    if (m_embeddedObjectMode != 0) {
+    if (m_embeddedObjectMode != NotEmbedded) {
         if (m_connected)
             fileSave();
         writeOLEStatus(writeBitmap());
@@ -320,16 +320,16 @@ void RyMainWindow::greenTick()
     }
     greenTickCopy();
     switch (m_connectedProduct) {
-    case 1:
+    case ProductWord:
         returnWord();
         break;
-    case 2:
+    case ProductPowerPoint:
         returnPowerPoint();
         break;
-    case 3:
+    case ProductPages:
         returnPages();
         break;
-    case 4:
+    case ProductKeynote:
         returnKeynote();
         break;
     default:
@@ -344,8 +344,8 @@ void RyMainWindow::greenTickCopy()
         return;
     // OneNote shows transparency as black.
     const QImage picture = m_document->getSelectedQImage(
-        m_document->oleResolution(), m_connectedProduct == 6, m_cropPictures, false);
-    if (m_connectedProduct == 1) {
+        m_document->oleResolution(), m_connectedProduct == ProductOneNote, m_cropPictures, false);
+    if (m_connectedProduct == ProductWord) {
         const QString path = wordReturnPicturePath();
         qDebug() << path;
         // Word inserts nothing rather than a picture of an earlier return.
@@ -362,7 +362,7 @@ void RyMainWindow::greenTickCopy()
 
 void RyMainWindow::redCross()
 {
-    if (m_embeddedObjectMode != 0) {
+    if (m_embeddedObjectMode != NotEmbedded) {
         writeOLEStatus(false);
         _endProcess(0);
         return;
@@ -395,21 +395,21 @@ void RyMainWindow::suspendFocusIn()
 
 void RyMainWindow::_focusIn()
 {
-    if (m_connectedProduct == 0) {
+    if (m_connectedProduct == NotConnected) {
         emit clearClipboard();
         return;
     }
     switch (m_connectedProduct) {
-    case 1:
+    case ProductWord:
         enterWord();
         break;
-    case 2:
+    case ProductPowerPoint:
         enterPowerpoint();
         break;
-    case 3:
+    case ProductPages:
         enterPages();
         break;
-    case 4:
+    case ProductKeynote:
         enterKeynote();
         break;
     default:
@@ -420,7 +420,7 @@ void RyMainWindow::_focusIn()
     const QRect window = geometry();
     if (RyGraphicBase* page = m_document->selected())
         page->setWindowRect(window);
-    if (picture.isNull() && (m_connectedProduct == 1 || m_connectedProduct == 2)) {
+    if (picture.isNull() && (m_connectedProduct == ProductWord || m_connectedProduct == ProductPowerPoint)) {
         // Word and PowerPoint copy a PDF picture; only a fresh conversion
         // may be matched, never the PNG of an earlier step.
         QFile::remove(convertedClipboardPath());

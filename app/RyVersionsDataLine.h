@@ -21,7 +21,8 @@ public:
 
     // The product id that matches no product.
     static constexpr int NoProduct = 12;
-    // This program's product id in the list.
+    // This program's product code: its id in the list, and the
+    // "productcode" of its XML documents.
     static constexpr int ThisProduct = 4;
 
     int productId = NoProduct;

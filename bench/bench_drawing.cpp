@@ -38,7 +38,7 @@ BENCHMARK(BM_PointMarkers)
     ->Arg(PointDiamond)
     ->Unit(benchmark::kMillisecond);
 
-static QVector<RyPoint> _wave(int count)
+static QVector<RyPoint> wavePoints(int count)
 {
     QVector<RyPoint> vertices;
     vertices.reserve(count);
@@ -49,7 +49,7 @@ static QVector<RyPoint> _wave(int count)
 
 static void BM_SmoothedLineFlatten(benchmark::State& state)
 {
-    const QVector<RyPoint> vertices = _wave(2000);
+    const QVector<RyPoint> vertices = wavePoints(2000);
     for (auto _ : state) {
         RySmoothedLine line;
         line.addPoints(vertices);
@@ -63,7 +63,7 @@ BENCHMARK(BM_SmoothedLineFlatten)->Unit(benchmark::kMillisecond);
 
 static void BM_SmoothedLineDraw(benchmark::State& state)
 {
-    const QVector<RyPoint> vertices = _wave(2000);
+    const QVector<RyPoint> vertices = wavePoints(2000);
     QImage image(1000, 600, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -8,7 +8,7 @@
 
 // A white picture with a small drawing near its middle, as a rendered graph
 // with wide empty margins.
-static QImage _poster(int width, int height)
+static QImage posterPicture(int width, int height)
 {
     QImage picture(width, height, QImage::Format_ARGB32);
     picture.fill(OpaqueWhite);
@@ -21,7 +21,7 @@ static QImage _poster(int width, int height)
 static void BM_closeCrop(benchmark::State& state)
 {
     QLoggingCategory::setFilterRules(QStringLiteral("ry.images.debug=false"));
-    const QImage source = _poster(int(state.range(0)), int(state.range(1)));
+    const QImage source = posterPicture(int(state.range(0)), int(state.range(1)));
     for (auto _ : state) {
         QImage picture = source; // shared: cropping only reads it, then copies the rectangle
         const QRect rect = closeCrop(picture, 10, OpaqueWhite, OpaqueWhite);
@@ -33,7 +33,7 @@ BENCHMARK(BM_closeCrop)->Args({ 10000, 7500 })->Args({ 1920, 1080 })->Unit(bench
 
 static void BM_compareFingerprints(benchmark::State& state)
 {
-    QImage a = _poster(1920, 1080);
+    QImage a = posterPicture(1920, 1080);
     QImage b = a.copy();
     b.setPixel(5, 5, qRgb(1, 2, 3));
     fingerPrint(a);

@@ -12,17 +12,17 @@ namespace
 {
 
 // A channel value truncated to an integer and kept in 0..255.
-int _channel(double value)
+int clampedChannel(double value)
 {
     return std::clamp(RyToInt(value), 0, 255);
 }
 
-bool _inUnitRange(double amount)
+bool inUnitRange(double amount)
 {
     return amount >= 0 && amount <= 1; // false for NaN too
 }
 
-QColor _shade(const QColor& colour, double s)
+QColor shade(const QColor& colour, double s)
 {
     const double r = colour.redF();
     const double g = colour.greenF();
@@ -32,7 +32,7 @@ QColor _shade(const QColor& colour, double s)
 
     QColor result;
     if (max == 0 || 1 - min / max == 0) {
-        const int grey = _channel((1 - s) * 255);
+        const int grey = clampedChannel((1 - s) * 255);
         result = QColor(grey, grey, grey);
     } else {
         double hue;
@@ -72,7 +72,7 @@ QColor _shade(const QColor& colour, double s)
             red = v, green = p, blue = q;
             break;
         }
-        result = QColor(_channel(red * 255), _channel(green * 255), _channel(blue * 255));
+        result = QColor(clampedChannel(red * 255), clampedChannel(green * 255), clampedChannel(blue * 255));
     }
     result.setAlpha(colour.alpha());
     return result;
@@ -82,14 +82,14 @@ QColor _shade(const QColor& colour, double s)
 
 QColor LightenColor(QColor colour, double amount)
 {
-    if (!_inUnitRange(amount))
+    if (!inUnitRange(amount))
         amount = 0.9;
     const double r = colour.redF();
     const double g = colour.greenF();
     const double b = colour.blueF();
     const double max = std::max({ r, g, b });
     const double min = std::min({ r, g, b });
-    const int low = _channel(amount * 255);
+    const int low = clampedChannel(amount * 255);
     if (max == min)
         return QColor(low, low, low);
 
@@ -104,7 +104,7 @@ QColor LightenColor(QColor colour, double amount)
     double f = h - i;
     if (i % 2 == 1)
         f = 1 - f;
-    const int mid = _channel(((1 - amount) * f + amount) * 255);
+    const int mid = clampedChannel(((1 - amount) * f + amount) * 255);
 
     switch (i) {
     case 0:
@@ -127,19 +127,19 @@ QColor LightenColor(QColor colour, double amount)
 
 QColor ColorShade(QColor colour, double amount)
 {
-    if (!_inUnitRange(amount))
+    if (!inUnitRange(amount))
         amount = 0.5;
-    return _shade(colour, amount);
+    return shade(colour, amount);
 }
 
 QColor colorShadeFromDotProduct(QColor colour, double dot)
 {
-    return _shade(colour, checkSetting((dot + 5) / 10, 0.2, 0.8));
+    return shade(colour, checkSetting((dot + 5) / 10, 0.2, 0.8));
 }
 
 QColor colorGrid(QColor c1, QColor c2, QColor c3, QColor c4, double s, double t)
 {
-    auto blend = [](int from, int to, double k) { return _channel(from + (to - from) * k); };
+    auto blend = [](int from, int to, double k) { return clampedChannel(from + (to - from) * k); };
     const QColor a(
         blend(c1.red(), c2.red(), s), blend(c1.green(), c2.green(), s), blend(c1.blue(), c2.blue(), s));
     const QColor b(

@@ -5,14 +5,14 @@
 namespace
 {
 
-bool _samePoint(const RyPoint& a, const RyPoint& b)
+bool samePoint(const RyPoint& a, const RyPoint& b)
 {
     return std::fabs(a.x - b.x) <= 1e-8 && std::fabs(a.y - b.y) <= 1e-8;
 }
 
 // Whether p and q lie on different sides of the line through `from` along
 // (ex, ey); a point on the line counts with the side not below the line's value.
-bool _differentSides(const RyPoint& from, double ex, double ey, const RyPoint& p, const RyPoint& q)
+bool differentSides(const RyPoint& from, double ex, double ey, const RyPoint& p, const RyPoint& q)
 {
     const double line = from.y * ex - from.x * ey;
     const double vp = p.y * ex - p.x * ey;
@@ -24,9 +24,9 @@ bool _differentSides(const RyPoint& from, double ex, double ey, const RyPoint& p
 
 bool LineSegmentsCross(const RyPoint& a, const RyPoint& b, const RyPoint& c, const RyPoint& d)
 {
-    if (_samePoint(a, c) || _samePoint(a, d) || _samePoint(b, c) || _samePoint(b, d))
+    if (samePoint(a, c) || samePoint(a, d) || samePoint(b, c) || samePoint(b, d))
         return true;
-    return _differentSides(c, d.x - c.x, d.y - c.y, a, b) && _differentSides(a, b.x - a.x, b.y - a.y, c, d);
+    return differentSides(c, d.x - c.x, d.y - c.y, a, b) && differentSides(a, b.x - a.x, b.y - a.y, c, d);
 }
 
 RyPoint ProjectPointToLine(const RyPoint& p, double slope, double intercept)

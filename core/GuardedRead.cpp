@@ -260,12 +260,12 @@ bool RecordWalker::pen()
     return true;
 }
 
-bool _trusted(QDataStream& stream)
+bool trustedStream(QDataStream& stream)
 {
     return !stream.device() || stream.device()->isSequential();
 }
 
-void _refuse(QDataStream& stream)
+void refuse(QDataStream& stream)
 {
     stream.setStatus(QDataStream::ReadCorruptData);
     stream.device()->seek(stream.device()->size());
@@ -290,14 +290,14 @@ bool ryColourSpecValid(int spec)
 
 bool ryPenRecordFits(QDataStream& stream)
 {
-    if (_trusted(stream))
+    if (trustedStream(stream))
         return true;
     return RecordWalker(stream).pen();
 }
 
 bool ryBrushRecordFits(QDataStream& stream)
 {
-    if (_trusted(stream))
+    if (trustedStream(stream))
         return true;
     return RecordWalker(stream).brush();
 }
@@ -314,7 +314,7 @@ namespace
 // Here the radial gradient takes its stored centre, radius and focal point
 // as they are, and stops that are not at a number are left out; what
 // remains reads back the same.
-QBrush _keptAsStored(const QBrush& brush, const StoredRadial& stored)
+QBrush keptAsStored(const QBrush& brush, const StoredRadial& stored)
 {
     const QGradient* read = brush.gradient();
     if (!read)
@@ -351,26 +351,26 @@ QBrush _keptAsStored(const QBrush& brush, const StoredRadial& stored)
     return kept;
 }
 
-void _keepAsStored(QBrush& brush, const StoredRadial& stored)
+void keepAsStored(QBrush& brush, const StoredRadial& stored)
 {
-    brush = _keptAsStored(brush, stored);
+    brush = keptAsStored(brush, stored);
 }
 
-void _keepAsStored(QPen& pen, const StoredRadial& stored)
+void keepAsStored(QPen& pen, const StoredRadial& stored)
 {
     if (pen.brush().gradient())
-        pen.setBrush(_keptAsStored(pen.brush(), stored));
+        pen.setBrush(keptAsStored(pen.brush(), stored));
 }
 
 // Reads a toolkit value whose record `fits` (a walk of RecordWalker) has
 // checked, or leaves the default.
-template <typename T> QDataStream& _readChecked(QDataStream& stream, T& value, bool (RecordWalker::*fits)())
+template <typename T> QDataStream& readChecked(QDataStream& stream, T& value, bool (RecordWalker::*fits)())
 {
     value = T();
     if (stream.status() != QDataStream::Ok)
         return stream;
     StoredRadial stored;
-    if (!_trusted(stream)) {
+    if (!trustedStream(stream)) {
         bool fit;
         {
             // The walker moves the device back to the record's start when
@@ -380,12 +380,12 @@ template <typename T> QDataStream& _readChecked(QDataStream& stream, T& value, b
             stored = walker.radial;
         }
         if (!fit) {
-            _refuse(stream);
+            refuse(stream);
             return stream;
         }
     }
     stream >> value;
-    _keepAsStored(value, stored);
+    keepAsStored(value, stored);
     return stream;
 }
 
@@ -393,12 +393,12 @@ template <typename T> QDataStream& _readChecked(QDataStream& stream, T& value, b
 
 QDataStream& ryReadPen(QDataStream& stream, QPen& pen)
 {
-    return _readChecked(stream, pen, &RecordWalker::pen);
+    return readChecked(stream, pen, &RecordWalker::pen);
 }
 
 QDataStream& ryReadBrush(QDataStream& stream, QBrush& brush)
 {
-    return _readChecked(stream, brush, &RecordWalker::brush);
+    return readChecked(stream, brush, &RecordWalker::brush);
 }
 
 QDataStream& ryReadColour(QDataStream& stream, QColor& colour)
@@ -422,12 +422,12 @@ QDataStream& ryReadColour(QDataStream& stream, QColor& colour)
 
 bool ryCountFits(QDataStream& stream, qint64 count, qint64 leastBytesEach)
 {
-    if (count <= 0 || leastBytesEach <= 0 || _trusted(stream))
+    if (count <= 0 || leastBytesEach <= 0 || trustedStream(stream))
         return true;
     const QIODevice* device = stream.device();
     const qint64 remaining = std::max<qint64>(0, device->size() - device->pos());
     if (count <= remaining / leastBytesEach)
         return true;
-    _refuse(stream);
+    refuse(stream);
     return false;
 }

@@ -19,7 +19,7 @@
 Q_LOGGING_CATEGORY(ryImages, "ry.images", QtWarningMsg)
 
 // The formats whose pixel memory holds one QRgb per pixel.
-static bool _isRgb32(const QImage& picture)
+static bool isRgb32(const QImage& picture)
 {
     switch (picture.format()) {
     case QImage::Format_RGB32:
@@ -33,19 +33,19 @@ static bool _isRgb32(const QImage& picture)
 
 // The picture itself (shared, not copied) when its memory already holds QRgb
 // values, otherwise an ARGB32 copy to read from.
-static QImage _readable(const QImage& picture)
+static QImage readable(const QImage& picture)
 {
-    return _isRgb32(picture) ? picture : picture.convertToFormat(QImage::Format_ARGB32);
+    return isRgb32(picture) ? picture : picture.convertToFormat(QImage::Format_ARGB32);
 }
 
 // Gives a picture that is about to be written pixel by pixel QRgb memory.
-static void _makeWritable(QImage& picture)
+static void makeWritable(QImage& picture)
 {
-    if (!_isRgb32(picture))
+    if (!isRgb32(picture))
         picture = picture.convertToFormat(QImage::Format_ARGB32);
 }
 
-static const QRgb* _line(const QImage& picture, int y)
+static const QRgb* pixelRow(const QImage& picture, int y)
 {
     return reinterpret_cast<const QRgb*>(picture.constScanLine(y));
 }
@@ -60,7 +60,7 @@ struct Background {
 } // namespace
 
 // Index of the first content pixel of line[from, to), or `to`.
-static int _firstContent(const QRgb* line, int from, int to, Background background)
+static int firstContent(const QRgb* line, int from, int to, Background background)
 {
     for (int x = from; x < to; ++x)
         if (!background(line[x]))
@@ -69,7 +69,7 @@ static int _firstContent(const QRgb* line, int from, int to, Background backgrou
 }
 
 // Index of the last content pixel of line[from, to), or from - 1.
-static int _lastContent(const QRgb* line, int from, int to, Background background)
+static int lastContent(const QRgb* line, int from, int to, Background background)
 {
     for (int x = to - 1; x >= from; --x)
         if (!background(line[x]))
@@ -77,7 +77,7 @@ static int _lastContent(const QRgb* line, int from, int to, Background backgroun
     return from - 1;
 }
 
-static int _clampToInt(qint64 value, qint64 low, qint64 high)
+static int clampToInt(qint64 value, qint64 low, qint64 high)
 {
     return int(std::max(low, std::min(value, high)));
 }
@@ -90,35 +90,35 @@ QRect closeCrop(QImage& picture, int margin, unsigned int background1, unsigned 
         return QRect(QPoint(0, 0), QPoint(width - 1, height - 1));
 
     const Background background { background1, background2 };
-    const QImage source = _readable(picture);
+    const QImage source = readable(picture);
 
     // Rows are read whole and in memory order; the column limits are narrowed
     // row by row instead of walking columns, which would stride through memory.
     int top = height;
     for (int y = 0; y < height; ++y)
-        if (_firstContent(_line(source, y), 0, width, background) < width) {
+        if (firstContent(pixelRow(source, y), 0, width, background) < width) {
             top = y;
             break;
         }
     int bottom = -1;
     for (int y = height - 1; y >= top; --y)
-        if (_firstContent(_line(source, y), 0, width, background) < width) {
+        if (firstContent(pixelRow(source, y), 0, width, background) < width) {
             bottom = y;
             break;
         }
     int left = width;
     int right = -1;
     for (int y = top; y <= bottom; ++y) {
-        const QRgb* line = _line(source, y);
-        left = _firstContent(line, 0, left, background);
-        right = std::max(right, _lastContent(line, right + 1, width, background));
+        const QRgb* line = pixelRow(source, y);
+        left = firstContent(line, 0, left, background);
+        right = std::max(right, lastContent(line, right + 1, width, background));
     }
 
     const qint64 m = margin;
-    const int cropTop = _clampToInt(top - m, 0, INT_MAX);
-    const int cropBottom = _clampToInt(bottom + m, INT_MIN, height - 1);
-    const int cropLeft = _clampToInt(left - m, 0, INT_MAX);
-    const int cropRight = _clampToInt(right + m, INT_MIN, width - 1);
+    const int cropTop = clampToInt(top - m, 0, INT_MAX);
+    const int cropBottom = clampToInt(bottom + m, INT_MIN, height - 1);
+    const int cropLeft = clampToInt(left - m, 0, INT_MAX);
+    const int cropRight = clampToInt(right + m, INT_MIN, width - 1);
     qCDebug(ryImages) << "Closecrop top" << top << top - m << 0;
     qCDebug(ryImages) << "Closecrop bottom" << bottom << bottom + m << height - 1;
     qCDebug(ryImages) << "Closecrop left" << left << left - m << 0;
@@ -135,10 +135,10 @@ bool checkCol(QImage& picture, unsigned short x, unsigned short count, unsigned 
     if (x >= picture.width())
         return true;
     const Background background { background1, background2 };
-    const QImage source = _readable(picture);
+    const QImage source = readable(picture);
     const int rows = std::min<int>(count, source.height());
     for (int y = 0; y < rows; ++y)
-        if (!background(_line(source, y)[x]))
+        if (!background(pixelRow(source, y)[x]))
             return false;
     return true;
 }
@@ -148,9 +148,9 @@ bool checkRow(QImage& picture, unsigned short y, unsigned short count, unsigned 
 {
     if (y >= picture.height())
         return true;
-    const QImage source = _readable(picture);
+    const QImage source = readable(picture);
     const int columns = std::min<int>(count, source.width());
-    return _firstContent(_line(source, y), 0, columns, Background { background1, background2 }) == columns;
+    return firstContent(pixelRow(source, y), 0, columns, Background { background1, background2 }) == columns;
 }
 
 QImage createSubImage(QImage* source, const QRect& rect)
@@ -178,9 +178,9 @@ int loweringPoints(QImage& picture, int dpi)
     int markerColumn = width;
     int markerRow = 1;
     {
-        const QImage source = _readable(picture);
+        const QImage source = readable(picture);
         for (int y = 0; y < height && markerColumn > 0; ++y) {
-            const QRgb* line = _line(source, y);
+            const QRgb* line = pixelRow(source, y);
             for (int x = 0; x < markerColumn; ++x)
                 if (line[x] == MarkerWhite) {
                     markerColumn = x;
@@ -195,7 +195,7 @@ int loweringPoints(QImage& picture, int dpi)
     const int rest = rows % pixelsPerPoint;
     if (rest > 0) {
         const int added = pixelsPerPoint - rest;
-        if (!picture.hasAlphaChannel() || !_isRgb32(picture))
+        if (!picture.hasAlphaChannel() || !isRgb32(picture))
             picture = picture.convertToFormat(QImage::Format_ARGB32);
         picture = picture.copy(0, 0, width, height + added);
         for (int y = height; y < height + added; ++y)
@@ -214,7 +214,7 @@ void fingerPrint(QImage& picture)
 // Summed in 64 bits and saturated, so a large difference is never reported
 // as a small one.
 template <typename Sequence>
-static unsigned int _boundedSquareSum(
+static unsigned int boundedSquareSum(
     const Sequence& a, const Sequence& b, qsizetype count, unsigned int bound)
 {
     if (bound == 0)
@@ -234,7 +234,7 @@ unsigned int compareFingerprints(QImage& a, QImage& b, unsigned int bound)
     if (a.isNull() || b.isNull())
         return NullFingerprintDifference;
     const qsizetype count = std::min(a.sizeInBytes(), b.sizeInBytes());
-    return _boundedSquareSum(a.constBits(), b.constBits(), count, bound);
+    return boundedSquareSum(a.constBits(), b.constBits(), count, bound);
 }
 
 QList<unsigned short> fingerPrint(QImage& picture, int n)
@@ -242,7 +242,7 @@ QList<unsigned short> fingerPrint(QImage& picture, int n)
     QList<unsigned short> grid;
     if (n <= 0)
         return grid;
-    _makeWritable(picture);
+    makeWritable(picture);
     const int cellWidth = int(double(picture.width()) / n);
     const int cellHeight = int(double(picture.height()) / n);
     const int widenX = cellWidth / 10;
@@ -256,7 +256,7 @@ QList<unsigned short> fingerPrint(QImage& picture, int n)
 
 unsigned int compareFingerprints(QList<unsigned short>& a, QList<unsigned short>& b, unsigned int bound)
 {
-    return _boundedSquareSum(a, b, std::min(a.size(), b.size()), bound);
+    return boundedSquareSum(a, b, std::min(a.size(), b.size()), bound);
 }
 
 unsigned short averageColor(QImage& picture, int x, int y, int width, int height)
@@ -264,7 +264,7 @@ unsigned short averageColor(QImage& picture, int x, int y, int width, int height
     const double area = double(width) * double(height);
     if (area <= 0)
         return 0;
-    _makeWritable(picture);
+    makeWritable(picture);
     const int left = std::max(0, x);
     const int right = int(std::min<qint64>(picture.width(), qint64(x) + width));
     const int top = std::max(0, y);
@@ -274,13 +274,13 @@ unsigned short averageColor(QImage& picture, int x, int y, int width, int height
     quint64 green = 0;
     quint64 blue = 0;
     for (int row = top; row < bottom; ++row) {
-        const QRgb* line = _line(picture, row);
+        const QRgb* line = pixelRow(picture, row);
         for (int column = left; column < right; ++column) {
             QRgb value = line[column];
             if (value == 0) {
                 value = OpaqueWhite;
                 reinterpret_cast<QRgb*>(picture.scanLine(row))[column] = value;
-                line = _line(picture, row); // the write may have detached the picture
+                line = pixelRow(picture, row); // the write may have detached the picture
             }
             red += quint64(qRed(value));
             green += quint64(qGreen(value));
@@ -300,7 +300,7 @@ void replaceTransparentWithWhite(QImage& picture)
 {
     if (!picture.hasAlphaChannel())
         return;
-    _makeWritable(picture);
+    makeWritable(picture);
     for (int y = 0; y < picture.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         std::replace(line, line + picture.width(), QRgb(0), OpaqueWhite);
@@ -310,7 +310,7 @@ void replaceTransparentWithWhite(QImage& picture)
 // The value a hatch fill gives pixel (x, y): the fill value on the lines that
 // repeat every 8 pixels, MarkerWhite between them. The low three bits decide,
 // so negative coordinates continue the pattern.
-static QRgb _hatchValue(int x, int y, QRgb value, Qt::BrushStyle style)
+static QRgb hatchValue(int x, int y, QRgb value, Qt::BrushStyle style)
 {
     const bool onColumn = (x & 7) == 0;
     const bool onRow = (y & 7) == 0;
@@ -346,14 +346,14 @@ void setPixel(QImage* picture, int x, int y, int value, Qt::BrushStyle style)
 {
     if (!picture || !picture->valid(x, y))
         return;
-    picture->setPixel(x, y, _hatchValue(x, y, QRgb(value), style));
+    picture->setPixel(x, y, hatchValue(x, y, QRgb(value), style));
 }
 
 bool floodfill(QImage* picture, int x, int y, QColor colour, Qt::BrushStyle style)
 {
     if (!picture || !picture->valid(x, y))
         return false;
-    _makeWritable(*picture);
+    makeWritable(*picture);
     const int width = picture->width();
     const int height = picture->height();
     const QRgb fill = colour.rgb();
@@ -377,7 +377,7 @@ bool floodfill(QImage* picture, int x, int y, QColor colour, Qt::BrushStyle styl
     auto visit = [&](int px, int py) {
         QRgb& value = pixel(px, py);
         if (value == target) {
-            value = _hatchValue(px, py, fill, style);
+            value = hatchValue(px, py, fill, style);
             work.push_back(quint32(py) * quint32(width) + quint32(px));
         }
     };

@@ -12,7 +12,7 @@ void setLogClock(RyLogClock clock)
     _logClock = clock;
 }
 
-static const char* _levelWord(QtMsgType type)
+static const char* levelWord(QtMsgType type)
 {
     switch (type) {
     case QtDebugMsg:
@@ -39,7 +39,7 @@ void SetFileBasedLogging(QString fileName)
 void SimpleLoggingHandler(QtMsgType type, const QMessageLogContext& /*context*/, const QString& message)
 {
     const bool toFile = logfile.isOpen();
-    if (const char* level = _levelWord(type)) {
+    if (const char* level = levelWord(type)) {
         const QTime now = _logClock ? _logClock() : QTime::currentTime();
         // Characters outside Latin-1 become "?".
         const QByteArray line

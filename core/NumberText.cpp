@@ -105,7 +105,7 @@ QString RyC(double value, int places)
 
 // Plain decimal notation with "." as the decimal sign, whatever the process
 // locale (QString::toDouble always reads the C locale).
-static bool _readPlainNumber(const QString& text, long double& value)
+static bool readPlainNumber(const QString& text, long double& value)
 {
     bool ok = false;
     value = text.toDouble(&ok);
@@ -140,13 +140,13 @@ double RyC(QString text, bool undefinedOnFailure)
     long double numerator = 1;
     if (kept == QLatin1String("-"))
         numerator = -1;
-    else if (!kept.isEmpty() && !_readPlainNumber(kept, numerator))
+    else if (!kept.isEmpty() && !readPlainNumber(kept, numerator))
         return failure;
 
     long double denominator = 1;
     if (slash >= 0) {
         const QString denominatorText = text.mid(slash + 1);
-        if (!denominatorText.isEmpty() && !_readPlainNumber(denominatorText, denominator))
+        if (!denominatorText.isEmpty() && !readPlainNumber(denominatorText, denominator))
             return failure;
     }
 

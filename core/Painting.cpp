@@ -17,11 +17,11 @@ constexpr int EllipseLimit = 1000000;
 // exactly this alignment bit has no visible effect of its own.
 constexpr int AlignBaseline = 0x10;
 
-bool _inEllipseRange(double v)
+bool inEllipseRange(double v)
 {
     return v >= 0 && v <= EllipseLimit;
 }
-bool _validRadius(int r)
+bool validRadius(int r)
 {
     return r > 0 && r <= EllipseLimit;
 }
@@ -72,16 +72,15 @@ QSizeF drawText(QPainter* painter, int x, int y, int flags, const QString& text,
 
 void safeDrawEllipse(QPainter* painter, int x, int y, int width, int height)
 {
-    if (!painter || !_inEllipseRange(x) || !_inEllipseRange(y) || !_validRadius(width)
-        || !_validRadius(height))
+    if (!painter || !inEllipseRange(x) || !inEllipseRange(y) || !validRadius(width) || !validRadius(height))
         return;
     painter->drawEllipse(QRect(x, y, width, height));
 }
 
 void safeDrawEllipse(QPainter* painter, QPoint centre, int rx, int ry)
 {
-    if (!painter || !_inEllipseRange(centre.x()) || !_inEllipseRange(centre.y()) || !_validRadius(rx)
-        || !_validRadius(ry))
+    if (!painter || !inEllipseRange(centre.x()) || !inEllipseRange(centre.y()) || !validRadius(rx)
+        || !validRadius(ry))
         return;
     painter->drawEllipse(QRect(centre.x() - rx, centre.y() - ry, 2 * rx, 2 * ry));
 }
@@ -89,8 +88,8 @@ void safeDrawEllipse(QPainter* painter, QPoint centre, int rx, int ry)
 void safeDrawEllipse(QPainter* painter, QPointF centre, int rx, int ry)
 {
     // NaN fails the range test.
-    if (!painter || !_inEllipseRange(centre.x()) || !_inEllipseRange(centre.y()) || !_validRadius(rx)
-        || !_validRadius(ry))
+    if (!painter || !inEllipseRange(centre.x()) || !inEllipseRange(centre.y()) || !validRadius(rx)
+        || !validRadius(ry))
         return;
     painter->drawEllipse(QRectF(centre.x() - rx, centre.y() - ry, 2.0 * rx, 2.0 * ry));
 }

@@ -5,7 +5,7 @@
 #include <QDir>
 #include <QGuiApplication>
 
-static RyShowFolderHandler& _showFolderHandler()
+static RyShowFolderHandler& showFolderHandler()
 {
     static RyShowFolderHandler handler;
     return handler;
@@ -14,7 +14,7 @@ static RyShowFolderHandler& _showFolderHandler()
 // The desktop's own way: QDesktopServices hands the URL to the platform
 // (xdg-open or the desktop portal on Linux), which starts the file manager
 // detached. It needs the GUI application object.
-static bool _desktopShowFolder(const QUrl& folder)
+static bool desktopShowFolder(const QUrl& folder)
 {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         return false;
@@ -23,8 +23,8 @@ static bool _desktopShowFolder(const QUrl& folder)
 
 RyShowFolderHandler setShowFolderHandler(RyShowFolderHandler handler)
 {
-    RyShowFolderHandler previous = std::move(_showFolderHandler());
-    _showFolderHandler() = std::move(handler);
+    RyShowFolderHandler previous = std::move(showFolderHandler());
+    showFolderHandler() = std::move(handler);
     return previous;
 }
 
@@ -33,11 +33,11 @@ bool showFolderOnDesktop(const QString& folderPath)
     if (folderPath.isEmpty())
         return false;
     const QUrl url = QUrl::fromLocalFile(QDir(folderPath).absolutePath());
-    const RyShowFolderHandler& handler = _showFolderHandler();
-    return handler ? handler(url) : _desktopShowFolder(url);
+    const RyShowFolderHandler& handler = showFolderHandler();
+    return handler ? handler(url) : desktopShowFolder(url);
 }
 
-static RyBeepHandler& _beepHandler()
+static RyBeepHandler& beepHandler()
 {
     static RyBeepHandler handler;
     return handler;
@@ -45,14 +45,14 @@ static RyBeepHandler& _beepHandler()
 
 RyBeepHandler setBeepHandler(RyBeepHandler handler)
 {
-    RyBeepHandler previous = std::move(_beepHandler());
-    _beepHandler() = std::move(handler);
+    RyBeepHandler previous = std::move(beepHandler());
+    beepHandler() = std::move(handler);
     return previous;
 }
 
 void systemBeep()
 {
-    if (const RyBeepHandler& handler = _beepHandler())
+    if (const RyBeepHandler& handler = beepHandler())
         handler();
     else if (qobject_cast<QApplication*>(QCoreApplication::instance()))
         QApplication::beep();

@@ -33,14 +33,14 @@ int reportedDPI()
     return dpi > 0 ? dpi : 96;
 }
 
-static double _iconFactor()
+static double iconFactor()
 {
     return reportedDPI() / 96.0;
 }
 
 QSize iconScaler(int width, int height)
 {
-    const double factor = _iconFactor();
+    const double factor = iconFactor();
     return QSize(RyToInt(width * factor), RyToInt(height * factor));
 }
 
@@ -66,7 +66,7 @@ bool IsALTpressed()
 
 // True when `path` is a real folder (not a link) owned by this user that
 // nobody else may enter; tightens the mode of a folder of ours if needed.
-static bool _isPrivateFolder(const QByteArray& path)
+static bool isPrivateFolder(const QByteArray& path)
 {
     struct stat info;
     if (lstat(path.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != getuid())
@@ -79,17 +79,17 @@ static bool _isPrivateFolder(const QByteArray& path)
 // A folder of this user alone under the system temporary path. Someone else
 // may have taken the usual name first (the temporary path is shared): then a
 // fresh folder with a unique name serves for the rest of the run.
-static QString _privateTemporaryFolder()
+static QString privateTemporaryFolder()
 {
     static QString unique;
-    if (!unique.isEmpty() && _isPrivateFolder(QFile::encodeName(unique)))
+    if (!unique.isEmpty() && isPrivateFolder(QFile::encodeName(unique)))
         return unique;
 
     const QString base = QDir::tempPath() + QLatin1Char('/');
     const QString usual = base + QStringLiteral("ry-graph-%1").arg(getuid());
     const QByteArray usualPath = QFile::encodeName(usual);
     if (mkdir(usualPath.constData(), 0700) == 0 || errno == EEXIST)
-        if (_isPrivateFolder(usualPath))
+        if (isPrivateFolder(usualPath))
             return usual;
 
     QByteArray pattern = QFile::encodeName(base + QStringLiteral("ry-graph-XXXXXX"));
@@ -108,7 +108,7 @@ QString tempDirectory()
     if (folder.isEmpty())
         folder = qEnvironmentVariable("TEMP");
     if (folder.isEmpty())
-        folder = _privateTemporaryFolder();
+        folder = privateTemporaryFolder();
     if (!folder.endsWith(QLatin1Char('/')))
         folder += QLatin1Char('/');
     return folder;
@@ -143,7 +143,7 @@ bool RyShellExecute(QString program, QString argument)
     return QProcess::startDetached(program, QStringList { argument });
 }
 
-static int _copyFolder(const QString& source, const QString& target, const QString& outermostTarget)
+static int copyFolderTree(const QString& source, const QString& target, const QString& outermostTarget)
 {
     const QDir from(source);
     if (!from.exists())
@@ -166,7 +166,7 @@ static int _copyFolder(const QString& source, const QString& target, const QStri
         const QString sub = source + separator + name;
         if (QFileInfo(sub).canonicalFilePath() == outermostTarget)
             continue;
-        attempted += _copyFolder(sub, target + separator + name, outermostTarget);
+        attempted += copyFolderTree(sub, target + separator + name, outermostTarget);
     }
     return attempted;
 }
@@ -179,7 +179,7 @@ int copyFolder(QString source, QString target)
         return 0;
     if (!QDir(target).exists())
         QDir().mkdir(target);
-    return _copyFolder(source, target, QFileInfo(target).canonicalFilePath());
+    return copyFolderTree(source, target, QFileInfo(target).canonicalFilePath());
 }
 
 QString RyLoadStringFromFile(const QString& path)

@@ -24,7 +24,7 @@ constexpr quint64 longestText = 9999;
 
 // Reads n raw bytes. When fewer remain, every byte is 0, the stream is marked
 // ReadPastEnd and the result is false.
-bool _readBytes(QDataStream& stream, quint8* bytes, int n)
+bool readBytes(QDataStream& stream, quint8* bytes, int n)
 {
     std::fill(bytes, bytes + n, quint8(0));
     if (n == 0)
@@ -38,10 +38,10 @@ bool _readBytes(QDataStream& stream, quint8* bytes, int n)
 }
 
 // An unsigned little-endian integer of n bytes (n at most 8); 0 when the data ends.
-quint64 _readLittleEndian(QDataStream& stream, int n, bool* complete = nullptr)
+quint64 readLittleEndian(QDataStream& stream, int n, bool* complete = nullptr)
 {
     quint8 bytes[8];
-    const bool ok = _readBytes(stream, bytes, n);
+    const bool ok = readBytes(stream, bytes, n);
     if (complete)
         *complete = ok;
     quint64 value = 0;
@@ -50,23 +50,23 @@ quint64 _readLittleEndian(QDataStream& stream, int n, bool* complete = nullptr)
     return value;
 }
 
-qint32 _readInt32(QDataStream& stream, bool* complete = nullptr)
+qint32 readInt32(QDataStream& stream, bool* complete = nullptr)
 {
-    return static_cast<qint32>(static_cast<quint32>(_readLittleEndian(stream, 4, complete)));
+    return static_cast<qint32>(static_cast<quint32>(readLittleEndian(stream, 4, complete)));
 }
 
-double _readDouble(QDataStream& stream, bool* complete = nullptr)
+double readDouble(QDataStream& stream, bool* complete = nullptr)
 {
-    const quint64 bits = _readLittleEndian(stream, 8, complete);
+    const quint64 bits = readLittleEndian(stream, 8, complete);
     double value;
     std::memcpy(&value, &bits, sizeof value);
     return value;
 }
 
-QColor _readColour(QDataStream& stream, bool* complete = nullptr)
+QColor readColourField(QDataStream& stream, bool* complete = nullptr)
 {
     quint8 bytes[4];
-    const bool ok = _readBytes(stream, bytes, 4);
+    const bool ok = readBytes(stream, bytes, 4);
     if (complete)
         *complete = ok;
     if (!ok)
@@ -74,10 +74,10 @@ QColor _readColour(QDataStream& stream, bool* complete = nullptr)
     return QColor(bytes[2], bytes[1], bytes[0], bytes[3]);
 }
 
-QColor _readColorref(QDataStream& stream, bool* complete = nullptr)
+QColor readColorref(QDataStream& stream, bool* complete = nullptr)
 {
     quint8 bytes[4];
-    const bool ok = _readBytes(stream, bytes, 4);
+    const bool ok = readBytes(stream, bytes, 4);
     if (complete)
         *complete = ok;
     if (!ok)
@@ -86,15 +86,15 @@ QColor _readColorref(QDataStream& stream, bool* complete = nullptr)
 }
 
 // The face name: 32 bytes of Latin-1 up to the first NUL.
-QString _readFaceName(QDataStream& stream, bool* complete)
+QString readFaceName(QDataStream& stream, bool* complete)
 {
     char bytes[32];
-    *complete = _readBytes(stream, reinterpret_cast<quint8*>(bytes), 32);
+    *complete = readBytes(stream, reinterpret_cast<quint8*>(bytes), 32);
     const char* end = static_cast<const char*>(std::memchr(bytes, 0, sizeof bytes));
     return QString::fromLatin1(bytes, end ? int(end - bytes) : int(sizeof bytes));
 }
 
-Qt::PenStyle _penStyle(int style)
+Qt::PenStyle penStyle(int style)
 {
     switch (style) {
     case 1:
@@ -110,7 +110,7 @@ Qt::PenStyle _penStyle(int style)
     }
 }
 
-Qt::PenStyle _logPenStyle(int code)
+Qt::PenStyle logPenStyle(int code)
 {
     switch (code) {
     case 65537:
@@ -128,7 +128,7 @@ Qt::PenStyle _logPenStyle(int code)
 
 // A pen of the older layout; a width that is not a real non-negative number
 // (damaged data) gives 0.
-QPen _pen(Qt::PenStyle style, const QColor& colour, double points)
+QPen penOf(Qt::PenStyle style, const QColor& colour, double points)
 {
     QPen pen(colour);
     pen.setStyle(style);
@@ -137,12 +137,12 @@ QPen _pen(Qt::PenStyle style, const QColor& colour, double points)
 }
 
 // Italic, underline and strike-out bytes: 1 to 127 count as set.
-bool _flag(quint8 byte)
+bool isFlagByte(quint8 byte)
 {
     return static_cast<qint8>(byte) > 0;
 }
 
-QFont _font(const QString& family, int weight, bool italic, bool underline, bool strikeOut)
+QFont fontOf(const QString& family, int weight, bool italic, bool underline, bool strikeOut)
 {
     QFont font;
     font.setFamily(family);
@@ -153,7 +153,7 @@ QFont _font(const QString& family, int weight, bool italic, bool underline, bool
     return font;
 }
 
-void _skipBytes(QDataStream& stream, quint64 n)
+void skipBytes(QDataStream& stream, quint64 n)
 {
     QIODevice* device = stream.device();
     if (!device || n == 0)
@@ -182,66 +182,66 @@ void _skipBytes(QDataStream& stream, quint64 n)
 
 void readOld(QDataStream& stream, unsigned char& value)
 {
-    value = static_cast<unsigned char>(_readLittleEndian(stream, 1));
+    value = static_cast<unsigned char>(readLittleEndian(stream, 1));
 }
 
 void readOld(QDataStream& stream, signed char& value)
 {
-    value = static_cast<signed char>(_readLittleEndian(stream, 1));
+    value = static_cast<signed char>(readLittleEndian(stream, 1));
 }
 
 void readOld(QDataStream& stream, bool& value)
 {
-    value = _readLittleEndian(stream, 1) != 0;
+    value = readLittleEndian(stream, 1) != 0;
 }
 
 void readOldBOOL(QDataStream& stream, bool& value)
 {
     quint8 bytes[4];
-    _readBytes(stream, bytes, 4);
+    readBytes(stream, bytes, 4);
     value = bytes[0] != 0;
 }
 
 void readOld(QDataStream& stream, short& value)
 {
-    value = static_cast<short>(static_cast<quint16>(_readLittleEndian(stream, 2)));
+    value = static_cast<short>(static_cast<quint16>(readLittleEndian(stream, 2)));
 }
 
 void readOld(QDataStream& stream, unsigned short& value)
 {
-    value = static_cast<unsigned short>(_readLittleEndian(stream, 2));
+    value = static_cast<unsigned short>(readLittleEndian(stream, 2));
 }
 
 void readOld(QDataStream& stream, int& value)
 {
-    value = _readInt32(stream);
+    value = readInt32(stream);
 }
 
 void readOld(QDataStream& stream, unsigned int& value)
 {
-    value = static_cast<unsigned int>(_readLittleEndian(stream, 4));
+    value = static_cast<unsigned int>(readLittleEndian(stream, 4));
 }
 
 void readOld(QDataStream& stream, long long& value)
 {
-    value = static_cast<long long>(_readLittleEndian(stream, 8));
+    value = static_cast<long long>(readLittleEndian(stream, 8));
 }
 
 void readOld(QDataStream& stream, unsigned long long& value)
 {
-    value = _readLittleEndian(stream, 8);
+    value = readLittleEndian(stream, 8);
 }
 
 void readOld(QDataStream& stream, double& value)
 {
-    value = _readDouble(stream);
+    value = readDouble(stream);
 }
 
 void readOldCPoint(QDataStream& stream, QPoint& point)
 {
     bool xComplete, yComplete;
-    const int x = _readInt32(stream, &xComplete);
-    const int y = _readInt32(stream, &yComplete);
+    const int x = readInt32(stream, &xComplete);
+    const int y = readInt32(stream, &yComplete);
     point = xComplete && yComplete ? QPoint(x, y) : QPoint();
 }
 
@@ -250,7 +250,7 @@ void readOld(QDataStream& stream, QRect& rect)
     bool complete[4];
     qint64 edges[4];
     for (int i = 0; i < 4; ++i)
-        edges[i] = _readInt32(stream, &complete[i]);
+        edges[i] = readInt32(stream, &complete[i]);
     if (!(complete[0] && complete[1] && complete[2] && complete[3])) {
         rect = QRect();
         return;
@@ -263,32 +263,32 @@ void readOld(QDataStream& stream, QRect& rect)
 
 void readOld(QDataStream& stream, QColor& colour)
 {
-    colour = _readColour(stream);
+    colour = readColourField(stream);
 }
 
 void readOldColorref(QDataStream& stream, QColor& colour)
 {
-    colour = _readColorref(stream);
+    colour = readColorref(stream);
 }
 
 quint64 lenQString(QDataStream& stream)
 {
-    const quint64 byte = _readLittleEndian(stream, 1);
+    const quint64 byte = readLittleEndian(stream, 1);
     if (byte != 0xFF)
         return byte;
-    quint64 word = _readLittleEndian(stream, 2);
+    quint64 word = readLittleEndian(stream, 2);
     if (word == 0xFFFE) { // the mark of wide text; the count is still in bytes
-        const quint64 again = _readLittleEndian(stream, 1);
+        const quint64 again = readLittleEndian(stream, 1);
         if (again != 0xFF)
             return again;
-        word = _readLittleEndian(stream, 2);
+        word = readLittleEndian(stream, 2);
     }
     if (word != 0xFFFF)
         return word;
-    const quint64 doubleWord = _readLittleEndian(stream, 4);
+    const quint64 doubleWord = readLittleEndian(stream, 4);
     if (doubleWord != 0xFFFFFFFF)
         return doubleWord;
-    return _readLittleEndian(stream, 8);
+    return readLittleEndian(stream, 8);
 }
 
 void readOld(QDataStream& stream, QString& text)
@@ -296,11 +296,11 @@ void readOld(QDataStream& stream, QString& text)
     const quint64 count = lenQString(stream);
     text.clear();
     if (count > longestText) {
-        _skipBytes(stream, count);
+        skipBytes(stream, count);
         return;
     }
     QByteArray bytes(int(count), '\0');
-    if (!_readBytes(stream, reinterpret_cast<quint8*>(bytes.data()), int(count)))
+    if (!readBytes(stream, reinterpret_cast<quint8*>(bytes.data()), int(count)))
         return;
     const int end = bytes.indexOf('\0');
     text = QString::fromUtf8(bytes.constData(), end < 0 ? bytes.size() : end);
@@ -309,8 +309,8 @@ void readOld(QDataStream& stream, QString& text)
 void readOld(QDataStream& stream, QBrush& brush)
 {
     bool styleComplete, colourComplete;
-    const int style = _readInt32(stream, &styleComplete);
-    const QColor colour = _readColour(stream, &colourComplete);
+    const int style = readInt32(stream, &styleComplete);
+    const QColor colour = readColourField(stream, &colourComplete);
     brush = styleComplete && colourComplete ? QBrushFromRyGDIBrush(style, colour)
                                             : QBrush(Qt::black, Qt::SolidPattern);
 }
@@ -318,10 +318,10 @@ void readOld(QDataStream& stream, QBrush& brush)
 void readOldLogBrush(QDataStream& stream, QBrush& brush)
 {
     quint8 unused[8];
-    const bool headComplete = _readBytes(stream, unused, 8);
+    const bool headComplete = readBytes(stream, unused, 8);
     bool colourComplete;
-    const QColor colour = _readColour(stream, &colourComplete);
-    const bool tailComplete = _readBytes(stream, unused, 4);
+    const QColor colour = readColourField(stream, &colourComplete);
+    const bool tailComplete = readBytes(stream, unused, 4);
     brush = QBrush(
         headComplete && colourComplete && tailComplete ? colour : QColor(Qt::black), Qt::SolidPattern);
 }
@@ -329,13 +329,13 @@ void readOldLogBrush(QDataStream& stream, QBrush& brush)
 void readOld(QDataStream& stream, QPen& pen)
 {
     bool complete[3];
-    const int style = _readInt32(stream, &complete[0]);
-    const QColor colour = _readColour(stream, &complete[1]);
-    const double width = _readDouble(stream, &complete[2]);
+    const int style = readInt32(stream, &complete[0]);
+    const QColor colour = readColourField(stream, &complete[1]);
+    const double width = readDouble(stream, &complete[2]);
     if (!(complete[0] && complete[1] && complete[2]))
-        pen = _pen(Qt::SolidLine, Qt::black, 0);
+        pen = penOf(Qt::SolidLine, Qt::black, 0);
     else
-        pen = _pen(_penStyle(style), colour, width / hiMetricPerPoint);
+        pen = penOf(penStyle(style), colour, width / hiMetricPerPoint);
 }
 
 void readOld(QDataStream& stream, RyPen& pen)
@@ -349,14 +349,14 @@ void readOldLogPen(QDataStream& stream, QPen& pen)
 {
     quint8 unused[4];
     bool complete[4];
-    complete[0] = _readBytes(stream, unused, 4);
-    const int code = _readInt32(stream, &complete[1]);
-    const QColor colour = _readColorref(stream, &complete[2]);
-    const double width = _readDouble(stream, &complete[3]);
+    complete[0] = readBytes(stream, unused, 4);
+    const int code = readInt32(stream, &complete[1]);
+    const QColor colour = readColorref(stream, &complete[2]);
+    const double width = readDouble(stream, &complete[3]);
     if (!(complete[0] && complete[1] && complete[2] && complete[3]))
-        pen = _pen(Qt::SolidLine, Qt::black, 0);
+        pen = penOf(Qt::SolidLine, Qt::black, 0);
     else
-        pen = _pen(_logPenStyle(code), colour, width / logicalUnitsPerPoint);
+        pen = penOf(logPenStyle(code), colour, width / logicalUnitsPerPoint);
 }
 
 void readOldLogPen(QDataStream& stream, RyPen& pen)
@@ -370,19 +370,19 @@ void readOld(QDataStream& stream, QFont& font, QColor& colour)
 {
     quint8 bytes[4];
     bool complete[6];
-    const qint64 height = _readInt32(stream, &complete[0]);
-    const int weight = _readInt32(stream, &complete[1]);
-    complete[2] = _readBytes(stream, bytes, 4); // italic, underline, strike-out, unused
-    const QString family = _readFaceName(stream, &complete[3]);
-    const QColor readColour = _readColorref(stream, &complete[4]);
-    const int size = _readInt32(stream, &complete[5]);
+    const qint64 height = readInt32(stream, &complete[0]);
+    const int weight = readInt32(stream, &complete[1]);
+    complete[2] = readBytes(stream, bytes, 4); // italic, underline, strike-out, unused
+    const QString family = readFaceName(stream, &complete[3]);
+    const QColor readColour = readColorref(stream, &complete[4]);
+    const int size = readInt32(stream, &complete[5]);
     if (!std::all_of(complete, complete + 6, [](bool b) { return b; })) {
         font = RyDefaultFont();
         colour = QColor(Qt::black);
         return;
     }
 
-    font = _font(family, weight, _flag(bytes[0]), _flag(bytes[1]), _flag(bytes[2]));
+    font = fontOf(family, weight, isFlagByte(bytes[0]), isFlagByte(bytes[1]), isFlagByte(bytes[2]));
     colour = readColour;
     const double factor = QSettings().value(QStringLiteral("RyD4TextConvert"), 1.0).toDouble();
     const int points = std::fabs(factor - 1) <= 1e-8
@@ -399,23 +399,23 @@ void readOldRyLogFontWriteFromRyFigAngleMark(QDataStream& stream, QFont& font, Q
     complete[0] = true;
     for (int i = 0; i < 6; ++i) {
         bool ok;
-        weight = _readInt32(stream, &ok); // only the sixth is used
+        weight = readInt32(stream, &ok); // only the sixth is used
         complete[0] = complete[0] && ok;
     }
     quint8 bytes[8];
-    complete[1] = _readBytes(stream, bytes, 8); // italic, underline, strike-out, five unused
+    complete[1] = readBytes(stream, bytes, 8); // italic, underline, strike-out, five unused
     lookAhead(stream, 32);
-    const QString family = _readFaceName(stream, &complete[2]);
+    const QString family = readFaceName(stream, &complete[2]);
     lookAhead(stream, 32);
-    const QColor readColour = _readColorref(stream, &complete[3]);
-    const int size = _readInt32(stream, &complete[4]);
+    const QColor readColour = readColorref(stream, &complete[3]);
+    const int size = readInt32(stream, &complete[4]);
     if (!std::all_of(complete, complete + 5, [](bool b) { return b; })) {
         font = RyDefaultFont();
         colour = QColor(Qt::black);
         return;
     }
 
-    font = _font(family, weight, _flag(bytes[0]), _flag(bytes[1]), _flag(bytes[2]));
+    font = fontOf(family, weight, isFlagByte(bytes[0]), isFlagByte(bytes[1]), isFlagByte(bytes[2]));
     colour = readColour;
     const double points = size / int(logicalUnitsPerPoint);
     if (points > 0)
@@ -542,5 +542,5 @@ QBrush QBrushFromRyGDIBrush(int style, QColor colour)
 
 QPen QPenFromRyGDIPen(int style, QColor colour, double width)
 {
-    return _pen(_penStyle(style), colour, width / logicalUnitsPerPoint);
+    return penOf(penStyle(style), colour, width / logicalUnitsPerPoint);
 }

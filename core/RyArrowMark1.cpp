@@ -16,17 +16,17 @@ namespace
 constexpr double SamePointTolerance = 1e-8;
 
 // v scaled to the length (a negative length reverses it); a zero vector stays zero.
-RyVector _scaled(const RyVector& v, double length)
+RyVector scaledToLength(const RyVector& v, double length)
 {
     return v.scaledTo(length);
 }
 
-RyVector _perpendicular(const RyVector& v)
+RyVector perpendicular(const RyVector& v)
 {
     return RyVector(-v.dy, v.dx);
 }
 
-RyVector _times(const RyVector& v, double f)
+RyVector timesScalar(const RyVector& v, double f)
 {
     return RyVector(v.dx * f, v.dy * f);
 }
@@ -40,8 +40,8 @@ struct Wings {
 
     Wings(const RyPoint& p, const RyPoint& q, double s)
     {
-        back = _scaled(p - q, s);
-        const RyVector side = _scaled(_perpendicular(back), s * 0.5);
+        back = scaledToLength(p - q, s);
+        const RyVector side = scaledToLength(perpendicular(back), s * 0.5);
         a = p - back + side;
         b = p - back - side;
     }
@@ -53,7 +53,7 @@ QRect RyArrowMark1::Draw(
     QPainter* painter, const RyPoint& tip, const RyPoint& from, RyArrowType type, int size, bool advance)
 {
     const int half = size / 2;
-    const RyVector dir = _scaled(tip - from, half);
+    const RyVector dir = scaledToLength(tip - from, half);
     const RyPoint t = advance ? tip + dir : tip;
     const double s = size;
     const QRect bounds(
@@ -102,13 +102,13 @@ QRect RyArrowMark1::Draw(
         Slash(painter, tip, from, s);
         break;
     case ArrowDoubleSlash:
-        Slash(painter, tip - _times(dir, 0.4), from, s);
-        Slash(painter, tip + _times(dir, 0.4), from, s);
+        Slash(painter, tip - timesScalar(dir, 0.4), from, s);
+        Slash(painter, tip + timesScalar(dir, 0.4), from, s);
         break;
     case ArrowTripleSlash:
-        Slash(painter, tip - _times(dir, 0.8), from, s);
+        Slash(painter, tip - timesScalar(dir, 0.8), from, s);
         Slash(painter, tip, from, s);
-        Slash(painter, tip + _times(dir, 0.8), from, s);
+        Slash(painter, tip + timesScalar(dir, 0.8), from, s);
         break;
     case ArrowDoubleTriangle:
         Triangle(painter, t - dir, from, s);
@@ -119,32 +119,32 @@ QRect RyArrowMark1::Draw(
         Chevron(painter, t, from, s);
         break;
     case ArrowOpenBackToBack:
-        Lines(painter, t - _times(dir, 3), from, -s);
-        Lines(painter, t + _times(dir, 2), from, s);
+        Lines(painter, t - timesScalar(dir, 3), from, -s);
+        Lines(painter, t + timesScalar(dir, 2), from, s);
         break;
     case ArrowTriangleBackToBack:
-        Triangle(painter, t - _times(dir, 3), from, -s);
-        Triangle(painter, t + _times(dir, 2), from, s);
+        Triangle(painter, t - timesScalar(dir, 3), from, -s);
+        Triangle(painter, t + timesScalar(dir, 2), from, s);
         break;
     case ArrowNotchedBackToBack:
-        Chevron(painter, t - _times(dir, 3), from, -s);
-        Chevron(painter, t + _times(dir, 2), from, s);
+        Chevron(painter, t - timesScalar(dir, 3), from, -s);
+        Chevron(painter, t + timesScalar(dir, 2), from, s);
         break;
     case ArrowOpenWithBar:
         Lines(painter, t, from, s);
         Bar(painter, t, from, s);
         break;
     case ArrowDoubleBar:
-        Bar(painter, tip - _times(dir, 0.25), from, s);
-        Bar(painter, tip + _times(dir, 0.25), from, s);
+        Bar(painter, tip - timesScalar(dir, 0.25), from, s);
+        Bar(painter, tip + timesScalar(dir, 0.25), from, s);
         break;
     case ArrowTripleBar:
         Bar(painter, tip, from, s);
-        Bar(painter, tip - _times(dir, 0.5), from, s);
-        Bar(painter, tip + _times(dir, 0.5), from, s);
+        Bar(painter, tip - timesScalar(dir, 0.5), from, s);
+        Bar(painter, tip + timesScalar(dir, 0.5), from, s);
         break;
     case ArrowTwoTriangles:
-        Triangle(painter, t - _times(dir, 2), from, s);
+        Triangle(painter, t - timesScalar(dir, 2), from, s);
         Triangle(painter, t, from, s);
         break;
     }
@@ -161,7 +161,7 @@ void RyArrowMark1::Lines(QPainter* painter, const RyPoint& p, const RyPoint& q, 
 
 void RyArrowMark1::Bar(QPainter* painter, const RyPoint& p, const RyPoint& q, double s)
 {
-    const RyVector side = _scaled(_perpendicular(p - q), s * 0.5);
+    const RyVector side = scaledToLength(perpendicular(p - q), s * 0.5);
     painter->drawLine(QLineF((p + side).toQPointF(), (p - side).toQPointF()));
 }
 
@@ -176,7 +176,7 @@ void RyArrowMark1::Chevron(QPainter* painter, const RyPoint& p, const RyPoint& q
 {
     const Wings w(p, q, s);
     const QPointF corners[4]
-        = { w.a.toQPointF(), p.toQPointF(), w.b.toQPointF(), (p - _times(w.back, 0.5)).toQPointF() };
+        = { w.a.toQPointF(), p.toQPointF(), w.b.toQPointF(), (p - timesScalar(w.back, 0.5)).toQPointF() };
     painter->drawPolygon(corners, 4, Qt::OddEvenFill);
 }
 
@@ -213,14 +213,14 @@ void RyArrowMark1::OpenCircle(QPainter* painter, const RyPoint& p, const RyPoint
 
 void RyArrowMark1::Slash(QPainter* painter, const RyPoint& p, const RyPoint& q, double s)
 {
-    const RyVector along = _scaled(p - q, 0.25 * s);
-    const RyVector side = _scaled(_perpendicular(along), s * 0.5);
+    const RyVector along = scaledToLength(p - q, 0.25 * s);
+    const RyVector side = scaledToLength(perpendicular(along), s * 0.5);
     painter->drawLine(QLineF((p - along - side).toQPointF(), (p + along + side).toQPointF()));
 }
 
 void RyArrowMark1::BackSlash(QPainter* painter, const RyPoint& p, const RyPoint& q, double s)
 {
-    const RyVector along = _scaled(p - q, s);
-    const RyVector side = _scaled(_perpendicular(along), s);
+    const RyVector along = scaledToLength(p - q, s);
+    const RyVector side = scaledToLength(perpendicular(along), s);
     painter->drawLine(QLineF((p - along + side).toQPointF(), (p - side).toQPointF()));
 }

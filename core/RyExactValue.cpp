@@ -145,7 +145,7 @@ constexpr int RootPrimeCount = 100;
 
 // The first table denominator d for which d * value lies within the tolerance
 // of a whole number; that number (still a double, it may not fit an int) and d.
-bool _searchDenominators(double value, double tolerance, double& numerator, qint32& denominator)
+bool searchDenominators(double value, double tolerance, double& numerator, qint32& denominator)
 {
     for (qint32 d : ExactDenominators) {
         const double p = d * value;
@@ -159,14 +159,14 @@ bool _searchDenominators(double value, double tolerance, double& numerator, qint
     return false;
 }
 
-bool _fitsInt32(double n)
+bool fitsInt32(double n)
 {
     return n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
 }
 
 // Splits a square-free radicand into the primes the root text can name.
 // False when a prime is repeated or a factor is left over after the table.
-bool _rootTextCovers(qint64 radicand)
+bool rootTextCovers(qint64 radicand)
 {
     for (int i = 0; i < RootPrimeCount && radicand >= Primes[i]; ++i) {
         if (radicand % Primes[i] == 0) {
@@ -182,7 +182,7 @@ bool _rootTextCovers(qint64 radicand)
 // largest square taken out of the radicand. False, and `out` untouched, when
 // the radicand does not fit the record's 16 bits or the root text could not
 // name it.
-bool _rootForm(qint32 n, qint32 d, RyRational& out)
+bool rootForm(qint32 n, qint32 d, RyRational& out)
 {
     qint64 radicand;
     qint32 denominator;
@@ -208,7 +208,7 @@ bool _rootForm(qint32 n, qint32 d, RyRational& out)
     if (radicand == 0)
         coefficient = 0;
 
-    if (radicand < 0 || radicand > std::numeric_limits<qint16>::max() || !_rootTextCovers(radicand))
+    if (radicand < 0 || radicand > std::numeric_limits<qint16>::max() || !rootTextCovers(radicand))
         return false;
     if (coefficient > std::numeric_limits<qint32>::max())
         return false;
@@ -269,15 +269,15 @@ bool RyExactValue::findExact(RyRational& result, double x)
         const double v = search.square ? b * b / search.factor / search.factor : b / search.factor;
         double n = 0;
         qint32 d = 0;
-        if (!_searchDenominators(v, ExactTolerance, n, d))
+        if (!searchDenominators(v, ExactTolerance, n, d))
             continue;
         // The first search that accepts decides; a form it finds that the
         // record cannot hold means no form at all rather than a wrong one.
         RyRational found = result;
-        if (!_fitsInt32(n))
+        if (!fitsInt32(n))
             return false;
         if (search.square) {
-            if (!_rootForm(static_cast<qint32>(n), d, found))
+            if (!rootForm(static_cast<qint32>(n), d, found))
                 return false;
         } else {
             found.numerator = static_cast<qint32>(n);
@@ -299,7 +299,7 @@ bool RyExactValue::findRational(RyRational& result, double x, double tolerance)
 {
     double n = 0;
     qint32 d = 0;
-    if (!_searchDenominators(x, tolerance, n, d) || !_fitsInt32(n))
+    if (!searchDenominators(x, tolerance, n, d) || !fitsInt32(n))
         return false;
     result.numerator = static_cast<qint32>(n);
     result.denominator = d;
@@ -308,7 +308,7 @@ bool RyExactValue::findRational(RyRational& result, double x, double tolerance)
 
 bool RyExactValue::sqrtRational(RyRational& result)
 {
-    return _rootForm(result.numerator, result.denominator, result);
+    return rootForm(result.numerator, result.denominator, result);
 }
 
 bool RyExactValue::isSquare(short n)

@@ -18,7 +18,7 @@ struct UnitInfo {
     const char* standard;
 };
 
-const UnitInfo& _unitInfo(int unit)
+const UnitInfo& unitInfo(int unit)
 {
     static const UnitInfo table[] = {
         { 0, "", -1, "" },
@@ -32,7 +32,7 @@ const UnitInfo& _unitInfo(int unit)
     return table[unit];
 }
 
-void _removeCharacters(QString& text, const QString& characters)
+void removeCharacters(QString& text, const QString& characters)
 {
     for (QChar c : characters)
         text.remove(c, Qt::CaseInsensitive);
@@ -42,7 +42,7 @@ void _removeCharacters(QString& text, const QString& characters)
 
 double RyLinearMeasure::UnitFactor(int unit)
 {
-    return _unitInfo(unit).factor;
+    return unitInfo(unit).factor;
 }
 
 bool RyLinearMeasure::Set(QString text)
@@ -73,14 +73,14 @@ bool RyLinearMeasure::Set(QString text)
         text.truncate(end);
     } else if (unitText == QLatin1String("cm")) {
         unit = 2;
-        _removeCharacters(text, QStringLiteral("cm"));
+        removeCharacters(text, QStringLiteral("cm"));
     } else if (unitText == QLatin1String("pt")) {
         unit = 3;
-        _removeCharacters(text, QStringLiteral("pt"));
+        removeCharacters(text, QStringLiteral("pt"));
     } else if (unitText == QLatin1String("'") || unitText == QLatin1String("\"")
         || unitText == QLatin1String("inch") || unitText == QLatin1String("in")) {
         unit = 4;
-        _removeCharacters(text, QStringLiteral("inch\"'"));
+        removeCharacters(text, QStringLiteral("inch\"'"));
     } else {
         unit = defaultUnit;
     }
@@ -122,13 +122,13 @@ double RyLinearMeasure::Measurement() const
 
 QString RyLinearMeasure::Unit() const
 {
-    return QString::fromLatin1(_unitInfo(unit).text);
+    return QString::fromLatin1(unitInfo(unit).text);
 }
 
 QString RyLinearMeasure::MeasurementString(bool withUnit, int decimals) const
 {
     if (decimals == -1)
-        decimals = _unitInfo(unit).decimals;
+        decimals = unitInfo(unit).decimals;
     QString text = RyC(Measurement(), decimals);
     if (withUnit)
         text += Unit();
@@ -150,5 +150,5 @@ QString RyLinearMeasure::MeasurementStringFromHimetric(double length, bool withU
 
 QString RyLinearMeasure::GetStandardMeasurement() const
 {
-    return QString::fromLatin1(_unitInfo(unit).standard);
+    return QString::fromLatin1(unitInfo(unit).standard);
 }

@@ -11,7 +11,7 @@ namespace
 {
 
 // Halves round away from zero.
-double _quarterPoints(double width)
+double quarterPoints(double width)
 {
     return std::round(4 * width) * 0.25;
 }
@@ -94,7 +94,7 @@ void RyPen::setStringFromWidth()
 void RyPen::setPointSizeFromQPenSize()
 {
     m_resolution = 72;
-    m_points = _quarterPoints(m_pen.widthF());
+    m_points = quarterPoints(m_pen.widthF());
     setStringFromWidth();
 }
 

@@ -22,19 +22,19 @@ constexpr double CoordinateLimit = 300050;
 // Share of the neighbouring chords that a control point lies from its vertex.
 constexpr double ControlShare = 0.35;
 
-double _clampCoordinate(double v)
+double clampCoordinate(double v)
 {
     if (std::isnan(v))
         return 0;
     return std::min(std::max(v, -CoordinateLimit), CoordinateLimit);
 }
 
-double _dot(const RyVector& a, const RyVector& b)
+double dot(const RyVector& a, const RyVector& b)
 {
     return a.dx * b.dx + a.dy * b.dy;
 }
 
-RyVector _times(const RyVector& v, double f)
+RyVector timesScalar(const RyVector& v, double f)
 {
     return RyVector(v.dx * f, v.dy * f);
 }
@@ -60,7 +60,7 @@ struct Cubic {
     {
         const double x = ((ax * t + bx) * t + cx) * t + x0;
         const double y = ((ay * t + by) * t + cy) * t + y0;
-        return QPointF(_clampCoordinate(x * scale), _clampCoordinate(y * scale));
+        return QPointF(clampCoordinate(x * scale), clampCoordinate(y * scale));
     }
 };
 
@@ -101,11 +101,11 @@ void RySmoothedLine::finalize()
 
         RyVector tangent(incoming.dx + outgoing.dx, incoming.dy + outgoing.dy);
         tangent.MakeUnitVector();
-        const double l = _dot(incoming, tangent);
-        const double m = _dot(tangent, outgoing);
+        const double l = dot(incoming, tangent);
+        const double m = dot(tangent, outgoing);
         if ((l < 0 && m > 0) || (l > 0 && m < 0))
-            tangent = _times(tangent, -1);
-        const RyVector offset = _times(tangent, ControlShare * (std::fabs(l) + std::fabs(m)) * 0.5);
+            tangent = timesScalar(tangent, -1);
+        const RyVector offset = timesScalar(tangent, ControlShare * (std::fabs(l) + std::fabs(m)) * 0.5);
 
         if (i > 0)
             m_points[3 * i - 1] = v - offset;
@@ -175,7 +175,7 @@ void RySmoothedLine::PolygonWorker(
     const int size = m_points.size();
     if (m_count == 1) {
         // No segment: the single vertex stands for the whole line.
-        out.append(QPointF(_clampCoordinate(m_points[0].x * scale), _clampCoordinate(m_points[0].y * scale)));
+        out.append(QPointF(clampCoordinate(m_points[0].x * scale), clampCoordinate(m_points[0].y * scale)));
         ++count;
         return;
     }

@@ -16,7 +16,7 @@ constexpr double fullTurn = 6.283185307;
 constexpr double noDirection = 1000.0;
 constexpr double tolerance = 1e-8;
 
-double _direction(const RyVector& v)
+double directionOf(const RyVector& v)
 {
     if (std::fabs(v.dx) <= tolerance && std::fabs(v.dy) <= tolerance)
         return noDirection;
@@ -53,8 +53,8 @@ RyVector RyVector::scaledTo(double newLength) const
 
 double RyVector::ACWAngle(const RyVector& other) const
 {
-    const double a1 = _direction(*this);
-    const double a2 = _direction(other);
+    const double a1 = directionOf(*this);
+    const double a2 = directionOf(other);
     if (a2 > a1)
         return a2 - a1;
     return a2 - a1 + fullTurn;
@@ -73,7 +73,7 @@ void RyVector::roundAngle(int degrees)
 {
     if (degrees <= 0)
         return;
-    const double a = _direction(*this);
+    const double a = directionOf(*this);
     const double q = RyRound(a * 360.0 / (6.283185307179586 * degrees), 0);
     const double snapped = q * degrees * 2 * 3.141592653589793 / 360.0;
     qCDebug(ryDebug) << "roundAngle angle 1" << a;

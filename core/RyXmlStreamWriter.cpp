@@ -9,7 +9,7 @@
 namespace
 {
 
-void _writeColour(RyXmlStreamWriter& writer, const QColor& colour)
+void writeColour(RyXmlStreamWriter& writer, const QColor& colour)
 {
     writer.writeElement(QStringLiteral("r"), colour.red());
     writer.writeElement(QStringLiteral("g"), colour.green());
@@ -49,7 +49,7 @@ void RyXmlStreamWriter::writeElement(const QString& name, const QBrush& brush)
     writeStartElement(name);
     writeAttribute(QStringLiteral("type"), QStringLiteral("QBrush"));
     writeElement(QStringLiteral("style"), static_cast<int>(brush.style()));
-    _writeColour(*this, brush.color());
+    writeColour(*this, brush.color());
     writeEndElement();
 }
 
@@ -58,7 +58,7 @@ void RyXmlStreamWriter::writeElement(const QString& name, const RyPen& pen)
     writeStartElement(name);
     writeAttribute(QStringLiteral("type"), QStringLiteral("RyPen"));
     writeElement(QStringLiteral("style"), static_cast<int>(pen.style()));
-    _writeColour(*this, pen.color());
+    writeColour(*this, pen.color());
     writeElement(QStringLiteral("size"), pen.widthF());
     writeElement(QStringLiteral("sizeString"), pen.widthString());
     writeEndElement();

@@ -21,7 +21,7 @@ QVBoxLayout* gridEntryTopLayout(QDialog* dialog, const char* name)
 namespace
 {
 
-QLabel* _bracket(QDialog* dialog, const char* name)
+QLabel* bracketLabel(QDialog* dialog, const char* name)
 {
     auto* label = new QLabel(dialog);
     label->setObjectName(QLatin1String(name));
@@ -46,8 +46,8 @@ QHBoxLayout* gridEntryBracketRow(QDialog* dialog, QLayout* middle, QLabel*& open
     auto* row = new QHBoxLayout;
     row->setSpacing(6);
     row->setObjectName(QStringLiteral("horizontalLayout"));
-    opening = _bracket(dialog, "label");
-    closing = _bracket(dialog, "label_2");
+    opening = bracketLabel(dialog, "label");
+    closing = bracketLabel(dialog, "label_2");
     row->addWidget(opening);
     row->addLayout(middle);
     row->addWidget(closing);

@@ -6,22 +6,9 @@
 // into evaluation order.
 
 #include "function/RyExecArray.h"
+#include "function/RyUseFlags.h"
 
 #include <QString>
-
-// What an execute text uses, as its names are read: the angle functions (so
-// the page's angle unit matters), sgn, and the constants a, b, c, d, m, k.
-struct RyUseFlags {
-    bool usesTrig = false;
-    bool usesSgn = false;
-    bool usesConstant = false; // any of the six
-    bool usesA = false;
-    bool usesB = false;
-    bool usesC = false;
-    bool usesD = false;
-    bool usesM = false;
-    bool usesK = false;
-};
 
 // The execute text as instructions in written order; `out` is reset first.
 // Function names become single instructions (TokenSets), numbers OP_NUMBER

@@ -9,13 +9,15 @@
 #include "function/RyExecArray.h"
 #include "function/RyFunctionComponents.h"
 #include "function/RyFunctionDomain.h"
+#include "function/RyUseFlags.h"
 
 #include <QString>
 #include <QVector>
 
 // The results of one compile, under the names the function gives them
-// (options.Stripped is `Stripped` here).
-struct RyCompileResults {
+// (options.Stripped is `Stripped` here); the use flags are its base, as they
+// are the function's.
+struct RyCompileResults : RyUseFlags {
     RyFunctionComponents components;
     QVector<RyExecArray> execArrays;
     RyExecArray leftSideExec;
@@ -28,15 +30,6 @@ struct RyCompileResults {
     QString Stripped;
     bool hasPlusMinus = false;
     bool isValid = false;
-    bool usesConstant = false;
-    bool usesA = false;
-    bool usesB = false;
-    bool usesC = false;
-    bool usesD = false;
-    bool usesM = false;
-    bool usesK = false;
-    bool usesTrig = false;
-    bool usesSgn = false;
     bool zMagnitudeRewritten = false;
 };
 
@@ -73,14 +66,6 @@ template <typename A, typename B, typename Visit> void VisitCompileResults(A& a,
     visit(strippedOf(a), strippedOf(b));
     visit(a.hasPlusMinus, b.hasPlusMinus);
     visit(a.isValid, b.isValid);
-    visit(a.usesConstant, b.usesConstant);
-    visit(a.usesA, b.usesA);
-    visit(a.usesB, b.usesB);
-    visit(a.usesC, b.usesC);
-    visit(a.usesD, b.usesD);
-    visit(a.usesM, b.usesM);
-    visit(a.usesK, b.usesK);
-    visit(a.usesTrig, b.usesTrig);
-    visit(a.usesSgn, b.usesSgn);
+    visit(useFlagsOf(a), useFlagsOf(b));
     visit(a.zMagnitudeRewritten, b.zMagnitudeRewritten);
 }

@@ -33,15 +33,7 @@ void RyFunction5::RawExec2FunctionExec(RyExecArray& array, bool secondAsFirst)
 
 void RyFunction5::_addUseFlags(const RyUseFlags& flags)
 {
-    usesTrig |= flags.usesTrig;
-    usesSgn |= flags.usesSgn;
-    usesConstant |= flags.usesConstant;
-    usesA |= flags.usesA;
-    usesB |= flags.usesB;
-    usesC |= flags.usesC;
-    usesD |= flags.usesD;
-    usesM |= flags.usesM;
-    usesK |= flags.usesK;
+    useFlagsOf(*this) |= flags;
 }
 
 namespace
@@ -73,7 +65,8 @@ RyFunction5::RyFunction5(RyPlane5* boundPlane)
 }
 
 RyFunction5::RyFunction5(const RyFunction5& other)
-    : options(other.options) // building the factory style first would cost more than the whole copy
+    : RyUseFlags(other)
+    , options(other.options) // building the factory style first would cost more than the whole copy
 {
     _copyFrom(other);
 }
@@ -114,16 +107,8 @@ void RyFunction5::_copyFrom(const RyFunction5& other)
     domain = other.domain;
     drawLow = other.drawLow;
     drawHigh = other.drawHigh;
-    usesConstant = other.usesConstant;
-    usesA = other.usesA;
-    usesB = other.usesB;
-    usesC = other.usesC;
-    usesD = other.usesD;
-    usesM = other.usesM;
-    usesK = other.usesK;
-    usesSgn = other.usesSgn;
+    useFlagsOf(*this) = useFlagsOf(other);
     zMagnitudeRewritten = other.zMagnitudeRewritten;
-    usesTrig = other.usesTrig;
     compileSerial = other.compileSerial;
     // The kept sampling was of this function's earlier lists.
     m_lastSampling.reset();
@@ -180,10 +165,7 @@ void RyFunction5::priv_ClearRegenExecFlags()
 {
     components.ClearFlags();
     hasPlusMinus = false;
-    usesConstant = false;
-    usesA = usesB = usesC = usesD = usesM = usesK = false;
-    usesTrig = false;
-    usesSgn = false;
+    useFlagsOf(*this) = RyUseFlags();
 }
 
 bool RyFunction5::loadAsV4(QDataStream& stream)

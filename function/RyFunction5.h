@@ -30,6 +30,7 @@
 #include "function/RyFunctionDomain.h"
 #include "function/RyFunctionType.h"
 #include "function/RyOptionFunction4.h"
+#include "function/RyUseFlags.h"
 #include "overlays/RyPointOfInterest.h"
 #include "plot/RyDisplayList.h"
 #include "plot/RyPlane5.h"
@@ -59,7 +60,7 @@ class RyVariable;
 class QPainter;
 class RyXmlStreamWriter;
 
-class RyFunction5
+class RyFunction5 : public RyUseFlags
 {
 public:
     // Places of the drawing scratch polyline screenPoints.
@@ -813,18 +814,8 @@ public:
     double drawHigh = 0;
     // The last compile left something to sample, draw and intersect.
     bool isValid = false;
-    // Which of the constants a, b, c, d, m, k the compiled text uses; set
-    // while the entry is tokenized, cleared by the compile first.
-    bool usesConstant = false;
-    bool usesA = false;
-    bool usesB = false;
-    bool usesC = false;
-    bool usesD = false;
-    bool usesM = false;
-    bool usesK = false;
-    // A trigonometric, inverse trigonometric, hyperbolic or cis function.
-    bool usesTrig = false;
-    bool usesSgn = false;
+    // The use flags (the base RyUseFlags) are set while the entry is
+    // tokenized and cleared by the compile first.
     // The algebra library rewrote a magnitude of z in the entry.
     bool zMagnitudeRewritten = false;
     // The relation taken out of an array when the side arrays were loaded.

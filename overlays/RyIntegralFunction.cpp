@@ -203,6 +203,27 @@ struct ConstantTexts {
 
 // Which compile of a function a regeneration evaluated; 0 for none or an
 // unknown one.
+// The width of each of `strips` equal strips from `from` to `to`; negative
+// when the bounds fall, 0 without strips.
+double stripWidth(double from, double to, int strips)
+{
+    return strips > 0 ? (to - from) / strips : 0.0;
+}
+
+// The strip walker of the sums: calls rule(x0, x1, h) for each strip from
+// `from` on, each starting where the last ended (x0 + h added up, as the
+// sums have always placed their strips).
+template <typename Rule> void forEachStrip(double from, double to, int strips, Rule&& rule)
+{
+    const double h = stripWidth(from, to, strips);
+    double x0 = from;
+    for (int k = 0; k < strips; ++k) {
+        const double x1 = x0 + h;
+        rule(x0, x1, h);
+        x0 = x1;
+    }
+}
+
 quint64 compileOf(const RyFunction5* function)
 {
     return function ? function->compileSerial : 0;
@@ -602,46 +623,49 @@ void RyIntegralFunction::_regenerateright(RyGraphWidget* page, RyConstantSet* co
     _regenerateonepoint(page, constants, 1, true);
 }
 
-void RyIntegralFunction::_regenerateonepoint(
-    RyGraphWidget* page, RyConstantSet* constants, double offset, bool rightEnd)
+std::optional<int> RyIntegralFunction::_sumStrips(
+    RyGraphWidget* page, RyConstantSet* constants, std::optional<double> againstYWhere)
 {
-    const RyPlane5& plane = page->plane();
-    if (!_boundsUsable(plane)) {
+    if (!_boundsUsable(page->plane()) || (againstYAxis && !againstYWhere)) {
         _regenpointsfinish();
-        return;
+        return std::nullopt;
     }
     const int n = _stripCount(constants);
     if (againstYAxis) {
-        _regenerateagainsty(page, n, rightEnd ? 1 : 0);
-        return;
+        _regenerateagainsty(page, n, *againstYWhere);
+        return std::nullopt;
     }
-    const double h = n > 0 ? (toValue - fromValue) / n : 0.0;
-    double x0 = fromValue;
-    for (int k = 0; k < n; ++k) {
-        const double x1 = x0 + h;
+    return n;
+}
+
+void RyIntegralFunction::_regenerateonepoint(
+    RyGraphWidget* page, RyConstantSet* constants, double offset, bool rightEnd)
+{
+    const std::optional<int> n = _sumStrips(page, constants, rightEnd ? 1 : 0);
+    if (!n)
+        return;
+    const RyPlane5& plane = page->plane();
+    forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double h) {
         const double at = rightEnd ? x1 : x0 + offset * h;
         const double f = _f(at);
         const double g = _g(at);
         _appendQuad(plane, RyPoint(x0, f), RyPoint(x1, f), RyPoint(x1, g), RyPoint(x0, g));
         signedValue += (f - g) * h;
         area += std::abs(f - g) * h;
-        x0 = x1;
-    }
+    });
     _regenpointsfinish();
 }
 
 void RyIntegralFunction::_regenerateminmax(RyGraphWidget* page, RyConstantSet* constants, bool maximum)
 {
-    const RyPlane5& plane = page->plane();
     // No strips against the y axis: the totals stay 0.
-    if (!_boundsUsable(plane) || againstYAxis) {
-        _regenpointsfinish();
+    const std::optional<int> n = _sumStrips(page, constants, std::nullopt);
+    if (!n)
         return;
-    }
-    const int n = _stripCount(constants);
-    const double h = n > 0 ? (toValue - fromValue) / n : 0.0;
+    const RyPlane5& plane = page->plane();
+    const double h = stripWidth(fromValue, toValue, *n);
     // Every strip is sampled at least at its left end.
-    const int m = n > 0
+    const int m = *n > 0
         ? samplesPerStrip(_screenWidth(plane, fromValue, fromValue + h), PixelsPerExtremeSample, plane)
         : 0;
     const double step = m > 0 ? h / m : 0.0;
@@ -650,9 +674,7 @@ void RyIntegralFunction::_regenerateminmax(RyGraphWidget* page, RyConstantSet* c
         return maximum ? candidate > extreme : candidate < extreme;
     };
     const bool second = _hasSecondCurve();
-    double x0 = fromValue;
-    for (int k = 0; k < n; ++k) {
-        const double x1 = x0 + h;
+    forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double) {
         double f = startValue;
         double g = second ? startValue : 0.0;
         double x = x0;
@@ -670,69 +692,50 @@ void RyIntegralFunction::_regenerateminmax(RyGraphWidget* page, RyConstantSet* c
         _appendQuad(plane, RyPoint(x0, f), RyPoint(x1, f), RyPoint(x1, g), RyPoint(x0, g));
         signedValue += (f - g) * h;
         area += std::abs(f - g) * h;
-        x0 = x1;
-    }
+    });
     _regenpointsfinish();
 }
 
 void RyIntegralFunction::_regeneratetrapezium(RyGraphWidget* page, RyConstantSet* constants)
 {
+    const std::optional<int> n = _sumStrips(page, constants, 0.5);
+    if (!n)
+        return;
     const RyPlane5& plane = page->plane();
-    if (!_boundsUsable(plane)) {
-        _regenpointsfinish();
-        return;
-    }
-    const int n = _stripCount(constants);
-    if (againstYAxis) {
-        _regenerateagainsty(page, n, 0.5);
-        return;
-    }
-    const double h = n > 0 ? (toValue - fromValue) / n : 0.0;
-    double x0 = fromValue;
-    double f0 = n > 0 ? _f(x0) : 0.0;
-    double g0 = n > 0 ? _g(x0) : 0.0;
-    for (int k = 0; k < n; ++k) {
-        const double x1 = x0 + h;
+    // Each strip starts at the heights the last one ended at.
+    double f0 = *n > 0 ? _f(fromValue) : 0.0;
+    double g0 = *n > 0 ? _g(fromValue) : 0.0;
+    forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double h) {
         const double f1 = _f(x1);
         const double g1 = _g(x1);
         _appendQuad(plane, RyPoint(x0, f0), RyPoint(x1, f1), RyPoint(x1, g1), RyPoint(x0, g0));
-        const double contribution = (f0 + f1 - g0 - g1) * h / 2;
-        signedValue += contribution;
+        signedValue += (f0 + f1 - g0 - g1) * h / 2;
         area += std::abs(f0 + f1 - g0 - g1) * h / 2;
-        x0 = x1;
         f0 = f1;
         g0 = g1;
-    }
+    });
     _regenpointsfinish();
 }
 
 void RyIntegralFunction::_regeneratesimpsons(RyGraphWidget* page, RyConstantSet* constants)
 {
+    const std::optional<int> n = _sumStrips(page, constants, 0.5);
+    if (!n)
+        return;
     const RyPlane5& plane = page->plane();
-    if (!_boundsUsable(plane)) {
-        _regenpointsfinish();
-        return;
-    }
-    const int n = _stripCount(constants);
-    if (againstYAxis) {
-        _regenerateagainsty(page, n, 0.5);
-        return;
-    }
-    const double h = n > 0 ? (toValue - fromValue) / n : 0.0;
+    const double h = stripWidth(fromValue, toValue, *n);
     // Outline steps of every strip's parabolas, from the first strip's width.
-    const int m = n > 0
+    const int m = *n > 0
         ? samplesPerStrip(_screenWidth(plane, fromValue, fromValue + h), PixelsPerParabolaStep, plane)
         : 0;
     const double step = m > 0 ? h / m : 0.0;
     double sum = 0;
     double absoluteSum = 0;
-    double x0 = fromValue;
-    double f0 = n > 0 ? _f(x0) : 0.0;
-    double g0 = n > 0 ? _g(x0) : 0.0;
+    double f0 = *n > 0 ? _f(fromValue) : 0.0;
+    double g0 = *n > 0 ? _g(fromValue) : 0.0;
     RyQuadratic qf;
     RyQuadratic qg;
-    for (int k = 0; k < n; ++k) {
-        const double x1 = x0 + h;
+    forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double) {
         const double xm = x0 + h / 2;
         const double fm = _f(xm);
         const double f1 = _f(x1);
@@ -750,10 +753,9 @@ void RyIntegralFunction::_regeneratesimpsons(RyGraphWidget* page, RyConstantSet*
         const double bracket = f0 + 4 * fm + f1 - g0 - 4 * gm - g1;
         sum += bracket;
         absoluteSum += std::abs(bracket);
-        x0 = x1;
         f0 = f1;
         g0 = g1;
-    }
+    });
     signedValue = sum * h / 6;
     area = absoluteSum * h / 6;
     _regenpointsfinish();
@@ -762,11 +764,8 @@ void RyIntegralFunction::_regeneratesimpsons(RyGraphWidget* page, RyConstantSet*
 void RyIntegralFunction::_regenerateagainsty(RyGraphWidget* page, int strips, double where)
 {
     const RyPlane5& plane = page->plane();
-    const double h = strips > 0 ? (toValue - fromValue) / strips : 0.0;
-    double x0 = fromValue;
-    double f0 = strips > 0 ? _f(x0) : 0.0;
-    for (int k = 0; k < strips; ++k) {
-        const double x1 = x0 + h;
+    double f0 = strips > 0 ? _f(fromValue) : 0.0;
+    forEachStrip(fromValue, toValue, strips, [&](double x0, double x1, double) {
         const double f1 = _f(x1);
         // The band's edge away from the y axis: at the left end, at the right
         // end, or slanting from one end to the other (trapezium, Simpson's).
@@ -777,9 +776,8 @@ void RyIntegralFunction::_regenerateagainsty(RyGraphWidget* page, int strips, do
         const double contribution = (f1 - f0) * width;
         signedValue += contribution;
         area += std::abs(contribution);
-        x0 = x1;
         f0 = f1;
-    }
+    });
     _regenpointsfinish();
 }
 

@@ -14,6 +14,7 @@
 #include <QVector>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Ry3DElement;
@@ -198,6 +199,12 @@ private:
     // both ends' mean).
     void _regenerateagainsty(RyGraphWidget* page, int strips, double where);
 
+    // The start every sum shares: the strip count, or no value when the
+    // totals are finished already (bounds the plane cannot place, or the
+    // y-axis form, which _regenerateagainsty draws at `againstYWhere`, or
+    // leaves empty when there is none).
+    std::optional<int> _sumStrips(
+        RyGraphWidget* page, RyConstantSet* constants, std::optional<double> againstYWhere);
     // The number of strips the division text asks for, 0 to MaxStrips.
     int _stripCount(RyConstantSet* constants) const;
     // Both bounds are finite numbers the plane can place.

@@ -337,74 +337,96 @@ void RyTableOfValues::_drawCell(QPainter* painter, const QString& cell, int x, i
     m_valueCells.drawRightTop(painter, text, x, y);
 }
 
+RyTableOfValues::Geometry RyTableOfValues::_geometry(bool vertical)
+{
+    for (int k = 0; k < 3; ++k)
+        m_sizes[k]
+            = std::max(m_sizes[k], vertical ? m_headerExtents[k].width() : m_headerExtents[k].height());
+    Geometry g;
+    g.gutter = options.gutter;
+    g.marginTop = options.marginTop;
+    g.marginBottom = options.marginBottom;
+    g.marginLeft = options.marginLeft;
+    g.marginRight = options.marginRight;
+    g.origin = m_drawnOrigin;
+    g.headerSize = m_headerSize;
+    g.firstSize = m_sizes[0];
+    g.secondSize = m_sizes[1];
+    g.thirdSize = m_sizes[2];
+    return g;
+}
+
 void RyTableOfValues::_drawvertical(QPainter* painter, double zoom, bool hidden)
 {
     const int n = _entries();
     if (n == 0)
         return;
     const bool third = !thirdValues.isEmpty();
-    const int G = options.gutter;
-    const int MT = options.marginTop;
-    const int MB = options.marginBottom;
-    const int ML = options.marginLeft;
-    const int MR = options.marginRight;
-    const int X0 = m_drawnOrigin.x();
-    const int Y0 = m_drawnOrigin.y();
-    const int HS = m_headerSize;
-    const QVector<qint32>& P = m_positions;
-    for (int k = 0; k < 3; ++k)
-        m_sizes[k] = std::max(m_sizes[k], m_headerExtents[k].width());
-    const int S1 = m_sizes[0];
-    const int S2 = m_sizes[1];
-    const int S3 = m_sizes[2];
+    const Geometry g = _geometry(true);
+    // The first column's cells end at x, the first column line stands a
+    // gutter right of it.
+    const int x = g.origin.x();
+    const int top = g.origin.y();
+    // Tops of the rows' texts below the header row.
+    const QVector<qint32>& rowTops = m_positions;
 
-    const int L = X0 - MR - ML - S1;
-    int E = X0 + ML + 2 * G + MR + S2;
+    const int left = x - g.marginRight - g.marginLeft - g.firstSize;
+    int right = x + g.columnPadding() + g.secondSize;
     if (third)
-        E += S3 + ML + 2 * G + MR;
-    const int H = HS + MT + MB + P[n] + n * (MT + MB);
-    boundingRect = QRect(QPoint(L, Y0), QPoint(E - 1, Y0 + H - 1)).normalized();
+        right += g.thirdSize + g.columnPadding();
+    const int height = g.headerSize + g.rowPadding() + rowTops[n] + n * g.rowPadding();
+    const int bottom = top + height;
+    boundingRect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized();
     drawScale = zoom;
 
     _drawBackground(painter, hidden);
     const int style = options.style;
     if (style == 3) {
         painter->drawRect(boundingRect);
-        painter->drawLine(L, Y0, E, Y0);
-        painter->drawLine(L, Y0, L, Y0 + H);
-        painter->drawLine(L, Y0 + H, E, Y0 + H);
-        painter->drawLine(E, Y0, E, Y0 + H);
+        painter->drawLine(left, top, right, top);
+        painter->drawLine(left, top, left, bottom);
+        painter->drawLine(left, bottom, right, bottom);
+        painter->drawLine(right, top, right, bottom);
     }
     if (style >= 2 && n >= 2) {
         for (int i = 0; i <= n - 2; ++i) {
-            const int y = Y0 + HS + P[i + 1] + (i + 2) * (MT + MB);
-            painter->drawLine(L, y, E, y);
+            const int y = top + g.headerSize + rowTops[i + 1] + (i + 2) * g.rowPadding();
+            painter->drawLine(left, y, right, y);
         }
     }
+    // Column lines.
     if (style >= 1) {
-        painter->drawLine(X0 + G, Y0, X0 + G, Y0 + H);
+        painter->drawLine(x + g.gutter, top, x + g.gutter, bottom);
         if (third) {
-            const int x = X0 + 3 * G + ML + MR + S2;
-            painter->drawLine(x, Y0, x, Y0 + H);
+            const int secondLine = x + g.gutter + g.columnPadding() + g.secondSize;
+            painter->drawLine(secondLine, top, secondLine, bottom);
         }
     }
-    painter->drawLine(L, Y0 + HS + MT + MB, E, Y0 + HS + MT + MB);
+    const int underline = top + g.headerSize + g.rowPadding();
+    painter->drawLine(left, underline, right, underline);
     if (hidden)
         return;
 
+    // Each header centred over its column's texts (in floating point), each
+    // cell right-aligned in its column.
     const QSize* w = m_headerExtents;
-    const int headerY = Y0 + MT;
-    _drawHeader(painter, 0, RyPixel(w[0].width() / 2.0 + X0 - S1 / 2.0 - MR), headerY);
-    _drawHeader(painter, 1, RyPixel(w[1].width() / 2.0 + S2 / 2.0 + X0 + 2 * G + ML), headerY);
+    const int headerY = top + g.marginTop;
+    const int secondRight = x + g.columnPadding() - g.marginRight + g.secondSize;
+    const int thirdRight = secondRight + g.columnPadding() + g.thirdSize;
+    _drawHeader(painter, 0, RyPixel(w[0].width() / 2.0 + x - g.firstSize / 2.0 - g.marginRight), headerY);
+    _drawHeader(painter, 1,
+        RyPixel(w[1].width() / 2.0 + g.secondSize / 2.0 + x + 2 * g.gutter + g.marginLeft), headerY);
     if (third)
-        _drawHeader(
-            painter, 2, RyPixel(w[2].width() / 2.0 + S3 / 2.0 + X0 + S2 + 2 * ML + MR + 4 * G), headerY);
+        _drawHeader(painter, 2,
+            RyPixel(w[2].width() / 2.0 + g.thirdSize / 2.0 + x + g.secondSize + 2 * g.marginLeft
+                + g.marginRight + 4 * g.gutter),
+            headerY);
     for (int i = 0; i < n; ++i) {
-        const int y = Y0 + HS + P[i] + MT + (i + 1) * (MT + MB);
-        _drawCell(painter, firstValues.at(i), X0 - MR, y);
-        _drawCell(painter, secondValues.at(i), X0 + ML + 2 * G + S2, y);
+        const int y = top + g.headerSize + rowTops[i] + g.marginTop + (i + 1) * g.rowPadding();
+        _drawCell(painter, firstValues.at(i), x - g.marginRight, y);
+        _drawCell(painter, secondValues.at(i), secondRight, y);
         if (third)
-            _drawCell(painter, thirdValues.at(i), X0 + 2 * ML + MR + 4 * G + S2 + S3, y);
+            _drawCell(painter, thirdValues.at(i), thirdRight, y);
     }
 }
 
@@ -414,69 +436,64 @@ void RyTableOfValues::_drawhorizontal(QPainter* painter, double zoom, bool hidde
     if (n == 0)
         return;
     const bool third = !thirdValues.isEmpty();
-    const int G = options.gutter;
-    const int MT = options.marginTop;
-    const int MB = options.marginBottom;
-    const int ML = options.marginLeft;
-    const int MR = options.marginRight;
-    const int X0 = m_drawnOrigin.x();
-    const int Y0 = m_drawnOrigin.y();
-    const int HS = m_headerSize;
-    const QVector<qint32>& P = m_positions;
-    for (int k = 0; k < 3; ++k)
-        m_sizes[k] = std::max(m_sizes[k], m_headerExtents[k].height());
-    const int S1 = m_sizes[0];
-    const int S2 = m_sizes[1];
-    const int S3 = m_sizes[2];
+    const Geometry g = _geometry(false);
+    const int left = g.origin.x();
+    const int top = g.origin.y();
+    // Right edges of the columns' texts after the header column.
+    const QVector<qint32>& columnRights = m_positions;
 
-    const int XL = X0 + ML + HS + MR + G;
-    const int step = ML + MR + 2 * G;
-    const int W0 = HS + ML + G + MR + P[n - 1] + n * (ML + 2 * G + MR);
-    int H0 = S1 + S2 + 2 * (MT + MB);
+    // The header line, a gutter right of the header column.
+    const int headerLine = left + g.marginLeft + g.headerSize + g.marginRight + g.gutter;
+    const int width = g.headerSize + g.marginLeft + g.gutter + g.marginRight + columnRights[n - 1]
+        + n * g.columnPadding();
+    int height = g.firstSize + g.secondSize + 2 * g.rowPadding();
     if (third)
-        H0 += S3 + MT + MB;
-    boundingRect = QRect(QPoint(X0, Y0), QPoint(X0 + W0 - 1, Y0 + H0 - 1)).normalized();
+        height += g.thirdSize + g.rowPadding();
+    boundingRect = QRect(QPoint(left, top), QPoint(left + width - 1, top + height - 1)).normalized();
     drawScale = zoom;
-    const int W = boundingRect.width();
-    const int H = boundingRect.height();
+    // The rulings end on the normalized rectangle's far edges.
+    const int right = left + boundingRect.width();
+    const int bottom = top + boundingRect.height();
 
     _drawBackground(painter, hidden);
     const int style = options.style;
     if (style == 7) {
         painter->drawRect(boundingRect);
-        painter->drawLine(X0, Y0, X0, Y0 + H);
-        painter->drawLine(X0 + W, Y0, X0 + W, Y0 + H);
-        painter->drawLine(X0, Y0 + H, X0 + W, Y0 + H);
-        painter->drawLine(X0, Y0, X0 + W, Y0);
+        painter->drawLine(left, top, left, bottom);
+        painter->drawLine(right, top, right, bottom);
+        painter->drawLine(left, bottom, right, bottom);
+        painter->drawLine(left, top, right, top);
     }
     if (style >= 6 && n >= 2) {
         for (int i = 0; i <= n - 2; ++i) {
-            const int x = X0 + HS + P[i] + 3 * G + 2 * ML + 2 * MR + i * step;
-            painter->drawLine(x, Y0, x, Y0 + H);
+            const int x = headerLine + columnRights[i] + (i + 1) * g.columnPadding();
+            painter->drawLine(x, top, x, bottom);
         }
     }
+    // Row lines.
     if (style >= 5) {
-        const int y = Y0 + S1 + MT + MB;
-        painter->drawLine(X0, y, X0 + W, y);
+        const int y = top + g.firstSize + g.rowPadding();
+        painter->drawLine(left, y, right, y);
         if (third) {
-            const int y3 = Y0 + S1 + S2 + 2 * (MT + MB);
-            painter->drawLine(X0, y3, X0 + W, y3);
+            const int y3 = y + g.secondSize + g.rowPadding();
+            painter->drawLine(left, y3, right, y3);
         }
     }
-    painter->drawLine(XL, Y0, XL, Y0 + H);
+    painter->drawLine(headerLine, top, headerLine, bottom);
     if (hidden)
         return;
 
-    const int row1 = Y0 + MT;
-    const int row2 = Y0 + S1 + 2 * MT + MB;
-    const int row3 = Y0 + S1 + S2 + 3 * MT + 2 * MB;
+    const int row1 = top + g.marginTop;
+    const int row2 = row1 + g.firstSize + g.rowPadding();
+    const int row3 = row2 + g.secondSize + g.rowPadding();
     // Every header right-aligned in the header column.
-    _drawHeader(painter, 0, X0 + ML + HS, row1);
-    _drawHeader(painter, 1, X0 + ML + HS, row2);
+    const int headerRight = left + g.marginLeft + g.headerSize;
+    _drawHeader(painter, 0, headerRight, row1);
+    _drawHeader(painter, 1, headerRight, row2);
     if (third)
-        _drawHeader(painter, 2, X0 + ML + HS, row3);
+        _drawHeader(painter, 2, headerRight, row3);
     for (int i = 0; i < n; ++i) {
-        const int x = X0 + HS + P[i] + 2 * ML + MR + 2 * G + i * step;
+        const int x = headerLine + columnRights[i] + g.marginLeft + g.gutter + i * g.columnPadding();
         _drawCell(painter, firstValues.at(i), x, row1);
         _drawCell(painter, secondValues.at(i), x, row2);
         if (third)

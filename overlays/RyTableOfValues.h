@@ -203,6 +203,38 @@ private:
     // two caches.
     void _drawvertical(QPainter* painter, double zoom, bool hidden);
     void _drawhorizontal(QPainter* painter, double zoom, bool hidden);
+    // The pixel geometry both layouts place their rulings and cells by,
+    // read once per drawing from the options and the measuring.
+    struct Geometry {
+        // Space either side of a ruling.
+        int gutter = 0;
+        // Space around each text inside its cell.
+        int marginTop = 0;
+        int marginBottom = 0;
+        int marginLeft = 0;
+        int marginRight = 0;
+        // The drawn origin: the right end of the first column's cells
+        // (vertical) or the top-left corner (horizontal).
+        QPoint origin;
+        // The header row's height (vertical) or the header column's width
+        // (horizontal).
+        int headerSize = 0;
+        // Per value list, at least as large as its header: the column width
+        // (vertical) or the row height (horizontal).
+        int firstSize = 0;
+        int secondSize = 0;
+        int thirdSize = 0;
+
+        // What a row of cells adds to its texts' height: the two margins.
+        int rowPadding() const { return marginTop + marginBottom; }
+        // What a column adds to its texts' width: the two margins and a
+        // gutter either side of its ruling.
+        int columnPadding() const { return marginLeft + marginRight + 2 * gutter; }
+    };
+    // Raises each list's size to its header's extent across the list (width
+    // for a vertical table, height for a horizontal one) and returns the
+    // geometry.
+    Geometry _geometry(bool vertical);
     // Background, selection frame; leaves the pen of the rulings set.
     void _drawBackground(QPainter* painter, bool hidden);
     void _drawHeader(QPainter* painter, int k, int x, int y);

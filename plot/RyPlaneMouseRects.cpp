@@ -12,7 +12,7 @@ namespace
 
 // A number truncated toward zero and held within the region limit; NaN
 // gives 0.
-double _edge(double v)
+double heldEdge(double v)
 {
     if (std::isnan(v))
         return 0;
@@ -22,7 +22,7 @@ double _edge(double v)
 
 // The edges low..high of a normalised QRect: a span that runs backwards
 // (high below low - 1) is turned round as QRect::normalized() does.
-void _normalise(double& low, double& high)
+void normalise(double& low, double& high)
 {
     if (high < low - 1) {
         const double l = high + 1;
@@ -31,11 +31,12 @@ void _normalise(double& low, double& high)
     }
 }
 
-QRect _held(double left, double top, double right, double bottom)
+QRect heldRect(double left, double top, double right, double bottom)
 {
-    _normalise(left, right);
-    _normalise(top, bottom);
-    return QRect(QPoint(int(_edge(left)), int(_edge(top))), QPoint(int(_edge(right)), int(_edge(bottom))));
+    normalise(left, right);
+    normalise(top, bottom);
+    return QRect(
+        QPoint(int(heldEdge(left)), int(heldEdge(top))), QPoint(int(heldEdge(right)), int(heldEdge(bottom))));
 }
 
 } // namespace
@@ -44,12 +45,12 @@ QRect RyPlaneMouseRects::region(double x, double y, double width, double height)
 {
     const double left = std::trunc(x);
     const double top = std::trunc(y);
-    return _held(left, top, left + std::trunc(width) - 1, top + std::trunc(height) - 1);
+    return heldRect(left, top, left + std::trunc(width) - 1, top + std::trunc(height) - 1);
 }
 
 QRect RyPlaneMouseRects::regionBetween(double x1, double y1, double x2, double y2)
 {
-    return _held(std::trunc(x1), std::trunc(y1), std::trunc(x2), std::trunc(y2));
+    return heldRect(std::trunc(x1), std::trunc(y1), std::trunc(x2), std::trunc(y2));
 }
 
 RyPlaneMouseRects::RyPlaneMouseRects()

@@ -20,7 +20,7 @@ void initComboPictures()
 namespace
 {
 
-QString _translated(const char* context, const char* text)
+QString translatedText(const char* context, const char* text)
 {
     return QCoreApplication::translate(context, text);
 }
@@ -67,27 +67,27 @@ QVector<RyStyleComboItem> shadeStyleComboItems()
     const char* context = "RyShadeStyleCombo";
     return {
         { QStringLiteral(":/RyShadeCombo/TransparentShade.png"),
-            _translated(context, "No Shading/Transparent"), Qt::NoBrush },
-        { QStringLiteral(":/RyShadeCombo/SolidShade.png"), _translated(context, "Solid Shading"),
+            translatedText(context, "No Shading/Transparent"), Qt::NoBrush },
+        { QStringLiteral(":/RyShadeCombo/SolidShade.png"), translatedText(context, "Solid Shading"),
             Qt::SolidPattern },
         { QStringLiteral(":/RyShadeCombo/BackwardDiagonalShade.png"),
-            _translated(context, "Forward Diagonal Pattern"), Qt::FDiagPattern },
+            translatedText(context, "Forward Diagonal Pattern"), Qt::FDiagPattern },
         { QStringLiteral(":/RyShadeCombo/ForwardDiagonalShade.png"),
-            _translated(context, "Backward Diagonal Pattern"), Qt::BDiagPattern },
-        { QStringLiteral(":/RyShadeCombo/HorizontalShade.png"), _translated(context, "Horizontal Pattern"),
+            translatedText(context, "Backward Diagonal Pattern"), Qt::BDiagPattern },
+        { QStringLiteral(":/RyShadeCombo/HorizontalShade.png"), translatedText(context, "Horizontal Pattern"),
             Qt::HorPattern },
-        { QStringLiteral(":/RyShadeCombo/VerticalShade.png"), _translated(context, "Vertical Pattern"),
+        { QStringLiteral(":/RyShadeCombo/VerticalShade.png"), translatedText(context, "Vertical Pattern"),
             Qt::VerPattern },
-        { QStringLiteral(":/RyShadeCombo/CrossShade.png"), _translated(context, "Cross Pattern"),
+        { QStringLiteral(":/RyShadeCombo/CrossShade.png"), translatedText(context, "Cross Pattern"),
             Qt::CrossPattern },
         { QStringLiteral(":/RyShadeCombo/CrossDiagonalShade.png"),
-            _translated(context, "Diagonal Cross Pattern"), Qt::DiagCrossPattern },
+            translatedText(context, "Diagonal Cross Pattern"), Qt::DiagCrossPattern },
     };
 }
 
 QVector<RyStyleComboItem> anchorStyleComboItems()
 {
-    QVector<RyStyleComboItem> items { { QString(), _translated("RyAnchorStyleCombo", "None"), 0 } };
+    QVector<RyStyleComboItem> items { { QString(), translatedText("RyAnchorStyleCombo", "None"), 0 } };
     for (int code = 1; code <= 7; ++code)
         items.append({ QStringLiteral(":/RyAnchorCombo/Anchor%1.png").arg(code), QString(), code });
     return items;

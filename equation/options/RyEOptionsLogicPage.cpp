@@ -9,7 +9,7 @@ namespace
 
 // Appends one item per sign: the sign as text, its code point as decimal
 // text in the user-data role.
-void _addSigns(QComboBox* box, std::initializer_list<char16_t> codes)
+void addSigns(QComboBox* box, std::initializer_list<char16_t> codes)
 {
     for (char16_t code : codes)
         box->addItem(QString(QChar(code)), QString::number(code));
@@ -21,10 +21,10 @@ RyEOptionsLogicPage::RyEOptionsLogicPage(RyEOptions* options, QWidget* parent)
     : RyEOptionsPage(options, parent)
 {
     m_ui.setupUi(this);
-    _addSigns(m_ui.andSymbol, { u'&', u'\u2227', u'\u2022' });
-    _addSigns(m_ui.impliesSymbol, { u'\u2283', u'\u2192' });
-    _addSigns(m_ui.notSymbol, { u'~', u'\u00AC' });
-    _addSigns(m_ui.iffSymbol, { u'\u2261', u'\u2194' });
+    addSigns(m_ui.andSymbol, { u'&', u'\u2227', u'\u2022' });
+    addSigns(m_ui.impliesSymbol, { u'\u2283', u'\u2192' });
+    addSigns(m_ui.notSymbol, { u'~', u'\u00AC' });
+    addSigns(m_ui.iffSymbol, { u'\u2261', u'\u2194' });
 }
 
 QVector<RyEOptionsLogicPage::Symbol> RyEOptionsLogicPage::_symbols() const

@@ -11,13 +11,13 @@ namespace
 {
 
 // Hundredths of a millimetre shown as millimetres: 500 as 5, 250 as 2.5.
-QString _millimetres(int hundredths)
+QString millimetreText(int hundredths)
 {
     return RyC(hundredths / 100.0, 6);
 }
 
 // A gap typed in millimetres ("2.5" or "2,5") into hundredths.
-void _readGap(const QString& text, int& hundredths)
+void readGap(const QString& text, int& hundredths)
 {
     const double millimetres = RyC(text, true);
     if (millimetres == UndefinedNumber || !std::isfinite(millimetres))
@@ -44,8 +44,8 @@ void RyEOptionsMatixPage::updateWidgets()
     RyEOptions* record = options();
     if (!record)
         return;
-    m_ui.columnGap->setText(_millimetres(record->MatrixHorizontalSpacing));
-    m_ui.rowGap->setText(_millimetres(record->MatrixVerticalSpacing));
+    m_ui.columnGap->setText(millimetreText(record->MatrixHorizontalSpacing));
+    m_ui.rowGap->setText(millimetreText(record->MatrixVerticalSpacing));
     showChoice(_alignments(), record->MatrixAlign);
 }
 
@@ -54,7 +54,7 @@ void RyEOptionsMatixPage::updateOptions()
     RyEOptions* record = options();
     if (!record)
         return;
-    _readGap(m_ui.columnGap->text(), record->MatrixHorizontalSpacing);
-    _readGap(m_ui.rowGap->text(), record->MatrixVerticalSpacing);
+    readGap(m_ui.columnGap->text(), record->MatrixHorizontalSpacing);
+    readGap(m_ui.rowGap->text(), record->MatrixVerticalSpacing);
     readChoice(_alignments(), record->MatrixAlign);
 }

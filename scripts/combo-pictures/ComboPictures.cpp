@@ -22,21 +22,21 @@ constexpr int MarkerSize = 10; // arrowhead length, circle radius (drawing units
 const QColor LineColour(64, 64, 64);
 const QColor MarkColour(Qt::black);
 
-QImage _transparentImage(int width, int height)
+QImage transparentImage(int width, int height)
 {
     QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
 }
 
-double _lineWidthUnits()
+double lineWidthUnits()
 {
     return 240 / LineMagnification;
 }
 
 // A 1 pt line in the line colour, drawn without antialiasing so that the
 // magnified line keeps sharp edges.
-void _drawLine(QPainter& painter, double from, double to, QColor colour = LineColour)
+void drawSharpLine(QPainter& painter, double from, double to, QColor colour = LineColour)
 {
     if (to <= from)
         return;
@@ -48,7 +48,7 @@ void _drawLine(QPainter& painter, double from, double to, QColor colour = LineCo
     painter.restore();
 }
 
-void _drawArrow(QPainter& painter, const RyPoint& tip, const RyPoint& from, RyArrowType type, int size)
+void drawArrow(QPainter& painter, const RyPoint& tip, const RyPoint& from, RyArrowType type, int size)
 {
     RyArrowMark1 mark;
     mark.pen = RyPen(MarkColour);
@@ -63,17 +63,17 @@ struct Reach {
     double front;
 };
 
-Reach _markerReach(RyArrowType type, bool pointingLeft)
+Reach markerReach(RyArrowType type, bool pointingLeft)
 {
     const int width = 480;
     const double tipX = 80;
-    QImage scratch = _transparentImage(width, 76);
+    QImage scratch = transparentImage(width, 76);
     {
         QPainter painter(&scratch);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.scale(LineMagnification, LineMagnification);
         const double fromX = pointingLeft ? tipX + 40 : tipX - 40;
-        _drawArrow(painter, RyPoint(tipX, LineY), RyPoint(fromX, LineY), type, MarkerSize);
+        drawArrow(painter, RyPoint(tipX, LineY), RyPoint(fromX, LineY), type, MarkerSize);
     }
     int left = width;
     int right = -1;
@@ -92,38 +92,38 @@ Reach _markerReach(RyArrowType type, bool pointingLeft)
     return { leftUnits, rightUnits };
 }
 
-QImage _lineMarkerPicture(RyMarkerPlace place, RyArrowType type)
+QImage lineMarkerPicture(RyMarkerPlace place, RyArrowType type)
 {
-    QImage image = _transparentImage(240, 76);
+    QImage image = transparentImage(240, 76);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(LineMagnification, LineMagnification);
-    const double right = _lineWidthUnits() - Margin;
+    const double right = lineWidthUnits() - Margin;
 
     if (type == 0) {
-        _drawLine(painter, Margin, right);
+        drawSharpLine(painter, Margin, right);
         return image;
     }
     // Whole drawing units keep the painters' rounding to pixels in step with
     // the line.
     switch (place) {
     case RyMarkerPlace::Start: {
-        const double tip = std::ceil(Margin + _markerReach(type, true).front);
-        _drawLine(painter, tip, right);
-        _drawArrow(painter, RyPoint(tip, LineY), RyPoint(right, LineY), type, MarkerSize);
+        const double tip = std::ceil(Margin + markerReach(type, true).front);
+        drawSharpLine(painter, tip, right);
+        drawArrow(painter, RyPoint(tip, LineY), RyPoint(right, LineY), type, MarkerSize);
         break;
     }
     case RyMarkerPlace::Mid: {
-        const Reach reach = _markerReach(type, false);
-        const double tip = std::round(_lineWidthUnits() / 2 - (reach.back + reach.front) / 2);
-        _drawLine(painter, Margin, right);
-        _drawArrow(painter, RyPoint(tip, LineY), RyPoint(Margin, LineY), type, MarkerSize);
+        const Reach reach = markerReach(type, false);
+        const double tip = std::round(lineWidthUnits() / 2 - (reach.back + reach.front) / 2);
+        drawSharpLine(painter, Margin, right);
+        drawArrow(painter, RyPoint(tip, LineY), RyPoint(Margin, LineY), type, MarkerSize);
         break;
     }
     case RyMarkerPlace::End: {
-        const double tip = std::floor(right - _markerReach(type, false).front);
-        _drawLine(painter, Margin, tip);
-        _drawArrow(painter, RyPoint(tip, LineY), RyPoint(Margin, LineY), type, MarkerSize);
+        const double tip = std::floor(right - markerReach(type, false).front);
+        drawSharpLine(painter, Margin, tip);
+        drawArrow(painter, RyPoint(tip, LineY), RyPoint(Margin, LineY), type, MarkerSize);
         break;
     }
     }
@@ -133,9 +133,9 @@ QImage _lineMarkerPicture(RyMarkerPlace place, RyArrowType type)
 // The band of a line style: a pen 11 pixels wide in the style; its dash
 // pattern is the one a graph draws, in units of the pen width. No line shows
 // the band in a very pale grey.
-QImage _lineStylePicture(Qt::PenStyle style)
+QImage lineStylePicture(Qt::PenStyle style)
 {
-    QImage image = _transparentImage(210, 72);
+    QImage image = transparentImage(210, 72);
     QPainter painter(&image);
     QPen pen(style == Qt::NoPen ? QColor(220, 220, 220) : QColor(32, 32, 32), 11,
         style == Qt::NoPen ? Qt::SolidLine : style, Qt::FlatCap);
@@ -147,12 +147,12 @@ QImage _lineStylePicture(Qt::PenStyle style)
 // A point marker as a graph draws it at scale 5, magnified 3.75 times: the
 // ring is half the picture wide. The see-through fill of the hollow marker
 // shows as light grey, the way the no-shading picture shows transparency.
-QImage _pointStylePicture(RyPointType type)
+QImage pointStylePicture(RyPointType type)
 {
     constexpr double Magnification = 3.75;
     constexpr double Scale = 5;
     const RyPoint centre(8, 8); // 30, 30 in the picture
-    QImage image = _transparentImage(60, 60);
+    QImage image = transparentImage(60, 60);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(Magnification, Magnification);
@@ -170,9 +170,9 @@ QImage _pointStylePicture(RyPointType type)
 
 // The brush of a shading style in black, its pattern magnified three times;
 // solid shading at 62 % opacity; no shading a light grey checkerboard.
-QImage _shadeStylePicture(Qt::BrushStyle style)
+QImage shadeStylePicture(Qt::BrushStyle style)
 {
-    QImage image = _transparentImage(210, 72);
+    QImage image = transparentImage(210, 72);
     QPainter painter(&image);
     const QRect all = image.rect();
     if (style == Qt::NoBrush) {
@@ -195,19 +195,19 @@ QImage _shadeStylePicture(Qt::BrushStyle style)
 
 // Anchor styles: 1 a dot, 2 a line, 3 a line to a dot, 4 a line to an
 // arrowhead, 5 to 7 the same with the line over the left three quarters only.
-QImage _anchorStylePicture(int anchor)
+QImage anchorStylePicture(int anchor)
 {
-    QImage image = _transparentImage(240, 76);
+    QImage image = transparentImage(240, 76);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(LineMagnification, LineMagnification);
-    const double right = _lineWidthUnits() - Margin;
+    const double right = lineWidthUnits() - Margin;
     const double threeQuarters = 60;
     const double dotX = right - 4;
     const bool shortLine = anchor >= 5;
     const double lineEnd = shortLine ? threeQuarters : (anchor == 3 ? dotX : right);
     if (anchor != 1)
-        _drawLine(painter, Margin, lineEnd);
+        drawSharpLine(painter, Margin, lineEnd);
     if (anchor == 1 || anchor == 3 || anchor == 6) {
         RyPointMark1 dot;
         dot.pen = RyPen(MarkColour);
@@ -215,7 +215,7 @@ QImage _anchorStylePicture(int anchor)
         dot.Draw(&painter, RyPoint(dotX, LineY), PointCircle, 5);
     }
     if (anchor == 4 || anchor == 7)
-        _drawArrow(painter, RyPoint(lineEnd, LineY), RyPoint(Margin, LineY), ArrowTriangle, 8);
+        drawArrow(painter, RyPoint(lineEnd, LineY), RyPoint(Margin, LineY), ArrowTriangle, 8);
     return image;
 }
 
@@ -223,15 +223,15 @@ QImage _anchorStylePicture(int anchor)
 // across the middle: 0 a zigzag notch, 1 two slanted strokes over a gap,
 // 2 no break, 3 the axis starting halfway across, 4 a short piece, a gap,
 // then the rest.
-QImage _breakPicture(int breakStyle)
+QImage breakPicture(int breakStyle)
 {
-    QImage image = _transparentImage(240, 76);
+    QImage image = transparentImage(240, 76);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(LineMagnification, LineMagnification);
     painter.setPen(QPen(MarkColour, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     const double axisX = 3;
-    const double right = _lineWidthUnits() - 3;
+    const double right = lineWidthUnits() - 3;
     painter.drawLine(QPointF(axisX, 2), QPointF(axisX, 24));
     auto axisPiece
         = [&](double from, double to) { painter.drawLine(QPointF(from, LineY), QPointF(to, LineY)); };
@@ -282,21 +282,21 @@ QImage drawComboPicture(const RyStyleComboItem& item)
 {
     const QString folder = item.picture.section(QLatin1Char('/'), 1, 1);
     if (folder == QLatin1String("RyLineCombo"))
-        return _lineStylePicture(Qt::PenStyle(item.code));
+        return lineStylePicture(Qt::PenStyle(item.code));
     if (folder == QLatin1String("RyPointCombo"))
-        return _pointStylePicture(RyPointType(item.code));
+        return pointStylePicture(RyPointType(item.code));
     if (folder == QLatin1String("RyShadeCombo"))
-        return _shadeStylePicture(Qt::BrushStyle(item.code));
+        return shadeStylePicture(Qt::BrushStyle(item.code));
     if (folder == QLatin1String("RyAnchorCombo"))
-        return _anchorStylePicture(item.code);
+        return anchorStylePicture(item.code);
     if (folder == QLatin1String("RyBreakCombo"))
-        return _breakPicture(item.code);
+        return breakPicture(item.code);
     if (folder == QLatin1String("RyLineStartCombo"))
-        return _lineMarkerPicture(RyMarkerPlace::Start, RyArrowType(item.code));
+        return lineMarkerPicture(RyMarkerPlace::Start, RyArrowType(item.code));
     if (folder == QLatin1String("RyLineMidCombo"))
-        return _lineMarkerPicture(RyMarkerPlace::Mid, RyArrowType(item.code));
+        return lineMarkerPicture(RyMarkerPlace::Mid, RyArrowType(item.code));
     // The arrow combo shows the end combo's pictures of the same codes.
     if (folder == QLatin1String("RyLineEndCombo") || folder == QLatin1String("RyArrowCombo"))
-        return _lineMarkerPicture(RyMarkerPlace::End, RyArrowType(item.code));
+        return lineMarkerPicture(RyMarkerPlace::End, RyArrowType(item.code));
     return QImage();
 }

@@ -22,7 +22,7 @@ struct Typeset {
     QRect ink; // empty when nothing was drawn
 };
 
-RyEOptions _recordOf(const RyEquationPicture& picture, double pointSize)
+RyEOptions recordOf(const RyEquationPicture& picture, double pointSize)
 {
     RyEOptions options(picture.preset);
     if (picture.option)
@@ -33,7 +33,7 @@ RyEOptions _recordOf(const RyEquationPicture& picture, double pointSize)
 
 // At 96 dots per inch whatever the screen says, so that the same point
 // size gives the same pixels in every process (test runners fix 96).
-QImage _transparentImage(QSize size)
+QImage transparentImage(QSize size)
 {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     const int dotsPerMetre = qRound(96 / 0.0254);
@@ -45,7 +45,7 @@ QImage _transparentImage(QSize size)
 
 // Typesets the picture's notation on the painter with its reference point at
 // `origin`; the extent, and the box the notation fills, come back.
-RyESize _typeset(
+RyESize typesetAt(
     QPainter& painter, const RyEquationPicture& picture, const RyEOptions& options, QPoint origin)
 {
     RyEquation6 equation;
@@ -55,30 +55,30 @@ RyESize _typeset(
     return extent;
 }
 
-int _ascent(const RyESize& extent)
+int ascentOf(const RyESize& extent)
 {
     return extent.height - extent.align;
 }
 
 // Typesets on a scratch image with room all round for marks that reach
 // beyond the measured box (arrows, italic overhang), and finds the ink.
-Typeset _measure(const RyEquationPicture& picture, double pointSize)
+Typeset measurePicture(const RyEquationPicture& picture, double pointSize)
 {
-    const RyEOptions options = _recordOf(picture, pointSize);
+    const RyEOptions options = recordOf(picture, pointSize);
     RyESize extent;
     {
-        QImage probe = _transparentImage(QSize(1, 1));
+        QImage probe = transparentImage(QSize(1, 1));
         QPainter painter(&probe);
         RyEquation6 equation;
         equation.Set(picture.text, options);
         extent = equation.GetExtent(&painter, options);
     }
     const int pad = std::max(8, extent.height);
-    QImage scratch = _transparentImage(QSize(extent.width + 2 * pad, extent.height + 2 * pad));
-    const QPoint origin(pad, pad + _ascent(extent));
+    QImage scratch = transparentImage(QSize(extent.width + 2 * pad, extent.height + 2 * pad));
+    const QPoint origin(pad, pad + ascentOf(extent));
     {
         QPainter painter(&scratch);
-        _typeset(painter, picture, options, origin);
+        typesetAt(painter, picture, options, origin);
     }
     const QRect ink = equationPictureInk(scratch);
     return { extent, ink.isEmpty() ? QRect() : ink.translated(-origin) };
@@ -92,11 +92,11 @@ struct GroupInk {
     int down = 0; // pixels on and below it
 };
 
-GroupInk _groupInk(const QVector<const RyEquationPicture*>& members, double pointSize)
+GroupInk groupInk(const QVector<const RyEquationPicture*>& members, double pointSize)
 {
     GroupInk group;
     for (const RyEquationPicture* member : members) {
-        const Typeset typeset = _measure(*member, pointSize);
+        const Typeset typeset = measurePicture(*member, pointSize);
         group.members.append(typeset);
         if (typeset.ink.isEmpty())
             continue;
@@ -109,7 +109,7 @@ GroupInk _groupInk(const QVector<const RyEquationPicture*>& members, double poin
 // Whether the group's ink fits its pictures inside their margins; `scale`
 // becomes the factor by which the size may grow (below 1: must shrink) to
 // fill the tightest direction.
-bool _fits(const QVector<const RyEquationPicture*>& members, const GroupInk& group, double* scale)
+bool groupFits(const QVector<const RyEquationPicture*>& members, const GroupInk& group, double* scale)
 {
     double widthScale = 1e9;
     bool fits = true;
@@ -129,7 +129,7 @@ bool _fits(const QVector<const RyEquationPicture*>& members, const GroupInk& gro
 }
 
 // The largest size, in steps, at which every member fits.
-double _groupPointSize(const QVector<const RyEquationPicture*>& members)
+double groupPointSize(const QVector<const RyEquationPicture*>& members)
 {
     double largest = members.first()->largestPointSize;
     for (const RyEquationPicture* member : members)
@@ -137,7 +137,7 @@ double _groupPointSize(const QVector<const RyEquationPicture*>& members)
     double size = std::floor(largest / SizeStep) * SizeStep;
     while (size > SizeStep) {
         double scale = 1;
-        if (_fits(members, _groupInk(members, size), &scale))
+        if (groupFits(members, groupInk(members, size), &scale))
             return size;
         // Jump close to the size the tightest direction allows, then step.
         const double estimate = std::floor(size * scale / SizeStep) * SizeStep;
@@ -147,16 +147,16 @@ double _groupPointSize(const QVector<const RyEquationPicture*>& members)
 }
 
 // The picture with its ink centred across, on the group's baseline.
-QImage _draw(const RyEquationPicture& picture, double pointSize, const QRect& ink, int baseline)
+QImage drawCentred(const RyEquationPicture& picture, double pointSize, const QRect& ink, int baseline)
 {
-    QImage image = _transparentImage(picture.size);
-    const RyEOptions options = _recordOf(picture, pointSize);
+    QImage image = transparentImage(picture.size);
+    const RyEOptions options = recordOf(picture, pointSize);
     const int left = (picture.size.width() - ink.width()) / 2 - ink.left();
     QRect box;
     {
         QPainter painter(&image);
-        const RyESize extent = _typeset(painter, picture, options, QPoint(left, baseline));
-        box = QRect(left, baseline - _ascent(extent), extent.width, extent.height);
+        const RyESize extent = typesetAt(painter, picture, options, QPoint(left, baseline));
+        box = QRect(left, baseline - ascentOf(extent), extent.width, extent.height);
     }
     if (picture.decorate)
         picture.decorate(image, box, options);
@@ -167,7 +167,7 @@ QImage _draw(const RyEquationPicture& picture, double pointSize, const QRect& in
 // over a pixel as a pale grey: every stroke is first widened by one pixel
 // of the large picture on each side (the darkest of each pixel's
 // neighbours), which keeps rules and thin glyph strokes readable.
-QImage _shrink(const QImage& large, QSize size)
+QImage shrinkPicture(const QImage& large, QSize size)
 {
     const QImage source = large.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QImage widened(source.size(), QImage::Format_ARGB32_Premultiplied);
@@ -231,8 +231,8 @@ QVector<QImage> drawEquationPictures(const QVector<RyEquationPicture>& shown)
     QVector<int> baseline(groups.size());
     for (int g = 0; g < groups.size(); ++g) {
         const QVector<const RyEquationPicture*>& members = groups.at(g);
-        pointSize[g] = _groupPointSize(members);
-        inks[g] = _groupInk(members, pointSize[g]);
+        pointSize[g] = groupPointSize(members);
+        inks[g] = groupInk(members, pointSize[g]);
         const RyEquationPicture& first = *members.first();
         const int room = first.size.height() - 2 * first.margin;
         baseline[g] = first.margin + (room - inks[g].up - inks[g].down) / 2 + inks[g].up;
@@ -243,9 +243,9 @@ QVector<QImage> drawEquationPictures(const QVector<RyEquationPicture>& shown)
     for (int i = 0; i < pictures.size(); ++i) {
         const int g = groupOf[i];
         const QRect ink = inks[g].members.at(seen[g]++).ink;
-        QImage image = _draw(pictures.at(i), pointSize[g], ink, baseline[g]);
+        QImage image = drawCentred(pictures.at(i), pointSize[g], ink, baseline[g]);
         if (shown.at(i).supersample > 1)
-            image = _shrink(image, shown.at(i).size);
+            image = shrinkPicture(image, shown.at(i).size);
         images.append(image);
     }
     return images;

@@ -24,7 +24,7 @@ constexpr int Supersample = 4;
 // Structures: the rules of boxes, bars and brackets twice as thick as in
 // running text, and capitals set as typed (two capitals would otherwise be
 // read as a vector and get an arrow of their own).
-void _structureOptions(RyEOptions& options)
+void structureOptions(RyEOptions& options)
 {
     options.ThickVinculum = true;
     options.UseAutomaticVectors = false;
@@ -33,7 +33,7 @@ void _structureOptions(RyEOptions& options)
 // Letters and symbols of one named group share their font size and
 // baseline, so that a column of them reads alike; they are drawn at their
 // size, where the font's hinting keeps them sharp.
-RyEquationPicture _letters(const char* path, QSize size, const char* text, const char* group)
+RyEquationPicture lettersPicture(const char* path, QSize size, const char* text, const char* group)
 {
     RyEquationPicture picture = equationPicture(path, size, text, "", nullptr);
     // Group names are shared by every picture of the tool: these keep apart
@@ -43,23 +43,23 @@ RyEquationPicture _letters(const char* path, QSize size, const char* text, const
 }
 
 // A structure, as large as it fits.
-RyEquationPicture _structure(const char* path, QSize size, const char* text)
+RyEquationPicture structurePicture(const char* path, QSize size, const char* text)
 {
-    RyEquationPicture picture = equationPicture(path, size, text, "", _structureOptions);
+    RyEquationPicture picture = equationPicture(path, size, text, "", structureOptions);
     picture.supersample = Supersample;
     return picture;
 }
 
 // Equation numbers as typed, "(1)": the circled digits the annotation may
 // show instead have no zero in the installed fonts.
-void _plainNumbers(RyEOptions& options)
+void plainNumbers(RyEOptions& options)
 {
     options.UseWingdings = false;
 }
 
 // The options button: the notation shrunk into the upper left, and a gear,
 // the sign of settings, in the lower right.
-void _addGear(QImage& image, const QRect&, const RyEOptions&)
+void addGear(QImage& image, const QRect&, const RyEOptions&)
 {
     const QImage notation = image;
     image.fill(Qt::transparent);
@@ -115,19 +115,19 @@ QVector<RyEquationPicture> equationHelperPictures()
     // The row's buttons, in the row's order: the degree mark after a
     // number, an equation with a gear for the options, then a sample of
     // each menu. The letters and signs of the row share one size.
-    pictures << _letters(":/ToolButtons/toolsDegree.png", ButtonSize, "90`", "row");
-    RyEquationPicture options = _structure(":/ToolButtons/optionsEquation.png", ButtonSize, "x^(2)");
-    options.decorate = _addGear;
+    pictures << lettersPicture(":/ToolButtons/toolsDegree.png", ButtonSize, "90`", "row");
+    RyEquationPicture options = structurePicture(":/ToolButtons/optionsEquation.png", ButtonSize, "x^(2)");
+    options.decorate = addGear;
     pictures << options;
-    pictures << _letters(":/ToolButtons/toolSymbols.png", ButtonSize, "<>", "row");
-    pictures << _letters(":/ToolButtons/toolsGreek.png", ButtonSize, "albe", "row");
-    pictures << _letters(":/ToolButtons/toolsUCGreek.png", ButtonSize, "DEOM", "row");
-    RyEquationPicture number = _letters(":/ToolButtons/toolsNumber.png", ButtonSize, "(1)", "row");
-    number.option = _plainNumbers;
+    pictures << lettersPicture(":/ToolButtons/toolSymbols.png", ButtonSize, "<>", "row");
+    pictures << lettersPicture(":/ToolButtons/toolsGreek.png", ButtonSize, "albe", "row");
+    pictures << lettersPicture(":/ToolButtons/toolsUCGreek.png", ButtonSize, "DEOM", "row");
+    RyEquationPicture number = lettersPicture(":/ToolButtons/toolsNumber.png", ButtonSize, "(1)", "row");
+    number.option = plainNumbers;
     pictures << number;
-    pictures << _structure(":/ToolButtons/toolsTools.png", ButtonSize, "sr(box())");
-    pictures << _structure(":/ToolButtons/toolsWizards.png", ButtonSize, "int(a,b)");
-    pictures << _structure(":/ToolButtons/toolsGrid.png", ButtonSize, "[1&3 2&4]");
+    pictures << structurePicture(":/ToolButtons/toolsTools.png", ButtonSize, "sr(box())");
+    pictures << structurePicture(":/ToolButtons/toolsWizards.png", ButtonSize, "int(a,b)");
+    pictures << structurePicture(":/ToolButtons/toolsGrid.png", ButtonSize, "[1&3 2&4]");
 
     // The entries insert the words "and" and "or", which the engine sets as
     // typed; the icons show the intersection and union signs the entries
@@ -152,24 +152,24 @@ QVector<RyEquationPicture> equationHelperPictures()
     };
     // clang-format on
     for (const auto& symbol : symbols)
-        pictures << _letters(symbol[0], EntrySize, symbol[1], "symbols");
+        pictures << lettersPicture(symbol[0], EntrySize, symbol[1], "symbols");
 
     const char* greek[] = { "pi", "th", "al", "be", "ch", "de", "ep", "ph", "ga", "la", "mu", "rh", "si",
         "ze", "om", "et", "io", "ka", "nu", "xi", "ta", "up", "ps" };
     for (const char* letter : greek)
-        pictures << _letters(qPrintable(QStringLiteral(":/Greek/%1.png").arg(QLatin1String(letter))),
+        pictures << lettersPicture(qPrintable(QStringLiteral(":/Greek/%1.png").arg(QLatin1String(letter))),
             EntrySize, letter, "greek");
     const char* UCGreek[] = { "SI", "DE", "OM", "GA", "TH", "PI", "LA", "XI", "UP", "PH", "PS" };
     for (const char* letter : UCGreek)
-        pictures << _letters(qPrintable(QStringLiteral(":/Greek/UC%1.png").arg(QLatin1String(letter))),
+        pictures << lettersPicture(qPrintable(QStringLiteral(":/Greek/UC%1.png").arg(QLatin1String(letter))),
             EntrySize, letter, "capital greek");
 
     // The digit 0 comes last, as in the menu.
     for (const char* digit : { "1", "2", "3", "4", "5", "6", "7", "8", "9", "0" }) {
         RyEquationPicture picture
-            = _letters(qPrintable(QStringLiteral(":/Equations/e%1.png").arg(QLatin1String(digit))), EntrySize,
-                qPrintable(QStringLiteral("(%1)").arg(QLatin1String(digit))), "numbers");
-        picture.option = _plainNumbers;
+            = lettersPicture(qPrintable(QStringLiteral(":/Equations/e%1.png").arg(QLatin1String(digit))),
+                EntrySize, qPrintable(QStringLiteral("(%1)").arg(QLatin1String(digit))), "numbers");
+        picture.option = plainNumbers;
         pictures << picture;
     }
 
@@ -198,8 +198,8 @@ QVector<RyEquationPicture> equationHelperPictures()
     };
     // clang-format on
     for (const auto& tool : tools)
-        pictures << _structure(tool[0], EntrySize, tool[1]);
+        pictures << structurePicture(tool[0], EntrySize, tool[1]);
     for (const auto& wizard : wizards)
-        pictures << _structure(wizard[0], EntrySize, wizard[1]);
+        pictures << structurePicture(wizard[0], EntrySize, wizard[1]);
     return pictures;
 }

@@ -11,7 +11,7 @@ const QSize Square(183, 183);
 
 // Pictures of one page share size and baseline; they keep clear of the
 // edges so that the green of a checked button frames them.
-RyEquationPicture _choice(
+RyEquationPicture choicePicture(
     const char* path, const char* text, const char* page, std::function<void(RyEOptions&)> option)
 {
     RyEquationPicture picture = equationPicture(path, Square, text, "", std::move(option));
@@ -34,7 +34,7 @@ QVector<RyEquationPicture> interviewPagePictures()
         ":/Interview/Resources/RyEComb3.png" };
     const int combinationStyle[] = { 2, 0, 1 };
     for (int i = 0; i < 3; ++i)
-        pictures << _choice(
+        pictures << choicePicture(
             combination[i], "4C3", "combination", [style = combinationStyle[i]](RyEOptions& o) {
                 o.CombPermNotation = true;
                 o.PermCombStyle = style;
@@ -43,31 +43,31 @@ QVector<RyEquationPicture> interviewPagePictures()
     const char* integral[]
         = { ":/Interview/Resources/RyEIntegral1.png", ":/Interview/Resources/RyEIntegral2.png" };
     for (int style = 0; style < 2; ++style)
-        pictures << _choice(integral[style], "int(-2,3) x^2 dx", "integral",
+        pictures << choicePicture(integral[style], "int(-2,3) x^2 dx", "integral",
             [style](RyEOptions& o) { o.IntegralStyle = style; });
 
     const char* decimal[]
         = { ":/Interview/Resources/RyEDecimal1.png", ":/Interview/Resources/RyEDecimal2.png" };
     for (int raised = 0; raised < 2; ++raised)
-        pictures << _choice(
+        pictures << choicePicture(
             decimal[raised], "2.3", "decimal", [raised](RyEOptions& o) { o.RaiseDecimal = raised; });
 
     const char* multiply[] = { ":/Interview/Resources/RyEMultiply1.png",
         ":/Interview/Resources/RyEMultiply2.png", ":/Interview/Resources/RyEMultiply3.png" };
     for (int style = 0; style < 3; ++style)
-        pictures << _choice(
+        pictures << choicePicture(
             multiply[style], "2*4", "multiply", [style](RyEOptions& o) { o.MultiplyStyle = style; });
 
     const char* negative[] = { ":/Interview/Resources/RyENegative1.png",
         ":/Interview/Resources/RyENegative2.png", ":/Interview/Resources/RyENegative3.png" };
     for (int style = 0; style < 3; ++style)
-        pictures << _choice(
+        pictures << choicePicture(
             negative[style], "-2", "negative", [style](RyEOptions& o) { o.NegativeNumberStyle = style; });
 
     const char* vector[] = { ":/Interview/Resources/RyEVector1.png", ":/Interview/Resources/RyEVector2.png",
         ":/Interview/Resources/RyEVector3.png", ":/Interview/Resources/RyEVector4.png" };
     for (int mark = 0; mark < 4; ++mark)
-        pictures << _choice(vector[mark], "r", "vector", [mark](RyEOptions& o) {
+        pictures << choicePicture(vector[mark], "r", "vector", [mark](RyEOptions& o) {
             o.UseAutomaticVectors = true;
             o.LowerCase = 2;
             o.Letters_R = true;

@@ -18,7 +18,7 @@ namespace
 const QColor MarkColour(0, 70, 160); // the gap arrows and their letters, apart from the notation
 
 // Runs of consecutive indices for which `inked` holds, as (first, last).
-QVector<QPair<int, int>> _runs(int from, int to, const std::function<bool(int)>& inked)
+QVector<QPair<int, int>> inkedRuns(int from, int to, const std::function<bool(int)>& inked)
 {
     QVector<QPair<int, int>> runs;
     for (int i = from; i <= to; ++i) {
@@ -32,7 +32,7 @@ QVector<QPair<int, int>> _runs(int from, int to, const std::function<bool(int)>&
     return runs;
 }
 
-bool _columnInked(const QImage& image, int x, int top, int bottom)
+bool columnInked(const QImage& image, int x, int top, int bottom)
 {
     for (int y = top; y <= bottom; ++y)
         if (qAlpha(image.pixel(x, y)) > 64)
@@ -40,7 +40,7 @@ bool _columnInked(const QImage& image, int x, int top, int bottom)
     return false;
 }
 
-bool _rowInked(const QImage& image, int y, int left, int right)
+bool rowInked(const QImage& image, int y, int left, int right)
 {
     for (int x = left; x <= right; ++x)
         if (qAlpha(image.pixel(x, y)) > 64)
@@ -49,7 +49,7 @@ bool _rowInked(const QImage& image, int y, int left, int right)
 }
 
 // A line with a small arrowhead at either end.
-void _gapArrow(QPainter& painter, QPointF from, QPointF to)
+void gapArrow(QPainter& painter, QPointF from, QPointF to)
 {
     painter.save();
     painter.setPen(QPen(MarkColour, 1, Qt::SolidLine, Qt::FlatCap));
@@ -66,7 +66,7 @@ void _gapArrow(QPainter& painter, QPointF from, QPointF to)
 
 // A letter typeset like a variable of the notation, at `pointSize`, its box
 // placed by the alignment flags at `at`.
-void _letter(QPainter& painter, const QString& letter, const RyEOptions& notation, double pointSize,
+void drawLetter(QPainter& painter, const QString& letter, const RyEOptions& notation, double pointSize,
     QPoint at, int horizontal, int vertical)
 {
     RyEOptions options(notation);
@@ -84,20 +84,20 @@ void _letter(QPainter& painter, const QString& letter, const RyEOptions& notatio
 // The two gaps of the matrix "1 2 / 3 4", found in its ink: an arrow a across
 // the gap between the columns at the height of the first row, an arrow b
 // across the gap between the rows below the first column.
-void _markMatrixGaps(QImage& image, const QRect& box, const RyEOptions& options)
+void markMatrixGaps(QImage& image, const QRect& box, const RyEOptions& options)
 {
     const QRect inside = box.intersected(image.rect());
     // Across the first row: the left bracket, 1, 2 and the right bracket.
     const int firstRowBottom = inside.top() + inside.height() / 2;
-    const auto columns = _runs(inside.left(), inside.right(),
-        [&](int x) { return _columnInked(image, x, inside.top(), firstRowBottom); });
+    const auto columns = inkedRuns(inside.left(), inside.right(),
+        [&](int x) { return columnInked(image, x, inside.top(), firstRowBottom); });
     if (columns.size() != 4)
         return;
     const QPair<int, int> one = columns.at(1);
     const QPair<int, int> two = columns.at(2);
     // Down the first column: 1 and 3.
-    const auto rows = _runs(
-        inside.top(), inside.bottom(), [&](int y) { return _rowInked(image, y, one.first, one.second); });
+    const auto rows = inkedRuns(
+        inside.top(), inside.bottom(), [&](int y) { return rowInked(image, y, one.first, one.second); });
     if (rows.size() != 2)
         return;
 
@@ -107,15 +107,15 @@ void _markMatrixGaps(QImage& image, const QRect& box, const RyEOptions& options)
     const double rowMiddle = (rows.at(0).first + rows.at(0).second + 1) / 2.0;
     const QPointF aFrom(one.second + 2.5, rowMiddle);
     const QPointF aTo(two.first - 1.5, rowMiddle);
-    _gapArrow(painter, aFrom, aTo);
-    _letter(painter, QStringLiteral("a"), options, letterSize,
+    gapArrow(painter, aFrom, aTo);
+    drawLetter(painter, QStringLiteral("a"), options, letterSize,
         QPoint(qRound((aFrom.x() + aTo.x()) / 2), qRound(rowMiddle) - 2), Qt::AlignHCenter, Qt::AlignBottom);
 
     const double columnMiddle = (one.first + one.second + 1) / 2.0;
     const QPointF bFrom(columnMiddle, rows.at(0).second + 2.5);
     const QPointF bTo(columnMiddle, rows.at(1).first - 1.5);
-    _gapArrow(painter, bFrom, bTo);
-    _letter(painter, QStringLiteral("b"), options, letterSize,
+    gapArrow(painter, bFrom, bTo);
+    drawLetter(painter, QStringLiteral("b"), options, letterSize,
         QPoint(qRound(columnMiddle) + 4, qRound((bFrom.y() + bTo.y()) / 2)), Qt::AlignLeft, Qt::AlignVCenter);
 }
 
@@ -178,7 +178,7 @@ QVector<RyEquationPicture> optionPagePictures()
               o.MatrixVerticalSpacing = 700;
           });
     matrix.margin = 4;
-    matrix.decorate = _markMatrixGaps;
+    matrix.decorate = markMatrixGaps;
     pictures << matrix;
     return pictures;
 }

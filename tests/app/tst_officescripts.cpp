@@ -50,7 +50,7 @@ Q_DECLARE_METATYPE(RyOfficeCall)
 // Messages of the "ry.office" category while a test runs.
 static QStringList officeMessages;
 
-static void _recordOffice(QtMsgType, const QMessageLogContext& context, const QString& message)
+static void recordOffice(QtMsgType, const QMessageLogContext& context, const QString& message)
 {
     if (QByteArray(context.category) == "ry.office")
         officeMessages.append(message);
@@ -266,7 +266,7 @@ void TestOfficeScripts::programLayerLogsAndRunsNothing()
     QVERIFY(!ryOffice().isDebugEnabled()); // off unless asked for
 
     QLoggingCategory::setFilterRules(QStringLiteral("ry.office.debug=true"));
-    const QtMessageHandler previous = qInstallMessageHandler(_recordOffice);
+    const QtMessageHandler previous = qInstallMessageHandler(recordOffice);
     QElapsedTimer clock;
     clock.start();
     connectWord();

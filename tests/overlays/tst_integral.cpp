@@ -18,6 +18,7 @@
 
 #include <climits>
 #include <cmath>
+#include <iterator>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -238,6 +239,8 @@ private slots:
     void hugeStripCount();
     void minimumOfNarrowStrips();
     void undefinedValuesInSums();
+    void sumsAtAwkwardRanges_data();
+    void sumsAtAwkwardRanges();
     void hitTest();
     void selectionByRectangle();
     void moving();
@@ -678,6 +681,105 @@ void TestIntegral::undefinedValuesInSums()
     QVERIFY(minimum->signedValue < 1e11);
     const RyIntegralFunction* maximum = page.add(0, "-1", "1", Method::Maximum, "2");
     QVERIFY(maximum->signedValue > 1e11);
+}
+
+namespace
+{
+
+// Every sum rule at ranges where strips are awkward, against values pinned to
+// the bit: the operations and their order decide the last bits, and a change
+// of either shows here.
+struct AwkwardRange {
+    const char* name;
+    QStringList entries;
+    const char *from, *to, *divisions;
+    int second;
+    bool againstY;
+    // Signed value and area, Trapezium to Right in the order of RenderType.
+    double sums[7][2];
+};
+
+const AwkwardRange AwkwardRanges[] = {
+    { "reversed bounds", { "y=x^3-x" }, "13/10", "-2/5", "3", -1, false,
+        {
+            { -0.06545000000000023, -0.34935000000000022 },
+            { 0.057374999999999947, -0.3084083333333334 },
+            { 0.38701934156378592, -0.38701934156378592 },
+            { -0.44658774577046223, -0.79860823045267537 },
+            { 0.11878749999999998, -0.28793750000000001 },
+            { -0.22440000000000029, -0.79220000000000035 },
+            { 0.093499999999999944, -0.47430000000000017 },
+        } },
+    { "one strip", { "y=x^3-x" }, "-2/5", "13/10", "1", -1, false,
+        {
+            { 1.048050000000001, 1.048050000000001 },
+            { -0.057374999999999725, 0.057374999999999725 },
+            { -0.65120260631001381, 0.65120260631001381 },
+            { 0.57120000000000004, 0.57120000000000004 },
+            { -0.61008750000000012, 0.61008750000000012 },
+            { 0.57120000000000004, 0.57120000000000004 },
+            { 1.5249000000000021, 1.5249000000000021 },
+        } },
+    { "undefined points", { "y=1/x" }, "-1", "1", "4", -1, false,
+        {
+            { 500000000000.59998, 500000000002.09998 },
+            { 166666666666.86664, 166666666668.25555 },
+            { 1.1102230246251565e-16, 5.333333333333333 },
+            { 500000000000.09998, 500000000003.09998 },
+            { 1.1102230246251565e-16, 5.333333333333333 },
+            { 500000000000.09998, 500000000003.09998 },
+            { 500000000001.09998, 500000000003.09998 },
+        } },
+    { "between curves, reversed", { "y=x^3-x", "y=cos(x)" }, "7/4", "-1/3", "5", 1, false,
+        {
+            { 1.0890060179077734, -2.1919848533331661 },
+            { 1.2171136742089474, -2.2085678121659251 },
+            { 1.4118706879136682, -2.3476495049633628 },
+            { 0.26798445949431027, -2.4737901030993275 },
+            { 1.2811675023595348, -2.2168592915823053 },
+            { 0.39868764504844356, -2.6046453158992282 },
+            { 1.7793243907671032, -1.8104142206484404 },
+        } },
+    { "against the y axis, reversed", { "y=x^2" }, "3/2", "1/3", "3", -1, true,
+        {
+            { -2.1959019204389572, 2.1959019204389572 },
+            { -2.1959019204389572, 2.1959019204389572 },
+            { 0, 0 },
+            { 0, 0 },
+            { -2.6117969821673523, 2.6117969821673523 },
+            { -2.6117969821673523, 2.6117969821673523 },
+            { -1.7800068587105626, 1.7800068587105626 },
+        } },
+};
+
+} // namespace
+
+void TestIntegral::sumsAtAwkwardRanges_data()
+{
+    QTest::addColumn<int>("range");
+    QTest::addColumn<int>("method");
+    for (int range = 0; range < int(std::size(AwkwardRanges)); ++range) {
+        for (int method = Method::Trapezium; method <= Method::Right; ++method)
+            QTest::newRow(qPrintable(
+                QStringLiteral("%1: %2").arg(QLatin1String(AwkwardRanges[range].name), methodName(method))))
+                << range << method;
+    }
+}
+
+void TestIntegral::sumsAtAwkwardRanges()
+{
+    QFETCH(int, range);
+    QFETCH(int, method);
+    const AwkwardRange& r = AwkwardRanges[range];
+    IntegralPage page(r.entries);
+    const RyIntegralFunction* integral = page.add(0, QLatin1String(r.from), QLatin1String(r.to), method,
+        QLatin1String(r.divisions), r.second, r.againstY);
+    QVERIFY(integral->valid);
+    const double* expected = r.sums[method - Method::Trapezium];
+    QVERIFY2(integral->signedValue == expected[0],
+        qPrintable(QString::asprintf("%.17g, not %.17g", integral->signedValue, expected[0])));
+    QVERIFY2(integral->area == expected[1],
+        qPrintable(QString::asprintf("%.17g, not %.17g", integral->area, expected[1])));
 }
 
 void TestIntegral::hitTest()
