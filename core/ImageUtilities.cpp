@@ -483,7 +483,7 @@ struct PictureMemory {
     size_t size;
 };
 
-void _releasePictureMemory(void* memory)
+void releasePictureMemory(void* memory)
 {
     auto* mapped = static_cast<PictureMemory*>(memory);
     munmap(mapped->address, mapped->size);
@@ -507,10 +507,10 @@ QImage newPicture(int width, int height, QImage::Format format)
         if (address != MAP_FAILED) {
             auto* memory = new PictureMemory { address, size_t(size) };
             QImage picture(static_cast<uchar*>(address), width, height, int(bytesPerLine), format,
-                _releasePictureMemory, memory);
+                releasePictureMemory, memory);
             if (!picture.isNull())
                 return picture;
-            _releasePictureMemory(memory);
+            releasePictureMemory(memory);
         }
     }
 #endif
@@ -521,14 +521,14 @@ namespace
 {
 
 // Little-endian fields of the BMP headers.
-char* _putBmp16(char* out, quint16 value)
+char* putBmp16(char* out, quint16 value)
 {
     out[0] = char(value & 0xFF);
     out[1] = char(value >> 8);
     return out + 2;
 }
 
-char* _putBmp32(char* out, quint32 value)
+char* putBmp32(char* out, quint32 value)
 {
     for (int i = 0; i < 4; ++i)
         out[i] = char((value >> (8 * i)) & 0xFF);
@@ -562,20 +562,20 @@ bool writeOpaqueBmp(const QImage& picture, const QString& fileName)
     char* out = header;
     *out++ = 'B';
     *out++ = 'M';
-    out = _putBmp32(out, quint32(headerBytes + rowBytes * height));
-    out = _putBmp32(out, 0);
-    out = _putBmp32(out, quint32(headerBytes));
-    out = _putBmp32(out, 40);
-    out = _putBmp32(out, quint32(width));
-    out = _putBmp32(out, quint32(height));
-    out = _putBmp16(out, 1);
-    out = _putBmp16(out, 24);
-    out = _putBmp32(out, 0);
-    out = _putBmp32(out, quint32(rowBytes * height));
-    out = _putBmp32(out, perMeter(picture.dotsPerMeterX()));
-    out = _putBmp32(out, perMeter(picture.dotsPerMeterY()));
-    out = _putBmp32(out, 0);
-    _putBmp32(out, 0);
+    out = putBmp32(out, quint32(headerBytes + rowBytes * height));
+    out = putBmp32(out, 0);
+    out = putBmp32(out, quint32(headerBytes));
+    out = putBmp32(out, 40);
+    out = putBmp32(out, quint32(width));
+    out = putBmp32(out, quint32(height));
+    out = putBmp16(out, 1);
+    out = putBmp16(out, 24);
+    out = putBmp32(out, 0);
+    out = putBmp32(out, quint32(rowBytes * height));
+    out = putBmp32(out, perMeter(picture.dotsPerMeterX()));
+    out = putBmp32(out, perMeter(picture.dotsPerMeterY()));
+    out = putBmp32(out, 0);
+    putBmp32(out, 0);
     if (file.write(header, headerBytes) != headerBytes)
         return false;
 
