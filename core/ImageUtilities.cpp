@@ -539,7 +539,7 @@ char* putBmp32(char* out, quint32 value)
 
 bool writeOpaqueBmp(const QImage& picture, const QString& fileName)
 {
-    if (picture.isNull() || !_isRgb32(picture))
+    if (picture.isNull() || !isRgb32(picture))
         return false;
     // Only an RGB32 picture is known to be opaque without looking.
     const bool check = picture.format() != QImage::Format_RGB32;
