@@ -89,8 +89,25 @@ void RyFunction5::GeneratePOIDispatcher()
     default:
         break;
     }
-    QVector<int> refined;
+    // Inflection candidates, found at nearly every sample, are refined
+    // together; a refined inflection has none of the kinds refined below.
+    QVector<int> refined, inflections;
     for (int i = first; i < pointsOfInterest.size(); ++i) {
+        switch (pointsOfInterest.at(i).type) {
+        case POI_INFLECTION:
+            inflections.append(i);
+            Q_FALLTHROUGH();
+        case POI_X_INTERCEPT:
+        case POI_HORIZONTAL:
+        case POI_VERTICAL_ASYMPTOTE:
+            refined.append(i);
+            break;
+        default:
+            break;
+        }
+    }
+    RefineSecondDerivs(inflections, 0);
+    for (const int i : qAsConst(refined)) {
         switch (pointsOfInterest.at(i).type) {
         case POI_X_INTERCEPT:
             RefineX(i, 0);
@@ -98,16 +115,12 @@ void RyFunction5::GeneratePOIDispatcher()
         case POI_HORIZONTAL:
             RefineSlope(i, 0);
             break;
-        case POI_INFLECTION:
-            RefineSecondDeriv(i, 0);
-            break;
         case POI_VERTICAL_ASYMPTOTE:
             RefineVerticalAsymptote(i);
             break;
         default:
-            continue;
+            break;
         }
-        refined.append(i);
     }
     _dropRepeatedPoints(refined);
 }
