@@ -34,6 +34,9 @@ constexpr double NearFarEnd = 95000;
 constexpr double RepeatFraction = 0.25;
 // Where the slopes of an oblique asymptote are read.
 constexpr double ObliqueEnd = 500;
+// Room kept for the points found after the samples: asymptotes and the
+// like.
+constexpr int ReserveBeyondSamples = 16;
 
 bool isUndefined(double v)
 {
@@ -218,6 +221,10 @@ void RyFunction5::GeneratePOIMain()
         for (int i = 0; i < n; ++i)
             second[i] = (twice[i] - 2 * once[i] + values[i]) / (h * h);
     }
+    // Nearly every sample is an inflection candidate: room for one per
+    // sample spares the list's growth, which copies every record so far.
+    pointsOfInterest.reserve(
+        std::min(MaxPointsOfInterest, pointsOfInterest.size() + n + ReserveBeyondSamples));
     bool ySign = positive(entries.at(0).point.y);
     bool slopeSign = true;
     double previousSlope = 1.0;
