@@ -588,6 +588,10 @@ public:
     void RefineX(int n, double target);
     void RefineSlope(int n, double target);
     void RefineSecondDeriv(int n, double target);
+    // RefineSecondDeriv(n, target) for every n of `points`: the same
+    // positions and kinds bit for bit, but each step of the search takes
+    // the second differences of all the points as one block.
+    void RefineSecondDerivs(const QVector<int>& points, double target);
     // The crossing of this function and `other` near `start` (a plane point),
     // each read as y = f(x) or, for a typed x = f(y), as a function of y.
     // This function's array `expression` (the first by default) is made

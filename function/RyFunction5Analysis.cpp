@@ -6,7 +6,9 @@
 
 #include "function/RyFunction5.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -242,6 +244,131 @@ void RyFunction5::RefineSecondDeriv(int n, double target)
         poi.type = POI_HORIZONTAL_INFLECTION;
     if (!isFinite(poi.point))
         poi.type = POI_NOT_FOUND;
+}
+
+void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
+{
+    // The steps of RefineSecondDeriv, each taken for every point still
+    // searched before the next: what a point reads and writes is its own,
+    // so the order of the evaluations changes no result.
+    struct Search {
+        int index;
+        double x0;
+        double d0 = 0;
+        double change = 0;
+        double x1 = 0;
+        double d1 = 0;
+        double high = 0;
+        double low = 0;
+    };
+    std::vector<Search> live;
+    live.reserve(size_t(points.size()));
+    for (const int n : points)
+        if (n >= 0 && n < pointsOfInterest.size())
+            live.push_back({ n, pointsOfInterest.at(n).point.x });
+    if (live.empty())
+        return;
+
+    // The second differences at `at`, into `second`, as SecondDerivAt
+    // computes them.
+    std::vector<double> at, second, twice, once;
+    const auto secondDerivs = [&]() {
+        const int count = int(at.size());
+        twice.resize(at.size());
+        once.resize(at.size());
+        second.resize(at.size());
+        for (int i = 0; i < count; ++i) {
+            twice[i] = at[i] + diffStep2;
+            once[i] = at[i] + diffStep;
+        }
+        Fox(twice.data(), count, SoftUndefinedNumber, twice.data());
+        Fox(once.data(), count, SoftUndefinedNumber, once.data());
+        Fox(at.data(), count, SoftUndefinedNumber, second.data());
+        for (int i = 0; i < count; ++i)
+            second[i] = (twice[i] - 2 * once[i] + second[i]) / diffStepSquared;
+    };
+    // The second differences at place(s) for each search s that `which`
+    // selects, passed on to take(s, value).
+    const auto step = [&](const auto& which, const auto& place, const auto& take) {
+        at.clear();
+        for (const Search& s : live)
+            if (which(s))
+                at.push_back(place(s));
+        if (at.empty())
+            return;
+        secondDerivs();
+        size_t k = 0;
+        for (Search& s : live)
+            if (which(s))
+                take(s, second[k++]);
+    };
+    const auto all = [](const Search&) { return true; };
+
+    step(
+        all, [](const Search& s) { return s.x0; }, [](Search& s, double d) { s.d0 = d; });
+    step(
+        all, [](const Search& s) { return s.x0 + 0.001; },
+        [](Search& s, double d) { s.change = (d - s.d0) / 0.001; });
+    const auto flat = [](const Search& s) { return s.change == 0; };
+    step(
+        flat, [](const Search& s) { return s.x0 + 0.01; },
+        [](Search& s, double d) { s.change = (d - s.d0) / 0.01; });
+    for (const Search& s : live)
+        if (s.change == 0)
+            pointsOfInterest[s.index].type = POI_NOT_FOUND;
+    live.erase(std::remove_if(live.begin(), live.end(), flat), live.end());
+
+    // The probe must land on the other side of the target.
+    step(
+        all, [target](const Search& s) { return s.x0 - 4 * (target - s.d0) / s.change; },
+        [target](Search& s, double d) {
+            s.x1 = s.x0 - 4 * (target - s.d0) / s.change;
+            s.d1 = d;
+        });
+    step(
+        [target](const Search& s) {
+            return (s.d1 > target && s.d0 > target) || (s.d1 < target && s.d0 < target) || s.d1 == target;
+        },
+        [target](const Search& s) { return s.x0 + 4 * (target - s.d0) / s.change; },
+        [target](Search& s, double d) {
+            s.x1 = s.x0 + 4 * (target - s.d0) / s.change;
+            s.d1 = d;
+        });
+
+    // The halvings of bisect.
+    for (Search& s : live) {
+        s.high = s.d1 > s.d0 ? s.x1 : s.x0;
+        s.low = s.d1 > s.d0 ? s.x0 : s.x1;
+    }
+    for (int i = 0; i < Halvings; ++i) {
+        step(
+            all, [](const Search& s) { return (s.high + s.low) / 2; },
+            [target](Search& s, double d) { (d > target ? s.high : s.low) = (s.high + s.low) / 2; });
+    }
+
+    // The end, at the middle of the last bracket: its value, second
+    // difference and slope.
+    const int count = int(live.size());
+    std::vector<double> values(size_t(count), 0.0), before(size_t(count), 0.0);
+    at.clear();
+    for (const Search& s : live)
+        at.push_back((s.high + s.low) / 2);
+    for (int i = 0; i < count; ++i)
+        before[i] = at[i] - SlopeStep;
+    Fox(at.data(), count, SoftUndefinedNumber, values.data());
+    Fox(before.data(), count, SoftUndefinedNumber, before.data());
+    secondDerivs();
+    for (int i = 0; i < count; ++i) {
+        RyPointOfInterest& poi = pointsOfInterest[live[i].index];
+        poi.point.x = at[i];
+        poi.point.y = values[i];
+        if (!(std::abs(target - second[i]) < SecondDerivTolerance))
+            poi.type = POI_NOT_FOUND;
+        if (std::abs((values[i] - before[i]) / SlopeStep) <= SlopeTolerance)
+            poi.type = POI_HORIZONTAL_INFLECTION;
+        if (!isFinite(poi.point))
+            poi.type = POI_NOT_FOUND;
+    }
 }
 
 bool RyFunction5::_isWrittenInY() const

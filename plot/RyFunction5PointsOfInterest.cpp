@@ -34,6 +34,9 @@ constexpr double NearFarEnd = 95000;
 constexpr double RepeatFraction = 0.25;
 // Where the slopes of an oblique asymptote are read.
 constexpr double ObliqueEnd = 500;
+// Room kept for the points found after the samples: asymptotes and the
+// like.
+constexpr int ReserveBeyondSamples = 16;
 
 bool isUndefined(double v)
 {
@@ -89,8 +92,25 @@ void RyFunction5::GeneratePOIDispatcher()
     default:
         break;
     }
-    QVector<int> refined;
+    // Inflection candidates, found at nearly every sample, are refined
+    // together; a refined inflection has none of the kinds refined below.
+    QVector<int> refined, inflections;
     for (int i = first; i < pointsOfInterest.size(); ++i) {
+        switch (pointsOfInterest.at(i).type) {
+        case POI_INFLECTION:
+            inflections.append(i);
+            Q_FALLTHROUGH();
+        case POI_X_INTERCEPT:
+        case POI_HORIZONTAL:
+        case POI_VERTICAL_ASYMPTOTE:
+            refined.append(i);
+            break;
+        default:
+            break;
+        }
+    }
+    RefineSecondDerivs(inflections, 0);
+    for (const int i : qAsConst(refined)) {
         switch (pointsOfInterest.at(i).type) {
         case POI_X_INTERCEPT:
             RefineX(i, 0);
@@ -98,16 +118,12 @@ void RyFunction5::GeneratePOIDispatcher()
         case POI_HORIZONTAL:
             RefineSlope(i, 0);
             break;
-        case POI_INFLECTION:
-            RefineSecondDeriv(i, 0);
-            break;
         case POI_VERTICAL_ASYMPTOTE:
             RefineVerticalAsymptote(i);
             break;
         default:
-            continue;
+            break;
         }
-        refined.append(i);
     }
     _dropRepeatedPoints(refined);
 }
@@ -205,6 +221,10 @@ void RyFunction5::GeneratePOIMain()
         for (int i = 0; i < n; ++i)
             second[i] = (twice[i] - 2 * once[i] + values[i]) / (h * h);
     }
+    // Nearly every sample is an inflection candidate: room for one per
+    // sample spares the list's growth, which copies every record so far.
+    pointsOfInterest.reserve(
+        std::min(MaxPointsOfInterest, pointsOfInterest.size() + n + ReserveBeyondSamples));
     bool ySign = positive(entries.at(0).point.y);
     bool slopeSign = true;
     double previousSlope = 1.0;

@@ -632,12 +632,15 @@ void RyFunction5::FixPointsOfInterest()
 
 bool RyFunction5::_appendPointOfInterest(const RyPoint& p, int kind)
 {
-    if (pointsOfInterest.size() >= MaxPointsOfInterest)
+    const int count = pointsOfInterest.size();
+    if (count >= MaxPointsOfInterest)
         return false;
-    RyPointOfInterest poi;
+    // Made in place: each record is an object of its own, and a copy of a
+    // temporary would make and free a second one.
+    pointsOfInterest.resize(count + 1);
+    RyPointOfInterest& poi = pointsOfInterest.last();
     poi.point = p;
     poi.type = kind;
-    poi.id = qint16(pointsOfInterest.size());
-    pointsOfInterest.append(poi);
+    poi.id = qint16(count);
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 
@@ -44,6 +45,8 @@ private slots:
     void refineSlope();
     void refineSecondDeriv_data();
     void refineSecondDeriv();
+    void refineSecondDerivsTogether_data();
+    void refineSecondDerivsTogether();
     void nonFiniteIsNeverFound();
     void overflowIsUndefined_data();
     void overflowIsUndefined();
@@ -244,6 +247,63 @@ void TestNumericAnalysis::refineSecondDeriv()
     QCOMPARE(poi.type, expectedKind);
     if (!std::isnan(expectedX))
         QVERIFY2(std::abs(poi.point.x - expectedX) < 1e-6, qPrintable(QString::number(poi.point.x, 'g', 17)));
+}
+
+void TestNumericAnalysis::refineSecondDerivsTogether_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QVector<double>>("starts");
+    QTest::newRow("x^3 - x, the probe landing on both sides")
+        << "X^3-X" << QVector<double> { 0.05, -0.3, 2, -7, 0, 1e-5 };
+    QTest::newRow("sine, many inflections") << "SIN(X)" << QVector<double> { 3, 0.2, -9.5, 6, 1.5707963 };
+    QTest::newRow("flat inflection of x^3") << "X^3" << QVector<double> { -0.04, 0.3, 5 };
+    QTest::newRow("a constant: no change of the second difference") << "3" << QVector<double> { 1, -2 };
+    QTest::newRow("a line and a parabola mixed with undefined starts")
+        << "SQRT(X)+X^2" << QVector<double> { -1, 0, 4, NaN, 1e300 };
+    QTest::newRow("poles") << "1/(X-3)" << QVector<double> { 2.9, 3.1, -4 };
+}
+
+void TestNumericAnalysis::refineSecondDerivsTogether()
+{
+    // All at once is one at a time, bit for bit, with the same number of
+    // evaluations; records not named and indices out of range are left
+    // alone.
+    QFETCH(QString, function);
+    QFETCH(QVector<double>, starts);
+    RyFunction5 together = m_make->make(function);
+    QVector<int> named;
+    for (const double start : starts) {
+        named << together.pointsOfInterest.size();
+        together.pointsOfInterest << poiAt(start, together.Fox(start, 0).y, Inflection);
+        together.pointsOfInterest << poiAt(start, 1, Inflection);
+    }
+    named << -1 << together.pointsOfInterest.size();
+    RyFunction5 alone = together;
+    for (RyFunction5* f : { &together, &alone }) {
+        f->diffStep = 1e-5;
+        f->diffStep2 = 2e-5;
+        f->diffStepSquared = 1e-10;
+        f->evaluationCount = 0;
+    }
+    together.RefineSecondDerivs(named, 0);
+    for (const int n : named)
+        alone.RefineSecondDeriv(n, 0);
+    QCOMPARE(together.evaluationCount, alone.evaluationCount);
+    QCOMPARE(together.pointsOfInterest.size(), alone.pointsOfInterest.size());
+    const auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof(double)) == 0; };
+    for (int i = 0; i < alone.pointsOfInterest.size(); ++i) {
+        const RyPointOfInterest& a = alone.pointsOfInterest.at(i);
+        const RyPointOfInterest& b = together.pointsOfInterest.at(i);
+        QVERIFY2(a.type == b.type && sameBits(a.point.x, b.point.x) && sameBits(a.point.y, b.point.y),
+            qPrintable(QStringLiteral("record %1: (%2, %3) kind %4 one at a time, (%5, %6) kind %7 together")
+                           .arg(i)
+                           .arg(a.point.x, 0, 'g', 17)
+                           .arg(a.point.y, 0, 'g', 17)
+                           .arg(a.type)
+                           .arg(b.point.x, 0, 'g', 17)
+                           .arg(b.point.y, 0, 'g', 17)
+                           .arg(b.type)));
+    }
 }
 
 void TestNumericAnalysis::nonFiniteIsNeverFound()

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 
 namespace
@@ -23,6 +24,58 @@ QVector<RyPointOfInterest> ofKind(const RyFunction5& f, int kind)
         if (poi.type == kind)
             found << poi;
     return found;
+}
+
+// FNV-1a over the bytes of each value fed in.
+class Digest
+{
+public:
+    template <typename T> void add(T value)
+    {
+        unsigned char bytes[sizeof(T)];
+        std::memcpy(bytes, &value, sizeof(T));
+        for (const unsigned char byte : bytes)
+            m_hash = (m_hash ^ byte) * 1099511628211ULL;
+    }
+    QString hex() const { return QString::number(m_hash, 16); }
+
+private:
+    quint64 m_hash = 14695981039346656037ULL;
+};
+
+// Every point of interest of the curve (none found included, in order,
+// every field bit for bit) and the slopes and second derivatives the
+// search writes into the point lists.
+QString searchDigest(const RyFunction5& f)
+{
+    Digest d;
+    d.add(f.pointsOfInterest.size());
+    for (const RyPointOfInterest& poi : f.pointsOfInterest) {
+        d.add(poi.type);
+        for (const RyPoint& p : { poi.point, poi.bracketAfter, poi.bracketBefore }) {
+            d.add(p.x);
+            d.add(p.y);
+        }
+        d.add(poi.screenPoint.x());
+        d.add(poi.screenPoint.y());
+        d.add(poi.fn);
+        d.add(poi.fn2);
+        d.add(poi.segment);
+        d.add(poi.sortKey);
+        d.add(poi.id);
+        d.add(poi.regionUsed);
+        d.add(poi.located);
+        d.add(poi.onEquation);
+        d.add(poi.boundaryCount);
+        d.add(poi.parameter);
+    }
+    for (const RyDisplayList& list : f.pointLists) {
+        for (const RyDisplayEntry& e : list.entries) {
+            d.add(e.slope);
+            d.add(e.secondDerivative);
+        }
+    }
+    return d.hex();
 }
 
 } // namespace
@@ -47,6 +100,8 @@ private slots:
     void inverseCurveKinds();
     void parametricSearchedOnce();
     void getPoint();
+    void wholeSearchUnchanged_data();
+    void wholeSearchUnchanged();
 
 private:
     RyFunction5 _make(const QString& text, RyFunctionType kind = FT_CARTESIAN);
@@ -332,6 +387,54 @@ void TestCurvePOI::getPoint()
     QCOMPARE(f.GetPoint(4, 0, 0, 1), RyPoint(4, -2));
     QCOMPARE(f.activeExecIndex, 1);
     QCOMPARE(f.currentPoints, &f.pointLists[1]);
+}
+
+void TestCurvePOI::wholeSearchUnchanged_data()
+{
+    // The whole list is pinned, so that a faster search that found one
+    // point more or less, in another order or a last bit apart, fails here.
+    // Found points are few; the count shows how many candidates were kept
+    // as none found.
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("secondDerivative");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("found");
+    QTest::addColumn<QString>("digest");
+    QTest::newRow("cubic: extrema, inflection, intercepts")
+        << "X^3-3*X" << false << 504 << 7 << QStringLiteral("816317b6a02ef3cb");
+    QTest::newRow("flat inflection, second derivative written")
+        << "X^3" << true << 500 << 3 << QStringLiteral("62bbbf06bf04fd8f");
+    QTest::newRow("sine: many inflections")
+        << "SIN(X)" << true << 506 << 48 << QStringLiteral("723bb7204324489c");
+    QTest::newRow("tangent: asymptotes at breaks")
+        << "TAN(X)" << false << 514 << 27 << QStringLiteral("6e353a7c696c3ccf");
+    QTest::newRow("reciprocal: pole, horizontal asymptote")
+        << "1/(X-3)" << false << 502 << 3 << QStringLiteral("5ec3c86e9a42392");
+    QTest::newRow("oblique asymptote") << "X+1/X" << false << 225 << 3 << QStringLiteral("3b8e738a0f1ae3a");
+    QTest::newRow("logarithm: walked asymptote")
+        << "LN(X)" << false << 254 << 163 << QStringLiteral("3ec67f81a8c29c6e");
+    QTest::newRow("quartic with a bump")
+        << "X^4/20-X^2+X/3" << true << 505 << 10 << QStringLiteral("94f4a487ff4a91e2");
+}
+
+void TestCurvePOI::wholeSearchUnchanged()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, secondDerivative);
+    QFETCH(int, count);
+    QFETCH(int, found);
+    QFETCH(QString, digest);
+    RyFunction5 f = _make(text);
+    f.options.VAsym = true;
+    f.options.HAsym = true;
+    f.options.ShowSecondDerivative = secondDerivative;
+    f.RegenerateAllBUTExec(false, false);
+    int foundNow = 0;
+    for (const RyPointOfInterest& poi : f.pointsOfInterest)
+        foundNow += poi.type != POI_NOT_FOUND;
+    QCOMPARE(f.pointsOfInterest.size(), count);
+    QCOMPARE(foundNow, found);
+    QCOMPARE(searchDigest(f), digest);
 }
 
 QTEST_MAIN(TestCurvePOI)
