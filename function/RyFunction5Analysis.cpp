@@ -212,38 +212,8 @@ void RyFunction5::RefineSlope(int n, double target)
 
 void RyFunction5::RefineSecondDeriv(int n, double target)
 {
-    if (n < 0 || n >= pointsOfInterest.size())
-        return;
-    RyPointOfInterest& poi = pointsOfInterest[n];
-    const double x0 = poi.point.x;
-    const double d0 = SecondDerivAt(x0);
-    double change = (SecondDerivAt(x0 + 0.001) - d0) / 0.001;
-    if (change == 0) {
-        change = (SecondDerivAt(x0 + 0.01) - d0) / 0.01;
-        if (change == 0) {
-            poi.type = POI_NOT_FOUND;
-            return;
-        }
-    }
-
-    // The probe must land on the other side of the target.
-    double x1 = x0 - 4 * (target - d0) / change;
-    double d1 = SecondDerivAt(x1);
-    if ((d1 > target && d0 > target) || (d1 < target && d0 < target) || d1 == target) {
-        x1 = x0 + 4 * (target - d0) / change;
-        d1 = SecondDerivAt(x1);
-    }
-    const Bisection b = bisect(x0, d0, x1, d1, target, [this](double x) { return SecondDerivAt(x); });
-    const double x = (b.high + b.low) / 2;
-
-    poi.point.x = x;
-    poi.point.y = _value(x);
-    if (!(std::abs(target - SecondDerivAt(x)) < SecondDerivTolerance))
-        poi.type = POI_NOT_FOUND;
-    if (std::abs(_slopeFrom(x, poi.point.y)) <= SlopeTolerance)
-        poi.type = POI_HORIZONTAL_INFLECTION;
-    if (!isFinite(poi.point))
-        poi.type = POI_NOT_FOUND;
+    // One search of the shared walk: a point alone takes the same steps.
+    RefineSecondDerivs(QVector<int> { n }, target);
 }
 
 void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
