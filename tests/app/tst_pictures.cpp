@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QImageReader>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPrinter>
@@ -466,19 +467,23 @@ void TestPictures::saveDialogAddsTheSuffix()
     QSettings().setValue(QStringLiteral("lastDirectory"), m_folder->path());
     QString suffix;
     QTimer answer;
-    // Looks for the dialog until it is open; it then blocks the command.
+    // Looks for the dialog until it is open; it then blocks the command. The
+    // answer is given again at each tick until the dialog has closed.
     connect(&answer, &QTimer::timeout, [&]() {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         if (!dialog)
             return;
-        answer.stop();
         suffix = dialog->defaultSuffix();
         dialog->selectFile(QStringLiteral("worksheet"));
+        // The dialog leaves its name field alone while the field has the
+        // focus, which it may have got by now: type the name into it.
+        if (auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            name->setText(QStringLiteral("worksheet"));
         static_cast<QDialog*>(dialog)->accept();
     });
     answer.start(10);
     window->saveAsActions().at(4)->trigger();
-    QVERIFY(!answer.isActive());
+    answer.stop();
     QCOMPARE(suffix, QStringLiteral("png"));
     QCOMPARE(QDir(m_folder->path()).entryList(QDir::Files), QStringList(QStringLiteral("worksheet.png")));
 }
