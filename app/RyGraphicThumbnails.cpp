@@ -69,6 +69,7 @@ void RyGraphicThumbnails::addWidget(RyGraphicBase* page)
         const auto kept = m_pictures.find(page);
         if (kept != m_pictures.end())
             kept->stale = true;
+        _updateCell(page);
     });
     // Not every change of a page announces itself (the function editor
     // does not), but every change the user sees draws the page again.

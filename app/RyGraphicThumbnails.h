@@ -130,9 +130,9 @@ private:
 
     QVector<RyGraphicBase*> m_pages; // not owned
     QHash<RyGraphicBase*, CellPicture> m_pictures;
-    // The page's needUpdate marks its kept picture stale, and its drawing
-    // in the document repaints its cell; the picture is only replaced while
-    // no painter draws into it.
+    // The page's needUpdate marks its kept picture stale; that and its
+    // drawing in the document repaint its cell alone. The picture is only
+    // replaced while no painter draws into it.
     struct Watch {
         QMetaObject::Connection changed;
         QMetaObject::Connection drawn;
