@@ -448,7 +448,6 @@ void RyGraph5::_connectPage(RyGraphWidget* page)
     connect(page, &RyGraphWidget::setRectCalled, this, &RyGraph5::updateStatusBar, once);
     connect(page, &RyGraphWidget::setRectCalled, this, &RyGraph5::_pageDrawn, once);
     connect(page, &RyGraphicBase::needUpdate, m_document, qOverload<>(&QWidget::update), once);
-    connect(page, &RyGraphicBase::needUpdate, m_filmStrip, &RyFilmStrip::update, once);
     connect(page, &RyGraphWidget::rectChanged, this, &RyGraph5::update, once);
     connect(page, &RyGraphWidget::changeToSelectMode, this, &RyGraph5::changeToSelectMode, once);
 }

@@ -59,6 +59,9 @@ void RyGraphicThumbnails::addWidget(RyGraphicBase* page)
     m_pages.append(page);
     m_offset = 0;
     m_selected = m_pages.size() - 1;
+    _fitOffset(true);
+    // Shown when the window next paints, whoever filled the row.
+    update();
     if (!page || m_watches.contains(page))
         return;
     Watch& watch = m_watches[page];
@@ -66,7 +69,13 @@ void RyGraphicThumbnails::addWidget(RyGraphicBase* page)
         const auto kept = m_pictures.find(page);
         if (kept != m_pictures.end())
             kept->stale = true;
+        _updateCell(page);
     });
+    // Not every change of a page announces itself (the function editor
+    // does not), but every change the user sees draws the page again.
+    if (auto* graph = qobject_cast<RyGraphWidget*>(page))
+        watch.drawn
+            = connect(graph, &RyGraphWidget::setRectCalled, this, [this, page] { _updateCell(page); });
     // A page deleted behind the row's back is never drawn.
     watch.deleted = connect(page, &QObject::destroyed, this, [this, page] {
         m_pages.removeAll(page);
@@ -82,6 +91,8 @@ void RyGraphicThumbnails::setSelected(RyGraphicBase* page)
     else if (!page)
         m_selected = -1;
     m_offset = double(std::max(m_selected, 0)) * CellWidth;
+    _fitOffset(true);
+    update();
     if (m_selected >= 0 && m_selected < m_pages.size())
         emit selectionChanged(m_pages.at(m_selected));
 }
@@ -91,6 +102,7 @@ void RyGraphicThumbnails::clear()
     for (RyGraphicBase* page : qAsConst(m_pages))
         _forget(page);
     m_pages.clear();
+    update();
 }
 
 void RyGraphicThumbnails::_forget(RyGraphicBase* page)
@@ -100,7 +112,41 @@ void RyGraphicThumbnails::_forget(RyGraphicBase* page)
     m_pictures.remove(page);
     const Watch watch = m_watches.take(page);
     disconnect(watch.changed);
+    disconnect(watch.drawn);
     disconnect(watch.deleted);
+}
+
+void RyGraphicThumbnails::_updateCell(RyGraphicBase* page)
+{
+    const int i = m_pages.indexOf(page);
+    if (i < 0 || !isVisible())
+        return;
+    const int x = int(m_dragDelta + double(i) * CellWidth - m_offset);
+    const QRect cell(x - 1, -1, CellWidth + 2, CellHeight + 2);
+    if (cell.intersects(rect()))
+        update(cell);
+}
+
+void RyGraphicThumbnails::_fitOffset(bool keepSelected)
+{
+    if (m_pages.isEmpty())
+        return;
+    const double room = width();
+    double low = 0;
+    double high = std::max(0.0, double(m_pages.size()) * CellWidth - room);
+    if (keepSelected && m_selected >= 0 && m_selected < m_pages.size()) {
+        const double left = double(m_selected) * CellWidth;
+        low = std::max(low, left + CellWidth - room);
+        high = std::min(high, left);
+        low = std::min(low, high);
+    }
+    m_offset = std::clamp(m_offset, low, high);
+}
+
+void RyGraphicThumbnails::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    _fitOffset(true);
 }
 
 void RyGraphicThumbnails::setKeepPictures(bool on)
@@ -125,6 +171,7 @@ void RyGraphicThumbnails::deleteSelection()
         emit selectionChanged(m_pages.at(m_selected));
     m_pages.removeOne(removed);
     _forget(removed);
+    _fitOffset(true);
     emit deleteWidget(removed);
 }
 
@@ -135,8 +182,8 @@ void RyGraphicThumbnails::incStart()
     m_offset += CellWidth;
     if (m_offset >= double(m_pages.size()) * CellWidth)
         m_offset -= CellWidth;
-    update();
     m_selected = std::min(m_selected + 1, int(m_pages.size()) - 1);
+    _fitOffset(true);
     update();
     _emitSelected();
 }
@@ -148,8 +195,8 @@ void RyGraphicThumbnails::decStart()
     m_offset -= CellWidth;
     if (m_offset < 0)
         m_offset += CellWidth;
-    update();
     m_selected = std::max(m_selected - 1, 0);
+    _fitOffset(true);
     update();
     _emitSelected();
 }
@@ -167,6 +214,8 @@ void RyGraphicThumbnails::_selectFrom(int x)
     if (index < 0 && count > 0)
         index = 0;
     m_selected = index;
+    // A cell partly out of the row scrolls in; a whole one stays put.
+    _fitOffset(true);
     update();
     _emitSelected();
 }
@@ -220,7 +269,7 @@ const QImage& RyGraphicThumbnails::_cellPicture(int i)
     return m_pictures[page].picture;
 }
 
-void RyGraphicThumbnails::paintEvent(QPaintEvent*)
+void RyGraphicThumbnails::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     // The pages draw their cells antialiased and leave it on; the frame and
@@ -236,6 +285,9 @@ void RyGraphicThumbnails::paintEvent(QPaintEvent*)
     for (int i = 0; i < m_pages.size(); ++i) {
         const int x = int(m_dragDelta + double(i) * CellWidth - m_offset);
         if (!(-CellWidth < x && x < CellWidth + 1500) || !m_pages.at(i))
+            continue;
+        // The kept picture reaches a pixel beyond the cell on every side.
+        if (!event->rect().intersects(QRect(x - 1, -1, CellWidth + 2, CellHeight + 2)))
             continue;
         if (m_keepPictures)
             painter.drawImage(x - 1, -1, _cellPicture(i));
@@ -291,6 +343,9 @@ void RyGraphicThumbnails::mouseReleaseEvent(QMouseEvent* event)
         m_dragDelta = qRound(event->screenPos().x()) - m_pressX;
         m_offset = std::max(0.0, m_offset - m_dragDelta);
         m_offset = std::min(m_offset, double(std::max(0, int(m_pages.size()) - 1)) * CellWidth);
+        // The user may drag the selected cell out of view, but not the last
+        // cell away from the right edge.
+        _fitOffset(false);
     }
     if (event->button() == Qt::LeftButton) {
         if (m_deleteBox.contains(QPoint(x, qRound(event->localPos().y()))))

@@ -16,11 +16,18 @@ class RyGraphicBase;
 // cross at its top right. A click selects a page, a right click opens its
 // editor, a left drag scrolls the row. The pages belong to the document.
 //
+// The row shows as many cells as fit: it keeps the selected cell in view
+// and never leaves blank room at its right while cells are scrolled out on
+// the left (the scroll offset stays between 0 and the offset at which the
+// last cell ends at the right edge).
+//
 // Each cell's picture is kept while its page stays as it was drawn: the
 // page's stored record (graph, options, overlays, annotations, constants and
 // drawing area) is the key of the picture, and a page that announces a
-// change (needUpdate) is drawn again too. A repaint without change draws no
-// page again.
+// change (needUpdate) is drawn again too. Whenever a page is drawn in the
+// document, whatever changed it, its cell is repainted and checked against
+// its key. A repaint without change draws no page again, and a repaint of
+// some cells looks at those cells alone.
 class RyGraphicThumbnails : public QWidget
 {
     Q_OBJECT
@@ -31,12 +38,13 @@ public:
 
     explicit RyGraphicThumbnails(QWidget* parent = nullptr);
 
-    // Appends the page, scrolls to the start and selects the new cell; no
-    // signal, no repaint.
+    // Appends the page, selects the new cell and scrolls it into view; no
+    // signal. This and the other changes of the row schedule its repaint.
     void addWidget(RyGraphicBase* page);
     // Selects the cell of `page` (nothing changes for a page not in the row;
-    // none selects no cell) and scrolls it to the front; selectionChanged
-    // with the selected page when a cell is selected.
+    // none selects no cell) and scrolls it to the front, or as far as the
+    // row's room allows; selectionChanged with the selected page when a
+    // cell is selected.
     void setSelected(RyGraphicBase* page);
     // Empties the row; selection and scroll offset stay.
     void clear();
@@ -90,8 +98,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Brings the scroll offset into the row's room: no blank room at the
+    // right while cells are hidden on the left and, with `keepSelected`,
+    // the whole selected cell in view (its left part in a row narrower than
+    // a cell). An empty row keeps its offset.
+    void _fitOffset(bool keepSelected);
     // Selects the cell under the horizontal widget position x and names its
     // page (none for an empty row).
     void _selectFrom(int x);
@@ -100,6 +114,8 @@ private:
     // made from another state of the page.
     const QImage& _cellPicture(int i);
     void _forget(RyGraphicBase* page);
+    // Schedules a repaint of the page's cell when it is in view.
+    void _updateCell(RyGraphicBase* page);
 
     struct CellPicture {
         QImage picture;
@@ -114,10 +130,12 @@ private:
 
     QVector<RyGraphicBase*> m_pages; // not owned
     QHash<RyGraphicBase*, CellPicture> m_pictures;
-    // The page's needUpdate marks its kept picture stale; the picture is
-    // only replaced while no painter draws into it.
+    // The page's needUpdate marks its kept picture stale; that and its
+    // drawing in the document repaint its cell alone. The picture is only
+    // replaced while no painter draws into it.
     struct Watch {
         QMetaObject::Connection changed;
+        QMetaObject::Connection drawn;
         QMetaObject::Connection deleted;
     };
     QHash<RyGraphicBase*, Watch> m_watches;

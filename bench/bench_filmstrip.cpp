@@ -9,6 +9,9 @@
 //   timing, makes them); a repaint copies them.
 // - KeptPicturesOnePageChanged: one page announces a change before each
 //   repaint (as a constant animation does), so one cell is drawn again.
+// - OneCellRepainted: only the first cell is repainted, as when its page is
+//   drawn in the document; its page is unchanged, so its kept picture is
+//   copied.
 
 #include "QtBenchmarkMain.h"
 
@@ -50,6 +53,11 @@ struct Row {
     }
 
     void repaint() { row.render(&target); }
+    void repaintFirstCell()
+    {
+        row.render(&target, QPoint(),
+            QRegion(0, 0, RyGraphicThumbnails::CellWidth, RyGraphicThumbnails::CellHeight));
+    }
 
     std::vector<std::unique_ptr<RyGraphWidget>> pages;
     RyGraphicThumbnails row;
@@ -85,6 +93,15 @@ void BM_FilmStrip_KeptPicturesOnePageChanged(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FilmStrip_KeptPicturesOnePageChanged)->Unit(benchmark::kMillisecond);
+
+void BM_FilmStrip_OneCellRepainted(benchmark::State& state)
+{
+    Row row;
+    row.repaint();
+    for (auto _ : state)
+        row.repaintFirstCell();
+}
+BENCHMARK(BM_FilmStrip_OneCellRepainted)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -34,7 +34,9 @@ private slots:
     void arrowsOnEmptyRowDoNothing();
     void deleteNeedsYes();
     void deleteOnlyPageNamesNoSelection();
+    void setSelectedScrollsToPage_data();
     void setSelectedScrollsToPage();
+    void addedPageScrollsIntoView();
     void keptPicturesShowTheSame();
     void keptPictureFollowsPageChange();
     void deleteCrossClickDeletes();
@@ -119,24 +121,42 @@ void TestFilmStrip::clickSelectsCell()
 
 void TestFilmStrip::dragScrollsRow()
 {
+    // Five cells in a row with room for two and a half.
     addPages(5);
+    m_row->resize(280, RyGraphicThumbnails::CellHeight);
     m_row->setScrollOffset(0);
     QSignalSpy selected(m_row.get(), &RyGraphicThumbnails::selectionChanged);
-    send(QEvent::MouseButtonPress, 300, Qt::LeftButton, Qt::LeftButton);
-    send(QEvent::MouseMove, 270, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseMove, 250, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, 250, Qt::LeftButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, 200, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, 170, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, 150, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, 150, Qt::LeftButton, Qt::NoButton);
     QCOMPARE(m_row->scrollOffset(), 50.0);
     // A drag selects nothing.
     QCOMPARE(selected.count(), 0);
 
-    // Never before the start nor beyond the start of the last cell.
+    // Never before the start, nor so far that blank room shows at the right
+    // while cells are hidden on the left: the last cell ends at the edge.
     send(QEvent::MouseButtonPress, 100, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, 400, Qt::LeftButton, Qt::NoButton);
     QCOMPARE(m_row->scrollOffset(), 0.0);
-    send(QEvent::MouseButtonPress, 790, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonPress, 270, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, -2000, Qt::LeftButton, Qt::NoButton);
-    QCOMPARE(m_row->scrollOffset(), 4.0 * RyGraphicThumbnails::CellWidth);
+    QCOMPARE(m_row->scrollOffset(), 5.0 * RyGraphicThumbnails::CellWidth - 280);
+    // The selected first cell may be dragged out of view.
+    QCOMPARE(m_row->selectedIndex(), 4);
+    m_row->setSelected(m_pages.at(0).get());
+    send(QEvent::MouseButtonPress, 270, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, 20, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(m_row->scrollOffset(), 250.0);
+
+    // A row with room for all its cells does not scroll. (A hidden widget
+    // hears of its new size only when shown.)
+    m_row->show();
+    m_row->resize(800, RyGraphicThumbnails::CellHeight);
+    QCOMPARE(m_row->scrollOffset(), 0.0);
+    send(QEvent::MouseButtonPress, 300, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, 250, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(m_row->scrollOffset(), 0.0);
 }
 
 void TestFilmStrip::rightDragDoesNotScroll()
@@ -156,6 +176,7 @@ void TestFilmStrip::rightDragDoesNotScroll()
 void TestFilmStrip::rightClickOpensEditorWithoutScrolling()
 {
     addPages(5);
+    m_row->resize(360, RyGraphicThumbnails::CellHeight);
     m_row->setScrollOffset(60);
     QSignalSpy edit(m_row.get(), &RyGraphicThumbnails::editSelection);
     QSignalSpy selected(m_row.get(), &RyGraphicThumbnails::selectionChanged);
@@ -263,18 +284,57 @@ void TestFilmStrip::deleteOnlyPageNamesNoSelection()
     QCOMPARE(deleted.count(), 1);
 }
 
+void TestFilmStrip::setSelectedScrollsToPage_data()
+{
+    // Four cells of 112 pixels; the row scrolls the selected cell to the
+    // front, or as far as leaves no blank room at the right.
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<double>("offset");
+    QTest::newRow("room for all: no scrolling") << 800 << 3 << 0.0;
+    QTest::newRow("room for two: the second to the front") << 224 << 1 << 112.0;
+    QTest::newRow("room for two: the last at the right edge") << 224 << 3 << 224.0;
+    QTest::newRow("room for two and a half: the last at the right edge") << 280 << 3 << 168.0;
+    QTest::newRow("narrower than a cell: to the front") << 60 << 3 << 336.0;
+}
+
 void TestFilmStrip::setSelectedScrollsToPage()
 {
+    QFETCH(int, width);
+    QFETCH(int, index);
+    QFETCH(double, offset);
     addPages(4);
+    m_row->resize(width, RyGraphicThumbnails::CellHeight);
     QSignalSpy selected(m_row.get(), &RyGraphicThumbnails::selectionChanged);
-    m_row->setSelected(m_pages.at(3).get());
-    QCOMPARE(m_row->selectedIndex(), 3);
-    QCOMPARE(m_row->scrollOffset(), 3.0 * RyGraphicThumbnails::CellWidth);
+    m_row->setSelected(m_pages.at(index).get());
+    QCOMPARE(m_row->selectedIndex(), index);
+    QCOMPARE(m_row->scrollOffset(), offset);
     QCOMPARE(selected.count(), 1);
     // A page not in the row changes no selection.
     RyGraphWidget stranger(nullptr, false, false, 1.0);
     m_row->setSelected(&stranger);
+    QCOMPARE(m_row->selectedIndex(), index);
+    // The window grows: the hidden cells come back, the selection stays.
+    m_row->show();
+    m_row->resize(1000, RyGraphicThumbnails::CellHeight);
+    QCOMPARE(m_row->scrollOffset(), 0.0);
+    QCOMPARE(m_row->selectedIndex(), index);
+}
+
+void TestFilmStrip::addedPageScrollsIntoView()
+{
+    addPages(3);
+    m_row->resize(224, RyGraphicThumbnails::CellHeight);
+    m_row->setSelected(m_pages.at(0).get());
+    QCOMPARE(m_row->scrollOffset(), 0.0);
+    addPages(1);
     QCOMPARE(m_row->selectedIndex(), 3);
+    QCOMPARE(m_row->scrollOffset(), 2.0 * RyGraphicThumbnails::CellWidth);
+    // Deleting the last cell leaves no blank room.
+    RyGraphicThumbnails::setDeleteQuestion([](QWidget*) { return true; });
+    m_row->deleteSelection();
+    QCOMPARE(m_row->selectedIndex(), 2);
+    QCOMPARE(m_row->scrollOffset(), double(RyGraphicThumbnails::CellWidth));
 }
 
 void TestFilmStrip::keptPicturesShowTheSame()

@@ -57,6 +57,10 @@ private slots:
     void thumbnailsShowTheirPageAsItIsNow_data();
     void thumbnailsShowTheirPageAsItIsNow();
     void selectingPagesKeepsTheDocumentUnmodified();
+    void everyChangeShowsInItsThumbnailAtOnce_data();
+    void everyChangeShowsInItsThumbnailAtOnce();
+    void filmStripShowsAsManyPagesAsFit_data();
+    void filmStripShowsAsManyPagesAsFit();
     void teacherPreparesAWorksheet();
     void randomWalk();
 
@@ -69,6 +73,16 @@ private:
     // The first of the window's invariants that does not hold, "" when all
     // hold.
     QString brokenInvariant();
+    // Lets the window paint what it has scheduled, as the screen would when
+    // the user stops, without asking any widget to paint.
+    void settle();
+    // The film strip's invariants: its visible cells (the selected page
+    // among them, no blank room while pages are hidden), and each visible
+    // cell showing its page as the page is drawn now.
+    QString brokenFilmStrip();
+    // A document of `count` pages, y=x+1, y=x+2, ..., saved as `name`; the
+    // first page is the window's blank page when it has one.
+    void saveNumberedPages(int count, const QString& name);
     // Types the entries into the selected page through the function editor
     // hook, as the graph editor does, replacing what the page had when
     // `replace` is set.
@@ -231,6 +245,9 @@ QString TestWindowFlows::brokenInvariant()
         return QStringLiteral("title \"%1\"").arg(w.windowTitle());
     if (document->isModified() != m_expectModified)
         return QStringLiteral("the document %1 modified").arg(m_expectModified ? "is not" : "is");
+    const QString strip = brokenFilmStrip();
+    if (!strip.isEmpty())
+        return strip;
 
     // Every page paints, and its cell shows it as it is now.
     for (int i = 0; i < document->pages().size(); ++i) {
@@ -240,6 +257,69 @@ QString TestWindowFlows::brokenInvariant()
             return QStringLiteral("the thumbnail of page %1 is not the page as it is now").arg(i + 1);
     }
     return QString();
+}
+
+void TestWindowFlows::settle()
+{
+    // A paint may schedule another (a page that turned 3D lays itself out
+    // again).
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+QString TestWindowFlows::brokenFilmStrip()
+{
+    RyGraphicThumbnails* row = m_window->filmStrip()->thumbnails();
+    // A hidden strip's width is whatever it was when last shown.
+    if (!row->isVisible())
+        return QString();
+    const int count = row->pages().size();
+    const double cell = RyGraphicThumbnails::CellWidth;
+    const double offset = row->scrollOffset();
+    const int width = row->width();
+    if (count > 0 && (offset < 0 || offset > std::max(0.0, count * cell - width)))
+        return QStringLiteral("the film strip scrolled to %1 leaves blank room: %2 pages in %3 pixels")
+            .arg(offset)
+            .arg(count)
+            .arg(width);
+    const int selected = row->selectedIndex();
+    if (selected >= 0) {
+        const double left = selected * cell - offset;
+        if (left < 0 || (left + cell > width && left != 0))
+            return QStringLiteral(
+                "the selected page %1 is not in the film strip's view (its cell at %2 of %3)")
+                .arg(selected + 1)
+                .arg(left)
+                .arg(width);
+    }
+    for (int i = 0; i < count; ++i) {
+        const double left = i * cell - offset;
+        if (left + cell <= 0 || left >= width)
+            continue;
+        const QImage shown = row->keptPicture(row->pages().at(i));
+        if (shown.isNull())
+            return QStringLiteral("the thumbnail of page %1 is not shown").arg(i + 1);
+        if (shown != row->drawnPicture(i))
+            return QStringLiteral("the thumbnail of page %1 shows the page as it was").arg(i + 1);
+    }
+    return QString();
+}
+
+void TestWindowFlows::saveNumberedPages(int count, const QString& name)
+{
+    for (int i = 0; i < count; ++i) {
+        // The first entries go into the blank page the window starts with.
+        RyGraphWidget* page = m_window->selectedPage();
+        if (i > 0 || !page || !page->functions().isEmpty())
+            m_window->newGraphic();
+        typeEntries({ QStringLiteral("y=x+%1").arg(i + 1) });
+    }
+    m_fileAnswers << path(name);
+    QVERIFY(m_window->fileSaveAs());
+    m_expectModified = false;
+    paintAll();
 }
 
 void TestWindowFlows::typeEntries(const QStringList& entries, bool replace)
@@ -528,6 +608,180 @@ void TestWindowFlows::selectingPagesKeepsTheDocumentUnmodified()
     QCOMPARE(m_messages, QStringList());
 }
 
+// Whatever path changes a page, its thumbnail shows the change as soon as
+// the window has painted, without the pointer passing over the strip.
+void TestWindowFlows::everyChangeShowsInItsThumbnailAtOnce_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("Graph Properties") << "properties";
+    QTest::newRow("Graph Properties twice") << "properties twice";
+    QTest::newRow("Graph Properties: options only") << "options";
+    QTest::newRow("editor from the film strip") << "strip editor";
+    QTest::newRow("marked point tool") << "tool";
+    QTest::newRow("undo of Graph Properties") << "undo";
+    QTest::newRow("redo of Graph Properties") << "redo";
+    QTest::newRow("constant changed") << "constant";
+    QTest::newRow("animation ended") << "animation";
+}
+
+void TestWindowFlows::everyChangeShowsInItsThumbnailAtOnce()
+{
+    QFETCH(QString, step);
+    start();
+    typeEntries({ QStringLiteral("y=x") });
+    m_window->newGraphic();
+    typeEntries({ QStringLiteral("y=a*x^2-3") });
+    m_window->newGraphic();
+    typeEntries({ QStringLiteral("x^2+y^2=9") });
+    m_window->filmStrip()->thumbnails()->setSelected(m_window->document()->pages().at(1));
+    paintAll();
+    QCOMPARE(brokenInvariant(), QString());
+    RyGraphicThumbnails* row = m_window->filmStrip()->thumbnails();
+    const QImage before = row->keptPicture(m_window->document()->pages().at(1));
+
+    const auto properties = [&](const QStringList& entries) {
+        typeEntries(entries, true);
+        settle();
+    };
+    if (step == "properties") {
+        properties({ QStringLiteral("y=-x") });
+    } else if (step == "properties twice") {
+        properties({ QStringLiteral("y=-x") });
+        properties({ QStringLiteral("y=x^3") });
+    } else if (step == "options") {
+        m_nextEdit
+            = [](RyGraphWidget* page) { page->graphOptions().planeOptions.gridOptions.ShowGrid = false; };
+        m_window->editGraphic();
+        m_expectModified = true;
+    } else if (step == "strip editor") {
+        // A right click on the first cell opens that page's editor.
+        m_nextEdit = [](RyGraphWidget* page) { addEntries(*page, { QStringLiteral("y=4") }); };
+        const QPoint first(20, 30);
+        QTest::mousePress(row, Qt::RightButton, Qt::NoModifier, first);
+        QTest::mouseRelease(row, Qt::RightButton, Qt::NoModifier, first);
+        QCOMPARE(m_window->document()->selectedIndex(), 0);
+        m_expectModified = true;
+    } else if (step == "tool") {
+        m_window->pointsModeAction()->trigger();
+        dragOnPage(QPointF(2, 1), QPointF(2, 1));
+        m_window->selectModeAction()->trigger();
+        m_expectModified = true;
+    } else if (step == "undo" || step == "redo") {
+        properties({ QStringLiteral("y=-x") });
+        m_window->editUndo();
+        if (step == "redo") {
+            settle();
+            m_window->editRedo();
+        }
+    } else if (step == "constant") {
+        m_window->expandController();
+        settle();
+        m_window->selectedPage()->constants()->constant(0)->adjustValue(QStringLiteral("-2"));
+        emit m_window->constantController()->constantChanged();
+        m_expectModified = true;
+    } else {
+        RyConstantSet* constants = m_window->selectedPage()->constants();
+        constants->setAnimate(QStringLiteral("a"));
+        QTest::qWait(200);
+        constants->stopAnimation();
+        m_expectModified = m_window->document()->isModified();
+    }
+    settle();
+    const QString broken = brokenFilmStrip();
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    if (step != "animation" && step != "undo" && step != "strip editor")
+        QVERIFY(row->keptPicture(m_window->selectedPage()) != before);
+    paintAll();
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// The strip shows as many pages as fit, the selected one among them, and
+// leaves no blank room while pages are hidden.
+void TestWindowFlows::filmStripShowsAsManyPagesAsFit_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("Open of a 7-page document") << "open";
+    QTest::newRow("delete the last page") << "delete last";
+    QTest::newRow("Merge") << "merge";
+    QTest::newRow("Add Graphic beyond the strip's room") << "add";
+    QTest::newRow("window made wider") << "wider";
+}
+
+void TestWindowFlows::filmStripShowsAsManyPagesAsFit()
+{
+    QFETCH(QString, step);
+    start();
+    RyGraphicThumbnails* row = m_window->filmStrip()->thumbnails();
+    const auto visibleCells = [&] {
+        QVector<int> cells;
+        for (int i = 0; i < row->pages().size(); ++i) {
+            const double left = i * RyGraphicThumbnails::CellWidth - row->scrollOffset();
+            if (left >= 0 && left + RyGraphicThumbnails::CellWidth <= row->width())
+                cells << i + 1;
+        }
+        return cells;
+    };
+    const QVector<int> allSeven = { 1, 2, 3, 4, 5, 6, 7 };
+    saveNumberedPages(7, QStringLiteral("seven.ryg"));
+    QVERIFY2(row->width() >= 7 * RyGraphicThumbnails::CellWidth, "the strip has room for seven pages");
+    if (step == "open") {
+        QVERIFY(m_window->fileClose());
+        m_fileAnswers << path(QStringLiteral("seven.ryg"));
+        m_window->fileOpen();
+        settle();
+        QCOMPARE(m_window->document()->pages().size(), 7);
+        QCOMPARE(visibleCells(), allSeven);
+    } else if (step == "delete last") {
+        m_window->newGraphic();
+        m_expectModified = true;
+        settle();
+        row->setSelected(m_window->document()->pages().last());
+        row->deleteSelection();
+        settle();
+        QCOMPARE(visibleCells(), allSeven);
+    } else if (step == "merge") {
+        QVERIFY(m_window->fileClose());
+        saveNumberedPages(3, QStringLiteral("three.ryg"));
+        QVERIFY(m_window->fileClose());
+        saveNumberedPages(4, QStringLiteral("four.ryg"));
+        m_fileAnswers << path(QStringLiteral("three.ryg"));
+        m_window->fileMerge();
+        settle();
+        QCOMPARE(m_window->document()->pages().size(), 7);
+        QCOMPARE(visibleCells(), allSeven);
+    } else if (step == "add") {
+        // Each page keeps the window size it was made with: the first one
+        // is selected, and the window takes its size, before counting.
+        row->setSelected(m_window->document()->pages().first());
+        settle();
+        while (m_window->document()->pages().size() <= row->width() / RyGraphicThumbnails::CellWidth + 1)
+            m_window->newGraphic();
+        m_expectModified = true;
+        row->setSelected(m_window->document()->pages().first());
+        settle();
+        QCOMPARE(visibleCells().first(), 1);
+        m_window->newGraphic();
+        settle();
+        QCOMPARE(visibleCells().size(), row->width() / RyGraphicThumbnails::CellWidth);
+        QCOMPARE(visibleCells().last(), m_window->document()->pages().size());
+    } else {
+        m_window->resize(500, 760);
+        row->setSelected(m_window->document()->pages().last());
+        settle();
+        QVERIFY(visibleCells().size() < 7);
+        QCOMPARE(visibleCells().last(), 7);
+        m_window->resize(1000, 760);
+        settle();
+        QCOMPARE(visibleCells(), allSeven);
+    }
+    row->grab().save(
+        ryTestOutputPath(QStringLiteral("flow_film_strip_%1.png").arg(QString(step).replace(' ', '_'))));
+    const QString broken = brokenFilmStrip();
+    QVERIFY2(broken.isEmpty(), qPrintable(broken));
+    paintAll();
+    QCOMPARE(brokenInvariant(), QString());
+}
+
 // A teacher's worksheet from start to saved file, with the window's state
 // checked after every step.
 void TestWindowFlows::teacherPreparesAWorksheet()
@@ -742,8 +996,13 @@ void TestWindowFlows::randomWalk()
         const Command& command = commands[random.bounded(commandCount)];
         command.run();
         trail << QLatin1String(command.name);
-        paintAll();
-        const QString broken = brokenInvariant();
+        // What the screen shows before anything is asked to paint.
+        settle();
+        QString broken = brokenFilmStrip();
+        if (broken.isEmpty()) {
+            paintAll();
+            broken = brokenInvariant();
+        }
         QVERIFY2(broken.isEmpty(),
             qPrintable(QStringLiteral("step %1 (%2) of seed %3: %4; last steps: %5")
                            .arg(i)
