@@ -324,19 +324,21 @@ void TestWindowFlows::saveNumberedPages(int count, const QString& name)
 
 void TestWindowFlows::typeEntries(const QStringList& entries, bool replace)
 {
-    bool changed = false;
-    m_nextEdit = [entries, replace, &changed](RyGraphWidget* page) {
-        const auto record = [page] { return (RecordBytes() << *page).bytes(); };
-        const QByteArray before = record();
+    m_nextEdit = [entries, replace](RyGraphWidget* page) {
         if (replace)
             page->functions().clear();
         addEntries(*page, entries);
-        // Typing the same entries again changes nothing.
-        changed = record() != before;
     };
+    // Typing the same entries again changes nothing. The page is compared
+    // once the editor has closed: the entries typed are compiled only then,
+    // so a retyped entry differs from the one it replaces while the editor
+    // is open.
+    RyGraphWidget* page = m_window->selectedPage();
+    const auto record = [page] { return page ? (RecordBytes() << *page).bytes() : QByteArray(); };
+    const QByteArray before = record();
     m_window->editGraphic();
     m_nextEdit = nullptr;
-    m_expectModified = m_expectModified || changed;
+    m_expectModified = m_expectModified || record() != before;
 }
 
 QPoint TestWindowFlows::documentPosition(QPointF planePoint)
