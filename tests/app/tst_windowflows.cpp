@@ -57,6 +57,8 @@ private slots:
     void thumbnailsShowTheirPageAsItIsNow_data();
     void thumbnailsShowTheirPageAsItIsNow();
     void selectingPagesKeepsTheDocumentUnmodified();
+    void saveAfterCloseKeepsTheClosedFile();
+    void openingADocumentAgainKeepsItUnmodified();
     void teacherPreparesAWorksheet();
     void randomWalk();
 
@@ -222,6 +224,8 @@ QString TestWindowFlows::brokenInvariant()
             return QStringLiteral("the controller keeps a page after Close");
         if (w.force3DAction()->isChecked())
             return QStringLiteral("\"Use 3D Axes\" checked without a page");
+        if (!w.currentFile().isEmpty())
+            return QStringLiteral("the closed file %1 is still the window's").arg(w.currentFile());
     }
 
     // The window starts with the application's name alone.
@@ -528,6 +532,67 @@ void TestWindowFlows::selectingPagesKeepsTheDocumentUnmodified()
     QCOMPARE(m_messages, QStringList());
 }
 
+// Close gives up the document and its name: Save afterwards neither
+// writes over the closed file nor reports success, and the title no longer
+// names it.
+void TestWindowFlows::saveAfterCloseKeepsTheClosedFile()
+{
+    buildTwoPageDocument();
+    saveAs();
+    const QString saved = path(QLatin1String(SavedName));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    QVERIFY(m_window->fileClose());
+    paintAll();
+    QCOMPARE(brokenInvariant(), QString());
+    QVERIFY(!m_window->windowTitle().contains(QLatin1String(SavedName)));
+    QVERIFY(!m_window->fileSave());
+    QVERIFY(!m_window->fileSaveAs());
+    m_window->saveAction()->trigger();
+    paintAll();
+    QCOMPARE(brokenInvariant(), QString());
+    QVERIFY(!m_window->windowTitle().contains(QLatin1String(SavedName)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(m_fileAnswers, QStringList());
+}
+
+// A document only opened and looked at is unmodified however often it is
+// opened in one run, and saving it again gives the same bytes each time.
+void TestWindowFlows::openingADocumentAgainKeepsItUnmodified()
+{
+    const QString document = path(QStringLiteral("TwoPages.ryg"));
+    QVERIFY(QFile::copy(QStringLiteral(RY_TEST_SOURCE_DIR "/data/TwoPages.ryg"), document));
+    start();
+    QByteArray firstSaved;
+    for (int round = 0; round < 4; ++round) {
+        m_fileAnswers << document;
+        m_window->fileOpen();
+        paintAll();
+        QCOMPARE(m_window->document()->pages().size(), 2);
+        const QString broken = brokenInvariant();
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("open %1: %2").arg(round + 1).arg(broken)));
+        if (round % 2 == 0) {
+            const QString resaved = path(QStringLiteral("resaved%1.ryg").arg(round));
+            m_fileAnswers << resaved;
+            QVERIFY(m_window->fileSaveAs());
+            QFile file(resaved);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            if (round == 0)
+                firstSaved = bytes;
+            QVERIFY2(
+                bytes == firstSaved, qPrintable(QStringLiteral("open %1 saves other bytes").arg(round + 1)));
+        }
+        QVERIFY(m_window->fileClose());
+        QCOMPARE(m_messages, QStringList());
+    }
+}
+
 // A teacher's worksheet from start to saved file, with the window's state
 // checked after every step.
 void TestWindowFlows::teacherPreparesAWorksheet()
@@ -621,6 +686,12 @@ void TestWindowFlows::randomWalk()
     RyGraphicThumbnails* row = m_window->filmStrip()->thumbnails();
     const QString saved = path(QLatin1String(SavedName));
     bool savedOnce = false;
+    const QString sample = path(QStringLiteral("TwoPages.ryg"));
+    QVERIFY(QFile::copy(QStringLiteral(RY_TEST_SOURCE_DIR "/data/TwoPages.ryg"), sample));
+    const auto bytesOf = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
     const auto pages = [&] { return int(m_window->document()->pages().size()); };
     const auto page2D = [&] { return m_window->selectedPage() && !m_window->selectedPage()->in3DMode(); };
     // Each command does what a user may do in the window's state; a change
@@ -703,6 +774,25 @@ void TestWindowFlows::randomWalk()
                     m_expectModified = false;
                     savedOnce = true;
                 }
+            } },
+        // Ctrl+S: without pages there is nothing to save, and no file on
+        // disk changes.
+        { "Ctrl+S",
+            [&] {
+                const QByteArray before = bytesOf(saved);
+                const bool titled = !m_window->currentFile().isEmpty();
+                m_window->saveAction()->trigger();
+                if (pages() == 0)
+                    QCOMPARE(bytesOf(saved), before);
+                else if (titled)
+                    m_expectModified = false;
+            } },
+        // A document only opened is unmodified however often it is opened.
+        { "open sample",
+            [&] {
+                m_fileAnswers << sample;
+                m_window->fileOpen();
+                m_expectModified = false;
             } },
         { "close",
             [&] {
