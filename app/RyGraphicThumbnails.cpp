@@ -91,6 +91,7 @@ void RyGraphicThumbnails::clear()
     for (RyGraphicBase* page : qAsConst(m_pages))
         _forget(page);
     m_pages.clear();
+    update();
 }
 
 void RyGraphicThumbnails::_forget(RyGraphicBase* page)

@@ -35,6 +35,20 @@ namespace
 // Each saved document's name in the test's folder.
 const char* const SavedName = "flow.ryg";
 
+// Hands every event of the watched objects to a function.
+class EventWatcher : public QObject
+{
+public:
+    explicit EventWatcher(std::function<bool(QObject*, QEvent*)> watch)
+        : m_watch(std::move(watch))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override { return m_watch(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> m_watch;
+};
+
 } // namespace
 
 // The product window as a person uses it: flows of commands through the
@@ -545,7 +559,20 @@ void TestWindowFlows::saveAfterCloseKeepsTheClosedFile()
     const QByteArray bytes = file.readAll();
     file.close();
 
+    // The emptied film strip is drawn again: the closed pages' thumbnails
+    // do not stay on screen.
+    RyGraphicThumbnails* row = m_window->filmStrip()->thumbnails();
+    QVERIFY(row->isVisible());
+    int rowPaints = 0;
+    const auto counter = [&rowPaints](QObject*, QEvent* event) {
+        rowPaints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    };
+    EventWatcher watcher(counter);
+    row->installEventFilter(&watcher);
     QVERIFY(m_window->fileClose());
+    QTRY_VERIFY(rowPaints > 0);
+    row->removeEventFilter(&watcher);
     paintAll();
     QCOMPARE(brokenInvariant(), QString());
     QVERIFY(!m_window->windowTitle().contains(QLatin1String(SavedName)));
