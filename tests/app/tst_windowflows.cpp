@@ -74,6 +74,7 @@ private slots:
     void saveAfterCloseKeepsTheClosedFile();
     void openingADocumentAgainKeepsItUnmodified();
     void teacherPreparesAWorksheet();
+    void windowWritesNoDebugLinesByDefault();
     void randomWalk();
 
 private:
@@ -694,6 +695,78 @@ void TestWindowFlows::teacherPreparesAWorksheet()
     });
     QCOMPARE(m_window->document()->pages().size(), 4);
     QVERIFY(QFileInfo(path(QStringLiteral("worksheet.svg"))).size() > 0);
+}
+
+namespace
+{
+
+// The debug lines and the warnings of the program's own categories
+// ("default" for plain qDebug, "ry." for its categories) while it lives.
+class ProgramMessages
+{
+public:
+    ProgramMessages() { m_previous = qInstallMessageHandler(record); }
+    ~ProgramMessages() { qInstallMessageHandler(m_previous); }
+    static QStringList& lines()
+    {
+        static QStringList recorded;
+        return recorded;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        const QLatin1String category(context.category ? context.category : "default");
+        if (category.startsWith(QLatin1String("ry."))
+            || (category == QLatin1String("default") && type == QtDebugMsg))
+            lines().append(category + QLatin1String(": ") + text);
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
+
+// A session of the usual commands writes nothing to the terminal: the
+// program's debug lines are off unless switched on (QT_LOGGING_RULES).
+void TestWindowFlows::windowWritesNoDebugLinesByDefault()
+{
+    if (qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        QSKIP("the logging rules are set from outside");
+    ProgramMessages::lines().clear();
+    {
+        ProgramMessages recording;
+        buildTwoPageDocument();
+        m_window->expandController();
+        saveAs();
+        RyGraphicThumbnails* row = m_window->filmStrip()->thumbnails();
+        row->setSelected(m_window->document()->pages().at(0));
+        paintAll();
+        m_window->selectedPage()->constants()->constant(0)->adjustValue(QStringLiteral("2"));
+        m_window->updateCurrentGraphic();
+        m_window->editUndo();
+        m_window->newGraphic();
+        row->deleteSelection();
+        QVERIFY(m_window->fileSave());
+        QVERIFY(m_window->fileClose());
+        m_fileAnswers << path(QLatin1String(SavedName));
+        m_window->fileOpen();
+        m_fileAnswers << path(QLatin1String(SavedName));
+        m_window->fileMerge();
+        m_window->fileNew();
+        paintAll();
+    }
+    QCOMPARE(ProgramMessages::lines(), QStringList());
+
+    // Switched on, the page change reports itself.
+    QLoggingCategory::setFilterRules(QStringLiteral("ry.debug.debug=true"));
+    {
+        ProgramMessages recording;
+        m_window->newGraphic();
+        m_window->filmStrip()->thumbnails()->setSelected(m_window->document()->pages().at(0));
+    }
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY2(ProgramMessages::lines().filter(QStringLiteral("RyMainWindow::changeSelection")).size() > 0,
+        qPrintable(ProgramMessages::lines().join(QLatin1Char('\n'))));
 }
 
 // A seeded random walk over the window's commands with the invariants
