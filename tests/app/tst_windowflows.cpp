@@ -72,6 +72,7 @@ private slots:
     void thumbnailsShowTheirPageAsItIsNow();
     void selectingPagesKeepsTheDocumentUnmodified();
     void saveAfterCloseKeepsTheClosedFile();
+    void openingADocumentAgainKeepsItUnmodified_data();
     void openingADocumentAgainKeepsItUnmodified();
     void teacherPreparesAWorksheet();
     void windowWritesNoDebugLinesByDefault();
@@ -591,11 +592,30 @@ void TestWindowFlows::saveAfterCloseKeepsTheClosedFile()
 
 // A document only opened and looked at is unmodified however often it is
 // opened in one run, and saving it again gives the same bytes each time.
+void TestWindowFlows::openingADocumentAgainKeepsItUnmodified_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::newRow("sample document with variables") << "sample";
+    QTest::newRow("constant moved away from its range's centre") << "moved constant";
+}
+
 void TestWindowFlows::openingADocumentAgainKeepsItUnmodified()
 {
-    const QString document = path(QStringLiteral("TwoPages.ryg"));
-    QVERIFY(QFile::copy(QStringLiteral(RY_TEST_SOURCE_DIR "/data/TwoPages.ryg"), document));
-    start();
+    QFETCH(QString, made);
+    QString document = path(QStringLiteral("TwoPages.ryg"));
+    if (made == "sample") {
+        QVERIFY(QFile::copy(QStringLiteral(RY_TEST_SOURCE_DIR "/data/TwoPages.ryg"), document));
+        start();
+    } else {
+        // The value of a, not the centre its range was made around, is stored.
+        buildTwoPageDocument();
+        m_window->filmStrip()->thumbnails()->setSelected(m_window->document()->pages().at(0));
+        m_window->selectedPage()->constants()->constant(0)->adjustValue(QStringLiteral("5/2"));
+        m_window->updateCurrentGraphic();
+        saveAs();
+        document = path(QLatin1String(SavedName));
+        QVERIFY(m_window->fileClose());
+    }
     QByteArray firstSaved;
     for (int round = 0; round < 4; ++round) {
         m_fileAnswers << document;
