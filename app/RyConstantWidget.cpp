@@ -7,6 +7,7 @@
 #include "core/RyEExtendedFraction.h"
 
 #include <QIcon>
+#include <QSignalBlocker>
 
 // Slider moves closer together than this are left to sliderAction, in ms.
 static const qint64 moveInterval = 50;
@@ -78,8 +79,14 @@ void RyConstantWidget::loadWidget()
     if (!m_constant)
         return;
     const RyConstantSet* set = m_constant->constantSet();
-    ui.value->setText(m_constant->valueText());
-    ui.delta->setText(m_constant->deltaText());
+    {
+        // Loading shows the constant as it is: the edits' change handlers
+        // would make the shown value the centre of the constant's range.
+        const QSignalBlocker quietValue(ui.value);
+        const QSignalBlocker quietDelta(ui.delta);
+        ui.value->setText(m_constant->valueText());
+        ui.delta->setText(m_constant->deltaText());
+    }
     _showChoices();
     const bool animated = set && set->animatedName() == m_constant->name();
     ui.value->setEnabled(!animated);

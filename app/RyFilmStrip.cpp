@@ -2,6 +2,7 @@
 
 #include "app/RyGraphicThumbnails.h"
 #include "canvas/RyGraphicBase.h"
+#include "core/DebugLog.h"
 
 #include <QDebug>
 #include <QPushButton>
@@ -48,7 +49,7 @@ void RyFilmStrip::update()
 
 void RyFilmStrip::changeSelection(RyGraphicBase* page)
 {
-    qDebug() << "RyFilmStrip::changeSelection" << page;
+    qCDebug(ryDebug) << "RyFilmStrip::changeSelection" << page;
     emit selectionChanged(page);
 }
 

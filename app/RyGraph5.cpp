@@ -7,6 +7,7 @@
 #include "app/WindowIcons.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
+#include "core/DebugLog.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "dialogs/RyGraphPreferencesTree.h"
@@ -285,7 +286,7 @@ void RyGraph5::updateControllerToolbar()
     m_force3DAction->setChecked(page && page->graphOptions().mode3D);
     if (!page)
         return;
-    qDebug() << "updateControllerToolbar detected3D" << (page->automatic3D() ? "true" : "false");
+    qCDebug(ryDebug) << "updateControllerToolbar detected3D" << (page->automatic3D() ? "true" : "false");
     const bool threeD = page->in3DMode();
     m_rotationGroup->setVisible(threeD);
     m_zUpAction->setVisible(threeD);
@@ -544,7 +545,7 @@ void RyGraph5::displayControllerToolbar()
     // A row being typed into stays where it is.
     if (m_controller->containsFocus())
         return;
-    qDebug() << "showConstantsToolbar()";
+    qCDebug(ryDebug) << "showConstantsToolbar()";
     m_controller->updateLayout();
     m_controller->show();
     m_collapsedBar->hide();
@@ -565,7 +566,7 @@ void RyGraph5::collapseController()
 
 void RyGraph5::constantFound()
 {
-    qDebug() << "RyGraph5::constantFound()";
+    qCDebug(ryDebug) << "RyGraph5::constantFound()";
     if (m_revealOnConstant) {
         m_controllerExpanded = true;
         displayControllerToolbar();

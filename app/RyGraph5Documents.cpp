@@ -8,6 +8,7 @@
 #include "app/RyGraphicThumbnails.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
+#include "core/DebugLog.h"
 #include "core/LoadingGeneration.h"
 #include "core/PlatformUtilities.h"
 
@@ -70,7 +71,7 @@ void RyGraph5::_restoreStoredGeometry(const QByteArray& geometry)
 
 bool RyGraph5::saveFile(const QString& fileName)
 {
-    qDebug() << "saveFile" << fileName;
+    qCDebug(ryDebug) << "saveFile" << fileName;
     const auto* document = qobject_cast<const RyGraphCollection*>(m_document);
     // The file is replaced only when everything was written: a failed save
     // keeps the file that was there before.

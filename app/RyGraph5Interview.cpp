@@ -4,6 +4,7 @@
 
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
+#include "core/DebugLog.h"
 #include "dialogs/InterviewAnswers.h"
 
 #include <QDebug>
@@ -39,7 +40,7 @@ void RyGraph5::rerunInterview()
 
 void RyGraph5::interviewComplete(int result)
 {
-    qDebug() << "loadPreferencesFromWizard result" << result;
+    qCDebug(ryDebug) << "loadPreferencesFromWizard result" << result;
     if (result != QDialog::Accepted)
         return;
     // The document may have changed while the wizard was open; its pages

@@ -8,6 +8,7 @@
 #include "app/RyVersionsDataLine.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
+#include "core/DebugLog.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyXmlStreamReader.h"
 #include "core/RyXmlStreamWriter.h"
@@ -45,7 +46,7 @@ QList<RyXmlElementEntry> RyGraph5::XMLEntries()
 
 bool RyGraph5::saveXML(const QString& path)
 {
-    qDebug() << "saveXML" << path;
+    qCDebug(ryDebug) << "saveXML" << path;
     // Written beside the old file and put in its place only when complete.
     QSaveFile file(path);
     bool written = file.open(QIODevice::WriteOnly);
@@ -81,7 +82,7 @@ bool RyGraph5::saveXML(const QString& path)
 
 void RyGraph5::loadXML(const QString& path)
 {
-    qDebug() << "loadXML" << path;
+    qCDebug(ryDebug) << "loadXML" << path;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return;
@@ -92,7 +93,7 @@ void RyGraph5::loadXML(const QString& path)
     const int held = m_document->pages().size();
     for (;;) {
         const QString name = reader.readNextElement(DocumentElement, entries);
-        qDebug() << "readNextElement returns" << name;
+        qCDebug(ryDebug) << "readNextElement returns" << name;
         if (name == QLatin1String("Finished"))
             break;
         if (name == CollectionElement) {

@@ -7,6 +7,7 @@
 #include "app/WindowIcons.h"
 #include "canvas/RyGraphicBase.h"
 #include "canvas/RyGraphicCollection.h"
+#include "core/DebugLog.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "function/RyMathomaticSession.h"
@@ -514,7 +515,7 @@ void RyMainWindow::keyPressEvent(QKeyEvent* event)
 
 void RyMainWindow::changeSelection(RyGraphicBase* page)
 {
-    qDebug() << "RyMainWindow::changeSelection" << page;
+    qCDebug(ryDebug) << "RyMainWindow::changeSelection" << page;
     if (page) {
         if (RyGraphicBase* left = m_document->selected())
             left->setWindowRect(geometry());
@@ -522,7 +523,8 @@ void RyMainWindow::changeSelection(RyGraphicBase* page)
         page->setPageIndex(m_document->selectedIndex());
         const QRect remembered = page->windowRect();
         if (remembered.isValid()) {
-            qDebug() << "RyMainWindow::changeSelection w,h" << remembered.width() << remembered.height();
+            qCDebug(ryDebug) << "RyMainWindow::changeSelection w,h" << remembered.width()
+                             << remembered.height();
             resize(remembered.size());
         }
     }

@@ -380,6 +380,8 @@ private:
     // loadFile without the message: the file becomes the current file when
     // read; false when refused (whatever was read stays).
     bool _readDocument(const QString& fileName);
+    // Whether there is a document to save: Close leaves none.
+    bool _hasPages() const;
     // A script connect: `script` hands the office document over, `product`
     // is the code it sets, `action` becomes the Connect menu's default.
     void _scriptConnect(void (*script)(), int product, QAction* action, bool activate);

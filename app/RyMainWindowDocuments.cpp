@@ -254,16 +254,28 @@ bool RyMainWindow::ensureSaved()
         if (answer != QMessageBox::No)
             return false;
     }
-    return m_connected ? fileSave() : true;
+    // A connected document emptied of its pages has nothing to give.
+    return m_connected && _hasPages() ? fileSave() : true;
+}
+
+bool RyMainWindow::_hasPages() const
+{
+    return m_document && !m_document->pages().isEmpty();
 }
 
 bool RyMainWindow::fileSave()
 {
+    // After Close there is no document: nothing may be written, least of
+    // all over the file that was closed.
+    if (!_hasPages())
+        return false;
     return m_currentFile.isEmpty() ? fileSaveAs() : saveFile(m_currentFile);
 }
 
 bool RyMainWindow::fileSaveAs()
 {
+    if (!_hasPages())
+        return false;
     const QString chosen = askFileName(this, tr("Save File"), lastDirectory(), documentFilter(), true);
     if (chosen.isEmpty())
         return false;
@@ -277,6 +289,9 @@ bool RyMainWindow::fileClose()
         return false;
     closeDocument();
     m_connected = false;
+    // The closed file is no longer the window's: the title stops naming
+    // it, and a later document is saved under a name chosen for it.
+    setCurrentFile(QString());
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include "app/WindowIcons.h"
 #include "canvas/RyGraphicBase.h"
 #include "canvas/RyGraphicCollection.h"
+#include "core/DebugLog.h"
 #include "core/PlatformServices.h"
 #include "core/PlatformUtilities.h"
 
@@ -347,7 +348,7 @@ void RyMainWindow::greenTickCopy()
         m_document->oleResolution(), m_connectedProduct == ProductOneNote, m_cropPictures, false);
     if (m_connectedProduct == ProductWord) {
         const QString path = wordReturnPicturePath();
-        qDebug() << path;
+        qCDebug(ryDebug) << path;
         // Word inserts nothing rather than a picture of an earlier return.
         QFile::remove(path);
         QDir().mkpath(QFileInfo(path).absolutePath());
@@ -390,7 +391,7 @@ void RyMainWindow::focusChanged(QWidget* old, QWidget* now)
 
 void RyMainWindow::suspendFocusIn()
 {
-    qDebug() << "suspendFocusIn";
+    qCDebug(ryDebug) << "suspendFocusIn";
 }
 
 void RyMainWindow::_focusIn()

@@ -7,6 +7,7 @@
 #include "core/RyVariable.h"
 
 #include <QIcon>
+#include <QSignalBlocker>
 
 RyVariableWidget::RyVariableWidget(int index, QWidget* parent)
     : QWidget(parent)
@@ -89,6 +90,10 @@ void RyVariableWidget::loadWidget()
 {
     if (!m_set || !m_variable)
         return;
+    // Loading shows the variable as it is: the edit's and the slider's
+    // change handlers would write it back, put on the slider's grid.
+    const QSignalBlocker quietValue(ui.value);
+    const QSignalBlocker quietSlider(ui.valueSlider);
     ui.value->setText(m_variable->valueText());
     QPushButton* modes[] = { ui.normal, ui.addDot, ui.upToDot, ui.justDot, ui.fromDot };
     const int mode = m_variable->dotMode();

@@ -3,6 +3,7 @@
 #include "canvas/RyGraphCollection.h"
 
 #include "canvas/RyGraphWidget.h"
+#include "core/DebugLog.h"
 #include "core/RyXmlStreamReader.h"
 #include "core/RyXmlStreamWriter.h"
 
@@ -39,7 +40,7 @@ void RyGraphCollection::readXML(RyXmlStreamReader& reader)
     const QList<RyXmlElementEntry> entries = XMLEntries();
     for (;;) {
         const QString name = reader.readNextElement(CollectionElement, entries);
-        qDebug() << "readNextElement returns" << name;
+        qCDebug(ryDebug) << "readNextElement returns" << name;
         if (name == QLatin1String("Finished"))
             break;
         if (name == PageElement) {

@@ -2,6 +2,7 @@
 
 #include "canvas/RyGraphWidget.h"
 
+#include "core/DebugLog.h"
 #include "core/RyXmlStreamReader.h"
 #include "core/RyXmlStreamWriter.h"
 
@@ -35,7 +36,7 @@ void RyGraphWidget::readXML(RyXmlStreamReader& reader)
     const QList<RyXmlElementEntry> entries = XMLEntries();
     for (;;) {
         const QString name = reader.readNextElement(PageElement, entries);
-        qDebug() << "readNextElement returns" << name;
+        qCDebug(ryDebug) << "readNextElement returns" << name;
         if (name == QLatin1String("Finished"))
             break;
     }

@@ -1,5 +1,6 @@
 #include "core/ReadOld.h"
 
+#include "core/DebugLog.h"
 #include "core/Fonts.h"
 #include "core/NumberText.h"
 #include "core/RyPen.h"
@@ -472,7 +473,7 @@ void moveBack(QDataStream& stream, int n)
 qint64 markLocation(QDataStream& stream)
 {
     const qint64 position = stream.device() ? stream.device()->pos() : 0;
-    qDebug() << "DataStream Position:" << position;
+    qCDebug(ryDebug) << "DataStream Position:" << position;
     return position;
 }
 
@@ -491,14 +492,14 @@ void lookAhead(QDataStream& stream, int n)
         const char c = buffer.at(i);
         text += c == 0 ? QChar(' ') : QChar::fromLatin1(c);
     }
-    qDebug().noquote() << "Look ahead:" << text;
+    qCDebug(ryDebug).noquote() << "Look ahead:" << text;
     for (int line = 0; line < 4 && (line == 0 || n > 32 * line); ++line) {
         QStringList values;
         for (int i = 32 * line; i < 32 * (line + 1); ++i)
             values << QString::number(quint8(buffer.at(i)));
-        qDebug().noquote() << "Bytes:" << values.join(QLatin1Char(' '));
+        qCDebug(ryDebug).noquote() << "Bytes:" << values.join(QLatin1Char(' '));
     }
-    qDebug() << "Position:" << position;
+    qCDebug(ryDebug) << "Position:" << position;
     device->seek(position);
 }
 

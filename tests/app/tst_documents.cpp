@@ -818,8 +818,9 @@ void TestDocuments::saveQuestionOfClose()
         QVERIFY(window->document()->isModified());
     const QString target = titled ? titledFile : path(chosenName.isEmpty() ? "none" : chosenName);
     QCOMPARE(fileBytes(target).contains(utf16("y=2x")), saved);
-    if (saved)
-        QCOMPARE(window->currentFile(), target);
+    // A closed document's file is no longer the window's; a kept one keeps
+    // its name.
+    QCOMPARE(window->currentFile(), closed || !titled ? QString() : titledFile);
 }
 
 // The default question is a real message box; answered by pressing its

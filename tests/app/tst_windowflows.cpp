@@ -35,6 +35,20 @@ namespace
 // Each saved document's name in the test's folder.
 const char* const SavedName = "flow.ryg";
 
+// Hands every event of the watched objects to a function.
+class EventWatcher : public QObject
+{
+public:
+    explicit EventWatcher(std::function<bool(QObject*, QEvent*)> watch)
+        : m_watch(std::move(watch))
+    {
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override { return m_watch(watched, event); }
+
+private:
+    std::function<bool(QObject*, QEvent*)> m_watch;
+};
+
 } // namespace
 
 // The product window as a person uses it: flows of commands through the
@@ -61,7 +75,11 @@ private slots:
     void everyChangeShowsInItsThumbnailAtOnce();
     void filmStripShowsAsManyPagesAsFit_data();
     void filmStripShowsAsManyPagesAsFit();
+    void saveAfterCloseKeepsTheClosedFile();
+    void openingADocumentAgainKeepsItUnmodified_data();
+    void openingADocumentAgainKeepsItUnmodified();
     void teacherPreparesAWorksheet();
+    void windowWritesNoDebugLinesByDefault();
     void randomWalk();
 
 private:
@@ -236,6 +254,8 @@ QString TestWindowFlows::brokenInvariant()
             return QStringLiteral("the controller keeps a page after Close");
         if (w.force3DAction()->isChecked())
             return QStringLiteral("\"Use 3D Axes\" checked without a page");
+        if (!w.currentFile().isEmpty())
+            return QStringLiteral("the closed file %1 is still the window's").arg(w.currentFile());
     }
 
     // The window starts with the application's name alone.
@@ -784,6 +804,99 @@ void TestWindowFlows::filmStripShowsAsManyPagesAsFit()
     QCOMPARE(brokenInvariant(), QString());
 }
 
+// Close gives up the document and its name: Save afterwards neither
+// writes over the closed file nor reports success, and the title no longer
+// names it.
+void TestWindowFlows::saveAfterCloseKeepsTheClosedFile()
+{
+    buildTwoPageDocument();
+    saveAs();
+    const QString saved = path(QLatin1String(SavedName));
+    QFile file(saved);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    // The emptied film strip is drawn again: the closed pages' thumbnails
+    // do not stay on screen.
+    RyGraphicThumbnails* row = m_window->filmStrip()->thumbnails();
+    QVERIFY(row->isVisible());
+    int rowPaints = 0;
+    const auto counter = [&rowPaints](QObject*, QEvent* event) {
+        rowPaints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    };
+    EventWatcher watcher(counter);
+    row->installEventFilter(&watcher);
+    QVERIFY(m_window->fileClose());
+    QTRY_VERIFY(rowPaints > 0);
+    row->removeEventFilter(&watcher);
+    paintAll();
+    QCOMPARE(brokenInvariant(), QString());
+    QVERIFY(!m_window->windowTitle().contains(QLatin1String(SavedName)));
+    QVERIFY(!m_window->fileSave());
+    QVERIFY(!m_window->fileSaveAs());
+    m_window->saveAction()->trigger();
+    paintAll();
+    QCOMPARE(brokenInvariant(), QString());
+    QVERIFY(!m_window->windowTitle().contains(QLatin1String(SavedName)));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), bytes);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(m_fileAnswers, QStringList());
+}
+
+// A document only opened and looked at is unmodified however often it is
+// opened in one run, and saving it again gives the same bytes each time.
+void TestWindowFlows::openingADocumentAgainKeepsItUnmodified_data()
+{
+    QTest::addColumn<QString>("made");
+    QTest::newRow("sample document with variables") << "sample";
+    QTest::newRow("constant moved away from its range's centre") << "moved constant";
+}
+
+void TestWindowFlows::openingADocumentAgainKeepsItUnmodified()
+{
+    QFETCH(QString, made);
+    QString document = path(QStringLiteral("TwoPages.ryg"));
+    if (made == "sample") {
+        QVERIFY(QFile::copy(QStringLiteral(RY_TEST_SOURCE_DIR "/data/TwoPages.ryg"), document));
+        start();
+    } else {
+        // The value of a, not the centre its range was made around, is stored.
+        buildTwoPageDocument();
+        m_window->filmStrip()->thumbnails()->setSelected(m_window->document()->pages().at(0));
+        m_window->selectedPage()->constants()->constant(0)->adjustValue(QStringLiteral("5/2"));
+        m_window->updateCurrentGraphic();
+        saveAs();
+        document = path(QLatin1String(SavedName));
+        QVERIFY(m_window->fileClose());
+    }
+    QByteArray firstSaved;
+    for (int round = 0; round < 4; ++round) {
+        m_fileAnswers << document;
+        m_window->fileOpen();
+        paintAll();
+        QCOMPARE(m_window->document()->pages().size(), 2);
+        const QString broken = brokenInvariant();
+        QVERIFY2(broken.isEmpty(), qPrintable(QStringLiteral("open %1: %2").arg(round + 1).arg(broken)));
+        if (round % 2 == 0) {
+            const QString resaved = path(QStringLiteral("resaved%1.ryg").arg(round));
+            m_fileAnswers << resaved;
+            QVERIFY(m_window->fileSaveAs());
+            QFile file(resaved);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            if (round == 0)
+                firstSaved = bytes;
+            QVERIFY2(
+                bytes == firstSaved, qPrintable(QStringLiteral("open %1 saves other bytes").arg(round + 1)));
+        }
+        QVERIFY(m_window->fileClose());
+        QCOMPARE(m_messages, QStringList());
+    }
+}
+
 // A teacher's worksheet from start to saved file, with the window's state
 // checked after every step.
 void TestWindowFlows::teacherPreparesAWorksheet()
@@ -860,6 +973,78 @@ void TestWindowFlows::teacherPreparesAWorksheet()
     QVERIFY(QFileInfo(path(QStringLiteral("worksheet.svg"))).size() > 0);
 }
 
+namespace
+{
+
+// The debug lines and the warnings of the program's own categories
+// ("default" for plain qDebug, "ry." for its categories) while it lives.
+class ProgramMessages
+{
+public:
+    ProgramMessages() { m_previous = qInstallMessageHandler(record); }
+    ~ProgramMessages() { qInstallMessageHandler(m_previous); }
+    static QStringList& lines()
+    {
+        static QStringList recorded;
+        return recorded;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        const QLatin1String category(context.category ? context.category : "default");
+        if (category.startsWith(QLatin1String("ry."))
+            || (category == QLatin1String("default") && type == QtDebugMsg))
+            lines().append(category + QLatin1String(": ") + text);
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
+
+// A session of the usual commands writes nothing to the terminal: the
+// program's debug lines are off unless switched on (QT_LOGGING_RULES).
+void TestWindowFlows::windowWritesNoDebugLinesByDefault()
+{
+    if (qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
+        QSKIP("the logging rules are set from outside");
+    ProgramMessages::lines().clear();
+    {
+        ProgramMessages recording;
+        buildTwoPageDocument();
+        m_window->expandController();
+        saveAs();
+        RyGraphicThumbnails* row = m_window->filmStrip()->thumbnails();
+        row->setSelected(m_window->document()->pages().at(0));
+        paintAll();
+        m_window->selectedPage()->constants()->constant(0)->adjustValue(QStringLiteral("2"));
+        m_window->updateCurrentGraphic();
+        m_window->editUndo();
+        m_window->newGraphic();
+        row->deleteSelection();
+        QVERIFY(m_window->fileSave());
+        QVERIFY(m_window->fileClose());
+        m_fileAnswers << path(QLatin1String(SavedName));
+        m_window->fileOpen();
+        m_fileAnswers << path(QLatin1String(SavedName));
+        m_window->fileMerge();
+        m_window->fileNew();
+        paintAll();
+    }
+    QCOMPARE(ProgramMessages::lines(), QStringList());
+
+    // Switched on, the page change reports itself.
+    QLoggingCategory::setFilterRules(QStringLiteral("ry.debug.debug=true"));
+    {
+        ProgramMessages recording;
+        m_window->newGraphic();
+        m_window->filmStrip()->thumbnails()->setSelected(m_window->document()->pages().at(0));
+    }
+    QLoggingCategory::setFilterRules(QString());
+    QVERIFY2(ProgramMessages::lines().filter(QStringLiteral("RyMainWindow::changeSelection")).size() > 0,
+        qPrintable(ProgramMessages::lines().join(QLatin1Char('\n'))));
+}
+
 // A seeded random walk over the window's commands with the invariants
 // checked after each step. RY_WALK_STEPS and RY_WALK_SEED choose a longer
 // or another walk.
@@ -877,6 +1062,12 @@ void TestWindowFlows::randomWalk()
     RyGraphicThumbnails* row = m_window->filmStrip()->thumbnails();
     const QString saved = path(QLatin1String(SavedName));
     bool savedOnce = false;
+    const QString sample = path(QStringLiteral("TwoPages.ryg"));
+    QVERIFY(QFile::copy(QStringLiteral(RY_TEST_SOURCE_DIR "/data/TwoPages.ryg"), sample));
+    const auto bytesOf = [](const QString& name) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
     const auto pages = [&] { return int(m_window->document()->pages().size()); };
     const auto page2D = [&] { return m_window->selectedPage() && !m_window->selectedPage()->in3DMode(); };
     // Each command does what a user may do in the window's state; a change
@@ -959,6 +1150,25 @@ void TestWindowFlows::randomWalk()
                     m_expectModified = false;
                     savedOnce = true;
                 }
+            } },
+        // Ctrl+S: without pages there is nothing to save, and no file on
+        // disk changes.
+        { "Ctrl+S",
+            [&] {
+                const QByteArray before = bytesOf(saved);
+                const bool titled = !m_window->currentFile().isEmpty();
+                m_window->saveAction()->trigger();
+                if (pages() == 0)
+                    QCOMPARE(bytesOf(saved), before);
+                else if (titled)
+                    m_expectModified = false;
+            } },
+        // A document only opened is unmodified however often it is opened.
+        { "open sample",
+            [&] {
+                m_fileAnswers << sample;
+                m_window->fileOpen();
+                m_expectModified = false;
             } },
         { "close",
             [&] {

@@ -8,6 +8,7 @@
 #include "RyTestSupport.h"
 
 #include <QBuffer>
+#include <QLoggingCategory>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QtTest>
@@ -673,10 +674,14 @@ void TestReadOld::movingAround()
     moveBack(in, -40); // never forward
     QCOMPARE(buffer.pos(), qint64(0));
 
+    // The position line is written only when the debug lines are switched on.
     capturedMessages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(capture);
+    QCOMPARE(markLocation(in), qint64(0));
+    QLoggingCategory::setFilterRules(QStringLiteral("ry.debug.debug=true"));
     moveForward(in, 42);
     QCOMPARE(markLocation(in), qint64(42));
+    QLoggingCategory::setFilterRules(QString());
     qInstallMessageHandler(previous);
     QCOMPARE(capturedMessages.size(), 1);
     QVERIFY(capturedMessages.first().startsWith(QLatin1String("DataStream Position: 42")));
@@ -698,11 +703,13 @@ void TestReadOld::lookAheadLeavesThePosition()
     QDataStream in(&buffer);
 
     capturedMessages.clear();
+    QLoggingCategory::setFilterRules(QStringLiteral("ry.debug.debug=true"));
     const QtMessageHandler previous = qInstallMessageHandler(capture);
     lookAhead(in, 40);
     lookAhead(in, 10000);
     lookAhead(in, -1);
     qInstallMessageHandler(previous);
+    QLoggingCategory::setFilterRules(QString());
 
     QCOMPARE(buffer.pos(), qint64(0));
     const QStringList first = capturedMessages.mid(0, 4);
