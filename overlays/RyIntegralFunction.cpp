@@ -664,31 +664,40 @@ void RyIntegralFunction::_regenerateminmax(RyGraphWidget* page, RyConstantSet* c
         return;
     const RyPlane5& plane = page->plane();
     const double h = stripWidth(fromValue, toValue, *n);
-    // Every strip is sampled at least at its left end.
+    // Every strip is sampled at both ends and at m - 1 inner points, so a
+    // monotonic function gives the larger or smaller of its end values.
     const int m = *n > 0
         ? samplesPerStrip(_screenWidth(plane, fromValue, fromValue + h), PixelsPerExtremeSample, plane)
         : 0;
     const double step = m > 0 ? h / m : 0.0;
     const double startValue = maximum ? -ExtremeStart : ExtremeStart;
-    const auto better = [maximum](double candidate, double extreme) {
-        return maximum ? candidate > extreme : candidate < extreme;
+    // A sample without a value is never an extreme; a strip without any
+    // value takes the undefined number, as the other sums do.
+    const auto take = [maximum](double candidate, double& extreme, bool& found) {
+        if (candidate == UndefinedNumber || !std::isfinite(candidate))
+            return;
+        if (maximum ? candidate > extreme : candidate < extreme)
+            extreme = candidate;
+        found = true;
     };
     const bool second = _hasSecondCurve();
     forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double) {
         double f = startValue;
         double g = second ? startValue : 0.0;
+        bool fFound = false;
+        bool gFound = !second;
         double x = x0;
-        for (int j = 0; j < m; ++j) {
-            const double fx = _f(x);
-            if (better(fx, f))
-                f = fx;
-            if (second) {
-                const double gx = _g(x);
-                if (better(gx, g))
-                    g = gx;
-            }
+        for (int j = 0; j <= m; ++j) {
+            const double at = j == m ? x1 : x;
+            take(_f(at), f, fFound);
+            if (second)
+                take(_g(at), g, gFound);
             x += step;
         }
+        if (!fFound)
+            f = UndefinedNumber;
+        if (!gFound)
+            g = UndefinedNumber;
         _appendQuad(plane, RyPoint(x0, f), RyPoint(x1, f), RyPoint(x1, g), RyPoint(x0, g));
         signedValue += (f - g) * h;
         area += std::abs(f - g) * h;
