@@ -681,18 +681,30 @@ void RyIntegralFunction::_regenerateminmax(RyGraphWidget* page, RyConstantSet* c
         found = true;
     };
     const bool second = _hasSecondCurve();
+    // A strip starts where the last one ended: its left end's values are
+    // the last strip's right end's.
+    double fEnd = *n > 0 ? _f(fromValue) : 0.0;
+    double gEnd = *n > 0 && second ? _g(fromValue) : 0.0;
     forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double) {
         double f = startValue;
         double g = second ? startValue : 0.0;
         bool fFound = false;
         bool gFound = !second;
+        take(fEnd, f, fFound);
+        if (second)
+            take(gEnd, g, gFound);
         double x = x0;
-        for (int j = 0; j <= m; ++j) {
-            const double at = j == m ? x1 : x;
-            take(_f(at), f, fFound);
-            if (second)
-                take(_g(at), g, gFound);
+        for (int j = 1; j < m; ++j) {
             x += step;
+            take(_f(x), f, fFound);
+            if (second)
+                take(_g(x), g, gFound);
+        }
+        fEnd = _f(x1);
+        take(fEnd, f, fFound);
+        if (second) {
+            gEnd = _g(x1);
+            take(gEnd, g, gFound);
         }
         if (!fFound)
             f = UndefinedNumber;
