@@ -23,6 +23,8 @@
 struct RefinedSample {
     double x = 0;
     double value = 0;
+
+    bool operator==(const RefinedSample& o) const { return x == o.x && value == o.value; }
 };
 
 class RefinedSum
