@@ -3,6 +3,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/DebugLog.h"
 #include "core/RyArrowMark1.h"
+#include "core/RyConstant.h"
 #include "core/TypedNumber.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
@@ -100,6 +101,9 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         polyline.clear();
         polyline.reserve(Steps + 2);
         polyline.append(plane.S(left).toQPointF());
+        std::vector<RefinedSample>& measured = m_refinement.samples;
+        measured.clear();
+        measured.push_back({ left.x, left.y });
         const double step = (right.x - left.x) / Steps;
         RyPoint previous = left;
         double x = left.x + step;
@@ -112,10 +116,13 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
             const RyPoint sample = curvePoint(x);
             polyline.append(plane.S(sample).toQPointF());
             arcLength += distance(sample, previous);
+            measured.push_back({ sample.x, sample.y });
             previous = sample;
             x += step;
         }
         arcLength += distance(right, previous);
+        measured.push_back({ right.x, right.y });
+        arcLength = _refinedLength(function, int(plane.AngleSystem()), arcLength);
         qCDebug(ryDebug).nospace() << "Arc Length = " << left.x << " to " << right.x << " = " << arcLength;
         polyline.append(plane.S(right).toQPointF());
 
@@ -123,6 +130,42 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         middlePixel = truncatedPixel(plane.S(middlePoint).toQPointF());
     }
     valid = true;
+}
+
+double RyArcLength::_refinedLength(const RyFunction5& function, int angleSystem, double chords)
+{
+    // The chords of the drawn samples fall short of the curve by a part in
+    // 10^4 to 10^6; shorter chords between them, extrapolated, give the
+    // places the length shows. A section with an undefined sample keeps its
+    // chord sum, which says so.
+    for (const RefinedSample& s : m_refinement.samples) {
+        if (s.value == UndefinedNumber || !std::isfinite(s.value) || !std::isfinite(s.x))
+            return chords;
+    }
+    MeasuredLength& now = m_measuring;
+    now.compile = function.compileSerial;
+    now.angleSystem = angleSystem;
+    for (int i = 0; i < RyConstantSet::ConstantCount; ++i) {
+        const RyConstant* constant
+            = function.options.constantSet ? function.options.constantSet->constant(i) : nullptr;
+        now.constants[size_t(i)] = constant ? constant->value() : 0.0;
+    }
+    now.samples = m_refinement.samples;
+    const MeasuredLength& last = m_measured;
+    // A compile without a serial is not known to be the same.
+    if (now.compile != 0 && now.compile == last.compile && now.angleSystem == last.angleSystem
+        && now.constants == last.constants && now.samples == last.samples)
+        return last.length;
+    now.length = m_refinement.total(
+        [&function](double x, RefinedSample& s) {
+            s = { x, function.Fox(x, SoftUndefinedNumber).y };
+            return s.value != UndefinedNumber && std::isfinite(s.value);
+        },
+        [](const RefinedSample& a, const RefinedSample& b) {
+            return std::hypot(b.x - a.x, b.value - a.value);
+        });
+    std::swap(m_measured, m_measuring);
+    return m_measured.length;
 }
 
 void RyArcLength::Draw(QPainter* painter, RyPlane5*, RyConstantSet*, double, bool, bool hidden)

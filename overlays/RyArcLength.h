@@ -2,6 +2,8 @@
 
 #include "canvas/RyGraphOverlay.h"
 #include "core/NumberText.h"
+#include "core/RefinedSum.h"
+#include "core/RyConstantSet.h"
 #include "core/RyPoint.h"
 #include "overlays/RyOptionGraphArcLength.h"
 
@@ -12,13 +14,18 @@
 #include <QString>
 #include <QVector>
 
+#include <array>
+#include <vector>
+
+class RyFunction5;
+
 // The length of a stretch of the curve of a function of the page (its
 // function index) between a start and a stop x, both kept as typed texts and
 // evaluated at every regeneration, so that they follow the page's constants.
 // The user sees it as a "curve length".
 //
 // A regeneration samples the curve in 100 equal steps of x from the smaller
-// end to the larger, sums the chords and keeps the samples as the screen
+// end to the larger, measures the length through them and keeps them as the screen
 // polyline that is drawn with the arc length's pen and an arrowhead at each
 // end. Arc lengths do not move with the arrow keys; a drag rewrites the text
 // of the end picked with moveStart().
@@ -90,7 +97,9 @@ public:
     // left end, up to 100 interior samples, the right end. Undefined values
     // stay as they were computed.
     QVector<QPointF> polyline;
-    // Sum of the chord lengths, graph units.
+    // Length of the section in graph units: the chords of the samples,
+    // refined by shorter chords between them until it is right to the
+    // places it shows (the chord sum itself when a sample is undefined).
     double arcLength = 0;
     qint32 draggedEnd = NoEnd;
     // The curve point at the mean of the two ends' x, and its page pixel
@@ -102,6 +111,24 @@ private:
     // Whether the start is the left end of the section: the polyline starts
     // at the start point.
     bool _startIsLeft() const;
+    // The length of the section through the samples in m_refinement, whose
+    // chords add up to `chords`.
+    double _refinedLength(const RyFunction5& function, int angleSystem, double chords);
+
+    // The section's samples and the room of its refinement, kept for reuse.
+    RefinedSum m_refinement;
+    // What the last refined length was made from, and that length: the
+    // same samples of the same compile, angle unit and constants give the
+    // same length without sampling between them again.
+    struct MeasuredLength {
+        quint64 compile = 0;
+        int angleSystem = -1;
+        std::array<double, RyConstantSet::ConstantCount> constants {};
+        std::vector<RefinedSample> samples;
+        double length = 0;
+    };
+    MeasuredLength m_measured;
+    MeasuredLength m_measuring;
 };
 
 // The record "RyArcLength", version 1: function index, start text, start

@@ -664,31 +664,52 @@ void RyIntegralFunction::_regenerateminmax(RyGraphWidget* page, RyConstantSet* c
         return;
     const RyPlane5& plane = page->plane();
     const double h = stripWidth(fromValue, toValue, *n);
-    // Every strip is sampled at least at its left end.
+    // Every strip is sampled at both ends and at m - 1 inner points, so a
+    // monotonic function gives the larger or smaller of its end values.
     const int m = *n > 0
         ? samplesPerStrip(_screenWidth(plane, fromValue, fromValue + h), PixelsPerExtremeSample, plane)
         : 0;
     const double step = m > 0 ? h / m : 0.0;
     const double startValue = maximum ? -ExtremeStart : ExtremeStart;
-    const auto better = [maximum](double candidate, double extreme) {
-        return maximum ? candidate > extreme : candidate < extreme;
+    // A sample without a value is never an extreme; a strip without any
+    // value takes the undefined number, as the other sums do.
+    const auto take = [maximum](double candidate, double& extreme, bool& found) {
+        if (candidate == UndefinedNumber || !std::isfinite(candidate))
+            return;
+        if (maximum ? candidate > extreme : candidate < extreme)
+            extreme = candidate;
+        found = true;
     };
     const bool second = _hasSecondCurve();
+    // A strip starts where the last one ended: its left end's values are
+    // the last strip's right end's.
+    double fEnd = *n > 0 ? _f(fromValue) : 0.0;
+    double gEnd = *n > 0 && second ? _g(fromValue) : 0.0;
     forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double) {
         double f = startValue;
         double g = second ? startValue : 0.0;
+        bool fFound = false;
+        bool gFound = !second;
+        take(fEnd, f, fFound);
+        if (second)
+            take(gEnd, g, gFound);
         double x = x0;
-        for (int j = 0; j < m; ++j) {
-            const double fx = _f(x);
-            if (better(fx, f))
-                f = fx;
-            if (second) {
-                const double gx = _g(x);
-                if (better(gx, g))
-                    g = gx;
-            }
+        for (int j = 1; j < m; ++j) {
             x += step;
+            take(_f(x), f, fFound);
+            if (second)
+                take(_g(x), g, gFound);
         }
+        fEnd = _f(x1);
+        take(fEnd, f, fFound);
+        if (second) {
+            gEnd = _g(x1);
+            take(gEnd, g, gFound);
+        }
+        if (!fFound)
+            f = UndefinedNumber;
+        if (!gFound)
+            g = UndefinedNumber;
         _appendQuad(plane, RyPoint(x0, f), RyPoint(x1, f), RyPoint(x1, g), RyPoint(x0, g));
         signedValue += (f - g) * h;
         area += std::abs(f - g) * h;
@@ -806,24 +827,14 @@ void RyIntegralFunction::_regenerateRotate(RyGraphWidget* page, RyConstantSet* c
 
     double sum = 0;
     double absoluteSum = 0;
-    double volumeSum = 0;
     for (int i = 1; i < n; ++i) {
         const size_t previous = size_t(i - 1);
         const size_t current = size_t(i);
-        const double midpoint = m_sampleX[current] - h / 2;
         if (againstYAxis) {
-            // Horizontal bands from the y axis out to the curve: discs about
-            // the y axis, shells of radius y and length x about the x axis.
-            const double rise = m_sampleF[current] - m_sampleF[previous];
-            const double term = rise * midpoint;
+            const double midpoint = m_sampleX[current] - h / 2;
+            const double term = (m_sampleF[current] - m_sampleF[previous]) * midpoint;
             sum += term;
             absoluteSum += std::abs(term);
-            if (rotation == 1) {
-                const double radius = (m_sampleF[current] + m_sampleF[previous]) / 2;
-                volumeSum += 2 * M_PI * std::abs(midpoint) * std::abs(radius) * std::abs(rise);
-            } else if (rotation == 2) {
-                volumeSum += M_PI * midpoint * midpoint * std::abs(rise);
-            }
             continue;
         }
         const size_t middle = size_t(n + i - 1);
@@ -832,28 +843,136 @@ void RyIntegralFunction::_regenerateRotate(RyGraphWidget* page, RyConstantSet* c
         const double gSum = g(previous) + 4 * g(middle) + g(current);
         sum += fSum - gSum;
         absoluteSum += std::abs(fSum - gSum);
-        if (rotation == 1)
-            volumeSum += std::abs(fSum * fSum - gSum * gSum);
-        else if (rotation == 2)
-            volumeSum += std::abs(midpoint * (g(middle) - m_sampleF[middle]));
     }
     if (againstYAxis) {
         signedValue = sum;
         area = absoluteSum;
-        volume = volumeSum;
     } else {
         signedValue = h / 6 * sum;
         area = h / 6 * absoluteSum;
-        // Washers about the x axis, shells at the panel midpoints about the
-        // y axis; h may be negative (bounds in falling order).
-        if (rotation == 1)
-            volume = M_PI * std::abs(h) / 36 * volumeSum;
-        else if (rotation == 2)
-            volume = 2 * M_PI * std::abs(h) * volumeSum;
     }
+    volume = n > 1 && (rotation == 1 || rotation == 2) ? _volumeOfSolid(n) : 0.0;
     qCDebug(ryDebug) << "volume = " << volume;
     _regenpointsfinish();
     _buildSolid(constants);
+}
+
+double RyIntegralFunction::_volumeOfSolid(int n)
+{
+    // The samples of the outline start the refinement; where they lie too
+    // far apart for the places a volume shows, the refinement samples more
+    // (for the number only: the outline stays as drawn).
+    std::vector<RefinedSample>& samples = m_refinement.samples;
+    const bool second = _hasSecondCurve();
+    const auto value = [](double y) { return definedOrZero(y); };
+
+    if (againstYAxis) {
+        // Horizontal bands from the y axis out to the curve, between the
+        // heights of two samples: discs of radius x about the y axis,
+        // shells of radius y and length x about the x axis.
+        samples.resize(size_t(n));
+        for (int i = 0; i < n; ++i)
+            samples[size_t(i)] = { m_sampleX[size_t(i)], m_sampleF[size_t(i)] };
+        const auto sampler = [&](double x, RefinedSample& s) {
+            s = { x, value(_f(x)) };
+            return true;
+        };
+        if (rotation == 2) {
+            return m_refinement.total(sampler, [](const RefinedSample& a, const RefinedSample& b) {
+                const double x = (a.x + b.x) / 2;
+                return M_PI * x * x * std::abs(b.value - a.value);
+            });
+        }
+        return m_refinement.total(sampler, [](const RefinedSample& a, const RefinedSample& b) {
+            return 2 * M_PI * std::abs((a.x + b.x) / 2) * std::abs((a.value + b.value) / 2)
+                * std::abs(b.value - a.value);
+        });
+    }
+
+    const auto trapezium = [](const RefinedSample& a, const RefinedSample& b) {
+        return (b.x - a.x) * (a.value + b.value) / 2;
+    };
+    if (rotation == 1) {
+        // The cross-section at x: a washer between the two edges of the
+        // region when both lie on one side of the axis, the disc of the
+        // farther edge when the region reaches across it.
+        const auto crossSection = [](double f, double g) {
+            return f * g >= 0 ? M_PI * std::abs(f * f - g * g) : M_PI * std::max(f * f, g * g);
+        };
+        samples.resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const size_t at = size_t(i);
+            samples[at] = { m_sampleX[at], crossSection(m_sampleF[at], second ? m_sampleG[at] : 0.0) };
+        }
+        return std::abs(m_refinement.total(
+            [&](double x, RefinedSample& s) {
+                s = { x, crossSection(value(_f(x)), value(_g(x))) };
+                return true;
+            },
+            trapezium));
+    }
+
+    // About the y axis, shells: the region's vertical section at x sweeps a
+    // shell of radius |x|. Where the region lies on both sides of the axis,
+    // the sections at x and -x sweep the same shell, and where they overlap
+    // the solid holds that part once.
+    const double low = std::min(fromValue, toValue);
+    const double high = std::max(fromValue, toValue);
+    const auto section = [&](double x, double& bottom, double& top) {
+        if (x < low || x > high)
+            return false;
+        const double f = value(_f(x));
+        const double g = value(_g(x));
+        bottom = std::min(f, g);
+        top = std::max(f, g);
+        return true;
+    };
+    const auto shell = [&](double r) {
+        double bottom1 = 0, top1 = 0, bottom2 = 0, top2 = 0;
+        const bool right = section(r, bottom1, top1);
+        const bool left = r > 0 && section(-r, bottom2, top2);
+        double height = (right ? top1 - bottom1 : 0.0) + (left ? top2 - bottom2 : 0.0);
+        if (right && left)
+            height -= std::max(0.0, std::min(top1, top2) - std::max(bottom1, bottom2));
+        return 2 * M_PI * r * height;
+    };
+    const auto sampler = [&](double r, RefinedSample& s) {
+        s = { r, shell(r) };
+        return true;
+    };
+    if (low >= 0 || high <= 0) {
+        // One side: the outline's samples start the refinement.
+        samples.resize(size_t(n));
+        for (int i = 0; i < n; ++i) {
+            const size_t at = size_t(i);
+            const double x = m_sampleX[at];
+            samples[at]
+                = { x, 2 * M_PI * std::abs(x) * std::abs(m_sampleF[at] - (second ? m_sampleG[at] : 0.0)) };
+        }
+        return std::abs(m_refinement.total(
+            [&](double x, RefinedSample& s) {
+                s = { x, 2 * M_PI * std::abs(x) * std::abs(value(_f(x)) - value(_g(x))) };
+                return true;
+            },
+            trapezium));
+    }
+    // Both sides: radii from 0 to the farther bound, in as many pieces as
+    // the outline has, one sample at the nearer bound, where one half ends.
+    const double nearer = std::min(-low, high);
+    const double farther = std::max(-low, high);
+    const int pieces = std::max(n - 1, 2);
+    const int inner = std::clamp(int(std::lround(pieces * nearer / farther)), 1, pieces - 1);
+    const int outer = farther > nearer ? pieces - inner : 0;
+    samples.resize(size_t(inner + outer + 1));
+    for (int i = 0; i <= inner; ++i) {
+        const double r = i == inner ? nearer : nearer * i / inner;
+        sampler(r, samples[size_t(i)]);
+    }
+    for (int i = 1; i <= outer; ++i) {
+        const double r = i == outer ? farther : nearer + (farther - nearer) * i / outer;
+        sampler(r, samples[size_t(inner + i)]);
+    }
+    return std::abs(m_refinement.total(sampler, trapezium));
 }
 
 void RyIntegralFunction::_rotateIntegralVectors(RyVector3D& a, RyVector3D& b) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/RyGraphOverlay.h"
+#include "core/RefinedSum.h"
 #include "core/RyPen.h"
 #include "core/RyPoint.h"
 #include "core/RyPoint3D.h"
@@ -226,6 +227,9 @@ private:
     // with `second` m_sampleG) with the curves' values there, undefined
     // values as 0.
     void _sampleCurves(int n, double h, bool midpoints, bool second);
+    // The volume of the solid turned from the region, from the n samples of
+    // its outline, refined until it is right to the places it shows.
+    double _volumeOfSolid(int n);
     // The 3D elements of the solid, or of the flat region, from m_profile:
     // k sweep steps of every profile segment (the ends only with
     // showEndCaps), then the leading face when k < 36 or not turned.
@@ -251,6 +255,8 @@ private:
     // Kept while the inputs stay the same, so that the elements, which the
     // space deletes at every picture, are rebuilt without evaluating.
     std::vector<QPointF> m_profile;
+    // Samples of the volume's refinement, kept for reuse.
+    RefinedSum m_refinement;
     // Room for the profile turned by 0 .. k steps, ring after ring.
     std::vector<RyPoint3D> m_rings;
     // The inputs of the last full regeneration (null until there was one

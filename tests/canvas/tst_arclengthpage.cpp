@@ -158,7 +158,8 @@ void TestArcLengthPage::hoverTip()
     QCOMPARE(lines[2].trimmed(), QStringLiteral("= $length"));
     QCOMPARE(replacement(tip, "$start"), QStringLiteral("0"));
     QCOMPARE(replacement(tip, "$stop"), QStringLiteral("2"));
-    QCOMPARE(replacement(tip, "$length"), ryLocalised("4.646751"));
+    // sqrt(17) + asinh(4)/4 = 4.6467838 to the six places shown.
+    QCOMPARE(replacement(tip, "$length"), ryLocalised("4.646784"));
     QCOMPARE(tip.Options.RectPen.color(), QColor(20, 120, 60));
     // Anchored at the curve point of the middle x.
     QCOMPARE(tip.AnchorPoint, RyPoint(1, 1));
@@ -283,9 +284,8 @@ void TestArcLengthPage::picture()
     wave->options.arrowSize = 10;
     const QImage plain = paintedPage(page, 500, 400);
     plain.save(ryTestOutputPath(QStringLiteral("arclength-sine.png")));
-    // Three quarters of a period of the sine: 5.730297 exactly, 5.730130 as
-    // the sum of 100 chords.
-    QCOMPARE(page.arcLengths().GetLength(0, nullptr), ryLocalised("5.7301"));
+    // Three quarters of a period of the sine: 5.730297.
+    QCOMPARE(page.arcLengths().GetLength(0, nullptr), ryLocalised("5.7303"));
 
     // The section is drawn over the curve, in its own colour, and only
     // there.

@@ -127,6 +127,8 @@ private slots:
 
     void lengths_data();
     void lengths();
+    void lengthsToTheirPlaces_data();
+    void lengthsToTheirPlaces();
     void reversedEndsMeasureTheSameSection();
     void listTextsOutsideTheList();
     void stepsBelowTheSpacingOfDoublesEnd_data();
@@ -173,8 +175,7 @@ void TestArcLength::lengths_data()
     QTest::addColumn<QString>("stop");
     QTest::addColumn<int>("points");
     QTest::addColumn<QString>("length");
-    // Chord sums of 100 steps: x^2 over [0, 2] is 4.646751 (exactly
-    // sqrt(17) + asinh(4)/4 = 4.646783), lines are exact.
+    // x^2 over [0, 2] is sqrt(17) + asinh(4)/4 = 4.6467838.
     QTest::newRow("parabola 0 to 2") << "y=x^2"
                                      << "0"
                                      << "2" << 101 << "4.6468";
@@ -505,6 +506,49 @@ void TestArcLength::functionOutsideThePage()
     // Without a page nothing is measured either.
     stray->RegeneratePoints(nullptr, nullptr);
     QVERIFY(stray->valid && stray->polyline.isEmpty());
+}
+
+void TestArcLength::lengthsToTheirPlaces_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("stop");
+    QTest::addColumn<double>("length");
+
+    // The integral of sqrt(1 + 4x^2) from 0 to a is a sqrt(1 + 4a^2)/2 +
+    // asinh(2a)/4.
+    QTest::newRow("x^2 from 0 to 1") << "y=x^2"
+                                     << "0"
+                                     << "1" << (2 * std::sqrt(5.0) + std::asinh(2.0)) / 4;
+    QTest::newRow("x^2 from -3 to 3") << "y=x^2"
+                                      << "-3"
+                                      << "3" << 3 * std::sqrt(37.0) + std::asinh(6.0) / 2;
+    QTest::newRow("x^2 from 3 to -3") << "y=x^2"
+                                      << "3"
+                                      << "-3" << 3 * std::sqrt(37.0) + std::asinh(6.0) / 2;
+    // Upright at both ends.
+    QTest::newRow("half circle") << "y=sqrt(4-x^2)"
+                                 << "-2"
+                                 << "2" << 2 * M_PI;
+    QTest::newRow("line") << "y=3x-1"
+                          << "-1"
+                          << "2" << 3 * std::sqrt(10.0);
+}
+
+void TestArcLength::lengthsToTheirPlaces()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, start);
+    QFETCH(QString, stop);
+    QFETCH(double, length);
+    for (const QSize size : { QSize(1024, 768), QSize(800, 600) }) {
+        ArcPage p({ entry }, start, stop);
+        paintedPage(p.page, size.width(), size.height());
+        QVERIFY2(std::abs(p.arc->arcLength - length) <= 5e-6 * length,
+            qPrintable(QString::asprintf("%.10g, not %.10g", p.arc->arcLength, length)));
+        // The drawn section keeps its 100 steps.
+        QVERIFY(p.arc->polyline.size() == 101 || p.arc->polyline.size() == 102);
+    }
 }
 
 void TestArcLength::unreadableBounds_data()

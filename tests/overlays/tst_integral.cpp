@@ -6,6 +6,7 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/AngleSystem.h"
+#include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "function/RyFunction5.h"
@@ -239,6 +240,8 @@ private slots:
     void hugeStripCount();
     void minimumOfNarrowStrips();
     void undefinedValuesInSums();
+    void upperAndLowerSums_data();
+    void upperAndLowerSums();
     void sumsAtAwkwardRanges_data();
     void sumsAtAwkwardRanges();
     void hitTest();
@@ -469,7 +472,7 @@ void TestIntegral::sums_data()
     QTest::newRow("Trapezium") << int(Method::Trapezium) << 2.75;
     QTest::newRow("Simpson's Rule") << int(Method::Simpsons) << 8.0 / 3;
     QTest::newRow("Minimum: the left ends") << int(Method::Minimum) << 1.75;
-    QTest::newRow("Maximum: short of the right ends") << int(Method::Maximum) << -1.0;
+    QTest::newRow("Maximum: the right ends") << int(Method::Maximum) << 3.75;
 }
 
 void TestIntegral::sums()
@@ -480,12 +483,8 @@ void TestIntegral::sums()
     IntegralPage page({ "y=x^2" });
     const RyIntegralFunction* integral = page.add(0, "0", "2", method, "4");
     QVERIFY(integral->valid);
-    if (value < 0) {
-        QVERIFY(integral->signedValue > 1.75 && integral->signedValue < 3.75);
-    } else {
-        QVERIFY2(std::abs(integral->signedValue - value) < 1e-9,
-            qPrintable(QString::number(integral->signedValue)));
-    }
+    QVERIFY2(
+        std::abs(integral->signedValue - value) < 1e-9, qPrintable(QString::number(integral->signedValue)));
     QCOMPARE(integral->area, integral->signedValue);
     QVERIFY(!integral->areaDiffers);
     QCOMPARE(integral->shadePolygons.size(), 4);
@@ -677,10 +676,77 @@ void TestIntegral::undefinedValuesInSums()
     IntegralPage page({ "y=sqrt(x)" });
     const RyIntegralFunction* left = page.add(0, "-1", "1", Method::Left, "2");
     QVERIFY(left->signedValue > 1e11);
+    // The lower and upper sums look for the extremes among the values there
+    // are: on [-1, 0] only f(0) = 0.
     const RyIntegralFunction* minimum = page.add(0, "-1", "1", Method::Minimum, "2");
-    QVERIFY(minimum->signedValue < 1e11);
+    QCOMPARE(minimum->signedValue, 0.0);
     const RyIntegralFunction* maximum = page.add(0, "-1", "1", Method::Maximum, "2");
-    QVERIFY(maximum->signedValue > 1e11);
+    QCOMPARE(maximum->signedValue, 1.0);
+    // A strip with no value at all is as high as the left sum's.
+    for (int method : { int(Method::Minimum), int(Method::Maximum) })
+        QVERIFY(page.add(0, "-2", "1", method, "3")->signedValue > 1e11);
+}
+
+void TestIntegral::upperAndLowerSums_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("strips");
+    QTest::addColumn<QString>("minimum");
+    QTest::addColumn<QString>("maximum");
+
+    // For a monotonic function the lower and upper sums are the smaller and
+    // larger of the left and right sums.
+    QTest::newRow("rising: x^2") << "y=x^2"
+                                 << "0"
+                                 << "2"
+                                 << "10"
+                                 << "2.28"
+                                 << "3.08";
+    QTest::newRow("falling: 4-x^2") << "y=4-x^2"
+                                    << "0"
+                                    << "2"
+                                    << "10"
+                                    << "4.92"
+                                    << "5.72";
+    // The extremes sit on the strips' ends: 1 at both outer ends, 0 where
+    // the strips meet.
+    QTest::newRow("valley: x^2 over two strips") << "y=x^2"
+                                                 << "-1"
+                                                 << "1"
+                                                 << "2"
+                                                 << "0"
+                                                 << "2";
+    // The first strip has a value only at its right end, 0; an undefined
+    // sample is neither the smallest nor the largest.
+    QTest::newRow("undefined samples: sqrt(x)") << "y=sqrt(x)"
+                                                << "-1"
+                                                << "4"
+                                                << "5"
+                                                << "4.146264"
+                                                << "6.146264";
+}
+
+void TestIntegral::upperAndLowerSums()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, strips);
+    QFETCH(QString, minimum);
+    QFETCH(QString, maximum);
+
+    // The inner samples follow the strips' width on screen; the sums must
+    // not.
+    for (const QSize size : { QSize(1024, 768), QSize(800, 600) }) {
+        IntegralPage page({ entry });
+        const RyIntegralFunction* lower = page.add(0, from, to, Method::Minimum, strips);
+        const RyIntegralFunction* upper = page.add(0, from, to, Method::Maximum, strips);
+        paintedPage(page.page, size.width(), size.height());
+        QCOMPARE(RyC(lower->signedValue, -1), ryLocalised(minimum));
+        QCOMPARE(RyC(upper->signedValue, -1), ryLocalised(maximum));
+    }
 }
 
 namespace
@@ -704,8 +770,8 @@ const AwkwardRange AwkwardRanges[] = {
         {
             { -0.06545000000000023, -0.34935000000000022 },
             { 0.057374999999999947, -0.3084083333333334 },
-            { 0.38701934156378592, -0.38701934156378592 },
-            { -0.44658774577046223, -0.79860823045267537 },
+            { 0.50096753543667127, -0.50096753543667127 },
+            { -0.60687901234567954, -0.79052098765432133 },
             { 0.11878749999999998, -0.28793750000000001 },
             { -0.22440000000000029, -0.79220000000000035 },
             { 0.093499999999999944, -0.47430000000000017 },
@@ -715,7 +781,7 @@ const AwkwardRange AwkwardRanges[] = {
             { 1.048050000000001, 1.048050000000001 },
             { -0.057374999999999725, 0.057374999999999725 },
             { -0.65120260631001381, 0.65120260631001381 },
-            { 0.57120000000000004, 0.57120000000000004 },
+            { 1.5249000000000021, 1.5249000000000021 },
             { -0.61008750000000012, 0.61008750000000012 },
             { 0.57120000000000004, 0.57120000000000004 },
             { 1.5249000000000021, 1.5249000000000021 },
@@ -724,8 +790,8 @@ const AwkwardRange AwkwardRanges[] = {
         {
             { 500000000000.59998, 500000000002.09998 },
             { 166666666666.86664, 166666666668.25555 },
-            { 1.1102230246251565e-16, 5.333333333333333 },
-            { 500000000000.09998, 500000000003.09998 },
+            { -1.5, 4.5 },
+            { 1.5, 4.5 },
             { 1.1102230246251565e-16, 5.333333333333333 },
             { 500000000000.09998, 500000000003.09998 },
             { 500000000001.09998, 500000000003.09998 },
@@ -734,8 +800,8 @@ const AwkwardRange AwkwardRanges[] = {
         {
             { 1.0890060179077734, -2.1919848533331661 },
             { 1.2171136742089474, -2.2085678121659251 },
-            { 1.4118706879136682, -2.3476495049633628 },
-            { 0.26798445949431027, -2.4737901030993275 },
+            { 2.0588372844471645, -2.0900901562808101 },
+            { 0.11917475136838235, -2.3248503969950862 },
             { 1.2811675023595348, -2.2168592915823053 },
             { 0.39868764504844356, -2.6046453158992282 },
             { 1.7793243907671032, -1.8104142206484404 },

@@ -159,28 +159,62 @@ void TestSolidOfRevolution::volumes_data()
     QTest::addColumn<double>("volume");
     QTest::addColumn<double>("tolerance");
 
+    // Right to the six places shown: 5e-6 of the volume.
+    const auto near = [](double volume) { return 5e-6 * volume; };
     const double pi = M_PI;
     const QStringList two { "y=2" };
     const QStringList line { "y=x" };
     const QStringList band { "y=3", "y=1" };
+    const QStringList parabola { "y=x^2" };
     QTest::newRow("y=2 about x") << two << "0"
                                  << "1" << -1 << false << 1 << 4 * pi << 1e-9;
     QTest::newRow("y=2 about y") << two << "0"
                                  << "1" << -1 << false << 2 << 2 * pi << 1e-9;
     QTest::newRow("y=x about x") << line << "0"
-                                 << "2" << -1 << false << 1 << 8 * pi / 3 << 1e-3;
+                                 << "2" << -1 << false << 1 << 8 * pi / 3 << near(8 * pi / 3);
     QTest::newRow("bounds reversed") << line << "2"
-                                     << "0" << -1 << false << 1 << 8 * pi / 3 << 1e-3;
+                                     << "0" << -1 << false << 1 << 8 * pi / 3 << near(8 * pi / 3);
     QTest::newRow("between y=3 and y=1 about x") << band << "0"
                                                  << "1" << 1 << false << 1 << 8 * pi << 1e-9;
     QTest::newRow("between y=3 and y=1 about y") << band << "0"
                                                  << "1" << 1 << false << 2 << 2 * pi << 1e-9;
     QTest::newRow("against y, about y") << line << "0"
-                                        << "2" << -1 << true << 2 << 8 * pi / 3 << 1e-2;
+                                        << "2" << -1 << true << 2 << 8 * pi / 3 << near(8 * pi / 3);
     QTest::newRow("against y, about x") << line << "0"
-                                        << "2" << -1 << true << 1 << 16 * pi / 3 << 1e-2;
+                                        << "2" << -1 << true << 1 << 16 * pi / 3 << near(16 * pi / 3);
     QTest::newRow("not turned") << line << "0"
                                 << "2" << -1 << false << 0 << 0.0 << 0.0;
+    QTest::newRow("x^2 about x") << parabola << "0"
+                                 << "2" << -1 << false << 1 << 32 * pi / 5 << near(32 * pi / 5);
+    QTest::newRow("x^2 about y, one side") << parabola << "1"
+                                           << "2" << -1 << false << 2 << 7.5 * pi << near(7.5 * pi);
+    // The halves left and right of the y axis sweep the same solid.
+    QTest::newRow("x^2-4 about y, both sides") << QStringList { "y=x^2-4" } << "-2"
+                                               << "2" << -1 << false << 2 << 8 * pi << near(8 * pi);
+    // The left half's sweep lies inside the right half's.
+    QTest::newRow("x^2 about y, both sides, unequal") << parabola << "-1"
+                                                      << "2" << -1 << false << 2 << 8 * pi << near(8 * pi);
+    // The halves sweep above and below the x axis: nothing overlaps.
+    QTest::newRow("2x about y, both sides") << QStringList { "y=2x" } << "-1"
+                                            << "2" << -1 << false << 2 << 12 * pi << near(12 * pi);
+    // A region across the x axis turns into a disc of its far edge's radius.
+    QTest::newRow("between y=1 and y=-2 about x") << QStringList { "y=1", "y=-2" } << "0"
+                                                  << "1" << 1 << false << 1 << 4 * pi << near(4 * pi);
+    QTest::newRow("sqrt(4-x^2) about x: a ball")
+        << QStringList { "y=sqrt(4-x^2)" } << "-2"
+        << "2" << -1 << false << 1 << 32 * pi / 3 << near(32 * pi / 3);
+    // Upright at the rim: the shells there need finer samples.
+    QTest::newRow("sqrt(4-x^2) about y: half a ball")
+        << QStringList { "y=sqrt(4-x^2)" } << "0"
+        << "2" << -1 << false << 2 << 16 * pi / 3 << near(16 * pi / 3);
+    // Many waves (degrees) over few pixels of the outline.
+    QTest::newRow("sin(x) over 0 to 1800 about x")
+        << QStringList { "y=sin(x)" } << "0"
+        << "1800" << -1 << false << 1 << 900 * pi << near(900 * pi);
+    QTest::newRow("x^2 against y, about y") << parabola << "0"
+                                            << "2" << -1 << true << 2 << 8 * pi << near(8 * pi);
+    QTest::newRow("x^2 against y, about x") << parabola << "0"
+                                            << "2" << -1 << true << 1 << 128 * pi / 5 << near(128 * pi / 5);
 }
 
 void TestSolidOfRevolution::volumes()
@@ -195,15 +229,28 @@ void TestSolidOfRevolution::volumes()
     QFETCH(double, tolerance);
 
     SolidPage page(entries);
-    // 3 units over the plot: one sample per 6 pixels keeps the washers of
-    // y = x within 1e-3 of the exact volume.
+    // 3 units over the plot.
     page.setRange("-0.5", "2.5");
     RyIntegralFunction* integral = page.add(0, from, to, rotation, second, againstY);
     page.paint();
     QCOMPARE(page.page.in3DMode(), rotation != 0);
     QVERIFY2(std::abs(integral->volume - volume) <= tolerance,
-        qPrintable(QStringLiteral("volume %1, expected %2").arg(integral->volume).arg(volume)));
+        qPrintable(QStringLiteral("volume %1, expected %2")
+                       .arg(integral->volume, 0, 'g', 12)
+                       .arg(volume, 0, 'g', 12)));
     QVERIFY(integral->volume >= 0);
+    // The same at the page's own range whatever the page's size, and so
+    // the spacing of the outline's samples.
+    for (const QSize size : { QSize(1024, 768), QSize(800, 600) }) {
+        SolidPage fresh(entries);
+        const RyIntegralFunction* solid = fresh.add(0, from, to, rotation, second, againstY);
+        paintedPage(fresh.page, size.width(), size.height());
+        QVERIFY2(std::abs(solid->volume - volume) <= tolerance,
+            qPrintable(QStringLiteral("%1x%2: volume %3")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(solid->volume, 0, 'g', 12)));
+    }
     // The value and the area come from the same samples as in the plane.
     if (!againstY && second < 0 && entries == QStringList { "y=x" }) {
         const double sign = from == QLatin1String("0") ? 1 : -1;
