@@ -762,11 +762,19 @@ void TestWindowFlows::randomWalk()
                 static const QPointF onEntries[]
                     = { { 1, 1 }, { 0, 0 }, { 2, 4 }, { 3, 3 }, { 0, 3 }, { -1, 1 }, { 3, 0 }, { 0, 9 } };
                 QWidget* document = m_window->document();
-                if (random.bounded(2) == 0 && m_window->selectedPage())
+                if (random.bounded(4) != 0 && m_window->selectedPage())
                     hoverOnPage(onEntries[random.bounded(int(std::size(onEntries)))]);
                 else
                     hoverAt(QPoint(int(random.bounded(std::max(1, document->width()))),
                         int(random.bounded(std::max(1, document->height())))));
+            } },
+        // Ctrl+E with the pointer resting on something the tip names.
+        { "retype under the tip",
+            [&] {
+                if (m_window->selectedPage()) {
+                    hoverOnPage(QPointF(1, 1));
+                    typeEntries({ entries.at(int(random.bounded(entries.size()))) }, true);
+                }
             } },
         { "constant",
             [&] {
