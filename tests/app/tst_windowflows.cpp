@@ -70,6 +70,7 @@ private slots:
     void tipsFollowTheEdits();
     void editPropertiesEditsTheOverlayTheTipNames_data();
     void editPropertiesEditsTheOverlayTheTipNames();
+    void editPropertiesFromASolidEditsItsIntegral();
     void tipsLieInsideThePage_data();
     void tipsLieInsideThePage();
 
@@ -1006,6 +1007,62 @@ void TestWindowFlows::editPropertiesEditsTheOverlayTheTipNames()
     QVERIFY(!functionsEdited);
     QCOMPARE(opened.size(), 1);
     QCOMPARE(int(opened.first()), int(edited));
+}
+
+// In 3D, "Edit Properties..." from the tip of a solid of revolution edits
+// the integral it was turned from.
+void TestWindowFlows::editPropertiesFromASolidEditsItsIntegral()
+{
+    start();
+    typeEntries({ QStringLiteral("y=x^2") });
+    paintAll();
+    m_window->integralModeAction()->trigger();
+    dragOnPage(QPointF(1, 8), QPointF(2, 8));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    m_menuChoice = QStringLiteral("Rotate Around x Axis");
+    rightClickOnPage(QPointF(1.5, 1));
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    QVERIFY(page->in3DMode());
+
+    // A pixel of the solid: the first of a coarse grid over the page whose
+    // tip names it.
+    QWidget* document = m_window->document();
+    QPoint solid(-1, -1);
+    for (int y = 5; y < document->height() && solid.x() < 0; y += 8) {
+        for (int x = 5; x < document->width(); x += 8) {
+            const RyAllFormatPoint pointer
+                = page->controller()->pointerAt(QPointF(x, y), QPointF(x, y), page);
+            RyAnnotation tip(&page->annotationOptions());
+            if (page->CheckGraphTip3D(tip, pointer) && tip.ObjectType == 38) {
+                solid = QPoint(x, y);
+                break;
+            }
+        }
+    }
+    QVERIFY(solid.x() >= 0);
+
+    QList<RyOverlayKind> opened;
+    RyG5UiInterface::OverlayEditor previous[std::size(AllOverlayKinds)];
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        previous[int(kind)] = RyG5UiInterface::setOverlayEditor(
+            kind, [&opened](RyOverlayKind kind, RyGraphWidget*, RyGraphOverlay*) {
+                opened.append(kind);
+                return false;
+            });
+    hoverAt(solid);
+    paintAll();
+    QCOMPARE(page->tip().ObjectType, 38);
+    m_menus.clear();
+    m_menuChoice = QStringLiteral("Edit Properties...");
+    QTest::mousePress(document, Qt::RightButton, Qt::NoModifier, solid);
+    QTest::mouseRelease(document, Qt::RightButton, Qt::NoModifier, solid);
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        RyG5UiInterface::setOverlayEditor(kind, previous[int(kind)]);
+    QVERIFY2(m_menus.contains(m_menuChoice), qPrintable(m_menus.join(", ")));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(int(opened.first()), int(RyOverlayKind::Integral));
 }
 
 // A hover tip near any edge of the page, with the film strip and the
