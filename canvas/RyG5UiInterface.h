@@ -205,9 +205,10 @@ signals:
 
 public slots:
     // Context menu commands. "Edit Properties..." signals movingFocus()
-    // and edits the first current overlay of integral, arc length,
-    // tangent, marked point, ruler; with only a table of values current
-    // nothing, with nothing current the functions.
+    // and edits the overlay the menu's tip names (a solid of revolution:
+    // its integral); for a tip that names none, the first current overlay
+    // of integral, arc length, tangent, marked point, ruler; with only a
+    // table of values current nothing, with nothing current the functions.
     void _edit();
     // A new annotation from the page's annotation options with the whole
     // content of the menu tip, linked to the tip's object by its tip
@@ -289,6 +290,8 @@ private:
     void _dragThroughChain(RyGraphWidget* page, RyUndo* undo);
     // The tool mode, and the tool of a mode (null for no tool).
     RyToolMode _mode() const;
+    RyInputTool* _tool(RyToolMode mode);
+    RyInputTool* _tool();
     // The hover tip at `pointer` for the page as it is now, shown when
     // something lies there and cleared otherwise.
     RyAnnotation _hoverTip(
@@ -296,8 +299,6 @@ private:
     // The overlay the menu's tip names, made the page's current one of its
     // kind; null when the tip names no overlay or one that is gone.
     const RyOverlayKindRow* _menuTipOverlay();
-    RyInputTool* _tool(RyToolMode mode);
-    RyInputTool* _tool();
 
 public:
     // The add operation of each kind: a copy of the provisional overlay is
