@@ -14,6 +14,7 @@
 #include <QTextCharFormat>
 #include <QTextCursor>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -302,6 +303,30 @@ RyPoint RyAnnotation::GetScreenPoint() const
 
 bool RyAnnotation::Draw(QPainter* painter, double zoom)
 {
+    return Draw(painter, zoom, QRectF());
+}
+
+namespace
+{
+
+// The start of a box of `size` on one axis, from `start`, kept within
+// [low, high] where it fits: first its mirror image across `anchor` (the
+// same distance on the other side), then moved along the axis until it
+// touches the edge. A box longer than the room starts at `low`.
+double keptInside(double start, double size, double anchor, double low, double high)
+{
+    if (start >= low && start + size <= high)
+        return start;
+    const double mirrored = 2 * anchor - start - size;
+    if (mirrored >= low && mirrored + size <= high)
+        return mirrored;
+    return std::max(low, std::min(start, high - size));
+}
+
+} // namespace
+
+bool RyAnnotation::Draw(QPainter* painter, double zoom, const QRectF& area)
+{
     Zoom = zoom;
     if (!Shown || !Visible || !painter)
         return true;
@@ -324,6 +349,17 @@ bool RyAnnotation::Draw(QPainter* painter, double zoom)
         top += Anchor.y();
     }
     Rect = QRectF(left * zoom, top * zoom, TextSize.width + Margin, TextSize.height + Margin);
+    if (!area.isEmpty() && zoom > 0) {
+        const QPointF anchor = Options.MoveWithPoint ? Anchor * zoom : Rect.center();
+        const QPointF placed(
+            keptInside(Rect.left(), Rect.width(), anchor.x(), area.left(), area.left() + area.width()),
+            keptInside(Rect.top(), Rect.height(), anchor.y(), area.top(), area.top() + area.height()));
+        if (placed != Rect.topLeft()) {
+            Offset.dx += (placed.x() - Rect.left()) / zoom;
+            Offset.dy += (placed.y() - Rect.top()) / zoom;
+            Rect.moveTopLeft(placed);
+        }
+    }
 
     painter->save();
     _drawrectangle(painter);

@@ -86,6 +86,11 @@ public:
     // anchor marker and text, in that order; nothing while not both Shown
     // and Visible, or without a painter. Always true.
     bool Draw(QPainter* painter, double zoom);
+    // The same with the box kept inside `area` (the painter's units) where
+    // it fits: a box that would cross an edge goes to the other side of its
+    // anchor, and failing that along the edge; Offset follows, so the box
+    // stays where it was drawn. An empty area keeps the box where it is.
+    bool Draw(QPainter* painter, double zoom, const QRectF& area);
 
     // Appends a placeholder pair; an existing pair of the same key stays.
     void AddReplacement(QString key, QString value);

@@ -292,20 +292,7 @@ bool RyG5UiInterface::MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo*
     bool result = false;
     // The hover tip, whenever the pointer reaches another screen position.
     if (m_moved) {
-        RyAnnotation fresh = annotationOptions ? RyAnnotation(annotationOptions) : RyAnnotation();
-        fresh.ExtraValue = 5;
-        const bool found = page->in3DMode() ? page->CheckGraphTip3D(fresh, m_currentPoint)
-                                            : page->CheckGraphTipRyD(fresh, m_currentPoint);
-        tip = fresh;
-        // An arc length being drawn, or its end dragged, takes from the
-        // tip only the point of a curve its end snaps to at the release;
-        // the tip of another overlay on the way would only cover the curve.
-        const bool arcDrag = m_buttonHeld && _mode() == RyToolMode::ArcLength && !page->in3DMode()
-            && (m_arcLengthTool.provisional().HasFunction() || page->currentArcLength != -1);
-        if (found && !(arcDrag && !isCurvePointKind(fresh.ObjectType)))
-            tip.Show(true);
-        else
-            tip.Clear(true);
+        tip = _hoverTip(page, m_currentPoint, annotationOptions);
         result = true;
     }
 
@@ -362,6 +349,55 @@ bool RyG5UiInterface::MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo*
         return true;
     }
     return _moveBand(result);
+}
+
+RyAnnotation RyG5UiInterface::_hoverTip(
+    RyGraphWidget* page, const RyAllFormatPoint& pointer, RyOptionsAnnotation* annotationOptions)
+{
+    RyAnnotation tip = annotationOptions ? RyAnnotation(annotationOptions) : RyAnnotation();
+    tip.ExtraValue = 5;
+    const bool found
+        = page->in3DMode() ? page->CheckGraphTip3D(tip, pointer) : page->CheckGraphTipRyD(tip, pointer);
+    // An arc length being drawn, or its end dragged, takes from the tip only
+    // the point of a curve its end snaps to at the release; the tip of
+    // another overlay on the way would only cover the curve.
+    const bool arcDrag = m_buttonHeld && _mode() == RyToolMode::ArcLength && !page->in3DMode()
+        && (m_arcLengthTool.provisional().HasFunction() || page->currentArcLength != -1);
+    if (found && !(arcDrag && !isCurvePointKind(tip.ObjectType)))
+        tip.Show(true);
+    else
+        tip.Clear(true);
+    return tip;
+}
+
+namespace
+{
+
+// Whether two tips show the same thing in the same way; their boxes' offsets
+// from the anchor may differ (a box is moved to lie inside the page).
+bool sameTip(const RyAnnotation& a, const RyAnnotation& b)
+{
+    return a.Shown == b.Shown && a.Visible == b.Visible && a.ObjectType == b.ObjectType
+        && a.FunctionIndex == b.FunctionIndex && a.ParameterString == b.ParameterString && a.Html == b.Html
+        && a.Replacements == b.Replacements && a.Anchor == b.Anchor && a.AnchorPoint == b.AnchorPoint
+        && a.Options == b.Options;
+}
+
+} // namespace
+
+bool RyG5UiInterface::RefreshTip(
+    RyGraphWidget* page, RyAnnotation& tip, RyOptionsAnnotation* annotationOptions)
+{
+    if (!page || !tip.Shown || !tip.Visible)
+        return false;
+    // The pixel the pointer rests on, and the plane point under it now.
+    const RyAllFormatPoint pointer(m_currentPoint.globalPosition, m_currentPoint.pixelPosition,
+        page->plane().L(QPointF(m_currentPoint.pixelPosition)));
+    RyAnnotation fresh = _hoverTip(page, pointer, annotationOptions);
+    if (sameTip(fresh, tip))
+        return false;
+    tip = fresh;
+    return true;
 }
 
 bool RyG5UiInterface::_moveBand(bool result)
@@ -1096,12 +1132,48 @@ bool RyG5UiInterface::hasOverlayEditor(OverlayKind kind)
     return bool(installedOverlayEditor(kind));
 }
 
+namespace
+{
+
+// The overlay kind that a hover tip of each hit kind names; a solid of
+// revolution is an integral's.
+struct RyTipOverlay {
+    int tipKind;
+    RyOverlayKind kind;
+};
+constexpr RyTipOverlay TipOverlays[]
+    = { { POI_HIT_RULER, RyOverlayKind::Ruler }, { POI_HIT_ARC_LENGTH, RyOverlayKind::ArcLength },
+          { POI_HIT_MARKED_POINT, RyOverlayKind::MarkedPoint }, { POI_HIT_INTEGRAL, RyOverlayKind::Integral },
+          { POI_HIT_SOLID, RyOverlayKind::Integral }, { POI_HIT_TANGENT, RyOverlayKind::Tangent } };
+
+} // namespace
+
+const RyOverlayKindRow* RyG5UiInterface::_menuTipOverlay()
+{
+    RyPointOfInterest named;
+    named.LoadFromTipString(RyParameterString(m_menuTip.ParameterString));
+    for (const RyTipOverlay& each : TipOverlays) {
+        if (named.type != each.tipKind)
+            continue;
+        const RyOverlayKindRow& row = overlayKind(each.kind);
+        if (named.id < 0 || named.id >= row.list(*m_page).count())
+            return nullptr;
+        m_page->*row.current = named.id;
+        return &row;
+    }
+    return nullptr;
+}
+
 void RyG5UiInterface::_edit()
 {
     emit movingFocus();
     if (!m_page)
         return;
-    if (const RyOverlayKindRow* row = firstPicked(m_page, EditOrder))
+    // The overlay the menu's tip names, even where an overlay of a kind
+    // edited before it lies under the pointer too.
+    if (const RyOverlayKindRow* row = m_menuTip.Visible ? _menuTipOverlay() : nullptr)
+        _editOverlay(row->kind);
+    else if (const RyOverlayKindRow* row = firstPicked(m_page, EditOrder))
         _editOverlay(row->kind);
     else if (m_page->currentTableOfValues == -1)
         _editFunctions(QString());

@@ -89,6 +89,11 @@ public:
     // when the screen position did not change.
     bool MouseMove(QMouseEvent* event, RyGraphWidget* page, RyUndo* undo, RyAnnotation& tip,
         RyOptionsAnnotation* annotationOptions);
+    // A shown tip built again at the pixel the pointer last moved to, for
+    // the page as it is now: after an edit, an undo or a change of a
+    // constant it names what lies there with the values of now, or is
+    // cleared. True when the tip changed; a hidden tip stays hidden.
+    bool RefreshTip(RyGraphWidget* page, RyAnnotation& tip, RyOptionsAnnotation* annotationOptions);
     // With Shift held, a turn away from the user zooms out and a turn
     // toward the user zooms in by the key zoom ratio (in 3D the view's
     // scale by 1.2); without Shift nothing. Always true.
@@ -165,6 +170,8 @@ public:
     // (not normalised until a rectangle selection).
     QRect band() const { return QRect(QPoint(m_bandX1, m_bandY1), QPoint(m_bandX2, m_bandY2)); }
     const RyAllFormatPoint& pressPoint() const { return m_pressPoint; }
+    // The pointer record of the last move over the page.
+    const RyAllFormatPoint& currentPoint() const { return m_currentPoint; }
     void setZoom(double zoom) { m_zoom = zoom; }
     bool usingInDraw() const { return m_usingInDraw; }
     void setUsingInDraw(bool on = true) { m_usingInDraw = on; }
@@ -198,9 +205,10 @@ signals:
 
 public slots:
     // Context menu commands. "Edit Properties..." signals movingFocus()
-    // and edits the first current overlay of integral, arc length,
-    // tangent, marked point, ruler; with only a table of values current
-    // nothing, with nothing current the functions.
+    // and edits the overlay the menu's tip names (a solid of revolution:
+    // its integral); for a tip that names none, the first current overlay
+    // of integral, arc length, tangent, marked point, ruler; with only a
+    // table of values current nothing, with nothing current the functions.
     void _edit();
     // A new annotation from the page's annotation options with the whole
     // content of the menu tip, linked to the tip's object by its tip
@@ -284,6 +292,13 @@ private:
     RyToolMode _mode() const;
     RyInputTool* _tool(RyToolMode mode);
     RyInputTool* _tool();
+    // The hover tip at `pointer` for the page as it is now, shown when
+    // something lies there and cleared otherwise.
+    RyAnnotation _hoverTip(
+        RyGraphWidget* page, const RyAllFormatPoint& pointer, RyOptionsAnnotation* annotationOptions);
+    // The overlay the menu's tip names, made the page's current one of its
+    // kind; null when the tip names no overlay or one that is gone.
+    const RyOverlayKindRow* _menuTipOverlay();
 
 public:
     // The add operation of each kind: a copy of the provisional overlay is

@@ -41,7 +41,11 @@ void RyGraphWidget::paint(QPainter* painter, QRect rect)
                 updateAnnotations();
             m_annotations->Draw(painter, 1.0);
         }
-        m_tip.Draw(painter, 1.0 / displayFactor());
+        // The tip follows the page: an edit, an undo or a constant changed
+        // since the pointer came to rest may have moved or changed what it
+        // names. Its box is kept inside the page.
+        m_controller->RefreshTip(this, m_tip, &m_annotationOptions);
+        m_tip.Draw(painter, 1.0 / displayFactor(), QRectF(rect));
     }
     if (FindActiveConstants(*m_constants) || m_integrals.need3D())
         emit constantFound();

@@ -141,6 +141,8 @@ private slots:
     void nothingUntilShown();
     void boxAtEachZoom();
     void moveWithPoint();
+    void boxKeptInsideAnArea_data();
+    void boxKeptInsideAnArea();
     void rendererOptions_data();
     void rendererOptions();
     void outline_data();
@@ -249,6 +251,56 @@ void TestAnnotationDrawing::moveWithPoint()
     annotation.Options.MoveWithPoint = false;
     annotation.SetMoveWithPoint(true);
     QCOMPARE(annotation.Offset, RyVector(10, 20));
+}
+
+// A box drawn with an area (the hover tip on its page) lies inside it where
+// it fits, clear of its anchor, and stays put at the next drawing.
+void TestAnnotationDrawing::boxKeptInsideAnArea_data()
+{
+    QTest::addColumn<QString>("text");
+    // The anchor at zoom 1; the area is 200 x 150 at zoom 2.
+    QTest::addColumn<QPointF>("anchor");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("room below and right") << "Root" << QPointF(10, 10) << true;
+    QTest::newRow("right edge") << "Root" << QPointF(90, 10) << true;
+    QTest::newRow("bottom edge") << "Root" << QPointF(10, 70) << true;
+    QTest::newRow("bottom right corner") << "Root\n(2, 0)" << QPointF(95, 72) << true;
+    QTest::newRow("top left corner, offset up and left") << "Root" << QPointF(2, 2) << true;
+    QTest::newRow("wider than the area") << QString(300, QLatin1Char('x')) << QPointF(50, 30) << false;
+}
+
+void TestAnnotationDrawing::boxKeptInsideAnArea()
+{
+    QFETCH(QString, text);
+    QFETCH(QPointF, anchor);
+    QFETCH(bool, fits);
+    const QRectF area(0, 0, 200, 150);
+    const double zoom = 2;
+    RyAnnotation annotation;
+    annotation.setFromPlainText(text);
+    annotation.Show(true);
+    annotation.Anchor = anchor;
+    if (QByteArray(QTest::currentDataTag()).startsWith("top left"))
+        annotation.Offset = RyVector(-30, -20);
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    annotation.Draw(&painter, zoom, area);
+    const QRectF box = annotation.Rect;
+    // The offset follows the box, so that a copy of the annotation (Add
+    // Annotation from the tip) stands where the box was drawn.
+    QCOMPARE(box.topLeft(),
+        QPointF((anchor.x() + annotation.Offset.dx) * zoom, (anchor.y() + annotation.Offset.dy) * zoom));
+    annotation.Draw(&painter, zoom, area);
+    QCOMPARE(annotation.Rect, box);
+    if (fits) {
+        QVERIFY2(area.contains(box),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        QVERIFY(!box.contains(anchor * zoom));
+    } else {
+        QCOMPARE(box.left(), area.left());
+        QVERIFY(box.top() >= area.top() && box.bottom() <= area.bottom());
+    }
 }
 
 void TestAnnotationDrawing::rendererOptions_data()

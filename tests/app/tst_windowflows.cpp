@@ -13,6 +13,11 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "overlays/RyArcLength.h"
+#include "overlays/RyGraphRuler.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyMarkedPoint.h"
+#include "overlays/RyTangentLine.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -23,6 +28,7 @@
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QtTest>
 
@@ -82,6 +88,14 @@ private slots:
     void windowWritesNoDebugLinesByDefault();
     void randomWalk();
 
+    void tipsFollowTheEdits_data();
+    void tipsFollowTheEdits();
+    void editPropertiesEditsTheOverlayTheTipNames_data();
+    void editPropertiesEditsTheOverlayTheTipNames();
+    void editPropertiesFromASolidEditsItsIntegral();
+    void tipsLieInsideThePage_data();
+    void tipsLieInsideThePage();
+
 private:
     // The started window, shown and painted.
     void start();
@@ -115,6 +129,14 @@ private:
     // A two-page document: a 2D page with the constant a, then a 3D page.
     void buildTwoPageDocument();
     QString path(const QString& name) const { return m_folder->filePath(name); }
+    // The pointer moved over the document, no button held, to a document
+    // position or to a plane point of the selected page.
+    void hoverAt(QPoint position);
+    void hoverOnPage(QPointF planePoint) { hoverAt(documentPosition(planePoint)); }
+    // What is wrong with the selected page's hover tip: one that is shown
+    // must be the tip built now at the pointer position the page last saw,
+    // naming what lies there with its current values. "" when it is.
+    QString staleTip();
 
     std::unique_ptr<QTemporaryDir> m_folder;
     std::unique_ptr<RyGraph5> m_window;
@@ -268,6 +290,8 @@ QString TestWindowFlows::brokenInvariant()
     const QString strip = brokenFilmStrip();
     if (!strip.isEmpty())
         return strip;
+    if (const QString tip = staleTip(); !tip.isEmpty())
+        return tip;
 
     // Every page paints, and its cell shows it as it is now.
     for (int i = 0; i < document->pages().size(); ++i) {
@@ -1198,6 +1222,40 @@ void TestWindowFlows::randomWalk()
             } },
         { "controller",
             [&] { random.bounded(2) == 0 ? m_window->expandController() : m_window->collapseController(); } },
+        // The pointer comes to rest over the page, on a point some entry
+        // passes through or anywhere.
+        { "hover",
+            [&] {
+                static const QPointF onEntries[]
+                    = { { 1, 1 }, { 0, 0 }, { 2, 4 }, { 3, 3 }, { 0, 3 }, { -1, 1 }, { 3, 0 }, { 0, 9 } };
+                QWidget* document = m_window->document();
+                if (random.bounded(4) != 0 && m_window->selectedPage())
+                    hoverOnPage(onEntries[random.bounded(int(std::size(onEntries)))]);
+                else
+                    hoverAt(QPoint(int(random.bounded(std::max(1, document->width()))),
+                        int(random.bounded(std::max(1, document->height())))));
+            } },
+        // Ctrl+E with the pointer resting on something the tip names.
+        { "retype under the tip",
+            [&] {
+                if (m_window->selectedPage()) {
+                    hoverOnPage(QPointF(1, 1));
+                    typeEntries({ entries.at(int(random.bounded(entries.size()))) }, true);
+                }
+            } },
+        { "constant",
+            [&] {
+                RyGraphWidget* page = m_window->selectedPage();
+                const char* const names[] = { "a", "b", "c", "d", "m", "k" };
+                const char* const values[] = { "-2", "0.5", "3" };
+                RyConstant* constant
+                    = page ? page->constants()->constant(QLatin1String(names[random.bounded(6)])) : nullptr;
+                if (!constant)
+                    return;
+                constant->adjustValue(QLatin1String(values[random.bounded(3)]));
+                m_window->updateCurrentGraphic();
+                m_expectModified = m_expectModified || m_window->document()->isModified();
+            } },
     };
     const int commandCount = int(sizeof(commands) / sizeof(commands[0]));
 
@@ -1224,6 +1282,330 @@ void TestWindowFlows::randomWalk()
                            .arg(trail.mid(std::max(0, int(trail.size()) - 8)).join(", "))));
     }
     qInfo("random walk: %d steps of seed %u in %lld ms", steps, seed, qint64(clock.elapsed()));
+}
+
+void TestWindowFlows::hoverAt(QPoint position)
+{
+    QWidget* document = m_window->document();
+    QMouseEvent move(QEvent::MouseMove, position, document->mapToGlobal(position), Qt::NoButton, Qt::NoButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(document, &move);
+}
+
+namespace
+{
+
+QString tipText(const RyAnnotation& tip)
+{
+    return QTextDocumentFragment::fromHtml(tip.substituted(tip.Html)).toPlainText().simplified();
+}
+
+} // namespace
+
+QString TestWindowFlows::staleTip()
+{
+    RyGraphWidget* page = m_window->selectedPage();
+    if (!page || !page->tip().Shown || !page->tip().Visible)
+        return QString();
+    const RyAnnotation& shown = page->tip();
+    const RyAllFormatPoint last = page->controller()->currentPoint();
+    const RyAllFormatPoint now(
+        last.globalPosition, last.pixelPosition, page->plane().L(QPointF(last.pixelPosition)));
+    RyAnnotation fresh(&page->annotationOptions());
+    const bool found
+        = page->in3DMode() ? page->CheckGraphTip3D(fresh, now) : page->CheckGraphTipRyD(fresh, now);
+    if (!found)
+        return QStringLiteral("the tip shows \"%1\" where nothing is").arg(tipText(shown));
+    if (fresh.ObjectType != shown.ObjectType || fresh.FunctionIndex != shown.FunctionIndex
+        || tipText(fresh) != tipText(shown) || fresh.AnchorPoint != shown.AnchorPoint)
+        return QStringLiteral("the tip shows \"%1\" (kind %2) where \"%3\" (kind %4) is")
+            .arg(tipText(shown))
+            .arg(shown.ObjectType)
+            .arg(tipText(fresh))
+            .arg(fresh.ObjectType);
+    return QString();
+}
+
+// A tip that was shown before an edit of the page shows what lies under the
+// pointer after it, with the values of now, or nothing.
+void TestWindowFlows::tipsFollowTheEdits_data()
+{
+    QTest::addColumn<QString>("step");
+    // Whether something lies under the pointer after the step.
+    QTest::addColumn<bool>("tipAfter");
+    QTest::newRow("entry replaced by one elsewhere") << "replace elsewhere" << false;
+    QTest::newRow("entry replaced by one through the pointer") << "replace through" << true;
+    QTest::newRow("entry turned into a surface under the pointer") << "surface" << true;
+    QTest::newRow("undo of the replacement") << "undo" << true;
+    QTest::newRow("constant of a tangent changed") << "tangent constant" << true;
+}
+
+void TestWindowFlows::tipsFollowTheEdits()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, tipAfter);
+    start();
+    if (step == "tangent constant") {
+        // The tangent of y = x^2 + m x at x = 2 is y = (4 + m) x - 4 for
+        // every m: it passes through (0, -4) whatever m is.
+        typeEntries({ QStringLiteral("y=x^2+m*x") });
+        paintAll();
+        m_window->selectedPage()
+            ->constants()
+            ->constant(QStringLiteral("m"))
+            ->adjustValue(QStringLiteral("1"));
+        m_window->updateCurrentGraphic();
+        m_window->tangentModeAction()->trigger();
+        dragOnPage(QPointF(2, 6), QPointF(2, 6));
+        m_window->selectModeAction()->trigger();
+        QCOMPARE(m_window->selectedPage()->tangents().count(), 1);
+        paintAll();
+        hoverOnPage(QPointF(0, -4));
+    } else {
+        typeEntries({ QStringLiteral("y=x^2") });
+        paintAll();
+        hoverOnPage(QPointF(1, 1));
+    }
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    QVERIFY(page->tip().Visible);
+    const QString before = tipText(page->tip());
+    QCOMPARE(staleTip(), QString());
+
+    if (step == "replace elsewhere")
+        typeEntries({ QStringLiteral("y=x+5") }, true);
+    else if (step == "replace through" || step == "undo")
+        typeEntries({ QStringLiteral("y=3x-2") }, true);
+    else if (step == "surface")
+        typeEntries({ QStringLiteral("z=x*y") }, true);
+    else {
+        page->constants()->constant(QStringLiteral("m"))->adjustValue(QStringLiteral("3"));
+        m_window->updateCurrentGraphic();
+    }
+    paintAll();
+    if (step == "undo") {
+        QVERIFY(tipText(page->tip()).contains(QLatin1String("3x")));
+        m_window->editUndo();
+        paintAll();
+    }
+    m_window->document()->grab().save(ryTestOutputPath(QStringLiteral("flow_tip_after_%1.png").arg(step)));
+    QCOMPARE(staleTip(), QString());
+    QCOMPARE(page->tip().Visible, tipAfter);
+    if (tipAfter)
+        QVERIFY2(tipText(page->tip()) != before || step == "undo", qPrintable(before));
+}
+
+Q_DECLARE_METATYPE(RyOverlayKind)
+
+// "Edit Properties..." from the hover tip edits the overlay the tip names,
+// also where it lies over (or under) an overlay of another kind.
+void TestWindowFlows::editPropertiesEditsTheOverlayTheTipNames_data()
+{
+    QTest::addColumn<QPointF>("at");
+    QTest::addColumn<int>("tipKind");
+    QTest::addColumn<RyOverlayKind>("edited");
+    QTest::newRow("integral") << QPointF(5, 7.5) << 18 << RyOverlayKind::Integral;
+    QTest::newRow("arc length over the integral") << QPointF(-4, 6) << 34 << RyOverlayKind::ArcLength;
+    QTest::newRow("ruler over the integral") << QPointF(4, 3) << 33 << RyOverlayKind::Ruler;
+    QTest::newRow("marked point over the integral") << QPointF(-4, 2) << 26 << RyOverlayKind::MarkedPoint;
+    QTest::newRow("tangent") << QPointF(6, -1) << 17 << RyOverlayKind::Tangent;
+}
+
+void TestWindowFlows::editPropertiesEditsTheOverlayTheTipNames()
+{
+    QFETCH(QPointF, at);
+    QFETCH(int, tipKind);
+    QFETCH(RyOverlayKind, edited);
+    start();
+    typeEntries({ QStringLiteral("y=9"), QStringLiteral("y=6"), QStringLiteral("y=0.25x^2-9") });
+    paintAll();
+    // The integral under y = 9 from -8 to 8 covers the arc length of y = 6,
+    // the ruler and the marked point; the tangent of the parabola at x = 4,
+    // y = 2x - 13, passes outside it.
+    RyGraphWidget* page = m_window->selectedPage();
+    auto* integral = new RyIntegralFunction;
+    integral->functionIndex = 0;
+    integral->fromText = QStringLiteral("-8");
+    integral->toText = QStringLiteral("8");
+    page->AddIntegral(integral);
+    auto* arc = new RyArcLength;
+    arc->functionIndex = 1;
+    arc->startText = QStringLiteral("-6");
+    arc->stopText = QStringLiteral("-2");
+    page->AddArcLength(arc);
+    auto* ruler = new RyGraphRuler;
+    ruler->startXText = QStringLiteral("2");
+    ruler->startYText = QStringLiteral("3");
+    ruler->finishXText = QStringLiteral("6");
+    ruler->finishYText = QStringLiteral("3");
+    page->AddRuler(ruler);
+    auto* point = new RyMarkedPoint;
+    point->xText = QStringLiteral("-4");
+    point->yText = QStringLiteral("2");
+    page->AddMarkedPoint(point);
+    auto* tangent = new RyTangentLine;
+    tangent->functionIndex = 2;
+    tangent->xText = QStringLiteral("4");
+    page->AddDerivative(tangent);
+    page->SetAllChange();
+    page->updateAll();
+    paintAll();
+
+    QList<RyOverlayKind> opened;
+    RyG5UiInterface::OverlayEditor previous[std::size(AllOverlayKinds)];
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        previous[int(kind)] = RyG5UiInterface::setOverlayEditor(
+            kind, [&opened](RyOverlayKind kind, RyGraphWidget*, RyGraphOverlay*) {
+                opened.append(kind);
+                return false;
+            });
+    bool functionsEdited = false;
+    m_nextEdit = [&functionsEdited](RyGraphWidget*) { functionsEdited = true; };
+
+    hoverOnPage(at);
+    paintAll();
+    m_window->document()->grab().save(
+        ryTestOutputPath(QStringLiteral("flow_edit_from_tip_%1.png").arg(QTest::currentDataTag())));
+    const int shownKind = page->tip().Visible ? page->tip().ObjectType : 0;
+    m_menuChoice = QStringLiteral("Edit Properties...");
+    rightClickOnPage(at);
+    m_nextEdit = nullptr;
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        RyG5UiInterface::setOverlayEditor(kind, previous[int(kind)]);
+
+    QCOMPARE(shownKind, tipKind);
+    QVERIFY2(m_menus.contains(m_menuChoice), qPrintable(m_menus.join(", ")));
+    QVERIFY(!functionsEdited);
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(int(opened.first()), int(edited));
+}
+
+// In 3D, "Edit Properties..." from the tip of a solid of revolution edits
+// the integral it was turned from.
+void TestWindowFlows::editPropertiesFromASolidEditsItsIntegral()
+{
+    start();
+    typeEntries({ QStringLiteral("y=x^2") });
+    paintAll();
+    m_window->integralModeAction()->trigger();
+    dragOnPage(QPointF(1, 8), QPointF(2, 8));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    m_menuChoice = QStringLiteral("Rotate Around x Axis");
+    rightClickOnPage(QPointF(1.5, 1));
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    QVERIFY(page->in3DMode());
+
+    // A pixel of the solid: the first of a coarse grid over the page whose
+    // tip names it.
+    QWidget* document = m_window->document();
+    QPoint solid(-1, -1);
+    for (int y = 5; y < document->height() && solid.x() < 0; y += 8) {
+        for (int x = 5; x < document->width(); x += 8) {
+            const RyAllFormatPoint pointer
+                = page->controller()->pointerAt(QPointF(x, y), QPointF(x, y), page);
+            RyAnnotation tip(&page->annotationOptions());
+            if (page->CheckGraphTip3D(tip, pointer) && tip.ObjectType == 38) {
+                solid = QPoint(x, y);
+                break;
+            }
+        }
+    }
+    QVERIFY(solid.x() >= 0);
+
+    QList<RyOverlayKind> opened;
+    RyG5UiInterface::OverlayEditor previous[std::size(AllOverlayKinds)];
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        previous[int(kind)] = RyG5UiInterface::setOverlayEditor(
+            kind, [&opened](RyOverlayKind kind, RyGraphWidget*, RyGraphOverlay*) {
+                opened.append(kind);
+                return false;
+            });
+    hoverAt(solid);
+    paintAll();
+    QCOMPARE(page->tip().ObjectType, 38);
+    m_menus.clear();
+    m_menuChoice = QStringLiteral("Edit Properties...");
+    QTest::mousePress(document, Qt::RightButton, Qt::NoModifier, solid);
+    QTest::mouseRelease(document, Qt::RightButton, Qt::NoModifier, solid);
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        RyG5UiInterface::setOverlayEditor(kind, previous[int(kind)]);
+    QVERIFY2(m_menus.contains(m_menuChoice), qPrintable(m_menus.join(", ")));
+    QCOMPARE(opened.size(), 1);
+    QCOMPARE(int(opened.first()), int(RyOverlayKind::Integral));
+}
+
+// A hover tip near any edge of the page, with the film strip and the
+// expanded controller beside it, lies wholly inside the page.
+void TestWindowFlows::tipsLieInsideThePage_data()
+{
+    QTest::addColumn<QString>("edge");
+    QTest::newRow("bottom") << "bottom";
+    QTest::newRow("right") << "right";
+    QTest::newRow("top") << "top";
+    QTest::newRow("left") << "left";
+    QTest::newRow("top right corner, two lines") << "corner";
+    QTest::newRow("bottom right corner") << "bottom right";
+}
+
+void TestWindowFlows::tipsLieInsideThePage()
+{
+    QFETCH(QString, edge);
+    start();
+    typeEntries({ QStringLiteral("y=1") });
+    m_window->newGraphic();
+    m_window->expandController();
+    // A cubic reaches the top and the bottom edges, a line y = 1 the left and
+    // right ones, a line y = -9.6 the bottom right corner, the cubic's
+    // derivative the top right corner (its tip has two lines, the name of
+    // the derivative and the entry).
+    typeEntries({ QStringLiteral("y=0.125x^3"), QStringLiteral("y=1"), QStringLiteral("y=-9.6") });
+    paintAll();
+    QVERIFY(m_window->filmStrip()->isVisible());
+    RyGraphWidget* page = m_window->selectedPage();
+    QWidget* document = m_window->document();
+    const double zoom = m_window->document()->zoom();
+    // The page in page pixels, and a point of a curve 20 pixels inside the
+    // edge, or at the end of the axis range (-10 to 10) where that comes
+    // first: curves are found within the range.
+    const QRectF pageRect(0, 0, document->width() / zoom, document->height() / zoom);
+    const auto planeAt = [&](double x, double y) { return page->plane().L(QPointF(x, y)); };
+    const auto inRange = [](double v) { return std::clamp(v, -9.9, 9.9); };
+    const double inside = 20;
+    QPointF at;
+    if (edge == "bottom" || edge == "top") {
+        const double y = inRange(planeAt(0, edge == "top" ? inside : pageRect.height() - inside).y);
+        at = QPointF(std::cbrt(8 * y), y);
+    } else if (edge == "left" || edge == "right") {
+        at = QPointF(inRange(planeAt(edge == "left" ? inside : pageRect.width() - inside, 0).x), 1);
+    } else if (edge == "bottom right") {
+        at = QPointF(inRange(planeAt(pageRect.width() - inside, 0).x), -9.6);
+    } else {
+        page->functions()[0].options.ShowDerivative = true;
+        page->SetAllChange();
+        paintAll();
+        // The derivative 3x^2/8 where it comes near the top or the right.
+        const double x = std::min(inRange(planeAt(pageRect.width() - inside, 0).x),
+            std::sqrt(8.0 / 3 * inRange(planeAt(0, inside).y)));
+        at = QPointF(x, 3 * x * x / 8);
+    }
+    hoverOnPage(at);
+    paintAll();
+    document->grab().save(ryTestOutputPath(QStringLiteral("flow_tip_at_%1.png").arg(edge)));
+    const RyAnnotation& tip = page->tip();
+    QVERIFY2(tip.Visible, qPrintable(QStringLiteral("nothing at %1, %2").arg(at.x()).arg(at.y())));
+    const QRectF box(tip.Rect.topLeft(), tip.Rect.size());
+    QVERIFY2(pageRect.contains(box),
+        qPrintable(QStringLiteral("tip %1,%2 %3x%4 on a page of %5x%6")
+                       .arg(box.x())
+                       .arg(box.y())
+                       .arg(box.width())
+                       .arg(box.height())
+                       .arg(pageRect.width())
+                       .arg(pageRect.height())));
+    // Nothing pointed at is hidden under the box.
+    QVERIFY(!box.contains(QPointF(page->controller()->currentPoint().pixelPosition)));
 }
 
 QTEST_MAIN(TestWindowFlows)
