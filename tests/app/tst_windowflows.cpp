@@ -2,6 +2,7 @@
 #include "canvas/GraphPageSupport.h"
 #include "plot/OptionRecordSamples.h"
 
+#include "annotation/RyAnnotationList.h"
 #include "app/RyConstantController.h"
 #include "app/RyConstantRangeWidget.h"
 #include "app/RyConstantWidget.h"
@@ -59,6 +60,8 @@ private slots:
     void selectingPagesKeepsTheDocumentUnmodified();
     void teacherPreparesAWorksheet();
     void randomWalk();
+    void reopenedDocumentKeepsItsOverlaysInPlace_data();
+    void reopenedDocumentKeepsItsOverlaysInPlace();
 
 private:
     // The started window, shown and painted.
@@ -76,6 +79,8 @@ private:
     // A left-button press, drag and release on the document from plane point
     // `from` to `to` of the selected page.
     void dragOnPage(QPointF from, QPointF to);
+    // The same drag between two positions on the document widget.
+    void dragOnDocument(QPoint start, QPoint end);
     void rightClickOnPage(QPointF at);
     QPoint documentPosition(QPointF planePoint);
     // Saves to the test folder's document through Save As.
@@ -268,9 +273,12 @@ QPoint TestWindowFlows::documentPosition(QPointF planePoint)
 
 void TestWindowFlows::dragOnPage(QPointF from, QPointF to)
 {
+    dragOnDocument(documentPosition(from), documentPosition(to));
+}
+
+void TestWindowFlows::dragOnDocument(QPoint start, QPoint end)
+{
     QWidget* document = m_window->document();
-    const QPoint start = documentPosition(from);
-    const QPoint end = documentPosition(to);
     QTest::mouseMove(document, start);
     QTest::mousePress(document, Qt::LeftButton, Qt::NoModifier, start);
     const QPoint middle = (start + end) / 2;
@@ -753,6 +761,95 @@ void TestWindowFlows::randomWalk()
                            .arg(trail.mid(std::max(0, int(trail.size()) - 8)).join(", "))));
     }
     qInfo("random walk: %d steps of seed %u in %lld ms", steps, seed, qint64(clock.elapsed()));
+}
+
+// A teacher's paper of several pages, each with annotations, a secant, an
+// arc length and a table of values, saved, closed and opened again: every
+// table and annotation is where it was relative to the graph, and saving
+// again writes the same bytes.
+void TestWindowFlows::reopenedDocumentKeepsItsOverlaysInPlace_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("controllerOpen");
+    QTest::newRow("controller opened by hand") << "y=x^2-4" << true;
+    QTest::newRow("controller closed on pages with a constant") << "y=a*x^2-4" << false;
+}
+
+void TestWindowFlows::reopenedDocumentKeepsItsOverlaysInPlace()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, controllerOpen);
+    start();
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            m_window->addGraphicAction()->trigger();
+        typeEntries({ entry });
+        paintAll();
+        m_window->tangentModeAction()->trigger();
+        dragOnPage(QPointF(2, 0), QPointF(3, 5));
+        m_window->arcLengthModeAction()->trigger();
+        dragOnPage(QPointF(0, -4), QPointF(1, -3));
+        m_window->tableModeAction()->trigger();
+        dragOnPage(QPointF(-2, 0), QPointF(-2, 0));
+        m_window->selectModeAction()->trigger();
+        paintAll();
+        // The table goes near the page's right edge, a blank annotation
+        // below it.
+        const double zoom = m_window->document()->zoom();
+        const int right = m_window->document()->width();
+        const QRect table = m_window->selectedPage()->tablesOfValues().GetBoundingRect();
+        dragOnDocument((QPointF(table.center()) * zoom).toPoint(),
+            QPoint(right - int(table.width() * zoom / 2) - 4, int(table.center().y() * zoom) - 150));
+        m_menuChoice = QStringLiteral("Add Annotation");
+        rightClickOnPage(QPointF(-2, 0));
+        m_menuChoice = QStringLiteral("Add Blank Annotation");
+        rightClickOnPage(QPointF(3, 5));
+        paintAll();
+        const QRectF box = m_window->selectedPage()->annotations()->at(1)->Rect;
+        dragOnDocument((box.center() * zoom).toPoint(),
+            QPoint(right - int(box.width() * zoom / 2) - 4, int(box.center().y() * zoom) + 100));
+        paintAll();
+    }
+    controllerOpen ? m_window->expandController() : m_window->collapseController();
+    paintAll();
+    QCOMPARE(m_window->controllerExpanded(), controllerOpen);
+    RyGraphWidget* page = m_window->selectedPage();
+    QCOMPARE(page->tangents().count(), 1);
+    QCOMPARE(page->arcLengths().count(), 1);
+    QCOMPARE(page->tablesOfValues().count(), 1);
+    QCOMPARE(page->annotations()->count(), 2);
+
+    // The boxes of the selected page's table and annotations, in page
+    // pixels from the plane's origin.
+    const auto boxes = [this] {
+        RyGraphWidget* shown = m_window->selectedPage();
+        const QPointF origin = shown->plane().S(RyPoint(0, 0)).toQPointF();
+        QVector<QRectF> found { QRectF(shown->tablesOfValues().GetBoundingRect()) };
+        for (int i = 0; i < shown->annotations()->count(); ++i)
+            found << shown->annotations()->at(i)->Rect;
+        for (QRectF& box : found)
+            box.translate(-origin);
+        return found;
+    };
+    const QVector<QRectF> placed = boxes();
+    const auto savedBytes = [this] {
+        QFile file(path(QLatin1String(SavedName)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    saveAs();
+    const QByteArray first = savedBytes();
+    QVERIFY(!first.isEmpty());
+
+    QVERIFY(m_window->fileClose());
+    paintAll();
+    m_fileAnswers << path(QLatin1String(SavedName));
+    m_window->fileOpen();
+    paintAll();
+    QCOMPARE(brokenInvariant(), QString());
+    QCOMPARE(boxes(), placed);
+    saveAs();
+    QVERIFY(savedBytes() == first);
+    QCOMPARE(m_window->controllerExpanded(), controllerOpen);
 }
 
 QTEST_MAIN(TestWindowFlows)
