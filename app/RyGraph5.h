@@ -197,7 +197,8 @@ private:
     // Shows the bars as the document stored them, so that its pages are laid
     // out in the room they had when it was saved: the tables of values and
     // annotations keep their page pixels, the graph fills the room it gets.
-    void _restoreStoredBars();
+    // False when the document stored none.
+    bool _restoreStoredBars();
     // The stored record of the page's constant set, and the record of the
     // bound page's set when it was bound or last marked its page modified.
     static QByteArray _constantsRecord(RyGraphWidget* page);

@@ -69,11 +69,12 @@ void RyGraph5::_restoreStoredGeometry(const QByteArray& geometry)
         move(*saved);
 }
 
-void RyGraph5::_restoreStoredBars()
+bool RyGraph5::_restoreStoredBars()
 {
     const QByteArray state = std::exchange(m_storedWindowState, QByteArray());
-    if (state.isEmpty() || !restoreState(state, 0))
-        return;
+    // A window that only makes pictures has no bars.
+    if (!m_expandedBar || state.isEmpty() || !restoreState(state, 0))
+        return false;
     // The film strip follows its own rule below. The controller is open
     // exactly when it was at saving: a page with a constant does not reveal
     // it at its first paint, which would take room from the page that the
@@ -81,6 +82,7 @@ void RyGraph5::_restoreStoredBars()
     m_controllerExpanded = m_expandedBar->isVisibleTo(this);
     m_revealOnConstant = false;
     displayControllerToolbar();
+    return true;
 }
 
 bool RyGraph5::saveFile(const QString& fileName)
@@ -210,13 +212,14 @@ void RyGraph5::postLoadFileHelper(QByteArray& geometry)
     }
     if (m_document->pages().isEmpty())
         newGraphic();
-    _restoreStoredBars();
+    const bool barsAsStored = _restoreStoredBars();
     updateMainToolbar();
     _followSelectedPage();
     m_connected = m_connectedProduct != NotConnected;
+    // A film strip the document was saved with stays, also over one page.
     if (m_connectedProduct != NotConnected || m_document->pages().size() >= 2)
         showFilmStrip();
-    else
+    else if (!barsAsStored)
         hideFilmStrip();
     if (m_filmStrip) {
         // Only the strip's mark: the page read keeps the window rectangle

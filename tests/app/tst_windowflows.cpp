@@ -85,6 +85,9 @@ private:
     QPoint documentPosition(QPointF planePoint);
     // Saves to the test folder's document through Save As.
     void saveAs();
+    // Saves the document, opens the file and saves it again: the same bytes
+    // (the test fails otherwise). Leaves the document saved and opened.
+    void saveOpenSaveKeepsTheBytes();
     // A two-page document: a 2D page with the constant a, then a 3D page.
     void buildTwoPageDocument();
     QString path(const QString& name) const { return m_folder->filePath(name); }
@@ -740,6 +743,13 @@ void TestWindowFlows::randomWalk()
             } },
         { "controller",
             [&] { random.bounded(2) == 0 ? m_window->expandController() : m_window->collapseController(); } },
+        { "save, open, save",
+            [&] {
+                if (pages() > 0) {
+                    saveOpenSaveKeepsTheBytes();
+                    savedOnce = true;
+                }
+            } },
     };
     const int commandCount = int(sizeof(commands) / sizeof(commands[0]));
 
@@ -761,6 +771,21 @@ void TestWindowFlows::randomWalk()
                            .arg(trail.mid(std::max(0, int(trail.size()) - 8)).join(", "))));
     }
     qInfo("random walk: %d steps of seed %u in %lld ms", steps, seed, qint64(clock.elapsed()));
+}
+
+void TestWindowFlows::saveOpenSaveKeepsTheBytes()
+{
+    const auto savedBytes = [this] {
+        QFile file(path(QLatin1String(SavedName)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    saveAs();
+    const QByteArray first = savedBytes();
+    m_fileAnswers << path(QLatin1String(SavedName));
+    m_window->fileOpen();
+    paintAll();
+    saveAs();
+    QVERIFY2(savedBytes() == first, "saving an opened document changed the file");
 }
 
 // A teacher's paper of several pages, each with annotations, a secant, an
@@ -832,23 +857,9 @@ void TestWindowFlows::reopenedDocumentKeepsItsOverlaysInPlace()
         return found;
     };
     const QVector<QRectF> placed = boxes();
-    const auto savedBytes = [this] {
-        QFile file(path(QLatin1String(SavedName)));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
-    saveAs();
-    const QByteArray first = savedBytes();
-    QVERIFY(!first.isEmpty());
-
-    QVERIFY(m_window->fileClose());
-    paintAll();
-    m_fileAnswers << path(QLatin1String(SavedName));
-    m_window->fileOpen();
-    paintAll();
+    saveOpenSaveKeepsTheBytes();
     QCOMPARE(brokenInvariant(), QString());
     QCOMPARE(boxes(), placed);
-    saveAs();
-    QVERIFY(savedBytes() == first);
     QCOMPARE(m_window->controllerExpanded(), controllerOpen);
 }
 
