@@ -190,6 +190,15 @@ private:
     quint32 m_shownPageState = 0;
     // The window geometry a document stored, at the position it was saved.
     void _restoreStoredGeometry(const QByteArray& geometry);
+    // The bars of the window as the document read last stored them (the
+    // toolkit's window state block; empty for older generations and after
+    // a merge), taken by the wiring that follows the read.
+    QByteArray m_storedWindowState;
+    // Shows the bars as the document stored them, so that its pages are laid
+    // out in the room they had when it was saved: the tables of values and
+    // annotations keep their page pixels, the graph fills the room it gets.
+    // False when the document stored none.
+    bool _restoreStoredBars();
     // The stored record of the page's constant set, and the record of the
     // bound page's set when it was bound or last marked its page modified.
     static QByteArray _constantsRecord(RyGraphWidget* page);

@@ -22,6 +22,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -69,6 +70,22 @@ void RyGraph5::_restoreStoredGeometry(const QByteArray& geometry)
         move(*saved);
 }
 
+bool RyGraph5::_restoreStoredBars()
+{
+    const QByteArray state = std::exchange(m_storedWindowState, QByteArray());
+    // A window that only makes pictures has no bars.
+    if (!m_expandedBar || state.isEmpty() || !restoreState(state, 0))
+        return false;
+    // The film strip follows its own rule below. The controller is open
+    // exactly when it was at saving: a page with a constant does not reveal
+    // it at its first paint, which would take room from the page that the
+    // page had when its overlays were placed.
+    m_controllerExpanded = m_expandedBar->isVisibleTo(this);
+    m_revealOnConstant = false;
+    displayControllerToolbar();
+    return true;
+}
+
 bool RyGraph5::saveFile(const QString& fileName)
 {
     qCDebug(ryDebug) << "saveFile" << fileName;
@@ -106,6 +123,7 @@ bool RyGraph5::saveFile(const QString& fileName)
 bool RyGraph5::loadFileHelper(const QString& fileName, RyGraphicCollection* collection, QByteArray& geometry)
 {
     m_readRefused = true;
+    m_storedWindowState.clear();
     auto* document = qobject_cast<RyGraphCollection*>(collection);
     QFile file(fileName);
     if (!document || !file.open(QIODevice::ReadOnly))
@@ -144,11 +162,15 @@ bool RyGraph5::loadFileHelper(const QString& fileName, RyGraphicCollection* coll
     stream >> *document;
     QByteArray storedGeometry;
     stream >> storedGeometry;
-    // The window state that follows is not read.
     if (stream.status() != QDataStream::Ok) {
         document->deleteAll();
         return false;
     }
+    // The bars' state that follows is optional: a file without it is read
+    // as before.
+    QByteArray storedState;
+    stream >> storedState;
+    m_storedWindowState = stream.status() == QDataStream::Ok ? storedState : QByteArray();
     // Only a file read completely replaces the window's office link.
     m_connectedProduct = product;
     m_associatedDocument = associated;
@@ -161,7 +183,10 @@ int RyGraph5::mergeFileHelper(const QString& fileName, QByteArray& geometry)
 {
     // Without a parent: the pages read move to the document.
     auto read = std::make_unique<RyGraphCollection>();
-    if (!loadFileHelper(fileName, read.get(), geometry))
+    const bool readWhole = loadFileHelper(fileName, read.get(), geometry);
+    // Merged pages join the window as it is laid out now.
+    m_storedWindowState.clear();
+    if (!readWhole)
         return 0;
     QRect remembered = this->geometry();
     remembered.setBottom(remembered.bottom() + MergedPageExtraHeight);
@@ -188,12 +213,14 @@ void RyGraph5::postLoadFileHelper(QByteArray& geometry)
     }
     if (m_document->pages().isEmpty())
         newGraphic();
+    const bool barsAsStored = _restoreStoredBars();
     updateMainToolbar();
     _followSelectedPage();
     m_connected = m_connectedProduct != NotConnected;
+    // A film strip the document was saved with stays, also over one page.
     if (m_connectedProduct != NotConnected || m_document->pages().size() >= 2)
         showFilmStrip();
-    else
+    else if (!barsAsStored)
         hideFilmStrip();
     if (m_filmStrip) {
         // Only the strip's mark: the page read keeps the window rectangle

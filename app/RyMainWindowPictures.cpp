@@ -132,6 +132,12 @@ bool RyMainWindow::printDocument(QPrinter& printer)
 {
     if (!m_document || m_document->size().isEmpty())
         return false;
+    // The page lays its texts out in points at its device's resolution and
+    // everything else in its pixels: on a printer of another resolution than
+    // the screen's, tables of values and annotations would come out larger
+    // or smaller than around the graph. A printer may refuse the screen's
+    // resolution; it keeps its own then.
+    printer.setResolution(m_document->logicalDpiX());
     // The printer reports the sheet's corner as (0, 0) and the painter starts
     // at the corner of the printable area, so the transform centres the
     // widget on the printable area.

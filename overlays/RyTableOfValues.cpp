@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <algorithm>
@@ -46,9 +47,13 @@ RyEOptions cellOptionsOf(int preset, const QFont& font, const QColor& colour)
 // The part of the painter's coordinates that reaches its picture, widened by
 // a margin for glyphs that reach beyond their boxes; null where that is not
 // known (pictures that record or print), and then every cell is drawn.
+// The picture is the one the painter's engine paints on: a widget painted
+// into a printer or another picture (printing, grabbing) still names the
+// widget as its device, whose size says nothing about the sheet.
 QRect visibleArea(QPainter* painter)
 {
-    const QPaintDevice* device = painter->device();
+    const QPaintEngine* engine = painter->paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
     if (!device)
         return QRect();
     const int type = device->devType();

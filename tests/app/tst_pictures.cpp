@@ -1,9 +1,11 @@
 #include "RyTestSupport.h"
 #include "canvas/GraphPageSupport.h"
 
+#include "annotation/RyAnnotationList.h"
 #include "app/RyGraph5.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
+#include "overlays/RyTableOfValues.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,6 +21,7 @@
 #include <QProcess>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTransform>
@@ -65,6 +68,54 @@ QRect inkBox(const QImage& picture)
     return box;
 }
 
+// The bounding box of the opaque pixels within `tolerance` of `colour` in
+// each channel (JPEG shifts colours by a few steps).
+QRect colourBox(const QImage& picture, QColor colour, int tolerance = 24)
+{
+    QRect box;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qAlpha(pixel) > 200 && std::abs(qRed(pixel) - colour.red()) <= tolerance
+                && std::abs(qGreen(pixel) - colour.green()) <= tolerance
+                && std::abs(qBlue(pixel) - colour.blue()) <= tolerance)
+                box |= QRect(x, y, 1, 1);
+        }
+    return box;
+}
+
+// The ink in each cell of the box divided into columns x rows, row by row:
+// how much darker than the fill colour its pixels are, on average, which
+// antialiasing and compression spread but keep. A text left out shows as a
+// cell with less ink.
+QVector<double> inkShares(const QImage& picture, const QRect& box, const QColor& fill, QSize cells)
+{
+    QVector<double> shares;
+    const int fillGrey = qGray(fill.rgb());
+    for (int row = 0; row < cells.height(); ++row)
+        for (int column = 0; column < cells.width(); ++column) {
+            const int left = box.left() + box.width() * column / cells.width();
+            const int right = box.left() + box.width() * (column + 1) / cells.width();
+            const int top = box.top() + box.height() * row / cells.height();
+            const int bottom = box.top() + box.height() * (row + 1) / cells.height();
+            double ink = 0;
+            for (int y = top; y < bottom; ++y)
+                for (int x = left; x < right; ++x)
+                    ink += std::max(0, fillGrey - qGray(picture.pixel(x, y)));
+            shares << (right > left && bottom > top ? ink / ((right - left) * (bottom - top)) : 0);
+        }
+    return shares;
+}
+
+// Makes the printer write A4 sheets of the orientation to the PDF file.
+void printToPdfFile(QPrinter& printer, const QString& path, QPageLayout::Orientation orientation)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(orientation);
+}
+
 // Whether the picture's corner is transparent, or else opaque white (JPEG
 // may shift white by a step or two).
 bool hasBackground(const QImage& picture, bool transparent)
@@ -107,6 +158,8 @@ private slots:
     void printToPdf();
     void printFailsOnUnwritableFile();
     void printDialogCancelledPrintsNothing();
+    void overlaysKeepTheirPlaceInEveryOutput_data();
+    void overlaysKeepTheirPlaceInEveryOutput();
 
 private:
     // A started window whose one page holds a parabola and a line.
@@ -583,10 +636,7 @@ void TestPictures::printToPdf()
     const QString path = ryTestOutputPath(QStringLiteral("print.pdf"));
     QFile::remove(path);
     QPrinter printer(QPrinter::ScreenResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    printer.setPageOrientation(QPageLayout::Portrait);
+    printToPdfFile(printer, path, QPageLayout::Portrait);
     QVERIFY(window->printDocument(printer));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -649,6 +699,204 @@ void TestPictures::printDialogCancelledPrintsNothing()
     window->printAction()->trigger();
     QCOMPARE(title, QStringLiteral("Print Document"));
     QVERIFY(m_messages.isEmpty());
+}
+
+// A page with tables of values and annotations near its edges, each filled
+// with a colour of its own, leaves the program in every output with every
+// box where the screen shows it relative to the graph.
+void TestPictures::overlaysKeepTheirPlaceInEveryOutput_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("resolution");
+    for (const char* output : { "PNG", "BMP", "JPG", "TIF", "clipboard", "SVG", "print" })
+        for (int resolution : { 96, 300 })
+            QTest::addRow("%s at %d dpi", output, resolution) << QString::fromLatin1(output) << resolution;
+}
+
+void TestPictures::overlaysKeepTheirPlaceInEveryOutput()
+{
+    QFETCH(QString, output);
+    QFETCH(int, resolution);
+    auto window = std::make_unique<CountingWindow>();
+    window->setArguments({ QStringLiteral("rygraph") });
+    window->create();
+    window->resize(1024, 768);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->expandController();
+    RyGraphWidget* page = window->selectedPage();
+    addEntries(*page, { QStringLiteral("y=x^2-4") });
+    window->document()->repaint();
+    const QRect area = page->referenceRect();
+    QVERIFY(area.width() > 300 && area.height() > 300);
+
+    // A vertical table beside the graph at the right edge, a horizontal one
+    // at the bottom edge, and an annotation near each edge, each filled with
+    // a colour of its own; each of its cells (columns x rows) holds a text.
+    struct Fill {
+        QColor colour;
+        const char* what;
+        QSize cells;
+    };
+    const Fill fills[] = { { QColor(255, 0, 255), "vertical table at the right edge", QSize(2, 8) },
+        { QColor(0, 255, 255), "horizontal table at the bottom edge", QSize(8, 2) },
+        { QColor(255, 255, 0), "annotation at the right edge", QSize(1, 1) },
+        { QColor(255, 128, 0), "annotation at the left edge", QSize(1, 1) },
+        { QColor(128, 255, 0), "annotation at the top edge", QSize(1, 1) },
+        { QColor(0, 255, 128), "annotation at the bottom edge", QSize(1, 1) } };
+    const auto addTable = [&](const QColor& colour, int style, QPoint origin) {
+        auto* table = new RyTableOfValues;
+        table->functionIndex = 0;
+        table->options = page->graphOptions().tableOfValuesOptions;
+        table->options.style = style;
+        table->options.colorFromFunction = false;
+        table->options.backgroundBrush = QBrush(colour);
+        table->automatic = false;
+        table->start = QStringLiteral("-3");
+        table->count = 7;
+        table->origin = origin;
+        page->AddTableOfValues(table);
+    };
+    addTable(fills[0].colour, 3, QPoint(area.width() - 60, 20));
+    addTable(fills[1].colour, 7, QPoint(area.width() / 3, area.height() - 50));
+    const auto addNote = [&](const QColor& colour, QPointF offset) {
+        auto* note = new RyAnnotation(&page->annotationOptions());
+        note->Options.RectBrush = QBrush(colour);
+        note->Options.AnchorType = NoAnchor;
+        note->Offset = RyVector(offset.x(), offset.y());
+        note->Visible = true;
+        note->setFromPlainText(QStringLiteral("Area = 4"));
+        page->annotations()->push_back(note);
+    };
+    addNote(fills[2].colour, QPointF(area.width() - 90, area.height() / 2.0 + 20));
+    addNote(fills[3].colour, QPointF(2, area.height() / 2.0 - 60));
+    addNote(fills[4].colour, QPointF(area.width() / 2.0 + 40, 2));
+    addNote(fills[5].colour, QPointF(area.width() - 190, area.height() - 42));
+    page->SetAllChange();
+
+    // Each box in page pixels from the plane's origin as the last drawing
+    // laid the plane out, and the share of its texts; `toPage` maps the
+    // picture's pixels to the page's.
+    struct Box {
+        QRectF place;
+        QVector<double> texts;
+    };
+    const auto boxes = [&](const QImage& picture, const QTransform& toPage) {
+        const QPointF origin = page->plane().S(RyPoint(0, 0)).toQPointF();
+        QVector<Box> found;
+        for (const Fill& fill : fills) {
+            const QRect box = colourBox(picture, fill.colour);
+            found << Box { box.isEmpty() ? QRectF() : toPage.mapRect(QRectF(box)).translated(-origin),
+                inkShares(picture, box, fill.colour, fill.cells) };
+        }
+        return found;
+    };
+    window->document()->repaint();
+    const double zoom = window->document()->zoom();
+    const QImage screen = window->document()->grab().toImage();
+    screen.save(ryTestOutputPath(QStringLiteral("overlays-screen.png")));
+    const QVector<Box> shown = boxes(screen, QTransform::fromScale(1 / zoom, 1 / zoom));
+    for (int i = 0; i < int(std::size(fills)); ++i)
+        QVERIFY2(
+            area.contains(shown.at(i).place.translated(page->plane().S(RyPoint(0, 0)).toQPointF()).toRect()),
+            fills[i].what);
+
+    // The teacher printed the page before; the printer's resolution is not
+    // the screen's.
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printToPdfFile(printer, m_folder->filePath(QStringLiteral("before.pdf")), QPageLayout::Portrait);
+        QVERIFY(window->printDocument(printer));
+    }
+
+    QImage picture;
+    QTransform toPage;
+    const QString name = QStringLiteral("overlays-%1-%2").arg(output).arg(resolution);
+    // Pictures at the resolution the preferences give, on the page's pixels
+    // at the screen's resolution.
+    const double factor = double(resolution) / window->document()->logicalDpiX();
+    if (output == QLatin1String("clipboard")) {
+        window->document()->setCopyResolution(resolution);
+        window->editCopy();
+        picture = QImage::fromData(QApplication::clipboard()->mimeData()->data(QStringLiteral("PNG")), "PNG");
+        toPage = QTransform::fromScale(1 / factor, 1 / factor);
+    } else if (output == QLatin1String("SVG")) {
+        const QString path = m_folder->filePath(name + QStringLiteral(".svg"));
+        answerSaveQuestion(path);
+        QVERIFY(window->fileSaveAsSVG());
+        QSvgRenderer renderer(path);
+        QVERIFY(renderer.isValid());
+        picture = QImage((QSizeF(area.size()) * factor).toSize(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        renderer.render(&painter);
+        painter.end();
+        toPage = QTransform::fromScale(1 / factor, 1 / factor);
+    } else if (output == QLatin1String("print")) {
+        const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (renderer.isEmpty())
+            QSKIP("pdftoppm is not installed");
+        const QString path = m_folder->filePath(name + QStringLiteral(".pdf"));
+        QPrinter printer(QPrinter::ScreenResolution);
+        printToPdfFile(printer, path, QPageLayout::Landscape);
+        QVERIFY(window->printDocument(printer));
+        const QString stem = m_folder->filePath(name);
+        QCOMPARE(QProcess::execute(renderer,
+                     { QStringLiteral("-png"), QStringLiteral("-r"), QString::number(resolution),
+                         QStringLiteral("-singlefile"), path, stem }),
+            0);
+        picture = QImage(stem + QStringLiteral(".png"));
+        // Sheet pixels to printer pixels to document pixels to page pixels.
+        const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
+        const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+        const QTransform toSheet = QTransform::fromScale(zoom, zoom)
+            * RyMainWindow::sheetTransform(printable, paper, window->document()->size())
+            * QTransform::fromTranslate(printable.left(), printable.top())
+            * QTransform::fromScale(
+                double(resolution) / printer.resolution(), double(resolution) / printer.resolution());
+        toPage = toSheet.inverted();
+    } else {
+        const int entry = QStringList({ "RYG", "SVG", "BMP", "JPG", "PNG", "TIF" }).indexOf(output);
+        const QString path = m_folder->filePath(name + QLatin1Char('.') + output.toLower());
+        window->document()->setExportResolution(resolution);
+        answerSaveQuestion(path);
+        window->saveAsActions().at(entry)->trigger();
+        picture = QImage(path);
+        toPage = QTransform::fromScale(1 / factor, 1 / factor);
+    }
+    QVERIFY(!picture.isNull());
+    picture.save(ryTestOutputPath(name + QStringLiteral(".png")));
+    const QVector<Box> left = boxes(picture, toPage);
+    // Within a pixel of the screen's and one of the output's.
+    const double tolerance = 1 / zoom + 1 / factor + 0.01;
+    for (int i = 0; i < int(std::size(fills)); ++i) {
+        const QRectF a = shown.at(i).place;
+        const QRectF b = left.at(i).place;
+        const double apart = std::max({ std::abs(a.left() - b.left()), std::abs(a.top() - b.top()),
+            std::abs(a.right() - b.right()), std::abs(a.bottom() - b.bottom()) });
+        QVERIFY2(!b.isNull() && apart <= tolerance,
+            qPrintable(QStringLiteral("%1: screen (%2, %3, %4 x %5), %6 (%7, %8, %9 x %10)")
+                           .arg(QLatin1String(fills[i].what))
+                           .arg(a.left())
+                           .arg(a.top())
+                           .arg(a.width())
+                           .arg(a.height())
+                           .arg(output)
+                           .arg(b.left())
+                           .arg(b.top())
+                           .arg(b.width())
+                           .arg(b.height())));
+        // Every text inside, at any resolution: each cell keeps its share of
+        // ink within what antialiasing and compression change.
+        for (int cell = 0; cell < shown.at(i).texts.size(); ++cell) {
+            const double texts = left.at(i).texts.value(cell) / shown.at(i).texts.at(cell);
+            QVERIFY2(texts > 0.6,
+                qPrintable(QStringLiteral("%1: cell %2 holds %3 of the screen's ink")
+                               .arg(QLatin1String(fills[i].what))
+                               .arg(cell)
+                               .arg(texts)));
+        }
+    }
 }
 
 QTEST_MAIN(TestPictures)

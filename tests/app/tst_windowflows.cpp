@@ -2,6 +2,7 @@
 #include "canvas/GraphPageSupport.h"
 #include "plot/OptionRecordSamples.h"
 
+#include "annotation/RyAnnotationList.h"
 #include "app/RyConstantController.h"
 #include "app/RyConstantRangeWidget.h"
 #include "app/RyConstantWidget.h"
@@ -87,6 +88,8 @@ private slots:
     void teacherPreparesAWorksheet();
     void windowWritesNoDebugLinesByDefault();
     void randomWalk();
+    void reopenedDocumentKeepsItsOverlaysInPlace_data();
+    void reopenedDocumentKeepsItsOverlaysInPlace();
 
     void tipsFollowTheEdits_data();
     void tipsFollowTheEdits();
@@ -122,10 +125,15 @@ private:
     // A left-button press, drag and release on the document from plane point
     // `from` to `to` of the selected page.
     void dragOnPage(QPointF from, QPointF to);
+    // The same drag between two positions on the document widget.
+    void dragOnDocument(QPoint start, QPoint end);
     void rightClickOnPage(QPointF at);
     QPoint documentPosition(QPointF planePoint);
     // Saves to the test folder's document through Save As.
     void saveAs();
+    // Saves the document, opens the file and saves it again: the same bytes
+    // (the test fails otherwise). Leaves the document saved and opened.
+    void saveOpenSaveKeepsTheBytes();
     // A two-page document: a 2D page with the constant a, then a 3D page.
     void buildTwoPageDocument();
     QString path(const QString& name) const { return m_folder->filePath(name); }
@@ -394,9 +402,12 @@ QPoint TestWindowFlows::documentPosition(QPointF planePoint)
 
 void TestWindowFlows::dragOnPage(QPointF from, QPointF to)
 {
+    dragOnDocument(documentPosition(from), documentPosition(to));
+}
+
+void TestWindowFlows::dragOnDocument(QPoint start, QPoint end)
+{
     QWidget* document = m_window->document();
-    const QPoint start = documentPosition(from);
-    const QPoint end = documentPosition(to);
     QTest::mouseMove(document, start);
     QTest::mousePress(document, Qt::LeftButton, Qt::NoModifier, start);
     const QPoint middle = (start + end) / 2;
@@ -1256,6 +1267,13 @@ void TestWindowFlows::randomWalk()
                 m_window->updateCurrentGraphic();
                 m_expectModified = m_expectModified || m_window->document()->isModified();
             } },
+        { "save, open, save",
+            [&] {
+                if (pages() > 0) {
+                    saveOpenSaveKeepsTheBytes();
+                    savedOnce = true;
+                }
+            } },
     };
     const int commandCount = int(sizeof(commands) / sizeof(commands[0]));
 
@@ -1606,6 +1624,96 @@ void TestWindowFlows::tipsLieInsideThePage()
                        .arg(pageRect.height())));
     // Nothing pointed at is hidden under the box.
     QVERIFY(!box.contains(QPointF(page->controller()->currentPoint().pixelPosition)));
+}
+
+void TestWindowFlows::saveOpenSaveKeepsTheBytes()
+{
+    const auto savedBytes = [this] {
+        QFile file(path(QLatin1String(SavedName)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    saveAs();
+    const QByteArray first = savedBytes();
+    m_fileAnswers << path(QLatin1String(SavedName));
+    m_window->fileOpen();
+    paintAll();
+    saveAs();
+    QVERIFY2(savedBytes() == first, "saving an opened document changed the file");
+}
+
+// A teacher's paper of several pages, each with annotations, a secant, an
+// arc length and a table of values, saved, closed and opened again: every
+// table and annotation is where it was relative to the graph, and saving
+// again writes the same bytes.
+void TestWindowFlows::reopenedDocumentKeepsItsOverlaysInPlace_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("controllerOpen");
+    QTest::newRow("controller opened by hand") << "y=x^2-4" << true;
+    QTest::newRow("controller closed on pages with a constant") << "y=a*x^2-4" << false;
+}
+
+void TestWindowFlows::reopenedDocumentKeepsItsOverlaysInPlace()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, controllerOpen);
+    start();
+    for (int i = 0; i < 3; ++i) {
+        if (i > 0)
+            m_window->addGraphicAction()->trigger();
+        typeEntries({ entry });
+        paintAll();
+        m_window->tangentModeAction()->trigger();
+        dragOnPage(QPointF(2, 0), QPointF(3, 5));
+        m_window->arcLengthModeAction()->trigger();
+        dragOnPage(QPointF(0, -4), QPointF(1, -3));
+        m_window->tableModeAction()->trigger();
+        dragOnPage(QPointF(-2, 0), QPointF(-2, 0));
+        m_window->selectModeAction()->trigger();
+        paintAll();
+        // The table goes near the page's right edge, a blank annotation
+        // below it.
+        const double zoom = m_window->document()->zoom();
+        const int right = m_window->document()->width();
+        const QRect table = m_window->selectedPage()->tablesOfValues().GetBoundingRect();
+        dragOnDocument((QPointF(table.center()) * zoom).toPoint(),
+            QPoint(right - int(table.width() * zoom / 2) - 4, int(table.center().y() * zoom) - 150));
+        m_menuChoice = QStringLiteral("Add Annotation");
+        rightClickOnPage(QPointF(-2, 0));
+        m_menuChoice = QStringLiteral("Add Blank Annotation");
+        rightClickOnPage(QPointF(3, 5));
+        paintAll();
+        const QRectF box = m_window->selectedPage()->annotations()->at(1)->Rect;
+        dragOnDocument((box.center() * zoom).toPoint(),
+            QPoint(right - int(box.width() * zoom / 2) - 4, int(box.center().y() * zoom) + 100));
+        paintAll();
+    }
+    controllerOpen ? m_window->expandController() : m_window->collapseController();
+    paintAll();
+    QCOMPARE(m_window->controllerExpanded(), controllerOpen);
+    RyGraphWidget* page = m_window->selectedPage();
+    QCOMPARE(page->tangents().count(), 1);
+    QCOMPARE(page->arcLengths().count(), 1);
+    QCOMPARE(page->tablesOfValues().count(), 1);
+    QCOMPARE(page->annotations()->count(), 2);
+
+    // The boxes of the selected page's table and annotations, in page
+    // pixels from the plane's origin.
+    const auto boxes = [this] {
+        RyGraphWidget* shown = m_window->selectedPage();
+        const QPointF origin = shown->plane().S(RyPoint(0, 0)).toQPointF();
+        QVector<QRectF> found { QRectF(shown->tablesOfValues().GetBoundingRect()) };
+        for (int i = 0; i < shown->annotations()->count(); ++i)
+            found << shown->annotations()->at(i)->Rect;
+        for (QRectF& box : found)
+            box.translate(-origin);
+        return found;
+    };
+    const QVector<QRectF> placed = boxes();
+    saveOpenSaveKeepsTheBytes();
+    QCOMPARE(brokenInvariant(), QString());
+    QCOMPARE(boxes(), placed);
+    QCOMPARE(m_window->controllerExpanded(), controllerOpen);
 }
 
 QTEST_MAIN(TestWindowFlows)

@@ -12,6 +12,7 @@
 #include "overlays/RyTableOfValues.h"
 #include "overlays/RyTypesetCells.h"
 
+#include <QWidget>
 #include <QtTest>
 
 #include <functional>
@@ -48,6 +49,7 @@ private slots:
     void dummyPointsDrawTwoColumns();
     void threeDPagesLeaveTablesAlone();
     void cellsBeyondThePictureLeaveItUnchanged();
+    void widgetPaintedIntoALargerPictureShowsEveryCell();
     void negativeFractionsKeepTheirSign();
     void typesetCellsKeepWhatIsInUse();
     void destructorLineIsOffByDefault();
@@ -778,6 +780,58 @@ void TestTableOfValues::cellsBeyondThePictureLeaveItUnchanged()
     QVERIFY(table.boundingRect.bottom() * 1.25 > 1000);
 
     QCOMPARE(shortPicture, tall.copy(0, 0, 300, 200));
+}
+
+namespace
+{
+// A widget showing one table, as the document shows its page.
+class TableWidget : public QWidget
+{
+public:
+    explicit TableWidget(RyTableOfValues& table)
+        : m_table(table)
+    {
+        resize(300, 200);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        m_table.Draw(&painter, nullptr, nullptr, 1.0, false, false);
+    }
+
+private:
+    RyTableOfValues& m_table;
+};
+} // namespace
+
+void TestTableOfValues::widgetPaintedIntoALargerPictureShowsEveryCell()
+{
+    // Printing paints the document widget into the sheet through a painter
+    // scaled up: the widget is still the painter's device, but the sheet is
+    // what shows the cells, all of them.
+    TablePage fixture(QStringLiteral("y=x^2"), QStringLiteral("0"), QStringLiteral("1"), 6);
+    fixture.paint();
+    RyTableOfValues& table = *fixture.table;
+    table.origin = QPoint(250, 120);
+    TableWidget widget(table);
+    QImage direct = whitePicture(900, 600);
+    {
+        QPainter painter(&direct);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(3, 3);
+        table.Draw(&painter, nullptr, nullptr, 1.0, false, false);
+    }
+    QImage rendered = whitePicture(900, 600);
+    {
+        QPainter painter(&rendered);
+        painter.scale(3, 3);
+        widget.render(&painter, QPoint(0, 0), QRegion(), QWidget::DrawChildren);
+    }
+    QVERIFY(table.boundingRect.bottom() * 3 > 500);
+    QCOMPARE(rendered, direct);
 }
 
 void TestTableOfValues::negativeFractionsKeepTheirSign()
