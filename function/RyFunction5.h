@@ -649,6 +649,12 @@ public:
     // (v, f(v)) for explicit and polar kinds, (x(v), y(v)) for parametric
     // curves, (0, 0) otherwise.
     RyPoint GetFox(double v);
+    // Whether the entry's own variable (x, y, θ, r or t by kind) may take
+    // the value v: always when the entry has no domain or interval part;
+    // otherwise v lies
+    // between the domain's bounds, an open end left out, and is not its
+    // excluded value.
+    bool InWrittenDomain(double v) const;
     // The defaults of a table of values: the start and step as texts (such as
     // "-10", "pi/6"), the number of rows. From the axis of the independent
     // variable for explicit functions, from the domain for polar and

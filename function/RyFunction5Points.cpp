@@ -232,6 +232,13 @@ RyPoint RyFunction5::GetFox(double v)
     }
 }
 
+bool RyFunction5::InWrittenDomain(double v) const
+{
+    // An interval is read as a point part, like the curve reads it.
+    const bool written = !components.GetDomain().isEmpty() || components.CountType(FC_POINT) > 0;
+    return !written || domain.Contains(v);
+}
+
 const RyAxis5* RyFunction5::_tableAxis() const
 {
     if (!plane)
