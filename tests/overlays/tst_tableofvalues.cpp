@@ -273,8 +273,7 @@ void TestTableOfValues::filling_data()
         << "1/2" << 5 << 6 << QStringList { "x", "y", "" } << QStringList { "-3/2", "-1", "-1/2", "0", "1/2" }
         << QStringList { "Undefined", "Undefined", "0.25", "0", "0.25" } << QStringList();
     QTest::newRow("domain without one value")
-        << QString::fromUtf8("y=x+1; x≠1")
-        << "0"
+        << QString::fromUtf8("y=x+1; x≠1") << "0"
         << "1" << 3 << 6 << QStringList { "x", "y", "" } << QStringList { "0", "1", "2" }
         << QStringList { "1", "Undefined", "3" } << QStringList();
     QTest::newRow("x = f(y) on a domain of y")
@@ -288,8 +287,7 @@ void TestTableOfValues::filling_data()
         << "pi/2" << 4 << 6 << QStringList { "t", "x", "y" } << QStringList { "0", "pi/2", "pi", "3pi/2" }
         << QStringList { "1", "0", "-1", "Undefined" } << QStringList { "0", "1", "0", "Undefined" };
     QTest::newRow("polar on a domain of theta")
-        << QString::fromUtf8("r=2; 0<=θ<=pi/2")
-        << "0"
+        << QString::fromUtf8("r=2; 0<=θ<=pi/2") << "0"
         << "pi/4" << 4 << 6 << QStringList { "r", "th", "" } << QStringList { "2", "2", "2", "Undefined" }
         << QStringList { "0", "pi/4", "pi/2", "3pi/4" } << QStringList();
 }
