@@ -232,11 +232,18 @@ RyPoint RyFunction5::GetFox(double v)
     }
 }
 
-bool RyFunction5::InWrittenDomain(double v) const
+bool RyFunction5::WrittenDomain(RyFunctionDomain& written)
 {
-    // An interval is read as a point part, like the curve reads it.
-    const bool written = !components.GetDomain().isEmpty() || components.CountType(FC_POINT) > 0;
-    return !written || domain.Contains(v);
+    const int points = components.CountType(FC_POINT);
+    if (components.GetDomain().isEmpty() && points == 0)
+        return false;
+    // Read as the compile reads it: the point parts, then the domain part.
+    const RyFunctionDomain drawn = domain;
+    for (int n = 1; n <= points; ++n)
+        String2Domain(components.GetComponent(FC_POINT, n).execute);
+    written = String2Domain(components.GetComponent(FC_DOMAIN, 1).execute);
+    domain = drawn;
+    return true;
 }
 
 const RyAxis5* RyFunction5::_tableAxis() const

@@ -187,6 +187,8 @@ void RyTableOfValues::_fillpoints(RyFunction5* function)
         return;
     const int entries = std::min(count, qint32(MaxEntries));
     const int places = options.decimalPlaces;
+    RyFunctionDomain domain;
+    const bool restricted = function->isValid && function->WrittenDomain(domain);
     RyEExtendedFraction argument(start);
     argument.showAsTime = false;
     argument.use24HourTime = true;
@@ -195,7 +197,7 @@ void RyTableOfValues::_fillpoints(RyFunction5* function)
         // would answer 0 everywhere), and neither has a curve outside the
         // domain its entry gives.
         const double a = argument.Value();
-        const RyPoint p = function->isValid && function->InWrittenDomain(a)
+        const RyPoint p = function->isValid && (!restricted || domain.Contains(a))
             ? function->GetFox(a)
             : RyPoint(UndefinedNumber, UndefinedNumber);
         switch (kind) {

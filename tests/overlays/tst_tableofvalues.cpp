@@ -272,6 +272,11 @@ void TestTableOfValues::filling_data()
         << "-3/2"
         << "1/2" << 5 << 6 << QStringList { "x", "y", "" } << QStringList { "-3/2", "-1", "-1/2", "0", "1/2" }
         << QStringList { "Undefined", "Undefined", "0.25", "0", "0.25" } << QStringList();
+    QTest::newRow("open ends, one beyond the window")
+        << "y=x; -20<x<1"
+        << "-20"
+        << "21" << 2 << 6 << QStringList { "x", "y", "" } << QStringList { "-20", "1" }
+        << QStringList { "Undefined", "Undefined" } << QStringList();
     QTest::newRow("domain without one value")
         << QString::fromUtf8("y=x+1; x≠1") << "0"
         << "1" << 3 << 6 << QStringList { "x", "y", "" } << QStringList { "0", "1", "2" }
