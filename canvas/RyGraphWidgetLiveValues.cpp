@@ -149,6 +149,8 @@ bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactVa
     if (now.fn2 >= 0 && now.fn2 < m_functions.size())
         a.UpdateReplacement(QStringLiteral("$f2"), m_functions.at(now.fn2).GetEnteredString(m_constants));
     const int id = now.id;
+    // Every number put into a placeholder has the annotation's places.
+    const int places = a.Options.decimalPoint;
     switch (now.type) {
     case POI_HIT_TANGENT:
         a.UpdateReplacement(QStringLiteral("$equation"), m_tangents.GetDisplayDerivative(id, m_constants));
@@ -158,19 +160,19 @@ bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactVa
         break;
     case POI_HIT_INTEGRAL:
         a.UpdateReplacement(QStringLiteral("$equation"), m_integrals.Getequation(id, m_constants));
-        a.UpdateReplacement(QStringLiteral("$integral"), m_integrals.Getintegral(id, m_constants));
-        a.UpdateReplacement(QStringLiteral("$area"), m_integrals.Getarea(id, m_constants));
+        a.UpdateReplacement(QStringLiteral("$integral"), m_integrals.Getintegral(id, m_constants, places));
+        a.UpdateReplacement(QStringLiteral("$area"), m_integrals.Getarea(id, m_constants, places));
         break;
     case POI_SLOPE_FIELD:
-        a.UpdateReplacement(QStringLiteral("$slope"), RyC(now.parameter, -1));
+        a.UpdateReplacement(QStringLiteral("$slope"), RyC(now.parameter, places));
         break;
     case POI_HIT_ARC_LENGTH:
-        a.UpdateReplacement(QStringLiteral("$start"), m_arcLengths.GetStart(id, m_constants));
-        a.UpdateReplacement(QStringLiteral("$stop"), m_arcLengths.GetStop(id, m_constants));
-        a.UpdateReplacement(QStringLiteral("$length"), m_arcLengths.GetLength(id, m_constants));
+        a.UpdateReplacement(QStringLiteral("$start"), m_arcLengths.GetStart(id, m_constants, places));
+        a.UpdateReplacement(QStringLiteral("$stop"), m_arcLengths.GetStop(id, m_constants, places));
+        a.UpdateReplacement(QStringLiteral("$length"), m_arcLengths.GetLength(id, m_constants, places));
         break;
     case POI_VARIABLE_VALUE_PARAMETRIC:
-        a.UpdateReplacement(QStringLiteral("$parameter"), RyC(now.parameter, -1));
+        a.UpdateReplacement(QStringLiteral("$parameter"), RyC(now.parameter, places));
         break;
     case POI_HIT_RULER:
         if (allKinds)
@@ -180,7 +182,7 @@ bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactVa
         if (allKinds) {
             a.UpdateReplacement(QStringLiteral("$around"), m_integrals.getRotatedString(id));
             a.UpdateReplacement(QStringLiteral("$equation"), m_integrals.Getequation(id, m_constants));
-            a.UpdateReplacement(QStringLiteral("$volume"), m_integrals.getVolume(id, m_constants));
+            a.UpdateReplacement(QStringLiteral("$volume"), m_integrals.getVolume(id, m_constants, places));
         }
         break;
     default:

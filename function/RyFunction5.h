@@ -649,6 +649,12 @@ public:
     // (v, f(v)) for explicit and polar kinds, (x(v), y(v)) for parametric
     // curves, (0, 0) otherwise.
     RyPoint GetFox(double v);
+    // The domain of the entry's own variable (x, y, θ, r or t by kind) as
+    // the entry writes it, its ends open or closed as typed: sampling later
+    // turns the marks of ends outside the window into plain ones, and dot
+    // modes move the ends. False, and `written` unchanged, when the entry has
+    // no domain or interval part. `domain` is left as it was.
+    bool WrittenDomain(RyFunctionDomain& written);
     // The defaults of a table of values: the start and step as texts (such as
     // "-10", "pi/6"), the number of rows. From the axis of the independent
     // variable for explicit functions, from the domain for polar and

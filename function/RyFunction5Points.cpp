@@ -232,6 +232,20 @@ RyPoint RyFunction5::GetFox(double v)
     }
 }
 
+bool RyFunction5::WrittenDomain(RyFunctionDomain& written)
+{
+    const int points = components.CountType(FC_POINT);
+    if (components.GetDomain().isEmpty() && points == 0)
+        return false;
+    // Read as the compile reads it: the point parts, then the domain part.
+    const RyFunctionDomain drawn = domain;
+    for (int n = 1; n <= points; ++n)
+        String2Domain(components.GetComponent(FC_POINT, n).execute);
+    written = String2Domain(components.GetComponent(FC_DOMAIN, 1).execute);
+    domain = drawn;
+    return true;
+}
+
 const RyAxis5* RyFunction5::_tableAxis() const
 {
     if (!plane)

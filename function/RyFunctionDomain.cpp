@@ -4,7 +4,35 @@
 #include "function/RyExecArray.h"
 #include "function/RyOptionFunction4.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
+
+namespace
+{
+
+// Arguments farther apart than this, relative to their size, are different.
+constexpr double SameValueTolerance = 1e-12;
+
+bool sameValue(double a, double b)
+{
+    return std::abs(a - b) <= SameValueTolerance * std::max(1.0, std::max(std::abs(a), std::abs(b)));
+}
+
+} // namespace
+
+bool RyFunctionDomain::Contains(double v) const
+{
+    if (std::isnan(v))
+        return false;
+    if (hasExcludedValue && sameValue(v, excludedValue))
+        return false;
+    const bool onLow = sameValue(v, low);
+    const bool onHigh = sameValue(v, high);
+    if ((onLow && lowEnd == 7) || (onHigh && highEnd == 7))
+        return false;
+    return (onLow || v > low) && (onHigh || v < high);
+}
 
 bool RyFunctionDomain::operator==(const RyFunctionDomain& other) const
 {

@@ -42,6 +42,12 @@ public:
     // with their texts and end kinds; anything else clears `valid`.
     void TestForNonBracketDomain(RyExecArray& raw, RyPlane5* plane, RyOptionFunction4* options);
 
+    // Whether the variable may take the value v: within the bounds (an open
+    // end (7) left out, every other end kind kept) and not the excluded value.
+    // Values within a few units of the last place of a bound count as on it,
+    // so that an argument summed from exact steps meets a closed end.
+    bool Contains(double v) const;
+
     bool operator==(const RyFunctionDomain& other) const;
     bool operator!=(const RyFunctionDomain& other) const { return !(*this == other); }
 

@@ -24,22 +24,22 @@ RyArcLengthList::~RyArcLengthList()
     deleteOwned();
 }
 
-QString RyArcLengthList::GetStart(int i, RyConstantSet*)
+QString RyArcLengthList::GetStart(int i, RyConstantSet*, int places)
 {
     const RyArcLength* arc = arcAt(*this, i);
-    return arc ? RyC(arc->startPoint.x, 4) : QString();
+    return arc ? RyC(arc->startPoint.x, places) : QString();
 }
 
-QString RyArcLengthList::GetStop(int i, RyConstantSet*)
+QString RyArcLengthList::GetStop(int i, RyConstantSet*, int places)
 {
     const RyArcLength* arc = arcAt(*this, i);
-    return arc ? RyC(arc->stopPoint.x, 4) : QString();
+    return arc ? RyC(arc->stopPoint.x, places) : QString();
 }
 
-QString RyArcLengthList::GetLength(int i, RyConstantSet*)
+QString RyArcLengthList::GetLength(int i, RyConstantSet*, int places)
 {
     const RyArcLength* arc = arcAt(*this, i);
-    return arc ? RyC(arc->arcLength, 4) : QString();
+    return arc ? RyC(arc->arcLength, places) : QString();
 }
 
 void RyArcLengthList::deepCopy(const RyArcLengthList* other)

@@ -18,11 +18,11 @@ public:
     ~RyArcLengthList() override;
 
     // Start x, stop x and length of active arc length i from its last
-    // measurement, as RyC(value, 4); "" when i is not an index of the active
-    // half. The constants are not used.
-    QString GetStart(int i, RyConstantSet* constants);
-    QString GetStop(int i, RyConstantSet* constants);
-    QString GetLength(int i, RyConstantSet* constants);
+    // measurement, as RyC(value, places); "" when i is not an index of the
+    // active half. The constants are not used.
+    QString GetStart(int i, RyConstantSet* constants, int places = 4);
+    QString GetStop(int i, RyConstantSet* constants, int places = 4);
+    QString GetLength(int i, RyConstantSet* constants, int places = 4);
 
     // Replaces both halves by copies of the other list's arc lengths, half by
     // half and in order; the arc lengths this list held stay owned, in its

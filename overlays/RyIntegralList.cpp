@@ -133,22 +133,22 @@ QString RyIntegralList::_betweeneqnstr(int i, QChar separator, RyConstantSet* co
         integral, separator, f1 + QStringLiteral(" - [") + f2 + QStringLiteral("]"), constants);
 }
 
-QString RyIntegralList::Getintegral(int i, RyConstantSet*)
+QString RyIntegralList::Getintegral(int i, RyConstantSet*, int places)
 {
     const RyIntegralFunction* integral = this->integral(i);
-    return integral ? RyC(integral->signedValue, -1) : QString();
+    return integral ? RyC(integral->signedValue, places) : QString();
 }
 
-QString RyIntegralList::Getarea(int i, RyConstantSet*)
+QString RyIntegralList::Getarea(int i, RyConstantSet*, int places)
 {
     const RyIntegralFunction* integral = this->integral(i);
-    return integral ? RyC(integral->area, 4) : QString();
+    return integral ? RyC(integral->area, places) : QString();
 }
 
-QString RyIntegralList::getVolume(int i, RyConstantSet*)
+QString RyIntegralList::getVolume(int i, RyConstantSet*, int places)
 {
     const RyIntegralFunction* integral = this->integral(i);
-    return integral ? RyC(integral->volume, -1) : QString();
+    return integral ? RyC(integral->volume, places) : QString();
 }
 
 QString RyIntegralList::getRotatedString(int i)

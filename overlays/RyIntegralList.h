@@ -38,12 +38,12 @@ public:
     // one-shot substitution flag so that the d of "dx" stays a letter; copies
     // the typed bounds into empty bound labels.
     QString Getequation(int i, RyConstantSet* constants);
-    // The signed value (up to 6 places).
-    QString Getintegral(int i, RyConstantSet* constants);
-    // The unsigned area (up to 4 places).
-    QString Getarea(int i, RyConstantSet* constants);
-    // The volume of the solid of revolution (up to 6 places).
-    QString getVolume(int i, RyConstantSet* constants);
+    // The signed value (up to `places` places, -1 for 6).
+    QString Getintegral(int i, RyConstantSet* constants, int places = -1);
+    // The unsigned area (up to `places` places).
+    QString Getarea(int i, RyConstantSet* constants, int places = 4);
+    // The volume of the solid of revolution (up to `places` places, -1 for 6).
+    QString getVolume(int i, RyConstantSet* constants, int places = -1);
     // "rotated around x axis" or "rotated around y axis"; "" when not turned.
     QString getRotatedString(int i);
     // Whether the integral shows its area beside a signed value that differs.

@@ -192,14 +192,19 @@ void RyTableOfValues::_fillpoints(RyFunction5* function)
         return;
     const int entries = std::min(count, qint32(MaxEntries));
     const int places = options.decimalPlaces;
+    RyFunctionDomain domain;
+    const bool restricted = function->isValid && function->WrittenDomain(domain);
     RyEExtendedFraction argument(start);
     argument.showAsTime = false;
     argument.use24HourTime = true;
     for (int i = 0; i < entries; ++i) {
         // A function that did not compile has no values (its evaluator
-        // would answer 0 everywhere).
-        const RyPoint p = function->isValid ? function->GetFox(argument.Value())
-                                            : RyPoint(UndefinedNumber, UndefinedNumber);
+        // would answer 0 everywhere), and neither has a curve outside the
+        // domain its entry gives.
+        const double a = argument.Value();
+        const RyPoint p = function->isValid && (!restricted || domain.Contains(a))
+            ? function->GetFox(a)
+            : RyPoint(UndefinedNumber, UndefinedNumber);
         switch (kind) {
         case FT_CARTESIAN:
         case FT_INVERSEPOLAR:

@@ -984,13 +984,14 @@ bool RyAxis5::_inGridWindow(double v, double tolerance) const
 
 QString RyAxis5::_shownNumberText(const QString& text) const
 {
-    // Scale numbers are parsed for numbers only, so the sign of a negative
-    // multiple such as "-pi" or "-3pi/4" stays a plain hyphen while "-2pi"
-    // starts with a negative number; give both the same sign.
+    // Scale numbers are parsed for numbers only: "-2" and "-2pi" start with
+    // a negative number, which takes the dash, while the sign of "-pi" or of
+    // a fraction such as "-2pi/3" or "-3/4" (the whole fraction is negated)
+    // stays a plain hyphen; give them all the same sign.
     if (numberOptions.NegativeNumberStyle != 1 || text.size() < 2 || text.at(0) != QLatin1Char('-'))
         return text;
     const QChar next = text.at(1);
-    if (next.isDigit() || next == QLatin1Char('.'))
+    if ((next.isDigit() || next == QLatin1Char('.')) && !text.contains(QLatin1Char('/')))
         return text;
     return QChar(0x2013) + text.mid(1);
 }

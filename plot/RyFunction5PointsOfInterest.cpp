@@ -18,14 +18,24 @@ namespace
 constexpr double SlopeStep = 1e-10;
 // A break walk divides the gap between two samples into this many steps.
 constexpr int BreakWalkSteps = 500;
-// A walked asymptote is kept only where the curve is at least this large.
-constexpr double WalkedMagnitude = 3;
 // A break spanning more samples than this is no asymptote.
 constexpr int MaxBreakSamples = 24;
 // An asymptote found at a break within this of a known one is the same.
 constexpr double AsymptoteTolerance = 0.1;
 // Halvings that move an asymptote found at a break onto its pole.
 constexpr int PoleHalvings = 20;
+// Halvings that place the end of a defined stretch, or a pole between two
+// samples, well within a millionth of the sample spacing.
+constexpr int EdgeHalvings = 48;
+// The pole test reads the curve at the sample spacing and at a thousandth
+// and a millionth of it from the place; toward a pole (of a power or a
+// logarithm) the value changes at least as much over the nearer step as
+// over the farther one, toward a finite end far less (a square-root end by
+// a factor of about 30).
+constexpr double PoleApproach = 1e-3;
+constexpr double PoleGrowth = 0.9;
+// Candidates tried within one break of the curve.
+constexpr int MaxBreakCandidates = 4;
 // Where the far ends of a curve are read for horizontal asymptotes, and a
 // little further in.
 constexpr double FarEnd = 100000;
@@ -46,6 +56,67 @@ bool isUndefined(double v)
 bool positive(double v)
 {
     return v >= 0;
+}
+
+// Whether f grows without bound as x approaches `at` from the side `side`
+// (+1 above, -1 below); `spacing` is the sample spacing there.
+template <typename Value> bool unboundedToward(const Value& f, double at, double side, double spacing)
+{
+    const double far = f(at + side * spacing);
+    const double near = f(at + side * spacing * PoleApproach);
+    const double nearest = f(at + side * spacing * PoleApproach * PoleApproach);
+    if (isUndefined(far) || isUndefined(near) || isUndefined(nearest))
+        return false;
+    const double farStep = near - far;
+    const double nearStep = nearest - near;
+    return farStep != 0 && positive(farStep) == positive(nearStep)
+        && std::abs(nearStep) >= PoleGrowth * std::abs(farStep);
+}
+
+// The last place of a defined stretch between `defined` and `undefined`.
+template <typename Value> double definedEdge(const Value& f, double defined, double undefined)
+{
+    for (int i = 0; i < EdgeHalvings; ++i) {
+        const double m = (defined + undefined) / 2;
+        if (m == defined || m == undefined)
+            break;
+        (isUndefined(f(m)) ? undefined : defined) = m;
+    }
+    return defined;
+}
+
+// Moves toward a pole between a and b: by the sign change where there is
+// one, otherwise toward the larger value. Each end's value is read once.
+template <typename Value> double poleBetween(const Value& f, double a, double b, int halvings)
+{
+    double fa = f(a), fb = f(b);
+    double m = a;
+    for (int i = 0; i < halvings; ++i) {
+        m = (a + b) / 2;
+        const double fm = f(m);
+        const bool changeLow = positive(fa) != positive(fm);
+        const bool changeHigh = positive(fm) != positive(fb);
+        if (!changeLow && !changeHigh) {
+            if (std::abs(fa) > std::abs(fb)) {
+                b = m;
+                fb = fm;
+            } else {
+                a = m;
+                fa = fm;
+            }
+        } else if (changeLow && !changeHigh) {
+            if (std::abs(fm) > std::abs(fb)) {
+                b = m;
+                fb = fm;
+            }
+        } else if (!changeLow && changeHigh) {
+            if (std::abs(fm) > std::abs(fa)) {
+                a = m;
+                fa = fm;
+            }
+        }
+    }
+    return m;
 }
 
 } // namespace
@@ -272,10 +343,51 @@ void RyFunction5::GeneratePOIMain()
             }
             return x;
         };
-        const auto walked = [this](double x) {
-            if (std::abs(_value(x)) > WalkedMagnitude
+        const auto value = [this](double x) { return _value(x); };
+        // A walk ends at a defined place x within one walk step of where the
+        // curve stops being defined, on the side `beyond` of x. Only a pole
+        // there is an asymptote; a curve that simply ends there (arcsin at
+        // ±1, a square root at 0) has none, whatever its value.
+        const auto walked = [&](double x, double beyond, double spacing) {
+            const double edge = definedEdge(value, x, x + beyond * spacing / BreakWalkSteps);
+            if (unboundedToward(value, edge, -beyond, spacing)
                 && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE))
                 pointsOfInterest.last().located = true;
+        };
+        // A break whose samples all have values (outside the window): a pole
+        // may lie where the value changes sign between two of its samples,
+        // or, without such a change, at its largest value. Each candidate is
+        // moved onto its place and kept when the curve is unbounded there, so
+        // that a pole is marked whatever the window's y range.
+        const auto poleInBreak = [&](int before, int after) {
+            int candidates = 0;
+            const auto tryBetween = [&](int first, int last) {
+                const double a = entries.at(first).point.x, b = entries.at(last).point.x;
+                const double x = poleBetween(value, a, b, EdgeHalvings);
+                const double spacing = (b - a) / (last - first);
+                ++candidates;
+                if (std::abs(x) < AsymptoteTolerance || !NotCalculatedVAsym(x, AsymptoteTolerance))
+                    return;
+                if (!unboundedToward(value, x, -1, spacing) && !unboundedToward(value, x, 1, spacing))
+                    return;
+                if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
+                    pointsOfInterest.last().located = true;
+                    pointsOfInterest.last().bracketAfter = entries.at(after).point;
+                    pointsOfInterest.last().bracketBefore = entries.at(before).point;
+                }
+            };
+            int largest = -1;
+            for (int j = before; j < after && candidates < MaxBreakCandidates; ++j) {
+                const double y0 = entries.at(j).point.y, y1 = entries.at(j + 1).point.y;
+                if (isUndefined(y0) || isUndefined(y1))
+                    return; // the walks look after undefined stretches
+                if (positive(y0) != positive(y1))
+                    tryBetween(j, j + 1);
+                if (j > before && (largest < 0 || std::abs(y0) > std::abs(entries.at(largest).point.y)))
+                    largest = j;
+            }
+            if (candidates == 0 && largest > before)
+                tryBetween(largest - 1, largest + 1);
         };
         bool inBreak = entries.at(0).penUp;
         int d = 0;
@@ -286,8 +398,9 @@ void RyFunction5::GeneratePOIMain()
                 d = i - 1;
                 inBreak = true;
                 if (entry.point.y == UndefinedNumber && options.VAsym) {
-                    const double s = (entry.point.x - previous.point.x) / BreakWalkSteps;
-                    walked(walk(previous.point.x, entry.point.x, true) - s);
+                    const double spacing = entry.point.x - previous.point.x;
+                    walked(
+                        walk(previous.point.x, entry.point.x, true) - spacing / BreakWalkSteps, 1, spacing);
                 }
             } else if (inBreak && !entry.penUp) {
                 const RyDisplayEntry& lastBefore = entries.at(d);
@@ -299,9 +412,15 @@ void RyFunction5::GeneratePOIMain()
                         pointsOfInterest.last().bracketAfter = entry.point;
                         pointsOfInterest.last().bracketBefore = lastBefore.point;
                     }
+                } else if (d != 0 && options.VAsym) {
+                    // Left steeply or with many samples between: the window's
+                    // y range made the break; look for the pole itself.
+                    poleInBreak(d, i);
                 }
-                if (previous.point.y == UndefinedNumber && options.VAsym)
-                    walked(walk(previous.point.x, entry.point.x, false));
+                if (previous.point.y == UndefinedNumber && options.VAsym) {
+                    const double spacing = entry.point.x - previous.point.x;
+                    walked(walk(previous.point.x, entry.point.x, false), -1, spacing);
+                }
                 d = 0;
                 inBreak = false;
             }
@@ -382,29 +501,8 @@ void RyFunction5::RefineVerticalAsymptote(int index)
     if (index < 0 || index >= pointsOfInterest.size() || pointsOfInterest.at(index).located)
         return;
     RyPointOfInterest& poi = pointsOfInterest[index];
-    double a = poi.bracketBefore.x;
-    double b = poi.bracketAfter.x;
-    double m = a;
-    for (int i = 0; i < PoleHalvings; ++i) {
-        m = (a + b) / 2;
-        const double fa = _value(a), fb = _value(b), fm = _value(m);
-        const bool changeLow = positive(fa) != positive(fm);
-        const bool changeHigh = positive(fm) != positive(fb);
-        if (!changeLow && !changeHigh) {
-            // Toward the larger value.
-            if (std::abs(fa) > std::abs(fb))
-                b = m;
-            else
-                a = m;
-        } else if (changeLow && !changeHigh) {
-            if (std::abs(fm) > std::abs(fb))
-                b = m;
-        } else if (!changeLow && changeHigh) {
-            if (std::abs(fm) > std::abs(fa))
-                a = m;
-        }
-    }
-    poi.point.x = m;
+    poi.point.x = poleBetween(
+        [this](double x) { return _value(x); }, poi.bracketBefore.x, poi.bracketAfter.x, PoleHalvings);
 }
 
 RyPoint RyFunction5::GetPoint(double parameter, double b, double c, int expression)

@@ -263,6 +263,21 @@ bool RyPlane5::_layOut(QRect r, QPainter* painter, RyPlaneMouseRects& rects)
         xEnd = right - gap - std::max(double(xo.BreakHeight), double(xo.AxisPipSize));
     xThickness
         = xAxis->Initialise(RyPoint(xStart, originPoint.y), RyPoint(xEnd, originPoint.y), painter, xo, rects);
+    if (xMin < 0 && painter && xo.ShowScale) {
+        // The lowest number is centred on the axis' start: where it is wider
+        // than the room left of that, the axis starts further in, so that
+        // the number shows whole, its sign included.
+        // Moving the start narrows the scale, which moves the lowest number
+        // a little too; a second pass takes that in.
+        for (int pass = 0; pass < 2; ++pass) {
+            const double overflow = left - (xAxis->S(xAxis->gridMin).x - xAxis->minLabelWidth / 2.0);
+            if (!(overflow > 0))
+                break;
+            xStart += std::ceil(overflow);
+            xThickness = xAxis->Initialise(
+                RyPoint(xStart, originPoint.y), RyPoint(xEnd, originPoint.y), painter, xo, rects);
+        }
+    }
     originPoint.x = xAxis->S(0).x;
 
     // Second y layout: through the x axis' zero.

@@ -89,6 +89,7 @@ private slots:
     void cleanup();
     void foundUnderThePointer();
     void hoverTip();
+    void annotationFollowsTheArc_data();
     void annotationFollowsTheArc();
     void everyEditMeasuresAgain_data();
     void everyEditMeasuresAgain();
@@ -166,8 +167,26 @@ void TestArcLengthPage::hoverTip()
     QCOMPARE(tip.Anchor, QPointF(arc->middlePixel));
 }
 
+void TestArcLengthPage::annotationFollowsTheArc_data()
+{
+    // The annotation's decimal places, as its editor shows and sets them;
+    // the lengths from 0 to 2 and from 0 to 1.
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("longer");
+    QTest::addColumn<QString>("shorter");
+    QTest::newRow("2 places, the default") << 2 << "4.65"
+                                           << "1.48";
+    QTest::newRow("none") << 0 << "5"
+                          << "1";
+    QTest::newRow("4 places") << 4 << "4.6468"
+                              << "1.4789";
+}
+
 void TestArcLengthPage::annotationFollowsTheArc()
 {
+    QFETCH(int, places);
+    QFETCH(QString, longer);
+    QFETCH(QString, shorter);
     RyGraphWidget page(nullptr, true, true, 1.0);
     addEntries(page, { "y=x^2" });
     RyArcLength* arc = addArc(page, 0, "0", "2");
@@ -184,18 +203,21 @@ void TestArcLengthPage::annotationFollowsTheArc()
     for (const char* key : { "$start", "$stop", "$length" })
         annotation->AddReplacement(QLatin1String(key), QStringLiteral("old"));
     annotation->setFromPlainText(QStringLiteral("$start to $stop: $length"));
+    if (places != 2)
+        annotation->Options.decimalPoint = places;
+    QCOMPARE(annotation->Options.decimalPoint, places);
     page.annotations()->push_back(annotation);
 
     page.SetAllChange();
     paintedPage(page, 400, 400);
-    QCOMPARE(replacement(*annotation, "$length"), ryLocalised("4.6468"));
+    QCOMPARE(replacement(*annotation, "$length"), ryLocalised(longer));
     QCOMPARE(replacement(*annotation, "$start"), QStringLiteral("0"));
     QCOMPARE(replacement(*annotation, "$stop"), QStringLiteral("2"));
 
     arc->stopText = QStringLiteral("1");
     page.SetAllChange();
     paintedPage(page, 400, 400);
-    QCOMPARE(replacement(*annotation, "$length"), ryLocalised("1.4789"));
+    QCOMPARE(replacement(*annotation, "$length"), ryLocalised(shorter));
     QCOMPARE(replacement(*annotation, "$stop"), QStringLiteral("1"));
 }
 

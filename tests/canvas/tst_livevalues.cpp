@@ -371,8 +371,9 @@ void TestLiveValues::integralAnnotationsFollowTheirBound()
     page.SetAllChange();
     paintedPage(page, 600, 450);
     RyIntegralList& list = page.integrals();
-    const QString after
-        = rotation == 0 ? list.Getintegral(0, page.constants()) : list.getVolume(0, page.constants());
+    const QString after = rotation == 0
+        ? list.Getintegral(0, page.constants(), annotation->Options.decimalPoint)
+        : list.getVolume(0, page.constants(), annotation->Options.decimalPoint);
     QVERIFY(after != before);
     QCOMPARE(replacement(*annotation, key), after);
     QCOMPARE(replacement(*annotation, "$equation"), list.Getequation(0, page.constants()));

@@ -4,6 +4,7 @@
 #include "function/AlgebraProgram.h"
 
 #include "canvas/RyGraphWidget.h"
+#include "core/AngleSystem.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
@@ -38,6 +39,8 @@ private slots:
     void variableRanges_data();
     void variableRanges();
     void secondRegenerationFindsNothingToDo();
+    void verticalAsymptotes_data();
+    void verticalAsymptotes();
     void editThenRepaintEqualsFreshPage_data();
     void editThenRepaintEqualsFreshPage();
     void repaintMakesNoAlgebraRoundTrip();
@@ -202,6 +205,66 @@ void TestRegeneration::variableRanges()
     const RyVariable* r = page.constants()->variable(QStringLiteral("r"));
     QCOMPARE(r->minimum(), 0.0);
     QCOMPARE(r->increment(), x->increment());
+}
+
+void TestRegeneration::verticalAsymptotes_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<double>("xMin");
+    QTest::addColumn<double>("xMax");
+    QTest::addColumn<double>("yLimit"); // the y axis runs from -yLimit to yLimit
+    QTest::addColumn<QVector<double>>("poles");
+    const QVector<double> none;
+    // Where a curve simply ends it has no asymptote, whatever its value.
+    QTest::newRow("arcsin in degrees ends at -90 and 90")
+        << "y=arcsin(x)" << int(AS_DEGREES) << -3.0 << 3.0 << 200.0 << none;
+    QTest::newRow("arccos in degrees ends at 180 and 0")
+        << "y=arccos(x)" << int(AS_DEGREES) << -3.0 << 3.0 << 200.0 << none;
+    QTest::newRow("arcsin in radians") << "y=arcsin(x)" << int(AS_RADIANS) << -3.0 << 3.0 << 2.0 << none;
+    QTest::newRow("square root raised to 5")
+        << "y=sqrt(x)+5" << int(AS_RADIANS) << -10.0 << 10.0 << 10.0 << none;
+    // A pole is marked at every y range.
+    for (const double y : { 1.0, 5.0, 10.0 }) {
+        QTest::addRow("tan in degrees, y to %g", y)
+            << "y=tan(x)" << int(AS_DEGREES) << 0.0 << 360.0 << y << QVector<double> { 90, 270 };
+        QTest::addRow("tan in radians, y to %g", y)
+            << "y=tan(x)" << int(AS_RADIANS) << -5.0 << 5.0 << y
+            << QVector<double> { -3 * RyPi / 2, -RyPi / 2, RyPi / 2, 3 * RyPi / 2 };
+        QTest::addRow("1/x, y to %g", y)
+            << "y=1/x" << int(AS_RADIANS) << -10.0 << 10.0 << y << QVector<double> { 0 };
+        QTest::addRow("1/(x-2)^2, y to %g", y)
+            << "y=1/(x-2)^2" << int(AS_RADIANS) << -10.0 << 10.0 << y << QVector<double> { 2 };
+    }
+    QTest::newRow("logarithm at 0") << "y=ln(x)" << int(AS_RADIANS) << -10.0 << 10.0 << 10.0
+                                    << QVector<double> { 0 };
+}
+
+void TestRegeneration::verticalAsymptotes()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, angleSystem);
+    QFETCH(double, xMin);
+    QFETCH(double, xMax);
+    QFETCH(double, yLimit);
+    QFETCH(QVector<double>, poles);
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    page.graphOptions().planeOptions.AngleSystem = angleSystem;
+    page.graphOptions().planeOptions.SetPlane(xMin, xMax, -yLimit, yLimit);
+    addEntries(page, { entry });
+    page.functions()[0].options.VAsym = true;
+    paintedPage(page, 800, 600);
+    QVector<double> found;
+    for (const RyPointOfInterest& poi : page.functions().at(0).pointsOfInterest)
+        if (poi.type == POI_VERTICAL_ASYMPTOTE)
+            found << poi.point.x;
+    std::sort(found.begin(), found.end());
+    QCOMPARE(found.size(), poles.size());
+    // Within a sample spacing (a walked asymptote stops at the last sample
+    // walk before the edge).
+    const double spacing = (xMax - xMin) / 400;
+    for (int i = 0; i < poles.size(); ++i)
+        QVERIFY2(std::abs(found.at(i) - poles.at(i)) < spacing, qPrintable(QString::number(found.at(i))));
 }
 
 void TestRegeneration::secondRegenerationFindsNothingToDo()

@@ -262,6 +262,41 @@ void TestTableOfValues::filling_data()
         << "0.5"
         << "0.25" << 3 << 6 << QStringList { "x", "y", "" } << QStringList { "0.5", "0.75", "1" }
         << QStringList { "1", "1.5", "2" } << QStringList();
+    // Outside the entry's domain the curve has no point, and neither has the
+    // table; an open end is left out, a closed end kept.
+    QTest::newRow("domain x<1: the open end and beyond undefined")
+        << "y=x^2; x<1"
+        << "-1"
+        << "1" << 5 << 6 << QStringList { "x", "y", "" } << QStringList { "-1", "0", "1", "2", "3" }
+        << QStringList { "1", "0", "Undefined", "Undefined", "Undefined" } << QStringList();
+    QTest::newRow("domain -1<x<=1/2 in halves")
+        << "y=x^2; -1<x<=1/2"
+        << "-3/2"
+        << "1/2" << 5 << 6 << QStringList { "x", "y", "" } << QStringList { "-3/2", "-1", "-1/2", "0", "1/2" }
+        << QStringList { "Undefined", "Undefined", "0.25", "0", "0.25" } << QStringList();
+    QTest::newRow("open ends, one beyond the window")
+        << "y=x; -20<x<1"
+        << "-20"
+        << "21" << 2 << 6 << QStringList { "x", "y", "" } << QStringList { "-20", "1" }
+        << QStringList { "Undefined", "Undefined" } << QStringList();
+    QTest::newRow("domain without one value")
+        << QString::fromUtf8("y=x+1; x≠1") << "0"
+        << "1" << 3 << 6 << QStringList { "x", "y", "" } << QStringList { "0", "1", "2" }
+        << QStringList { "1", "Undefined", "3" } << QStringList();
+    QTest::newRow("x = f(y) on a domain of y")
+        << "x=y^2; y>=0"
+        << "-1"
+        << "1" << 3 << 6 << QStringList { "x", "y", "" } << QStringList { "Undefined", "0", "1" }
+        << QStringList { "-1", "0", "1" } << QStringList();
+    QTest::newRow("parametric on a domain of t")
+        << "x=cos(t); y=sin(t); 0<=t<=pi"
+        << "0"
+        << "pi/2" << 4 << 6 << QStringList { "t", "x", "y" } << QStringList { "0", "pi/2", "pi", "3pi/2" }
+        << QStringList { "1", "0", "-1", "Undefined" } << QStringList { "0", "1", "0", "Undefined" };
+    QTest::newRow("polar on a domain of theta")
+        << QString::fromUtf8("r=2; 0<=θ<=pi/2") << "0"
+        << "pi/4" << 4 << 6 << QStringList { "r", "th", "" } << QStringList { "2", "2", "2", "Undefined" }
+        << QStringList { "0", "pi/4", "pi/2", "3pi/4" } << QStringList();
 }
 
 void TestTableOfValues::filling()

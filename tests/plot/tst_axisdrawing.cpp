@@ -36,6 +36,8 @@ private slots:
     void breakMarks();
     void piScale();
     void negativePiMultiplesShareTheirSign();
+    void negativeNumbersReadAsThePositiveOnes_data();
+    void negativeNumbersReadAsThePositiveOnes();
     void degreeScaleAndTitle();
     void absoluteNumbers();
     void decimalStepNumbers_data();
@@ -335,6 +337,52 @@ void TestAxisDrawing::negativePiMultiplesShareTheirSign()
     QCOMPARE(textNear(texts, axis.S(-2 * RyPi).x, 15), dash + QStringLiteral("2π"));
     QCOMPARE(textNear(texts, axis.S(-RyPi).x, 8), dash + QStringLiteral("π"));
     QCOMPARE(textNear(texts, axis.S(-RyPi / 2).x, 15), dash + QStringLiteral("π2"));
+}
+
+void TestAxisDrawing::negativeNumbersReadAsThePositiveOnes_data()
+{
+    QTest::addColumn<QString>("max"); // the axis runs from -max to max
+    QTest::addColumn<QString>("major");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("positive"); // the drawn parts at +value
+    QTest::newRow("2pi/3") << "2pi"
+                           << "pi/3" << 2 * RyPi / 3 << QStringLiteral("2π3");
+    QTest::newRow("4pi/3") << "2pi"
+                           << "pi/3" << 4 * RyPi / 3 << QStringLiteral("4π3");
+    QTest::newRow("pi/3") << "2pi"
+                          << "pi/3" << RyPi / 3 << QStringLiteral("π3");
+    QTest::newRow("3pi/4") << "pi"
+                           << "pi/4" << 3 * RyPi / 4 << QStringLiteral("3π4");
+    QTest::newRow("2pi") << "2pi"
+                         << "pi/3" << 2 * RyPi << QStringLiteral("2π");
+    QTest::newRow("3/4") << "1"
+                         << "1/4" << 0.75 << QStringLiteral("34");
+    QTest::newRow("tiny decimal") << "0.000000001"
+                                  << "0.0000000005" << 5e-10 << QStringLiteral("0.0000000005");
+    QTest::newRow("whole number") << "10"
+                                  << "2" << 6.0 << QStringLiteral("6");
+}
+
+// Every negative number is drawn as the positive one, its sign the dash.
+void TestAxisDrawing::negativeNumbersReadAsThePositiveOnes()
+{
+    QFETCH(QString, max);
+    QFETCH(QString, major);
+    QFETCH(double, value);
+    QFETCH(QString, positive);
+    positive = ryLocalised(positive);
+    max = ryLocalised(max);
+    major = ryLocalised(major);
+    RyOptionAxis5 o = axisOptions(QLatin1Char('-') + max, max);
+    o.AutoMajor = false;
+    o.Major = major;
+    const RyAxis5& axis = drawHorizontal(o);
+    const QVector<PaintRecord> texts = m_page->records(PaintRecord::Text);
+    // Half a step either side: the parts of one number and nothing of the
+    // next.
+    const double reach = std::abs(axis.S(RyC(major, true)).x - axis.S(0).x) / 2;
+    QCOMPARE(textNear(texts, axis.S(value).x, reach), positive);
+    QCOMPARE(textNear(texts, axis.S(-value).x, reach), QChar(0x2013) + positive);
 }
 
 void TestAxisDrawing::degreeScaleAndTitle()

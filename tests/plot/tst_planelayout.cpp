@@ -34,6 +34,8 @@ private slots:
     void storedSizesAndFarOriginsDoNotOverflow();
     void rangeWithoutValue_data();
     void rangeWithoutValue();
+    void lowestNumberShowsWhole_data();
+    void lowestNumberShowsWhole();
     void visibleUsesTheGridRange();
     void polarMapping_data();
     void polarMapping();
@@ -343,6 +345,45 @@ void TestPlaneLayout::rangeWithoutValue()
         if (!region.isNull())
             QVERIFY(plane.boundingRect.contains(region));
     }
+}
+
+void TestPlaneLayout::lowestNumberShowsWhole_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("max"); // the x axis runs from -max to max
+    QTest::addColumn<QString>("lowest"); // its first number as drawn
+    const QString dash(QChar(0x2013));
+    for (const int width : { 600, 1024 }) {
+        QTest::addRow("tiny, %d wide", width) << width << "0.000000001" << dash + "0.000000001";
+        QTest::addRow("ten, %d wide", width) << width << "10" << dash + "10";
+        QTest::addRow("thousands, %d wide", width) << width << "10000" << dash + "10000";
+    }
+}
+
+// The first number of the x axis, centred on its tick at the axis' start,
+// lies on the page with its sign.
+void TestPlaneLayout::lowestNumberShowsWhole()
+{
+    QFETCH(int, width);
+    QFETCH(QString, max);
+    QFETCH(QString, lowest);
+    RyOptionPlane5 o = planeOptions(0, 1, 0, 1);
+    o.SetPlane(
+        ryLocalised(QLatin1Char('-') + max), ryLocalised(max), QStringLiteral("-10"), QStringLiteral("10"));
+    RyPlane5 plane;
+    const QRect rect(0, 0, width, width * 3 / 4);
+    m_page->clear();
+    QVERIFY(plane.Initialise(rect, o, &m_page->painter, m_page->rects));
+    plane.DrawB(&m_page->painter, false, false);
+    const double row = plane.xAxis->S(0).y;
+    const PaintRecord* first = nullptr;
+    for (const PaintRecord& r : m_page->records(PaintRecord::Text)) {
+        if (r.at.y() > row && r.at.y() < row + 40 && (!first || r.at.x() < first->at.x()))
+            first = &r;
+    }
+    QVERIFY(first);
+    QCOMPARE(first->text, ryLocalised(lowest));
+    QVERIFY2(first->at.x() >= rect.left(), qPrintable(QString::number(first->at.x())));
 }
 
 void TestPlaneLayout::visibleUsesTheGridRange()
