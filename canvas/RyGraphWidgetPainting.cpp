@@ -20,8 +20,12 @@ bool RyGraphWidget::_layOutAndRegenerate(QPainter* painter, QRect rect)
     // Only the compile tells whether the page is 3D. A page that turned to
     // or from 3D was laid out for what it was: lay it out for what it is and
     // regenerate it on that layout, so that its first picture is not drawn
-    // in a space or on a plane never laid out.
-    if (in3DMode() != threeD) {
+    // in a space or on a plane never laid out. Likewise a page whose plane
+    // and space ranges were out of step (an edit of the side not shown) is
+    // laid out with the ranges that the end of this paint leaves: every
+    // paint of an unchanged page draws the same picture, the first included.
+    const bool rangesMoved = _synchronizeAxes();
+    if (in3DMode() != threeD || rangesMoved) {
         SetAllChange();
         SetRect(painter, 1, m_adjustTables, m_referenceRect);
         changed = ForceRegenerate() || changed;
