@@ -325,8 +325,9 @@ void RyGraph5::_showPageState()
     // finds the compile done), a page changed or read since it was drawn
     // gets its tools, and the controller it reveals, before it is drawn:
     // they would otherwise change the size of the document after the first
-    // picture, and the second would differ.
-    if (page && page->AnyChange()) {
+    // picture, and the second would differ. Only a window on the screen,
+    // which paints the page at once anyway.
+    if (page && page->AnyChange() && isVisible()) {
         page->RegenerateFunctionsPartA();
         if (m_revealOnConstant
             && (page->FindActiveConstants(*page->constants()) || page->integrals().need3D()))

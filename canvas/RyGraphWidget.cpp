@@ -249,21 +249,15 @@ void RyGraphWidget::UpdateExtendedOptions(RyOptionGraph4& preferences)
 
 void RyGraphWidget::syncronizeAxesAndSpace()
 {
-    _synchronizeAxes();
-}
-
-bool RyGraphWidget::_synchronizeAxes()
-{
-    const auto take = [](RyOptionAxis5& to, const RyOptionAxis5& from) {
-        const RyOptionAxis5 before = to;
-        to.shallowCopy(from);
-        return !(to == before);
-    };
     RyOptionPlane5& plane = m_options.planeOptions;
     RyOptionSpace3D& space = m_options.spaceOptions;
-    if (in3DMode())
-        return take(plane.xAxisOptions, space.xAxisOptions) | take(plane.yAxisOptions, space.yAxisOptions);
-    return take(space.xAxisOptions, plane.xAxisOptions) | take(space.yAxisOptions, plane.yAxisOptions);
+    if (in3DMode()) {
+        plane.xAxisOptions.shallowCopy(space.xAxisOptions);
+        plane.yAxisOptions.shallowCopy(space.yAxisOptions);
+    } else {
+        space.xAxisOptions.shallowCopy(plane.xAxisOptions);
+        space.yAxisOptions.shallowCopy(plane.yAxisOptions);
+    }
 }
 
 void RyGraphWidget::setUsingInDraw()

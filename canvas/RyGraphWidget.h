@@ -492,11 +492,8 @@ private:
     // options, every change flag up.
     void _afterReading();
     // SetRect and ForceRegenerate, and both again when the regeneration
-    // turned the page to or from 3D or the axis ranges were brought in step;
-    // whether anything was regenerated.
+    // turned the page to or from 3D; whether anything was regenerated.
     bool _layOutAndRegenerate(QPainter* painter, QRect rect);
-    // syncronizeAxesAndSpace(); whether it changed a range.
-    bool _synchronizeAxes();
     // Whether an entry of the user follows a boundary relation in the list.
     bool _entriesFollowSystemFunctions() const;
     // Steps 6 to 8 of the second pass, or on a 2D page their results put

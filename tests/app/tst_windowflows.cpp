@@ -252,13 +252,25 @@ void TestWindowFlows::typeEntries(const QStringList& entries, bool replace)
 {
     bool changed = false;
     m_nextEdit = [entries, replace, &changed](RyGraphWidget* page) {
-        const auto record = [page] { return (RecordBytes() << *page).bytes(); };
-        const QByteArray before = record();
+        // What the user typed and chose: the stripped form is what the
+        // compile made of it, which a page compiled before it is shown
+        // already has again by the time the window compares.
+        const auto typed = [page] {
+            QVector<RyOptionFunction4> list;
+            for (const RyFunction5& function : page->functions()) {
+                if (function.isSystemRelation)
+                    continue;
+                list.append(function.options);
+                list.last().Stripped.clear();
+            }
+            return list;
+        };
+        const QVector<RyOptionFunction4> before = typed();
         if (replace)
             page->functions().clear();
         addEntries(*page, entries);
         // Typing the same entries again changes nothing.
-        changed = record() != before;
+        changed = typed() != before;
     };
     m_window->editGraphic();
     m_nextEdit = nullptr;
@@ -738,6 +750,22 @@ void TestWindowFlows::randomWalk()
             } },
         { "controller",
             [&] { random.bounded(2) == 0 ? m_window->expandController() : m_window->collapseController(); } },
+        // The z range of the page, through the editor (the page's 3D axes
+        // whether it is shown in 3D or not).
+        { "z maximum",
+            [&] {
+                if (pages() > 0) {
+                    const QString max = QString::number(5 + random.bounded(36));
+                    m_nextEdit = [max](RyGraphWidget* page) {
+                        page->graphOptions().spaceOptions.zAxisOptions.Max = max;
+                    };
+                    const bool differs
+                        = m_window->selectedPage()->graphOptions().spaceOptions.zAxisOptions.Max != max;
+                    m_window->editGraphic();
+                    m_nextEdit = nullptr;
+                    m_expectModified = m_expectModified || differs;
+                }
+            } },
     };
     const int commandCount = int(sizeof(commands) / sizeof(commands[0]));
 
