@@ -321,6 +321,19 @@ void RyGraph5::_followSelectedPage()
 void RyGraph5::_showPageState()
 {
     RyGraphWidget* page = selectedPage();
+    // Whether a page is 3D, and which constants it uses, is known once its
+    // entries are compiled. Compiled before its first paint (the paint then
+    // finds the compile done), a page changed or read since it was drawn
+    // gets its tools, and the controller it reveals, before it is drawn:
+    // they would otherwise change the size of the document after the first
+    // picture, and the second would differ. Only a window on the screen,
+    // which paints the page at once anyway.
+    if (page && page->AnyChange() && isVisible()) {
+        page->RegenerateFunctionsPartA();
+        if (m_revealOnConstant
+            && (page->FindActiveConstants(*page->constants()) || page->integrals().need3D()))
+            constantFound();
+    }
     m_shownPageState = page ? _pageState(page) : 0;
     if (m_controller && m_controllerExpanded)
         m_controller->updateLayout();
@@ -576,8 +589,8 @@ void RyGraph5::constantFound()
 
 void RyGraph5::editedFunction()
 {
-    _followSelectedPage();
     m_revealOnConstant = true;
+    _followSelectedPage();
     update();
 }
 

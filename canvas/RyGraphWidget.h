@@ -143,7 +143,7 @@ public:
     // regions and piecewise lines), so that the next regeneration computes
     // everything from the entries.
     void forgetKeptState();
-    // Drops the boundary relations (always the trailing functions).
+    // Drops the boundary relations (normally the trailing functions).
     void RemoveSystemFunctions();
     // Binds a function, or every function of the page, to the page's own
     // plane, 3D space and constant set: functions copied in from another
@@ -494,6 +494,8 @@ private:
     // SetRect and ForceRegenerate, and both again when the regeneration
     // turned the page to or from 3D; whether anything was regenerated.
     bool _layOutAndRegenerate(QPainter* painter, QRect rect);
+    // Whether an entry of the user follows a boundary relation in the list.
+    bool _entriesFollowSystemFunctions() const;
     // Steps 6 to 8 of the second pass, or on a 2D page their results put
     // back when nothing they read has changed since they were made;
     // `environment` is the sampling environment of the page's plane and space.

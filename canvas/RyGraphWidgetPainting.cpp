@@ -14,7 +14,12 @@
 
 bool RyGraphWidget::_layOutAndRegenerate(QPainter* painter, QRect rect)
 {
+    // The ranges the end of this paint brings in step are taken before the
+    // layout, from the side the page showed when they were edited: laid out
+    // with the others, the first picture after such an edit would differ
+    // from the next.
     const bool threeD = in3DMode();
+    syncronizeAxesAndSpace();
     SetRect(painter, 1, m_adjustTables, rect);
     bool changed = ForceRegenerate();
     // Only the compile tells whether the page is 3D. A page that turned to
@@ -22,6 +27,7 @@ bool RyGraphWidget::_layOutAndRegenerate(QPainter* painter, QRect rect)
     // regenerate it on that layout, so that its first picture is not drawn
     // in a space or on a plane never laid out.
     if (in3DMode() != threeD) {
+        syncronizeAxesAndSpace();
         SetAllChange();
         SetRect(painter, 1, m_adjustTables, m_referenceRect);
         changed = ForceRegenerate() || changed;

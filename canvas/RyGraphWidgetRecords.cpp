@@ -152,8 +152,11 @@ void RyGraphWidget::_readRecord(QDataStream& stream)
     QString end;
     stream >> end;
     SetAllChange(true);
-    // The view stored with the page is kept, not fitted afresh.
-    m_space.firstLayout = false;
+    // The view stored with the page is kept, not fitted afresh; a page
+    // saved before it was ever drawn in 3D stores the view of no layout
+    // (one pixel a unit about the corner), which is fitted like a new one.
+    const RyOptionSpace3D& view = m_options.spaceOptions;
+    m_space.firstLayout = view.screenScale == RyPoint(1, 1) && view.centre == RyPoint(0, 0);
 }
 
 void RyGraphWidget::_readOldLists(

@@ -104,7 +104,13 @@ bool RyGraphWidget::RegenerateFunctionsPartB(RyConstantSet* constants, bool& any
         if (function.isSystemRelation)
             m_keptBoundaryRelations.append(function.keptState());
     }
+    // An entry appended to the list as it was painted follows the boundary
+    // relations: with them gone it moves, which a compile does not survive,
+    // and the first pass judged the page by a list that is no longer its own.
+    const bool entriesMove = _entriesFollowSystemFunctions();
     RemoveSystemFunctions();
+    if (entriesMove)
+        RegenerateFunctionsPartA();
     const bool threeD = in3DMode();
     // Nothing in this pass changes the plane or the space's layout.
     const RyFunction5::SamplingEnvironment environment
@@ -216,10 +222,19 @@ void RyGraphWidget::_appendBoundaryRelations()
 
 void RyGraphWidget::RemoveSystemFunctions()
 {
-    for (int i = m_functions.size() - 1; i >= 0; --i) {
-        if (m_functions.at(i).isSystemRelation)
-            m_functions.removeLast();
-    }
+    // Regeneration appends the relations last, so this normally drops the
+    // trailing entries and moves none; an entry added after them stays.
+    m_functions.erase(std::remove_if(m_functions.begin(), m_functions.end(),
+                          [](const RyFunction5& function) { return function.isSystemRelation; }),
+        m_functions.end());
+}
+
+bool RyGraphWidget::_entriesFollowSystemFunctions() const
+{
+    const auto relation = std::find_if(m_functions.cbegin(), m_functions.cend(),
+        [](const RyFunction5& function) { return function.isSystemRelation; });
+    return std::any_of(
+        relation, m_functions.cend(), [](const RyFunction5& function) { return !function.isSystemRelation; });
 }
 
 bool RyGraphWidget::ContainsConstant(int operand)

@@ -88,6 +88,12 @@ double high(const RyOptionAxis5& record)
 }
 
 // The drawn span of an axis when it can equalise: positive and finite.
+// Half the diagonal of a box of the three side lengths.
+double halfDiagonal(double x, double y, double z)
+{
+    return 0.5 * std::sqrt(x * x + y * y + z * z);
+}
+
 double usableSpan(const RyAxis5* axis)
 {
     if (!axis)
@@ -214,19 +220,38 @@ bool RySpace3D::SetRect(QRect r, QPainter* painter, RyPlaneMouseRects& rects)
         zMax += 1;
 
     pageRect = r;
-    _getCurrentAxesBoundingRect();
-    _layOutAxes(painter, rects, yMax, zMax);
+    _layOutWithSettledFactors(painter, rects, yMax, zMax);
     // The first layout fits; a refit request waits for the layout after it.
+    // The axes' steps, and with them the spans the factors come from, may
+    // follow their length on the screen: the fitted layout settles again.
     if (firstLayout) {
         _fit(r);
         firstLayout = false;
-        _layOutAxes(painter, rects, yMax, zMax);
+        _layOutWithSettledFactors(painter, rects, yMax, zMax);
     } else if (refitRequested) {
         _fit(r);
         refitRequested = false;
-        _layOutAxes(painter, rects, yMax, zMax);
+        _layOutWithSettledFactors(painter, rects, yMax, zMax);
     }
     return false;
+}
+
+void RySpace3D::_layOutWithSettledFactors(
+    QPainter* painter, RyPlaneMouseRects& rects, double yMax, double zMax)
+{
+    // The equalising factors come from the spans of the axes as laid out,
+    // and the axes are laid out along ends projected with the factors: after
+    // a range changed or the view was fitted, the factors of the previous
+    // layout would stretch this picture, and only the next one would be
+    // right. Laid out again until the factors hold (once or twice).
+    for (int pass = 0; pass < 4; ++pass) {
+        const double before[] = { xScale, yScale, zScale };
+        _getCurrentAxesBoundingRect();
+        const bool settled = pass > 0 && xScale == before[0] && yScale == before[1] && zScale == before[2];
+        if (settled)
+            return;
+        _layOutAxes(painter, rects, yMax, zMax);
+    }
 }
 
 void RySpace3D::_layOutAxes(QPainter* painter, RyPlaneMouseRects& rects, double yMax, double zMax)
@@ -251,7 +276,7 @@ void RySpace3D::_fit(const QRect& r)
     options->screenScale = RyPoint(1, 1);
     options->centre = RyPoint(0, 0);
     _getCurrentAxesBoundingRect();
-    const double d = diameter();
+    const double d = _fittedDiameter();
     const double width = double(r.right()) - r.left() + 1;
     const double height = double(r.bottom()) - r.top() + 1;
     if (d > 0 && std::isfinite(d)) {
@@ -386,10 +411,24 @@ double RySpace3D::diameter() const
         return 0;
     const double k = RyOptionSpace3D::extentFactor;
     const auto span = [k](const RyOptionAxis5& a) { return k * high(a) - k * low(a); };
-    const double x = span(options->xAxisOptions);
-    const double y = span(options->yAxisOptions);
-    const double z = span(options->zAxisOptions);
-    return 0.5 * std::sqrt(x * x + y * y + z * z);
+    return halfDiagonal(
+        span(options->xAxisOptions), span(options->yAxisOptions), span(options->zAxisOptions));
+}
+
+double RySpace3D::_fittedDiameter() const
+{
+    if (!options)
+        return 0;
+    // The box the fit puts into the page holds the axes' box as it is
+    // drawn: each axis times its equalising factor (axes of unequal ranges
+    // are drawn equally long), and as far on each side of the origin, which
+    // the fit puts in the middle, as the farther end of the range.
+    const double k = RyOptionSpace3D::extentFactor;
+    const auto span = [k](const RyOptionAxis5& a, double factor) {
+        return 2 * k * std::max(std::abs(low(a)), std::abs(high(a))) * factor;
+    };
+    return halfDiagonal(span(options->xAxisOptions, xScale), span(options->yAxisOptions, yScale),
+        span(options->zAxisOptions, zScale));
 }
 
 double RySpace3D::angle(const RyPoint3D& a, const RyPoint3D& b) const

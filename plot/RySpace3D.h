@@ -195,9 +195,14 @@ private:
     void _setEqualisingFactors();
     // The box of the option ranges times extentFactor, projected.
     QRectF _getCurrentAxesBoundingRect();
+    // Lays the axes out with the equalising factors of their own layout.
+    void _layOutWithSettledFactors(QPainter* painter, RyPlaneMouseRects& rects, double yMax, double zMax);
     // Lays the three axes out between the projections of their ends.
     void _layOutAxes(QPainter* painter, RyPlaneMouseRects& rects, double yMax, double zMax);
-    // Screen scale and centre that put the axes' box into r.
+    // The diameter the fit uses: that of the box about the origin that
+    // holds the axes' box as drawn.
+    double _fittedDiameter() const;
+    // Screen scale and centre that put the axes' box, as drawn, into r.
     void _fit(const QRect& r);
     // The grid lines of `lines` spanning the grid vectors of `across`.
     void _addGridPlane(RyAxis5* lines, RyAxis5* across, RyPen& minorPen, RyPen& majorPen);

@@ -49,6 +49,7 @@ private slots:
     void processRefusesAParentName();
     void processDrawsTheParabola();
     void processShadesTheInequality();
+    void processFitsTheSurface();
 
 private:
     std::unique_ptr<RecordingWindow> started(
@@ -518,6 +519,23 @@ void TestEmbeddedObject::processShadesTheInequality()
     QVERIFY(!colourNear(picture, at(-1.5, 5.5), shaded, 2, 12));
     QVERIFY(!colourNear(picture, at(3.5, 9.5), shaded, 2, 12));
     QVERIFY(whiteBorder(picture, 3));
+}
+
+void TestEmbeddedObject::processFitsTheSurface()
+{
+    // A 3D page saved before it was ever drawn has no fitted view: the
+    // picture shows the surface as the page draws it, not in a corner.
+    RyGraph5 window;
+    const QImage picture = updatedByTheProgram(
+        window, { QStringLiteral("z=x^2-y^2") }, QStringLiteral("saddle"), QSize(500, 400));
+    QVERIFY(!picture.isNull());
+    picture.save(ryTestOutputPath(QStringLiteral("embedded-process-saddle.png")));
+    QCOMPARE(picture.size(), QSize(1500, 1200));
+    const QImage screen = paintedPage(*window.selectedPage(), 500, 400, reportedDPI());
+    const QRectF box = colouredBox(screen);
+    QVERIFY(box.width() > 0.5 && box.height() > 0.5);
+    const QString mismatch = boxMismatch(colouredBox(picture), picture.size(), box, screen.size());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
 }
 
 QTEST_MAIN(TestEmbeddedObject)

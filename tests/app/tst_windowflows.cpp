@@ -12,6 +12,7 @@
 #include "canvas/RyG5UiInterface.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
+#include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "overlays/RyArcLength.h"
@@ -99,6 +100,8 @@ private slots:
     void tipsLieInsideThePage_data();
     void tipsLieInsideThePage();
 
+    void surfacePageIsThreeDAtOnce();
+
 private:
     // The started window, shown and painted.
     void start();
@@ -118,6 +121,9 @@ private:
     // A document of `count` pages, y=x+1, y=x+2, ..., saved as `name`; the
     // first page is the window's blank page when it has one.
     void saveNumberedPages(int count, const QString& name);
+    // The first page whose next paint differs from the paint after it, ""
+    // when every page paints the same twice.
+    QString firstPaintMismatch();
     // Types the entries into the selected page through the function editor
     // hook, as the graph editor does, replacing what the page had when
     // `replace` is set.
@@ -1274,6 +1280,22 @@ void TestWindowFlows::randomWalk()
                     savedOnce = true;
                 }
             } },
+        // The z range of the page, through the editor (the page's 3D axes
+        // whether it is shown in 3D or not).
+        { "z maximum",
+            [&] {
+                if (pages() > 0) {
+                    const QString max = QString::number(5 + random.bounded(36));
+                    m_nextEdit = [max](RyGraphWidget* page) {
+                        page->graphOptions().spaceOptions.zAxisOptions.Max = max;
+                    };
+                    const bool differs
+                        = m_window->selectedPage()->graphOptions().spaceOptions.zAxisOptions.Max != max;
+                    m_window->editGraphic();
+                    m_nextEdit = nullptr;
+                    m_expectModified = m_expectModified || differs;
+                }
+            } },
     };
     const int commandCount = int(sizeof(commands) / sizeof(commands[0]));
 
@@ -1284,9 +1306,12 @@ void TestWindowFlows::randomWalk()
         const Command& command = commands[random.bounded(commandCount)];
         command.run();
         trail << QLatin1String(command.name);
+        // The first paint of every page, before the window paints anything.
+        QString broken = firstPaintMismatch();
         // What the screen shows before anything is asked to paint.
         settle();
-        QString broken = brokenFilmStrip();
+        if (broken.isEmpty())
+            broken = brokenFilmStrip();
         if (broken.isEmpty()) {
             paintAll();
             broken = brokenInvariant();
@@ -1714,6 +1739,88 @@ void TestWindowFlows::reopenedDocumentKeepsItsOverlaysInPlace()
     QCOMPARE(brokenInvariant(), QString());
     QCOMPARE(boxes(), placed);
     QCOMPARE(m_window->controllerExpanded(), controllerOpen);
+}
+
+QString TestWindowFlows::firstPaintMismatch()
+{
+    const RyGraphicCollection* document = m_window->document();
+    for (int i = 0; i < document->pages().size(); ++i) {
+        RyGraphicBase* page = document->pages().at(i);
+        // Where the page was last drawn; a page never drawn as the window
+        // would draw it.
+        QRect rect = page->referenceRect();
+        if (rect.width() <= 0 || rect.height() <= 0)
+            rect = document->zoomedRect();
+        const auto paint = [&] {
+            QImage picture = whitePicture(rect.right() + 1, rect.bottom() + 1, reportedDPI());
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            page->paint(&painter, rect);
+            return picture;
+        };
+        const QImage first = paint();
+        if (first != paint()) {
+            first.save(ryTestOutputPath(QStringLiteral("windowflows-first-paint.png")));
+            return QStringLiteral("the first paint of page %1 differs from the second").arg(i + 1);
+        }
+    }
+    return QString();
+}
+
+// A page whose only entry is a surface is 3D as soon as it is typed, with
+// the 3D tools, before its first paint; the surface lies inside the page in
+// every home orientation and after an edit of the z range, every first paint
+// equals the second, and the pictures at 96 and 300 dots per inch show the
+// surface where the screen does.
+void TestWindowFlows::surfacePageIsThreeDAtOnce()
+{
+    start();
+    typeEntries({ QStringLiteral("z=x^2-y^2") }, true);
+    RyGraphWidget* page = m_window->selectedPage();
+    QVERIFY(page->in3DMode());
+    QVERIFY(m_window->rotationGroup()->isVisible());
+    QVERIFY(!m_window->modeGroup()->isVisible());
+
+    const auto orientation = [this](QAction* action) {
+        return [this, action] {
+            action->trigger();
+            // A home orientation leaves the page unmodified.
+            m_expectModified = false;
+        };
+    };
+    const std::pair<QString, std::function<void()>> steps[] = {
+        { QStringLiteral("as typed"), [] {} },
+        { QStringLiteral("z up"), orientation(m_window->zUpAction()) },
+        { QStringLiteral("z left"), orientation(m_window->zLeftAction()) },
+        { QStringLiteral("z right"), orientation(m_window->zRightAction()) },
+        { QStringLiteral("z maximum 40"),
+            [this] {
+                m_nextEdit = [](RyGraphWidget* edited) {
+                    edited->graphOptions().spaceOptions.zAxisOptions.Max = QStringLiteral("40");
+                };
+                m_window->editGraphic();
+                m_expectModified = true;
+            } },
+    };
+    for (const auto& step : steps) {
+        const QString& name = step.first;
+        step.second();
+        QCOMPARE(firstPaintMismatch(), QString());
+        paintAll();
+        QCOMPARE(brokenInvariant(), QString());
+        const QImage screen = m_window->document()->grab().toImage();
+        screen.save(ryTestOutputPath(QStringLiteral("windowflows-saddle-%1.png").arg(name)));
+        const QRectF box = colouredBox(screen);
+        QVERIFY2(box.left() > 0 && box.top() > 0 && box.right() < 1 && box.bottom() < 1, qPrintable(name));
+        for (const int resolution : { 96, 300 }) {
+            const QImage picture = page->getQImage(resolution, 0, true, false, false);
+            picture.save(ryTestOutputPath(
+                QStringLiteral("windowflows-saddle-%1-%2dpi.png").arg(name).arg(resolution)));
+            const QString mismatch = boxMismatch(colouredBox(picture), picture.size(), box, screen.size());
+            QVERIFY2(mismatch.isEmpty(),
+                qPrintable(QStringLiteral("%1 at %2 dpi: ").arg(name).arg(resolution) + mismatch));
+        }
+    }
 }
 
 QTEST_MAIN(TestWindowFlows)

@@ -8,10 +8,15 @@
 #include "function/RyFunction5.h"
 
 #include <QColor>
+#include <QDebug>
 #include <QImage>
 #include <QPainter>
+#include <QRectF>
+#include <QSize>
+#include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 
 // A white picture of width x height pixels whose device reports `dpi`
@@ -86,4 +91,44 @@ inline bool allWhite(const QImage& picture)
         }
     }
     return true;
+}
+
+// The box of the picture's coloured pixels (the surface and curves; axes,
+// grid and texts are black or grey), in fractions of the picture's size.
+inline QRectF colouredBox(const QImage& picture)
+{
+    int left = picture.width(), top = picture.height(), right = -1, bottom = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.alpha() < 128
+                || std::max({ c.red(), c.green(), c.blue() }) - std::min({ c.red(), c.green(), c.blue() })
+                    <= 40)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    if (right < 0)
+        return QRectF();
+    const double w = picture.width();
+    const double h = picture.height();
+    return QRectF(QPointF(left / w, top / h), QPointF(right / w, bottom / h));
+}
+
+// "" when every edge of `box`, in a picture of `size`, lies within a pixel
+// of each picture of the same edge of `expected`, in a picture of
+// `expectedSize` (both boxes in fractions of their picture), else both boxes.
+inline QString boxMismatch(const QRectF& box, QSize size, const QRectF& expected, QSize expectedSize)
+{
+    const double across = 1.0 / size.width() + 1.0 / expectedSize.width();
+    const double down = 1.0 / size.height() + 1.0 / expectedSize.height();
+    if (std::abs(box.left() - expected.left()) < across && std::abs(box.right() - expected.right()) < across
+        && std::abs(box.top() - expected.top()) < down && std::abs(box.bottom() - expected.bottom()) < down)
+        return QString();
+    QString text;
+    QDebug(&text) << box << "where" << expected << "was expected";
+    return text;
 }

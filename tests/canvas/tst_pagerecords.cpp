@@ -123,6 +123,9 @@ void TestPageRecords::pageRoundTrip()
     addEntries(*page, { QStringLiteral("y=sin(x)"), QStringLiteral("y=a*x+b"), QStringLiteral("x^2+y^2=4") });
     page->setShowAllDerivatives(true);
     page->graphOptions().mode3D = true;
+    // A view some layout fitted, which the read page keeps.
+    page->graphOptions().spaceOptions.screenScale = RyPoint(12.5, 9.75);
+    page->graphOptions().spaceOptions.centre = RyPoint(320, 240);
     page->graphOptions().JoinDomainJumps = !page->graphOptions().JoinDomainJumps;
     page->setWindowRect(QRect(10, 20, 800, 600));
     page->setReferenceRect(QRect(0, 0, 640, 480));

@@ -54,6 +54,10 @@ private slots:
     void equalisingFactors();
     void categoryAxisFreesTheScales();
     void firstLayoutFitsLaterOnesKeep();
+    void rangeChangeTakesEffectAtOnce_data();
+    void rangeChangeTakesEffectAtOnce();
+    void fitHoldsTheAxesAsDrawn_data();
+    void fitHoldsTheAxesAsDrawn();
     void emptyRangeFitsAboutTheMiddle();
     void emptyYRangeSpansOneUnit();
     void rangesAsTheAxesReadThem_data();
@@ -207,6 +211,94 @@ void TestSpace3D::firstLayoutFitsLaterOnesKeep()
     space.SetRect(QRect(0, 0, 10, 10), nullptr, page.rects);
     QVERIFY(space.refitRequested);
     QCOMPARE(space.pageRect, QRect(50, 20, 200, 100));
+}
+
+// A layout after a change of an axis range draws what every later layout
+// draws: the equalising factors come from the axes as laid out for the new
+// ranges, not from the previous layout.
+void TestSpace3D::rangeChangeTakesEffectAtOnce_data()
+{
+    QTest::addColumn<int>("axis");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<int>("restriction");
+    QTest::newRow("z max 25, equal lengths") << 2 << "25" << 0;
+    QTest::newRow("x max 40, equal lengths") << 0 << "40" << 0;
+    QTest::newRow("y max 3, equal lengths") << 1 << "3" << 0;
+    QTest::newRow("z max 25, world proportions") << 2 << "25" << 1;
+}
+
+void TestSpace3D::rangeChangeTakesEffectAtOnce()
+{
+    QFETCH(int, axis);
+    QFETCH(QString, max);
+    QFETCH(int, restriction);
+    RyOptionSpace3D o = spaceOptions();
+    o.ScaleRestriction = restriction;
+    AxisTestPage page(400, 300);
+    RySpace3D space;
+    space.Initialise(page.image.rect(), o, &page.painter, page.rects);
+    RyOptionAxis5* axes[] = { &o.xAxisOptions, &o.yAxisOptions, &o.zAxisOptions };
+    axes[axis]->Max = max;
+    const auto layout = [&] {
+        space.SetRect(page.image.rect(), &page.painter, page.rects);
+        const RyPoint3D corner = space.S(RyPoint3D(3, 4, 5));
+        return QVector<double> { space.xScale, space.yScale, space.zScale, corner.x, corner.y,
+            space.zAxis->afterEnd.x, space.zAxis->afterEnd.y };
+    };
+    const QVector<double> first = layout();
+    QCOMPARE(first, layout());
+}
+
+// A fit puts the ends of the three axes, as they are drawn, inside the
+// page: also when unequal ranges are drawn equally long, and when a range
+// reaches farther on one side of the origin than on the other.
+void TestSpace3D::fitHoldsTheAxesAsDrawn_data()
+{
+    QTest::addColumn<QStringList>("ranges");
+    QTest::addColumn<int>("restriction");
+    const QStringList equal = { "-10", "10", "-10", "10", "-10", "10" };
+    const QStringList longZ = { "-10", "10", "-10", "10", "-10", "40" };
+    const QStringList shortY = { "-10", "10", "-2", "2", "-10", "10" };
+    const QStringList onOneSide = { "0", "30", "-10", "10", "5", "8" };
+    QTest::newRow("equal ranges") << equal << 0;
+    QTest::newRow("z to 40, drawn as long as x and y") << longZ << 0;
+    QTest::newRow("z to 40, world proportions") << longZ << 1;
+    QTest::newRow("short y, drawn as long as x and z") << shortY << 0;
+    QTest::newRow("ranges on one side of the origin") << onOneSide << 0;
+}
+
+void TestSpace3D::fitHoldsTheAxesAsDrawn()
+{
+    QFETCH(QStringList, ranges);
+    QFETCH(int, restriction);
+    RyOptionSpace3D o = spaceOptions();
+    o.ScaleRestriction = restriction;
+    RyOptionAxis5* axes[] = { &o.xAxisOptions, &o.yAxisOptions, &o.zAxisOptions };
+    for (int i = 0; i < 3; ++i) {
+        axes[i]->Min = ranges.at(2 * i);
+        axes[i]->Max = ranges.at(2 * i + 1);
+    }
+    AxisTestPage page(400, 300);
+    RySpace3D space;
+    space.Initialise(page.image.rect(), o, &page.painter, page.rects);
+    const double x[] = { o.xAxisOptions.GetMin(), o.xAxisOptions.GetMax() };
+    const double y[] = { o.yAxisOptions.GetMin(), o.yAxisOptions.GetMax() };
+    const double z[] = { o.zAxisOptions.GetMin(), o.zAxisOptions.GetMax() };
+    for (const double a : x)
+        for (const double b : y)
+            for (const double c : z) {
+                const RyPoint3D corner = space.S(RyPoint3D(a, b, c));
+                QVERIFY2(corner.x >= 0 && corner.x < 400 && corner.y >= 0 && corner.y < 300,
+                    qPrintable(QStringLiteral("(%1, %2, %3) at (%4, %5)")
+                                   .arg(a)
+                                   .arg(b)
+                                   .arg(c)
+                                   .arg(corner.x)
+                                   .arg(corner.y)));
+            }
+    // The origin in the middle, as before.
+    const RyPoint3D origin = space.S(RyPoint3D(0, 0, 0));
+    QVERIFY(std::fabs(origin.x - 200) < 1e-9 && std::fabs(origin.y - 150) < 1e-9);
 }
 
 void TestSpace3D::emptyRangeFitsAboutTheMiddle()
