@@ -137,6 +137,13 @@ void RyGraphWidget::SetRect(QPainter* painter, int scale, bool adjustTables, QRe
     if (!sameRect) {
         if (rect.bottom() - rect.top() + 1 <= 0)
             rect.setBottom(rect.top() + 9);
+        // The 3D view is fitted to the size of the page it is drawn on. A
+        // page laid out at another size than before (a page selected after
+        // the document area changed, or merged from another window) is
+        // fitted afresh, as the selected page is when the window is resized;
+        // the view stored with a page is kept while its size is.
+        if (m_referenceRect.isValid() && rect.size() != m_referenceRect.size())
+            m_space.refitRequested = true;
         m_referenceRect = rect;
         const int horizontalDpi = device ? device->logicalDpiX() : reportedDPI();
         const int verticalDpi = device ? device->logicalDpiY() : reportedDPI();
