@@ -2,12 +2,14 @@
 
 #include "core/NumberText.h"
 #include "core/RyLocaleInfo.h"
+#include "core/TypedCharacters.h"
 #include "core/TypedNumber.h"
 
 #include <cmath>
 
-int RyEExtendedFraction::TestNum(const QString& text)
+int RyEExtendedFraction::TestNum(const QString& shownText)
 {
+    const QString text = TypedNumberText(shownText);
     if (text.isEmpty() || text == QLatin1String("0"))
         return 2;
     const QChar decimalSign = RyLocaleInfo().decimalSign;

@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "core/TypedCharacters.h"
 
 #include <QVarLengthArray>
 
@@ -180,8 +181,9 @@ bool partInteger(const ScannedPart& part, qint64& value)
 }
 
 // Splits a text at its first "/" and scans both parts.
-void scanText(const QString& text, bool typed, ScannedPart& numerator, ScannedPart& denominator)
+void scanText(const QString& shownText, bool typed, ScannedPart& numerator, ScannedPart& denominator)
 {
+    const QString text = TypedNumberText(shownText);
     const int slash = text.indexOf(QLatin1Char('/'));
     const int numeratorEnd = slash < 0 ? text.size() : slash;
     scanPart(text.constData(), 0, numeratorEnd, typed, numerator);
