@@ -120,7 +120,8 @@ double RyC(QString text, bool undefinedOnFailure)
     if (text.isEmpty())
         return failure;
 
-    text = TypedNumberText(text);
+    if (HoldsShownNumberSigns(text))
+        text = TypedNumberText(text);
     text.replace(QLatin1String("pi"), QLatin1String("p"));
     const int slash = text.indexOf(QLatin1Char('/'));
     const QString numeratorText = slash < 0 ? text : text.left(slash);

@@ -7,9 +7,12 @@
 
 #include <cmath>
 
-int RyEExtendedFraction::TestNum(const QString& shownText)
+namespace
 {
-    const QString text = TypedNumberText(shownText);
+
+// TestNum of a text as typed.
+int kindOfTyped(const QString& text)
+{
     if (text.isEmpty() || text == QLatin1String("0"))
         return 2;
     const QChar decimalSign = RyLocaleInfo().decimalSign;
@@ -32,6 +35,13 @@ int RyEExtendedFraction::TestNum(const QString& shownText)
             kind = 1;
     }
     return slashes > 1 ? 0 : kind;
+}
+
+} // namespace
+
+int RyEExtendedFraction::TestNum(const QString& text)
+{
+    return HoldsShownNumberSigns(text) ? kindOfTyped(TypedNumberText(text)) : kindOfTyped(text);
 }
 
 // The decimal text of a value computed from the stored one.

@@ -14,6 +14,11 @@ bool isShownProduct(ushort u)
     return u == TimesSign || u == MiddleDot || u == DotOperator;
 }
 
+bool isShownOrProduct(ushort u)
+{
+    return u == '*' || (u >= MiddleDot && (u == MinusSign || u == SmallPi || isShownProduct(u)));
+}
+
 bool isAsciiLetter(ushort u)
 {
     return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
@@ -52,9 +57,7 @@ QString TypedEntryText(const QString& entry)
 
 QString TypedNumberText(const QString& text)
 {
-    const auto shownOrProduct
-        = [](ushort u) { return u == MinusSign || u == SmallPi || u == '*' || isShownProduct(u); };
-    const int first = firstNeeding(text, shownOrProduct);
+    const int first = firstNeeding(text, isShownOrProduct);
     if (first == text.size())
         return text;
 
@@ -82,4 +85,9 @@ QString TypedNumberText(const QString& text)
         typed += spelled.at(i);
     }
     return typed;
+}
+
+bool HoldsShownNumberSigns(const QString& text)
+{
+    return firstNeeding(text, isShownOrProduct) < text.size();
 }

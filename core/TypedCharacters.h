@@ -21,3 +21,7 @@ QString TypedEntryText(const QString& entry);
 // A product of two numbers ("2·3") keeps its "*", which no reader of typed
 // numbers accepts.
 QString TypedNumberText(const QString& text);
+
+// Whether TypedNumberText may change the text: readers of typed numbers that
+// are asked often ask this first and copy nothing for a plain number.
+bool HoldsShownNumberSigns(const QString& text);
