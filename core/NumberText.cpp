@@ -1,5 +1,7 @@
 #include "core/NumberText.h"
 
+#include "core/TypedCharacters.h"
+
 #include <QLocale>
 
 #include <cmath>
@@ -118,6 +120,8 @@ double RyC(QString text, bool undefinedOnFailure)
     if (text.isEmpty())
         return failure;
 
+    if (HoldsShownNumberSigns(text))
+        text = TypedNumberText(text);
     text.replace(QLatin1String("pi"), QLatin1String("p"));
     const int slash = text.indexOf(QLatin1Char('/'));
     const QString numeratorText = slash < 0 ? text : text.left(slash);

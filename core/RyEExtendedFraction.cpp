@@ -2,11 +2,16 @@
 
 #include "core/NumberText.h"
 #include "core/RyLocaleInfo.h"
+#include "core/TypedCharacters.h"
 #include "core/TypedNumber.h"
 
 #include <cmath>
 
-int RyEExtendedFraction::TestNum(const QString& text)
+namespace
+{
+
+// TestNum of a text as typed.
+int kindOfTyped(const QString& text)
 {
     if (text.isEmpty() || text == QLatin1String("0"))
         return 2;
@@ -30,6 +35,13 @@ int RyEExtendedFraction::TestNum(const QString& text)
             kind = 1;
     }
     return slashes > 1 ? 0 : kind;
+}
+
+} // namespace
+
+int RyEExtendedFraction::TestNum(const QString& text)
+{
+    return HoldsShownNumberSigns(text) ? kindOfTyped(TypedNumberText(text)) : kindOfTyped(text);
 }
 
 // The decimal text of a value computed from the stored one.

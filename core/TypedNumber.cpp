@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "core/TypedCharacters.h"
 
 #include <QVarLengthArray>
 
@@ -180,13 +181,22 @@ bool partInteger(const ScannedPart& part, qint64& value)
 }
 
 // Splits a text at its first "/" and scans both parts.
-void scanText(const QString& text, bool typed, ScannedPart& numerator, ScannedPart& denominator)
+void scanTypedText(const QString& text, bool typed, ScannedPart& numerator, ScannedPart& denominator)
 {
     const int slash = text.indexOf(QLatin1Char('/'));
     const int numeratorEnd = slash < 0 ? text.size() : slash;
     scanPart(text.constData(), 0, numeratorEnd, typed, numerator);
     if (slash >= 0)
         scanPart(text.constData(), slash + 1, text.size(), typed, denominator);
+}
+
+// As scanTypedText, with the signs the program shows read as typed.
+void scanText(const QString& text, bool typed, ScannedPart& numerator, ScannedPart& denominator)
+{
+    if (HoldsShownNumberSigns(text))
+        scanTypedText(TypedNumberText(text), typed, numerator, denominator);
+    else
+        scanTypedText(text, typed, numerator, denominator);
 }
 
 // The product of the factors of one part.

@@ -1,6 +1,7 @@
 #include "dialogs/QuickEntryAxes.h"
 
 #include "core/NumberText.h"
+#include "core/TypedCharacters.h"
 #include "core/TypedNumber.h"
 #include "plot/RyOptionAxis5.h"
 
@@ -64,7 +65,7 @@ RyTypedMaximum stepsForTypedMaximum(const QString& maxText, const QString& minTe
     if (m == 0)
         return chosen;
     chosen.stepsChosen = true;
-    if (maxText.contains(QLatin1String("pi")))
+    if (TypedNumberText(maxText).contains(QLatin1String("pi")))
         chosen.kind = SK_PI;
     else if (in(double(m), DegreeMaxima))
         chosen.kind = SK_DEGREES;

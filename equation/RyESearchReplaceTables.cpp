@@ -109,6 +109,19 @@ TableCache& tableCache()
     return cache;
 }
 
+// Adds the letters the Greek names of the list become to `letters`, each
+// once.
+void addGreekLetters(const QString& list, QString& letters)
+{
+    CSearchReplaceArray names;
+    names.Set(list, TK_GREEK, true);
+    for (int i = 0; i < names.count(); ++i) {
+        const QString& letter = names.at(i).replacement;
+        if (letter.size() == 1 && letter.at(0).unicode() > 0x7F && !letters.contains(letter.at(0)))
+            letters += letter;
+    }
+}
+
 } // namespace
 
 void RyESearchReplaceTables::LoadSearchReplace(const RyEOptions& options)
@@ -135,6 +148,7 @@ void RyESearchReplaceTables::LoadSearchReplace(const RyEOptions& options)
         mainTable = found.mainTable;
         circledNumberTable = found.circledNumberTable;
         spareTable = found.spareTable;
+        greekLetters = found.greekLetters;
         return;
     }
     if (options.NumbersOnly)
@@ -147,6 +161,7 @@ void RyESearchReplaceTables::LoadSearchReplace(const RyEOptions& options)
 void RyESearchReplaceTables::_addGreekOnly(const RyEOptions& options)
 {
     mainTable.Add(options.GreekLetters, TK_GREEK, true);
+    addGreekLetters(options.GreekLetters, greekLetters);
     mainTable.Sort();
     circledNumberTable.Sort();
     spareTable.Sort();
@@ -172,6 +187,8 @@ void RyESearchReplaceTables::_fill(const RyEOptions& options)
     circledNumberTable.Set(options.CircledNumbers, TK_EQUATIONNUMBER, true);
     mainTable.Add(options.TickSymbols, TK_WDSYMBOL, true);
     mainTable.Add(options.GreekLetters, TK_GREEK, true);
+    greekLetters.clear();
+    addGreekLetters(options.GreekLetters, greekLetters);
     mainTable.Add(options.UnitsList, TK_UNIT, false);
     mainTable.Add(options.FunctionNames, TK_FUNCTION, false);
     mainTable.Add(options.InverseFunctionNames, TK_ARCSINCOSTAN, false);

@@ -37,6 +37,11 @@ public:
     CSearchReplaceArray circledNumberTable; // TK_EQUATIONNUMBER, applied between blanks only
     CSearchReplaceArray spareTable; // stays empty
 
+    // The letters that the Greek names of the options become ("π" for
+    // "pi"), each once: a Greek letter typed as itself is cut out as a
+    // Greek letter too. Letters of a symbol font (plain ASCII) are left out.
+    QString greekLetters;
+
 private:
     void _fill(const RyEOptions& options);
     void _addGreekOnly(const RyEOptions& options);

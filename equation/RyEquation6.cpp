@@ -305,6 +305,8 @@ void RyEquation6::_runPasses(const RyEOptions& options)
         if (options.BackslashSubscripts)
             signs.add(QString(QLatin1Char('\\')) + QChar(0x00A7), TK_SUBSCRIPT);
         signs.add(asciiLetters, TK_VARIABLE);
+        // A Greek letter typed as itself is a Greek letter as its name is.
+        signs.add(m_tables.greekLetters, TK_GREEK);
     }
     _cutCharacters(last);
 

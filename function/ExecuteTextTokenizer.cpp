@@ -154,10 +154,11 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
     const RyLocaleInfo locale;
     text.replace(locale.decimalSign, QLatin1Char('.'));
     text.replace(locale.argumentSeparator, QLatin1Char(','));
+    // Before upper-casing, which would make π the capital Π, a name.
+    text.replace(QChar(0x03C0), QLatin1Char('P'));
     text = text.toUpper();
     for (const RyTokenSet& set : TokenSets)
         text.replace(QLatin1String(set.name), QString(QLatin1Char(set.code)));
-    text.replace(QChar(0x03C0), QLatin1Char('P')); // π
 
     out.Reset();
     if (text.isEmpty())
@@ -187,7 +188,8 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
                 k = NameClass;
         }
         previousClass = k;
-        if (c == QLatin1Char('-'))
+        // A run of minuses is decided by the token before its first one.
+        if (c == QLatin1Char('-') && tokenClass != MinusClass)
             classBeforeMinus = tokenClass;
 
         if (k == tokenClass || tokenClass == EndClass) {
@@ -233,10 +235,14 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
                 break;
             }
             const int b = classBeforeMinus;
+            // Each minus after the first negates the operand: "x--3" is x
+            // minus -3, an even run after an operand is a sum and before an
+            // operand no sign at all.
+            const bool negative = token.count(QLatin1Char('-')) % 2 == 1;
             if (b == NumberClass || b == LetterClass || b == ClosingClass || b == NameClass)
-                out.AddExec(OP_SUBTRACT); // after an operand: a difference
-            else if (b == MinusClass)
-                startNewToken = false; // "--": everything after it is lost
+                out.AddExec(negative ? OP_SUBTRACT : OP_ADD); // after an operand
+            else if (!negative)
+                break;
             else if (k == NumberClass) {
                 // A sign before a number: the number is read negative.
                 token = QLatin1Char('-');

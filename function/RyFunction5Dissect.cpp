@@ -4,6 +4,7 @@
 #include "function/RyFunction5.h"
 
 #include "core/RyLocaleInfo.h"
+#include "core/TypedCharacters.h"
 #include "equation/RyEquation6.h"
 
 namespace
@@ -96,9 +97,11 @@ void RyFunction5::DissectEntered()
     const QChar argumentSeparator = locale.argumentSeparator;
     const QChar partSeparator = argumentSeparator != QLatin1Char(';') ? QLatin1Char(';') : QLatin1Char(':');
 
-    // The pieces between part separators; empty ones are dropped.
+    // The pieces between part separators; empty ones are dropped. Every part
+    // of the entry is read from here on, with the signs the program itself
+    // shows read as typed.
     components.Clear();
-    const QStringList pieces = options.Entered.split(partSeparator);
+    const QStringList pieces = TypedEntryText(options.Entered).split(partSeparator);
     for (const QString& piece : pieces)
         components.AddComponent(piece, piece, FC_WHOLE);
 

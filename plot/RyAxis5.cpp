@@ -4,6 +4,7 @@
 #include "core/Painting.h"
 #include "core/RyArrowMark1.h"
 #include "core/RyEExtendedFraction.h"
+#include "core/TypedCharacters.h"
 #include "core/TypedNumber.h"
 #include "plot/GridSteps.h"
 #include "plot/ScaleSteps.h"
@@ -393,7 +394,7 @@ void RyAxis5::SelectScales(bool degrees)
 {
     scaleKind = SK_DECIMAL;
     const double t = std::min((max - min) * 0.125, 1e8);
-    if (maxText.contains(QLatin1String("pi"))) {
+    if (TypedNumberText(maxText).contains(QLatin1String("pi"))) {
         scaleKind = SK_PI;
     } else if (options.DetectAngleCues) {
         const QString cue = QLatin1Char(' ') + maxText + QLatin1Char(',');

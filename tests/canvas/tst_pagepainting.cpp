@@ -15,6 +15,12 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
+
+// Writes a text into one number field of a page.
+using NumberField = std::function<void(RyGraphWidget&, const QString&)>;
+Q_DECLARE_METATYPE(NumberField)
+
 // Painting a page: on screen and into pictures in the fixed 2D order or the
 // 3D space, with drawing disabled, on an inactive painter, the domain marks,
 // all derivatives, and thumbnails.
@@ -39,6 +45,8 @@ private slots:
     void complexEntryShowsAlternativeTitles();
     void overlaysAboveAndBelowTheCurves_data();
     void overlaysAboveAndBelowTheCurves();
+    void numberFieldsReadTheShownCharacters_data();
+    void numberFieldsReadTheShownCharacters();
 
 private:
     // Saves the picture for a person to look at.
@@ -376,6 +384,96 @@ void TestPagePainting::overlaysAboveAndBelowTheCurves()
     const QColor curve = penColour(page, 0);
     // The curve's own pixels lie within one pixel of the point.
     QCOMPARE(colourNear(picture, at, curve, 1, 30), !aboveTheCurve);
+}
+
+// The characters the program itself shows in numbers (the minus sign U+2212,
+// π, the product dots) typed into a number field give the page that the
+// typed form gives, and that page differs from one with another number.
+void TestPagePainting::numberFieldsReadTheShownCharacters_data()
+{
+    QTest::addColumn<NumberField>("field");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("other");
+    // A text of an axis, its Auto box cleared.
+    using Axis = RyOptionAxis5 RyOptionPlane5::*;
+    const auto axisField = [](Axis axis, QString RyOptionAxis5::*text, bool RyOptionAxis5::*automatic) {
+        return NumberField([=](RyGraphWidget& page, const QString& typed) {
+            RyOptionAxis5& options = page.graphOptions().planeOptions.*axis;
+            options.*automatic = false;
+            options.*text = typed;
+        });
+    };
+    const Axis x = &RyOptionPlane5::xAxisOptions;
+    const NumberField xMinimum = axisField(x, &RyOptionAxis5::Min, &RyOptionAxis5::AutoMin);
+    const NumberField xMaximum = axisField(x, &RyOptionAxis5::Max, &RyOptionAxis5::AutoMax);
+    const NumberField xMajorStep = axisField(x, &RyOptionAxis5::Major, &RyOptionAxis5::AutoMajor);
+    const NumberField xMinorStep = axisField(x, &RyOptionAxis5::Minor, &RyOptionAxis5::AutoMinor);
+    const NumberField yMinimum
+        = axisField(&RyOptionPlane5::yAxisOptions, &RyOptionAxis5::Min, &RyOptionAxis5::AutoMin);
+    const NumberField polarGridStep = [=](RyGraphWidget& page, const QString& text) {
+        page.graphOptions().planeOptions.gridOptions.UsePolarGrid = true;
+        xMajorStep(page, text);
+    };
+    const NumberField integralBounds = [](RyGraphWidget& page, const QString& text) {
+        auto* integral = new RyIntegralFunction;
+        integral->functionIndex = 0;
+        integral->fromText = text;
+        integral->toText = QStringLiteral("3");
+        page.AddIntegral(integral);
+    };
+    const NumberField arcLengthEnds = [](RyGraphWidget& page, const QString& text) {
+        auto* arc = new RyArcLength;
+        arc->functionIndex = 0;
+        arc->startText = QStringLiteral("0");
+        arc->stopText = text;
+        page.AddArcLength(arc);
+    };
+    const NumberField tangentPosition = [](RyGraphWidget& page, const QString& text) {
+        auto* tangent = new RyTangentLine;
+        tangent->functionIndex = 0;
+        tangent->xText = text;
+        page.AddDerivative(tangent);
+    };
+    const NumberField markedPoint = [](RyGraphWidget& page, const QString& text) {
+        auto* point = new RyMarkedPoint;
+        point->xText = text;
+        point->yText = QStringLiteral("1");
+        page.AddMarkedPoint(point);
+    };
+    // clang-format off
+    QTest::newRow("x minimum, minus sign") << xMinimum << "\u22122" << "-2" << "-5";
+    QTest::newRow("x maximum, multiple of pi") << xMaximum << "2\u00B7\u03C0" << "2pi" << "5";
+    QTest::newRow("x maximum, dot operator") << xMaximum << "2\u22C5\u03C0" << "2pi" << "5";
+    QTest::newRow("x major step, pi") << xMajorStep << "\u03C0/2" << "pi/2" << "2";
+    QTest::newRow("x minor step, pi") << xMinorStep << "\u03C0/4" << "pi/4" << "1";
+    QTest::newRow("polar grid circles") << polarGridStep << "\u03C0/2" << "pi/2" << "2";
+    QTest::newRow("y minimum, minus pi") << yMinimum << "\u2212\u03C0" << "-pi" << "-5";
+    QTest::newRow("integral bound") << integralBounds << "\u22122" << "-2" << "0";
+    QTest::newRow("arc length end") << arcLengthEnds << "\u03C0/2" << "pi/2" << "3";
+    QTest::newRow("tangent position") << tangentPosition << "\u2212\u03C0/4" << "-pi/4" << "1";
+    QTest::newRow("marked point") << markedPoint << "2\u00B7\u03C0" << "2pi" << "1";
+    // clang-format on
+}
+
+void TestPagePainting::numberFieldsReadTheShownCharacters()
+{
+    QFETCH(NumberField, field);
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(QString, other);
+    const auto picture = [&field](const QString& text) {
+        RyGraphWidget page(nullptr, false, false, 1.0);
+        addEntries(page, { QStringLiteral("y=sin(x)") });
+        field(page, text);
+        page.SetAllChange(true);
+        return paintedPage(page, 500, 400);
+    };
+    const QImage typedPicture = picture(typed);
+    const QImage shownPicture = picture(shown);
+    save(shownPicture, QStringLiteral("graphpage-number-field-%1.png").arg(QTest::currentDataTag()));
+    QVERIFY(shownPicture == typedPicture);
+    QVERIFY(picture(other) != typedPicture);
 }
 
 #include "tst_pagepainting.moc"

@@ -1,6 +1,7 @@
 #include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "core/RyEExtendedFraction.h"
 #include "core/TypedNumber.h"
 
 #include "RyTestSupport.h"
@@ -62,6 +63,8 @@ private slots:
     void constantValueFollowsItsText();
     void positionTexts_data();
     void positionTexts();
+    void shownCharactersReadAsTyped_data();
+    void shownCharactersReadAsTyped();
 };
 
 void TestTypedNumber::evaluateWithoutConstants_data()
@@ -278,6 +281,59 @@ void TestTypedNumber::positionTexts()
     QCOMPARE(IsTypedNumber(text), typed);
     QVERIFY2(sameNumber(EvaluatePositionText(text, &set), expected),
         qPrintable(QString::number(EvaluatePositionText(text, &set), 'g', 17)));
+}
+
+// The characters the program shows in numbers read as their typed forms in
+// every reader of number fields: the minus sign U+2212 as "-", π as "pi",
+// and a product sign between a number and its factor letters as nothing.
+void TestTypedNumber::shownCharactersReadAsTyped_data()
+{
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("value"); // read by RyC
+    const double undefined = UndefinedNumber;
+    QTest::newRow("minus sign") << "\u22122"
+                                << "-2" << -2.0;
+    QTest::newRow("pi") << "\u03C0/2"
+                        << "pi/2" << double(pi / 2);
+    QTest::newRow("minus pi") << "\u2212\u03C0/4"
+                              << "-pi/4" << double(-pi / 4);
+    QTest::newRow("middle dot") << "2\u00B7\u03C0"
+                                << "2pi" << double(2 * pi);
+    QTest::newRow("dot operator") << "3\u22C5\u03C0/4"
+                                  << "3pi/4" << double(3 * pi / 4);
+    QTest::newRow("times sign") << "2\u00D7\u03C0"
+                                << "2pi" << double(2 * pi);
+    QTest::newRow("asterisk before pi") << "2*pi"
+                                        << "2pi" << double(2 * pi);
+    QTest::newRow("asterisk after pi") << "\u03C0*2"
+                                       << "pi2" << double(2 * pi);
+    QTest::newRow("product with e") << "\u22123\u00B7e"
+                                    << "-3e" << double(-3 * e);
+    QTest::newRow("pi in a denominator") << "1/2\u03C0"
+                                         << "1/2pi" << undefined;
+    QTest::newRow("product of two numbers") << "2\u00B73"
+                                            << "2*3" << undefined;
+    QTest::newRow("minus sign with a decimal") << "\u22120.5"
+                                               << "-0.5" << -0.5;
+}
+
+void TestTypedNumber::shownCharactersReadAsTyped()
+{
+    QFETCH(QString, shown);
+    QFETCH(QString, typed);
+    QFETCH(double, value);
+    QVERIFY(sameNumber(RyC(shown, true), value));
+    QVERIFY(sameNumber(RyC(typed, true), value));
+    QVERIFY(sameNumber(double(EvaluateEx(shown)), double(EvaluateEx(typed))));
+    QVERIFY(sameNumber(String2Decimal(shown), String2Decimal(typed)));
+    QCOMPARE(IsTypedNumber(shown), IsTypedNumber(typed));
+    QCOMPARE(RyEExtendedFraction::TestNum(shown), RyEExtendedFraction::TestNum(typed));
+    ExtFraction fromShown, fromTyped;
+    QCOMPARE(ReadExtFraction(shown, fromShown), ReadExtFraction(typed, fromTyped));
+    QCOMPARE(fromShown, fromTyped);
+    RyEExtendedFraction step(shown);
+    QCOMPARE(step.ScalarMultiple(2, nullptr), RyEExtendedFraction(typed).ScalarMultiple(2, nullptr));
 }
 
 QTEST_GUILESS_MAIN(TestTypedNumber)

@@ -25,6 +25,8 @@ private slots:
     void subscriptBaselineIsTheBasesDescentLower();
     void builtUpFraction();
     void builtUpFractionWithEmptyDenominator();
+    void typedLettersAreNumerators_data();
+    void typedLettersAreNumerators();
     void smallFractionUsesTheFractionGap();
     void columnStacksRows();
     void matrixColumnsAndRows();
@@ -140,6 +142,54 @@ void TestTypesetStructures::builtUpFractionWithEmptyDenominator()
     // ... drawn as if the numerator stood below the bar as well.
     const int bar = 300 + fraction->extent.align - N.height - 2;
     QCOMPARE(recorded().ofKind(PaintRecord::Line).first().line.y1(), qreal(bar));
+}
+
+// A typed line with a letter, Latin or Greek, before "/": the letter stands
+// above the bar and the fraction is all there is.
+void TestTypesetStructures::typedLettersAreNumerators_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<QStringList>("above"); // texts drawn above the bar
+    QTest::addColumn<QStringList>("below");
+    QTest::newRow("x/4") << "x/4" << 5 << QStringList { "x" } << QStringList { "4" };
+    QTest::newRow("theta/4") << "\u03B8/4" << 5 << QStringList { "\u03B8" } << QStringList { "4" };
+    QTest::newRow("theta/4 in text") << "\u03B8/4" << 0 << QStringList { "\u03B8" } << QStringList { "4" };
+    QTest::newRow("3theta/2") << "3\u03B8/2" << 5 << QStringList { "3", "\u03B8" } << QStringList { "2" };
+    QTest::newRow("pi/x") << "\u03C0/x" << 5 << QStringList { "\u03C0" } << QStringList { "x" };
+    QTest::newRow("alpha/beta in text")
+        << "\u03B1/\u03B2" << 0 << QStringList { "\u03B1" } << QStringList { "\u03B2" };
+}
+
+void TestTypesetStructures::typedLettersAreNumerators()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, preset);
+    QFETCH(QStringList, above);
+    QFETCH(QStringList, below);
+    const RyEOptions options(preset);
+    m_equation->Set(typed, options);
+    const RyESize box = m_equation->GetExtent(m_painter.get(), options);
+    m_equation->Draw(m_painter.get(), 100, 300, options);
+
+    const QVector<PaintRecord> lines = recorded().ofKind(PaintRecord::Line);
+    QCOMPARE(lines.size(), 1);
+    const QLineF bar = lines.first().line;
+    QCOMPARE(bar.y1(), bar.y2());
+    // The bar spans the whole line: nothing stands beside the fraction.
+    QCOMPARE(bar.x1(), 100.0);
+    QCOMPARE(bar.x2(), 100.0 + box.width);
+    QCOMPARE(drawnTexts().size(), above.size() + below.size());
+    for (const QString& text : above) {
+        const PaintRecord r = recorded().text(text);
+        QVERIFY2(r.text == text, qPrintable(text));
+        QVERIFY2(r.at.y() < bar.y1() && r.at.x() >= bar.x1() && r.at.x() < bar.x2(), qPrintable(text));
+    }
+    for (const QString& text : below) {
+        const PaintRecord r = recorded().text(text);
+        QVERIFY2(r.text == text, qPrintable(text));
+        QVERIFY2(r.at.y() > bar.y1() && r.at.x() >= bar.x1() && r.at.x() < bar.x2(), qPrintable(text));
+    }
 }
 
 void TestTypesetStructures::smallFractionUsesTheFractionGap()

@@ -124,6 +124,8 @@ private slots:
     void parametricSpace_data();
     void parametricSpace();
     void smallNumbersKeepTheirDigits();
+    void minusSignsAndShownCharacters_data();
+    void minusSignsAndShownCharacters();
     void compiledFunctionsServeTheirReaders();
 
     void recompileEqualsFreshCompile_data();
@@ -388,6 +390,51 @@ void TestCompile::smallNumbersKeepTheirDigits()
     compile("x+y=0.000000001");
     QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
     QVERIFY(std::abs(m_f.Fox(0, SoftUndefinedNumber).y - 1e-9) < 1e-24);
+}
+
+// Minus signs in every combination, and the characters the program itself
+// shows (the minus sign U+2212, the product dots, π), each read as its typed
+// form.
+void TestCompile::minusSignsAndShownCharacters_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QList<QPointF>>("values"); // (x, y) on the curve
+    const QList<QPointF> twice { { 2, 4 }, { -1.5, -3 } };
+    // clang-format off
+    QTest::newRow("minus a negative number") << "y=x--3" << QList<QPointF> { { 2, 5 }, { -1, 2 } };
+    QTest::newRow("minus a negated x") << "y=2--x" << QList<QPointF> { { 2, 4 }, { -1, 1 } };
+    QTest::newRow("inside brackets") << "y=((x--3)^2)/2" << QList<QPointF> { { 1, 8 }, { -3, 0 } };
+    QTest::newRow("minus a negated power") << "y=2--3^2" << QList<QPointF> { { 0, 11 } };
+    QTest::newRow("three minuses") << "y=x---3" << QList<QPointF> { { 2, -1 } };
+    QTest::newRow("difference") << "y=x-3" << QList<QPointF> { { 2, -1 } };
+    QTest::newRow("leading sign") << "y=-x" << QList<QPointF> { { 2, -2 } };
+    QTest::newRow("negative power") << "y=-3^2+x" << QList<QPointF> { { 1, -8 } };
+    QTest::newRow("negative exponent") << "y=x^-2" << QList<QPointF> { { 2, 0.25 } };
+    QTest::newRow("sign after a product") << "y=2*-x" << QList<QPointF> { { 3, -6 } };
+    QTest::newRow("sign before a bracket") << "y=-(x+1)" << QList<QPointF> { { 1, -2 } };
+    QTest::newRow("bracketed negative number") << "y=x-(-3)" << QList<QPointF> { { 2, 5 } };
+    QTest::newRow("minus sign") << "y=\u2212x+3" << QList<QPointF> { { 2, 1 }, { -1, 4 } };
+    QTest::newRow("minus sign minus a negative number") << "y=x\u2212\u22123" << QList<QPointF> { { 2, 5 } };
+    QTest::newRow("minus sign in a denominator") << "y=1/\u2212x" << QList<QPointF> { { 2, -0.5 } };
+    QTest::newRow("minus sign in an exponent") << "y=x^\u22122" << QList<QPointF> { { 2, 0.25 } };
+    QTest::newRow("middle dot") << "y=x\u00B72" << twice;
+    QTest::newRow("dot operator") << "y=x\u22C52" << twice;
+    QTest::newRow("times sign") << "y=x\u00D72" << twice;
+    QTest::newRow("pi") << "y=2\u03C0 x" << QList<QPointF> { { 1, 2 * RyPi }, { 0.5, RyPi } };
+    QTest::newRow("pi before x") << "y=\u03C0x/2" << QList<QPointF> { { 1, RyPi / 2 } };
+    QTest::newRow("pi over x") << "y=2\u03C0/x" << QList<QPointF> { { 4, RyPi / 2 } };
+    // clang-format on
+}
+
+void TestCompile::minusSignsAndShownCharacters()
+{
+    QFETCH(QString, typed);
+    QFETCH(QList<QPointF>, values);
+    compile(typed);
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.execArrays.size(), 1);
+    for (const QPointF& point : values)
+        QCOMPARE(m_f.Fox(point.x(), SoftUndefinedNumber).y, point.y());
 }
 
 void TestCompile::recompileEqualsFreshCompile_data()

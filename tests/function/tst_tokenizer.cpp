@@ -52,7 +52,16 @@ void TestTokenizer::tokens_data()
     QTest::newRow("sign before a bracket") << "-(X)" << "-1 * ( x )";
     QTest::newRow("difference after a bracket") << "(X)-2" << "( x ) - 2";
     QTest::newRow("difference of a function") << "X-SIN(X)" << "x - sin ( x )";
-    QTest::newRow("double minus loses the rest") << "3--2" << "3";
+    QTest::newRow("minus a negative number") << "3--2" << "3 + 2";
+    QTest::newRow("minus a negated letter") << "X--3" << "x + 3";
+    QTest::newRow("number minus a negated letter") << "2--X" << "2 + x";
+    QTest::newRow("minus a negated bracket") << "X--(X)" << "x + ( x )";
+    QTest::newRow("three minuses") << "X---3" << "x - 3";
+    QTest::newRow("double minus at the start") << "--X" << "x";
+    QTest::newRow("double minus after an operator") << "X*--2" << "x * 2";
+    QTest::newRow("three minuses after a relation") << "Y=---X" << "y = -1 * x";
+    QTest::newRow("double minus with a blank") << "X- -3" << "x + 3";
+    QTest::newRow("double minus before an operator waits") << "X--+2" << "x + 2";
     QTest::newRow("minus at the end") << "X-" << "x";
     QTest::newRow("minus before an operator waits") << "X-+2" << "x - 2";
     QTest::newRow("difference after k") << "K-2" << "k - 2";
@@ -69,6 +78,8 @@ void TestTokenizer::tokens_data()
     QTest::newRow("run of relations") << "X>=2" << "x end 2";
     QTest::newRow("relation sign") << QString::fromUtf8("X≥2") << "x >= 2";
     QTest::newRow("pi") << QString::fromUtf8("2π") << "2 * pi";
+    QTest::newRow("pi before a letter") << QString::fromUtf8("2πX") << "2 * pi * x";
+    QTest::newRow("letter before pi") << QString::fromUtf8("Xπ") << "x * pi";
     QTest::newRow("theta") << QString::fromUtf8("SIN(θ)") << "sin ( q )";
     QTest::newRow("e to the x") << "E^X" << "e ^ x";
     QTest::newRow("factorial") << "5!" << "5 !";

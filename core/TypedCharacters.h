@@ -1,0 +1,27 @@
+#pragma once
+
+// The program writes some signs as typography: the minus sign U+2212, the
+// product signs "×" and "·", and π. Typed back, copied from a picture or an
+// annotation, they read as the characters a keyboard gives. Both readings
+// are made once, where an entry or a number text is read, never per
+// evaluation; a text without such a sign comes back as it is, its
+// characters not copied.
+
+#include <QString>
+
+// An entry with the minus sign U+2212 read as "-" and the product signs "×"
+// (U+00D7), "·" (U+00B7) and "⋅" (U+22C5) read as "*". π is left to the
+// equation engine, which reads it as the Greek letter it is.
+QString TypedEntryText(const QString& entry);
+
+// A typed number (an axis limit or step, an overlay's bound, a constant's
+// value) with the minus sign U+2212 read as "-", π as "pi", and a product
+// sign ("*", "×", "·", "⋅") that stands beside a letter left out: a number
+// and its factor letters are a product already, so "2·π" reads as "2pi".
+// A product of two numbers ("2·3") keeps its "*", which no reader of typed
+// numbers accepts.
+QString TypedNumberText(const QString& text);
+
+// Whether TypedNumberText may change the text: readers of typed numbers that
+// are asked often ask this first and copy nothing for a plain number.
+bool HoldsShownNumberSigns(const QString& text);
