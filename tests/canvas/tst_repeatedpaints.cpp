@@ -26,6 +26,7 @@ private slots:
     void firstPaintEqualsSecond();
     void pageSavedBeforeItsFirstPaintIsFittedWhenRead();
     void fittedViewIsKeptWhenRead();
+    void viewIsFittedToANewPageSize();
     void picturesShowTheViewOfThePage_data();
     void picturesShowTheViewOfThePage();
 };
@@ -204,6 +205,30 @@ void TestRepeatedPaints::fittedViewIsKeptWhenRead()
 
     const auto read = readPage(record(page));
     QVERIFY(paintedPage(*read, Screen.width(), Screen.height()) == drawn);
+}
+
+// A page drawn at another size than the one its view was fitted to (read
+// or merged from a window with more room, or selected after the controller
+// narrowed the document) shows the surface where a page typed at that size
+// does, not centred for the size it had.
+void TestRepeatedPaints::viewIsFittedToANewPageSize()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { QStringLiteral("z=x^2-y^2") });
+    paintedPage(page, Screen.width(), Screen.height());
+    const auto read = readPage(record(page));
+    const QSize narrower(Screen.width() * 2 / 3, Screen.height());
+    const QImage moved = paintedPage(*read, narrower.width(), narrower.height());
+
+    RyGraphWidget typed(nullptr, true, true, 1.0);
+    addEntries(typed, { QStringLiteral("z=x^2-y^2") });
+    const QImage there = paintedPage(typed, narrower.width(), narrower.height());
+    const QRectF box = colouredBox(there);
+    QVERIFY(!box.isEmpty());
+    const QString mismatch = boxMismatch(colouredBox(moved), moved.size(), box, there.size());
+    QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
+    // Drawn again at that size, the view stays.
+    QVERIFY(paintedPage(*read, narrower.width(), narrower.height()) == moved);
 }
 
 // The picture of a page at 96 and at 300 dots per inch shows the surface
