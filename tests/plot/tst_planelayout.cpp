@@ -376,8 +376,9 @@ void TestPlaneLayout::lowestNumberShowsWhole()
     QVERIFY(plane.Initialise(rect, o, &m_page->painter, m_page->rects));
     plane.DrawB(&m_page->painter, false, false);
     const double row = plane.xAxis->S(0).y;
+    const QVector<PaintRecord> texts = m_page->records(PaintRecord::Text);
     const PaintRecord* first = nullptr;
-    for (const PaintRecord& r : m_page->records(PaintRecord::Text)) {
+    for (const PaintRecord& r : texts) {
         if (r.at.y() > row && r.at.y() < row + 40 && (!first || r.at.x() < first->at.x()))
             first = &r;
     }
