@@ -19,6 +19,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <QToolBar>
 
 #include <memory>
 #include <optional>
