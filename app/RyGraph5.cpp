@@ -330,8 +330,7 @@ void RyGraph5::_showPageState()
     // which paints the page at once anyway.
     if (page && page->AnyChange() && isVisible()) {
         page->RegenerateFunctionsPartA();
-        if (m_revealOnConstant
-            && (page->FindActiveConstants(*page->constants()) || page->integrals().need3D()))
+        if (m_revealOnConstant && page->NeedsController())
             constantFound();
     }
     m_shownPageState = page ? _pageState(page) : 0;

@@ -161,6 +161,9 @@ public:
     // Marks which of a, b, c, d, m, k the functions, tangents, integrals or
     // arc lengths use; true when any is used.
     bool FindActiveConstants(RyConstantSet& set);
+    // Whether the page asks for the constant controller: it uses one of its
+    // constants (marking them in its set), or an integral turned in 3D.
+    bool NeedsController() { return FindActiveConstants(*m_constants) || m_integrals.need3D(); }
     // Functions whose last compile left something to evaluate, boundary
     // relations included.
     int NumberFunctions() const;

@@ -53,7 +53,7 @@ void RyGraphWidget::paint(QPainter* painter, QRect rect)
         m_controller->RefreshTip(this, m_tip, &m_annotationOptions);
         m_tip.Draw(painter, 1.0 / displayFactor(), QRectF(rect));
     }
-    if (FindActiveConstants(*m_constants) || m_integrals.need3D())
+    if (NeedsController())
         emit constantFound();
     emit setRectCalled();
     syncronizeAxesAndSpace();

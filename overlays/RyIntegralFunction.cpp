@@ -942,16 +942,17 @@ double RyIntegralFunction::_volumeOfSolid(int n)
     };
     if (low >= 0 || high <= 0) {
         // One side: the outline's samples start the refinement.
+        const auto oneSidedShell
+            = [](double x, double f, double g) { return 2 * M_PI * std::abs(x) * std::abs(f - g); };
         samples.resize(size_t(n));
         for (int i = 0; i < n; ++i) {
             const size_t at = size_t(i);
             const double x = m_sampleX[at];
-            samples[at]
-                = { x, 2 * M_PI * std::abs(x) * std::abs(m_sampleF[at] - (second ? m_sampleG[at] : 0.0)) };
+            samples[at] = { x, oneSidedShell(x, m_sampleF[at], second ? m_sampleG[at] : 0.0) };
         }
         return std::abs(m_refinement.total(
             [&](double x, RefinedSample& s) {
-                s = { x, 2 * M_PI * std::abs(x) * std::abs(value(_f(x)) - value(_g(x))) };
+                s = { x, oneSidedShell(x, value(_f(x)), value(_g(x))) };
                 return true;
             },
             trapezium));

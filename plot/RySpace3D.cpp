@@ -87,13 +87,13 @@ double high(const RyOptionAxis5& record)
     return rangeEnd(record, true);
 }
 
-// The drawn span of an axis when it can equalise: positive and finite.
 // Half the diagonal of a box of the three side lengths.
 double halfDiagonal(double x, double y, double z)
 {
     return 0.5 * std::sqrt(x * x + y * y + z * z);
 }
 
+// The drawn span of an axis when it can equalise: positive and finite.
 double usableSpan(const RyAxis5* axis)
 {
     if (!axis)
