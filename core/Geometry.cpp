@@ -1,5 +1,6 @@
 #include "core/Geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -20,7 +21,139 @@ bool differentSides(const RyPoint& from, double ex, double ey, const RyPoint& p,
     return (line > vp) != (line > vq);
 }
 
+// Coordinates this far out lie beyond any picture by so much that moving
+// them in changes no direction a picture shows; nearer in, differences of
+// two coordinates cannot overflow.
+constexpr double FarOut = 1e150;
+
+// The point with each coordinate brought within FarOut; false when one is
+// not a number.
+bool bounded(const QPointF& p, QPointF& out)
+{
+    if (std::isnan(p.x()) || std::isnan(p.y()))
+        return false;
+    out = QPointF(std::clamp(p.x(), -FarOut, FarOut), std::clamp(p.y(), -FarOut, FarOut));
+    return true;
+}
+
 } // namespace
+
+double SlideInside(double start, double size, double low, double high)
+{
+    if (!std::isfinite(start))
+        return low;
+    if (start + size > high)
+        start = high - size;
+    return start < low ? low : start;
+}
+
+RyBoxPlacement PlaceBoxInside(const QRectF& box, const QRectF& area)
+{
+    RyBoxPlacement placed { box.topLeft(), 1 };
+    if (!(area.width() > 0 && area.height() > 0) || !(box.width() > 0 && box.height() > 0))
+        return placed;
+    placed.scale = std::min({ 1.0, area.width() / box.width(), area.height() / box.height() });
+    placed.topLeft = QPointF(SlideInside(box.left(), box.width() * placed.scale, area.left(), area.right()),
+        SlideInside(box.top(), box.height() * placed.scale, area.top(), area.bottom()));
+    return placed;
+}
+
+void ClipPolyline(const QPointF* points, int count, const QRectF& area, QVector<QPolygonF>& pieces)
+{
+    // The piece the last segment ended inside, -1 when it ended outside.
+    int open = -1;
+    for (int i = 1; i < count; ++i) {
+        QPointF a;
+        QPointF b;
+        if (!bounded(points[i - 1], a) || !bounded(points[i], b)) {
+            open = -1;
+            continue;
+        }
+        // Liang and Barsky: the part of a + t (b - a), t in [0, 1], on the
+        // inner side of all four edges.
+        const QPointF d = b - a;
+        const double across[4] = { -d.x(), d.x(), -d.y(), d.y() };
+        const double room[4]
+            = { a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y() };
+        double enter = 0;
+        double leave = 1;
+        bool inside = true;
+        for (int k = 0; k < 4 && inside; ++k) {
+            if (across[k] == 0) {
+                inside = room[k] >= 0;
+            } else {
+                const double t = room[k] / across[k];
+                if (across[k] < 0)
+                    enter = std::max(enter, t);
+                else
+                    leave = std::min(leave, t);
+            }
+        }
+        if (!inside || enter > leave) {
+            open = -1;
+            continue;
+        }
+        const QPointF end = leave < 1 ? a + leave * d : b;
+        if (open >= 0 && enter == 0) {
+            pieces[open] << end;
+        } else {
+            pieces.append(QPolygonF(QVector<QPointF> { enter > 0 ? a + enter * d : a, end }));
+            open = pieces.size() - 1;
+        }
+        if (leave < 1)
+            open = -1;
+    }
+}
+
+namespace
+{
+
+// One step of Sutherland and Hodgman: the polygon cut to one side of a
+// line: x = at (`vertical`) or y = at, keeping the side below `at` or the
+// side above it.
+QPolygonF cutAlong(const QPolygonF& polygon, bool vertical, bool below, double at)
+{
+    QPolygonF out;
+    const auto keeps = [&](const QPointF& p) {
+        const double v = vertical ? p.x() : p.y();
+        return below ? v <= at : v >= at;
+    };
+    const auto crossing = [&](const QPointF& p, const QPointF& q) {
+        const double t = vertical ? (at - p.x()) / (q.x() - p.x()) : (at - p.y()) / (q.y() - p.y());
+        return vertical ? QPointF(at, p.y() + t * (q.y() - p.y())) : QPointF(p.x() + t * (q.x() - p.x()), at);
+    };
+    const int n = polygon.size();
+    for (int i = 0; i < n; ++i) {
+        const QPointF& previous = polygon.at((i + n - 1) % n);
+        const QPointF& current = polygon.at(i);
+        if (keeps(current)) {
+            if (!keeps(previous))
+                out << crossing(previous, current);
+            out << current;
+        } else if (keeps(previous)) {
+            out << crossing(previous, current);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QPolygonF ClipPolygon(const QPointF* points, int count, const QRectF& area)
+{
+    QPolygonF polygon;
+    polygon.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        QPointF p;
+        if (!bounded(points[i], p))
+            return QPolygonF();
+        polygon << p;
+    }
+    polygon = cutAlong(polygon, true, false, area.left());
+    polygon = cutAlong(polygon, true, true, area.right());
+    polygon = cutAlong(polygon, false, false, area.top());
+    return cutAlong(polygon, false, true, area.bottom());
+}
 
 bool LineSegmentsCross(const RyPoint& a, const RyPoint& b, const RyPoint& c, const RyPoint& d)
 {

@@ -2,6 +2,11 @@
 
 #include "core/RyPoint.h"
 
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QVector>
+
 // Whether segment a-b crosses segment c-d. End points closer than 1e-8 in
 // both coordinates count as shared, and shared end points cross. Collinear
 // segments never cross otherwise.
@@ -13,3 +18,33 @@ RyPoint ProjectPointToLine(const RyPoint& p, double slope, double intercept);
 // The area of a triangle from its side lengths; not a number when the sides
 // violate the triangle inequality.
 double HeronsAreaTriangle(double a, double b, double c);
+
+// Where a box is drawn whole inside an area, both in the same units: the
+// drawn box's top-left corner and the factor its size is drawn at.
+struct RyBoxPlacement {
+    QPointF topLeft;
+    // 1, or less for a box larger than the area.
+    double scale = 1;
+};
+
+// A box that fits the area keeps its size and slides, on each axis where it
+// crosses an edge, just far enough to lie against that edge inside. A box
+// wider or taller than the area is first made smaller by the one factor
+// that makes it fit both ways. An empty area, or a box without size, keeps
+// the box where it is.
+RyBoxPlacement PlaceBoxInside(const QRectF& box, const QRectF& area);
+
+// The start of an extent of `size` from `start`, slid into [low, high]:
+// `start` when the extent lies inside, else against the edge it crosses;
+// `low` when it is longer than the room or `start` is not finite.
+double SlideInside(double start, double size, double low, double high);
+
+// The parts of the polyline that lie in the rectangle, each a run of points
+// cut where the line leaves and enters it, appended to `pieces`. A segment
+// with an end that is not finite is left out.
+void ClipPolyline(const QPointF* points, int count, const QRectF& area, QVector<QPolygonF>& pieces);
+
+// The polygon cut to the rectangle: the same region inside it under either
+// fill rule, its edges running along the rectangle's sides where it left.
+// Empty when nothing is left or a corner is not finite.
+QPolygonF ClipPolygon(const QPointF* points, int count, const QRectF& area);

@@ -8,10 +8,12 @@
 
 #include "RyTestSupport.h"
 
+#include <QPolygonF>
 #include <QtTest>
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 constexpr double pi = 3.141592653589793;
 constexpr double truncatedTurn = 6.283185307;
@@ -56,6 +58,12 @@ private slots:
     void rotations();
     void spatialArithmetic();
     void streamsArePlainDoubles();
+    void boxPlacedInside_data();
+    void boxPlacedInside();
+    void polylineCut_data();
+    void polylineCut();
+    void polygonCut_data();
+    void polygonCut();
 };
 
 void TestGeometry::copiesKeepTheirOwnBindings()
@@ -382,6 +390,131 @@ void TestGeometry::streamsArePlainDoubles()
     QCOMPARE(v, RyVector(3, 4));
     QCOMPARE(p3, RyPoint3D(5, 6, 7));
     QCOMPARE(v3, RyVector3D(8, 9, 10));
+}
+
+void TestGeometry::boxPlacedInside_data()
+{
+    QTest::addColumn<QRectF>("box");
+    QTest::addColumn<QRectF>("area");
+    QTest::addColumn<QPointF>("topLeft");
+    QTest::addColumn<double>("scale");
+    const QRectF area(0, 0, 200, 100);
+    QTest::newRow("fits: stays") << QRectF(10, 10, 50, 20) << area << QPointF(10, 10) << 1.0;
+    QTest::newRow("touching the far edges: stays")
+        << QRectF(150, 80, 50, 20) << area << QPointF(150, 80) << 1.0;
+    QTest::newRow("across the right edge") << QRectF(180, 10, 50, 20) << area << QPointF(150, 10) << 1.0;
+    QTest::newRow("across the bottom edge") << QRectF(10, 90, 50, 20) << area << QPointF(10, 80) << 1.0;
+    QTest::newRow("above and left") << QRectF(-30, -5, 50, 20) << area << QPointF(0, 0) << 1.0;
+    QTest::newRow("far beyond the corner") << QRectF(5000, 4000, 50, 20) << area << QPointF(150, 80) << 1.0;
+    QTest::newRow("taller: half size, against the top")
+        << QRectF(20, 30, 50, 200) << area << QPointF(20, 0) << 0.5;
+    QTest::newRow("wider and taller: the smaller factor")
+        << QRectF(100, 0, 400, 400) << area << QPointF(100, 0) << 0.25;
+    QTest::newRow("wider, beyond the right edge: a fifth, against it")
+        << QRectF(300, 50, 1000, 10) << area << QPointF(0, 50) << 0.2;
+    QTest::newRow("area away from the origin")
+        << QRectF(0, 0, 10, 10) << QRectF(100, 50, 200, 100) << QPointF(100, 50) << 1.0;
+    QTest::newRow("no area: where it is") << QRectF(-30, 500, 50, 20) << QRectF() << QPointF(-30, 500) << 1.0;
+    QTest::newRow("a box without size: where it is")
+        << QRectF(300, 300, 0, 20) << area << QPointF(300, 300) << 1.0;
+    QTest::newRow("a corner that is not a number")
+        << QRectF(std::nan(""), 10, 50, 20) << area << QPointF(0, 10) << 1.0;
+}
+
+void TestGeometry::boxPlacedInside()
+{
+    QFETCH(QRectF, box);
+    QFETCH(QRectF, area);
+    QFETCH(QPointF, topLeft);
+    QFETCH(double, scale);
+    const RyBoxPlacement placed = PlaceBoxInside(box, area);
+    QCOMPARE(placed.topLeft, topLeft);
+    QCOMPARE(placed.scale, scale);
+    if (!area.isEmpty() && !box.isEmpty())
+        QVERIFY(area.contains(QRectF(placed.topLeft, box.size() * placed.scale)));
+}
+
+void TestGeometry::polylineCut_data()
+{
+    using Line = QVector<QPointF>;
+    QTest::addColumn<Line>("line");
+    QTest::addColumn<QVector<Line>>("pieces");
+    const double nan = std::nan("");
+    QTest::newRow("inside: as it is") << Line { { 10, 10 }, { 50, 20 }, { 90, 90 } }
+                                      << QVector<Line> { { { 10, 10 }, { 50, 20 }, { 90, 90 } } };
+    QTest::newRow("across: cut at both sides")
+        << Line { { -100, 50 }, { 200, 50 } } << QVector<Line> { { { 0, 50 }, { 100, 50 } } };
+    // A point far off the page, as an end at a pole maps: the part inside
+    // keeps the segment's slope of 2.
+    QTest::newRow("towards a far point: its own slope")
+        << Line { { 50, 50 }, { 1e12, 2e12 - 50 } } << QVector<Line> { { { 50, 50 }, { 75, 100 } } };
+    QTest::newRow("out and back in: two pieces") << Line { { 10, 50 }, { 150, 50 },
+        { 50, 80 } } << QVector<Line> { { { 10, 50 }, { 100, 50 } }, { { 100, 65 }, { 50, 80 } } };
+    QTest::newRow("a point that is not a number breaks it") << Line { { 10, 10 }, { nan, 5 }, { 20, 20 },
+        { 30, 30 } } << QVector<Line> { { { 20, 20 }, { 30, 30 } } };
+    QTest::newRow("a point at infinity: straight up towards it")
+        << Line { { 10, 10 }, { 20, 20 }, { 30, -std::numeric_limits<double>::infinity() } }
+        << QVector<Line> { { { 10, 10 }, { 20, 20 }, { 20, 0 } } };
+    QTest::newRow("outside: nothing") << Line { { -10, -10 }, { -10, 200 } } << QVector<Line> {};
+    QTest::newRow("one point: nothing") << Line { { 10, 10 } } << QVector<Line> {};
+}
+
+void TestGeometry::polylineCut()
+{
+    using Line = QVector<QPointF>;
+    QFETCH(Line, line);
+    QFETCH(QVector<Line>, pieces);
+    QVector<QPolygonF> cut;
+    ClipPolyline(line.constData(), line.size(), QRectF(0, 0, 100, 100), cut);
+    QCOMPARE(cut.size(), pieces.size());
+    for (int i = 0; i < cut.size(); ++i) {
+        QCOMPARE(cut.at(i).size(), pieces.at(i).size());
+        for (int k = 0; k < cut.at(i).size(); ++k)
+            QVERIFY2(near(cut.at(i).at(k).x(), pieces.at(i).at(k).x(), 1e-9)
+                    && near(cut.at(i).at(k).y(), pieces.at(i).at(k).y(), 1e-9),
+                qPrintable(QStringLiteral("piece %1, point %2: %3, %4")
+                               .arg(i)
+                               .arg(k)
+                               .arg(cut.at(i).at(k).x())
+                               .arg(cut.at(i).at(k).y())));
+    }
+}
+
+// The cut polygon covers what the polygon covers inside the rectangle, under
+// the odd-even rule, and nothing outside it.
+void TestGeometry::polygonCut_data()
+{
+    QTest::addColumn<QPolygonF>("polygon");
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("inside") << QPolygonF({ { 10, 10 }, { 90, 20 }, { 50, 80 } }) << false;
+    QTest::newRow("a strip up to a far point")
+        << QPolygonF({ { 40, 90 }, { 60, 90 }, { 60, -1e13 }, { 40, -3e12 } }) << false;
+    QTest::newRow("a crossed strip beyond three sides")
+        << QPolygonF({ { -50, 20 }, { 150, 90 }, { 150, 20 }, { -50, 300 } }) << false;
+    QTest::newRow("round the rectangle: all of it")
+        << QPolygonF({ { -10, -10 }, { 110, -10 }, { 110, 110 }, { -10, 110 } }) << false;
+    QTest::newRow("beside it: nothing") << QPolygonF({ { 200, 0 }, { 300, 0 }, { 250, 50 } }) << true;
+    QTest::newRow("a corner that is not a number")
+        << QPolygonF({ { 10, 10 }, { std::nan(""), 20 }, { 50, 80 } }) << true;
+}
+
+void TestGeometry::polygonCut()
+{
+    QFETCH(QPolygonF, polygon);
+    QFETCH(bool, empty);
+    const QRectF area(0, 0, 100, 100);
+    const QPolygonF cut = ClipPolygon(polygon.constData(), polygon.size(), area);
+    QCOMPARE(cut.isEmpty(), empty);
+    if (empty)
+        return;
+    for (const QPointF& p : cut)
+        QVERIFY(area.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(p));
+    // Samples off the grid of edges, so that none lies on an edge.
+    for (double y = 0.5; y < 100; y += 3)
+        for (double x = 0.25; x < 100; x += 3)
+            QVERIFY2(polygon.containsPoint({ x, y }, Qt::OddEvenFill)
+                    == cut.containsPoint({ x, y }, Qt::OddEvenFill),
+                qPrintable(QStringLiteral("at %1, %2").arg(x).arg(y)));
 }
 
 QTEST_GUILESS_MAIN(TestGeometry)
