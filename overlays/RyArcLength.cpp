@@ -2,6 +2,7 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/DebugLog.h"
+#include "core/Geometry.h"
 #include "core/RyArrowMark1.h"
 #include "core/RyConstant.h"
 #include "core/TypedNumber.h"
@@ -168,7 +169,7 @@ double RyArcLength::_refinedLength(const RyFunction5& function, int angleSystem,
     return m_measured.length;
 }
 
-void RyArcLength::Draw(QPainter* painter, RyPlane5*, RyConstantSet*, double, bool, bool hidden)
+void RyArcLength::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, double, bool, bool hidden)
 {
     if (!valid || hidden || !painter)
         return;
@@ -178,7 +179,18 @@ void RyArcLength::Draw(QPainter* painter, RyPlane5*, RyConstantSet*, double, boo
     painter->save();
     painter->setPen(pen.qPen());
     painter->setBrush(Qt::NoBrush);
-    painter->drawPolyline(polyline.constData(), polyline.size());
+    // Drawn as far as the curve is: an end off the plot has no arrowhead
+    // there, and the section runs towards it at its own slope.
+    const QRectF reach = plane && plane->ClipToPlotArea(painter) ? plane->PlotReach() : QRectF();
+    if (reach.isNull()) {
+        painter->drawPolyline(polyline.constData(), polyline.size());
+    } else {
+        QVector<QPolygonF> pieces;
+        ClipPolyline(polyline.constData(), polyline.size(), reach, pieces);
+        for (const QPolygonF& piece : qAsConst(pieces))
+            painter->drawPolyline(piece);
+    }
+    const auto reached = [&reach](const QPointF& end) { return reach.isNull() || reach.contains(end); };
     if (polyline.size() >= 2) {
         RyArrowMark1 arrow;
         arrow.pen = options.pen;
@@ -187,14 +199,22 @@ void RyArcLength::Draw(QPainter* painter, RyPlane5*, RyConstantSet*, double, boo
         arrow.brush = QBrush(fill, Qt::SolidPattern);
         const RyArrowType type = static_cast<RyArrowType>(options.arrowStyle);
         const int n = polyline.size();
-        arrow.Draw(painter, polyline.at(0), polyline.at(1), type, options.arrowSize, false);
-        arrow.Draw(painter, polyline.at(n - 1), polyline.at(n - 2), type, options.arrowSize, false);
+        if (reached(polyline.at(0)))
+            arrow.Draw(painter, polyline.at(0), polyline.at(1), type, options.arrowSize, false);
+        if (reached(polyline.at(n - 1)))
+            arrow.Draw(painter, polyline.at(n - 1), polyline.at(n - 2), type, options.arrowSize, false);
     }
     painter->restore();
 }
 
-bool RyArcLength::AmIClose(RyAllFormatPoint& pointer, RyPlane5*)
+bool RyArcLength::AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane)
 {
+    // Only where the section is drawn.
+    if (plane) {
+        const QPolygonF plot = plane->PlotArea();
+        if (!plot.isEmpty() && !plot.containsPoint(QPointF(pointer.pixelPosition), Qt::OddEvenFill))
+            return false;
+    }
     for (const QPointF& point : qAsConst(polyline)) {
         if (pixelDistance(pointer.pixelPosition, point) < PickDistance)
             return true;

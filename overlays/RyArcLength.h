@@ -47,7 +47,8 @@ public:
 
     // Nothing while not valid or hidden. The polyline in the look's pen,
     // widened to max(1.5 x width, 4) points while selected, and an arrowhead
-    // at each end in the unwidened pen, pointing outward along the section.
+    // at each end in the unwidened pen, pointing outward along the section;
+    // all of it clipped to the plane's plot area as the curves are.
     void Draw(QPainter* painter, RyPlane5* plane, RyConstantSet* constants, double zoom, bool provisional,
         bool hidden) override;
     // Measures the section again from the texts, the page's function and its
@@ -55,7 +56,7 @@ public:
     // measurement. Valid afterwards either way.
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
     // Whether a polyline point lies less than 10 pixels from the pointer's
-    // page pixel.
+    // page pixel, within the plane's plot area where the section is drawn.
     bool AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane) override;
     // Selected when the rectangle (edges included) holds both ends of the
     // polyline, truncated to whole pixels; deselected otherwise.

@@ -2,6 +2,7 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/DebugLog.h"
+#include "core/Geometry.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/ReadOld.h"
@@ -1078,11 +1079,13 @@ void RyIntegralFunction::_buildSolid(RyConstantSet* constants)
 // Drawing, hit testing and moving.
 
 void RyIntegralFunction::Draw(
-    QPainter* painter, RyPlane5*, RyConstantSet*, double, bool preview, bool highlight)
+    QPainter* painter, RyPlane5* plane, RyConstantSet*, double, bool preview, bool highlight)
 {
     if (!valid || !painter)
         return;
     painter->save();
+    // Shaded as far as the curves are drawn, never over the axes' ends.
+    const QRectF reach = plane && plane->ClipToPlotArea(painter) ? plane->PlotReach() : QRectF();
     if (preview) {
         RyPen dashes(pen);
         SetRyPen(dashes, Qt::DashLine, 1, QColor(150, 150, 150), -1);
@@ -1102,18 +1105,31 @@ void RyIntegralFunction::Draw(
         painter->setBrush(brush);
     }
     for (const QVector<QPointF>& polygon : qAsConst(shadePolygons)) {
-        if (!polygon.isEmpty())
+        if (polygon.isEmpty())
+            continue;
+        if (reach.isNull()) {
             painter->drawPolygon(polygon.constData(), polygon.size(), Qt::OddEvenFill);
+        } else {
+            const QPolygonF cut = ClipPolygon(polygon.constData(), polygon.size(), reach);
+            if (!cut.isEmpty())
+                painter->drawPolygon(cut, Qt::OddEvenFill);
+        }
     }
     painter->restore();
 }
 
-bool RyIntegralFunction::AmIClose(RyAllFormatPoint& pointer, RyPlane5*)
+bool RyIntegralFunction::AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane)
 {
     if (!valid || !firstCurve)
         return false;
     const double px = pointer.pixelPosition.x();
     const double py = pointer.pixelPosition.y();
+    // Only where the area is drawn.
+    if (plane) {
+        const QPolygonF plot = plane->PlotArea();
+        if (!plot.isEmpty() && !plot.containsPoint(QPointF(px, py), Qt::OddEvenFill))
+            return false;
+    }
     bool inside = false;
     for (const QVector<QPointF>& polygon : qAsConst(shadePolygons))
         inside ^= oddEvenContains(polygon.constData(), int(polygon.size()), px, py);

@@ -66,11 +66,12 @@ public:
     // the other integral's picture. The copy regenerates in full.
     RyIntegralFunction& operator=(const RyIntegralFunction& other);
 
-    // The shading, strips one by one, odd-even filled; nothing while not
-    // valid. `preview`: grey dashes over a hatch (the integral being dragged
-    // out); `highlight`: a thin "snow" outline without fill; otherwise pen
-    // and brush, the outline 4 points wide while selected. The plane,
-    // constants and zoom are not used.
+    // The shading, strips one by one, odd-even filled, clipped to the
+    // plane's plot area as the curves are; nothing while not valid.
+    // `preview`: grey dashes over a hatch (the integral being dragged out);
+    // `highlight`: a thin "snow" outline without fill; otherwise pen and
+    // brush, the outline 4 points wide while selected. The constants and
+    // zoom are not used.
     void Draw(QPainter* painter, RyPlane5* plane, RyConstantSet* constants, double zoom, bool preview,
         bool highlight) override;
     // Recomputes bounds, polygons, totals and labels from the texts and the
@@ -78,7 +79,8 @@ public:
     // the division text; null means the page's own set.
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
     // Whether the pointer's page pixel lies inside the shading (odd-even over
-    // all polygons together). Never for an integral that is not valid.
+    // all polygons together) where it is drawn, within the plane's plot area.
+    // Never for an integral that is not valid.
     bool AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane) override;
     // Selected when every polygon point, truncated to whole pixels, lies in
     // the rectangle (edges included); without polygons too. Answers the flag.

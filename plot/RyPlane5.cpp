@@ -10,6 +10,7 @@
 #include <QBrush>
 #include <QLineF>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
@@ -480,6 +481,50 @@ bool RyPlane5::Visible(RyPoint p) const
         return false;
     return xAxis->drawMin() <= p.x && p.x <= xAxis->drawMax() && yAxis->drawMin() <= p.y
         && p.y <= yAxis->drawMax();
+}
+
+QPolygonF RyPlane5::PlotArea() const
+{
+    if (!xAxis || !yAxis)
+        return QPolygonF();
+    const double x[2] = { xAxis->drawMin(), xAxis->drawMax() };
+    const double y[2] = { yAxis->drawMin(), yAxis->drawMax() };
+    QPolygonF area;
+    for (const RyPoint& corner :
+        { RyPoint(x[0], y[0]), RyPoint(x[1], y[0]), RyPoint(x[1], y[1]), RyPoint(x[0], y[1]) }) {
+        const RyPoint p = S(corner);
+        if (!std::isfinite(p.x) || !std::isfinite(p.y))
+            return QPolygonF();
+        area << p.toQPointF();
+    }
+    return area;
+}
+
+QRectF RyPlane5::PlotReach() const
+{
+    const QPolygonF area = PlotArea();
+    if (area.isEmpty())
+        return QRectF();
+    return area.boundingRect().adjusted(-PlotReachMargin, -PlotReachMargin, PlotReachMargin, PlotReachMargin);
+}
+
+bool RyPlane5::ClipToPlotArea(QPainter* painter) const
+{
+    const QPolygonF area = PlotArea();
+    if (!painter || area.isEmpty())
+        return false;
+    // The usual plane is upright: a rectangle clips fastest.
+    const bool upright = area[0].x() == area[3].x() && area[1].x() == area[2].x()
+        && area[0].y() == area[1].y() && area[2].y() == area[3].y();
+    if (upright) {
+        painter->setClipRect(area.boundingRect(), Qt::IntersectClip);
+    } else {
+        QPainterPath outline;
+        outline.addPolygon(area);
+        outline.closeSubpath();
+        painter->setClipPath(outline, Qt::IntersectClip);
+    }
+    return true;
 }
 
 RyVector RyPlane5::Increments(int n) const

@@ -9,7 +9,9 @@
 #include "plot/RyPlaneMouseRects.h"
 
 #include <QPointF>
+#include <QPolygonF>
 #include <QRect>
+#include <QRectF>
 
 class QPainter;
 
@@ -105,6 +107,20 @@ public:
     RyPoint ToGrid(RyPoint p, int n) const;
     // Whether p lies within both axes' drawing ranges; false without axes.
     bool Visible(RyPoint p) const;
+    // The screen outline of the part of the plane that curves are drawn in,
+    // the points Visible takes in: the corners of both axes' drawing ranges,
+    // in order round the parallelogram. Empty without axes or when a corner
+    // is not a finite point.
+    QPolygonF PlotArea() const;
+    // PlotArea's bounding box widened by PlotReachMargin pixels each way.
+    // Lines and areas are cut to it before they are drawn clipped to the plot
+    // area: no far-off coordinate reaches the painter, and what the plot
+    // area shows stays exact. Null without a plot area.
+    QRectF PlotReach() const;
+    static constexpr double PlotReachMargin = 1000;
+    // Restricts the painter to PlotArea() within the clip it has; false, and
+    // the painter left as it was, without a plot area.
+    bool ClipToPlotArea(QPainter* painter) const;
     // (x minor step / n, y minor step / n).
     RyVector Increments(int n) const;
 

@@ -45,6 +45,8 @@ private slots:
     void complexEntryShowsAlternativeTitles();
     void overlaysAboveAndBelowTheCurves_data();
     void overlaysAboveAndBelowTheCurves();
+    void shadingAndLengthsStayInThePlot_data();
+    void shadingAndLengthsStayInThePlot();
     void numberFieldsReadTheShownCharacters_data();
     void numberFieldsReadTheShownCharacters();
 
@@ -384,6 +386,92 @@ void TestPagePainting::overlaysAboveAndBelowTheCurves()
     const QColor curve = penColour(page, 0);
     // The curve's own pixels lie within one pixel of the point.
     QCOMPARE(colourNear(picture, at, curve, 1, 30), !aboveTheCurve);
+}
+
+// Integral shading and arc lengths are drawn only where the curves can be,
+// within the axes' ranges: no pixel outside the plot changes, whatever the
+// function does beyond it.
+void TestPagePainting::shadingAndLengthsStayInThePlot_data()
+{
+    QTest::addColumn<QChar>("kind");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("integral across a pole") << QChar('I') << "y=1/x"
+                                            << "-1"
+                                            << "1";
+    QTest::newRow("integral beyond both sides") << QChar('I') << "y=x^2/20"
+                                                << "-40"
+                                                << "40";
+    QTest::newRow("integral beyond the top") << QChar('I') << "y=x^4"
+                                             << "-3"
+                                             << "2";
+    QTest::newRow("arc length from where ln x has no value") << QChar('A') << "y=ln(x)"
+                                                             << "0"
+                                                             << "1";
+    QTest::newRow("arc length beyond the top and bottom") << QChar('A') << "y=x^3"
+                                                          << "-5"
+                                                          << "5";
+    QTest::newRow("arc length beyond the right side") << QChar('A') << "y=x/3"
+                                                      << "0"
+                                                      << "60";
+}
+
+void TestPagePainting::shadingAndLengthsStayInThePlot()
+{
+    QFETCH(QChar, kind);
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    for (const QSize size : { QSize(600, 500), QSize(420, 700) }) {
+        RyGraphWidget page(nullptr, false, false, 1.0);
+        addEntries(page, { entry });
+        const QImage without = paintedPage(page, size.width(), size.height());
+        RyPen wide(QColor(255, 0, 255));
+        wide.setWidthF(6);
+        if (kind == 'I') {
+            auto* integral = new RyIntegralFunction;
+            integral->functionIndex = 0;
+            integral->fromText = from;
+            integral->toText = to;
+            integral->pen = wide;
+            integral->brush = QBrush(QColor(0, 200, 100));
+            QCOMPARE(page.AddIntegral(integral), 0);
+        } else {
+            auto* arc = new RyArcLength;
+            arc->functionIndex = 0;
+            arc->startText = from;
+            arc->stopText = to;
+            arc->options.pen = wide;
+            QCOMPARE(page.AddArcLength(arc), 0);
+        }
+        page.SetAllChange(true);
+        const QImage with = paintedPage(page, size.width(), size.height());
+        save(with,
+            QStringLiteral("graphpage-in-plot-%1-%2x%3.png")
+                .arg(QTest::currentDataTag())
+                .arg(size.width())
+                .arg(size.height()));
+        const QPolygonF area = page.plane().PlotArea();
+        QCOMPARE(area.size(), 4);
+        const QRect plot = area.boundingRect().toAlignedRect();
+        int changed = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                if (with.pixel(x, y) == without.pixel(x, y))
+                    continue;
+                ++changed;
+                QVERIFY2(plot.contains(x, y),
+                    qPrintable(QStringLiteral("pixel %1, %2 outside the plot %3,%4 %5x%6")
+                                   .arg(x)
+                                   .arg(y)
+                                   .arg(plot.x())
+                                   .arg(plot.y())
+                                   .arg(plot.width())
+                                   .arg(plot.height())));
+            }
+        QVERIFY(changed > 100);
+    }
 }
 
 // The characters the program itself shows in numbers (the minus sign U+2212,
