@@ -167,6 +167,33 @@ void RyMainWindow::_firstStartSize()
     resize(size);
 }
 
+void RyMainWindow::_takePageSize(QSize size)
+{
+    const QScreen* shown = screen();
+    if (!shown) {
+        resize(size);
+        return;
+    }
+    const QRect available = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    const QSize frameExtra = frame.size() - geometry().size();
+    // Larger than the screen has room for only as far as the window is
+    // already (a window the user made so).
+    const QSize most = (available.size() - frameExtra).expandedTo(this->size());
+    size = size.boundedTo(most).expandedTo(minimumSize());
+    // The frame's corner, moved back in across an edge the window would
+    // pass where it fits between the two edges.
+    const QSize outer = size + frameExtra;
+    QPoint corner = frame.topLeft();
+    if (outer.width() <= available.width())
+        corner.setX(std::clamp(corner.x(), available.left(), available.right() + 1 - outer.width()));
+    if (outer.height() <= available.height())
+        corner.setY(std::clamp(corner.y(), available.top(), available.bottom() + 1 - outer.height()));
+    resize(size);
+    if (corner != frame.topLeft())
+        move(corner);
+}
+
 void RyMainWindow::editSelectAll()
 {
     if (RyGraphicBase* page = m_document ? m_document->selected() : nullptr)
@@ -525,7 +552,7 @@ void RyMainWindow::changeSelection(RyGraphicBase* page)
         if (remembered.isValid()) {
             qCDebug(ryDebug) << "RyMainWindow::changeSelection w,h" << remembered.width()
                              << remembered.height();
-            resize(remembered.size());
+            _takePageSize(remembered.size());
         }
     }
     if (m_connected)

@@ -461,8 +461,8 @@ public slots:
 
     // The film strip selected `page`: the page left behind remembers the
     // window's geometry, the document selects `page`, which records its
-    // index, and the window takes the size `page` remembers. Nothing for
-    // null.
+    // index, and the window takes the size `page` remembers, as far as the
+    // screen has room for it. Nothing for null.
     virtual void changeSelection(RyGraphicBase* page);
     // The film strip asks for the editor of `page`.
     virtual void editSelection(RyGraphicBase* page);
@@ -540,6 +540,12 @@ protected:
     // create().
     void _processParameters();
     void _firstStartSize();
+    // Takes the window's size (without its frame) a page remembers, but
+    // never grows beyond the available area of the window's screen, frame
+    // included: no larger than that area leaves room for (or than the
+    // window is already), and moved back inside it where it would reach
+    // past an edge. The top-left corner stays where the window fits.
+    void _takePageSize(QSize size);
 
     // Lets go of the document before it closes (the product window's
     // constant controller); nothing here.

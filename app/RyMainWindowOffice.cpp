@@ -436,8 +436,10 @@ void RyMainWindow::_focusIn()
         // A page never shown in the window remembers no size yet: the
         // window keeps its own.
         const QRect remembered = page->windowRect();
-        if (!remembered.isEmpty())
-            setGeometry(QRect(window.topLeft(), remembered.size()));
+        if (!remembered.isEmpty()) {
+            move(frameGeometry().topLeft() + (window.topLeft() - geometry().topLeft()));
+            _takePageSize(remembered.size());
+        }
     }
     m_filmStrip->setSelection(m_document->selected());
     m_document->repaint();

@@ -2,8 +2,10 @@
 
 #include "app/RyGraph5.h"
 #include "canvas/RyGraphCollection.h"
+#include "canvas/RyGraphicBase.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +22,7 @@ private slots:
     void initTestCase();
     void openingKeepsTheSavedPosition_data();
     void openingKeepsTheSavedPosition();
+    void mergedPagesKeepTheWindowOnTheScreen();
 };
 
 void TestWindowPosition::initTestCase()
@@ -68,6 +71,50 @@ void TestWindowPosition::openingKeepsTheSavedPosition()
     }
     qInfo("platform %s: the window stays at (%d, %d)", qPrintable(QGuiApplication::platformName()),
         window->pos().x(), window->pos().y());
+}
+
+// A merged page remembers the window taller than it was; selecting it never
+// makes the window larger than the screen's available area, nor puts any of
+// it outside.
+void TestWindowPosition::mergedPagesKeepTheWindowOnTheScreen()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString merged = folder.filePath(QStringLiteral("merged.ryg"));
+    auto window = std::make_unique<RyGraph5>();
+    window->setArguments({ QStringLiteral("rygraph") });
+    window->create();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QRect available = window->screen()->availableGeometry();
+    // As tall as the screen leaves room for, frame included.
+    QTest::qWait(300);
+    const QSize frame = window->frameGeometry().size() - window->size();
+    window->move(available.topLeft());
+    window->resize(QSize(available.width() * 3 / 4, available.height()) - frame);
+    QTRY_VERIFY(available.contains(window->frameGeometry()));
+    window->newGraphic();
+    QVERIFY(window->saveFile(merged));
+    QCOMPARE(window->mergeFile(merged, false), 2);
+    const QVector<RyGraphicBase*> pages = window->document()->pages();
+    QCOMPARE(pages.size(), 4);
+    // The merged pages remember the window 75 pixels taller.
+    QCOMPARE(pages.at(2)->windowRect().height(), window->height() + 75);
+    for (RyGraphicBase* page : { pages.at(2), pages.at(0), pages.at(3), pages.at(1) }) {
+        window->changeSelection(page);
+        QTest::qWait(100);
+        QVERIFY2(available.contains(window->frameGeometry()),
+            qPrintable(QStringLiteral("page %1: the window at %2, %3, %4 x %5 on a screen of %6, %7, %8 x %9")
+                           .arg(page->pageIndex())
+                           .arg(window->frameGeometry().x())
+                           .arg(window->frameGeometry().y())
+                           .arg(window->frameGeometry().width())
+                           .arg(window->frameGeometry().height())
+                           .arg(available.x())
+                           .arg(available.y())
+                           .arg(available.width())
+                           .arg(available.height())));
+    }
 }
 
 QTEST_MAIN(TestWindowPosition)
