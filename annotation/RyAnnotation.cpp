@@ -3,6 +3,7 @@
 #include "annotation/RyClosedTextDocument.h"
 #include "canvas/RyAllFormatPoint.h"
 #include "core/Fonts.h"
+#include "core/Geometry.h"
 #include "core/Painting.h"
 #include "core/RyArrowMark1.h"
 #include "core/RyParameterString.h"
@@ -101,6 +102,7 @@ void RyAnnotation::_copyFrom(const RyAnnotation& other, bool whole)
     ParameterString = other.ParameterString;
     Options = other.Options;
     Rect = other.Rect;
+    m_drawnShift = other.m_drawnShift;
     MoveBase = other.MoveBase;
     Shown = other.Shown;
     if (whole) {
@@ -266,7 +268,8 @@ void RyAnnotation::SetMoveWithPoint(bool on)
 
 bool RyAnnotation::PointInRect(QPoint p)
 {
-    MoveBase = Offset;
+    // A drag starts where the box is drawn.
+    MoveBase = RyVector(Offset.dx + m_drawnShift.dx, Offset.dy + m_drawnShift.dy);
     if (_lineHittable()) {
         const RyPoint& s = LineStart;
         const RyPoint& e = LineEnd;
@@ -303,7 +306,17 @@ RyPoint RyAnnotation::GetScreenPoint() const
 
 bool RyAnnotation::Draw(QPainter* painter, double zoom)
 {
-    return Draw(painter, zoom, QRectF());
+    return _draw(painter, zoom, QRectF(), AsStored);
+}
+
+bool RyAnnotation::Draw(QPainter* painter, double zoom, const QRectF& area)
+{
+    return _draw(painter, zoom, area, MovedInside);
+}
+
+bool RyAnnotation::DrawInside(QPainter* painter, double zoom, const QRectF& page)
+{
+    return _draw(painter, zoom, page, DrawnInside);
 }
 
 namespace
@@ -320,12 +333,12 @@ double keptInside(double start, double size, double anchor, double low, double h
     const double mirrored = 2 * anchor - start - size;
     if (mirrored >= low && mirrored + size <= high)
         return mirrored;
-    return std::max(low, std::min(start, high - size));
+    return SlideInside(start, size, low, high);
 }
 
 } // namespace
 
-bool RyAnnotation::Draw(QPainter* painter, double zoom, const QRectF& area)
+bool RyAnnotation::_draw(QPainter* painter, double zoom, const QRectF& area, Placement placement)
 {
     Zoom = zoom;
     if (!Shown || !Visible || !painter)
@@ -349,7 +362,9 @@ bool RyAnnotation::Draw(QPainter* painter, double zoom, const QRectF& area)
         top += Anchor.y();
     }
     Rect = QRectF(left * zoom, top * zoom, TextSize.width + Margin, TextSize.height + Margin);
-    if (!area.isEmpty() && zoom > 0) {
+    m_drawnShift = RyVector(0, 0);
+    double textScale = 1;
+    if (placement == MovedInside && !area.isEmpty() && zoom > 0) {
         const QPointF anchor = Options.MoveWithPoint ? Anchor * zoom : Rect.center();
         const QPointF placed(
             keptInside(Rect.left(), Rect.width(), anchor.x(), area.left(), area.left() + area.width()),
@@ -358,6 +373,15 @@ bool RyAnnotation::Draw(QPainter* painter, double zoom, const QRectF& area)
             Offset.dx += (placed.x() - Rect.left()) / zoom;
             Offset.dy += (placed.y() - Rect.top()) / zoom;
             Rect.moveTopLeft(placed);
+        }
+    } else if (placement == DrawnInside && zoom > 0) {
+        // The outline reaches half its width beyond the box.
+        const double reach = std::ceil(std::max(_outlinePen().widthF(), 1.0) / 2);
+        const RyBoxPlacement placed = PlaceBoxInside(Rect, area.adjusted(reach, reach, -reach, -reach));
+        if (placed.scale != 1 || placed.topLeft != Rect.topLeft()) {
+            textScale = placed.scale;
+            Rect = QRectF(placed.topLeft, Rect.size() * textScale);
+            m_drawnShift = RyVector(placed.topLeft.x() / zoom - left, placed.topLeft.y() / zoom - top);
         }
     }
 
@@ -372,10 +396,33 @@ bool RyAnnotation::Draw(QPainter* painter, double zoom, const QRectF& area)
     }
     painter->restore();
 
+    // A box drawn smaller than it is has its text drawn smaller with it.
     const int inset = Margin / 2;
-    Renderer.drawText(
-        painter, RyPixel(Rect.left() + inset), RyPixel(Rect.top() + inset), TextAlignment, 0.0, false);
+    if (textScale != 1) {
+        painter->save();
+        painter->translate(Rect.topLeft());
+        painter->scale(textScale, textScale);
+        Renderer.drawText(painter, inset, inset, TextAlignment, 0.0, false);
+        painter->restore();
+    } else {
+        Renderer.drawText(
+            painter, RyPixel(Rect.left() + inset), RyPixel(Rect.top() + inset), TextAlignment, 0.0, false);
+    }
     return true;
+}
+
+QPen RyAnnotation::_outlinePen() const
+{
+    RyPen outline = Options.RectPen;
+    if (Selected) {
+        outline.setWidth(SelectionOutlinePoints);
+        const QColor colour = outline.color();
+        if (colour.red() > PaleComponent && colour.green() > PaleComponent && colour.blue() > PaleComponent)
+            outline.setColor(QColor(QStringLiteral("lightgrey")));
+    } else if (!(Options.RectPen.widthF() > 0)) {
+        return QPen(Qt::NoPen);
+    }
+    return outline.qPen();
 }
 
 void RyAnnotation::_drawrectangle(QPainter* painter)
@@ -385,16 +432,9 @@ void RyAnnotation::_drawrectangle(QPainter* painter)
     painter->drawRect(Rect);
 
     painter->setBrush(Qt::NoBrush);
-    if (Selected) {
-        RyPen outline = Options.RectPen;
-        outline.setWidth(SelectionOutlinePoints);
-        const QColor colour = outline.color();
-        if (colour.red() > PaleComponent && colour.green() > PaleComponent && colour.blue() > PaleComponent)
-            outline.setColor(QColor(QStringLiteral("lightgrey")));
-        painter->setPen(outline.qPen());
-        painter->drawRect(Rect);
-    } else if (Options.RectPen.widthF() > 0) {
-        painter->setPen(Options.RectPen.qPen());
+    const QPen outline = _outlinePen();
+    if (outline.style() != Qt::NoPen) {
+        painter->setPen(outline);
         painter->drawRect(Rect);
     }
 }

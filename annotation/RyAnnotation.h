@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPen>
 #include <QPoint>
 #include <QPointF>
 #include <QRect>
@@ -91,6 +92,13 @@ public:
     // anchor, and failing that along the edge; Offset follows, so the box
     // stays where it was drawn. An empty area keeps the box where it is.
     bool Draw(QPainter* painter, double zoom, const QRectF& area);
+    // The same with the box drawn whole inside `page` (the painter's units),
+    // outline included: a box that would cross an edge is drawn slid along
+    // against that edge, one larger than the page smaller, to fit. Offset,
+    // the stored place, stays; Rect, the anchor line, hit tests, selection
+    // and a drag's start follow the box where it is drawn. An empty page
+    // draws the box where it is.
+    bool DrawInside(QPainter* painter, double zoom, const QRectF& page);
 
     // Appends a placeholder pair; an existing pair of the same key stays.
     void AddReplacement(QString key, QString value);
@@ -247,7 +255,8 @@ public:
     RyOptionsAnnotation Options;
     // The box as laid out by the last drawing.
     QRectF Rect;
-    // Offset at the last PointInRect.
+    // Where a drag starts from: Offset at the last PointInRect, moved to
+    // where the box was drawn.
     RyVector MoveBase;
     // The ends of the anchor line as last drawn: the anchor or the gap
     // point, and the edge point.
@@ -272,6 +281,13 @@ private:
     QString _readTipLines(RyRecordFieldReader& fields);
     void _copyFrom(const RyAnnotation& other, bool whole);
     void _readDefaultFont();
+    // Where a drawing puts the box: at Offset; inside an area, Offset moved
+    // with it (the hover tip); or inside the page with Offset kept.
+    enum Placement { AsStored, MovedInside, DrawnInside };
+    bool _draw(QPainter* painter, double zoom, const QRectF& area, Placement placement);
+    // The pen the box is outlined with: RectPen, 4 points wide and never
+    // near white while selected; no pen for an outline of width 0.
+    QPen _outlinePen() const;
     void _replacestring(QString& text) const;
     // A line has been drawn, and the last one drawn is longer than 0.
     bool _lineHittable() const { return m_lineDrawn && LineStart != LineEnd; }
@@ -284,4 +300,7 @@ private:
     // The next Draw lays the text out even when the renderer's cache would
     // keep the old layout.
     bool m_forceLayout = false;
+    // How far the last drawing put the box from the place Offset gives it,
+    // in page units at zoom 1 (DrawInside).
+    RyVector m_drawnShift { 0, 0 };
 };

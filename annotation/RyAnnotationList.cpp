@@ -122,10 +122,10 @@ void RyAnnotationList::Edit(int i, RyOptionsAnnotation* defaults)
         *defaults = copy.Options;
 }
 
-void RyAnnotationList::Draw(QPainter* painter, double zoom)
+void RyAnnotationList::Draw(QPainter* painter, double zoom, const QRectF& page)
 {
     for (RyAnnotation* annotation : qAsConst(m_active))
-        annotation->Draw(painter, zoom);
+        annotation->DrawInside(painter, zoom, page);
 }
 
 void RyAnnotationList::deepCopy(const RyAnnotationList* other)

@@ -5,6 +5,7 @@
 
 #include <QDataStream>
 #include <QRect>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -72,8 +73,10 @@ public:
     // cancel. Nothing without an editor.
     void Edit(int i, RyOptionsAnnotation* defaults);
 
-    // Draws every active annotation in order at the page's zoom.
-    void Draw(QPainter* painter, double zoom);
+    // Draws every active annotation in order at the page's zoom, each whole
+    // inside `page` (RyAnnotation::DrawInside; an empty page: where its
+    // offset puts it).
+    void Draw(QPainter* painter, double zoom, const QRectF& page);
 
     // Fills both halves with copies of the other list's annotations. For new
     // lists: annotations this list held are deleted.

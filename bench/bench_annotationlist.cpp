@@ -115,7 +115,7 @@ static void drawing20Annotations(benchmark::State& state)
         page.annotate(i, 0, false);
     page.paint();
     for (auto _ : state)
-        page.page.annotations()->Draw(&page.painter, 1.0);
+        page.page.annotations()->Draw(&page.painter, 1.0, QRectF());
 }
 BENCHMARK(drawing20Annotations)->Unit(benchmark::kMillisecond);
 

@@ -45,7 +45,7 @@ void RyGraphWidget::paint(QPainter* painter, QRect rect)
         if (m_annotations) {
             if (changed)
                 updateAnnotations();
-            m_annotations->Draw(painter, 1.0);
+            m_annotations->Draw(painter, 1.0, QRectF(rect));
         }
         // The tip follows the page: an edit, an undo or a constant changed
         // since the pointer came to rest may have moved or changed what it
@@ -83,7 +83,7 @@ void RyGraphWidget::drawThumb(QPainter* painter, QColor background, int x, int y
         DrawInstructions(painter, 1, true);
     m_referenceRect = remembered;
     if (m_annotations && painter->isActive())
-        m_annotations->Draw(painter, 1.0);
+        m_annotations->Draw(painter, 1.0, QRectF(remembered));
 }
 
 bool RyGraphWidget::DrawInstructions(QPainter* painter, int scale, bool thumbnail)
@@ -131,6 +131,8 @@ void RyGraphWidget::_draw2D(QPainter* painter, int scale, bool thumbnail)
         m_plane.DrawGrid(painter);
     _drawOverlays(painter, PaintedUnderAxes, scale);
     m_plane.DrawB(painter, m_anyComplex, thumbnail);
+    // Tables stay whole on the page, wherever their origins lie on it now.
+    m_tables.SetPageArea(m_referenceRect);
     _drawOverlays(painter, PaintedUnderCurves, scale);
 
     m_domainMarks.clear();

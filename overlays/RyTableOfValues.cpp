@@ -3,6 +3,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/Colors.h"
 #include "core/DebugLog.h"
+#include "core/Geometry.h"
 #include "core/NumberText.h"
 #include "core/Painting.h"
 #include "core/ReadOld.h"
@@ -18,8 +19,10 @@
 #include <QMimeData>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QTransform>
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -72,6 +75,8 @@ QRect visibleArea(QPainter* painter)
 
 // How far a table edge within 20 pixels of the page's edge pushes it.
 constexpr int EdgeReach = 20;
+// The width of the frame round a selected table, in pixels.
+constexpr double SelectionFrameWidth = 4;
 
 } // namespace
 
@@ -258,7 +263,6 @@ void RyTableOfValues::Draw(QPainter* painter, RyPlane5*, RyConstantSet*, double 
     std::fill(std::begin(m_sizes), std::end(m_sizes), 0);
     m_headerSize = 0;
     m_drawnOrigin = QPoint(RyPixel(origin.x() * zoom), RyPixel(origin.y() * zoom));
-    m_visible = visibleArea(painter);
     m_headerCells.begin(painter, headerOptions);
     m_valueCells.begin(painter, cellOptions);
     const QString* headers[3] = { &firstHeader, &secondHeader, &thirdHeader };
@@ -267,15 +271,75 @@ void RyTableOfValues::Draw(QPainter* painter, RyPlane5*, RyConstantSet*, double 
         m_headerExtents[k] = QSize(extent.width, extent.height);
     }
     if (_fillsizes(painter)) {
-        if (isVertical(options.style))
+        const bool vertical = isVertical(options.style);
+        // Where the page has no room for the table at its origin it is drawn
+        // at the nearest place that has, smaller when the page is smaller than
+        // the table; the origin stays. What the drawing leaves in the drawn
+        // origin and the rectangle is where it is drawn, for hit tests and
+        // drags.
+        const QTransform placed = _placement(vertical);
+        const bool scaled = !placed.isIdentity();
+        if (scaled)
+            painter->setTransform(placed, true);
+        m_visible = visibleArea(painter);
+        if (vertical)
             _drawvertical(painter, zoom, hidden);
         else
             _drawhorizontal(painter, zoom, hidden);
-        boundingRect = boundingRect.normalized();
+        if (scaled) {
+            boundingRect = placed.mapRect(QRectF(boundingRect)).toAlignedRect();
+            m_drawnOrigin = placed.map(QPointF(m_drawnOrigin)).toPoint();
+        }
     }
     m_headerCells.end();
     m_valueCells.end();
     painter->restore();
+}
+
+QRect RyTableOfValues::_frame(const Geometry& g, bool vertical) const
+{
+    const int n = _entries();
+    if (n == 0)
+        return boundingRect;
+    const bool third = !thirdValues.isEmpty();
+    const int x = g.origin.x();
+    const int top = g.origin.y();
+    if (vertical) {
+        const int left = x - g.marginRight - g.marginLeft - g.firstSize;
+        int right = x + g.columnPadding() + g.secondSize;
+        if (third)
+            right += g.thirdSize + g.columnPadding();
+        const int height = g.headerSize + g.rowPadding() + m_positions[n] + n * g.rowPadding();
+        return QRect(QPoint(left, top), QPoint(right - 1, top + height - 1)).normalized();
+    }
+    const int width
+        = g.headerSize + g.marginLeft + g.gutter + g.marginRight + m_positions[n - 1] + n * g.columnPadding();
+    int height = g.firstSize + g.secondSize + 2 * g.rowPadding();
+    if (third)
+        height += g.thirdSize + g.rowPadding();
+    return QRect(QPoint(x, top), QPoint(x + width - 1, top + height - 1)).normalized();
+}
+
+QTransform RyTableOfValues::_placement(bool vertical)
+{
+    if (pageArea.isNull() || _entries() == 0)
+        return QTransform();
+    // The ink reaches beyond the rectangle by half the widest line drawn on
+    // its edges (the rulings end one pixel beyond it).
+    const double widest
+        = std::max({ options.pen.qPen().widthF(), selected ? SelectionFrameWidth : 0.0, 1.0 });
+    const double reach = std::ceil(widest / 2);
+    const QRectF ink = QRectF(_frame(_geometry(vertical), vertical)).adjusted(-reach, -reach, reach, reach);
+    const RyBoxPlacement placed = PlaceBoxInside(ink, QRectF(pageArea));
+    if (placed.scale == 1) {
+        m_drawnOrigin += (placed.topLeft - ink.topLeft()).toPoint();
+        return QTransform();
+    }
+    QTransform transform;
+    transform.translate(placed.topLeft.x(), placed.topLeft.y());
+    transform.scale(placed.scale, placed.scale);
+    transform.translate(-ink.left(), -ink.top());
+    return transform;
 }
 
 bool RyTableOfValues::_fillsizes(QPainter* painter)
@@ -322,7 +386,7 @@ void RyTableOfValues::_drawBackground(QPainter* painter, bool hidden)
     painter->setBrush(Qt::NoBrush);
     if (selected) {
         QPen frame = pen;
-        frame.setWidthF(4);
+        frame.setWidthF(SelectionFrameWidth);
         painter->setPen(frame);
         painter->drawRect(boundingRect);
     }
@@ -380,14 +444,11 @@ void RyTableOfValues::_drawvertical(QPainter* painter, double zoom, bool hidden)
     // Tops of the rows' texts below the header row.
     const QVector<qint32>& rowTops = m_positions;
 
-    const int left = x - g.marginRight - g.marginLeft - g.firstSize;
-    int right = x + g.columnPadding() + g.secondSize;
-    if (third)
-        right += g.thirdSize + g.columnPadding();
-    const int height = g.headerSize + g.rowPadding() + rowTops[n] + n * g.rowPadding();
-    const int bottom = top + height;
-    boundingRect = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)).normalized();
+    boundingRect = _frame(g, true);
     drawScale = zoom;
+    const int left = boundingRect.left();
+    const int right = boundingRect.right() + 1;
+    const int bottom = boundingRect.bottom() + 1;
 
     _drawBackground(painter, hidden);
     const int style = options.style;
@@ -454,12 +515,7 @@ void RyTableOfValues::_drawhorizontal(QPainter* painter, double zoom, bool hidde
 
     // The header line, a gutter right of the header column.
     const int headerLine = left + g.marginLeft + g.headerSize + g.marginRight + g.gutter;
-    const int width = g.headerSize + g.marginLeft + g.gutter + g.marginRight + columnRights[n - 1]
-        + n * g.columnPadding();
-    int height = g.firstSize + g.secondSize + 2 * g.rowPadding();
-    if (third)
-        height += g.thirdSize + g.rowPadding();
-    boundingRect = QRect(QPoint(left, top), QPoint(left + width - 1, top + height - 1)).normalized();
+    boundingRect = _frame(g, false);
     drawScale = zoom;
     // The rulings end on the normalized rectangle's far edges.
     const int right = left + boundingRect.width();

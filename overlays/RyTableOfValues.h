@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 #include <QVector>
 
 #include <optional>
@@ -60,10 +61,13 @@ public:
     RyTableOfValues& operator=(const RyTableOfValues& other);
 
     // Measures and draws the table at its origin times `zoom` (the display
-    // scale). `hidden` draws the background and the rulings only, with a
-    // "snow" selection frame. Nothing while the table is not valid, has no
-    // entries or has a style outside 0..7. The plane, the constants and
-    // `provisional` are not used.
+    // scale), kept whole inside pageArea: a table that would cross an edge
+    // of it is drawn slid along against that edge, and one larger than it
+    // is drawn smaller, to fit. The origin stays; the bounding rectangle and
+    // the drawn origin tell where the table was drawn. `hidden` draws the
+    // background and the rulings only, with a "snow" selection frame.
+    // Nothing while the table is not valid, has no entries or has a style
+    // outside 0..7. The plane, the constants and `provisional` are not used.
     void Draw(QPainter* painter, RyPlane5* plane, RyConstantSet* constants, double zoom, bool provisional,
         bool hidden) override;
     // Refills the headers and the value lists from the page's function
@@ -161,6 +165,11 @@ public:
     RyPoint anchor { 0, 0 };
     // The table's reference point in page pixels at display scale 1.
     QPoint origin;
+    // The page the table is drawn whole inside, in the painter's units; a
+    // null rectangle draws it where its origin puts it. The page sets it
+    // before each drawing (RyTableOfValuesList::SetPageArea); neither
+    // stored nor copied.
+    QRect pageArea;
 
     // Cell texts: argument texts and value texts ("Undefined" where the
     // function has no value).
@@ -235,6 +244,13 @@ private:
     // for a vertical table, height for a horizontal one) and returns the
     // geometry.
     Geometry _geometry(bool vertical);
+    // The bounding rectangle of the measured table laid out by `g`; the
+    // last one drawn when there are no entries.
+    QRect _frame(const Geometry& g, bool vertical) const;
+    // Keeps the measured table inside pageArea: moves the drawn origin by
+    // whole pixels where the table fits, and otherwise returns the
+    // transformation that draws it smaller inside (identity when it fits).
+    QTransform _placement(bool vertical);
     // Background, selection frame; leaves the pen of the rulings set.
     void _drawBackground(QPainter* painter, bool hidden);
     void _drawHeader(QPainter* painter, int k, int x, int y);

@@ -56,6 +56,14 @@ bool RyTableOfValuesList::AdjustDrawWindow(QRect& rect, int)
     return right != 0 || bottom != 0 || left != 0 || top != 0;
 }
 
+void RyTableOfValuesList::SetPageArea(QRect page)
+{
+    for (RyGraphOverlay* overlay : m_active) {
+        if (auto* table = dynamic_cast<RyTableOfValues*>(overlay))
+            table->pageArea = page;
+    }
+}
+
 QRect RyTableOfValuesList::GetBoundingRect() const
 {
     QRect united;

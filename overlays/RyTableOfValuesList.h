@@ -20,6 +20,10 @@ public:
     // edge by the largest table's offset plus 10 pixels. True when it
     // changed. The int is not used.
     bool AdjustDrawWindow(QRect& rect, int scale);
+    // The page every table is drawn whole inside, in the painter's units,
+    // from the next drawing on (RyTableOfValues::pageArea); null: where the
+    // origins put them.
+    void SetPageArea(QRect page);
     // The union of the active tables' bounding rectangles; null (0, 0, -1,
     // -1) when there are none.
     QRect GetBoundingRect() const;

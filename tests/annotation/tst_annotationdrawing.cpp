@@ -9,6 +9,7 @@
 #include "annotation/RyAnnotation.h"
 #include "canvas/RyAllFormatPoint.h"
 #include "core/Painting.h"
+#include "core/RyPen.h"
 #include "equation/RyFontSetup.h"
 
 #include <QImage>
@@ -143,6 +144,8 @@ private slots:
     void moveWithPoint();
     void boxKeptInsideAnArea_data();
     void boxKeptInsideAnArea();
+    void boxDrawnInsideThePage_data();
+    void boxDrawnInsideThePage();
     void rendererOptions_data();
     void rendererOptions();
     void outline_data();
@@ -301,6 +304,92 @@ void TestAnnotationDrawing::boxKeptInsideAnArea()
         QCOMPARE(box.left(), area.left());
         QVERIFY(box.top() >= area.top() && box.bottom() <= area.bottom());
     }
+}
+
+// A note of the page's list is drawn whole on the page, wherever its stored
+// offset puts it, and keeps that offset; a press on the box as it is drawn
+// drags it from there.
+void TestAnnotationDrawing::boxDrawnInsideThePage_data()
+{
+    QTest::addColumn<QPointF>("offset");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("on the page: where it is") << QPointF(100, 40) << "Area = 4" << false;
+    QTest::newRow("across the right edge") << QPointF(380, 40) << "Area = 4" << false;
+    QTest::newRow("above and left of the page") << QPointF(-60, -30) << "Area = 4\nx = 2" << false;
+    QTest::newRow("far below the page") << QPointF(50, 5000) << "Area = 4" << false;
+    QTest::newRow("wider than the page")
+        << QPointF(10, 10) << QStringLiteral("Area under the curve ").repeated(8) << true;
+    QTest::newRow("taller than the page, beyond it")
+        << QPointF(900, 900) << QStringLiteral("row\n").repeated(40) << true;
+}
+
+void TestAnnotationDrawing::boxDrawnInsideThePage()
+{
+    QFETCH(QPointF, offset);
+    QFETCH(QString, text);
+    QFETCH(bool, smaller);
+    // The page lies inside the picture, so that anything drawn beyond it
+    // shows.
+    const QRectF page(60, 50, 400, 300);
+    RyAnnotation annotation;
+    annotation.setFromPlainText(text);
+    annotation.EquationMode = PlainTextEquations;
+    annotation.Options.MoveWithPoint = false;
+    annotation.Options.AnchorType = NoAnchor;
+    annotation.Options.RectPen = RyPen(QColor(0, 0, 160));
+    annotation.Options.RectPen.setWidthF(2);
+    annotation.Options.RectBrush = QBrush(QColor(255, 255, 200));
+    annotation.Offset = RyVector(offset.x() + page.left(), offset.y() + page.top());
+    annotation.Show(true);
+    const RyVector stored = annotation.Offset;
+    const auto picture = [&annotation, &page] {
+        QImage image(560, 440, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        annotation.DrawInside(&painter, 1.0, page);
+        return image;
+    };
+    const QImage image = picture();
+    image.save(ryTestOutputPath(QStringLiteral("annotation-inside-%1.png").arg(QTest::currentDataTag())));
+    const QSizeF natural(
+        annotation.TextSize.width + annotation.Margin, annotation.TextSize.height + annotation.Margin);
+    const QRectF box = annotation.Rect;
+    QCOMPARE(annotation.Offset, stored);
+    QVERIFY2(page.contains(box), rectText(box));
+    // Every pixel drawn (the outline included) lies on the page, and the
+    // text is drawn: inside the outline, pixels darker than the fill.
+    QRect ink;
+    int textPixels = 0;
+    const QRectF inside = box.adjusted(3, 3, -3, -3);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (pixel != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+            if (inside.contains(QPointF(x + 0.5, y + 0.5)) && qBlue(pixel) < 160)
+                ++textPixels;
+        }
+    QVERIFY2(page.contains(QRectF(ink)), rectText(QRectF(ink)));
+    QVERIFY(textPixels > 0);
+    if (smaller) {
+        QVERIFY(box.width() < natural.width() || box.height() < natural.height());
+        QVERIFY(std::abs(box.width() / box.height() - natural.width() / natural.height()) < 1e-9);
+        return;
+    }
+    QCOMPARE(box.size(), natural);
+    if (QByteArray(QTest::currentDataTag()).startsWith("on the page"))
+        QCOMPARE(box.topLeft(), QPointF(stored.dx, stored.dy));
+
+    // Dragged from where it is drawn, towards the middle of the page.
+    const QPointF towards = page.center() - box.center();
+    const RyVector step(towards.x() > 0 ? 10 : -10, towards.y() > 0 ? 5 : -5);
+    QVERIFY(annotation.PointInRect(box.center().toPoint()));
+    annotation.MoveRect(step);
+    QCOMPARE(annotation.Offset, RyVector(box.left() + step.dx, box.top() + step.dy));
+    picture();
+    QCOMPARE(annotation.Rect.topLeft(), box.topLeft() + QPointF(step.dx, step.dy));
 }
 
 void TestAnnotationDrawing::rendererOptions_data()

@@ -48,7 +48,7 @@ std::unique_ptr<RyAnnotationList> drawnList(const QVector<QPoint>& corners)
     QImage picture(600, 400, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
     QPainter painter(&picture);
-    list->Draw(&painter, 1.0);
+    list->Draw(&painter, 1.0, QRectF());
     return list;
 }
 

@@ -431,7 +431,7 @@ void TestAnnotations::listAddsAndShows()
     QCOMPARE(list.push_back(loose), 1);
     QVERIFY(anchored->ShowAnchorMarker && anchored->Shown);
     QVERIFY(!loose->ShowAnchorMarker && loose->Shown && loose->Visible);
-    list.Draw(nullptr, 1.0);
+    list.Draw(nullptr, 1.0, QRectF());
 }
 
 void TestAnnotations::listOwnsBothHalves()

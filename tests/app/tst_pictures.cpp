@@ -84,6 +84,42 @@ QRect colourBox(const QImage& picture, QColor colour, int tolerance = 24)
     return box;
 }
 
+// The box of a filled area in `colour` (within 8 in each channel): the
+// rows and columns holding at least 3 such pixels, so that a blend at the
+// edge of another fill or curve that comes near the colour here and there
+// is not taken for part of it.
+QRect fillBox(const QImage& picture, QColor colour)
+{
+    QVector<int> rows(picture.height());
+    QVector<int> columns(picture.width());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (qAlpha(pixel) > 200 && std::abs(qRed(pixel) - colour.red()) <= 8
+                && std::abs(qGreen(pixel) - colour.green()) <= 8
+                && std::abs(qBlue(pixel) - colour.blue()) <= 8) {
+                ++rows[y];
+                ++columns[x];
+            }
+        }
+    const auto span = [](const QVector<int>& counts) {
+        int first = -1;
+        int last = -1;
+        for (int i = 0; i < counts.size(); ++i)
+            if (counts.at(i) >= 3) {
+                if (first < 0)
+                    first = i;
+                last = i;
+            }
+        return qMakePair(first, last);
+    };
+    const auto across = span(columns);
+    const auto down = span(rows);
+    if (across.first < 0 || down.first < 0)
+        return QRect();
+    return QRect(QPoint(across.first, down.first), QPoint(across.second, down.second));
+}
+
 // The ink in each cell of the box divided into columns x rows, row by row:
 // how much darker than the fill colour its pixels are, on average, which
 // antialiasing and compression spread but keep. A text left out shows as a
@@ -105,6 +141,39 @@ QVector<double> inkShares(const QImage& picture, const QRect& box, const QColor&
             shares << (right > left && bottom > top ? ink / ((right - left) * (bottom - top)) : 0);
         }
     return shares;
+}
+
+// A table of function 0 of the page, `count` entries from -3 on, in the
+// style and filled with a colour of its own, added to the page.
+RyTableOfValues* addFilledTable(
+    RyGraphWidget& page, const QColor& colour, int style, int count, QPoint origin)
+{
+    auto* table = new RyTableOfValues;
+    table->functionIndex = 0;
+    table->options = page.graphOptions().tableOfValuesOptions;
+    table->options.style = style;
+    table->options.colorFromFunction = false;
+    table->options.backgroundBrush = QBrush(colour);
+    table->automatic = false;
+    table->start = QStringLiteral("-3");
+    table->count = count;
+    table->origin = origin;
+    page.AddTableOfValues(table);
+    return table;
+}
+
+// A note without anchor at the offset, filled with a colour of its own,
+// added to the page's annotations.
+RyAnnotation* addFilledNote(RyGraphWidget& page, const QColor& colour, QPointF offset, const QString& text)
+{
+    auto* note = new RyAnnotation(&page.annotationOptions());
+    note->Options.RectBrush = QBrush(colour);
+    note->Options.AnchorType = NoAnchor;
+    note->Offset = RyVector(offset.x(), offset.y());
+    note->Visible = true;
+    note->setFromPlainText(text);
+    page.annotations()->push_back(note);
+    return note;
 }
 
 // Makes the printer write A4 sheets of the orientation to the PDF file.
@@ -160,12 +229,25 @@ private slots:
     void printDialogCancelledPrintsNothing();
     void overlaysKeepTheirPlaceInEveryOutput_data();
     void overlaysKeepTheirPlaceInEveryOutput();
+    void overlaysStayWholeAsTheWindowShrinks_data();
+    void overlaysStayWholeAsTheWindowShrinks();
 
 private:
     // A started window whose one page holds a parabola and a line.
     std::unique_ptr<CountingWindow> windowWithGraph();
+    // A shown window of `size`, its controller open, its one page holding
+    // the entries and painted; null when it is never shown.
+    std::unique_ptr<CountingWindow> shownWindow(QSize size, const QStringList& entries);
     // Answers the file-name questions with `answer`, recording them.
     void answerSaveQuestion(const QString& answer);
+    // The selected page as `output` gives it at `resolution`: "screen" (the
+    // document as shown), "clipboard", "SVG", "print" (a PDF sheet rendered
+    // back) or an image entry of Save As ("PNG", "BMP", "JPG", "TIF"), the
+    // files named `name` in the test's folder; in `toPage` the map from its
+    // pixels to the page's. Null when it could not be made (the test
+    // fails) or looked at here (the test is skipped).
+    QImage outputPicture(CountingWindow& window, const QString& output, int resolution, const QString& name,
+        QTransform& toPage);
 
     SaveQuestionRecord m_question;
     QStringList m_messages;
@@ -201,6 +283,21 @@ void TestPictures::cleanup()
     ryUpdateCheckOff();
 }
 
+std::unique_ptr<CountingWindow> TestPictures::shownWindow(QSize size, const QStringList& entries)
+{
+    auto window = std::make_unique<CountingWindow>();
+    window->setArguments({ QStringLiteral("rygraph") });
+    window->create();
+    window->resize(size);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get()))
+        return nullptr;
+    window->expandController();
+    addEntries(*window->selectedPage(), entries);
+    window->document()->repaint();
+    return window;
+}
+
 std::unique_ptr<CountingWindow> TestPictures::windowWithGraph()
 {
     auto window = std::make_unique<CountingWindow>();
@@ -211,6 +308,83 @@ std::unique_ptr<CountingWindow> TestPictures::windowWithGraph()
     // Painting lays the page out in the widget.
     window->document()->grab();
     return window;
+}
+
+QImage TestPictures::outputPicture(
+    CountingWindow& window, const QString& output, int resolution, const QString& name, QTransform& toPage)
+{
+    QImage picture;
+    const double zoom = window.document()->zoom();
+    const QRect area = window.selectedPage()->referenceRect();
+    // Pictures at the resolution the preferences give, on the page's pixels
+    // at the screen's resolution.
+    const double factor = double(resolution) / window.document()->logicalDpiX();
+    const auto check = [](bool ok, const char* what) {
+        if (!ok)
+            QTest::qFail(what, __FILE__, __LINE__);
+        return ok;
+    };
+    if (output == QLatin1String("screen")) {
+        window.document()->repaint();
+        picture = window.document()->grab().toImage();
+        toPage = QTransform::fromScale(1 / zoom, 1 / zoom);
+    } else if (output == QLatin1String("clipboard")) {
+        window.document()->setCopyResolution(resolution);
+        window.editCopy();
+        picture = QImage::fromData(QApplication::clipboard()->mimeData()->data(QStringLiteral("PNG")), "PNG");
+        toPage = QTransform::fromScale(1 / factor, 1 / factor);
+    } else if (output == QLatin1String("SVG")) {
+        const QString path = m_folder->filePath(name + QStringLiteral(".svg"));
+        answerSaveQuestion(path);
+        if (!check(window.fileSaveAsSVG(), "the SVG is written"))
+            return QImage();
+        QSvgRenderer renderer(path);
+        if (!check(renderer.isValid(), "the SVG reads"))
+            return QImage();
+        picture = QImage((QSizeF(area.size()) * factor).toSize(), QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::white);
+        QPainter painter(&picture);
+        renderer.render(&painter);
+        painter.end();
+        toPage = QTransform::fromScale(1 / factor, 1 / factor);
+    } else if (output == QLatin1String("print")) {
+        const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+        if (renderer.isEmpty()) {
+            QTest::qSkip("pdftoppm is not installed", __FILE__, __LINE__);
+            return QImage();
+        }
+        const QString path = m_folder->filePath(name + QStringLiteral(".pdf"));
+        QPrinter printer(QPrinter::ScreenResolution);
+        printToPdfFile(printer, path, QPageLayout::Landscape);
+        if (!check(window.printDocument(printer), "the document prints"))
+            return QImage();
+        const QString stem = m_folder->filePath(name);
+        const int rendered = QProcess::execute(renderer,
+            { QStringLiteral("-png"), QStringLiteral("-r"), QString::number(resolution),
+                QStringLiteral("-singlefile"), path, stem });
+        if (!check(rendered == 0, "the printed sheet renders"))
+            return QImage();
+        picture = QImage(stem + QStringLiteral(".png"));
+        // Sheet pixels to printer pixels to document pixels to page pixels.
+        const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
+        const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+        const QTransform toSheet = QTransform::fromScale(zoom, zoom)
+            * RyMainWindow::sheetTransform(printable, paper, window.document()->size())
+            * QTransform::fromTranslate(printable.left(), printable.top())
+            * QTransform::fromScale(
+                double(resolution) / printer.resolution(), double(resolution) / printer.resolution());
+        toPage = toSheet.inverted();
+    } else {
+        const int entry = QStringList({ "RYG", "SVG", "BMP", "JPG", "PNG", "TIF" }).indexOf(output);
+        const QString path = m_folder->filePath(name + QLatin1Char('.') + output.toLower());
+        window.document()->setExportResolution(resolution);
+        answerSaveQuestion(path);
+        window.saveAsActions().at(entry)->trigger();
+        picture = QImage(path);
+        toPage = QTransform::fromScale(1 / factor, 1 / factor);
+    }
+    check(!picture.isNull(), "the picture reads");
+    return picture;
 }
 
 void TestPictures::answerSaveQuestion(const QString& answer)
@@ -717,16 +891,9 @@ void TestPictures::overlaysKeepTheirPlaceInEveryOutput()
 {
     QFETCH(QString, output);
     QFETCH(int, resolution);
-    auto window = std::make_unique<CountingWindow>();
-    window->setArguments({ QStringLiteral("rygraph") });
-    window->create();
-    window->resize(1024, 768);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    window->expandController();
+    auto window = shownWindow(QSize(1024, 768), { QStringLiteral("y=x^2-4") });
+    QVERIFY(window);
     RyGraphWidget* page = window->selectedPage();
-    addEntries(*page, { QStringLiteral("y=x^2-4") });
-    window->document()->repaint();
     const QRect area = page->referenceRect();
     QVERIFY(area.width() > 300 && area.height() > 300);
 
@@ -744,34 +911,13 @@ void TestPictures::overlaysKeepTheirPlaceInEveryOutput()
         { QColor(255, 128, 0), "annotation at the left edge", QSize(1, 1) },
         { QColor(128, 255, 0), "annotation at the top edge", QSize(1, 1) },
         { QColor(0, 255, 128), "annotation at the bottom edge", QSize(1, 1) } };
-    const auto addTable = [&](const QColor& colour, int style, QPoint origin) {
-        auto* table = new RyTableOfValues;
-        table->functionIndex = 0;
-        table->options = page->graphOptions().tableOfValuesOptions;
-        table->options.style = style;
-        table->options.colorFromFunction = false;
-        table->options.backgroundBrush = QBrush(colour);
-        table->automatic = false;
-        table->start = QStringLiteral("-3");
-        table->count = 7;
-        table->origin = origin;
-        page->AddTableOfValues(table);
-    };
-    addTable(fills[0].colour, 3, QPoint(area.width() - 60, 20));
-    addTable(fills[1].colour, 7, QPoint(area.width() / 3, area.height() - 50));
-    const auto addNote = [&](const QColor& colour, QPointF offset) {
-        auto* note = new RyAnnotation(&page->annotationOptions());
-        note->Options.RectBrush = QBrush(colour);
-        note->Options.AnchorType = NoAnchor;
-        note->Offset = RyVector(offset.x(), offset.y());
-        note->Visible = true;
-        note->setFromPlainText(QStringLiteral("Area = 4"));
-        page->annotations()->push_back(note);
-    };
-    addNote(fills[2].colour, QPointF(area.width() - 90, area.height() / 2.0 + 20));
-    addNote(fills[3].colour, QPointF(2, area.height() / 2.0 - 60));
-    addNote(fills[4].colour, QPointF(area.width() / 2.0 + 40, 2));
-    addNote(fills[5].colour, QPointF(area.width() - 190, area.height() - 42));
+    addFilledTable(*page, fills[0].colour, 3, 7, QPoint(area.width() - 60, 20));
+    addFilledTable(*page, fills[1].colour, 7, 7, QPoint(area.width() / 3, area.height() - 50));
+    const QString area4 = QStringLiteral("Area = 4");
+    addFilledNote(*page, fills[2].colour, QPointF(area.width() - 90, area.height() / 2.0 + 20), area4);
+    addFilledNote(*page, fills[3].colour, QPointF(2, area.height() / 2.0 - 60), area4);
+    addFilledNote(*page, fills[4].colour, QPointF(area.width() / 2.0 + 40, 2), area4);
+    addFilledNote(*page, fills[5].colour, QPointF(area.width() - 190, area.height() - 42), area4);
     page->SetAllChange();
 
     // Each box in page pixels from the plane's origin as the last drawing
@@ -809,65 +955,15 @@ void TestPictures::overlaysKeepTheirPlaceInEveryOutput()
         QVERIFY(window->printDocument(printer));
     }
 
-    QImage picture;
     QTransform toPage;
     const QString name = QStringLiteral("overlays-%1-%2").arg(output).arg(resolution);
-    // Pictures at the resolution the preferences give, on the page's pixels
-    // at the screen's resolution.
-    const double factor = double(resolution) / window->document()->logicalDpiX();
-    if (output == QLatin1String("clipboard")) {
-        window->document()->setCopyResolution(resolution);
-        window->editCopy();
-        picture = QImage::fromData(QApplication::clipboard()->mimeData()->data(QStringLiteral("PNG")), "PNG");
-        toPage = QTransform::fromScale(1 / factor, 1 / factor);
-    } else if (output == QLatin1String("SVG")) {
-        const QString path = m_folder->filePath(name + QStringLiteral(".svg"));
-        answerSaveQuestion(path);
-        QVERIFY(window->fileSaveAsSVG());
-        QSvgRenderer renderer(path);
-        QVERIFY(renderer.isValid());
-        picture = QImage((QSizeF(area.size()) * factor).toSize(), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::white);
-        QPainter painter(&picture);
-        renderer.render(&painter);
-        painter.end();
-        toPage = QTransform::fromScale(1 / factor, 1 / factor);
-    } else if (output == QLatin1String("print")) {
-        const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
-        if (renderer.isEmpty())
-            QSKIP("pdftoppm is not installed");
-        const QString path = m_folder->filePath(name + QStringLiteral(".pdf"));
-        QPrinter printer(QPrinter::ScreenResolution);
-        printToPdfFile(printer, path, QPageLayout::Landscape);
-        QVERIFY(window->printDocument(printer));
-        const QString stem = m_folder->filePath(name);
-        QCOMPARE(QProcess::execute(renderer,
-                     { QStringLiteral("-png"), QStringLiteral("-r"), QString::number(resolution),
-                         QStringLiteral("-singlefile"), path, stem }),
-            0);
-        picture = QImage(stem + QStringLiteral(".png"));
-        // Sheet pixels to printer pixels to document pixels to page pixels.
-        const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
-        const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
-        const QTransform toSheet = QTransform::fromScale(zoom, zoom)
-            * RyMainWindow::sheetTransform(printable, paper, window->document()->size())
-            * QTransform::fromTranslate(printable.left(), printable.top())
-            * QTransform::fromScale(
-                double(resolution) / printer.resolution(), double(resolution) / printer.resolution());
-        toPage = toSheet.inverted();
-    } else {
-        const int entry = QStringList({ "RYG", "SVG", "BMP", "JPG", "PNG", "TIF" }).indexOf(output);
-        const QString path = m_folder->filePath(name + QLatin1Char('.') + output.toLower());
-        window->document()->setExportResolution(resolution);
-        answerSaveQuestion(path);
-        window->saveAsActions().at(entry)->trigger();
-        picture = QImage(path);
-        toPage = QTransform::fromScale(1 / factor, 1 / factor);
-    }
-    QVERIFY(!picture.isNull());
+    const QImage picture = outputPicture(*window, output, resolution, name, toPage);
+    if (QTest::currentTestFailed() || picture.isNull())
+        return;
     picture.save(ryTestOutputPath(name + QStringLiteral(".png")));
     const QVector<Box> left = boxes(picture, toPage);
     // Within a pixel of the screen's and one of the output's.
+    const double factor = double(resolution) / window->document()->logicalDpiX();
     const double tolerance = 1 / zoom + 1 / factor + 0.01;
     for (int i = 0; i < int(std::size(fills)); ++i) {
         const QRectF a = shown.at(i).place;
@@ -897,6 +993,112 @@ void TestPictures::overlaysKeepTheirPlaceInEveryOutput()
                                .arg(texts)));
         }
     }
+}
+
+// Tables and annotations placed near the right and bottom edges of a large
+// window stay whole on the page when the window is made smaller, in every
+// output and where the screen shows them; a table taller than the page is
+// drawn smaller, whole.
+void TestPictures::overlaysStayWholeAsTheWindowShrinks_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("resolution");
+    QTest::newRow("screen") << "screen" << 96;
+    QTest::newRow("PNG at 96 dpi") << "PNG" << 96;
+    QTest::newRow("PNG at 300 dpi") << "PNG" << 300;
+    QTest::newRow("clipboard at 300 dpi") << "clipboard" << 300;
+    QTest::newRow("SVG") << "SVG" << 96;
+    QTest::newRow("print") << "print" << 96;
+}
+
+void TestPictures::overlaysStayWholeAsTheWindowShrinks()
+{
+    QFETCH(QString, output);
+    QFETCH(int, resolution);
+    auto window = shownWindow(QSize(1270, 990), { QStringLiteral("y=x^2-4"), QStringLiteral("y=-x+3") });
+    QVERIFY(window);
+    RyGraphWidget* page = window->selectedPage();
+    const QRect large = page->referenceRect();
+
+    const QColor colours[] = { QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 0),
+        QColor(255, 200, 100), QColor(120, 200, 255) };
+    const QVector<RyTableOfValues*> tables = {
+        addFilledTable(*page, colours[0], 3, 5, QPoint(large.width() - 60, 40)),
+        addFilledTable(*page, colours[1], 7, 7, QPoint(large.width() / 3, large.height() - 50)),
+        addFilledTable(*page, colours[2], 0, 21, QPoint(large.width() - 400, 10)),
+    };
+    const QVector<RyAnnotation*> notes = {
+        addFilledNote(
+            *page, colours[3], QPointF(large.width() - 170, large.height() - 45), QStringLiteral("Area = 4")),
+        addFilledNote(*page, colours[4], QPointF(20, large.height() - 110),
+            QStringLiteral("Tangent\ny = -x + 3\nat x = 2")),
+    };
+    page->SetAllChange();
+    QVector<QPoint> origins;
+    for (const RyTableOfValues* table : qAsConst(tables))
+        origins << table->origin;
+    QVector<RyVector> offsets;
+    for (const RyAnnotation* note : qAsConst(notes))
+        offsets << note->Offset;
+
+    for (const QSize size : { QSize(1270, 990), QSize(1100, 860), QSize(900, 700) }) {
+        window->resize(size);
+        QTRY_COMPARE(window->size(), size);
+        window->document()->repaint();
+        const QRectF area(page->referenceRect());
+        const QString name = QStringLiteral("shrinking-%1-%2-%3x%4")
+                                 .arg(output)
+                                 .arg(resolution)
+                                 .arg(size.width())
+                                 .arg(size.height());
+        QTransform toPage;
+        const QImage picture = outputPicture(*window, output, resolution, name, toPage);
+        if (QTest::currentTestFailed() || picture.isNull())
+            return;
+        picture.save(ryTestOutputPath(name + QStringLiteral(".png")));
+        // Where each box is drawn in page pixels, and the box of its colour
+        // in the picture; within a page pixel or two (the rulings and the
+        // outline cover the fill's edge) and one of the picture's.
+        QVector<QRectF> drawn;
+        for (const RyTableOfValues* table : qAsConst(tables))
+            drawn << QRectF(table->boundingRect);
+        for (const RyAnnotation* note : qAsConst(notes))
+            drawn << note->Rect;
+        const double factor = toPage.m11() > 0 ? 1 / toPage.m11() : 1;
+        const double tolerance = 2 + 1 / factor;
+        for (int i = 0; i < drawn.size(); ++i) {
+            const QRect box = fillBox(picture, colours[i]);
+            const QRectF shown = box.isEmpty() ? QRectF() : toPage.mapRect(QRectF(box));
+            const QRectF& where = drawn.at(i);
+            const double apart
+                = std::max({ std::abs(shown.left() - where.left()), std::abs(shown.top() - where.top()),
+                    std::abs(shown.right() - where.right()), std::abs(shown.bottom() - where.bottom()) });
+            QVERIFY2(area.contains(where) && !shown.isNull() && apart <= tolerance,
+                qPrintable(
+                    QStringLiteral("box %1 at %2x%3: drawn (%4, %5, %6 x %7), shown (%8, %9, %10 x %11) "
+                                   "on a page of %12 x %13")
+                        .arg(i)
+                        .arg(size.width())
+                        .arg(size.height())
+                        .arg(where.left())
+                        .arg(where.top())
+                        .arg(where.width())
+                        .arg(where.height())
+                        .arg(shown.left())
+                        .arg(shown.top())
+                        .arg(shown.width())
+                        .arg(shown.height())
+                        .arg(area.width())
+                        .arg(area.height())));
+        }
+        // The places the document stores stay as they were.
+        for (int i = 0; i < tables.size(); ++i)
+            QCOMPARE(tables.at(i)->origin, origins.at(i));
+        for (int i = 0; i < notes.size(); ++i)
+            QCOMPARE(notes.at(i)->Offset, offsets.at(i));
+    }
+    // At the smallest size the long table is drawn smaller, whole.
+    QVERIFY(tables.at(2)->boundingRect.height() <= page->referenceRect().height());
 }
 
 QTEST_MAIN(TestPictures)

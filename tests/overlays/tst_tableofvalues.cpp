@@ -43,6 +43,8 @@ private slots:
     void horizontalLayout();
     void listsOfUnequalLengthDrawWhatAllHold();
     void displayScaleAndDragging();
+    void tableStaysWholeOnThePage_data();
+    void tableStaysWholeOnThePage();
     void selectionMoveByAndOrientation();
     void colourFromTheFunction();
     void edgeOffsets();
@@ -645,6 +647,91 @@ void TestTableOfValues::displayScaleAndDragging()
     QVERIFY(!table.PointInTable(RyPoint(table.boundingRect.right() + 1, table.boundingRect.top())));
 }
 
+// Wherever its stored origin lies, a table is drawn whole on the page, smaller
+// where the page is smaller than the table, and keeps the origin; a drag
+// starts where it is drawn.
+void TestTableOfValues::tableStaysWholeOnThePage_data()
+{
+    QTest::addColumn<QPoint>("origin");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("smaller");
+    QTest::newRow("vertical, on the page") << QPoint(200, 40) << 0 << 3 << false;
+    QTest::newRow("vertical, beyond the right edge") << QPoint(700, 40) << 0 << 3 << false;
+    QTest::newRow("vertical, beyond the bottom right corner") << QPoint(900, 700) << 0 << 4 << false;
+    QTest::newRow("horizontal, above and left") << QPoint(-300, -80) << 4 << 3 << false;
+    QTest::newRow("vertical, 21 rows on a shorter page") << QPoint(200, 40) << 0 << 21 << true;
+    QTest::newRow("horizontal, 40 columns on a narrower page") << QPoint(10, 250) << 4 << 40 << true;
+}
+
+void TestTableOfValues::tableStaysWholeOnThePage()
+{
+    QFETCH(QPoint, origin);
+    QFETCH(int, style);
+    QFETCH(int, count);
+    QFETCH(bool, smaller);
+    TablePage fixture(QStringLiteral("y=x"), QStringLiteral("0"), QStringLiteral("1"), count);
+    RyTableOfValues& table = *fixture.table;
+    table.origin = origin;
+    table.options.style = style;
+    fixture.page.SetAllChange();
+    // The table's own size, drawn without a page.
+    fixture.paint();
+    table.pageArea = QRect();
+    {
+        QImage large = whitePicture(3000, 3000);
+        QPainter painter(&large);
+        table.Draw(&painter, nullptr, nullptr, 1.0, false, false);
+    }
+    const QSize natural = table.boundingRect.size();
+
+    const QRect page(0, 0, 500, 300);
+    const QImage picture = fixture.paint(page.width(), page.height());
+    picture.save(ryTestOutputPath(QStringLiteral("table-on-page-%1.png").arg(QTest::currentDataTag())));
+    const QRect box = table.boundingRect;
+    QCOMPARE(table.origin, origin);
+    QVERIFY2(page.contains(box),
+        qPrintable(
+            QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+    // The rectangle is where the table is drawn: its background fills it.
+    QRect background;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (isBackground(picture, QPoint(x, y)))
+                background |= QRect(x, y, 1, 1);
+    QVERIFY(box.adjusted(-1, -1, 1, 1).contains(background));
+    QVERIFY(background.adjusted(-2, -2, 2, 2).contains(box));
+    // The last entry is drawn: ink in the last row (vertical) or column
+    // (horizontal), within the table.
+    const bool vertical = RyTableOfValues::isVertical(style);
+    const QRect last = vertical
+        ? QRect(
+            box.left(), box.bottom() - box.height() / (count + 2), box.width(), box.height() / (count + 2))
+        : QRect(box.right() - box.width() / (count + 2), box.top(), box.width() / (count + 2), box.height());
+    bool inkInLast = false;
+    for (int y = last.top(); y <= last.bottom() && !inkInLast; ++y)
+        for (int x = last.left(); x <= last.right() && !inkInLast; ++x)
+            inkInLast = qGray(picture.pixel(x, y)) < 140;
+    QVERIFY(inkInLast);
+    if (smaller) {
+        QVERIFY(box.width() < natural.width() && box.height() < natural.height());
+        return;
+    }
+    QCOMPARE(box.size(), natural);
+
+    // A press on the table where it is drawn, and a drag towards the middle.
+    const QPoint drawnOrigin = table.drawnOrigin();
+    const QPoint press = box.center();
+    const QPoint step(
+        box.center().x() < page.center().x() ? 7 : -7, box.center().y() < page.center().y() ? 5 : -5);
+    RyAllFormatPoint at = pointerAtPixel(press);
+    QVERIFY(fixture.page.tablesOfValues().AtPoint(at, nullptr) == 0);
+    table.MoveTo(at, pointerAtPixel(press + step), 1.0);
+    QCOMPARE(table.origin, drawnOrigin + step);
+    fixture.paint(page.width(), page.height());
+    QCOMPARE(table.boundingRect, box.translated(step));
+}
+
 void TestTableOfValues::selectionMoveByAndOrientation()
 {
     TablePage fixture(QStringLiteral("y=x"));
@@ -801,6 +888,8 @@ void TestTableOfValues::cellsBeyondThePictureLeaveItUnchanged()
     fixture.paint();
     RyTableOfValues& table = *fixture.table;
     table.origin = QPoint(150, -30);
+    // Drawn where its origin puts it, far beyond the page.
+    table.pageArea = QRect();
     const auto drawn = [&table](int height) {
         QImage picture = whitePicture(300, height);
         QPainter painter(&picture);

@@ -49,6 +49,9 @@ const QRect Page(0, 0, 300, 200);
 // its bounding rectangle is then that of this drawing.
 void drawNearEdge(RyTableOfValues& table, QRect page, bool right, int inside, double scale)
 {
+    // Where its origin puts it: measured there, the table is moved by the
+    // difference, which a drawing kept inside the page would not show.
+    table.pageArea = QRect();
     QImage picture = whitePicture(page.width(), page.height());
     QPainter painter(&picture);
     table.Draw(&painter, nullptr, nullptr, scale, false, false);
@@ -194,7 +197,7 @@ void TestTableOfValuesList::pageLayoutKeepsClearOfTables()
     page.drawThumb(&painter, Qt::white, 0, 0, 100, 80);
     QCOMPARE(page.plane().rect, expected);
 
-    // A table wider than the page leaves the plane 10 pixels.
+    // A table as wide as the page leaves the plane 10 pixels.
     fixture.table->start = QStringLiteral("1000000000");
     fixture.table->increment = QStringLiteral("1000000000");
     fixture.table->options.marginLeft = 100;
@@ -205,7 +208,9 @@ void TestTableOfValuesList::pageLayoutKeepsClearOfTables()
         page.paint(&narrowPainter, narrow.rect());
         page.paint(&narrowPainter, narrow.rect());
     }
-    QVERIFY(fixture.table->boundingRect.width() > 120);
+    // Drawn smaller to fit the page, the table leaves no room beside it.
+    QVERIFY(narrow.rect().contains(fixture.table->boundingRect));
+    QVERIFY(fixture.table->boundingRect.width() > 100);
     QCOMPARE(page.plane().rect.width(), 10);
 }
 
