@@ -231,6 +231,7 @@ private slots:
     void overlaysKeepTheirPlaceInEveryOutput();
     void overlaysStayWholeAsTheWindowShrinks_data();
     void overlaysStayWholeAsTheWindowShrinks();
+    void overlaysSlidInsideAreDraggedWhereDrawn();
 
 private:
     // A started window whose one page holds a parabola and a line.
@@ -1099,6 +1100,60 @@ void TestPictures::overlaysStayWholeAsTheWindowShrinks()
     }
     // At the smallest size the long table is drawn smaller, whole.
     QVERIFY(tables.at(2)->boundingRect.height() <= page->referenceRect().height());
+}
+
+// In a window made smaller, a table and a note slid in from beyond the page
+// are taken where they are drawn: a drag from there moves them by the
+// pointer's step from where they were drawn, and they are drawn there.
+void TestPictures::overlaysSlidInsideAreDraggedWhereDrawn()
+{
+    auto window = shownWindow(QSize(1270, 990), { QStringLiteral("y=x^2-4") });
+    QVERIFY(window);
+    window->selectModeAction()->trigger();
+    RyGraphWidget* page = window->selectedPage();
+    const QRect large = page->referenceRect();
+    RyTableOfValues* table = addFilledTable(*page, QColor(255, 0, 255), 3, 5, QPoint(large.width() - 60, 40));
+    RyAnnotation* note = addFilledNote(*page, QColor(255, 200, 100),
+        QPointF(large.width() - 170, large.height() - 45), QStringLiteral("Area = 4"));
+    page->SetAllChange();
+    window->resize(900, 700);
+    QTRY_COMPARE(window->size(), QSize(900, 700));
+    QWidget* document = window->document();
+    document->repaint();
+    const double zoom = window->document()->zoom();
+    const QRectF area(page->referenceRect());
+
+    const auto drag = [document](QPoint start, QPoint end) {
+        QTest::mouseMove(document, start);
+        QTest::mousePress(document, Qt::LeftButton, Qt::NoModifier, start);
+        for (const QPoint& at : { (start + end) / 2, end }) {
+            QMouseEvent move(QEvent::MouseMove, at, document->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                Qt::NoModifier);
+            QApplication::sendEvent(document, &move);
+        }
+        QTest::mouseRelease(document, Qt::LeftButton, Qt::NoModifier, end);
+        document->repaint();
+    };
+    // Steps of whole page pixels towards the middle of the page.
+    const QPoint step(-40, 30);
+    const QPoint screenStep = (QPointF(step) * zoom).toPoint();
+
+    const QRect box = table->boundingRect;
+    QVERIFY(area.contains(QRectF(box)));
+    // Drawn slid in: its stored origin alone would put it off the page.
+    QVERIFY(table->origin.x() > area.right());
+    const QPoint drawnOrigin = table->drawnOrigin();
+    drag((QPointF(box.center()) * zoom).toPoint(), (QPointF(box.center()) * zoom).toPoint() + screenStep);
+    QCOMPARE(table->origin, drawnOrigin + step);
+    QCOMPARE(table->boundingRect, box.translated(step));
+
+    const QRectF noteBox = note->Rect;
+    QVERIFY(area.contains(noteBox));
+    QVERIFY(note->Offset.dx + noteBox.width() > area.right());
+    drag((noteBox.center() * zoom).toPoint(),
+        (noteBox.center() * zoom).toPoint() + QPoint(screenStep.x(), -screenStep.y()));
+    QCOMPARE(note->Offset, RyVector(noteBox.left() + step.x(), noteBox.top() - step.y()));
+    QCOMPARE(note->Rect.topLeft(), noteBox.topLeft() + QPointF(step.x(), -step.y()));
 }
 
 QTEST_MAIN(TestPictures)

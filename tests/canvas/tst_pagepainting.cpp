@@ -400,7 +400,7 @@ void TestPagePainting::shadingAndLengthsStayInThePlot_data()
     QTest::newRow("integral across a pole") << QChar('I') << "y=1/x"
                                             << "-1"
                                             << "1";
-    QTest::newRow("integral beyond both sides") << QChar('I') << "y=x^2/20"
+    QTest::newRow("integral beyond both sides") << QChar('I') << "y=x*x/20"
                                                 << "-40"
                                                 << "40";
     QTest::newRow("integral beyond the top") << QChar('I') << "y=x^4"
