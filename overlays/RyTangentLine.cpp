@@ -34,6 +34,8 @@ constexpr quint8 FirstReadVersion = 2;
 constexpr int FirstRyPenVersion = 3;
 // The normal of a horizontal tangent: steep enough to look vertical.
 constexpr double VerticalSlope = 100000000.0;
+// Slopes below this size show as 0 in the line texts (six places).
+constexpr double HorizontalSlope = 0.5e-6;
 // Side of the right-angle mark, in pixels.
 constexpr double RightAngleSide = 10.0;
 
@@ -434,11 +436,15 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
         }
     }
 
-    normalSlope = slope != 0 ? -1 / slope : VerticalSlope;
+    // A tangent whose slope shows as 0 is horizontal, and its normal the
+    // vertical line through the touching point.
+    const bool horizontal = std::abs(slope) < HorizontalSlope;
+    normalSlope = horizontal ? VerticalSlope : -1 / slope;
     intercept = y - slope * x;
     normalIntercept = y - normalSlope * x;
     tangentLineText = lineText(slope, intercept);
-    normalLineText = lineText(normalSlope, normalIntercept);
+    normalLineText
+        = horizontal ? QStringLiteral("x = ") + RyC(x, -1) : lineText(normalSlope, normalIntercept);
 }
 
 void RyTangentLine::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants)

@@ -245,22 +245,29 @@ void TestTangents::linesAndTexts_data()
                                                    << "0.1111"
                                                    << "0"
                                                    << ") = 0.111111" << true;
+    QTest::newRow("horizontal secant of x^2 from -1: vertical normal")
+        << "y=x^2"
+        << "-1" << 1 << "4/2" << RyPoint(-1, 1) << "y = 0x+ 1"
+        << "x = -1"
+        << "0"
+        << "1"
+        << ") = 0" << true;
     QTest::newRow("secant of width 0 is a tangent") << "y=x^2"
                                                     << "1" << 1 << "0" << RyPoint(1, 1) << "y = 2x -1"
                                                     << "y = -0.5x+ 1.5"
                                                     << "2"
                                                     << "-1"
                                                     << ") = 2" << false;
-    QTest::newRow("constant 3 at 2: horizontal, steep normal")
+    QTest::newRow("constant 3 at 2: horizontal, vertical normal")
         << "y=3"
         << "2" << 0 << "1" << RyPoint(2, 3) << "y = 0x+ 3"
-        << "y = 100000000x -199999997"
+        << "x = 2"
         << "0"
         << "3"
         << ") = 0" << false;
     QTest::newRow("function 0: intercept 0") << "y=0"
                                              << "-4" << 0 << "1" << RyPoint(-4, 0) << "y = 0x+ 0"
-                                             << "y = 100000000x+ 400000000"
+                                             << "x = -4"
                                              << "0"
                                              << "0"
                                              << ") = 0" << false;
