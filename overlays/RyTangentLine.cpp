@@ -39,6 +39,12 @@ constexpr double HorizontalSlope = 0.5e-6;
 // Side of the right-angle mark, in pixels.
 constexpr double RightAngleSide = 10.0;
 
+// Whether a value is one: not the evaluator's undefined numbers.
+bool isValue(double v)
+{
+    return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber;
+}
+
 // A position text: the empty text is the undefined number.
 double evaluatePosition(const QString& text, RyConstantSet* constants)
 {
@@ -436,6 +442,17 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
         }
     }
 
+    // Without a value at the point, or a slope there (a corner, a jump, a
+    // vertical tangent), there is no line to draw or name.
+    m_hasLine
+        = isValue(x) && isValue(y) && isValue(slope) && (kind != 1 || isValue(secondPoint.y) || !hasWidth());
+    if (!m_hasLine) {
+        slope = intercept = normalSlope = normalIntercept = UndefinedNumber;
+        derivativeText.clear();
+        tangentLineText.clear();
+        normalLineText.clear();
+        return;
+    }
     // A tangent whose slope shows as 0 is horizontal, and its normal the
     // vertical line through the touching point.
     const bool horizontal = std::abs(slope) < HorizontalSlope;
@@ -470,8 +487,9 @@ void RyTangentLine::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constan
         m_evaluated = std::move(key);
         m_hasEvaluated = true;
     }
-    valid = true;
-    _layOutLines(page->plane());
+    valid = m_hasLine;
+    if (valid)
+        _layOutLines(page->plane());
 }
 
 void RyTangentLine::_layOutLines(const RyPlane5& plane)
