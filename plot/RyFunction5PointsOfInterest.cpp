@@ -456,11 +456,13 @@ void RyFunction5::GeneratePOIMain()
     }
 
     // 9. An oblique asymptote y = slope x + c, read from both far sides.
+    // The slope it shows is the refined one: a backward difference so far
+    // out keeps only about three digits.
     if (domain.lowEnd != 1 || domain.highEnd != 1)
         return;
-    const double sLeft = slopeAt(-ObliqueEnd, -500.0000000001);
-    const double sRight = slopeAt(ObliqueEnd, 499.9999999999);
-    const double sZero = slopeAt(0, -SlopeStep);
+    const double sLeft = SlopeAt(-ObliqueEnd);
+    const double sRight = SlopeAt(ObliqueEnd);
+    const double sZero = SlopeAt(0);
     const double fMinus = _value(-ObliqueEnd);
     const double fPlus = _value(ObliqueEnd);
     if (std::abs(sLeft - sRight) <= 0.01 && std::abs(sLeft - (fPlus - fMinus) / 1000) <= 0.01

@@ -328,7 +328,10 @@ void TestCurvePOI::obliqueAsymptote()
         return;
     QFETCH(double, slope);
     QFETCH(double, intercept);
-    QVERIFY(std::abs(asymptotes.at(0).parameter - slope) < 0.01);
+    // The slope far out, 1/500^2 from the asymptote's own, to more places
+    // than a tip shows.
+    QVERIFY2(std::abs(asymptotes.at(0).parameter - slope) < 1e-5,
+        qPrintable(QString::number(asymptotes.at(0).parameter, 'g', 12)));
     QVERIFY(std::abs(asymptotes.at(0).point.y - intercept) < 1e-6);
 }
 
@@ -433,7 +436,7 @@ void TestCurvePOI::wholeSearchUnchanged_data()
         << "TAN(X)" << false << 514 << 21 << QStringLiteral("11dca24bbd505064");
     QTest::newRow("reciprocal: pole, horizontal asymptote")
         << "1/(X-3)" << false << 502 << 3 << QStringLiteral("21cde59c0065dbfa");
-    QTest::newRow("oblique asymptote") << "X+1/X" << false << 225 << 3 << QStringLiteral("dd0d92284aacf0c5");
+    QTest::newRow("oblique asymptote") << "X+1/X" << false << 225 << 3 << QStringLiteral("68d508ce81a0919d");
     QTest::newRow("logarithm: walked asymptote")
         << "LN(X)" << false << 254 << 2 << QStringLiteral("8bf2861718168dfb");
     QTest::newRow("quartic with a bump")
