@@ -586,9 +586,13 @@ public:
     // Move point of interest n (which must exist; nothing happens otherwise)
     // to where f, its slope or its second difference reaches `target`, and
     // write its kind: 5 when nothing was found there (a position that is not
-    // a finite number never counts as found), 4 for a horizontal inflection,
-    // 6 for a maximum and 7 for a minimum. RefineX also gives up, kind 5,
-    // on a point that moved more than half a percent of the drawn x range.
+    // a finite number, or where f has no value, never counts as found), 4
+    // for a horizontal inflection, 6 for a maximum and 7 for a minimum.
+    // RefineX also gives up, kind 5, on a point that moved more than half a
+    // percent of the drawn x range. RefineSlope reads the central slope and
+    // places a maximum or minimum where that changes sign; RefineSecondDeriv
+    // finds an inflection only where the second difference changes sign by
+    // more than its rounding.
     void RefineX(int n, double target);
     void RefineSlope(int n, double target);
     void RefineSecondDeriv(int n, double target);

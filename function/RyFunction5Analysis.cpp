@@ -331,13 +331,14 @@ void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
 
     // The second differences at `at`, into `second`, as SecondDerivAt
     // computes them, and into `rounding` how far rounding alone may move
-    // each: the three values' rounding over h². The values a step above
-    // and below stay in `above` and `below`.
-    std::vector<double> at, second, rounding, above, below;
+    // each: the three values' rounding over h². The values at `at` and a
+    // step above and below stay in `middle`, `above` and `below`.
+    std::vector<double> at, second, rounding, middle, above, below;
     const auto secondDerivs = [&]() {
         const int count = int(at.size());
         above.resize(at.size());
         below.resize(at.size());
+        middle.resize(at.size());
         second.resize(at.size());
         rounding.resize(at.size());
         for (int i = 0; i < count; ++i) {
@@ -346,12 +347,11 @@ void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
         }
         Fox(above.data(), count, SoftUndefinedNumber, above.data());
         Fox(below.data(), count, SoftUndefinedNumber, below.data());
-        Fox(at.data(), count, SoftUndefinedNumber, second.data());
+        Fox(at.data(), count, SoftUndefinedNumber, middle.data());
         for (int i = 0; i < count; ++i) {
-            const double middle = second[i];
             rounding[i] = SecondDifferenceRounding
-                * (std::abs(above[i]) + 2 * std::abs(middle) + std::abs(below[i])) / diffStepSquared;
-            second[i] = (above[i] - 2 * middle + below[i]) / diffStepSquared;
+                * (std::abs(above[i]) + 2 * std::abs(middle[i]) + std::abs(below[i])) / diffStepSquared;
+            second[i] = (above[i] - 2 * middle[i] + below[i]) / diffStepSquared;
         }
     };
     // The second differences at place(s) for each search s that `which`
@@ -425,16 +425,14 @@ void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
     // The end, at the middle of the last bracket: its value, second
     // difference and slope.
     const int count = int(live.size());
-    std::vector<double> values(size_t(count), 0.0);
     at.clear();
     for (const Search& s : live)
         at.push_back((s.high + s.low) / 2);
-    Fox(at.data(), count, SoftUndefinedNumber, values.data());
     secondDerivs();
     for (int i = 0; i < count; ++i) {
         RyPointOfInterest& poi = pointsOfInterest[live[i].index];
         poi.point.x = at[i];
-        poi.point.y = values[i];
+        poi.point.y = middle[i];
         if (!(std::abs(target - second[i]) < SecondDerivTolerance))
             poi.type = POI_NOT_FOUND;
         const double slope = (above[i] - below[i]) / ((at[i] + diffStep) - (at[i] - diffStep));
