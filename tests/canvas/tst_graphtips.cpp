@@ -547,9 +547,9 @@ void TestGraphTips::pointOfInterestValues_data()
                                               << "" << 2 << RyPoint(2, 1) << ""
                                               << "";
 
-    // Vertical asymptotes where a logarithm ends.
+    // Vertical asymptotes where a logarithm ends, at the end itself.
     QTest::newRow("ln(x - 2): asymptote at 2") << "y=ln(x-2)"
-                                               << "" << 2 << RyPoint(2, 0) << "Vertical Asymptote"
+                                               << "" << 6 << RyPoint(2, 0) << "Vertical Asymptote"
                                                << "x = 2";
     QTest::newRow("tan x: asymptote at pi/2, radians")
         << "y=tan(x)"
