@@ -143,7 +143,8 @@ bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactVa
     a.AnchorInView = m_plane.Visible(planePointOf(m_plane, m_functions, now, now.fn));
 
     a.UpdateReplacement(QStringLiteral("$point"),
-        now.PointString(&m_options.poiOptions, m_plane.AngleSystem(), exactValues, a.Options.decimalPoint));
+        now.PointString(&m_options.poiOptions, m_plane.AngleSystem(), exactValues, a.Options.decimalPoint,
+            m_plane.valueResolution()));
     if (now.fn >= 0 && now.fn < m_functions.size())
         a.UpdateReplacement(QStringLiteral("$f1"), m_functions.at(now.fn).GetEnteredString(m_constants));
     if (now.fn2 >= 0 && now.fn2 < m_functions.size())

@@ -127,8 +127,8 @@ bool RyGraphWidget::CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer
     if (crossing.type == POI_INTERSECTION) {
         const QString name = crossing.Description(poiOptions, false);
         tip.Clear(true);
-        tip.AddReplacement(
-            QStringLiteral("$point"), crossing.PointString(poiOptions, angles, exactValues, places));
+        tip.AddReplacement(QStringLiteral("$point"),
+            crossing.PointString(poiOptions, angles, exactValues, places, m_plane.valueResolution()));
         tip.setFromPlainText(name + QStringLiteral("\n$point"));
         tip.ObjectType = POI_INTERSECTION;
         setPens(tip, QColor(50, 50, 0));
@@ -146,8 +146,8 @@ bool RyGraphWidget::CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer
                 text += name + QStringLiteral("\n");
         }
         text += QStringLiteral("$point");
-        tip.AddReplacement(
-            QStringLiteral("$point"), first.PointString(poiOptions, angles, exactValues, places));
+        tip.AddReplacement(QStringLiteral("$point"),
+            first.PointString(poiOptions, angles, exactValues, places, m_plane.valueResolution()));
         tip.setFromPlainText(text);
         tip.ObjectType = first.type;
         tip.FunctionIndex = first.fn;
@@ -273,8 +273,8 @@ bool RyGraphWidget::GetPointOnPlaneTip(RyAnnotation& tip, RyAllFormatPoint point
     point.screenPoint = m_plane.S(point.point).toQPointF();
     tip.Clear(true);
     tip.AddReplacement(QStringLiteral("$point"),
-        point.PointString(
-            &m_options.poiOptions, AS_DEGREES, m_options.findExactValues, tip.Options.decimalPoint));
+        point.PointString(&m_options.poiOptions, AS_DEGREES, m_options.findExactValues,
+            tip.Options.decimalPoint, m_plane.valueResolution()));
     tip.setFromPlainText(trTip("Point on Plane") + QStringLiteral(" $point"));
     tip.ObjectType = POI_POINT;
     tip.FunctionIndex = -1;

@@ -354,9 +354,9 @@ QString RyExactValue::getSqrtString() const
     return text;
 }
 
-QString exact(double x, int places, bool tryExact)
+QString exact(double x, int places, bool tryExact, double zeroLimit)
 {
-    if (std::fabs(x) <= 0.001)
+    if (std::fabs(x) <= zeroLimit)
         return QStringLiteral("0");
     RyExactValue value;
     value.Set(x, tryExact);

@@ -57,9 +57,13 @@ public:
     RyRational rational;
 };
 
+// Values of this size and below are 0 on an ordinary scale.
+constexpr double ExactZeroLimit = 0.001;
+
 // The exact text of a value, or RyC(value, places) when no exact form is
-// found (or tryExact is false). Values of size at most 0.001 give "0".
-QString exact(double value, int places, bool tryExact);
+// found (or tryExact is false). Values of size at most `zeroLimit` give "0";
+// a finer scale passes its own limit (0 leaves the rounding to places).
+QString exact(double value, int places, bool tryExact, double zeroLimit = ExactZeroLimit);
 
 // The product of the prime factors common to a and b (signs ignored).
 int HCF(int a, int b);

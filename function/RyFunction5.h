@@ -569,11 +569,15 @@ public:
     // one: values of 10000 and more, and any value that is not a finite
     // number, count as outside the defined part.
 
-    // The backward difference (f(x) - f(x - 1e-10)) / 1e-10: only about five
-    // significant digits.
+    // The slope f'(x) right to about ten significant digits where f is
+    // smooth at x (RefinedDerivative); UndefinedNumber where it has none (no
+    // value at x, a corner or a jump there, a vertical tangent). The
+    // searches below keep the backward difference (f(x) - f(x - 1e-10)) /
+    // 1e-10, which costs two evaluations and is good to about five digits.
     double SlopeAt(double x) const;
-    // The second difference (f(x + diffStep2) - 2 f(x + diffStep) + f(x)) /
-    // diffStepSquared.
+    // The second difference (f(x + diffStep) - 2 f(x) + f(x - diffStep)) /
+    // diffStepSquared, centred on x so that its zeros are the inflections'
+    // places.
     double SecondDerivAt(double x) const;
     // An x near x0 where f(x) = target (within 1e-8), bracketed from x0 and
     // three Newton steps away and then halved thirty times;
@@ -582,9 +586,13 @@ public:
     // Move point of interest n (which must exist; nothing happens otherwise)
     // to where f, its slope or its second difference reaches `target`, and
     // write its kind: 5 when nothing was found there (a position that is not
-    // a finite number never counts as found), 4 for a horizontal inflection,
-    // 6 for a maximum and 7 for a minimum. RefineX also gives up, kind 5,
-    // on a point that moved more than half a percent of the drawn x range.
+    // a finite number, or where f has no value, never counts as found), 4
+    // for a horizontal inflection, 6 for a maximum and 7 for a minimum.
+    // RefineX also gives up, kind 5, on a point that moved more than half a
+    // percent of the drawn x range. RefineSlope reads the central slope and
+    // places a maximum or minimum where that changes sign; RefineSecondDeriv
+    // finds an inflection only where the second difference changes sign by
+    // more than its rounding.
     void RefineX(int n, double target);
     void RefineSlope(int n, double target);
     void RefineSecondDeriv(int n, double target);
@@ -906,6 +914,14 @@ private:
     // f(x) of the numeric routines and the slope there, given f(x).
     double _value(double x) const { return Fox(x, SoftUndefinedNumber).y; }
     double _slopeFrom(double x, double valueAtX) const;
+    // The central difference (f(x + diffStep) - f(x - diffStep)) / (2
+    // diffStep), which the refinement of turning points reads: its rounding
+    // is a thousandth of the backward difference's.
+    double _centralSlope(double x) const;
+    // The place near x where the central slope changes sign, falling to
+    // rising for a minimum, rising to falling otherwise; x where no such
+    // change lies within about two sample spacings.
+    double _turningPointNear(double x, bool minimum) const;
     // Walks from x toward the undefined side in `step`s, halving the step at
     // each undefined try; the last defined place reached.
     double _edgeOfDefinedPart(double x, double step) const;

@@ -6,14 +6,17 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/RefinedDerivative.h"
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace
 {
 
-// Step of the backward difference of SlopeAt.
+// Step of the backward difference that the searches use for the slope.
 constexpr double SlopeStep = 1e-10;
 // Values of this size and above count as outside the defined part of a
 // function: the undefined values of the evaluator are far larger.
@@ -22,6 +25,9 @@ constexpr double DefinedLimit = 10000;
 constexpr double ValueTolerance = 1e-8;
 constexpr double SlopeTolerance = 0.0001;
 constexpr double SecondDerivTolerance = 0.01;
+// How many roundings of each value a second difference may carry: the
+// three values and the evaluator's own few.
+constexpr double SecondDifferenceRounding = 32 * std::numeric_limits<double>::epsilon();
 // A refined x intercept may move at most this fraction of the drawn x range.
 constexpr double LargestMove = 0.005;
 constexpr int Halvings = 30;
@@ -43,6 +49,15 @@ bool isFinite(const RyPoint& p)
 {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
+
+// A point with a value there: a found point of interest is one.
+bool hasValue(const RyPoint& p)
+{
+    return isFinite(p) && p.y != UndefinedNumber && p.y != SoftUndefinedNumber;
+}
+
+// Halvings that place a turning point as closely as doubles allow.
+constexpr int TurningHalvings = 64;
 
 // Where `value` reaches `target` between x0 and x1 (whose values are v0 and
 // v1): the end with the larger value is the high end (x0 when they tie), and
@@ -79,12 +94,25 @@ double RyFunction5::_slopeFrom(double x, double valueAtX) const
 
 double RyFunction5::SlopeAt(double x) const
 {
-    return _slopeFrom(x, _value(x));
+    double slope = 0;
+    const auto value = [this](double at) { return _value(at); };
+    const auto defined
+        = [](double v) { return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber; };
+    if (!RefinedDerivative::at(value, defined, x, slope))
+        return UndefinedNumber;
+    return slope;
+}
+
+double RyFunction5::_centralSlope(double x) const
+{
+    const double above = x + diffStep;
+    const double below = x - diffStep;
+    return (_value(above) - _value(below)) / (above - below);
 }
 
 double RyFunction5::SecondDerivAt(double x) const
 {
-    return (_value(x + diffStep2) - 2 * _value(x + diffStep) + _value(x)) / diffStepSquared;
+    return (_value(x + diffStep) - 2 * _value(x) + _value(x - diffStep)) / diffStepSquared;
 }
 
 double RyFunction5::Inverse(double x0, double target) const
@@ -160,7 +188,7 @@ void RyFunction5::RefineX(int n, double target)
     bool movedTooFar = false;
     if (plane && plane->xAxis)
         movedTooFar = std::abs(x - x0) > LargestMove * (plane->xAxis->drawMax() - plane->xMin());
-    if (!(std::abs(target - poi.point.y) < ValueTolerance) || movedTooFar || !isFinite(poi.point))
+    if (!(std::abs(target - poi.point.y) < ValueTolerance) || movedTooFar || !hasValue(poi.point))
         poi.type = POI_NOT_FOUND;
 }
 
@@ -170,20 +198,32 @@ void RyFunction5::RefineSlope(int n, double target)
         return;
     RyPointOfInterest& poi = pointsOfInterest[n];
     const double x0 = poi.point.x;
-    const double slope0 = SlopeAt(x0);
+    const auto slopeAt = [this](double x) { return _centralSlope(x); };
+    const double slope0 = slopeAt(x0);
     double curvature = SecondDerivAt(x0);
     if (curvature == 0)
         curvature = 0.001;
     if ((slope0 > target && curvature < 0) || (slope0 < target && curvature > 0))
         curvature = -curvature;
-    const double x1 = x0 + 4 * (target - slope0) / curvature;
+    double x1 = x0 + 4 * (target - slope0) / curvature;
+    double slope1 = slopeAt(x1);
+    if ((slope0 >= 0) == (slope1 >= 0)) {
+        // The probe looks back for the turn; a sample taken for one just
+        // before it (where the sampled slope is mostly rounding) has it
+        // ahead.
+        const double ahead = 2 * x0 - x1;
+        const double slopeAhead = slopeAt(ahead);
+        if ((slope0 >= 0) != (slopeAhead >= 0)) {
+            x1 = ahead;
+            slope1 = slopeAhead;
+        }
+    }
     poi.point.x = x1;
-    const double slope1 = SlopeAt(x1);
 
     if ((slope0 >= 0) == (slope1 >= 0)) {
         // The slope keeps its sign: no turning point, a flat inflection.
         RefineSecondDeriv(n, 0);
-        poi.type = isFinite(poi.point) ? POI_HORIZONTAL_INFLECTION : POI_NOT_FOUND;
+        poi.type = hasValue(poi.point) ? POI_HORIZONTAL_INFLECTION : POI_NOT_FOUND;
         return;
     }
 
@@ -191,7 +231,7 @@ void RyFunction5::RefineSlope(int n, double target)
     double x = slope1 > slope0 ? x1 : x0;
     double residual = 0;
     for (int i = 0; i < 50; ++i) {
-        residual = SlopeAt(x) - target;
+        residual = slopeAt(x) - target;
         if (std::abs(residual) <= SlopeTolerance)
             break;
         x -= residual / SecondDerivAt(x);
@@ -204,10 +244,56 @@ void RyFunction5::RefineSlope(int n, double target)
         poi.type = POI_LOCAL_MINIMUM;
     else if (probeCurvature < 0)
         poi.type = POI_LOCAL_MAXIMUM;
+    if (!(std::abs(residual) < SlopeTolerance) || !std::isfinite(x)) {
+        poi.point.x = x;
+        poi.point.y = _value(x);
+        poi.type = POI_NOT_FOUND;
+        return;
+    }
+    // Newton stops where the slope is small, which on a flat turn can lie
+    // far from it: the turn is where the slope changes sign.
+    if (poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM)
+        x = _turningPointNear(x, poi.type == POI_LOCAL_MINIMUM);
     poi.point.x = x;
     poi.point.y = _value(x);
-    if (!(std::abs(residual) < SlopeTolerance) || !isFinite(poi.point))
+    if (!hasValue(poi.point))
         poi.type = POI_NOT_FOUND;
+}
+
+double RyFunction5::_turningPointNear(double x, bool minimum) const
+{
+    // Falling before a minimum and rising after it; the other way round at
+    // a maximum.
+    const auto before = [&](double slope) { return minimum ? slope < 0 : slope > 0; };
+    const auto after = [&](double slope) { return minimum ? slope > 0 : slope < 0; };
+    double reach = 4 * std::abs(diffStep);
+    double low = x - reach;
+    double high = x + reach;
+    bool bracketed = false;
+    // Out to about two sample spacings, where the sampling saw the turn.
+    for (int i = 0; i < 10 && !bracketed; ++i) {
+        bracketed = before(_centralSlope(low)) && after(_centralSlope(high));
+        if (!bracketed) {
+            reach *= 2;
+            low = x - reach;
+            high = x + reach;
+        }
+    }
+    if (!bracketed)
+        return x;
+    for (int i = 0; i < TurningHalvings; ++i) {
+        const double middle = (low + high) / 2;
+        if (middle == low || middle == high)
+            break;
+        const double slope = _centralSlope(middle);
+        if (before(slope))
+            low = middle;
+        else if (after(slope))
+            high = middle;
+        else
+            return middle;
+    }
+    return (low + high) / 2;
 }
 
 void RyFunction5::RefineSecondDeriv(int n, double target)
@@ -230,6 +316,10 @@ void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
         double d1 = 0;
         double high = 0;
         double low = 0;
+        // The second difference crosses the target between x0 and x1 by
+        // more than its rounding at both.
+        bool crosses = false;
+        double rounding0 = 0;
     };
     std::vector<Search> live;
     live.reserve(size_t(points.size()));
@@ -240,25 +330,32 @@ void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
         return;
 
     // The second differences at `at`, into `second`, as SecondDerivAt
-    // computes them.
-    std::vector<double> at, second, twice, once;
+    // computes them, and into `rounding` how far rounding alone may move
+    // each: the three values' rounding over h². The values at `at` and a
+    // step above and below stay in `middle`, `above` and `below`.
+    std::vector<double> at, second, rounding, middle, above, below;
     const auto secondDerivs = [&]() {
         const int count = int(at.size());
-        twice.resize(at.size());
-        once.resize(at.size());
+        above.resize(at.size());
+        below.resize(at.size());
+        middle.resize(at.size());
         second.resize(at.size());
+        rounding.resize(at.size());
         for (int i = 0; i < count; ++i) {
-            twice[i] = at[i] + diffStep2;
-            once[i] = at[i] + diffStep;
+            above[i] = at[i] + diffStep;
+            below[i] = at[i] - diffStep;
         }
-        Fox(twice.data(), count, SoftUndefinedNumber, twice.data());
-        Fox(once.data(), count, SoftUndefinedNumber, once.data());
-        Fox(at.data(), count, SoftUndefinedNumber, second.data());
-        for (int i = 0; i < count; ++i)
-            second[i] = (twice[i] - 2 * once[i] + second[i]) / diffStepSquared;
+        Fox(above.data(), count, SoftUndefinedNumber, above.data());
+        Fox(below.data(), count, SoftUndefinedNumber, below.data());
+        Fox(at.data(), count, SoftUndefinedNumber, middle.data());
+        for (int i = 0; i < count; ++i) {
+            rounding[i] = SecondDifferenceRounding
+                * (std::abs(above[i]) + 2 * std::abs(middle[i]) + std::abs(below[i])) / diffStepSquared;
+            second[i] = (above[i] - 2 * middle[i] + below[i]) / diffStepSquared;
+        }
     };
     // The second differences at place(s) for each search s that `which`
-    // selects, passed on to take(s, value).
+    // selects, passed on to take(s, value, rounding).
     const auto step = [&](const auto& which, const auto& place, const auto& take) {
         at.clear();
         for (const Search& s : live)
@@ -268,42 +365,51 @@ void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
             return;
         secondDerivs();
         size_t k = 0;
-        for (Search& s : live)
-            if (which(s))
-                take(s, second[k++]);
+        for (Search& s : live) {
+            if (which(s)) {
+                take(s, second[k], rounding[k]);
+                ++k;
+            }
+        }
     };
     const auto all = [](const Search&) { return true; };
 
     step(
-        all, [](const Search& s) { return s.x0; }, [](Search& s, double d) { s.d0 = d; });
+        all, [](const Search& s) { return s.x0; },
+        [](Search& s, double d, double r) {
+            s.d0 = d;
+            s.rounding0 = r;
+        });
     step(
         all, [](const Search& s) { return s.x0 + 0.001; },
-        [](Search& s, double d) { s.change = (d - s.d0) / 0.001; });
+        [](Search& s, double d, double) { s.change = (d - s.d0) / 0.001; });
     const auto flat = [](const Search& s) { return s.change == 0; };
     step(
         flat, [](const Search& s) { return s.x0 + 0.01; },
-        [](Search& s, double d) { s.change = (d - s.d0) / 0.01; });
+        [](Search& s, double d, double) { s.change = (d - s.d0) / 0.01; });
     for (const Search& s : live)
         if (s.change == 0)
             pointsOfInterest[s.index].type = POI_NOT_FOUND;
     live.erase(std::remove_if(live.begin(), live.end(), flat), live.end());
 
     // The probe must land on the other side of the target.
+    const auto probe = [target](Search& s, double x1, double d, double r) {
+        s.x1 = x1;
+        s.d1 = d;
+        s.crosses = std::min(std::abs(s.d0 - target) - s.rounding0, std::abs(d - target) - r) > 0
+            && (s.d0 > target) != (d > target);
+    };
     step(
         all, [target](const Search& s) { return s.x0 - 4 * (target - s.d0) / s.change; },
-        [target](Search& s, double d) {
-            s.x1 = s.x0 - 4 * (target - s.d0) / s.change;
-            s.d1 = d;
-        });
+        [&probe, target](
+            Search& s, double d, double r) { probe(s, s.x0 - 4 * (target - s.d0) / s.change, d, r); });
     step(
         [target](const Search& s) {
             return (s.d1 > target && s.d0 > target) || (s.d1 < target && s.d0 < target) || s.d1 == target;
         },
         [target](const Search& s) { return s.x0 + 4 * (target - s.d0) / s.change; },
-        [target](Search& s, double d) {
-            s.x1 = s.x0 + 4 * (target - s.d0) / s.change;
-            s.d1 = d;
-        });
+        [&probe, target](
+            Search& s, double d, double r) { probe(s, s.x0 + 4 * (target - s.d0) / s.change, d, r); });
 
     // The halvings of bisect.
     for (Search& s : live) {
@@ -313,30 +419,29 @@ void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
     for (int i = 0; i < Halvings; ++i) {
         step(
             all, [](const Search& s) { return (s.high + s.low) / 2; },
-            [target](Search& s, double d) { (d > target ? s.high : s.low) = (s.high + s.low) / 2; });
+            [target](Search& s, double d, double) { (d > target ? s.high : s.low) = (s.high + s.low) / 2; });
     }
 
     // The end, at the middle of the last bracket: its value, second
     // difference and slope.
     const int count = int(live.size());
-    std::vector<double> values(size_t(count), 0.0), before(size_t(count), 0.0);
     at.clear();
     for (const Search& s : live)
         at.push_back((s.high + s.low) / 2);
-    for (int i = 0; i < count; ++i)
-        before[i] = at[i] - SlopeStep;
-    Fox(at.data(), count, SoftUndefinedNumber, values.data());
-    Fox(before.data(), count, SoftUndefinedNumber, before.data());
     secondDerivs();
     for (int i = 0; i < count; ++i) {
         RyPointOfInterest& poi = pointsOfInterest[live[i].index];
         poi.point.x = at[i];
-        poi.point.y = values[i];
+        poi.point.y = middle[i];
         if (!(std::abs(target - second[i]) < SecondDerivTolerance))
             poi.type = POI_NOT_FOUND;
-        if (std::abs((values[i] - before[i]) / SlopeStep) <= SlopeTolerance)
+        const double slope = (above[i] - below[i]) / ((at[i] + diffStep) - (at[i] - diffStep));
+        if (std::abs(slope) <= SlopeTolerance)
             poi.type = POI_HORIZONTAL_INFLECTION;
-        if (!isFinite(poi.point))
+        // Only a second difference that changes sign makes an inflection:
+        // one that stays on one side (ln x, the bottom of x^4) or moves by
+        // rounding alone (a straight line) makes none.
+        if (!live[i].crosses || !hasValue(poi.point))
             poi.type = POI_NOT_FOUND;
     }
 }

@@ -74,6 +74,9 @@ QString RyDerivativeList::GetDisplayDerivative(int i, RyConstantSet* constants)
     const RyTangentLine* t = tangent(i);
     if (!t)
         return QString();
+    // A tangent without a slope names none.
+    if (t->derivativeText.isEmpty())
+        return QString();
     const QString text = Substitute(t->derivativeText, constants, EP_FUNCTIONS);
     if (t->kind != 0 && t->hasWidth())
         return text;

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -243,8 +244,19 @@ QString RyPointOfInterest::CisPointString(RyPoint p, RyAngleSystem system, int p
     return RyC(polar.y, places) + QStringLiteral(" cis ") + wrappedAngleText(polar.x, system, places, false);
 }
 
-QString RyPointOfInterest::PointString(RyOptionPOI*, RyAngleSystem system, bool exactValues, int places) const
+QString RyPointOfInterest::PointString(
+    RyOptionPOI*, RyAngleSystem system, bool exactValues, int places, RyPoint resolution) const
 {
+    const auto onAxis = [&](double value, double finest) {
+        if (!(finest > 0 && finest < ExactZeroLimit))
+            return exact(value, places, exactValues);
+        // The places of the finest difference, and no value flattened to 0
+        // that they show.
+        const int needed = int(std::ceil(-std::log10(finest) - 1e-9));
+        return exact(value, std::max(places, needed), exactValues, 0);
+    };
+    const auto x = [&](double value) { return onAxis(value, resolution.x); };
+    const auto y = [&](double value) { return onAxis(value, resolution.y); };
     const auto number = [&](double value) { return exact(value, places, exactValues); };
     switch (type) {
     case POI_Y_INTERCEPT:
@@ -267,9 +279,9 @@ QString RyPointOfInterest::PointString(RyOptionPOI*, RyAngleSystem system, bool 
     case POI_SLOPE_FIELD:
     case POI_VARIABLE_VALUE:
     case POI_VARIABLE_VALUE_PARAMETRIC:
-        return rectangularTemplate().arg(number(point.x), number(point.y));
+        return rectangularTemplate().arg(x(point.x), y(point.y));
     case POI_COMPLEX_POINT:
-        return QStringLiteral("%1 + %2i ").arg(number(point.x), number(point.y));
+        return QStringLiteral("%1 + %2i ").arg(x(point.x), y(point.y));
     case POI_POLAR_TURNING_POINT:
     case POI_VARIABLE_VALUE_POLAR:
         return PolarPointString(point, system, places);
@@ -278,11 +290,11 @@ QString RyPointOfInterest::PointString(RyOptionPOI*, RyAngleSystem system, bool 
     case POI_COMPLEX_CIS_POINT:
         return CisPointString(point, system, places);
     case POI_VERTICAL_ASYMPTOTE:
-        return QStringLiteral("x = %1").arg(number(point.x));
+        return QStringLiteral("x = %1").arg(x(point.x));
     case POI_HORIZONTAL_ASYMPTOTE:
-        return QStringLiteral("y = %1").arg(number(point.y));
+        return QStringLiteral("y = %1").arg(y(point.y));
     case POI_OBLIQUE_ASYMPTOTE:
-        return QStringLiteral("y = %1x + %2").arg(number(parameter), number(point.y));
+        return QStringLiteral("y = %1x + %2").arg(number(parameter), y(point.y));
     default:
         return QStringLiteral("(\?\?,\?\?)");
     }

@@ -81,8 +81,14 @@ public:
     // plain points, "a + bi " for complex points, polar and cis forms, the
     // asymptote equations, "(??,??)" for hit records and kinds without a
     // form. `system` is the plane's angle unit, `exactValues` asks for exact
-    // forms, `places` the decimal places. The options are not read.
-    QString PointString(RyOptionPOI* options, RyAngleSystem system, bool exactValues, int places) const;
+    // forms, `places` the decimal places. `resolution` holds the finest
+    // differences of x and of y that the page's scale tells apart
+    // (RyPlane5::valueResolution): where one is finer than a thousandth, the
+    // coordinates of that axis are shown to its places, however small; 0
+    // is an ordinary scale, on which values up to a thousandth show as 0.
+    // The options are not read.
+    QString PointString(RyOptionPOI* options, RyAngleSystem system, bool exactValues, int places,
+        RyPoint resolution = RyPoint(0, 0)) const;
     // "( radius , angle )" of a point held as (angle in `system`, radius),
     // the angle wrapped into one turn (half a turn on for a negative
     // radius): degrees with 2 places and a degree sign, radians and grads

@@ -34,8 +34,16 @@ constexpr quint8 FirstReadVersion = 2;
 constexpr int FirstRyPenVersion = 3;
 // The normal of a horizontal tangent: steep enough to look vertical.
 constexpr double VerticalSlope = 100000000.0;
+// Slopes below this size show as 0 in the line texts (six places).
+constexpr double HorizontalSlope = 0.5e-6;
 // Side of the right-angle mark, in pixels.
 constexpr double RightAngleSide = 10.0;
+
+// Whether a value is one: not the evaluator's undefined numbers.
+bool isValue(double v)
+{
+    return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber;
+}
 
 // A position text: the empty text is the undefined number.
 double evaluatePosition(const QString& text, RyConstantSet* constants)
@@ -434,11 +442,26 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
         }
     }
 
-    normalSlope = slope != 0 ? -1 / slope : VerticalSlope;
+    // Without a value at the point, or a slope there (a corner, a jump, a
+    // vertical tangent), there is no line to draw or name.
+    m_hasLine
+        = isValue(x) && isValue(y) && isValue(slope) && (kind != 1 || isValue(secondPoint.y) || !hasWidth());
+    if (!m_hasLine) {
+        slope = intercept = normalSlope = normalIntercept = UndefinedNumber;
+        derivativeText.clear();
+        tangentLineText.clear();
+        normalLineText.clear();
+        return;
+    }
+    // A tangent whose slope shows as 0 is horizontal, and its normal the
+    // vertical line through the touching point.
+    const bool horizontal = std::abs(slope) < HorizontalSlope;
+    normalSlope = horizontal ? VerticalSlope : -1 / slope;
     intercept = y - slope * x;
     normalIntercept = y - normalSlope * x;
     tangentLineText = lineText(slope, intercept);
-    normalLineText = lineText(normalSlope, normalIntercept);
+    normalLineText
+        = horizontal ? QStringLiteral("x = ") + RyC(x, -1) : lineText(normalSlope, normalIntercept);
 }
 
 void RyTangentLine::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants)
@@ -464,8 +487,9 @@ void RyTangentLine::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constan
         m_evaluated = std::move(key);
         m_hasEvaluated = true;
     }
-    valid = true;
-    _layOutLines(page->plane());
+    valid = m_hasLine;
+    if (valid)
+        _layOutLines(page->plane());
 }
 
 void RyTangentLine::_layOutLines(const RyPlane5& plane)

@@ -53,7 +53,10 @@ public:
     // Binds the page's function at the function index (not valid and no
     // function when the index names none; not valid while the function has
     // no compiled expression), evaluates the texts and lays the tangent and
-    // the normal across the plane's drawing ranges.
+    // the normal across the plane's drawing ranges. Where the function has
+    // no value or no slope at the touching point the tangent is not valid
+    // either, its slopes and intercepts are the undefined number and its
+    // texts empty.
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
     // Whether the pointer lies within DerivSensitivity pixels of the tangent
     // line or, failing that, of the normal, whether they are shown or not;
@@ -164,6 +167,9 @@ private:
 
     EvaluationKey m_evaluated;
     bool m_hasEvaluated = false;
+    // The last evaluation found a line: a value and a slope at the touching
+    // point (and a value at a secant's second point).
+    bool m_hasLine = false;
     // The lines as drawn, in screen pixels: the segment between the ends on
     // linear axes, a polyline on a logarithmic one; empty when the last
     // regeneration found no visible part of the line.

@@ -574,6 +574,16 @@ double RyAxis5::Increment(int n) const
     return minorStep / n;
 }
 
+double RyAxis5::valueResolution() const
+{
+    // The scale is chosen from the range alone, so the resolution is the
+    // same at every size of the page.
+    const double step = logScale ? std::pow(10.0, std::floor(logPosLow)) : minorStep;
+    if (!(step > 0) || !std::isfinite(step) || step == UndefinedNumber)
+        return 0;
+    return step / 10;
+}
+
 // ---------------------------------------------------------------------------
 // Layout
 

@@ -134,6 +134,10 @@ public:
     double ToGrid(double x, int n) const;
     // minorStep / n; callers pass n > 0.
     double Increment(int n) const;
+    // The finest difference of values the scale tells apart: a tenth of the
+    // minor step, on a logarithmic scale a tenth of its lowest decade; 0
+    // without a usable step.
+    double valueResolution() const;
 
     // The range over which curves are sampled and drawn: the grid range when
     // the options restrict graphs to the grid, otherwise the whole range.

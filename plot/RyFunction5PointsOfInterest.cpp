@@ -314,8 +314,9 @@ void RyFunction5::GeneratePOIMain()
             if (i >= 3)
                 _appendPointOfInterest(entry.point, POI_HORIZONTAL);
         }
-        // Signed bound: every sample of negative slope qualifies.
-        if (std::abs(slope - previousSlope) > slope / 1000 && i >= 3)
+        // A change of the slope by more than a thousandth of its size: on
+        // a straight line only rounding moves it, by far less.
+        if (std::abs(slope - previousSlope) > std::abs(slope) / 1000 && i >= 3)
             _appendPointOfInterest(entry.point, POI_INFLECTION);
         previousSlope = slope;
     }
@@ -347,11 +348,12 @@ void RyFunction5::GeneratePOIMain()
         // A walk ends at a defined place x within one walk step of where the
         // curve stops being defined, on the side `beyond` of x. Only a pole
         // there is an asymptote; a curve that simply ends there (arcsin at
-        // ±1, a square root at 0) has none, whatever its value.
+        // ±1, a square root at 0) has none, whatever its value. It stands
+        // at that end, not at the walk's step before it.
         const auto walked = [&](double x, double beyond, double spacing) {
             const double edge = definedEdge(value, x, x + beyond * spacing / BreakWalkSteps);
             if (unboundedToward(value, edge, -beyond, spacing)
-                && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE))
+                && _appendPointOfInterest(RyPoint(edge, 0), POI_VERTICAL_ASYMPTOTE))
                 pointsOfInterest.last().located = true;
         };
         // A break whose samples all have values (outside the window): a pole
@@ -454,11 +456,13 @@ void RyFunction5::GeneratePOIMain()
     }
 
     // 9. An oblique asymptote y = slope x + c, read from both far sides.
+    // The slope it shows is the refined one: a backward difference so far
+    // out keeps only about three digits.
     if (domain.lowEnd != 1 || domain.highEnd != 1)
         return;
-    const double sLeft = slopeAt(-ObliqueEnd, -500.0000000001);
-    const double sRight = slopeAt(ObliqueEnd, 499.9999999999);
-    const double sZero = slopeAt(0, -SlopeStep);
+    const double sLeft = SlopeAt(-ObliqueEnd);
+    const double sRight = SlopeAt(ObliqueEnd);
+    const double sZero = SlopeAt(0);
     const double fMinus = _value(-ObliqueEnd);
     const double fPlus = _value(ObliqueEnd);
     if (std::abs(sLeft - sRight) <= 0.01 && std::abs(sLeft - (fPlus - fMinus) / 1000) <= 0.01

@@ -475,6 +475,13 @@ RyPoint RyPlane5::ToGrid(RyPoint p, int n) const
     return RyPoint(xAxis->ToGrid(p.x, n), yAxis->ToGrid(p.y, n));
 }
 
+RyPoint RyPlane5::valueResolution() const
+{
+    if (!xAxis || !yAxis)
+        return RyPoint(0, 0);
+    return RyPoint(xAxis->valueResolution(), yAxis->valueResolution());
+}
+
 bool RyPlane5::Visible(RyPoint p) const
 {
     if (!xAxis || !yAxis)

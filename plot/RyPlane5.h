@@ -105,6 +105,9 @@ public:
     RyPoint L(QPointF q, bool polar = false, bool angleFirst = false) const;
     // Each coordinate snapped to its axis' minor step / n; p itself for n <= 0.
     RyPoint ToGrid(RyPoint p, int n) const;
+    // (x, y) resolution of the two axes' scales (RyAxis5::valueResolution);
+    // (0, 0) without axes.
+    RyPoint valueResolution() const;
     // Whether p lies within both axes' drawing ranges; false without axes.
     bool Visible(RyPoint p) const;
     // The screen outline of the part of the plane that curves are drawn in,

@@ -12,10 +12,12 @@
 #include "canvas/RyG5UiInterface.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
+#include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "overlays/RyArcLength.h"
+#include "overlays/RyDerivativeList.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyMarkedPoint.h"
@@ -99,6 +101,7 @@ private slots:
     void editPropertiesFromASolidEditsItsIntegral();
     void tipsLieInsideThePage_data();
     void tipsLieInsideThePage();
+    void tangentToolOnAStraightLine();
 
     void surfacePageIsThreeDAtOnce();
 
@@ -1581,6 +1584,41 @@ void TestWindowFlows::editPropertiesFromASolidEditsItsIntegral()
 
 // A hover tip near any edge of the page, with the film strip and the
 // expanded controller beside it, lies wholly inside the page.
+// A straight line has no inflection: the tip where the pointer rests on it
+// names the line, and the tangent tool puts its tangent where the pointer
+// is, the line itself, with the line's own texts.
+void TestWindowFlows::tangentToolOnAStraightLine()
+{
+    start();
+    typeEntries({ QStringLiteral("y=3-x; 1<=x<=3") });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    hoverOnPage(QPointF(2, 1));
+    paintAll();
+    QVERIFY(page->tip().Visible);
+    QCOMPARE(page->tip().ObjectType, int(POI_ON_FUNCTION));
+    QVERIFY2(!tipText(page->tip()).contains(QLatin1String("Inflection")), qPrintable(tipText(page->tip())));
+
+    m_window->tangentModeAction()->trigger();
+    dragOnPage(QPointF(2, 1), QPointF(2, 1));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->tangents().count(), 1);
+    const auto* tangent = dynamic_cast<const RyTangentLine*>(page->tangents().at(0));
+    QVERIFY(tangent);
+    // Where the pointer pressed, to within a pixel.
+    const RyPoint pressed
+        = page->plane().L(QPointF(documentPosition(QPointF(2, 1))) / m_window->document()->zoom());
+    const double pixelWidth = std::abs(page->plane().L(QPointF(1, 0)).x - page->plane().L(QPointF(0, 0)).x);
+    QVERIFY2(std::abs(tangent->touchingPoint.x - pressed.x) <= pixelWidth, qPrintable(tangent->xText));
+    QCOMPARE(tangent->touchingPoint.y, 3 - tangent->touchingPoint.x);
+    QCOMPARE(tangent->tangentLineText, ryLocalised("y = -1x+ 3"));
+    const QString normalIntercept = RyC(tangent->touchingPoint.y - tangent->touchingPoint.x, -1);
+    QCOMPARE(tangent->normalLineText,
+        QStringLiteral("y = 1x") + (normalIntercept.startsWith('-') ? " " : "+ ") + normalIntercept);
+    QCOMPARE(brokenInvariant(), QString());
+}
+
 void TestWindowFlows::tipsLieInsideThePage_data()
 {
     QTest::addColumn<QString>("edge");

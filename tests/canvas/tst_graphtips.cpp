@@ -4,9 +4,11 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/Colors.h"
+#include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyLocaleInfo.h"
 #include "core/RyParameterString.h"
+#include "equation/LinearForms.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyIntegralList.h"
@@ -39,6 +41,10 @@ private slots:
     void functionTipIn3D();
     void hoverDrawsTheTip();
     void tangentTip();
+    void tangentValues_data();
+    void tangentValues();
+    void pointOfInterestValues_data();
+    void pointOfInterestValues();
     void rulerTip_data();
     void rulerTip();
 };
@@ -58,6 +64,13 @@ QString plainText(const RyAnnotation& tip)
     QTextDocument document;
     document.setHtml(tip.Html);
     return document.toPlainText();
+}
+
+// The text of the line y = m x + b as the tangent texts write it.
+QString lineText(double m, double b)
+{
+    const QString intercept = RyC(b, -1);
+    return "y = " + RyC(m, -1) + "x" + (intercept.startsWith('-') ? " " : "+ ") + intercept;
 }
 
 QString replacement(const RyAnnotation& tip, const QString& key)
@@ -416,6 +429,171 @@ void TestGraphTips::tangentTip()
     QCOMPARE(int(linked.id), 0);
     // Anchored on the line.
     QVERIFY(std::abs(linked.point.y - (2 * linked.point.x - 1)) < 1e-4);
+}
+
+// Slopes, intercepts and normals as the tip and the tangent list show them,
+// against their closed forms, at two sizes of the page.
+void TestGraphTips::tangentValues_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("at");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    QTest::addColumn<double>("slope");
+    // Where the pointer finds the tangent, far from the curve.
+    QTest::addColumn<double>("pointerX");
+
+    const double e = std::exp(1.0);
+    QTest::newRow("x^3 - 3x at 2") << "y=x^3-3x"
+                                   << "2" << 2.0 << 2.0 << 9.0 << 1.2;
+    QTest::newRow("e^x at 1") << "y=e^x"
+                              << "1" << 1.0 << e << e << -1.0;
+    QTest::newRow("e^x at 3") << "y=e^x"
+                              << "3" << 3.0 << e * e * e << e * e * e << 2.0;
+    QTest::newRow("sin x at pi/3, radians") << "y=sin(x)"
+                                            << "pi/3" << M_PI / 3 << std::sqrt(3.0) / 2 << 0.5 << -4.0;
+    QTest::newRow("x^3 - 3x at 1: horizontal, the normal vertical") << "y=x^3-3x"
+                                                                    << "1" << 1.0 << -2.0 << 0.0 << 4.0;
+}
+
+void TestGraphTips::tangentValues()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, at);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    QFETCH(double, slope);
+    QFETCH(double, pointerX);
+    const double intercept = y - slope * x;
+    const QString normal = slope == 0 ? "x = " + RyC(x, -1) : lineText(-1 / slope, y + x / slope);
+    for (const QSize size : { QSize(400, 400), QSize(1000, 760) }) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        addEntries(page, { entry });
+        auto* tangent = new RyTangentLine;
+        tangent->functionIndex = 0;
+        tangent->xText = at;
+        tangent->showNormal = true;
+        page.AddDerivative(tangent);
+        paintedPage(page, size.width(), size.height());
+        RyAnnotation tip(&page.annotationOptions());
+        QVERIFY(page.CheckGraphTipRyD(tip, pointerAt(page, pointerX, slope * pointerX + intercept)));
+        QCOMPARE(tip.ObjectType, 17);
+        RyConstantSet* constants = page.constants();
+        QVERIFY2(
+            tangent->derivativeText.endsWith(") = " + RyC(slope, -1)), qPrintable(tangent->derivativeText));
+        QCOMPARE(replacement(tip, "$equation"), page.tangents().GetDisplayDerivative(0, constants));
+        QCOMPARE(replacement(tip, "$tangentline"),
+            Substitute(lineText(slope, intercept), constants, EP_FUNCTIONS));
+        QCOMPARE(replacement(tip, "$normalline"), Substitute(normal, constants, EP_FUNCTIONS));
+        QCOMPARE(page.tangents().Getslope(0), RyC(slope, 4));
+        QCOMPARE(page.tangents().Getintercept(0), RyC(intercept, 4));
+    }
+}
+
+// The name and coordinates of the point of interest under the pointer,
+// against closed forms, at two sizes of the page.
+void TestGraphTips::pointOfInterestValues_data()
+{
+    QTest::addColumn<QString>("entry");
+    // "xMin xMax yMin yMax", or "" for the page's own ranges.
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<RyPoint>("pointer");
+    // The first name in the tip, or "" where no point of interest lies.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("coordinates");
+
+    // Coordinates of a thousandth and less, on pages whose scale shows them.
+    const QString fine = "0.99 1.01 -0.0005 0.0015";
+    QTest::newRow("fine page: minimum of (x-1)^2 + 0.0005")
+        << "y=(x-1)^2+0.0005" << fine << 2 << RyPoint(1, 0.0005) << "Local Minimum"
+        << "( 1 , 0.0005 )";
+    const QString fineBoth = "-0.001 0.002 -0.0005 0.0015";
+    QTest::newRow("fine page: x intercept of y = x - 0.0005")
+        << "y=x-0.0005" << fineBoth << 2 << RyPoint(0.0005, 0) << "x Intercept"
+        << "( 0.0005 , 0 )";
+    QTest::newRow("fine page: y intercept of y = x - 0.0005")
+        << "y=x-0.0005" << fineBoth << 2 << RyPoint(0, -0.0005) << "y Intercept"
+        << "( 0 , -0.0005 )";
+    QTest::newRow("ordinary page: a thousandth and less is 0")
+        << "y=x^2+0.0005"
+        << "" << 2 << RyPoint(0, 0.0005) << "y Intercept"
+        << "( 0 , 0 )";
+
+    // Turning points and inflections to six places.
+    QTest::newRow("x^3 - 3x: minimum") << "y=x^3-3x"
+                                       << "" << 6 << RyPoint(1, -2) << "Local Minimum"
+                                       << "( 1 , -2 )";
+    QTest::newRow("x + 1/x: minimum") << "y=x+1/x"
+                                      << "" << 6 << RyPoint(1, 2) << "Local Minimum"
+                                      << "( 1 , 2 )";
+    QTest::newRow("(x-1)^3 + x: inflection") << "y=(x-1)^3+x"
+                                             << "" << 6 << RyPoint(1, 1) << "Point of Inflection"
+                                             << "( 1 , 1 )";
+    QTest::newRow("sin x: inflection at pi, radians") << "y=sin(x)"
+                                                      << "" << 6 << RyPoint(M_PI, 0) << "x Intercept"
+                                                      << "( 3.141593 , 0 )";
+    QTest::newRow("(x-1)^4 + 2: a flat minimum") << "y=(x-1)^4+2"
+                                                 << "" << 2 << RyPoint(1, 2) << "Local Minimum"
+                                                 << "( 1 , 2 )";
+
+    // None where there is none: a straight line has no inflection, and the
+    // pole of tan x no flat inflection.
+    QTest::newRow("falling line") << "y=3-x"
+                                  << "" << 2 << RyPoint(2, 1) << ""
+                                  << "";
+    QTest::newRow("falling line on a domain") << "y=3-x; 1<=x<=3"
+                                              << "" << 2 << RyPoint(2, 1) << ""
+                                              << "";
+
+    // Vertical asymptotes where a logarithm ends, at the end itself.
+    QTest::newRow("ln(x - 2): asymptote at 2") << "y=ln(x-2)"
+                                               << "" << 6 << RyPoint(2, 0) << "Vertical Asymptote"
+                                               << "x = 2";
+    QTest::newRow("tan x: asymptote at pi/2, radians")
+        << "y=tan(x)"
+        << "" << 6 << RyPoint(M_PI / 2, 0) << "Vertical Asymptote"
+        << "x = 1.570796";
+}
+
+void TestGraphTips::pointOfInterestValues()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(int, places);
+    QFETCH(RyPoint, pointer);
+    QFETCH(QString, name);
+    QFETCH(QString, coordinates);
+    const QStringList ends = ranges.split(' ', Qt::SkipEmptyParts);
+    for (const QSize size : { QSize(400, 400), QSize(1000, 760) }) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        page.graphOptions().findExactValues = false;
+        page.annotationOptions().decimalPoint = places;
+        if (ends.size() == 4) {
+            RyOptionPlane5& plane = page.graphOptions().planeOptions;
+            plane.xAxisOptions.Min = ends.at(0);
+            plane.xAxisOptions.Max = ends.at(1);
+            plane.yAxisOptions.Min = ends.at(2);
+            plane.yAxisOptions.Max = ends.at(3);
+        }
+        addEntries(page, { entry });
+        page.functions()[0].options.VAsym = true;
+        paintedPage(page, size.width(), size.height());
+        RyAnnotation tip(&page.annotationOptions());
+        const bool found = page.CheckGraphTipRyD(tip, pointerAt(page, pointer.x, pointer.y));
+        const QString where = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        if (name.isEmpty()) {
+            QVERIFY2(!found || tip.ObjectType == 24,
+                qPrintable(where + ": " + plainText(tip) + " " + replacement(tip, "$point")));
+            continue;
+        }
+        QVERIFY2(found, qPrintable(where));
+        QVERIFY2(plainText(tip).startsWith(name), qPrintable(where + ": " + plainText(tip)));
+        const QString separator = QStringLiteral(" %1 ").arg(RyLocaleInfo().argumentSeparator);
+        QCOMPARE(replacement(tip, "$point"), ryLocalised(QString(coordinates).replace(" , ", separator)));
+    }
 }
 
 void TestGraphTips::rulerTip_data()

@@ -9,7 +9,9 @@
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "core/RyLocaleInfo.h"
 #include "core/RyPen.h"
+#include "equation/LinearForms.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyIntegralList.h"
@@ -34,6 +36,7 @@ private slots:
     void functionPointsOfInterest();
     void unlinkedAndListlessPagesAreLeftAlone();
     void tangentAnnotationFollowsItsTangent();
+    void pointOnAFineScale();
     void rulerLengthFollowsItsEnds_data();
     void rulerLengthFollowsItsEnds();
     void integralAnnotationsFollowTheirBound_data();
@@ -252,11 +255,42 @@ void TestLiveValues::tangentAnnotationFollowsItsTangent()
     QVERIFY(std::abs(a->AnchorPoint.x - expected.x) < 1e-9 && std::abs(a->AnchorPoint.y - expected.y) < 1e-9);
     QVERIFY(std::abs(a->AnchorPoint.y - (4 * a->AnchorPoint.x - 4)) < 1e-4);
 
+    // At the vertex the tangent is horizontal, and its normal the line x = 0.
+    tangent->xText = QStringLiteral("0");
+    page.SetAllChange();
+    paintedPage(page, 400, 400);
+    QCOMPARE(replacement(*a, "$normalline"), Substitute(QStringLiteral("x = 0"), constants, EP_FUNCTIONS));
+
     // An annotation whose tangent was deleted shows no tangent texts.
     page.DeleteDerivative(0);
     page.SetAllChange();
     paintedPage(page, 400, 400);
     QCOMPARE(replacement(*a, "$tangentline"), QString());
+}
+
+// On a page whose scale shows ten-thousandths, the live coordinates of a
+// minimum 0.0005 high show them too.
+void TestLiveValues::pointOnAFineScale()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    RyOptionPlane5& plane = page.graphOptions().planeOptions;
+    plane.xAxisOptions.Min = QStringLiteral("0.99");
+    plane.xAxisOptions.Max = QStringLiteral("1.01");
+    plane.yAxisOptions.Min = QStringLiteral("-0.0005");
+    plane.yAxisOptions.Max = QStringLiteral("0.0015");
+    addEntries(page, { "y=(x-1)^2+b" });
+    RyConstant* b = page.constants()->constant(QStringLiteral("b"));
+    b->setValue(0.0005);
+    paintedPage(page, 400, 400);
+    RyAnnotation* minimum = annotationFromTip(page, RyPoint(1, 0.0005), QStringLiteral("$point"));
+    QVERIFY(minimum);
+    QCOMPARE(minimum->ObjectType, int(POI_LOCAL_MINIMUM));
+    page.annotations()->push_back(minimum);
+    b->setValue(0.0007);
+    page.SetAllChange();
+    paintedPage(page, 400, 400);
+    const QString separator = QStringLiteral(" %1 ").arg(RyLocaleInfo().argumentSeparator);
+    QCOMPARE(replacement(*minimum, "$point"), "( 1" + separator + ryLocalised("0.0007") + " )");
 }
 
 void TestLiveValues::rulerLengthFollowsItsEnds_data()

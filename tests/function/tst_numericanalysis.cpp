@@ -71,20 +71,17 @@ void TestNumericAnalysis::init()
 void TestNumericAnalysis::slopeAndSecondDifference()
 {
     RyFunction5 square = m_make->make(QStringLiteral("X^2"));
-    QVERIFY(std::abs(square.SlopeAt(3) - 6) < 1e-4);
+    QVERIFY(std::abs(square.SlopeAt(3) - 6) < 1e-10);
     QVERIFY(std::abs(square.SecondDerivAt(3) - 2) < 1e-3);
-    // The second difference uses the function's own steps.
-    square.diffStep = 0.5;
-    square.diffStep2 = 1;
-    square.diffStepSquared = 0.25;
+    // The second difference uses the function's own steps, centred on x.
     RyFunction5 cube = m_make->make(QStringLiteral("X^3"));
     cube.diffStep = 0.5;
     cube.diffStep2 = 1;
     cube.diffStepSquared = 0.25;
-    // (1 - 2 * 0.125 + 0) / 0.25
-    QCOMPARE(cube.SecondDerivAt(0), 3.0);
-    // Undefined values come through as a large slope, not a failure.
-    QVERIFY(std::abs(m_make->make(QStringLiteral("SQRT(X)")).SlopeAt(0)) > 1e10);
+    // (3.375 - 2 * 1 + 0.125) / 0.25
+    QCOMPARE(cube.SecondDerivAt(1), 6.0);
+    // No slope where the tangent would be vertical.
+    QCOMPARE(m_make->make(QStringLiteral("SQRT(X)")).SlopeAt(0), UndefinedNumber);
 }
 
 void TestNumericAnalysis::inverse_data()
@@ -195,9 +192,9 @@ void TestNumericAnalysis::refineSlope_data()
     QTest::newRow("minimum of a parabola") << "(X-1)^2" << 1.2 << 1.0 << 1e-3 << Minimum;
     QTest::newRow("maximum of a parabola") << "4-X^2" << 0.3 << 0.0 << 1e-3 << Maximum;
     // The slope of x^3 does not change sign: a flat inflection, where the
-    // second difference (looking ahead by 1e-5) vanishes.
-    QTest::newRow("x^3 at 0") << "X^3" << 0.0 << -1e-5 << 1e-7 << HorizontalInflection;
-    QTest::newRow("x^3 near 0") << "X^3" << 0.02 << -1e-5 << 1e-7 << HorizontalInflection;
+    // second difference vanishes.
+    QTest::newRow("x^3 at 0") << "X^3" << 0.0 << 0.0 << 1e-9 << HorizontalInflection;
+    QTest::newRow("x^3 near 0") << "X^3" << 0.02 << 0.0 << 1e-9 << HorizontalInflection;
     // clang-format on
 }
 
@@ -225,11 +222,15 @@ void TestNumericAnalysis::refineSecondDeriv_data()
     QTest::addColumn<double>("start");
     QTest::addColumn<double>("expectedX");
     QTest::addColumn<int>("expectedKind");
-    // The second difference looks ahead by 1e-5 and 2e-5: the inflection of
-    // x^3 - x is found 1e-5 before 0.
-    QTest::newRow("inflection of x^3-x") << "X^3-X" << 0.05 << -1e-5 << Inflection;
-    QTest::newRow("inflection of sin") << "SIN(X)" << 3.0 << M_PI - 1e-5 << Inflection;
-    QTest::newRow("flat inflection of x^3") << "X^3" << -0.04 << -1e-5 << HorizontalInflection;
+    // The second difference is centred: the inflections lie where it
+    // vanishes.
+    QTest::newRow("inflection of x^3-x") << "X^3-X" << 0.05 << 0.0 << Inflection;
+    QTest::newRow("inflection of sin") << "SIN(X)" << 3.0 << M_PI << Inflection;
+    QTest::newRow("flat inflection of x^3") << "X^3" << -0.04 << 0.0 << HorizontalInflection;
+    // Only a change of sign makes one: not the bottom of x^4, nor ln x
+    // flattening out.
+    QTest::newRow("x^4 at its bottom has none") << "X^4" << 0.05 << std::nan("") << NotFound;
+    QTest::newRow("ln x has none") << "LN(X)" << 8.0 << std::nan("") << NotFound;
     QTest::newRow("a constant has none") << "3" << 1.0 << 1.0 << NotFound;
     // clang-format on
 }
@@ -246,7 +247,7 @@ void TestNumericAnalysis::refineSecondDeriv()
     const RyPointOfInterest& poi = f.pointsOfInterest.at(0);
     QCOMPARE(poi.type, expectedKind);
     if (!std::isnan(expectedX))
-        QVERIFY2(std::abs(poi.point.x - expectedX) < 1e-6, qPrintable(QString::number(poi.point.x, 'g', 17)));
+        QVERIFY2(std::abs(poi.point.x - expectedX) < 1e-9, qPrintable(QString::number(poi.point.x, 'g', 17)));
 }
 
 void TestNumericAnalysis::refineSecondDerivsTogether_data()

@@ -54,6 +54,8 @@ private slots:
     void logarithmicAxisBendsTheLine();
     void logarithmicAxisClipsTheLine();
     void functionThatDoesNotCompile();
+    void noLineWithoutASlope_data();
+    void noLineWithoutASlope();
     void unchangedTangentsAreNotEvaluated();
     void editsGiveAFreshPage_data();
     void editsGiveAFreshPage();
@@ -245,22 +247,29 @@ void TestTangents::linesAndTexts_data()
                                                    << "0.1111"
                                                    << "0"
                                                    << ") = 0.111111" << true;
+    QTest::newRow("horizontal secant of x^2 from -1: vertical normal")
+        << "y=x^2"
+        << "-1" << 1 << "4/2" << RyPoint(-1, 1) << "y = 0x+ 1"
+        << "x = -1"
+        << "0"
+        << "1"
+        << ") = 0" << true;
     QTest::newRow("secant of width 0 is a tangent") << "y=x^2"
                                                     << "1" << 1 << "0" << RyPoint(1, 1) << "y = 2x -1"
                                                     << "y = -0.5x+ 1.5"
                                                     << "2"
                                                     << "-1"
                                                     << ") = 2" << false;
-    QTest::newRow("constant 3 at 2: horizontal, steep normal")
+    QTest::newRow("constant 3 at 2: horizontal, vertical normal")
         << "y=3"
         << "2" << 0 << "1" << RyPoint(2, 3) << "y = 0x+ 3"
-        << "y = 100000000x -199999997"
+        << "x = 2"
         << "0"
         << "3"
         << ") = 0" << false;
     QTest::newRow("function 0: intercept 0") << "y=0"
                                              << "-4" << 0 << "1" << RyPoint(-4, 0) << "y = 0x+ 0"
-                                             << "y = 100000000x+ 400000000"
+                                             << "x = -4"
                                              << "0"
                                              << "0"
                                              << ") = 0" << false;
@@ -737,6 +746,55 @@ void TestTangents::functionThatDoesNotCompile()
     QCOMPARE(p.page.FindCloseTangentLine(pointer).type, 0);
     t.valid = true;
     QVERIFY(t.AmIClose(pointer, &p.page.plane()));
+}
+
+void TestTangents::noLineWithoutASlope_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("delta");
+    QTest::newRow("corner of |x|") << "y=abs(x)"
+                                   << "0" << 0 << "1";
+    QTest::newRow("vertical at the end of sqrt x") << "y=sqrt(x)"
+                                                   << "0" << 0 << "1";
+    QTest::newRow("no value: 1/x at 0") << "y=1/x"
+                                        << "0" << 0 << "1";
+    QTest::newRow("no value: ln x at -1") << "y=ln(x)"
+                                          << "-1" << 0 << "1";
+    QTest::newRow("secant to a place without a value") << "y=sqrt(x)"
+                                                       << "1" << 1 << "-2";
+    QTest::newRow("no x") << "y=x^2"
+                          << "" << 0 << "1";
+}
+
+// Where no tangent exists, none is drawn, found or named, rather than a line
+// of the undefined number's slope.
+void TestTangents::noLineWithoutASlope()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, x);
+    QFETCH(int, kind);
+    QFETCH(QString, delta);
+    TangentPage p({ entry }, x, kind, delta);
+    RyTangentLine& t = *p.tangent;
+    setColour(t.tangentPen, Tangent);
+    t.showNormal = true;
+    setColour(t.normalPen, Normal);
+    const QImage picture = p.repaint();
+    QVERIFY(!t.valid);
+    QCOMPARE(colourCount(picture, Tangent), 0);
+    QCOMPARE(colourCount(picture, Normal), 0);
+    RyDerivativeList& list = p.page.tangents();
+    RyConstantSet* constants = p.page.constants();
+    QCOMPARE(list.GetDisplayTangentLine(0, constants), QString());
+    QCOMPARE(list.GetDisplayNormalLine(0, constants), QString());
+    QCOMPARE(list.GetDisplayDerivative(0, constants), QString());
+    // Nothing under the pointer at the touching point.
+    const RyPoint s = p.page.plane().S(RyPoint(double(EvaluateEx(x.isEmpty() ? "0" : x)), 0));
+    const QPoint pixel(int(s.x), int(s.y));
+    RyAllFormatPoint pointer(pixel, pixel, p.page.plane().L(QPointF(pixel)));
+    QCOMPARE(p.page.FindCloseTangentLine(pointer).type, 0);
 }
 
 void TestTangents::unchangedTangentsAreNotEvaluated()

@@ -90,6 +90,8 @@ private slots:
     void undefinedYIntercept();
     void domainEnds();
     void slopesAreDerivatives();
+    void noInflectionWithoutChangeOfBend_data();
+    void noInflectionWithoutChangeOfBend();
     void tangentAsymptotes();
     void walkedAsymptote();
     void horizontalAsymptote();
@@ -223,6 +225,27 @@ void TestCurvePOI::slopesAreDerivatives()
     QCOMPARE(onPage, 7); // 0, +-pi, +-2pi, +-3pi
 }
 
+void TestCurvePOI::noInflectionWithoutChangeOfBend_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::newRow("falling line") << "3-X";
+    QTest::newRow("rising line") << "2*X+1";
+    // High up, the sampled slopes of a gentle line are mostly rounding.
+    QTest::newRow("gentle line high up") << "0.0001*X+1000";
+    QTest::newRow("ln x bends one way") << "LN(X)";
+    QTest::newRow("x^4 bends one way") << "X^4";
+    QTest::newRow("e^-x bends one way") << "EXP(-X)";
+}
+
+void TestCurvePOI::noInflectionWithoutChangeOfBend()
+{
+    QFETCH(QString, function);
+    RyFunction5 f = _make(function);
+    f.RegenerateAllBUTExec(false, false);
+    for (const int kind : { POI_INFLECTION, POI_HORIZONTAL_INFLECTION })
+        QVERIFY2(ofKind(f, kind).isEmpty(), qPrintable(QString::number(ofKind(f, kind).value(0).point.x)));
+}
+
 void TestCurvePOI::tangentAsymptotes()
 {
     RyFunction5 f = _make(QStringLiteral("TAN(X)"));
@@ -305,7 +328,10 @@ void TestCurvePOI::obliqueAsymptote()
         return;
     QFETCH(double, slope);
     QFETCH(double, intercept);
-    QVERIFY(std::abs(asymptotes.at(0).parameter - slope) < 0.01);
+    // The slope far out, 1/500^2 from the asymptote's own, to more places
+    // than a tip shows.
+    QVERIFY2(std::abs(asymptotes.at(0).parameter - slope) < 1e-5,
+        qPrintable(QString::number(asymptotes.at(0).parameter, 'g', 12)));
     QVERIFY(std::abs(asymptotes.at(0).point.y - intercept) < 1e-6);
 }
 
@@ -401,20 +427,20 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     QTest::addColumn<int>("found");
     QTest::addColumn<QString>("digest");
     QTest::newRow("cubic: extrema, inflection, intercepts")
-        << "X^3-3*X" << false << 504 << 7 << QStringLiteral("816317b6a02ef3cb");
+        << "X^3-3*X" << false << 504 << 7 << QStringLiteral("98c04d6d4c90d891");
     QTest::newRow("flat inflection, second derivative written")
-        << "X^3" << true << 500 << 3 << QStringLiteral("62bbbf06bf04fd8f");
+        << "X^3" << true << 500 << 3 << QStringLiteral("9186f9989b3e56a2");
     QTest::newRow("sine: many inflections")
-        << "SIN(X)" << true << 506 << 48 << QStringLiteral("723bb7204324489c");
+        << "SIN(X)" << true << 502 << 41 << QStringLiteral("88920e9f5b64add7");
     QTest::newRow("tangent: asymptotes at breaks")
-        << "TAN(X)" << false << 514 << 27 << QStringLiteral("6e353a7c696c3ccf");
+        << "TAN(X)" << false << 514 << 21 << QStringLiteral("11dca24bbd505064");
     QTest::newRow("reciprocal: pole, horizontal asymptote")
-        << "1/(X-3)" << false << 502 << 3 << QStringLiteral("5ec3c86e9a42392");
-    QTest::newRow("oblique asymptote") << "X+1/X" << false << 225 << 3 << QStringLiteral("3b8e738a0f1ae3a");
+        << "1/(X-3)" << false << 502 << 3 << QStringLiteral("21cde59c0065dbfa");
+    QTest::newRow("oblique asymptote") << "X+1/X" << false << 225 << 3 << QStringLiteral("68d508ce81a0919d");
     QTest::newRow("logarithm: walked asymptote")
-        << "LN(X)" << false << 254 << 163 << QStringLiteral("3ec67f81a8c29c6e");
+        << "LN(X)" << false << 254 << 2 << QStringLiteral("8bf2861718168dfb");
     QTest::newRow("quartic with a bump")
-        << "X^4/20-X^2+X/3" << true << 505 << 10 << QStringLiteral("94f4a487ff4a91e2");
+        << "X^4/20-X^2+X/3" << true << 504 << 10 << QStringLiteral("79764d0de0133368");
 }
 
 void TestCurvePOI::wholeSearchUnchanged()

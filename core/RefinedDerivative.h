@@ -1,0 +1,159 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+// The slope of a function of one variable at a point, right to about ten
+// significant digits where the function is smooth there.
+//
+// Central differences at the steps h, h/2, h/4, ... are extrapolated
+// (Richardson: their error is a series in h², h⁴, ...), and of every
+// extrapolation the one whose neighbours agree best is taken (Ridders'
+// estimate of the error). Where the function has no value on one side (the
+// end of its domain) the same is done with differences on the side where it
+// has, whose error is a series in h, h², h³, ...
+//
+// No slope exists where the function has no value at the point, where the
+// differences from the two sides keep apart as the step shrinks (a corner,
+// a cusp or a jump), or where one-sided differences do not settle (a
+// vertical tangent at the end of a domain).
+class RefinedDerivative
+{
+public:
+    // The first step, as a part of max(1, |x|); the further steps halve it.
+    static constexpr double FirstStep = 1.0 / 64;
+    static constexpr int MostSteps = 26;
+
+    // `value(x)` gives f(x); `defined(v)` tells whether a value v is one.
+    // True, with the slope, when the slope exists.
+    template <typename Value, typename Defined>
+    static bool at(const Value& value, const Defined& defined, double x, double& slope)
+    {
+        const double fx = value(x);
+        if (!defined(fx) || !std::isfinite(x))
+            return false;
+        const double first = FirstStep * std::max(1.0, std::abs(x));
+        // The steps where both sides have values; one-sided steps when
+        // only one side ever does.
+        Tableau central(4);
+        Tableau right(2), left(2);
+        bool sawBoth = false;
+        bool sawOneSide = false;
+        int skipped = 0;
+        double previousGap = 0;
+        double gapAtBest = 0, gapBeforeBest = 0, noiseAtBest = 0;
+        double h = first;
+        for (int i = 0; i < MostSteps; ++i, h /= 2) {
+            const double above = x + h;
+            const double below = x - h;
+            const double fa = value(above);
+            const double fb = value(below);
+            const bool hasAbove = defined(fa);
+            const bool hasBelow = defined(fb);
+            if (hasAbove && hasBelow && sawOneSide && !sawBoth && skipped < SkipAfterEdge) {
+                // Just inside the reach of an edge the differences settle
+                // slowly: a few halvings further in first.
+                ++skipped;
+                continue;
+            }
+            if (hasAbove && hasBelow) {
+                sawBoth = true;
+                const bool better = central.add((fa - fb) / (above - below));
+                // The one-sided differences part by h f''(x) on a smooth
+                // curve, by a constant at a corner, by 1/h at a jump.
+                const double gap = (fa - fx) / (above - x) - (fx - fb) / (x - below);
+                if (better) {
+                    gapAtBest = gap;
+                    gapBeforeBest = previousGap;
+                    noiseAtBest = 1024 * Epsilon * (std::abs(fa) + std::abs(fb) + 2 * std::abs(fx)) / h;
+                }
+                previousGap = gap;
+                if (central.settled())
+                    break;
+            } else if (!sawBoth) {
+                sawOneSide = true;
+                if (hasAbove)
+                    right.add((fa - fx) / (above - x));
+                if (hasBelow)
+                    left.add((fx - fb) / (x - below));
+                if (right.settled() || left.settled())
+                    break;
+            }
+        }
+        if (sawBoth) {
+            if (central.count < 2)
+                return false;
+            // A corner or a jump: the gap does not shrink with the step.
+            if (std::abs(gapAtBest) > noiseAtBest && std::abs(gapAtBest) > 0.75 * std::abs(gapBeforeBest))
+                return false;
+            slope = central.best;
+            return std::isfinite(slope);
+        }
+        // One side only: a slope there only when its differences settle.
+        const Tableau& side = right.count >= left.count ? right : left;
+        if (side.count < 3 || !(side.error <= SettledError * std::max(1.0, std::abs(side.best))))
+            return false;
+        slope = side.best;
+        return std::isfinite(slope);
+    }
+
+private:
+    static constexpr double Epsilon = std::numeric_limits<double>::epsilon();
+    // Relative error at which an estimate is as good as a double allows.
+    static constexpr double SettledError = 1e-7;
+    static constexpr double ClosedError = 1e-13;
+    static constexpr double StopError = 1e-11;
+    static constexpr int Columns = 8;
+    static constexpr int SkipAfterEdge = 3;
+
+    // Richardson extrapolation over halved steps, one row per step: column
+    // j removes the error term of order j times `order` (2 for central
+    // differences, 1 for one-sided ones).
+    struct Tableau {
+        explicit Tableau(int order)
+            : factor(order == 2 ? 4.0 : 2.0)
+        {
+        }
+        // Adds the difference at the next step; true when it gave a new
+        // best estimate.
+        bool add(double difference)
+        {
+            std::array<double, Columns> row {};
+            row[0] = difference;
+            bool better = false;
+            double power = factor;
+            const int width = std::min(count, Columns - 1);
+            for (int j = 1; j <= width; ++j) {
+                row[j] = (power * row[j - 1] - previous[j - 1]) / (power - 1);
+                power *= factor;
+                const double e = std::max(std::abs(row[j] - row[j - 1]), std::abs(row[j] - previous[j - 1]));
+                if (e <= error) {
+                    error = e;
+                    best = row[j];
+                    better = true;
+                }
+            }
+            // Ridders' stop: the diagonal moved away by more than twice
+            // the best error, so rounding now spoils the smaller steps.
+            if (width >= 1 && std::abs(row[width] - previous[width - 1]) >= 2 * error
+                && error <= StopError * std::max(1.0, std::abs(best)))
+                worse = true;
+            previous = row;
+            ++count;
+            return better;
+        }
+        bool settled() const
+        {
+            return count >= 2 && (worse || error <= ClosedError * std::max(1.0, std::abs(best)));
+        }
+
+        double factor;
+        std::array<double, Columns> previous {};
+        int count = 0;
+        double best = 0;
+        double error = std::numeric_limits<double>::infinity();
+        bool worse = false;
+    };
+};

@@ -1,0 +1,111 @@
+#include "core/RefinedDerivative.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+
+namespace
+{
+
+using Curve = std::function<double(double)>;
+
+// NaN stands for a point without a value.
+bool hasValue(double v)
+{
+    return !std::isnan(v);
+}
+
+const double NoValue = std::nan("");
+
+} // namespace
+
+Q_DECLARE_METATYPE(Curve)
+
+// Slopes of functions of one variable against their closed forms.
+class TestRefinedDerivative : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void slopes_data();
+    void slopes();
+    void noSlope_data();
+    void noSlope();
+};
+
+void TestRefinedDerivative::slopes_data()
+{
+    QTest::addColumn<Curve>("f");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("slope");
+
+    const Curve cubic = [](double x) { return x * x * x - 3 * x; };
+    QTest::newRow("x^3 - 3x at 2") << cubic << 2.0 << 9.0;
+    QTest::newRow("x^3 - 3x at 1: horizontal") << cubic << 1.0 << 0.0;
+    const Curve exp = [](double x) { return std::exp(x); };
+    QTest::newRow("e^x at 1") << exp << 1.0 << std::exp(1.0);
+    QTest::newRow("e^x at 3") << exp << 3.0 << std::exp(3.0);
+    QTest::newRow("e^x at 20: large values") << exp << 20.0 << std::exp(20.0);
+    QTest::newRow("sin at pi/3") << Curve([](double x) { return std::sin(x); }) << M_PI / 3 << 0.5;
+    QTest::newRow("sin(200x) at 0.3: fast waves")
+        << Curve([](double x) { return std::sin(200 * x); }) << 0.3 << 200 * std::cos(60.0);
+    // A backward difference with a tiny step loses the slope in the
+    // rounding of the large value.
+    QTest::newRow("1000000 + x^2 at 3") << Curve([](double x) { return 1e6 + x * x; }) << 3.0 << 6.0;
+    QTest::newRow("x^2 at 12345.678: far out")
+        << Curve([](double x) { return x * x; }) << 12345.678 << 24691.356;
+    QTest::newRow("ln x at 0.001: near its pole")
+        << Curve([](double x) { return x > 0 ? std::log(x) : NoValue; }) << 0.001 << 1000.0;
+    QTest::newRow("1/x at -0.01: near its pole")
+        << Curve([](double x) { return x != 0 ? 1 / x : NoValue; }) << -0.01 << -10000.0;
+    QTest::newRow("sqrt at 4") << Curve([](double x) { return x >= 0 ? std::sqrt(x) : NoValue; }) << 4.0
+                               << 0.25;
+    // At the end of a domain, from the side that has values.
+    QTest::newRow("x^2 for x >= 1, at 1")
+        << Curve([](double x) { return x >= 1 ? x * x : NoValue; }) << 1.0 << 2.0;
+    QTest::newRow("e^x for x <= 0, at 0")
+        << Curve([](double x) { return x <= 0 ? std::exp(x) : NoValue; }) << 0.0 << 1.0;
+    QTest::newRow("a line") << Curve([](double x) { return 3 - x; }) << 2.0 << -1.0;
+    QTest::newRow("x|x| at 0: a slope, though no second derivative")
+        << Curve([](double x) { return x * std::abs(x); }) << 0.0 << 0.0;
+}
+
+void TestRefinedDerivative::slopes()
+{
+    QFETCH(Curve, f);
+    QFETCH(double, x);
+    QFETCH(double, slope);
+    double found = 0;
+    QVERIFY(RefinedDerivative::at(f, hasValue, x, found));
+    // Ten significant digits, and 1e-10 near a slope of 0.
+    QVERIFY2(std::abs(found - slope) <= 1e-10 * std::max(1.0, std::abs(slope)),
+        qPrintable(QString::number(found, 'g', 17)));
+}
+
+void TestRefinedDerivative::noSlope_data()
+{
+    QTest::addColumn<Curve>("f");
+    QTest::addColumn<double>("x");
+
+    QTest::newRow("|x| at 0: a corner") << Curve([](double x) { return std::abs(x); }) << 0.0;
+    QTest::newRow("|x - 1/3| at 1/3") << Curve([](double x) { return std::abs(x - 1.0 / 3); }) << 1.0 / 3;
+    QTest::newRow("sqrt|x| at 0: a cusp") << Curve([](double x) { return std::sqrt(std::abs(x)); }) << 0.0;
+    QTest::newRow("floor at 1: a jump") << Curve([](double x) { return std::floor(x); }) << 1.0;
+    QTest::newRow("sqrt at 0: vertical at the end of its domain")
+        << Curve([](double x) { return x >= 0 ? std::sqrt(x) : NoValue; }) << 0.0;
+    QTest::newRow("1/x at 0: no value") << Curve([](double x) { return x != 0 ? 1 / x : NoValue; }) << 0.0;
+    QTest::newRow("ln x at -1: no value anywhere near")
+        << Curve([](double x) { return x > 0 ? std::log(x) : NoValue; }) << -1.0;
+}
+
+void TestRefinedDerivative::noSlope()
+{
+    QFETCH(Curve, f);
+    QFETCH(double, x);
+    double found = 0;
+    QVERIFY2(!RefinedDerivative::at(f, hasValue, x, found), qPrintable(QString::number(found, 'g', 17)));
+}
+
+QTEST_APPLESS_MAIN(TestRefinedDerivative)
+#include "tst_refinedderivative.moc"
