@@ -12,21 +12,22 @@
 // called as f(x) and answers a double.
 
 // The x between a and b where f changes sign, given fa = f(a) and fb = f(b)
-// of opposite signs (or one of them 0), to the spacing of doubles at x.
-// Where f jumps across 0 (a pole, a step) it is the place of the jump. The
-// values must be finite numbers.
+// of opposite signs (or one of them 0), to the spacing of doubles at x (and
+// at the bracket's width, for a root at 0). Where f jumps across 0 (a pole,
+// a step) it is the place of the jump. The values must be finite numbers.
 template <typename F> double bracketedRoot(const F& f, double a, double fa, double b, double fb)
 {
     if (fa == 0)
         return a;
     if (fb == 0)
         return b;
+    const double least = DBL_EPSILON * std::abs(b - a) + DBL_MIN;
     double c = a;
     double fc = fa;
     double d = b - a;
     double e = d;
-    // Each pass at least halves the bracket within a few steps; 200 passes
-    // go beyond the 2100 halvings from the largest double to the smallest.
+    // Each pass at least halves the bracket within a few steps, and 60
+    // halvings take it to the least width.
     for (int pass = 0; pass < 200; ++pass) {
         if ((fb > 0) == (fc > 0)) {
             c = a;
@@ -42,7 +43,7 @@ template <typename F> double bracketedRoot(const F& f, double a, double fa, doub
             fb = fc;
             fc = fa;
         }
-        const double tolerance = 2 * DBL_EPSILON * std::abs(b) + DBL_MIN;
+        const double tolerance = 2 * DBL_EPSILON * std::abs(b) + least;
         const double half = 0.5 * (c - b);
         if (std::abs(half) <= tolerance || fb == 0)
             return b;
