@@ -633,8 +633,6 @@ void RyIntegralFunction::_exactTotals(int n, bool second)
     m_sampleIntegrand.resize(size_t(std::max(n, 0)));
     for (size_t i = 0; i < m_sampleIntegrand.size(); ++i)
         m_sampleIntegrand[i] = second ? m_sampleF[i] - m_sampleG[i] : m_sampleF[i];
-    // The bounds themselves, not the last sample, which the steps' rounding
-    // may have moved.
     // An integrand without bound on the interval has no integral.
     m_sampleSize.resize(m_sampleIntegrand.size());
     for (size_t i = 0; i < m_sampleSize.size(); ++i)
@@ -644,6 +642,8 @@ void RyIntegralFunction::_exactTotals(int n, bool second)
         _setUndefined();
         return;
     }
+    // The parts end at the bounds themselves, not at the last sample, which
+    // the steps' rounding may have moved.
     const Split from { fromValue, n > 0 ? m_sampleIntegrand[0] : _integrand(fromValue), 1 };
     const Split to { toValue, _integrand(toValue), n };
     _findSplits(n);

@@ -750,6 +750,23 @@ void TestIntegral::sumOutlines()
         QVERIFY(std::abs(strip[j].y() - plane.S(RyPoint(x, x * x)).y) < 1e-6);
         QVERIFY(std::abs(strip[2 * m + 1 - j].y() - plane.S(RyPoint(x, 0)).y) < 1e-6);
     }
+
+    // Between y = x and y = x^2 an upper strip spans the two curves where
+    // they lie farthest apart: on [1/4, 1/2] at 1/2, from 1/4 up to 1/2; on
+    // [0, 1/4] at 1/4.
+    IntegralPage between({ "y=x", "y=x^2" });
+    between.setXRange("-0.25", "1.25");
+    between.setYRange("-0.25", "1.25");
+    const RyIntegralFunction* upper = between.add(0, "0", "1", Method::Maximum, "4", 1);
+    const RyPlane5& betweenPlane = between.page.plane();
+    const QVector<QPointF>& band = upper->shadePolygons[1];
+    QVERIFY(near(band[0], betweenPlane.S(RyPoint(0.25, 0.5))));
+    QVERIFY(near(band[1], betweenPlane.S(RyPoint(0.5, 0.5))));
+    QVERIFY(near(band[2], betweenPlane.S(RyPoint(0.5, 0.25))));
+    QVERIFY(near(band[3], betweenPlane.S(RyPoint(0.25, 0.25))));
+    QVERIFY(near(upper->shadePolygons[0][0], betweenPlane.S(RyPoint(0, 0.25))));
+    QVERIFY(near(upper->shadePolygons[0][3], betweenPlane.S(RyPoint(0, 0.0625))));
+    QVERIFY(between.picture.save(ryTestOutputPath(QStringLiteral("integral-Maximum-between.png"))));
 }
 
 void TestIntegral::sumsAgainstTheYAxis_data()
