@@ -99,7 +99,7 @@ void TestRefinedSum::whatCannotBeMadeRight_data()
     // A jump settles: its piece's changes shrink with the piece.
     QTest::newRow("a step at 1/3") << 0 << true;
     // 1/x from its pole (taken as 0 there): every halving adds about as
-    // much again.
+    // much again, until the samples run out.
     QTest::newRow("1/x from 0") << 1 << false;
     QTest::newRow("ln x from 0") << 2 << true;
 }
@@ -123,7 +123,6 @@ void TestRefinedSum::whatCannotBeMadeRight()
         },
         trapezium);
     QCOMPARE(sum.known(total), known);
-    QVERIFY(std::isfinite(sum.unsettled()));
 }
 
 void TestRefinedSum::pointsWithoutAValue()

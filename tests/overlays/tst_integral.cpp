@@ -431,6 +431,10 @@ void TestIntegral::shownNumbers_data()
         << QStringList { "y=sqrt(x)" } << -1 << false << 0 << ""
         << "0"
         << "2pi" << 2 / 3.0 * std::pow(2 * pi, 1.5) << 2 / 3.0 * std::pow(2 * pi, 1.5);
+    QTest::newRow("exact: half circle, upright at its ends")
+        << QStringList { "y=sqrt(1-x^2)" } << -1 << false << 0 << ""
+        << "-1"
+        << "1" << pi / 2 << pi / 2;
     // Areas of regions that cross the axis or each other: split at the roots.
     QTest::newRow("area: sin on 0..2pi") << sine << -1 << false << 0 << ""
                                          << "0"
