@@ -101,9 +101,9 @@ template <typename F>
 BracketedMinimum bracketedMinimum(const F& f, double a, double b, double x, double fx, double tolerance)
 {
     const double infinity = std::numeric_limits<double>::infinity();
-    const auto value = [&f, infinity](double u) {
+    const auto value = [&f](double u) {
         const double v = f(u);
-        return std::isfinite(v) ? v : infinity;
+        return std::isfinite(v) ? v : std::numeric_limits<double>::infinity();
     };
     if (!std::isfinite(fx))
         fx = infinity;

@@ -863,8 +863,8 @@ RyIntegralFunction::StripExtreme RyIntegralFunction::_stripExtreme(int m, bool m
     // The search looks for the smallest value of `sign` (f - g).
     const double sign = maximum ? -1 : 1;
     const double infinity = std::numeric_limits<double>::infinity();
-    const auto signedDifference = [sign, infinity](double f, double g) {
-        return isUndefined(f) || isUndefined(g) ? infinity : sign * (f - g);
+    const auto signedDifference = [sign](double f, double g) {
+        return isUndefined(f) || isUndefined(g) ? std::numeric_limits<double>::infinity() : sign * (f - g);
     };
     int best = -1;
     double bestValue = infinity;
