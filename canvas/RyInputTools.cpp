@@ -65,8 +65,7 @@ bool usableFunction(const RyGraphWidget* page, int index)
 {
     if (!namesFunction(page, index))
         return false;
-    const RyFunctionType type = page->functions().at(index).components.GetType();
-    return type == FT_CARTESIAN || type == FT_INVERSE;
+    return isMeasurableKind(page->functions().at(index).components.GetType());
 }
 
 // The point of interest the shown hover tip names; false while the tip is

@@ -2,6 +2,7 @@
 
 #include "core/TypedCharacters.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <cmath>
@@ -103,6 +104,13 @@ QString RyC(double value, int places)
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
     return text;
+}
+
+QString ResultText(double value, int places)
+{
+    if (value == UndefinedNumber || !std::isfinite(value))
+        return QCoreApplication::translate("NumberText", "Undefined");
+    return RyC(value, places);
 }
 
 // Plain decimal notation with "." as the decimal sign, whatever the process

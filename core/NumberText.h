@@ -26,6 +26,11 @@ extern const int Primes[1000];
 // "-0" shown as "0".
 QString RyC(double value, int places);
 
+// A computed result as the user sees it: RyC(value, places), or the
+// translated "Undefined" where there is none (the undefined number, an
+// infinity or not a number).
+QString ResultText(double value, int places);
+
 // A typed number: "pi" and "e" are factors before the first "/", "," reads as
 // "." there, an optional plain denominator follows the "/". On failure
 // UndefinedNumber when undefinedOnFailure, else 0. Independent of the

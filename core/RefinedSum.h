@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 // Totals made of pieces between samples (chords of a curve, trapezia under
@@ -19,7 +21,10 @@
 // A kink or a jump is only halved down to where its piece is small enough.
 //
 // The sampler answers false where there is no value: the piece then keeps
-// what it has.
+// what it has. What could not be made right (a piece still changing when its
+// halvings or the samples ran out, as near a pole; a piece without a value)
+// is told by unsettled(), so that a caller can show no number where the
+// total is not known.
 
 struct RefinedSample {
     double x = 0;
@@ -50,6 +55,7 @@ public:
     double total(const Sampler& sample, const Piece& piece, double relativeTolerance = DefaultTolerance)
     {
         const size_t count = samples.size();
+        m_unsettled = 0;
         if (count < 2)
             return 0;
         // First every piece is halved twice: its extrapolated halves tell
@@ -76,11 +82,17 @@ public:
                 h.rightValue = _extrapolated(h.middle, h.right, b, piece(h.middle, b), piece);
                 magnitude += std::abs(h.leftValue) + std::abs(h.rightValue);
             } else {
+                // Left as it is: a sample was missing or the samples spent.
+                _unknown();
                 magnitude += std::abs(h.whole);
             }
         }
         const double width = std::abs(samples.back().x - samples.front().x);
-        if (!std::isfinite(magnitude) || !(width > 0))
+        if (!std::isfinite(magnitude)) {
+            _unknown();
+            return coarse;
+        }
+        if (!(width > 0))
             return coarse;
         // Every piece gets the share of the tolerance its width has.
         const double tolerancePerWidth = relativeTolerance * magnitude / width;
@@ -95,6 +107,24 @@ public:
         }
         return sum;
     }
+
+    // How far the last total may be from the true one in the pieces that
+    // could not be made right to the tolerance: the sum of their last
+    // changes, infinite where a piece had no value, no finite estimate, or
+    // found the samples spent. 0 when every piece settled. A pole inside the
+    // range keeps its pieces changing by about as much at every halving.
+    double unsettled() const { return m_unsettled; }
+
+    // Whether the last total is known to the places results are shown with:
+    // six decimals, or nine significant digits for totals above 1000.
+    bool known(double total) const { return isKnown(m_unsettled, total); }
+    // The same for a total made of several, whose unsettled parts add up to
+    // `unsettled`.
+    static bool isKnown(double unsettled, double total)
+    {
+        return unsettled <= std::max(ShownError, DefaultTolerance * std::abs(total));
+    }
+    static constexpr double ShownError = 5e-8;
 
 private:
     // A piece halved once (through its middle) and its halves halved again
@@ -133,8 +163,10 @@ private:
         RefinedSample left;
         RefinedSample right;
         if (m_budget <= 1 || !_take(sample, 0.5 * (a.x + m.x), left)
-            || !_take(sample, 0.5 * (m.x + b.x), right))
+            || !_take(sample, 0.5 * (m.x + b.x), right)) {
+            _unknown();
             return whole;
+        }
         const double leftValue = _extrapolated(a, left, m, piece(a, m), piece);
         const double rightValue = _extrapolated(m, right, b, piece(m, b), piece);
         return _settle(
@@ -150,14 +182,28 @@ private:
         const Sampler& sample, const Piece& piece, double tolerance, int halvings)
     {
         const double change = leftValue + rightValue - whole;
-        if (!std::isfinite(change))
+        if (!std::isfinite(change)) {
+            _unknown();
             return whole;
-        if (std::abs(change) <= 15 * tolerance || halvings >= MostHalvings || m_budget <= 1)
+        }
+        if (std::abs(change) <= 15 * tolerance)
             return leftValue + rightValue + change / 15;
+        if (halvings >= MostHalvings) {
+            m_unsettled += std::abs(change);
+            return leftValue + rightValue + change / 15;
+        }
+        // Both halves are refined or neither: four more samples at least.
+        if (m_budget < 4) {
+            _unknown();
+            return leftValue + rightValue + change / 15;
+        }
         return _refine(a, l, m, leftValue, sample, piece, tolerance / 2, halvings + 1)
             + _refine(m, r, b, rightValue, sample, piece, tolerance / 2, halvings + 1);
     }
 
+    void _unknown() { m_unsettled = std::numeric_limits<double>::infinity(); }
+
     std::vector<FirstHalvings> m_first;
     int m_budget = 0;
+    double m_unsettled = 0;
 };

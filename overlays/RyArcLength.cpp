@@ -1,6 +1,7 @@
 #include "overlays/RyArcLength.h"
 
 #include "canvas/RyGraphWidget.h"
+#include "core/BracketedSearch.h"
 #include "core/DebugLog.h"
 #include "core/Geometry.h"
 #include "core/RyArrowMark1.h"
@@ -8,10 +9,12 @@
 #include "core/TypedNumber.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
+#include "function/RyFunctionType.h"
 #include "plot/RyPlane5.h"
 
 #include <QLineF>
 #include <QPainter>
+#include <QtNumeric>
 
 #include <climits>
 #include <cmath>
@@ -27,6 +30,12 @@ constexpr int Steps = 100;
 // Pixels within which the pointer is on a sample or an end.
 constexpr double PickDistance = 10;
 
+// The undefined number, or no number at all.
+bool isUndefined(double value)
+{
+    return value == UndefinedNumber || !std::isfinite(value);
+}
+
 double distance(const RyPoint& a, const RyPoint& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -35,6 +44,12 @@ double distance(const RyPoint& a, const RyPoint& b)
 double pixelDistance(QPoint pixel, const QPointF& point)
 {
     return QLineF(QPointF(pixel), point).length();
+}
+
+// Whether a polyline point is a pixel: a sample without a value is not.
+bool hasPixel(const QPointF& point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y());
 }
 
 QPoint truncatedPixel(const QPointF& point)
@@ -93,56 +108,89 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         const RyFunction5& function = page->functions().at(functionIndex);
         const RyPlane5& plane = page->plane();
         const auto curvePoint = [&function](double x) { return function.Fox(x, SoftUndefinedNumber); };
+        // A sample without a value, or one so far off the page that the
+        // plane cannot place it (a pole sampled), has no pixel: the drawn
+        // section breaks there instead of reaching for it.
+        const auto pixel = [&plane](const RyPoint& p) {
+            const bool has = !isUndefined(p.x) && !isUndefined(p.y) && RyPlane5::placed(plane.S(p));
+            return has ? plane.S(p).toQPointF() : QPointF(qQNaN(), qQNaN());
+        };
 
         startPoint = curvePoint(EvaluatePositionText(startText, constants));
         stopPoint = curvePoint(EvaluatePositionText(stopText, constants));
         const RyPoint left = _startIsLeft() ? startPoint : stopPoint;
         const RyPoint right = _startIsLeft() ? stopPoint : startPoint;
+        middlePoint = curvePoint((left.x + right.x) * 0.5);
+        middlePixel = truncatedPixel(plane.S(middlePoint).toQPointF());
 
         polyline.clear();
+        arcLength = UndefinedNumber;
+        // A curve of a kind the tool does not measure (an entry changed to a
+        // polar one), or an end that is no number, has no section.
+        if (!isMeasurableKind(function.components.GetType()) || isUndefined(left.x) || isUndefined(right.x)) {
+            valid = true;
+            return;
+        }
         polyline.reserve(Steps + 2);
-        polyline.append(plane.S(left).toQPointF());
+        polyline.append(pixel(left));
         std::vector<RefinedSample>& measured = m_refinement.samples;
         measured.clear();
         measured.push_back({ left.x, left.y });
         const double step = (right.x - left.x) / Steps;
         RyPoint previous = left;
         double x = left.x + step;
-        arcLength = 0;
+        double chords = 0;
+        bool defined = !isUndefined(left.y) && !isUndefined(right.y);
         // The sampled x must grow at every step: a step below the spacing of
         // doubles at x (bounds such as 1e17 and 1e17 + 32) would never reach
         // the right end. Rounding of the steps leaves at most 100 samples on
         // every range that does grow.
         for (int samples = 0; right.x > x && x > previous.x && samples < Steps; ++samples) {
             const RyPoint sample = curvePoint(x);
-            polyline.append(plane.S(sample).toQPointF());
-            arcLength += distance(sample, previous);
+            defined = defined && !isUndefined(sample.y);
+            polyline.append(pixel(sample));
+            chords += distance(sample, previous);
             measured.push_back({ sample.x, sample.y });
             previous = sample;
             x += step;
         }
-        arcLength += distance(right, previous);
+        chords += distance(right, previous);
         measured.push_back({ right.x, right.y });
-        arcLength = _refinedLength(function, int(plane.AngleSystem()), arcLength);
+        polyline.append(pixel(right));
+        // A section where the curve has a gap, reaches no end or has a
+        // pole has no length.
+        if (defined)
+            arcLength = _refinedLength(function, int(plane.AngleSystem()), chords);
         qCDebug(ryDebug).nospace() << "Arc Length = " << left.x << " to " << right.x << " = " << arcLength;
-        polyline.append(plane.S(right).toQPointF());
-
-        middlePoint = curvePoint((left.x + right.x) * 0.5);
-        middlePixel = truncatedPixel(plane.S(middlePoint).toQPointF());
     }
     valid = true;
+}
+
+bool RyArcLength::_reachesPole(const RyFunction5& function)
+{
+    const std::vector<RefinedSample>& samples = m_refinement.samples;
+    m_sampleX.resize(samples.size());
+    m_sampleSize.resize(samples.size());
+    for (size_t i = 0; i < samples.size(); ++i) {
+        m_sampleX[i] = samples[i].x;
+        m_sampleSize[i] = std::abs(samples[i].value);
+    }
+    return poleNearSamples(
+        [&function](double x) {
+            const double y = function.Fox(x, SoftUndefinedNumber).y;
+            return isUndefined(y) ? 0.0 : std::abs(y);
+        },
+        m_sampleX.data(), m_sampleSize.data(), int(samples.size()));
 }
 
 double RyArcLength::_refinedLength(const RyFunction5& function, int angleSystem, double chords)
 {
     // The chords of the drawn samples fall short of the curve by a part in
     // 10^4 to 10^6; shorter chords between them, extrapolated, give the
-    // places the length shows. A section with an undefined sample keeps its
-    // chord sum, which says so.
-    for (const RefinedSample& s : m_refinement.samples) {
-        if (s.value == UndefinedNumber || !std::isfinite(s.value) || !std::isfinite(s.x))
-            return chords;
-    }
+    // places the length shows. Where they cannot (a pole between samples,
+    // a gap the samples missed), the length is undefined.
+    if (!std::isfinite(chords))
+        return UndefinedNumber;
     MeasuredLength& now = m_measuring;
     now.compile = function.compileSerial;
     now.angleSystem = angleSystem;
@@ -157,14 +205,19 @@ double RyArcLength::_refinedLength(const RyFunction5& function, int angleSystem,
     if (now.compile != 0 && now.compile == last.compile && now.angleSystem == last.angleSystem
         && now.constants == last.constants && now.samples == last.samples)
         return last.length;
-    now.length = m_refinement.total(
-        [&function](double x, RefinedSample& s) {
-            s = { x, function.Fox(x, SoftUndefinedNumber).y };
-            return s.value != UndefinedNumber && std::isfinite(s.value);
-        },
-        [](const RefinedSample& a, const RefinedSample& b) {
-            return std::hypot(b.x - a.x, b.value - a.value);
-        });
+    now.length = UndefinedNumber;
+    if (!_reachesPole(function)) {
+        const double length = m_refinement.total(
+            [&function](double x, RefinedSample& s) {
+                s = { x, function.Fox(x, SoftUndefinedNumber).y };
+                return !isUndefined(s.value);
+            },
+            [](const RefinedSample& a, const RefinedSample& b) {
+                return std::hypot(b.x - a.x, b.value - a.value);
+            });
+        if (m_refinement.known(length))
+            now.length = length;
+    }
     std::swap(m_measured, m_measuring);
     return m_measured.length;
 }
@@ -179,31 +232,42 @@ void RyArcLength::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, doubl
     painter->save();
     painter->setPen(pen.qPen());
     painter->setBrush(Qt::NoBrush);
-    // Drawn as far as the curve is: an end off the plot has no arrowhead
-    // there, and the section runs towards it at its own slope.
+    // Drawn as far as the curve is: the section breaks where the curve has
+    // no value, an end off the plot has no arrowhead there, and the section
+    // runs towards it at its own slope.
     const QRectF reach = plane && plane->ClipToPlotArea(painter) ? plane->PlotReach() : QRectF();
+    const int n = polyline.size();
     if (reach.isNull()) {
-        painter->drawPolyline(polyline.constData(), polyline.size());
+        for (int first = 0; first < n;) {
+            if (!hasPixel(polyline.at(first))) {
+                ++first;
+                continue;
+            }
+            int end = first + 1;
+            while (end < n && hasPixel(polyline.at(end)))
+                ++end;
+            painter->drawPolyline(polyline.constData() + first, end - first);
+            first = end;
+        }
     } else {
         QVector<QPolygonF> pieces;
-        ClipPolyline(polyline.constData(), polyline.size(), reach, pieces);
+        ClipPolyline(polyline.constData(), n, reach, pieces);
         for (const QPolygonF& piece : qAsConst(pieces))
             painter->drawPolyline(piece);
     }
+    // An arrowhead at each end of the section that lies on the curve and on
+    // the plot.
     const auto reached = [&reach](const QPointF& end) { return reach.isNull() || reach.contains(end); };
-    if (polyline.size() >= 2) {
-        RyArrowMark1 arrow;
-        arrow.pen = options.pen;
-        QColor fill = options.pen.color();
-        fill.setAlpha(255);
-        arrow.brush = QBrush(fill, Qt::SolidPattern);
-        const RyArrowType type = static_cast<RyArrowType>(options.arrowStyle);
-        const int n = polyline.size();
-        if (reached(polyline.at(0)))
-            arrow.Draw(painter, polyline.at(0), polyline.at(1), type, options.arrowSize, false);
-        if (reached(polyline.at(n - 1)))
-            arrow.Draw(painter, polyline.at(n - 1), polyline.at(n - 2), type, options.arrowSize, false);
-    }
+    RyArrowMark1 arrow;
+    arrow.pen = options.pen;
+    QColor fill = options.pen.color();
+    fill.setAlpha(255);
+    arrow.brush = QBrush(fill, Qt::SolidPattern);
+    const RyArrowType type = static_cast<RyArrowType>(options.arrowStyle);
+    if (n >= 2 && hasPixel(polyline.at(0)) && hasPixel(polyline.at(1)) && reached(polyline.at(0)))
+        arrow.Draw(painter, polyline.at(0), polyline.at(1), type, options.arrowSize, false);
+    if (n >= 2 && hasPixel(polyline.at(n - 1)) && hasPixel(polyline.at(n - 2)) && reached(polyline.at(n - 1)))
+        arrow.Draw(painter, polyline.at(n - 1), polyline.at(n - 2), type, options.arrowSize, false);
     painter->restore();
 }
 

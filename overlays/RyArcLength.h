@@ -53,7 +53,8 @@ public:
         bool hidden) override;
     // Measures the section again from the texts, the page's function and its
     // plane; a function index outside the page's functions keeps the last
-    // measurement. Valid afterwards either way.
+    // measurement. Valid afterwards either way. Only curves y = f(x) and
+    // x = f(y) are measured, as the tool takes only those.
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
     // Whether a polyline point lies less than 10 pixels from the pointer's
     // page pixel, within the plane's plot area where the section is drawn.
@@ -95,12 +96,16 @@ public:
     qint32 reservedInteger = 0;
     double reservedReal = 0.0;
     // Page pixels of the samples, from the smaller x to the larger: the
-    // left end, up to 100 interior samples, the right end. Undefined values
-    // stay as they were computed.
+    // left end, up to 100 interior samples, the right end. A sample where
+    // the curve has no value is a point without coordinates (not a number),
+    // where the drawn section breaks. Empty when an end is no number or the
+    // function is of a kind the tool does not measure.
     QVector<QPointF> polyline;
     // Length of the section in graph units: the chords of the samples,
     // refined by shorter chords between them until it is right to the
-    // places it shows (the chord sum itself when a sample is undefined).
+    // places it shows. UndefinedNumber where the section has no length: an
+    // end or a sample without a value, a pole between samples, a function
+    // of a kind the tool does not measure.
     double arcLength = 0;
     qint32 draggedEnd = NoEnd;
     // The curve point at the mean of the two ends' x, and its page pixel
@@ -113,11 +118,18 @@ private:
     // at the start point.
     bool _startIsLeft() const;
     // The length of the section through the samples in m_refinement, whose
-    // chords add up to `chords`.
+    // chords add up to `chords`; UndefinedNumber where it cannot be made
+    // right to the places it shows.
     double _refinedLength(const RyFunction5& function, int angleSystem, double chords);
 
-    // The section's samples and the room of its refinement, kept for reuse.
+    // Whether |f| has no bound near the section's samples in m_refinement.
+    bool _reachesPole(const RyFunction5& function);
+
+    // The section's samples and the room of its refinement, kept for reuse;
+    // their x and |y| for the search for poles.
     RefinedSum m_refinement;
+    std::vector<double> m_sampleX;
+    std::vector<double> m_sampleSize;
     // What the last refined length was made from, and that length: the
     // same samples of the same compile, angle unit and constants give the
     // same length without sampling between them again.

@@ -27,19 +27,19 @@ RyArcLengthList::~RyArcLengthList()
 QString RyArcLengthList::GetStart(int i, RyConstantSet*, int places)
 {
     const RyArcLength* arc = arcAt(*this, i);
-    return arc ? RyC(arc->startPoint.x, places) : QString();
+    return arc ? ResultText(arc->startPoint.x, places) : QString();
 }
 
 QString RyArcLengthList::GetStop(int i, RyConstantSet*, int places)
 {
     const RyArcLength* arc = arcAt(*this, i);
-    return arc ? RyC(arc->stopPoint.x, places) : QString();
+    return arc ? ResultText(arc->stopPoint.x, places) : QString();
 }
 
 QString RyArcLengthList::GetLength(int i, RyConstantSet*, int places)
 {
     const RyArcLength* arc = arcAt(*this, i);
-    return arc ? RyC(arc->arcLength, places) : QString();
+    return arc ? ResultText(arc->arcLength, places) : QString();
 }
 
 void RyArcLengthList::deepCopy(const RyArcLengthList* other)

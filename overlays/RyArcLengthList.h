@@ -18,8 +18,9 @@ public:
     ~RyArcLengthList() override;
 
     // Start x, stop x and length of active arc length i from its last
-    // measurement, as RyC(value, places); "" when i is not an index of the
-    // active half. The constants are not used.
+    // measurement, as RyC(value, places) or "Undefined" where there is none;
+    // "" when i is not an index of the active half. The constants are not
+    // used.
     QString GetStart(int i, RyConstantSet* constants, int places = 4);
     QString GetStop(int i, RyConstantSet* constants, int places = 4);
     QString GetLength(int i, RyConstantSet* constants, int places = 4);

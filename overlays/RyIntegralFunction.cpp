@@ -1,6 +1,7 @@
 #include "overlays/RyIntegralFunction.h"
 
 #include "canvas/RyGraphWidget.h"
+#include "core/BracketedSearch.h"
 #include "core/DebugLog.h"
 #include "core/Geometry.h"
 #include "core/NumberText.h"
@@ -15,6 +16,7 @@
 #include "equation/LinearForms.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
+#include "function/RyFunctionType.h"
 #include "function/RyQuadratic.h"
 #include "overlays/RyOptionIntegral.h"
 #include "plot/Ry3DPolygon.h"
@@ -31,6 +33,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -43,16 +46,19 @@ constexpr quint8 FirstVersionWithFields = 2;
 constexpr int FirstRyPenVersion = 3;
 constexpr int FirstRotationVersion = 4;
 
-// The running extremes of the minimum and maximum sums start here, so a
-// function beyond them everywhere gives strips of this height.
-constexpr double ExtremeStart = 10000000;
-// A screen coordinate this far out is the plane's undefined point.
-constexpr double FarOffPage = UndefinedNumber / 10;
 // Screen pixels per sample of the exact integral, per sample of the minimum
 // and maximum strips, and per outline step of Simpson's rule.
 constexpr double PixelsPerSample = 3;
 constexpr double PixelsPerExtremeSample = 5;
 constexpr double PixelsPerParabolaStep = 3;
+// Outline samples of the exact integral per piece its refinement starts
+// from: 12 pixels, which the refinement's first two halvings take to the 3
+// pixels of the outline before it decides where to sample more.
+constexpr int OutlineSamplesPerPiece = 4;
+// The search for a strip's extreme ends within this part of the strip's
+// width (and the square root of the spacing of doubles at x).
+constexpr double ExtremeTolerance = 1e-12;
+
 // Screen pixels per sample of the outline of a solid, against the x axis
 // or a second curve and against the y axis.
 constexpr double PixelsPerSolidSample = 6;
@@ -101,17 +107,21 @@ const auto visitRecord = [](auto& o, auto& f) {
     f.flag(o.showEndCaps);
 };
 
-// A value that counts as 0 in the exact integral: the undefined number, or
-// no number at all.
-double definedOrZero(double value)
+// A function value that is none: the undefined number, or no number at all.
+bool isUndefined(double value)
 {
-    return value == UndefinedNumber || !std::isfinite(value) ? 0.0 : value;
+    return value == UndefinedNumber || !std::isfinite(value);
 }
 
-bool onPage(const RyPoint& p)
+// A value that counts as 0 in the exact integral.
+double definedOrZero(double value)
 {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::abs(p.x) < FarOffPage
-        && std::abs(p.y) < FarOffPage;
+    return isUndefined(value) ? 0.0 : value;
+}
+
+double trapezium(const RefinedSample& a, const RefinedSample& b)
+{
+    return (b.x - a.x) * (a.value + b.value) / 2;
 }
 
 // Whether (px, py) lies inside the polygon under the odd-even rule: a ray
@@ -212,14 +222,17 @@ double stripWidth(double from, double to, int strips)
 }
 
 // The strip walker of the sums: calls rule(x0, x1, h) for each strip from
-// `from` on, each starting where the last ended (x0 + h added up, as the
-// sums have always placed their strips).
+// `from` on, each starting where the last ended. Every end is placed from
+// the lower bound (from + k h, the last at `to` itself), not by adding h up,
+// so that an end falls where the user counts it (0 for -1 to 1 in 10
+// strips, not 2.8e-17, where 1/x is huge rather than undefined) and never
+// beyond the upper bound.
 template <typename Rule> void forEachStrip(double from, double to, int strips, Rule&& rule)
 {
     const double h = stripWidth(from, to, strips);
     double x0 = from;
     for (int k = 0; k < strips; ++k) {
-        const double x1 = x0 + h;
+        const double x1 = k + 1 == strips ? to : from + (k + 1) * h;
         rule(x0, x1, h);
         x0 = x1;
     }
@@ -388,7 +401,14 @@ void RyIntegralFunction::RegeneratePoints(RyGraphWidget* page, RyConstantSet* co
 
     _regenpointsprep(page);
     _beginPolygons();
-    if (firstCurve) {
+    if (firstCurve && !threeD && !_curvesMeasurable()) {
+        // An entry changed to a kind the tool does not take (a polar curve)
+        // has no region here: nothing is drawn and no number is shown. (In
+        // 3D every curve is classified as a surface and sampled as before.)
+        _setUndefined();
+        _regenpointsfinish();
+        valid = true;
+    } else if (firstCurve) {
         if (threeD) {
             _regenerateRotate(page, constants);
         } else if (rotation == 0) {
@@ -444,6 +464,13 @@ void RyIntegralFunction::_regenpointsprep(RyGraphWidget* page)
     m_profile.clear();
 }
 
+void RyIntegralFunction::_finishSum(bool defined)
+{
+    if (!defined)
+        _setUndefined();
+    _regenpointsfinish();
+}
+
 void RyIntegralFunction::_regenpointsfinish()
 {
     areaDiffers = std::abs(signedValue - area) > 1e-8;
@@ -456,10 +483,24 @@ void RyIntegralFunction::_regenpointsfinish()
     }
 }
 
+void RyIntegralFunction::_setUndefined()
+{
+    signedValue = UndefinedNumber;
+    area = UndefinedNumber;
+    if (rotation == 1 || rotation == 2)
+        volume = UndefinedNumber;
+}
+
+bool RyIntegralFunction::_curvesMeasurable() const
+{
+    return firstCurve && isMeasurableKind(firstCurve->components.GetType())
+        && (!_hasSecondCurve() || isMeasurableKind(secondCurve->components.GetType()));
+}
+
 bool RyIntegralFunction::_boundsUsable(const RyPlane5& plane) const
 {
-    return std::isfinite(fromValue) && std::isfinite(toValue) && onPage(plane.S(RyPoint(fromValue, 0)))
-        && onPage(plane.S(RyPoint(toValue, 0)));
+    return std::isfinite(fromValue) && std::isfinite(toValue)
+        && RyPlane5::placed(plane.S(RyPoint(fromValue, 0))) && RyPlane5::placed(plane.S(RyPoint(toValue, 0)));
 }
 
 double RyIntegralFunction::_screenWidth(const RyPlane5& plane, double a, double b)
@@ -485,17 +526,14 @@ int RyIntegralFunction::_sampleCount(const RyPlane5& plane, double pixelsPerSamp
     return samples >= 1 ? int(samples) : 0;
 }
 
-void RyIntegralFunction::_sampleCurves(int n, double h, bool midpoints, bool second)
+void RyIntegralFunction::_sampleCurves(int n, double h, bool second)
 {
-    const int middles = n > 1 && midpoints ? n - 1 : 0;
-    const size_t total = size_t(n + middles);
+    const size_t total = size_t(std::max(n, 0));
     m_sampleX.resize(total);
     m_sampleF.resize(total);
     double x = fromValue;
-    for (int i = 0; i < n; ++i) {
-        m_sampleX[size_t(i)] = x;
-        if (i > 0 && middles)
-            m_sampleX[size_t(n + i - 1)] = x - h / 2;
+    for (size_t i = 0; i < total; ++i) {
+        m_sampleX[i] = x;
         x += h;
     }
     firstCurve->Fox(m_sampleX.data(), int(total), SoftUndefinedNumber, m_sampleF.data());
@@ -561,6 +599,7 @@ void RyIntegralFunction::_regenerateintegral(RyGraphWidget* page)
 {
     const RyPlane5& plane = page->plane();
     if (!_boundsUsable(plane)) {
+        _setUndefined();
         _regenpointsfinish();
         return;
     }
@@ -569,44 +608,149 @@ void RyIntegralFunction::_regenerateintegral(RyGraphWidget* page)
     const int n = _sampleCount(plane, PixelsPerSample);
     const double h = n > 1 ? (toValue - fromValue) / (n - 1) : 0.0;
     const bool second = !againstYAxis && _hasSecondCurve();
-    // The y-axis form does not evaluate the panel midpoints.
-    _sampleCurves(n, h, !againstYAxis, second);
-    const auto g = [&](size_t i) { return second ? m_sampleG[i] : 0.0; };
+    _sampleCurves(n, h, second);
 
     QVector<QPointF>& polygon = _appendPolygon(2 * n);
     for (int i = 0; i < n; ++i) {
-        const double xi = m_sampleX[size_t(i)];
-        const double fi = m_sampleF[size_t(i)];
+        const size_t at = size_t(i);
+        const double xi = m_sampleX[at];
+        const double fi = m_sampleF[at];
         polygon[i] = plane.S(RyPoint(xi, fi)).toQPointF();
         polygon[2 * n - 1 - i]
-            = plane.S(againstYAxis ? RyPoint(0, fi) : RyPoint(xi, g(size_t(i)))).toQPointF();
+            = plane.S(againstYAxis ? RyPoint(0, fi) : RyPoint(xi, second ? m_sampleG[at] : 0.0)).toQPointF();
     }
+    _exactTotals(n, second);
+    _regenpointsfinish();
+}
+
+double RyIntegralFunction::_integrand(double x) const
+{
+    const double f = definedOrZero(_f(x));
+    return againstYAxis ? f : f - definedOrZero(_g(x));
+}
+
+void RyIntegralFunction::_exactTotals(int n, bool second)
+{
+    m_sampleIntegrand.resize(size_t(std::max(n, 0)));
+    for (size_t i = 0; i < m_sampleIntegrand.size(); ++i)
+        m_sampleIntegrand[i] = second ? m_sampleF[i] - m_sampleG[i] : m_sampleF[i];
+    // An integrand without bound on the interval has no integral.
+    m_sampleSize.resize(m_sampleIntegrand.size());
+    for (size_t i = 0; i < m_sampleSize.size(); ++i)
+        m_sampleSize[i] = std::abs(m_sampleIntegrand[i]);
+    if (poleNearSamples(
+            [this](double x) { return std::abs(_integrand(x)); }, m_sampleX.data(), m_sampleSize.data(), n)) {
+        _setUndefined();
+        return;
+    }
+    // The parts end at the bounds themselves, not at the last sample, which
+    // the steps' rounding may have moved.
+    const Split from { fromValue, n > 0 ? m_sampleIntegrand[0] : _integrand(fromValue), 1 };
+    const Split to { toValue, _integrand(toValue), n };
+    _findSplits(n);
 
     double sum = 0;
-    double absoluteSum = 0;
-    for (int i = 1; i < n; ++i) {
-        const size_t previous = size_t(i - 1);
-        const size_t current = size_t(i);
-        double term;
-        if (againstYAxis) {
-            const double midpoint = m_sampleX[current] - h / 2;
-            term = (m_sampleF[current] - m_sampleF[previous]) * midpoint;
-        } else {
-            const size_t middle = size_t(n + i - 1);
-            term = (m_sampleF[previous] + 4 * m_sampleF[middle] + m_sampleF[current])
-                - (g(previous) + 4 * g(middle) + g(current));
+    double sizes = 0;
+    double unsettled = 0;
+    const Split* start = &from;
+    for (size_t k = 0; k <= m_splits.size(); ++k) {
+        const Split& end = k < m_splits.size() ? m_splits[k] : to;
+        double part = _refinedIntegral(*start, end, n, unsettled);
+        // Against the y axis a part is the band between the curve and the
+        // axis, the integral of x dy: x f from end to end less the integral
+        // of f dx.
+        if (againstYAxis)
+            part = end.x * end.value - start->x * start->value - part;
+        sum += part;
+        sizes += std::abs(part);
+        start = &end;
+    }
+    // Against the x axis or a second curve the area takes the sign of the
+    // bounds' order, as the sums' areas do; against the y axis it is the
+    // size of the bands.
+    signedValue = sum;
+    area = !againstYAxis && toValue < fromValue ? -sizes : sizes;
+    if (!RefinedSum::isKnown(unsettled, sizes))
+        _setUndefined();
+}
+
+void RyIntegralFunction::_findSplits(int n)
+{
+    m_splits.clear();
+    const double direction = toValue < fromValue ? -1 : 1;
+    const auto inside
+        = [&](double x) { return direction * (x - fromValue) > 0 && direction * (toValue - x) > 0; };
+    const auto integrand = [this](double x) { return _integrand(x); };
+    const std::vector<double>& v = m_sampleIntegrand;
+    if (!againstYAxis) {
+        // Where the integrand changes sign between two samples (samples of
+        // 0 between them, where it has no value, are passed over).
+        int last = -1;
+        for (int i = 0; i < n; ++i) {
+            if (v[size_t(i)] == 0)
+                continue;
+            if (last >= 0 && (v[size_t(i)] > 0) != (v[size_t(last)] > 0)) {
+                const double x = bracketedRoot(
+                    integrand, m_sampleX[size_t(last)], v[size_t(last)], m_sampleX[size_t(i)], v[size_t(i)]);
+                if (inside(x))
+                    m_splits.push_back({ x, _integrand(x), last + 1 });
+            }
+            last = i;
         }
-        sum += term;
-        absoluteSum += std::abs(term);
+        return;
     }
-    if (againstYAxis) {
-        signedValue = sum;
-        area = absoluteSum;
-    } else {
-        signedValue = h / 6 * sum;
-        area = h / 6 * absoluteSum;
+    // Where the curve turns between samples: the steps between samples
+    // change sign (equal samples between them passed over); the turn is
+    // refined from the sample where the steps met.
+    int last = 0;
+    for (int i = 1; i < n; ++i) {
+        const double step = v[size_t(i)] - v[size_t(i - 1)];
+        if (step == 0)
+            continue;
+        const double lastStep = last > 0 ? v[size_t(last)] - v[size_t(last - 1)] : 0.0;
+        if (last > 0 && (step > 0) != (lastStep > 0)) {
+            const double sign = lastStep > 0 ? -1 : 1;
+            const double a = m_sampleX[size_t(last - 1)];
+            const double b = m_sampleX[size_t(i)];
+            const BracketedMinimum turn = bracketedMinimum([&](double x) { return sign * _integrand(x); },
+                std::min(a, b), std::max(a, b), m_sampleX[size_t(last)], sign * v[size_t(last)],
+                ExtremeTolerance * std::abs(b - a));
+            if (inside(turn.x))
+                m_splits.push_back({ turn.x, sign * turn.value, last });
+        }
+        last = i;
     }
-    _regenpointsfinish();
+    // And where it crosses the y axis, where x changes sign.
+    if (inside(0)) {
+        const Split axis { 0, _integrand(0), 0 };
+        const auto at = std::find_if(
+            m_splits.begin(), m_splits.end(), [&](const Split& split) { return direction * split.x > 0; });
+        m_splits.insert(at, axis);
+    }
+}
+
+double RyIntegralFunction::_refinedIntegral(const Split& from, const Split& to, int n, double& unsettled)
+{
+    const double direction = toValue < fromValue ? -1 : 1;
+    std::vector<RefinedSample>& samples = m_refinement.samples;
+    samples.clear();
+    samples.push_back({ from.x, from.value });
+    for (int i = std::max(from.next, 1); i < n; ++i) {
+        const double x = m_sampleX[size_t(i)];
+        if (direction * (x - to.x) >= 0)
+            break;
+        if (i % OutlineSamplesPerPiece == 0 && direction * (x - from.x) > 0)
+            samples.push_back({ x, m_sampleIntegrand[size_t(i)] });
+    }
+    samples.push_back({ to.x, to.value });
+    const double total = m_refinement.total(
+        [this](double x, RefinedSample& s) {
+            s = { x, _integrand(x) };
+            return true;
+        },
+        trapezium);
+    unsettled += m_refinement.unsettled();
+    return total;
 }
 
 void RyIntegralFunction::_regenerateleft(RyGraphWidget* page, RyConstantSet* constants)
@@ -627,7 +771,12 @@ void RyIntegralFunction::_regenerateright(RyGraphWidget* page, RyConstantSet* co
 std::optional<int> RyIntegralFunction::_sumStrips(
     RyGraphWidget* page, RyConstantSet* constants, std::optional<double> againstYWhere)
 {
-    if (!_boundsUsable(page->plane()) || (againstYAxis && !againstYWhere)) {
+    if (!_boundsUsable(page->plane())) {
+        _setUndefined();
+        _regenpointsfinish();
+        return std::nullopt;
+    }
+    if (againstYAxis && !againstYWhere) {
         _regenpointsfinish();
         return std::nullopt;
     }
@@ -646,15 +795,17 @@ void RyIntegralFunction::_regenerateonepoint(
     if (!n)
         return;
     const RyPlane5& plane = page->plane();
+    bool defined = true;
     forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double h) {
         const double at = rightEnd ? x1 : x0 + offset * h;
         const double f = _f(at);
         const double g = _g(at);
+        defined = defined && !isUndefined(f) && !isUndefined(g);
         _appendQuad(plane, RyPoint(x0, f), RyPoint(x1, f), RyPoint(x1, g), RyPoint(x0, g));
         signedValue += (f - g) * h;
         area += std::abs(f - g) * h;
     });
-    _regenpointsfinish();
+    _finishSum(defined);
 }
 
 void RyIntegralFunction::_regenerateminmax(RyGraphWidget* page, RyConstantSet* constants, bool maximum)
@@ -665,57 +816,126 @@ void RyIntegralFunction::_regenerateminmax(RyGraphWidget* page, RyConstantSet* c
         return;
     const RyPlane5& plane = page->plane();
     const double h = stripWidth(fromValue, toValue, *n);
-    // Every strip is sampled at both ends and at m - 1 inner points, so a
-    // monotonic function gives the larger or smaller of its end values.
+    // Every strip is sampled at both ends and at m - 1 inner points, and
+    // its extreme refined from the best of them.
     const int m = *n > 0
         ? samplesPerStrip(_screenWidth(plane, fromValue, fromValue + h), PixelsPerExtremeSample, plane)
         : 0;
     const double step = m > 0 ? h / m : 0.0;
-    const double startValue = maximum ? -ExtremeStart : ExtremeStart;
-    // A sample without a value is never an extreme; a strip without any
-    // value takes the undefined number, as the other sums do.
-    const auto take = [maximum](double candidate, double& extreme, bool& found) {
-        if (candidate == UndefinedNumber || !std::isfinite(candidate))
-            return;
-        if (maximum ? candidate > extreme : candidate < extreme)
-            extreme = candidate;
-        found = true;
-    };
-    const bool second = _hasSecondCurve();
+    const size_t count = size_t(m) + 1;
+    m_stripX.resize(count);
+    m_stripF.resize(count);
+    m_stripG.resize(count);
     // A strip starts where the last one ended: its left end's values are
     // the last strip's right end's.
-    double fEnd = *n > 0 ? _f(fromValue) : 0.0;
-    double gEnd = *n > 0 && second ? _g(fromValue) : 0.0;
+    double endF = *n > 0 ? _f(fromValue) : 0.0;
+    double endG = *n > 0 ? _g(fromValue) : 0.0;
+    bool defined = true;
     forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double) {
-        double f = startValue;
-        double g = second ? startValue : 0.0;
-        bool fFound = false;
-        bool gFound = !second;
-        take(fEnd, f, fFound);
-        if (second)
-            take(gEnd, g, gFound);
+        m_stripX[0] = x0;
+        m_stripF[0] = endF;
+        m_stripG[0] = endG;
         double x = x0;
         for (int j = 1; j < m; ++j) {
             x += step;
-            take(_f(x), f, fFound);
-            if (second)
-                take(_g(x), g, gFound);
+            m_stripX[size_t(j)] = x;
+            m_stripF[size_t(j)] = _f(x);
+            m_stripG[size_t(j)] = _g(x);
         }
-        fEnd = _f(x1);
-        take(fEnd, f, fFound);
-        if (second) {
-            gEnd = _g(x1);
-            take(gEnd, g, gFound);
-        }
-        if (!fFound)
-            f = UndefinedNumber;
-        if (!gFound)
-            g = UndefinedNumber;
-        _appendQuad(plane, RyPoint(x0, f), RyPoint(x1, f), RyPoint(x1, g), RyPoint(x0, g));
-        signedValue += (f - g) * h;
-        area += std::abs(f - g) * h;
+        endF = _f(x1);
+        endG = _g(x1);
+        m_stripX[size_t(m)] = x1;
+        m_stripF[size_t(m)] = endF;
+        m_stripG[size_t(m)] = endG;
+        const StripExtreme extreme = _stripExtreme(m, maximum);
+        // A strip without an extreme reaches to the undefined number.
+        const double top = extreme.found ? extreme.f : UndefinedNumber;
+        const double bottom = extreme.found ? extreme.g : 0.0;
+        defined = defined && extreme.found;
+        _appendQuad(plane, RyPoint(x0, top), RyPoint(x1, top), RyPoint(x1, bottom), RyPoint(x0, bottom));
+        signedValue += (top - bottom) * h;
+        area += std::abs(top - bottom) * h;
     });
-    _regenpointsfinish();
+    _finishSum(defined);
+}
+
+RyIntegralFunction::StripExtreme RyIntegralFunction::_stripExtreme(int m, bool maximum)
+{
+    // The search looks for the smallest value of `sign` (f - g).
+    const double sign = maximum ? -1 : 1;
+    const double infinity = std::numeric_limits<double>::infinity();
+    const auto signedDifference = [sign](double f, double g) {
+        return isUndefined(f) || isUndefined(g) ? std::numeric_limits<double>::infinity() : sign * (f - g);
+    };
+    int best = -1;
+    double bestValue = infinity;
+    double worstValue = -infinity;
+    for (int j = 0; j <= m; ++j) {
+        const double v = signedDifference(m_stripF[size_t(j)], m_stripG[size_t(j)]);
+        if (v == infinity)
+            continue;
+        worstValue = std::max(worstValue, v);
+        if (v < bestValue) {
+            best = j;
+            bestValue = v;
+        }
+    }
+    StripExtreme extreme;
+    if (best < 0)
+        return extreme;
+    // A best sample towering over its neighbours fell next to a pole.
+    double neighbourSize = 0;
+    for (const int j : { best - 1, best + 1 }) {
+        if (j >= 0 && j <= m)
+            neighbourSize = std::max(
+                neighbourSize, std::abs(signedDifference(m_stripF[size_t(j)], m_stripG[size_t(j)])));
+    }
+    if (besidePole(std::abs(bestValue), neighbourSize))
+        return extreme;
+    extreme.found = true;
+    extreme.x = m_stripX[size_t(best)];
+    extreme.f = m_stripF[size_t(best)];
+    extreme.g = m_stripG[size_t(best)];
+    if (m < 1)
+        return extreme;
+    const auto value = [&](double x) { return signedDifference(_f(x), _g(x)); };
+    // The best sample and the samples beside it bracket the extreme; at an
+    // end of the strip it may also lie just inside, which a value a little
+    // way in tells.
+    double low;
+    double high;
+    double start = extreme.x;
+    double startValue = bestValue;
+    if (best > 0 && best < m) {
+        low = m_stripX[size_t(best - 1)];
+        high = m_stripX[size_t(best + 1)];
+    } else {
+        const double end = extreme.x;
+        const double next = m_stripX[size_t(best == 0 ? 1 : m - 1)];
+        const double probe = end + (next - end) * EndProbe;
+        const double probeValue = value(probe);
+        if (!(probeValue < bestValue))
+            return extreme;
+        low = end;
+        high = next;
+        start = probe;
+        startValue = probeValue;
+    }
+    if (high < low)
+        std::swap(low, high);
+    const BracketedMinimum found = bracketedMinimum(
+        value, low, high, start, startValue, ExtremeTolerance * std::abs(m_stripX[size_t(m)] - m_stripX[0]));
+    // Still falling fast when the search ended: the strip holds a pole.
+    if (runsIntoPole(found, std::max(worstValue, startValue))) {
+        extreme.found = false;
+        return extreme;
+    }
+    if (found.value < bestValue) {
+        extreme.x = found.x;
+        extreme.f = _f(found.x);
+        extreme.g = _g(found.x);
+    }
+    return extreme;
 }
 
 void RyIntegralFunction::_regeneratetrapezium(RyGraphWidget* page, RyConstantSet* constants)
@@ -727,16 +947,18 @@ void RyIntegralFunction::_regeneratetrapezium(RyGraphWidget* page, RyConstantSet
     // Each strip starts at the heights the last one ended at.
     double f0 = *n > 0 ? _f(fromValue) : 0.0;
     double g0 = *n > 0 ? _g(fromValue) : 0.0;
+    bool defined = !isUndefined(f0) && !isUndefined(g0);
     forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double h) {
         const double f1 = _f(x1);
         const double g1 = _g(x1);
+        defined = defined && !isUndefined(f1) && !isUndefined(g1);
         _appendQuad(plane, RyPoint(x0, f0), RyPoint(x1, f1), RyPoint(x1, g1), RyPoint(x0, g0));
         signedValue += (f0 + f1 - g0 - g1) * h / 2;
         area += std::abs(f0 + f1 - g0 - g1) * h / 2;
         f0 = f1;
         g0 = g1;
     });
-    _regenpointsfinish();
+    _finishSum(defined);
 }
 
 void RyIntegralFunction::_regeneratesimpsons(RyGraphWidget* page, RyConstantSet* constants)
@@ -757,12 +979,15 @@ void RyIntegralFunction::_regeneratesimpsons(RyGraphWidget* page, RyConstantSet*
     double g0 = *n > 0 ? _g(fromValue) : 0.0;
     RyQuadratic qf;
     RyQuadratic qg;
+    bool defined = !isUndefined(f0) && !isUndefined(g0);
     forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double) {
         const double xm = x0 + h / 2;
         const double fm = _f(xm);
         const double f1 = _f(x1);
         const double gm = _g(xm);
         const double g1 = _g(x1);
+        for (const double value : { fm, f1, gm, g1 })
+            defined = defined && !isUndefined(value);
         qf.SetThreePoints(x0, f0, xm, fm, x1, f1);
         qg.SetThreePoints(x0, g0, xm, gm, x1, g1);
         QVector<QPointF>& strip = _appendPolygon(2 * m + 2);
@@ -780,15 +1005,17 @@ void RyIntegralFunction::_regeneratesimpsons(RyGraphWidget* page, RyConstantSet*
     });
     signedValue = sum * h / 6;
     area = absoluteSum * h / 6;
-    _regenpointsfinish();
+    _finishSum(defined);
 }
 
 void RyIntegralFunction::_regenerateagainsty(RyGraphWidget* page, int strips, double where)
 {
     const RyPlane5& plane = page->plane();
     double f0 = strips > 0 ? _f(fromValue) : 0.0;
+    bool defined = !isUndefined(f0);
     forEachStrip(fromValue, toValue, strips, [&](double x0, double x1, double) {
         const double f1 = _f(x1);
+        defined = defined && !isUndefined(f1);
         // The band's edge away from the y axis: at the left end, at the right
         // end, or slanting from one end to the other (trapezium, Simpson's).
         const double lowX = where == 1 ? x1 : x0;
@@ -800,13 +1027,14 @@ void RyIntegralFunction::_regenerateagainsty(RyGraphWidget* page, int strips, do
         area += std::abs(contribution);
         f0 = f1;
     });
-    _regenpointsfinish();
+    _finishSum(defined);
 }
 
 void RyIntegralFunction::_regenerateRotate(RyGraphWidget* page, RyConstantSet* constants)
 {
     const RyPlane5& plane = page->plane();
     if (!_boundsUsable(plane)) {
+        _setUndefined();
         _regenpointsfinish();
         _buildSolid(constants);
         return;
@@ -814,8 +1042,7 @@ void RyIntegralFunction::_regenerateRotate(RyGraphWidget* page, RyConstantSet* c
     const int n = _sampleCount(plane, againstYAxis ? PixelsPerSolidSampleAgainstY : PixelsPerSolidSample);
     const double h = n > 1 ? (toValue - fromValue) / (n - 1) : 0.0;
     const bool second = !againstYAxis && _hasSecondCurve();
-    _sampleCurves(n, h, !againstYAxis, second);
-    const auto g = [&](size_t i) { return second ? m_sampleG[i] : 0.0; };
+    _sampleCurves(n, h, second);
 
     m_profile.resize(size_t(2 * n));
     for (int i = 0; i < n; ++i) {
@@ -823,36 +1050,22 @@ void RyIntegralFunction::_regenerateRotate(RyGraphWidget* page, RyConstantSet* c
         const double xi = m_sampleX[at];
         const double fi = m_sampleF[at];
         m_profile[at] = QPointF(xi, fi);
-        m_profile[size_t(2 * n - 1 - i)] = againstYAxis ? QPointF(0, fi) : QPointF(xi, g(at));
+        m_profile[size_t(2 * n - 1 - i)]
+            = againstYAxis ? QPointF(0, fi) : QPointF(xi, second ? m_sampleG[at] : 0.0);
     }
-
-    double sum = 0;
-    double absoluteSum = 0;
-    for (int i = 1; i < n; ++i) {
-        const size_t previous = size_t(i - 1);
-        const size_t current = size_t(i);
-        if (againstYAxis) {
-            const double midpoint = m_sampleX[current] - h / 2;
-            const double term = (m_sampleF[current] - m_sampleF[previous]) * midpoint;
-            sum += term;
-            absoluteSum += std::abs(term);
-            continue;
+    _exactTotals(n, second);
+    if ((rotation == 1 || rotation == 2) && signedValue != UndefinedNumber) {
+        // Bounds too close on screen for an outline are measured all the
+        // same, from the bounds alone.
+        int volumeSamples = n;
+        if (n < 2 && fromValue != toValue) {
+            volumeSamples = 2;
+            _sampleCurves(2, toValue - fromValue, second);
         }
-        const size_t middle = size_t(n + i - 1);
-        // Six times the Simpson means of the panel.
-        const double fSum = m_sampleF[previous] + 4 * m_sampleF[middle] + m_sampleF[current];
-        const double gSum = g(previous) + 4 * g(middle) + g(current);
-        sum += fSum - gSum;
-        absoluteSum += std::abs(fSum - gSum);
+        volume = _volumeOfSolid(volumeSamples);
+        if (!m_refinement.known(volume))
+            volume = UndefinedNumber;
     }
-    if (againstYAxis) {
-        signedValue = sum;
-        area = absoluteSum;
-    } else {
-        signedValue = h / 6 * sum;
-        area = h / 6 * absoluteSum;
-    }
-    volume = n > 1 && (rotation == 1 || rotation == 2) ? _volumeOfSolid(n) : 0.0;
     qCDebug(ryDebug) << "volume = " << volume;
     _regenpointsfinish();
     _buildSolid(constants);
@@ -890,9 +1103,6 @@ double RyIntegralFunction::_volumeOfSolid(int n)
         });
     }
 
-    const auto trapezium = [](const RefinedSample& a, const RefinedSample& b) {
-        return (b.x - a.x) * (a.value + b.value) / 2;
-    };
     if (rotation == 1) {
         // The cross-section at x: a washer between the two edges of the
         // region when both lie on one side of the axis, the disc of the

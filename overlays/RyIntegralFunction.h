@@ -139,8 +139,10 @@ public:
     // when the region lies against an axis.
     qint32 secondIndex = -2;
     // Signed value of the integral or sum, and the sum of the absolute
-    // contributions of its panels or strips; both take the sign of the
-    // bounds' order.
+    // contributions of its parts or strips; both take the sign of the
+    // bounds' order. Both are UndefinedNumber where there is no such number:
+    // a bound without a value, an integrand without bound on the interval, a
+    // strip without a height, a function the tool does not integrate.
     double signedValue = 0;
     double area = 0;
     // The area differs from the signed value by more than 1e-8.
@@ -159,7 +161,7 @@ public:
     QString divisions;
     // 0 none, 1 turned about the x axis, 2 about the y axis.
     qint32 rotation = 0;
-    // Volume of the solid of revolution.
+    // Volume of the solid of revolution; UndefinedNumber as the totals.
     double volume = 0;
     // The solid gets its end faces.
     bool showEndCaps = true;
@@ -185,8 +187,11 @@ private:
     void _regenpointsprep(RyGraphWidget* page);
     // The common last step: areaDiffers and the labels.
     void _regenpointsfinish();
-    // The exact integral, a composite Simpson's rule over samples 3 pixels
-    // apart.
+    // The last step of a sum: the totals undefined unless every strip had
+    // its heights, then the common last step.
+    void _finishSum(bool defined);
+    // The exact integral: its outline through samples 3 pixels apart, its
+    // totals from _exactTotals.
     void _regenerateintegral(RyGraphWidget* page);
     // The sums.
     void _regenerateleft(RyGraphWidget* page, RyConstantSet* constants);
@@ -210,6 +215,10 @@ private:
         RyGraphWidget* page, RyConstantSet* constants, std::optional<double> againstYWhere);
     // The number of strips the division text asks for, 0 to MaxStrips.
     int _stripCount(RyConstantSet* constants) const;
+    // Both totals (and the volume of a solid) have no value.
+    void _setUndefined();
+    // Whether the functions are of the kinds the integral tool takes.
+    bool _curvesMeasurable() const;
     // Both bounds are finite numbers the plane can place.
     bool _boundsUsable(const RyPlane5& plane) const;
     // The screen width of [a, b] as the plane maps it.
@@ -224,11 +233,49 @@ private:
     // and never more than the plot's width allows plus 2; 0 when the bounds
     // lie closer than that.
     int _sampleCount(const RyPlane5& plane, double pixelsPerSample) const;
-    // Fills m_sampleX with x0 .. x(n-1), from fromValue in steps of h, then
-    // with `midpoints` the panel midpoints m1 .. m(n-1), and m_sampleF (and
-    // with `second` m_sampleG) with the curves' values there, undefined
-    // values as 0.
-    void _sampleCurves(int n, double h, bool midpoints, bool second);
+    // Fills m_sampleX with x0 .. x(n-1), from fromValue in steps of h, and
+    // m_sampleF (and with `second` m_sampleG) with the curves' values there,
+    // undefined values as 0.
+    void _sampleCurves(int n, double h, bool second);
+    // What the exact integral integrates at x, undefined values as 0: f - g
+    // between two curves, f against an axis.
+    double _integrand(double x) const;
+
+    // A place where the exact integral is split: the bounds, and between
+    // them where the integrand changes sign (against the x axis or a second
+    // curve), or where the curve turns or crosses the y axis (against the y
+    // axis), so that every part adds its size to the area.
+    struct Split {
+        double x = 0;
+        double value = 0; // the integrand at x
+        int next = 0; // no outline sample before this one lies beyond x
+    };
+    // The signed value and the area of the exact integral, from the n
+    // outline samples (m_sampleX, m_sampleF, m_sampleG with `second`): each
+    // part between splits refined to the places it shows, the same whatever
+    // the samples; both undefined where the integrand has no bound on the
+    // interval (a pole near the samples, or a part that cannot be made
+    // right).
+    void _exactTotals(int n, bool second);
+    // The splits between the bounds, in the order of the walk.
+    void _findSplits(int n);
+    // The integral of the integrand over the part between two splits,
+    // refined from the outline's samples in it; what could not be made
+    // right is added to `unsettled`.
+    double _refinedIntegral(const Split& from, const Split& to, int n, double& unsettled);
+
+    // The largest (maximum) or smallest value of f - g over a strip, from
+    // its m + 1 samples m_stripX, m_stripF, m_stripG (ends included), then
+    // refined from the best sample: at the place found, the values of f and
+    // g. Not found where no sample has a value, or where f - g grows
+    // without bound in the strip.
+    struct StripExtreme {
+        bool found = false;
+        double x = 0;
+        double f = 0;
+        double g = 0;
+    };
+    StripExtreme _stripExtreme(int m, bool maximum);
     // The volume of the solid turned from the region, from the n samples of
     // its outline, refined until it is right to the places it shows.
     double _volumeOfSolid(int n);
@@ -247,17 +294,26 @@ private:
 
     // Number of polygons the regeneration under way has made.
     int m_polygonCount = 0;
-    // Sample abscissas and values of the exact integral, kept for reuse.
+    // Sample abscissas and values of the exact integral and its integrand
+    // there, kept for reuse; its splits.
     std::vector<double> m_sampleX;
     std::vector<double> m_sampleF;
     std::vector<double> m_sampleG;
+    std::vector<double> m_sampleIntegrand;
+    std::vector<double> m_sampleSize;
+    std::vector<Split> m_splits;
+    // The samples of one strip of the lower and upper sums.
+    std::vector<double> m_stripX;
+    std::vector<double> m_stripF;
+    std::vector<double> m_stripG;
     // The closed outline of the region a solid is swept from, in graph
     // units in the plane z = 0: points 0 .. n-1 along the curve from the
     // lower bound, points n .. 2n-1 back along the second curve or axis.
     // Kept while the inputs stay the same, so that the elements, which the
     // space deletes at every picture, are rebuilt without evaluating.
     std::vector<QPointF> m_profile;
-    // Samples of the volume's refinement, kept for reuse.
+    // Samples of the refinements of the totals and the volume, kept for
+    // reuse.
     RefinedSum m_refinement;
     // Room for the profile turned by 0 .. k steps, ring after ring.
     std::vector<RyPoint3D> m_rings;

@@ -6,11 +6,14 @@
 #include "core/RyConstantSet.h"
 #include "core/RyLocaleInfo.h"
 #include "equation/LinearForms.h"
+#include "function/Evaluator.h"
 #include "function/RyFunction5.h"
 #include "overlays/RyIntegralFunction.h"
 #include "plot/RySpace3D.h"
 
 #include <QCoreApplication>
+
+#include <cmath>
 
 namespace
 {
@@ -42,6 +45,22 @@ QString integralLabel(
     clearDFlag(constants);
     const QString text = QStringLiteral("int(") + integral.fromLabel + separator + integral.toLabel
         + QStringLiteral(") ") + integrand + QStringLiteral("  dx");
+    return Substitute(text, constants, EP_FUNCTIONS);
+}
+
+// Against the y axis the region is made of bands between the curve and the
+// axis, x wide, from the curve's height at one bound to its height at the
+// other: "int(" + the heights + ") x  dy". A height without a value counts
+// 0, as in the region.
+QString againstYAxisLabel(const RyIntegralFunction& integral, QChar separator, RyConstantSet* constants)
+{
+    const auto height = [&integral](double x) {
+        const double y = integral.firstCurve->Fox(x, SoftUndefinedNumber).y;
+        return RyC(y == UndefinedNumber || !std::isfinite(y) ? 0.0 : y, -1);
+    };
+    clearDFlag(constants);
+    const QString text = QStringLiteral("int(") + height(integral.fromValue) + separator
+        + height(integral.toValue) + QStringLiteral(") x  dy");
     return Substitute(text, constants, EP_FUNCTIONS);
 }
 
@@ -117,6 +136,8 @@ QString RyIntegralList::_onefunceqnstr(int i, QChar separator, RyConstantSet* co
         clearDFlag(constants);
         return sumLabel();
     }
+    if (integral.againstYAxis)
+        return againstYAxisLabel(integral, separator, constants);
     return integralLabel(integral, separator, integral.firstCurve->GetRearrangedString(constants), constants);
 }
 
@@ -136,19 +157,19 @@ QString RyIntegralList::_betweeneqnstr(int i, QChar separator, RyConstantSet* co
 QString RyIntegralList::Getintegral(int i, RyConstantSet*, int places)
 {
     const RyIntegralFunction* integral = this->integral(i);
-    return integral ? RyC(integral->signedValue, places) : QString();
+    return integral ? ResultText(integral->signedValue, places) : QString();
 }
 
 QString RyIntegralList::Getarea(int i, RyConstantSet*, int places)
 {
     const RyIntegralFunction* integral = this->integral(i);
-    return integral ? RyC(integral->area, places) : QString();
+    return integral ? ResultText(integral->area, places) : QString();
 }
 
 QString RyIntegralList::getVolume(int i, RyConstantSet*, int places)
 {
     const RyIntegralFunction* integral = this->integral(i);
-    return integral ? RyC(integral->volume, places) : QString();
+    return integral ? ResultText(integral->volume, places) : QString();
 }
 
 QString RyIntegralList::getRotatedString(int i)

@@ -34,15 +34,18 @@ public:
 
     // The label of integral i in the equation notation: "int(from,to) f  dx"
     // (the separator ";" under a decimal comma), with " - [g]" between two
-    // functions, or "Sum" for an approximation. Clears the constant d's
-    // one-shot substitution flag so that the d of "dx" stays a letter; copies
-    // the typed bounds into empty bound labels.
+    // functions, "int(f(from),f(to)) x  dy" against the y axis, or "Sum" for
+    // an approximation. Clears the constant d's one-shot substitution flag
+    // so that the d of "dx" stays a letter; copies the typed bounds into
+    // empty bound labels.
     QString Getequation(int i, RyConstantSet* constants);
-    // The signed value (up to `places` places, -1 for 6).
+    // The signed value (up to `places` places, -1 for 6); "Undefined" where
+    // it has none.
     QString Getintegral(int i, RyConstantSet* constants, int places = -1);
-    // The unsigned area (up to `places` places).
+    // The unsigned area (up to `places` places), or "Undefined".
     QString Getarea(int i, RyConstantSet* constants, int places = 4);
-    // The volume of the solid of revolution (up to `places` places, -1 for 6).
+    // The volume of the solid of revolution (up to `places` places, -1 for
+    // 6), or "Undefined".
     QString getVolume(int i, RyConstantSet* constants, int places = -1);
     // "rotated around x axis" or "rotated around y axis"; "" when not turned.
     QString getRotatedString(int i);

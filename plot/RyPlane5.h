@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/AngleSystem.h"
+#include "core/NumberText.h"
 #include "core/RyPoint.h"
 #include "core/RyVector.h"
 #include "plot/RyAxis5.h"
@@ -12,6 +13,8 @@
 #include <QPolygonF>
 #include <QRect>
 #include <QRectF>
+
+#include <cmath>
 
 class QPainter;
 
@@ -96,6 +99,14 @@ public:
     // coordinate an axis cannot place moves the result towards the undefined
     // point, far off any page.
     RyPoint S(RyPoint p) const;
+    // Whether a screen point from S is one a page can be drawn at: finite and
+    // short of the undefined point's region (a tenth of the undefined
+    // number), where coordinates the axes cannot place end up.
+    static bool placed(const RyPoint& screen)
+    {
+        return std::isfinite(screen.x) && std::isfinite(screen.y) && std::abs(screen.x) < UndefinedNumber / 10
+            && std::abs(screen.y) < UndefinedNumber / 10;
+    }
     // polar: p is (r, angle in the plane's unit), or (angle, r) when swap is
     // set; otherwise swap takes p as (y, x).
     RyPoint S(RyPoint p, bool polar, bool swap) const;

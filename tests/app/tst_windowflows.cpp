@@ -102,6 +102,7 @@ private slots:
     void tipsLieInsideThePage_data();
     void tipsLieInsideThePage();
     void tangentToolOnAStraightLine();
+    void studentChecksIntegralAndCurveLengthTips();
 
     void surfacePageIsThreeDAtOnce();
 
@@ -1524,6 +1525,93 @@ void TestWindowFlows::editPropertiesEditsTheOverlayTheTipNames()
     QVERIFY(!functionsEdited);
     QCOMPARE(opened.size(), 1);
     QCOMPARE(int(opened.first()), int(edited));
+}
+
+// A student checks the tips against values worked out by hand: an integral
+// dragged out and given its bounds in its properties shows its value and
+// area to their places at every window size; an integrand without bound and
+// a curve length that does not exist show "Undefined"; a curve length on an
+// entry changed to a polar one is no longer drawn or measured.
+void TestWindowFlows::studentChecksIntegralAndCurveLengthTips()
+{
+    start();
+    typeEntries({ QStringLiteral("y=x^3-3x") });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    m_window->integralModeAction()->trigger();
+    dragOnPage(QPointF(-2, 1), QPointF(2, 1));
+    QCOMPARE(page->integrals().count(), 1);
+    m_window->selectModeAction()->trigger();
+    paintAll();
+
+    // The properties dialog writes the bounds -2 and 2 into the page's
+    // current integral.
+    const auto previous = RyG5UiInterface::setOverlayEditor(
+        RyOverlayKind::Integral, [](RyOverlayKind kind, RyGraphWidget* edited, RyGraphOverlay*) {
+            auto* integral
+                = static_cast<RyIntegralFunction*>(edited->integrals().at(edited->currentOverlay(kind)));
+            integral->fromText = QStringLiteral("-2");
+            integral->toText = QStringLiteral("2");
+            return true;
+        });
+    m_menuChoice = QStringLiteral("Edit Properties...");
+    rightClickOnPage(QPointF(-1, 1));
+    RyG5UiInterface::setOverlayEditor(RyOverlayKind::Integral, previous);
+    paintAll();
+    const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
+    QCOMPARE(integral->fromText, QStringLiteral("-2"));
+
+    // The integral of x^3 - 3x over -2..2 is 0; the region's area, split at
+    // 0 and the roots +-sqrt(3), is 5.
+    for (const QSize size : { QSize(1000, 760), QSize(1250, 990) }) {
+        m_window->resize(size);
+        paintAll();
+        hoverOnPage(QPointF(-1, 1));
+        paintAll();
+        QVERIFY(page->tip().Visible);
+        const QString text = tipText(page->tip());
+        QVERIFY2(text.endsWith(QLatin1String("= 0 Area = 5")), qPrintable(text));
+        QCOMPARE(staleTip(), QString());
+    }
+
+    // An integrand without bound on the interval has no integral.
+    typeEntries({ QStringLiteral("y=1/x") }, true);
+    paintAll();
+    hoverOnPage(QPointF(1, 0.5));
+    paintAll();
+    QVERIFY(page->tip().Visible);
+    QVERIFY2(tipText(page->tip()).endsWith(QLatin1String("= Undefined")), qPrintable(tipText(page->tip())));
+    m_window->document()->grab().save(ryTestOutputPath(QStringLiteral("flow_undefined_integral.png")));
+
+    // A curve length of ln x from 1 to 0, where ln has no value.
+    page->DeleteIntegral(0);
+    typeEntries({ QStringLiteral("y=ln(x)") }, true);
+    paintAll();
+    m_window->arcLengthModeAction()->trigger();
+    // From the x intercept (1, 0) to the pointer near the asymptote, whose
+    // x snaps to fifths of the step: 0.
+    dragOnPage(QPointF(1, 0), QPointF(0.08, std::log(0.08)));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->arcLengths().count(), 1);
+    const auto* arc = static_cast<const RyArcLength*>(page->arcLengths().at(0));
+    QCOMPARE(arc->startText, QStringLiteral("1"));
+    QCOMPARE(arc->stopText, QStringLiteral("0"));
+    hoverOnPage(QPointF(0.5, std::log(0.5)));
+    paintAll();
+    QVERIFY(page->tip().Visible);
+    QVERIFY2(tipText(page->tip()).endsWith(QLatin1String("= Undefined")), qPrintable(tipText(page->tip())));
+    m_window->document()->grab().save(ryTestOutputPath(QStringLiteral("flow_undefined_curve_length.png")));
+    // Drawn where the curve is: no point of the section off the page.
+    for (const QPointF& point : arc->polyline)
+        QVERIFY(std::isnan(point.x()) || page->plane().rect.adjusted(-1, -1, 1, 1).contains(point.toPoint()));
+
+    // The entry changed to a polar curve: the curve length measures nothing.
+    typeEntries({ QStringLiteral("r=2") }, true);
+    paintAll();
+    QVERIFY(arc->polyline.isEmpty());
+    QCOMPARE(page->arcLengths().GetLength(0, page->constants()), QStringLiteral("Undefined"));
+    QCOMPARE(brokenInvariant(), QString());
 }
 
 // In 3D, "Edit Properties..." from the tip of a solid of revolution edits

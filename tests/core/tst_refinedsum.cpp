@@ -41,6 +41,8 @@ class TestRefinedSum : public QObject
 private slots:
     void totals_data();
     void totals();
+    void whatCannotBeMadeRight_data();
+    void whatCannotBeMadeRight();
     void pointsWithoutAValue();
 };
 
@@ -87,6 +89,40 @@ void TestRefinedSum::totals()
     const double total = kind == 0 ? sum.total(sampler, trapezium) : sum.total(sampler, chord);
     const double scale = std::max(std::abs(exact), 1.0);
     QVERIFY2(std::abs(total - exact) <= 1e-7 * scale, qPrintable(QString::number(total, 'g', 12)));
+    QVERIFY2(sum.known(total), qPrintable(QString::number(sum.unsettled())));
+}
+
+void TestRefinedSum::whatCannotBeMadeRight_data()
+{
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<bool>("known");
+    // A jump settles: its piece's changes shrink with the piece.
+    QTest::newRow("a step at 1/3") << 0 << true;
+    // 1/x from its pole (taken as 0 there): every halving adds about as
+    // much again, until the samples run out.
+    QTest::newRow("1/x from 0") << 1 << false;
+    QTest::newRow("ln x from 0") << 2 << true;
+}
+
+void TestRefinedSum::whatCannotBeMadeRight()
+{
+    QFETCH(int, curve);
+    QFETCH(bool, known);
+    const Curve curves[] = {
+        [](double x) { return x < 1.0 / 3 ? 0.0 : 1.0; },
+        [](double x) { return x > 0 ? 1 / x : 0.0; },
+        [](double x) { return x > 0 ? std::log(x) : 0.0; },
+    };
+    const Curve& f = curves[curve];
+    RefinedSum sum;
+    sampleEvenly(sum, f, 0, 1, 10);
+    const double total = sum.total(
+        [&f](double x, RefinedSample& s) {
+            s = { x, f(x) };
+            return true;
+        },
+        trapezium);
+    QCOMPARE(sum.known(total), known);
 }
 
 void TestRefinedSum::pointsWithoutAValue()
@@ -105,6 +141,9 @@ void TestRefinedSum::pointsWithoutAValue()
         trapezium);
     QVERIFY2(std::abs(total - (1.0 / 24 + 0.3125 + 7.0 / 3)) <= 1e-12,
         qPrintable(QString::number(total, 'g', 12)));
+    // The piece left as it was makes the total unknown.
+    QVERIFY(std::isinf(sum.unsettled()));
+    QVERIFY(!sum.known(total));
 }
 
 QTEST_APPLESS_MAIN(TestRefinedSum)

@@ -145,6 +145,9 @@ private slots:
     void functionOutsideThePage();
     void unreadableBounds_data();
     void unreadableBounds();
+    void lengthsThatDoNotExist_data();
+    void lengthsThatDoNotExist();
+    void curveOfAKindTheToolDoesNotMeasure();
     void drawing_data();
     void drawing();
     void newArcLengthAndCopies();
@@ -271,9 +274,9 @@ void TestArcLength::stepsBelowTheSpacingOfDoublesEnd_data()
     QTest::newRow("reversed") << "100000000000000032"
                               << "100000000000000000" << 2;
     // An unreadable start is the undefined number 1000000000001.2, just
-    // below this stop.
+    // below this stop: no section at all.
     QTest::newRow("unreadable start below the stop") << "x"
-                                                     << "1000000000001.2002" << -1;
+                                                     << "1000000000001.2002" << 0;
     // Steps that grow but round: never more than 100 samples inside.
     QTest::newRow("1e15 by steps that round") << "1000000000000000"
                                               << "1000000000000030" << -1;
@@ -288,7 +291,8 @@ void TestArcLength::stepsBelowTheSpacingOfDoublesEnd()
     QVERIFY(p.arc->valid);
     if (points >= 0)
         QCOMPARE(p.arc->polyline.size(), points);
-    QVERIFY(p.arc->polyline.size() >= 2 && p.arc->polyline.size() <= 102);
+    else
+        QVERIFY(p.arc->polyline.size() >= 2 && p.arc->polyline.size() <= 102);
 }
 
 void TestArcLength::pickingAndDraggingEnds_data()
@@ -581,13 +585,94 @@ void TestArcLength::unreadableBounds()
     QVERIFY(p.arc->valid);
     QCOMPARE(p.arc->startPoint.x == UndefinedNumber, startUndefined);
     QCOMPARE(p.arc->stopPoint.x == UndefinedNumber, stopUndefined);
-    // The undefined number enters the section as it is.
-    const RyPoint left = p.arc->startPoint.x <= p.arc->stopPoint.x ? p.arc->startPoint : p.arc->stopPoint;
-    QCOMPARE(p.arc->polyline.first(), p.page.plane().S(left).toQPointF());
-    if (startUndefined || stopUndefined)
-        QVERIFY(p.arc->arcLength > 1e11);
-    else
+    // An end that is no number leaves no section to draw or measure.
+    if (startUndefined || stopUndefined) {
+        QVERIFY(p.arc->polyline.isEmpty());
+        QCOMPARE(p.arc->arcLength, UndefinedNumber);
+        QCOMPARE(p.list().GetLength(0, nullptr), QStringLiteral("Undefined"));
+    } else {
         QCOMPARE(p.arc->startPoint.x, -RyPi / 2);
+        // sqrt(2) (1.5 + pi/2)
+        QCOMPARE(p.list().GetLength(0, nullptr), ryLocalised("4.3428"));
+    }
+}
+
+void TestArcLength::lengthsThatDoNotExist_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("stop");
+    // An end of the curve has no point: ln(0).
+    QTest::newRow("ln(x) from 0") << "y=ln(x)"
+                                  << "0"
+                                  << "1";
+    // The curve has no points below 0.
+    QTest::newRow("sqrt(x) from -1") << "y=sqrt(x)"
+                                     << "-1"
+                                     << "1";
+    // A pole between two samples, and one sampled next to 0.
+    QTest::newRow("1/x across its pole") << "y=1/x"
+                                         << "-1"
+                                         << "1.01";
+    QTest::newRow("1/x, a sample at the pole") << "y=1/x"
+                                               << "-1"
+                                               << "1";
+}
+
+// A section without a length shows no number, and is drawn where the curve
+// is, not as a line to where the undefined number would lie.
+void TestArcLength::lengthsThatDoNotExist()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, start);
+    QFETCH(QString, stop);
+    ArcPage p({ entry }, start, stop);
+    QVERIFY(p.arc->valid);
+    QCOMPARE(p.arc->arcLength, UndefinedNumber);
+    QCOMPARE(p.list().GetLength(0, nullptr), QStringLiteral("Undefined"));
+    QCOMPARE(p.list().GetLength(0, nullptr, 6), QStringLiteral("Undefined"));
+    int drawn = 0;
+    for (const QPointF& point : qAsConst(p.arc->polyline)) {
+        if (std::isnan(point.x()))
+            continue;
+        ++drawn;
+        QVERIFY2(std::abs(point.x()) < 1e6 && std::abs(point.y()) < 1e6,
+            qPrintable(QStringLiteral("%1, %2").arg(point.x()).arg(point.y())));
+    }
+    QVERIFY(drawn > 40);
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    p.arc->Draw(&painter, &p.page.plane(), nullptr, 1, false, false);
+    painter.end();
+    for (const QString& shape : device.texts())
+        QVERIFY2(!shape.contains(QLatin1String("nan")), qPrintable(shape));
+    QVERIFY(!device.texts().isEmpty());
+}
+
+// A curve length kept on an entry that is changed to a kind the tool does
+// not measure (a polar curve) has no length and draws nothing; changed back,
+// it measures again.
+void TestArcLength::curveOfAKindTheToolDoesNotMeasure()
+{
+    ArcPage p({ "y=sqrt(4-x^2)" }, "-1", "1");
+    // A sixth of the circle of radius 2.
+    QCOMPARE(p.list().GetLength(0, nullptr), ryLocalised("2.0944"));
+    p.page.functions()[0].options.Entered = QStringLiteral("r=2");
+    p.page.SetAllChange();
+    p.paint();
+    QVERIFY(p.arc->valid);
+    QCOMPARE(p.list().GetLength(0, nullptr), QStringLiteral("Undefined"));
+    QVERIFY(p.arc->polyline.isEmpty());
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    p.arc->Draw(&painter, &p.page.plane(), nullptr, 1, false, false);
+    painter.end();
+    QVERIFY2(device.texts().isEmpty(), qPrintable(device.texts().join('\n')));
+
+    p.page.functions()[0].options.Entered = QStringLiteral("y=sqrt(4-x^2)");
+    p.page.SetAllChange();
+    p.paint();
+    QCOMPARE(p.list().GetLength(0, nullptr), ryLocalised("2.0944"));
 }
 
 void TestArcLength::drawing_data()

@@ -20,6 +20,7 @@
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -225,6 +226,8 @@ private slots:
     void construction();
     void exactIntegral_data();
     void exactIntegral();
+    void shownNumbers_data();
+    void shownNumbers();
     void functionThatIsNotThere();
     void labels_data();
     void labels();
@@ -332,22 +335,23 @@ void TestIntegral::exactIntegral_data()
                                      << "2" << 4.0 << 4.0 << 1e-9 << false << ""
                                      << "";
     QTest::newRow("x from -2 to 2: value 0, area 4") << QStringList { "y=x" } << -1 << false << "-2"
-                                                     << "2" << 0.0 << 4.0 << 0.01 << true << ""
+                                                     << "2" << 0.0 << 4.0 << 1e-8 << true << ""
                                                      << "";
     QTest::newRow("between x^2 and x") << QStringList { "y=x^2", "y=x" } << 1 << false << "0"
                                        << "1" << -1.0 / 6 << 1.0 / 6 << 1e-9 << true << ""
                                        << "";
     QTest::newRow("against the y axis") << QStringList { "y=x^2" } << -1 << true << "0"
-                                        << "1" << 2.0 / 3 << 2.0 / 3 << 1e-4 << false << "-0.2"
+                                        << "1" << 2.0 / 3 << 2.0 / 3 << 1e-8 << false << "-0.2"
                                         << "1.2";
     QTest::newRow("bounds the other way round") << QStringList { "y=x^3" } << -1 << false << "2"
                                                 << "0" << -4.0 << -4.0 << 1e-9 << false << ""
                                                 << "";
     QTest::newRow("undefined half counts 0") << QStringList { "y=sqrt(x)" } << -1 << false << "-4"
-                                             << "4" << 16.0 / 3 << 16.0 / 3 << 0.02 << false << ""
+                                             << "4" << 16.0 / 3 << 16.0 / 3 << 1e-8 << false << ""
                                              << "";
+    // Too close on screen for an outline, measured all the same.
     QTest::newRow("bounds under 6 pixels apart") << QStringList { "y=x+5" } << -1 << false << "1"
-                                                 << "1.1" << 0.0 << 0.0 << 0.0 << false << ""
+                                                 << "1.1" << 0.605 << 0.605 << 1e-12 << false << ""
                                                  << "";
 }
 
@@ -370,12 +374,8 @@ void TestIntegral::exactIntegral()
         page.setXRange(xMin, xMax);
     const RyIntegralFunction* integral = page.add(0, from, to, Method::Exact, "10", second, againstY);
     QVERIFY(integral->valid);
-    if (QByteArray(QTest::currentDataTag()) == "bounds under 6 pixels apart") {
+    if (QByteArray(QTest::currentDataTag()) == "bounds under 6 pixels apart")
         QVERIFY(page.screenWidth(1, 1.1) < 6);
-        QCOMPARE(integral->signedValue, 0.0);
-        QCOMPARE(integral->area, 0.0);
-        return;
-    }
     QVERIFY2(std::abs(integral->signedValue - value) <= tolerance,
         qPrintable(QString::number(integral->signedValue)));
     QVERIFY2(std::abs(integral->area - area) <= tolerance, qPrintable(QString::number(integral->area)));
@@ -385,6 +385,8 @@ void TestIntegral::exactIntegral()
     QCOMPARE(integral->shadePolygons.size(), 1);
     const int n = int(page.screenWidth(integral->fromValue, integral->toValue) / 3);
     QCOMPARE(integral->shadePolygons[0].size(), 2 * n);
+    if (n == 0)
+        return;
     const RyPlane5& plane = page.page.plane();
     const QPointF first = integral->shadePolygons[0].first();
     const QPointF last = integral->shadePolygons[0].last();
@@ -393,6 +395,173 @@ void TestIntegral::exactIntegral()
         QVERIFY(std::abs(last.x() - plane.S(RyPoint(0, 0)).x) < 1e-6);
     else
         QVERIFY(std::abs(last.x() - first.x()) < 1e-6);
+}
+
+namespace
+{
+// A result the list shows: "Undefined" for no value (NaN here).
+QString shownText(double value, int places)
+{
+    return std::isnan(value) ? QStringLiteral("Undefined") : RyC(value, places);
+}
+} // namespace
+
+void TestIntegral::shownNumbers_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("againstY");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("divisions");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    // Closed forms; not a number where there is none.
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("area");
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double pi = M_PI;
+    const QStringList sine { "y=sin(x)" };
+    const QStringList cubic { "y=x^3-3x" };
+    // Integrands whose derivative has no bound at an end.
+    QTest::newRow("exact: sqrt(x) on 0..4") << QStringList { "y=sqrt(x)" } << -1 << false << 0 << ""
+                                            << "0"
+                                            << "4" << 16.0 / 3 << 16.0 / 3;
+    QTest::newRow("exact: sqrt(x) on 0..2pi")
+        << QStringList { "y=sqrt(x)" } << -1 << false << 0 << ""
+        << "0"
+        << "2pi" << 2 / 3.0 * std::pow(2 * pi, 1.5) << 2 / 3.0 * std::pow(2 * pi, 1.5);
+    QTest::newRow("exact: half circle, upright at its ends")
+        << QStringList { "y=sqrt(1-x^2)" } << -1 << false << 0 << ""
+        << "-1"
+        << "1" << pi / 2 << pi / 2;
+    // Areas of regions that cross the axis or each other: split at the roots.
+    QTest::newRow("area: sin on 0..2pi") << sine << -1 << false << 0 << ""
+                                         << "0"
+                                         << "2pi" << 0.0 << 4.0;
+    QTest::newRow("area: x^3-3x on -2..2") << cubic << -1 << false << 0 << ""
+                                           << "-2"
+                                           << "2" << 0.0 << 5.0;
+    QTest::newRow("area: sin against cos on 0..2pi")
+        << QStringList { "y=sin(x)", "y=cos(x)" } << 1 << false << 0 << ""
+        << "0"
+        << "2pi" << 0.0 << 4 * std::sqrt(2.0);
+    QTest::newRow("area: reversed bounds") << sine << -1 << false << 0 << ""
+                                           << "2pi"
+                                           << "0" << 0.0 << -4.0;
+    // Upper and lower sums take each strip's true extreme.
+    QTest::newRow("maximum: sin, 3 strips")
+        << sine << -1 << false << int(Method::Maximum) << "3"
+        << "0"
+        << "2pi" << (1 + std::sqrt(3.0) / 2) * 2 * pi / 3 << (1 + std::sqrt(3.0) / 2) * 2 * pi / 3;
+    QTest::newRow("maximum: sin, 1 strip") << sine << -1 << false << int(Method::Maximum) << "1"
+                                           << "0"
+                                           << "2pi" << 2 * pi << 2 * pi;
+    QTest::newRow("minimum: sin, 3 strips")
+        << sine << -1 << false << int(Method::Minimum) << "3"
+        << "0"
+        << "2pi" << -(1 + std::sqrt(3.0) / 2) * 2 * pi / 3 << (1 + std::sqrt(3.0) / 2) * 2 * pi / 3;
+    // Strip maxima 0.704, 1.872, 2, 1.888, 1.136, 0, -1.136, -1.872,
+    // -0.704, 2, each 0.4 wide.
+    QTest::newRow("maximum: x^3-3x, 10 strips")
+        << cubic << -1 << false << int(Method::Maximum) << "10"
+        << "-2"
+        << "2" << 2.3552 << 0.4 * (0.704 + 1.872 + 2 + 1.888 + 1.136 + 1.136 + 1.872 + 0.704 + 2);
+    // Between two curves the extreme of the difference: x - x^2 is largest
+    // at 1/4, 1/2, 1/2, 3/4 and smallest at 0, 1/4, 3/4, 1 of the strips.
+    QTest::newRow("maximum: x against x^2, 4 strips")
+        << QStringList { "y=x", "y=x^2" } << 1 << false << int(Method::Maximum) << "4"
+        << "0"
+        << "1" << 0.21875 << 0.21875;
+    QTest::newRow("minimum: x against x^2, 4 strips")
+        << QStringList { "y=x", "y=x^2" } << 1 << false << int(Method::Minimum) << "4"
+        << "0"
+        << "1" << 0.09375 << 0.09375;
+    // The region between the curve and the y axis: the integral of x dy.
+    QTest::newRow("against the y axis: x^2 on 0..2") << QStringList { "y=x^2" } << -1 << true << 0 << ""
+                                                     << "0"
+                                                     << "2" << 16.0 / 3 << 16.0 / 3;
+    // x dy has one sign on both sides of the axis here.
+    QTest::newRow("against the y axis: x^2 on -1..2: turns and crosses")
+        << QStringList { "y=x^2" } << -1 << true << 0 << ""
+        << "-1"
+        << "2" << 6.0 << 6.0;
+    // x cos x changes sign where sin turns, at pi/2.
+    QTest::newRow("against the y axis: sin on 0..pi") << sine << -1 << true << 0 << ""
+                                                      << "0"
+                                                      << "pi" << -2.0 << pi;
+    // Values that do not exist.
+    QTest::newRow("undefined: 1/x on -1..1") << QStringList { "y=1/x" } << -1 << false << 0 << ""
+                                             << "-1"
+                                             << "1" << nan << nan;
+    QTest::newRow("undefined: 1/x on 0..1") << QStringList { "y=1/x" } << -1 << false << 0 << ""
+                                            << "0"
+                                            << "1" << nan << nan;
+    QTest::newRow("undefined: tan across pi/2") << QStringList { "y=tan(x)" } << -1 << false << 0 << ""
+                                                << "1"
+                                                << "2" << nan << nan;
+    QTest::newRow("undefined: trapezium sum across 1/x's pole")
+        << QStringList { "y=1/x" } << -1 << false << int(Method::Trapezium) << "10"
+        << "-1"
+        << "1" << nan << nan;
+    QTest::newRow("undefined: maximum of 1/x across its pole")
+        << QStringList { "y=1/x" } << -1 << false << int(Method::Maximum) << "3"
+        << "-1"
+        << "1" << nan << nan;
+    QTest::newRow("undefined: minimum of ln(x) at its pole")
+        << QStringList { "y=ln(x)" } << -1 << false << int(Method::Minimum) << "2"
+        << "0"
+        << "1" << nan << nan;
+    QTest::newRow("undefined: a bound that is no number") << sine << -1 << false << 0 << ""
+                                                          << "0/0"
+                                                          << "1" << nan << nan;
+    // Without bound, though the improper integral is -1.
+    QTest::newRow("undefined: ln(x) on 0..1") << QStringList { "y=ln(x)" } << -1 << false << 0 << ""
+                                              << "0"
+                                              << "1" << nan << nan;
+    QTest::newRow("undefined: 1/x^2 against the y axis") << QStringList { "y=1/x^2" } << -1 << true << 0 << ""
+                                                         << "-1"
+                                                         << "1" << nan << nan;
+    // A curve the tool does not take.
+    QTest::newRow("undefined: a polar curve") << QStringList { "r=2" } << -1 << false << 0 << ""
+                                              << "0"
+                                              << "1" << nan << nan;
+    // Where the curve has no value it counts 0.
+    QTest::newRow("exact: sqrt(x) on -4..4, no value below 0")
+        << QStringList { "y=sqrt(x)" } << -1 << false << 0 << ""
+        << "-4"
+        << "4" << 16.0 / 3 << 16.0 / 3;
+    QTest::newRow("maximum: 1/x on 1..2, 2 strips")
+        << QStringList { "y=1/x" } << -1 << false << int(Method::Maximum) << "2"
+        << "1"
+        << "2" << 0.5 * (1 + 1 / 1.5) << 0.5 * (1 + 1 / 1.5);
+}
+
+// Every number the list shows for an integral (the tip's and annotations'
+// texts) is its closed form to the places shown, at every page size.
+void TestIntegral::shownNumbers()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, second);
+    QFETCH(bool, againstY);
+    QFETCH(int, method);
+    QFETCH(QString, divisions);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(double, value);
+    QFETCH(double, area);
+
+    for (const QSize size : { QSize(1024, 768), QSize(1250, 990) }) {
+        IntegralPage page(entries);
+        page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        page.add(0, from, to, method, divisions, second, againstY);
+        paintedPage(page.page, size.width(), size.height());
+        RyIntegralList& list = page.page.integrals();
+        const QString at = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        QCOMPARE(list.Getintegral(0, page.page.constants()) + at, shownText(value, -1) + at);
+        QCOMPARE(list.Getarea(0, page.page.constants()) + at, shownText(area, 4) + at);
+        QCOMPARE(list.GetAreaDifferent(0), std::abs(value - area) > 1e-8);
+    }
 }
 
 void TestIntegral::functionThatIsNotThere()
@@ -585,6 +754,23 @@ void TestIntegral::sumOutlines()
         QVERIFY(std::abs(strip[j].y() - plane.S(RyPoint(x, x * x)).y) < 1e-6);
         QVERIFY(std::abs(strip[2 * m + 1 - j].y() - plane.S(RyPoint(x, 0)).y) < 1e-6);
     }
+
+    // Between y = x and y = x^2 an upper strip spans the two curves where
+    // they lie farthest apart: on [1/4, 1/2] at 1/2, from 1/4 up to 1/2; on
+    // [0, 1/4] at 1/4.
+    IntegralPage between({ "y=x", "y=x^2" });
+    between.setXRange("-0.25", "1.25");
+    between.setYRange("-0.25", "1.25");
+    const RyIntegralFunction* upper = between.add(0, "0", "1", Method::Maximum, "4", 1);
+    const RyPlane5& betweenPlane = between.page.plane();
+    const QVector<QPointF>& band = upper->shadePolygons[1];
+    QVERIFY(near(band[0], betweenPlane.S(RyPoint(0.25, 0.5))));
+    QVERIFY(near(band[1], betweenPlane.S(RyPoint(0.5, 0.5))));
+    QVERIFY(near(band[2], betweenPlane.S(RyPoint(0.5, 0.25))));
+    QVERIFY(near(band[3], betweenPlane.S(RyPoint(0.25, 0.25))));
+    QVERIFY(near(upper->shadePolygons[0][0], betweenPlane.S(RyPoint(0, 0.25))));
+    QVERIFY(near(upper->shadePolygons[0][3], betweenPlane.S(RyPoint(0, 0.0625))));
+    QVERIFY(between.picture.save(ryTestOutputPath(QStringLiteral("integral-Maximum-between.png"))));
 }
 
 void TestIntegral::sumsAgainstTheYAxis_data()
@@ -632,8 +818,8 @@ void TestIntegral::boundsThatAreNoNumber()
         RyIntegralFunction* integral = page.add(0, "0/0", "1", method);
         QVERIFY(integral->valid);
         QVERIFY(integral->shadePolygons.isEmpty());
-        QCOMPARE(integral->signedValue, 0.0);
-        QCOMPARE(integral->area, 0.0);
+        QCOMPARE(integral->signedValue, UndefinedNumber);
+        QCOMPARE(integral->area, UndefinedNumber);
         QVERIFY(!integral->areaDiffers);
         // Only the curve's own sampling evaluated it.
         RyIntegralFunction again;
@@ -671,20 +857,23 @@ void TestIntegral::minimumOfNarrowStrips()
 
 void TestIntegral::undefinedValuesInSums()
 {
-    // A sample without a value takes part as the undefined number: the sum
-    // says so rather than hiding it.
+    // A strip whose height has no value has no contribution: the sum has
+    // no value either, and its strip reaches to the undefined number.
     IntegralPage page({ "y=sqrt(x)" });
     const RyIntegralFunction* left = page.add(0, "-1", "1", Method::Left, "2");
-    QVERIFY(left->signedValue > 1e11);
+    QCOMPARE(left->signedValue, UndefinedNumber);
+    QCOMPARE(left->area, UndefinedNumber);
+    QCOMPARE(page.page.integrals().Getintegral(0, page.page.constants()), QStringLiteral("Undefined"));
+    QCOMPARE(left->shadePolygons[0][0], page.page.plane().S(RyPoint(-1, UndefinedNumber)).toQPointF());
     // The lower and upper sums look for the extremes among the values there
     // are: on [-1, 0] only f(0) = 0.
     const RyIntegralFunction* minimum = page.add(0, "-1", "1", Method::Minimum, "2");
     QCOMPARE(minimum->signedValue, 0.0);
     const RyIntegralFunction* maximum = page.add(0, "-1", "1", Method::Maximum, "2");
     QCOMPARE(maximum->signedValue, 1.0);
-    // A strip with no value at all is as high as the left sum's.
+    // A strip with no value at all has no extreme: no sum either.
     for (int method : { int(Method::Minimum), int(Method::Maximum) })
-        QVERIFY(page.add(0, "-2", "1", method, "3")->signedValue > 1e11);
+        QCOMPARE(page.add(0, "-2", "1", method, "3")->signedValue, UndefinedNumber);
 }
 
 void TestIntegral::upperAndLowerSums_data()
@@ -752,9 +941,10 @@ void TestIntegral::upperAndLowerSums()
 namespace
 {
 
-// Every sum rule at ranges where strips are awkward, against values pinned to
-// the bit: the operations and their order decide the last bits, and a change
-// of either shows here.
+// Every sum rule at ranges where strips are awkward, against exact values
+// (computed apart to 40 digits from the strips' ends k h from the lower
+// bound and each strip's true extreme); not a number where the sum has
+// none.
 struct AwkwardRange {
     const char* name;
     QStringList entries;
@@ -765,58 +955,71 @@ struct AwkwardRange {
     double sums[7][2];
 };
 
+constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
+
 const AwkwardRange AwkwardRanges[] = {
     { "reversed bounds", { "y=x^3-x" }, "13/10", "-2/5", "3", -1, false,
         {
-            { -0.06545000000000023, -0.34935000000000022 },
-            { 0.057374999999999947, -0.3084083333333334 },
-            { 0.50096753543667127, -0.50096753543667127 },
-            { -0.60687901234567954, -0.79052098765432133 },
-            { 0.11878749999999998, -0.28793750000000001 },
-            { -0.22440000000000029, -0.79220000000000035 },
-            { 0.093499999999999944, -0.47430000000000017 },
+            { -0.06545, -0.34935 },
+            { 0.057375, -0.30840833333333333333 },
+            // The strips' extremes at the turn 1/sqrt(3) and at the ends.
+            { 0.50201010169385862215, -0.50201010169385862215 },
+            { -0.60687901234567901235, -0.79052098765432098765 },
+            { 0.1187875, -0.2879375 },
+            { -0.2244, -0.7922 },
+            { 0.0935, -0.4743 },
         } },
     { "one strip", { "y=x^3-x" }, "-2/5", "13/10", "1", -1, false,
         {
-            { 1.048050000000001, 1.048050000000001 },
-            { -0.057374999999999725, 0.057374999999999725 },
-            { -0.65120260631001381, 0.65120260631001381 },
-            { 1.5249000000000021, 1.5249000000000021 },
-            { -0.61008750000000012, 0.61008750000000012 },
-            { 0.57120000000000004, 0.57120000000000004 },
-            { 1.5249000000000021, 1.5249000000000021 },
+            { 1.04805, 1.04805 },
+            { -0.057375, 0.057375 },
+            { -0.65433030508157586644, 0.65433030508157586644 },
+            { 1.5249, 1.5249 },
+            { -0.6100875, 0.6100875 },
+            { 0.5712, 0.5712 },
+            { 1.5249, 1.5249 },
         } },
+    // A strip end at the pole, and strips that reach it, have no value.
     { "undefined points", { "y=1/x" }, "-1", "1", "4", -1, false,
         {
-            { 500000000000.59998, 500000000002.09998 },
-            { 166666666666.86664, 166666666668.25555 },
-            { -1.5, 4.5 },
-            { 1.5, 4.5 },
-            { 1.1102230246251565e-16, 5.333333333333333 },
-            { 500000000000.09998, 500000000003.09998 },
-            { 500000000001.09998, 500000000003.09998 },
+            { NoValue, NoValue },
+            { NoValue, NoValue },
+            { NoValue, NoValue },
+            { NoValue, NoValue },
+            { 0, 5.3333333333333333333 },
+            { NoValue, NoValue },
+            { NoValue, NoValue },
         } },
+    // The page's angles in degrees: cos of degrees.
     { "between curves, reversed", { "y=x^3-x", "y=cos(x)" }, "7/4", "-1/3", "5", 1, false,
         {
-            { 1.0890060179077734, -2.1919848533331661 },
-            { 1.2171136742089474, -2.2085678121659251 },
-            { 2.0588372844471645, -2.0900901562808101 },
-            { 0.11917475136838235, -2.3248503969950862 },
-            { 1.2811675023595348, -2.2168592915823053 },
-            { 0.39868764504844356, -2.6046453158992282 },
-            { 1.7793243907671032, -1.8104142206484404 },
+            { 1.0890060179078038447, -2.1919848533331631824 },
+            { 1.2171136742089771225, -2.2085678121659220533 },
+            { 2.0631421550262743311, -2.0942319849075871268 },
+            { 0.11898966900568264873, -2.3249473398564013241 },
+            { 1.2811675023595637614, -2.2168592915823014887 },
+            { 0.39868764504848406378, -2.6046453158992027392 },
+            { 1.7793243907671236255, -1.8104142206484364213 },
         } },
     { "against the y axis, reversed", { "y=x^2" }, "3/2", "1/3", "3", -1, true,
         {
-            { -2.1959019204389572, 2.1959019204389572 },
-            { -2.1959019204389572, 2.1959019204389572 },
+            { -2.195901920438957476, 2.195901920438957476 },
+            { -2.195901920438957476, 2.195901920438957476 },
             { 0, 0 },
             { 0, 0 },
-            { -2.6117969821673523, 2.6117969821673523 },
-            { -2.6117969821673523, 2.6117969821673523 },
-            { -1.7800068587105626, 1.7800068587105626 },
+            { -2.6117969821673525377, 2.6117969821673525377 },
+            { -2.6117969821673525377, 2.6117969821673525377 },
+            { -1.7800068587105624143, 1.7800068587105624143 },
         } },
 };
+
+// A total against its exact value, to the rounding of a few operations.
+bool closeTo(double total, double exact)
+{
+    if (std::isnan(exact))
+        return total == UndefinedNumber;
+    return std::abs(total - exact) <= 1e-12 * std::max(1.0, std::abs(exact));
+}
 
 } // namespace
 
@@ -842,9 +1045,9 @@ void TestIntegral::sumsAtAwkwardRanges()
         QLatin1String(r.divisions), r.second, r.againstY);
     QVERIFY(integral->valid);
     const double* expected = r.sums[method - Method::Trapezium];
-    QVERIFY2(integral->signedValue == expected[0],
+    QVERIFY2(closeTo(integral->signedValue, expected[0]),
         qPrintable(QString::asprintf("%.17g, not %.17g", integral->signedValue, expected[0])));
-    QVERIFY2(integral->area == expected[1],
+    QVERIFY2(closeTo(integral->area, expected[1]),
         qPrintable(QString::asprintf("%.17g, not %.17g", integral->area, expected[1])));
 }
 

@@ -84,6 +84,8 @@ private slots:
     void valueTexts();
     void indexesThatNameNoIntegral();
     void oneFunctionLabel();
+    void labelAgainstTheYAxis_data();
+    void labelAgainstTheYAxis();
     void labelsBetweenFunctions_data();
     void labelsBetweenFunctions();
     void freshCopyIsLabelledFromItsBounds();
@@ -171,6 +173,50 @@ void TestIntegralList::oneFunctionLabel()
     QCOMPARE(page.list().Getf2(0, page.constants()), QString());
     QCOMPARE(page.list().Getlower(0, page.constants()), QStringLiteral("0"));
     QCOMPARE(page.list().Getupper(0, page.constants()), QStringLiteral("2"));
+}
+
+void TestIntegralList::labelAgainstTheYAxis_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<QString>("low"); // the curve's heights at the bounds
+    QTest::addColumn<QString>("high");
+    QTest::addColumn<QString>("value");
+    // The region between x^2 and the y axis from x = 0 to 2 is 16/3: the
+    // integral of x dy from y = 0 to 4, not of x^2 dx (8/3).
+    QTest::newRow("x^2 from 0 to 2") << "y=x^2"
+                                     << "0"
+                                     << "2"
+                                     << "0"
+                                     << "4" << ryLocalised("5.333333");
+    // x dy = sqrt(x)/2 dx: (2 sqrt(2) - 1)/3.
+    QTest::newRow("sqrt(x) from 1 to 2") << "y=sqrt(x)"
+                                         << "1"
+                                         << "2"
+                                         << "1" << ryLocalised("1.414214") << ryLocalised("0.609476");
+}
+
+// Against the y axis the label says what the region measures: x dy between
+// the curve's heights at the bounds.
+void TestIntegralList::labelAgainstTheYAxis()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, low);
+    QFETCH(QString, high);
+    QFETCH(QString, value);
+    IntegralPage page({ entry });
+    RyIntegralFunction* integral = page.add(0, from, to);
+    integral->againstYAxis = true;
+    page.page.SetAllChange();
+    page.paint();
+    QCOMPARE(page.list().Getequation(0, page.constants()),
+        page.expected(QStringLiteral("int(") + low + separator() + high + QStringLiteral(") x  dy")));
+    QCOMPARE(page.list().Getintegral(0, page.constants()), value);
+    // The bounds as typed stay the integral's own.
+    QCOMPARE(page.list().Getlower(0, page.constants()), from);
 }
 
 void TestIntegralList::labelsBetweenFunctions_data()

@@ -323,7 +323,7 @@ void TestSolidOfRevolution::sweep()
 }
 
 // A bound that is no finite number builds no solid: no cells, a leading
-// face without points, every total 0.
+// face without points, no value for any total.
 void TestSolidOfRevolution::boundsWithoutAValue()
 {
     SolidPage page({ "y=x+1" });
@@ -334,9 +334,9 @@ void TestSolidOfRevolution::boundsWithoutAValue()
     QCOMPARE(countOf(integral->elements3D, E3D_SURFACEPOLYGON), 0);
     QCOMPARE(integral->elements3D.size(), 1);
     QVERIFY(static_cast<const Ry3DPolygon*>(integral->elements3D.first())->points.isEmpty());
-    QCOMPARE(integral->volume, 0.0);
-    QCOMPARE(integral->signedValue, 0.0);
-    QCOMPARE(integral->area, 0.0);
+    QCOMPARE(integral->volume, UndefinedNumber);
+    QCOMPARE(integral->signedValue, UndefinedNumber);
+    QCOMPARE(integral->area, UndefinedNumber);
 }
 
 void TestSolidOfRevolution::flatRegionOnAPageIn3D()
@@ -353,7 +353,7 @@ void TestSolidOfRevolution::flatRegionOnAPageIn3D()
     QCOMPARE(face->points.size(), 2 * page.profileSamples(*integral));
     QCOMPARE(face->pen.brush.color(), integral->pen.color());
     QCOMPARE(integral->volume, 0.0);
-    QVERIFY(std::abs(integral->signedValue - 16.0 / 3) < 1e-2);
+    QVERIFY(std::abs(integral->signedValue - 16.0 / 3) < 1e-8);
     QVERIFY(!page.page.integrals().need3D());
 }
 

@@ -1,0 +1,257 @@
+#pragma once
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <limits>
+
+// Where a function of one variable reaches zero, or its smallest value,
+// between samples that bracket the place: Brent's methods, which keep the
+// place bracketed while taking secant or parabolic steps where those are
+// trusted and bisection or golden-section steps otherwise. The function is
+// called as f(x) and answers a double.
+
+// The x between a and b where f changes sign, given fa = f(a) and fb = f(b)
+// of opposite signs (or one of them 0), to the spacing of doubles at x (and
+// at the bracket's width, for a root at 0). Where f jumps across 0 (a pole,
+// a step) it is the place of the jump. The values must be finite numbers.
+template <typename F> double bracketedRoot(const F& f, double a, double fa, double b, double fb)
+{
+    if (fa == 0)
+        return a;
+    if (fb == 0)
+        return b;
+    const double least = DBL_EPSILON * std::abs(b - a) + DBL_MIN;
+    double c = a;
+    double fc = fa;
+    double d = b - a;
+    double e = d;
+    // Each pass at least halves the bracket within a few steps, and 60
+    // halvings take it to the least width.
+    for (int pass = 0; pass < 200; ++pass) {
+        if ((fb > 0) == (fc > 0)) {
+            c = a;
+            fc = fa;
+            d = b - a;
+            e = d;
+        }
+        if (std::abs(fc) < std::abs(fb)) {
+            a = b;
+            b = c;
+            c = a;
+            fa = fb;
+            fb = fc;
+            fc = fa;
+        }
+        const double tolerance = 2 * DBL_EPSILON * std::abs(b) + least;
+        const double half = 0.5 * (c - b);
+        if (std::abs(half) <= tolerance || fb == 0)
+            return b;
+        if (std::abs(e) < tolerance || std::abs(fa) <= std::abs(fb)) {
+            d = half;
+            e = half;
+        } else {
+            const double s = fb / fa;
+            double p;
+            double q;
+            if (a == c) {
+                p = 2 * half * s;
+                q = 1 - s;
+            } else {
+                const double qa = fa / fc;
+                const double r = fb / fc;
+                p = s * (2 * half * qa * (qa - r) - (b - a) * (r - 1));
+                q = (qa - 1) * (r - 1) * (s - 1);
+            }
+            if (p > 0)
+                q = -q;
+            else
+                p = -p;
+            if (2 * p < std::min(3 * half * q - std::abs(tolerance * q), std::abs(e * q))) {
+                e = d;
+                d = p / q;
+            } else {
+                d = half;
+                e = half;
+            }
+        }
+        a = b;
+        fa = fb;
+        b += std::abs(d) > tolerance ? d : (half > 0 ? tolerance : -tolerance);
+        fb = f(b);
+    }
+    return b;
+}
+
+struct BracketedMinimum {
+    double x = 0;
+    double value = 0;
+    // The smallest value when the bracket was 1000 times as wide as at the
+    // end: at a smooth minimum the same to the spacing of doubles; where f
+    // falls without bound (a pole) far above the last one.
+    double earlierValue = 0;
+};
+
+// The smallest value of f between a and b (a < b), searched from x between
+// them, where fx = f(x) lies at or below f at a and at b. x is found to
+// about the square root of the spacing of doubles, plus `tolerance`, which
+// at a smooth minimum is the spacing of doubles in the value. A value that
+// is not a finite number counts as larger than every other.
+template <typename F>
+BracketedMinimum bracketedMinimum(const F& f, double a, double b, double x, double fx, double tolerance)
+{
+    const double infinity = std::numeric_limits<double>::infinity();
+    const auto value = [&f](double u) {
+        const double v = f(u);
+        return std::isfinite(v) ? v : std::numeric_limits<double>::infinity();
+    };
+    if (!std::isfinite(fx))
+        fx = infinity;
+    const double golden = 0.5 * (3 - std::sqrt(5.0));
+    const double relative = std::sqrt(DBL_EPSILON);
+    double v = x;
+    double w = x;
+    double fv = fx;
+    double fw = fx;
+    double d = 0;
+    double e = 0;
+    double earlier = fx;
+    bool earlierTaken = false;
+    for (int pass = 0; pass < 100; ++pass) {
+        const double middle = 0.5 * (a + b);
+        const double tolerance1 = relative * std::abs(x) + tolerance / 3;
+        const double tolerance2 = 2 * tolerance1;
+        // The search ends with a bracket about 4 tolerance1 wide.
+        if (!earlierTaken && b - a < 4000 * tolerance1) {
+            earlier = fx;
+            earlierTaken = true;
+        }
+        if (std::abs(x - middle) <= tolerance2 - 0.5 * (b - a))
+            break;
+        bool parabolic = false;
+        if (std::abs(e) > tolerance1) {
+            // The parabola through x, w and v; not finite where one of
+            // them has no value, and then a golden step is taken.
+            double r = (x - w) * (fx - fv);
+            double q = (x - v) * (fx - fw);
+            double p = (x - v) * q - (x - w) * r;
+            q = 2 * (q - r);
+            if (q > 0)
+                p = -p;
+            q = std::abs(q);
+            r = e;
+            if (std::isfinite(p) && std::isfinite(q) && q != 0 && std::abs(p) < std::abs(0.5 * q * r)
+                && p > q * (a - x) && p < q * (b - x)) {
+                e = d;
+                d = p / q;
+                const double u = x + d;
+                if (u - a < tolerance2 || b - u < tolerance2)
+                    d = x < middle ? tolerance1 : -tolerance1;
+                parabolic = true;
+            }
+        }
+        if (!parabolic) {
+            e = (x >= middle ? a : b) - x;
+            d = golden * e;
+        }
+        const double u = x + (std::abs(d) >= tolerance1 ? d : (d > 0 ? tolerance1 : -tolerance1));
+        const double fu = value(u);
+        if (fu <= fx) {
+            (u >= x ? a : b) = x;
+            v = w;
+            fv = fw;
+            w = x;
+            fw = fx;
+            x = u;
+            fx = fu;
+        } else {
+            (u < x ? a : b) = u;
+            if (fu <= fw || w == x) {
+                v = w;
+                fv = fw;
+                w = u;
+                fw = fu;
+            } else if (fu <= fv || v == x || v == w) {
+                v = u;
+                fv = fu;
+            }
+        }
+    }
+    return { x, fx, earlier };
+}
+
+// Where the best sample is an end of a bracket, its value is compared with
+// one this part of the way to the next sample, to tell whether the best
+// value lies between them.
+constexpr double EndProbe = 1e-6;
+// A sample this many times the size of its neighbours fell next to a pole:
+// no smooth function grows so much between samples.
+constexpr double PoleJump = 1e6;
+// A search for the smallest value still falling, when it has closed in a
+// thousandfold, by this part of the range of the values it has seen runs
+// into a pole.
+constexpr double PoleGrowth = 0.1;
+
+// Whether the smallest value found lies at a pole, given the largest value
+// of the bracket's ends and start.
+inline bool runsIntoPole(const BracketedMinimum& found, double largestSeen)
+{
+    return found.earlierValue - found.value > PoleGrowth * (largestSeen - found.value);
+}
+
+// Whether a sample of this size (an absolute value) beside neighbours no
+// larger than `neighbourSize` fell next to a pole.
+inline bool besidePole(double size, double neighbourSize)
+{
+    return neighbourSize > 0 && size > PoleJump * neighbourSize;
+}
+
+// Whether |f| has no bound near the n samples at x with the sizes |f(x)|
+// (0 where f has no value), `magnitude` being |f|. Each sample whose size
+// is at least its neighbours' and above one of them (a peak; at an end,
+// where |f| falls a little way in, the peak may lie just inside) is a place
+// |f| may grow without bound: the search for its largest value between the
+// neighbours tells, or the sample towers over them.
+template <typename F> bool poleNearSamples(const F& magnitude, const double* x, const double* size, int n)
+{
+    const auto negative = [&magnitude](double u) { return -magnitude(u); };
+    for (int i = 0; i < n; ++i) {
+        const double s = size[i];
+        const double left = i > 0 ? size[i - 1] : -1.0;
+        const double right = i + 1 < n ? size[i + 1] : -1.0;
+        if (!(s >= left && s >= right && (s > left || s > right)) || !(s > 0))
+            continue;
+        if (besidePole(s, std::max(left, right)))
+            return true;
+        double low;
+        double high;
+        double start = x[i];
+        double startValue = -s;
+        double smallestSize;
+        if (i > 0 && i + 1 < n) {
+            low = x[i - 1];
+            high = x[i + 1];
+            smallestSize = std::min(left, right);
+        } else if (n >= 2) {
+            const int next = i > 0 ? i - 1 : i + 1;
+            const double probe = x[i] + (x[next] - x[i]) * EndProbe;
+            const double probeValue = negative(probe);
+            if (!(probeValue < startValue))
+                continue;
+            low = x[i];
+            high = x[next];
+            start = probe;
+            startValue = probeValue;
+            smallestSize = size[next];
+        } else {
+            continue;
+        }
+        if (high < low)
+            std::swap(low, high);
+        const BracketedMinimum found
+            = bracketedMinimum(negative, low, high, start, startValue, 1e-12 * (high - low));
+        if (runsIntoPole(found, std::max(-smallestSize, startValue)))
+            return true;
+    }
+    return false;
+}
