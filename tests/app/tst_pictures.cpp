@@ -2,9 +2,12 @@
 #include "canvas/GraphPageSupport.h"
 
 #include "annotation/RyAnnotationList.h"
+#include "app/RyFilmStrip.h"
 #include "app/RyGraph5.h"
+#include "app/RyGraphicThumbnails.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
+#include "core/ImageUtilities.h"
 #include "overlays/RyTableOfValues.h"
 
 #include <QAction>
@@ -231,21 +234,42 @@ void TestPictures::copyOffersMarkedPng_data()
 {
     QTest::addColumn<int>("resolution");
     QTest::addColumn<int>("pixelsPerPoint");
-    QTest::newRow("300 dpi: steps of 4 pixels") << 300 << 4;
-    QTest::newRow("150 dpi: steps of 2 pixels") << 150 << 2;
-    QTest::newRow("72 dpi: no padding") << 72 << 1;
-    QTest::newRow("50 dpi: no padding") << 50 << 1;
+    // An annotation filled with the marker white puts a marker row into the
+    // picture; a page draws none of its own.
+    QTest::addColumn<bool>("marker");
+    QTest::newRow("300 dpi") << 300 << 4 << false;
+    QTest::newRow("300 dpi, marker: steps of 4 pixels") << 300 << 4 << true;
+    QTest::newRow("150 dpi, marker: steps of 2 pixels") << 150 << 2 << true;
+    QTest::newRow("96 dpi") << 96 << 1 << false;
+    QTest::newRow("72 dpi, marker: no padding") << 72 << 1 << true;
+    QTest::newRow("50 dpi, marker: no padding") << 50 << 1 << true;
 }
 
 void TestPictures::copyOffersMarkedPng()
 {
     QFETCH(int, resolution);
     QFETCH(int, pixelsPerPoint);
+    QFETCH(bool, marker);
     auto window = windowWithGraph();
+    if (marker) {
+        auto* note = new RyAnnotation(&window->selectedPage()->annotationOptions());
+        note->Options.RectBrush = QBrush(QColor::fromRgba(MarkerWhite));
+        note->Options.AnchorType = NoAnchor;
+        note->Offset = RyVector(100, 150);
+        note->Visible = true;
+        note->setFromPlainText(QStringLiteral("baseline"));
+        window->selectedPage()->annotations()->push_back(note);
+        window->document()->grab();
+    }
     window->document()->setCopyResolution(resolution);
-    // The picture before padding. The widget was painted last: a picture
-    // takes its scale from the screen, not from the picture painted before.
+    window->document()->setExportResolution(resolution);
+    // The picture before padding, and the PNG export of the page. The
+    // widget was painted last: a picture takes its scale from the screen,
+    // not from the picture painted before.
     const QImage raw = window->document()->getSelectedQImage(resolution, false, false, false);
+    const QString exported = m_folder->filePath(QStringLiteral("export.png"));
+    QVERIFY(window->document()->exportFile(exported, QStringLiteral("PNG"), false, false));
+    QCOMPARE(QImage(exported).size(), raw.size());
     window->editCopy();
 
     const QMimeData* content = QApplication::clipboard()->mimeData();
@@ -263,10 +287,18 @@ void TestPictures::copyOffersMarkedPng()
     picture.save(ryTestOutputPath(QStringLiteral("copy-%1dpi.png").arg(resolution)));
     // Not cropped: the page's whole width.
     QCOMPARE(picture.width(), raw.width());
-    // A page has no marker pixel, so the marker row is row 1.
-    QCOMPARE((picture.height() - 1) % pixelsPerPoint, 0);
-    QVERIFY(picture.height() >= raw.height());
-    QVERIFY(picture.height() - raw.height() < pixelsPerPoint);
+    const int row = markerRow(picture);
+    QCOMPARE(row >= 0, marker);
+    if (marker) {
+        // Whole points from the marker row down.
+        QVERIFY(row > 0 && row < raw.height());
+        QCOMPARE((picture.height() - row) % pixelsPerPoint, 0);
+        QVERIFY(picture.height() >= raw.height());
+        QVERIFY(picture.height() - raw.height() < pixelsPerPoint);
+    } else {
+        // Without one, the exported picture, row for row.
+        QCOMPARE(picture.size(), raw.size());
+    }
     // Transparent background, the graph drawn on it.
     QVERIFY(picture.hasAlphaChannel());
     QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
