@@ -149,7 +149,6 @@ bool RyMainWindow::printDocument(QPrinter& printer)
     if (!painter.begin(&printer))
         return false;
     painter.setTransform(sheetTransform(page, paper, m_document->size()));
-    m_document->render(
-        &painter, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    m_document->renderForPrint(&painter);
     return painter.end();
 }

@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
 #include <QSettings>
@@ -142,6 +143,8 @@ private slots:
 
     void copyOffersMarkedPng_data();
     void copyOffersMarkedPng();
+    void noOutputShowsThePointerTip_data();
+    void noOutputShowsThePointerTip();
     void copyWithoutPageKeepsClipboard();
     void copyShortcut();
     void exportBackgroundAndDialog_data();
@@ -304,6 +307,103 @@ void TestPictures::copyOffersMarkedPng()
     QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(picture.pixel(picture.width() - 1, picture.height() - 1)), 0);
     QVERIFY(!inkBox(picture).isEmpty());
+}
+
+// A pointer resting on a curve shows its tip on the screen; whatever leaves
+// the program of that page is the page alone: the same picture with the tip
+// shown as without it.
+void TestPictures::noOutputShowsThePointerTip_data()
+{
+    QTest::addColumn<QString>("output");
+    for (const char* output : { "PNG", "SVG", "clipboard", "print", "office picture", "page thumbnail",
+             "film strip", "fingerprint" })
+        QTest::newRow(output) << QString::fromLatin1(output);
+}
+
+void TestPictures::noOutputShowsThePointerTip()
+{
+    QFETCH(QString, output);
+    auto window = windowWithGraph();
+    RyGraphWidget* page = window->selectedPage();
+    QWidget* document = window->document();
+    const QString path = m_folder->filePath(QStringLiteral("out"));
+
+    int made = 0;
+    const auto picture = [&]() -> QImage {
+        const QString name = path + QString::number(++made);
+        if (output == QLatin1String("PNG")) {
+            answerSaveQuestion(name + QStringLiteral(".png"));
+            window->saveAsActions().at(4)->trigger();
+            return QImage(name + QStringLiteral(".png"));
+        }
+        if (output == QLatin1String("SVG")) {
+            answerSaveQuestion(name + QStringLiteral(".svg"));
+            if (!window->fileSaveAsSVG())
+                return QImage();
+            QSvgRenderer renderer(name + QStringLiteral(".svg"));
+            QImage drawn(page->referenceRect().size() * 2, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::white);
+            QPainter painter(&drawn);
+            renderer.render(&painter);
+            return drawn;
+        }
+        if (output == QLatin1String("clipboard")) {
+            window->editCopy();
+            return QImage::fromData(
+                QApplication::clipboard()->mimeData()->data(QStringLiteral("PNG")), "PNG");
+        }
+        if (output == QLatin1String("print")) {
+            QPrinter printer(QPrinter::ScreenResolution);
+            printToPdfFile(printer, name + QStringLiteral(".pdf"), QPageLayout::Landscape);
+            if (!window->printDocument(printer)
+                || QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                       { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                           QStringLiteral("-singlefile"), name + QStringLiteral(".pdf"), name })
+                    != 0)
+                return QImage();
+            return QImage(name + QStringLiteral(".png"));
+        }
+        if (output == QLatin1String("office picture")) {
+            // The embedded object's picture, in the temporary folder.
+            const QByteArray temporary = qgetenv("TMPDIR");
+            qputenv("TMPDIR", QFile::encodeName(m_folder->path()));
+            const bool written = window->writeBitmap();
+            const QImage bitmap(RyMainWindow::embeddedPicturePath(window->secondArgument()), "BMP");
+            qputenv("TMPDIR", temporary);
+            return written ? bitmap : QImage();
+        }
+        if (output == QLatin1String("page thumbnail")) {
+            page->deleteCachedImages();
+            return *page->thumb(224, 150);
+        }
+        if (output == QLatin1String("film strip"))
+            return window->filmStrip()->thumbnails()->drawnPicture(0);
+        return page->getImageFingerPrint();
+    };
+    if (output == QLatin1String("print")
+        && QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm is not installed");
+
+    // The pointer comes to rest on the parabola at (1, 1).
+    const QPoint at = (page->plane().S(RyPoint(1, 1)).toQPointF() * window->document()->zoom()).toPoint();
+    QMouseEvent move(
+        QEvent::MouseMove, at, document->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(document, &move);
+    const QImage screenWithTip = document->grab().toImage();
+    QVERIFY(page->tip().Shown && page->tip().Visible);
+    const QImage withTip = picture();
+    QVERIFY(!withTip.isNull());
+    withTip.save(ryTestOutputPath(
+        QStringLiteral("tip-%1.png").arg(output).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    // Making the output leaves the tip on the screen.
+    QVERIFY(page->tip().Shown && page->tip().Visible);
+
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(document, &leave);
+    QVERIFY(!page->tip().Visible);
+    QVERIFY(document->grab().toImage() != screenWithTip);
+    const QImage without = picture();
+    QCOMPARE(withTip, without);
 }
 
 void TestPictures::copyWithoutPageKeepsClipboard()

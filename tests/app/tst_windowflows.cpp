@@ -31,6 +31,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -99,6 +100,8 @@ private slots:
     void editPropertiesFromASolidEditsItsIntegral();
     void tipsLieInsideThePage_data();
     void tipsLieInsideThePage();
+    void tipsLeaveWithThePointer_data();
+    void tipsLeaveWithThePointer();
 
     void surfacePageIsThreeDAtOnce();
 
@@ -147,6 +150,10 @@ private:
     // position or to a plane point of the selected page.
     void hoverAt(QPoint position);
     void hoverOnPage(QPointF planePoint) { hoverAt(documentPosition(planePoint)); }
+    // The pointer moved by the window system to a position of a widget of
+    // the window, no button held: the toolkit derives the enter and leave
+    // events of the widgets from it.
+    void pointerTo(QWidget* widget, QPoint position);
     // What is wrong with the selected page's hover tip: one that is shown
     // must be the tip built now at the pointer position the page last saw,
     // naming what lies there with its current values. "" when it is.
@@ -1335,6 +1342,11 @@ void TestWindowFlows::hoverAt(QPoint position)
     QApplication::sendEvent(document, &move);
 }
 
+void TestWindowFlows::pointerTo(QWidget* widget, QPoint position)
+{
+    QTest::mouseMove(m_window->windowHandle(), widget->mapTo(m_window.get(), position));
+}
+
 namespace
 {
 
@@ -1436,6 +1448,87 @@ void TestWindowFlows::tipsFollowTheEdits()
     QCOMPARE(page->tip().Visible, tipAfter);
     if (tipAfter)
         QVERIFY2(tipText(page->tip()) != before || step == "undo", qPrintable(before));
+}
+
+// A tip goes when the pointer leaves the page or the window, and when the
+// page it belongs to is no longer shown; the page shows none until the
+// pointer moves over it again.
+void TestWindowFlows::tipsLeaveWithThePointer_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("pointer moved to the menu bar") << "menu bar";
+    QTest::newRow("pointer left the window") << "window";
+    QTest::newRow("another page added while the pointer rests") << "page";
+    QTest::newRow("a dialog opened while the pointer rests") << "dialog";
+    QTest::newRow("undo from the Edit menu") << "undo";
+    QTest::newRow("redo from the Edit menu") << "redo";
+}
+
+void TestWindowFlows::tipsLeaveWithThePointer()
+{
+    QFETCH(QString, step);
+    start();
+    typeEntries({ QStringLiteral("y=x^2") });
+    if (step == "undo" || step == "redo")
+        typeEntries({ QStringLiteral("y=x^2"), QStringLiteral("y=-x") }, true);
+    if (step == "redo")
+        m_window->editUndo();
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    QWidget* document = m_window->document();
+    QWidget* menuBar = m_window->menuWidget();
+    // In from the menu bar, to rest on the parabola.
+    pointerTo(menuBar, QPoint(20, menuBar->height() / 2));
+    pointerTo(document, documentPosition(QPointF(1, 1)));
+    paintAll();
+    QVERIFY(page->tip().Shown && page->tip().Visible);
+    const QImage withTip = document->grab().toImage();
+
+    if (step == "menu bar") {
+        pointerTo(menuBar, QPoint(20, menuBar->height() / 2));
+    } else if (step == "window") {
+        // As the window system says it.
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m_window->windowHandle(), &leave);
+    } else if (step == "page") {
+        m_window->addGraphicAction()->trigger();
+        QVERIFY(m_window->selectedPage() != page);
+        m_expectModified = m_expectModified || m_window->document()->isModified();
+    } else if (step == "dialog") {
+        QString title;
+        QTimer closer;
+        closer.setInterval(0);
+        connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                title = dialog->windowTitle();
+                dialog->close();
+                closer.stop();
+            }
+        });
+        closer.start();
+        m_window->aboutAction()->trigger();
+        QVERIFY(!title.isEmpty());
+    } else {
+        pointerTo(menuBar, QPoint(20, menuBar->height() / 2));
+        (step == "undo" ? m_window->undoAction() : m_window->redoAction())->trigger();
+        QCOMPARE(page->functions().size(), step == "undo" ? 1 : 2);
+    }
+    paintAll();
+    document->grab().save(
+        ryTestOutputPath(QStringLiteral("flow_tip_gone_%1.png").arg(step.replace(' ', '_'))));
+    QVERIFY(!page->tip().Shown && !page->tip().Visible);
+    if (m_window->selectedPage() == page)
+        QVERIFY(document->grab().toImage() != withTip);
+
+    // Back on the page, still without a tip until the pointer moves there.
+    m_window->filmStrip()->thumbnails()->setSelected(page);
+    paintAll();
+    QVERIFY(!page->tip().Shown && !page->tip().Visible);
+    QCOMPARE(brokenInvariant(), QString());
+    pointerTo(document, documentPosition(QPointF(-2, -6)));
+    QVERIFY(!page->tip().Visible);
+    pointerTo(document, documentPosition(QPointF(1, 1)));
+    QVERIFY(page->tip().Shown && page->tip().Visible);
 }
 
 Q_DECLARE_METATYPE(RyOverlayKind)
