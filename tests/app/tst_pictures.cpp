@@ -384,11 +384,16 @@ void TestPictures::noOutputShowsThePointerTip()
         && QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
         QSKIP("pdftoppm is not installed");
 
+    const auto rest = [&](QPointF planePoint) {
+        const QPoint at = (page->plane().S(RyPoint(planePoint.x(), planePoint.y())).toQPointF()
+            * window->document()->zoom())
+                              .toPoint();
+        QMouseEvent move(
+            QEvent::MouseMove, at, document->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(document, &move);
+    };
     // The pointer comes to rest on the parabola at (1, 1).
-    const QPoint at = (page->plane().S(RyPoint(1, 1)).toQPointF() * window->document()->zoom()).toPoint();
-    QMouseEvent move(
-        QEvent::MouseMove, at, document->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(document, &move);
+    rest(QPointF(1, 1));
     const QImage screenWithTip = document->grab().toImage();
     QVERIFY(page->tip().Shown && page->tip().Visible);
     const QImage withTip = picture();
@@ -398,8 +403,8 @@ void TestPictures::noOutputShowsThePointerTip()
     // Making the output leaves the tip on the screen.
     QVERIFY(page->tip().Shown && page->tip().Visible);
 
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(document, &leave);
+    // Then where nothing lies.
+    rest(QPointF(-8, 5));
     QVERIFY(!page->tip().Visible);
     QVERIFY(document->grab().toImage() != screenWithTip);
     const QImage without = picture();
