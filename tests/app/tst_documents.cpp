@@ -164,6 +164,8 @@ private slots:
     void damagedFilesAreReadOrRefused();
     void fuzzedCollectionsAreReadOrRefused_data();
     void fuzzedCollectionsAreReadOrRefused();
+    void familyFadeOutOfRangeIsBounded_data();
+    void familyFadeOutOfRangeIsBounded();
     void failingSaveKeepsDocumentAndFile_data();
     void failingSaveKeepsDocumentAndFile();
     void mergeAppendsPages();
@@ -602,6 +604,70 @@ void TestDocuments::fuzzedCollectionsAreReadOrRefused()
         QCOMPARE(fileBytes(damaged), bytes);
     }
     QVERIFY(window->document()->selected());
+}
+
+namespace
+{
+
+// The warnings and critical messages while it lives.
+class Warnings
+{
+public:
+    Warnings() { m_previous = qInstallMessageHandler(record); }
+    ~Warnings() { qInstallMessageHandler(m_previous); }
+    static QStringList& lines()
+    {
+        static QStringList recorded;
+        return recorded;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext&, const QString& text)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            lines().append(text);
+    }
+    QtMessageHandler m_previous = nullptr;
+};
+
+} // namespace
+
+// Documents a user could open, each a page "y=a*x" drawn as the graded family
+// of a whose fade is out of range: the fade is read within 0..1 (NaN as the
+// program's own 0.5), and the page is drawn with alphas the toolkit accepts.
+void TestDocuments::familyFadeOutOfRangeIsBounded_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("fade");
+    QTest::newRow("fade NaN") << QStringLiteral("family-fade-nan.ryg") << 0.5;
+    QTest::newRow("fade 2 over 31 steps") << QStringLiteral("family-fade-2-steps-31.ryg") << 1.0;
+}
+
+void TestDocuments::familyFadeOutOfRangeIsBounded()
+{
+    QFETCH(QString, file);
+    QFETCH(double, fade);
+    const QString document = path(file);
+    QVERIFY(QFile::copy(QStringLiteral(RY_TEST_SOURCE_DIR "/data/") + file, document));
+
+    auto window = startedWindow();
+    window->resize(900, 700);
+    QVERIFY(window->loadFile(document));
+    QVERIFY(m_messages.isEmpty());
+    RyGraphWidget* page = window->selectedPage();
+    QCOMPARE(page->functions().size(), 1);
+    QCOMPARE(page->functions().first().options.Entered, QStringLiteral("y=a*x"));
+    const RyConstantSet* constants = page->constants();
+    QVERIFY(constants->graded());
+    QCOMPARE(constants->familyIndex(), 0);
+    QCOMPARE(constants->familyFade(), fade);
+
+    Warnings::lines().clear();
+    {
+        const Warnings warnings;
+        paintedPage(*page, 900, 700).save(ryTestOutputPath(QStringLiteral("opened-%1.png").arg(file)));
+    }
+    QCOMPARE(Warnings::lines().join(QLatin1Char('\n')), QString());
 }
 
 void TestDocuments::failingSaveKeepsDocumentAndFile_data()
