@@ -1459,6 +1459,7 @@ void TestWindowFlows::tipsLeaveWithThePointer_data()
     QTest::newRow("pointer moved to the menu bar") << "menu bar";
     QTest::newRow("pointer left the window") << "window";
     QTest::newRow("another page added while the pointer rests") << "page";
+    QTest::newRow("another page selected while the pointer rests") << "switch";
     QTest::newRow("a dialog opened while the pointer rests") << "dialog";
     QTest::newRow("undo from the Edit menu") << "undo";
     QTest::newRow("redo from the Edit menu") << "redo";
@@ -1473,8 +1474,14 @@ void TestWindowFlows::tipsLeaveWithThePointer()
         typeEntries({ QStringLiteral("y=x^2"), QStringLiteral("y=-x") }, true);
     if (step == "redo")
         m_window->editUndo();
-    paintAll();
     RyGraphWidget* page = m_window->selectedPage();
+    RyGraphicThumbnails* strip = m_window->filmStrip()->thumbnails();
+    if (step == "switch") {
+        m_window->addGraphicAction()->trigger();
+        m_expectModified = m_expectModified || m_window->document()->isModified();
+        strip->setSelected(page);
+    }
+    paintAll();
     QWidget* document = m_window->document();
     QWidget* menuBar = m_window->menuWidget();
     // In from the menu bar, to rest on the parabola.
@@ -1494,6 +1501,9 @@ void TestWindowFlows::tipsLeaveWithThePointer()
         m_window->addGraphicAction()->trigger();
         QVERIFY(m_window->selectedPage() != page);
         m_expectModified = m_expectModified || m_window->document()->isModified();
+    } else if (step == "switch") {
+        strip->setSelected(m_window->document()->pages().at(1));
+        QVERIFY(m_window->selectedPage() != page);
     } else if (step == "dialog") {
         QString title;
         QTimer closer;
@@ -1521,7 +1531,7 @@ void TestWindowFlows::tipsLeaveWithThePointer()
         QVERIFY(document->grab().toImage() != withTip);
 
     // Back on the page, still without a tip until the pointer moves there.
-    m_window->filmStrip()->thumbnails()->setSelected(page);
+    strip->setSelected(page);
     paintAll();
     QVERIFY(!page->tip().Shown && !page->tip().Visible);
     QCOMPARE(brokenInvariant(), QString());
