@@ -606,32 +606,6 @@ void TestDocuments::fuzzedCollectionsAreReadOrRefused()
     QVERIFY(window->document()->selected());
 }
 
-namespace
-{
-
-// The warnings and critical messages while it lives.
-class Warnings
-{
-public:
-    Warnings() { m_previous = qInstallMessageHandler(record); }
-    ~Warnings() { qInstallMessageHandler(m_previous); }
-    static QStringList& lines()
-    {
-        static QStringList recorded;
-        return recorded;
-    }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext&, const QString& text)
-    {
-        if (type != QtDebugMsg && type != QtInfoMsg)
-            lines().append(text);
-    }
-    QtMessageHandler m_previous = nullptr;
-};
-
-} // namespace
-
 // Documents a user could open, each a page "y=a*x" drawn as the graded family
 // of a whose fade is out of range: the fade is read within 0..1 (NaN as the
 // program's own 0.5), and the page is drawn with alphas the toolkit accepts.
@@ -662,12 +636,11 @@ void TestDocuments::familyFadeOutOfRangeIsBounded()
     QCOMPARE(constants->familyIndex(), 0);
     QCOMPARE(constants->familyFade(), fade);
 
-    Warnings::lines().clear();
     {
-        const Warnings warnings;
+        const RyRecordedMessages recording;
         paintedPage(*page, 900, 700).save(ryTestOutputPath(QStringLiteral("opened-%1.png").arg(file)));
     }
-    QCOMPARE(Warnings::lines().join(QLatin1Char('\n')), QString());
+    QCOMPARE(RyRecordedMessages::warnings().join(QLatin1Char('\n')), QString());
 }
 
 void TestDocuments::failingSaveKeepsDocumentAndFile_data()

@@ -1025,28 +1025,16 @@ namespace
 {
 
 // The debug lines and the warnings of the program's own categories
-// ("default" for plain qDebug, "ry." for its categories) while it lives.
-class ProgramMessages
+// ("default" for plain qDebug, "ry." for its categories) last recorded.
+QStringList programLines()
 {
-public:
-    ProgramMessages() { m_previous = qInstallMessageHandler(record); }
-    ~ProgramMessages() { qInstallMessageHandler(m_previous); }
-    static QStringList& lines()
-    {
-        static QStringList recorded;
-        return recorded;
-    }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        const QLatin1String category(context.category ? context.category : "default");
-        if (category.startsWith(QLatin1String("ry."))
-            || (category == QLatin1String("default") && type == QtDebugMsg))
-            lines().append(category + QLatin1String(": ") + text);
-    }
-    QtMessageHandler m_previous = nullptr;
-};
+    QStringList lines;
+    for (const RyRecordedMessages::Message& message : RyRecordedMessages::messages())
+        if (message.category.startsWith(QLatin1String("ry."))
+            || (message.category == QLatin1String("default") && message.type == QtDebugMsg))
+            lines.append(message.category + QLatin1String(": ") + message.text);
+    return lines;
+}
 
 } // namespace
 
@@ -1056,9 +1044,8 @@ void TestWindowFlows::windowWritesNoDebugLinesByDefault()
 {
     if (qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
         QSKIP("the logging rules are set from outside");
-    ProgramMessages::lines().clear();
     {
-        ProgramMessages recording;
+        const RyRecordedMessages recording;
         buildTwoPageDocument();
         m_window->expandController();
         saveAs();
@@ -1079,18 +1066,18 @@ void TestWindowFlows::windowWritesNoDebugLinesByDefault()
         m_window->fileNew();
         paintAll();
     }
-    QCOMPARE(ProgramMessages::lines(), QStringList());
+    QCOMPARE(programLines(), QStringList());
 
     // Switched on, the page change reports itself.
     QLoggingCategory::setFilterRules(QStringLiteral("ry.debug.debug=true"));
     {
-        ProgramMessages recording;
+        const RyRecordedMessages recording;
         m_window->newGraphic();
         m_window->filmStrip()->thumbnails()->setSelected(m_window->document()->pages().at(0));
     }
     QLoggingCategory::setFilterRules(QString());
-    QVERIFY2(ProgramMessages::lines().filter(QStringLiteral("RyMainWindow::changeSelection")).size() > 0,
-        qPrintable(ProgramMessages::lines().join(QLatin1Char('\n'))));
+    QVERIFY2(programLines().filter(QStringLiteral("RyMainWindow::changeSelection")).size() > 0,
+        qPrintable(programLines().join(QLatin1Char('\n'))));
 }
 
 // A seeded random walk over the window's commands with the invariants
