@@ -39,10 +39,12 @@ void RyMainWindow::editCopy()
     // A page never laid out has no picture; the clipboard keeps its content.
     if (picture.isNull())
         return;
-    // Transparent rows at the bottom make the height below the marker row a
+    // Transparent rows at the bottom make the height below a marker row a
     // whole number of points, so that an office program can set the marker
-    // on its text baseline.
-    loweringPoints(picture, resolution);
+    // on its text baseline. A picture without one is the exported picture,
+    // row for row.
+    if (markerRow(picture) >= 0)
+        loweringPoints(picture, resolution);
 
     QByteArray png;
     QBuffer buffer(&png);
@@ -147,7 +149,6 @@ bool RyMainWindow::printDocument(QPrinter& printer)
     if (!painter.begin(&printer))
         return false;
     painter.setTransform(sheetTransform(page, paper, m_document->size()));
-    m_document->render(
-        &painter, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    m_document->renderForPrint(&painter);
     return painter.end();
 }

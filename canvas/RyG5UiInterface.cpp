@@ -400,6 +400,15 @@ bool RyG5UiInterface::RefreshTip(
     return true;
 }
 
+bool RyG5UiInterface::PointerLeft(RyAnnotation& tip)
+{
+    m_lastScreenPosition.reset();
+    // Hidden, not emptied: the next move builds a new one anyway.
+    const bool shown = tip.Shown || tip.Visible;
+    tip.Show(false);
+    return shown;
+}
+
 bool RyG5UiInterface::_moveBand(bool result)
 {
     if (!m_bandActive)

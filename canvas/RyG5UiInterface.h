@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QMenu;
@@ -94,6 +95,10 @@ public:
     // constant it names what lies there with the values of now, or is
     // cleared. True when the tip changed; a hidden tip stays hidden.
     bool RefreshTip(RyGraphWidget* page, RyAnnotation& tip, RyOptionsAnnotation* annotationOptions);
+    // The pointer left the page, or the page is no longer shown: the tip is
+    // hidden, and the next move over the page builds it again wherever the
+    // pointer comes back. True when a tip was shown.
+    bool PointerLeft(RyAnnotation& tip);
     // With Shift held, a turn away from the user zooms out and a turn
     // toward the user zooms in by the key zoom ratio (in 3D the view's
     // scale by 1.2); without Shift nothing. Always true.
@@ -462,9 +467,9 @@ private:
     // The 3D view's screen offset at the press; the pan starts from it.
     RyPoint m_savedOffset;
     RyAllFormatPoint m_currentPoint;
-    // The global position of the previous move, and whether the latest move
-    // came with another one.
-    QPoint m_lastScreenPosition;
+    // The global position of the previous move over the page (none after the
+    // pointer left it), and whether the latest move came with another one.
+    std::optional<QPoint> m_lastScreenPosition;
     bool m_moved = false;
     // One tool per tool mode; the creation tools own their provisional
     // overlays.

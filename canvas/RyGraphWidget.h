@@ -286,10 +286,14 @@ public:
     // point with fn -1. Only existing functions and entries are read.
     RyPointOfInterest GetPoiFromOldInfo(RyPointOfInterest old);
 
-    // Painting. paint: layout, regeneration, drawing, annotations and tip,
-    // signals. drawThumb: the page scaled into a box, without tip or signals,
-    // also while drawing is disabled.
+    // Painting. paint: layout, regeneration, drawing, annotations, signals;
+    // the same page on the screen and in every output. drawPointerTip: the
+    // hover tip over it, on the screen only, built again for the page as it
+    // is now. drawThumb: the page scaled into a box, without signals, also
+    // while drawing is disabled.
     void paint(QPainter* painter, QRect rect) override;
+    void drawPointerTip(QPainter* painter, QRect rect) override;
+    bool pointerLeft() override;
     void drawThumb(QPainter* painter, QColor background, int x, int y, int width, int height) override;
     // The regeneration check and the drawing of plane or space, regions,
     // curves and overlays; the result of the second pass.

@@ -43,6 +43,11 @@ void RyGraphWidget::mouseMoveEvent(QMouseEvent* event)
         updateAll();
 }
 
+bool RyGraphWidget::pointerLeft()
+{
+    return m_controller->PointerLeft(m_tip);
+}
+
 // A page without an undo stack (a working copy) leaves keys and the wheel to
 // its parent.
 void RyGraphWidget::wheelEvent(QWheelEvent* event)

@@ -47,16 +47,22 @@ void RyGraphWidget::paint(QPainter* painter, QRect rect)
                 updateAnnotations();
             m_annotations->Draw(painter, 1.0, QRectF(rect));
         }
-        // The tip follows the page: an edit, an undo or a constant changed
-        // since the pointer came to rest may have moved or changed what it
-        // names. Its box is kept inside the page.
-        m_controller->RefreshTip(this, m_tip, &m_annotationOptions);
-        m_tip.Draw(painter, 1.0 / displayFactor(), QRectF(rect));
     }
     if (NeedsController())
         emit constantFound();
     emit setRectCalled();
     syncronizeAxesAndSpace();
+}
+
+void RyGraphWidget::drawPointerTip(QPainter* painter, QRect rect)
+{
+    if (!m_drawingEnabled || !painter || !painter->isActive())
+        return;
+    // The tip follows the page: an edit, an undo or a constant changed
+    // since the pointer came to rest may have moved or changed what it
+    // names. Its box is kept inside the page.
+    m_controller->RefreshTip(this, m_tip, &m_annotationOptions);
+    m_tip.Draw(painter, 1.0 / displayFactor(), QRectF(rect));
 }
 
 void RyGraphWidget::drawThumb(QPainter* painter, QColor background, int x, int y, int width, int height)

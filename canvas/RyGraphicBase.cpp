@@ -31,6 +31,13 @@ QString RyGraphicBase::report() const
 
 void RyGraphicBase::prepareImage(int) { }
 
+void RyGraphicBase::drawPointerTip(QPainter*, QRect) { }
+
+bool RyGraphicBase::pointerLeft()
+{
+    return false;
+}
+
 void RyGraphicBase::setModified(bool on)
 {
     m_modified = on;
@@ -125,6 +132,13 @@ void RyGraphicBase::paintEvent(QPaintEvent*)
     painter.setBrush(Qt::white);
     painter.drawRect(m_referenceRect);
     paint(&painter, m_referenceRect);
+    drawPointerTip(&painter, m_referenceRect);
+}
+
+void RyGraphicBase::leaveEvent(QEvent*)
+{
+    if (pointerLeft())
+        update();
 }
 
 QImage RyGraphicBase::getQImage(int resolution, int cropMargin, bool whiteBackground, bool crop, bool)

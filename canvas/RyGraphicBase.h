@@ -49,8 +49,16 @@ public:
     virtual void Redo();
     // Draws the page into a thumbnail cell.
     virtual void drawThumb(QPainter* painter, QColor background, int x, int y, int width, int height) = 0;
-    // Draws the page into `rect`, in page pixels.
+    // Draws the page into `rect`, in page pixels: the page alone, the same on
+    // the screen and in every picture, print and thumbnail.
     virtual void paint(QPainter* painter, QRect rect) = 0;
+    // Draws over the page just painted into `rect` what only the screen
+    // shows: the tip of what lies under the pointer. Nothing here.
+    virtual void drawPointerTip(QPainter* painter, QRect rect);
+    // The pointer left the page, or the page is no longer shown (another is
+    // selected, a dialog took the input): its tip goes until the pointer
+    // moves over it again. True when the screen changed; nothing here.
+    virtual bool pointerLeft();
     virtual void selectAll() = 0;
     // Called with the resolution at the start of getQImage; nothing here.
     virtual void prepareImage(int resolution);
@@ -127,6 +135,7 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
     // The picture factor for `resolution` dots per inch against the resolution
     // of the last paint (reportedDPI()).

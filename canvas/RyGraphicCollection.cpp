@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QSvgGenerator>
 #include <QWheelEvent>
@@ -42,8 +43,10 @@ RyGraphicCollection::~RyGraphicCollection() = default;
 
 void RyGraphicCollection::addGraphic(RyGraphicBase* page)
 {
+    RyGraphicBase* before = selected();
     m_pages.append(page);
     m_selected = m_pages.size() - 1;
+    _leftWhenHidden(before);
     if (page)
         page->setOwner(this);
     emit updateSelection();
@@ -56,22 +59,53 @@ RyGraphicBase* RyGraphicCollection::selected() const
 
 void RyGraphicCollection::selectIndex(int i)
 {
+    RyGraphicBase* before = selected();
     if (i >= 0 && i < m_pages.size())
         m_selected = i;
+    _leftWhenHidden(before);
     emit updateSelection();
 }
 
 void RyGraphicCollection::changeSelection(RyGraphicBase* newSelection)
 {
     if (newSelection) {
+        RyGraphicBase* before = selected();
         m_selected = m_pages.indexOf(newSelection);
+        _leftWhenHidden(before);
         emit updateSelection();
     }
     update();
 }
 
+void RyGraphicCollection::_pointerLeft(RyGraphicBase* page)
+{
+    if (page && page->pointerLeft())
+        update();
+}
+
+void RyGraphicCollection::_leftWhenHidden(RyGraphicBase* before)
+{
+    if (before != selected())
+        _pointerLeft(before);
+}
+
+bool RyGraphicCollection::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Leave:
+    case QEvent::WindowBlocked:
+    case QEvent::Hide:
+        _pointerLeft(selected());
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
 void RyGraphicCollection::deleteWidget(RyGraphicBase* page)
 {
+    RyGraphicBase* before = selected();
     const int position = m_pages.indexOf(page);
     if (position >= 0) {
         m_pages.remove(position);
@@ -81,6 +115,7 @@ void RyGraphicCollection::deleteWidget(RyGraphicBase* page)
         if (m_pages.isEmpty())
             m_selected = -1;
     }
+    _leftWhenHidden(before);
     update();
 }
 
@@ -200,6 +235,12 @@ bool RyGraphicCollection::saveSvg(QString fileName)
 
 void RyGraphicCollection::saveAsEMF(QString) { }
 
+void RyGraphicCollection::renderForPrint(QPainter* painter)
+{
+    const QScopedValueRollback<bool> printing(m_printing, true);
+    render(painter, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
+
 void RyGraphicCollection::readSettings()
 {
     QSettings settings;
@@ -257,8 +298,11 @@ void RyGraphicCollection::paintEvent(QPaintEvent*)
     painter.setPen(m_background);
     painter.setBrush(m_background);
     painter.drawRect(pageRect);
-    if (page)
+    if (page) {
         page->paint(&painter, pageRect);
+        if (!m_printing)
+            page->drawPointerTip(&painter, pageRect);
+    }
 }
 
 void RyGraphicCollection::keyPressEvent(QKeyEvent* event)

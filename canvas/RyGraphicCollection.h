@@ -43,6 +43,10 @@ public:
     virtual bool saveSvg(QString fileName);
     // Does nothing.
     virtual void saveAsEMF(QString fileName);
+    // The widget rendered as a printer receives it (its background and
+    // children at (0, 0), unclipped): the selected page as the screen shows
+    // it, without the pointer's tip.
+    void renderForPrint(QPainter* painter);
     // Stores the zoom and gives it to every page.
     virtual void setZoom(double zoom);
     // Stores the factor (1.0 instead while keepDisplayFactorAtOne is set),
@@ -147,6 +151,9 @@ protected:
     static void sendResize(RyGraphicBase* page, QResizeEvent* event);
 
     void paintEvent(QPaintEvent* event) override;
+    // The selected page's tip goes when the pointer leaves the widget, a
+    // modal dialog blocks the window or the widget is hidden.
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -154,7 +161,16 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
+    // The tip of a page the pointer is no longer over goes: `page` when it
+    // has one shown, repainting the widget.
+    void _pointerLeft(RyGraphicBase* page);
+    // After a change of the selection: `before`, the page selected until
+    // then, when it is no longer the one shown.
+    void _leftWhenHidden(RyGraphicBase* before);
+
     int m_selected = -1;
+    // Painting for the printer: the pointer's tip is left out.
+    bool m_printing = false;
     int m_cropMargin = 5;
     int m_copyResolution = 300;
     int m_exportResolution = 300;

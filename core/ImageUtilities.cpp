@@ -167,31 +167,36 @@ QImage createSubImage(QImage* source, const QRect& rect)
     return QImage(bits + start, shown.width(), shown.height(), int(bytesPerLine), source->format());
 }
 
+int markerRow(const QImage& picture)
+{
+    if (picture.isNull())
+        return -1;
+    // The first marker pixel in column order: the one of smallest x, topmost.
+    int markerColumn = picture.width();
+    int row = -1;
+    const QImage source = readable(picture);
+    for (int y = 0; y < source.height() && markerColumn > 0; ++y) {
+        const QRgb* line = pixelRow(source, y);
+        for (int x = 0; x < markerColumn; ++x)
+            if (line[x] == MarkerWhite) {
+                markerColumn = x;
+                row = y;
+                break;
+            }
+    }
+    return row;
+}
+
 int loweringPoints(QImage& picture, int dpi)
 {
     if (picture.isNull())
         return 0;
     const int width = picture.width();
     const int height = picture.height();
-
-    // The first marker pixel in column order: the one of smallest x, topmost.
-    int markerColumn = width;
-    int markerRow = 1;
-    {
-        const QImage source = readable(picture);
-        for (int y = 0; y < height && markerColumn > 0; ++y) {
-            const QRgb* line = pixelRow(source, y);
-            for (int x = 0; x < markerColumn; ++x)
-                if (line[x] == MarkerWhite) {
-                    markerColumn = x;
-                    markerRow = y;
-                    break;
-                }
-        }
-    }
+    const int marker = markerRow(picture);
 
     const int pixelsPerPoint = std::max(1, dpi / 72);
-    int rows = height - markerRow;
+    int rows = height - (marker >= 0 ? marker : 1);
     const int rest = rows % pixelsPerPoint;
     if (rest > 0) {
         const int added = pixelsPerPoint - rest;

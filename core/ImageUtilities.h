@@ -49,6 +49,10 @@ bool checkRow(QImage& picture, unsigned short y, unsigned short count, unsigned 
 // gives a null picture.
 QImage createSubImage(QImage* source, const QRect& rect);
 
+// The marker row: the row of the first MarkerWhite pixel, columns left to
+// right, each top to bottom; -1 when the picture has none.
+int markerRow(const QImage& picture);
+
 // Extends the picture at the bottom with transparent rows so that the rows
 // from the marker row (first MarkerWhite pixel, columns left to right, each
 // top to bottom; row 1 without a marker) to the bottom edge make a whole

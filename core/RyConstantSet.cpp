@@ -6,6 +6,8 @@
 
 #include <QDataStream>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 static const char* const constantNames[RyConstantSet::ConstantCount] = { "a", "b", "c", "d", "m", "k", "v" };
@@ -216,6 +218,13 @@ void RyConstantSet::animateTimer()
     emit animateTick(m_animatedName);
 }
 
+double RyConstantSet::boundedFamilyFade(double fade)
+{
+    if (std::isnan(fade))
+        return DefaultFamilyFade;
+    return std::clamp(fade, 0.0, 1.0);
+}
+
 // Only a, b, c, d and m are stored.
 static const int storedConstants = 5;
 
@@ -252,7 +261,9 @@ bool RyConstantSet::loadFromV5(QDataStream& stream)
         return false;
     m_counter = counter;
     m_countingDown = countingDown;
-    m_familyFade = familyFade;
+    // A document holds what any program wrote; the drawing takes powers of
+    // it and turns them into alpha values.
+    m_familyFade = boundedFamilyFade(familyFade);
     m_speed = speed;
     m_steps = steps;
     m_reverse = reverse;

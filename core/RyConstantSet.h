@@ -70,8 +70,14 @@ public:
     // thinner, by powers of the fade factor.
     bool graded() const { return m_graded; }
     void setGraded(bool on) { m_graded = on; }
+    // The fade factor: 0 (only the middle member at full strength) to 1
+    // (every member alike).
     double familyFade() const { return m_familyFade; }
-    void setFamilyFade(double fade) { m_familyFade = fade; }
+    void setFamilyFade(double fade) { m_familyFade = boundedFamilyFade(fade); }
+    static constexpr double DefaultFamilyFade = 0.5;
+    // A fade factor a family can be drawn with: `fade` kept within 0..1,
+    // DefaultFamilyFade for a value that is not a number.
+    static double boundedFamilyFade(double fade);
 
     // The name held while nothing was ever animated, and after a stop.
     static QString neverAnimatedName() { return QString(QChar(0xFFFF)); }
@@ -113,7 +119,7 @@ private:
     int m_counter = 0;
     bool m_countingDown = false;
     bool m_animating = false;
-    double m_familyFade = 0.5;
+    double m_familyFade = DefaultFamilyFade;
     int m_speed = 4;
     int m_steps = 5;
     bool m_reverse = true;

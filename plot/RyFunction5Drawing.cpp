@@ -583,6 +583,9 @@ void RyFunction5::DrawFamily(QPainter* painter, QVector<RyDomainOverlay>& marks,
         // Member i at low + i delta, counted rather than summed so that
         // rounding neither adds nor loses the last member.
         const double reach = high + std::abs(delta) * 1e-9;
+        // Powers of a base within 0..1 stay within 0..1: alphas 55..255 and
+        // width factors 0.3..1, whatever the caller was handed.
+        const float base = float(RyConstantSet::boundedFamilyFade(fadeBase));
         for (int i = 0; i < MaxFamilyMembers; ++i) {
             const double value = low + i * delta;
             if (!(value <= reach))
@@ -593,7 +596,7 @@ void RyFunction5::DrawFamily(QPainter* painter, QVector<RyDomainOverlay>& marks,
             int alpha = 255;
             double widthFactor = 1;
             if (graded) {
-                const float p = std::pow(float(fadeBase), float(k));
+                const float p = std::pow(base, float(k));
                 alpha = int(p * 200 + 55);
                 widthFactor = p * 0.7 + 0.3;
             }

@@ -8,7 +8,9 @@
 #include <QLocale>
 #include <QSettings>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
+#include <QVector>
 #include <QtGlobal>
 
 // Naming this marker anywhere in a test source makes the harness run that test
@@ -66,6 +68,51 @@ public:
     RyQuietMessages& operator=(const RyQuietMessages&) = delete;
 
 private:
+    QtMessageHandler m_previous;
+};
+
+// Keeps every message while it lives in place of printing it: its kind, its
+// category ("default" for plain qDebug and qWarning) and its text. The list
+// is emptied when the recording starts and kept after it ends.
+class RyRecordedMessages
+{
+public:
+    struct Message {
+        QtMsgType type;
+        QString category;
+        QString text;
+    };
+
+    RyRecordedMessages()
+        : m_previous(qInstallMessageHandler(record))
+    {
+        messages().clear();
+    }
+    ~RyRecordedMessages() { qInstallMessageHandler(m_previous); }
+    RyRecordedMessages(const RyRecordedMessages&) = delete;
+    RyRecordedMessages& operator=(const RyRecordedMessages&) = delete;
+
+    static QVector<Message>& messages()
+    {
+        static QVector<Message> kept;
+        return kept;
+    }
+    // The texts of the warnings and critical messages kept.
+    static QStringList warnings()
+    {
+        QStringList texts;
+        for (const Message& message : messages())
+            if (message.type == QtWarningMsg || message.type == QtCriticalMsg)
+                texts.append(message.text);
+        return texts;
+    }
+
+private:
+    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
+    {
+        messages().append(
+            { type, QString::fromLatin1(context.category ? context.category : "default"), text });
+    }
     QtMessageHandler m_previous;
 };
 

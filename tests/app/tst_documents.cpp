@@ -164,6 +164,8 @@ private slots:
     void damagedFilesAreReadOrRefused();
     void fuzzedCollectionsAreReadOrRefused_data();
     void fuzzedCollectionsAreReadOrRefused();
+    void familyFadeOutOfRangeIsBounded_data();
+    void familyFadeOutOfRangeIsBounded();
     void failingSaveKeepsDocumentAndFile_data();
     void failingSaveKeepsDocumentAndFile();
     void mergeAppendsPages();
@@ -602,6 +604,43 @@ void TestDocuments::fuzzedCollectionsAreReadOrRefused()
         QCOMPARE(fileBytes(damaged), bytes);
     }
     QVERIFY(window->document()->selected());
+}
+
+// Documents a user could open, each a page "y=a*x" drawn as the graded family
+// of a whose fade is out of range: the fade is read within 0..1 (NaN as the
+// program's own 0.5), and the page is drawn with alphas the toolkit accepts.
+void TestDocuments::familyFadeOutOfRangeIsBounded_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<double>("fade");
+    QTest::newRow("fade NaN") << QStringLiteral("family-fade-nan.ryg") << 0.5;
+    QTest::newRow("fade 2 over 31 steps") << QStringLiteral("family-fade-2-steps-31.ryg") << 1.0;
+}
+
+void TestDocuments::familyFadeOutOfRangeIsBounded()
+{
+    QFETCH(QString, file);
+    QFETCH(double, fade);
+    const QString document = path(file);
+    QVERIFY(QFile::copy(QStringLiteral(RY_TEST_SOURCE_DIR "/data/") + file, document));
+
+    auto window = startedWindow();
+    window->resize(900, 700);
+    QVERIFY(window->loadFile(document));
+    QVERIFY(m_messages.isEmpty());
+    RyGraphWidget* page = window->selectedPage();
+    QCOMPARE(page->functions().size(), 1);
+    QCOMPARE(page->functions().first().options.Entered, QStringLiteral("y=a*x"));
+    const RyConstantSet* constants = page->constants();
+    QVERIFY(constants->graded());
+    QCOMPARE(constants->familyIndex(), 0);
+    QCOMPARE(constants->familyFade(), fade);
+
+    {
+        const RyRecordedMessages recording;
+        paintedPage(*page, 900, 700).save(ryTestOutputPath(QStringLiteral("opened-%1.png").arg(file)));
+    }
+    QCOMPARE(RyRecordedMessages::warnings().join(QLatin1Char('\n')), QString());
 }
 
 void TestDocuments::failingSaveKeepsDocumentAndFile_data()

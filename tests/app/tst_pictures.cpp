@@ -2,9 +2,12 @@
 #include "canvas/GraphPageSupport.h"
 
 #include "annotation/RyAnnotationList.h"
+#include "app/RyFilmStrip.h"
 #include "app/RyGraph5.h"
+#include "app/RyGraphicThumbnails.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
+#include "core/ImageUtilities.h"
 #include "overlays/RyTableOfValues.h"
 
 #include <QAction>
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
 #include <QSettings>
@@ -208,6 +212,8 @@ private slots:
 
     void copyOffersMarkedPng_data();
     void copyOffersMarkedPng();
+    void noOutputShowsThePointerTip_data();
+    void noOutputShowsThePointerTip();
     void copyWithoutPageKeepsClipboard();
     void copyShortcut();
     void exportBackgroundAndDialog_data();
@@ -406,21 +412,42 @@ void TestPictures::copyOffersMarkedPng_data()
 {
     QTest::addColumn<int>("resolution");
     QTest::addColumn<int>("pixelsPerPoint");
-    QTest::newRow("300 dpi: steps of 4 pixels") << 300 << 4;
-    QTest::newRow("150 dpi: steps of 2 pixels") << 150 << 2;
-    QTest::newRow("72 dpi: no padding") << 72 << 1;
-    QTest::newRow("50 dpi: no padding") << 50 << 1;
+    // An annotation filled with the marker white puts a marker row into the
+    // picture; a page draws none of its own.
+    QTest::addColumn<bool>("marker");
+    QTest::newRow("300 dpi") << 300 << 4 << false;
+    QTest::newRow("300 dpi, marker: steps of 4 pixels") << 300 << 4 << true;
+    QTest::newRow("150 dpi, marker: steps of 2 pixels") << 150 << 2 << true;
+    QTest::newRow("96 dpi") << 96 << 1 << false;
+    QTest::newRow("72 dpi, marker: no padding") << 72 << 1 << true;
+    QTest::newRow("50 dpi, marker: no padding") << 50 << 1 << true;
 }
 
 void TestPictures::copyOffersMarkedPng()
 {
     QFETCH(int, resolution);
     QFETCH(int, pixelsPerPoint);
+    QFETCH(bool, marker);
     auto window = windowWithGraph();
+    if (marker) {
+        auto* note = new RyAnnotation(&window->selectedPage()->annotationOptions());
+        note->Options.RectBrush = QBrush(QColor::fromRgba(MarkerWhite));
+        note->Options.AnchorType = NoAnchor;
+        note->Offset = RyVector(100, 150);
+        note->Visible = true;
+        note->setFromPlainText(QStringLiteral("baseline"));
+        window->selectedPage()->annotations()->push_back(note);
+        window->document()->grab();
+    }
     window->document()->setCopyResolution(resolution);
-    // The picture before padding. The widget was painted last: a picture
-    // takes its scale from the screen, not from the picture painted before.
+    window->document()->setExportResolution(resolution);
+    // The picture before padding, and the PNG export of the page. The
+    // widget was painted last: a picture takes its scale from the screen,
+    // not from the picture painted before.
     const QImage raw = window->document()->getSelectedQImage(resolution, false, false, false);
+    const QString exported = m_folder->filePath(QStringLiteral("export.png"));
+    QVERIFY(window->document()->exportFile(exported, QStringLiteral("PNG"), false, false));
+    QCOMPARE(QImage(exported).size(), raw.size());
     window->editCopy();
 
     const QMimeData* content = QApplication::clipboard()->mimeData();
@@ -438,15 +465,125 @@ void TestPictures::copyOffersMarkedPng()
     picture.save(ryTestOutputPath(QStringLiteral("copy-%1dpi.png").arg(resolution)));
     // Not cropped: the page's whole width.
     QCOMPARE(picture.width(), raw.width());
-    // A page has no marker pixel, so the marker row is row 1.
-    QCOMPARE((picture.height() - 1) % pixelsPerPoint, 0);
-    QVERIFY(picture.height() >= raw.height());
-    QVERIFY(picture.height() - raw.height() < pixelsPerPoint);
+    const int row = markerRow(picture);
+    QCOMPARE(row >= 0, marker);
+    if (marker) {
+        // Whole points from the marker row down.
+        QVERIFY(row > 0 && row < raw.height());
+        QCOMPARE((picture.height() - row) % pixelsPerPoint, 0);
+        QVERIFY(picture.height() >= raw.height());
+        QVERIFY(picture.height() - raw.height() < pixelsPerPoint);
+    } else {
+        // Without one, the exported picture, row for row.
+        QCOMPARE(picture.size(), raw.size());
+    }
     // Transparent background, the graph drawn on it.
     QVERIFY(picture.hasAlphaChannel());
     QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
     QCOMPARE(qAlpha(picture.pixel(picture.width() - 1, picture.height() - 1)), 0);
     QVERIFY(!inkBox(picture).isEmpty());
+}
+
+// A pointer resting on a curve shows its tip on the screen; whatever leaves
+// the program of that page is the page alone: the same picture with the tip
+// shown as without it.
+void TestPictures::noOutputShowsThePointerTip_data()
+{
+    QTest::addColumn<QString>("output");
+    for (const char* output : { "PNG", "SVG", "clipboard", "print", "office picture", "page thumbnail",
+             "film strip", "fingerprint" })
+        QTest::newRow(output) << QString::fromLatin1(output);
+}
+
+void TestPictures::noOutputShowsThePointerTip()
+{
+    QFETCH(QString, output);
+    auto window = windowWithGraph();
+    RyGraphWidget* page = window->selectedPage();
+    QWidget* document = window->document();
+    const QString path = m_folder->filePath(QStringLiteral("out"));
+
+    int made = 0;
+    const auto picture = [&]() -> QImage {
+        const QString name = path + QString::number(++made);
+        if (output == QLatin1String("PNG")) {
+            answerSaveQuestion(name + QStringLiteral(".png"));
+            window->saveAsActions().at(4)->trigger();
+            return QImage(name + QStringLiteral(".png"));
+        }
+        if (output == QLatin1String("SVG")) {
+            answerSaveQuestion(name + QStringLiteral(".svg"));
+            if (!window->fileSaveAsSVG())
+                return QImage();
+            QSvgRenderer renderer(name + QStringLiteral(".svg"));
+            QImage drawn(page->referenceRect().size() * 2, QImage::Format_ARGB32_Premultiplied);
+            drawn.fill(Qt::white);
+            QPainter painter(&drawn);
+            renderer.render(&painter);
+            return drawn;
+        }
+        if (output == QLatin1String("clipboard")) {
+            window->editCopy();
+            return QImage::fromData(
+                QApplication::clipboard()->mimeData()->data(QStringLiteral("PNG")), "PNG");
+        }
+        if (output == QLatin1String("print")) {
+            QPrinter printer(QPrinter::ScreenResolution);
+            printToPdfFile(printer, name + QStringLiteral(".pdf"), QPageLayout::Landscape);
+            if (!window->printDocument(printer)
+                || QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                       { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                           QStringLiteral("-singlefile"), name + QStringLiteral(".pdf"), name })
+                    != 0)
+                return QImage();
+            return QImage(name + QStringLiteral(".png"));
+        }
+        if (output == QLatin1String("office picture")) {
+            // The embedded object's picture, in the temporary folder.
+            const QByteArray temporary = qgetenv("TMPDIR");
+            qputenv("TMPDIR", QFile::encodeName(m_folder->path()));
+            const bool written = window->writeBitmap();
+            const QImage bitmap(RyMainWindow::embeddedPicturePath(window->secondArgument()), "BMP");
+            qputenv("TMPDIR", temporary);
+            return written ? bitmap : QImage();
+        }
+        if (output == QLatin1String("page thumbnail")) {
+            page->deleteCachedImages();
+            return *page->thumb(224, 150);
+        }
+        if (output == QLatin1String("film strip"))
+            return window->filmStrip()->thumbnails()->drawnPicture(0);
+        return page->getImageFingerPrint();
+    };
+    if (output == QLatin1String("print")
+        && QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
+        QSKIP("pdftoppm is not installed");
+
+    const auto rest = [&](QPointF planePoint) {
+        const QPoint at = (page->plane().S(RyPoint(planePoint.x(), planePoint.y())).toQPointF()
+            * window->document()->zoom())
+                              .toPoint();
+        QMouseEvent move(
+            QEvent::MouseMove, at, document->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(document, &move);
+    };
+    // The pointer comes to rest on the parabola at (1, 1).
+    rest(QPointF(1, 1));
+    const QImage screenWithTip = document->grab().toImage();
+    QVERIFY(page->tip().Shown && page->tip().Visible);
+    const QImage withTip = picture();
+    QVERIFY(!withTip.isNull());
+    withTip.save(ryTestOutputPath(
+        QStringLiteral("tip-%1.png").arg(output).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    // Making the output leaves the tip on the screen.
+    QVERIFY(page->tip().Shown && page->tip().Visible);
+
+    // Then where nothing lies.
+    rest(QPointF(-8, 5));
+    QVERIFY(!page->tip().Visible);
+    QVERIFY(document->grab().toImage() != screenWithTip);
+    const QImage without = picture();
+    QCOMPARE(withTip, without);
 }
 
 void TestPictures::copyWithoutPageKeepsClipboard()

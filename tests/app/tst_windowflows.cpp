@@ -33,6 +33,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
+#include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
@@ -103,6 +104,8 @@ private slots:
     void tipsLieInsideThePage();
     void tangentToolOnAStraightLine();
     void studentChecksIntegralAndCurveLengthTips();
+    void tipsLeaveWithThePointer_data();
+    void tipsLeaveWithThePointer();
 
     void surfacePageIsThreeDAtOnce();
 
@@ -151,6 +154,10 @@ private:
     // position or to a plane point of the selected page.
     void hoverAt(QPoint position);
     void hoverOnPage(QPointF planePoint) { hoverAt(documentPosition(planePoint)); }
+    // The pointer moved by the window system to a position of a widget of
+    // the window, no button held: the toolkit derives the enter and leave
+    // events of the widgets from it.
+    void pointerTo(QWidget* widget, QPoint position);
     // What is wrong with the selected page's hover tip: one that is shown
     // must be the tip built now at the pointer position the page last saw,
     // naming what lies there with its current values. "" when it is.
@@ -1022,28 +1029,16 @@ namespace
 {
 
 // The debug lines and the warnings of the program's own categories
-// ("default" for plain qDebug, "ry." for its categories) while it lives.
-class ProgramMessages
+// ("default" for plain qDebug, "ry." for its categories) last recorded.
+QStringList programLines()
 {
-public:
-    ProgramMessages() { m_previous = qInstallMessageHandler(record); }
-    ~ProgramMessages() { qInstallMessageHandler(m_previous); }
-    static QStringList& lines()
-    {
-        static QStringList recorded;
-        return recorded;
-    }
-
-private:
-    static void record(QtMsgType type, const QMessageLogContext& context, const QString& text)
-    {
-        const QLatin1String category(context.category ? context.category : "default");
-        if (category.startsWith(QLatin1String("ry."))
-            || (category == QLatin1String("default") && type == QtDebugMsg))
-            lines().append(category + QLatin1String(": ") + text);
-    }
-    QtMessageHandler m_previous = nullptr;
-};
+    QStringList lines;
+    for (const RyRecordedMessages::Message& message : RyRecordedMessages::messages())
+        if (message.category.startsWith(QLatin1String("ry."))
+            || (message.category == QLatin1String("default") && message.type == QtDebugMsg))
+            lines.append(message.category + QLatin1String(": ") + message.text);
+    return lines;
+}
 
 } // namespace
 
@@ -1053,9 +1048,8 @@ void TestWindowFlows::windowWritesNoDebugLinesByDefault()
 {
     if (qEnvironmentVariableIsSet("QT_LOGGING_RULES"))
         QSKIP("the logging rules are set from outside");
-    ProgramMessages::lines().clear();
     {
-        ProgramMessages recording;
+        const RyRecordedMessages recording;
         buildTwoPageDocument();
         m_window->expandController();
         saveAs();
@@ -1076,18 +1070,18 @@ void TestWindowFlows::windowWritesNoDebugLinesByDefault()
         m_window->fileNew();
         paintAll();
     }
-    QCOMPARE(ProgramMessages::lines(), QStringList());
+    QCOMPARE(programLines(), QStringList());
 
     // Switched on, the page change reports itself.
     QLoggingCategory::setFilterRules(QStringLiteral("ry.debug.debug=true"));
     {
-        ProgramMessages recording;
+        const RyRecordedMessages recording;
         m_window->newGraphic();
         m_window->filmStrip()->thumbnails()->setSelected(m_window->document()->pages().at(0));
     }
     QLoggingCategory::setFilterRules(QString());
-    QVERIFY2(ProgramMessages::lines().filter(QStringLiteral("RyMainWindow::changeSelection")).size() > 0,
-        qPrintable(ProgramMessages::lines().join(QLatin1Char('\n'))));
+    QVERIFY2(programLines().filter(QStringLiteral("RyMainWindow::changeSelection")).size() > 0,
+        qPrintable(programLines().join(QLatin1Char('\n'))));
 }
 
 // A seeded random walk over the window's commands with the invariants
@@ -1339,6 +1333,11 @@ void TestWindowFlows::hoverAt(QPoint position)
     QApplication::sendEvent(document, &move);
 }
 
+void TestWindowFlows::pointerTo(QWidget* widget, QPoint position)
+{
+    QTest::mouseMove(m_window->windowHandle(), widget->mapTo(m_window.get(), position));
+}
+
 namespace
 {
 
@@ -1440,6 +1439,97 @@ void TestWindowFlows::tipsFollowTheEdits()
     QCOMPARE(page->tip().Visible, tipAfter);
     if (tipAfter)
         QVERIFY2(tipText(page->tip()) != before || step == "undo", qPrintable(before));
+}
+
+// A tip goes when the pointer leaves the page or the window, and when the
+// page it belongs to is no longer shown; the page shows none until the
+// pointer moves over it again.
+void TestWindowFlows::tipsLeaveWithThePointer_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::newRow("pointer moved to the menu bar") << "menu bar";
+    QTest::newRow("pointer left the window") << "window";
+    QTest::newRow("another page added while the pointer rests") << "page";
+    QTest::newRow("another page selected while the pointer rests") << "switch";
+    QTest::newRow("a dialog opened while the pointer rests") << "dialog";
+    QTest::newRow("undo from the Edit menu") << "undo";
+    QTest::newRow("redo from the Edit menu") << "redo";
+}
+
+void TestWindowFlows::tipsLeaveWithThePointer()
+{
+    QFETCH(QString, step);
+    start();
+    typeEntries({ QStringLiteral("y=x^2") });
+    if (step == "undo" || step == "redo")
+        typeEntries({ QStringLiteral("y=x^2"), QStringLiteral("y=-x") }, true);
+    if (step == "redo")
+        m_window->editUndo();
+    RyGraphWidget* page = m_window->selectedPage();
+    RyGraphicThumbnails* strip = m_window->filmStrip()->thumbnails();
+    if (step == "switch") {
+        m_window->addGraphicAction()->trigger();
+        m_expectModified = m_expectModified || m_window->document()->isModified();
+        strip->setSelected(page);
+    }
+    paintAll();
+    QWidget* document = m_window->document();
+    QWidget* menuBar = m_window->menuWidget();
+    // In from the menu bar, to rest on the parabola.
+    pointerTo(menuBar, QPoint(20, menuBar->height() / 2));
+    pointerTo(document, documentPosition(QPointF(1, 1)));
+    paintAll();
+    QVERIFY(page->tip().Shown && page->tip().Visible);
+    const QImage withTip = document->grab().toImage();
+
+    if (step == "menu bar") {
+        pointerTo(menuBar, QPoint(20, menuBar->height() / 2));
+    } else if (step == "window") {
+        // As the window system says it.
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(m_window->windowHandle(), &leave);
+    } else if (step == "page") {
+        m_window->addGraphicAction()->trigger();
+        QVERIFY(m_window->selectedPage() != page);
+        m_expectModified = m_expectModified || m_window->document()->isModified();
+    } else if (step == "switch") {
+        strip->setSelected(m_window->document()->pages().at(1));
+        QVERIFY(m_window->selectedPage() != page);
+    } else if (step == "dialog") {
+        QString title;
+        QTimer closer;
+        closer.setInterval(0);
+        connect(&closer, &QTimer::timeout, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                title = dialog->windowTitle();
+                dialog->close();
+                closer.stop();
+            }
+        });
+        closer.start();
+        m_window->aboutAction()->trigger();
+        QVERIFY(!title.isEmpty());
+    } else {
+        pointerTo(menuBar, QPoint(20, menuBar->height() / 2));
+        (step == "undo" ? m_window->undoAction() : m_window->redoAction())->trigger();
+        QCOMPARE(page->functions().size(), step == "undo" ? 1 : 2);
+    }
+    paintAll();
+    document->grab().save(
+        ryTestOutputPath(QStringLiteral("flow_tip_gone_%1.png").arg(step.replace(' ', '_'))));
+    QVERIFY(!page->tip().Shown && !page->tip().Visible);
+    if (m_window->selectedPage() == page)
+        QVERIFY(document->grab().toImage() != withTip);
+
+    // Back on the page, still without a tip until the pointer moves there.
+    strip->setSelected(page);
+    paintAll();
+    QVERIFY(!page->tip().Shown && !page->tip().Visible);
+    QCOMPARE(brokenInvariant(), QString());
+    pointerTo(document, documentPosition(QPointF(-2, -6)));
+    QVERIFY(!page->tip().Visible);
+    pointerTo(document, documentPosition(QPointF(1, 1)));
+    QVERIFY(page->tip().Shown && page->tip().Visible);
 }
 
 Q_DECLARE_METATYPE(RyOverlayKind)

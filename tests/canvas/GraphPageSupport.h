@@ -44,14 +44,23 @@ inline void addEntries(RyGraphWidget& page, const QStringList& entries)
 }
 
 // The page painted into a new white picture of width x height, antialiased,
-// as the document does.
-inline QImage paintedPage(RyGraphWidget& page, int width, int height, int dpi = 96)
+// as the document does: as every output has it, and with `pointerTip` also
+// with the pointer's tip over it, as the screen shows it.
+inline QImage paintedPage(RyGraphWidget& page, int width, int height, int dpi = 96, bool pointerTip = false)
 {
     QImage picture = whitePicture(width, height, dpi);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
     page.paint(&painter, picture.rect());
+    if (pointerTip)
+        page.drawPointerTip(&painter, picture.rect());
     return picture;
+}
+
+// The page as the screen shows it, tip included.
+inline QImage shownPage(RyGraphWidget& page, int width, int height)
+{
+    return paintedPage(page, width, height, 96, true);
 }
 
 // The pen colour of function i.

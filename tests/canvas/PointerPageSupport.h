@@ -120,7 +120,7 @@ public:
     void relayout()
     {
         page.SetAllChange(true);
-        paintedPage(page, 640, 480);
+        shownPage(page, 640, 480);
     }
 
     // The page pixel of plane point (x, y), rounded.

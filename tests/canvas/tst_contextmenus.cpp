@@ -99,7 +99,7 @@ void rightClick(PointerPage& p, double x, double y, const QString& choice = QStr
     p.menuChoice = choice;
     const QPoint at = p.pixelOf(x, y);
     p.move(at);
-    paintedPage(p.page, 640, 480);
+    shownPage(p.page, 640, 480);
     p.rightRelease(at);
 }
 

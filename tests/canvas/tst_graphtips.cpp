@@ -384,7 +384,7 @@ void TestGraphTips::hoverDrawsTheTip()
         QPointF(at.pixelPosition), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     page.mouseMoveEvent(&move);
     QVERIFY(page.tip().Visible);
-    const QImage after = paintedPage(page, 400, 400);
+    const QImage after = shownPage(page, 400, 400);
     after.save(ryTestOutputPath(QStringLiteral("graphtip-hover.png")));
     // The box is filled in the curve's colour, lightened.
     const QColor box = LightenColor(penColour(page, 0), 0.9);

@@ -282,12 +282,12 @@ QImage paintWithKeptState(RyGraphWidget& page)
     return paintedPage(page, pictureSize.width(), pictureSize.height());
 }
 
-QImage paintFromNothingKept(RyGraphWidget& page)
+QImage paintFromNothingKept(RyGraphWidget& page, bool pointerTip = false)
 {
     page.forgetKeptState();
     page.SetAllChange(true);
     page.ForceRegenerate();
-    return paintedPage(page, pictureSize.width(), pictureSize.height());
+    return paintedPage(page, pictureSize.width(), pictureSize.height(), 96, pointerTip);
 }
 
 // The evaluations of the entered functions: the boundary relations are
@@ -406,11 +406,11 @@ void TestKeptRegeneration::repaintWithoutChangeSamplesNothing()
     // nothing either.
     movePointer(page, QPoint(Width / 2, Height / 2));
     const qint64 afterMove = evaluations(page);
-    const QImage withTip = paintedPage(page, Width, Height);
+    const QImage withTip = shownPage(page, Width, Height);
     QCOMPARE(samplings(page), sampled);
     QVERIFY(evaluations(page) - afterMove < 50);
     QVERIFY(withTip != again);
-    QVERIFY(withTip == paintFromNothingKept(page));
+    QVERIFY(withTip == paintFromNothingKept(page, true));
     QVERIFY(samplings(page) != sampled);
 }
 

@@ -9,6 +9,8 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <limits>
+
 RY_ALSO_DECIMAL_COMMA
 
 // Document streams are written and read at version 12.
@@ -24,6 +26,16 @@ static QByteArray written(const RyConstantSet& set)
     prepare(stream);
     set.saveTo(stream);
     return bytes;
+}
+
+// Reads a whole set record of generation 5 or later into `set`.
+static bool readWhole(const QByteArray& bytes, RyConstantSet& set, int generation)
+{
+    LoadingVersion = generation;
+    FileFromQT = true;
+    QDataStream stream(bytes);
+    prepare(stream);
+    return set.loadFromV5(stream) && stream.atEnd();
 }
 
 // Fields of the older archive layout: little-endian, strings with a one-byte count.
@@ -89,6 +101,8 @@ private slots:
     void generation4();
     void generation3();
     void damagedRecords();
+    void familyFadeIsBounded_data();
+    void familyFadeIsBounded();
 };
 
 void TestConstantRecords::init()
@@ -109,15 +123,8 @@ void TestConstantRecords::roundTrip()
     QFETCH(int, generation);
     RyConstantSet source;
     fill(source);
-    const QByteArray bytes = written(source);
-
-    LoadingVersion = generation;
-    FileFromQT = true;
     RyConstantSet target;
-    QDataStream stream(bytes);
-    prepare(stream);
-    QVERIFY(target.loadFromV5(stream));
-    QVERIFY(stream.atEnd());
+    QVERIFY(readWhole(written(source), target, generation));
     for (int i = 0; i < 5; ++i) {
         const RyConstant* from = source.constant(i);
         const RyConstant* to = target.constant(i);
@@ -335,6 +342,51 @@ void TestConstantRecords::damagedRecords()
         // Every shortened copy is found out.
         QVERIFY(failures >= bytes.size());
     }
+}
+
+// A record holds whatever fade some program wrote; a family is drawn with
+// powers of it turned into alpha values, which only a fade of 0 to 1 keeps
+// within 0..255.
+void TestConstantRecords::familyFadeIsBounded_data()
+{
+    QTest::addColumn<double>("stored");
+    QTest::addColumn<double>("read");
+    QTest::newRow("the program's own 0.5") << 0.5 << 0.5;
+    QTest::newRow("0: only the middle member") << 0.0 << 0.0;
+    QTest::newRow("1: all members alike") << 1.0 << 1.0;
+    QTest::newRow("above 1") << 1.25 << 1.0;
+    QTest::newRow("2") << 2.0 << 1.0;
+    QTest::newRow("negative") << -0.5 << 0.0;
+    QTest::newRow("+inf") << std::numeric_limits<double>::infinity() << 1.0;
+    QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << 0.0;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 0.5;
+}
+
+void TestConstantRecords::familyFadeIsBounded()
+{
+    QFETCH(double, stored);
+    QFETCH(double, read);
+    // The record as saveTo lays it out, with the stored fade: 31 steps, the
+    // family of a, graded.
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    prepare(out);
+    out << QStringLiteral("RyConstantSet");
+    const RyConstantSet source;
+    for (int i = 0; i < 5; ++i)
+        source.constant(i)->saveTo(out);
+    out << qint32(0) << false << stored << qint32(4) << qint32(31) << true << true << qint32(0)
+        << QStringLiteral("a");
+
+    RyConstantSet target;
+    QVERIFY(readWhole(bytes, target, 6));
+    QCOMPARE(target.familyFade(), read);
+    QCOMPARE(target.steps(), 31);
+    QCOMPARE(target.familyIndex(), 0);
+    // What is read is written back as read.
+    RyConstantSet again;
+    QVERIFY(readWhole(written(target), again, 6));
+    QCOMPARE(again.familyFade(), read);
 }
 
 QTEST_GUILESS_MAIN(TestConstantRecords)

@@ -189,6 +189,7 @@ void TestImageUtilities::loweringPoints()
     if (markerRow >= 0)
         picture.setPixel(12, markerRow, MarkerWhite);
     const QImage original = picture;
+    QCOMPARE(::markerRow(picture), markerRow);
 
     QCOMPARE(::loweringPoints(picture, dpi), points);
     QCOMPARE(picture.size(), QSize(30, newHeight));
@@ -205,9 +206,11 @@ void TestImageUtilities::loweringPointsTakesFirstMarkerInColumnOrder()
     picture.setPixel(9, 10, MarkerWhite);
     picture.setPixel(4, 80, MarkerWhite); // leftmost column wins over the top row
     picture.setPixel(4, 90, MarkerWhite);
+    QCOMPARE(::markerRow(picture), 80);
     QCOMPARE(::loweringPoints(picture, 72), -20);
 
     QImage null;
+    QCOMPARE(::markerRow(null), -1);
     QCOMPARE(::loweringPoints(null, 300), 0);
 }
 

@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 namespace
@@ -112,6 +113,8 @@ private slots:
     void variableDot();
 
     void familyOfCurves();
+    void familyFadeOutOfRange_data();
+    void familyFadeOutOfRange();
     void familyWithoutAStep();
     void familyWithoutAConstant();
 
@@ -124,6 +127,11 @@ private:
     RyFunction5 _laidOut(const QString& function, const QString& denominator = QString());
     // Regenerates and draws f on a recording device; the marks collected.
     Painted _draw(RyFunction5& f, bool snow = false);
+    // The function over a family of a from -steps to steps by 1 (saved
+    // value 0), regenerated.
+    RyFunction5 _familyOfA(const QString& function, int steps);
+    // What one graded DrawFamily call with the fade paints.
+    Painted _drawFamily(RyFunction5& f, double fade);
 
     std::unique_ptr<HandCompiledFunctions> m_make;
     std::unique_ptr<RyConstantSet> m_constants;
@@ -159,6 +167,28 @@ Painted TestCurveDrawing::_draw(RyFunction5& f, bool snow)
     RecordingPaintDevice device;
     QPainter painter(&device);
     f.DrawCurve(&painter, m_marks, 255, f.options.Pen.widthF(), 1, snow);
+    painter.end();
+    return sort(device.shapes());
+}
+
+RyFunction5 TestCurveDrawing::_familyOfA(const QString& function, int steps)
+{
+    RyConstant* a = m_constants->constant(QStringLiteral("a"));
+    a->setValue(0);
+    a->setDelta(1);
+    m_constants->setSteps(steps);
+    m_constants->setFamily(0);
+    RyFunction5 f = _laidOut(function);
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    f.RegenerateAllBUTExec(false, false);
+    return f;
+}
+
+Painted TestCurveDrawing::_drawFamily(RyFunction5& f, double fade)
+{
+    RecordingPaintDevice device;
+    QPainter painter(&device);
+    f.DrawFamily(&painter, m_marks, 0, fade, true, 1, false);
     painter.end();
     return sort(device.shapes());
 }
@@ -587,20 +617,9 @@ void TestCurveDrawing::variableDot()
 
 void TestCurveDrawing::familyOfCurves()
 {
-    RyConstant* a = m_constants->constant(QStringLiteral("a"));
-    a->setValue(0);
-    a->setDelta(1);
-    m_constants->setSteps(2);
-    m_constants->setFamily(0);
-    RyFunction5 f = _laidOut(QStringLiteral("X+A"));
-    f.domain.lowEnd = f.domain.highEnd = 0;
-    f.RegenerateAllBUTExec(false, false);
+    RyFunction5 f = _familyOfA(QStringLiteral("X+A"), 2);
     const RyDisplayList before = f.pointLists.at(0);
-    RecordingPaintDevice device;
-    QPainter painter(&device);
-    f.DrawFamily(&painter, m_marks, 0, 0.5, true, 1, false);
-    painter.end();
-    const Painted painted = sort(device.shapes());
+    const Painted painted = _drawFamily(f, 0.5);
     QCOMPARE(painted.polylines.size(), 5);
     const int alphas[] = { 105, 155, 255, 155, 105 };
     const double widths[] = { 0.475, 0.65, 1, 0.65, 0.475 };
@@ -613,8 +632,46 @@ void TestCurveDrawing::familyOfCurves()
         const RyPoint first = m_make->plane.L(points.first(), false, false);
         QVERIFY2(std::abs(first.y - first.x - (i - 2)) < 0.05, qPrintable(line.text));
     }
-    QCOMPARE(a->valueText(), QString("0"));
+    QCOMPARE(m_constants->constant(0)->valueText(), QString("0"));
     QCOMPARE(f.pointLists.at(0), before);
+}
+
+// A fade outside 0..1 (one a document held, or NaN) draws every member with
+// an alpha the toolkit accepts and a positive width: it is kept within 0..1,
+// and NaN draws as the program's own 0.5.
+void TestCurveDrawing::familyFadeOutOfRange_data()
+{
+    QTest::addColumn<double>("fade");
+    QTest::addColumn<int>("steps");
+    // Member by member, low to high.
+    QTest::addColumn<QVector<int>>("alphas");
+    const QVector<int> alike(5, 255);
+    const QVector<int> middleOnly = { 55, 55, 255, 55, 55 };
+    QTest::newRow("2 over 31 steps: 63 members alike") << 2.0 << 31 << QVector<int>(63, 255);
+    QTest::newRow("1.5") << 1.5 << 2 << alike;
+    QTest::newRow("+inf") << std::numeric_limits<double>::infinity() << 2 << alike;
+    QTest::newRow("-0.5") << -0.5 << 2 << middleOnly;
+    QTest::newRow("-inf") << -std::numeric_limits<double>::infinity() << 2 << middleOnly;
+    QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << 2
+                         << QVector<int> { 105, 155, 255, 155, 105 };
+}
+
+void TestCurveDrawing::familyFadeOutOfRange()
+{
+    QFETCH(double, fade);
+    QFETCH(int, steps);
+    QFETCH(QVector<int>, alphas);
+    // Every member y = a x crosses the plane.
+    RyFunction5 f = _familyOfA(QStringLiteral("A*X"), steps);
+    const Painted painted = _drawFamily(f, fade);
+    QCOMPARE(painted.polylines.size(), alphas.size());
+    for (int i = 0; i < alphas.size(); ++i) {
+        const QPen& pen = painted.polylines.at(i).pen;
+        QCOMPARE(pen.color().alpha(), alphas.at(i));
+        // Width factors 0.3 (alpha 55) to 1 (alpha 255).
+        const double width = (0.3 + 0.7 * (alphas.at(i) - 55) / 200.0) * f.options.Pen.widthF();
+        QVERIFY2(std::abs(pen.widthF() - width) < 1e-6, qPrintable(QString::number(pen.widthF())));
+    }
 }
 
 void TestCurveDrawing::familyWithoutAStep()
