@@ -15,6 +15,9 @@
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "dialogs/ModalAnswer.h"
+#include "dialogs/RyAScalesPage.h"
+#include "dialogs/RyGraphProperties5.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
@@ -25,6 +28,8 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRandomGenerator>
@@ -101,6 +106,9 @@ private slots:
     void tipsLieInsideThePage();
 
     void surfacePageIsThreeDAtOnce();
+
+    void unreadableAxisLimitKeepsTheScale_data();
+    void unreadableAxisLimitKeepsTheScale();
 
 private:
     // The started window, shown and painted.
@@ -1821,6 +1829,85 @@ void TestWindowFlows::surfacePageIsThreeDAtOnce()
                 qPrintable(QStringLiteral("%1 at %2 dpi: ").arg(name).arg(resolution) + mismatch));
         }
     }
+}
+
+// A teacher types a limit or step the axis cannot read on the "Scales" page
+// of the real properties dialog and presses OK: the field is marked while it
+// holds the text, the page keeps its stored range, and the window shows the
+// page with the scale it had.
+void TestWindowFlows::unreadableAxisLimitKeepsTheScale_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("y maximum, root sign") << "yMax"
+                                          << "\u221A2";
+    QTest::newRow("y maximum, a word") << "yMax"
+                                       << "abc";
+    QTest::newRow("y maximum, emptied") << "yMax" << QString();
+    QTest::newRow("x minimum, beyond the doubles") << "xMin"
+                                                   << "1/0";
+    QTest::newRow("y major step, a word") << "yMajor"
+                                          << "abc";
+}
+
+void TestWindowFlows::unreadableAxisLimitKeepsTheScale()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    start();
+    typeEntries({ QStringLiteral("y=x^2") });
+    settle();
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    RyOptionAxis5& yOptions = page->graphOptions().planeOptions.yAxisOptions;
+    yOptions.AutoMajor = false;
+    yOptions.Major = QStringLiteral("5");
+    page->SetAllChange(true);
+    paintAll();
+    const RyOptionPlane5 stored = page->graphOptions().planeOptions;
+    const auto range = [page] {
+        const RyPlane5& plane = page->plane();
+        return QVector<double> { plane.xAxis->min, plane.xAxis->max, plane.yAxis->min, plane.yAxis->max };
+    };
+    const QVector<double> shown = range();
+    QCOMPARE(shown[3], 11.25); // 10 and a sixteenth of the range for the arrow
+    const QImage before = m_window->document()->grab().toImage();
+
+    bool marked = false;
+    bool answered = false;
+    m_nextEdit = [&](RyGraphWidget* edited) {
+        ModalAnswer answer([&](QDialog* dialog) {
+            auto* tree = dialog->findChild<QListWidget*>(QStringLiteral("tree"));
+            tree->setCurrentItem(tree->findItems(QStringLiteral("Scales"), Qt::MatchExactly).value(0));
+            auto* scales = dialog->findChild<RyAScalesPage*>();
+            auto* edit = scales ? scales->findChild<QLineEdit*>(field) : nullptr;
+            if (!edit || !edit->isVisible())
+                return;
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            // Typed, or pasted as one would the program's own root sign.
+            edit->insert(typed);
+            marked = edit->text() == typed && !edit->toolTip().isEmpty();
+            dialog->grab().save(
+                ryTestOutputPath(QStringLiteral("windowflows-scales-marked-%1.png").arg(field)));
+            standardButton(dialog, QDialogButtonBox::Ok)->click();
+        });
+        RyGraphProperties5::runEditor(edited, QString());
+        answered = answer.answered && !answer.stuck;
+    };
+    m_window->editGraphic();
+    settle();
+    paintAll();
+    QVERIFY(answered);
+    QVERIFY(page->graphOptions().planeOptions == stored);
+    QCOMPARE(range(), shown);
+    QVERIFY(marked);
+    const QImage after = m_window->document()->grab().toImage();
+    after.save(ryTestOutputPath(QStringLiteral("windowflows-unreadable-%1.png").arg(field)));
+    QVERIFY(after == before);
+    m_expectModified = m_window->document()->isModified();
+    QCOMPARE(brokenInvariant(), QString());
 }
 
 QTEST_MAIN(TestWindowFlows)
