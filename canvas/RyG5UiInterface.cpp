@@ -24,6 +24,7 @@
 #include "overlays/RyMarkedPointList.h"
 #include "overlays/RyPointOfInterest.h"
 #include "overlays/RyTableOfValuesList.h"
+#include "plot/RyOptionAxis5.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -518,8 +519,8 @@ namespace
 // number (the undefined number included).
 bool readBound(const QString& text, double& value)
 {
-    value = RyC(text, true);
-    return std::isfinite(value) && value != UndefinedNumber;
+    value = ReadAxisNumber(text);
+    return value != UndefinedNumber;
 }
 
 // The four bounds of the plane options as xMin, xMax, yMin, yMax.

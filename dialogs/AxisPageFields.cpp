@@ -14,6 +14,7 @@
 #include "widgets/RyLineWidthCombo.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFontComboBox>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -38,6 +39,24 @@ void storeText(QString& text, const QLineEdit* edit)
     if (typed != text)
         text = typed;
 }
+
+// The limits and steps of an axis: the text, its field and how the axis
+// reads it.
+struct AxisScaleField {
+    QString RyOptionAxis5::*text;
+    QLineEdit* RyAxisScaleControls::*edit;
+    bool (*readable)(const QString&);
+};
+const AxisScaleField AxisScaleFields[] = {
+    { &RyOptionAxis5::Min, &RyAxisScaleControls::min, IsReadableAxisLimit },
+    { &RyOptionAxis5::Max, &RyAxisScaleControls::max, IsReadableAxisLimit },
+    { &RyOptionAxis5::Minor, &RyAxisScaleControls::minor, IsReadableAxisStep },
+    { &RyOptionAxis5::Major, &RyAxisScaleControls::major, IsReadableAxisStep },
+};
+
+// The ground of a field whose text is refused: a light red that keeps
+// black text legible.
+const QString UnreadableFieldStyle = QStringLiteral("QLineEdit { background: rgb(255, 214, 214); }");
 
 // The grid pens with their controls, x major first.
 // `Grid` is RyOptionPlaneGrid1, const or not.
@@ -173,10 +192,8 @@ void storeArrows(const RyArrowControls& controls, std::initializer_list<RyOption
 
 void showAxisScale(const RyOptionAxis5& axis, const RyAxisScaleControls& controls)
 {
-    controls.min->setText(axis.Min);
-    controls.max->setText(axis.Max);
-    controls.minor->setText(axis.Minor);
-    controls.major->setText(axis.Major);
+    for (const AxisScaleField& field : AxisScaleFields)
+        (controls.*field.edit)->setText(axis.*field.text);
     controls.autoMin->setChecked(axis.AutoMin);
     controls.autoMax->setChecked(axis.AutoMax);
     controls.autoMinor->setChecked(axis.AutoMinor);
@@ -185,14 +202,36 @@ void showAxisScale(const RyOptionAxis5& axis, const RyAxisScaleControls& control
 
 void storeAxisScale(RyOptionAxis5& axis, const RyAxisScaleControls& controls)
 {
-    storeText(axis.Min, controls.min);
-    storeText(axis.Max, controls.max);
-    storeText(axis.Minor, controls.minor);
-    storeText(axis.Major, controls.major);
+    for (const AxisScaleField& field : AxisScaleFields) {
+        const QLineEdit* edit = controls.*field.edit;
+        if (field.readable(edit->text()))
+            storeText(axis.*field.text, edit);
+    }
     axis.AutoMin = controls.autoMin->isChecked();
     axis.AutoMax = controls.autoMax->isChecked();
     axis.AutoMinor = controls.autoMinor->isChecked();
     axis.AutoMajor = controls.autoMajor->isChecked();
+}
+
+void markUnreadableAxisScale(const RyAxisScaleControls& controls)
+{
+    for (const AxisScaleField& field : AxisScaleFields)
+        markUnreadableField(controls.*field.edit, field.readable);
+}
+
+void markUnreadableField(QLineEdit* edit, bool (*readable)(const QString&))
+{
+    const auto mark = [edit, readable](const QString& text) {
+        const bool refused = !readable(text);
+        // A style sheet, not a palette: an empty one gives the field back
+        // exactly the look its style gives it.
+        edit->setStyleSheet(refused ? UnreadableFieldStyle : QString());
+        edit->setToolTip(refused
+                ? QCoreApplication::translate("RyAxisScale", "Not a number: the last value is kept")
+                : QString());
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, edit, mark);
+    mark(edit->text());
 }
 
 void enableAxisScale(const RyAxisScaleControls& controls, bool limitsFixed)

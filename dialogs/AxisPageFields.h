@@ -134,10 +134,18 @@ void showArrows(const RyOptionAxis5& axis, const RyArrowControls& controls);
 // combo without a current item leaves the first axis's style as it was.
 void storeArrows(const RyArrowControls& controls, std::initializer_list<RyOptionAxis5*> axes);
 
-// Texts and Auto boxes. Each text is stored exactly as typed: blanks kept,
-// nothing evaluated, an empty field stored empty.
+// Texts and Auto boxes. A text that the axis reads as a number
+// (IsReadableAxisLimit, IsReadableAxisStep) is stored exactly as typed,
+// blanks kept; any other ("", "abc", "1/0") is refused and the stored text
+// stays, so a page never lays out an axis over the undefined number.
 void showAxisScale(const RyOptionAxis5& axis, const RyAxisScaleControls& controls);
 void storeAxisScale(RyOptionAxis5& axis, const RyAxisScaleControls& controls);
+// Marks each limit and step field while its text is one storeAxisScale
+// refuses, from now on as the user types: a reddish field with a tip that
+// says the last value is kept.
+void markUnreadableAxisScale(const RyAxisScaleControls& controls);
+// The same mark on one field, while `readable` refuses its text.
+void markUnreadableField(QLineEdit* edit, bool (*readable)(const QString&));
 // Each field enabled while its Auto box is clear; the two limits disabled
 // also while `limitsFixed` (a fixed scale sets them from the page size). A
 // disabled field keeps its text and is still stored.

@@ -12,6 +12,7 @@ RyAScales3DPage::RyAScales3DPage(RyOptionSpace3D* options, QWidget* parent)
     ui.setupUi(this);
     for (const RyAxisScaleForm* axis : { &ui.xScales, &ui.yScales, &ui.zScales }) {
         const RyAxisScaleControls& fields = axis->fields;
+        markUnreadableAxisScale(fields);
         for (QCheckBox* autoBox : { fields.autoMin, fields.autoMax, fields.autoMajor, fields.autoMinor })
             connect(autoBox, &QAbstractButton::clicked, this, &RyAScales3DPage::update);
     }

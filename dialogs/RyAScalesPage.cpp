@@ -46,6 +46,8 @@ RyAScalesPage::RyAScalesPage(RyOptionPlane5* options, QWidget* parent)
     ui.yScale->setValidator(&m_scaleValidator);
     const RyAxisScaleControls& x = ui.xScales.fields;
     const RyAxisScaleControls& y = ui.yScales.fields;
+    markUnreadableAxisScale(x);
+    markUnreadableAxisScale(y);
     for (QAbstractButton* button :
         std::initializer_list<QAbstractButton*> { x.autoMin, x.autoMax, x.autoMajor, x.autoMinor, y.autoMin,
             y.autoMax, y.autoMajor, y.autoMinor, ui.scalesFree, ui.scalesEqualAspect, ui.scalesFixed })

@@ -1,6 +1,7 @@
 #include "dialogs/RyGQuickEntry3DPage.h"
 
 #include "canvas/RyGraphWidget.h"
+#include "dialogs/AxisPageFields.h"
 #include "dialogs/FunctionLines.h"
 #include "dialogs/QuickEntryAxes.h"
 #include "plot/RySpace3D.h"
@@ -39,6 +40,8 @@ RyGQuickEntry3DPage::RyGQuickEntry3DPage(RyGraphWidget* graph, QWidget* parent)
     connect(ui.xMax, &QLineEdit::textChanged, this, &RyGQuickEntry3DPage::xMaxChanged);
     connect(ui.yMax, &QLineEdit::textChanged, this, &RyGQuickEntry3DPage::yMaxChanged);
     connect(ui.zMax, &QLineEdit::textChanged, this, &RyGQuickEntry3DPage::zMaxChanged);
+    for (QLineEdit* maximum : { ui.xMax, ui.yMax, ui.zMax })
+        markUnreadableField(maximum, IsReadableAxisLimit);
     connectFunctionEntry();
     connectCurveStyle(ui.curve);
 }
@@ -74,15 +77,17 @@ void RyGQuickEntry3DPage::updateGraph()
         RyOptionAxis5& options = _spaceAxis(axis);
         const AxisState& state = m_axes[axis];
         options.NotateEnd = state.label->text();
+        // A maximum the axis cannot read is refused with the minimum and the
+        // steps made from it: that axis keeps its whole stored range.
+        if (!IsReadableAxisLimit(state.maximum->text()))
+            continue;
         options.Max = state.maximum->text();
         options.Min = state.minText;
+        options.Major = state.majorText;
+        options.Minor = state.minorText;
     }
     RyOptionGraph4& options = graph()->graphOptions();
     options.planeOptions.AngleSystem = ui.angle.angleSystem();
-    for (Axis axis : { X, Y, Z }) {
-        _spaceAxis(axis).Major = m_axes[axis].majorText;
-        _spaceAxis(axis).Minor = m_axes[axis].minorText;
-    }
     RyOptionSpace3D& space = options.spaceOptions;
     space.shadingOpacity = quint8(ui.ShadeOpacity->value());
     space.surfaceResolution = quint8(ui.xDivisions->value());
@@ -192,6 +197,13 @@ void RyGQuickEntry3DPage::_maximumTyped(Axis axis)
     if (loading() || !graph())
         return;
     AxisState& state = m_axes[axis];
+    // Every typed maximum is committed at once, so one the axis cannot read
+    // ("", "abc") waits in its field, marked, without a
+    // commit that would put the stored one back.
+    if (!IsReadableAxisLimit(state.maximum->text())) {
+        QWidget::repaint(placeRect(ui.axeswidget));
+        return;
+    }
     stepsForTypedMaximum(
         state.maximum->text(), state.minText, _spaceAxis(axis), state.majorText, state.minorText);
     setMinFromRatios();
@@ -234,8 +246,11 @@ void RyGQuickEntry3DPage::paintAxesPreview(QPainter* painter)
         preview.UseNotateEndAlt = false;
         preview.NotateEnd = names[axis];
         preview.NotateMid.clear();
-        preview.Max = m_axes[axis].maximum->text();
-        preview.Min = m_axes[axis].minText;
+        // The typed range where it can be read, else the stored one.
+        if (IsReadableAxisLimit(m_axes[axis].maximum->text())) {
+            preview.Max = m_axes[axis].maximum->text();
+            preview.Min = m_axes[axis].minText;
+        }
         preview.ScaleFont = labelFont;
     }
     m_previewOptions.yAxisOptions.NotateEndFont = labelFont;

@@ -19,7 +19,8 @@ class RyGraphWidget;
 // contour lines, and the number of divisions) and the grid, with a preview
 // of the three axes and of the selected line typeset. It edits the dialog's
 // working copy; every slider move and every typed maximum commits the whole
-// page at once.
+// page at once, except a maximum that the axis cannot read, which stays in
+// its field, marked, while that axis keeps its stored range.
 class RyGQuickEntry3DPage : public RyFunctionEntryPage
 {
     Q_OBJECT

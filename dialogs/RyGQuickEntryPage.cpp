@@ -2,6 +2,7 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/PlatformUtilities.h"
+#include "dialogs/AxisPageFields.h"
 #include "dialogs/FunctionLines.h"
 #include "dialogs/QuickEntryAxes.h"
 #include "widgets/RyColorButton.h"
@@ -50,6 +51,8 @@ RyGQuickEntryPage::RyGQuickEntryPage(RyGraphWidget* graph, QWidget* parent)
     connect(ui.verticalSlider, &QSlider::valueChanged, this, &RyGQuickEntryPage::verticalslider);
     connect(ui.xMax, &QLineEdit::textChanged, this, &RyGQuickEntryPage::xMaxChanged);
     connect(ui.yMax, &QLineEdit::textChanged, this, &RyGQuickEntryPage::yMaxChanged);
+    markUnreadableField(ui.xMax, IsReadableAxisLimit);
+    markUnreadableField(ui.yMax, IsReadableAxisLimit);
     connectFunctionEntry();
     connectCurveStyle(ui.curve);
     connect(ui.shading.ShadeColor, &RyColorButton::colorChange, this, &RyGQuickEntryPage::_updateFromWidget);
@@ -87,15 +90,20 @@ void RyGQuickEntryPage::updateGraph()
     options.findExactValues = ui.findExactValues->isChecked();
     plane.xAxisOptions.NotateEnd = ui.xAxis->text();
     plane.yAxisOptions.NotateEnd = ui.yAxis->text();
-    plane.xAxisOptions.Max = ui.xMax->text();
-    plane.yAxisOptions.Max = ui.yMax->text();
-    plane.xAxisOptions.Min = m_xMinText;
-    plane.yAxisOptions.Min = m_yMinText;
+    // A maximum the axis cannot read is refused with the minimum and the
+    // steps made from it: that axis keeps its whole stored range.
+    const auto storeRange = [](RyOptionAxis5& axis, const QString& max, const QString& min,
+                                const QString& major, const QString& minor) {
+        if (!IsReadableAxisLimit(max))
+            return;
+        axis.Max = max;
+        axis.Min = min;
+        axis.Major = major;
+        axis.Minor = minor;
+    };
+    storeRange(plane.xAxisOptions, ui.xMax->text(), m_xMinText, m_xMajorText, m_xMinorText);
+    storeRange(plane.yAxisOptions, ui.yMax->text(), m_yMinText, m_yMajorText, m_yMinorText);
     plane.AngleSystem = ui.angle.angleSystem();
-    plane.xAxisOptions.Major = m_xMajorText;
-    plane.xAxisOptions.Minor = m_xMinorText;
-    plane.yAxisOptions.Major = m_yMajorText;
-    plane.yAxisOptions.Minor = m_yMinorText;
 }
 
 void RyGQuickEntryPage::updateWidgets()
@@ -215,14 +223,18 @@ void RyGQuickEntryPage::xMaxChanged(QString)
     // A load sets the maximum and then every value this would compute.
     if (loading() || !graph())
         return;
-    const RyTypedMaximum typed = stepsForTypedMaximum(ui.xMax->text(), m_xMinText,
-        graph()->graphOptions().planeOptions.xAxisOptions, m_xMajorText, m_xMinorText);
-    if (typed.stepsChosen && typed.kind == SK_PI)
-        ui.angle.Radians->setChecked(true);
-    else if (typed.stepsChosen && typed.kind == SK_DEGREES)
-        ui.angle.Degrees->setChecked(true);
-    setMinFromRatios();
-    graph()->SetAllChange(true);
+    // A maximum the axis cannot read ("", "abc") chooses
+    // nothing; the preview shows the stored range meanwhile.
+    if (IsReadableAxisLimit(ui.xMax->text())) {
+        const RyTypedMaximum typed = stepsForTypedMaximum(ui.xMax->text(), m_xMinText,
+            graph()->graphOptions().planeOptions.xAxisOptions, m_xMajorText, m_xMinorText);
+        if (typed.stepsChosen && typed.kind == SK_PI)
+            ui.angle.Radians->setChecked(true);
+        else if (typed.stepsChosen && typed.kind == SK_DEGREES)
+            ui.angle.Degrees->setChecked(true);
+        setMinFromRatios();
+        graph()->SetAllChange(true);
+    }
     // The preview shows the typed range at once, its break marks included.
     QWidget::repaint(placeRect(ui.axeswidget));
 }
@@ -231,10 +243,12 @@ void RyGQuickEntryPage::yMaxChanged(QString)
 {
     if (loading() || !graph())
         return;
-    stepsForTypedMaximum(ui.yMax->text(), m_yMinText, graph()->graphOptions().planeOptions.yAxisOptions,
-        m_yMajorText, m_yMinorText);
-    setMinFromRatios();
-    graph()->SetAllChange(true);
+    if (IsReadableAxisLimit(ui.yMax->text())) {
+        stepsForTypedMaximum(ui.yMax->text(), m_yMinText, graph()->graphOptions().planeOptions.yAxisOptions,
+            m_yMajorText, m_yMinorText);
+        setMinFromRatios();
+        graph()->SetAllChange(true);
+    }
     QWidget::repaint(placeRect(ui.axeswidget));
 }
 
@@ -276,10 +290,15 @@ void RyGQuickEntryPage::paintAxesPreview(QPainter* painter)
         axis->ScaleFont = tiny;
     }
     m_previewOptions.yAxisOptions.NotateEndFont = tiny;
-    m_previewOptions.xAxisOptions.Max = ui.xMax->text();
-    m_previewOptions.xAxisOptions.Min = m_xMinText;
-    m_previewOptions.yAxisOptions.Max = ui.yMax->text();
-    m_previewOptions.yAxisOptions.Min = m_yMinText;
+    // The typed range where it can be read, else the stored one.
+    if (IsReadableAxisLimit(ui.xMax->text())) {
+        m_previewOptions.xAxisOptions.Max = ui.xMax->text();
+        m_previewOptions.xAxisOptions.Min = m_xMinText;
+    }
+    if (IsReadableAxisLimit(ui.yMax->text())) {
+        m_previewOptions.yAxisOptions.Max = ui.yMax->text();
+        m_previewOptions.yAxisOptions.Min = m_yMinText;
+    }
     m_previewOptions.ShowOriginStyle = 0;
     m_previewOptions.StandardGap = 1;
     m_previewOptions.ScaleRestriction = 0;

@@ -70,7 +70,9 @@ public slots:
     void verticalslider(int value);
     // A maximum was typed: steps from it (pi steps check "Radians", degree
     // steps "Degrees", for the x axis only) and the minima; all change flags
-    // up. Both read the edit, not the argument.
+    // up. Both read the edit, not the argument. A maximum that the axis
+    // cannot read is marked and chooses nothing, and a commit keeps that
+    // axis's stored range and steps.
     void xMaxChanged(QString unused);
     void yMaxChanged(QString unused);
 

@@ -192,7 +192,9 @@ void RyESearchReplaceTables::_fill(const RyEOptions& options)
     mainTable.Add(options.UnitsList, TK_UNIT, false);
     mainTable.Add(options.FunctionNames, TK_FUNCTION, false);
     mainTable.Add(options.InverseFunctionNames, TK_ARCSINCOSTAN, false);
-    mainTable.Add(QStringLiteral("sqrt,sr"), TK_SQRT, false);
+    // The radical sign is how the program shows "sr" (exact values such as
+    // √3): typed back, it is the same root of the operand after it.
+    mainTable.Add(QStringLiteral("sqrt,sr,\u221A"), TK_SQRT, false);
     mainTable.Add(QStringLiteral("root"), TK_ROOT, false);
     if (options.ArcNotation)
         mainTable.Add(QStringLiteral("arc"), TK_ARC, false);

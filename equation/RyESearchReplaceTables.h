@@ -22,7 +22,7 @@ public:
     //   shortcuts, the three vector arrows, the main table (relation,
     //   named, number-set, extra and mark symbols, the logic words,
     //   ticks, Greek letters, units, function names, inverse functions,
-    //   "sqrt"/"sr", "root", "arc" and "div" where switched on, the
+    //   "sqrt"/"sr"/"√", "root", "arc" and "div" where switched on, the
     //   big-operator words, modifiers, "+-" where switched on, the bar
     //   brackets, "!!" and " :") and the circled numbers.
     // Every filled table is sorted longest key first.

@@ -116,6 +116,29 @@ void encloseOperand(RyETokenList& list, int start, int end, RyETokenFactory* fac
     list.InsertCopyAt(start, TK_OPEN, factory);
 }
 
+// The end (exclusive) of what the prefix head at `start` takes once its
+// logical brackets are in: the head, a function's power or subscript sign
+// with the sign's operand group, and the argument, bracketed or not. A head
+// that gets no brackets takes nothing but itself.
+int prefixConstructEnd(const RyETokenList& list, int start)
+{
+    const auto pastBracket = [&list](int opening) {
+        const int closing = list.FindClosingBracket(opening);
+        return closing >= 0 ? closing + 1 : list.count();
+    };
+    const int h = skipBlanks(list, start + 1);
+    const RyETokenTypes next = list.TokenAt(h);
+    if (next == TK_OPEN)
+        return pastBracket(h);
+    if (next != TK_POWER && next != TK_SUBSCRIPT)
+        return argumentRunEnd(list, h);
+    if (list.TokenAt(start) != TK_FUNCTION || list.TokenAt(h + 1) != TK_OPEN
+        || list.FindClosingBracket(h + 1) < 0)
+        return start + 1;
+    const int f = skipBlanks(list, list.FindClosingBracket(h + 1) + 1);
+    return list.TokenAt(f) == TK_OPEN ? pastBracket(f) : argumentRunEnd(list, f);
+}
+
 } // namespace
 
 // The token type of each character that a character pass cuts out, for the
@@ -596,6 +619,20 @@ void RyEquation6::AddImpliedPowers()
 
 void RyEquation6::AddFunctionAndSqrtLogicalBrackets()
 {
+    // A square root written before a function or another root takes that
+    // whole construct ("√sin x", "√√x"): it is enclosed first, from the
+    // right so that roots nest, and the root then finds a bracketed
+    // radicand. The function's own brackets follow in the walk below.
+    for (int r = rootList.count() - 1; r >= 0; --r) {
+        if (rootList.TokenAt(r) != TK_SQRT)
+            continue;
+        const int h = skipBlanks(rootList, r + 1);
+        if (h >= rootList.count() || !isPrefixHead(rootList.TokenAt(h)))
+            continue;
+        rootList.InsertCopyAt(prefixConstructEnd(rootList, h), TK_CLOSE, &factory);
+        rootList.InsertCopyAt(h, TK_OPEN, &factory);
+    }
+
     int i = 0;
     while (i < rootList.count()) {
         const RyETokenTypes head = rootList.TokenAt(i);

@@ -88,7 +88,8 @@ public:
     // base of "log".
     void AddImpliedPowers();
     // Functions, inverse functions, square roots and arcs: the argument,
-    // and the whole construct, between logical brackets.
+    // and the whole construct, between logical brackets. A square root
+    // before a function or another root takes that whole construct.
     void AddFunctionAndSqrtLogicalBrackets();
     // Roots, long divisions, combinations and permutations: each operand,
     // and the whole construct, between logical brackets.

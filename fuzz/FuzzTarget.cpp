@@ -26,7 +26,8 @@ QStringList ryFuzzTypedLines()
 {
     // clang-format off
     return {
-        "y=x^2", "y=2x^2+3sin(x)/(x-1)", "y=sqrt(x+1)", "y=|x-1|/(x^2+1)", "y=e^-(x^2)", "y=ln(x)",
+        "y=x^2", "y=2x^2+3sin(x)/(x-1)", "y=sqrt(x+1)", "y=2√3x-√sin x", "y=√√(x+1)", "y=|x-1|/(x^2+1)",
+        "y=e^-(x^2)", "y=ln(x)",
         "y=log2 x", "y=3root8", "y=sin^2 x", "y=x^(1/3)", "y=x!", "y=gint(x)", "y=sgn(x)", "y=normal(x)",
         "y=arcsin(x)", "y=sec(x)+cot(x)", "y=sinh(x)/cosh(x)", "y=a*x^2+b*x+c", "y=m x+k", "y=d/x",
         "y=1/(x-2)", "y=x+1/(x-2)", "y=x^2 (0,5]", "y=x^2 [-1,1] <1,2>", "y=±sqrt(4-x^2)",

@@ -87,14 +87,6 @@ int truncated(double v)
     return static_cast<int>(v);
 }
 
-// A typed range end: not a number, or a number beyond the doubles ("1/0"),
-// gives the undefined number.
-double readRangeEnd(const QString& text)
-{
-    const double value = RyC(text, true);
-    return std::isfinite(value) ? value : UndefinedNumber;
-}
-
 const RyPoint UndefinedPoint(UndefinedNumber, UndefinedNumber);
 
 // The private axes of Width and Height: made on first use, deleted with the
@@ -247,8 +239,8 @@ bool RyAxis5::_readRange()
     maxText.remove(degreeMark);
     minText.remove(degreeMark);
 
-    max = readRangeEnd(maxText);
-    min = readRangeEnd(minText);
+    max = ReadAxisNumber(maxText);
+    min = ReadAxisNumber(minText);
     enteredMin = min;
     enteredMax = max;
     logScale = options.LogScale;

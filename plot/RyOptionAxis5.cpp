@@ -10,6 +10,7 @@
 #include "core/RySettingsKeyWriter.h"
 
 #include <climits>
+#include <cmath>
 
 namespace
 {
@@ -18,6 +19,20 @@ namespace
 constexpr qint8 RecordVersion = 7;
 // Versions 4 and earlier hold plain toolkit pens.
 constexpr int FirstRyPenVersion = 5;
+
+// The range and step texts with how an axis reads each and its factory
+// value.
+struct RangeText {
+    QString RyOptionAxis5::*text;
+    bool (*readable)(const QString&);
+    const char* factory;
+};
+const RangeText RangeTexts[] = {
+    { &RyOptionAxis5::Max, IsReadableAxisLimit, "10" },
+    { &RyOptionAxis5::Min, IsReadableAxisLimit, "-10" },
+    { &RyOptionAxis5::Major, IsReadableAxisStep, "2" },
+    { &RyOptionAxis5::Minor, IsReadableAxisStep, "1" },
+};
 
 RyPen solidPen(double points)
 {
@@ -242,12 +257,10 @@ void RyOptionAxis5::_resetBasics(double penPoints)
     NotateEndColor = QColor(QStringLiteral("black"));
     AutoMax = false;
     AutoMin = false;
-    Max = QStringLiteral("10");
-    Min = QStringLiteral("-10");
+    for (const RangeText& field : RangeTexts)
+        this->*field.text = QString::fromLatin1(field.factory);
     AutoMajor = true;
     AutoMinor = true;
-    Major = QStringLiteral("2");
-    Minor = QStringLiteral("1");
     TickStyle = 0;
     AxisPipSize = 5;
     LogScale = false;
@@ -375,6 +388,7 @@ void RyOptionAxis5::readSettings(QString group)
 {
     RySettingsKeyReader keys(group);
     visitSettings(*this, keys);
+    KeepReadableRange();
 }
 
 void RyOptionAxis5::writeSettings(QString group) const
@@ -405,6 +419,14 @@ double RyOptionAxis5::GetMin() const
     return CategoryLabels.isEmpty() ? RyC(Min, true) : 0;
 }
 
+void RyOptionAxis5::KeepReadableRange()
+{
+    for (const RangeText& field : RangeTexts) {
+        if (!field.readable(this->*field.text))
+            this->*field.text = QString::fromLatin1(field.factory);
+    }
+}
+
 bool RyOptionAxis5::loadAsV4(QDataStream& stream)
 {
     short version = 0;
@@ -414,6 +436,7 @@ bool RyOptionAxis5::loadAsV4(QDataStream& stream)
     RyOptionAxis5 read(*this);
     RyRecordFieldReader fields(stream, RyRecordFieldReader::OldArchive, version);
     visitRecord(read, fields);
+    read.KeepReadableRange();
     if (stream.status() == QDataStream::Ok)
         *this = read;
     return true;
@@ -464,6 +487,7 @@ QDataStream& operator>>(QDataStream& stream, RyOptionAxis5& options)
     RyOptionAxis5 read(options);
     RyRecordFieldReader fields(stream, RyRecordFieldReader::DataStream, version, FirstRyPenVersion);
     visitRecord(read, fields);
+    read.KeepReadableRange();
     if (stream.status() == QDataStream::Ok)
         options = read;
     return stream;
@@ -481,4 +505,22 @@ QDebug operator<<(QDebug debug, const RyOptionAxis5& o)
                     << " size " << o.ArrowSize << " ratio " << o.ArrowRatio << ", pens " << o.AxisPen
                     << o.MinorTickPen << o.MajorTickPen << ", labels " << o.CategoryLabels << ")";
     return debug;
+}
+
+double ReadAxisNumber(const QString& text)
+{
+    const double value = RyC(text, true);
+    return std::isfinite(value) ? value : UndefinedNumber;
+}
+
+bool IsReadableAxisLimit(const QString& text)
+{
+    QString number = text;
+    number.remove(QLatin1Char('`'));
+    return ReadAxisNumber(number) != UndefinedNumber;
+}
+
+bool IsReadableAxisStep(const QString& text)
+{
+    return ReadAxisNumber(text) != UndefinedNumber;
 }

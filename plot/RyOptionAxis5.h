@@ -69,6 +69,13 @@ public:
     // 0 with any category label, otherwise Min evaluated as GetMax does.
     double GetMin() const;
 
+    // Puts back the factory text of every limit and step that an axis cannot
+    // read as a number (IsReadableAxisLimit, IsReadableAxisStep): an axis
+    // laid out from such a text would span the undefined number and lose
+    // its scale. The readers of documents and settings call it, so that
+    // what they read always draws.
+    void KeepReadableRange();
+
     // The record in the archive layout of the oldest documents. Always true;
     // an archive version of 0 or less reads nothing more. A record cut short
     // leaves this record as it was.
@@ -184,3 +191,14 @@ private:
 QDataStream& operator<<(QDataStream& stream, const RyOptionAxis5& options);
 QDataStream& operator>>(QDataStream& stream, RyOptionAxis5& options);
 QDebug operator<<(QDebug debug, const RyOptionAxis5& options);
+
+// A limit or step text as an axis reads it: RyC of the text ("pi" and "e"
+// as factors, "," as decimal sign, one "/"), or the undefined number when
+// that is no finite number ("", "abc", "1/0", "sr(2)").
+double ReadAxisNumber(const QString& text);
+// Whether an axis reads the text as its minimum or maximum: a number once
+// its degree marks ("`") are left out, as the axis leaves them out.
+bool IsReadableAxisLimit(const QString& text);
+// Whether an axis reads the text as a major or minor step: a number as it
+// stands. "0" is one (it turns the ticks of that step off).
+bool IsReadableAxisStep(const QString& text);

@@ -413,6 +413,8 @@ bool RyOptionPlane5::_loadAxes2(QDataStream& stream, bool axesOptionsForm)
     if (stream.status() != QDataStream::Ok)
         return false;
     grid.PolarRays = checkSetting(grid.PolarRays, 0, RyOptionPlaneGrid1::MostPolarRays);
+    x.KeepReadableRange();
+    y.KeepReadableRange();
     *this = read;
     return closing == OldestClosingTag;
 }

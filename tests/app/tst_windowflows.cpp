@@ -16,27 +16,36 @@
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "dialogs/ModalAnswer.h"
+#include "dialogs/RyAScalesPage.h"
+#include "dialogs/RyGQuickEntryPage.h"
+#include "dialogs/RyGraphProperties5.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyDerivativeList.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyMarkedPoint.h"
+#include "overlays/RyTableOfValues.h"
 #include "overlays/RyTangentLine.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QtTest>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -109,6 +118,10 @@ private slots:
 
     void surfacePageIsThreeDAtOnce();
 
+    void unreadableAxisLimitKeepsTheScale_data();
+    void unreadableAxisLimitKeepsTheScale();
+    void typedRootSignDrawsItsRoot();
+
 private:
     // The started window, shown and painted.
     void start();
@@ -135,6 +148,11 @@ private:
     // hook, as the graph editor does, replacing what the page had when
     // `replace` is set.
     void typeEntries(const QStringList& entries, bool replace = false);
+    // Opens the real graph properties dialog on the selected page, as the
+    // Edit command does, runs `answer` on it once it is up and lets the
+    // window paint what follows. True when the dialog came up and was
+    // closed by `answer`.
+    bool editInPropertiesDialog(const std::function<void(QDialog*)>& answer);
     // A left-button press, drag and release on the document from plane point
     // `from` to `to` of the selected page.
     void dragOnPage(QPointF from, QPointF to);
@@ -408,6 +426,21 @@ void TestWindowFlows::typeEntries(const QStringList& entries, bool replace)
     m_window->editGraphic();
     m_nextEdit = nullptr;
     m_expectModified = m_expectModified || record() != before;
+}
+
+bool TestWindowFlows::editInPropertiesDialog(const std::function<void(QDialog*)>& answer)
+{
+    bool answered = false;
+    m_nextEdit = [&](RyGraphWidget* edited) {
+        ModalAnswer modal(answer);
+        RyGraphProperties5::runEditor(edited, QString());
+        answered = modal.answered && !modal.stuck;
+    };
+    m_window->editGraphic();
+    m_nextEdit = nullptr;
+    settle();
+    paintAll();
+    return answered;
 }
 
 QPoint TestWindowFlows::documentPosition(QPointF planePoint)
@@ -2037,6 +2070,145 @@ void TestWindowFlows::surfacePageIsThreeDAtOnce()
                 qPrintable(QStringLiteral("%1 at %2 dpi: ").arg(name).arg(resolution) + mismatch));
         }
     }
+}
+
+// A teacher types a limit or step the axis cannot read on the "Scales" page
+// of the real properties dialog and presses OK: the field is marked while it
+// holds the text, the page keeps its stored range, and the window shows the
+// page with the scale it had.
+void TestWindowFlows::unreadableAxisLimitKeepsTheScale_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("y maximum, root sign") << "yMax"
+                                          << "\u221A2";
+    QTest::newRow("y maximum, a word") << "yMax"
+                                       << "abc";
+    QTest::newRow("y maximum, emptied") << "yMax" << QString();
+    QTest::newRow("x minimum, beyond the doubles") << "xMin"
+                                                   << "1/0";
+    QTest::newRow("y major step, a word") << "yMajor"
+                                          << "abc";
+}
+
+void TestWindowFlows::unreadableAxisLimitKeepsTheScale()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    start();
+    typeEntries({ QStringLiteral("y=x^2") });
+    settle();
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    RyOptionAxis5& yOptions = page->graphOptions().planeOptions.yAxisOptions;
+    yOptions.AutoMajor = false;
+    yOptions.Major = QStringLiteral("5");
+    page->SetAllChange(true);
+    paintAll();
+    const RyOptionPlane5 stored = page->graphOptions().planeOptions;
+    const auto range = [page] {
+        const RyPlane5& plane = page->plane();
+        return QVector<double> { plane.xAxis->min, plane.xAxis->max, plane.yAxis->min, plane.yAxis->max };
+    };
+    const QVector<double> shown = range();
+    QCOMPARE(shown[3], 11.25); // 10 and a sixteenth of the range for the arrow
+    const QImage before = m_window->document()->grab().toImage();
+
+    bool marked = false;
+    const bool answered = editInPropertiesDialog([&](QDialog* dialog) {
+        auto* tree = dialog->findChild<QListWidget*>(QStringLiteral("tree"));
+        tree->setCurrentItem(tree->findItems(QStringLiteral("Scales"), Qt::MatchExactly).value(0));
+        auto* scales = dialog->findChild<RyAScalesPage*>();
+        auto* edit = scales ? scales->findChild<QLineEdit*>(field) : nullptr;
+        if (!edit || !edit->isVisible())
+            return;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        // Typed, or pasted as one would the program's own root sign.
+        edit->insert(typed);
+        marked = edit->text() == typed && !edit->toolTip().isEmpty();
+        dialog->grab().save(ryTestOutputPath(QStringLiteral("windowflows-scales-marked-%1.png").arg(field)));
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY(answered);
+    QVERIFY(page->graphOptions().planeOptions == stored);
+    QCOMPARE(range(), shown);
+    QVERIFY(marked);
+    const QImage after = m_window->document()->grab().toImage();
+    after.save(ryTestOutputPath(QStringLiteral("windowflows-unreadable-%1.png").arg(field)));
+    QVERIFY(after == before);
+    m_expectModified = m_window->document()->isModified();
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A student types "y=√x" into the function box of the real properties
+// dialog as it opens, the radical sign as the program writes it in its
+// exact values, and presses OK: the page draws the root of x, and a table
+// of values on the curve gives each root to its places, undefined left of 0.
+void TestWindowFlows::typedRootSignDrawsItsRoot()
+{
+    start();
+    const bool answered = editInPropertiesDialog([&](QDialog* dialog) {
+        // The page the dialog opens on.
+        auto* quickEntry = dialog->findChild<RyGQuickEntryPage*>();
+        auto* entry
+            = quickEntry ? quickEntry->findChild<QTextEdit*>(QStringLiteral("functionEntry")) : nullptr;
+        if (!entry || !entry->isVisible())
+            return;
+        entry->setFocus();
+        QTest::keyClicks(entry, QStringLiteral("y="));
+        // The sign as a keyboard layout or a character picker gives it.
+        QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(QChar(0x221A)), Qt::NoModifier);
+        QTest::keyClicks(entry, QStringLiteral("x"));
+        dialog->grab().save(ryTestOutputPath(QStringLiteral("windowflows-root-sign-dialog.png")));
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY(answered);
+    m_expectModified = true;
+    RyGraphWidget* page = m_window->selectedPage();
+    QCOMPARE(page->functions().size(), 1);
+    const RyFunction5& root = page->functions().at(0);
+    QCOMPARE(root.options.Entered, QStringLiteral("y=\u221Ax"));
+    QVERIFY(root.isValid);
+
+    const QColor pen = penColour(*page, 0);
+    // The same curve in a window of another size.
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        const QImage shown = m_window->document()->grab().toImage();
+        shown.save(ryTestOutputPath(QStringLiteral("windowflows-root-sign-%1.png").arg(size.width())));
+        for (const QPointF& on : { QPointF(1, 1), QPointF(4, 2), QPointF(6.25, 2.5), QPointF(9, 3) })
+            QVERIFY2(colourNear(shown, documentPosition(on), pen), qPrintable(QString::number(on.x())));
+        // Nothing left of 0, nor at the negative root.
+        for (const QPointF& off : { QPointF(-4, 2), QPointF(-6, 5), QPointF(4, -2) })
+            QVERIFY2(!colourNear(shown, documentPosition(off), pen), qPrintable(QString::number(off.x())));
+    }
+
+    m_window->tableModeAction()->trigger();
+    dragOnPage(QPointF(4, 2), QPointF(4, 2));
+    paintAll();
+    QCOMPARE(page->tablesOfValues().count(), 1);
+    const auto* table = static_cast<const RyTableOfValues*>(page->tablesOfValues().at(0));
+    QVERIFY(!table->firstValues.isEmpty());
+    QCOMPARE(table->secondValues.size(), table->firstValues.size());
+    const double shownError = 0.5 * std::pow(10.0, -table->options.decimalPlaces) + 1e-12;
+    int roots = 0;
+    for (int i = 0; i < table->firstValues.size(); ++i) {
+        const double x = table->firstValues.at(i).toDouble();
+        const QString& y = table->secondValues.at(i);
+        if (x < 0) {
+            QCOMPARE(y, QStringLiteral("Undefined"));
+            continue;
+        }
+        ++roots;
+        bool number = false;
+        QVERIFY2(std::abs(y.toDouble(&number) - std::sqrt(x)) <= shownError, qPrintable(y));
+        QVERIFY2(number, qPrintable(y));
+    }
+    QVERIFY(roots >= 2);
+    QCOMPARE(brokenInvariant(), QString());
 }
 
 QTEST_MAIN(TestWindowFlows)

@@ -82,6 +82,7 @@ private slots:
     void collectionSelection();
     void damagedCollectionIsEmptied();
     void olderGenerationWithoutGraph();
+    void unreadableLimitsOpenWithTheirScale();
 };
 
 void TestPageRecords::initTestCase()
@@ -284,6 +285,34 @@ void TestPageRecords::olderGenerationWithoutGraph()
     const auto reading = readFrom(bytes, [&](QDataStream& stream) { stream >> read; });
     QVERIFY(reading.status != QDataStream::Ok);
     QCOMPARE(read.pages().size(), 0);
+}
+
+// A page stored with axis limits it cannot read opens with the factory
+// limits in their place and draws its whole scale, at any size.
+void TestPageRecords::unreadableLimitsOpenWithTheirScale()
+{
+    auto page = documentPage();
+    addEntries(*page, { QStringLiteral("y=x^2") });
+    RyOptionPlane5& stored = page->graphOptions().planeOptions;
+    stored.xAxisOptions.Min = QStringLiteral("\u221A2");
+    stored.yAxisOptions.Max = QStringLiteral("abc");
+    stored.yAxisOptions.Min = QStringLiteral("-2");
+    const QByteArray bytes = pageBytes(*page);
+
+    auto read = documentPage();
+    QCOMPARE(readFrom(bytes, [&](QDataStream& stream) { stream >> *read; }).status, QDataStream::Ok);
+    const RyOptionPlane5& plane = read->graphOptions().planeOptions;
+    QCOMPARE(plane.xAxisOptions.Min, QStringLiteral("-10"));
+    QCOMPARE(plane.yAxisOptions.Max, QStringLiteral("10"));
+    QCOMPARE(plane.yAxisOptions.Min, QStringLiteral("-2"));
+    for (const QSize size : { QSize(500, 400), QSize(900, 700) }) {
+        paintedPage(*read, size.width(), size.height());
+        // Each range and a sixteenth of it on each side for the arrows.
+        QCOMPARE(read->plane().xAxis->min, -11.25);
+        QCOMPARE(read->plane().xAxis->max, 11.25);
+        QCOMPARE(read->plane().yAxis->min, -2.75);
+        QCOMPARE(read->plane().yAxis->max, 10.75);
+    }
 }
 
 QTEST_MAIN(TestPageRecords)

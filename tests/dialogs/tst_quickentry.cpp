@@ -18,6 +18,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <memory>
+
 RY_ALSO_DECIMAL_COMMA
 
 // The 2D and 3D quick-entry pages on a working copy: the axes shaped by
@@ -38,6 +40,9 @@ private slots:
     void typedMaximumChoosesSteps_data();
     void typedMaximumChoosesSteps();
     void typedYMaximumLeavesTheAngleUnit();
+    void unreadableMaximumKeepsTheAxis_data();
+    void unreadableMaximumKeepsTheAxis();
+    void maximumTypedKeyByKeyIn3D();
     void presetsShapeTheAxes();
     void emptyLinesMakeNoFunction();
     void typedTextIsLowered();
@@ -170,8 +175,6 @@ void TestQuickEntry::typedMaximumChoosesSteps_data()
     QTest::addColumn<int>("angleAfter");
     QTest::newRow("pi: pi steps, radians") << "pi" << int(AS_DEGREES) << "pi/6"
                                            << "pi/18" << int(AS_RADIANS);
-    QTest::newRow("Pi: decimal, unit kept") << "Pi" << int(AS_DEGREES) << "0.5"
-                                            << "0.1" << int(AS_DEGREES);
     QTest::newRow("360: degree steps") << "360" << int(AS_RADIANS) << "60"
                                        << "30" << int(AS_DEGREES);
     QTest::newRow("365: decimal") << "365" << int(AS_RADIANS) << "50"
@@ -216,6 +219,69 @@ void TestQuickEntry::typedYMaximumLeavesTheAngleUnit()
         // 90 still takes degree steps on y: (90 + 2pi) / 8 gives 30.
         QCOMPARE(page.yMajorText(), QStringLiteral("30"));
     }
+}
+
+// A maximum the axis cannot read ("Pi" included: the axis reads only "pi")
+// is marked, chooses no steps and no minimum, and a commit leaves the whole
+// axis as it was stored; the field then shows the stored maximum again.
+void TestQuickEntry::unreadableMaximumKeepsTheAxis_data()
+{
+    QTest::addColumn<bool>("in3D");
+    QTest::addColumn<QString>("typed");
+    for (bool in3D : { false, true }) {
+        const char* page = in3D ? "3D" : "2D";
+        QTest::addRow("%s: a word", page) << in3D << "abc";
+        QTest::addRow("%s: empty", page) << in3D << "";
+        QTest::addRow("%s: capital Pi", page) << in3D << "Pi";
+        QTest::addRow("%s: root sign", page) << in3D << "\u221A2";
+        QTest::addRow("%s: beyond the doubles", page) << in3D << "1/0";
+    }
+}
+
+void TestQuickEntry::unreadableMaximumKeepsTheAxis()
+{
+    QFETCH(bool, in3D);
+    QFETCH(QString, typed);
+    RyOptionGraph4& options = m_copy->graphOptions();
+    RyOptionAxis5& x = in3D ? options.spaceOptions.xAxisOptions : options.planeOptions.xAxisOptions;
+    x.Max = QStringLiteral("4");
+    x.Min = QStringLiteral("-4");
+    x.Major = QStringLiteral("2");
+    x.Minor = QStringLiteral("0.5");
+    const RyOptionAxis5 stored = x;
+    std::unique_ptr<RyPropertiesPage> page;
+    if (in3D)
+        page.reset(new RyGQuickEntry3DPage(m_copy));
+    else
+        page.reset(new RyGQuickEntryPage(m_copy));
+    auto* xMax = child<QLineEdit>(page.get(), "xMax");
+    QVERIFY(xMax->toolTip().isEmpty());
+
+    xMax->setText(typed);
+    // The field keeps what was typed, marked; nothing reaches the copy.
+    QCOMPARE(xMax->text(), typed);
+    QVERIFY(x == stored);
+    QVERIFY(!xMax->toolTip().isEmpty());
+
+    page->update();
+    QVERIFY(x == stored);
+    QCOMPARE(xMax->text(), stored.Max);
+    QVERIFY(xMax->toolTip().isEmpty());
+}
+
+// Typing a maximum into the emptied z field goes through "", which the axis
+// cannot read: the page waits for "25" and commits it.
+void TestQuickEntry::maximumTypedKeyByKeyIn3D()
+{
+    RyGQuickEntry3DPage page(m_copy);
+    auto* zMax = child<QLineEdit>(&page, "zMax");
+    zMax->selectAll();
+    QTest::keyClick(zMax, Qt::Key_Backspace);
+    QCOMPARE(zMax->text(), QString());
+    QTest::keyClicks(zMax, QStringLiteral("25"));
+    QCOMPARE(zMax->text(), QStringLiteral("25"));
+    QCOMPARE(m_copy->graphOptions().spaceOptions.zAxisOptions.Max, QStringLiteral("25"));
+    QVERIFY(zMax->toolTip().isEmpty());
 }
 
 void TestQuickEntry::presetsShapeTheAxes()

@@ -94,6 +94,15 @@ bool& autoFlag(RyOptionAxis5& axis, const QString& kind)
     return axis.AutoMajor;
 }
 
+// Whether the field shows the reddish ground of a refused text, at its
+// right end where no text stands.
+bool marked(QLineEdit* edit)
+{
+    const QImage shown = edit->grab().toImage();
+    const QColor ground = shown.pixelColor(shown.width() - 4, shown.height() / 2);
+    return ground.red() > ground.green() + 20;
+}
+
 // The names among `names` whose controls are disabled.
 QStringList disabledOf(const PageFixture& fixture, const QStringList& names)
 {
@@ -253,15 +262,17 @@ void TestScalesPages::enabling3D()
     fixture.show();
     const QStringList fields = fixture.fieldNames();
     QCOMPARE(disabledOf(fixture, fields), QStringList());
-    for (const QString& field : fields) {
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString& field = fields[i];
         const QString autoBox = field.left(1) + "Auto" + field.mid(1);
-        fixture.edit(field)->setText("7 " + field);
+        const QString typed = QStringLiteral(" 7%1").arg(i);
+        fixture.edit(field)->setText(typed);
         fixture.click(autoBox);
         QCOMPARE(disabledOf(fixture, fields), QStringList { field });
-        QCOMPARE(fixture.edit(field)->text(), "7 " + field);
+        QCOMPARE(fixture.edit(field)->text(), typed);
         fixture.click(autoBox);
         QCOMPARE(disabledOf(fixture, fields), QStringList());
-        QCOMPARE(fixture.edit(field)->text(), "7 " + field);
+        QCOMPARE(fixture.edit(field)->text(), typed);
     }
 
     // "Equal Aspect" changes no enabled state.
@@ -362,16 +373,26 @@ void TestScalesPages::logBoxWaitsForWriteBack()
     QVERIFY(fixture.plane().yAxisOptions.LogScale);
 }
 
+// A text the axis reads is stored as typed; any other is refused: the field
+// is marked while it holds it, and a write-back keeps the stored text and
+// shows it again. Limits read past their degree marks, steps do not.
 void TestScalesPages::texts_data()
 {
     QTest::addColumn<bool>("in3D");
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("limitStored");
+    QTest::addColumn<bool>("stepStored");
     for (bool in3D : { false, true }) {
         const char* page = in3D ? "3D" : "2D";
-        QTest::addRow("%s: blanks kept", page) << in3D << " 3 ";
-        QTest::addRow("%s: empty", page) << in3D << "";
-        QTest::addRow("%s: not evaluated", page) << in3D << "1/0";
-        QTest::addRow("%s: an expression", page) << in3D << "2pi/3";
+        QTest::addRow("%s: blanks kept", page) << in3D << " 3 " << true << true;
+        QTest::addRow("%s: an expression", page) << in3D << "2pi/3" << true << true;
+        QTest::addRow("%s: minus sign", page) << in3D << "\u22123" << true << true;
+        QTest::addRow("%s: degree mark", page) << in3D << "90`" << true << false;
+        QTest::addRow("%s: empty", page) << in3D << "" << false << false;
+        QTest::addRow("%s: beyond the doubles", page) << in3D << "1/0" << false << false;
+        QTest::addRow("%s: a word", page) << in3D << "abc" << false << false;
+        QTest::addRow("%s: root sign", page) << in3D << "\u221A2" << false << false;
+        QTest::addRow("%s: the undefined number", page) << in3D << "1000000000001.2" << false << false;
     }
 }
 
@@ -379,17 +400,42 @@ void TestScalesPages::texts()
 {
     QFETCH(bool, in3D);
     QFETCH(QString, typed);
+    QFETCH(bool, limitStored);
+    QFETCH(bool, stepStored);
     PageFixture fixture(in3D);
+    int i = 0;
+    for (RyOptionAxis5* axis : fixture.axes()) {
+        axis->Min = QStringLiteral("-%1").arg(++i);
+        axis->Max = QStringLiteral("%1").arg(++i);
+        axis->Minor = QStringLiteral("0.%1").arg(++i);
+        axis->Major = QStringLiteral("%1").arg(++i);
+    }
+    const QByteArray storedBefore = fixture.recordBytes();
     fixture.fill();
     const QStringList fields = fixture.fieldNames();
-    for (const QString& field : fields)
-        fixture.edit(field)->setText(typed);
+    for (const QString& field : fields) {
+        QLineEdit* edit = fixture.edit(field);
+        QVERIFY(!marked(edit));
+        edit->setText(typed);
+        const bool stored = field.endsWith("Min") || field.endsWith("Max") ? limitStored : stepStored;
+        // Marked while it holds a text that is refused.
+        QCOMPARE(marked(edit), !stored);
+        QCOMPARE(edit->toolTip().isEmpty(), stored);
+    }
     fixture.writeBack();
+    if (!limitStored && !stepStored)
+        QCOMPARE(fixture.recordBytes(), storedBefore);
     const QVector<RyOptionAxis5*> axes = fixture.axes();
-    for (int i = 0; i < axes.size(); ++i) {
+    i = 0;
+    for (int a = 0; a < axes.size(); ++a) {
         for (const QString& kind : FieldKinds) {
-            QCOMPARE(fieldText(*axes[i], kind), typed);
-            QCOMPARE(fixture.edit(fixture.axisNames()[i] + kind)->text(), typed);
+            const bool stored = kind == "Min" || kind == "Max" ? limitStored : stepStored;
+            const QString before = QString(kind == "Min" ? "-%1" : kind == "Minor" ? "0.%1" : "%1").arg(++i);
+            const QString expected = stored ? typed : before;
+            QCOMPARE(fieldText(*axes[a], kind), expected);
+            QLineEdit* edit = fixture.edit(fixture.axisNames()[a] + kind);
+            QCOMPARE(edit->text(), expected);
+            QVERIFY(!marked(edit));
         }
     }
 }

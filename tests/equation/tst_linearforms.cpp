@@ -415,6 +415,14 @@ void TestLinearForms::formsOfTypedText_data()
     row("fraction", "1/2x", false, "(((1)/(2*x)))", "(((1)/(2*x)))");
     row("square root", "sqrt(x+1)", false, "(sqrt(x+1))", "(sqrt(x+1))");
     row("root with index", "3root8", false, "((8)^((1)/(3)))", "((8)^((1)/(3)))");
+    row("root sign", "√x", false, "(sqrt(x))", "(sqrt(x))");
+    row("root sign over a product", "2√3x", false, "2*(sqrt(3*x))", "2*(sqrt(3*x))");
+    row("root sign over a power", "√x^2", false, "(sqrt(x^(2)))", "(sqrt(x^(2)))");
+    row("root sign before a function", "√sin x", false, "(sqrt((sin(x))))", "(sqrt((sin(x))))");
+    row("root sign before a root sign", "√√x", false, "(sqrt((sqrt(x))))", "(sqrt((sqrt(x))))");
+    row("square root before a function", "sqrt cos^2 x", false, "(sqrt((cos^(2)*(x))))",
+        "(sqrt(((cos(x))^(2))))");
+    row("number before a root sign", "x√2", false, "x*(sqrt(2))", "x*(sqrt(2))");
     row("absolute value", "|x|", false, "(abs(x))", "(abs(x))");
     row("product of brackets", "(x+1)(x-1)", true, "(x+1)*(x-1)", "(x+1)*(x-1*1)");
     row("relation symbol", "x<=3", false, "x<=3", "x≤3");

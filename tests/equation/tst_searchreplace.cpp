@@ -251,7 +251,7 @@ void TestSearchReplace::presetZeroVocabulary()
     RyESearchReplaceTables tables;
     tables.LoadSearchReplace(RyEOptions(0));
     QVERIFY(tables.loaded);
-    QCOMPARE(tables.mainTable.count(), 155);
+    QCOMPARE(tables.mainTable.count(), 156);
     QVERIFY(longestFirst(tables.mainTable));
     QCOMPARE(tables.mainTable.at(0).search, QStringLiteral("propersubset"));
 
@@ -289,6 +289,7 @@ void TestSearchReplace::presetZeroVocabulary()
         { u"arccot", QString(), TK_FUNCTION },
         { u"cos-1", QString(), TK_ARCSINCOSTAN },
         { u"sr", QString(), TK_SQRT },
+        { u"\u221A", QString(), TK_SQRT },
         { u"root", QString(), TK_ROOT },
         { u"arc", QString(), TK_ARC },
         { u"div", QString(), TK_LONGDIV },
@@ -337,7 +338,7 @@ void TestSearchReplace::reducedLoadAddsToLoadedTables()
     options.NumbersOnly = true;
     options.GreekLetters = QStringLiteral("xi,958,zz,1");
     tables.LoadSearchReplace(options);
-    QCOMPARE(tables.mainTable.count(), 157);
+    QCOMPARE(tables.mainTable.count(), 158);
     QVERIFY(longestFirst(tables.mainTable));
     QCOMPARE(tables.mainTable.Replace(u"zz").replacement, character(1));
     QCOMPARE(tables.macroTable.count(), 3);
@@ -345,7 +346,7 @@ void TestSearchReplace::reducedLoadAddsToLoadedTables()
 
     // The same again adds the names once more; the sort puts the later copy first.
     tables.LoadSearchReplace(options);
-    QCOMPARE(tables.mainTable.count(), 159);
+    QCOMPARE(tables.mainTable.count(), 160);
 }
 
 void TestSearchReplace::tablesAreLoadedOnceUnlessReloadIsOn()
@@ -363,7 +364,7 @@ void TestSearchReplace::tablesAreLoadedOnceUnlessReloadIsOn()
 
     text.ReloadTables = true;
     tables.LoadSearchReplace(text);
-    QCOMPARE(tables.mainTable.count(), 155);
+    QCOMPARE(tables.mainTable.count(), 156);
     QVERIFY(tables.mainTable.Find(u"kg"));
 }
 
@@ -375,7 +376,7 @@ void TestSearchReplace::switchesAddWords()
     options.PlusMinus = false;
     RyESearchReplaceTables tables;
     tables.LoadSearchReplace(options);
-    QCOMPARE(tables.mainTable.count(), 152);
+    QCOMPARE(tables.mainTable.count(), 153);
     QVERIFY(!tables.mainTable.Find(u"arc"));
     QVERIFY(!tables.mainTable.Find(u"div"));
     QVERIFY(!tables.mainTable.Find(u"+-"));
@@ -405,14 +406,14 @@ void TestSearchReplace::sharedTablesStayIndependent()
 
     first.mainTable.Add(QStringLiteral("extra"), TK_UNIT, false);
     first.macroTable.Set(QString(), TK_RAW, true);
-    QCOMPARE(first.mainTable.count(), 156);
-    QCOMPARE(second.mainTable.count(), 155);
+    QCOMPARE(first.mainTable.count(), 157);
+    QCOMPARE(second.mainTable.count(), 156);
     QCOMPARE(first.macroTable.count(), 0);
     QCOMPARE(second.macroTable.count(), 3);
 
     RyESearchReplaceTables third;
     third.LoadSearchReplace(RyEOptions(0));
-    QCOMPARE(third.mainTable.count(), 155);
+    QCOMPARE(third.mainTable.count(), 156);
     QVERIFY(!third.mainTable.Find(u"extra"));
 }
 
@@ -436,7 +437,7 @@ void TestSearchReplace::otherVocabularyIsNotTakenFromTheCache()
         RyESearchReplaceTables tables;
         tables.LoadSearchReplace(options);
         QVERIFY(tables.mainTable.Find(options.UnitsList));
-        QCOMPARE(tables.mainTable.count(), 146);
+        QCOMPARE(tables.mainTable.count(), 147);
     }
 }
 

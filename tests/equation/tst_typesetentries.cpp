@@ -51,6 +51,7 @@ void TestTypesetEntries::entries_data()
     QTest::newRow("power") << "y=x^2+1" << "entry-power.png" << 1;
     QTest::newRow("fraction") << "y=(x+1)/(x-2)" << "entry-fraction.png" << 2;
     QTest::newRow("root") << "f(x)=sqrt(x^2+1)" << "entry-root.png" << 1;
+    QTest::newRow("root signs") << "y=2√(x+1)-√sin x" << "entry-root-signs.png" << 1;
     QTest::newRow("matrix") << "(1&2 3&4)" << "entry-matrix.png" << 2;
     QTest::newRow("scripts") << "x_1^2" << "entry-scripts.png" << 1;
     QTest::newRow("nested fraction") << "y=1/(1+1/x)" << "entry-nested-fraction.png" << 3;

@@ -36,6 +36,8 @@ private slots:
     void matrixBeyondItsTablesIsCut();
     void squareRoot();
     void squareRootOfNothing();
+    void typedRootSignCoversItsRadicand_data();
+    void typedRootSignCoversItsRadicand();
     void nthRoot();
     void longDivision();
 };
@@ -369,6 +371,56 @@ void TestTypesetStructures::squareRootOfNothing()
     const int innerHeight = int(font.height() + 2 * m_options.GeneralPen.widthF());
     QCOMPARE(size.width, int(font.averageCharWidth() + RyERootRender::Slope * innerHeight));
     QCOMPARE(size.height, font.descent() + innerHeight);
+}
+
+// The radical sign typed in an entry is drawn as the square root it stands
+// for, over what the evaluation takes as its radicand: the texts under the
+// bar and those beside the root.
+void TestTypesetStructures::typedRootSignCoversItsRadicand_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("under"); // texts drawn under the bar
+    QTest::addColumn<QStringList>("before"); // texts drawn left of the root
+    QTest::addColumn<QStringList>("after"); // texts drawn right of the root
+    const QStringList none;
+    QTest::newRow("a letter") << "\u221Ax" << QStringList { "x" } << none << none;
+    QTest::newRow("a product") << "2\u221A3x+1" << QStringList { "3", "x" } << QStringList { "2" }
+                               << QStringList { "+", "1" };
+    QTest::newRow("a power") << "\u221Ax^2" << QStringList { "x", "2" } << none << none;
+    QTest::newRow("a function") << "\u221Asin x" << QStringList { "sin", "x" } << none << none;
+    QTest::newRow("a bracket") << "\u221A(x+1)x" << QStringList { "+", "1" } << none << none;
+    QTest::newRow("the typed name") << "sr sin x" << QStringList { "sin", "x" } << none << none;
+}
+
+void TestTypesetStructures::typedRootSignCoversItsRadicand()
+{
+    QFETCH(QString, typed);
+    QFETCH(QStringList, under);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    const RyEOptions options(5);
+    m_equation->Set(typed, options);
+    m_equation->GetExtent(m_painter.get(), options);
+    m_equation->Draw(m_painter.get(), 100, 300, options);
+
+    // The rising stroke, then the bar.
+    const QVector<PaintRecord> lines = recorded().ofKind(PaintRecord::Line);
+    QCOMPARE(lines.size(), 2);
+    const QLineF bar = lines.at(1).line;
+    QCOMPARE(bar.y1(), bar.y2());
+    QVERIFY(!drawnTexts().contains(QStringLiteral("\u221A")));
+    for (const QString& text : under) {
+        const PaintRecord r = recorded().text(text);
+        QVERIFY2(r.text == text, qPrintable(text));
+        // The radicand starts at the whole pixel of the bar's start.
+        QVERIFY2(r.at.x() > bar.x1() - 1 && r.at.x() < bar.x2() && r.at.y() > bar.y1(), qPrintable(text));
+    }
+    // The hook is where the root starts.
+    const double hook = recorded().ofKind(PaintRecord::Polygon).first().bounds.left();
+    for (const QString& text : before)
+        QVERIFY2(recorded().text(text).at.x() < hook, qPrintable(text));
+    for (const QString& text : after)
+        QVERIFY2(recorded().text(text).at.x() >= bar.x2(), qPrintable(text));
 }
 
 void TestTypesetStructures::nthRoot()

@@ -423,6 +423,18 @@ void TestCompile::minusSignsAndShownCharacters_data()
     QTest::newRow("pi") << "y=2\u03C0 x" << QList<QPointF> { { 1, 2 * RyPi }, { 0.5, RyPi } };
     QTest::newRow("pi before x") << "y=\u03C0x/2" << QList<QPointF> { { 1, RyPi / 2 } };
     QTest::newRow("pi over x") << "y=2\u03C0/x" << QList<QPointF> { { 4, RyPi / 2 } };
+    QTest::newRow("root sign") << "y=\u221Ax" << QList<QPointF> { { 4, 2 }, { 2.25, 1.5 } };
+    QTest::newRow("root sign over a bracket") << "y=\u221A(x+5)" << QList<QPointF> { { 4, 3 } };
+    QTest::newRow("number before a root sign") << "y=2\u221Ax" << QList<QPointF> { { 9, 6 } };
+    QTest::newRow("x before a root sign") << "y=x\u221A4" << QList<QPointF> { { 3, 6 } };
+    QTest::newRow("root of a product") << "y=\u221A3x" << QList<QPointF> { { 3, 3 }, { 12, 6 } };
+    QTest::newRow("root of a number, then x") << "y=\u221A4 x" << QList<QPointF> { { 3, 6 } };
+    QTest::newRow("root of a power") << "y=\u221Ax^2" << QList<QPointF> { { -3, 3 }, { 2, 2 } };
+    QTest::newRow("root sign in a denominator") << "y=1/\u221Ax" << QList<QPointF> { { 4, 0.5 } };
+    QTest::newRow("root sign, then minus sign") << "y=\u221Ax\u22121" << QList<QPointF> { { 9, 2 } };
+    QTest::newRow("root sign before a sine") << "y=\u221Asin x" << QList<QPointF> { { 90, 1 }, { 270, UndefinedNumber } };
+    QTest::newRow("root sign before a root sign") << "y=\u221A\u221Ax" << QList<QPointF> { { 16, 2 } };
+    QTest::newRow("root of a bracketed sine") << "y=\u221A(sin(x))" << QList<QPointF> { { 90, 1 } }; // degrees
     // clang-format on
 }
 

@@ -7,6 +7,7 @@
 #include "OptionRecordSamples.h"
 #include "RyTestSupport.h"
 
+#include <QSettings>
 #include <QtTest>
 
 #include <algorithm>
@@ -172,6 +173,8 @@ private slots:
     void oldestPlane();
     void truncatedRecordsChangeNothing();
     void damagedRecordsStaySafe();
+    void unreadableRangeReadsAsFactory_data();
+    void unreadableRangeReadsAsFactory();
 };
 
 void TestOptionStreams::initTestCase()
@@ -928,6 +931,59 @@ void TestOptionStreams::damagedRecordsStaySafe()
                 qPrintable(QStringLiteral("%1: byte %2 set to 0xff").arg(c.name).arg(i)));
         }
     }
+}
+
+// A limit or step text that an axis cannot read comes back from a document
+// or the settings as its factory text, so that what is read draws its
+// scale; every text it can read comes back as it was, degree marks on the
+// limits included.
+void TestOptionStreams::unreadableRangeReadsAsFactory_data()
+{
+    QTest::addColumn<QStringList>("stored"); // Max, Min, Major, Minor
+    QTest::addColumn<QStringList>("read");
+    const QStringList factory { "10", "-10", "2", "1" };
+    QTest::newRow("words and nothing") << QStringList { "abc", "", "x", "two" } << factory;
+    QTest::newRow("beyond the doubles") << QStringList { "1/0", "-1/0", "1/0", "0/0" } << factory;
+    QTest::newRow("root sign") << QStringList { "\u221A2", "-1", "0.5", "\u221A2" }
+                               << QStringList { "10", "-1", "0.5", "1" };
+    QTest::newRow("the undefined number")
+        << QStringList { "1000000000001.2", "-3", "1", "0.5" } << QStringList { "10", "-3", "1", "0.5" };
+    QTest::newRow("degree marks") << QStringList { "360`", "-90`", "90`", "15" }
+                                  << QStringList { "360`", "-90`", "2", "15" };
+    const QStringList shown { "2\u03C0", "\u2212\u03C0", "\u03C0/2", "0" };
+    QTest::newRow("signs the program shows") << shown << shown;
+}
+
+void TestOptionStreams::unreadableRangeReadsAsFactory()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, read);
+    const auto texts = [](const RyOptionAxis5& o) { return QStringList { o.Max, o.Min, o.Major, o.Minor }; };
+    RyOptionAxis5 source = changedAxis();
+    source.Max = stored[0];
+    source.Min = stored[1];
+    source.Major = stored[2];
+    source.Minor = stored[3];
+
+    RyOptionAxis5 fromDocument = readingAxis();
+    QCOMPARE(readInto(written(source), fromDocument).status, QDataStream::Ok);
+    QCOMPARE(texts(fromDocument), read);
+
+    RyOptionPlane5 plane;
+    plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
+    plane.yAxisOptions = source;
+    RyOptionPlane5 fromPlane;
+    fromPlane.Initialise(PT_PLANE, QStringLiteral("Plane"));
+    QCOMPARE(readInto(planeBytes(plane, 3), fromPlane).status, QDataStream::Ok);
+    QCOMPARE(texts(fromPlane.yAxisOptions), read);
+
+    const QString group = QStringLiteral("TestRange-y");
+    source.writeSettings(group);
+    RyOptionAxis5 fromSettings;
+    fromSettings.Initialise(group, false);
+    fromSettings.readSettings(group);
+    QSettings().remove(group);
+    QCOMPARE(texts(fromSettings), read);
 }
 
 QTEST_MAIN(TestOptionStreams)
