@@ -198,10 +198,15 @@ bool RyMarkedPoint::_parameterFromTexts(RyFunction5& curve)
     case FT_INVERSE:
         parameter = point.y;
         return true;
-    default:
+    case FT_POLAR:
+    case FT_INVERSEPOLAR:
+    case FT_PARAMETRIC:
         if (curve.pointLists.isEmpty())
             return false;
         break;
+    default:
+        // A point on a relation or a locus stays at its texts.
+        return true;
     }
     double nearest = 0;
     double distance = 0;
