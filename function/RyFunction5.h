@@ -955,6 +955,10 @@ private:
     // The parameter of the current list's sample nearest to p; false
     // without a defined sample. `index` gets the sample's index.
     bool _nearestSample(RyPoint p, double& parameter, int& index) const;
+    // The plane point of a polar curve whose array gives `value` at
+    // `parameter` (the angle of r = f(θ) or the radius of θ = f(r), in the
+    // plane's angle unit).
+    RyPoint _polarPoint(double parameter, double value) const;
     // The entry is typed and not unclassified, and polar or written as
     // x = f(y).
     bool _isValidPolarEntry() const;

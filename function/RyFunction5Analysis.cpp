@@ -498,12 +498,13 @@ RyPoint RyFunction5::_crossingInPlane(RyFunction5& other, CrossingParameters nea
         RyPoint va, vb;
         if (!velocity(*this, t, va) || !velocity(other, s, vb))
             break;
-        // gap(t + dt, s + ds) = gap + va dt - vb ds = 0
-        const double determinant = -va.x * vb.y + vb.x * va.y;
+        // gap(t + dt, s + ds) = gap + va dt - vb ds = 0, solved for dt and
+        // ds by Cramer's rule.
+        const double determinant = vb.x * va.y - va.x * vb.y;
         if (!(std::abs(determinant) > 0) || !std::isfinite(determinant))
             break;
-        const double dt = (-gap.x * -vb.y - -vb.x * -gap.y) / determinant;
-        const double ds = (va.x * -gap.y - va.y * -gap.x) / determinant;
+        const double dt = (gap.x * vb.y - vb.x * gap.y) / determinant;
+        const double ds = (va.x * gap.y - va.y * gap.x) / -determinant;
         bool shrunk = false;
         for (double step = 1; step > 1e-3 && !shrunk; step /= 2) {
             Gap next;

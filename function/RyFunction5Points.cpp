@@ -79,13 +79,17 @@ RyPoint RyFunction5::GetPointInverseCartesian(double a, double b, double c) cons
 
 RyPoint RyFunction5::GetPointPolar(double, double, double c) const
 {
-    const double value = Fox(c, SoftUndefinedNumber).y;
+    return _polarPoint(c, Fox(c, SoftUndefinedNumber).y);
+}
+
+RyPoint RyFunction5::_polarPoint(double parameter, double value) const
+{
     const double k = _anglesPerRadian();
-    double angle = c / k;
+    double angle = parameter / k;
     double radius = value;
     if (_isValidPolarEntry() && components.inverse) { // θ = f(r)
         angle = value / k;
-        radius = c;
+        radius = parameter;
     }
     return RyPoint(radius * std::cos(angle), radius * std::sin(angle));
 }
@@ -115,7 +119,7 @@ bool RyFunction5::PlanePointAt(double parameter, RyPoint& point)
     case FT_POLAR:
     case FT_INVERSEPOLAR: {
         const double value = _value(parameter);
-        point = GetPointPolar(0, 0, parameter);
+        point = _polarPoint(parameter, value);
         return defined(value);
     }
     case FT_PARAMETRIC:
