@@ -487,9 +487,6 @@ void TestGraphTips::rulerTip()
     QVERIFY(away.ObjectType != 33);
 }
 
-QTEST_MAIN(TestGraphTips)
-#include "tst_graphtips.moc"
-
 // The tips of a polar page, at two page sizes: turning points in the polar
 // form, radius then angle, crossings as the plane points where the curves
 // meet; each anchored where the plane shows its point.
@@ -564,3 +561,6 @@ void TestGraphTips::polarPageTips()
         }
     }
 }
+
+QTEST_MAIN(TestGraphTips)
+#include "tst_graphtips.moc"
