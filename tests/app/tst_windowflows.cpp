@@ -1786,9 +1786,12 @@ void TestWindowFlows::reopenedDocumentKeepsItsMarkedPointsOnTheirCurves()
         texts << point(i)->PointString() + point(i)->ParameterString();
         points << point(i)->point;
     }
+    // A name no record holds tells the page read from the file from this one
+    // (which may be built again at the same address).
+    page->setObjectName(QStringLiteral("page before saving"));
     saveOpenSaveKeepsTheBytes();
     QCOMPARE(brokenInvariant(), QString());
-    QVERIFY(m_window->selectedPage() != page);
+    QVERIFY(m_window->selectedPage()->objectName() != QLatin1String("page before saving"));
     QCOMPARE(m_window->selectedPage()->markedPoints().count(), 3);
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(point(i)->PointString() + point(i)->ParameterString(), texts.at(i));
