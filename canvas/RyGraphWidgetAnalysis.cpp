@@ -18,6 +18,9 @@
 namespace
 {
 
+// A curve point this near the origin lies on it.
+constexpr double OriginTolerance = 1e-10;
+
 // Curves that cross others: y = f(x), x = f(y) and the two polar kinds
 // (and a polar surface, which only a 3D page holds). Inequalities take part
 // with their boundary curve. Whether the function compiled is not asked.
@@ -39,6 +42,74 @@ QVector<int> chunkEnds(int count)
         ends.append(i);
     ends.append(count - 1);
     return ends;
+}
+
+// How far along each of the segments p0 p1 and q0 q1 they cross, as
+// fractions of their lengths (x for the first, y for the second); the
+// middles when they run parallel.
+RyPoint chordCrossing(const RyPoint& p0, const RyPoint& p1, const RyPoint& q0, const RyPoint& q1)
+{
+    const double px = p1.x - p0.x, py = p1.y - p0.y;
+    const double qx = q1.x - q0.x, qy = q1.y - q0.y;
+    const double determinant = px * qy - py * qx;
+    if (!(std::abs(determinant) > 0))
+        return RyPoint(0.5, 0.5);
+    const double rx = q0.x - p0.x, ry = q0.y - p0.y;
+    const auto within = [](double f) { return std::isfinite(f) ? std::clamp(f, 0.0, 1.0) : 0.5; };
+    return RyPoint(within((rx * qy - ry * qx) / determinant), within((rx * py - ry * px) / determinant));
+}
+
+// The parameter `fraction` of the way from sample k of a curve to the next.
+double between(const RyFunction5& f, const QVector<RyDisplayEntry>& samples, int k, double fraction)
+{
+    const double from = f.SampleParameter(samples.at(k));
+    return from + fraction * (f.SampleParameter(samples.at(k + 1)) - from);
+}
+
+bool isPolar(const RyFunction5& f)
+{
+    const RyFunctionType kind = f.components.GetType();
+    return kind == FT_POLAR || kind == FT_INVERSEPOLAR;
+}
+
+// Whether the sampled curve (the active array of f) passes through the
+// origin; `sample` is the sample nearest to where it does. The samples
+// nearest to the origin along the curve, no farther from it than their
+// neighbours are from them, are searched between those neighbours.
+bool throughOrigin(RyFunction5& f, const QVector<RyDisplayEntry>& samples, int& sample)
+{
+    const int n = samples.size();
+    const auto usable = [&samples](int i) {
+        const RyPoint& p = samples.at(i).point;
+        return std::abs(p.x) < UndefinedNumber && std::abs(p.y) < UndefinedNumber;
+    };
+    for (int i = 0; i < n; ++i) {
+        if (!usable(i))
+            continue;
+        const RyPoint& here = samples.at(i).point;
+        const double radius = std::hypot(here.x, here.y);
+        double reach = 0;
+        bool nearest = true;
+        int low = i, high = i;
+        for (const int j : { i - 1, i + 1 }) {
+            if (j < 0 || j >= n || !usable(j))
+                continue;
+            const RyPoint& there = samples.at(j).point;
+            nearest = nearest && std::hypot(there.x, there.y) >= radius;
+            reach = std::max(reach, std::hypot(there.x - here.x, there.y - here.y));
+            (j < i ? low : high) = j;
+        }
+        if (!nearest || !(radius <= 2 * reach))
+            continue;
+        double parameter = 0, distance = 0;
+        if (f.NearestParameterBetween(RyPoint(0, 0), f.SampleParameter(samples.at(low)),
+                f.SampleParameter(samples.at(high)), parameter, distance)
+            && distance < OriginTolerance) {
+            sample = i;
+            return true;
+        }
+    }
+    return false;
 }
 
 // A refinement that did not converge, or that wandered more than 100 units
@@ -133,6 +204,35 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
     const bool onEquation = first.relation == OP_EQUAL || second.relation == OP_EQUAL;
     const qint16 boundaryCount = qint16(int(first.isSystemRelation) + int(second.isSystemRelation));
 
+    // Stores a crossing found between sample k of a and sample l of b
+    // unless it is known already.
+    const auto store = [&](const RyPoint& crossing, int k, int l) {
+        const bool known = std::any_of(
+            m_intersections.cbegin(), m_intersections.cend(), [&crossing](const RyPointOfInterest& found) {
+                return std::abs(found.point.x - crossing.x) <= 1e-8
+                    && std::abs(found.point.y - crossing.y) <= 1e-8;
+            });
+        if (known)
+            return;
+        RyPointOfInterest entry;
+        entry.point = crossing;
+        const RyPoint screen = m_plane.S(crossing);
+        entry.screenPoint = QPointF(screen.x, screen.y);
+        entry.type = POI_INTERSECTION;
+        entry.fn = qint16(a);
+        entry.fn2 = qint16(b);
+        entry.id = qint16(m_intersections.size());
+        entry.onEquation = onEquation;
+        entry.boundaryCount = boundaryCount;
+        m_intersections.append(entry);
+        entry.segment = qint16(k);
+        first.intersections.append(entry);
+        entry.fn = qint16(b);
+        entry.fn2 = qint16(a);
+        entry.segment = qint16(l);
+        second.intersections.append(entry);
+    };
+
     for (int p = 0; p + 1 < endsA.size(); ++p) {
         const RyDisplayEntry& a1 = listA.at(endsA.at(p));
         const RyDisplayEntry& a2 = listA.at(endsA.at(p + 1));
@@ -154,37 +254,27 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
                     const RyPoint& k0 = listA.at(k).point;
                     const RyPoint& k1 = listA.at(k + 1).point;
                     const RyPoint start((k0.x + k1.x) * 0.5, (k0.y + k1.y) * 0.5);
-                    const RyPoint crossing = first.RefineIntersection(&second, start, expressionA);
-                    if (refinementFailed(crossing, start))
-                        continue;
-                    const bool known = std::any_of(m_intersections.cbegin(), m_intersections.cend(),
-                        [&crossing](const RyPointOfInterest& found) {
-                            return std::abs(found.point.x - crossing.x) <= 1e-8
-                                && std::abs(found.point.y - crossing.y) <= 1e-8;
-                        });
-                    if (known)
-                        continue;
-
-                    RyPointOfInterest entry;
-                    entry.point = crossing;
-                    const RyPoint screen = m_plane.S(crossing);
-                    entry.screenPoint = QPointF(screen.x, screen.y);
-                    entry.type = POI_INTERSECTION;
-                    entry.fn = qint16(a);
-                    entry.fn2 = qint16(b);
-                    entry.id = qint16(m_intersections.size());
-                    entry.onEquation = onEquation;
-                    entry.boundaryCount = boundaryCount;
-                    m_intersections.append(entry);
-                    entry.segment = qint16(k);
-                    first.intersections.append(entry);
-                    entry.fn = qint16(b);
-                    entry.fn2 = qint16(a);
-                    entry.segment = qint16(l);
-                    second.intersections.append(entry);
+                    // Where the chords cross, in each curve's own parameter,
+                    // for the curves searched in the plane.
+                    const RyPoint along = chordCrossing(k0, k1, listB.at(l).point, listB.at(l + 1).point);
+                    const RyFunction5::CrossingParameters near { between(first, listA, k, along.x),
+                        between(second, listB, l, along.y) };
+                    const RyPoint crossing = first.RefineIntersection(&second, start, expressionA, &near);
+                    if (!refinementFailed(crossing, start))
+                        store(crossing, k, l);
                 }
             }
         }
+    }
+
+    // A curve that reaches the pole in a cusp (a cardioid) only touches a
+    // curve through it there, and no chords of theirs cross: where a polar
+    // curve takes part, the pole is a crossing when both curves pass
+    // through it.
+    if (m_intersections.size() < MaxIntersections && (isPolar(first) || isPolar(second))) {
+        int k = 0, l = 0;
+        if (throughOrigin(first, listA, k) && throughOrigin(second, listB, l))
+            store(RyPoint(0, 0), k, l);
     }
 }
 

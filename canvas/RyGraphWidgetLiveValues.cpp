@@ -18,19 +18,13 @@ bool closeTo(RyPoint a, RyPoint b, double dx, double dy)
     return std::abs(a.x - b.x) <= dx && std::abs(a.y - b.y) <= dy;
 }
 
-// The plane point of a point of interest of function `fn` (the entries of a
-// function's own list do not name it). The polar kinds keep their curve's
-// own coordinates, as the sampling leaves them: (angle, radius), but
-// (radius, angle) for the turning points of a curve θ = f(r).
-RyPoint planePointOf(
-    const RyPlane5& plane, const QVector<RyFunction5>& functions, const RyPointOfInterest& poi, int fn)
+// The plane point of a point of interest. The polar kinds keep their
+// curve's own coordinates, as the sampling leaves them: (angle, radius).
+RyPoint planePointOf(const RyPlane5& plane, const RyPointOfInterest& poi)
 {
     if (poi.type == POI_POLAR_TURNING_POINT || poi.type == POI_VARIABLE_VALUE_POLAR) {
-        const bool radiusFirst = poi.type == POI_POLAR_TURNING_POINT && fn >= 0 && fn < functions.size()
-            && functions.at(fn).components.GetType() == FT_INVERSEPOLAR;
-        const double radius = radiusFirst ? poi.point.x : poi.point.y;
-        const double angle
-            = (radiusFirst ? poi.point.y : poi.point.x) / AngleSystemConversion(plane.AngleSystem());
+        const double radius = poi.point.y;
+        const double angle = poi.point.x / AngleSystemConversion(plane.AngleSystem());
         return RyPoint(radius * std::cos(angle), radius * std::sin(angle));
     }
     return poi.point;
@@ -41,7 +35,7 @@ RyPoint planePointOf(
 RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
 {
     const auto placed = [this, &old](RyPointOfInterest poi) {
-        poi.screenPoint = m_plane.S(planePointOf(m_plane, m_functions, poi, old.fn)).toQPointF();
+        poi.screenPoint = m_plane.S(planePointOf(m_plane, poi)).toQPointF();
         return poi;
     };
     const bool hasFunction = old.fn >= 0 && old.fn < m_functions.size();
@@ -140,7 +134,7 @@ bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactVa
     a.UpdateAnchor(now.point, now.screenPoint, a.Options.AnchorType, zoom);
     // S puts a point outside the visible plane at the end of an axis; no
     // anchor line points there.
-    a.AnchorInView = m_plane.Visible(planePointOf(m_plane, m_functions, now, now.fn));
+    a.AnchorInView = m_plane.Visible(planePointOf(m_plane, now));
 
     a.UpdateReplacement(QStringLiteral("$point"),
         now.PointString(&m_options.poiOptions, m_plane.AngleSystem(), exactValues, a.Options.decimalPoint,

@@ -113,6 +113,17 @@ QString ResultText(double value, int places)
     return RyC(value, places);
 }
 
+QString RoundTripText(double value)
+{
+    QString text;
+    for (int places = 6; places <= 17; ++places) {
+        text = RyC(value, places);
+        if (RyC(text, true) == value)
+            break;
+    }
+    return text;
+}
+
 // Plain decimal notation with "." as the decimal sign, whatever the process
 // locale (QString::toDouble always reads the C locale).
 static bool readPlainNumber(const QString& text, long double& value)

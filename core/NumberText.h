@@ -31,6 +31,12 @@ QString RyC(double value, int places);
 // infinity or not a number).
 QString ResultText(double value, int places);
 
+// The text of RyC(value, places) with the fewest places from 6 up that RyC
+// reads back as exactly the value; 17 places where none up to them does
+// (values below 1e-6 in magnitude lose digits there). For positions that
+// must come back from a stored text to the last bit.
+QString RoundTripText(double value);
+
 // A typed number: "pi" and "e" are factors before the first "/", "," reads as
 // "." there, an optional plain denominator follows the "/". On failure
 // UndefinedNumber when undefinedOnFailure, else 0. Independent of the

@@ -600,13 +600,45 @@ public:
     // positions and kinds bit for bit, but each step of the search takes
     // the second differences of all the points as one block.
     void RefineSecondDerivs(const QVector<int>& points, double target);
-    // The crossing of this function and `other` near `start` (a plane point),
-    // each read as y = f(x) or, for a typed x = f(y), as a function of y.
-    // This function's array `expression` (the first by default) is made
-    // active with its point list; `other` is evaluated with whatever array
-    // it has active. (SoftUndefinedNumber, SoftUndefinedNumber) when the
-    // search does not converge.
-    RyPoint RefineIntersection(RyFunction5* other, RyPoint start, int expression = 0);
+    // The curve parameters of two curves near one of their crossings: the
+    // value of each curve's own variable (x, y, the angle or r, t).
+    struct CrossingParameters {
+        double first = 0; // this function's
+        double second = 0; // the other's
+    };
+    // The crossing of this function and `other` near `start` (a plane point).
+    // Two curves y = f(x), two curves x = f(y), or one of each, are read as
+    // functions of one coordinate and searched along it. Any other pair (a
+    // polar or parametric curve in it) is searched in the plane for the two
+    // parameters at which the curves reach the same point, from `near` or,
+    // without it, from the samples of their current lists nearest to
+    // `start`; the crossing must lie within the parameters those lists
+    // span. This function's array `expression` (the first by default) is
+    // made active with its point list; `other` is evaluated with whatever
+    // array it has active. (SoftUndefinedNumber, SoftUndefinedNumber) when
+    // the search does not converge.
+    RyPoint RefineIntersection(
+        RyFunction5* other, RyPoint start, int expression = 0, const CrossingParameters* near = nullptr);
+    // The curve point at `parameter` of the active array as a plane point:
+    // (t, f(t)) for y = f(x), (f(t), t) for x = f(y), the polar point of r =
+    // f(θ) or θ = f(r) (angles in the plane's unit), (x(t), y(t)) for a
+    // parametric curve. False where the curve has no point there, and for
+    // every other kind.
+    bool PlanePointAt(double parameter, RyPoint& point);
+    // The parameter of a sample of the current list: x of y = f(x), y of
+    // x = f(y), the kept parameter of polar and parametric samples.
+    double SampleParameter(const RyDisplayEntry& sample) const;
+    // The parameter of the point of the curve nearest to plane point p: the
+    // nearest sample of the first point list (made current with its array),
+    // refined between its neighbours; `distance` is how far p lies from that
+    // curve point. False when the list holds no defined sample.
+    bool NearestParameter(RyPoint p, double& parameter, double& distance);
+    // The parameter between low and high of the point of the active array's
+    // curve nearest to plane point p, by a golden-section search, which ends
+    // at the rounding of doubles (the distance of a point on the curve falls
+    // to 0 like |t - t0|, so its comparisons stay sharp); `distance` is how
+    // far p lies from it. False when the curve has no point there.
+    bool NearestParameterBetween(RyPoint p, double low, double high, double& parameter, double& distance);
 
     // Single points of the curve, tables of values and use queries.
 
@@ -929,6 +961,20 @@ private:
     // (`inverseFunction`) near start.
     static RyPoint _crossingWithInverse(
         const RyFunction5& explicitFunction, const RyFunction5& inverseFunction, RyPoint start);
+    // The crossing of this function and `other` in the plane, by Newton steps
+    // on both parameters from `near`.
+    RyPoint _crossingInPlane(RyFunction5& other, CrossingParameters near);
+    // Whether the kind is y = f(x) or x = f(y).
+    bool _isFunctionOfOneCoordinate() const;
+    // The parameters the current list's samples span; false without samples.
+    bool _sampledParameters(double& low, double& high) const;
+    // The parameter of the current list's sample nearest to p; false
+    // without a defined sample. `index` gets the sample's index.
+    bool _nearestSample(RyPoint p, double& parameter, int& index) const;
+    // The plane point of a polar curve whose array gives `value` at
+    // `parameter` (the angle of r = f(θ) or the radius of θ = f(r), in the
+    // plane's angle unit).
+    RyPoint _polarPoint(double parameter, double value) const;
     // The entry is typed and not unclassified, and polar or written as
     // x = f(y).
     bool _isValidPolarEntry() const;

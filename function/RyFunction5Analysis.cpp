@@ -451,12 +451,33 @@ bool RyFunction5::_isWrittenInY() const
     return components.typed && components.inverse && !components.unclassified;
 }
 
-RyPoint RyFunction5::RefineIntersection(RyFunction5* other, RyPoint start, int expression)
+bool RyFunction5::_isFunctionOfOneCoordinate() const
+{
+    const RyFunctionType kind = components.GetType();
+    return kind == FT_CARTESIAN || kind == FT_INVERSE;
+}
+
+RyPoint RyFunction5::RefineIntersection(
+    RyFunction5* other, RyPoint start, int expression, const CrossingParameters* near)
 {
     const RyPoint notFound(SoftUndefinedNumber, SoftUndefinedNumber);
     SetActiveExec(expression, true);
     if (!other)
         return notFound;
+    if (!_isFunctionOfOneCoordinate() || !other->_isFunctionOfOneCoordinate()) {
+        // A polar or parametric curve reaches a crossing at a parameter of
+        // its own, which is no coordinate of the other curve.
+        CrossingParameters from;
+        if (near)
+            from = *near;
+        else {
+            int index = 0;
+            if (!_nearestSample(start, from.first, index)
+                || !other->_nearestSample(start, from.second, index))
+                return notFound;
+        }
+        return _crossingInPlane(*other, from);
+    }
     const bool thisInY = _isWrittenInY();
     const bool otherInY = other->_isWrittenInY();
     if (thisInY != otherInY) {
@@ -531,4 +552,83 @@ RyPoint RyFunction5::_crossingWithInverse(
     if (!(std::abs(b.middleValue) < ValueTolerance))
         return RyPoint(SoftUndefinedNumber, SoftUndefinedNumber);
     return RyPoint(b.middle, f._value(b.middle));
+}
+
+RyPoint RyFunction5::_crossingInPlane(RyFunction5& other, CrossingParameters near)
+{
+    const RyPoint notFound(SoftUndefinedNumber, SoftUndefinedNumber);
+    // The gap between the two curve points at parameters (t, s).
+    struct Gap {
+        RyPoint a; // this curve's point
+        double x = 0; // a - the other curve's point
+        double y = 0;
+        double size = 0; // the larger coordinate of the gap
+    };
+    const auto gapAt = [this, &other](double t, double s, Gap& gap) {
+        RyPoint b;
+        if (!PlanePointAt(t, gap.a) || !other.PlanePointAt(s, b))
+            return false;
+        gap.x = gap.a.x - b.x;
+        gap.y = gap.a.y - b.y;
+        gap.size = std::max(std::abs(gap.x), std::abs(gap.y));
+        return std::isfinite(gap.size);
+    };
+    // The velocity of a curve at parameter u, by a central difference (one
+    // sided where the curve ends on one side).
+    const auto velocity = [](RyFunction5& curve, double u, RyPoint& v) {
+        const double h = 1e-6 * std::max(1.0, std::abs(u));
+        RyPoint before, after, at;
+        const bool hasBefore = curve.PlanePointAt(u - h, before);
+        const bool hasAfter = curve.PlanePointAt(u + h, after);
+        if (hasBefore && hasAfter)
+            v = RyPoint((after.x - before.x) / (2 * h), (after.y - before.y) / (2 * h));
+        else if (curve.PlanePointAt(u, at) && (hasBefore || hasAfter))
+            v = hasAfter ? RyPoint((after.x - at.x) / h, (after.y - at.y) / h)
+                         : RyPoint((at.x - before.x) / h, (at.y - before.y) / h);
+        else
+            return false;
+        return std::isfinite(v.x) && std::isfinite(v.y);
+    };
+
+    double t = near.first;
+    double s = near.second;
+    Gap gap;
+    if (!gapAt(t, s, gap))
+        return notFound;
+    // Newton steps on both parameters, each halved until the gap shrinks;
+    // the search ends where no step shrinks it any more. Where a curve has a
+    // cusp on the crossing (a cardioid at the origin) the steps only halve
+    // the gap, so there are enough of them to reach the rounding of doubles.
+    for (int i = 0; i < 100 && gap.size > 0; ++i) {
+        RyPoint va, vb;
+        if (!velocity(*this, t, va) || !velocity(other, s, vb))
+            break;
+        // gap(t + dt, s + ds) = gap + va dt - vb ds = 0, solved for dt and
+        // ds by Cramer's rule.
+        const double determinant = vb.x * va.y - va.x * vb.y;
+        if (!(std::abs(determinant) > 0) || !std::isfinite(determinant))
+            break;
+        const double dt = (gap.x * vb.y - vb.x * gap.y) / determinant;
+        const double ds = (va.x * gap.y - va.y * gap.x) / -determinant;
+        bool shrunk = false;
+        for (double step = 1; step > 1e-3 && !shrunk; step /= 2) {
+            Gap next;
+            if (gapAt(t + step * dt, s + step * ds, next) && next.size < gap.size) {
+                t += step * dt;
+                s += step * ds;
+                gap = next;
+                shrunk = true;
+            }
+        }
+        if (!shrunk)
+            break;
+    }
+    if (!(gap.size < ValueTolerance))
+        return notFound;
+    // On the curves as they are drawn.
+    double low = 0, high = 0;
+    if ((_sampledParameters(low, high) && (t < low || t > high))
+        || (other._sampledParameters(low, high) && (s < low || s > high)))
+        return notFound;
+    return gap.a;
 }

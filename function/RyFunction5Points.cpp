@@ -8,6 +8,7 @@
 #include "equation/LinearForms.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -78,13 +79,17 @@ RyPoint RyFunction5::GetPointInverseCartesian(double a, double b, double c) cons
 
 RyPoint RyFunction5::GetPointPolar(double, double, double c) const
 {
-    const double value = Fox(c, SoftUndefinedNumber).y;
+    return _polarPoint(c, Fox(c, SoftUndefinedNumber).y);
+}
+
+RyPoint RyFunction5::_polarPoint(double parameter, double value) const
+{
     const double k = _anglesPerRadian();
-    double angle = c / k;
+    double angle = parameter / k;
     double radius = value;
     if (_isValidPolarEntry() && components.inverse) { // θ = f(r)
         angle = value / k;
-        radius = c;
+        radius = parameter;
     }
     return RyPoint(radius * std::cos(angle), radius * std::sin(angle));
 }
@@ -97,6 +102,141 @@ RyPoint RyFunction5::GetPointParametric(double, double, double c)
     const double y = Fox(c, SoftUndefinedNumber).y;
     SetActiveExec(0, false);
     return RyPoint(x, y);
+}
+
+bool RyFunction5::PlanePointAt(double parameter, RyPoint& point)
+{
+    // A value the evaluator could not give (the undefined number, or beyond
+    // it) places no point, not even an angle.
+    const auto defined = [](double v) { return std::abs(v) < UndefinedNumber - 1; };
+    switch (components.GetType()) {
+    case FT_CARTESIAN:
+        point = RyPoint(parameter, _value(parameter));
+        return defined(point.y);
+    case FT_INVERSE:
+        point = RyPoint(_value(parameter), parameter);
+        return defined(point.x);
+    case FT_POLAR:
+    case FT_INVERSEPOLAR: {
+        const double value = _value(parameter);
+        point = _polarPoint(parameter, value);
+        return defined(value);
+    }
+    case FT_PARAMETRIC:
+        point = GetPointParametric(0, 0, parameter);
+        return defined(point.x) && defined(point.y);
+    default:
+        return false;
+    }
+}
+
+double RyFunction5::SampleParameter(const RyDisplayEntry& sample) const
+{
+    switch (components.GetType()) {
+    case FT_CARTESIAN:
+        return sample.point.x;
+    case FT_INVERSE:
+        return sample.point.y;
+    default:
+        return sample.parameter;
+    }
+}
+
+bool RyFunction5::_sampledParameters(double& low, double& high) const
+{
+    if (!currentPoints || currentPoints->entries.isEmpty())
+        return false;
+    low = SampleParameter(currentPoints->entries.first());
+    high = SampleParameter(currentPoints->entries.last());
+    if (low > high)
+        std::swap(low, high);
+    return true;
+}
+
+bool RyFunction5::_nearestSample(RyPoint p, double& parameter, int& index) const
+{
+    if (!currentPoints)
+        return false;
+    const QVector<RyDisplayEntry>& samples = currentPoints->entries;
+    double best = -1;
+    for (int i = 0; i < samples.size(); ++i) {
+        const RyPoint& q = samples.at(i).point;
+        if (!(std::abs(q.x) < UndefinedNumber && std::abs(q.y) < UndefinedNumber))
+            continue;
+        const double d2 = (q.x - p.x) * (q.x - p.x) + (q.y - p.y) * (q.y - p.y);
+        if (std::isfinite(d2) && (best < 0 || d2 < best)) {
+            best = d2;
+            index = i;
+        }
+    }
+    if (best < 0)
+        return false;
+    parameter = SampleParameter(samples.at(index));
+    return true;
+}
+
+bool RyFunction5::NearestParameter(RyPoint p, double& parameter, double& distance)
+{
+    if (pointLists.isEmpty() || !isValid)
+        return false;
+    SetActiveExec(pointLists.at(0).execIndex, true);
+    int index = 0;
+    double nearest = 0;
+    if (!_nearestSample(p, nearest, index))
+        return false;
+    // The nearest curve point lies between the samples on either side of
+    // the nearest one.
+    const QVector<RyDisplayEntry>& samples = currentPoints->entries;
+    const double low = SampleParameter(samples.at(std::max(index - 1, 0)));
+    const double high = SampleParameter(samples.at(std::min(index + 1, samples.size() - 1)));
+    return NearestParameterBetween(p, low, high, parameter, distance);
+}
+
+bool RyFunction5::NearestParameterBetween(
+    RyPoint p, double low, double high, double& parameter, double& distance)
+{
+    const auto distanceAt = [this, p](double t) {
+        RyPoint q;
+        if (!PlanePointAt(t, q))
+            return std::numeric_limits<double>::infinity();
+        const double d = std::hypot(q.x - p.x, q.y - p.y);
+        return std::isfinite(d) ? d : std::numeric_limits<double>::infinity();
+    };
+    if (low > high)
+        std::swap(low, high);
+    const double first = low;
+    const double last = high;
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    double a = high - ratio * (high - low);
+    double b = low + ratio * (high - low);
+    double da = distanceAt(a);
+    double db = distanceAt(b);
+    for (int i = 0; i < 100 && a < b; ++i) {
+        if (da <= db) {
+            high = b;
+            b = a;
+            db = da;
+            a = high - ratio * (high - low);
+            da = distanceAt(a);
+        } else {
+            low = a;
+            a = b;
+            da = db;
+            b = low + ratio * (high - low);
+            db = distanceAt(b);
+        }
+    }
+    parameter = da <= db ? a : b;
+    distance = std::min(da, db);
+    // An end itself when the search found nothing nearer inside.
+    for (const double end : { first, last }) {
+        const double d = distanceAt(end);
+        if (d < distance) {
+            parameter = end;
+            distance = d;
+        }
+    }
+    return std::isfinite(distance);
 }
 
 RyPoint RyFunction5::GetPointComplex(double a, double b, double) const

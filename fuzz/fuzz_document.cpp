@@ -201,6 +201,23 @@ QVector<QByteArray> ryFuzzSeeds()
         collection.addGraphic(newPage(collection, kind.first, kind.second));
         seeds << written(collection);
     }
+    // Points on a polar and a parametric curve, which find their parameters
+    // in their texts when read.
+    collection.deleteAll();
+    RyGraphWidget* curves
+        = newPage(collection, { QStringLiteral("r=2sin(3θ)"), QStringLiteral("x=cos(t); y=sin(t)") }, false);
+    const QStringList texts[] = { { QStringLiteral("1"), QStringLiteral("0.3398369") },
+        { QStringLiteral("0.5"), QStringLiteral("0.8660254037844386") } };
+    for (int i = 0; i < 2; ++i) {
+        auto* point = new RyMarkedPoint;
+        point->functionIndex = i;
+        point->kind = i == 0 ? POI_ON_FUNCTION : POI_ON_PARAMETRIC_FUNCTION;
+        point->xText = texts[i].at(0);
+        point->yText = texts[i].at(1);
+        curves->AddMarkedPoint(point);
+    }
+    collection.addGraphic(curves);
+    seeds << written(collection);
     collection.deleteAll();
     RyGraphWidget* overlays = newPage(collection, { QStringLiteral("y=x^2-1") }, false);
     addOverlays(*overlays);

@@ -16,6 +16,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 
 double MarkedPointSensitivity = std::sqrt(10.0);
 
@@ -26,6 +27,8 @@ const QString RecordTag = QStringLiteral("RyMarkedPoint");
 constexpr quint8 RecordVersion = 3;
 // Version 2 records hold a kind that is not read.
 constexpr quint8 FirstVersion = 2;
+
+const double NotANumber = std::numeric_limits<double>::quiet_NaN();
 
 // Alpha of the marker's fill.
 constexpr int MarkerFillAlpha = 220;
@@ -59,6 +62,8 @@ bool truncatedPixel(const RyPoint& p, QPoint& pixel)
 RyMarkedPoint::RyMarkedPoint()
     : point(UndefinedNumber, UndefinedNumber)
     , screenPoint(UndefinedNumber, UndefinedNumber)
+    , m_textsParameter(NotANumber)
+    , m_textsPoint(NotANumber, NotANumber)
 {
 }
 
@@ -91,6 +96,8 @@ RyMarkedPoint& RyMarkedPoint::operator=(const RyMarkedPoint& other)
     parameter = other.parameter;
     onSlopeField = other.onSlopeField;
     m_parameterFromTexts = other.m_parameterFromTexts;
+    m_textsParameter = other.m_textsParameter;
+    m_textsPoint = other.m_textsPoint;
     selected = other.selected;
     screenPoint = other.screenPoint;
     point = other.point;
@@ -154,10 +161,19 @@ void RyMarkedPoint::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
         function = &functions[functionIndex];
         if (onSlopeField) {
             function->AddDifferentialCurve(point);
-        } else {
-            if (m_parameterFromTexts && placedOnCurve(kind))
-                _parameterFromTexts(*function);
+        } else if (!placedOnCurve(kind)) {
             function->UpdatePointEx(point, kind, parameter);
+        } else {
+            const bool read = m_parameterFromTexts && _parameterFromTexts(*function);
+            if (read)
+                m_parameterFromTexts = false;
+            function->UpdatePointEx(point, kind, parameter);
+            if (read) {
+                m_textsParameter = parameter;
+                m_textsPoint = point;
+            } else if (!m_parameterFromTexts) {
+                _textsFromParameter(*function);
+            }
         }
     }
     // Outside the visible plane the point is neither drawn nor hit nor
@@ -168,42 +184,91 @@ void RyMarkedPoint::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
     valid = true;
 }
 
-void RyMarkedPoint::_parameterFromTexts(const RyFunction5& curve)
+bool RyMarkedPoint::_parameterFromTexts(RyFunction5& curve)
 {
-    // A function that is not sampled yet cannot tell its parameter; the next
-    // regeneration tries again.
+    // A function that is not compiled and sampled cannot tell its
+    // parameter; the next regeneration tries again.
+    if (!curve.isValid)
+        return false;
+    const RyFunctionType curveKind = curve.components.GetType();
+    switch (curveKind) {
+    case FT_CARTESIAN:
+        parameter = point.x;
+        return true;
+    case FT_INVERSE:
+        parameter = point.y;
+        return true;
+    case FT_POLAR:
+    case FT_INVERSEPOLAR:
+    case FT_PARAMETRIC:
+        if (curve.pointLists.isEmpty())
+            return false;
+        break;
+    default:
+        // A point on a relation or a locus stays at its texts.
+        return true;
+    }
+    double nearest = 0;
+    double distance = 0;
+    const bool onCurve = curve.NearestParameter(point, nearest, distance);
+    if (curveKind == FT_POLAR || curveKind == FT_INVERSEPOLAR) {
+        // The texts the pointer places on a polar curve are (r, θ); a point
+        // moved by texts of an older document may hold its plane point.
+        // Whichever reading lies nearer to its curve is taken.
+        const bool angleFirst = curveKind == FT_POLAR;
+        const double polarParameter = angleFirst ? point.y : point.x;
+        const double polarValue = angleFirst ? point.x : point.y;
+        const double value = curve.Fox(polarParameter, SoftUndefinedNumber).y;
+        const double polarGap = std::abs(value - polarValue);
+        if (std::isfinite(polarGap) && std::abs(value) < UndefinedNumber
+            && (!onCurve || polarGap <= distance)) {
+            parameter = polarParameter;
+            return true;
+        }
+    }
+    if (!onCurve)
+        return false;
+    parameter = nearest;
+    return true;
+}
+
+void RyMarkedPoint::_textsFromParameter(RyFunction5& curve)
+{
+    const auto same = [](double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); };
+    if (!curve.isValid || !defined(point)
+        || (same(parameter, m_textsParameter) && same(point.x, m_textsPoint.x)
+            && same(point.y, m_textsPoint.y)))
+        return;
+    // The point was just placed at the parameter with the first point
+    // list's array active.
+    const double value = curve.Fox(parameter, SoftUndefinedNumber).y;
     switch (curve.components.GetType()) {
     case FT_CARTESIAN:
-        if (!curve.isValid)
-            return;
-        parameter = point.x;
+        xText = RoundTripText(parameter);
+        yText = RyC(point.y, -1);
         break;
     case FT_INVERSE:
-        if (!curve.isValid)
-            return;
-        parameter = point.y;
+        xText = RyC(point.x, -1);
+        yText = RoundTripText(parameter);
         break;
-    default: {
-        // The parameter of the sample nearest to the point, over every list
-        // of the curve.
-        double best = -1;
-        for (const RyDisplayList& list : curve.pointLists) {
-            for (const RyDisplayEntry& entry : list.entries) {
-                const double dx = entry.point.x - point.x;
-                const double dy = entry.point.y - point.y;
-                const double d2 = dx * dx + dy * dy;
-                if (std::isfinite(d2) && (best < 0 || d2 < best)) {
-                    best = d2;
-                    parameter = entry.parameter;
-                }
-            }
-        }
-        if (best < 0)
-            return;
+    case FT_POLAR:
+        xText = RyC(value, -1);
+        yText = RoundTripText(parameter);
         break;
+    case FT_INVERSEPOLAR:
+        xText = RoundTripText(parameter);
+        yText = RyC(value, -1);
+        break;
+    case FT_PARAMETRIC:
+        xText = RoundTripText(point.x);
+        yText = RoundTripText(point.y);
+        break;
+    default:
+        // Relations and loci place the point at its texts.
+        return;
     }
-    }
-    m_parameterFromTexts = false;
+    m_textsParameter = parameter;
+    m_textsPoint = point;
 }
 
 bool RyMarkedPoint::AmIClose(RyAllFormatPoint& pointer, RyPlane5*)
@@ -224,6 +289,7 @@ void RyMarkedPoint::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
 {
     xText = RyC(to.graphPosition.x, -1);
     yText = RyC(to.graphPosition.y, -1);
+    m_textsParameter = NotANumber;
 }
 
 void RyMarkedPoint::MoveBy(double dx, double dy, double dt)
@@ -237,6 +303,7 @@ void RyMarkedPoint::MoveBy(double dx, double dy, double dt)
     xText = moved(xText, point.x, dx);
     yText = moved(yText, point.y, dy);
     parameter += dt;
+    m_textsParameter = NotANumber;
 }
 
 bool RyMarkedPoint::ContainsConstant(QString name) const
@@ -256,6 +323,7 @@ void RyMarkedPoint::_afterReading()
 {
     onSlopeField = kind == POI_SLOPE_FIELD;
     m_parameterFromTexts = placedOnCurve(kind);
+    m_textsParameter = NotANumber;
 }
 
 bool RyMarkedPoint::loadAsV4(QDataStream& stream)

@@ -23,7 +23,15 @@ extern double MarkedPointSensitivity;
 // interest of its kind (a maximum followed while a constant moves), onto the
 // function at its parameter (kinds 24 and 25), or, on a slope-field sample,
 // it stays and seeds the slope field's solution curve through it. The texts
-// are never rewritten from the snapped position.
+// are never rewritten from a snapped position.
+//
+// A record keeps the texts but not the parameter, so the texts of a point on
+// a function follow the point wherever its parameter or its curve moves it,
+// and a point read back finds its parameter in them: x of y = f(x), y of
+// x = f(y), (r, θ) of r = f(θ) and θ = f(r) (the texts the pointer places
+// there), the nearest curve point of a parametric curve. A parameter held in
+// a text is written to the last bit, and so are both coordinates of a
+// parametric curve's point.
 class RyMarkedPoint : public RyGraphOverlay
 {
 public:
@@ -64,9 +72,11 @@ public:
     // truncated to whole pixels; deselected otherwise.
     bool SelectRect(QRect rect) override;
     // The texts become the target's graph position with 6 places; an
-    // attached point snaps again from them at the next regeneration.
+    // attached point snaps again from them at the next regeneration, a point
+    // on a function stays at its parameter and its texts follow it again.
     void MoveTo(RyAllFormatPoint from, RyAllFormatPoint to, double zoom) override;
     // Adds the offsets to the values of the texts (6 places) and `dt` to the
+    // parameter; the texts of a point on a function then follow its new
     // parameter.
     void MoveBy(double dx, double dy, double dt) override;
     // With a name: whether either text contains it. With an empty name:
@@ -106,9 +116,17 @@ private:
     // slope-field flag now, the parameter of kinds 24 and 25 from the texts
     // at the first regeneration that finds the function.
     void _afterReading();
-    void _parameterFromTexts(const RyFunction5& curve);
+    // False while the function cannot tell (not compiled or not sampled).
+    bool _parameterFromTexts(RyFunction5& curve);
+    // The texts of the point on `curve` at the parameter, in the form
+    // _parameterFromTexts reads.
+    void _textsFromParameter(RyFunction5& curve);
 
     bool m_parameterFromTexts = false;
+    // The parameter and the point the texts were last written for or read
+    // as; not a number while the texts follow nothing.
+    double m_textsParameter;
+    RyPoint m_textsPoint;
 };
 
 // The data-stream record "RyMarkedPoint", version 3: texts, function index,

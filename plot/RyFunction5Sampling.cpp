@@ -594,9 +594,13 @@ void RyFunction5::FixPointsOfInterest()
                 break;
             case POI_LOCAL_MAXIMUM:
             case POI_LOCAL_MINIMUM: {
+                // A polar turning point is held as (angle, radius), as its
+                // text reads it, also on a curve θ = f(r).
                 poi.type = POI_POLAR_TURNING_POINT;
-                const double theta = (angleFirst ? poi.point.x : poi.point.y) * k;
-                const double radius = angleFirst ? poi.point.y : poi.point.x;
+                if (!angleFirst)
+                    std::swap(poi.point.x, poi.point.y);
+                const double theta = poi.point.x * k;
+                const double radius = poi.point.y;
                 poi.screenPoint
                     = screenOf(RyPoint(radius * std::cos(theta), radius * std::sin(theta)), poi.type);
                 break;

@@ -103,6 +103,7 @@ private slots:
     void randomWalk();
     void reopenedDocumentKeepsItsOverlaysInPlace_data();
     void reopenedDocumentKeepsItsOverlaysInPlace();
+    void reopenedDocumentKeepsItsMarkedPointsOnTheirCurves();
 
     void tipsFollowTheEdits_data();
     void tipsFollowTheEdits();
@@ -1988,6 +1989,64 @@ void TestWindowFlows::reopenedDocumentKeepsItsOverlaysInPlace()
     QCOMPARE(brokenInvariant(), QString());
     QCOMPARE(boxes(), placed);
     QCOMPARE(m_window->controllerExpanded(), controllerOpen);
+}
+
+// Points marked on a polar circle, a parametric ellipse and a line, one of
+// them moved along its curve by a key, are where they were after Save and
+// Open, to the eight places their tips show; saving again writes the same
+// bytes.
+void TestWindowFlows::reopenedDocumentKeepsItsMarkedPointsOnTheirCurves()
+{
+    start();
+    typeEntries(
+        { QStringLiteral("r=2"), QStringLiteral("x=3cos(t)+4; y=2sin(t)+5"), QStringLiteral("y=x/2-6") },
+        true);
+    paintAll();
+    const QPointF on[] = { QPointF(2 * std::cos(2.52), 2 * std::sin(2.52)),
+        QPointF(4 + 3 * std::cos(1.0), 5 + 2 * std::sin(1.0)), QPointF(5, -3.5) };
+    m_window->pointsModeAction()->trigger();
+    for (const QPointF& at : on) {
+        dragOnPage(at, at);
+        paintAll();
+    }
+    RyGraphWidget* page = m_window->selectedPage();
+    QCOMPARE(page->markedPoints().count(), 3);
+    const auto point = [this](int i) {
+        return static_cast<const RyMarkedPoint*>(m_window->selectedPage()->markedPoints().at(i));
+    };
+    QCOMPARE(point(0)->kind, qint32(POI_ON_FUNCTION));
+    QCOMPARE(point(1)->kind, qint32(POI_ON_PARAMETRIC_FUNCTION));
+    QCOMPARE(point(2)->kind, qint32(POI_ON_FUNCTION));
+    // The point on the circle a step along it.
+    m_window->selectModeAction()->trigger();
+    const QPointF placed = point(0)->point.toQPointF();
+    dragOnPage(placed, placed);
+    QCOMPARE(page->currentMarkedPoint, 0);
+    QTest::keyClick(m_window->document(), Qt::Key_Right);
+    paintAll();
+    QVERIFY(point(0)->point.toQPointF() != placed);
+    QVERIFY(std::abs(std::hypot(point(0)->point.x, point(0)->point.y) - 2) < 1e-12);
+    m_expectModified = true;
+    QCOMPARE(brokenInvariant(), QString());
+
+    QStringList texts;
+    QVector<RyPoint> points;
+    for (int i = 0; i < 3; ++i) {
+        texts << point(i)->PointString() + point(i)->ParameterString();
+        points << point(i)->point;
+    }
+    // A name no record holds tells the page read from the file from this one
+    // (which may be built again at the same address).
+    page->setObjectName(QStringLiteral("page before saving"));
+    saveOpenSaveKeepsTheBytes();
+    QCOMPARE(brokenInvariant(), QString());
+    QVERIFY(m_window->selectedPage()->objectName() != QLatin1String("page before saving"));
+    QCOMPARE(m_window->selectedPage()->markedPoints().count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(point(i)->PointString() + point(i)->ParameterString(), texts.at(i));
+        QVERIFY(std::abs(point(i)->point.x - points.at(i).x) < 1e-9);
+        QVERIFY(std::abs(point(i)->point.y - points.at(i).y) < 1e-9);
+    }
 }
 
 QString TestWindowFlows::firstPaintMismatch()

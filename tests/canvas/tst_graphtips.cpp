@@ -47,6 +47,8 @@ private slots:
     void pointOfInterestValues();
     void rulerTip_data();
     void rulerTip();
+    void polarPageTips_data();
+    void polarPageTips();
 };
 
 namespace
@@ -661,6 +663,81 @@ void TestGraphTips::rulerTip()
     RyAnnotation away(&page.annotationOptions());
     page.CheckGraphTipRyD(away, pointerAt(page, ruler->finishPoint.x + 1, ruler->finishPoint.y - 3));
     QVERIFY(away.ObjectType != 33);
+}
+
+// The tips of a polar page, at two page sizes: turning points in the polar
+// form, radius then angle, crossings as the plane points where the curves
+// meet; each anchored where the plane shows its point.
+void TestGraphTips::polarPageTips_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<RyPoint>("at");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("exactText"); // with exact values found
+    QTest::addColumn<QString>("decimalText"); // with two places
+    const QString cardioid = QString::fromUtf8("r=2+2cos(θ)");
+    const QString circles[] = { QStringLiteral("r=2"), QString::fromUtf8("r=4cos(θ)") };
+    QTest::newRow("cardioid's cusp") << QStringList { cardioid } << RyPoint(0, 0) << 14
+                                     << "Polar Turning Point"
+                                     << "( 0 , pi )"
+                                     << "( 0 , pi )";
+    QTest::newRow("turning point of θ = f(r)")
+        << QStringList { QString::fromUtf8("θ=(r-2)^2+1") } << RyPoint(2 * std::cos(1.0), 2 * std::sin(1.0))
+        << 14 << "Polar Turning Point"
+        << "( 2 , 1^(rad) )"
+        << "( 2 , 1^(rad) )";
+    QTest::newRow("crossing of two circles above")
+        << QStringList { circles[0], circles[1] } << RyPoint(1, std::sqrt(3.0)) << 8
+        << "Point of Intersection"
+        << "( 1 , sr(3) )"
+        << "( 1 , 1.73 )";
+    QTest::newRow("crossing of two circles below")
+        << QStringList { circles[0], circles[1] } << RyPoint(1, -std::sqrt(3.0)) << 8
+        << "Point of Intersection"
+        << "( 1 , -1sr(3) )"
+        << "( 1 , -1.73 )";
+    QTest::newRow("rose crossing the cardioid at its cusp")
+        << QStringList { QString::fromUtf8("r=3cos(2θ)"), cardioid } << RyPoint(0, 0) << 8
+        << "Point of Intersection"
+        << "( 0 , 0 )"
+        << "( 0 , 0 )";
+}
+
+void TestGraphTips::polarPageTips()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(RyPoint, at);
+    QFETCH(int, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, exactText);
+    QFETCH(QString, decimalText);
+    const QString separator = QString(RyLocaleInfo().argumentSeparator);
+    for (const bool exact : { true, false }) {
+        const QString expected
+            = QString(exact ? exactText : decimalText).replace(QLatin1String(" , "), " " + separator + " ");
+        for (const QSize size : { QSize(400, 400), QSize(700, 450) }) {
+            RyGraphWidget page(nullptr, true, true, 1.0);
+            page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+            page.graphOptions().planeOptions.SetPlane(-5, 5, -5, 5);
+            page.graphOptions().findExactValues = exact;
+            addEntries(page, entries);
+            paintedPage(page, size.width(), size.height());
+            RyAnnotation tip(&page.annotationOptions());
+            QVERIFY(page.CheckGraphTipRyD(tip, pointerAt(page, at.x, at.y)));
+            QCOMPARE(tip.ObjectType, kind);
+            QCOMPARE(plainText(tip), name + QStringLiteral("\n$point"));
+            QCOMPARE(replacement(tip, "$point"), ryLocalised(expected));
+            const QPointF screen = page.plane().S(at).toQPointF();
+            QVERIFY2(
+                std::abs(tip.Anchor.x() - screen.x()) < 0.01 && std::abs(tip.Anchor.y() - screen.y()) < 0.01,
+                qPrintable(QStringLiteral("anchored at (%1, %2), the point is at (%3, %4)")
+                               .arg(tip.Anchor.x())
+                               .arg(tip.Anchor.y())
+                               .arg(screen.x())
+                               .arg(screen.y())));
+        }
+    }
 }
 
 QTEST_MAIN(TestGraphTips)

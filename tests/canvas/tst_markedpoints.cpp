@@ -5,6 +5,7 @@
 #include "RyTestSupport.h"
 
 #include "GraphPageSupport.h"
+#include "PointerPageSupport.h"
 
 #include "annotation/RyAnnotationList.h"
 #include "canvas/RyGraphWidget.h"
@@ -14,6 +15,7 @@
 #include "core/RyConstantSet.h"
 #include "overlays/RyMarkedPoint.h"
 
+#include <QKeyEvent>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -39,6 +41,10 @@ private slots:
     void tips();
     void annotationFollowsThePoint();
     void savedAndReopened();
+    void storedPointsFindTheirParameter_data();
+    void storedPointsFindTheirParameter();
+    void placedPointsComeBackWhereTheyWere_data();
+    void placedPointsComeBackWhereTheyWere();
     void paintAfterEditsEqualsAFreshPage_data();
     void paintAfterEditsEqualsAFreshPage();
     void picture();
@@ -179,28 +185,40 @@ void TestMarkedPoints::attachedPoints_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<double>("parameter");
     QTest::addColumn<RyPoint>("expected");
+    // The texts afterwards: a point snapped onto a point of interest keeps
+    // its own, a point on a function at its parameter gets the texts of
+    // where it is (x and y of y = f(x) and x = f(y), x and y of a parametric
+    // curve's point).
+    QTest::addColumn<QString>("xAfter");
+    QTest::addColumn<QString>("yAfter");
 
     QTest::newRow("minimum") << "y=(x-1)^2+1"
                              << "3"
-                             << "4" << 0 << 7 << 0.0 << RyPoint(1, 1);
+                             << "4" << 0 << 7 << 0.0 << RyPoint(1, 1) << "3"
+                             << "4";
     QTest::newRow("on y = f(x) at its parameter, whatever its texts")
         << "y=x^2"
         << "-3"
-        << "7" << 0 << 24 << 1.5 << RyPoint(1.5, 2.25);
+        << "7" << 0 << 24 << 1.5 << RyPoint(1.5, 2.25) << ryLocalised("1.5") << ryLocalised("2.25");
     QTest::newRow("on x = f(y) at its parameter") << "x=y^2"
                                                   << "0"
-                                                  << "0" << 0 << 24 << 2.0 << RyPoint(4, 2);
-    QTest::newRow("on a parametric curve at its parameter") << parametric("t", "2t") << "0"
-                                                            << "0" << 0 << 25 << 1.5 << RyPoint(1.5, 3);
+                                                  << "0" << 0 << 24 << 2.0 << RyPoint(4, 2) << "4"
+                                                  << "2";
+    QTest::newRow("on a parametric curve at its parameter")
+        << parametric("t", "2t") << "0"
+        << "0" << 0 << 25 << 1.5 << RyPoint(1.5, 3) << ryLocalised("1.5") << "3";
     QTest::newRow("kind 0 stays at its texts") << "y=x^2"
                                                << "1"
-                                               << "5" << 0 << 0 << 0.0 << RyPoint(1, 5);
+                                               << "5" << 0 << 0 << 0.0 << RyPoint(1, 5) << "1"
+                                               << "5";
     QTest::newRow("no point of its kind") << "y=x"
                                           << "1"
-                                          << "5" << 0 << 6 << 0.0 << RyPoint(1, 5);
+                                          << "5" << 0 << 6 << 0.0 << RyPoint(1, 5) << "1"
+                                          << "5";
     QTest::newRow("function index outside the page") << "y=x^2"
                                                      << "1"
-                                                     << "5" << 3 << 24 << 2.0 << RyPoint(1, 5);
+                                                     << "5" << 3 << 24 << 2.0 << RyPoint(1, 5) << "1"
+                                                     << "5";
 }
 
 void TestMarkedPoints::attachedPoints()
@@ -219,8 +237,8 @@ void TestMarkedPoints::attachedPoints()
     QVERIFY2(near(point->point, expected, 1e-4), qPrintable(point->PointString()));
     QCOMPARE(point->screenPoint, page.plane().S(point->point));
     QCOMPARE(point->function, fn < page.functions().size() ? &page.functions()[fn] : nullptr);
-    QCOMPARE(point->xText, xText);
-    QCOMPARE(point->yText, yText);
+    QTEST(point->xText, "xAfter");
+    QTEST(point->yText, "yAfter");
 }
 
 void TestMarkedPoints::followsTheMaximumWhileAConstantMoves()
@@ -373,6 +391,148 @@ void TestMarkedPoints::savedAndReopened()
     readList(writtenList(page.markedPoints()), moved.markedPoints());
     paintedPage(moved, Width, Height);
     QVERIFY(near(pointAt(moved, 0)->point, RyPoint(2, 4)));
+}
+
+// A stored point on a function finds its parameter again in its texts: the
+// x of y = f(x), the y of x = f(y), the (r, θ) the pointer places on a polar
+// curve, or the curve point nearest to them; written again, its record is
+// the same bytes.
+void TestMarkedPoints::storedPointsFindTheirParameter_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("xText");
+    QTest::addColumn<QString>("yText");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("parameter");
+    QTest::addColumn<RyPoint>("expected");
+    const double angle = 2.519121;
+    QTest::newRow("r = f(θ), (r, θ) as the pointer placed it")
+        << "r=2"
+        << "2" << ryLocalised("2.519121") << 24 << angle << RyPoint(2 * std::cos(angle), 2 * std::sin(angle));
+    QTest::newRow("θ = f(r), (r, θ)") << QString::fromUtf8("θ=r") << ryLocalised("1.5") << ryLocalised("1.5")
+                                      << 24 << 1.5 << RyPoint(1.5 * std::cos(1.5), 1.5 * std::sin(1.5));
+    // An older document may hold the plane point of a polar point.
+    QTest::newRow("r = f(θ), a plane point") << "r=2" << ryLocalised("1.2") << ryLocalised("1.6") << 24
+                                             << std::atan2(1.6, 1.2) << RyPoint(1.2, 1.6);
+    QTest::newRow("parametric curve") << parametric("2cos(t)", "2sin(t)") << "0"
+                                      << "2" << 25 << M_PI / 2 << RyPoint(0, 2);
+    QTest::newRow("y = f(x)") << "y=x^2" << ryLocalised("1.5") << "9" << 24 << 1.5 << RyPoint(1.5, 2.25);
+    QTest::newRow("x = f(y)") << "x=y^2"
+                              << "7"
+                              << "2" << 24 << 2.0 << RyPoint(4, 2);
+}
+
+void TestMarkedPoints::storedPointsFindTheirParameter()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, xText);
+    QFETCH(QString, yText);
+    QFETCH(int, kind);
+    QFETCH(double, parameter);
+    QFETCH(RyPoint, expected);
+    RyMarkedPointList stored;
+    auto* point = new RyMarkedPoint;
+    point->xText = xText;
+    point->yText = yText;
+    point->functionIndex = 0;
+    point->kind = kind;
+    stored.push_back(point);
+    const QByteArray bytes = writtenList(stored);
+
+    for (const QSize size : { QSize(Width, Height), QSize(700, 300) }) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        addEntries(page, { entry });
+        readList(bytes, page.markedPoints());
+        paintedPage(page, size.width(), size.height());
+        const RyMarkedPoint* read = pointAt(page, 0);
+        QVERIFY2(near(read->point, expected, 1e-12), qPrintable(read->PointString()));
+        QVERIFY(std::abs(read->parameter - parameter) < 1e-12);
+        // Painted again, nothing moves and the texts stay as read.
+        page.SetAllChange();
+        paintedPage(page, size.width(), size.height());
+        QVERIFY(near(read->point, expected, 1e-12));
+        QCOMPARE(writtenList(page.markedPoints()), bytes);
+    }
+}
+
+// Points placed on curves by the pointer and moved along them by a key come
+// back from their record where they were, to the last of the eight places
+// their text shows, on a page of another size; and their record is written
+// the same again.
+void TestMarkedPoints::placedPointsComeBackWhereTheyWere_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<RyPoint>("at");
+    QTest::addColumn<int>("kind");
+    QTest::newRow("polar circle") << "r=2" << RyPoint(2 * std::cos(2.5), 2 * std::sin(2.5)) << 24;
+    QTest::newRow("rose") << QString::fromUtf8("r=3cos(2θ)")
+                          << RyPoint(3 * std::cos(0.4) * std::cos(0.2), 3 * std::cos(0.4) * std::sin(0.2))
+                          << 24;
+    QTest::newRow("spiral θ = r") << QString::fromUtf8("θ=r") << RyPoint(3 * std::cos(3.0), 3 * std::sin(3.0))
+                                  << 24;
+    QTest::newRow("parametric ellipse")
+        << parametric("3cos(t)", "2sin(t)") << RyPoint(3 * std::cos(1.0), 2 * std::sin(1.0)) << 25;
+    QTest::newRow("y = f(x)") << "y=x*x/4" << RyPoint(3, 2.25) << 24;
+    QTest::newRow("x = f(y)") << "x=y*y/4" << RyPoint(2.25, 3) << 24;
+}
+
+void TestMarkedPoints::placedPointsComeBackWhereTheyWere()
+{
+    QFETCH(QString, entry);
+    QFETCH(RyPoint, at);
+    QFETCH(int, kind);
+    PointerPage p({ entry }, "-5", "5", "-5", "5");
+    p.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    p.relayout();
+    p.page.setMouseMode(5);
+    const QPoint pixel = p.pixelOf(at.x, at.y);
+    p.move(pixel);
+    p.press(pixel);
+    QVERIFY(p.release(pixel));
+    QCOMPARE(p.page.markedPoints().count(), 1);
+    RyMarkedPoint* point = pointAt(p.page, 0);
+    QCOMPARE(point->kind, kind);
+    p.relayout();
+    QVERIFY2(near(point->point, at, 0.1), qPrintable(point->PointString()));
+
+    struct Placed {
+        RyPoint point;
+        QString text;
+        double parameter;
+    };
+    const auto placed = [](const RyMarkedPoint* q) {
+        return Placed { q->point, q->PointString(), q->parameter };
+    };
+    const auto same = [](const Placed& a, const Placed& b) {
+        return near(a.point, b.point, 1e-9) && a.text == b.text && std::abs(a.parameter - b.parameter) < 1e-9;
+    };
+    for (const int step : { 0, 1 }) {
+        if (step == 1) {
+            // A step along the curve with the arrow key.
+            p.page.setMouseMode(0);
+            QVERIFY(p.press(point->screenPoint.toQPointF().toPoint()));
+            QVERIFY(p.release(point->screenPoint.toQPointF().toPoint()));
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QCoreApplication::sendEvent(&p.page, &right);
+            p.relayout();
+        }
+        const Placed before = placed(point);
+        const QByteArray bytes = writtenList(p.page.markedPoints());
+        RyGraphWidget reopened(nullptr, true, true, 1.0);
+        reopened.graphOptions().planeOptions = p.page.graphOptions().planeOptions;
+        addEntries(reopened, { entry });
+        readList(bytes, reopened.markedPoints());
+        paintedPage(reopened, 900, 500);
+        const Placed after = placed(pointAt(reopened, 0));
+        QVERIFY2(same(before, after),
+            qPrintable(QStringLiteral("%1 t = %2 came back at %3 t = %4")
+                           .arg(before.text)
+                           .arg(before.parameter, 0, 'g', 17)
+                           .arg(after.text)
+                           .arg(after.parameter, 0, 'g', 17)));
+        QCOMPARE(writtenList(reopened.markedPoints()), bytes);
+    }
 }
 
 void TestMarkedPoints::paintAfterEditsEqualsAFreshPage_data()

@@ -32,6 +32,8 @@ private slots:
     void crossingFlags();
     void crossingsStopAtTwoHundred();
     void threeDPageKeepsLastLists();
+    void crossingsInThePlane_data();
+    void crossingsInThePlane();
 
     void halfPlaneSides_data();
     void halfPlaneSides();
@@ -246,6 +248,82 @@ void TestPageAnalysis::threeDPageKeepsLastLists()
     QCOMPARE(page->intersections(), crossings);
     QCOMPARE(page->piecewiseLines(), lines);
     QVERIFY(page->regions().isEmpty());
+}
+
+// Curves that are not both functions of the same coordinate cross where
+// their points meet in the plane, whatever parameter each reaches them at:
+// every crossing is found, placed at its exact point and stored once, and
+// no other point is stored, at any page size.
+void TestPageAnalysis::crossingsInThePlane_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<QVector<RyPoint>>("expected");
+    const double r3 = std::sqrt(3.0);
+    QTest::newRow("two polar circles") << QStringList { "r=2", "r=4cos(θ)" } << int(AS_RADIANS)
+                                       << QVector<RyPoint> { RyPoint(1, r3), RyPoint(1, -r3) };
+    QTest::newRow("two polar circles in degrees") << QStringList { "r=4cos(θ)", "r=2" } << int(AS_DEGREES)
+                                                  << QVector<RyPoint> { RyPoint(1, r3), RyPoint(1, -r3) };
+    // The rose meets the cardioid at the same angle where
+    // 6cos²θ - 2cosθ - 5 = 0, and with a negative radius half a turn on
+    // where 6cos²θ - 2cosθ - 1 = 0; both pass through the origin.
+    QVector<RyPoint> rose { RyPoint(0, 0) };
+    const auto add = [&rose](double c, double radius) {
+        const double s = std::sqrt(1 - c * c);
+        rose << RyPoint(radius * c, radius * s) << RyPoint(radius * c, -radius * s);
+    };
+    const double sameAngle = (1 - std::sqrt(31.0)) / 6;
+    add(sameAngle, 2 + 2 * sameAngle);
+    for (const double c : { (1 + std::sqrt(7.0)) / 6, (1 - std::sqrt(7.0)) / 6 })
+        add(c, 3 * (2 * c * c - 1));
+    QTest::newRow("rose and cardioid")
+        << QStringList { "r=3cos(2θ)", "r=2+2cos(θ)" } << int(AS_RADIANS) << rose;
+    const double r2 = std::sqrt(2.0);
+    QTest::newRow("polar circle and y = x") << QStringList { "y=x", "r=2" } << int(AS_RADIANS)
+                                            << QVector<RyPoint> { RyPoint(-r2, -r2), RyPoint(r2, r2) };
+    const double x = (std::sqrt(17.0) - 1) / 2;
+    QTest::newRow("x = y^2 and a polar circle")
+        << QStringList { "x=y^2", "r=2" } << int(AS_RADIANS)
+        << QVector<RyPoint> { RyPoint(x, std::sqrt(x)), RyPoint(x, -std::sqrt(x)) };
+    QTest::newRow("spiral θ = r and a polar circle") << QStringList { "θ=r",
+        "r=2" } << int(AS_RADIANS) << QVector<RyPoint> { RyPoint(2 * std::cos(2.0), 2 * std::sin(2.0)) };
+}
+
+void TestPageAnalysis::crossingsInThePlane()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(int, angleSystem);
+    QFETCH(QVector<RyPoint>, expected);
+    for (const QSize size : { QSize(600, 600), QSize(500, 300) }) {
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().planeOptions.AngleSystem = RyAngleSystem(angleSystem);
+        page->graphOptions().planeOptions.SetPlane(-5, 5, -5, 5);
+        paintPage(*page, entries, size.width(), size.height());
+        QVector<RyPoint> found;
+        for (const RyPointOfInterest& crossing : page->intersections())
+            found << crossing.point;
+        const auto listed = [&found] {
+            QStringList texts;
+            for (const RyPoint& p : found)
+                texts << QStringLiteral("(%1, %2)").arg(p.x, 0, 'g', 12).arg(p.y, 0, 'g', 12);
+            return texts.join(QStringLiteral(" "));
+        };
+        QVERIFY2(found.size() == expected.size(), qPrintable(listed()));
+        for (const RyPoint& point : expected) {
+            const bool there = std::any_of(found.cbegin(), found.cend(), [&point](const RyPoint& p) {
+                return std::abs(p.x - point.x) < 1e-9 && std::abs(p.y - point.y) < 1e-9;
+            });
+            QVERIFY2(there,
+                qPrintable(QStringLiteral("(%1, %2) not among %3").arg(point.x).arg(point.y).arg(listed())));
+        }
+        // Each stored where the plane shows it, and in both curves' lists.
+        for (const RyPointOfInterest& crossing : page->intersections()) {
+            const RyPoint screen = page->plane().S(crossing.point);
+            QCOMPARE(crossing.screenPoint, QPointF(screen.x, screen.y));
+        }
+        QCOMPARE(page->functions().at(0).intersections.size(), expected.size());
+        QCOMPARE(page->functions().at(1).intersections.size(), expected.size());
+    }
 }
 
 void TestPageAnalysis::halfPlaneSides_data()

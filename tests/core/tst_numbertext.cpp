@@ -16,6 +16,8 @@ class TestNumberText : public QObject
 private slots:
     void numberToText_data();
     void numberToText();
+    void roundTripText_data();
+    void roundTripText();
     void textToNumber_data();
     void textToNumber();
     void textToNumberSpecialResults();
@@ -59,6 +61,30 @@ void TestNumberText::numberToText()
     QFETCH(int, places);
     QFETCH(QString, expected);
     QCOMPARE(RyC(value, places), ryLocalised(expected));
+}
+
+// The fewest places from six up that give the value back to the last bit.
+void TestNumberText::roundTripText_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("six places suffice") << 2.519121 << "2.519121";
+    QTest::newRow("whole number") << -4.0 << "-4";
+    QTest::newRow("a third") << 1.0 / 3 << "0.3333333333333333";
+    QTest::newRow("sine of one") << std::sin(1.0) << "0.8414709848078965";
+    QTest::newRow("large") << 123456.78901234567 << "123456.78901234567";
+    // Below 1e-6 seventeen places hold too few digits to come back.
+    QTest::newRow("tiny") << 3e-20 << "0";
+}
+
+void TestNumberText::roundTripText()
+{
+    QFETCH(double, value);
+    QFETCH(QString, expected);
+    const QString text = RoundTripText(value);
+    QCOMPARE(text, ryLocalised(expected));
+    if (std::abs(value) >= 1e-6)
+        QVERIFY(RyC(text, true) == value);
 }
 
 void TestNumberText::textToNumber_data()

@@ -55,6 +55,8 @@ private slots:
     void refineIntersection_data();
     void refineIntersection();
     void refineIntersectionActivatesFirstArray();
+    void refineIntersectionInThePlane_data();
+    void refineIntersectionInThePlane();
 
     void quadratic_data();
     void quadratic();
@@ -429,6 +431,89 @@ void TestNumericAnalysis::refineIntersectionActivatesFirstArray()
     QVERIFY(std::abs(crossing.x + 1.5) < 1e-7 && std::abs(crossing.y - 3.5) < 1e-7);
     QCOMPARE(f.activeExecIndex, 0);
     QCOMPARE(f.RefineIntersection(nullptr, RyPoint(0, 0)), RyPoint(SoftUndefinedNumber, SoftUndefinedNumber));
+}
+
+// Curves that are not both functions of one coordinate meet where their
+// points coincide, each at a parameter of its own: the search starts from
+// the two parameters the crossing chords give and ends on the exact point.
+void TestNumericAnalysis::refineIntersectionInThePlane_data()
+{
+    // clang-format off
+    QTest::addColumn<QStringList>("first");
+    QTest::addColumn<int>("firstKind");
+    QTest::addColumn<QStringList>("second");
+    QTest::addColumn<int>("secondKind");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<RyPoint>("near"); // the first curve's parameter, the second's
+    QTest::addColumn<RyPoint>("expected");
+    const RyPoint none(SoftUndefinedNumber, SoftUndefinedNumber);
+    const int polar = FT_POLAR;
+    const QStringList circle { "2*cos(X)", "2*sin(X)" };
+    const double r2 = std::sqrt(2.0);
+    const double r3 = std::sqrt(3.0);
+    // The circles r = 2 and r = 4cos(θ) meet at θ = ±π/3 on both.
+    QTest::newRow("two polar circles") << QStringList { "2" } << polar << QStringList { "4*cos(X)" } << polar
+                                       << int(AS_RADIANS) << RyPoint(1.0, 1.1) << RyPoint(1, r3);
+    QTest::newRow("two polar circles in degrees") << QStringList { "4*cos(X)" } << polar << QStringList { "2" }
+                                                  << polar << int(AS_DEGREES) << RyPoint(-57, -62)
+                                                  << RyPoint(1, -r3);
+    // r = 3cos(2θ) at θ = 2.2 has a negative radius: its point meets the
+    // cardioid r = 2 + 2cos(θ) half a turn on, where 6cos²θ - 2cosθ - 1 = 0.
+    const double c = (1 - std::sqrt(7.0)) / 6;
+    const double rose = 3 * (2 * c * c - 1);
+    QTest::newRow("rose and cardioid at other angles") << QStringList { "3*cos(2*X)" } << polar
+        << QStringList { "2+2*cos(X)" } << polar << int(AS_RADIANS) << RyPoint(std::acos(c) - 0.02, std::acos(c) - RyPi + 0.03)
+        << RyPoint(rose * c, rose * std::sqrt(1 - c * c));
+    QTest::newRow("polar circle and y = x") << QStringList { "2" } << polar << QStringList { "X" } << int(FT_CARTESIAN)
+                                            << int(AS_RADIANS) << RyPoint(0.7, 1.5) << RyPoint(r2, r2);
+    const double x = (std::sqrt(17.0) - 1) / 2;
+    QTest::newRow("x = y^2 and a polar circle") << QStringList { "X^2" } << int(FT_INVERSE) << QStringList { "2" }
+                                                << polar << int(AS_RADIANS) << RyPoint(-1.2, -0.7)
+                                                << RyPoint(x, -std::sqrt(x));
+    QTest::newRow("spiral θ = r and a polar circle") << QStringList { "X" } << int(FT_INVERSEPOLAR)
+                                                     << QStringList { "2" } << polar << int(AS_RADIANS)
+                                                     << RyPoint(2.1, 1.9) << RyPoint(2 * std::cos(2.0), 2 * std::sin(2.0));
+    QTest::newRow("parametric circle and y = x") << circle << int(FT_PARAMETRIC) << QStringList { "X" }
+                                                 << int(FT_CARTESIAN) << int(AS_RADIANS) << RyPoint(0.7, 1.5)
+                                                 << RyPoint(r2, r2);
+    QTest::newRow("y = x and a parametric circle") << QStringList { "X" } << int(FT_CARTESIAN) << circle
+                                                   << int(FT_PARAMETRIC) << int(AS_RADIANS) << RyPoint(-1.5, 3.8)
+                                                   << RyPoint(-r2, -r2);
+    QTest::newRow("parametric circle and x = y^2") << circle << int(FT_PARAMETRIC) << QStringList { "X^2" }
+                                                   << int(FT_INVERSE) << int(AS_RADIANS) << RyPoint(0.8, 1.2)
+                                                   << RyPoint(x, std::sqrt(x));
+    QTest::newRow("parametric circle and polar circle") << circle << int(FT_PARAMETRIC) << QStringList { "4*cos(X)" }
+                                                        << polar << int(AS_RADIANS) << RyPoint(1.1, 1.0)
+                                                        << RyPoint(1, r3);
+    QTest::newRow("circles that never meet") << QStringList { "1" } << polar << QStringList { "3" } << polar
+                                             << int(AS_RADIANS) << RyPoint(1, 1) << none;
+    QTest::newRow("undefined parameters") << QStringList { "2" } << polar << QStringList { "4*cos(X)" } << polar
+                                          << int(AS_RADIANS) << RyPoint(NaN, 1) << none;
+    // clang-format on
+}
+
+void TestNumericAnalysis::refineIntersectionInThePlane()
+{
+    QFETCH(QStringList, first);
+    QFETCH(int, firstKind);
+    QFETCH(QStringList, second);
+    QFETCH(int, secondKind);
+    QFETCH(int, angleSystem);
+    QFETCH(RyPoint, near);
+    QFETCH(RyPoint, expected);
+    m_make->setAngleSystem(RyAngleSystem(angleSystem));
+    RyFunction5 f = m_make->make(first, RyFunctionType(firstKind));
+    RyFunction5 g = m_make->make(second, RyFunctionType(secondKind));
+    const RyFunction5::CrossingParameters parameters { near.x, near.y };
+    // The start point is the plane point near the crossing; it is not read
+    // where the parameters are given.
+    const RyPoint crossing = f.RefineIntersection(&g, RyPoint(0, 0), 0, &parameters);
+    if (expected.x == SoftUndefinedNumber) {
+        QCOMPARE(crossing, expected);
+        return;
+    }
+    QVERIFY2(std::abs(crossing.x - expected.x) < 1e-12 && std::abs(crossing.y - expected.y) < 1e-12,
+        qPrintable(QStringLiteral("%1, %2").arg(crossing.x, 0, 'g', 17).arg(crossing.y, 0, 'g', 17)));
 }
 
 void TestNumericAnalysis::quadratic_data()
