@@ -17,11 +17,12 @@ if [ "$manager" = openbox ]; then
     openbox --sm-disable >/dev/null 2>&1 &
     manager_pid=$!
     trap 'kill $manager_pid 2>/dev/null; wait $manager_pid 2>/dev/null' EXIT
-    # The manager announces itself on the root window.
+    # The manager announces itself on the root window: within a minute,
+    # even on a machine busy with sanitized tests.
     tries=0
     until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         tries=$((tries + 1))
-        [ $tries -lt 100 ] || { echo "window position: openbox did not start" >&2; exit 1; }
+        [ $tries -lt 600 ] || { echo "window position: openbox did not start" >&2; exit 1; }
         sleep 0.1
     done
 fi
