@@ -206,6 +206,11 @@ bool RyFunction5::NearestParameterBetween(
         std::swap(low, high);
     const double first = low;
     const double last = high;
+    // A golden-section search run until the bracket is as narrow as doubles
+    // allow, not bracketedMinimum: on a point of the curve the distance has a
+    // corner at its minimum, where parabolic steps gain nothing and a
+    // tolerance of the root of the spacing of doubles would move the point
+    // off the texts it was read from.
     const double ratio = (std::sqrt(5.0) - 1) / 2;
     double a = high - ratio * (high - low);
     double b = low + ratio * (high - low);
