@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 // Where a function of one variable reaches zero, or its smallest value,
@@ -184,8 +185,8 @@ BracketedMinimum bracketedMinimum(const F& f, double a, double b, double x, doub
 // one this part of the way to the next sample, to tell whether the best
 // value lies between them.
 constexpr double EndProbe = 1e-6;
-// A sample this many times the size of its neighbours fell next to a pole:
-// no smooth function grows so much between samples.
+// A sample this many times the size of the function near it fell next to a
+// pole: no smooth function grows so much between samples.
 constexpr double PoleJump = 1e6;
 // A search for the smallest value still falling, when it has closed in a
 // thousandfold, by this part of the range of the values it has seen runs
@@ -199,11 +200,31 @@ inline bool runsIntoPole(const BracketedMinimum& found, double largestSeen)
     return found.earlierValue - found.value > PoleGrowth * (largestSeen - found.value);
 }
 
-// Whether a sample of this size (an absolute value) beside neighbours no
-// larger than `neighbourSize` fell next to a pole.
-inline bool besidePole(double size, double neighbourSize)
+// A sample and its size |f(x)|; a size below 0 where there is no sample.
+struct SampleSize {
+    double x = 0;
+    double size = -1;
+};
+
+// Whether the sample fell next to a pole, `magnitude` being |f| (0 or not
+// finite where f has no value): it towers over the function's scale near
+// it, the sizes of its neighbours and of |f| halfway to them. A neighbour on
+// a root of f is tiny beside every sample (cos at pi/2 is 6e-17), but
+// halfway to it |f| is of the sample's own size, while beside a pole all of
+// them are far below it. |f| halfway is read only where the neighbours
+// alone let the sample tower over them.
+template <typename F>
+bool besidePole(
+    const F& magnitude, const SampleSize& sample, const SampleSize& before, const SampleSize& after)
 {
-    return neighbourSize > 0 && size > PoleJump * neighbourSize;
+    double scale = std::max(before.size, after.size);
+    if (!(scale > 0 && sample.size > PoleJump * scale))
+        return false;
+    for (const SampleSize* neighbour : { &before, &after }) {
+        if (neighbour->size >= 0)
+            scale = std::max(scale, magnitude(0.5 * (sample.x + neighbour->x)));
+    }
+    return sample.size > PoleJump * scale;
 }
 
 // Whether |f| has no bound near the n samples at x with the sizes |f(x)|
@@ -221,7 +242,8 @@ template <typename F> bool poleNearSamples(const F& magnitude, const double* x, 
         const double right = i + 1 < n ? size[i + 1] : -1.0;
         if (!(s >= left && s >= right && (s > left || s > right)) || !(s > 0))
             continue;
-        if (besidePole(s, std::max(left, right)))
+        if (besidePole(magnitude, { x[i], s }, { i > 0 ? x[i - 1] : 0.0, left },
+                { i + 1 < n ? x[i + 1] : 0.0, right }))
             return true;
         double low;
         double high;

@@ -883,14 +883,18 @@ RyIntegralFunction::StripExtreme RyIntegralFunction::_stripExtreme(int m, bool m
     StripExtreme extreme;
     if (best < 0)
         return extreme;
-    // A best sample towering over its neighbours fell next to a pole.
-    double neighbourSize = 0;
-    for (const int j : { best - 1, best + 1 }) {
+    const auto value = [&](double x) { return signedDifference(_f(x), _g(x)); };
+    // A best sample towering over the values near it fell next to a pole;
+    // an undefined neighbour's size is infinite.
+    const auto sampleAt = [&](int j) {
+        SampleSize sample;
         if (j >= 0 && j <= m)
-            neighbourSize = std::max(
-                neighbourSize, std::abs(signedDifference(m_stripF[size_t(j)], m_stripG[size_t(j)])));
-    }
-    if (besidePole(std::abs(bestValue), neighbourSize))
+            sample = { m_stripX[size_t(j)],
+                std::abs(signedDifference(m_stripF[size_t(j)], m_stripG[size_t(j)])) };
+        return sample;
+    };
+    if (besidePole([&](double x) { return std::abs(value(x)); }, sampleAt(best), sampleAt(best - 1),
+            sampleAt(best + 1)))
         return extreme;
     extreme.found = true;
     extreme.x = m_stripX[size_t(best)];
@@ -898,7 +902,6 @@ RyIntegralFunction::StripExtreme RyIntegralFunction::_stripExtreme(int m, bool m
     extreme.g = m_stripG[size_t(best)];
     if (m < 1)
         return extreme;
-    const auto value = [&](double x) { return signedDifference(_f(x), _g(x)); };
     // The best sample and the samples beside it bracket the extreme; at an
     // end of the strip it may also lie just inside, which a value a little
     // way in tells.

@@ -12,6 +12,7 @@
 #include "canvas/RyG5UiInterface.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
+#include "core/AngleSystem.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
@@ -114,6 +115,7 @@ private slots:
     void tipsLieInsideThePage();
     void tangentToolOnAStraightLine();
     void studentChecksIntegralAndCurveLengthTips();
+    void lowerAndUpperSumsWithSamplesOnRoots();
     void tipsLeaveWithThePointer_data();
     void tipsLeaveWithThePointer();
 
@@ -1735,6 +1737,79 @@ void TestWindowFlows::studentChecksIntegralAndCurveLengthTips()
     paintAll();
     QVERIFY(arc->polyline.isEmpty());
     QCOMPARE(page->arcLengths().GetLength(0, page->constants()), QStringLiteral("Undefined"));
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A student checks the lower and upper sums of y = cos x in radians from 0
+// to 3pi/2 against values worked out strip by strip: at both window sizes
+// the strips' samples fall on pi/2 and 3pi/2, or beside them, and the sums
+// keep their values, with every strip drawn on the page.
+void TestWindowFlows::lowerAndUpperSumsWithSamplesOnRoots()
+{
+    start();
+    m_nextEdit = [](RyGraphWidget* page) {
+        page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        addEntries(*page, { QStringLiteral("y=cos(x)") });
+    };
+    m_window->editGraphic();
+    m_nextEdit = nullptr;
+    m_expectModified = true;
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    m_window->integralModeAction()->trigger();
+    dragOnPage(QPointF(1, 0.5), QPointF(4, 0.5));
+    QCOMPARE(page->integrals().count(), 1);
+    m_window->selectModeAction()->trigger();
+    paintAll();
+
+    // Exact values computed apart from each strip's extreme: the sum and
+    // the strips' sizes.
+    const struct {
+        int method;
+        const char* strips;
+        double sum, area;
+    } sums[] = {
+        { RyIntegralFunction::Minimum, "50", -1.1406313394730500861, 3.0468771456350121599 },
+        { RyIntegralFunction::Maximum, "7", 0.030973864649351347579, 2.6676799181979357150 },
+    };
+    for (const auto& sum : sums) {
+        const auto previous = RyG5UiInterface::setOverlayEditor(
+            RyOverlayKind::Integral, [&sum](RyOverlayKind kind, RyGraphWidget* edited, RyGraphOverlay*) {
+                auto* integral
+                    = static_cast<RyIntegralFunction*>(edited->integrals().at(edited->currentOverlay(kind)));
+                integral->fromText = QStringLiteral("0");
+                integral->toText = QStringLiteral("3pi/2");
+                integral->renderType = sum.method;
+                integral->divisions = QLatin1String(sum.strips);
+                return true;
+            });
+        m_menuChoice = QStringLiteral("Edit Properties...");
+        rightClickOnPage(QPointF(M_PI, -0.5));
+        RyG5UiInterface::setOverlayEditor(RyOverlayKind::Integral, previous);
+        paintAll();
+        const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
+        QCOMPARE(integral->divisions, QLatin1String(sum.strips));
+        const QString expected = QStringLiteral("Sum = %1 Area = %2").arg(RyC(sum.sum, -1), RyC(sum.area, 4));
+        for (const QSize size : { QSize(1024, 768), QSize(1100, 820) }) {
+            m_window->resize(size);
+            paintAll();
+            hoverOnPage(QPointF(M_PI, -0.5));
+            paintAll();
+            const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+            QVERIFY(page->tip().Visible);
+            QCOMPARE(tipText(page->tip()).right(expected.size()) + at, expected + at);
+            QCOMPARE(staleTip(), QString());
+            // Every strip reaches from the axis to its extreme, within the
+            // plot: none to the undefined number.
+            QCOMPARE(integral->shadePolygons.size(), QString::fromLatin1(sum.strips).toInt());
+            const QRectF plot = QRectF(page->plane().rect).adjusted(-1, -1, 1, 1);
+            for (const QVector<QPointF>& strip : integral->shadePolygons)
+                for (const QPointF& corner : strip)
+                    QVERIFY2(plot.contains(corner), qPrintable(at));
+        }
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("flow_sums_of_cos_%1.png").arg(QLatin1String(sum.strips))));
+    }
     QCOMPARE(brokenInvariant(), QString());
 }
 

@@ -152,6 +152,14 @@ void TestBracketedSearch::polesNearSamples_data()
     QTest::newRow("a narrow bump") << Curve([](double x) { return 1 / (x * x + 1e-4); }) << -1.0 << 1.0 << 30
                                    << false;
     QTest::newRow("constant") << Curve([](double) { return 2.0; }) << -1.0 << 1.0 << 30 << false;
+    // An end sample whose one neighbour lies on a root, where the curve is
+    // some 1e-16: it towers over that neighbour, not over the curve near it.
+    QTest::newRow("cos: the end beside pi/2")
+        << Curve([](double x) { return std::cos(x); }) << 0.0 << M_PI / 2 << 2 << false;
+    QTest::newRow("sin: the end beside pi")
+        << Curve([](double x) { return std::sin(x); }) << M_PI - 0.5 << M_PI + 1 << 4 << false;
+    QTest::newRow("cos: the end beside 3pi/2")
+        << Curve([](double x) { return std::cos(x); }) << M_PI << 3 * M_PI / 2 << 2 << false;
 }
 
 void TestBracketedSearch::polesNearSamples()

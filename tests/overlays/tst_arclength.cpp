@@ -4,6 +4,7 @@
 #include "core/RecordingPaintDevice.h"
 #include "tests/overlays/DocumentStreams.h"
 
+#include "core/AngleSystem.h"
 #include "core/NumberText.h"
 #include "core/RyArrowMark1.h"
 #include "core/RyConstant.h"
@@ -537,6 +538,26 @@ void TestArcLength::lengthsToTheirPlaces_data()
     QTest::newRow("line") << "y=3x-1"
                           << "-1"
                           << "2" << 3 * std::sqrt(10.0);
+    // Samples on roots beside an end, where the curve is some 1e-16: the
+    // second sample at pi/2, the last but one at pi/2, the second at pi.
+    // Each is half a period of a sine, the integral of sqrt(1 + cos^2 x)
+    // over an interval pi long (computed apart to 30 digits).
+    const double halfWave = 3.82019778902771201790476208217;
+    QTest::newRow("cos: a sample on pi/2 after the start") << "y=cos(x)"
+                                                           << "0.49pi"
+                                                           << "1.49pi" << halfWave;
+    QTest::newRow("cos: a sample on pi/2 before the stop") << "y=cos(x)"
+                                                           << "-0.49pi"
+                                                           << "0.51pi" << halfWave;
+    QTest::newRow("sin: a sample on pi after the start") << "y=sin(x)"
+                                                         << "0.99pi"
+                                                         << "1.99pi" << halfWave;
+    QTest::newRow("x^2-1: a sample on 1 after the start")
+        << "y=x^2-1"
+        << "0.98"
+        << "2.98"
+        << (2.98 * std::sqrt(1 + 4 * 2.98 * 2.98) - 0.98 * std::sqrt(1 + 4 * 0.98 * 0.98)) / 2
+            + (std::asinh(2 * 2.98) - std::asinh(2 * 0.98)) / 4;
 }
 
 void TestArcLength::lengthsToTheirPlaces()
@@ -545,8 +566,10 @@ void TestArcLength::lengthsToTheirPlaces()
     QFETCH(QString, start);
     QFETCH(QString, stop);
     QFETCH(double, length);
-    for (const QSize size : { QSize(1024, 768), QSize(800, 600) }) {
+    for (const QSize size : { QSize(1024, 768), QSize(800, 600), QSize(1250, 990) }) {
         ArcPage p({ entry }, start, stop);
+        p.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        p.page.SetAllChange();
         paintedPage(p.page, size.width(), size.height());
         QVERIFY2(std::abs(p.arc->arcLength - length) <= 5e-6 * length,
             qPrintable(QString::asprintf("%.10g, not %.10g", p.arc->arcLength, length)));

@@ -247,6 +247,10 @@ private slots:
     void upperAndLowerSums();
     void sumsAtAwkwardRanges_data();
     void sumsAtAwkwardRanges();
+    void sumsWithSamplesOnRoots_data();
+    void sumsWithSamplesOnRoots();
+    void exactTotalsWithSamplesOnRoots_data();
+    void exactTotalsWithSamplesOnRoots();
     void hitTest();
     void selectionByRectangle();
     void moving();
@@ -1049,6 +1053,174 @@ void TestIntegral::sumsAtAwkwardRanges()
         qPrintable(QString::asprintf("%.17g, not %.17g", integral->signedValue, expected[0])));
     QVERIFY2(closeTo(integral->area, expected[1]),
         qPrintable(QString::asprintf("%.17g, not %.17g", integral->area, expected[1])));
+}
+
+void TestIntegral::sumsWithSamplesOnRoots_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("strips");
+    QTest::addColumn<double>("value");
+
+    // In radians. Exact values computed apart to 20 digits from each
+    // strip's true extreme (at an end or at a turn of the curve). The
+    // strips' ends, or samples inside the strips, fall on pi/2 and 3pi/2,
+    // on pi and 2pi, on -1 and 1, where the curve is 0 give or take 1e-16:
+    // a sample beside them is no pole.
+    const QString cosine = QStringLiteral("y=cos(x)");
+    const QString sine = QStringLiteral("y=sin(x)");
+    const QString parabola = QStringLiteral("y=x^2-1");
+    const int minimum = Method::Minimum;
+    const int maximum = Method::Maximum;
+    QTest::newRow("cos, minimum, 50 strips") << cosine << "0"
+                                             << "3pi/2" << minimum << "50" << -1.1406313394730500861;
+    QTest::newRow("cos, maximum, 50 strips") << cosine << "0"
+                                             << "3pi/2" << maximum << "50" << -0.8579345062398689279;
+    QTest::newRow("cos, minimum, 7 strips") << cosine << "0"
+                                            << "3pi/2" << minimum << "7" << -1.9717429226084283549;
+    QTest::newRow("cos, maximum, 7 strips") << cosine << "0"
+                                            << "3pi/2" << maximum << "7" << 0.030973864649351347579;
+    QTest::newRow("cos, minimum, 6 strips") << cosine << "0"
+                                            << "3pi/2" << minimum << "6" << -2.1261566940646924001;
+    QTest::newRow("cos, maximum, 6 strips") << cosine << "0"
+                                            << "3pi/2" << maximum << "6" << 0.23003779612765252874;
+    QTest::newRow("sin, minimum, 10 strips") << sine << "0"
+                                             << "2pi" << minimum << "10" << -1.2258849636662698366;
+    QTest::newRow("sin, maximum, 10 strips") << sine << "0"
+                                             << "2pi" << maximum << "10" << 1.2258849636662698366;
+    QTest::newRow("sin, minimum, 7 strips") << sine << "0"
+                                            << "2pi" << minimum << "7" << -1.7726911486513843923;
+    QTest::newRow("sin, maximum, 7 strips") << sine << "0"
+                                            << "2pi" << maximum << "7" << 1.7726911486513843923;
+    QTest::newRow("x^2-1, minimum, 3 strips") << parabola << "-2"
+                                              << "2" << minimum << "3" << -2.8148148148148148148;
+    QTest::newRow("x^2-1, maximum, 3 strips") << parabola << "-2"
+                                              << "2" << maximum << "3" << 7.2592592592592592593;
+    QTest::newRow("x^2-1, minimum, 50 strips") << parabola << "-2"
+                                               << "2" << minimum << "50" << 1.0176;
+    QTest::newRow("x^2-1, maximum, 50 strips") << parabola << "-2"
+                                               << "2" << maximum << "50" << 1.6576;
+}
+
+// The lower and upper sums shown, at page sizes whose strips put samples
+// on the roots beside a strip's extreme: at 310 pixels wide the strips'
+// ends for sin and for 7 strips of cos, at 400 samples inside the strips
+// of the parabola and of 7 strips of sin, at 640 inside 7 strips of cos;
+// for 50 strips of cos at every size.
+void TestIntegral::sumsWithSamplesOnRoots()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, method);
+    QFETCH(QString, strips);
+    QFETCH(double, value);
+
+    for (const QSize size : { QSize(310, 232), QSize(400, 300), QSize(640, 480) }) {
+        IntegralPage page({ entry });
+        page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        page.add(0, from, to, method, strips);
+        paintedPage(page.page, size.width(), size.height());
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        QCOMPARE(page.page.integrals().Getintegral(0, page.page.constants()) + at, RyC(value, -1) + at);
+    }
+}
+
+void TestIntegral::exactTotalsWithSamplesOnRoots_data()
+{
+    using Antiderivative = double (*)(double);
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<double>("root");
+    // Every root the bounds may reach on any page, in order.
+    QTest::addColumn<QVector<double>>("roots");
+    QTest::addColumn<bool>("beforeEnd");
+    QTest::addColumn<int>("rotation");
+    // Of the curve and of pi times its square (the volume about the x axis).
+    QTest::addColumn<quintptr>("integral");
+    QTest::addColumn<quintptr>("volume");
+
+    const Antiderivative sinX = [](double x) { return std::sin(x); };
+    const Antiderivative cosSquared = [](double x) { return M_PI * (x / 2 + std::sin(2 * x) / 4); };
+    const Antiderivative minusCos = [](double x) { return -std::cos(x); };
+    const Antiderivative sinSquared = [](double x) { return M_PI * (x / 2 - std::sin(2 * x) / 4); };
+    const Antiderivative cubic = [](double x) { return x * x * x / 3 - x; };
+    const Antiderivative quarticSquared
+        = [](double x) { return M_PI * (std::pow(x, 5) / 5 - 2 * x * x * x / 3 + x); };
+    const auto address = [](Antiderivative f) { return quintptr(f); };
+    for (const int rotation : { 0, 1 }) {
+        const char* const solid = rotation ? ", turned about the x axis" : "";
+        for (const bool beforeEnd : { false, true }) {
+            const char* const where = beforeEnd ? "the last sample but one" : "the second sample";
+            QTest::addRow("cos: %s on pi/2%s", where, solid)
+                << "y=cos(x)" << M_PI / 2 << QVector<double> { -M_PI / 2, M_PI / 2, 3 * M_PI / 2 }
+                << beforeEnd << rotation << address(sinX) << address(cosSquared);
+            QTest::addRow("sin: %s on pi%s", where, solid)
+                << "y=sin(x)" << M_PI << QVector<double> { 0, M_PI, 2 * M_PI } << beforeEnd << rotation
+                << address(minusCos) << address(sinSquared);
+            QTest::addRow("x^2-1: %s on 1%s", where, solid)
+                << "y=x^2-1" << 1.0 << QVector<double> { -1, 1 } << beforeEnd << rotation << address(cubic)
+                << address(quarticSquared);
+        }
+    }
+}
+
+// The exact integral, its area and the volume of its solid where a sample
+// beside an end falls on a root: that end's sample is larger than its
+// neighbour by some 1e15 and still no pole. The bounds are placed on each
+// page so that the samples (one per 3 pixels, per 6 for a solid) put the
+// second, or the last but one, on the root.
+void TestIntegral::exactTotalsWithSamplesOnRoots()
+{
+    using Antiderivative = double (*)(double);
+    QFETCH(QString, entry);
+    QFETCH(double, root);
+    QFETCH(QVector<double>, roots);
+    QFETCH(bool, beforeEnd);
+    QFETCH(int, rotation);
+    QFETCH(quintptr, integral);
+    QFETCH(quintptr, volume);
+    const auto F = reinterpret_cast<Antiderivative>(integral);
+    const auto V = reinterpret_cast<Antiderivative>(volume);
+
+    const int samples = 20;
+    const double pixelsPerSample = rotation ? 6 : 3;
+    for (const QSize size : { QSize(640, 480), QSize(800, 600), QSize(1250, 990) }) {
+        IntegralPage page({ entry });
+        page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        RyIntegralFunction* shaded = page.add(0, "0", "1");
+        shaded->rotation = rotation;
+        page.page.SetAllChange();
+        paintedPage(page.page, size.width(), size.height());
+        // Half a sample's pixels spare, so that the count is sure.
+        const double width = (pixelsPerSample * samples + pixelsPerSample / 2) / page.screenWidth(0, 1);
+        const double h = width / (samples - 1);
+        const double from = root - (beforeEnd ? samples - 2 : 1) * h;
+        shaded->fromText = QString::number(from, 'g', 17);
+        shaded->toText = QString::number(from + width, 'g', 17);
+        page.page.SetAllChange();
+        paintedPage(page.page, size.width(), size.height());
+        const double a = shaded->fromValue;
+        const double b = shaded->toValue;
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        QCOMPARE(int(page.screenWidth(a, b) / pixelsPerSample), samples);
+        RyIntegralList& list = page.page.integrals();
+        RyConstantSet* constants = page.page.constants();
+        QCOMPARE(list.Getintegral(0, constants) + at, RyC(F(b) - F(a), -1) + at);
+        // The area: the integral's sizes between the roots.
+        double area = 0;
+        double start = a;
+        for (const double end : roots + QVector<double> { b }) {
+            if (end > start && end <= b) {
+                area += std::abs(F(end) - F(start));
+                start = end;
+            }
+        }
+        QCOMPARE(list.Getarea(0, constants) + at, RyC(area, 4) + at);
+        if (rotation)
+            QCOMPARE(list.getVolume(0, constants, -1) + at, RyC(V(b) - V(a), -1) + at);
+    }
 }
 
 void TestIntegral::hitTest()
