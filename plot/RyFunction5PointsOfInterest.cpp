@@ -324,7 +324,7 @@ void RyFunction5::GeneratePOIMain()
     if (kind != FT_CARTESIAN)
         return;
 
-    // 7. Vertical asymptotes at the breaks of the curve.
+    // 7. Vertical asymptotes at the breaks of the curve and where it ends.
     if (n >= 2) {
         const double threshold = usesTrig && plane->AngleSystem() != AS_RADIANS ? 1.5 : 5;
         // Walks from the sample before a break toward the next one while the
@@ -399,11 +399,6 @@ void RyFunction5::GeneratePOIMain()
             if (!inBreak && entry.penUp) {
                 d = i - 1;
                 inBreak = true;
-                if (entry.point.y == UndefinedNumber && options.VAsym) {
-                    const double spacing = entry.point.x - previous.point.x;
-                    walked(
-                        walk(previous.point.x, entry.point.x, true) - spacing / BreakWalkSteps, 1, spacing);
-                }
             } else if (inBreak && !entry.penUp) {
                 const RyDisplayEntry& lastBefore = entries.at(d);
                 if (d != 0 && i - d <= MaxBreakSamples && std::abs(lastBefore.slope) > threshold
@@ -419,12 +414,21 @@ void RyFunction5::GeneratePOIMain()
                     // y range made the break; look for the pole itself.
                     poleInBreak(d, i);
                 }
-                if (previous.point.y == UndefinedNumber && options.VAsym) {
-                    const double spacing = entry.point.x - previous.point.x;
-                    walked(walk(previous.point.x, entry.point.x, false), -1, spacing);
-                }
                 d = 0;
                 inBreak = false;
+            }
+            // Where the curve stops or starts having a value, walked from
+            // the sample that has one, drawn or off the window alike: the
+            // asymptote does not depend on how far the y range reaches.
+            const bool hadValue = previous.point.y != UndefinedNumber;
+            const bool hasValue = entry.point.y != UndefinedNumber;
+            if (hadValue != hasValue && options.VAsym) {
+                const double spacing = entry.point.x - previous.point.x;
+                if (hadValue)
+                    walked(
+                        walk(previous.point.x, entry.point.x, true) - spacing / BreakWalkSteps, 1, spacing);
+                else
+                    walked(walk(previous.point.x, entry.point.x, false), -1, spacing);
             }
         }
     }

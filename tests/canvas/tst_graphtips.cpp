@@ -553,6 +553,13 @@ void TestGraphTips::pointOfInterestValues_data()
     QTest::newRow("ln(x - 2): asymptote at 2") << "y=ln(x-2)"
                                                << "" << 6 << RyPoint(2, 0) << "Vertical Asymptote"
                                                << "x = 2";
+    // Whether the curve leaves the page before its end or is drawn down to
+    // it.
+    for (const char* reach : { "2", "5", "10" })
+        QTest::addRow("ln(x + 1): asymptote at -1, y from -%s to %s", reach, reach)
+            << "y=ln(x+1)" << QStringLiteral("-10 10 -%1 %1").arg(QLatin1String(reach)) << 6 << RyPoint(-1, 0)
+            << "Vertical Asymptote"
+            << "x = -1";
     QTest::newRow("tan x: asymptote at pi/2, radians")
         << "y=tan(x)"
         << "" << 6 << RyPoint(M_PI / 2, 0) << "Vertical Asymptote"

@@ -238,6 +238,20 @@ void TestRegeneration::verticalAsymptotes_data()
     }
     QTest::newRow("logarithm at 0") << "y=ln(x)" << int(AS_RADIANS) << -10.0 << 10.0 << 10.0
                                     << QVector<double> { 0 };
+    // Where a logarithm ends, whether its curve leaves the page before the
+    // end or is drawn down to it; a square root's end is none at any range.
+    for (const double y : { 2.0, 5.0, 10.0 }) {
+        QTest::addRow("ln(x+1), y to %g", y)
+            << "y=ln(x+1)" << int(AS_RADIANS) << -10.0 << 10.0 << y << QVector<double> { -1 };
+        QTest::addRow("ln(x-2), y to %g", y)
+            << "y=ln(x-2)" << int(AS_RADIANS) << -10.0 << 10.0 << y << QVector<double> { 2 };
+        QTest::addRow("ln(2x+1), y to %g", y)
+            << "y=ln(2x+1)" << int(AS_RADIANS) << -10.0 << 10.0 << y << QVector<double> { -0.5 };
+        QTest::addRow("-ln(3-x), y to %g", y)
+            << "y=-ln(3-x)" << int(AS_RADIANS) << -10.0 << 10.0 << y << QVector<double> { 3 };
+        QTest::addRow("sqrt(x+1)-3, y to %g", y)
+            << "y=sqrt(x+1)-3" << int(AS_RADIANS) << -10.0 << 10.0 << y << none;
+    }
 }
 
 void TestRegeneration::verticalAsymptotes()
@@ -253,7 +267,7 @@ void TestRegeneration::verticalAsymptotes()
     page.graphOptions().planeOptions.SetPlane(xMin, xMax, -yLimit, yLimit);
     addEntries(page, { entry });
     page.functions()[0].options.VAsym = true;
-    paintedPage(page, 800, 600);
+    const QImage picture = paintedPage(page, 800, 600);
     QVector<double> found;
     for (const RyPointOfInterest& poi : page.functions().at(0).pointsOfInterest)
         if (poi.type == POI_VERTICAL_ASYMPTOTE)
@@ -265,6 +279,23 @@ void TestRegeneration::verticalAsymptotes()
     const double spacing = (xMax - xMin) / 400;
     for (int i = 0; i < poles.size(); ++i)
         QVERIFY2(std::abs(found.at(i) - poles.at(i)) < spacing, qPrintable(QString::number(found.at(i))));
+    // Each drawn as a dashed line down the plot: against the page without
+    // its asymptotes, the pixels about the pole's column change in some two
+    // rows of three.
+    page.functions()[0].options.VAsym = false;
+    page.SetAllChange();
+    const QImage without = paintedPage(page, 800, 600);
+    RyPlane5& plane = page.plane();
+    for (const double pole : poles) {
+        const int x = int(plane.S(RyPoint(pole, 0)).x);
+        const int top = int(plane.ScreenTop()) + 2;
+        const int bottom = int(plane.ScreenBottom()) - 2;
+        int changed = 0;
+        for (int y = top; y < bottom; ++y)
+            changed += without.copy(x - 1, y, 3, 1) != picture.copy(x - 1, y, 3, 1);
+        QVERIFY2(changed > (bottom - top) / 2,
+            qPrintable(QStringLiteral("at %1: %2 rows of %3").arg(pole).arg(changed).arg(bottom - top)));
+    }
 }
 
 void TestRegeneration::secondRegenerationFindsNothingToDo()

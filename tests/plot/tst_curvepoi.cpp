@@ -94,6 +94,8 @@ private slots:
     void noInflectionWithoutChangeOfBend();
     void tangentAsymptotes();
     void walkedAsymptote();
+    void asymptotesWhateverTheYRange_data();
+    void asymptotesWhateverTheYRange();
     void horizontalAsymptote();
     void obliqueAsymptote_data();
     void obliqueAsymptote();
@@ -283,6 +285,48 @@ void TestCurvePOI::walkedAsymptote()
     QCOMPARE(asymptotes.size(), 1);
     QVERIFY(asymptotes.at(0).located);
     QVERIFY(asymptotes.at(0).point.x < 0 && asymptotes.at(0).point.x > -0.04);
+}
+
+void TestCurvePOI::asymptotesWhateverTheYRange_data()
+{
+    QTest::addColumn<QString>("function");
+    // The asymptotes' places; none where the curve ends with a value.
+    QTest::addColumn<QVector<double>>("asymptotes");
+    QTest::newRow("ln(x+1)") << "LN(X+1)" << QVector<double> { -1 };
+    QTest::newRow("ln(x-2)") << "LN(X-2)" << QVector<double> { 2 };
+    QTest::newRow("ln(2x+1)") << "LN(2*X+1)" << QVector<double> { -0.5 };
+    QTest::newRow("-ln(-x): the curve on the left") << "-LN(-X)" << QVector<double> { 0 };
+    QTest::newRow("ln(3-x)") << "LN(3-X)" << QVector<double> { 3 };
+    QTest::newRow("5 ln(x+1)") << "5*LN(X+1)" << QVector<double> { -1 };
+    QTest::newRow("ln(x+1)/10") << "LN(X+1)/10" << QVector<double> { -1 };
+    QTest::newRow("1/sqrt(x-1)") << "1/SQRT(X-1)" << QVector<double> { 1 };
+    QTest::newRow("sqrt(x+1): an end with a value") << "SQRT(X+1)" << QVector<double> {};
+    QTest::newRow("sqrt(x+1)-3: an end off the page") << "SQRT(X+1)-3" << QVector<double> {};
+    QTest::newRow("3-sqrt(2-x)") << "3-SQRT(2-X)" << QVector<double> {};
+    QTest::newRow("arcsin(x): ends with values") << "ASIN(X)" << QVector<double> {};
+}
+
+// A point of interest does not depend on how far the page's y range
+// reaches: the asymptote where a logarithm's curve ends is found when the
+// curve leaves the page before it reaches the place as well as when it is
+// drawn down to it.
+void TestCurvePOI::asymptotesWhateverTheYRange()
+{
+    QFETCH(QString, function);
+    QFETCH(QVector<double>, asymptotes);
+    for (const char* reach : { "2", "5", "10", "0.5" }) {
+        HandCompiledFunctions::setAxis(m_make->plane.yAxis, QLatin1String("-") + QLatin1String(reach),
+            QLatin1String(reach), QStringLiteral("1"));
+        RyFunction5 f = _make(function);
+        f.options.VAsym = true;
+        f.RegenerateAllBUTExec(false, false);
+        const QVector<RyPointOfInterest> found = ofKind(f, POI_VERTICAL_ASYMPTOTE);
+        const QString at = QStringLiteral(" with y from -%1 to %1").arg(QLatin1String(reach));
+        QCOMPARE(QString::number(found.size()) + at, QString::number(asymptotes.size()) + at);
+        for (int i = 0; i < found.size(); ++i)
+            QVERIFY2(std::abs(found.at(i).point.x - asymptotes.at(i)) < 1e-9,
+                qPrintable(QString::number(found.at(i).point.x, 'g', 17) + at));
+    }
 }
 
 void TestCurvePOI::horizontalAsymptote()
