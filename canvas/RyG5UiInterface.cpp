@@ -395,8 +395,12 @@ bool RyG5UiInterface::RefreshTip(
     const RyAllFormatPoint pointer(m_currentPoint.globalPosition, m_currentPoint.pixelPosition,
         page->plane().L(QPointF(m_currentPoint.pixelPosition)));
     RyAnnotation fresh = _hoverTip(page, pointer, annotationOptions);
-    if (sameTip(fresh, tip))
+    if (sameTip(fresh, tip)) {
+        // Shown alike, but an annotation made from it names the overlay
+        // that lies there now.
+        tip.LinkedOverlay = fresh.LinkedOverlay;
         return false;
+    }
     tip = fresh;
     return true;
 }
