@@ -100,6 +100,7 @@ void RyAnnotation::_copyFrom(const RyAnnotation& other, bool whole)
     Html = other.Html;
     LineCount = other.LineCount;
     ParameterString = other.ParameterString;
+    LinkedOverlay = other.LinkedOverlay;
     Options = other.Options;
     Rect = other.Rect;
     m_drawnShift = other.m_drawnShift;

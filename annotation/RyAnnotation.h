@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QPointF>
+#include <QPointer>
 #include <QRect>
 #include <QRectF>
 #include <QString>
@@ -252,6 +253,13 @@ public:
     int LineCount = 0;
     // The linked object as key:value text (the key "fn" and a "POI4" point).
     QString ParameterString;
+    // The overlay (integral, tangent, marked point, ruler, arc length) the
+    // annotation was made on, while it exists: the page finds the overlay's
+    // place in its list, which deletions and their undoing change, through
+    // it. Null for other objects and for an annotation read from a
+    // document, which the page links at its first refresh. Copied, never
+    // stored; a copy on another page is linked again there.
+    QPointer<QObject> LinkedOverlay;
     RyOptionsAnnotation Options;
     // The box as laid out by the last drawing.
     QRectF Rect;

@@ -395,8 +395,12 @@ bool RyG5UiInterface::RefreshTip(
     const RyAllFormatPoint pointer(m_currentPoint.globalPosition, m_currentPoint.pixelPosition,
         page->plane().L(QPointF(m_currentPoint.pixelPosition)));
     RyAnnotation fresh = _hoverTip(page, pointer, annotationOptions);
-    if (sameTip(fresh, tip))
+    if (sameTip(fresh, tip)) {
+        // Shown alike, but an annotation made from it names the overlay
+        // that lies there now.
+        tip.LinkedOverlay = fresh.LinkedOverlay;
         return false;
+    }
     tip = fresh;
     return true;
 }
@@ -1142,36 +1146,15 @@ bool RyG5UiInterface::hasOverlayEditor(OverlayKind kind)
     return bool(installedOverlayEditor(kind));
 }
 
-namespace
-{
-
-// The overlay kind that a hover tip of each hit kind names; a solid of
-// revolution is an integral's.
-struct RyTipOverlay {
-    int tipKind;
-    RyOverlayKind kind;
-};
-constexpr RyTipOverlay TipOverlays[]
-    = { { POI_HIT_RULER, RyOverlayKind::Ruler }, { POI_HIT_ARC_LENGTH, RyOverlayKind::ArcLength },
-          { POI_HIT_MARKED_POINT, RyOverlayKind::MarkedPoint }, { POI_HIT_INTEGRAL, RyOverlayKind::Integral },
-          { POI_HIT_SOLID, RyOverlayKind::Integral }, { POI_HIT_TANGENT, RyOverlayKind::Tangent } };
-
-} // namespace
-
 const RyOverlayKindRow* RyG5UiInterface::_menuTipOverlay()
 {
     RyPointOfInterest named;
     named.LoadFromTipString(RyParameterString(m_menuTip.ParameterString));
-    for (const RyTipOverlay& each : TipOverlays) {
-        if (named.type != each.tipKind)
-            continue;
-        const RyOverlayKindRow& row = overlayKind(each.kind);
-        if (named.id < 0 || named.id >= row.list(*m_page).count())
-            return nullptr;
-        m_page->*row.current = named.id;
-        return &row;
-    }
-    return nullptr;
+    const RyOverlayKindRow* row = overlayKindOfTip(named.type);
+    if (!row || named.id < 0 || named.id >= row->list(*m_page).count())
+        return nullptr;
+    m_page->*row->current = named.id;
+    return row;
 }
 
 void RyG5UiInterface::_edit()

@@ -279,10 +279,11 @@ public:
     // unchanged, when the object found is of another kind than ObjectType.
     bool refreshAnnotation(RyAnnotation& annotation, double zoom, bool exactValues, bool allKinds);
     // The object a tip's point of interest names, on the page as it is now:
-    // a crossing of the same two functions (same id, or within 0.001 in x
-    // and 0.01 in y), the overlay or curve point it belongs to, or one of
-    // the function's points of interest (same id and second function, or
-    // same kind within 1e-8; any horizontal asymptote). Failing that the old
+    // the overlay of its kind at its id (only in that overlay's list), a
+    // crossing of the same two functions (same id, or within 0.001 in x
+    // and 0.01 in y), the curve point it belongs to, or one of the
+    // function's points of interest (same id and second function, or same
+    // kind within 1e-8; any horizontal asymptote). Failing that the old
     // point with fn -1. Only existing functions and entries are read.
     RyPointOfInterest GetPoiFromOldInfo(RyPointOfInterest old);
 
@@ -514,6 +515,12 @@ private:
     void _setVariableRanges(bool anyTrigonometry);
     // Appends the four boundary relations just inside the drawn ranges.
     void _appendBoundaryRelations();
+    // For an annotation of an overlay: the overlay's index in its list now,
+    // found through the annotation's link, put into `object` and into the
+    // annotation's stored tip text (-1 while the overlay is deleted). An
+    // annotation without a link of this page is linked to the overlay at
+    // its stored index.
+    void _followLinkedOverlay(RyAnnotation& annotation, RyPointOfInterest& object);
     // The 3D and 2D parts of DrawInstructions.
     void _draw3D(QPainter* painter, int scale);
     void _draw2D(QPainter* painter, int scale, bool thumbnail);

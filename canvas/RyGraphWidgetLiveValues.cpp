@@ -5,6 +5,7 @@
 
 #include "annotation/RyAnnotationList.h"
 #include "canvas/RyGraphWidget.h"
+#include "canvas/RyOverlayKinds.h"
 #include "core/AngleSystem.h"
 #include "core/NumberText.h"
 
@@ -40,11 +41,26 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
     };
     const bool hasFunction = old.fn >= 0 && old.fn < m_functions.size();
 
-    // A ruler is found by its index alone, whatever it is attached to: the
-    // crossings and the points of interest of its functions may carry the
-    // same numbers and would take its place.
-    if (old.type == POI_HIT_RULER) {
-        return placed(old);
+    // An overlay is found in its own list alone, by its index there,
+    // whatever functions it involves: the crossings and the points of
+    // interest of its functions carry numbers of other lists and would take
+    // its place.
+    RyPointOfInterest found = old;
+    switch (old.type) {
+    case POI_HIT_TANGENT:
+        found.fn2 = -1;
+        m_tangents.UpdatePoint(found.point, found.id);
+        return placed(found);
+    case POI_HIT_MARKED_POINT:
+        m_markedPoints.UpdatePoint(found.point, found.id);
+        return placed(found);
+    case POI_HIT_INTEGRAL:
+    case POI_HIT_SOLID:
+    case POI_HIT_ARC_LENGTH:
+    case POI_HIT_RULER:
+        return placed(found);
+    default:
+        break;
     }
 
     if (old.fn2 != -1) {
@@ -59,20 +75,7 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
         }
     }
 
-    RyPointOfInterest found = old;
     switch (old.type) {
-    case POI_HIT_TANGENT:
-        if (old.fn2 != -1)
-            break;
-        found.fn2 = -1;
-        m_tangents.UpdatePoint(found.point, found.id);
-        return placed(found);
-    case POI_HIT_INTEGRAL:
-    case POI_HIT_ARC_LENGTH:
-        return placed(found);
-    case POI_HIT_MARKED_POINT:
-        m_markedPoints.UpdatePoint(found.point, found.id);
-        return placed(found);
     case POI_ON_FUNCTION:
     case POI_ON_PARAMETRIC_FUNCTION:
     case POI_ON_FIRST_DERIVATIVE:
@@ -90,8 +93,8 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
     default:
         break;
     }
-    // Any other kind (and the kinds above that name a second function): the
-    // function's own points, from the end of its list.
+    // Any other kind (and the curve points that name a second function):
+    // the function's own points, from the end of its list.
     if (hasFunction) {
         const QVector<RyPointOfInterest>& points = m_functions.at(old.fn).pointsOfInterest;
         for (int i = points.size() - 1; i >= 0; --i) {
@@ -114,6 +117,39 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
     return found;
 }
 
+void RyGraphWidget::_followLinkedOverlay(RyAnnotation& a, RyPointOfInterest& object)
+{
+    const RyOverlayKindRow* row = overlayKindOfTip(object.type);
+    if (!row) {
+        a.LinkedOverlay = nullptr;
+        return;
+    }
+    const RyGraphOverlayList& list = row->list(*this);
+    const auto indexIn = [&a](const QVector<RyGraphOverlay*>& half) {
+        for (int i = 0; i < half.size(); ++i) {
+            if (a.LinkedOverlay == static_cast<QObject*>(half.at(i)))
+                return i;
+        }
+        return -1;
+    };
+    int index = -1;
+    if (a.LinkedOverlay) {
+        index = indexIn(list.activeHalf());
+        // Linked to an overlay of another page (a copy of the annotation):
+        // linked again here, by the stored index.
+        if (index < 0 && indexIn(list.deletedHalf()) < 0)
+            a.LinkedOverlay = nullptr;
+    }
+    if (!a.LinkedOverlay) {
+        index = object.id;
+        a.LinkedOverlay = list.at(index);
+    }
+    if (index != object.id) {
+        object.id = qint16(index);
+        a.SetParameterString(QStringLiteral("id"), index);
+    }
+}
+
 void RyGraphWidget::updateAnnotations()
 {
     if (!m_annotations || m_annotations->count() == 0)
@@ -128,6 +164,7 @@ bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactVa
 {
     RyPointOfInterest old;
     old.LoadFromTipString(RyParameterString(a.ParameterString));
+    _followLinkedOverlay(a, old);
     const RyPointOfInterest now = GetPoiFromOldInfo(old);
     if (now.type != a.ObjectType)
         return false;

@@ -32,12 +32,13 @@ QString trTip(const char* text)
     return QCoreApplication::translate("RyGraphWidget", text);
 }
 
-// The end of every case: the object's tip text, the anchor, and linked,
-// moving with its point and visible.
-void finishTip(
-    RyAnnotation& tip, const RyPointOfInterest& object, RyPoint anchor, QPointF screen, RyAnchorType style)
+// The end of every case: the object's tip text, the overlay it names (if
+// any), the anchor, and linked, moving with its point and visible.
+void finishTip(RyAnnotation& tip, const RyPointOfInterest& object, RyPoint anchor, QPointF screen,
+    RyAnchorType style, RyGraphOverlay* overlay = nullptr)
 {
     tip.ParameterString = object.SaveToTipString();
+    tip.LinkedOverlay = overlay;
     tip.UpdateAnchor(anchor, screen, style, 1.0);
     tip.Anchored = true;
     tip.Options.MoveWithPoint = true;
@@ -79,7 +80,7 @@ bool RyGraphWidget::CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer
         return i >= 0 && i < m_functions.size() ? m_functions.at(i).options.Pen.color() : QColor();
     };
 
-    if (const auto* item = dynamic_cast<const RyGraphRuler*>(m_rulers.at(ruler.id));
+    if (auto* item = dynamic_cast<RyGraphRuler*>(m_rulers.at(ruler.id));
         ruler.type == POI_HIT_RULER && item) {
         tip.Clear(true);
         tip.AddReplacement(QStringLiteral("$length"), item->length(exactValues));
@@ -91,10 +92,10 @@ bool RyGraphWidget::CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer
             (item->startPoint.x + item->finishPoint.x) / 2, (item->startPoint.y + item->finishPoint.y) / 2);
         const QPointF screen(int((item->startScreenPoint.x + item->finishScreenPoint.x) / 2),
             int((item->startScreenPoint.y + item->finishScreenPoint.y) / 2));
-        finishTip(tip, ruler, middle, screen, PlainAnchor);
+        finishTip(tip, ruler, middle, screen, PlainAnchor, item);
         return true;
     }
-    if (const auto* item = dynamic_cast<const RyArcLength*>(m_arcLengths.at(arc.id));
+    if (auto* item = dynamic_cast<RyArcLength*>(m_arcLengths.at(arc.id));
         arc.type == POI_HIT_ARC_LENGTH && item) {
         tip.Clear(true);
         tip.AddReplacement(QStringLiteral("$length"), ResultText(item->arcLength, -1));
@@ -104,10 +105,10 @@ bool RyGraphWidget::CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer
         tip.ObjectType = arc.type;
         tip.FunctionIndex = arc.fn;
         setPens(tip, item->options.pen.color());
-        finishTip(tip, arc, item->middlePoint, QPointF(item->middlePixel), PlainAnchor);
+        finishTip(tip, arc, item->middlePoint, QPointF(item->middlePixel), PlainAnchor, item);
         return true;
     }
-    if (const auto* item = dynamic_cast<const RyMarkedPoint*>(m_markedPoints.at(marked.id));
+    if (auto* item = dynamic_cast<RyMarkedPoint*>(m_markedPoints.at(marked.id));
         marked.type == POI_HIT_MARKED_POINT && item) {
         tip.Clear(true);
         QString text = QStringLiteral("$point");
@@ -121,7 +122,7 @@ bool RyGraphWidget::CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer
         tip.FunctionIndex = marked.fn;
         setPens(tip, item->options.color);
         finishTip(tip, marked, item->point, QPointF(int(item->screenPoint.x), int(item->screenPoint.y)),
-            PointAnchor);
+            PointAnchor, item);
         return true;
     }
     if (crossing.type == POI_INTERSECTION) {
@@ -169,7 +170,7 @@ bool RyGraphWidget::CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer
         }
         return true;
     }
-    if (const auto* item = dynamic_cast<const RyIntegralFunction*>(m_integrals.at(integral.id));
+    if (auto* item = dynamic_cast<RyIntegralFunction*>(m_integrals.at(integral.id));
         integral.type == POI_HIT_INTEGRAL && item) {
         tip.Clear(true);
         QString text = QStringLiteral("$equation = $integral");
@@ -184,10 +185,10 @@ bool RyGraphWidget::CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer
         const QColor colour = functionColour(item->functionIndex);
         if (colour.isValid())
             setBrush(tip, LightenColor(colour, TipBrushLightness));
-        finishTip(tip, integral, integral.point, integral.screenPoint, PlainAnchor);
+        finishTip(tip, integral, integral.point, integral.screenPoint, PlainAnchor, item);
         return true;
     }
-    if (const auto* item = m_tangents.at(tangent.id); tangent.type == POI_HIT_TANGENT && item) {
+    if (auto* item = m_tangents.at(tangent.id); tangent.type == POI_HIT_TANGENT && item) {
         tip.Clear(true);
         tip.AddReplacement(
             QStringLiteral("$equation"), m_tangents.GetDisplayDerivative(tangent.id, m_constants));
@@ -200,7 +201,7 @@ bool RyGraphWidget::CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer
         const QColor colour = functionColour(item->functionIndex);
         if (colour.isValid())
             setBrush(tip, LightenColor(colour, TipBrushLightness));
-        finishTip(tip, tangent, tangent.point, tangent.screenPoint, PlainAnchor);
+        finishTip(tip, tangent, tangent.point, tangent.screenPoint, PlainAnchor, item);
         return true;
     }
     if (function.fn >= 0 && function.fn < m_functions.size()) {
@@ -244,7 +245,7 @@ bool RyGraphWidget::CheckGraphTip3D(RyAnnotation& tip, RyAllFormatPoint pointer)
         finishTip(tip, function, function.point, QPointF(pointer.pixelPosition), PlainAnchor);
         found = true;
     }
-    if (const auto* item = dynamic_cast<const RyIntegralFunction*>(m_integrals.at(volume.id));
+    if (auto* item = dynamic_cast<RyIntegralFunction*>(m_integrals.at(volume.id));
         volume.type == POI_HIT_SOLID && item) {
         tip.Clear(true);
         tip.AddReplacement(QStringLiteral("$volume"), m_integrals.getVolume(volume.id, m_constants));
@@ -256,7 +257,7 @@ bool RyGraphWidget::CheckGraphTip3D(RyAnnotation& tip, RyAllFormatPoint pointer)
         const QColor colour = m_functions.value(item->functionIndex).options.Pen.color();
         if (item->functionIndex >= 0 && item->functionIndex < m_functions.size())
             setBrush(tip, LightenColor(colour, TipBrushLightness));
-        finishTip(tip, volume, volume.point, volume.screenPoint, PlainAnchor);
+        finishTip(tip, volume, volume.point, volume.screenPoint, PlainAnchor, item);
         found = true;
     }
     return found;

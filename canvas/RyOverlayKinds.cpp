@@ -16,6 +16,7 @@
 #include "overlays/RyIntegralList.h"
 #include "overlays/RyMarkedPoint.h"
 #include "overlays/RyMarkedPointList.h"
+#include "overlays/RyPointOfInterest.h"
 #include "overlays/RyTableOfValues.h"
 #include "overlays/RyTableOfValuesList.h"
 #include "overlays/RyTangentLine.h"
@@ -227,4 +228,21 @@ const RyOverlayKindRow rows[] = {
 const RyOverlayKindRow& overlayKind(RyOverlayKind kind)
 {
     return rows[static_cast<int>(kind)];
+}
+
+const RyOverlayKindRow* overlayKindOfTip(int tipKind)
+{
+    struct TipOverlay {
+        int tipKind;
+        RyOverlayKind kind;
+    };
+    static constexpr TipOverlay tipOverlays[] = { { POI_HIT_RULER, RyOverlayKind::Ruler },
+        { POI_HIT_ARC_LENGTH, RyOverlayKind::ArcLength },
+        { POI_HIT_MARKED_POINT, RyOverlayKind::MarkedPoint }, { POI_HIT_INTEGRAL, RyOverlayKind::Integral },
+        { POI_HIT_SOLID, RyOverlayKind::Integral }, { POI_HIT_TANGENT, RyOverlayKind::Tangent } };
+    for (const TipOverlay& each : tipOverlays) {
+        if (each.tipKind == tipKind)
+            return &overlayKind(each.kind);
+    }
+    return nullptr;
 }

@@ -75,6 +75,11 @@ struct RyOverlayKindRow {
 
 // The row of a kind.
 const RyOverlayKindRow& overlayKind(RyOverlayKind kind);
+// The row of the kind of overlay that a hover tip (or annotation) of the
+// point-of-interest kind `tipKind` names, its index in the list being the
+// tip's id; a solid of revolution is an integral's. Null for the kinds that
+// name no overlay.
+const RyOverlayKindRow* overlayKindOfTip(int tipKind);
 
 // Every kind, in the order of the page's current indices.
 inline constexpr RyOverlayKind AllOverlayKinds[]

@@ -104,6 +104,8 @@ QString RyAngleMeasure::GetStandardAngle() const
 
 QString AngleString(double radians, RyAngleMeasureUnit unit, int decimals)
 {
+    if (isAngleSystem(unit) && (radians == UndefinedNumber || !std::isfinite(radians)))
+        return ResultText(UndefinedNumber, decimals);
     switch (unit) {
     case AS_DEGREES: {
         QString text = RyC(radians * DegreesPerRadian, decimals);
@@ -120,14 +122,19 @@ QString AngleString(double radians, RyAngleMeasureUnit unit, int decimals)
         const int places = decimals == -1 ? 6 : decimals;
         const double degrees = RyRound(radians * DegreesPerRadian, places);
         const double quarters = 4 * degrees;
-        if (std::fabs(quarters - std::round(quarters)) <= 1e-5) {
+        const double rounded = RyRound(radians, places);
+        const bool wholeQuarters = std::fabs(quarters - std::round(quarters)) <= 1e-5;
+        // An angle shown as zero is a plain 0: no multiple of pi, no unit.
+        if (wholeQuarters ? std::round(quarters) == 0 : rounded == 0)
+            return QStringLiteral("0");
+        if (wholeQuarters) {
             // A whole number of quarter degrees: an exact multiple of pi/1440,
             // brought to lowest terms by exact fraction arithmetic.
             RyEExtendedFraction fraction(RyC(8 * degrees, 0) + QStringLiteral("pi/1440"));
             fraction.Add(QStringLiteral("0"));
             return fraction.Get();
         }
-        return RyC(RyRound(radians, places), -1) + QStringLiteral("^(rad)");
+        return RyC(rounded, -1) + QStringLiteral("^(rad)");
     }
     default:
         return QString();

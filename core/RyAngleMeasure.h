@@ -41,5 +41,6 @@ private:
 // The text of an angle for coordinate texts, in the program's linear equation
 // notation: degrees with a degree sign, grads with "^g", radians as a multiple
 // of pi when the angle is a whole number of quarter degrees and with "^(rad)"
-// otherwise. Empty for an unknown unit.
+// otherwise; a radian angle shown as zero is a plain "0". "Undefined" for an
+// angle that does not exist; empty for an unknown unit.
 QString AngleString(double radians, RyAngleMeasureUnit unit, int decimals);

@@ -409,36 +409,11 @@ void RyIntegralFunction::RegeneratePoints(RyGraphWidget* page, RyConstantSet* co
         _regenpointsfinish();
         valid = true;
     } else if (firstCurve) {
-        if (threeD) {
+        // A rotation outside 0..2, from a damaged record, builds nothing.
+        if (threeD)
             _regenerateRotate(page, constants);
-        } else if (rotation == 0) {
-            switch (renderType) {
-            case Exact:
-                _regenerateintegral(page);
-                break;
-            case Trapezium:
-                _regeneratetrapezium(page, constants);
-                break;
-            case Simpsons:
-                _regeneratesimpsons(page, constants);
-                break;
-            case Minimum:
-            case Maximum:
-                _regenerateminmax(page, constants, renderType == Maximum);
-                break;
-            case Midpoint:
-                _regeneratemid(page, constants);
-                break;
-            case Left:
-                _regenerateleft(page, constants);
-                break;
-            case Right:
-                _regenerateright(page, constants);
-                break;
-            default:
-                break;
-            }
-        }
+        else if (rotation == 0)
+            _regenerateMethod(page, constants);
         valid = true;
     }
     _endPolygons();
@@ -446,6 +421,36 @@ void RyIntegralFunction::RegeneratePoints(RyGraphWidget* page, RyConstantSet* co
         std::swap(m_lastInputs, m_currentInputs);
     else
         m_lastInputs.reset();
+}
+
+void RyIntegralFunction::_regenerateMethod(RyGraphWidget* page, RyConstantSet* constants)
+{
+    switch (renderType) {
+    case Exact:
+        _regenerateintegral(page);
+        break;
+    case Trapezium:
+        _regeneratetrapezium(page, constants);
+        break;
+    case Simpsons:
+        _regeneratesimpsons(page, constants);
+        break;
+    case Minimum:
+    case Maximum:
+        _regenerateminmax(page, constants, renderType == Maximum);
+        break;
+    case Midpoint:
+        _regeneratemid(page, constants);
+        break;
+    case Left:
+        _regenerateleft(page, constants);
+        break;
+    case Right:
+        _regenerateright(page, constants);
+        break;
+    default:
+        break;
+    }
 }
 
 void RyIntegralFunction::_regenpointsprep(RyGraphWidget* page)
@@ -1071,6 +1076,17 @@ void RyIntegralFunction::_regenerateRotate(RyGraphWidget* page, RyConstantSet* c
     }
     qCDebug(ryDebug) << "volume = " << volume;
     _regenpointsfinish();
+    if (renderType != Exact) {
+        // A sum is worth what its strips add up to, on a page in 3D as in
+        // 2D; the solid and its volume are the region's. Its strips are
+        // not drawn in 3D.
+        const double solidVolume = volume;
+        signedValue = 0;
+        area = 0;
+        _regenerateMethod(page, constants);
+        volume = solidVolume;
+        _beginPolygons();
+    }
     _buildSolid(constants);
 }
 

@@ -117,8 +117,9 @@ public:
 
     // The solid of revolution, or the flat region of an unturned integral on
     // a page in 3D: samples the outline of the region (one sample per 6
-    // pixels, per 3 against the y axis), computes the signed value, area and
-    // volume, and builds the 3D elements in the base's space.
+    // pixels, per 3 against the y axis), computes the volume and the signed
+    // value and area (a sum's are its strips', as in 2D), and builds the 3D
+    // elements in the base's space.
     void _regenerateRotate(RyGraphWidget* page, RyConstantSet* constants);
     // Turns both vectors by one sweep step (10 degrees) about the axis of
     // the rotation; unchanged for rotation 0.
@@ -190,6 +191,8 @@ private:
     // The last step of a sum: the totals undefined unless every strip had
     // its heights, then the common last step.
     void _finishSum(bool defined);
+    // The 2D outline or strips of the integral's method, and its totals.
+    void _regenerateMethod(RyGraphWidget* page, RyConstantSet* constants);
     // The exact integral: its outline through samples 3 pixels apart, its
     // totals from _exactTotals.
     void _regenerateintegral(RyGraphWidget* page);

@@ -116,6 +116,7 @@ private slots:
     void tangentToolOnAStraightLine();
     void studentChecksIntegralAndCurveLengthTips();
     void lowerAndUpperSumsWithSamplesOnRoots();
+    void annotationOfASumBesideASolid();
     void tipsLeaveWithThePointer_data();
     void tipsLeaveWithThePointer();
 
@@ -1810,6 +1811,100 @@ void TestWindowFlows::lowerAndUpperSumsWithSamplesOnRoots()
         m_window->document()->grab().save(
             ryTestOutputPath(QStringLiteral("flow_sums_of_cos_%1.png").arg(QLatin1String(sum.strips))));
     }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A teacher annotates a midpoint sum of 8 strips of y = 4 - x^2 over 0..2
+// (5.34375), then adds the exact integral over the same bounds (16/3) and
+// turns it about the x axis: the annotation keeps showing the sum's value,
+// in 3D at two window sizes, back in 2D after an undo, after the sum is
+// deleted and restored behind the solid's integral, and after the document
+// is saved and opened again.
+void TestWindowFlows::annotationOfASumBesideASolid()
+{
+    start();
+    typeEntries({ QStringLiteral("y=4-x^2") });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    // The properties dialog puts the integral the tip names over 0..2,
+    // with the method and strips given.
+    const auto addIntegral = [&](int method, const QString& strips) {
+        m_window->integralModeAction()->trigger();
+        dragOnPage(QPointF(0, 8), QPointF(2, 8));
+        m_window->selectModeAction()->trigger();
+        paintAll();
+        const auto previous = RyG5UiInterface::setOverlayEditor(
+            RyOverlayKind::Integral, [&](RyOverlayKind kind, RyGraphWidget* edited, RyGraphOverlay*) {
+                auto* integral
+                    = static_cast<RyIntegralFunction*>(edited->integrals().at(edited->currentOverlay(kind)));
+                integral->fromText = QStringLiteral("0");
+                integral->toText = QStringLiteral("2");
+                integral->renderType = method;
+                integral->divisions = strips;
+                return true;
+            });
+        m_menuChoice = QStringLiteral("Edit Properties...");
+        rightClickOnPage(QPointF(1, 1));
+        RyG5UiInterface::setOverlayEditor(RyOverlayKind::Integral, previous);
+        paintAll();
+    };
+    const auto annotationText = [this] {
+        const RyAnnotationList* list = m_window->selectedPage()->annotations();
+        return list->count() == 1 ? tipText(*list->at(0))
+                                  : QStringLiteral("%1 annotations").arg(list->count());
+    };
+    const QString sum = ryLocalised("Sum = 5.34");
+
+    addIntegral(RyIntegralFunction::Midpoint, QStringLiteral("8"));
+    m_menuChoice = QStringLiteral("Add Annotation");
+    rightClickOnPage(QPointF(1, 1));
+    paintAll();
+    QCOMPARE(annotationText(), sum);
+
+    addIntegral(RyIntegralFunction::Exact, QString());
+    QCOMPARE(page->integrals().count(), 2);
+    QCOMPARE(page->integrals().Getintegral(1, page->constants(), 2), ryLocalised("5.33"));
+    m_menuChoice = QStringLiteral("Rotate Around x Axis");
+    rightClickOnPage(QPointF(1, 1));
+    paintAll();
+    QVERIFY(page->in3DMode());
+    for (const QSize size : { QSize(1000, 760), QSize(1250, 990) }) {
+        m_window->resize(size);
+        paintAll();
+        QCOMPARE(annotationText(), sum);
+    }
+    m_window->document()->grab().save(ryTestOutputPath(QStringLiteral("flow_sum_annotation_in_3d.png")));
+    m_expectModified = true;
+    QCOMPARE(brokenInvariant(), QString());
+
+    m_window->editUndo();
+    paintAll();
+    QVERIFY(!page->in3DMode());
+    QCOMPARE(annotationText(), sum);
+    m_window->editRedo();
+    paintAll();
+    QVERIFY(page->in3DMode());
+    QCOMPARE(annotationText(), sum);
+
+    // Everything selected and deleted, then the deletion undone: the sum
+    // comes back after the solid's integral.
+    const RyGraphOverlay* sumIntegral = page->integrals().at(0);
+    m_window->selectAllAction()->trigger();
+    QTest::keyClick(m_window->document(), Qt::Key_Delete);
+    paintAll();
+    QCOMPARE(page->integrals().count(), 0);
+    m_window->editUndo();
+    paintAll();
+    QCOMPARE(page->integrals().count(), 2);
+    QCOMPARE(page->integrals().activeHalf().indexOf(const_cast<RyGraphOverlay*>(sumIntegral)), 1);
+    QCOMPARE(annotationText(), sum);
+    QCOMPARE(brokenInvariant(), QString());
+
+    saveOpenSaveKeepsTheBytes();
+    m_expectModified = false;
+    page = m_window->selectedPage();
+    QVERIFY(page->in3DMode());
+    QCOMPARE(annotationText(), sum);
     QCOMPARE(brokenInvariant(), QString());
 }
 

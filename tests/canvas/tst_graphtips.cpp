@@ -689,6 +689,10 @@ void TestGraphTips::polarPageTips_data()
                                      << "Polar Turning Point"
                                      << "( 0 , pi )"
                                      << "( 0 , pi )";
+    QTest::newRow("cardioid's point on the x axis")
+        << QStringList { cardioid } << RyPoint(4, 0) << 14 << "Polar Turning Point"
+        << "( 4 , 0 )"
+        << "( 4 , 0 )";
     QTest::newRow("turning point of θ = f(r)")
         << QStringList { QString::fromUtf8("θ=(r-2)^2+1") } << RyPoint(2 * std::cos(1.0), 2 * std::sin(1.0))
         << 14 << "Polar Turning Point"

@@ -6,12 +6,15 @@
 #include "annotation/RyGAnnotationList.h"
 #include "canvas/RyGraphWidget.h"
 #include "core/Geometry.h"
+#include "core/LoadingGeneration.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyLocaleInfo.h"
 #include "core/RyPen.h"
 #include "equation/LinearForms.h"
+#include "overlays/DocumentStreams.h"
+#include "overlays/RyArcLength.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyIntegralList.h"
@@ -41,6 +44,10 @@ private slots:
     void rulerLengthFollowsItsEnds();
     void integralAnnotationsFollowTheirBound_data();
     void integralAnnotationsFollowTheirBound();
+    void sumAnnotationBesideASolid_data();
+    void sumAnnotationBesideASolid();
+    void overlayAnnotationFollowsItsOwnObject_data();
+    void overlayAnnotationFollowsItsOwnObject();
     void turningPointFollowsItsConstant();
     void listUpdateRefreshesAsThePage();
     void polarPointsAreAnchoredOnTheirCurve_data();
@@ -356,8 +363,12 @@ void TestLiveValues::integralAnnotationsFollowTheirBound_data()
 {
     QTest::addColumn<int>("rotation");
     QTest::addColumn<QString>("key");
-    QTest::newRow("integral") << 0 << "$integral";
-    QTest::newRow("solid of revolution") << 1 << "$volume";
+    QTest::addColumn<bool>("between");
+    QTest::newRow("integral") << 0 << "$integral" << false;
+    QTest::newRow("solid of revolution") << 1 << "$volume" << false;
+    // The curves cross: the page's crossings of the two functions are no
+    // stand-ins for the integral.
+    QTest::newRow("integral between crossing curves") << 0 << "$integral" << true;
 }
 
 // An annotation made from the tip of an integral whose upper bound is the
@@ -366,11 +377,16 @@ void TestLiveValues::integralAnnotationsFollowTheirBound()
 {
     QFETCH(int, rotation);
     QFETCH(QString, key);
+    QFETCH(bool, between);
     RyGraphWidget page(nullptr, true, true, 1.0);
-    addEntries(page, { "y=x+1" });
+    addEntries(page, between ? QStringList { "y=x+1", "y=x^2" } : QStringList { "y=x+1" });
     page.constants()->constant(QStringLiteral("a"))->setValue(2);
     auto* integral = new RyIntegralFunction;
     integral->functionIndex = 0;
+    if (between) {
+        integral->secondIndex = 1;
+        integral->betweenFunctions = true;
+    }
     integral->fromText = QStringLiteral("0");
     integral->toText = QStringLiteral("a");
     integral->rotation = rotation;
@@ -379,7 +395,7 @@ void TestLiveValues::integralAnnotationsFollowTheirBound()
 
     RyAnnotation tip(&page.annotationOptions());
     if (rotation == 0) {
-        const RyPoint s = page.plane().S(RyPoint(1, 1));
+        const RyPoint s = page.plane().S(RyPoint(1, 1.5));
         const QPoint pixel(int(std::lround(s.x)), int(std::lround(s.y)));
         QVERIFY(page.CheckGraphTipRyD(tip, RyAllFormatPoint(pixel, pixel, page.plane().L(QPointF(pixel)))));
     } else {
@@ -413,11 +429,217 @@ void TestLiveValues::integralAnnotationsFollowTheirBound()
     QCOMPARE(replacement(*annotation, "$equation"), list.Getequation(0, page.constants()));
     QVERIFY(replacement(*annotation, "$equation").contains(QLatin1Char('3')));
     if (rotation == 0) {
-        // The integral of x + 1 from 0 to 3.
-        QCOMPARE(after, QStringLiteral("7.5"));
+        // The integral of x + 1, less x^2 between the curves, from 0 to 3.
+        QCOMPARE(after, ryLocalised(between ? "-1.5" : "7.5"));
     } else {
         QCOMPARE(replacement(*annotation, "$around"), list.getRotatedString(0));
     }
+}
+
+void TestLiveValues::sumAnnotationBesideASolid_data()
+{
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("strips");
+    QTest::addColumn<QString>("shown");
+    // y = 4 - x^2 on 0..2, whose exact integral is 16/3 (5.33).
+    QTest::newRow("midpoint, 8 strips") << int(RyIntegralFunction::Midpoint) << "8"
+                                        << "5.34";
+    QTest::newRow("left, 4 strips") << int(RyIntegralFunction::Left) << "4"
+                                    << "6.25";
+    QTest::newRow("minimum, 4 strips") << int(RyIntegralFunction::Minimum) << "4"
+                                       << "4.25";
+    QTest::newRow("trapezium, 2 strips") << int(RyIntegralFunction::Trapezium) << "2"
+                                         << "5";
+    QTest::newRow("exact") << int(RyIntegralFunction::Exact) << ""
+                           << "5.33";
+}
+
+// An annotation made from the tip of one integral shows that integral's
+// value when another integral turned into a solid puts the page in 3D, and
+// again when the solid goes.
+void TestLiveValues::sumAnnotationBesideASolid()
+{
+    QFETCH(int, method);
+    QFETCH(QString, strips);
+    QFETCH(QString, shown);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=4-x^2" });
+    const auto integralOn = [&page](int renderType, const QString& divisions) {
+        auto* integral = new RyIntegralFunction;
+        integral->functionIndex = 0;
+        integral->fromText = QStringLiteral("0");
+        integral->toText = QStringLiteral("2");
+        integral->renderType = renderType;
+        integral->divisions = divisions;
+        return page.AddIntegral(integral);
+    };
+    QCOMPARE(integralOn(method, strips), 0);
+    paintedPage(page, 600, 450);
+    RyAnnotation* a = annotationFromTip(page, RyPoint(1, 1), QStringLiteral("$equation = $integral"));
+    QVERIFY(a);
+    QCOMPARE(a->ObjectType, int(POI_HIT_INTEGRAL));
+    page.annotations()->push_back(a);
+    page.SetAllChange();
+    paintedPage(page, 600, 450);
+    QCOMPARE(replacement(*a, "$integral"), ryLocalised(shown));
+
+    const int exact = integralOn(RyIntegralFunction::Exact, QString());
+    auto* solid = static_cast<RyIntegralFunction*>(page.integrals().at(exact));
+    solid->rotation = 1;
+    for (const QSize size : { QSize(600, 450), QSize(900, 700) }) {
+        page.SetAllChange();
+        paintedPage(page, size.width(), size.height());
+        QVERIFY(page.in3DMode());
+        QCOMPARE(replacement(*a, "$integral"), ryLocalised(shown));
+        QCOMPARE(replacement(*a, "$equation"), page.integrals().Getequation(0, page.constants()));
+    }
+
+    solid->rotation = 0;
+    page.SetAllChange();
+    paintedPage(page, 600, 450);
+    QVERIFY(!page.in3DMode());
+    QCOMPARE(replacement(*a, "$integral"), ryLocalised(shown));
+}
+
+void TestLiveValues::overlayAnnotationFollowsItsOwnObject_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("integral") << int(RyOverlayKind::Integral) << "$integral";
+    QTest::newRow("tangent") << int(RyOverlayKind::Tangent) << "$tangentline";
+    QTest::newRow("marked point") << int(RyOverlayKind::MarkedPoint) << "$point";
+    QTest::newRow("ruler") << int(RyOverlayKind::Ruler) << "$length";
+    QTest::newRow("arc length") << int(RyOverlayKind::ArcLength) << "$length";
+}
+
+// Three overlays of a kind on y = x^2, and an annotation made from the tip
+// of the middle one: it keeps showing that overlay's value when the one
+// before it is deleted, when the deletion is undone (the restored overlay
+// comes back last), when the page is stored and read again, and once its own
+// overlay comes back after a deletion. While its overlay is deleted it shows
+// no other overlay's value.
+void TestLiveValues::overlayAnnotationFollowsItsOwnObject()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, key);
+    const auto overlayKindOf = RyOverlayKind(kind);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().planeOptions.SetPlane(-10, 10, -10, 10);
+    page.graphOptions().findExactValues = false;
+    addEntries(page, { "y=x^2" });
+    // Where the tip of overlay k is found after a paint.
+    QVector<std::function<RyPoint()>> tipAt;
+    for (int k = 1; k <= 3; ++k) {
+        const QString n = QString::number(k);
+        switch (overlayKindOf) {
+        case RyOverlayKind::Integral: {
+            // Over [2k - 2, 2k - 1], apart from each other.
+            auto* integral = new RyIntegralFunction;
+            integral->functionIndex = 0;
+            integral->fromText = QString::number(2 * k - 2);
+            integral->toText = QString::number(2 * k - 1);
+            page.AddIntegral(integral);
+            tipAt << [k] { return RyPoint(2 * k - 1.5, 0.2); };
+            break;
+        }
+        case RyOverlayKind::Tangent: {
+            auto* tangent = new RyTangentLine;
+            tangent->functionIndex = 0;
+            tangent->xText = n;
+            page.AddDerivative(tangent);
+            tipAt << [tangent] { return tangent->touchingPoint; };
+            break;
+        }
+        case RyOverlayKind::MarkedPoint: {
+            auto* point = new RyMarkedPoint;
+            point->xText = n;
+            point->yText = QStringLiteral("-") + n;
+            page.AddMarkedPoint(point);
+            tipAt << [k] { return RyPoint(k, -k); };
+            break;
+        }
+        case RyOverlayKind::Ruler: {
+            // Upright, k long, at x = 2k.
+            auto* ruler = new RyGraphRuler;
+            ruler->startXText = ruler->finishXText = QString::number(2 * k);
+            ruler->startYText = QStringLiteral("-2");
+            ruler->finishYText = QString::number(-2 - k);
+            page.AddRuler(ruler);
+            tipAt << [k] { return RyPoint(2 * k, -2 - k / 2.0); };
+            break;
+        }
+        default: {
+            auto* arc = new RyArcLength;
+            arc->functionIndex = 0;
+            arc->startText = QString::number(2 * k - 4);
+            arc->stopText = QString::number(2 * k - 3);
+            page.AddArcLength(arc);
+            tipAt << [arc] { return arc->middlePoint; };
+            break;
+        }
+        }
+    }
+    RyGraphOverlayList& list = page.overlayList(overlayKindOf);
+    paintedPage(page, 600, 600);
+    RyAnnotation* a = annotationFromTip(page, tipAt.at(1)(), key);
+    QVERIFY(a);
+    page.annotations()->push_back(a);
+    RyGraphOverlay* own = list.at(1);
+    RyGraphOverlay* before = list.at(0);
+    const auto repainted = [&page] {
+        page.SetAllChange();
+        paintedPage(page, 600, 600);
+    };
+    repainted();
+    const QString shown = replacement(*a, key);
+    QVERIFY(!shown.isEmpty());
+    // The values the other two show.
+    QStringList others;
+    for (int other : { 0, 2 }) {
+        RyAnnotation* made = annotationFromTip(page, tipAt.at(other)(), key);
+        QVERIFY(made);
+        QCOMPARE(made->ObjectType, a->ObjectType);
+        page.annotations()->push_back(made);
+        repainted();
+        others << replacement(*made, key);
+    }
+    QVERIFY2(!others.contains(shown), qPrintable(others.join(" | ") + " | " + shown));
+    const auto storedIndex = [](const RyAnnotation& annotation) {
+        RyPointOfInterest stored;
+        stored.LoadFromTipString(RyParameterString(annotation.ParameterString));
+        return int(stored.id);
+    };
+
+    page.DeleteOverlay(overlayKindOf, 0);
+    repainted();
+    QCOMPARE(replacement(*a, key), shown);
+    QCOMPARE(storedIndex(*a), 0);
+
+    // The undone deletion puts the first overlay back last.
+    list.MovePtrToActive(before);
+    repainted();
+    QCOMPARE(list.activeHalf().indexOf(own), 0);
+    QCOMPARE(replacement(*a, key), shown);
+
+    // Stored and read again, as the page of a current document.
+    LoadingVersion = 5;
+    FileFromQT = true;
+    const QByteArray bytes = DocumentStreams::bytesOf([&](QDataStream& stream) { stream << page; });
+    RyGraphWidget read(nullptr, true, true, 1.0);
+    QCOMPARE(DocumentStreams::readFrom(bytes, [&](QDataStream& stream) { stream >> read; }).status,
+        QDataStream::Ok);
+    read.SetAllChange();
+    paintedPage(read, 600, 600);
+    QCOMPARE(read.annotations()->count(), 3);
+    QCOMPARE(replacement(*read.annotations()->at(0), key), shown);
+
+    page.DeleteOverlay(overlayKindOf, 0);
+    repainted();
+    QVERIFY2(!others.contains(replacement(*a, key)), qPrintable(replacement(*a, key)));
+    list.MovePtrToActive(own);
+    repainted();
+    QCOMPARE(replacement(*a, key), shown);
+    QCOMPARE(storedIndex(*a), 2);
 }
 
 // The turning point of y = (x + 1)^2 + a moves with a; the annotation made from its

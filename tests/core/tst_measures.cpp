@@ -185,6 +185,22 @@ void TestMeasures::angleString_data()
     QTest::newRow("radians not a quarter degree") << 1.0 << 1 << 2 << "1^(rad)";
     QTest::newRow("radians rounded") << 1.23456 << 1 << 3 << localised("1.235^(rad)");
     QTest::newRow("unknown unit") << 1.0 << 7 << 2 << "";
+    // A zero angle in radians is a plain 0, however it comes: no multiple of
+    // pi and no unit.
+    QTest::newRow("radians: zero") << 0.0 << 1 << 2 << "0";
+    QTest::newRow("radians: minus zero") << -0.0 << 1 << 2 << "0";
+    QTest::newRow("radians: a whole number of quarter degrees at 0") << -1e-9 << 1 << -1 << "0";
+    QTest::newRow("radians: 0.004 at 2 places") << 0.004 << 1 << 2 << "0";
+    QTest::newRow("radians: -0.004 at 2 places") << -0.004 << 1 << 2 << "0";
+    QTest::newRow("radians: 0.004 at 3 places") << 0.004 << 1 << 3 << localised("0.004^(rad)");
+    QTest::newRow("radians: -pi") << -pi << 1 << 2 << "-pi";
+    QTest::newRow("degrees: minus zero") << -0.0 << 0 << 2 << "0" + degree;
+    QTest::newRow("degrees: rounds to 0") << -1e-9 << 0 << 2 << "0" + degree;
+    QTest::newRow("grads: rounds to 0") << -1e-9 << 2 << 2 << "0^g";
+    // An angle that does not exist has no unit either.
+    QTest::newRow("radians: not a number") << std::nan("") << 1 << 2 << "Undefined";
+    QTest::newRow("degrees: infinite") << HUGE_VAL << 0 << 2 << "Undefined";
+    QTest::newRow("grads: the undefined number") << UndefinedNumber << 2 << 2 << "Undefined";
 }
 
 void TestMeasures::angleString()

@@ -311,6 +311,7 @@ void TestPointOfInterest::pointString_data()
     // Radians.
     QTest::newRow("polar 5pi/2 in radians")
         << 14 << 5 * RyPi / 2 << 1.0 << 0.0 << 1 << 2 << "( 1 " + s + " pi/2 )";
+    QTest::newRow("cis of (3, 0) in radians") << 23 << 3.0 << 0.0 << 0.0 << 1 << 2 << "3 cis 0";
     // Grads: converted to radians, wrapped, shown in grads.
     QTest::newRow("cis of (0, 2) in grads") << 23 << 0.0 << 2.0 << 0.0 << 2 << 2 << "2 cis 100^g";
     QTest::newRow("polar 500 grads") << 14 << 500.0 << 1.0 << 0.0 << 2 << 2 << "( 1 " + s + " 100^g )";
