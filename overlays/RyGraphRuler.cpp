@@ -9,8 +9,8 @@
 #include "core/RyExactValue.h"
 #include "core/RyLocaleInfo.h"
 #include "core/RyRecordFieldReader.h"
-#include "core/TypedNumber.h"
 #include "function/RyFunction5.h"
+#include "function/TypedNumberReader.h"
 #include "overlays/RyPointOfInterest.h"
 #include "plot/RyPlane5.h"
 
@@ -231,7 +231,7 @@ RyPoint RyGraphRuler::_placeEnd(RyGraphWidget* page, qint32 function, const QStr
     const QString& yText, qint32 kind, double parameter, const RyFunction5*& record, CurveSnap& snap)
 {
     RyConstantSet* constants = page ? page->constants() : nullptr;
-    RyPoint point(EvaluateCoordinateText(xText, constants), EvaluateCoordinateText(yText, constants));
+    RyPoint point(TypedNumberValue(xText, constants), TypedNumberValue(yText, constants));
     if (!page || function < 0 || function >= page->functions().size())
         return point;
     RyFunction5& attached = page->functions()[function];

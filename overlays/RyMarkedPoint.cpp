@@ -7,8 +7,8 @@
 #include "core/RyPen.h"
 #include "core/RyPointMark1.h"
 #include "core/RyRecordFieldReader.h"
-#include "core/TypedNumber.h"
 #include "function/RyFunction5.h"
+#include "function/TypedNumberReader.h"
 #include "overlays/RyPointOfInterest.h"
 
 #include <QLineF>
@@ -155,7 +155,7 @@ void RyMarkedPoint::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
     // The page's constants, also for the tools' own points, which are
     // handed none.
     RyConstantSet* constants = page->constants();
-    point = RyPoint(EvaluateCoordinateText(xText, constants), EvaluateCoordinateText(yText, constants));
+    point = RyPoint(TypedNumberValue(xText, constants), TypedNumberValue(yText, constants));
     QVector<RyFunction5>& functions = page->functions();
     if (functionIndex >= 0 && functionIndex < functions.size()) {
         function = &functions[functionIndex];
