@@ -295,10 +295,11 @@ void RyMarkedPoint::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
 void RyMarkedPoint::MoveBy(double dx, double dy, double dt)
 {
     // A text with constants ("1/m") moves from the value it had at the
-    // last regeneration.
+    // last regeneration; one without a value stays.
     const auto moved = [](const QString& text, double last, double d) {
-        const double value = RyC(text, true);
-        return RyC((value == UndefinedNumber ? last : value) + d, -1);
+        const double value = TypedNumberValue(text, nullptr);
+        const double from = value == UndefinedNumber ? last : value;
+        return from == UndefinedNumber ? text : RyC(from + d, -1);
     };
     xText = moved(xText, point.x, dx);
     yText = moved(yText, point.y, dy);
