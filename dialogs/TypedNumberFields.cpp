@@ -1,5 +1,6 @@
 #include "dialogs/TypedNumberFields.h"
 
+#include "core/NumberText.h"
 #include "function/TypedNumberReader.h"
 
 #include <QCoreApplication>
@@ -58,4 +59,12 @@ bool storeTypedNumber(QString& text, const QLineEdit* edit, bool constantsAllowe
     if (typed != text)
         text = typed;
     return true;
+}
+
+QString constantValueText(const QString& typed, const RyConstantSet* constants)
+{
+    if (RyC(typed, true) != UndefinedNumber)
+        return typed;
+    const double value = TypedNumberValue(typed, constants);
+    return value == UndefinedNumber ? QString() : RyC(value, 8);
 }

@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 class QLineEdit;
+class RyConstantSet;
 
 // Marks `edit` while `refusal` gives a reason, which the field shows as its
 // tip; an empty reason is no refusal. Checked now and whenever the text of
@@ -36,3 +37,10 @@ void markUnreadableNumberField(QLineEdit* edit, bool constantsAllowed);
 // (IsReadableTypedNumber), exactly as typed; answers whether it did. A
 // refused text leaves `text` as it was.
 bool storeTypedNumber(QString& text, const QLineEdit* edit, bool constantsAllowed);
+
+// The text a constant or variable stores for a typed text, which it reads
+// with the program's number reading (RyC): the text itself where that reads
+// it ("1/2", "pi/4"), the decimal text of its value where only
+// ReadTypedNumber does ("sqrt(2)" gives "1.41421356"), and the empty text
+// where nothing gives a number.
+QString constantValueText(const QString& typed, const RyConstantSet* constants);
