@@ -14,6 +14,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -222,24 +223,24 @@ double definedValue(double value)
 TypedNumberReading read(const QString& text, const RyConstantSet* set, bool constantsAllowed, bool exact)
 {
     TypedNumberReading reading;
-    if (text.trimmed().isEmpty())
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); }))
         return reading;
     unsigned constants = 0;
     if (IsTypedNumber(text, &constants)) {
         reading.namesConstants = constants != 0;
         if (reading.namesConstants && !constantsAllowed)
             return reading;
+        // Which of the two forms it is only matters with the exact text; a
+        // value alone is read without it.
+        reading.form = TypedNumberReading::Decimal;
         ExtFraction fraction;
         // Lower-cased, as EvaluateEx reads it.
-        const QString lower = text.toLower();
-        if (RyEExtendedFraction::TestNum(lower) == 2 && ReadExtFraction(lower, fraction)) {
+        const QString lower = exact ? text.toLower() : QString();
+        if (exact && RyEExtendedFraction::TestNum(lower) == 2 && ReadExtFraction(lower, fraction)) {
             reading.form = TypedNumberReading::Exact;
-            if (exact) {
-                SimplifyFraction(fraction);
-                reading.exactText = Fraction2String(fraction);
-            }
-        } else
-            reading.form = TypedNumberReading::Decimal;
+            SimplifyFraction(fraction);
+            reading.exactText = Fraction2String(fraction);
+        }
         if (!reading.namesConstants || (set && constantsDefined(constants, set)))
             reading.value
                 = definedValue(static_cast<double>(EvaluateEx(text, const_cast<RyConstantSet*>(set))));
