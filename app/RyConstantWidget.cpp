@@ -5,6 +5,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyEExtendedFraction.h"
+#include "dialogs/TypedNumberFields.h"
 
 #include <QIcon>
 #include <QSignalBlocker>
@@ -39,6 +40,8 @@ RyConstantWidget::RyConstantWidget(int index, QWidget* parent)
     connect(ui.familyOfCurves, &QPushButton::clicked, this, &RyConstantWidget::_showChoices);
     connect(ui.delta, &QLineEdit::textChanged, this, &RyConstantWidget::deltaChanged);
     connect(ui.value, &QLineEdit::textChanged, this, &RyConstantWidget::valueChanged);
+    markUnreadableNumberField(ui.value, true);
+    markUnreadableNumberField(ui.delta, true);
 
     m_lastMove.start();
     m_lastNotify.start();
@@ -193,8 +196,13 @@ void RyConstantWidget::valueChanged(const QString& text)
     qCDebug(ryControllerLog) << "RyConstantWidget::valueChanged" << ui.value->text();
     if (!m_set || m_set->animating() || !m_constant)
         return;
-    m_constant->adjustValue(text);
-    m_constant->setSavedValueText(text);
+    // A text that gives no number is refused, marked: the constant keeps
+    // its value.
+    const QString stored = constantValueText(text, m_set);
+    if (stored.isEmpty())
+        return;
+    m_constant->adjustValue(stored);
+    m_constant->setSavedValueText(stored);
     m_sliderReady = false;
     emit constantChanged();
 }
@@ -202,6 +210,7 @@ void RyConstantWidget::valueChanged(const QString& text)
 void RyConstantWidget::deltaChanged(const QString& text)
 {
     qCDebug(ryControllerLog) << "deltaChanged" << text;
-    if (m_constant)
-        m_constant->setDeltaText(text);
+    const QString stored = constantValueText(text, m_set);
+    if (m_constant && !stored.isEmpty())
+        m_constant->setDeltaText(stored);
 }

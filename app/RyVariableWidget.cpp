@@ -5,6 +5,8 @@
 #include "app/WindowIcons.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
+#include "dialogs/TypedNumberFields.h"
+#include "function/TypedNumberReader.h"
 
 #include <QIcon>
 #include <QSignalBlocker>
@@ -33,6 +35,11 @@ RyVariableWidget::RyVariableWidget(int index, QWidget* parent)
     connect(ui.justDot, &QPushButton::pressed, this, &RyVariableWidget::setJustDot);
     connect(ui.valueSlider, &QSlider::valueChanged, this, &RyVariableWidget::sliderChanged);
     connect(ui.value, &QLineEdit::textChanged, this, &RyVariableWidget::valueChanged);
+    markRefusedField(ui.value, [this]() {
+        return ui.value->text().isEmpty() || IsReadableTypedNumber(ui.value->text(), true)
+            ? QString()
+            : notANumberReason();
+    });
     connect(ui.animate, &QPushButton::pressed, this, &RyVariableWidget::animate);
     connect(ui.animate, &QPushButton::clicked, this, &RyVariableWidget::_showAnimation);
 }
@@ -174,8 +181,15 @@ void RyVariableWidget::valueChanged(const QString& text)
     qCDebug(ryControllerLog) << "valueChanged" << text;
     if (m_set && m_variable && !m_set->animating()) {
         qCDebug(ryControllerLog) << "valueChanged Update" << text;
+        // A text that gives no number is refused, marked; an empty field
+        // waits for the next text.
+        const QString stored = constantValueText(text, m_set);
+        if (stored.isEmpty() && !text.isEmpty()) {
+            m_ready = true;
+            return;
+        }
         m_ready = false;
-        m_variable->set(text);
+        m_variable->set(stored);
         emit variableChanged();
         // Moving the slider puts the ui.value on the grid (sliderChanged).
         if (!text.isEmpty())

@@ -7,7 +7,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
-#include "core/TypedNumber.h"
+#include "plot/RyOptionAxis5.h"
 
 #include <algorithm>
 #include <cmath>
@@ -172,8 +172,8 @@ void RyGraphWidget::_setVariableRanges(bool anyTrigonometry)
     const RyAxis5* yAxis = m_plane.yAxis;
     if (!xAxis || !yAxis)
         return;
-    const double xStep = double(EvaluateEx(xAxis->majorText)) / 5;
-    const double yStep = double(EvaluateEx(yAxis->majorText)) / 5;
+    const double xStep = ReadAxisNumber(xAxis->majorText) / 5;
+    const double yStep = ReadAxisNumber(yAxis->majorText) / 5;
     const auto setRange = [this](const char* name, double low, double high, double step) {
         if (RyVariable* variable = m_constants->variable(QLatin1String(name)); variable && usableStep(step))
             variable->setMinMaxInc(low, high, step);

@@ -44,6 +44,7 @@ using KeptText = QVarLengthArray<char, 64>;
 struct ScannedPart {
     KeptText kept;
     unsigned factors = 0;
+    bool signAfterFactor = false; // a "+" or "-" kept after a factor letter
 };
 
 // Scans text[begin, end) into its factors and kept characters. `typed` reads
@@ -84,6 +85,8 @@ void scanPart(const QChar* text, int begin, int end, bool typed, ScannedPart& pa
             ++i; // the "i" of "pi", whatever it is
             continue;
         default:
+            if ((u == '-' || u == '+') && part.factors != 0)
+                part.signAfterFactor = true;
             part.kept.append(u < 128 ? static_cast<char>(u) : '\x01');
         }
     }
@@ -217,9 +220,13 @@ long double factorProduct(unsigned factors, RyConstantSet* set)
 }
 
 // A part EvaluateEx reads whole: factors alone (with at most a minus sign),
-// or a decimal number with an optional sign, with or without factors.
+// or a decimal number with an optional sign, with or without factors. A sign
+// written after a factor letter ("pi-1", "e-5") is a difference, which the
+// dropped letters would turn into a sign of the whole part.
 bool readablePart(const ScannedPart& part)
 {
+    if (part.signAfterFactor)
+        return false;
     const char* s = part.kept.constData();
     const char* end = s + part.kept.size();
     while (s < end && isCSpace(*s))
@@ -266,29 +273,21 @@ long double EvaluateEx(const QString& text, RyConstantSet* set)
     return evaluate(text, set, true);
 }
 
-bool IsTypedNumber(const QString& text)
+bool IsTypedNumber(const QString& text, unsigned* constants)
 {
     ScannedPart numerator;
     ScannedPart denominator;
     scanText(text, true, numerator, denominator);
     const bool hasDenominator = text.contains(QLatin1Char('/'));
+    if (constants) {
+        // Bit i for the constant of index i of a set: a, b, c, d, m.
+        static const unsigned constantBits[5] = { ABit, BBit, CBit, DBit, MBit };
+        *constants = 0;
+        for (int i = 0; i < 5; ++i)
+            if ((numerator.factors | denominator.factors) & constantBits[i])
+                *constants |= 1u << i;
+    }
     return readablePart(numerator) && (!hasDenominator || readablePart(denominator));
-}
-
-double EvaluatePositionText(const QString& text, RyConstantSet* set)
-{
-    if (!IsTypedNumber(text))
-        return UndefinedNumber;
-    const double value = static_cast<double>(EvaluateEx(text, set));
-    return std::isfinite(value) ? value : UndefinedNumber;
-}
-
-double EvaluateCoordinateText(const QString& text, RyConstantSet* set)
-{
-    const double value = RyC(text, true);
-    if (value != UndefinedNumber || !set)
-        return value;
-    return EvaluatePositionText(text, set);
 }
 
 bool ReadExtFraction(const QString& text, ExtFraction& fraction)

@@ -58,21 +58,11 @@ long double EvaluateEx(const QString& text, RyConstantSet* set = nullptr);
 // Whether EvaluateEx reads the whole text as a typed number: each part (the
 // numerator, and the denominator after a "/") holds factor letters, a
 // decimal number with an optional sign, or both, and nothing else but blanks
-// at its ends. The empty text, "x", "2+3" and "1/" are not typed numbers.
-bool IsTypedNumber(const QString& text);
-
-// The value of a position text of an overlay (the ends of an arc length, for
-// example): EvaluateEx of the text with the set's constants, or
-// UndefinedNumber when the text is not a typed number or its value is not a
-// finite number ("1/0").
-double EvaluatePositionText(const QString& text, RyConstantSet* set);
-
-// The value of a coordinate text of an overlay (a marked point's x, a ruler
-// end's y): RyC(text, true), which reads numbers, multiples of pi and e and
-// a decimal comma; a text that names constants ("1/m", "2a") is read with
-// their current values in `set` by EvaluatePositionText. UndefinedNumber
-// when neither reads it.
-double EvaluateCoordinateText(const QString& text, RyConstantSet* set);
+// at its ends; a sign comes before the part's factor letters. The empty
+// text, "x", "2+3", "pi-1" and "1/" are not typed numbers. With `constants`,
+// bit i is set there for each constant of index i of a set (a, b, c, d, m)
+// whose letter the text holds.
+bool IsTypedNumber(const QString& text, unsigned* constants = nullptr);
 
 // Reads an exact text into a fraction of 64-bit integers. False when the text
 // has no exact form of that kind: a part too large for 64 bits or a

@@ -5,6 +5,7 @@
 #include "core/RyPen.h"
 #include "dialogs/PreferenceFields.h"
 #include "dialogs/RyPenWidgets.h"
+#include "dialogs/TypedNumberFields.h"
 #include "plot/RyOptionAxis5.h"
 #include "plot/RyOptionPlaneGrid1.h"
 #include "widgets/RyArrowCombo.h"
@@ -53,10 +54,6 @@ const AxisScaleField AxisScaleFields[] = {
     { &RyOptionAxis5::Minor, &RyAxisScaleControls::minor, IsReadableAxisStep },
     { &RyOptionAxis5::Major, &RyAxisScaleControls::major, IsReadableAxisStep },
 };
-
-// The ground of a field whose text is refused: a light red that keeps
-// black text legible.
-const QString UnreadableFieldStyle = QStringLiteral("QLineEdit { background: rgb(255, 214, 214); }");
 
 // The grid pens with their controls, x major first.
 // `Grid` is RyOptionPlaneGrid1, const or not.
@@ -202,9 +199,15 @@ void showAxisScale(const RyOptionAxis5& axis, const RyAxisScaleControls& control
 
 void storeAxisScale(RyOptionAxis5& axis, const RyAxisScaleControls& controls)
 {
+    // The limits as they would be stored; a pair whose minimum is not below
+    // its maximum is refused whole.
+    const QString min = IsReadableAxisLimit(controls.min->text()) ? controls.min->text() : axis.Min;
+    const QString max = IsReadableAxisLimit(controls.max->text()) ? controls.max->text() : axis.Max;
+    const bool ordered = IsOrderedAxisRange(min, max);
     for (const AxisScaleField& field : AxisScaleFields) {
         const QLineEdit* edit = controls.*field.edit;
-        if (field.readable(edit->text()))
+        const bool limit = field.readable == IsReadableAxisLimit;
+        if (field.readable(edit->text()) && (!limit || ordered))
             storeText(axis.*field.text, edit);
     }
     axis.AutoMin = controls.autoMin->isChecked();
@@ -215,23 +218,33 @@ void storeAxisScale(RyOptionAxis5& axis, const RyAxisScaleControls& controls)
 
 void markUnreadableAxisScale(const RyAxisScaleControls& controls)
 {
-    for (const AxisScaleField& field : AxisScaleFields)
-        markUnreadableField(controls.*field.edit, field.readable);
+    markUnreadableField(controls.minor, IsReadableAxisStep);
+    markUnreadableField(controls.major, IsReadableAxisStep);
+    // A limit that reads is still refused while the other reads too and the
+    // two make no range.
+    QLineEdit* min = controls.min;
+    QLineEdit* max = controls.max;
+    for (QLineEdit* limit : { min, max }) {
+        QLineEdit* other = limit == min ? max : min;
+        markRefusedField(limit,
+            [limit, other, min, max]() { return axisLimitRefusal(limit, other, min, max); }, { other });
+    }
 }
 
-void markUnreadableField(QLineEdit* edit, bool (*readable)(const QString&))
+QString axisLimitRefusal(
+    const QLineEdit* limit, const QLineEdit* other, const QLineEdit* min, const QLineEdit* max)
 {
-    const auto mark = [edit, readable](const QString& text) {
-        const bool refused = !readable(text);
-        // A style sheet, not a palette: an empty one gives the field back
-        // exactly the look its style gives it.
-        edit->setStyleSheet(refused ? UnreadableFieldStyle : QString());
-        edit->setToolTip(refused
-                ? QCoreApplication::translate("RyAxisScale", "Not a number: the last value is kept")
-                : QString());
-    };
-    QObject::connect(edit, &QLineEdit::textChanged, edit, mark);
-    mark(edit->text());
+    if (!IsReadableAxisLimit(limit->text()))
+        return notANumberReason();
+    if (IsReadableAxisLimit(other->text()) && !IsOrderedAxisRange(min->text(), max->text()))
+        return backwardsRangeReason();
+    return QString();
+}
+
+QString backwardsRangeReason()
+{
+    return QCoreApplication::translate(
+        "RyAxisScale", "The minimum must be below the maximum: the last values are kept");
 }
 
 void enableAxisScale(const RyAxisScaleControls& controls, bool limitsFixed)

@@ -137,15 +137,21 @@ void storeArrows(const RyArrowControls& controls, std::initializer_list<RyOption
 // Texts and Auto boxes. A text that the axis reads as a number
 // (IsReadableAxisLimit, IsReadableAxisStep) is stored exactly as typed,
 // blanks kept; any other ("", "abc", "1/0") is refused and the stored text
-// stays, so a page never lays out an axis over the undefined number.
+// stays, so a page never lays out an axis over the undefined number. Two
+// limits whose minimum would not lie below the maximum are both refused.
 void showAxisScale(const RyOptionAxis5& axis, const RyAxisScaleControls& controls);
 void storeAxisScale(RyOptionAxis5& axis, const RyAxisScaleControls& controls);
 // Marks each limit and step field while its text is one storeAxisScale
 // refuses, from now on as the user types: a reddish field with a tip that
 // says the last value is kept.
 void markUnreadableAxisScale(const RyAxisScaleControls& controls);
-// The same mark on one field, while `readable` refuses its text.
-void markUnreadableField(QLineEdit* edit, bool (*readable)(const QString&));
+// Why the text of a limit field is refused, beside the other limit field
+// of its axis: not a number, or (both read) no range from `min` to `max`;
+// empty when it is stored.
+QString axisLimitRefusal(
+    const QLineEdit* limit, const QLineEdit* other, const QLineEdit* min, const QLineEdit* max);
+// The reason shown for a minimum that is not below its maximum.
+QString backwardsRangeReason();
 // Each field enabled while its Auto box is clear; the two limits disabled
 // also while `limitsFixed` (a fixed scale sets them from the page size). A
 // disabled field keeps its text and is still stored.

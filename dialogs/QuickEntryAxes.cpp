@@ -2,7 +2,8 @@
 
 #include "core/NumberText.h"
 #include "core/TypedCharacters.h"
-#include "core/TypedNumber.h"
+#include "dialogs/AxisPageFields.h"
+#include "dialogs/TypedNumberFields.h"
 #include "plot/RyOptionAxis5.h"
 
 #include <cmath>
@@ -44,24 +45,33 @@ int locationFromRatio(double ratio, bool reversed)
 
 QString minimumFromRatio(const QString& maxText, double ratio)
 {
-    const double product = double(EvaluateEx(maxText) * static_cast<long double>(ratio));
+    const double product = double(static_cast<long double>(ReadAxisNumber(maxText)) * ratio);
     return RyC(-product, -1);
 }
 
 double ratioFromTexts(const QString& maxText, const QString& minText)
 {
-    const long double maximum = EvaluateEx(maxText);
+    const long double maximum = ReadAxisNumber(maxText);
     if (maximum == 0)
         return 10;
-    return double(-EvaluateEx(minText) / maximum);
+    return double(-ReadAxisNumber(minText) / maximum);
+}
+
+QString typedMaximumRefusal(const QString& maxText, double ratio)
+{
+    if (!IsReadableAxisLimit(maxText))
+        return notANumberReason();
+    if (!IsOrderedAxisRange(minimumFromRatio(maxText, ratio), maxText))
+        return backwardsRangeReason();
+    return QString();
 }
 
 RyTypedMaximum stepsForTypedMaximum(const QString& maxText, const QString& minText, const RyOptionAxis5& axis,
     QString& majorText, QString& minorText)
 {
     RyTypedMaximum chosen;
-    const long double m = EvaluateEx(maxText);
-    const long double n = EvaluateEx(minText);
+    const long double m = ReadAxisNumber(maxText);
+    const long double n = ReadAxisNumber(minText);
     if (m == 0)
         return chosen;
     chosen.stepsChosen = true;

@@ -25,6 +25,11 @@ QString minimumFromRatio(const QString& maxText, double ratio);
 // -minimum / maximum of the two texts, or 10 when the maximum reads as 0.
 double ratioFromTexts(const QString& maxText, const QString& minText);
 
+// Why a typed maximum is refused with the range made from it, empty when it
+// is stored: the axis cannot read it, or the minimum that `ratio` makes
+// from it does not lie below it (every maximum of 0 or below does that).
+QString typedMaximumRefusal(const QString& maxText, double ratio);
+
 // What a typed maximum chose.
 struct RyTypedMaximum {
     // False for a maximum that reads as 0: no steps were chosen.

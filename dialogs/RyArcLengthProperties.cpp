@@ -2,6 +2,7 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/PlatformServices.h"
+#include "dialogs/TypedNumberFields.h"
 #include "overlays/RyArcLength.h"
 
 #include <QDialogButtonBox>
@@ -20,6 +21,8 @@ RyArcLengthProperties::RyArcLengthProperties(RyGraphWidget* page, RyArcLength* a
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &RyArcLengthProperties::accept);
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &RyArcLengthProperties::reject);
     connect(ui.setAsDefault, &QPushButton::clicked, this, &RyArcLengthProperties::setAsDefault);
+    markUnreadableNumberField(ui.startPoint, true);
+    markUnreadableNumberField(ui.finishPoint, true);
 }
 
 RyArcLengthProperties::~RyArcLengthProperties() = default;
@@ -41,8 +44,9 @@ void RyArcLengthProperties::updateOptions()
         return;
     RyOptionGraphArcLength& look = m_arcLength->options;
     ui.arrows.store(look.arrowStyle, look.arrowSize);
-    m_arcLength->startText = ui.startPoint->text();
-    m_arcLength->stopText = ui.finishPoint->text();
+    // An end that reads as no number is refused: the stored one stays.
+    storeTypedNumber(m_arcLength->startText, ui.startPoint, true);
+    storeTypedNumber(m_arcLength->stopText, ui.finishPoint, true);
     ui.pen.store(look.pen);
 }
 

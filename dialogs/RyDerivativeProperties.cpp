@@ -4,7 +4,9 @@
 #include "core/PlatformServices.h"
 #include "dialogs/FunctionFormParts.h"
 #include "dialogs/OverlayFormParts.h"
+#include "dialogs/TypedNumberFields.h"
 #include "function/RyFunction5.h"
+#include "function/TypedNumberReader.h"
 #include "overlays/RyTangentLine.h"
 
 #include <QCheckBox>
@@ -53,6 +55,8 @@ RyDerivativeProperties::RyDerivativeProperties(RyGraphWidget* page, QWidget* par
     connect(ui.tangent, &QRadioButton::released, this, apply);
     connect(ui.secant, &QRadioButton::released, this, apply);
     connect(ui.setAsDefault, &QPushButton::clicked, this, &RyDerivativeProperties::setAsDefault);
+    markUnreadableNumberField(ui.at, true);
+    markUnreadableNumberField(ui.delta, true);
 }
 
 RyDerivativeProperties::~RyDerivativeProperties() = default;
@@ -67,8 +71,13 @@ void RyDerivativeProperties::updateWidgets()
     const RyTangentLine* line = tangent();
     if (!line)
         return;
-    setTextKeepingCursor(ui.at, line->xText);
-    setTextKeepingCursor(ui.delta, line->deltaText);
+    // While typing (every key applies the dialog) a text that is refused
+    // stays in its field, marked, rather than the stored one coming back
+    // under the cursor.
+    for (const auto& [edit, text] : { std::pair(ui.at, line->xText), std::pair(ui.delta, line->deltaText) }) {
+        if (!m_updating || IsReadableTypedNumber(edit->text(), true))
+            setTextKeepingCursor(edit, text);
+    }
     ui.tangentPen.load(line->tangentPen);
     ui.normalPen.load(line->normalPen);
     ui.firstFunction->setCurrentIndex(ui.firstFunction->findData(int(line->functionIndex)));
@@ -89,8 +98,10 @@ void RyDerivativeProperties::updateOptions()
         return;
     ui.tangentPen.store(line->tangentPen);
     ui.normalPen.store(line->normalPen);
-    line->xText = ui.at->text();
-    line->deltaText = ui.delta->text();
+    // A position or width that reads as no number is refused: the stored
+    // one stays.
+    storeTypedNumber(line->xText, ui.at, true);
+    storeTypedNumber(line->deltaText, ui.delta, true);
     if (ui.firstFunction->currentIndex() >= 0)
         line->functionIndex = ui.firstFunction->currentData().toInt();
     if (ui.tangent->isChecked())

@@ -4,6 +4,7 @@
 #include "dialogs/AxisPageFields.h"
 #include "dialogs/FunctionLines.h"
 #include "dialogs/QuickEntryAxes.h"
+#include "dialogs/TypedNumberFields.h"
 #include "plot/RySpace3D.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyLineStyleCombo.h"
@@ -40,14 +41,21 @@ RyGQuickEntry3DPage::RyGQuickEntry3DPage(RyGraphWidget* graph, QWidget* parent)
     connect(ui.xMax, &QLineEdit::textChanged, this, &RyGQuickEntry3DPage::xMaxChanged);
     connect(ui.yMax, &QLineEdit::textChanged, this, &RyGQuickEntry3DPage::yMaxChanged);
     connect(ui.zMax, &QLineEdit::textChanged, this, &RyGQuickEntry3DPage::zMaxChanged);
-    for (QLineEdit* maximum : { ui.xMax, ui.yMax, ui.zMax })
-        markUnreadableField(maximum, IsReadableAxisLimit);
+    for (AxisState& state : m_axes) {
+        const AxisState* shown = &state;
+        state.markMaximum = markRefusedField(state.maximum, [shown]() { return shown->refusal(); });
+    }
     connectFunctionEntry();
     connectCurveStyle(ui.curve);
 }
 
 // The copy may be gone already: nothing of it is touched here.
 RyGQuickEntry3DPage::~RyGQuickEntry3DPage() = default;
+
+QString RyGQuickEntry3DPage::AxisState::refusal() const
+{
+    return typedMaximumRefusal(maximum->text(), ratio);
+}
 
 RyOptionAxis5& RyGQuickEntry3DPage::_spaceAxis(Axis axis) const
 {
@@ -77,9 +85,10 @@ void RyGQuickEntry3DPage::updateGraph()
         RyOptionAxis5& options = _spaceAxis(axis);
         const AxisState& state = m_axes[axis];
         options.NotateEnd = state.label->text();
-        // A maximum the axis cannot read is refused with the minimum and the
-        // steps made from it: that axis keeps its whole stored range.
-        if (!IsReadableAxisLimit(state.maximum->text()))
+        // A maximum the axis cannot read, or one that the minimum made from
+        // it does not lie below, is refused with that minimum and the steps
+        // made from it: that axis keeps its whole stored range.
+        if (!state.refusal().isEmpty() || !IsOrderedAxisRange(state.minText, state.maximum->text()))
             continue;
         options.Max = state.maximum->text();
         options.Min = state.minText;
@@ -114,6 +123,8 @@ void RyGQuickEntry3DPage::updateWidgets()
         for (Axis axis : { X, Y, Z }) {
             AxisState& state = m_axes[axis];
             state.ratio = ratioFromTexts(state.maximum->text(), state.minText);
+            if (state.markMaximum)
+                state.markMaximum();
             state.majorText = _spaceAxis(axis).Major;
             state.minorText = _spaceAxis(axis).Minor;
         }
@@ -170,6 +181,7 @@ void RyGQuickEntry3DPage::_sliderMoved(Axis axis, int value)
     if (loading())
         return;
     m_axes[axis].ratio = ratioFromLocation(value, false);
+    m_axes[axis].markMaximum();
     setMinFromRatios();
     update();
     QWidget::repaint(placeRect(ui.axeswidget));
@@ -197,10 +209,10 @@ void RyGQuickEntry3DPage::_maximumTyped(Axis axis)
     if (loading() || !graph())
         return;
     AxisState& state = m_axes[axis];
-    // Every typed maximum is committed at once, so one the axis cannot read
-    // ("", "abc") waits in its field, marked, without a
-    // commit that would put the stored one back.
-    if (!IsReadableAxisLimit(state.maximum->text())) {
+    // Every typed maximum is committed at once, so one that is refused ("",
+    // "abc", "-5") waits in its field, marked, without a commit that would
+    // put the stored one back.
+    if (!state.refusal().isEmpty()) {
         QWidget::repaint(placeRect(ui.axeswidget));
         return;
     }
@@ -247,7 +259,7 @@ void RyGQuickEntry3DPage::paintAxesPreview(QPainter* painter)
         preview.NotateEnd = names[axis];
         preview.NotateMid.clear();
         // The typed range where it can be read, else the stored one.
-        if (IsReadableAxisLimit(m_axes[axis].maximum->text())) {
+        if (m_axes[axis].refusal().isEmpty()) {
             preview.Max = m_axes[axis].maximum->text();
             preview.Min = m_axes[axis].minText;
         }

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
 class QSlider;
 class RyGraphWidget;
@@ -72,6 +74,11 @@ private:
         QString minText;
         QString majorText;
         QString minorText;
+        // Marks the maximum field again: the ratio decides whether the range
+        // made from it runs forwards.
+        std::function<void()> markMaximum;
+        // Why the typed maximum is refused; empty when it is stored.
+        QString refusal() const;
     };
 
     RyOptionAxis5& _spaceAxis(Axis axis) const;

@@ -5,6 +5,7 @@
 #include "dialogs/AxisPageFields.h"
 #include "dialogs/FunctionLines.h"
 #include "dialogs/QuickEntryAxes.h"
+#include "dialogs/TypedNumberFields.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyLineStyleCombo.h"
 #include "widgets/RyLineWidthCombo.h"
@@ -51,8 +52,10 @@ RyGQuickEntryPage::RyGQuickEntryPage(RyGraphWidget* graph, QWidget* parent)
     connect(ui.verticalSlider, &QSlider::valueChanged, this, &RyGQuickEntryPage::verticalslider);
     connect(ui.xMax, &QLineEdit::textChanged, this, &RyGQuickEntryPage::xMaxChanged);
     connect(ui.yMax, &QLineEdit::textChanged, this, &RyGQuickEntryPage::yMaxChanged);
-    markUnreadableField(ui.xMax, IsReadableAxisLimit);
-    markUnreadableField(ui.yMax, IsReadableAxisLimit);
+    m_markXMax
+        = markRefusedField(ui.xMax, [this]() { return typedMaximumRefusal(ui.xMax->text(), m_hRatio); });
+    m_markYMax
+        = markRefusedField(ui.yMax, [this]() { return typedMaximumRefusal(ui.yMax->text(), m_vRatio); });
     connectFunctionEntry();
     connectCurveStyle(ui.curve);
     connect(ui.shading.ShadeColor, &RyColorButton::colorChange, this, &RyGQuickEntryPage::_updateFromWidget);
@@ -90,19 +93,20 @@ void RyGQuickEntryPage::updateGraph()
     options.findExactValues = ui.findExactValues->isChecked();
     plane.xAxisOptions.NotateEnd = ui.xAxis->text();
     plane.yAxisOptions.NotateEnd = ui.yAxis->text();
-    // A maximum the axis cannot read is refused with the minimum and the
-    // steps made from it: that axis keeps its whole stored range.
-    const auto storeRange = [](RyOptionAxis5& axis, const QString& max, const QString& min,
+    // A maximum the axis cannot read, or one not above the minimum its ratio
+    // makes from it, is refused with that minimum and the steps made from
+    // it: that axis keeps its whole stored range.
+    const auto storeRange = [](RyOptionAxis5& axis, const QString& max, double ratio, const QString& min,
                                 const QString& major, const QString& minor) {
-        if (!IsReadableAxisLimit(max))
+        if (!typedMaximumRefusal(max, ratio).isEmpty() || !IsOrderedAxisRange(min, max))
             return;
         axis.Max = max;
         axis.Min = min;
         axis.Major = major;
         axis.Minor = minor;
     };
-    storeRange(plane.xAxisOptions, ui.xMax->text(), m_xMinText, m_xMajorText, m_xMinorText);
-    storeRange(plane.yAxisOptions, ui.yMax->text(), m_yMinText, m_yMajorText, m_yMinorText);
+    storeRange(plane.xAxisOptions, ui.xMax->text(), m_hRatio, m_xMinText, m_xMajorText, m_xMinorText);
+    storeRange(plane.yAxisOptions, ui.yMax->text(), m_vRatio, m_yMinText, m_yMajorText, m_yMinorText);
     plane.AngleSystem = ui.angle.angleSystem();
 }
 
@@ -126,6 +130,10 @@ void RyGQuickEntryPage::updateWidgets()
         showFunctionText(m_firstKey);
         m_hRatio = ratioFromTexts(ui.xMax->text(), m_xMinText);
         m_vRatio = ratioFromTexts(ui.yMax->text(), m_yMinText);
+        if (m_markXMax) {
+            m_markXMax();
+            m_markYMax();
+        }
         m_xMajorText = plane.xAxisOptions.Major;
         m_xMinorText = plane.xAxisOptions.Minor;
         m_yMajorText = plane.yAxisOptions.Major;
@@ -203,6 +211,7 @@ void RyGQuickEntryPage::horizontalslider(int value)
     if (loading())
         return;
     m_hRatio = ratioFromLocation(value, false);
+    m_markXMax();
     setMinFromRatios();
     update();
     QWidget::repaint(placeRect(ui.axeswidget));
@@ -213,6 +222,7 @@ void RyGQuickEntryPage::verticalslider(int value)
     if (loading())
         return;
     m_vRatio = ratioFromLocation(value, false);
+    m_markYMax();
     setMinFromRatios();
     update();
     QWidget::repaint(placeRect(ui.axeswidget));
@@ -223,9 +233,9 @@ void RyGQuickEntryPage::xMaxChanged(QString)
     // A load sets the maximum and then every value this would compute.
     if (loading() || !graph())
         return;
-    // A maximum the axis cannot read ("", "abc") chooses
-    // nothing; the preview shows the stored range meanwhile.
-    if (IsReadableAxisLimit(ui.xMax->text())) {
+    // A maximum that is refused ("", "abc", "-5") chooses nothing; the
+    // preview shows the stored range meanwhile.
+    if (typedMaximumRefusal(ui.xMax->text(), m_hRatio).isEmpty()) {
         const RyTypedMaximum typed = stepsForTypedMaximum(ui.xMax->text(), m_xMinText,
             graph()->graphOptions().planeOptions.xAxisOptions, m_xMajorText, m_xMinorText);
         if (typed.stepsChosen && typed.kind == SK_PI)
@@ -243,7 +253,7 @@ void RyGQuickEntryPage::yMaxChanged(QString)
 {
     if (loading() || !graph())
         return;
-    if (IsReadableAxisLimit(ui.yMax->text())) {
+    if (typedMaximumRefusal(ui.yMax->text(), m_vRatio).isEmpty()) {
         stepsForTypedMaximum(ui.yMax->text(), m_yMinText, graph()->graphOptions().planeOptions.yAxisOptions,
             m_yMajorText, m_yMinorText);
         setMinFromRatios();
@@ -291,11 +301,11 @@ void RyGQuickEntryPage::paintAxesPreview(QPainter* painter)
     }
     m_previewOptions.yAxisOptions.NotateEndFont = tiny;
     // The typed range where it can be read, else the stored one.
-    if (IsReadableAxisLimit(ui.xMax->text())) {
+    if (typedMaximumRefusal(ui.xMax->text(), m_hRatio).isEmpty()) {
         m_previewOptions.xAxisOptions.Max = ui.xMax->text();
         m_previewOptions.xAxisOptions.Min = m_xMinText;
     }
-    if (IsReadableAxisLimit(ui.yMax->text())) {
+    if (typedMaximumRefusal(ui.yMax->text(), m_vRatio).isEmpty()) {
         m_previewOptions.yAxisOptions.Max = ui.yMax->text();
         m_previewOptions.yAxisOptions.Min = m_yMinText;
     }

@@ -8,6 +8,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class RyGraphWidget;
 
 // "Quick Entry", the page the 2D graph properties dialog opens on: the
@@ -89,6 +91,10 @@ private:
     Ui_RyGQuickEntryPage ui;
     QString m_firstKey;
     double m_hRatio = 1;
+    // Mark the maximum fields again when a slider changes the ratio, which
+    // decides whether the range made from a maximum runs forwards.
+    std::function<void()> m_markXMax;
+    std::function<void()> m_markYMax;
     double m_vRatio = 1;
     QString m_xMinText;
     QString m_yMinText;

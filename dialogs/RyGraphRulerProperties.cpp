@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/PlatformServices.h"
 #include "dialogs/OverlayFormParts.h"
+#include "dialogs/TypedNumberFields.h"
 #include "overlays/RyGraphRuler.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyFontSizeCombo.h"
@@ -26,6 +27,11 @@ RyGraphRulerProperties::RyGraphRulerProperties(RyGraphWidget* page, RyGraphRuler
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &RyGraphRulerProperties::accept);
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &RyGraphRulerProperties::reject);
     connect(ui.setAsDefault, &QPushButton::clicked, this, &RyGraphRulerProperties::setAsDefault);
+    for (QLineEdit* end : { ui.startPoint, ui.finishPoint }) {
+        markRefusedField(end, [end]() {
+            return RyGraphRuler::IsReadablePointText(end->text()) ? QString() : notANumberReason();
+        });
+    }
 }
 
 RyGraphRulerProperties::~RyGraphRulerProperties() = default;
@@ -67,6 +73,8 @@ void RyGraphRulerProperties::updateOptions()
     look.font.setWeight(ui.Bold->isChecked() ? QFont::Bold : QFont::Normal);
     look.font.setStyle(ui.Italic->isChecked() ? QFont::StyleItalic : QFont::StyleNormal);
     look.textColor = ui.FontColor->color();
+    // A point whose coordinates read as no numbers is refused: the stored
+    // one stays.
     m_ruler->setStartString(ui.startPoint->text());
     m_ruler->setFinishString(ui.finishPoint->text());
     ui.pen.store(look.pen);

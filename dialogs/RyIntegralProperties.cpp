@@ -4,13 +4,16 @@
 #include "core/PlatformServices.h"
 #include "dialogs/FunctionFormParts.h"
 #include "dialogs/OverlayFormParts.h"
+#include "dialogs/TypedNumberFields.h"
 #include "function/RyFunction5.h"
+#include "function/TypedNumberReader.h"
 #include "overlays/RyIntegralFunction.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyShadeStyleCombo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFrame>
 #include <QIcon>
@@ -20,6 +23,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include <cmath>
 #include <utility>
 
 namespace
@@ -28,6 +32,21 @@ namespace
 // Item data of the two axes in the second-function list.
 constexpr int XAxisItem = -1;
 constexpr int YAxisItem = -2;
+
+// Why a typed number of strips is refused, empty when it is stored: it is
+// no number, or a number of no strips ("0", "2.5"). A count naming
+// constants is judged when drawn.
+QString stripCountRefusal(const QString& text)
+{
+    if (!IsReadableTypedNumber(text, true))
+        return notANumberReason();
+    const TypedNumberReading reading = ReadTypedNumber(text, nullptr);
+    if (reading.form != TypedNumberReading::Refused
+        && (reading.value < 1 || std::floor(reading.value) != reading.value))
+        return QCoreApplication::translate(
+            "RyIntegralProperties", "Not a whole number of strips: the last value is kept");
+    return QString();
+}
 
 } // namespace
 
@@ -64,6 +83,9 @@ RyIntegralProperties::RyIntegralProperties(RyGraphWidget* page, QWidget* parent)
     connect(ui.swapBounds, &QPushButton::clicked, this, &RyIntegralProperties::swapBounds);
     connect(ui.swapFunctions, &QPushButton::clicked, this, &RyIntegralProperties::swapFunctions);
     connect(ui.setAsDefault, &QPushButton::clicked, this, &RyIntegralProperties::setAsDefault);
+    markUnreadableNumberField(ui.lowBound, true);
+    markUnreadableNumberField(ui.highBound, true);
+    markRefusedField(ui.divisions, [this]() { return stripCountRefusal(ui.divisions->text()); });
 }
 
 RyIntegralProperties::~RyIntegralProperties() = default;
@@ -116,8 +138,10 @@ void RyIntegralProperties::updateOptions()
         return;
     edited->brush = brushFromWidgets(ui.ShadeStyle, ui.ShadeColor, ui.ShadeOpacity, edited->brush);
     ui.pen.store(edited->pen);
-    edited->fromText = ui.lowBound->text();
-    edited->toText = ui.highBound->text();
+    // A bound or count that reads as no number is refused: the stored one
+    // stays.
+    storeTypedNumber(edited->fromText, ui.lowBound, true);
+    storeTypedNumber(edited->toText, ui.highBound, true);
     edited->showArea = ui.showArea->isChecked();
     if (ui.firstFunction->count() == 0)
         edited->functionIndex = -1;
@@ -145,7 +169,8 @@ void RyIntegralProperties::updateOptions()
     if (ui.yRotate->isChecked())
         edited->rotation = 2;
     edited->showEndCaps = ui.showEndCaps->isChecked();
-    edited->divisions = ui.divisions->text();
+    if (stripCountRefusal(ui.divisions->text()).isEmpty())
+        edited->divisions = ui.divisions->text();
 }
 
 void RyIntegralProperties::accept()

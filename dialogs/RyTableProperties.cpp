@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/PlatformServices.h"
 #include "dialogs/OverlayFormParts.h"
+#include "dialogs/TypedNumberFields.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyFontSizeCombo.h"
 #include "widgets/RyLineWidthCombo.h"
@@ -75,6 +76,8 @@ RyTableProperties::RyTableProperties(RyGraphWidget* page, QWidget* parent)
     for (QAbstractButton* button : appliers)
         connect(button, &QAbstractButton::released, this, apply);
     connect(ui.setAsDefault, &QPushButton::clicked, this, &RyTableProperties::setAsDefault);
+    markUnreadableNumberField(ui.startFrom, true);
+    markUnreadableNumberField(ui.increment, true);
 }
 
 RyTableProperties::~RyTableProperties() = default;
@@ -134,8 +137,10 @@ void RyTableProperties::updateOptions()
     if (wholeNumber(ui.decimalPlace->text(), places))
         look.decimalPlaces = std::clamp(
             places, RyOptionTableOfValues::FewestDecimalPlaces, RyOptionTableOfValues::MostDecimalPlaces);
-    edited->start = ui.startFrom->text();
-    edited->increment = ui.increment->text();
+    // A start or increment that reads as no number is refused: the stored
+    // one stays.
+    storeTypedNumber(edited->start, ui.startFrom, true);
+    storeTypedNumber(edited->increment, ui.increment, true);
     qint32 entries = 0;
     if (wholeNumber(ui.count->text(), entries))
         edited->count = entries;

@@ -1,23 +1,34 @@
 // The number texts, the typed numbers and fractions, the exact forms of
-// values and the parameter strings.
+// values, the parameter strings and the reader of every number a user types.
 //
-// Input: one byte choosing the reader (modulo 5), then UTF-8 text; where a
+// Input: one byte choosing the reader (modulo 6), then UTF-8 text; where a
 // reader takes several texts they are the lines of that text.
 
 #include "FuzzTarget.h"
 
 #include "core/NumberText.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
 #include "core/RyEExtendedFraction.h"
 #include "core/RyExactValue.h"
 #include "core/RyParameterString.h"
 #include "core/TypedNumber.h"
+#include "function/TypedNumberReader.h"
 
 #include <cmath>
 
 namespace
 {
 
-enum Reader { NumberTexts, TypedNumbers, ExtendedFractions, ExactForms, ParameterStrings, ReaderCount };
+enum Reader {
+    NumberTexts,
+    TypedNumbers,
+    ExtendedFractions,
+    ExactForms,
+    ParameterStrings,
+    TypedNumberReadings,
+    ReaderCount
+};
 
 QString line(const QStringList& lines, int n)
 {
@@ -95,6 +106,30 @@ void parameterStrings(const QStringList& lines)
         RY_FUZZ_CHECK(record.Get(otherKey) == otherBefore, what);
 }
 
+// A reading is a finite value or the undefined number, refused texts have
+// none, a field accepts exactly what reads with a value, and a text read
+// again (from the kept compile) reads the same.
+void typedNumberReadings(const QString& text)
+{
+    RyConstantSet set;
+    set.constant(0)->setValue(2.5);
+    set.constant(4)->setValue(-3);
+    const TypedNumberReading reading = ReadTypedNumber(text, &set);
+    RY_FUZZ_CHECK(std::isfinite(reading.value), text);
+    if (reading.form == TypedNumberReading::Refused)
+        RY_FUZZ_CHECK(reading.value == UndefinedNumber, text);
+    RY_FUZZ_CHECK(reading.exactText.isEmpty() == (reading.form != TypedNumberReading::Exact), text);
+    RY_FUZZ_CHECK(ReadTypedNumber(text, &set) == reading, text);
+    RY_FUZZ_CHECK(TypedNumberValue(text, &set) == reading.value, text);
+    const bool readable = reading.form != TypedNumberReading::Refused
+        && (reading.namesConstants || reading.value != UndefinedNumber);
+    RY_FUZZ_CHECK(IsReadableTypedNumber(text, true) == readable, text);
+    const TypedNumberReading alone = ReadTypedNumber(text, nullptr);
+    RY_FUZZ_CHECK(alone.form == TypedNumberReading::Refused || !alone.namesConstants, text);
+    if (!reading.namesConstants)
+        RY_FUZZ_CHECK(alone == reading, text);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -116,6 +151,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case ExactForms:
         exactForms(text);
+        break;
+    case TypedNumberReadings:
+        typedNumberReadings(text);
         break;
     default:
         parameterStrings(lines);
@@ -149,5 +187,10 @@ QVector<QByteArray> ryFuzzSeeds()
     record.Set(QStringLiteral("t"), QStringLiteral("09:05"));
     add(ParameterStrings, record.text + QStringLiteral("\nt\n10:30\npx"));
     add(ParameterStrings, QStringLiteral("a:1:2;;b\na\n5\nb"));
+    for (const char* text : { "ln(2)/0.3", "sqrt(3)", "3^(1/2)", "pi-1", "2a/3", "sqrt(m)", "1.2.3", "2 3",
+             "sqrt(2", "abs(-2)", "3!", "x+1", "1/0", "e^2", "(1;2)" })
+        add(TypedNumberReadings, QString::fromLatin1(text));
+    add(TypedNumberReadings, QStringLiteral("\u221A2"));
+    add(TypedNumberReadings, QStringLiteral("\u2212\u03C0/4"));
     return seeds;
 }

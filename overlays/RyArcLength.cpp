@@ -6,10 +6,10 @@
 #include "core/Geometry.h"
 #include "core/RyArrowMark1.h"
 #include "core/RyConstant.h"
-#include "core/TypedNumber.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
 #include "function/RyFunctionType.h"
+#include "function/TypedNumberReader.h"
 #include "plot/RyPlane5.h"
 
 #include <QLineF>
@@ -116,8 +116,8 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
             return has ? plane.S(p).toQPointF() : QPointF(qQNaN(), qQNaN());
         };
 
-        startPoint = curvePoint(EvaluatePositionText(startText, constants));
-        stopPoint = curvePoint(EvaluatePositionText(stopText, constants));
+        startPoint = curvePoint(TypedNumberValue(startText, constants));
+        stopPoint = curvePoint(TypedNumberValue(stopText, constants));
         const RyPoint left = _startIsLeft() ? startPoint : stopPoint;
         const RyPoint right = _startIsLeft() ? stopPoint : startPoint;
         middlePoint = curvePoint((left.x + right.x) * 0.5);

@@ -9,8 +9,8 @@
 #include "core/RyExactValue.h"
 #include "core/RyLocaleInfo.h"
 #include "core/RyRecordFieldReader.h"
-#include "core/TypedNumber.h"
 #include "function/RyFunction5.h"
+#include "function/TypedNumberReader.h"
 #include "overlays/RyPointOfInterest.h"
 #include "plot/RyPlane5.h"
 
@@ -51,18 +51,23 @@ bool samePoint(const RyPoint& a, const RyPoint& b)
     return sameBits(a.x, b.x) && sameBits(a.y, b.y);
 }
 
-// The x and y texts of "(x, y)" split at the list separator.
+// The x and y texts of "(x, y)" split at the list separator; false, leaving
+// them, unless the text holds two coordinates that read as numbers.
 bool splitPointText(const QString& text, QString& x, QString& y)
 {
     const QStringList parts = text.split(RyLocaleInfo().argumentSeparator, Qt::KeepEmptyParts);
-    if (parts.size() < 2)
+    if (parts.size() != 2)
         return false;
-    x = parts.at(0);
-    y = parts.at(1);
-    if (x.startsWith(QLatin1Char('(')))
-        x.remove(0, 1);
-    if (y.endsWith(QLatin1Char(')')))
-        y.chop(1);
+    QString readX = parts.at(0);
+    QString readY = parts.at(1);
+    if (readX.startsWith(QLatin1Char('(')))
+        readX.remove(0, 1);
+    if (readY.endsWith(QLatin1Char(')')))
+        readY.chop(1);
+    if (!IsReadableTypedNumber(readX, true) || !IsReadableTypedNumber(readY, true))
+        return false;
+    x = readX;
+    y = readY;
     return true;
 }
 
@@ -135,14 +140,21 @@ QString RyGraphRuler::finishString() const
     return pointText(finishXText, finishYText);
 }
 
-void RyGraphRuler::setStartString(const QString& text)
+bool RyGraphRuler::setStartString(const QString& text)
 {
-    splitPointText(text, startXText, startYText);
+    return splitPointText(text, startXText, startYText);
 }
 
-void RyGraphRuler::setFinishString(const QString& text)
+bool RyGraphRuler::setFinishString(const QString& text)
 {
-    splitPointText(text, finishXText, finishYText);
+    return splitPointText(text, finishXText, finishYText);
+}
+
+bool RyGraphRuler::IsReadablePointText(const QString& text)
+{
+    QString x;
+    QString y;
+    return splitPointText(text, x, y);
 }
 
 void RyGraphRuler::moveStart(QPoint pixel)
@@ -231,7 +243,7 @@ RyPoint RyGraphRuler::_placeEnd(RyGraphWidget* page, qint32 function, const QStr
     const QString& yText, qint32 kind, double parameter, const RyFunction5*& record, CurveSnap& snap)
 {
     RyConstantSet* constants = page ? page->constants() : nullptr;
-    RyPoint point(EvaluateCoordinateText(xText, constants), EvaluateCoordinateText(yText, constants));
+    RyPoint point(TypedNumberValue(xText, constants), TypedNumberValue(yText, constants));
     if (!page || function < 0 || function >= page->functions().size())
         return point;
     RyFunction5& attached = page->functions()[function];

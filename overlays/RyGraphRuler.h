@@ -56,10 +56,13 @@ public:
     QString finishString() const;
     // The reverse: the text split at the list separator of the system
     // locale, the first part the x text (without a leading "("), the second
-    // the y text (without a trailing ")"); blanks stay. A text without the
-    // separator changes nothing.
-    void setStartString(const QString& text);
-    void setFinishString(const QString& text);
+    // the y text (without a trailing ")"); blanks stay. A text that is not
+    // two coordinates that read as numbers (ReadTypedNumber) changes nothing
+    // and gives false.
+    bool setStartString(const QString& text);
+    bool setFinishString(const QString& text);
+    // Whether setStartString would take the text.
+    static bool IsReadablePointText(const QString& text);
     // Chooses the end a drag moves from the press pixel: the finish when it
     // lies less than 10 pixels from the finish's screen point, else the start
     // when less than 10 from the start's, else none.

@@ -12,12 +12,12 @@
 #include "core/RyLocaleInfo.h"
 #include "core/RyRecordFieldReader.h"
 #include "core/RyRecordFieldWriter.h"
-#include "core/TypedNumber.h"
 #include "equation/LinearForms.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
 #include "function/RyFunctionType.h"
 #include "function/RyQuadratic.h"
+#include "function/TypedNumberReader.h"
 #include "overlays/RyOptionIntegral.h"
 #include "plot/Ry3DPolygon.h"
 #include "plot/Ry3DSurfacePolygon.h"
@@ -460,8 +460,8 @@ void RyIntegralFunction::_regenpointsprep(RyGraphWidget* page)
     const QVector<RyFunction5>& functions = page->functions();
     firstCurve = functionIndex >= 0 && functionIndex < functions.size() ? &functions[functionIndex] : nullptr;
     secondCurve = secondIndex >= 0 && secondIndex < functions.size() ? &functions[secondIndex] : nullptr;
-    fromValue = double(EvaluateEx(fromText, page->constants()));
-    toValue = double(EvaluateEx(toText, page->constants()));
+    fromValue = TypedNumberValue(fromText, page->constants());
+    toValue = TypedNumberValue(toText, page->constants());
     volume = 0;
     area = 0;
     signedValue = 0;
@@ -480,8 +480,8 @@ void RyIntegralFunction::_regenpointsfinish()
 {
     areaDiffers = std::abs(signedValue - area) > 1e-8;
     if (ContainsConstant(QString())) {
-        fromLabel = RyC(fromValue, -1);
-        toLabel = RyC(toValue, -1);
+        fromLabel = ResultText(fromValue, -1);
+        toLabel = ResultText(toValue, -1);
     } else {
         fromLabel = fromText;
         toLabel = toText;
@@ -504,7 +504,7 @@ bool RyIntegralFunction::_curvesMeasurable() const
 
 bool RyIntegralFunction::_boundsUsable(const RyPlane5& plane) const
 {
-    return std::isfinite(fromValue) && std::isfinite(toValue)
+    return !isUndefined(fromValue) && !isUndefined(toValue)
         && RyPlane5::placed(plane.S(RyPoint(fromValue, 0))) && RyPlane5::placed(plane.S(RyPoint(toValue, 0)));
 }
 
@@ -554,21 +554,8 @@ void RyIntegralFunction::_sampleCurves(int n, double h, bool second)
 
 int RyIntegralFunction::_stripCount(RyConstantSet* constants) const
 {
-    // The label of an integral leaves the constant d a letter once (the d of
-    // "dx") by clearing its one-shot substitution flag; the strips always
-    // take every constant's value, and the flags stay as they were.
-    std::array<bool, RyConstantSet::ConstantCount> flags {};
-    for (int i = 0; constants && i < RyConstantSet::ConstantCount; ++i) {
-        if (RyConstant* constant = constants->constant(i)) {
-            flags[size_t(i)] = constant->substitute();
-            constant->setSubstitute(true);
-        }
-    }
-    const double n = RyC(Substitute(divisions, constants, EP_FUNCTIONS), true);
-    for (int i = 0; constants && i < RyConstantSet::ConstantCount; ++i) {
-        if (RyConstant* constant = constants->constant(i))
-            constant->setSubstitute(flags[size_t(i)]);
-    }
+    // Every constant the count names counts with its value.
+    const double n = TypedNumberValue(divisions, constants);
     // Clamped before it becomes an integer: a typed count of any size costs
     // no more than MaxStrips strips.
     if (n == UndefinedNumber || !(n >= 1))

@@ -7,8 +7,8 @@
 #include "core/RyPen.h"
 #include "core/RyPointMark1.h"
 #include "core/RyRecordFieldReader.h"
-#include "core/TypedNumber.h"
 #include "function/RyFunction5.h"
+#include "function/TypedNumberReader.h"
 #include "overlays/RyPointOfInterest.h"
 
 #include <QLineF>
@@ -155,7 +155,7 @@ void RyMarkedPoint::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
     // The page's constants, also for the tools' own points, which are
     // handed none.
     RyConstantSet* constants = page->constants();
-    point = RyPoint(EvaluateCoordinateText(xText, constants), EvaluateCoordinateText(yText, constants));
+    point = RyPoint(TypedNumberValue(xText, constants), TypedNumberValue(yText, constants));
     QVector<RyFunction5>& functions = page->functions();
     if (functionIndex >= 0 && functionIndex < functions.size()) {
         function = &functions[functionIndex];
@@ -295,10 +295,11 @@ void RyMarkedPoint::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
 void RyMarkedPoint::MoveBy(double dx, double dy, double dt)
 {
     // A text with constants ("1/m") moves from the value it had at the
-    // last regeneration.
+    // last regeneration; one without a value stays.
     const auto moved = [](const QString& text, double last, double d) {
-        const double value = RyC(text, true);
-        return RyC((value == UndefinedNumber ? last : value) + d, -1);
+        const double value = TypedNumberValue(text, nullptr);
+        const double from = value == UndefinedNumber ? last : value;
+        return from == UndefinedNumber ? text : RyC(from + d, -1);
     };
     xText = moved(xText, point.x, dx);
     yText = moved(yText, point.y, dy);

@@ -12,6 +12,7 @@
 #include "equation/RyEOptions.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
+#include "function/TypedNumberReader.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -33,6 +34,16 @@ QString valueText(double v, int places)
     if (v == UndefinedNumber || v == SoftUndefinedNumber)
         return QCoreApplication::translate("RyTableOfValues", "Undefined");
     return RyC(v, places);
+}
+
+// Whether the exact fractions step by the text: an exact or decimal typed
+// number that names no constant (the fractions would count a constant's
+// letter as 1).
+bool steppedByFractions(const QString& text, const RyConstantSet* constants)
+{
+    const TypedNumberReading reading = ReadTypedNumber(text, constants);
+    return (reading.form == TypedNumberReading::Exact || reading.form == TypedNumberReading::Decimal)
+        && !reading.namesConstants && RyEExtendedFraction::TestNum(text) != 0;
 }
 
 // The options of the value cells (numbers) and of the headers (function
@@ -122,14 +133,16 @@ RyTableOfValues& RyTableOfValues::operator=(const RyTableOfValues& other)
 bool RyTableOfValues::FilledFrom::operator==(const FilledFrom& o) const
 {
     return functionIndex == o.functionIndex && samplingSerial == o.samplingSerial && start == o.start
-        && increment == o.increment && count == o.count && automatic == o.automatic && options == o.options
+        && increment == o.increment && startValue == o.startValue && incrementValue == o.incrementValue
+        && count == o.count && automatic == o.automatic && options == o.options
         && decimalSign == o.decimalSign;
 }
 
-RyTableOfValues::FilledFrom RyTableOfValues::_filledFrom(const RyFunction5& function) const
+RyTableOfValues::FilledFrom RyTableOfValues::_filledFrom(
+    const RyFunction5& function, const RyConstantSet* constants) const
 {
-    return { functionIndex, function.samplingSerial, start, increment, count, automatic, options,
-        RyLocaleInfo().decimalSign };
+    return { functionIndex, function.samplingSerial, start, increment, TypedNumberValue(start, constants),
+        TypedNumberValue(increment, constants), count, automatic, options, RyLocaleInfo().decimalSign };
 }
 
 void RyTableOfValues::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
@@ -137,7 +150,10 @@ void RyTableOfValues::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
     valid = false;
     if (page && functionIndex >= 0 && functionIndex < page->functions().size()) {
         RyFunction5* function = &page->functions()[functionIndex];
-        if (m_filledFrom && function->samplingSerial != 0 && *m_filledFrom == _filledFrom(*function)) {
+        // The page's constants, which start and increment may name.
+        const RyConstantSet* constants = page->constants();
+        if (m_filledFrom && function->samplingSerial != 0
+            && *m_filledFrom == _filledFrom(*function, constants)) {
             // Filling leaves the function's first array active when it
             // evaluated anything: so does a table kept as it was.
             if (function->isValid && !firstValues.isEmpty())
@@ -150,8 +166,8 @@ void RyTableOfValues::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
         thirdValues.clear();
         _fillheaders(function);
         _loadstart(function);
-        _fillpoints(function);
-        m_filledFrom = _filledFrom(*function);
+        _fillpoints(function, constants);
+        m_filledFrom = _filledFrom(*function, constants);
     }
     valid = true;
 }
@@ -188,7 +204,7 @@ void RyTableOfValues::_loadstart(RyFunction5* function)
     count = function->GetTableOfValuesCount();
 }
 
-void RyTableOfValues::_fillpoints(RyFunction5* function)
+void RyTableOfValues::_fillpoints(RyFunction5* function, const RyConstantSet* constants)
 {
     if (!function)
         return;
@@ -199,35 +215,53 @@ void RyTableOfValues::_fillpoints(RyFunction5* function)
     const int places = options.decimalPlaces;
     RyFunctionDomain domain;
     const bool restricted = function->isValid && function->WrittenDomain(domain);
+    // Exact and decimal texts step by the exact fractions, so that steps of
+    // pi/4 stay 'pi/4', 'pi/2'; a text the fractions cannot hold (an
+    // expression, a constant's letter) steps by its value, shown as a
+    // decimal, and a text nothing reads gives no arguments.
+    const double startValue = TypedNumberValue(start, constants);
+    const double step = TypedNumberValue(increment, constants);
+    const bool exactSteps = steppedByFractions(start, constants) && steppedByFractions(increment, constants);
     RyEExtendedFraction argument(start);
     argument.showAsTime = false;
     argument.use24HourTime = true;
     for (int i = 0; i < entries; ++i) {
+        double a = UndefinedNumber;
+        QString argumentText;
+        if (exactSteps) {
+            a = argument.Value();
+            argumentText = argument.text;
+            argument.Add(increment);
+        } else {
+            if (startValue != UndefinedNumber && step != UndefinedNumber)
+                a = startValue + i * step;
+            if (!std::isfinite(a))
+                a = UndefinedNumber;
+            argumentText = valueText(a, -1);
+        }
         // A function that did not compile has no values (its evaluator
         // would answer 0 everywhere), and neither has a curve outside the
-        // domain its entry gives.
-        const double a = argument.Value();
-        const RyPoint p = function->isValid && (!restricted || domain.Contains(a))
+        // domain its entry gives, nor an argument that is no number.
+        const RyPoint p = function->isValid && a != UndefinedNumber && (!restricted || domain.Contains(a))
             ? function->GetFox(a)
             : RyPoint(UndefinedNumber, UndefinedNumber);
         switch (kind) {
         case FT_CARTESIAN:
         case FT_INVERSEPOLAR:
-            firstValues << argument.text;
+            firstValues << argumentText;
             secondValues << valueText(p.y, places);
             break;
         case FT_INVERSE:
         case FT_POLAR:
-            secondValues << argument.text;
+            secondValues << argumentText;
             firstValues << valueText(p.y, places);
             break;
         default: // parametric
-            firstValues << argument.text;
+            firstValues << argumentText;
             secondValues << valueText(p.x, places);
             thirdValues << valueText(p.y, places);
             break;
         }
-        argument.Add(increment);
     }
 }
 

@@ -204,7 +204,9 @@ private:
 
     void _fillheaders(RyFunction5* function);
     void _loadstart(RyFunction5* function);
-    void _fillpoints(RyFunction5* function);
+    // The entries from the start and increment texts, read with the page's
+    // constants.
+    void _fillpoints(RyFunction5* function, const RyConstantSet* constants);
     // Measures every cell; false for a style of neither orientation.
     bool _fillsizes(QPainter* painter);
     // The layouts of the two orientations; nothing without entries.
@@ -259,21 +261,25 @@ private:
     int _entries() const;
 
     // What the value lists and headers were filled from: the table's own
-    // settings, the decimal sign, and the function's sampling named by its
-    // serial (equal serials, equal compiled arrays, constants and plane).
-    // A regeneration from equal inputs fills nothing. Not copied.
+    // settings, the decimal sign, the function's sampling named by its
+    // serial (equal serials, equal compiled arrays, constants and plane) and
+    // the values of start and increment (which may name constants the
+    // function does not use). A regeneration from equal inputs fills
+    // nothing. Not copied.
     struct FilledFrom {
         qint32 functionIndex = -1;
         quint64 samplingSerial = 0;
         QString start;
         QString increment;
+        double startValue = 0;
+        double incrementValue = 0;
         qint32 count = 0;
         bool automatic = false;
         RyOptionTableOfValues options;
         QChar decimalSign;
         bool operator==(const FilledFrom& other) const;
     };
-    FilledFrom _filledFrom(const RyFunction5& function) const;
+    FilledFrom _filledFrom(const RyFunction5& function, const RyConstantSet* constants) const;
     std::optional<FilledFrom> m_filledFrom;
 
     QPoint m_drawnOrigin;

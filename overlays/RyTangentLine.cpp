@@ -9,8 +9,8 @@
 #include "core/RyPointMark1.h"
 #include "core/RyRecordFieldReader.h"
 #include "core/RyRecordFieldWriter.h"
-#include "core/TypedNumber.h"
 #include "function/RyFunction5.h"
+#include "function/TypedNumberReader.h"
 #include "overlays/RyOptionDerivative.h"
 #include "plot/RyAxis5.h"
 #include "plot/RyPlane5.h"
@@ -43,14 +43,6 @@ constexpr double RightAngleSide = 10.0;
 bool isValue(double v)
 {
     return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber;
-}
-
-// A position text: the empty text is the undefined number.
-double evaluatePosition(const QString& text, RyConstantSet* constants)
-{
-    if (text.trimmed().isEmpty())
-        return UndefinedNumber;
-    return double(EvaluateEx(text, constants));
 }
 
 // "y = 2x -3", "y = 2x+ 3": the equation notation of a line. The sign is
@@ -415,10 +407,10 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
 {
     if (!function)
         return;
-    const double x = evaluatePosition(xText, constants);
+    const double x = TypedNumberValue(xText, constants);
     touchingPoint = RyPoint(x, function->Fox(x, SoftUndefinedNumber).y);
     const double y = touchingPoint.y;
-    xDisplayText = constants ? RyC(x, -1) : xText;
+    xDisplayText = constants ? ResultText(x, -1) : xText;
 
     const auto tangentForm = [&]() {
         slope = function->SlopeAt(x);
@@ -428,10 +420,11 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     if (kind == 0) {
         tangentForm();
     } else if (kind == 1) {
-        const double secondX = x + evaluatePosition(deltaText, constants);
+        const double delta = TypedNumberValue(deltaText, constants);
+        const double secondX = isValue(x) && isValue(delta) ? x + delta : UndefinedNumber;
         secondPoint = RyPoint(secondX, function->Fox(secondX, SoftUndefinedNumber).y);
         const double width = secondX - x;
-        deltaDisplayText = constants ? RyC(width, -1) : deltaText;
+        deltaDisplayText = constants ? ResultText(delta, -1) : deltaText;
         if (width != 0) {
             slope = (secondPoint.y - y) / width;
             derivativeText = QStringLiteral("(tri)/(trix) ") + function->GetRearrangedString(constants)

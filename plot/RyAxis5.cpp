@@ -5,7 +5,6 @@
 #include "core/RyArrowMark1.h"
 #include "core/RyEExtendedFraction.h"
 #include "core/TypedCharacters.h"
-#include "core/TypedNumber.h"
 #include "plot/GridSteps.h"
 #include "plot/ScaleSteps.h"
 
@@ -285,7 +284,7 @@ void RyAxis5::_finishRange(bool layout, bool degrees, double& snappedLow, double
     SelectScales(degrees);
     _fillDecades();
 
-    minorStep = static_cast<double>(EvaluateEx(minorText));
+    minorStep = ReadAxisNumber(minorText);
     gridMin = min;
     gridMax = max;
 
@@ -294,7 +293,7 @@ void RyAxis5::_finishRange(bool layout, bool degrees, double& snappedLow, double
     // number such as "2a", which reads as the undefined number) the ends
     // stay and there are no grid indices: snapping to the undefined number
     // would stretch the axis to a trillion.
-    const double u = RyC(minorText, true);
+    const double u = ReadAxisNumber(minorText);
     snappedLow = min;
     snappedHigh = max;
     minGridIndex = 0;
@@ -404,7 +403,7 @@ void RyAxis5::SelectScales(bool degrees)
         majorText = options.Major;
     if (!options.AutoMinor) {
         minorText = options.Minor;
-        if (EvaluateEx(minorText) == 0)
+        if (ReadAxisNumber(minorText) == 0)
             minorText = majorText;
     }
 }
@@ -555,8 +554,9 @@ double RyAxis5::ToGrid(double x, int n) const
     if (n <= 0)
         return x;
     const double s = minorStep / n;
-    // A step of 0, or one beyond the doubles (a typed "1/0"), has no multiples.
-    if (s == 0 || !std::isfinite(s))
+    // A step of 0, or one that is no number (a typed "1/0"), has no
+    // multiples.
+    if (s == 0 || !std::isfinite(s) || minorStep == UndefinedNumber)
         return x;
     return std::round(x / s) * s;
 }
@@ -878,8 +878,8 @@ void RyAxis5::SetHimetricPerUnit(QPainter* painter, double wanted, bool rangeMod
     // The minor grid and snapping follow the new range and step, so that
     // grid lines reach as far as the ticks. The grid fractions and vectors
     // hold: the grid ends keep their places on the screen.
-    minorStep = static_cast<double>(EvaluateEx(minorText));
-    const double u = RyC(minorText, true);
+    minorStep = ReadAxisNumber(minorText);
+    const double u = ReadAxisNumber(minorText);
     minGridIndex = 0;
     maxGridIndex = 0;
     if (u > 0 && std::isfinite(u) && u != UndefinedNumber) {
@@ -1060,8 +1060,8 @@ void RyAxis5::Draw(QPainter* painter, bool noText, bool faint)
 void RyAxis5::_drawLinearScale(
     QPainter* painter, const RyVector& outer, const RyVector& inner, bool noText, bool faint)
 {
-    const double minor = RyC(minorText, true);
-    const double major = RyC(majorText, true);
+    const double minor = ReadAxisNumber(minorText);
+    const double major = ReadAxisNumber(majorText);
     const QPen tickPen = options.AxisPen.qPen();
     const RyVector halfOuter = outer * 0.5;
     const RyVector halfInner = inner * 0.5;
@@ -1357,8 +1357,8 @@ void RyAxis5::DrawGrid(QPainter* painter, RyPen& minorPen, RyPen& majorPen, RyVe
     breakType = options.BreakType;
     if (logScale) {
         // The options' own step texts switch lines off when they read as 0.
-        const bool minorSwitch = RyC(options.Minor, true) != 0;
-        const bool majorSwitch = RyC(options.Major, true) != 0;
+        const bool minorSwitch = ReadAxisNumber(options.Minor) != 0;
+        const bool majorSwitch = ReadAxisNumber(options.Major) != 0;
         _drawLogGrid(painter, minorPen, majorPen, low, high, minorSwitch, majorSwitch);
     } else {
         _drawLinearGrid(painter, minorPen, majorPen, low, high, 0, false);
@@ -1368,10 +1368,10 @@ void RyAxis5::DrawGrid(QPainter* painter, RyPen& minorPen, RyPen& majorPen, RyVe
 void RyAxis5::_drawLinearGrid(QPainter* painter, const RyPen& minorPen, const RyPen& majorPen,
     const RyVector& low, const RyVector& high, double shift, bool categoryScale)
 {
-    const double minor = static_cast<double>(EvaluateEx(minorText));
-    const double major = static_cast<double>(EvaluateEx(majorText));
-    const bool minorSwitch = RyC(options.Minor, true) != 0;
-    const bool majorSwitch = RyC(options.Major, true) != 0;
+    const double minor = ReadAxisNumber(minorText);
+    const double major = ReadAxisNumber(majorText);
+    const bool minorSwitch = ReadAxisNumber(options.Minor) != 0;
+    const bool majorSwitch = ReadAxisNumber(options.Major) != 0;
     constexpr double tolerance = 1e-6;
     auto line = [&](double v) {
         const RyPoint p = S(v);

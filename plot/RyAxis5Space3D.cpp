@@ -7,7 +7,6 @@
 #include "core/NumberText.h"
 #include "core/Painting.h"
 #include "core/RyEExtendedFraction.h"
-#include "core/TypedNumber.h"
 #include "plot/GridSteps.h"
 #include "plot/Ry3DArrow.h"
 #include "plot/Ry3DEquation.h"
@@ -124,8 +123,8 @@ void RyAxis5::addDrawingElements(RySpace3D* space)
     numberEquation.horizontalAlignment = Qt::AlignHCenter;
     numberEquation.verticalAlignment = Qt::AlignVCenter;
 
-    const double minor = RyC(minorText, true);
-    const double major = RyC(majorText, true);
+    const double minor = ReadAxisNumber(minorText);
+    const double major = ReadAxisNumber(majorText);
     if (usableStep(minor) && options.ShowTicks) {
         const RyVector halfOuter(outer.dx / 2, outer.dy / 2);
         const RyVector halfInner(inner.dx / 2, inner.dy / 2);
@@ -203,9 +202,9 @@ void RyAxis5::addGridElements(RySpace3D* space, RyPen& minorPen, RyPen& majorPen
         add(line);
     };
 
-    const bool minorSwitch = RyC(options.Minor, true) != 0;
-    const double minorValue = double(EvaluateEx(minorText));
-    const double majorValue = double(EvaluateEx(majorText));
+    const bool minorSwitch = ReadAxisNumber(options.Minor) != 0;
+    const double minorValue = ReadAxisNumber(minorText);
+    const double majorValue = ReadAxisNumber(majorText);
 
     if (usableStep(minorValue) && minorSwitch) {
         // Every ratio-th minor position (0 among them) carries a major line.

@@ -316,8 +316,8 @@ void RyFunction5::GenerateSlopeField()
     CreateNewPointsList();
     const RyAxis5& xAxis = *plane->xAxis;
     const RyAxis5& yAxis = *plane->yAxis;
-    const double x0 = RyC(xAxis.minText, true), x1 = RyC(xAxis.maxText, true);
-    const double y0 = RyC(yAxis.minText, true), y1 = RyC(yAxis.maxText, true);
+    const double x0 = ReadAxisNumber(xAxis.minText), x1 = ReadAxisNumber(xAxis.maxText);
+    const double y0 = ReadAxisNumber(yAxis.minText), y1 = ReadAxisNumber(yAxis.maxText);
     const double dx = xAxis.minorStep / options.slopeRatio;
     const double dy = yAxis.minorStep / options.slopeRatio;
     SetActiveExec(0, false);

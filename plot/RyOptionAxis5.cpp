@@ -8,6 +8,7 @@
 #include "core/RyRecordFieldWriter.h"
 #include "core/RySettingsKeyReader.h"
 #include "core/RySettingsKeyWriter.h"
+#include "function/TypedNumberReader.h"
 
 #include <climits>
 #include <cmath>
@@ -27,9 +28,11 @@ struct RangeText {
     bool (*readable)(const QString&);
     const char* factory;
 };
+const char FactoryMin[] = "-10";
+const char FactoryMax[] = "10";
 const RangeText RangeTexts[] = {
-    { &RyOptionAxis5::Max, IsReadableAxisLimit, "10" },
-    { &RyOptionAxis5::Min, IsReadableAxisLimit, "-10" },
+    { &RyOptionAxis5::Max, IsReadableAxisLimit, FactoryMax },
+    { &RyOptionAxis5::Min, IsReadableAxisLimit, FactoryMin },
     { &RyOptionAxis5::Major, IsReadableAxisStep, "2" },
     { &RyOptionAxis5::Minor, IsReadableAxisStep, "1" },
 };
@@ -411,12 +414,12 @@ double RyOptionAxis5::GetMax() const
         return CategoryLabels.size();
     if (CategoryLabels.size() == 1 && !CategoryLabels.first().isEmpty())
         return 1;
-    return RyC(Max, true);
+    return ReadAxisNumber(Max);
 }
 
 double RyOptionAxis5::GetMin() const
 {
-    return CategoryLabels.isEmpty() ? RyC(Min, true) : 0;
+    return CategoryLabels.isEmpty() ? ReadAxisNumber(Min) : 0;
 }
 
 void RyOptionAxis5::KeepReadableRange()
@@ -424,6 +427,10 @@ void RyOptionAxis5::KeepReadableRange()
     for (const RangeText& field : RangeTexts) {
         if (!field.readable(this->*field.text))
             this->*field.text = QString::fromLatin1(field.factory);
+    }
+    if (!IsOrderedAxisRange(Min, Max)) {
+        Min = QString::fromLatin1(FactoryMin);
+        Max = QString::fromLatin1(FactoryMax);
     }
 }
 
@@ -509,15 +516,31 @@ QDebug operator<<(QDebug debug, const RyOptionAxis5& o)
 
 double ReadAxisNumber(const QString& text)
 {
-    const double value = RyC(text, true);
-    return std::isfinite(value) ? value : UndefinedNumber;
+    return TypedNumberValue(text, nullptr);
 }
+
+namespace
+{
+
+// A limit as the axis reads it: without its degree marks.
+double readAxisLimit(QString text)
+{
+    text.remove(QLatin1Char('`'));
+    return ReadAxisNumber(text);
+}
+
+} // namespace
 
 bool IsReadableAxisLimit(const QString& text)
 {
-    QString number = text;
-    number.remove(QLatin1Char('`'));
-    return ReadAxisNumber(number) != UndefinedNumber;
+    return readAxisLimit(text) != UndefinedNumber;
+}
+
+bool IsOrderedAxisRange(const QString& minText, const QString& maxText)
+{
+    const double min = readAxisLimit(minText);
+    const double max = readAxisLimit(maxText);
+    return min != UndefinedNumber && max != UndefinedNumber && min < max;
 }
 
 bool IsReadableAxisStep(const QString& text)

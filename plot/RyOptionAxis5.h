@@ -70,10 +70,11 @@ public:
     double GetMin() const;
 
     // Puts back the factory text of every limit and step that an axis cannot
-    // read as a number (IsReadableAxisLimit, IsReadableAxisStep): an axis
-    // laid out from such a text would span the undefined number and lose
-    // its scale. The readers of documents and settings call it, so that
-    // what they read always draws.
+    // read as a number (IsReadableAxisLimit, IsReadableAxisStep), and the
+    // factory range of both limits where they make no range
+    // (IsOrderedAxisRange): an axis laid out from such texts would span the
+    // undefined number or run backwards and lose its scale. The readers of
+    // documents and settings call it, so that what they read always draws.
     void KeepReadableRange();
 
     // The record in the archive layout of the oldest documents. Always true;
@@ -192,13 +193,17 @@ QDataStream& operator<<(QDataStream& stream, const RyOptionAxis5& options);
 QDataStream& operator>>(QDataStream& stream, RyOptionAxis5& options);
 QDebug operator<<(QDebug debug, const RyOptionAxis5& options);
 
-// A limit or step text as an axis reads it: RyC of the text ("pi" and "e"
-// as factors, "," as decimal sign, one "/"), or the undefined number when
-// that is no finite number ("", "abc", "1/0", "sr(2)").
+// A limit or step text as an axis reads it: TypedNumberValue of the text
+// without constants (a typed number such as "3pi/4" or "1,5", or a constant
+// expression such as "sqrt(2)"), or the undefined number where there is no
+// number ("", "abc", "1/0", "2a").
 double ReadAxisNumber(const QString& text);
 // Whether an axis reads the text as its minimum or maximum: a number once
 // its degree marks ("`") are left out, as the axis leaves them out.
 bool IsReadableAxisLimit(const QString& text);
+// Whether two limit texts make a range: both read and the minimum lies below
+// the maximum.
+bool IsOrderedAxisRange(const QString& minText, const QString& maxText);
 // Whether an axis reads the text as a major or minor step: a number as it
 // stands. "0" is one (it turns the ticks of that step off).
 bool IsReadableAxisStep(const QString& text);

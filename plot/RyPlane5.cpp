@@ -3,7 +3,6 @@
 #include "core/NumberText.h"
 #include "core/Painting.h"
 #include "core/RyPointMark1.h"
-#include "core/TypedNumber.h"
 #include "plot/GridSteps.h"
 #include "plot/RyLabelAxis2.h"
 
@@ -47,7 +46,7 @@ RyAxisType wantedKind(const RyOptionAxis5& axisOptions)
 
 double evaluatedStep(const QString& text)
 {
-    return static_cast<double>(EvaluateEx(text));
+    return ReadAxisNumber(text);
 }
 
 // Whether r lies within 1e-5 of a multiple of step; a step that gives no

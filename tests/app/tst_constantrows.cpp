@@ -33,6 +33,8 @@ private slots:
     void closeMovesAreAppliedOnePositionLate();
     void actionBeforeFirstPressStartsFromValue();
     void typedValueIgnoredWhileAnotherAnimates();
+    void typedNumbers_data();
+    void typedNumbers();
     void animateAgainStopsAndRestoresSavedValue();
     void familyStopsAnotherAnimation();
     void tickReachesEveryRowButOnlyItsOwnReacts();
@@ -177,6 +179,40 @@ void TestConstantRows::typedValueIgnoredWhileAnotherAnimates()
     QCOMPARE(m_set->constant(0)->valueText(), QStringLiteral("8"));
     QCOMPARE(m_set->constant(0)->savedValueText(), QStringLiteral("8"));
     QCOMPARE(changed.count(), 1);
+}
+
+// A value or step the constant reads is stored as typed; one only the
+// expression evaluator reads is stored as its value; any other is refused,
+// marked, and the constant keeps what it had.
+void TestConstantRows::typedNumbers_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored"); // empty: refused
+    QTest::newRow("fraction") << "1/2"
+                              << "1/2";
+    QTest::newRow("pi/4") << "pi/4"
+                          << "pi/4";
+    QTest::newRow("root") << "sqrt(2)" << ryLocalised("1.41421356");
+    QTest::newRow("radical sign") << "\u221A3" << ryLocalised("1.73205081");
+    QTest::newRow("a variable") << "2x" << QString();
+    QTest::newRow("a sum left open") << "1+" << QString();
+}
+
+void TestConstantRows::typedNumbers()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    m_set->constant(0)->setValue(3);
+    m_set->constant(0)->setDeltaText(QStringLiteral("1"));
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    row.ui.value->setText(typed);
+    row.ui.delta->setText(typed);
+    QCOMPARE(row.ui.value->toolTip().isEmpty(), !stored.isEmpty());
+    QCOMPARE(row.ui.delta->toolTip().isEmpty(), !stored.isEmpty());
+    QCOMPARE(m_set->constant(0)->valueText(), stored.isEmpty() ? QStringLiteral("3") : stored);
+    QCOMPARE(m_set->constant(0)->deltaText(), stored.isEmpty() ? QStringLiteral("1") : stored);
 }
 
 void TestConstantRows::animateAgainStopsAndRestoresSavedValue()

@@ -29,6 +29,7 @@ private slots:
     void normalModeDisablesValueIn2D_data();
     void normalModeDisablesValueIn2D();
     void typedValueSnapsToGridCell();
+    void typedExpressionsAndRefusals();
     void sliderWritesGridValue();
     void animateSwitchesToUpToDot();
     void normalStopsOwnAnimation();
@@ -157,6 +158,23 @@ void TestVariableRow::typedValueSnapsToGridCell()
     // Within the same cell the typed text stays.
     m_row->ui.value->setText(ryLocalised("1.3"));
     QCOMPARE(m_x->valueText(), ryLocalised("1.3"));
+}
+
+// An expression is read by its value and snapped like a number; a text
+// that gives no number is refused, marked, and the variable keeps its value.
+void TestVariableRow::typedExpressionsAndRefusals()
+{
+    m_row->setAddDot();
+    m_row->ui.value->setText(QStringLiteral("1"));
+    QCOMPARE(m_row->ui.valueSlider->value(), 44);
+    // The root of 2 lies in the cell of position 45, from 1.25 to 1.5.
+    m_row->ui.value->setText(QStringLiteral("sqrt(2)"));
+    QCOMPARE(m_row->ui.valueSlider->value(), 45);
+    QCOMPARE(m_x->valueText(), ryLocalised("1.25"));
+    m_row->ui.value->setText(QStringLiteral("2x"));
+    QCOMPARE(m_x->valueText(), ryLocalised("1.25"));
+    QVERIFY(!m_row->ui.value->toolTip().isEmpty());
+    QCOMPARE(m_row->ui.valueSlider->value(), 45);
 }
 
 void TestVariableRow::sliderWritesGridValue()

@@ -3,6 +3,7 @@
 #include "plot/OptionRecordSamples.h"
 
 #include "annotation/RyAnnotationList.h"
+#include "app/DialogEditors.h"
 #include "app/RyConstantController.h"
 #include "app/RyConstantRangeWidget.h"
 #include "app/RyConstantWidget.h"
@@ -21,6 +22,7 @@
 #include "dialogs/RyAScalesPage.h"
 #include "dialogs/RyGQuickEntryPage.h"
 #include "dialogs/RyGraphProperties5.h"
+#include "dialogs/RyTableProperties.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyDerivativeList.h"
 #include "overlays/RyGraphRuler.h"
@@ -32,6 +34,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -125,6 +128,9 @@ private slots:
     void unreadableAxisLimitKeepsTheScale_data();
     void unreadableAxisLimitKeepsTheScale();
     void typedRootSignDrawsItsRoot();
+    void tableStepsByAnExpression();
+    void integralToARoot();
+    void tangentAtARoot();
 
 private:
     // The started window, shown and painted.
@@ -157,6 +163,15 @@ private:
     // window paint what follows. True when the dialog came up and was
     // closed by `answer`.
     bool editInPropertiesDialog(const std::function<void(QDialog*)>& answer);
+    // Chooses "Edit Properties..." in the menu of a right click at plane
+    // point `at` of the selected page and runs `answer` on the overlay's
+    // real properties dialog once it is up. True when it came up and was
+    // closed by `answer`.
+    bool editOverlayProperties(QPointF at, const std::function<void(QDialog*)>& answer,
+        const QString& entry = QStringLiteral("Edit Properties..."));
+    // Replaces the text of a field of a dialog as a user does: select all,
+    // type.
+    static void retype(QDialog* dialog, const char* field, const QString& text);
     // A left-button press, drag and release on the document from plane point
     // `from` to `to` of the selected page.
     void dragOnPage(QPointF from, QPointF to);
@@ -452,6 +467,40 @@ QPoint TestWindowFlows::documentPosition(QPointF planePoint)
     RyGraphWidget* page = m_window->selectedPage();
     const QPointF pixel = page->plane().S(RyPoint(planePoint.x(), planePoint.y())).toQPointF();
     return (pixel * m_window->document()->zoom()).toPoint();
+}
+
+bool TestWindowFlows::editOverlayProperties(
+    QPointF at, const std::function<void(QDialog*)>& answer, const QString& entry)
+{
+    // The product's overlay dialogs, as the program installs them; this
+    // test's own editors of functions and notes stay.
+    const RyG5UiInterface::FunctionEditor functionEditor = RyG5UiInterface::setFunctionEditor({});
+    const RyAnnotationList::AnnotationEditor annotationEditor = RyAnnotationList::setAnnotationEditor({});
+    installDialogEditors();
+    RyG5UiInterface::setFunctionEditor(functionEditor);
+    RyAnnotationList::setAnnotationEditor(annotationEditor);
+    ModalAnswer modal(answer);
+    m_menuChoice = entry;
+    rightClickOnPage(at);
+    const bool chosen = m_menus.contains(m_menuChoice);
+    m_menuChoice.clear();
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        RyG5UiInterface::setOverlayEditor(kind, {});
+    settle();
+    paintAll();
+    return chosen && modal.answered && !modal.stuck;
+}
+
+void TestWindowFlows::retype(QDialog* dialog, const char* field, const QString& text)
+{
+    auto* edit = dialog->findChild<QLineEdit*>(QString::fromLatin1(field));
+    QVERIFY2(edit, field);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, text);
+    QCOMPARE(edit->text(), text);
+    QVERIFY2(edit->toolTip().isEmpty(), qPrintable(edit->toolTip()));
 }
 
 void TestWindowFlows::dragOnPage(QPointF from, QPointF to)
@@ -2309,8 +2358,10 @@ void TestWindowFlows::unreadableAxisLimitKeepsTheScale_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("typed");
-    QTest::newRow("y maximum, root sign") << "yMax"
-                                          << "\u221A2";
+    QTest::newRow("y maximum, root of a variable") << "yMax"
+                                                   << "\u221Ax";
+    QTest::newRow("x minimum above the maximum") << "xMin"
+                                                 << "12";
     QTest::newRow("y maximum, a word") << "yMax"
                                        << "abc";
     QTest::newRow("y maximum, emptied") << "yMax" << QString();
@@ -2437,6 +2488,130 @@ void TestWindowFlows::typedRootSignDrawsItsRoot()
         QVERIFY2(number, qPrintable(y));
     }
     QVERIFY(roots >= 2);
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A teacher tabulates y = 100e^(-0.3x) from 0 in steps of its half-life,
+// typed as ln(2)/0.3 in the table's properties: every step halves y.
+void TestWindowFlows::tableStepsByAnExpression()
+{
+    start();
+    typeEntries({ QStringLiteral("y=100e^(-0.3x)") });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    const QPointF onCurve(8, 100 * std::exp(-2.4));
+    m_window->tableModeAction()->trigger();
+    dragOnPage(onCurve, onCurve);
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->tablesOfValues().count(), 1);
+    const auto* table = static_cast<const RyTableOfValues*>(page->tablesOfValues().at(0));
+    // The table's properties dialog on the window's page, as its menu opens
+    // it for the current table.
+    page->currentTableOfValues = 0;
+    {
+        RyTableProperties dialog(page);
+        auto* automatic = dialog.findChild<QCheckBox*>(QStringLiteral("Automatic"));
+        if (automatic->isChecked())
+            automatic->click();
+        retype(&dialog, "startFrom", QStringLiteral("0"));
+        retype(&dialog, "increment", QStringLiteral("ln(2)/0.3"));
+        retype(&dialog, "count", QStringLiteral("4"));
+        dialog.grab().save(ryTestOutputPath(QStringLiteral("windowflows-table-increment-dialog.png")));
+        standardButton(&dialog, QDialogButtonBox::Ok)->click();
+    }
+    page->SetAllChange(true);
+    m_expectModified = true;
+    QCOMPARE(table->increment, QStringLiteral("ln(2)/0.3"));
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-table-increment-%1.png").arg(size.width())));
+        QCOMPARE(table->firstValues,
+            QStringList({ ryLocalised("0"), ryLocalised("2.310491"), ryLocalised("4.620981"),
+                ryLocalised("6.931472") }));
+        QCOMPARE(table->secondValues,
+            QStringList({ ryLocalised("100"), ryLocalised("50"), ryLocalised("25"), ryLocalised("12.5") }));
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A student integrates 1/(1+x^2) from -1 to the root of 3, typed sqrt(3):
+// the value is 7pi/12 to its places and the shading reaches the root, at
+// every window size.
+void TestWindowFlows::integralToARoot()
+{
+    start();
+    typeEntries({ QStringLiteral("y=1/(1+x^2)") });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    m_window->integralModeAction()->trigger();
+    dragOnPage(QPointF(-1, 0.25), QPointF(1, 0.25));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->integrals().count(), 1);
+    const bool answered = editOverlayProperties(QPointF(0, 0.25), [](QDialog* dialog) {
+        retype(dialog, "lowBound", QStringLiteral("-1"));
+        retype(dialog, "highBound", QStringLiteral("sqrt(3)"));
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY2(answered, qPrintable(m_menus.join(", ")));
+    m_expectModified = true;
+    const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
+    QCOMPARE(integral->toText, QStringLiteral("sqrt(3)"));
+    for (const QSize& size : { QSize(1000, 760), QSize(1250, 990) }) {
+        m_window->resize(size);
+        paintAll();
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-integral-root-%1.png").arg(size.width())));
+        QCOMPARE(page->integrals().Getintegral(0, page->constants()), ryLocalised("1.832596"));
+        hoverOnPage(QPointF(0.5, 0.25));
+        paintAll();
+        QVERIFY(page->tip().Visible);
+        const QString text = tipText(page->tip());
+        QVERIFY2(text.contains(ryLocalised("1.832596")), qPrintable(text));
+        // The shading ends at the root of 3, not at 0.
+        QCOMPARE(integral->shadePolygons.size(), 1);
+        double right = -1e9;
+        for (const QPointF& p : integral->shadePolygons.first())
+            right = std::max(right, p.x());
+        QVERIFY(std::abs(right - page->plane().S(RyPoint(std::sqrt(3.0), 0)).x) < 3.5);
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// The tangent of x^2 placed with the tool and moved to the root of 2 in its
+// properties, typed sqrt(2): y = 2.828427x - 2.
+void TestWindowFlows::tangentAtARoot()
+{
+    start();
+    typeEntries({ QStringLiteral("y=x^2") });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    m_window->tangentModeAction()->trigger();
+    dragOnPage(QPointF(1, 1), QPointF(1, 1));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->tangents().count(), 1);
+    const auto* tangent = dynamic_cast<const RyTangentLine*>(page->tangents().at(0));
+    QVERIFY(tangent);
+    // On the tangent, away from the curve.
+    const double slope = 2 * tangent->touchingPoint.x;
+    const QPointF onLine(3, tangent->touchingPoint.y + slope * (3 - tangent->touchingPoint.x));
+    const bool answered = editOverlayProperties(onLine, [](QDialog* dialog) {
+        retype(dialog, "at", QStringLiteral("sqrt(2)"));
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY2(answered, qPrintable(m_menus.join(", ")));
+    m_expectModified = true;
+    QCOMPARE(tangent->xText, QStringLiteral("sqrt(2)"));
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        QCOMPARE(tangent->touchingPoint.x, std::sqrt(2.0));
+        QCOMPARE(tangent->tangentLineText, ryLocalised("y = 2.828427x -2"));
+    }
     QCOMPARE(brokenInvariant(), QString());
 }
 

@@ -82,6 +82,7 @@ private slots:
     void collectionSelection();
     void damagedCollectionIsEmptied();
     void olderGenerationWithoutGraph();
+    void unreadableLimitsOpenWithTheirScale_data();
     void unreadableLimitsOpenWithTheirScale();
 };
 
@@ -287,14 +288,30 @@ void TestPageRecords::olderGenerationWithoutGraph()
     QCOMPARE(read.pages().size(), 0);
 }
 
-// A page stored with axis limits it cannot read opens with the factory
-// limits in their place and draws its whole scale, at any size.
+// A page stored with axis limits it cannot read, or with a range typed
+// backwards, opens with the factory limits in their place and draws its
+// whole scale, at any size.
+void TestPageRecords::unreadableLimitsOpenWithTheirScale_data()
+{
+    QTest::addColumn<QString>("xMin");
+    QTest::addColumn<QString>("xMax");
+    QTest::newRow("unreadable minimum") << "\u221A(x)"
+                                        << "10";
+    QTest::newRow("backwards range") << "5"
+                                     << "-5";
+    QTest::newRow("empty range") << "sqrt(4)"
+                                 << "2";
+}
+
 void TestPageRecords::unreadableLimitsOpenWithTheirScale()
 {
+    QFETCH(QString, xMin);
+    QFETCH(QString, xMax);
     auto page = documentPage();
     addEntries(*page, { QStringLiteral("y=x^2") });
     RyOptionPlane5& stored = page->graphOptions().planeOptions;
-    stored.xAxisOptions.Min = QStringLiteral("\u221A2");
+    stored.xAxisOptions.Min = xMin;
+    stored.xAxisOptions.Max = xMax;
     stored.yAxisOptions.Max = QStringLiteral("abc");
     stored.yAxisOptions.Min = QStringLiteral("-2");
     const QByteArray bytes = pageBytes(*page);
@@ -303,6 +320,7 @@ void TestPageRecords::unreadableLimitsOpenWithTheirScale()
     QCOMPARE(readFrom(bytes, [&](QDataStream& stream) { stream >> *read; }).status, QDataStream::Ok);
     const RyOptionPlane5& plane = read->graphOptions().planeOptions;
     QCOMPARE(plane.xAxisOptions.Min, QStringLiteral("-10"));
+    QCOMPARE(plane.xAxisOptions.Max, QStringLiteral("10"));
     QCOMPARE(plane.yAxisOptions.Max, QStringLiteral("10"));
     QCOMPARE(plane.yAxisOptions.Min, QStringLiteral("-2"));
     for (const QSize size : { QSize(500, 400), QSize(900, 700) }) {

@@ -495,13 +495,13 @@ void TestPointerEvents::axisDragWithUnreadableBound()
 {
     PointerPage p;
     p.setSnapStep("2");
-    p.page.graphOptions().planeOptions.xAxisOptions.Min = "sqrt(2)";
+    p.page.graphOptions().planeOptions.xAxisOptions.Min = "sqrt(x)";
     QVERIFY(p.press(p.pixelOf(3, 0.3)));
     QVERIFY(p.controller().axisGrabbed());
     QVERIFY(p.release(p.pixelOf(6, -1.7)));
     QCOMPARE(p.beeps, 1);
     QCOMPARE(p.undoGroups(), 0);
-    QCOMPARE(p.planeOptions().xAxisOptions.Min, QStringLiteral("sqrt(2)"));
+    QCOMPARE(p.planeOptions().xAxisOptions.Min, QStringLiteral("sqrt(x)"));
     QCOMPARE(p.planeOptions().xAxisOptions.Max, QStringLiteral("10"));
 
     // Both zooms refuse too.
@@ -763,7 +763,7 @@ void TestPointerEvents::rightReleaseZoomsOut_data()
                                           << "490000000" << QStringList { "2", "980000000", "-4", "10" } << 0;
     QTest::newRow("at the limit") << "1"
                                   << "500000000" << none << 1;
-    QTest::newRow("unreadable bound") << "sqrt(2)"
+    QTest::newRow("unreadable bound") << "sqrt(x)"
                                       << "3" << none << 1;
 }
 

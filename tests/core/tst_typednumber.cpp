@@ -61,8 +61,8 @@ private slots:
     void fraction2String_data();
     void fraction2String();
     void constantValueFollowsItsText();
-    void positionTexts_data();
-    void positionTexts();
+    void typedNumberForms_data();
+    void typedNumberForms();
     void shownCharactersReadAsTyped_data();
     void shownCharactersReadAsTyped();
 };
@@ -241,46 +241,50 @@ void TestTypedNumber::constantValueFollowsItsText()
     QCOMPARE(a.value(), 1.0);
 }
 
-void TestTypedNumber::positionTexts_data()
+// Which texts EvaluateEx reads whole, and the constants they name.
+void TestTypedNumber::typedNumberForms_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("typed");
-    QTest::addColumn<double>("expected");
-    const double undefined = UndefinedNumber;
-    // With a = 3 and b = 5.
-    QTest::newRow("integer") << "2" << true << 2.0;
-    QTest::newRow("signed decimal with blanks") << " -0.25 " << true << -0.25;
-    QTest::newRow("decimal comma") << "1,5" << true << 1.5;
-    QTest::newRow("leading point") << ".5" << true << 0.5;
-    QTest::newRow("-pi/2") << "-pi/2" << true << double(-pi / 2);
-    QTest::newRow("constant") << "a" << true << 3.0;
-    QTest::newRow("minus constant") << "-b" << true << -5.0;
-    QTest::newRow("2b/3") << "2b/3" << true << 10.0 / 3;
-    QTest::newRow("upper case") << "PI" << true << double(pi);
-    QTest::newRow("empty") << "" << false << undefined;
-    QTest::newRow("blanks") << "  " << false << undefined;
-    QTest::newRow("variable") << "x" << false << undefined;
-    QTest::newRow("sum") << "2+3" << false << undefined;
-    QTest::newRow("two points") << "1.2.3" << false << undefined;
-    QTest::newRow("lone minus") << "-" << false << undefined;
-    QTest::newRow("empty denominator") << "1/" << false << undefined;
-    QTest::newRow("blank inside") << "2 3" << false << undefined;
-    QTest::newRow("not ASCII") << QStringLiteral("2\u00b2") << false << undefined;
-    QTest::newRow("division by zero") << "1/0" << true << undefined;
-    QTest::newRow("0/0") << "0/0" << true << undefined;
+    QTest::addColumn<unsigned>("constants");
+    QTest::newRow("integer") << "2" << true << 0u;
+    QTest::newRow("signed decimal with blanks") << " -0.25 " << true << 0u;
+    QTest::newRow("decimal comma") << "1,5" << true << 0u;
+    QTest::newRow("leading point") << ".5" << true << 0u;
+    QTest::newRow("-pi/2") << "-pi/2" << true << 0u;
+    QTest::newRow("1e6") << "1e6" << true << 0u;
+    QTest::newRow("constant") << "a" << true << 1u;
+    QTest::newRow("minus constant") << "-b" << true << 2u;
+    QTest::newRow("2b/3") << "2b/3" << true << 2u;
+    QTest::newRow("m in the denominator") << "1/2m" << true << 16u;
+    QTest::newRow("two constants") << "cd" << true << 12u;
+    QTest::newRow("upper case") << "PI" << true << 0u;
+    QTest::newRow("empty") << "" << false << 0u;
+    QTest::newRow("blanks") << "  " << false << 0u;
+    QTest::newRow("variable") << "x" << false << 0u;
+    QTest::newRow("sum") << "2+3" << false << 0u;
+    QTest::newRow("difference after pi") << "pi-1" << false << 0u;
+    QTest::newRow("sum after pi") << "pi+1" << false << 0u;
+    QTest::newRow("difference after e") << "e-5" << false << 0u;
+    QTest::newRow("exponent form") << "1e-5" << false << 0u;
+    QTest::newRow("two points") << "1.2.3" << false << 0u;
+    QTest::newRow("lone minus") << "-" << false << 0u;
+    QTest::newRow("empty denominator") << "1/" << false << 0u;
+    QTest::newRow("blank inside") << "2 3" << false << 0u;
+    QTest::newRow("not ASCII") << QStringLiteral("2\u00b2") << false << 0u;
+    QTest::newRow("division by zero") << "1/0" << true << 0u;
 }
 
-void TestTypedNumber::positionTexts()
+void TestTypedNumber::typedNumberForms()
 {
     QFETCH(QString, text);
     QFETCH(bool, typed);
-    QFETCH(double, expected);
-    RyConstantSet set;
-    set.constant(0)->setValue(3);
-    set.constant(1)->setValue(5);
+    QFETCH(unsigned, constants);
+    unsigned named = 99;
+    QCOMPARE(IsTypedNumber(text, &named), typed);
     QCOMPARE(IsTypedNumber(text), typed);
-    QVERIFY2(sameNumber(EvaluatePositionText(text, &set), expected),
-        qPrintable(QString::number(EvaluatePositionText(text, &set), 'g', 17)));
+    if (typed)
+        QCOMPARE(named, constants);
 }
 
 // The characters the program shows in numbers read as their typed forms in

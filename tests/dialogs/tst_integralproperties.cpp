@@ -36,6 +36,8 @@ class TestIntegralProperties : public QObject
     Q_OBJECT
 
 private slots:
+    void typedNumbers_data();
+    void typedNumbers();
     void initTestCase();
     void init();
     void cleanup();
@@ -134,6 +136,57 @@ RyIntegralFunction* TestIntegralProperties::current(const RyGraphWidget& page)
 }
 
 // ---------------------------------------------------------------- form
+
+// A bound or number of strips is stored when it reads as a number, an
+// expression among them; any other is refused with a mark and the stored one
+// kept. A number of strips must also be a whole number of at least 1.
+void TestIntegralProperties::typedNumbers_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("stored");
+    for (const char* field : { "lowBound", "highBound" }) {
+        QTest::addRow("%s: sqrt(3)", field) << field << "sqrt(3)" << true;
+        QTest::addRow("%s: 3^(1/2)", field) << field << "3^(1/2)" << true;
+        QTest::addRow("%s: a constant", field) << field << "-2b" << true;
+        QTest::addRow("%s: a word", field) << field << "abcx" << false;
+        QTest::addRow("%s: empty", field) << field << "" << false;
+        QTest::addRow("%s: part of a number", field) << field << "sqrt(3" << true;
+        QTest::addRow("%s: two points", field) << field << "1.2.3" << false;
+    }
+    QTest::addRow("divisions: 2^5") << "divisions"
+                                    << "2^5" << true;
+    QTest::addRow("divisions: a constant") << "divisions"
+                                           << "2m" << true;
+    QTest::addRow("divisions: not whole") << "divisions"
+                                          << "2.5" << false;
+    QTest::addRow("divisions: none") << "divisions"
+                                     << "0" << false;
+    QTest::addRow("divisions: a word") << "divisions"
+                                       << "ten" << false;
+}
+
+void TestIntegralProperties::typedNumbers()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, stored);
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    RyIntegralFunction* integral = page->integrals().integral(0);
+    QString RyIntegralFunction::*text = field == "lowBound" ? &RyIntegralFunction::fromText
+        : field == "highBound"                              ? &RyIntegralFunction::toText
+                                                            : &RyIntegralFunction::divisions;
+    const QString before = integral->*text;
+    RyIntegralProperties dialog(page.get());
+    auto* edit = child<QLineEdit>(dialog, field.toLatin1().constData());
+    QVERIFY(edit->styleSheet().isEmpty());
+    const QString shown = ryDecimalComma() ? QString(typed).replace('.', ',') : typed;
+    edit->setText(shown);
+    QCOMPARE(edit->styleSheet().isEmpty(), stored);
+    QCOMPARE(edit->toolTip().isEmpty(), stored);
+    clickOk(dialog);
+    QCOMPARE(integral->*text, stored ? shown : before);
+}
 
 void TestIntegralProperties::formTexts_data()
 {

@@ -4,6 +4,7 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/PlatformServices.h"
+#include "core/RyLocaleInfo.h"
 #include "dialogs/RyArcLengthProperties.h"
 #include "dialogs/RyDerivativeProperties.h"
 #include "dialogs/RyGraphRulerProperties.h"
@@ -29,6 +30,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <functional>
 #include <memory>
 
 RY_ALSO_DECIMAL_COMMA
@@ -73,6 +75,8 @@ private slots:
     void rulerAttachedStartIsDisabled();
     void rulerEndTexts_data();
     void rulerEndTexts();
+    void typedNumbers_data();
+    void typedNumbers();
     void rulerFont_data();
     void rulerFont();
     void rulerFractionalFontSizeIsKept();
@@ -734,6 +738,69 @@ void TestOverlayProperties::rulerEndTexts()
     clickOk(dialog);
     QCOMPARE(ruler.finishXText, x);
     QCOMPARE(ruler.finishYText, y);
+}
+
+// A tangent's position and width, a curve length's ends and a ruler's ends
+// are stored when they read as numbers, expressions among them; any other is
+// refused with a mark and the stored one kept.
+void TestOverlayProperties::typedNumbers_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("stored");
+    const QString separator = RyLocaleInfo().argumentSeparator;
+    for (const char* field : { "at", "delta", "startPoint", "finishPoint" }) {
+        QTest::addRow("%s: sqrt(2)", field) << field << "sqrt(2)" << true;
+        QTest::addRow("%s: -ln(3)", field) << field << "-ln(3)" << true;
+        QTest::addRow("%s: a variable", field) << field << "sqrt(x)" << false;
+        QTest::addRow("%s: empty", field) << field << "" << false;
+    }
+    for (const char* field : { "rulerStart", "rulerFinish" }) {
+        QTest::addRow("%s: expressions", field) << field << "(sqrt(2)" + separator + "pi-1)" << true;
+        QTest::addRow("%s: a word", field) << field << "(1" + separator + "one)" << false;
+        QTest::addRow("%s: one coordinate", field) << field << "(sqrt(2))" << false;
+    }
+}
+
+void TestOverlayProperties::typedNumbers()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, stored);
+    std::unique_ptr<RyGraphWidget> page = tangentPage();
+    RyTangentLine* tangent = page->tangents().tangent(0);
+    tangent->kind = 1;
+    tangent->deltaText = QStringLiteral("0.5");
+    RyArcLength arc;
+    arc.startText = QStringLiteral("0");
+    arc.stopText = QStringLiteral("1");
+    RyGraphRuler ruler;
+    ruler.startXText = ruler.startYText = QStringLiteral("2");
+    ruler.finishXText = ruler.finishYText = QStringLiteral("3");
+    std::unique_ptr<QDialog> dialog;
+    QString shownField = field;
+    std::function<QString()> storedText;
+    if (field == "at" || field == "delta") {
+        dialog = std::make_unique<RyDerivativeProperties>(page.get());
+        storedText = [&]() { return field == "at" ? tangent->xText : tangent->deltaText; };
+    } else if (field == "startPoint" || field == "finishPoint") {
+        dialog = std::make_unique<RyArcLengthProperties>(page.get(), &arc);
+        storedText = [&]() { return field == "startPoint" ? arc.startText : arc.stopText; };
+    } else {
+        dialog = std::make_unique<RyGraphRulerProperties>(page.get(), &ruler);
+        shownField = field == "rulerStart" ? "startPoint" : "finishPoint";
+        storedText = [&]() { return field == "rulerStart" ? ruler.startString() : ruler.finishString(); };
+    }
+    const QString before = storedText();
+    auto* edit = child<QLineEdit>(*dialog, shownField.toLatin1().constData());
+    QVERIFY(edit->styleSheet().isEmpty());
+    edit->setText(typed);
+    // A tangent applies every key: a refused text stays in its field.
+    QCOMPARE(edit->text(), typed);
+    QCOMPARE(edit->styleSheet().isEmpty(), stored);
+    QCOMPARE(edit->toolTip().isEmpty(), stored);
+    clickOk(*dialog);
+    QCOMPARE(storedText(), stored ? typed : before);
 }
 
 void TestOverlayProperties::rulerFont_data()

@@ -48,7 +48,7 @@ private slots:
     void typedTextIsLowered();
     void firstKeyBecomesTheLastLine();
     void previewShowsOnlyTheAxesShape();
-    void previewDropsTheBreakMarksBackAtTen();
+    void previewKeepsTheRangeForANegativeMaximum();
     void typedZMaximumCommitsAtOnce();
     void piMaximumIn3DLeavesTheAngleUnit();
     void opacityBelowTheSliderIsRaised();
@@ -232,8 +232,11 @@ void TestQuickEntry::unreadableMaximumKeepsTheAxis_data()
         const char* page = in3D ? "3D" : "2D";
         QTest::addRow("%s: a word", page) << in3D << "abc";
         QTest::addRow("%s: empty", page) << in3D << "";
-        QTest::addRow("%s: capital Pi", page) << in3D << "Pi";
-        QTest::addRow("%s: root sign", page) << in3D << "\u221A2";
+        QTest::addRow("%s: a variable", page) << in3D << "2x";
+        QTest::addRow("%s: root sign of a variable", page) << in3D << "\u221Ax";
+        // The minimum made from it would lie above it.
+        QTest::addRow("%s: a negative maximum", page) << in3D << "-5";
+        QTest::addRow("%s: zero", page) << in3D << "0";
         QTest::addRow("%s: beyond the doubles", page) << in3D << "1/0";
     }
 }
@@ -409,28 +412,30 @@ static QImage shownPreview(RyGQuickEntryPage& page)
 
 // A typed maximum below zero breaks the x axis of the preview; typing 10
 // again shows at once the preview of a page that never had a break.
-void TestQuickEntry::previewDropsTheBreakMarksBackAtTen()
+// A negative maximum would make a backwards axis from its minimum, drawn
+// broken: the preview keeps the stored range while it stands in the field.
+void TestQuickEntry::previewKeepsTheRangeForANegativeMaximum()
 {
     RyGraphWidget fresh(nullptr, false, false, 1.0);
     RyGQuickEntryPage freshPage(&fresh);
     grabbed(&freshPage);
-    const QImage unbroken = shownPreview(freshPage);
+    const QImage stored = shownPreview(freshPage);
 
     RyGQuickEntryPage page(m_copy);
     grabbed(&page);
     QCOMPARE(page.axesRect(), freshPage.axesRect());
-    QCOMPARE(shownPreview(page), unbroken);
+    QCOMPARE(shownPreview(page), stored);
     auto* xMax = child<QLineEdit>(&page, "xMax");
     xMax->setText(QStringLiteral("-5"));
-    // Shown broken by the next paint at the latest (a slider's, say).
     page.repaint();
-    const QImage broken = shownPreview(page);
-    broken.save(ryTestOutputPath(QStringLiteral("quickentry-typed-negative.png")));
-    QVERIFY(broken != unbroken);
+    const QImage refused = shownPreview(page);
+    refused.save(ryTestOutputPath(QStringLiteral("quickentry-typed-negative.png")));
+    QCOMPARE(refused, stored);
+    QVERIFY(!xMax->toolTip().isEmpty());
     xMax->setText(QStringLiteral("10"));
-    const QImage back = shownPreview(page);
-    back.save(ryTestOutputPath(QStringLiteral("quickentry-typed-back.png")));
-    QCOMPARE(back, unbroken);
+    page.repaint();
+    QCOMPARE(shownPreview(page), stored);
+    QVERIFY(xMax->toolTip().isEmpty());
 }
 
 void TestQuickEntry::typedZMaximumCommitsAtOnce()

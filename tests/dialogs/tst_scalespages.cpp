@@ -138,6 +138,8 @@ private slots:
     void logBoxWaitsForWriteBack();
     void texts_data();
     void texts();
+    void backwardsRange_data();
+    void backwardsRange();
     void measurementShown_data();
     void measurementShown();
     void measurementStored_data();
@@ -265,7 +267,8 @@ void TestScalesPages::enabling3D()
     for (int i = 0; i < fields.size(); ++i) {
         const QString& field = fields[i];
         const QString autoBox = field.left(1) + "Auto" + field.mid(1);
-        const QString typed = QStringLiteral(" 7%1").arg(i);
+        // Minima below the maxima, so that every range runs forwards.
+        const QString typed = QString::fromLatin1(field.endsWith("Min") ? " -7%1" : " 7%1").arg(i);
         fixture.edit(field)->setText(typed);
         fixture.click(autoBox);
         QCOMPARE(disabledOf(fixture, fields), QStringList { field });
@@ -375,7 +378,8 @@ void TestScalesPages::logBoxWaitsForWriteBack()
 
 // A text the axis reads is stored as typed; any other is refused: the field
 // is marked while it holds it, and a write-back keeps the stored text and
-// shows it again. Limits read past their degree marks, steps do not.
+// shows it again. Limits read past their degree marks, steps do not. Each
+// limit is typed beside the stored other one, which the texts lie between.
 void TestScalesPages::texts_data()
 {
     QTest::addColumn<bool>("in3D");
@@ -391,7 +395,10 @@ void TestScalesPages::texts_data()
         QTest::addRow("%s: empty", page) << in3D << "" << false << false;
         QTest::addRow("%s: beyond the doubles", page) << in3D << "1/0" << false << false;
         QTest::addRow("%s: a word", page) << in3D << "abc" << false << false;
-        QTest::addRow("%s: root sign", page) << in3D << "\u221A2" << false << false;
+        QTest::addRow("%s: root sign", page) << in3D << "\u221A2" << true << true;
+        QTest::addRow("%s: square root", page) << in3D << "sqrt(3)" << true << true;
+        QTest::addRow("%s: root of a variable", page) << in3D << "\u221Ax" << false << false;
+        QTest::addRow("%s: a constant", page) << in3D << "2a" << false << false;
         QTest::addRow("%s: the undefined number", page) << in3D << "1000000000001.2" << false << false;
     }
 }
@@ -402,41 +409,106 @@ void TestScalesPages::texts()
     QFETCH(QString, typed);
     QFETCH(bool, limitStored);
     QFETCH(bool, stepStored);
-    PageFixture fixture(in3D);
-    int i = 0;
-    for (RyOptionAxis5* axis : fixture.axes()) {
-        axis->Min = QStringLiteral("-%1").arg(++i);
-        axis->Max = QStringLiteral("%1").arg(++i);
-        axis->Minor = QStringLiteral("0.%1").arg(++i);
-        axis->Major = QStringLiteral("%1").arg(++i);
-    }
-    const QByteArray storedBefore = fixture.recordBytes();
-    fixture.fill();
-    const QStringList fields = fixture.fieldNames();
-    for (const QString& field : fields) {
-        QLineEdit* edit = fixture.edit(field);
-        QVERIFY(!marked(edit));
-        edit->setText(typed);
-        const bool stored = field.endsWith("Min") || field.endsWith("Max") ? limitStored : stepStored;
-        // Marked while it holds a text that is refused.
-        QCOMPARE(marked(edit), !stored);
-        QCOMPARE(edit->toolTip().isEmpty(), stored);
-    }
-    fixture.writeBack();
-    if (!limitStored && !stepStored)
-        QCOMPARE(fixture.recordBytes(), storedBefore);
-    const QVector<RyOptionAxis5*> axes = fixture.axes();
-    i = 0;
-    for (int a = 0; a < axes.size(); ++a) {
-        for (const QString& kind : FieldKinds) {
-            const bool stored = kind == "Min" || kind == "Max" ? limitStored : stepStored;
-            const QString before = QString(kind == "Min" ? "-%1" : kind == "Minor" ? "0.%1" : "%1").arg(++i);
-            const QString expected = stored ? typed : before;
-            QCOMPARE(fieldText(*axes[a], kind), expected);
-            QLineEdit* edit = fixture.edit(fixture.axisNames()[a] + kind);
-            QCOMPARE(edit->text(), expected);
-            QVERIFY(!marked(edit));
+    for (const QString& untyped : { QStringLiteral("Max"), QStringLiteral("Min") }) {
+        PageFixture fixture(in3D);
+        int i = 0;
+        for (RyOptionAxis5* axis : fixture.axes()) {
+            axis->Min = QStringLiteral("-10%1").arg(++i);
+            axis->Max = QStringLiteral("10%1").arg(++i);
+            axis->Minor = QStringLiteral("0.%1").arg(++i);
+            axis->Major = QStringLiteral("%1").arg(++i);
         }
+        const QByteArray storedBefore = fixture.recordBytes();
+        fixture.fill();
+        const QStringList fields = fixture.fieldNames();
+        for (const QString& field : fields) {
+            if (field.endsWith(untyped))
+                continue;
+            QLineEdit* edit = fixture.edit(field);
+            QVERIFY(!marked(edit));
+            edit->setText(typed);
+            const bool stored = field.endsWith("Min") || field.endsWith("Max") ? limitStored : stepStored;
+            // Marked while it holds a text that is refused.
+            QCOMPARE(marked(edit), !stored);
+            QCOMPARE(edit->toolTip().isEmpty(), stored);
+        }
+        fixture.writeBack();
+        if (!limitStored && !stepStored)
+            QCOMPARE(fixture.recordBytes(), storedBefore);
+        const QVector<RyOptionAxis5*> axes = fixture.axes();
+        i = 0;
+        for (int a = 0; a < axes.size(); ++a) {
+            for (const QString& kind : FieldKinds) {
+                const bool stored = kind == untyped  ? false
+                    : kind == "Min" || kind == "Max" ? limitStored
+                                                     : stepStored;
+                const QString before = QString(kind == "Min" ? "-10%1"
+                        : kind == "Max"                      ? "10%1"
+                        : kind == "Minor"                    ? "0.%1"
+                                                             : "%1")
+                                           .arg(++i);
+                const QString expected = stored ? typed : before;
+                QCOMPARE(fieldText(*axes[a], kind), expected);
+                QLineEdit* edit = fixture.edit(fixture.axisNames()[a] + kind);
+                QCOMPARE(edit->text(), expected);
+                QVERIFY(!marked(edit));
+            }
+        }
+    }
+}
+
+// A minimum typed at or above its maximum is refused with it, on either side:
+// both fields are marked while they make no range, and a write-back keeps the
+// stored range of that axis.
+void TestScalesPages::backwardsRange_data()
+{
+    QTest::addColumn<bool>("in3D");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<bool>("stored");
+    for (bool in3D : { false, true }) {
+        const char* page = in3D ? "3D" : "2D";
+        QTest::addRow("%s: backwards", page) << in3D << "5"
+                                             << "-5" << false;
+        QTest::addRow("%s: empty", page) << in3D << "pi"
+                                         << "pi" << false;
+        QTest::addRow("%s: minimum above the stored maximum", page) << in3D << "12"
+                                                                    << "10" << false;
+        QTest::addRow("%s: forwards", page) << in3D << "-sqrt(2)"
+                                            << "sqrt(3)" << true;
+    }
+}
+
+void TestScalesPages::backwardsRange()
+{
+    QFETCH(bool, in3D);
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(bool, stored);
+    PageFixture fixture(in3D);
+    for (RyOptionAxis5* axis : fixture.axes()) {
+        axis->Min = QStringLiteral("-10");
+        axis->Max = QStringLiteral("10");
+    }
+    fixture.fill();
+    const QString axisName = fixture.axisNames().first();
+    QLineEdit* minEdit = fixture.edit(axisName + "Min");
+    QLineEdit* maxEdit = fixture.edit(axisName + "Max");
+    minEdit->setText(min);
+    maxEdit->setText(max);
+    QCOMPARE(marked(minEdit), !stored);
+    QCOMPARE(marked(maxEdit), !stored);
+    fixture.writeBack();
+    RyOptionAxis5& axis = *fixture.axes().first();
+    QCOMPARE(axis.Min, stored ? min : QStringLiteral("-10"));
+    QCOMPARE(axis.Max, stored ? max : QStringLiteral("10"));
+    QCOMPARE(minEdit->text(), axis.Min);
+    QVERIFY(!marked(minEdit));
+    QVERIFY(!marked(maxEdit));
+    // The other axes keep their ranges.
+    for (RyOptionAxis5* other : fixture.axes().mid(1)) {
+        QCOMPARE(other->Min, QStringLiteral("-10"));
+        QCOMPARE(other->Max, QStringLiteral("10"));
     }
 }
 

@@ -45,6 +45,8 @@ private slots:
     void fontSizes();
     void numbers_data();
     void numbers();
+    void typedNumbers_data();
+    void typedNumbers();
     void setAsDefaultStoresTheLook();
     void sample();
     void withoutCurrentTable_data();
@@ -261,6 +263,41 @@ void TestTableProperties::numbers()
     clickOk(dialog);
     QCOMPARE(current(*page)->options.decimalPlaces, storedPlaces);
     QCOMPARE(current(*page)->count, storedCount);
+}
+
+// A start or increment is stored when it reads as a number, an expression
+// among them; any other is refused with a mark and the stored one kept.
+void TestTableProperties::typedNumbers_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("stored");
+    for (const char* field : { "startFrom", "increment" }) {
+        QTest::addRow("%s: ln(2)/0.3", field) << field << "ln(2)/0.3" << true;
+        QTest::addRow("%s: \u221A2", field) << field << "\u221A2" << true;
+        QTest::addRow("%s: pi/4", field) << field << "pi/4" << true;
+        QTest::addRow("%s: a variable", field) << field << "2x" << false;
+        QTest::addRow("%s: empty", field) << field << "" << false;
+        QTest::addRow("%s: unclosed sum", field) << field << "1+" << false;
+    }
+}
+
+void TestTableProperties::typedNumbers()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    QFETCH(bool, stored);
+    std::unique_ptr<RyGraphWidget> page = tablePage();
+    RyTableOfValues* table = current(*page);
+    const QString before = field == "startFrom" ? table->start : table->increment;
+    RyTableProperties dialog(page.get());
+    auto* edit = child<QLineEdit>(dialog, field.toLatin1().constData());
+    QVERIFY(edit->styleSheet().isEmpty());
+    edit->setText(typed);
+    QCOMPARE(edit->styleSheet().isEmpty(), stored);
+    QCOMPARE(edit->toolTip().isEmpty(), stored);
+    clickOk(dialog);
+    QCOMPARE(field == "startFrom" ? table->start : table->increment, stored ? typed : before);
 }
 
 void TestTableProperties::setAsDefaultStoresTheLook()

@@ -588,8 +588,8 @@ void TestArcLength::unreadableBounds_data()
                                  << "2" << true << false;
     QTest::newRow("a letter") << "x"
                               << "2" << true << false;
-    QTest::newRow("a sum") << "1"
-                           << "2+3" << false << true;
+    QTest::newRow("a sum with a variable") << "1"
+                                           << "2+x" << false << true;
     QTest::newRow("nothing below the line") << "1/"
                                             << "2" << true << false;
     QTest::newRow("a division by zero") << "1"

@@ -240,6 +240,8 @@ private slots:
     void sumsAgainstTheYAxis_data();
     void sumsAgainstTheYAxis();
     void boundsThatAreNoNumber();
+    void boundsWrittenAsExpressions_data();
+    void boundsWrittenAsExpressions();
     void hugeStripCount();
     void minimumOfNarrowStrips();
     void undefinedValuesInSums();
@@ -812,6 +814,34 @@ void TestIntegral::sumsAgainstTheYAxis()
     QVERIFY(std::abs(band[2].x() - plane.S(RyPoint(0, 1)).x) < 1e-6);
     QVERIFY(std::abs(band[2].y() - plane.S(RyPoint(0, 1)).y) < 1e-6);
     QVERIFY(std::abs(band[3].y() - plane.S(RyPoint(0, 0.25)).y) < 1e-6);
+}
+
+// A bound the exact fractions cannot hold is read by the evaluator: the
+// integral of 1/(1+x^2) from -1 to the root of 3 is 7pi/12, and the shading
+// reaches the root of 3.
+void TestIntegral::boundsWrittenAsExpressions_data()
+{
+    QTest::addColumn<QString>("to");
+    QTest::newRow("sqrt(3)") << "sqrt(3)";
+    QTest::newRow("3^(1/2)") << "3^(1/2)";
+    QTest::newRow("radical sign") << "\u221A3";
+}
+
+void TestIntegral::boundsWrittenAsExpressions()
+{
+    QFETCH(QString, to);
+    IntegralPage page({ "y=1/(1+x^2)" });
+    const RyIntegralFunction* integral = page.add(0, "-1", to);
+    QVERIFY(integral->valid);
+    QVERIFY(std::abs(integral->toValue - std::sqrt(3.0)) < 1e-15);
+    QVERIFY2(std::abs(integral->signedValue - 7 * RyPi / 12) < 1e-9,
+        qPrintable(QString::number(integral->signedValue, 'g', 17)));
+    QCOMPARE(page.page.integrals().Getintegral(0, page.page.constants()), ryLocalised("1.832596"));
+    QCOMPARE(integral->shadePolygons.size(), 1);
+    double right = -1e9;
+    for (const QPointF& p : integral->shadePolygons[0])
+        right = std::max(right, p.x());
+    QVERIFY(std::abs(right - page.page.plane().S(RyPoint(std::sqrt(3.0), 0)).x) < 3.5);
 }
 
 void TestIntegral::boundsThatAreNoNumber()

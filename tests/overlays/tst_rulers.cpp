@@ -430,12 +430,19 @@ void TestRulers::endTexts_data()
         QTest::newRow("without brackets") << "pi/2,e"
                                           << "pi/2"
                                           << "e";
-        QTest::newRow("further parts ignored") << "(1,2,3)"
-                                               << "1"
-                                               << "2";
-        QTest::newRow("empty parts kept") << "(,)"
-                                          << ""
-                                          << "";
+        QTest::newRow("an expression") << "(sqrt(2),-ln(3))"
+                                       << "sqrt(2)"
+                                       << "-ln(3)";
+        // Refused: the texts stay.
+        QTest::newRow("three parts") << "(1,2,3)"
+                                     << "a"
+                                     << "b";
+        QTest::newRow("empty parts") << "(,)"
+                                     << "a"
+                                     << "b";
+        QTest::newRow("a word") << "(1,two)"
+                                << "a"
+                                << "b";
     }
     QTest::newRow("no separator") << "3"
                                   << "a"

@@ -259,6 +259,28 @@ void TestTableOfValues::filling_data()
         << "0"
         << "1" << 2 << 6 << QStringList { "x", "y", "" } << QStringList { "0", "1" }
         << QStringList { "Undefined", "Undefined" } << QStringList();
+    // Increments the exact fractions cannot hold step by their values.
+    QTest::newRow("increment ln(2)/0.3: each step halves")
+        << "y=100e^(-0.3x)"
+        << "0"
+        << "ln(2)/0.3" << 4 << 6 << QStringList { "x", "y", "" }
+        << QStringList { "0", "2.310491", "4.620981", "6.931472" }
+        << QStringList { "100", "50", "25", "12.5" } << QStringList();
+    QTest::newRow("increment sqrt(2)")
+        << "y=x^2"
+        << "0"
+        << "sqrt(2)" << 3 << 6 << QStringList { "x", "y", "" } << QStringList { "0", "1.414214", "2.828427" }
+        << QStringList { "0", "2", "8" } << QStringList();
+    QTest::newRow("start as an expression")
+        << "y=x"
+        << "-sqrt(2)"
+        << "1/2" << 2 << 6 << QStringList { "x", "y", "" } << QStringList { "-1.414214", "-0.914214" }
+        << QStringList { "-1.414214", "-0.914214" } << QStringList();
+    QTest::newRow("increment that is no number: Undefined")
+        << "y=x"
+        << "0"
+        << "2x" << 2 << 6 << QStringList { "x", "y", "" } << QStringList { "Undefined", "Undefined" }
+        << QStringList { "Undefined", "Undefined" } << QStringList();
     QTest::newRow("decimal arguments")
         << "y=2x"
         << "0.5"

@@ -10,6 +10,7 @@
 #include "core/RyConstantSet.h"
 #include "core/TypedNumber.h"
 #include "equation/LinearForms.h"
+#include "function/TypedNumberReader.h"
 #include "overlays/RyDerivativeList.h"
 #include "overlays/RyOptionDerivative.h"
 #include "overlays/RyTangentLine.h"
@@ -280,6 +281,18 @@ void TestTangents::linesAndTexts_data()
                                << "2"
                                << "0"
                                << ") = 2" << false;
+    QTest::newRow("x as sqrt(2)") << "y=x^2"
+                                  << "sqrt(2)" << 0 << "1" << RyPoint(std::sqrt(2.0), 2) << "y = 2.828427x -2"
+                                  << "y = -0.353553x+ 2.5"
+                                  << "2.8284"
+                                  << "-2"
+                                  << ") = 2.828427" << false;
+    QTest::newRow("secant of width \u221A2") << "y=x^2"
+                                             << "0" << 1 << "\u221A2" << RyPoint(0, 0) << "y = 1.414214x+ 0"
+                                             << "y = -0.707107x+ 0"
+                                             << "1.4142"
+                                             << "0"
+                                             << ") = 1.414214" << true;
 }
 
 void TestTangents::linesAndTexts()
@@ -346,7 +359,7 @@ void TestTangents::linesAndTexts()
     }
     QVERIFY(colourNear(markers, plane.S(t.touchingPoint).toQPointF(), Tangent, 3, 70));
     if (secantText) {
-        QCOMPARE(t.secondPoint.x, touching.x + double(EvaluateEx(delta)));
+        QCOMPARE(t.secondPoint.x, touching.x + TypedNumberValue(delta, nullptr));
         QVERIFY(colourNear(markers, plane.S(t.secondPoint).toQPointF(), Tangent, 3, 70));
     } else {
         // Only the touching point's marker.

@@ -944,8 +944,16 @@ void TestOptionStreams::unreadableRangeReadsAsFactory_data()
     const QStringList factory { "10", "-10", "2", "1" };
     QTest::newRow("words and nothing") << QStringList { "abc", "", "x", "two" } << factory;
     QTest::newRow("beyond the doubles") << QStringList { "1/0", "-1/0", "1/0", "0/0" } << factory;
-    QTest::newRow("root sign") << QStringList { "\u221A2", "-1", "0.5", "\u221A2" }
-                               << QStringList { "10", "-1", "0.5", "1" };
+    QTest::newRow("root sign of a number") << QStringList { "\u221A2", "-1", "0.5", "\u221A2" }
+                                           << QStringList { "\u221A2", "-1", "0.5", "\u221A2" };
+    QTest::newRow("root sign of a variable")
+        << QStringList { "\u221Ax", "-1", "0.5", "\u221Ax" } << QStringList { "10", "-1", "0.5", "1" };
+    QTest::newRow("backwards range") << QStringList { "-5", "5", "1", "0.5" }
+                                     << QStringList { "10", "-10", "1", "0.5" };
+    QTest::newRow("empty range") << QStringList { "pi", "pi", "1", "0.5" }
+                                 << QStringList { "10", "-10", "1", "0.5" };
+    QTest::newRow("backwards once read")
+        << QStringList { "abc", "20", "1", "0.5" } << QStringList { "10", "-10", "1", "0.5" };
     QTest::newRow("the undefined number")
         << QStringList { "1000000000001.2", "-3", "1", "0.5" } << QStringList { "10", "-3", "1", "0.5" };
     QTest::newRow("degree marks") << QStringList { "360`", "-90`", "90`", "15" }

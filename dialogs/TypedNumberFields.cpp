@@ -1,0 +1,70 @@
+#include "dialogs/TypedNumberFields.h"
+
+#include "core/NumberText.h"
+#include "function/TypedNumberReader.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+
+namespace
+{
+
+// The ground of a field whose text is refused: a light red that keeps
+// black text legible.
+const QString RefusedFieldStyle = QStringLiteral("QLineEdit { background: rgb(255, 214, 214); }");
+
+} // namespace
+
+std::function<void()> markRefusedField(
+    QLineEdit* edit, std::function<QString()> refusal, std::initializer_list<QLineEdit*> related)
+{
+    const auto mark = [edit, refusal = std::move(refusal)]() {
+        const QString reason = refusal();
+        // A style sheet, not a palette: an empty one gives the field back
+        // exactly the look its style gives it.
+        edit->setStyleSheet(reason.isEmpty() ? QString() : RefusedFieldStyle);
+        edit->setToolTip(reason);
+    };
+    QObject::connect(edit, &QLineEdit::textChanged, edit, mark);
+    for (QLineEdit* other : related)
+        QObject::connect(other, &QLineEdit::textChanged, edit, mark);
+    mark();
+    return mark;
+}
+
+QString notANumberReason()
+{
+    return QCoreApplication::translate("RyAxisScale", "Not a number: the last value is kept");
+}
+
+void markUnreadableField(QLineEdit* edit, bool (*readable)(const QString&))
+{
+    markRefusedField(
+        edit, [edit, readable]() { return readable(edit->text()) ? QString() : notANumberReason(); });
+}
+
+void markUnreadableNumberField(QLineEdit* edit, bool constantsAllowed)
+{
+    markRefusedField(edit, [edit, constantsAllowed]() {
+        return IsReadableTypedNumber(edit->text(), constantsAllowed) ? QString() : notANumberReason();
+    });
+}
+
+bool storeTypedNumber(QString& text, const QLineEdit* edit, bool constantsAllowed)
+{
+    const QString typed = edit->text();
+    if (!IsReadableTypedNumber(typed, constantsAllowed))
+        return false;
+    // An unchanged text keeps a null text null: the two differ in a document.
+    if (typed != text)
+        text = typed;
+    return true;
+}
+
+QString constantValueText(const QString& typed, const RyConstantSet* constants)
+{
+    if (RyC(typed, true) != UndefinedNumber)
+        return typed;
+    const double value = TypedNumberValue(typed, constants);
+    return value == UndefinedNumber ? QString() : RyC(value, 8);
+}

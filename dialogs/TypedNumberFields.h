@@ -1,0 +1,46 @@
+#pragma once
+
+// The fields of dialogs where a number is typed (an axis limit, a table's
+// start, an integral's bound, a marked point's x): a text the program reads
+// is stored as typed; any other is refused, the stored text stays, and the
+// field is marked while it holds it, with a light red ground and a tip that
+// says the last value is kept.
+
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+class QLineEdit;
+class RyConstantSet;
+
+// Marks `edit` while `refusal` gives a reason, which the field shows as its
+// tip; an empty reason is no refusal. Checked now and whenever the text of
+// `edit` or of one of `related` changes (a minimum is refused while it is
+// not below the maximum typed beside it). Returns the check, for a reason
+// that follows more than texts (a slider beside the field).
+std::function<void()> markRefusedField(
+    QLineEdit* edit, std::function<QString()> refusal, std::initializer_list<QLineEdit*> related = {});
+
+// The reason given for a text that is no number: "Not a number: the last
+// value is kept".
+QString notANumberReason();
+
+// The mark of markRefusedField while `readable` refuses the field's text.
+void markUnreadableField(QLineEdit* edit, bool (*readable)(const QString&));
+
+// The mark while the field's text is no number of ReadTypedNumber; with
+// `constantsAllowed` the constants a, b, c, d, m and k may be named.
+void markUnreadableNumberField(QLineEdit* edit, bool constantsAllowed);
+
+// Stores the field's text in `text` when it reads as a number
+// (IsReadableTypedNumber), exactly as typed; answers whether it did. A
+// refused text leaves `text` as it was.
+bool storeTypedNumber(QString& text, const QLineEdit* edit, bool constantsAllowed);
+
+// The text a constant or variable stores for a typed text, which it reads
+// with the program's number reading (RyC): the text itself where that reads
+// it ("1/2", "pi/4"), the decimal text of its value where only
+// ReadTypedNumber does ("sqrt(2)" gives "1.41421356"), and the empty text
+// where nothing gives a number.
+QString constantValueText(const QString& typed, const RyConstantSet* constants);

@@ -1,0 +1,300 @@
+#include "function/TypedNumberReader.h"
+
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/RyEExtendedFraction.h"
+#include "core/RyLocaleInfo.h"
+#include "core/TypedCharacters.h"
+#include "core/TypedNumber.h"
+#include "equation/RyEquation6.h"
+#include "function/Evaluator.h"
+#include "function/ExecuteTextTokenizer.h"
+#include "function/PostfixConversion.h"
+#include "function/RyFunction5.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+// The constants of a set by index (a, b, c, d, m, k) as the evaluator's
+// instructions name them.
+constexpr RyOpCode ConstantOps[] = { OP_A, OP_B, OP_C, OP_D, OP_M, OP_K };
+
+int constantIndexOf(RyOpCode op)
+{
+    for (int i = 0; i < 6; ++i)
+        if (ConstantOps[i] == op)
+            return i;
+    return -1;
+}
+
+// How many values an instruction of a constant expression takes from the
+// evaluator's stack and how many it leaves; false for instructions that have
+// no place in one: variables, relations, lists, the imaginary unit, the
+// notation f(x), and a logarithm with a base, whose base the evaluator drops.
+bool stackEffect(RyOpCode op, int& takes)
+{
+    switch (op) {
+    case OP_NUMBER:
+    case OP_PI:
+    case OP_E:
+    case OP_A:
+    case OP_B:
+    case OP_C:
+    case OP_D:
+    case OP_M:
+    case OP_K:
+        takes = 0;
+        return true;
+    case OP_ADD:
+    case OP_SUBTRACT:
+    case OP_MULTIPLY:
+    case OP_DIVIDE:
+    case OP_POWER:
+        takes = 2;
+        return true;
+    case OP_SIN:
+    case OP_COS:
+    case OP_TAN:
+    case OP_ASIN:
+    case OP_ACOS:
+    case OP_ATAN:
+    case OP_ABS:
+    case OP_GINT:
+    case OP_EXP:
+    case OP_LN:
+    case OP_LOG:
+    case OP_SQRT:
+    case OP_COSH:
+    case OP_SINH:
+    case OP_TANH:
+    case OP_SEC:
+    case OP_COSEC:
+    case OP_COT:
+    case OP_NORMAL:
+    case OP_SGN:
+    case OP_FACTORIAL:
+    case OP_ASEC:
+    case OP_ACOSEC:
+    case OP_ACOT:
+        takes = 1;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether every number of a typed text is one plain decimal. The entry
+// parser reads "1.2.3" as the product 1.2 x .3, "1..2" as 1.2 and "2 3" as
+// the product 6, none of which is what was meant; nor is 90 for "90`", whose
+// degree mark it drops.
+bool plainNumbers(const QString& text, QChar decimalSign)
+{
+    int points = 0;
+    bool inNumber = false;
+    bool blankAfterNumber = false;
+    for (const QChar c : text) {
+        const bool point = c == decimalSign;
+        if (c.isDigit() || point) {
+            if (blankAfterNumber)
+                return false;
+            if (!inNumber)
+                points = 0;
+            if (point && ++points > 1)
+                return false;
+            inNumber = true;
+        } else if (c == QLatin1Char('`')) {
+            return false;
+        } else if (c.isSpace()) {
+            blankAfterNumber = blankAfterNumber || inNumber;
+            inNumber = false;
+        } else {
+            inNumber = false;
+            blankAfterNumber = false;
+        }
+    }
+    return true;
+}
+
+// A text compiled as a constant expression.
+struct CompiledExpression {
+    bool readable = false;
+    unsigned constants = 0; // bit i: the constant of index i of a set
+    RyExecArray postfix;
+};
+
+CompiledExpression compileExpression(const QString& text, QChar decimalSign)
+{
+    CompiledExpression compiled;
+    // Kept for the run, as the function compile keeps its options; a parser
+    // keeps nothing of one text for the next but its tables.
+    static RyEquation6* parser = new RyEquation6;
+    QString typed = TypedEntryText(text);
+    // A point is a decimal sign in every typed number, as in EvaluateEx; the
+    // entry parser reads the locale's.
+    if (decimalSign != QLatin1Char('.'))
+        typed.replace(QLatin1Char('.'), decimalSign);
+    if (!plainNumbers(typed, decimalSign))
+        return compiled;
+    const QString execute = RyFunction5::ExecuteTextOf(*parser, typed, true);
+    RyExecArray array;
+    String2RawExec(execute, array);
+    int open = 0;
+    for (const RyExec& exec : qAsConst(array.execs)) {
+        if (exec.op == OP_OPEN)
+            ++open;
+        else if (exec.op == OP_CLOSE && --open < 0)
+            return compiled;
+        int takes = 0;
+        if (exec.op != OP_OPEN && exec.op != OP_CLOSE && !stackEffect(exec.op, takes))
+            return compiled;
+        const int constant = constantIndexOf(exec.op);
+        if (constant >= 0)
+            compiled.constants |= 1u << constant;
+    }
+    if (open != 0 || array.count() == 0)
+        return compiled;
+    RawExec2FunctionExec(array, false);
+    // The evaluator pops 0 from an empty stack ("2+" would be 2): every
+    // operation must find its operands, and one value must be left.
+    int depth = 0;
+    for (const RyExec& exec : qAsConst(array.execs)) {
+        int takes = 0;
+        if (!stackEffect(exec.op, takes) || depth < takes)
+            return compiled;
+        depth += 1 - takes;
+    }
+    if (depth != 1)
+        return compiled;
+    compiled.readable = true;
+    compiled.postfix = array;
+    return compiled;
+}
+
+// The compiled expressions of the texts read so far under the locale's
+// decimal sign. Texts come from fields and documents, so the table is emptied
+// when it grows large.
+const CompiledExpression& compiledExpression(const QString& text)
+{
+    static QHash<QString, CompiledExpression> compiled;
+    static QChar compiledSign;
+    const QChar decimalSign = RyLocaleInfo().decimalSign;
+    if (decimalSign != compiledSign) {
+        compiled.clear();
+        compiledSign = decimalSign;
+    }
+    const auto found = compiled.constFind(text);
+    if (found != compiled.constEnd())
+        return *found;
+    if (compiled.size() >= 1024)
+        compiled.clear();
+    return *compiled.insert(text, compileExpression(text, decimalSign));
+}
+
+// Whether every constant named by `constants` has a value in the set.
+bool constantsDefined(unsigned constants, const RyConstantSet* set)
+{
+    for (int i = 0; i < 6; ++i) {
+        if (!(constants & (1u << i)))
+            continue;
+        const RyConstant* constant = set->constant(i);
+        if (!constant)
+            return false;
+        const double value = constant->value();
+        if (!std::isfinite(value) || value == UndefinedNumber)
+            return false;
+    }
+    return true;
+}
+
+double definedValue(double value)
+{
+    return std::isfinite(value) && value != UndefinedNumber && value != SoftUndefinedNumber ? value
+                                                                                            : UndefinedNumber;
+}
+
+// The form of a text and what it names, its value with the constants of
+// `set`, and with `exact` its exact text. Without `exact` nothing is
+// allocated for a typed number, which is read at every paint.
+TypedNumberReading read(const QString& text, const RyConstantSet* set, bool constantsAllowed, bool exact)
+{
+    TypedNumberReading reading;
+    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); }))
+        return reading;
+    unsigned constants = 0;
+    if (IsTypedNumber(text, &constants)) {
+        reading.namesConstants = constants != 0;
+        if (reading.namesConstants && !constantsAllowed)
+            return reading;
+        // Which of the two forms it is only matters with the exact text; a
+        // value alone is read without it.
+        reading.form = TypedNumberReading::Decimal;
+        ExtFraction fraction;
+        // Lower-cased, as EvaluateEx reads it.
+        const QString lower = exact ? text.toLower() : QString();
+        if (exact && RyEExtendedFraction::TestNum(lower) == 2 && ReadExtFraction(lower, fraction)) {
+            reading.form = TypedNumberReading::Exact;
+            SimplifyFraction(fraction);
+            reading.exactText = Fraction2String(fraction);
+        }
+        if (!reading.namesConstants || (set && constantsDefined(constants, set)))
+            reading.value
+                = definedValue(static_cast<double>(EvaluateEx(text, const_cast<RyConstantSet*>(set))));
+        return reading;
+    }
+    const CompiledExpression& compiled = compiledExpression(text);
+    if (!compiled.readable)
+        return reading;
+    reading.namesConstants = compiled.constants != 0;
+    if (reading.namesConstants && !constantsAllowed)
+        return reading;
+    reading.form = TypedNumberReading::Expression;
+    if (!reading.namesConstants)
+        reading.value = definedValue(EvaluatePostfix(compiled.postfix, 0, SoftUndefinedNumber, 1, nullptr));
+    else if (set && constantsDefined(compiled.constants, set))
+        reading.value = definedValue(EvaluatePostfix(compiled.postfix, 0, SoftUndefinedNumber, 1, set));
+    return reading;
+}
+
+} // namespace
+
+bool TypedNumberReading::operator==(const TypedNumberReading& other) const
+{
+    return form == other.form && value == other.value && exactText == other.exactText
+        && namesConstants == other.namesConstants;
+}
+
+QDebug operator<<(QDebug debug, const TypedNumberReading& reading)
+{
+    static const char* const forms[] = { "refused", "exact", "decimal", "expression" };
+    QDebugStateSaver saver(debug);
+    debug.nospace() << "TypedNumberReading(" << forms[reading.form] << ", "
+                    << QString::number(reading.value, 'g', 17);
+    if (!reading.exactText.isEmpty())
+        debug << ", " << reading.exactText;
+    if (reading.namesConstants)
+        debug << ", names constants";
+    debug << ')';
+    return debug;
+}
+
+TypedNumberReading ReadTypedNumber(const QString& text, const RyConstantSet* constants)
+{
+    return read(text, constants, constants != nullptr, true);
+}
+
+double TypedNumberValue(const QString& text, const RyConstantSet* constants)
+{
+    return read(text, constants, constants != nullptr, false).value;
+}
+
+bool IsReadableTypedNumber(const QString& text, bool constantsAllowed)
+{
+    const TypedNumberReading reading = read(text, nullptr, constantsAllowed, false);
+    return reading.form != TypedNumberReading::Refused
+        && (reading.namesConstants || reading.value != UndefinedNumber);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+// The one reader of the numbers a user types: table starts and increments,
+// integral and curve-length bounds, tangent positions, marked points and
+// ruler ends, axis limits and steps, constant values. A teacher writes a
+// number as a typed number ("2", "-0.5", "3pi/4", "2a/3", "1e6" with e as
+// Euler's number) or as a constant expression ("sqrt(3)", "ln(2)/0.3",
+// "3^(1/2)", "√2", "pi-1"). The first is read by EvaluateEx, the rest by the
+// program's expression evaluator, in radians. A text that neither reads
+// whole is refused: it never counts as 0 or as the part of it that looks
+// like a number.
+//
+// The constants a, b, c, d and m (and k in an expression) stand for their
+// current values in the set given; without a set a text that names one is
+// refused. A constant whose value is undefined makes the text undefined.
+//
+// An expression is parsed once per text and kept with the text, so reading a
+// stored text at every paint costs one evaluation.
+
+#include "core/NumberText.h"
+
+#include <QDebug>
+#include <QString>
+
+class RyConstantSet;
+
+struct TypedNumberReading {
+    enum Form {
+        Refused, // nothing reads the text whole
+        Exact, // an exact text of the fractions ('3pi/4', '-2', '2a/3')
+        Decimal, // a decimal typed number ('2.5', '1,5', '-0.25pi')
+        Expression, // a constant expression ('sqrt(3)')
+    };
+    Form form = Refused;
+    // The value with the constants of the set, UndefinedNumber when refused,
+    // when it is not a finite number ("1/0", "ln(0)") or a constant it names
+    // is undefined.
+    double value = UndefinedNumber;
+    // Exact: the text in the exact notation ("3PI/4" gives '3pi/4', "6/8"
+    // gives '3/4'); empty for the other forms.
+    QString exactText;
+    // Whether the text names one of the constants a, b, c, d, m, k.
+    bool namesConstants = false;
+
+    bool operator==(const TypedNumberReading& other) const;
+    bool operator!=(const TypedNumberReading& other) const { return !(*this == other); }
+};
+
+QDebug operator<<(QDebug debug, const TypedNumberReading& reading);
+
+// What the text reads as with the constants of `constants` (none: a text
+// naming a constant is refused).
+TypedNumberReading ReadTypedNumber(const QString& text, const RyConstantSet* constants);
+
+// ReadTypedNumber(text, constants).value.
+double TypedNumberValue(const QString& text, const RyConstantSet* constants);
+
+// Whether a field may store the text: it reads whole, naming constants only
+// when `constantsAllowed`, and a text that names no constant has a value
+// ("1/0" and "sqrt(-1)" are refused). A text naming constants is judged by
+// its form alone: its value follows the constants.
+bool IsReadableTypedNumber(const QString& text, bool constantsAllowed);

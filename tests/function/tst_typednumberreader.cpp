@@ -1,0 +1,196 @@
+#include "RyTestSupport.h"
+
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "function/TypedNumberReader.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+RY_ALSO_DECIMAL_COMMA
+
+Q_DECLARE_METATYPE(TypedNumberReading::Form)
+
+class TestTypedNumberReader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readings_data();
+    void readings();
+    void constantsFollowTheirValues();
+    void withoutConstants_data();
+    void withoutConstants();
+    void storedTextKeepsItsReading();
+};
+
+namespace
+{
+
+const double pi = 3.141592653589793;
+const double e = 2.718281828459045;
+
+// Equal to the last few bits (the evaluator's power and the library's may
+// differ there); the undefined number only equals itself.
+bool sameNumber(double a, double b)
+{
+    if (a == UndefinedNumber || b == UndefinedNumber)
+        return a == b;
+    return std::abs(a - b) <= 4e-16 * std::abs(b);
+}
+
+} // namespace
+
+// What a teacher types for a number, read with a = 3, b = 5, c = 2 and k = 1.
+void TestTypedNumberReader::readings_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<TypedNumberReading::Form>("form");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("exactText");
+    const auto exact = TypedNumberReading::Exact;
+    const auto decimal = TypedNumberReading::Decimal;
+    const auto expression = TypedNumberReading::Expression;
+    const auto refused = TypedNumberReading::Refused;
+    const double undefined = UndefinedNumber;
+
+    // Exact texts keep their exact form.
+    QTest::newRow("integer") << "2" << exact << 2.0 << "2";
+    QTest::newRow("negative integer") << "-5" << exact << -5.0 << "-5";
+    QTest::newRow("pi/4") << "pi/4" << exact << pi / 4 << "pi/4";
+    QTest::newRow("3PI/4") << "3PI/4" << exact << 3 * pi / 4 << "3pi/4";
+    QTest::newRow("-pi") << "-pi" << exact << -pi << "-pi";
+    QTest::newRow("fraction reduced") << "6/8" << exact << 0.75 << "3/4";
+    QTest::newRow("constant") << "a" << exact << 3.0 << "1a";
+    QTest::newRow("2b/3") << "2b/3" << exact << 10.0 / 3 << "2b/3";
+    QTest::newRow("1e6: e is Euler's number") << "1e6" << exact << 16 * e << "16e";
+    QTest::newRow("shown minus and pi") << "\u2212\u03C0/2" << exact << -pi / 2 << "-pi/2";
+    // Decimal typed numbers.
+    QTest::newRow("decimal") << " -0.25 " << decimal << -0.25 << "";
+    QTest::newRow("decimal comma") << "1,5" << decimal << 1.5 << "";
+    QTest::newRow("leading point") << ".5" << decimal << 0.5 << "";
+    // What the fractions cannot hold: the expression evaluator.
+    QTest::newRow("ln(2)/0.3") << "ln(2)/0.3" << expression << std::log(2.0) / 0.3 << "";
+    QTest::newRow("sqrt(2)") << "sqrt(2)" << expression << std::sqrt(2.0) << "";
+    QTest::newRow("sqrt(3)") << "sqrt(3)" << expression << std::sqrt(3.0) << "";
+    QTest::newRow("3^(1/2)") << "3^(1/2)" << expression << std::pow(3.0, 0.5) << "";
+    QTest::newRow("radical sign") << "\u221A3" << expression << std::sqrt(3.0) << "";
+    QTest::newRow("radical sign before a bracket") << "\u221A(2)" << expression << std::sqrt(2.0) << "";
+    QTest::newRow("x^a/b reads as x^(a/b)") << "8^1/3" << expression << std::pow(8.0, 1.0 / 3) << "";
+    QTest::newRow("pi-1: a difference, not -pi") << "pi-1" << expression << pi - 1 << "";
+    QTest::newRow("e-5") << "e-5" << expression << e - 5 << "";
+    QTest::newRow("sum") << "2+3" << expression << 5.0 << "";
+    QTest::newRow("blank after a number") << "2 sqrt(4)" << expression << 4.0 << "";
+    QTest::newRow("absolute value bars") << "|−2|" << expression << 2.0 << "";
+    QTest::newRow("factorial") << "3!" << expression << 6.0 << "";
+    QTest::newRow("product of two numbers") << "2*3" << expression << 6.0 << "";
+    QTest::newRow("sine in radians") << "sin(pi/6)" << expression << std::sin(pi / 6) << "";
+    QTest::newRow("constant in an expression") << "sqrt(a)" << expression << std::sqrt(3.0) << "";
+    QTest::newRow("k is a constant") << "2k" << expression << 2.0 << "";
+    // Readable but without a value: undefined, never a number.
+    QTest::newRow("1/0") << "1/0" << exact << undefined << "1/0";
+    QTest::newRow("sqrt(-1)") << "sqrt(-1)" << expression << undefined << "";
+    QTest::newRow("ln(0)") << "ln(0)" << expression << undefined << "";
+    // Nothing reads these whole.
+    QTest::newRow("empty") << "" << refused << undefined << "";
+    QTest::newRow("blanks") << "  " << refused << undefined << "";
+    QTest::newRow("factor letters") << "abc" << exact << 30.0 << "1abc";
+    QTest::newRow("letters") << "xyz" << refused << undefined << "";
+    QTest::newRow("degree mark") << "90`" << refused << undefined << "";
+    QTest::newRow("blank between numbers") << "2 3" << refused << undefined << "";
+    QTest::newRow("two points together") << "1..2" << refused << undefined << "";
+    QTest::newRow("variable") << "x" << refused << undefined << "";
+    QTest::newRow("variable in an expression") << "sqrt(x)" << refused << undefined << "";
+    QTest::newRow("t") << "2t" << refused << undefined << "";
+    QTest::newRow("two points") << "1.2.3" << refused << undefined << "";
+    QTest::newRow("lone minus") << "-" << refused << undefined << "";
+    QTest::newRow("empty denominator") << "1/" << refused << undefined << "";
+    QTest::newRow("dangling operator") << "2+" << refused << undefined << "";
+    QTest::newRow("unclosed bracket closed as in entries") << "sqrt(2" << expression << std::sqrt(2.0) << "";
+    QTest::newRow("bracket closed twice") << "sqrt(2))" << refused << undefined << "";
+    QTest::newRow("closing bracket first") << ")2(" << refused << undefined << "";
+    QTest::newRow("relation") << "x=2" << refused << undefined << "";
+    QTest::newRow("equals") << "=2" << refused << undefined << "";
+    QTest::newRow("list") << "(1;2)" << refused << undefined << "";
+    QTest::newRow("imaginary unit") << "2i" << refused << undefined << "";
+    QTest::newRow("unknown name") << "sqr(2)" << refused << undefined << "";
+    QTest::newRow("not ASCII") << QStringLiteral("2\u00b2") << refused << undefined << "";
+}
+
+void TestTypedNumberReader::readings()
+{
+    QFETCH(QString, text);
+    QFETCH(TypedNumberReading::Form, form);
+    QFETCH(double, value);
+    QFETCH(QString, exactText);
+    RyConstantSet set;
+    set.constant(0)->setValue(3);
+    set.constant(1)->setValue(5);
+    set.constant(2)->setValue(2);
+    set.constant(5)->setValue(1);
+    const TypedNumberReading reading = ReadTypedNumber(text, &set);
+    QCOMPARE(reading.form, form);
+    QVERIFY2(sameNumber(reading.value, value), qPrintable(QString::number(reading.value, 'g', 17)));
+    QCOMPARE(reading.exactText, exactText);
+    QVERIFY(sameNumber(TypedNumberValue(text, &set), value));
+    const bool readable = form != TypedNumberReading::Refused && value != UndefinedNumber;
+    QCOMPARE(IsReadableTypedNumber(text, true), readable);
+}
+
+// A stored text that names a constant follows its current value, and is
+// undefined while the constant has none.
+void TestTypedNumberReader::constantsFollowTheirValues()
+{
+    RyConstantSet set;
+    set.constant(0)->setValue(4);
+    QCOMPARE(TypedNumberValue(QStringLiteral("sqrt(a)"), &set), 2.0);
+    QCOMPARE(TypedNumberValue(QStringLiteral("a/2"), &set), 2.0);
+    set.constant(0)->setValue(9);
+    QCOMPARE(TypedNumberValue(QStringLiteral("sqrt(a)"), &set), 3.0);
+    QCOMPARE(TypedNumberValue(QStringLiteral("a/2"), &set), 4.5);
+    set.constant(0)->adjustValue(QStringLiteral("abc"));
+    QCOMPARE(TypedNumberValue(QStringLiteral("sqrt(a)"), &set), UndefinedNumber);
+    QCOMPARE(TypedNumberValue(QStringLiteral("a/2"), &set), UndefinedNumber);
+    QVERIFY(IsReadableTypedNumber(QStringLiteral("a/2"), true));
+}
+
+// Without constants (an axis limit) a text naming one is refused, not read
+// with the letter as 1.
+void TestTypedNumberReader::withoutConstants_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<double>("value");
+    QTest::newRow("number") << "-10" << true << -10.0;
+    QTest::newRow("pi") << "2pi" << true << 2 * pi;
+    QTest::newRow("expression") << "sqrt(2)" << true << std::sqrt(2.0);
+    QTest::newRow("constant") << "a" << false << UndefinedNumber;
+    QTest::newRow("constant with a number") << "2a/3" << false << UndefinedNumber;
+    QTest::newRow("constant in an expression") << "sqrt(m)" << false << UndefinedNumber;
+}
+
+void TestTypedNumberReader::withoutConstants()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, readable);
+    QFETCH(double, value);
+    QCOMPARE(IsReadableTypedNumber(text, false), readable);
+    QCOMPARE(TypedNumberValue(text, nullptr), value);
+    QCOMPARE(ReadTypedNumber(text, nullptr).form == TypedNumberReading::Refused, !readable);
+}
+
+// A text read many times (at every paint) gives the same value each time,
+// also after many other texts were read.
+void TestTypedNumberReader::storedTextKeepsItsReading()
+{
+    const QString stored = QStringLiteral("ln(2)/0.3");
+    const double first = TypedNumberValue(stored, nullptr);
+    for (int i = 0; i < 3000; ++i)
+        TypedNumberValue(QStringLiteral("sqrt(%1)").arg(i), nullptr);
+    QCOMPARE(TypedNumberValue(stored, nullptr), first);
+    QCOMPARE(TypedNumberValue(QStringLiteral("sqrt(2999)"), nullptr), std::sqrt(2999.0));
+}
+
+QTEST_MAIN(TestTypedNumberReader)
+#include "tst_typednumberreader.moc"
