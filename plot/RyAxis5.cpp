@@ -293,7 +293,7 @@ void RyAxis5::_finishRange(bool layout, bool degrees, double& snappedLow, double
     // number such as "2a", which reads as the undefined number) the ends
     // stay and there are no grid indices: snapping to the undefined number
     // would stretch the axis to a trillion.
-    const double u = ReadAxisNumber(minorText);
+    const double u = minorStep;
     snappedLow = min;
     snappedHigh = max;
     minGridIndex = 0;
@@ -879,7 +879,7 @@ void RyAxis5::SetHimetricPerUnit(QPainter* painter, double wanted, bool rangeMod
     // grid lines reach as far as the ticks. The grid fractions and vectors
     // hold: the grid ends keep their places on the screen.
     minorStep = ReadAxisNumber(minorText);
-    const double u = ReadAxisNumber(minorText);
+    const double u = minorStep;
     minGridIndex = 0;
     maxGridIndex = 0;
     if (u > 0 && std::isfinite(u) && u != UndefinedNumber) {
