@@ -310,8 +310,9 @@ public:
     // page record stores: all of them less the four boundary relations that
     // regeneration appends behind the entered ones.
     int StoredFunctionCount() const;
-    // The page record without the window's and the layout's rectangles and
-    // with every annotation as not selected.
+    // The page record without the window's and the layout's rectangles,
+    // with every annotation as not selected, and of the constants only what
+    // their controls edit (RyConstantSet::controlledRecord).
     QByteArray contentRecord() const override;
     // One page of a document of the previous ("RyFuncGraph4") and of the
     // oldest ("RyGraphData3") archive generation; true when the page was

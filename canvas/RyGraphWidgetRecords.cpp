@@ -93,7 +93,11 @@ void RyGraphWidget::_writeRecord(QDataStream& stream, bool asStored) const
     // are no content of the page.
     if (asStored)
         stream << windowRect() << referenceRect();
-    if (ownsConstants() && !constants()->saveTo(stream))
+    // The constants' flags that the drawing finds (which are used, which
+    // substituted) and a running animation's position are no content either.
+    if (ownsConstants() && !asStored)
+        stream << constants()->controlledRecord();
+    else if (ownsConstants() && !constants()->saveTo(stream))
         return;
     for (const RyOverlayKind kind : RecordedAfterConstants)
         overlayKind(kind).write(stream, lists.overlayList(kind));

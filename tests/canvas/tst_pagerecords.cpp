@@ -321,7 +321,8 @@ void TestPageRecords::unreadableLimitsOpenWithTheirScale()
 QTEST_MAIN(TestPageRecords)
 // The content record tells every change of what the page holds, and leaves
 // out what only shows the page: which annotations are chosen, the window's
-// rectangle and the layout's. The stored record keeps them all.
+// rectangle and the layout's, which constants the drawing found in use. The
+// stored record keeps them all.
 void TestPageRecords::contentRecordLeavesOutHowThePageIsShown_data()
 {
     QTest::addColumn<QString>("change");
@@ -330,6 +331,7 @@ void TestPageRecords::contentRecordLeavesOutHowThePageIsShown_data()
     QTest::newRow("marked point selected") << "select point" << false;
     QTest::newRow("window rectangle") << "window" << false;
     QTest::newRow("reference rectangle") << "layout" << false;
+    QTest::newRow("constant found unused") << "inactive" << false;
     QTest::newRow("annotation moved") << "move annotation" << true;
     QTest::newRow("entry typed") << "entry" << true;
     QTest::newRow("axis bound") << "axis" << true;
@@ -361,6 +363,8 @@ void TestPageRecords::contentRecordLeavesOutHowThePageIsShown()
         page->setWindowRect(QRect(10, 20, 900, 700));
     else if (change == "layout")
         page->setReferenceRect(QRect(0, 0, 700, 500));
+    else if (change == "inactive")
+        page->constants()->constant(0)->setActive(!page->constants()->constant(0)->active());
     else if (change == "move annotation")
         annotation->Offset = RyVector(annotation->Offset.dx + 5, annotation->Offset.dy);
     else if (change == "entry")
