@@ -136,8 +136,10 @@ public:
     // written from the anchor whatever MoveWithPoint is, so every reader
     // places the box where it is; MoveWithPoint and EquationMode, which have
     // no field, travel as the keys "RyMoveWithPoint" and "RyEquationMode"
-    // appended to the written ParameterString.
-    void saveTo(QDataStream& stream) const;
+    // appended to the written ParameterString. Without `withSelection` the
+    // annotation is written as not selected: a record that tells what the
+    // annotation holds, whether or not it is chosen now.
+    void saveTo(QDataStream& stream, bool withSelection = true) const;
 
     // The readers of the records of every document generation. Each reads
     // nothing and answers false while a document of another generation

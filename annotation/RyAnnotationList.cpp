@@ -182,12 +182,17 @@ bool RyAnnotationList::loadAsV3(QDataStream& stream)
     return _loadOld(stream, OldestRecordTag, &RyAnnotation::loadAsRyGV3);
 }
 
+void RyAnnotationList::saveTo(QDataStream& stream, bool withSelection) const
+{
+    stream << RecordTag << RecordVersion << qint32(count());
+    for (const RyAnnotation* annotation : activeHalf())
+        annotation->saveTo(stream, withSelection);
+    stream << ListRecords::closing(RecordTag);
+}
+
 QDataStream& operator<<(QDataStream& stream, const RyAnnotationList& list)
 {
-    stream << RecordTag << RecordVersion << qint32(list.count());
-    for (const RyAnnotation* annotation : list.activeHalf())
-        annotation->saveTo(stream);
-    stream << ListRecords::closing(RecordTag);
+    list.saveTo(stream, true);
     return stream;
 }
 

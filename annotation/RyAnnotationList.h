@@ -78,6 +78,10 @@ public:
     // offset puts it).
     void Draw(QPainter* painter, double zoom, const QRectF& page);
 
+    // The list record (operator<<); without `withSelection` every
+    // annotation is written as not selected (RyAnnotation::saveTo).
+    void saveTo(QDataStream& stream, bool withSelection) const;
+
     // Fills both halves with copies of the other list's annotations. For new
     // lists: annotations this list held are deleted.
     void deepCopy(const RyAnnotationList* other);

@@ -71,7 +71,7 @@ bool failed(const QDataStream& stream)
 
 } // namespace
 
-void RyAnnotation::saveTo(QDataStream& stream) const
+void RyAnnotation::saveTo(QDataStream& stream, bool withSelection) const
 {
     RyVector offset = Offset;
     if (!Options.MoveWithPoint)
@@ -91,9 +91,9 @@ void RyAnnotation::saveTo(QDataStream& stream) const
            << qint32(Replacements.size());
     for (const RyAnnoReplace& pair : Replacements)
         stream << pair.key << pair.value;
-    stream << ShowAnchorMarker << Visible << qint32(Margin) << Border << Selected << EdgePoint << GapPoint
-           << Zoom << Html << qint32(LineCount) << storedParameters << Options << Shown
-           << closingTag(RecordTag);
+    stream << ShowAnchorMarker << Visible << qint32(Margin) << Border << (withSelection && Selected)
+           << EdgePoint << GapPoint << Zoom << Html << qint32(LineCount) << storedParameters << Options
+           << Shown << closingTag(RecordTag);
 }
 
 bool RyAnnotation::loadFromV5(QDataStream& stream)

@@ -16,8 +16,8 @@ RyConstantRangeWidget::RyConstantRangeWidget(QWidget* parent)
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
     // Speed 1 (750 ms a step) is too slow to show a class; the slider starts at 2.
-    ui.speed->setRange(2, 8);
-    ui.range->setRange(1, 30);
+    ui.speed->setRange(RyConstantSet::MinimumOfferedSpeed, RyConstantSet::MaximumSpeed);
+    ui.range->setRange(RyConstantSet::MinimumSteps, RyConstantSet::MaximumSteps);
 
     connect(ui.reverseAnimation, &QPushButton::clicked, this, &RyConstantRangeWidget::toggleReverse);
     connect(ui.showGraduatedFamilyCurves, &QPushButton::clicked, this, &RyConstantRangeWidget::toggleGraded);

@@ -14,10 +14,10 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QDataStream>
 #include <QDebug>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QSettings>
 #include <QShortcut>
 #include <QStatusBar>
@@ -433,16 +433,9 @@ void RyGraph5::_newGraphicHelper(RyGraphWidget* page)
 
 void RyGraph5::_editMarkingChange(RyGraphWidget* page, int firstKey)
 {
-    const auto record = [page] {
-        QByteArray bytes;
-        QDataStream stream(&bytes, QIODevice::WriteOnly);
-        stream << *page;
-        return bytes;
-    };
-    const QByteArray before = record();
+    const QByteArray before = page->contentRecord();
     page->editGraph(firstKey);
-    if (record() != before)
-        page->setModified(true);
+    page->markChangedSince(before);
 }
 
 void RyGraph5::_connectPage(RyGraphWidget* page)
@@ -469,18 +462,13 @@ void RyGraph5::_bindController(RyGraphWidget* page)
 {
     if (!m_controller || !page)
         return;
-    m_boundConstantsRecord = _constantsRecord(page);
-    m_controller->disconnectConstants();
-    m_controller->setConstants(page->constants());
-    m_controller->setGraphWidget(page);
-}
-
-QByteArray RyGraph5::_constantsRecord(RyGraphWidget* page)
-{
-    QByteArray bytes;
-    QDataStream stream(&bytes, QIODevice::WriteOnly);
-    page->constants()->saveTo(stream);
-    return bytes;
+    {
+        const QScopedValueRollback<bool> binding(m_bindingController, true);
+        m_controller->disconnectConstants();
+        m_controller->setConstants(page->constants());
+        m_controller->setGraphWidget(page);
+    }
+    m_boundConstantsRecord = page->constants()->controlledRecord();
 }
 
 void RyGraph5::changeSelection(RyGraphicBase* page)
@@ -533,9 +521,9 @@ void RyGraph5::updateCurrentGraphic()
 {
     if (RyGraphWidget* page = selectedPage()) {
         // The constants are part of the document; the rows also report when
-        // they are only loaded from a newly bound set, which changes nothing.
-        QByteArray record = _constantsRecord(page);
-        if (record != m_boundConstantsRecord) {
+        // they only show a set, and a variable moved changes nothing stored.
+        QByteArray record = page->constants()->controlledRecord();
+        if (!m_bindingController && record != m_boundConstantsRecord) {
             page->setModified(true);
             m_boundConstantsRecord = std::move(record);
         }
@@ -740,22 +728,30 @@ void RyGraph5::rotateAuto()
     m_autoRotateAction->setChecked(page->graphOptions().autoRotate);
 }
 
+void RyGraph5::_turnHome(void (RyGraphWidget::*home)())
+{
+    RyGraphWidget* page = selectedPage();
+    if (!page)
+        return;
+    // The view is kept with the page: a view already at home is no change.
+    const QByteArray before = page->contentRecord();
+    (page->*home)();
+    page->markChangedSince(before);
+}
+
 void RyGraph5::zUp()
 {
-    if (RyGraphWidget* page = selectedPage())
-        page->setSpaceHomeOrientationzUp();
+    _turnHome(&RyGraphWidget::setSpaceHomeOrientationzUp);
 }
 
 void RyGraph5::zLeft()
 {
-    if (RyGraphWidget* page = selectedPage())
-        page->setSpaceHomeOrientationzLeft();
+    _turnHome(&RyGraphWidget::setSpaceHomeOrientationzLeft);
 }
 
 void RyGraph5::zRight()
 {
-    if (RyGraphWidget* page = selectedPage())
-        page->setSpaceHomeOrientationzRight();
+    _turnHome(&RyGraphWidget::setSpaceHomeOrientationzRight);
 }
 
 void RyGraph5::force3DCheckButton()

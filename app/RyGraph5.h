@@ -171,6 +171,8 @@ private:
     // on or off (axis 0 x, 1 y, 2 z); the other axes stop, as only one
     // rotation button can be checked.
     void _rotate(void (RyGraphWidget::*toggle)(), int axis);
+    // A home orientation of the selected page's view.
+    void _turnHome(void (RyGraphWidget::*home)());
     void _bindController(RyGraphWidget* page);
     // The controller bound to the selected page (none without one) and laid
     // out anew when it is expanded, then the 3D buttons, "Use 3D Axes" and
@@ -199,15 +201,17 @@ private:
     // annotations keep their page pixels, the graph fills the room it gets.
     // False when the document stored none.
     bool _restoreStoredBars();
-    // The stored record of the page's constant set, and the record of the
-    // bound page's set when it was bound or last marked its page modified.
-    static QByteArray _constantsRecord(RyGraphWidget* page);
+    // What the constant controls edit of the bound page's set, as it was
+    // when the page was bound or last marked changed through them.
     QByteArray m_boundConstantsRecord;
+    // Set while the controls are bound to a page and show its set: what
+    // they report then is no edit.
+    bool m_bindingController = false;
     // The page's signals to the window, the document and the film strip,
     // each made once.
     void _connectPage(RyGraphWidget* page);
-    // The graph editor on the page; a page whose stored record it changed
-    // is marked modified, so that the save question asks about it.
+    // The graph editor on the page; a page whose content it changed is
+    // marked modified, so that the save question asks about it.
     void _editMarkingChange(RyGraphWidget* page, int firstKey);
 
     Ui_RyGraph5Class ui;

@@ -204,7 +204,6 @@ void RyMainWindow::editUndo()
 {
     if (RyGraphicBase* page = m_document ? m_document->selected() : nullptr) {
         page->Undo();
-        page->setModified(true);
         emit undoRedoCalled();
     }
 }
@@ -213,7 +212,6 @@ void RyMainWindow::editRedo()
 {
     if (RyGraphicBase* page = m_document ? m_document->selected() : nullptr) {
         page->Redo();
-        page->setModified(true);
         emit undoRedoCalled();
     }
 }

@@ -649,13 +649,16 @@ void RyG5UiInterface::_zoomout(RyGraphWidget* page, RyUndo* undo, bool byCommand
 void RyG5UiInterface::_moveaxes(
     RyGraphWidget* page, RyUndo* undo, RyAllFormatPoint first, RyAllFormatPoint second)
 {
+    const double dx = second.graphPosition.x - first.graphPosition.x;
+    const double dy = second.graphPosition.y - first.graphPosition.y;
+    // Axes grabbed and let go where they were keep their bounds as typed.
+    if (dx == 0 && dy == 0)
+        return;
     double b[4];
     if (!readBounds(page->graphOptions().planeOptions, b)) {
         systemBeep();
         return;
     }
-    const double dx = second.graphPosition.x - first.graphPosition.x;
-    const double dy = second.graphPosition.y - first.graphPosition.y;
     const double n[4] = { b[0] + dx, b[1] + dx, b[2] + dy, b[3] + dy };
     if (!allFinite(n)) {
         systemBeep();

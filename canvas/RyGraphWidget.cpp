@@ -336,7 +336,6 @@ void RyGraphWidget::handleEditedFunction()
 void RyGraphWidget::modifyUpdate()
 {
     m_tip.Clear(true);
-    setModified(false);
     updateAll();
     emit updateControllerToolbar();
 }
@@ -347,7 +346,6 @@ void RyGraphWidget::_setHomeOrientation(void (RyOptionGraph4::*orientation)())
     // A turn by nothing rebuilds the depth direction from the new frame.
     m_options.spaceOptions.rotateZ(0);
     m_space.refitRequested = true;
-    setModified(false);
     updateAll();
 }
 

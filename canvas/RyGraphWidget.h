@@ -311,6 +311,10 @@ public:
     // page record stores: all of them less the four boundary relations that
     // regeneration appends behind the entered ones.
     int StoredFunctionCount() const;
+    // The page record without the window's and the layout's rectangles,
+    // with every annotation as not selected, and of the constants only what
+    // their controls edit (RyConstantSet::controlledRecord).
+    QByteArray contentRecord() const override;
     // One page of a document of the previous ("RyFuncGraph4") and of the
     // oldest ("RyGraphData3") archive generation; true when the page was
     // read.
@@ -400,7 +404,10 @@ public:
     static constexpr int RotationInterval = 100;
 
     // The event handlers, public so that the document can hand its wheel
-    // and resize events to the selected page.
+    // and resize events to the selected page. On a page with an undo stack
+    // every press and release, key and wheel turn marks the page modified
+    // when it changed the page's content (contentRecord), and only then: a
+    // press, the moves and the release are judged together.
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -478,11 +485,12 @@ public slots:
     // and z as the graph options' rotation switches ask, then repaints.
     void performAnimation();
     void handleEditedFunction();
-    // Clears the tip, marks the page unmodified, repaints and asks the main
-    // window to refresh its controller toolbar.
+    // Clears the tip, repaints and asks the main window to refresh its
+    // controller toolbar.
     void modifyUpdate();
     // Home orientations of the 3D view; the view is fitted again at the next
-    // layout.
+    // layout. The modified mark is the caller's: a key or a command that
+    // turned the view marks the page.
     void setSpaceHomeOrientationzUp();
     void setSpaceHomeOrientationzLeft();
     void setSpaceHomeOrientationzRight();
@@ -492,6 +500,9 @@ private:
     friend QDataStream& operator>>(QDataStream& stream, RyGraphWidget& page);
     // Rows 1 to 17 of the page record into the page; see operator>>.
     void _readRecord(QDataStream& stream);
+    // The page record as a document stores it, or without what only shows
+    // the page (contentRecord).
+    void _writeRecord(QDataStream& stream, bool asStored) const;
     // The overlay lists of a page of the older archive generations, each by
     // the reader of its kind for that generation.
     void _readOldLists(
@@ -537,7 +548,7 @@ private:
     bool _dotGrid(int k, int reversed, RyRegion& region);
     // Flips one direction switch of the rotation against its opposite.
     void _toggleRotation(bool& direction, bool& opposite);
-    // A home orientation of the view, then refit, unmodified and repaint.
+    // A home orientation of the view, then refit and repaint.
     void _setHomeOrientation(void (RyOptionGraph4::*orientation)());
 
     // In construction order.
@@ -556,6 +567,9 @@ private:
     // stops after layout and regeneration.
     bool m_drawingEnabled = true;
     RyAnnotation m_tip;
+    // The content at the press of the gesture under way, to be judged at its
+    // release; null between gestures.
+    QByteArray m_gestureStart;
     // The drawing area in whole millimetres, set by SetRect.
     int m_widthMM = 0;
     int m_heightMM = 0;

@@ -16,8 +16,16 @@
 #include <QResizeEvent>
 #include <QWheelEvent>
 
+#include <utility>
+
 void RyGraphWidget::mousePressEvent(QMouseEvent* event)
 {
+    if (m_undo) {
+        // A gesture whose release never came is judged now.
+        if (!m_gestureStart.isNull())
+            markChangedSince(m_gestureStart);
+        m_gestureStart = contentRecord();
+    }
     if (event->button() == Qt::LeftButton && m_controller->LMouseButtonDown(event, this, m_tip))
         updateAll();
 }
@@ -26,15 +34,17 @@ void RyGraphWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (!m_undo)
         return;
-    bool changed = false;
+    const QByteArray before = m_gestureStart.isNull() ? contentRecord() : std::exchange(m_gestureStart, {});
+    bool repaint = false;
     if (event->button() == Qt::RightButton)
-        changed = m_controller->RMouseButtonUp(event, this, m_undo, m_tip, &m_annotationOptions);
+        repaint = m_controller->RMouseButtonUp(event, this, m_undo, m_tip, &m_annotationOptions);
     else if (event->button() == Qt::LeftButton)
-        changed = m_controller->LMouseButtonUp(event, this, m_undo, m_tip);
-    if (changed) {
-        setModified(true);
+        repaint = m_controller->LMouseButtonUp(event, this, m_undo, m_tip);
+    // A click that selects, a band over nothing, a tool that found nothing
+    // to add or a menu left without a choice changes nothing.
+    markChangedSince(before);
+    if (repaint)
         updateAll();
-    }
 }
 
 void RyGraphWidget::mouseMoveEvent(QMouseEvent* event)
@@ -52,17 +62,27 @@ bool RyGraphWidget::pointerLeft()
 // its parent.
 void RyGraphWidget::wheelEvent(QWheelEvent* event)
 {
-    if (!m_undo)
+    if (!m_undo) {
         RyGraphicBase::wheelEvent(event);
-    else if (m_controller->WheelEvent(event, this, m_undo))
+        return;
+    }
+    const QByteArray before = contentRecord();
+    const bool repaint = m_controller->WheelEvent(event, this, m_undo);
+    markChangedSince(before);
+    if (repaint)
         updateAll();
 }
 
 void RyGraphWidget::keyPressEvent(QKeyEvent* event)
 {
-    if (!m_undo)
+    if (!m_undo) {
         RyGraphicBase::keyPressEvent(event);
-    else if (m_controller->KeyDown(this, m_undo, event, m_tip))
+        return;
+    }
+    const QByteArray before = contentRecord();
+    const bool repaint = m_controller->KeyDown(this, m_undo, event, m_tip);
+    markChangedSince(before);
+    if (repaint)
         updateAll();
 }
 

@@ -62,26 +62,46 @@ void RyGraphWidget::_afterReading()
 
 QDataStream& operator<<(QDataStream& stream, const RyGraphWidget& page)
 {
-    stream << PageTag << PageVersion << page.showAllDerivatives();
-    const int count = page.StoredFunctionCount();
+    page._writeRecord(stream, true);
+    return stream;
+}
+
+QByteArray RyGraphWidget::contentRecord() const
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    _writeRecord(stream, false);
+    return bytes;
+}
+
+void RyGraphWidget::_writeRecord(QDataStream& stream, bool asStored) const
+{
+    stream << PageTag << PageVersion << showAllDerivatives();
+    const int count = StoredFunctionCount();
     stream << qint32(count);
     for (int i = 0; i < count; ++i)
-        stream << page.functions().at(i);
-    stream << page.graphOptions();
+        stream << functions().at(i);
+    stream << graphOptions();
     // The lists are only read: the kinds' table reaches them through the
     // page's non-const accessors.
-    auto& lists = const_cast<RyGraphWidget&>(page);
+    auto& lists = const_cast<RyGraphWidget&>(*this);
     for (const RyOverlayKind kind : RecordedBeforeAnnotations)
         overlayKind(kind).write(stream, lists.overlayList(kind));
-    if (page.annotations())
-        stream << *page.annotations();
-    stream << page.windowRect() << page.referenceRect();
-    if (page.ownsConstants() && !page.constants()->saveTo(stream))
-        return stream;
+    if (annotations())
+        annotations()->saveTo(stream, asStored);
+    // The window and the layout keep their rectangles in the record; they
+    // are no content of the page.
+    if (asStored)
+        stream << windowRect() << referenceRect();
+    // The constants' flags that the drawing finds (which are used, which
+    // substituted) and a running animation's position are no content either.
+    if (ownsConstants() && !asStored)
+        stream << constants()->controlledRecord();
+    else if (ownsConstants() && !constants()->saveTo(stream))
+        return;
     for (const RyOverlayKind kind : RecordedAfterConstants)
         overlayKind(kind).write(stream, lists.overlayList(kind));
     stream << ListRecords::closing(PageTag);
-    return stream;
 }
 
 QDataStream& operator>>(QDataStream& stream, RyGraphWidget& page)

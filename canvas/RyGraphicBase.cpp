@@ -47,6 +47,19 @@ void RyGraphicBase::setModified(bool on)
     }
 }
 
+QByteArray RyGraphicBase::contentRecord() const
+{
+    return QByteArray();
+}
+
+bool RyGraphicBase::markChangedSince(const QByteArray& before)
+{
+    if (!before.isNull() && contentRecord() == before)
+        return false;
+    setModified(true);
+    return true;
+}
+
 RyUndo* RyGraphicBase::createUndo()
 {
     if (m_ownsUndo)
@@ -94,6 +107,7 @@ void RyGraphicBase::_takeGroup(bool undo)
         systemBeep();
         return;
     }
+    const QByteArray before = contentRecord();
     if (undo)
         m_undo->OpenForUndo();
     else
@@ -109,6 +123,7 @@ void RyGraphicBase::_takeGroup(bool undo)
     else
         m_undo->CloseForRedo();
     emit stateChanged();
+    markChangedSince(before);
     updateAll();
 }
 

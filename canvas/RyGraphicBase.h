@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -42,8 +43,9 @@ public:
     // Hundredths of a millimetre per device pixel.
     virtual void setDisplayFactor(double factor) { m_displayFactor = factor; }
     // Takes back the newest undo group of the page's stack (with nothing to
-    // undo: the beep), then signals stateChanged and updates everything.
-    // Nothing on a page without a stack.
+    // undo: the beep), then signals stateChanged, marks the page modified
+    // when that changed it and updates everything. Nothing on a page
+    // without a stack.
     virtual void Undo();
     // The same with the newest redo group.
     virtual void Redo();
@@ -66,6 +68,15 @@ public:
     // Stores the flag; setting it also drops the fingerprint caches, so that
     // the next picture match recomputes them.
     void setModified(bool on);
+    // What a document keeps of the page's content, as bytes that tell
+    // whether an action changed it; how the page is shown (which parts are
+    // chosen, where the window stands) is left out. Null here: a page kind
+    // that cannot tell counts every action as a change.
+    virtual QByteArray contentRecord() const;
+    // Marks the page modified when its content differs from `before`, a
+    // contentRecord() taken before the action; only a change marks it.
+    // Whether it did.
+    bool markChangedSince(const QByteArray& before);
     QRect zoomedRect() const { return m_referenceRect; }
     QRect referenceRect() const { return m_referenceRect; }
     void setReferenceRect(QRect rect) { m_referenceRect = rect; }

@@ -238,6 +238,18 @@ bool RyConstantSet::saveTo(QDataStream& stream) const
     return stream.status() == QDataStream::Ok;
 }
 
+QByteArray RyConstantSet::controlledRecord() const
+{
+    QByteArray bytes;
+    QDataStream stream(&bytes, QIODevice::WriteOnly);
+    for (int i = 0; i < storedConstants; ++i)
+        stream << m_constants[i]->valueText() << m_constants[i]->deltaText()
+               << m_constants[i]->savedValueText();
+    stream << m_familyFade << qint32(m_speed) << qint32(m_steps) << m_reverse << m_graded
+           << qint32(m_familyIndex) << m_animatedName;
+    return bytes;
+}
+
 bool RyConstantSet::loadFromV5(QDataStream& stream)
 {
     if (LoadingVersion < 5)
@@ -264,8 +276,8 @@ bool RyConstantSet::loadFromV5(QDataStream& stream)
     // A document holds what any program wrote; the drawing takes powers of
     // it and turns them into alpha values.
     m_familyFade = boundedFamilyFade(familyFade);
-    m_speed = speed;
-    m_steps = steps;
+    m_speed = std::clamp<qint32>(speed, MinimumOfferedSpeed, MaximumSpeed);
+    m_steps = std::clamp<qint32>(steps, MinimumSteps, MaximumSteps);
     m_reverse = reverse;
     m_graded = graded;
     m_familyIndex = familyIndex;

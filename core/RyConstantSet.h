@@ -40,6 +40,13 @@ public:
     void setFamily(int index);
     // 1 (slowest) to 8 (fastest); restarts a running timer at once.
     void setSpeed(int speed);
+    // The speeds and the steps each way that the constant controls offer. A
+    // document is read within them, so that showing its settings in the
+    // controls changes none of them.
+    static constexpr int MinimumOfferedSpeed = 2;
+    static constexpr int MaximumSpeed = 8;
+    static constexpr int MinimumSteps = 1;
+    static constexpr int MaximumSteps = 30;
     // The timer interval of the speed, in milliseconds.
     int timerSpeed() const;
 
@@ -87,6 +94,12 @@ public:
     // animation settings and the animated name. The constants k and v and the
     // variables are not stored. False when the stream failed.
     bool saveTo(QDataStream& stream) const;
+    // The values and settings of the stored record that the constant
+    // controls edit, as bytes that tell whether an edit changed them: the
+    // value, step and saved value texts of a, b, c, d and m, the family and
+    // the animation settings. Left out are the flags the page's drawing
+    // finds (active, substitute) and the position of a running animation.
+    QByteArray controlledRecord() const;
     // Readers of this record (LoadingVersion 5 or more) and of the two older
     // generations (exactly 4 or 3, the constants only). Each returns whether
     // it read; a damaged record keeps the set's own settings and returns

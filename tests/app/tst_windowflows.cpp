@@ -59,6 +59,18 @@ namespace
 // Each saved document's name in the test's folder.
 const char* const SavedName = "flow.ryg";
 
+// A step of a flow: what the user does, named for the message of a failure.
+struct FlowStep {
+    QString what;
+    std::function<void()> action;
+};
+
+QByteArray fileBytes(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Hands every event of the watched objects to a function.
 class EventWatcher : public QObject
 {
@@ -102,6 +114,10 @@ private slots:
     void saveAfterCloseKeepsTheClosedFile();
     void openingADocumentAgainKeepsItUnmodified_data();
     void openingADocumentAgainKeepsItUnmodified();
+    void documentsOpenedOneAfterAnotherStayUnmodified_data();
+    void documentsOpenedOneAfterAnotherStayUnmodified();
+    void clicksOnANewPageKeepItUnmodified();
+    void lookingAtAPageKeepsItUnmodified();
     void teacherPreparesAWorksheet();
     void windowWritesNoDebugLinesByDefault();
     void randomWalk();
@@ -158,6 +174,9 @@ private:
     // hook, as the graph editor does, replacing what the page had when
     // `replace` is set.
     void typeEntries(const QStringList& entries, bool replace = false);
+    // The selected page's record as a document stores it; empty without a
+    // page.
+    QByteArray selectedPageRecord();
     // Opens the real graph properties dialog on the selected page, as the
     // Edit command does, runs `answer` on it once it is up and lets the
     // window paint what follows. True when the dialog came up and was
@@ -186,6 +205,9 @@ private:
     void saveOpenSaveKeepsTheBytes();
     // A two-page document: a 2D page with the constant a, then a 3D page.
     void buildTwoPageDocument();
+    // Runs the steps in order while the window's invariants hold after each;
+    // the first step after which one does not, and what, "" when none.
+    QString runSteps(const QVector<FlowStep>& steps);
     QString path(const QString& name) const { return m_folder->filePath(name); }
     // The pointer moved over the document, no button held, to a document
     // position or to a plane point of the selected page.
@@ -439,12 +461,16 @@ void TestWindowFlows::typeEntries(const QStringList& entries, bool replace)
     // once the editor has closed: the entries typed are compiled only then,
     // so a retyped entry differs from the one it replaces while the editor
     // is open.
-    RyGraphWidget* page = m_window->selectedPage();
-    const auto record = [page] { return page ? (RecordBytes() << *page).bytes() : QByteArray(); };
-    const QByteArray before = record();
+    const QByteArray before = selectedPageRecord();
     m_window->editGraphic();
     m_nextEdit = nullptr;
-    m_expectModified = m_expectModified || record() != before;
+    m_expectModified = m_expectModified || selectedPageRecord() != before;
+}
+
+QByteArray TestWindowFlows::selectedPageRecord()
+{
+    RyGraphWidget* page = m_window->selectedPage();
+    return page ? (RecordBytes() << *page).bytes() : QByteArray();
 }
 
 bool TestWindowFlows::editInPropertiesDialog(const std::function<void(QDialog*)>& answer)
@@ -1035,6 +1061,189 @@ void TestWindowFlows::openingADocumentAgainKeepsItUnmodified()
     }
 }
 
+// Documents opened one after another and only looked at, each with the
+// controller showing its constants: none is modified, Ctrl+W closes it
+// without a question, and its file keeps every byte. Two of them hold
+// family settings out of the controller's range (a fade that is not a
+// number; a fade of 2 over 31 steps each way).
+void TestWindowFlows::documentsOpenedOneAfterAnotherStayUnmodified_data()
+{
+    QTest::addColumn<QStringList>("documents");
+    const QString nan = QStringLiteral("family-fade-nan.ryg");
+    const QString wide = QStringLiteral("family-fade-2-steps-31.ryg");
+    const QString sample = QStringLiteral("TwoPages.ryg");
+    const QString made = QLatin1String(SavedName);
+    QTest::newRow("fade NaN, then 31 steps") << QStringList { nan, wide };
+    QTest::newRow("31 steps, then fade NaN") << QStringList { wide, nan };
+    QTest::newRow("sample, 31 steps, sample, fade NaN") << QStringList { sample, wide, sample, nan };
+    QTest::newRow("made by the program, then 31 steps, then it again") << QStringList { made, wide, made };
+}
+
+void TestWindowFlows::documentsOpenedOneAfterAnotherStayUnmodified()
+{
+    QFETCH(QStringList, documents);
+    for (const char* name : { "family-fade-nan.ryg", "family-fade-2-steps-31.ryg", "TwoPages.ryg" })
+        QVERIFY(QFile::copy(
+            QStringLiteral(RY_TEST_SOURCE_DIR "/data/") + QLatin1String(name), path(QLatin1String(name))));
+    start();
+    if (documents.contains(QLatin1String(SavedName))) {
+        // A family of a over 30 steps, graded, at speed 8, chosen in the
+        // controller.
+        typeEntries({ QStringLiteral("y=a*x^2+b") });
+        m_window->expandController();
+        paintAll();
+        RyConstantController* controller = m_window->constantController();
+        controller->constantRow(0)->ui.familyOfCurves->click();
+        controller->rangeRow()->ui.range->setValue(RyConstantSet::MaximumSteps);
+        controller->rangeRow()->ui.speed->setValue(RyConstantSet::MaximumSpeed);
+        paintAll();
+        QCOMPARE(m_window->selectedPage()->constants()->familyIndex(), 0);
+        QCOMPARE(m_window->selectedPage()->constants()->steps(), RyConstantSet::MaximumSteps);
+        saveAs();
+        QVERIFY(m_window->fileClose());
+        paintAll();
+        QCOMPARE(brokenInvariant(), QString());
+    }
+    for (const QString& name : documents) {
+        const QString document = path(name);
+        const QByteArray bytes = fileBytes(document);
+        QVERIFY(!bytes.isEmpty());
+        m_fileAnswers << document;
+        m_window->openAction()->trigger();
+        paintAll();
+        settle();
+        QCOMPARE(m_window->currentFile(), document);
+        if (name.startsWith(QLatin1String("family")))
+            QVERIFY2(m_window->controllerExpanded(), qPrintable(name));
+        const QString broken = brokenInvariant();
+        QVERIFY2(broken.isEmpty(), qPrintable(name + QStringLiteral(": ") + broken));
+
+        QTest::keyClick(m_window.get(), Qt::Key_W, Qt::ControlModifier);
+        paintAll();
+        QVERIFY2(m_messages.isEmpty(), qPrintable(name + QStringLiteral(": ") + m_messages.join(' ')));
+        QVERIFY2(
+            m_window->document()->pages().isEmpty(), qPrintable(name + QStringLiteral(" is not closed")));
+        QVERIFY2(fileBytes(document) == bytes, qPrintable(name + QStringLiteral(" was written")));
+        QCOMPARE(brokenInvariant(), QString());
+    }
+}
+
+QString TestWindowFlows::runSteps(const QVector<FlowStep>& steps)
+{
+    for (const FlowStep& step : steps) {
+        step.action();
+        paintAll();
+        if (const QString broken = brokenInvariant(); !broken.isEmpty())
+            return step.what + QStringLiteral(": ") + broken;
+    }
+    return QString();
+}
+
+// A new page that is only clicked on, in each way that adds or moves
+// nothing: it stays unmodified after every step, and Ctrl+W asks nothing.
+void TestWindowFlows::clicksOnANewPageKeepItUnmodified()
+{
+    start();
+    QVector<FlowStep> steps = {
+        { "click", [&] { dragOnPage(QPointF(3, 4), QPointF(3, 4)); } },
+        { "click on an axis", [&] { dragOnPage(QPointF(0, 4), QPointF(0, 4)); } },
+        { "rubber band over nothing", [&] { dragOnPage(QPointF(2, 2), QPointF(6, 7)); } },
+        { "right click, editor cancelled", [&] { rightClickOnPage(QPointF(3, 4)); } },
+    };
+    // The tools that work on a curve find none. The marked point tool puts
+    // a free point wherever it is clicked, and a ruler dragged measures
+    // between any two points.
+    for (QAction* tool : { m_window->integralModeAction(), m_window->tangentModeAction(),
+             m_window->tableModeAction(), m_window->arcLengthModeAction(), m_window->rulerModeAction() }) {
+        steps.append({ tool->text(), [tool] { tool->trigger(); } });
+        steps.append({ tool->text() + QStringLiteral(": click on nothing"),
+            [&] { dragOnPage(QPointF(3, 4), QPointF(3, 4)); } });
+        if (tool != m_window->rulerModeAction())
+            steps.append({ tool->text() + QStringLiteral(": drag over nothing"),
+                [&] { dragOnPage(QPointF(2, 2), QPointF(6, 7)); } });
+    }
+    steps += {
+        { "select mode", [&] { m_window->selectModeAction()->trigger(); } },
+        { "Delete with nothing selected", [&] { QTest::keyClick(m_window->document(), Qt::Key_Delete); } },
+        { "Undo with nothing to undo", [&] { m_window->undoAction()->trigger(); } },
+        { "Redo with nothing to redo", [&] { m_window->redoAction()->trigger(); } },
+    };
+    QCOMPARE(runSteps(steps), QString());
+    QTest::keyClick(m_window.get(), Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(m_messages, QStringList());
+    QVERIFY(m_window->document()->pages().isEmpty());
+}
+
+// A saved page with a curve, a tangent and an annotation, looked at in each
+// way that changes nothing: selecting and deselecting, a press and release
+// where the tangent is, a click on an axis, a menu left without a choice. It
+// stays unmodified; an undo, a delete and a pan by the keys then change it.
+void TestWindowFlows::lookingAtAPageKeepsItUnmodified()
+{
+    start();
+    m_nextEdit = [](RyGraphWidget* page) {
+        addEntries(*page, { QStringLiteral("y=0.25x^2") });
+        // As a teacher may type it; a value written back drops the ".0".
+        page->graphOptions().planeOptions.xAxisOptions.Max = QStringLiteral("10.0");
+    };
+    m_window->editGraphic();
+    paintAll();
+    m_window->tangentModeAction()->trigger();
+    hoverOnPage(QPointF(2, 1));
+    paintAll();
+    dragOnPage(QPointF(2, 1), QPointF(2, 1));
+    m_window->selectModeAction()->trigger();
+    m_menuChoice = QStringLiteral("Add Annotation");
+    rightClickOnPage(QPointF(-2, 1));
+    m_menuChoice.clear();
+    RyGraphWidget* page = m_window->selectedPage();
+    QCOMPARE(page->tangents().count(), 1);
+    QCOMPARE(page->annotations()->count(), 1);
+    saveAs();
+    paintAll();
+    QCOMPARE(brokenInvariant(), QString());
+
+    QCOMPARE(runSteps({
+                 { "click on the tangent", [&] { dragOnPage(QPointF(2, 1), QPointF(2, 1)); } },
+                 { "press and release on the selected tangent",
+                     [&] { dragOnPage(QPointF(2, 1), QPointF(2, 1)); } },
+                 { "click on an empty spot", [&] { dragOnPage(QPointF(5, -3), QPointF(5, -3)); } },
+                 { "click on an axis", [&] { dragOnPage(QPointF(0, -3), QPointF(0, -3)); } },
+                 { "Select All", [&] { m_window->selectAllAction()->trigger(); } },
+                 { "click on an empty spot after Select All",
+                     [&] { dragOnPage(QPointF(5, -3), QPointF(5, -3)); } },
+                 { "right click on the curve, menu left", [&] { rightClickOnPage(QPointF(3, 2.25)); } },
+             }),
+        QString());
+    QCOMPARE(page->graphOptions().planeOptions.xAxisOptions.Max, QStringLiteral("10.0"));
+    QVERIFY(!m_menus.isEmpty());
+    QCOMPARE(page->tangents().count(), 1);
+
+    QCOMPARE(runSteps({
+                 { "Delete with the tangent selected",
+                     [&] {
+                         dragOnPage(QPointF(2, 1), QPointF(2, 1));
+                         QTest::keyClick(m_window->document(), Qt::Key_Delete);
+                         m_expectModified = true;
+                     } },
+                 { "save", [&] { saveAs(); } },
+                 { "Undo",
+                     [&] {
+                         m_window->undoAction()->trigger();
+                         m_expectModified = true;
+                     } },
+                 { "save", [&] { saveAs(); } },
+                 { "arrow key moves the axes",
+                     [&] {
+                         QTest::keyClick(m_window->document(), Qt::Key_Right);
+                         m_expectModified = true;
+                     } },
+             }),
+        QString());
+    QCOMPARE(page->tangents().count(), 1);
+    QVERIFY(page->graphOptions().planeOptions.xAxisOptions.Max != QStringLiteral("10.0"));
+}
+
 // A teacher's worksheet from start to saved file, with the window's state
 // checked after every step.
 void TestWindowFlows::teacherPreparesAWorksheet()
@@ -1228,18 +1437,22 @@ void TestWindowFlows::randomWalk()
                     changed();
                 }
             } },
+        // Only an undo or redo that changed the page marks it: with nothing
+        // to take, or taking a move that ended where it began, it does not.
         { "undo",
             [&] {
                 if (pages() > 0) {
+                    const QByteArray before = selectedPageRecord();
                     m_window->editUndo();
-                    changed();
+                    m_expectModified = m_expectModified || selectedPageRecord() != before;
                 }
             } },
         { "redo",
             [&] {
                 if (pages() > 0) {
+                    const QByteArray before = selectedPageRecord();
                     m_window->editRedo();
-                    changed();
+                    m_expectModified = m_expectModified || selectedPageRecord() != before;
                 }
             } },
         { "Use 3D Axes",
@@ -1258,13 +1471,17 @@ void TestWindowFlows::randomWalk()
                     m_expectModified = m_expectModified || m_window->document()->isModified();
                 }
             } },
+        // A click on a point already there only selects it.
         { "marked point",
             [&] {
                 if (page2D()) {
+                    const RyMarkedPointList& points = m_window->selectedPage()->markedPoints();
+                    const int before = points.count();
                     m_window->pointsModeAction()->trigger();
                     dragOnPage(QPointF(3, 3), QPointF(3, 3));
                     m_window->selectModeAction()->trigger();
-                    changed();
+                    if (points.count() > before)
+                        changed();
                 }
             } },
         { "save",
@@ -2308,13 +2525,8 @@ void TestWindowFlows::surfacePageIsThreeDAtOnce()
     QVERIFY(m_window->rotationGroup()->isVisible());
     QVERIFY(!m_window->modeGroup()->isVisible());
 
-    const auto orientation = [this](QAction* action) {
-        return [this, action] {
-            action->trigger();
-            // A home orientation leaves the page unmodified.
-            m_expectModified = false;
-        };
-    };
+    // A home orientation keeps the mark of the entries typed, not yet saved.
+    const auto orientation = [](QAction* action) { return [action] { action->trigger(); }; };
     const std::pair<QString, std::function<void()>> steps[] = {
         { QStringLiteral("as typed"), [] {} },
         { QStringLiteral("z up"), orientation(m_window->zUpAction()) },

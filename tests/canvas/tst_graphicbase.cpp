@@ -34,6 +34,14 @@ public:
     int paints = 0;
 };
 
+// A page whose content is one number: what its contentRecord tells.
+class NumberPage : public TestPage
+{
+public:
+    QByteArray contentRecord() const override { return QByteArray::number(content); }
+    int content = 1;
+};
+
 // The document page base: modified flag and fingerprint caches, undo and redo
 // through the page's stack, pictures at a resolution, cropping and
 // thumbnails.
@@ -50,6 +58,7 @@ private slots:
     void modifiedFlagAndFingerprints();
     void undoAndRedo();
     void undoWithNothingToUndoBeeps();
+    void undoMarksOnlyAChange();
     void undoWithoutStackDoesNothing();
     void pictureOfAPageNeverLaidOut();
     void headlessPictureUsesTheScreenResolution();
@@ -137,6 +146,8 @@ void TestGraphicBase::undoAndRedo()
     QCOMPARE(value, 1);
     QCOMPARE(stateChanged.count(), 1);
     QCOMPARE(needUpdate.count(), 1);
+    // A page kind that cannot tell its content counts every undo as a change.
+    QVERIFY(page.modified());
     QVERIFY(page.fingerprintValues().isEmpty());
     QVERIFY(page.fingerprintPicture().isNull());
     const int paints = page.paints;
@@ -164,6 +175,37 @@ void TestGraphicBase::undoWithNothingToUndoBeeps()
     QCOMPARE(needUpdate.count(), 0);
     QVERIFY(!undo->isUndoOpen());
     QCOMPARE(undo->GetNumUndo(), 0);
+    QVERIFY(!page.modified());
+}
+
+// Undo and redo mark the page modified when they change its content, and
+// only then: a group that changed nothing the page keeps (a move that ended
+// where it began) leaves the page as it was.
+void TestGraphicBase::undoMarksOnlyAChange()
+{
+    NumberPage page;
+    RyUndo* undo = page.createUndo();
+    int shown = 5;
+    for (int* field : { &page.content, &shown }) {
+        undo->OpenNew();
+        undo->AddRec(new RyUndoEdit<int>(field));
+        ++*field;
+        undo->CloseNew();
+    }
+    page.Undo();
+    QCOMPARE(shown, 5);
+    QVERIFY(!page.modified());
+    page.Undo();
+    QCOMPARE(page.content, 1);
+    QVERIFY(page.modified());
+    page.setModified(false);
+    page.Redo();
+    QCOMPARE(page.content, 2);
+    QVERIFY(page.modified());
+    page.setModified(false);
+    page.Redo();
+    QCOMPARE(shown, 6);
+    QVERIFY(!page.modified());
 }
 
 void TestGraphicBase::undoWithoutStackDoesNothing()

@@ -47,6 +47,9 @@ private slots:
     void deleteOnEmptyPage_data();
     void deleteOnEmptyPage();
     void pageWithoutUndoStack();
+    void keysMarkOnlyWhatTheyChange_data();
+    void keysMarkOnlyWhatTheyChange();
+    void wheelMarksOnlyAZoom();
     void turn3D_data();
     void turn3D();
     void home3D();
@@ -529,6 +532,56 @@ void TestKeysAndWheel::pageWithoutUndoStack()
     QVERIFY(page.graphOptions().planeOptions == before);
 }
 
+// A key marks the page modified exactly when it changed what the page
+// holds: a pan, a zoom, a step of the pick, a delete; not a key without a
+// command, a delete of nothing or a recentring of centred axes.
+void TestKeysAndWheel::keysMarkOnlyWhatTheyChange_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("pointSelected");
+    QTest::addColumn<bool>("modified");
+    QTest::newRow("Right pans") << int(Qt::Key_Right) << false << true;
+    QTest::newRow("Page Down zooms in") << int(Qt::Key_PageDown) << false << true;
+    QTest::newRow("Home on centred axes") << int(Qt::Key_Home) << false << false;
+    QTest::newRow("A has no command") << int(Qt::Key_A) << false << false;
+    QTest::newRow("Delete with nothing selected") << int(Qt::Key_Delete) << false << false;
+    QTest::newRow("Delete with a point selected") << int(Qt::Key_Delete) << true << true;
+    QTest::newRow("Left steps the picked point") << int(Qt::Key_Left) << true << true;
+}
+
+void TestKeysAndWheel::keysMarkOnlyWhatTheyChange()
+{
+    QFETCH(int, key);
+    QFETCH(bool, pointSelected);
+    QFETCH(bool, modified);
+    PointerPage p({ "y=x" });
+    addMarkedPoint(p.page, "1", "2");
+    p.relayout();
+    if (pointSelected) {
+        p.page.markedPoints().SetSelect(0, true);
+        p.page.currentMarkedPoint = 0;
+    }
+    p.page.setModified(false);
+    sendKey(p.page, key);
+    QCOMPARE(p.page.modified(), modified);
+}
+
+void TestKeysAndWheel::wheelMarksOnlyAZoom()
+{
+    PointerPage p({ "y=x" });
+    const auto turn = [&](Qt::KeyboardModifiers modifiers) {
+        const QPointF at(320, 240);
+        QWheelEvent event(at, p.page.mapToGlobal(at.toPoint()), QPoint(), QPoint(0, -120), Qt::NoButton,
+            modifiers, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&p.page, &event);
+    };
+    turn(Qt::NoModifier);
+    QVERIFY(!p.page.modified());
+    turn(Qt::ShiftModifier);
+    QVERIFY(p.page.modified());
+    QVERIFY(boundTexts(p) != QStringList({ "-10", "10", "-10", "10" }));
+}
+
 void TestKeysAndWheel::turn3D_data()
 {
     QTest::addColumn<int>("key");
@@ -577,7 +630,9 @@ void TestKeysAndWheel::home3D()
     const RyOptionSpace3D& view = p.page.graphOptions().spaceOptions;
     for (Qt::KeyboardModifiers modifiers : { Qt::NoModifier, Qt::ShiftModifier }) {
         QVERIFY(sendKey(p.page, Qt::Key_X));
-        p.page.setModified(true);
+        // The view frame is kept with the page.
+        QVERIFY(p.page.modified());
+        p.page.setModified(false);
         RyOptionGraph4 expected = p.page.graphOptions();
         if (modifiers == Qt::NoModifier)
             expected.zUp();
@@ -589,7 +644,10 @@ void TestKeysAndWheel::home3D()
         QVERIFY(near(view.viewRight, expected.spaceOptions.viewRight));
         QVERIFY(near(view.viewDown, expected.spaceOptions.viewDown));
         QVERIFY(near(view.viewDepth, cross(view.viewDown, view.viewRight), 1e-15));
-        // The home orientation leaves the page unmodified.
+        // Turned home, the view changed; at home already, it does not.
+        QVERIFY(p.page.modified());
+        p.page.setModified(false);
+        QVERIFY(sendKey(p.page, Qt::Key_Home, modifiers));
         QVERIFY(!p.page.modified());
     }
     QCOMPARE(p.undoGroups(), 0);

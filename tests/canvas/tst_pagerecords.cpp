@@ -1,3 +1,4 @@
+#include "annotation/RyAnnotation.h"
 #include "annotation/RyAnnotationList.h"
 #include "canvas/ListRecords.h"
 #include "canvas/RyGraphCollection.h"
@@ -84,6 +85,8 @@ private slots:
     void olderGenerationWithoutGraph();
     void unreadableLimitsOpenWithTheirScale_data();
     void unreadableLimitsOpenWithTheirScale();
+    void contentRecordLeavesOutHowThePageIsShown_data();
+    void contentRecordLeavesOutHowThePageIsShown();
 };
 
 void TestPageRecords::initTestCase()
@@ -334,4 +337,66 @@ void TestPageRecords::unreadableLimitsOpenWithTheirScale()
 }
 
 QTEST_MAIN(TestPageRecords)
+// The content record tells every change of what the page holds, and leaves
+// out what only shows the page: which annotations are chosen, the window's
+// rectangle and the layout's, which constants the drawing found in use. The
+// stored record keeps them all.
+void TestPageRecords::contentRecordLeavesOutHowThePageIsShown_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("contentChanges");
+    QTest::newRow("annotation selected") << "select annotation" << false;
+    QTest::newRow("marked point selected") << "select point" << false;
+    QTest::newRow("window rectangle") << "window" << false;
+    QTest::newRow("reference rectangle") << "layout" << false;
+    QTest::newRow("constant found unused") << "inactive" << false;
+    QTest::newRow("annotation moved") << "move annotation" << true;
+    QTest::newRow("entry typed") << "entry" << true;
+    QTest::newRow("axis bound") << "axis" << true;
+    QTest::newRow("constant value") << "constant" << true;
+    QTest::newRow("marked point added") << "point" << true;
+}
+
+void TestPageRecords::contentRecordLeavesOutHowThePageIsShown()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, contentChanges);
+    auto page = documentPage();
+    addEntries(*page, { QStringLiteral("y=a*x") });
+    auto* annotation = new RyAnnotation(&page->annotationOptions());
+    annotation->setFromPlainText(QStringLiteral("vertex"));
+    page->annotations()->push_back(annotation);
+    page->AddMarkedPoint(new RyMarkedPoint);
+    page->setWindowRect(QRect(10, 20, 800, 600));
+    page->setReferenceRect(QRect(0, 0, 640, 480));
+    const QByteArray content = page->contentRecord();
+    const QByteArray stored = pageBytes(*page);
+    QCOMPARE(page->contentRecord(), content);
+
+    if (change == "select annotation")
+        page->annotations()->SetSelect(0, true);
+    else if (change == "select point")
+        page->markedPoints().SetSelect(0, true);
+    else if (change == "window")
+        page->setWindowRect(QRect(10, 20, 900, 700));
+    else if (change == "layout")
+        page->setReferenceRect(QRect(0, 0, 700, 500));
+    else if (change == "inactive")
+        page->constants()->constant(0)->setActive(!page->constants()->constant(0)->active());
+    else if (change == "move annotation")
+        annotation->Offset = RyVector(annotation->Offset.dx + 5, annotation->Offset.dy);
+    else if (change == "entry")
+        addEntries(*page, { QStringLiteral("y=2") });
+    else if (change == "axis")
+        page->graphOptions().planeOptions.xAxisOptions.Max = QStringLiteral("10.0");
+    else if (change == "constant")
+        page->constants()->constant(0)->adjustValue(QStringLiteral("2"));
+    else
+        page->AddMarkedPoint(new RyMarkedPoint);
+    QCOMPARE(page->contentRecord() != content, contentChanges);
+    // The marked points keep no selection in the record at all.
+    if (change != "select point")
+        QVERIFY(pageBytes(*page) != stored);
+}
+
 #include "tst_pagerecords.moc"

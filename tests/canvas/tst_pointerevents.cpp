@@ -719,11 +719,11 @@ void TestPointerEvents::rightReleaseOpensTheEditor()
 {
     PointerPage p;
     const QPoint at = p.pixelOf(5, 5);
-    // A cancelled editor still leaves the document marked modified.
+    // A cancelled editor changed nothing.
     p.send(QEvent::MouseButtonPress, at, Qt::RightButton);
     p.send(QEvent::MouseButtonRelease, at, Qt::RightButton);
     QCOMPARE(p.editorKeys, QStringList { QString() });
-    QVERIFY(p.page.modified());
+    QVERIFY(!p.page.modified());
     QCOMPARE(p.undoGroups(), 0);
 
     p.editorAccepts = true;

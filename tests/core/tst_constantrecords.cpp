@@ -38,6 +38,21 @@ static bool readWhole(const QByteArray& bytes, RyConstantSet& set, int generatio
     return set.loadFromV5(stream) && stream.atEnd();
 }
 
+// A set record as saveTo lays it out for the family of a, graded, with the
+// given fade, speed and steps.
+static QByteArray familyRecord(double fade, qint32 speed, qint32 steps)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    prepare(out);
+    out << QStringLiteral("RyConstantSet");
+    const RyConstantSet source;
+    for (int i = 0; i < 5; ++i)
+        source.constant(i)->saveTo(out);
+    out << qint32(0) << false << fade << speed << steps << true << true << qint32(0) << QStringLiteral("a");
+    return bytes;
+}
+
 // Fields of the older archive layout: little-endian, strings with a one-byte count.
 static void appendOldDouble(QByteArray& bytes, double value)
 {
@@ -103,6 +118,8 @@ private slots:
     void damagedRecords();
     void familyFadeIsBounded_data();
     void familyFadeIsBounded();
+    void animationSettingsAreReadWithinTheControls_data();
+    void animationSettingsAreReadWithinTheControls();
 };
 
 void TestConstantRecords::init()
@@ -366,27 +383,49 @@ void TestConstantRecords::familyFadeIsBounded()
 {
     QFETCH(double, stored);
     QFETCH(double, read);
-    // The record as saveTo lays it out, with the stored fade: 31 steps, the
-    // family of a, graded.
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    prepare(out);
-    out << QStringLiteral("RyConstantSet");
-    const RyConstantSet source;
-    for (int i = 0; i < 5; ++i)
-        source.constant(i)->saveTo(out);
-    out << qint32(0) << false << stored << qint32(4) << qint32(31) << true << true << qint32(0)
-        << QStringLiteral("a");
-
     RyConstantSet target;
-    QVERIFY(readWhole(bytes, target, 6));
+    QVERIFY(readWhole(familyRecord(stored, 4, 30), target, 6));
     QCOMPARE(target.familyFade(), read);
-    QCOMPARE(target.steps(), 31);
+    QCOMPARE(target.steps(), 30);
     QCOMPARE(target.familyIndex(), 0);
     // What is read is written back as read.
     RyConstantSet again;
     QVERIFY(readWhole(written(target), again, 6));
     QCOMPARE(again.familyFade(), read);
+}
+
+// The controls offer speeds 2 to 8 and 1 to 30 steps each way, and write
+// what they show into the set: a record holds whatever some program wrote,
+// and is read as the controls show it, so that showing it changes nothing.
+void TestConstantRecords::animationSettingsAreReadWithinTheControls_data()
+{
+    QTest::addColumn<int>("storedSpeed");
+    QTest::addColumn<int>("storedSteps");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("steps");
+    const int most = std::numeric_limits<qint32>::max();
+    const int least = std::numeric_limits<qint32>::min();
+    QTest::newRow("the program's own") << 4 << 5 << 4 << 5;
+    QTest::newRow("the slowest and fewest offered") << 2 << 1 << 2 << 1;
+    QTest::newRow("the fastest and most offered") << 8 << 30 << 8 << 30;
+    QTest::newRow("speed 1, 31 steps") << 1 << 31 << 2 << 30;
+    QTest::newRow("speed 0, no steps") << 0 << 0 << 2 << 1;
+    QTest::newRow("speed 9, negative steps") << 9 << -3 << 8 << 1;
+    QTest::newRow("the ends of an int") << least << most << 2 << 30;
+}
+
+void TestConstantRecords::animationSettingsAreReadWithinTheControls()
+{
+    QFETCH(int, storedSpeed);
+    QFETCH(int, storedSteps);
+    QFETCH(int, speed);
+    QFETCH(int, steps);
+    RyConstantSet target;
+    QVERIFY(readWhole(familyRecord(0.5, storedSpeed, storedSteps), target, 6));
+    QCOMPARE(target.speed(), speed);
+    QCOMPARE(target.steps(), steps);
+    QCOMPARE(target.familyIndex(), 0);
+    QCOMPARE(target.animatedName(), QStringLiteral("a"));
 }
 
 QTEST_GUILESS_MAIN(TestConstantRecords)
