@@ -19,6 +19,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace
@@ -457,27 +458,19 @@ double RyAxis5::_logFraction(double v, bool& below, bool& above) const
         return split;
     if (v > 0) {
         const double e = std::log10(v);
-        if (e > logPosHigh) {
-            above = true;
-            return 1;
-        }
+        above = e > logPosHigh;
         return e < logPosLow ? split : split + (e - logPosLow) * perDecade;
     }
     const double e = std::log10(-v);
-    if (e > logNegHigh) {
-        below = true;
-        return 0;
-    }
+    below = e > logNegHigh;
     return e < logNegLow ? split : split - (e - logNegLow) * perDecade;
 }
 
 RyPoint RyAxis5::S(double v) const
 {
     if (!logScale) {
-        if (min - 0.101 <= v && v <= max + 0.101 && max != min) {
-            const double f = (v - min) / (max - min);
-            return RyPoint(start.x + f * (end.x - start.x), start.y + f * (end.y - start.y));
-        }
+        if (min - 0.101 <= v && v <= max + 0.101 && max != min)
+            return AtFraction((v - min) / (max - min));
         if (v < min)
             return beforeStart;
         if (v > max)
@@ -492,7 +485,7 @@ RyPoint RyAxis5::S(double v) const
         return beforeStart;
     if (above)
         return afterEnd;
-    return RyPoint(start.x + q * (end.x - start.x), start.y + q * (end.y - start.y));
+    return AtFraction(q);
 }
 
 double RyAxis5::R(double v) const
@@ -509,7 +502,25 @@ double RyAxis5::R(double v) const
     if (std::isnan(v))
         return UndefinedNumber;
     bool below, above;
+    const double q = _logFraction(v, below, above);
+    return below ? 0.0 : above ? 1.0 : q;
+}
+
+double RyAxis5::RBeyond(double v) const
+{
+    if (std::isnan(v))
+        return v;
+    if (!logScale)
+        return max != min ? (v - min) / (max - min) : std::numeric_limits<double>::quiet_NaN();
+    bool below, above;
     return _logFraction(v, below, above);
+}
+
+RyPoint RyAxis5::AtFraction(double q) const
+{
+    // The same steps as S inside the range, so that both give one point
+    // there to the last bit.
+    return RyPoint(start.x + q * (end.x - start.x), start.y + q * (end.y - start.y));
 }
 
 double RyAxis5::L(QPointF p) const

@@ -9,10 +9,12 @@
 #include "plot/RyOptionPlane5.h"
 #include "plot/RyPlaneMouseRects.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRect>
 #include <QRectF>
+#include <QVector>
 
 #include <cmath>
 
@@ -126,12 +128,44 @@ public:
     // in order round the parallelogram. Empty without axes or when a corner
     // is not a finite point.
     QPolygonF PlotArea() const;
-    // PlotArea's bounding box widened by PlotReachMargin pixels each way.
-    // Lines and areas are cut to it before they are drawn clipped to the plot
-    // area: no far-off coordinate reaches the painter, and what the plot
-    // area shows stays exact. Null without a plot area.
-    QRectF PlotReach() const;
-    static constexpr double PlotReachMargin = 1000;
+    // The screen point of p: S's own inside both axes' ranges, and beyond
+    // them, where S holds a coordinate at its axis' end, the axis carried on
+    // at its own scale. Whatever is drawn on the plot is mapped with it, so
+    // that a line that leaves the plot keeps its direction up to the edge.
+    // The undefined point for a coordinate without a value.
+    RyPoint SBeyond(RyPoint p) const;
+    // Whether p lies on the plot: within both axes' drawing ranges, as for
+    // Visible, or off them by at most OnPlotSlack pixels, as a value rounded
+    // off the limit it lies on is. A point marked on the plot is drawn at
+    // SBeyond(p) when this holds, and not at all otherwise.
+    bool OnPlot(RyPoint p) const;
+    static constexpr double OnPlotSlack = 0.5;
+    // The parts of a plane polyline on the plot (where OnPlot holds), on the
+    // screen: cut where the line leaves and enters the plot, each part
+    // appended to `pieces` as a run of at least two points. A point within
+    // OnPlotSlack of the plot is drawn on its edge. A point with a
+    // coordinate without a value breaks the line. Nothing without axes.
+    void PlotPolyline(const RyPoint* points, int count, QVector<QPolygonF>& pieces) const;
+    // A plane polygon cut to the plot widened by `margin` pixels each way,
+    // on the screen, as PlotPolyline cuts: the same region under either
+    // fill rule, its edges running along the widened plot's sides where it
+    // was cut. Drawn with a
+    // margin beyond half its pen's width and clipped to PlotArea, an area
+    // shows no outline where it was cut. The undefined number is taken as
+    // the far-off value it is (a strip of that height reaches beyond the
+    // plot); empty when nothing is left, and for a corner that is not a
+    // number.
+    QPolygonF PlotPolygon(const RyPoint* points, int count, double margin = 0) const;
+    // The margin, in pixels, of areas drawn clipped to the plot area.
+    static constexpr double DrawnAreaMargin = 1000;
+    // The part of segment a-b on the plot, on the screen; false when no
+    // part of it is.
+    bool PlotSegment(RyPoint a, RyPoint b, QLineF& line) const;
+    // The part of the line y = slope x + intercept on the plot, on the
+    // screen; false when it misses the plot or is not a line.
+    bool PlotLine(double slope, double intercept, QLineF& line) const;
+    // A coordinate without a value: not a number, or the undefined number.
+    static bool withoutValue(double v);
     // Restricts the painter to PlotArea() within the clip it has; false, and
     // the painter left as it was, without a plot area.
     bool ClipToPlotArea(QPainter* painter) const;
@@ -190,6 +224,18 @@ public:
     bool hasCategoryAxis = false;
 
 private:
+    // The screen point at fractions x and y along the x and the y axis
+    // (RyAxis5::RBeyond); S's sum.
+    RyPoint _atFractions(double x, double y) const;
+    // RBeyond of each point's coordinates, brought into `plot` where they
+    // lie in `reach` (the plot widened by OnPlotSlack); with
+    // `undefinedBreaks`, not a number for a point with a coordinate without
+    // a value.
+    QVector<QPointF> _fractionsOf(const RyPoint* points, int count, bool undefinedBreaks, const QRectF& reach,
+        const QRectF& plot) const;
+    // The plot in fractions of the axes, widened by `widen` pixels each way;
+    // false without axes or with a range that is not finite.
+    bool _plotFractions(double widen, QRectF& plot) const;
     // Creates the x, y and supplementary axes of the kinds the options ask
     // for; a category axis turns the scale restriction off.
     void _createAxes();
