@@ -133,10 +133,10 @@ namespace
 
 // One step of Sutherland and Hodgman: the polygon cut to one side of a
 // line: x = at (`vertical`) or y = at, keeping the side below `at` or the
-// side above it.
-QPolygonF cutAlong(const QPolygonF& polygon, bool vertical, bool below, double at)
+// side above it; written into `out`.
+void cutAlong(const QVector<QPointF>& polygon, bool vertical, bool below, double at, QVector<QPointF>& out)
 {
-    QPolygonF out;
+    out.clear();
     const auto keeps = [&](const QPointF& p) {
         const double v = vertical ? p.x() : p.y();
         return below ? v <= at : v >= at;
@@ -157,25 +157,35 @@ QPolygonF cutAlong(const QPolygonF& polygon, bool vertical, bool below, double a
             out << crossing(previous, current);
         }
     }
-    return out;
 }
 
 } // namespace
 
 QPolygonF ClipPolygon(const QPointF* points, int count, const QRectF& area)
 {
-    QPolygonF polygon;
-    polygon.reserve(count);
+    QVector<QPointF> cut;
+    QVector<QPointF> scratch;
+    ClipPolygon(points, count, area, cut, scratch);
+    return QPolygonF(cut);
+}
+
+void ClipPolygon(
+    const QPointF* points, int count, const QRectF& area, QVector<QPointF>& out, QVector<QPointF>& scratch)
+{
+    scratch.clear();
     for (int i = 0; i < count; ++i) {
         QPointF p;
-        if (!bounded(points[i], p))
-            return QPolygonF();
-        polygon << p;
+        if (!bounded(points[i], p)) {
+            out.clear();
+            return;
+        }
+        scratch << p;
     }
-    polygon = cutAlong(polygon, true, false, area.left());
-    polygon = cutAlong(polygon, true, true, area.right());
-    polygon = cutAlong(polygon, false, false, area.top());
-    return cutAlong(polygon, false, true, area.bottom());
+    cutAlong(scratch, true, false, area.left(), out);
+    cutAlong(out, true, true, area.right(), scratch);
+    cutAlong(scratch, false, false, area.top(), out);
+    cutAlong(out, false, true, area.bottom(), scratch);
+    std::swap(out, scratch);
 }
 
 bool LineSegmentsCross(const RyPoint& a, const RyPoint& b, const RyPoint& c, const RyPoint& d)

@@ -23,6 +23,7 @@
 #include "plot/Ry3DSurfacePolygon.h"
 #include "plot/RyAxis5.h"
 #include "plot/RyPlane5.h"
+#include "plot/RyPlotCut.h"
 #include "plot/RySpace3D.h"
 #include "plot/SurfaceCells.h"
 
@@ -598,14 +599,18 @@ QVector<RyPoint>& RyIntegralFunction::_appendPolygon(int points)
 void RyIntegralFunction::_endPolygons(const RyPlane5& plane)
 {
     // Cut in graph units, before the plane holds a coordinate beyond an
-    // axis at its end: a strip off the plot leaves an empty polygon.
+    // axis at its end: a strip off the plot leaves an empty polygon. Only a
+    // polygon the plot cuts is drawn from another one, cut farther out.
+    const RyPlotCut onPlot(plane);
+    const RyPlotCut drawn(plane, RyPlane5::DrawnAreaMargin);
     shadePolygons.resize(m_polygonCount);
     m_drawnPolygons.resize(m_polygonCount);
     for (int i = 0; i < m_polygonCount; ++i) {
         const QVector<RyPoint>& polygon = m_planePolygons.at(i);
-        shadePolygons[i] = plane.PlotPolygon(polygon.constData(), polygon.size());
-        m_drawnPolygons[i]
-            = plane.PlotPolygon(polygon.constData(), polygon.size(), RyPlane5::DrawnAreaMargin);
+        if (onPlot.polygon(polygon.constData(), polygon.size(), shadePolygons[i]))
+            drawn.polygon(polygon.constData(), polygon.size(), m_drawnPolygons[i]);
+        else
+            m_drawnPolygons[i].clear();
     }
     m_laidOut = true;
 }
@@ -1327,7 +1332,9 @@ void RyIntegralFunction::Draw(
         painter->setPen(outline.qPen());
         painter->setBrush(brush);
     }
-    for (const QVector<QPointF>& polygon : qAsConst(m_laidOut ? m_drawnPolygons : shadePolygons)) {
+    for (int i = 0; i < shadePolygons.size(); ++i) {
+        const QVector<QPointF>& cut = m_laidOut ? m_drawnPolygons.value(i) : QVector<QPointF>();
+        const QVector<QPointF>& polygon = cut.isEmpty() ? shadePolygons.at(i) : cut;
         if (!polygon.isEmpty())
             painter->drawPolygon(polygon.constData(), polygon.size(), Qt::OddEvenFill);
     }

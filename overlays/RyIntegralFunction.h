@@ -301,10 +301,11 @@ private:
     // number (the vector keeps the room of earlier ones).
     QVector<QVector<RyPoint>> m_planePolygons;
     int m_polygonCount = 0;
-    // What Draw fills after a regeneration on a page (m_laidOut): the
-    // polygons cut to the plot widened by RyPlane5::DrawnAreaMargin, so that
-    // the plot area's clip, not an outline, ends the shading at its edges.
-    // Without a regeneration Draw fills shadePolygons.
+    // What Draw fills after a regeneration on a page (m_laidOut) in place of
+    // a polygon of shadePolygons that the plot cut: the polygon cut to the
+    // plot widened by RyPlane5::DrawnAreaMargin, so that the plot area's
+    // clip, not an outline, ends the shading at its edges. Empty where the
+    // plot cut nothing; Draw then fills shadePolygons' own.
     QVector<QVector<QPointF>> m_drawnPolygons;
     bool m_laidOut = false;
     // Sample abscissas and values of the exact integral and its integrand

@@ -19,7 +19,6 @@
 #include <climits>
 #include <cmath>
 #include <functional>
-#include <limits>
 #include <vector>
 
 namespace
@@ -506,21 +505,12 @@ double RyAxis5::R(double v) const
     return below ? 0.0 : above ? 1.0 : q;
 }
 
-double RyAxis5::RBeyond(double v) const
+double RyAxis5::_logRBeyond(double v) const
 {
     if (std::isnan(v))
         return v;
-    if (!logScale)
-        return max != min ? (v - min) / (max - min) : std::numeric_limits<double>::quiet_NaN();
     bool below, above;
     return _logFraction(v, below, above);
-}
-
-RyPoint RyAxis5::AtFraction(double q) const
-{
-    // The same steps as S inside the range, so that both give one point
-    // there to the last bit.
-    return RyPoint(start.x + q * (end.x - start.x), start.y + q * (end.y - start.y));
 }
 
 double RyAxis5::L(QPointF p) const

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 class QPainter;
 class RyPoint3D;
@@ -127,10 +128,19 @@ public:
     // above 1 past the end. Values a logarithmic scale puts at its split
     // point stay there. Not a number for a value that is not one and on an
     // empty linear range.
-    double RBeyond(double v) const;
+    // Inline: everything drawn on the plot is mapped through it.
+    double RBeyond(double v) const
+    {
+        if (logScale)
+            return _logRBeyond(v);
+        return max != min ? (v - min) / (max - min) : std::numeric_limits<double>::quiet_NaN();
+    }
     // The screen point at fraction q of the way from start to end, for any
-    // q; S(v) is AtFraction(R(v)) inside the range.
-    RyPoint AtFraction(double q) const;
+    // q; S(v) is AtFraction(R(v)) inside the range, to the last bit.
+    RyPoint AtFraction(double q) const
+    {
+        return RyPoint(start.x + q * (end.x - start.x), start.y + q * (end.y - start.y));
+    }
     // The value at screen point p: the inverse of S. Linear scales
     // extrapolate beyond the ends; a logarithmic scale gives -1 there. A
     // zero-length axis gives UndefinedNumber.
@@ -344,6 +354,8 @@ private:
     // scale, set into numberEquation.
     QString _shownNumberText(const QString& text) const;
     void _setNumber(const QString& text);
+    // RBeyond on a logarithmic scale.
+    double _logRBeyond(double v) const;
     // The fraction along the axis of a logarithmic value, carried on beyond
     // the ends; `below` and `above` tell a value beyond the negative or the
     // positive top decade. See S.

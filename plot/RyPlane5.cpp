@@ -1,18 +1,17 @@
 #include "plot/RyPlane5.h"
 
-#include "core/Geometry.h"
 #include "core/NumberText.h"
 #include "core/Painting.h"
 #include "core/RyPointMark1.h"
 #include "core/TypedNumber.h"
 #include "plot/GridSteps.h"
 #include "plot/RyLabelAxis2.h"
+#include "plot/RyPlotCut.h"
 
 #include <QBrush>
 #include <QLineF>
 #include <QPainter>
 #include <QPainterPath>
-#include <QtNumeric>
 
 #include <algorithm>
 #include <cmath>
@@ -511,47 +510,23 @@ QPolygonF RyPlane5::PlotArea() const
 
 RyPoint RyPlane5::SBeyond(RyPoint p) const
 {
-    if (!xAxis || !yAxis || withoutValue(p.x) || withoutValue(p.y))
-        return UndefinedPoint;
-    const RyPoint screen = _atFractions(xAxis->RBeyond(p.x), yAxis->RBeyond(p.y));
-    return std::isnan(screen.x) || std::isnan(screen.y) ? UndefinedPoint : screen;
+    return RyPlotCut(*this).screen(p);
 }
 
 bool RyPlane5::OnPlot(RyPoint p) const
 {
-    QRectF plot;
-    if (!_plotFractions(OnPlotSlack, plot) || withoutValue(p.x) || withoutValue(p.y))
-        return false;
-    const double x = xAxis->RBeyond(p.x);
-    const double y = yAxis->RBeyond(p.y);
-    // Inclusive, as the cuts of PlotPolyline and PlotPolygon keep what lies
-    // on the edge.
-    return plot.left() <= x && x <= plot.right() && plot.top() <= y && y <= plot.bottom();
+    return RyPlotCut(*this).contains(p);
 }
 
 void RyPlane5::PlotPolyline(const RyPoint* points, int count, QVector<QPolygonF>& pieces) const
 {
-    QRectF reach, plot;
-    if (count < 2 || !_plotFractions(OnPlotSlack, reach) || !_plotFractions(0, plot))
-        return;
-    const QVector<QPointF> fractions = _fractionsOf(points, count, true, reach, plot);
-    const int first = pieces.size();
-    ClipPolyline(fractions.constData(), count, plot, pieces);
-    for (int i = first; i < pieces.size(); ++i) {
-        for (QPointF& q : pieces[i])
-            q = _atFractions(q.x(), q.y()).toQPointF();
-    }
+    RyPlotCut(*this).polyline(points, count, pieces);
 }
 
 QPolygonF RyPlane5::PlotPolygon(const RyPoint* points, int count, double margin) const
 {
-    QRectF reach, plot;
-    if (count < 1 || !_plotFractions(OnPlotSlack + margin, reach) || !_plotFractions(margin, plot))
-        return QPolygonF();
-    const QVector<QPointF> fractions = _fractionsOf(points, count, false, reach, plot);
-    QPolygonF polygon = ClipPolygon(fractions.constData(), count, plot);
-    for (QPointF& q : polygon)
-        q = _atFractions(q.x(), q.y()).toQPointF();
+    QPolygonF polygon;
+    RyPlotCut(*this, margin).polygon(points, count, polygon);
     return polygon;
 }
 
@@ -581,58 +556,6 @@ bool RyPlane5::PlotLine(double slope, double intercept, QLineF& line) const
 bool RyPlane5::withoutValue(double v)
 {
     return std::isnan(v) || std::abs(std::abs(v) - UndefinedNumber) <= 1e-8;
-}
-
-RyPoint RyPlane5::_atFractions(double x, double y) const
-{
-    // S's sum, term for term, so that a point within both ranges comes out
-    // as S gives it.
-    const RyPoint xZero = xAxis->S(0);
-    return xZero + (xAxis->AtFraction(x) - xZero) + (yAxis->AtFraction(y) - yAxis->S(0));
-}
-
-QVector<QPointF> RyPlane5::_fractionsOf(
-    const RyPoint* points, int count, bool undefinedBreaks, const QRectF& reach, const QRectF& plot) const
-{
-    QVector<QPointF> fractions(count);
-    for (int i = 0; i < count; ++i) {
-        const RyPoint& p = points[i];
-        if (undefinedBreaks && (withoutValue(p.x) || withoutValue(p.y))) {
-            fractions[i] = QPointF(qQNaN(), qQNaN());
-            continue;
-        }
-        QPointF q(xAxis->RBeyond(p.x), yAxis->RBeyond(p.y));
-        // A point on the plot's edge by rounding is put on it, so that the
-        // cut keeps it and what runs along the edge with it.
-        if (reach.left() <= q.x() && q.x() <= reach.right() && reach.top() <= q.y()
-            && q.y() <= reach.bottom())
-            q = QPointF(
-                std::clamp(q.x(), plot.left(), plot.right()), std::clamp(q.y(), plot.top(), plot.bottom()));
-        fractions[i] = q;
-    }
-    return fractions;
-}
-
-bool RyPlane5::_plotFractions(double widen, QRectF& plot) const
-{
-    if (!xAxis || !yAxis)
-        return false;
-    double low[2], high[2];
-    const RyAxis5* axes[2] = { xAxis, yAxis };
-    for (int k = 0; k < 2; ++k) {
-        const RyAxis5& axis = *axes[k];
-        const double a = axis.RBeyond(axis.drawMin());
-        const double b = axis.RBeyond(axis.drawMax());
-        const double length = (axis.end - axis.start).length();
-        // Pixels along the axis, in fractions of it.
-        const double slack = length > 0 ? widen / length : 0.0;
-        low[k] = std::min(a, b) - slack;
-        high[k] = std::max(a, b) + slack;
-        if (!std::isfinite(low[k]) || !std::isfinite(high[k]))
-            return false;
-    }
-    plot = QRectF(QPointF(low[0], low[1]), QPointF(high[0], high[1]));
-    return true;
 }
 
 bool RyPlane5::ClipToPlotArea(QPainter* painter) const

@@ -145,6 +145,8 @@ public:
     // appended to `pieces` as a run of at least two points. A point within
     // OnPlotSlack of the plot is drawn on its edge. A point with a
     // coordinate without a value breaks the line. Nothing without axes.
+    // These and the two above are RyPlotCut's, for one cut; many cuts of
+    // one layout share one RyPlotCut.
     void PlotPolyline(const RyPoint* points, int count, QVector<QPolygonF>& pieces) const;
     // A plane polygon cut to the plot widened by `margin` pixels each way,
     // on the screen, as PlotPolyline cuts: the same region under either
@@ -224,18 +226,6 @@ public:
     bool hasCategoryAxis = false;
 
 private:
-    // The screen point at fractions x and y along the x and the y axis
-    // (RyAxis5::RBeyond); S's sum.
-    RyPoint _atFractions(double x, double y) const;
-    // RBeyond of each point's coordinates, brought into `plot` where they
-    // lie in `reach` (the plot widened by OnPlotSlack); with
-    // `undefinedBreaks`, not a number for a point with a coordinate without
-    // a value.
-    QVector<QPointF> _fractionsOf(const RyPoint* points, int count, bool undefinedBreaks, const QRectF& reach,
-        const QRectF& plot) const;
-    // The plot in fractions of the axes, widened by `widen` pixels each way;
-    // false without axes or with a range that is not finite.
-    bool _plotFractions(double widen, QRectF& plot) const;
     // Creates the x, y and supplementary axes of the kinds the options ask
     // for; a category axis turns the scale restriction off.
     void _createAxes();
