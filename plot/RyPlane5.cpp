@@ -523,13 +523,6 @@ void RyPlane5::PlotPolyline(const RyPoint* points, int count, QVector<QPolygonF>
     RyPlotCut(*this).polyline(points, count, pieces);
 }
 
-QPolygonF RyPlane5::PlotPolygon(const RyPoint* points, int count, double margin) const
-{
-    QPolygonF polygon;
-    RyPlotCut(*this, margin).polygon(points, count, polygon);
-    return polygon;
-}
-
 bool RyPlane5::PlotSegment(RyPoint a, RyPoint b, QLineF& line) const
 {
     const RyPoint ends[2] = { a, b };

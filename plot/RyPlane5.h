@@ -145,20 +145,12 @@ public:
     // appended to `pieces` as a run of at least two points. A point within
     // OnPlotSlack of the plot is drawn on its edge. A point with a
     // coordinate without a value breaks the line. Nothing without axes.
-    // These and the two above are RyPlotCut's, for one cut; many cuts of
-    // one layout share one RyPlotCut.
+    // This and the two above are RyPlotCut's, for one cut; many cuts of
+    // one layout share one RyPlotCut, which also cuts areas.
     void PlotPolyline(const RyPoint* points, int count, QVector<QPolygonF>& pieces) const;
-    // A plane polygon cut to the plot widened by `margin` pixels each way,
-    // on the screen, as PlotPolyline cuts: the same region under either
-    // fill rule, its edges running along the widened plot's sides where it
-    // was cut. Drawn with a
-    // margin beyond half its pen's width and clipped to PlotArea, an area
-    // shows no outline where it was cut. The undefined number is taken as
-    // the far-off value it is (a strip of that height reaches beyond the
-    // plot); empty when nothing is left, and for a corner that is not a
-    // number.
-    QPolygonF PlotPolygon(const RyPoint* points, int count, double margin = 0) const;
-    // The margin, in pixels, of areas drawn clipped to the plot area.
+    // How far past the plot, in pixels, an area drawn clipped to PlotArea
+    // is cut (RyPlotCut::polygon): farther than half any pen's width, so
+    // that no outline shows where the plot's edge cuts it.
     static constexpr double DrawnAreaMargin = 1000;
     // The part of segment a-b on the plot, on the screen; false when no
     // part of it is.
