@@ -216,7 +216,10 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
             return;
         RyPointOfInterest entry;
         entry.point = crossing;
-        const RyPoint screen = m_plane.S(crossing);
+        // A crossing off the plot, where the curves are not drawn, has no
+        // place on the page.
+        const RyPoint screen = m_plane.OnPlot(crossing) ? m_plane.SBeyond(crossing)
+                                                        : RyPoint(UndefinedNumber, UndefinedNumber);
         entry.screenPoint = QPointF(screen.x, screen.y);
         entry.type = POI_INTERSECTION;
         entry.fn = qint16(a);
@@ -323,7 +326,7 @@ RyPointOfInterest RyGraphWidget::FindPointOfIntersection(RyAllFormatPoint pointe
 {
     const QPoint pixel = pointer.pixelPosition;
     for (const RyPointOfInterest& crossing : qAsConst(m_intersections)) {
-        const RyPoint screen = m_plane.S(crossing.point);
+        const RyPoint screen(crossing.screenPoint);
         const double dx = screen.x - pixel.x();
         const double dy = screen.y - pixel.y();
         if (dx * dx + dy * dy < 10 && crossing.boundaryCount == 0)
@@ -389,6 +392,14 @@ void RyGraphWidget::DrawHighlightPOI(QPainter* painter, RyAnnotation& annotation
         painter->setPen(dashedPen(width));
         painter->drawLine(screen(a), screen(b));
     };
+    // A line of the plot: only its part on the plot, nothing when it misses.
+    const auto plotLine = [&](bool onPlot, const QLineF& part, double width) {
+        if (!onPlot)
+            return;
+        painter->setPen(dashedPen(width));
+        painter->drawLine(part);
+    };
+    QLineF part;
 
     painter->save();
     painter->setBrush(Qt::NoBrush);
@@ -419,30 +430,18 @@ void RyGraphWidget::DrawHighlightPOI(QPainter* painter, RyAnnotation& annotation
         break;
     }
     case POI_VERTICAL_ASYMPTOTE:
-        line(RyPoint(p.x, m_plane.yAxis->drawMax()), RyPoint(p.x, m_plane.yAxis->drawMin()), 1);
+        plotLine(m_plane.PlotSegment(
+                     RyPoint(p.x, m_plane.yAxis->drawMax()), RyPoint(p.x, m_plane.yAxis->drawMin()), part),
+            part, 1);
         break;
     case POI_HORIZONTAL_ASYMPTOTE:
-        line(RyPoint(m_plane.xAxis->drawMin(), p.y), RyPoint(m_plane.xAxis->drawMax(), p.y), 1.5);
+        plotLine(m_plane.PlotSegment(
+                     RyPoint(m_plane.xAxis->drawMin(), p.y), RyPoint(m_plane.xAxis->drawMax(), p.y), part),
+            part, 1.5);
         break;
-    case POI_OBLIQUE_ASYMPTOTE: {
-        const double m = poi.parameter;
-        const double c = poi.point.y;
-        QVector<RyPoint> ends;
-        const auto consider = [&](RyPoint q) {
-            if (m_plane.Visible(q))
-                ends.append(q);
-        };
-        consider(RyPoint(m_plane.xAxis->drawMin(), m * m_plane.xAxis->drawMin() + c));
-        consider(RyPoint(m_plane.xAxis->drawMax(), m * m_plane.xAxis->drawMax() + c));
-        if (ends.size() < 2 && m != 0) {
-            consider(RyPoint((m_plane.yAxis->drawMax() - c) / m, m_plane.yAxis->drawMax()));
-            if (ends.size() < 2)
-                consider(RyPoint((m_plane.yAxis->drawMin() - c) / m, m_plane.yAxis->drawMin()));
-        }
-        if (ends.size() == 2)
-            line(ends.at(0), ends.at(1), 1.5);
+    case POI_OBLIQUE_ASYMPTOTE:
+        plotLine(m_plane.PlotLine(poi.parameter, poi.point.y, part), part, 1.5);
         break;
-    }
     case POI_HIT_INTEGRAL:
         break;
     default: {
@@ -465,7 +464,9 @@ void RyGraphWidget::DrawHighlightPOI(QPainter* painter, RyAnnotation& annotation
         QColor fill = colour;
         fill.setAlpha(120);
         marker.brush = QBrush(fill, Qt::SolidPattern);
-        marker.Draw(painter, m_plane.S(p), PointCircle, scale * (small ? 25 : 50));
+        // A point off the plot is not marked at the plot's edge.
+        if (m_plane.OnPlot(p))
+            marker.Draw(painter, m_plane.SBeyond(p), PointCircle, scale * (small ? 25 : 50));
         break;
     }
     }

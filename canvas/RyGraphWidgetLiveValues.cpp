@@ -35,8 +35,11 @@ RyPoint planePointOf(const RyPlane5& plane, const RyPointOfInterest& poi)
 
 RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
 {
+    // A point on the plot where it is drawn; one off it held at the plot's
+    // edge, where its annotation stays in sight.
     const auto placed = [this, &old](RyPointOfInterest poi) {
-        poi.screenPoint = m_plane.S(planePointOf(m_plane, poi)).toQPointF();
+        const RyPoint at = planePointOf(m_plane, poi);
+        poi.screenPoint = (m_plane.OnPlot(at) ? m_plane.SBeyond(at) : m_plane.S(at)).toQPointF();
         return poi;
     };
     const bool hasFunction = old.fn >= 0 && old.fn < m_functions.size();
@@ -169,9 +172,10 @@ bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactVa
     if (now.type != a.ObjectType)
         return false;
     a.UpdateAnchor(now.point, now.screenPoint, a.Options.AnchorType, zoom);
-    // S puts a point outside the visible plane at the end of an axis; no
-    // anchor line points there.
-    a.AnchorInView = m_plane.Visible(planePointOf(m_plane, now));
+    // S puts a point off the plot at the end of an axis; no anchor line
+    // points there. A point on the plot's edge, a hair beyond it by
+    // rounding, is on the plot.
+    a.AnchorInView = m_plane.OnPlot(planePointOf(m_plane, now));
 
     a.UpdateReplacement(QStringLiteral("$point"),
         now.PointString(&m_options.poiOptions, m_plane.AngleSystem(), exactValues, a.Options.decimalPoint,

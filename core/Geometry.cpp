@@ -36,6 +36,22 @@ bool bounded(const QPointF& p, QPointF& out)
     return true;
 }
 
+// A cut point put exactly on the edge it was cut at (0 left, 1 right, 2 top,
+// 3 bottom), which rounding may have left a hair off.
+QPointF onEdge(QPointF p, const QRectF& area, int edge)
+{
+    switch (edge) {
+    case 0:
+        return QPointF(area.left(), p.y());
+    case 1:
+        return QPointF(area.right(), p.y());
+    case 2:
+        return QPointF(p.x(), area.top());
+    default:
+        return QPointF(p.x(), area.bottom());
+    }
+}
+
 } // namespace
 
 double SlideInside(double start, double size, double low, double high)
@@ -77,30 +93,37 @@ void ClipPolyline(const QPointF* points, int count, const QRectF& area, QVector<
             = { a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y() };
         double enter = 0;
         double leave = 1;
+        // The edges (0 left, 1 right, 2 top, 3 bottom) cut at, -1 for none.
+        int enterEdge = -1;
+        int leaveEdge = -1;
         bool inside = true;
         for (int k = 0; k < 4 && inside; ++k) {
             if (across[k] == 0) {
                 inside = room[k] >= 0;
             } else {
                 const double t = room[k] / across[k];
-                if (across[k] < 0)
-                    enter = std::max(enter, t);
-                else
-                    leave = std::min(leave, t);
+                if (across[k] < 0 && t > enter) {
+                    enter = t;
+                    enterEdge = k;
+                } else if (across[k] > 0 && t < leave) {
+                    leave = t;
+                    leaveEdge = k;
+                }
             }
         }
         if (!inside || enter > leave) {
             open = -1;
             continue;
         }
-        const QPointF end = leave < 1 ? a + leave * d : b;
-        if (open >= 0 && enter == 0) {
+        const QPointF end = leaveEdge >= 0 ? onEdge(a + leave * d, area, leaveEdge) : b;
+        if (open >= 0 && enterEdge < 0) {
             pieces[open] << end;
         } else {
-            pieces.append(QPolygonF(QVector<QPointF> { enter > 0 ? a + enter * d : a, end }));
+            pieces.append(QPolygonF(
+                QVector<QPointF> { enterEdge >= 0 ? onEdge(a + enter * d, area, enterEdge) : a, end }));
             open = pieces.size() - 1;
         }
-        if (leave < 1)
+        if (leaveEdge >= 0)
             open = -1;
     }
 }
@@ -110,10 +133,10 @@ namespace
 
 // One step of Sutherland and Hodgman: the polygon cut to one side of a
 // line: x = at (`vertical`) or y = at, keeping the side below `at` or the
-// side above it.
-QPolygonF cutAlong(const QPolygonF& polygon, bool vertical, bool below, double at)
+// side above it; written into `out`.
+void cutAlong(const QVector<QPointF>& polygon, bool vertical, bool below, double at, QVector<QPointF>& out)
 {
-    QPolygonF out;
+    out.clear();
     const auto keeps = [&](const QPointF& p) {
         const double v = vertical ? p.x() : p.y();
         return below ? v <= at : v >= at;
@@ -134,25 +157,35 @@ QPolygonF cutAlong(const QPolygonF& polygon, bool vertical, bool below, double a
             out << crossing(previous, current);
         }
     }
-    return out;
 }
 
 } // namespace
 
 QPolygonF ClipPolygon(const QPointF* points, int count, const QRectF& area)
 {
-    QPolygonF polygon;
-    polygon.reserve(count);
+    QVector<QPointF> cut;
+    QVector<QPointF> scratch;
+    ClipPolygon(points, count, area, cut, scratch);
+    return QPolygonF(cut);
+}
+
+void ClipPolygon(
+    const QPointF* points, int count, const QRectF& area, QVector<QPointF>& out, QVector<QPointF>& scratch)
+{
+    scratch.clear();
     for (int i = 0; i < count; ++i) {
         QPointF p;
-        if (!bounded(points[i], p))
-            return QPolygonF();
-        polygon << p;
+        if (!bounded(points[i], p)) {
+            out.clear();
+            return;
+        }
+        scratch << p;
     }
-    polygon = cutAlong(polygon, true, false, area.left());
-    polygon = cutAlong(polygon, true, true, area.right());
-    polygon = cutAlong(polygon, false, false, area.top());
-    return cutAlong(polygon, false, true, area.bottom());
+    cutAlong(scratch, true, false, area.left(), out);
+    cutAlong(out, true, true, area.right(), scratch);
+    cutAlong(scratch, false, false, area.top(), out);
+    cutAlong(out, false, true, area.bottom(), scratch);
+    std::swap(out, scratch);
 }
 
 bool LineSegmentsCross(const RyPoint& a, const RyPoint& b, const RyPoint& c, const RyPoint& d)

@@ -48,3 +48,7 @@ void ClipPolyline(const QPointF* points, int count, const QRectF& area, QVector<
 // fill rule, its edges running along the rectangle's sides where it left.
 // Empty when nothing is left or a corner is not finite.
 QPolygonF ClipPolygon(const QPointF* points, int count, const QRectF& area);
+// The same into `out`, with `scratch` for the steps between; both keep their
+// room for the next polygon. `points` may not lie in either.
+void ClipPolygon(
+    const QPointF* points, int count, const QRectF& area, QVector<QPointF>& out, QVector<QPointF>& scratch);

@@ -3,7 +3,6 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/BracketedSearch.h"
 #include "core/DebugLog.h"
-#include "core/Geometry.h"
 #include "core/RyArrowMark1.h"
 #include "core/RyConstant.h"
 #include "function/Evaluator.h"
@@ -124,6 +123,10 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         middlePixel = truncatedPixel(plane.S(middlePoint).toQPointF());
 
         polyline.clear();
+        m_samples.clear();
+        m_drawn.clear();
+        m_endDrawn = {};
+        m_laidOut = true;
         arcLength = UndefinedNumber;
         // A curve of a kind the tool does not measure (an entry changed to a
         // polar one), or an end that is no number, has no section.
@@ -131,8 +134,8 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
             valid = true;
             return;
         }
-        polyline.reserve(Steps + 2);
-        polyline.append(pixel(left));
+        m_samples.reserve(Steps + 2);
+        m_samples.append(left);
         std::vector<RefinedSample>& measured = m_refinement.samples;
         measured.clear();
         measured.push_back({ left.x, left.y });
@@ -148,7 +151,7 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         for (int samples = 0; right.x > x && x > previous.x && samples < Steps; ++samples) {
             const RyPoint sample = curvePoint(x);
             defined = defined && !isUndefined(sample.y);
-            polyline.append(pixel(sample));
+            m_samples.append(sample);
             chords += distance(sample, previous);
             measured.push_back({ sample.x, sample.y });
             previous = sample;
@@ -156,7 +159,17 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         }
         chords += distance(right, previous);
         measured.push_back({ right.x, right.y });
-        polyline.append(pixel(right));
+        m_samples.append(right);
+        polyline.reserve(m_samples.size());
+        for (const RyPoint& p : qAsConst(m_samples))
+            polyline.append(pixel(p));
+        plane.PlotPolyline(m_samples.constData(), m_samples.size(), m_drawn);
+        // An end has its arrowhead where it is on the plot and the section
+        // leaves it along the curve.
+        const int n = m_samples.size();
+        const auto onCurve = [](const RyPoint& p) { return !isUndefined(p.x) && !isUndefined(p.y); };
+        m_endDrawn[0] = onCurve(left) && onCurve(m_samples.at(1)) && plane.OnPlot(left);
+        m_endDrawn[1] = onCurve(right) && onCurve(m_samples.at(n - 2)) && plane.OnPlot(right);
         // A section where the curve has a gap, reaches no end or has a
         // pole has no length.
         if (defined)
@@ -222,6 +235,36 @@ double RyArcLength::_refinedLength(const RyFunction5& function, int angleSystem,
     return m_measured.length;
 }
 
+QVector<QPolygonF> RyArcLength::_drawnPieces() const
+{
+    if (m_laidOut)
+        return m_drawn;
+    QVector<QPolygonF> runs;
+    const int n = polyline.size();
+    for (int first = 0; first < n;) {
+        if (!hasPixel(polyline.at(first))) {
+            ++first;
+            continue;
+        }
+        int end = first + 1;
+        while (end < n && hasPixel(polyline.at(end)))
+            ++end;
+        if (end - first >= 2)
+            runs.append(QPolygonF(polyline.mid(first, end - first)));
+        first = end;
+    }
+    return runs;
+}
+
+bool RyArcLength::_endDrawn(int end) const
+{
+    if (m_laidOut)
+        return m_endDrawn[size_t(end)];
+    const int n = polyline.size();
+    return n >= 2 && hasPixel(polyline.at(end == 0 ? 0 : n - 1))
+        && hasPixel(polyline.at(end == 0 ? 1 : n - 2));
+}
+
 void RyArcLength::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, double, bool, bool hidden)
 {
     if (!valid || hidden || !painter)
@@ -233,41 +276,27 @@ void RyArcLength::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, doubl
     painter->setPen(pen.qPen());
     painter->setBrush(Qt::NoBrush);
     // Drawn as far as the curve is: the section breaks where the curve has
-    // no value, an end off the plot has no arrowhead there, and the section
-    // runs towards it at its own slope.
-    const QRectF reach = plane && plane->ClipToPlotArea(painter) ? plane->PlotReach() : QRectF();
-    const int n = polyline.size();
-    if (reach.isNull()) {
-        for (int first = 0; first < n;) {
-            if (!hasPixel(polyline.at(first))) {
-                ++first;
-                continue;
-            }
-            int end = first + 1;
-            while (end < n && hasPixel(polyline.at(end)))
-                ++end;
-            painter->drawPolyline(polyline.constData() + first, end - first);
-            first = end;
-        }
-    } else {
-        QVector<QPolygonF> pieces;
-        ClipPolyline(polyline.constData(), n, reach, pieces);
-        for (const QPolygonF& piece : qAsConst(pieces))
-            painter->drawPolyline(piece);
-    }
-    // An arrowhead at each end of the section that lies on the curve and on
-    // the plot.
-    const auto reached = [&reach](const QPointF& end) { return reach.isNull() || reach.contains(end); };
+    // no value and ends at the edges of the plot, which also cut its pen.
+    if (plane)
+        plane->ClipToPlotArea(painter);
+    const QVector<QPolygonF> pieces = _drawnPieces();
+    for (const QPolygonF& piece : pieces)
+        painter->drawPolyline(piece);
+    // An end on the curve and on the plot begins the first piece or ends
+    // the last.
     RyArrowMark1 arrow;
     arrow.pen = options.pen;
     QColor fill = options.pen.color();
     fill.setAlpha(255);
     arrow.brush = QBrush(fill, Qt::SolidPattern);
     const RyArrowType type = static_cast<RyArrowType>(options.arrowStyle);
-    if (n >= 2 && hasPixel(polyline.at(0)) && hasPixel(polyline.at(1)) && reached(polyline.at(0)))
-        arrow.Draw(painter, polyline.at(0), polyline.at(1), type, options.arrowSize, false);
-    if (n >= 2 && hasPixel(polyline.at(n - 1)) && hasPixel(polyline.at(n - 2)) && reached(polyline.at(n - 1)))
-        arrow.Draw(painter, polyline.at(n - 1), polyline.at(n - 2), type, options.arrowSize, false);
+    if (!pieces.isEmpty() && _endDrawn(0))
+        arrow.Draw(painter, pieces.first().at(0), pieces.first().at(1), type, options.arrowSize, false);
+    if (!pieces.isEmpty() && _endDrawn(1)) {
+        const QPolygonF& last = pieces.last();
+        arrow.Draw(
+            painter, last.at(last.size() - 1), last.at(last.size() - 2), type, options.arrowSize, false);
+    }
     painter->restore();
 }
 
@@ -279,28 +308,32 @@ bool RyArcLength::AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane)
         if (!plot.isEmpty() && !plot.containsPoint(QPointF(pointer.pixelPosition), Qt::OddEvenFill))
             return false;
     }
-    for (const QPointF& point : qAsConst(polyline)) {
-        if (pixelDistance(pointer.pixelPosition, point) < PickDistance)
-            return true;
+    for (const QPolygonF& piece : _drawnPieces()) {
+        for (const QPointF& point : piece) {
+            if (pixelDistance(pointer.pixelPosition, point) < PickDistance)
+                return true;
+        }
     }
     return false;
 }
 
 bool RyArcLength::SelectRect(QRect rect)
 {
-    selected = !polyline.isEmpty() && rect.contains(truncatedPixel(polyline.first()))
-        && rect.contains(truncatedPixel(polyline.last()));
+    const QVector<QPolygonF> pieces = _drawnPieces();
+    selected = !pieces.isEmpty() && rect.contains(truncatedPixel(pieces.first().first()))
+        && rect.contains(truncatedPixel(pieces.last().last()));
     return selected;
 }
 
 void RyArcLength::moveStart(QPoint pixel)
 {
     draggedEnd = NoEnd;
-    if (polyline.isEmpty())
+    const QVector<QPolygonF> pieces = _drawnPieces();
+    if (pieces.isEmpty())
         return;
-    if (pixelDistance(pixel, polyline.first()) < PickDistance)
+    if (_endDrawn(0) && pixelDistance(pixel, pieces.first().first()) < PickDistance)
         draggedEnd = _startIsLeft() ? StartEnd : StopEnd;
-    if (pixelDistance(pixel, polyline.last()) < PickDistance)
+    if (_endDrawn(1) && pixelDistance(pixel, pieces.last().last()) < PickDistance)
         draggedEnd = _startIsLeft() ? StopEnd : StartEnd;
 }
 

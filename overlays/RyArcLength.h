@@ -11,6 +11,7 @@
 #include <QDebug>
 #include <QPoint>
 #include <QPointF>
+#include <QPolygonF>
 #include <QString>
 #include <QVector>
 
@@ -45,10 +46,12 @@ public:
     // its section after its next regeneration.
     RyArcLength& operator=(const RyArcLength& other);
 
-    // Nothing while not valid or hidden. The polyline in the look's pen,
+    // Nothing while not valid or hidden. The section in the look's pen,
     // widened to max(1.5 x width, 4) points while selected, and an arrowhead
-    // at each end in the unwidened pen, pointing outward along the section;
-    // all of it clipped to the plane's plot area as the curves are.
+    // in the unwidened pen, pointing outward along the section, at each end
+    // that lies on the curve. With a plane, only the parts of the section on
+    // its plot are drawn, as the curves are, and an end off the plot has no
+    // arrowhead; without one, the polyline.
     void Draw(QPainter* painter, RyPlane5* plane, RyConstantSet* constants, double zoom, bool provisional,
         bool hidden) override;
     // Measures the section again from the texts, the page's function and its
@@ -56,11 +59,12 @@ public:
     // measurement. Valid afterwards either way. Only curves y = f(x) and
     // x = f(y) are measured, as the tool takes only those.
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
-    // Whether a polyline point lies less than 10 pixels from the pointer's
-    // page pixel, within the plane's plot area where the section is drawn.
+    // Whether a drawn point of the section lies less than 10 pixels from the
+    // pointer's page pixel, within the plane's plot area where the section
+    // is drawn.
     bool AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane) override;
     // Selected when the rectangle (edges included) holds both ends of the
-    // polyline, truncated to whole pixels; deselected otherwise.
+    // drawn section, truncated to whole pixels; deselected otherwise.
     bool SelectRect(QRect rect) override;
     // Writes the target's x (6 places) into the text of the dragged end;
     // nothing when no end is picked.
@@ -72,8 +76,8 @@ public:
     bool ContainsConstant(QString name) const override;
 
     // Picks the end a drag from the page pixel moves: the text that holds
-    // the polyline end less than 10 pixels away (the last point when both
-    // are), none otherwise.
+    // the drawn end less than 10 pixels away (the right end when both are),
+    // none otherwise. An end off the plot is not drawn and not picked.
     void moveStart(QPoint pixel);
 
     // Reads the record below into the arc length; false when it is another
@@ -95,11 +99,11 @@ public:
     // Stored in documents and copied; nothing reads them.
     qint32 reservedInteger = 0;
     double reservedReal = 0.0;
-    // Page pixels of the samples, from the smaller x to the larger: the
-    // left end, up to 100 interior samples, the right end. A sample where
-    // the curve has no value is a point without coordinates (not a number),
-    // where the drawn section breaks. Empty when an end is no number or the
-    // function is of a kind the tool does not measure.
+    // Page pixels of the samples (S of each), from the smaller x to the
+    // larger: the left end, up to 100 interior samples, the right end. A
+    // sample where the curve has no value is a point without coordinates
+    // (not a number), where the drawn section breaks. Empty when an end is
+    // no number or the function is of a kind the tool does not measure.
     QVector<QPointF> polyline;
     // Length of the section in graph units: the chords of the samples,
     // refined by shorter chords between them until it is right to the
@@ -117,6 +121,13 @@ private:
     // Whether the start is the left end of the section: the polyline starts
     // at the start point.
     bool _startIsLeft() const;
+    // The drawn parts of the section: m_drawn after a regeneration on a page,
+    // otherwise the polyline's runs of points with coordinates.
+    QVector<QPolygonF> _drawnPieces() const;
+    // Whether the left (0) or right (1) end of the section has an arrowhead
+    // and can be dragged: with m_drawn, m_endDrawn; otherwise when it and
+    // its neighbour in the polyline have coordinates.
+    bool _endDrawn(int end) const;
     // The length of the section through the samples in m_refinement, whose
     // chords add up to `chords`; UndefinedNumber where it cannot be made
     // right to the places it shows.
@@ -142,6 +153,15 @@ private:
     };
     MeasuredLength m_measured;
     MeasuredLength m_measuring;
+    // The section as its page's plane draws it, from the last regeneration
+    // on a page: the parts on the plot in page pixels (PlotPolyline of the
+    // samples) and whether each end (left, right) lies on the curve and on
+    // the plot, where its arrowhead points along its own piece.
+    bool m_laidOut = false;
+    QVector<QPolygonF> m_drawn;
+    std::array<bool, 2> m_endDrawn {};
+    // The samples in graph units, an undefined y where the curve has none.
+    QVector<RyPoint> m_samples;
 };
 
 // The record "RyArcLength", version 1: function index, start text, start

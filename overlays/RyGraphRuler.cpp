@@ -167,12 +167,22 @@ void RyGraphRuler::moveStart(QPoint pixel)
         draggedEnd = 1;
 }
 
-void RyGraphRuler::Draw(QPainter* painter, RyPlane5*, RyConstantSet*, double, bool provisional, bool)
+bool RyGraphRuler::_drawnLine(const RyPlane5* plane, QLineF& line) const
 {
-    if (!valid || !painter)
+    if (!plane) {
+        line = QLineF(startScreenPoint.toQPointF(), finishScreenPoint.toQPointF());
+        return true;
+    }
+    return plane->PlotSegment(startPoint, finishPoint, line);
+}
+
+void RyGraphRuler::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, double, bool provisional, bool)
+{
+    QLineF drawn;
+    if (!valid || !painter || !_drawnLine(plane, drawn))
         return;
-    const QPointF start = startScreenPoint.toQPointF();
-    const QPointF finish = finishScreenPoint.toQPointF();
+    const QPointF start = drawn.p1();
+    const QPointF finish = drawn.p2();
 
     RyPen linePen = options.pen;
     if (selected)
@@ -184,7 +194,7 @@ void RyGraphRuler::Draw(QPainter* painter, RyPlane5*, RyConstantSet*, double, bo
     }
     painter->save();
     painter->setPen(linePen.qPen());
-    painter->drawLine(QLineF(start, finish));
+    painter->drawLine(drawn);
     if (provisional) {
         painter->restore();
         return;
@@ -196,13 +206,16 @@ void RyGraphRuler::Draw(QPainter* painter, RyPlane5*, RyConstantSet*, double, bo
     fill.setAlpha(255);
     arrow.brush = QBrush(fill, Qt::SolidPattern);
     const auto arrowType = static_cast<RyArrowType>(options.arrowStyle);
-    arrow.Draw(painter, startScreenPoint, finishScreenPoint, arrowType, options.arrowSize, false);
-    arrow.Draw(painter, finishScreenPoint, startScreenPoint, arrowType, options.arrowSize, false);
+    // An end off the plot is not drawn, nor its arrowhead.
+    if (!plane || plane->OnPlot(startPoint))
+        arrow.Draw(painter, start, finish, arrowType, options.arrowSize, false);
+    if (!plane || plane->OnPlot(finishPoint))
+        arrow.Draw(painter, finish, start, arrowType, options.arrowSize, false);
 
     if (options.showLength) {
         // The text runs along the line, from the start towards the finish,
-        // centred one text height off its middle on the side of (d.y, -d.x):
-        // above a ruler drawn from left to right.
+        // centred one text height off the middle of its drawn part on the
+        // side of (d.y, -d.x): above a ruler drawn from left to right.
         const QPointF d = finish - start;
         const double g = std::hypot(d.x(), d.y());
         QPointF n = g != 0 ? QPointF(2 * d.y() / g, -2 * d.x() / g) : QPointF(0, 0);
@@ -231,8 +244,8 @@ void RyGraphRuler::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
     finishPoint = _placeEnd(page, finishFunction, finishXText, finishYText, finishKind, finishParameter,
         finishFunctionRecord, m_finishSnap);
     if (page) {
-        startScreenPoint = page->plane().S(startPoint);
-        finishScreenPoint = page->plane().S(finishPoint);
+        startScreenPoint = page->plane().SBeyond(startPoint);
+        finishScreenPoint = page->plane().SBeyond(finishPoint);
     }
     qCDebug(ryDebug) << "RegeneratePoints for RyGraphRuler" << this << startXText << startYText << " to "
                      << finishXText << finishYText;
@@ -308,11 +321,15 @@ bool RyGraphRuler::_sameInputs(const CurveSnap& a, const CurveSnap& b)
     return true;
 }
 
-bool RyGraphRuler::AmIClose(RyAllFormatPoint& pointer, RyPlane5*)
+bool RyGraphRuler::AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane)
 {
+    // Only the drawn part of the line.
+    QLineF drawn;
+    if (!_drawnLine(plane, drawn))
+        return false;
     const QPointF p(pointer.pixelPosition);
-    const QPointF s = startScreenPoint.toQPointF();
-    const QPointF f = finishScreenPoint.toQPointF();
+    const QPointF s = drawn.p1();
+    const QPointF f = drawn.p2();
     const double lineLength = QLineF(s, f).length();
     if (!(lineLength > 0))
         return false;

@@ -8,6 +8,7 @@
 #include "overlays/RyOptionGraphRuler.h"
 
 #include <QDataStream>
+#include <QLineF>
 #include <QPoint>
 #include <QString>
 #include <QVector>
@@ -68,14 +69,19 @@ public:
     // when less than 10 from the start's, else none.
     void moveStart(QPoint pixel);
 
+    // The line between the ends, an arrowhead at each and, with showLength,
+    // the length along it; `provisional` draws the line alone, grey and
+    // dotted. With a plane only the part of the line on its plot is drawn,
+    // and an end off the plot has no arrowhead.
     void Draw(QPainter* painter, RyPlane5* plane, RyConstantSet* constants, double zoom, bool provisional,
         bool hidden) override;
     // Reads the ends from their texts, snaps the attached ones onto their
     // functions, maps both to the page's pixels and validates the ruler.
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
     // Whether the pointer's page pixel lies less than 5 pixels from the line
-    // between the screen ends, and not beyond them. Never for a ruler whose
-    // ends coincide on screen.
+    // between the screen ends, and not beyond them; with a plane, from the
+    // part of it drawn on the plot. Never for a ruler whose ends coincide on
+    // screen.
     bool AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane) override;
     // Selected when the rectangle (edges included) holds both screen ends,
     // truncated to whole pixels; deselected otherwise.
@@ -124,13 +130,18 @@ public:
     // Graph coordinates of the ends after the last regeneration.
     RyPoint startPoint { UndefinedNumber, UndefinedNumber };
     RyPoint finishPoint { UndefinedNumber, UndefinedNumber };
-    // Page pixel coordinates of the ends after the last regeneration.
+    // Page pixel coordinates of the ends after the last regeneration
+    // (RyPlane5::SBeyond: off the plot, where they are).
     RyPoint startScreenPoint { UndefinedNumber, UndefinedNumber };
     RyPoint finishScreenPoint { UndefinedNumber, UndefinedNumber };
     // The end a drag moves: -1 none, 0 start, 1 finish. Not copied or stored.
     qint32 draggedEnd = -1;
 
 private:
+    // The line drawn: with a plane, the part between the ends on its plot
+    // (false when none is); without one, the line between the screen ends.
+    bool _drawnLine(const RyPlane5* plane, QLineF& line) const;
+
     // What snapping an end onto the function at a curve parameter read the
     // last time, and where it put the end: the same inputs give the same
     // point without evaluating the function again.

@@ -23,6 +23,7 @@
 #include "plot/Ry3DSurfacePolygon.h"
 #include "plot/RyAxis5.h"
 #include "plot/RyPlane5.h"
+#include "plot/RyPlotCut.h"
 #include "plot/RySpace3D.h"
 #include "plot/SurfaceCells.h"
 
@@ -167,6 +168,8 @@ struct AxisMapping {
     bool present = false;
     bool logScale = false;
     double min = 0, max = 0;
+    // The range the shading is cut to.
+    double drawMin = 0, drawMax = 0;
     RyPoint start, end, beforeStart, afterEnd;
     double logPosLow = 0, logPosHigh = 0, logNegLow = 0, logNegHigh = 0;
 
@@ -178,6 +181,8 @@ struct AxisMapping {
         logScale = axis->logScale;
         min = axis->min;
         max = axis->max;
+        drawMin = axis->drawMin();
+        drawMax = axis->drawMax();
         start = axis->start;
         end = axis->end;
         beforeStart = axis->beforeStart;
@@ -190,9 +195,9 @@ struct AxisMapping {
     bool operator==(const AxisMapping& o) const
     {
         return present == o.present && logScale == o.logScale && min == o.min && max == o.max
-            && start == o.start && end == o.end && beforeStart == o.beforeStart && afterEnd == o.afterEnd
-            && logPosLow == o.logPosLow && logPosHigh == o.logPosHigh && logNegLow == o.logNegLow
-            && logNegHigh == o.logNegHigh;
+            && drawMin == o.drawMin && drawMax == o.drawMax && start == o.start && end == o.end
+            && beforeStart == o.beforeStart && afterEnd == o.afterEnd && logPosLow == o.logPosLow
+            && logPosHigh == o.logPosHigh && logNegLow == o.logNegLow && logNegHigh == o.logNegHigh;
     }
 };
 
@@ -336,6 +341,8 @@ RyIntegralFunction& RyIntegralFunction::operator=(const RyIntegralFunction& othe
     volume = other.volume;
     showEndCaps = other.showEndCaps;
     shadePolygons = other.shadePolygons;
+    m_drawnPolygons = other.m_drawnPolygons;
+    m_laidOut = other.m_laidOut;
     elements3D.clear();
     m_profile.clear();
     m_lastInputs.reset();
@@ -416,7 +423,7 @@ void RyIntegralFunction::RegeneratePoints(RyGraphWidget* page, RyConstantSet* co
             _regenerateMethod(page, constants);
         valid = true;
     }
-    _endPolygons();
+    _endPolygons(plane);
     if (inputs->repeatable())
         std::swap(m_lastInputs, m_currentInputs);
     else
@@ -563,28 +570,41 @@ int RyIntegralFunction::_stripCount(RyConstantSet* constants) const
     return int(std::min(n, double(MaxStrips)));
 }
 
-void RyIntegralFunction::_appendQuad(const RyPlane5& plane, RyPoint a, RyPoint b, RyPoint c, RyPoint d)
+void RyIntegralFunction::_appendQuad(RyPoint a, RyPoint b, RyPoint c, RyPoint d)
 {
-    QVector<QPointF>& quad = _appendPolygon(4);
-    quad[0] = plane.S(a).toQPointF();
-    quad[1] = plane.S(b).toQPointF();
-    quad[2] = plane.S(c).toQPointF();
-    quad[3] = plane.S(d).toQPointF();
+    QVector<RyPoint>& quad = _appendPolygon(4);
+    quad[0] = a;
+    quad[1] = b;
+    quad[2] = c;
+    quad[3] = d;
 }
 
-QVector<QPointF>& RyIntegralFunction::_appendPolygon(int points)
+QVector<RyPoint>& RyIntegralFunction::_appendPolygon(int points)
 {
-    if (m_polygonCount == shadePolygons.size())
-        shadePolygons.append(QVector<QPointF>());
-    QVector<QPointF>& polygon = shadePolygons[m_polygonCount++];
+    if (m_polygonCount == m_planePolygons.size())
+        m_planePolygons.append(QVector<RyPoint>());
+    QVector<RyPoint>& polygon = m_planePolygons[m_polygonCount++];
     polygon.resize(points);
     return polygon;
 }
 
-void RyIntegralFunction::_endPolygons()
+void RyIntegralFunction::_endPolygons(const RyPlane5& plane)
 {
-    if (shadePolygons.size() != m_polygonCount)
-        shadePolygons.resize(m_polygonCount);
+    // Cut in graph units, before the plane holds a coordinate beyond an
+    // axis at its end: a strip off the plot leaves an empty polygon. Only a
+    // polygon the plot cuts is drawn from another one, cut farther out.
+    const RyPlotCut onPlot(plane);
+    const RyPlotCut drawn(plane, RyPlane5::DrawnAreaMargin);
+    shadePolygons.resize(m_polygonCount);
+    m_drawnPolygons.resize(m_polygonCount);
+    for (int i = 0; i < m_polygonCount; ++i) {
+        const QVector<RyPoint>& polygon = m_planePolygons.at(i);
+        if (onPlot.polygon(polygon.constData(), polygon.size(), shadePolygons[i]))
+            drawn.polygon(polygon.constData(), polygon.size(), m_drawnPolygons[i]);
+        else
+            m_drawnPolygons[i].clear();
+    }
+    m_laidOut = true;
 }
 
 void RyIntegralFunction::_regenerateintegral(RyGraphWidget* page)
@@ -602,14 +622,13 @@ void RyIntegralFunction::_regenerateintegral(RyGraphWidget* page)
     const bool second = !againstYAxis && _hasSecondCurve();
     _sampleCurves(n, h, second);
 
-    QVector<QPointF>& polygon = _appendPolygon(2 * n);
+    QVector<RyPoint>& polygon = _appendPolygon(2 * n);
     for (int i = 0; i < n; ++i) {
         const size_t at = size_t(i);
         const double xi = m_sampleX[at];
         const double fi = m_sampleF[at];
-        polygon[i] = plane.S(RyPoint(xi, fi)).toQPointF();
-        polygon[2 * n - 1 - i]
-            = plane.S(againstYAxis ? RyPoint(0, fi) : RyPoint(xi, second ? m_sampleG[at] : 0.0)).toQPointF();
+        polygon[i] = RyPoint(xi, fi);
+        polygon[2 * n - 1 - i] = againstYAxis ? RyPoint(0, fi) : RyPoint(xi, second ? m_sampleG[at] : 0.0);
     }
     _exactTotals(n, second);
     _regenpointsfinish();
@@ -774,7 +793,7 @@ std::optional<int> RyIntegralFunction::_sumStrips(
     }
     const int n = _stripCount(constants);
     if (againstYAxis) {
-        _regenerateagainsty(page, n, *againstYWhere);
+        _regenerateagainsty(n, *againstYWhere);
         return std::nullopt;
     }
     return n;
@@ -786,14 +805,13 @@ void RyIntegralFunction::_regenerateonepoint(
     const std::optional<int> n = _sumStrips(page, constants, rightEnd ? 1 : 0);
     if (!n)
         return;
-    const RyPlane5& plane = page->plane();
     bool defined = true;
     forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double h) {
         const double at = rightEnd ? x1 : x0 + offset * h;
         const double f = _f(at);
         const double g = _g(at);
         defined = defined && !isUndefined(f) && !isUndefined(g);
-        _appendQuad(plane, RyPoint(x0, f), RyPoint(x1, f), RyPoint(x1, g), RyPoint(x0, g));
+        _appendQuad(RyPoint(x0, f), RyPoint(x1, f), RyPoint(x1, g), RyPoint(x0, g));
         signedValue += (f - g) * h;
         area += std::abs(f - g) * h;
     });
@@ -844,7 +862,7 @@ void RyIntegralFunction::_regenerateminmax(RyGraphWidget* page, RyConstantSet* c
         const double top = extreme.found ? extreme.f : UndefinedNumber;
         const double bottom = extreme.found ? extreme.g : 0.0;
         defined = defined && extreme.found;
-        _appendQuad(plane, RyPoint(x0, top), RyPoint(x1, top), RyPoint(x1, bottom), RyPoint(x0, bottom));
+        _appendQuad(RyPoint(x0, top), RyPoint(x1, top), RyPoint(x1, bottom), RyPoint(x0, bottom));
         signedValue += (top - bottom) * h;
         area += std::abs(top - bottom) * h;
     });
@@ -938,7 +956,6 @@ void RyIntegralFunction::_regeneratetrapezium(RyGraphWidget* page, RyConstantSet
     const std::optional<int> n = _sumStrips(page, constants, 0.5);
     if (!n)
         return;
-    const RyPlane5& plane = page->plane();
     // Each strip starts at the heights the last one ended at.
     double f0 = *n > 0 ? _f(fromValue) : 0.0;
     double g0 = *n > 0 ? _g(fromValue) : 0.0;
@@ -947,7 +964,7 @@ void RyIntegralFunction::_regeneratetrapezium(RyGraphWidget* page, RyConstantSet
         const double f1 = _f(x1);
         const double g1 = _g(x1);
         defined = defined && !isUndefined(f1) && !isUndefined(g1);
-        _appendQuad(plane, RyPoint(x0, f0), RyPoint(x1, f1), RyPoint(x1, g1), RyPoint(x0, g0));
+        _appendQuad(RyPoint(x0, f0), RyPoint(x1, f1), RyPoint(x1, g1), RyPoint(x0, g0));
         signedValue += (f0 + f1 - g0 - g1) * h / 2;
         area += std::abs(f0 + f1 - g0 - g1) * h / 2;
         f0 = f1;
@@ -985,11 +1002,11 @@ void RyIntegralFunction::_regeneratesimpsons(RyGraphWidget* page, RyConstantSet*
             defined = defined && !isUndefined(value);
         qf.SetThreePoints(x0, f0, xm, fm, x1, f1);
         qg.SetThreePoints(x0, g0, xm, gm, x1, g1);
-        QVector<QPointF>& strip = _appendPolygon(2 * m + 2);
+        QVector<RyPoint>& strip = _appendPolygon(2 * m + 2);
         double x = x0;
         for (int j = 0; j <= m; ++j) {
-            strip[j] = plane.S(RyPoint(x, qf.Fox(x))).toQPointF();
-            strip[2 * m + 1 - j] = plane.S(RyPoint(x, qg.Fox(x))).toQPointF();
+            strip[j] = RyPoint(x, qf.Fox(x));
+            strip[2 * m + 1 - j] = RyPoint(x, qg.Fox(x));
             x += step;
         }
         const double bracket = f0 + 4 * fm + f1 - g0 - 4 * gm - g1;
@@ -1003,9 +1020,8 @@ void RyIntegralFunction::_regeneratesimpsons(RyGraphWidget* page, RyConstantSet*
     _finishSum(defined);
 }
 
-void RyIntegralFunction::_regenerateagainsty(RyGraphWidget* page, int strips, double where)
+void RyIntegralFunction::_regenerateagainsty(int strips, double where)
 {
-    const RyPlane5& plane = page->plane();
     double f0 = strips > 0 ? _f(fromValue) : 0.0;
     bool defined = !isUndefined(f0);
     forEachStrip(fromValue, toValue, strips, [&](double x0, double x1, double) {
@@ -1015,7 +1031,7 @@ void RyIntegralFunction::_regenerateagainsty(RyGraphWidget* page, int strips, do
         // end, or slanting from one end to the other (trapezium, Simpson's).
         const double lowX = where == 1 ? x1 : x0;
         const double highX = where == 0 ? x0 : x1;
-        _appendQuad(plane, RyPoint(lowX, f0), RyPoint(highX, f1), RyPoint(0, f1), RyPoint(0, f0));
+        _appendQuad(RyPoint(lowX, f0), RyPoint(highX, f1), RyPoint(0, f1), RyPoint(0, f0));
         const double width = where == 0 ? x0 : where == 1 ? x1 : (x0 + x1) / 2;
         const double contribution = (f1 - f0) * width;
         signedValue += contribution;
@@ -1300,8 +1316,10 @@ void RyIntegralFunction::Draw(
     if (!valid || !painter)
         return;
     painter->save();
-    // Shaded as far as the curves are drawn, never over the axes' ends.
-    const QRectF reach = plane && plane->ClipToPlotArea(painter) ? plane->PlotReach() : QRectF();
+    // Shaded as far as the curves are drawn, never over the axes' ends: the
+    // polygons cut beyond the plot, where their outline is clipped away.
+    if (plane)
+        plane->ClipToPlotArea(painter);
     if (preview) {
         RyPen dashes(pen);
         SetRyPen(dashes, Qt::DashLine, 1, QColor(150, 150, 150), -1);
@@ -1320,16 +1338,11 @@ void RyIntegralFunction::Draw(
         painter->setPen(outline.qPen());
         painter->setBrush(brush);
     }
-    for (const QVector<QPointF>& polygon : qAsConst(shadePolygons)) {
-        if (polygon.isEmpty())
-            continue;
-        if (reach.isNull()) {
+    for (int i = 0; i < shadePolygons.size(); ++i) {
+        const QVector<QPointF>& cut = m_laidOut ? m_drawnPolygons.value(i) : QVector<QPointF>();
+        const QVector<QPointF>& polygon = cut.isEmpty() ? shadePolygons.at(i) : cut;
+        if (!polygon.isEmpty())
             painter->drawPolygon(polygon.constData(), polygon.size(), Qt::OddEvenFill);
-        } else {
-            const QPolygonF cut = ClipPolygon(polygon.constData(), polygon.size(), reach);
-            if (!cut.isEmpty())
-                painter->drawPolygon(cut, Qt::OddEvenFill);
-        }
     }
     painter->restore();
 }

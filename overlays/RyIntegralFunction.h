@@ -67,7 +67,8 @@ public:
     RyIntegralFunction& operator=(const RyIntegralFunction& other);
 
     // The shading, strips one by one, odd-even filled, clipped to the
-    // plane's plot area as the curves are; nothing while not valid.
+    // plane's plot area as the curves are, with no outline where the plot's
+    // edge cuts it; nothing while not valid.
     // `preview`: grey dashes over a hatch (the integral being dragged out);
     // `highlight`: a thin "snow" outline without fill; otherwise pen and
     // brush, the outline 4 points wide while selected. The constants and
@@ -173,8 +174,10 @@ public:
     // null; not owned, set by every regeneration.
     const RyFunction5* firstCurve = nullptr;
     const RyFunction5* secondCurve = nullptr;
-    // The shading in page pixels: one polygon for the exact integral, one per
-    // strip for the sums.
+    // The shading in page pixels, as far as it lies on the plane's plot (cut
+    // in graph units, so that nothing off the plot is held at its edge): one
+    // polygon for the exact integral, one per strip for the sums, none for a
+    // strip wholly off the plot.
     QVector<QVector<QPointF>> shadePolygons;
     // The bounds' values at the last regeneration, in graph units.
     double fromValue = 0;
@@ -208,7 +211,7 @@ private:
     // The strips against the y axis: horizontal bands reaching from the y
     // axis to the curve, at the x of `where` (0 left end, 1 right end, 0.5
     // both ends' mean).
-    void _regenerateagainsty(RyGraphWidget* page, int strips, double where);
+    void _regenerateagainsty(int strips, double where);
 
     // The start every sum shares: the strip count, or no value when the
     // totals are finished already (bounds the plane cannot place, or the
@@ -287,16 +290,27 @@ private:
     // showEndCaps), then the leading face when k < 36 or not turned.
     void _buildSolid(RyConstantSet* constants);
 
-    // The next polygon of the shading with `points` points, reusing the room
-    // of earlier regenerations.
-    QVector<QPointF>& _appendPolygon(int points);
-    // The next polygon: the four plane points a, b, c, d on screen.
-    void _appendQuad(const RyPlane5& plane, RyPoint a, RyPoint b, RyPoint c, RyPoint d);
+    // The next polygon of the shading with `points` points in graph units,
+    // reusing the room of earlier regenerations.
+    QVector<RyPoint>& _appendPolygon(int points);
+    // The next polygon: the four plane points a, b, c, d.
+    void _appendQuad(RyPoint a, RyPoint b, RyPoint c, RyPoint d);
     void _beginPolygons() { m_polygonCount = 0; }
-    void _endPolygons();
+    // The polygons made, on the plane's plot: shadePolygons and
+    // m_drawnPolygons.
+    void _endPolygons(const RyPlane5& plane);
 
-    // Number of polygons the regeneration under way has made.
+    // The polygons of the regeneration under way in graph units, and their
+    // number (the vector keeps the room of earlier ones).
+    QVector<QVector<RyPoint>> m_planePolygons;
     int m_polygonCount = 0;
+    // What Draw fills after a regeneration on a page (m_laidOut) in place of
+    // a polygon of shadePolygons that the plot cut: the polygon cut to the
+    // plot widened by RyPlane5::DrawnAreaMargin, so that the plot area's
+    // clip, not an outline, ends the shading at its edges. Empty where the
+    // plot cut nothing; Draw then fills shadePolygons' own.
+    QVector<QVector<QPointF>> m_drawnPolygons;
+    bool m_laidOut = false;
     // Sample abscissas and values of the exact integral and its integrand
     // there, kept for reuse; its splits.
     std::vector<double> m_sampleX;

@@ -119,8 +119,8 @@ QString RyMarkedPoint::ParameterString() const
 
 void RyMarkedPoint::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, double, bool, bool hidden)
 {
-    // S would put a point outside the visible plane at the end of an axis.
-    if (!valid || hidden || !painter || !defined(point) || (plane && !plane->Visible(point)))
+    // S would put a point off the plot at the end of an axis.
+    if (!valid || hidden || !painter || !defined(point) || (plane && !plane->OnPlot(point)))
         return;
     RyPen pen;
     SetRyPen(pen, Qt::SolidLine, 0.25, options.color, -1);
@@ -135,7 +135,7 @@ void RyMarkedPoint::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, dou
     if (!options.showConstruction || !plane)
         return;
     QPoint at, onYAxis, onXAxis;
-    if (!truncatedPixel(plane->S(point), at) || !truncatedPixel(plane->S(RyPoint(0, point.y)), onYAxis)
+    if (!truncatedPixel(plane->SBeyond(point), at) || !truncatedPixel(plane->S(RyPoint(0, point.y)), onYAxis)
         || !truncatedPixel(plane->S(RyPoint(point.x, 0)), onXAxis))
         return;
     pen.setStyle(Qt::DashLine);
@@ -176,11 +176,12 @@ void RyMarkedPoint::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
             }
         }
     }
-    // Outside the visible plane the point is neither drawn nor hit nor
-    // selected by a band: it has no screen position.
+    // Off the plot the point is neither drawn nor hit nor selected by a
+    // band: it has no screen position. A point on the plot's edge, by the
+    // rounding of its computed value a hair beyond it, is on the plot.
     const RyPlane5& plane = page->plane();
-    screenPoint
-        = defined(point) && plane.Visible(point) ? plane.S(point) : RyPoint(UndefinedNumber, UndefinedNumber);
+    screenPoint = defined(point) && plane.OnPlot(point) ? plane.SBeyond(point)
+                                                        : RyPoint(UndefinedNumber, UndefinedNumber);
     valid = true;
 }
 

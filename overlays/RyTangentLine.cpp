@@ -59,34 +59,15 @@ QString lineText(double slope, double intercept)
     return text;
 }
 
-// The two screen ends of the line y = m x + b across the plane's drawing
-// ranges: where it meets the left and right edges, then the top and bottom
-// edges, keeping the first two visible points. False (ends unchanged) when
-// fewer than two are visible.
+// The two screen ends of the part of the line y = m x + b on the plane's
+// plot. False (ends unchanged) when no part of it is.
 bool lineEnds(const RyPlane5& plane, double m, double b, RyPoint& start, RyPoint& end)
 {
-    if (!plane.xAxis || !plane.yAxis)
+    QLineF line;
+    if (!plane.PlotLine(m, b, line))
         return false;
-    const double left = plane.xMin();
-    const double right = plane.xAxis->drawMax();
-    const double top = plane.yAxis->drawMax();
-    const double bottom = plane.yAxis->drawMin();
-    RyPoint found[2];
-    int n = 0;
-    const auto tryPoint = [&](RyPoint p) {
-        if (n < 2 && plane.Visible(p))
-            found[n++] = p;
-    };
-    tryPoint(RyPoint(left, m * left + b));
-    tryPoint(RyPoint(right, m * right + b));
-    if (m != 0) {
-        tryPoint(RyPoint((top - b) / m, top));
-        tryPoint(RyPoint((bottom - b) / m, bottom));
-    }
-    if (n < 2)
-        return false;
-    start = plane.S(found[0]);
-    end = plane.S(found[1]);
+    start = line.p1();
+    end = line.p2();
     return true;
 }
 
@@ -155,7 +136,7 @@ QPolygonF bentLinePath(const RyPlane5& plane, double m, double b, double through
     for (double x : xs) {
         if (!(low <= x && x <= high))
             continue;
-        const QPointF p = plane.S(RyPoint(x, m * x + b)).toQPointF();
+        const QPointF p = plane.SBeyond(RyPoint(x, m * x + b)).toQPointF();
         if (path.isEmpty() || path.last() != p)
             path << p;
     }
@@ -167,7 +148,7 @@ QPolygonF bentLinePath(const RyPlane5& plane, double m, double b, double through
 RyVector directionAt(const RyPlane5& plane, double m, double b, double x)
 {
     const double h = 1e-6 * std::max(1.0, std::abs(x));
-    return plane.S(RyPoint(x + h, m * (x + h) + b)) - plane.S(RyPoint(x - h, m * (x - h) + b));
+    return plane.SBeyond(RyPoint(x + h, m * (x + h) + b)) - plane.SBeyond(RyPoint(x - h, m * (x - h) + b));
 }
 
 QPolygonF segmentPath(RyPoint start, RyPoint end)
@@ -510,10 +491,15 @@ void RyTangentLine::Draw(
 
     if (!showTangent && !showNormal)
         showTangent = true;
+    // The touching point as drawn: off the plot it has neither marker nor
+    // right-angle mark.
+    markerPosition = plane->SBeyond(touchingPoint);
+    const bool touchingShown = plane->OnPlot(touchingPoint);
     if (showTangent) {
         if (!m_tangentPath.isEmpty())
             drawPath(painter, m_tangentPath);
-        if (showNormal && rightAngleMark && !m_tangentPath.isEmpty() && !m_normalPath.isEmpty()) {
+        if (showNormal && rightAngleMark && touchingShown && !m_tangentPath.isEmpty()
+            && !m_normalPath.isEmpty()) {
             // The sides follow the lines as drawn where they meet.
             const bool bent = bentByAxes(*plane);
             const RyVector u
@@ -522,8 +508,7 @@ void RyTangentLine::Draw(
             const RyVector v = (bent ? directionAt(*plane, normalSlope, normalIntercept, touchingPoint.x)
                                      : normalEnd - normalStart)
                                    .scaledTo(RightAngleSide);
-            const RyPoint c = plane->S(touchingPoint);
-            markerPosition = c;
+            const RyPoint c = markerPosition;
             drawSegment(painter, c + u, c + u + v);
             drawSegment(painter, c + v, c + u + v);
         }
@@ -535,13 +520,12 @@ void RyTangentLine::Draw(
         QColor fill = pen.color();
         fill.setAlpha(std::clamp(int(3 * weight), 0, 255));
         marker.brush = QBrush(fill, Qt::SolidPattern);
-        // Only points within the drawing ranges: on a broken axis a point
-        // beyond them still has a place on the page, where nothing else is.
-        markerPosition = plane->S(touchingPoint);
-        if (plane->Visible(touchingPoint))
+        // Only points on the plot: on a broken axis a point beyond the
+        // drawing ranges still has a place on the page, where nothing else is.
+        if (touchingShown)
             marker.Draw(painter, markerPosition, PointCircle, 3 * weight * zoom);
-        if (kind == 1 && hasWidth() && plane->Visible(secondPoint))
-            marker.Draw(painter, plane->S(secondPoint), PointCircle, 3 * weight * zoom);
+        if (kind == 1 && hasWidth() && plane->OnPlot(secondPoint))
+            marker.Draw(painter, plane->SBeyond(secondPoint), PointCircle, 3 * weight * zoom);
     }
 
     const RyPen normal = drawingPen(normalPen, provisional, outline, selected, weight);
@@ -559,7 +543,10 @@ bool RyTangentLine::AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane)
         return false;
     for (const auto& [m, b] : { std::pair(slope, intercept), std::pair(normalSlope, normalIntercept) }) {
         const RyPoint q = ProjectPointToLine(pointer.graphPosition, m, b);
-        const RyPoint s = plane->S(q);
+        // The lines are drawn on the plot only.
+        if (!plane->OnPlot(q))
+            continue;
+        const RyPoint s = plane->SBeyond(q);
         const QPoint pixel(RyToInt(std::trunc(s.x), INT_MIN), RyToInt(std::trunc(s.y), INT_MIN));
         const double dx = double(pixel.x()) - pointer.pixelPosition.x();
         const double dy = double(pixel.y()) - pointer.pixelPosition.y();

@@ -456,27 +456,19 @@ double RyAxis5::_logFraction(double v, bool& below, bool& above) const
         return split;
     if (v > 0) {
         const double e = std::log10(v);
-        if (e > logPosHigh) {
-            above = true;
-            return 1;
-        }
+        above = e > logPosHigh;
         return e < logPosLow ? split : split + (e - logPosLow) * perDecade;
     }
     const double e = std::log10(-v);
-    if (e > logNegHigh) {
-        below = true;
-        return 0;
-    }
+    below = e > logNegHigh;
     return e < logNegLow ? split : split - (e - logNegLow) * perDecade;
 }
 
 RyPoint RyAxis5::S(double v) const
 {
     if (!logScale) {
-        if (min - 0.101 <= v && v <= max + 0.101 && max != min) {
-            const double f = (v - min) / (max - min);
-            return RyPoint(start.x + f * (end.x - start.x), start.y + f * (end.y - start.y));
-        }
+        if (min - 0.101 <= v && v <= max + 0.101 && max != min)
+            return AtFraction((v - min) / (max - min));
         if (v < min)
             return beforeStart;
         if (v > max)
@@ -491,7 +483,7 @@ RyPoint RyAxis5::S(double v) const
         return beforeStart;
     if (above)
         return afterEnd;
-    return RyPoint(start.x + q * (end.x - start.x), start.y + q * (end.y - start.y));
+    return AtFraction(q);
 }
 
 double RyAxis5::R(double v) const
@@ -507,6 +499,15 @@ double RyAxis5::R(double v) const
     }
     if (std::isnan(v))
         return UndefinedNumber;
+    bool below, above;
+    const double q = _logFraction(v, below, above);
+    return below ? 0.0 : above ? 1.0 : q;
+}
+
+double RyAxis5::_logRBeyond(double v) const
+{
+    if (std::isnan(v))
+        return v;
     bool below, above;
     return _logFraction(v, below, above);
 }

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <functional>
+#include <limits>
 
 class QPainter;
 class RyPoint3D;
@@ -121,6 +122,25 @@ public:
     RyPoint S(double v) const;
     // The position of v along the axis, 0 at start and 1 at end.
     double R(double v) const;
+    // The position of v along the axis as R gives it within the range,
+    // carried on at the scale's own rate beyond it, where R holds a value
+    // at 0 or 1 and S at beforeStart or afterEnd: below 0 before the start,
+    // above 1 past the end. Values a logarithmic scale puts at its split
+    // point stay there. Not a number for a value that is not one and on an
+    // empty linear range.
+    // Inline: everything drawn on the plot is mapped through it.
+    double RBeyond(double v) const
+    {
+        if (logScale)
+            return _logRBeyond(v);
+        return max != min ? (v - min) / (max - min) : std::numeric_limits<double>::quiet_NaN();
+    }
+    // The screen point at fraction q of the way from start to end, for any
+    // q; S(v) is AtFraction(R(v)) inside the range, to the last bit.
+    RyPoint AtFraction(double q) const
+    {
+        return RyPoint(start.x + q * (end.x - start.x), start.y + q * (end.y - start.y));
+    }
     // The value at screen point p: the inverse of S. Linear scales
     // extrapolate beyond the ends; a logarithmic scale gives -1 there. A
     // zero-length axis gives UndefinedNumber.
@@ -334,7 +354,10 @@ private:
     // scale, set into numberEquation.
     QString _shownNumberText(const QString& text) const;
     void _setNumber(const QString& text);
-    // The fraction along the axis of a logarithmic value, and the part of
-    // the axis before zero; see S.
+    // RBeyond on a logarithmic scale.
+    double _logRBeyond(double v) const;
+    // The fraction along the axis of a logarithmic value, carried on beyond
+    // the ends; `below` and `above` tell a value beyond the negative or the
+    // positive top decade. See S.
     double _logFraction(double v, bool& below, bool& above) const;
 };

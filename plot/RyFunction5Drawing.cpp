@@ -435,58 +435,42 @@ void RyFunction5::DrawCurveDiscontinuities(QPainter* painter, RyPen pen, int alp
     for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest)) {
         switch (poi.type) {
         case POI_POINT_DISCONTINUITY:
-            if (plane->Visible(poi.point)) {
+            if (plane->OnPlot(poi.point)) {
                 pen.setStyle(Qt::SolidLine);
                 SetRyPenAlpha(pen, alpha);
                 RyArrowMark1 hole;
                 hole.pen = pen;
                 hole.brush = QBrush(pen.color(), Qt::SolidPattern);
-                const RyPoint at = plane->S(poi.point, polarForm, inverseForm);
+                const RyPoint at = polarForm || inverseForm ? plane->S(poi.point, polarForm, inverseForm)
+                                                            : plane->SBeyond(poi.point);
                 hole.Draw(painter, at, at, ArrowWhiteCircle, RyPixel(options.PointDiscontinuitySize * scale),
                     false);
             }
             break;
+        // An asymptote off the plot is not drawn: S would hold it at the
+        // plot's edge.
         case POI_VERTICAL_ASYMPTOTE:
-            if (options.VAsym) {
+            if (options.VAsym && plane->OnPlot(RyPoint(poi.point.x, plane->yAxis->drawMin()))) {
                 painter->setPen(asymptotePen());
-                const double x = plane->S(poi.point).x;
+                const double x = plane->SBeyond(RyPoint(poi.point.x, plane->yAxis->drawMin())).x;
                 painter->drawLine(QPointF(x, plane->ScreenTop()), QPointF(x, plane->ScreenBottom()));
             }
             break;
         case POI_HORIZONTAL_ASYMPTOTE:
-            if (options.HAsym) {
+            if (options.HAsym && plane->OnPlot(RyPoint(plane->xAxis->drawMin(), poi.point.y))) {
                 painter->setPen(asymptotePen());
-                const double y = plane->S(poi.point).y;
+                const double y = plane->SBeyond(RyPoint(plane->xAxis->drawMin(), poi.point.y)).y;
                 painter->drawLine(QPointF(plane->ScreenLeft(), y), QPointF(plane->ScreenRight(), y));
             }
             break;
-        case POI_OBLIQUE_ASYMPTOTE:
-            if (options.HAsym) {
-                const double m = poi.parameter;
-                const double c = poi.point.y;
-                const double xMin = plane->xMin();
-                const double xMax = plane->xAxis->drawMax();
-                const double yMin = plane->yAxis->drawMin();
-                const double yMax = plane->yAxis->drawMax();
-                // The line's visible crossings with the border, in order:
-                // left, right, top, bottom edge.
-                RyPoint candidates[4] = { RyPoint(xMin, m * xMin + c), RyPoint(xMax, m * xMax + c) };
-                int candidateCount = 2;
-                if (m != 0) {
-                    candidates[candidateCount++] = RyPoint((yMax - c) / m, yMax);
-                    candidates[candidateCount++] = RyPoint((yMin - c) / m, yMin);
-                }
-                RyPoint ends[2];
-                int found = 0;
-                for (int i = 0; i < candidateCount && found < 2; ++i)
-                    if (plane->Visible(candidates[i]))
-                        ends[found++] = candidates[i];
-                if (found == 2) {
-                    painter->setPen(asymptotePen());
-                    painter->drawLine(plane->S(ends[0]).toQPointF(), plane->S(ends[1]).toQPointF());
-                }
+        case POI_OBLIQUE_ASYMPTOTE: {
+            QLineF line;
+            if (options.HAsym && plane->PlotLine(poi.parameter, poi.point.y, line)) {
+                painter->setPen(asymptotePen());
+                painter->drawLine(line);
             }
             break;
+        }
         default:
             break;
         }

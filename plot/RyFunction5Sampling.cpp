@@ -550,13 +550,16 @@ void RyFunction5::FixPointsOfInterest()
     // they lie at no pixel, so the pointer never finds them and no marker
     // is drawn for them.
     const QPointF nowhere(UndefinedNumber, UndefinedNumber);
-    // Nor has a point outside the visible plane, which S would put at the
-    // end of an axis. An asymptote is a line: its tests read one coordinate
-    // of its position whatever the other is.
+    // Nor has a point off the plot, which S would put at the end of an axis;
+    // one on its edge, a hair beyond it by rounding, is on it. An asymptote
+    // is a line: its tests read one coordinate of its position whatever the
+    // other is.
     const auto screenOf = [this, nowhere](const RyPoint& p, int type) {
         const bool line = type == POI_VERTICAL_ASYMPTOTE || type == POI_HORIZONTAL_ASYMPTOTE
             || type == POI_OBLIQUE_ASYMPTOTE;
-        return line || plane->Visible(p) ? plane->S(p).toQPointF() : nowhere;
+        if (line)
+            return plane->S(p).toQPointF();
+        return plane->OnPlot(p) ? plane->SBeyond(p).toQPointF() : nowhere;
     };
     for (RyPointOfInterest& poi : pointsOfInterest) {
         switch (kind) {

@@ -5,6 +5,7 @@
 #include "core/RyPointMark1.h"
 #include "plot/GridSteps.h"
 #include "plot/RyLabelAxis2.h"
+#include "plot/RyPlotCut.h"
 
 #include <QBrush>
 #include <QLineF>
@@ -506,12 +507,47 @@ QPolygonF RyPlane5::PlotArea() const
     return area;
 }
 
-QRectF RyPlane5::PlotReach() const
+RyPoint RyPlane5::SBeyond(RyPoint p) const
 {
-    const QPolygonF area = PlotArea();
-    if (area.isEmpty())
-        return QRectF();
-    return area.boundingRect().adjusted(-PlotReachMargin, -PlotReachMargin, PlotReachMargin, PlotReachMargin);
+    return RyPlotCut(*this).screen(p);
+}
+
+bool RyPlane5::OnPlot(RyPoint p) const
+{
+    return RyPlotCut(*this).contains(p);
+}
+
+void RyPlane5::PlotPolyline(const RyPoint* points, int count, QVector<QPolygonF>& pieces) const
+{
+    RyPlotCut(*this).polyline(points, count, pieces);
+}
+
+bool RyPlane5::PlotSegment(RyPoint a, RyPoint b, QLineF& line) const
+{
+    const RyPoint ends[2] = { a, b };
+    QVector<QPolygonF> pieces;
+    PlotPolyline(ends, 2, pieces);
+    if (pieces.size() != 1 || pieces.first().size() != 2)
+        return false;
+    line = QLineF(pieces.first().first(), pieces.first().last());
+    return true;
+}
+
+bool RyPlane5::PlotLine(double slope, double intercept, QLineF& line) const
+{
+    if (!xAxis || !yAxis || !std::isfinite(slope) || !std::isfinite(intercept))
+        return false;
+    // Every point of the line on the plot lies between these two, however
+    // steep it is.
+    const double left = xAxis->drawMin();
+    const double right = xAxis->drawMax();
+    return PlotSegment(
+        RyPoint(left, slope * left + intercept), RyPoint(right, slope * right + intercept), line);
+}
+
+bool RyPlane5::withoutValue(double v)
+{
+    return std::isnan(v) || std::abs(std::abs(v) - UndefinedNumber) <= 1e-8;
 }
 
 bool RyPlane5::ClipToPlotArea(QPainter* painter) const

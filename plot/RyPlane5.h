@@ -9,10 +9,12 @@
 #include "plot/RyOptionPlane5.h"
 #include "plot/RyPlaneMouseRects.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRect>
 #include <QRectF>
+#include <QVector>
 
 #include <cmath>
 
@@ -126,12 +128,38 @@ public:
     // in order round the parallelogram. Empty without axes or when a corner
     // is not a finite point.
     QPolygonF PlotArea() const;
-    // PlotArea's bounding box widened by PlotReachMargin pixels each way.
-    // Lines and areas are cut to it before they are drawn clipped to the plot
-    // area: no far-off coordinate reaches the painter, and what the plot
-    // area shows stays exact. Null without a plot area.
-    QRectF PlotReach() const;
-    static constexpr double PlotReachMargin = 1000;
+    // The screen point of p: S's own inside both axes' ranges, and beyond
+    // them, where S holds a coordinate at its axis' end, the axis carried on
+    // at its own scale. Whatever is drawn on the plot is mapped with it, so
+    // that a line that leaves the plot keeps its direction up to the edge.
+    // The undefined point for a coordinate without a value.
+    RyPoint SBeyond(RyPoint p) const;
+    // Whether p lies on the plot: within both axes' drawing ranges, as for
+    // Visible, or off them by at most OnPlotSlack pixels, as a value rounded
+    // off the limit it lies on is. A point marked on the plot is drawn at
+    // SBeyond(p) when this holds, and not at all otherwise.
+    bool OnPlot(RyPoint p) const;
+    static constexpr double OnPlotSlack = 0.5;
+    // The parts of a plane polyline on the plot (where OnPlot holds), on the
+    // screen: cut where the line leaves and enters the plot, each part
+    // appended to `pieces` as a run of at least two points. A point within
+    // OnPlotSlack of the plot is drawn on its edge. A point with a
+    // coordinate without a value breaks the line. Nothing without axes.
+    // This and the two above are RyPlotCut's, for one cut; many cuts of
+    // one layout share one RyPlotCut, which also cuts areas.
+    void PlotPolyline(const RyPoint* points, int count, QVector<QPolygonF>& pieces) const;
+    // How far past the plot, in pixels, an area drawn clipped to PlotArea
+    // is cut (RyPlotCut::polygon): farther than half any pen's width, so
+    // that no outline shows where the plot's edge cuts it.
+    static constexpr double DrawnAreaMargin = 1000;
+    // The part of segment a-b on the plot, on the screen; false when no
+    // part of it is.
+    bool PlotSegment(RyPoint a, RyPoint b, QLineF& line) const;
+    // The part of the line y = slope x + intercept on the plot, on the
+    // screen; false when it misses the plot or is not a line.
+    bool PlotLine(double slope, double intercept, QLineF& line) const;
+    // A coordinate without a value: not a number, or the undefined number.
+    static bool withoutValue(double v);
     // Restricts the painter to PlotArea() within the clip it has; false, and
     // the painter left as it was, without a plot area.
     bool ClipToPlotArea(QPainter* painter) const;

@@ -8,6 +8,7 @@
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
 #include "core/ImageUtilities.h"
+#include "overlays/RyArcLength.h"
 #include "overlays/RyTableOfValues.h"
 
 #include <QAction>
@@ -238,6 +239,8 @@ private slots:
     void overlaysStayWholeAsTheWindowShrinks_data();
     void overlaysStayWholeAsTheWindowShrinks();
     void overlaysSlidInsideAreDraggedWhereDrawn();
+    void curveLengthOffThePlotInEveryOutput_data();
+    void curveLengthOffThePlotInEveryOutput();
 
 private:
     // A started window whose one page holds a parabola and a line.
@@ -1291,6 +1294,68 @@ void TestPictures::overlaysSlidInsideAreDraggedWhereDrawn()
         (noteBox.center() * zoom).toPoint() + QPoint(screenStep.x(), -screenStep.y()));
     QCOMPARE(note->Offset, RyVector(noteBox.left() + step.x(), noteBox.top() - step.y()));
     QCOMPARE(note->Rect.topLeft(), noteBox.topLeft() + QPointF(step.x(), -step.y()));
+}
+
+// A curve length of y = 0.5x + 2 from -30 to 30 on axes from -10 to 10
+// runs along its line across the plot and stops at the plot's edges, with
+// no end mark there: on the screen, in a PNG and on a printed sheet alike,
+// as one drawing of the page makes them all.
+void TestPictures::curveLengthOffThePlotInEveryOutput_data()
+{
+    QTest::addColumn<QString>("output");
+    for (const char* output : { "screen", "PNG", "print" })
+        QTest::newRow(output) << QString::fromLatin1(output);
+}
+
+void TestPictures::curveLengthOffThePlotInEveryOutput()
+{
+    QFETCH(QString, output);
+    auto window = shownWindow(QSize(1024, 768), { QStringLiteral("y=0.5x+2") });
+    QVERIFY(window);
+    RyGraphWidget* page = window->selectedPage();
+    auto* arc = new RyArcLength;
+    arc->functionIndex = 0;
+    arc->startText = QStringLiteral("-30");
+    arc->stopText = QStringLiteral("30");
+    arc->options.pen = RyPen(QColor(255, 0, 255));
+    arc->options.pen.setWidthF(4);
+    QCOMPARE(page->AddArcLength(arc), 0);
+    page->SetAllChange();
+    window->document()->repaint();
+    // Page pixels of the screen's drawing: the plot's left edge below the
+    // line, and the line's middle.
+    const RyPlane5& plane = page->plane();
+    const double left = plane.xAxis->drawMin();
+    const QPointF edgeUnderLine = plane.S(RyPoint(left, 0.5 * left + 2)).toQPointF();
+    const QPointF bottomLeft = plane.S(RyPoint(left, plane.yAxis->drawMin())).toQPointF();
+    const QPointF middle = plane.S(RyPoint(0, 2)).toQPointF();
+
+    QTransform toPage;
+    const QImage picture
+        = outputPicture(*window, output, 96, QStringLiteral("curve-length-") + output, toPage);
+    if (QTest::currentTestFailed() || picture.isNull())
+        return;
+    picture.save(ryTestOutputPath(QStringLiteral("curve-length-off-the-plot-%1.png").arg(output)));
+    const QTransform toPicture = toPage.inverted();
+    const auto magenta = [&picture](QPoint p) {
+        if (!picture.rect().contains(p))
+            return false;
+        const QColor c = picture.pixelColor(p);
+        return c.red() > 180 && c.blue() > 180 && c.green() < 120;
+    };
+    const auto magentaNear = [&](QPointF pagePoint, int radius) {
+        const QPoint at = toPicture.map(pagePoint).toPoint();
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx)
+                if (magenta(at + QPoint(dx, dy)))
+                    return true;
+        return false;
+    };
+    QVERIFY(magentaNear(middle, 3));
+    // Nothing of it down the plot's left edge, nor at its corner, from a
+    // little below the line to the bottom.
+    for (double y = edgeUnderLine.y() + 12; y <= bottomLeft.y() + 4; y += 1)
+        QVERIFY2(!magentaNear(QPointF(edgeUnderLine.x(), y), 4), qPrintable(QString::number(y)));
 }
 
 QTEST_MAIN(TestPictures)

@@ -448,6 +448,8 @@ void TestGeometry::polylineCut_data()
     // keeps the segment's slope of 2.
     QTest::newRow("towards a far point: its own slope")
         << Line { { 50, 50 }, { 1e12, 2e12 - 50 } } << QVector<Line> { { { 50, 50 }, { 75, 100 } } };
+    QTest::newRow("steep, off the bottom: cut on the edge itself") << Line { { 50, 19.61028508178036 },
+        { 50, 82263187.75402747 } } << QVector<Line> { { { 50, 19.61028508178036 }, { 50, 100 } } };
     QTest::newRow("out and back in: two pieces") << Line { { 10, 50 }, { 150, 50 },
         { 50, 80 } } << QVector<Line> { { { 10, 50 }, { 100, 50 } }, { { 100, 65 }, { 50, 80 } } };
     QTest::newRow("a point that is not a number breaks it") << Line { { 10, 10 }, { nan, 5 }, { 20, 20 },
@@ -477,6 +479,15 @@ void TestGeometry::polylineCut()
                                .arg(k)
                                .arg(cut.at(i).at(k).x())
                                .arg(cut.at(i).at(k).y())));
+    }
+    // A cut lies on the side it was cut at, not a rounding off it.
+    for (const QPolygonF& piece : qAsConst(cut)) {
+        for (const QPointF& p : piece) {
+            for (const double v : { p.x(), p.y() }) {
+                for (const double side : { 0.0, 100.0 })
+                    QVERIFY(!(std::abs(v - side) < 1e-6) || v == side);
+            }
+        }
     }
 }
 

@@ -892,13 +892,17 @@ void TestIntegral::minimumOfNarrowStrips()
 void TestIntegral::undefinedValuesInSums()
 {
     // A strip whose height has no value has no contribution: the sum has
-    // no value either, and its strip reaches to the undefined number.
+    // no value either, and its strip reaches to the undefined number, off
+    // the top of the plot, where it is cut.
     IntegralPage page({ "y=sqrt(x)" });
     const RyIntegralFunction* left = page.add(0, "-1", "1", Method::Left, "2");
     QCOMPARE(left->signedValue, UndefinedNumber);
     QCOMPARE(left->area, UndefinedNumber);
     QCOMPARE(page.page.integrals().Getintegral(0, page.page.constants()), QStringLiteral("Undefined"));
-    QCOMPARE(left->shadePolygons[0][0], page.page.plane().S(RyPoint(-1, UndefinedNumber)).toQPointF());
+    const RyPlane5& plane = page.page.plane();
+    const QPointF top = plane.S(RyPoint(-1, plane.yAxis->drawMax())).toQPointF();
+    QCOMPARE(left->shadePolygons[0][0].x(), top.x());
+    QVERIFY(std::abs(left->shadePolygons[0][0].y() - top.y()) <= RyPlane5::OnPlotSlack);
     // The lower and upper sums look for the extremes among the values there
     // are: on [-1, 0] only f(0) = 0.
     const RyIntegralFunction* minimum = page.add(0, "-1", "1", Method::Minimum, "2");

@@ -575,8 +575,12 @@ void TestCurveDrawing::asymptotes()
             = slope == 4.0 ? RyPoint((a.y - value) / slope, a.y) : RyPoint(a.x, slope * a.x + value);
         const RyPoint second
             = slope == 4.0 ? RyPoint((b.y - value) / slope, b.y) : RyPoint(b.x, slope * b.x + value);
-        QVERIFY2(near(ends.at(0), plane.S(first).toQPointF(), 1e-3), qPrintable(line.text));
-        QVERIFY2(near(ends.at(1), plane.S(second).toQPointF(), 1e-3), qPrintable(line.text));
+        // Either way round.
+        const QPointF p = plane.S(first).toQPointF();
+        const QPointF q = plane.S(second).toQPointF();
+        QVERIFY2((near(ends.at(0), p, 1e-3) && near(ends.at(1), q, 1e-3))
+                || (near(ends.at(0), q, 1e-3) && near(ends.at(1), p, 1e-3)),
+            qPrintable(line.text));
     }
 }
 

@@ -37,6 +37,8 @@ private slots:
     void lowestNumberShowsWhole_data();
     void lowestNumberShowsWhole();
     void visibleUsesTheGridRange();
+    void mappingBeyondTheAxes_data();
+    void mappingBeyondTheAxes();
     void polarMapping_data();
     void polarMapping();
     void snapping();
@@ -403,6 +405,97 @@ void TestPlaneLayout::visibleUsesTheGridRange()
     QVERIFY(!plane.Visible(RyPoint(10.3, 0)));
     QVERIFY(plane.Visible(RyPoint(10, 10.3)));
     QCOMPARE(plane.xMin(), -10.0);
+}
+
+// What is drawn on the plot is mapped past the axes' ends at their own
+// scale, where S holds it at an end, and cut to the plot before that:
+// within the ranges both give the same point; a line running off the plot
+// stops on its edge at its own slope; what lies off the plot draws nothing
+// along its edge; a point a hair off an edge is on the plot.
+void TestPlaneLayout::mappingBeyondTheAxes_data()
+{
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<bool>("logarithmic");
+    QTest::newRow("upright") << "upright" << false;
+    QTest::newRow("ranges away from zero") << "away" << false;
+    QTest::newRow("parallelogram") << "slanted" << false;
+    QTest::newRow("logarithmic y") << "upright" << true;
+}
+
+void TestPlaneLayout::mappingBeyondTheAxes()
+{
+    QFETCH(QString, layout);
+    QFETCH(bool, logarithmic);
+    RyOptionPlane5 o
+        = layout == QLatin1String("away") ? planeOptions(2, 8, 5, 20) : planeOptions(-10, 10, -10, 10);
+    if (logarithmic) {
+        o.yAxisOptions.LogScale = true;
+        o.yAxisOptions.Min = QStringLiteral("1");
+        o.yAxisOptions.Max = QStringLiteral("1000");
+    }
+    RyPlane5 plane;
+    if (layout == QLatin1String("slanted"))
+        plane.Initialise(
+            RyPoint(50, 450), RyVector(500, 0), RyVector(100, -400), o, &m_page->painter, m_page->rects);
+    else
+        plane.Initialise(QRect(0, 0, 600, 400), o, &m_page->painter, m_page->rects);
+    const double x0 = plane.xAxis->drawMin(), x1 = plane.xAxis->drawMax();
+    const double y0 = plane.yAxis->drawMin(), y1 = plane.yAxis->drawMax();
+    const RyPoint inside((x0 + 2 * x1) / 3, logarithmic ? 10 : (2 * y0 + y1) / 3);
+    for (const RyPoint& p : { inside, RyPoint(x0, y0), RyPoint(x1, y1), RyPoint(x0, y1) }) {
+        QCOMPARE(plane.SBeyond(p), plane.S(p));
+        QVERIFY(plane.OnPlot(p));
+    }
+    QCOMPARE(plane.SBeyond(RyPoint(UndefinedNumber, 1)).x, UndefinedNumber);
+
+    // Far off to the left (and below, on a linear y axis): S holds the point
+    // at the axes' ends; the line from inside keeps its slope to the edge.
+    const RyPoint far(x0 - 3 * (x1 - x0), logarithmic ? 1e-9 : y0 - (y1 - y0));
+    QVector<QPolygonF> pieces;
+    const RyPoint segment[2] = { inside, far };
+    plane.PlotPolyline(segment, 2, pieces);
+    QCOMPARE(pieces.size(), 1);
+    QCOMPARE(pieces[0].size(), 2);
+    QCOMPARE(pieces[0][0], plane.S(inside).toQPointF());
+    const QPointF cut = pieces[0][1];
+    const QPointF a = plane.SBeyond(inside).toQPointF();
+    const QPointF b = plane.SBeyond(far).toQPointF();
+    // On the line through both ends' own places, on the plot's outline.
+    const double across = (b.x() - a.x()) * (cut.y() - a.y()) - (b.y() - a.y()) * (cut.x() - a.x());
+    QVERIFY2(std::abs(across) / QLineF(a, b).length() < 1e-6, qPrintable(QString::number(across)));
+    const QPolygonF area = plane.PlotArea();
+    bool onOutline = false;
+    for (int i = 0; i < 4; ++i) {
+        const QLineF side(area[i], area[(i + 1) % 4]);
+        const QPointF d = side.p2() - side.p1();
+        const double off = (d.x() * (cut.y() - side.y1()) - d.y() * (cut.x() - side.x1())) / side.length();
+        onOutline = onOutline || std::abs(off) < 1e-6;
+    }
+    QVERIFY(onOutline);
+    QVERIFY(!plane.OnPlot(far));
+    // Nothing of a segment that lies off the plot, though S puts both its
+    // ends on the plot's edge.
+    pieces.clear();
+    const RyPoint off[2] = { far, RyPoint(x0 - (x1 - x0), inside.y) };
+    plane.PlotPolyline(off, 2, pieces);
+    QVERIFY(pieces.isEmpty());
+    QLineF line;
+    QVERIFY(!plane.PlotSegment(off[0], off[1], line));
+    QVERIFY(plane.PlotSegment(inside, far, line));
+    QCOMPARE(line.p2(), cut);
+
+    // A hair off an edge is on the plot, and drawn on the edge; a pixel off
+    // is not.
+    const double pixel
+        = (x1 - x0) / QLineF(plane.xAxis->start.toQPointF(), plane.xAxis->end.toQPointF()).length();
+    const RyPoint hair(x1 + 1e-9 * pixel, inside.y);
+    QVERIFY(plane.OnPlot(hair));
+    QVERIFY(!plane.OnPlot(RyPoint(x1 + pixel, inside.y)));
+    pieces.clear();
+    const RyPoint toHair[2] = { inside, hair };
+    plane.PlotPolyline(toHair, 2, pieces);
+    QCOMPARE(pieces.size(), 1);
+    QCOMPARE(pieces[0][1], plane.S(RyPoint(x1, inside.y)).toQPointF());
 }
 
 void TestPlaneLayout::polarMapping_data()
