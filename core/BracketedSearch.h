@@ -87,10 +87,9 @@ template <typename F> double bracketedRoot(const F& f, double a, double fa, doub
 struct BracketedMinimum {
     double x = 0;
     double value = 0;
-    // The smallest value when the bracket was 1000 times as wide as at the
-    // end: at a smooth minimum the same to the spacing of doubles; where f
-    // falls without bound (a pole) far above the last one.
-    double earlierValue = 0;
+    // The width of the last bracket, which holds x and the place of the
+    // smallest value (a pole's place too).
+    double resolution = 0;
 };
 
 // The smallest value of f between a and b (a < b), searched from x between
@@ -116,17 +115,11 @@ BracketedMinimum bracketedMinimum(const F& f, double a, double b, double x, doub
     double fw = fx;
     double d = 0;
     double e = 0;
-    double earlier = fx;
-    bool earlierTaken = false;
     for (int pass = 0; pass < 100; ++pass) {
         const double middle = 0.5 * (a + b);
         const double tolerance1 = relative * std::abs(x) + tolerance / 3;
         const double tolerance2 = 2 * tolerance1;
         // The search ends with a bracket about 4 tolerance1 wide.
-        if (!earlierTaken && b - a < 4000 * tolerance1) {
-            earlier = fx;
-            earlierTaken = true;
-        }
         if (std::abs(x - middle) <= tolerance2 - 0.5 * (b - a))
             break;
         bool parabolic = false;
@@ -178,7 +171,7 @@ BracketedMinimum bracketedMinimum(const F& f, double a, double b, double x, doub
             }
         }
     }
-    return { x, fx, earlier };
+    return { x, fx, b - a };
 }
 
 // Where the best sample is an end of a bracket, its value is compared with
@@ -188,16 +181,48 @@ constexpr double EndProbe = 1e-6;
 // A sample this many times the size of the function near it fell next to a
 // pole: no smooth function grows so much between samples.
 constexpr double PoleJump = 1e6;
-// A search for the smallest value still falling, when it has closed in a
-// thousandfold, by this part of the range of the values it has seen runs
-// into a pole.
-constexpr double PoleGrowth = 0.1;
+// A pole is told by how f falls as the search closes in: from half the
+// bracket (`reach`) to the place found, and from the middle, in ratio,
+// between reach and the search's last bracket to the place found. Where f
+// has a bounded least value the second fall is a small part of the first
+// (a smooth minimum, a kink, a cusp like |x|^p with p down to about 1/2), at
+// a pole nearly all of it, and at ln's about half. A second fall above this
+// part of the first is a pole's.
+constexpr double PoleGrowth = 0.25;
+// A bracket less than this many times as wide as the search's last one
+// (a place far from 0 in a narrow bracket) is too narrow to tell a pole.
+constexpr double PoleZoom = 1e3;
 
-// Whether the smallest value found lies at a pole, given the largest value
-// of the bracket's ends and start.
-inline bool runsIntoPole(const BracketedMinimum& found, double largestSeen)
+// Whether f, whose smallest value between low and high the search found,
+// falls without bound there (a pole). The falls are judged against each
+// other, not against the size of f or the values at the samples, so that
+// a sample beside the pole's other side (1/x just right of 0, in a search
+// for its least value) or on a root neither hides a pole nor makes one.
+// At each distance f is read on both sides of the place found (inside the
+// bracket, where it has a value) and the smaller value taken, so that a
+// jump the search closed in on from its lower side is no pole.
+template <typename F> bool runsIntoPole(const F& f, const BracketedMinimum& found, double low, double high)
 {
-    return found.earlierValue - found.value > PoleGrowth * (largestSeen - found.value);
+    if (high < low)
+        std::swap(low, high);
+    const double reach = 0.5 * (high - low);
+    if (!(reach >= PoleZoom * found.resolution))
+        return false;
+    const auto smallestAt = [&](double distance) {
+        double smallest = std::numeric_limits<double>::infinity();
+        for (const double u : { found.x - distance, found.x + distance }) {
+            if (u >= low && u <= high) {
+                const double v = f(u);
+                if (std::isfinite(v))
+                    smallest = std::min(smallest, v);
+            }
+        }
+        return smallest;
+    };
+    const double far = smallestAt(reach);
+    const double near = smallestAt(std::sqrt(reach * found.resolution));
+    return std::isfinite(far) && std::isfinite(near) && far > found.value
+        && near - found.value > PoleGrowth * (far - found.value);
 }
 
 // A sample and its size |f(x)|; a size below 0 where there is no sample.
@@ -249,11 +274,9 @@ template <typename F> bool poleNearSamples(const F& magnitude, const double* x, 
         double high;
         double start = x[i];
         double startValue = -s;
-        double smallestSize;
         if (i > 0 && i + 1 < n) {
             low = x[i - 1];
             high = x[i + 1];
-            smallestSize = std::min(left, right);
         } else if (n >= 2) {
             const int next = i > 0 ? i - 1 : i + 1;
             const double probe = x[i] + (x[next] - x[i]) * EndProbe;
@@ -264,7 +287,6 @@ template <typename F> bool poleNearSamples(const F& magnitude, const double* x, 
             high = x[next];
             start = probe;
             startValue = probeValue;
-            smallestSize = size[next];
         } else {
             continue;
         }
@@ -272,7 +294,7 @@ template <typename F> bool poleNearSamples(const F& magnitude, const double* x, 
             std::swap(low, high);
         const BracketedMinimum found
             = bracketedMinimum(negative, low, high, start, startValue, 1e-12 * (high - low));
-        if (runsIntoPole(found, std::max(-smallestSize, startValue)))
+        if (runsIntoPole(negative, found, low, high))
             return true;
     }
     return false;

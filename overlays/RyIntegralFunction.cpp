@@ -869,12 +869,10 @@ RyIntegralFunction::StripExtreme RyIntegralFunction::_stripExtreme(int m, bool m
     };
     int best = -1;
     double bestValue = infinity;
-    double worstValue = -infinity;
     for (int j = 0; j <= m; ++j) {
         const double v = signedDifference(m_stripF[size_t(j)], m_stripG[size_t(j)]);
         if (v == infinity)
             continue;
-        worstValue = std::max(worstValue, v);
         if (v < bestValue) {
             best = j;
             bestValue = v;
@@ -928,8 +926,9 @@ RyIntegralFunction::StripExtreme RyIntegralFunction::_stripExtreme(int m, bool m
         std::swap(low, high);
     const BracketedMinimum found = bracketedMinimum(
         value, low, high, start, startValue, ExtremeTolerance * std::abs(m_stripX[size_t(m)] - m_stripX[0]));
-    // Still falling fast when the search ended: the strip holds a pole.
-    if (runsIntoPole(found, std::max(worstValue, startValue))) {
+    // Still falling without bound where the search ended: the strip holds
+    // a pole.
+    if (runsIntoPole(value, found, low, high)) {
         extreme.found = false;
         return extreme;
     }

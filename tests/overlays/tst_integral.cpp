@@ -251,6 +251,8 @@ private slots:
     void sumsWithSamplesOnRoots();
     void exactTotalsWithSamplesOnRoots_data();
     void exactTotalsWithSamplesOnRoots();
+    void polesInsideStrips_data();
+    void polesInsideStrips();
     void hitTest();
     void selectionByRectangle();
     void moving();
@@ -1055,6 +1057,28 @@ void TestIntegral::sumsAtAwkwardRanges()
         qPrintable(QString::asprintf("%.17g, not %.17g", integral->area, expected[1])));
 }
 
+namespace
+{
+
+QString atSize(QSize size)
+{
+    return QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+}
+
+// The value the list shows for an integral of the page's one entry, the
+// page's angles in radians, on a page of this size; the size follows it.
+QString shownValueAt(QSize size, const QString& entry, const QString& from, const QString& to, int method,
+    const QString& strips)
+{
+    IntegralPage page({ entry });
+    page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page.add(0, from, to, method, strips);
+    paintedPage(page.page, size.width(), size.height());
+    return page.page.integrals().Getintegral(0, page.page.constants()) + atSize(size);
+}
+
+} // namespace
+
 void TestIntegral::sumsWithSamplesOnRoots_data()
 {
     QTest::addColumn<QString>("entry");
@@ -1118,14 +1142,8 @@ void TestIntegral::sumsWithSamplesOnRoots()
     QFETCH(QString, strips);
     QFETCH(double, value);
 
-    for (const QSize size : { QSize(310, 232), QSize(400, 300), QSize(640, 480) }) {
-        IntegralPage page({ entry });
-        page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-        page.add(0, from, to, method, strips);
-        paintedPage(page.page, size.width(), size.height());
-        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
-        QCOMPARE(page.page.integrals().Getintegral(0, page.page.constants()) + at, RyC(value, -1) + at);
-    }
+    for (const QSize size : { QSize(310, 232), QSize(400, 300), QSize(640, 480) })
+        QCOMPARE(shownValueAt(size, entry, from, to, method, strips), RyC(value, -1) + atSize(size));
 }
 
 void TestIntegral::exactTotalsWithSamplesOnRoots_data()
@@ -1221,6 +1239,81 @@ void TestIntegral::exactTotalsWithSamplesOnRoots()
         if (rotation)
             QCOMPARE(list.getVolume(0, constants, -1) + at, RyC(V(b) - V(a), -1) + at);
     }
+}
+
+void TestIntegral::polesInsideStrips_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("strips");
+
+    // In radians. A strip or an interval holding a pole has no lower or
+    // upper sum and no integral, however near the pole the samples fall:
+    // the samples and the searches between them land some 1e-13 to 1e-16
+    // from it, or a sample beside the pole's other side is the largest
+    // value seen.
+    const int minimum = Method::Minimum;
+    const int maximum = Method::Maximum;
+    const int exact = Method::Exact;
+    QTest::newRow("1/x, minimum, 5 strips") << "y=1/x"
+                                            << "-1"
+                                            << "1" << minimum << "5";
+    QTest::newRow("1/x, maximum, 3 strips") << "y=1/x"
+                                            << "-1"
+                                            << "1" << maximum << "3";
+    QTest::newRow("1/x, maximum, 7 strips") << "y=1/x"
+                                            << "-1"
+                                            << "1" << maximum << "7";
+    QTest::newRow("1/x^2, maximum, 1 strip") << "y=1/x^2"
+                                             << "-1"
+                                             << "1" << maximum << "1";
+    QTest::newRow("1/x^2, maximum, 5 strips") << "y=1/x^2"
+                                              << "-1"
+                                              << "1" << maximum << "5";
+    QTest::newRow("-1/x^2, minimum, 3 strips") << "y=-1/x^2"
+                                               << "-1"
+                                               << "1" << minimum << "3";
+    QTest::newRow("1/(x-pi/2), minimum, 50 strips") << "y=1/(x-pi/2)"
+                                                    << "0"
+                                                    << "pi" << minimum << "50";
+    QTest::newRow("1/(x-0.3), minimum, 10 strips") << "y=1/(x-0.3)"
+                                                   << "-1"
+                                                   << "1" << minimum << "10";
+    QTest::newRow("1/sqrt|x|, maximum, 3 strips") << "y=1/abs(x)^0.5"
+                                                  << "-1"
+                                                  << "1" << maximum << "3";
+    QTest::newRow("ln x, minimum, 1 strip") << "y=ln(x)"
+                                            << "-1"
+                                            << "1" << minimum << "1";
+    QTest::newRow("ln|x|, minimum, 5 strips") << "y=ln(abs(x))"
+                                              << "-1"
+                                              << "1" << minimum << "5";
+    // Where ln x has no value the integrand counts 0; on 0..1 it has no
+    // bound.
+    QTest::newRow("ln x, exact") << "y=ln(x)"
+                                 << "-1"
+                                 << "1" << exact << "";
+    QTest::newRow("ln|x|, exact") << "y=ln(abs(x))"
+                                  << "-1"
+                                  << "1" << exact << "";
+}
+
+// Lower and upper sums and exact integrals across a pole read "Undefined"
+// at every page size; each of these sizes puts a sample, or the search's
+// last step, beside the pole of some of the rows.
+void TestIntegral::polesInsideStrips()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, method);
+    QFETCH(QString, strips);
+
+    for (const QSize size : { QSize(650, 487), QSize(1100, 825), QSize(1300, 975) })
+        QCOMPARE(
+            shownValueAt(size, entry, from, to, method, strips), QStringLiteral("Undefined") + atSize(size));
 }
 
 void TestIntegral::hitTest()
