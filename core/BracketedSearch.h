@@ -174,9 +174,8 @@ BracketedMinimum bracketedMinimum(const F& f, double a, double b, double x, doub
     return { x, fx, b - a };
 }
 
-// Where the best sample is an end of a bracket, its value is compared with
-// one this part of the way to the next sample, to tell whether the best
-// value lies between them.
+// Where a sample is an end of a bracket, f this part of the way to the
+// other end tells whether f falls between them.
 constexpr double EndProbe = 1e-6;
 // A sample this many times the size of the function near it fell next to a
 // pole: no smooth function grows so much between samples.
@@ -252,50 +251,106 @@ bool besidePole(
     return sample.size > PoleJump * scale;
 }
 
-// Whether |f| has no bound near the n samples at x with the sizes |f(x)|
-// (0 where f has no value), `magnitude` being |f|. Each sample whose size
-// is at least its neighbours' and above one of them (a peak; at an end,
-// where |f| falls a little way in, the peak may lie just inside) is a place
-// |f| may grow without bound: the search for its largest value between the
-// neighbours tells, or the sample towers over them.
-template <typename F> bool poleNearSamples(const F& magnitude, const double* x, const double* size, int n)
+// The least value found near samples, or that f falls without bound there.
+struct SampledLeast {
+    bool pole = false;
+    // The sample holding the least value; -1 where a search between the
+    // samples found a smaller one (at x), or where no sample has a value.
+    int sample = -1;
+    double x = 0;
+    double value = std::numeric_limits<double>::infinity();
+};
+
+// The least value of f near the n samples at x (rising or falling), where
+// `sampleValue(j)` is f(x[j]) (not a finite number where f has none), and
+// whether f falls without bound there instead. A pole lies beside a valley
+// of the samples, whether or not that valley holds the least sample: each
+// sample at or below its neighbours and below one of them, and the least
+// sample, is searched between its neighbours (at an end of the samples,
+// where f falls a little way in), and every search tells whether it ran
+// into a pole. Beside a sample without a value f may fall unseen towards
+// it (to 0 for x ln|x| at 0, without bound for ln x): it is searched there
+// where f a little way from that sample lies below the sample with a value.
+// `tolerance` is the searches' (bracketedMinimum).
+template <typename F, typename Values>
+SampledLeast leastNearSamples(const F& f, const double* x, const Values& sampleValue, int n, double tolerance)
 {
-    const auto negative = [&magnitude](double u) { return -magnitude(u); };
-    for (int i = 0; i < n; ++i) {
-        const double s = size[i];
-        const double left = i > 0 ? size[i - 1] : -1.0;
-        const double right = i + 1 < n ? size[i + 1] : -1.0;
-        if (!(s >= left && s >= right && (s > left || s > right)) || !(s > 0))
-            continue;
-        if (besidePole(magnitude, { x[i], s }, { i > 0 ? x[i - 1] : 0.0, left },
-                { i + 1 < n ? x[i + 1] : 0.0, right }))
-            return true;
-        double low;
-        double high;
-        double start = x[i];
-        double startValue = -s;
-        if (i > 0 && i + 1 < n) {
-            low = x[i - 1];
-            high = x[i + 1];
-        } else if (n >= 2) {
-            const int next = i > 0 ? i - 1 : i + 1;
-            const double probe = x[i] + (x[next] - x[i]) * EndProbe;
-            const double probeValue = negative(probe);
-            if (!(probeValue < startValue))
-                continue;
-            low = x[i];
-            high = x[next];
-            start = probe;
-            startValue = probeValue;
-        } else {
-            continue;
-        }
+    const double infinity = std::numeric_limits<double>::infinity();
+    const auto valueAt = [&](int j) {
+        const double v = sampleValue(j);
+        return std::isfinite(v) ? v : infinity;
+    };
+    SampledLeast least;
+    for (int j = 0; j < n; ++j) {
+        const double v = valueAt(j);
+        if (v < least.value)
+            least = { false, j, x[j], v };
+    }
+    if (least.sample < 0)
+        return least;
+    const int best = least.sample;
+    const auto sizeAt = [&](int j) {
+        SampleSize size;
+        if (j >= 0 && j < n)
+            size = { x[j], std::abs(valueAt(j)) };
+        return size;
+    };
+    const auto magnitude = [&f](double u) { return std::abs(f(u)); };
+    // Searches between low and high from start, where f is below its
+    // values at both.
+    const auto search = [&](double low, double high, double start, double startValue) {
         if (high < low)
             std::swap(low, high);
-        const BracketedMinimum found
-            = bracketedMinimum(negative, low, high, start, startValue, 1e-12 * (high - low));
-        if (runsIntoPole(negative, found, low, high))
-            return true;
+        const BracketedMinimum found = bracketedMinimum(f, low, high, start, startValue, tolerance);
+        if (runsIntoPole(f, found, low, high))
+            least.pole = true;
+        else if (found.value < least.value)
+            least = { false, -1, found.x, found.value };
+    };
+    // Searches between x[j] and x[k] where f a little way from x[from]
+    // (one of them) towards the other lies below f(x[j]).
+    const auto searchWhereFalling = [&](int j, int k, int from) {
+        const int to = from == j ? k : j;
+        const double probe = x[from] + (x[to] - x[from]) * EndProbe;
+        const double probeValue = f(probe);
+        if (probeValue < valueAt(j))
+            search(x[j], x[k], probe, probeValue);
+    };
+    for (int j = 0; j < n && !least.pole; ++j) {
+        const double v = valueAt(j);
+        if (v == infinity)
+            continue;
+        // A missing neighbour at an end counts as level with the sample.
+        const double before = j > 0 ? valueAt(j - 1) : v;
+        const double after = j + 1 < n ? valueAt(j + 1) : v;
+        if (j == best || (v <= before && v <= after && (v < before || v < after))) {
+            if (besidePole(magnitude, sizeAt(j), sizeAt(j - 1), sizeAt(j + 1))) {
+                least.pole = true;
+                break;
+            }
+            if (j > 0 && j + 1 < n)
+                search(x[j - 1], x[j + 1], x[j], v);
+            else if (n >= 2)
+                searchWhereFalling(j, j > 0 ? j - 1 : 1, j);
+        }
+        for (const int k : { j - 1, j + 1 }) {
+            if (k >= 0 && k < n && valueAt(k) == infinity && !least.pole)
+                searchWhereFalling(j, k, k);
+        }
     }
-    return false;
+    return least;
+}
+
+// Whether |f| has no bound near the n samples at x with the sizes |f(x)|
+// (0 where f has no value), `magnitude` being |f|: the largest value of |f|
+// near them, the least of -|f|. A sample of size 0 (a root, or no value)
+// counts as none, beside which |f| may grow unseen.
+template <typename F> bool poleNearSamples(const F& magnitude, const double* x, const double* size, int n)
+{
+    if (n < 1)
+        return false;
+    const auto negative = [&magnitude](double u) { return -magnitude(u); };
+    const auto negativeSize
+        = [size](int j) { return size[j] > 0 ? -size[j] : std::numeric_limits<double>::infinity(); };
+    return leastNearSamples(negative, x, negativeSize, n, 1e-12 * std::abs(x[n - 1] - x[0])).pole;
 }

@@ -154,6 +154,10 @@ void TestBracketedSearch::polesNearSamples_data()
                                     << true;
     QTest::newRow("tan across pi/2") << Curve([](double x) { return std::tan(x); }) << 1.0 << 2.0 << 30
                                      << true;
+    // The sample beside ln's pole, where the samples start without a
+    // value, is no peak: |f| grows towards 1.
+    QTest::newRow("ln x - 20x beside a sample without a value")
+        << Curve([](double x) { return std::log(x) - 20 * x; }) << 0.0 << 1.0 << 4 << true;
     QTest::newRow("sin") << Curve([](double x) { return std::sin(x); }) << 0.0 << 10.0 << 30 << false;
     QTest::newRow("a steep line") << Curve([](double x) { return 1e8 * x; }) << -1.0 << 1.0 << 30 << false;
     QTest::newRow("sqrt: an edge with a value")

@@ -1126,6 +1126,15 @@ void TestIntegral::sumsWithSamplesOnRoots_data()
                                                << "2" << minimum << "50" << 1.0176;
     QTest::newRow("x^2-1, maximum, 50 strips") << parabola << "-2"
                                                << "2" << maximum << "50" << 1.6576;
+    // x ln|x| has no value at 0, where two strips meet, and tends to 0
+    // there: the least value of the strip on its left, and the largest of
+    // the one on its right, is 0, however far from 0 their last samples
+    // with a value lie.
+    const QString xLnX = QStringLiteral("y=x*ln(abs(x))");
+    QTest::newRow("x ln|x|, minimum, 4 strips") << xLnX << "-1"
+                                                << "1" << minimum << "4" << -0.35722651572570748563;
+    QTest::newRow("x ln|x|, maximum, 4 strips") << xLnX << "-1"
+                                                << "1" << maximum << "4" << 0.35722651572570748563;
 }
 
 // The lower and upper sums shown, at page sizes whose strips put samples
@@ -1278,10 +1287,10 @@ void TestIntegral::polesInsideStrips_data()
     QTest::newRow("1/(x-pi/2), minimum, 50 strips") << "y=1/(x-pi/2)"
                                                     << "0"
                                                     << "pi" << minimum << "50";
-    QTest::newRow("1/(x-0.3), minimum, 10 strips") << "y=1/(x-0.3)"
-                                                   << "-1"
-                                                   << "1" << minimum << "10";
-    QTest::newRow("1/sqrt|x|, maximum, 3 strips") << "y=1/abs(x)^0.5"
+    QTest::newRow("1/(x-3/10), minimum, 10 strips") << "y=1/(x-3/10)"
+                                                    << "-1"
+                                                    << "1" << minimum << "10";
+    QTest::newRow("1/sqrt|x|, maximum, 3 strips") << "y=1/sqrt(abs(x))"
                                                   << "-1"
                                                   << "1" << maximum << "3";
     QTest::newRow("ln x, minimum, 1 strip") << "y=ln(x)"
@@ -1290,6 +1299,17 @@ void TestIntegral::polesInsideStrips_data()
     QTest::newRow("ln|x|, minimum, 5 strips") << "y=ln(abs(x))"
                                               << "-1"
                                               << "1" << minimum << "5";
+    // The pole beside a valley of the samples that is not their least, or
+    // beside the end of the strip where the function has no value.
+    QTest::newRow("ln x - 20x, minimum, 1 strip") << "y=ln(x)-20x"
+                                                  << "0"
+                                                  << "1" << minimum << "1";
+    QTest::newRow("tan x + 10x, maximum, 1 strip") << "y=tan(x)+10x"
+                                                   << "0"
+                                                   << "3" << maximum << "1";
+    QTest::newRow("ln x - 20x, exact") << "y=ln(x)-20x"
+                                       << "0"
+                                       << "1" << exact << "";
     // Where ln x has no value the integrand counts 0; on 0..1 it has no
     // bound.
     QTest::newRow("ln x, exact") << "y=ln(x)"
