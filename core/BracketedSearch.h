@@ -270,12 +270,13 @@ struct SampledLeast {
 // where f falls a little way in), and every search tells whether it ran
 // into a pole. Beside a sample without a value f may fall unseen towards
 // it (to 0 for x ln|x| at 0, without bound for ln x): it is searched there
-// where f a little way from that sample lies below the sample with a value.
-// `tolerance` is the searches' (bracketedMinimum).
+// where f, as near that sample as the search tells places apart, lies below
+// the sample with a value. `tolerance` is the searches' (bracketedMinimum).
 template <typename F, typename Values>
 SampledLeast leastNearSamples(const F& f, const double* x, const Values& sampleValue, int n, double tolerance)
 {
     const double infinity = std::numeric_limits<double>::infinity();
+    const double relative = std::sqrt(DBL_EPSILON);
     const auto valueAt = [&](int j) {
         const double v = sampleValue(j);
         return std::isfinite(v) ? v : infinity;
@@ -307,11 +308,11 @@ SampledLeast leastNearSamples(const F& f, const double* x, const Values& sampleV
         else if (found.value < least.value)
             least = { false, -1, found.x, found.value };
     };
-    // Searches between x[j] and x[k] where f a little way from x[from]
-    // (one of them) towards the other lies below f(x[j]).
-    const auto searchWhereFalling = [&](int j, int k, int from) {
+    // Searches between x[j] and x[k] where f `distance` from x[from] (one of
+    // them) towards the other lies below f(x[j]).
+    const auto searchWhereFalling = [&](int j, int k, int from, double distance) {
         const int to = from == j ? k : j;
-        const double probe = x[from] + (x[to] - x[from]) * EndProbe;
+        const double probe = x[from] + (x[to] > x[from] ? distance : -distance);
         const double probeValue = f(probe);
         if (probeValue < valueAt(j))
             search(x[j], x[k], probe, probeValue);
@@ -330,12 +331,19 @@ SampledLeast leastNearSamples(const F& f, const double* x, const Values& sampleV
             }
             if (j > 0 && j + 1 < n)
                 search(x[j - 1], x[j + 1], x[j], v);
-            else if (n >= 2)
-                searchWhereFalling(j, j > 0 ? j - 1 : 1, j);
+            else if (n >= 2) {
+                const int next = j > 0 ? j - 1 : 1;
+                searchWhereFalling(j, next, j, std::abs(x[next] - x[j]) * EndProbe);
+            }
         }
+        // Beside a sample without a value, f is read as near it as the
+        // search tells places apart: ln x - 20x rises from -20 at 1 to
+        // -3.996 at 0.05 and falls below -20 only within 2e-9 of 0.
         for (const int k : { j - 1, j + 1 }) {
-            if (k >= 0 && k < n && valueAt(k) == infinity && !least.pole)
-                searchWhereFalling(j, k, k);
+            if (k >= 0 && k < n && valueAt(k) == infinity && !least.pole) {
+                const double gap = std::abs(x[j] - x[k]);
+                searchWhereFalling(j, k, k, std::min(0.5 * gap, relative * std::abs(x[k]) + tolerance));
+            }
         }
     }
     return least;

@@ -1066,15 +1066,20 @@ QString atSize(QSize size)
 }
 
 // The value the list shows for an integral of the page's one entry, the
-// page's angles in radians, on a page of this size; the size follows it.
+// page's angles in radians, on a page of this size, or the volume of its
+// solid when it is turned (`rotation` 1 or 2); the size follows it.
 QString shownValueAt(QSize size, const QString& entry, const QString& from, const QString& to, int method,
-    const QString& strips)
+    const QString& strips, int rotation = 0)
 {
     IntegralPage page({ entry });
     page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-    page.add(0, from, to, method, strips);
+    page.add(0, from, to, method, strips)->rotation = rotation;
+    page.page.SetAllChange();
     paintedPage(page.page, size.width(), size.height());
-    return page.page.integrals().Getintegral(0, page.page.constants()) + atSize(size);
+    RyIntegralList& list = page.page.integrals();
+    return (rotation ? list.getVolume(0, page.page.constants(), -1)
+                     : list.Getintegral(0, page.page.constants()))
+        + atSize(size);
 }
 
 } // namespace
@@ -1257,6 +1262,8 @@ void TestIntegral::polesInsideStrips_data()
     QTest::addColumn<QString>("to");
     QTest::addColumn<int>("method");
     QTest::addColumn<QString>("strips");
+    // 1 for the volume of the solid about the x axis.
+    QTest::addColumn<int>("rotation");
 
     // In radians. A strip or an interval holding a pole has no lower or
     // upper sum and no integral, however near the pole the samples fall:
@@ -1268,61 +1275,64 @@ void TestIntegral::polesInsideStrips_data()
     const int exact = Method::Exact;
     QTest::newRow("1/x, minimum, 5 strips") << "y=1/x"
                                             << "-1"
-                                            << "1" << minimum << "5";
+                                            << "1" << minimum << "5" << 0;
     QTest::newRow("1/x, maximum, 3 strips") << "y=1/x"
                                             << "-1"
-                                            << "1" << maximum << "3";
+                                            << "1" << maximum << "3" << 0;
     QTest::newRow("1/x, maximum, 7 strips") << "y=1/x"
                                             << "-1"
-                                            << "1" << maximum << "7";
+                                            << "1" << maximum << "7" << 0;
     QTest::newRow("1/x^2, maximum, 1 strip") << "y=1/x^2"
                                              << "-1"
-                                             << "1" << maximum << "1";
+                                             << "1" << maximum << "1" << 0;
     QTest::newRow("1/x^2, maximum, 5 strips") << "y=1/x^2"
                                               << "-1"
-                                              << "1" << maximum << "5";
+                                              << "1" << maximum << "5" << 0;
     QTest::newRow("-1/x^2, minimum, 3 strips") << "y=-1/x^2"
                                                << "-1"
-                                               << "1" << minimum << "3";
+                                               << "1" << minimum << "3" << 0;
     QTest::newRow("1/(x-pi/2), minimum, 50 strips") << "y=1/(x-pi/2)"
                                                     << "0"
-                                                    << "pi" << minimum << "50";
+                                                    << "pi" << minimum << "50" << 0;
     QTest::newRow("1/(x-3/10), minimum, 10 strips") << "y=1/(x-3/10)"
                                                     << "-1"
-                                                    << "1" << minimum << "10";
+                                                    << "1" << minimum << "10" << 0;
     QTest::newRow("1/sqrt|x|, maximum, 3 strips") << "y=1/sqrt(abs(x))"
                                                   << "-1"
-                                                  << "1" << maximum << "3";
+                                                  << "1" << maximum << "3" << 0;
     QTest::newRow("ln x, minimum, 1 strip") << "y=ln(x)"
                                             << "-1"
-                                            << "1" << minimum << "1";
+                                            << "1" << minimum << "1" << 0;
     QTest::newRow("ln|x|, minimum, 5 strips") << "y=ln(abs(x))"
                                               << "-1"
-                                              << "1" << minimum << "5";
+                                              << "1" << minimum << "5" << 0;
     // The pole beside a valley of the samples that is not their least, or
     // beside the end of the strip where the function has no value.
     QTest::newRow("ln x - 20x, minimum, 1 strip") << "y=ln(x)-20x"
                                                   << "0"
-                                                  << "1" << minimum << "1";
+                                                  << "1" << minimum << "1" << 0;
     QTest::newRow("tan x + 10x, maximum, 1 strip") << "y=tan(x)+10x"
                                                    << "0"
-                                                   << "3" << maximum << "1";
+                                                   << "3" << maximum << "1" << 0;
     QTest::newRow("ln x - 20x, exact") << "y=ln(x)-20x"
                                        << "0"
-                                       << "1" << exact << "";
+                                       << "1" << exact << "" << 0;
     // Where ln x has no value the integrand counts 0; on 0..1 it has no
     // bound.
     QTest::newRow("ln x, exact") << "y=ln(x)"
                                  << "-1"
-                                 << "1" << exact << "";
+                                 << "1" << exact << "" << 0;
+    QTest::newRow("ln x - 20x, volume") << "y=ln(x)-20x"
+                                        << "0"
+                                        << "1" << exact << "" << 1;
     QTest::newRow("ln|x|, exact") << "y=ln(abs(x))"
                                   << "-1"
-                                  << "1" << exact << "";
+                                  << "1" << exact << "" << 0;
 }
 
-// Lower and upper sums and exact integrals across a pole read "Undefined"
-// at every page size; each of these sizes puts a sample, or the search's
-// last step, beside the pole of some of the rows.
+// Lower and upper sums, exact integrals and volumes across a pole read
+// "Undefined" at every page size; each of these sizes puts a sample, or
+// the search's last step, beside the pole of some of the rows.
 void TestIntegral::polesInsideStrips()
 {
     QFETCH(QString, entry);
@@ -1330,10 +1340,12 @@ void TestIntegral::polesInsideStrips()
     QFETCH(QString, to);
     QFETCH(int, method);
     QFETCH(QString, strips);
+    QFETCH(int, rotation);
 
-    for (const QSize size : { QSize(650, 487), QSize(1100, 825), QSize(1300, 975) })
-        QCOMPARE(
-            shownValueAt(size, entry, from, to, method, strips), QStringLiteral("Undefined") + atSize(size));
+    for (const QSize size : { QSize(350, 262), QSize(650, 487), QSize(1100, 825), QSize(1300, 975) }) {
+        QCOMPARE(shownValueAt(size, entry, from, to, method, strips, rotation),
+            QStringLiteral("Undefined") + atSize(size));
+    }
 }
 
 void TestIntegral::hitTest()
