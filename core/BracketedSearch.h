@@ -309,42 +309,45 @@ SampledLeast leastNearSamples(const F& f, const double* x, const Values& sampleV
             least = { false, -1, found.x, found.value };
     };
     // Searches between x[j] and x[k] where f `distance` from x[from] (one of
-    // them) towards the other lies below f(x[j]).
-    const auto searchWhereFalling = [&](int j, int k, int from, double distance) {
+    // them) towards the other lies below v = f(x[j]).
+    const auto searchWhereFalling = [&](int j, double v, int k, int from, double distance) {
         const int to = from == j ? k : j;
         const double probe = x[from] + (x[to] > x[from] ? distance : -distance);
         const double probeValue = f(probe);
-        if (probeValue < valueAt(j))
+        if (probeValue < v)
             search(x[j], x[k], probe, probeValue);
     };
+    // Beside a sample without a value, f is read as near it as the search
+    // tells places apart: ln x - 20x rises from -20 at 1 to -3.996 at 0.05
+    // and falls below -20 only within 2e-9 of 0.
+    const auto searchBesideGap = [&](int j, double v, int k) {
+        const double gap = std::abs(x[j] - x[k]);
+        searchWhereFalling(j, v, k, k, std::min(0.5 * gap, relative * std::abs(x[k]) + tolerance));
+    };
+    // The values of the samples before j, at j and after it, each read once;
+    // a missing neighbour at an end counts as level with the sample.
+    double v = valueAt(0);
+    double before = v;
     for (int j = 0; j < n && !least.pole; ++j) {
-        const double v = valueAt(j);
-        if (v == infinity)
-            continue;
-        // A missing neighbour at an end counts as level with the sample.
-        const double before = j > 0 ? valueAt(j - 1) : v;
         const double after = j + 1 < n ? valueAt(j + 1) : v;
-        if (j == best || (v <= before && v <= after && (v < before || v < after))) {
+        if (v != infinity && (j == best || (v <= before && v <= after && (v < before || v < after)))) {
             if (besidePole(magnitude, sizeAt(j), sizeAt(j - 1), sizeAt(j + 1))) {
                 least.pole = true;
                 break;
             }
-            if (j > 0 && j + 1 < n)
+            if (j > 0 && j + 1 < n) {
                 search(x[j - 1], x[j + 1], x[j], v);
-            else if (n >= 2) {
+            } else if (n >= 2) {
                 const int next = j > 0 ? j - 1 : 1;
-                searchWhereFalling(j, next, j, std::abs(x[next] - x[j]) * EndProbe);
+                searchWhereFalling(j, v, next, j, std::abs(x[next] - x[j]) * EndProbe);
             }
         }
-        // Beside a sample without a value, f is read as near it as the
-        // search tells places apart: ln x - 20x rises from -20 at 1 to
-        // -3.996 at 0.05 and falls below -20 only within 2e-9 of 0.
-        for (const int k : { j - 1, j + 1 }) {
-            if (k >= 0 && k < n && valueAt(k) == infinity && !least.pole) {
-                const double gap = std::abs(x[j] - x[k]);
-                searchWhereFalling(j, k, k, std::min(0.5 * gap, relative * std::abs(x[k]) + tolerance));
-            }
-        }
+        if (v != infinity && before == infinity && j > 0 && !least.pole)
+            searchBesideGap(j, v, j - 1);
+        if (v != infinity && after == infinity && j + 1 < n && !least.pole)
+            searchBesideGap(j, v, j + 1);
+        before = v;
+        v = after;
     }
     return least;
 }
