@@ -2,7 +2,9 @@
 // regeneration (the inputs are changed before each one, so nothing is
 // kept) of the exact integral of y = x^2 - 4 across plots 300, 1000 and 2000
 // pixels wide; the left sum, Simpson's rule and the upper sum at 10, 1000
-// and 100000 strips on a plot of 1000 pixels; the regeneration of an
+// and 100000 strips on a plot of 1000 pixels; the lower sum of
+// y = sin(3x) + x/4, with a valley inside strips, at 10 and 1000 strips
+// and across a pole, of y = 1/x + sin(3x), at 10; the regeneration of an
 // unchanged integral, which keeps its results; and the hit test over a sum
 // of 1000 strips.
 //
@@ -16,6 +18,7 @@
 // Counters: evaluations of the function per regeneration, polygons made.
 
 #include "canvas/RyGraphWidget.h"
+#include "core/AngleSystem.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "function/RyFunction5.h"
@@ -36,17 +39,19 @@
 namespace
 {
 
-// A page of y = x^2 - 4 on x from -10 to 10, painted once into a picture
-// whose plot is about `plotWidth` pixels wide, with one integral over the
-// whole axis.
+// A page of y = x^2 - 4 (or `entry`, angles in radians) on x from -10 to
+// 10, painted once into a picture whose plot is about `plotWidth` pixels
+// wide, with one integral over the whole axis.
 struct Page {
-    Page(int plotWidth, int method, const QString& divisions)
+    Page(
+        int plotWidth, int method, const QString& divisions, const QString& entry = QStringLiteral("y=x^2-4"))
         : picture(plotWidth + 60, 600, QImage::Format_ARGB32_Premultiplied)
         , page(nullptr, true, true, 1.0)
     {
+        page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
         RyFunction5 function;
         function.options = page.graphOptions().functionStyles[0];
-        function.options.Entered = QStringLiteral("y=x^2-4");
+        function.options.Entered = entry;
         page.functions().append(function);
         integral = new RyIntegralFunction;
         integral->functionIndex = 0;
@@ -79,9 +84,10 @@ struct Page {
     bool flip = false;
 };
 
-void regenerate(benchmark::State& state, int plotWidth, int method, const QString& divisions, bool changed)
+void regenerate(benchmark::State& state, int plotWidth, int method, const QString& divisions, bool changed,
+    const QString& entry = QStringLiteral("y=x^2-4"))
 {
-    Page page(plotWidth, method, divisions);
+    Page page(plotWidth, method, divisions, entry);
     const qint64 before = page.page.functions()[0].evaluationCount;
     for (auto _ : state)
         page.regenerate(changed);
@@ -114,6 +120,20 @@ void BM_IntegralMaximum(benchmark::State& state)
     regenerate(state, 1000, RyIntegralFunction::Maximum, QString::number(state.range(0)), true);
 }
 BENCHMARK(BM_IntegralMaximum)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+void BM_IntegralMinimumWave(benchmark::State& state)
+{
+    regenerate(state, 1000, RyIntegralFunction::Minimum, QString::number(state.range(0)), true,
+        QStringLiteral("y=sin(3x)+x/4"));
+}
+BENCHMARK(BM_IntegralMinimumWave)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+void BM_IntegralMinimumAcrossPole(benchmark::State& state)
+{
+    regenerate(state, 1000, RyIntegralFunction::Minimum, QStringLiteral("10"), true,
+        QStringLiteral("y=1/x+sin(3x)"));
+}
+BENCHMARK(BM_IntegralMinimumAcrossPole)->Unit(benchmark::kMicrosecond);
 
 // What every repaint of a page whose integral did not change costs it.
 void BM_IntegralUnchanged(benchmark::State& state)

@@ -87,10 +87,9 @@ template <typename F> double bracketedRoot(const F& f, double a, double fa, doub
 struct BracketedMinimum {
     double x = 0;
     double value = 0;
-    // The smallest value when the bracket was 1000 times as wide as at the
-    // end: at a smooth minimum the same to the spacing of doubles; where f
-    // falls without bound (a pole) far above the last one.
-    double earlierValue = 0;
+    // The width of the last bracket, which holds x and the place of the
+    // smallest value (a pole's place too).
+    double resolution = 0;
 };
 
 // The smallest value of f between a and b (a < b), searched from x between
@@ -116,17 +115,11 @@ BracketedMinimum bracketedMinimum(const F& f, double a, double b, double x, doub
     double fw = fx;
     double d = 0;
     double e = 0;
-    double earlier = fx;
-    bool earlierTaken = false;
     for (int pass = 0; pass < 100; ++pass) {
         const double middle = 0.5 * (a + b);
         const double tolerance1 = relative * std::abs(x) + tolerance / 3;
         const double tolerance2 = 2 * tolerance1;
         // The search ends with a bracket about 4 tolerance1 wide.
-        if (!earlierTaken && b - a < 4000 * tolerance1) {
-            earlier = fx;
-            earlierTaken = true;
-        }
         if (std::abs(x - middle) <= tolerance2 - 0.5 * (b - a))
             break;
         bool parabolic = false;
@@ -178,26 +171,57 @@ BracketedMinimum bracketedMinimum(const F& f, double a, double b, double x, doub
             }
         }
     }
-    return { x, fx, earlier };
+    return { x, fx, b - a };
 }
 
-// Where the best sample is an end of a bracket, its value is compared with
-// one this part of the way to the next sample, to tell whether the best
-// value lies between them.
+// Where a sample is an end of a bracket, f this part of the way to the
+// other end tells whether f falls between them.
 constexpr double EndProbe = 1e-6;
 // A sample this many times the size of the function near it fell next to a
 // pole: no smooth function grows so much between samples.
 constexpr double PoleJump = 1e6;
-// A search for the smallest value still falling, when it has closed in a
-// thousandfold, by this part of the range of the values it has seen runs
-// into a pole.
-constexpr double PoleGrowth = 0.1;
+// A pole is told by how f falls as the search closes in: from half the
+// bracket (`reach`) to the place found, and from the middle, in ratio,
+// between reach and the search's last bracket to the place found. Where f
+// has a bounded least value the second fall is a small part of the first
+// (a smooth minimum, a kink, a cusp like |x|^p with p down to about 1/2), at
+// a pole nearly all of it, and at ln's about half. A second fall above this
+// part of the first is a pole's.
+constexpr double PoleGrowth = 0.25;
+// A bracket less than this many times as wide as the search's last one
+// (a place far from 0 in a narrow bracket) is too narrow to tell a pole.
+constexpr double PoleZoom = 1e3;
 
-// Whether the smallest value found lies at a pole, given the largest value
-// of the bracket's ends and start.
-inline bool runsIntoPole(const BracketedMinimum& found, double largestSeen)
+// Whether f, whose smallest value between low and high the search found,
+// falls without bound there (a pole). The falls are judged against each
+// other, not against the size of f or the values at the samples, so that
+// a sample beside the pole's other side (1/x just right of 0, in a search
+// for its least value) or on a root neither hides a pole nor makes one.
+// At each distance f is read on both sides of the place found (inside the
+// bracket, where it has a value) and the smaller value taken, so that a
+// jump the search closed in on from its lower side is no pole.
+template <typename F> bool runsIntoPole(const F& f, const BracketedMinimum& found, double low, double high)
 {
-    return found.earlierValue - found.value > PoleGrowth * (largestSeen - found.value);
+    if (high < low)
+        std::swap(low, high);
+    const double reach = 0.5 * (high - low);
+    if (!(reach >= PoleZoom * found.resolution))
+        return false;
+    const auto smallestAt = [&](double distance) {
+        double smallest = std::numeric_limits<double>::infinity();
+        for (const double u : { found.x - distance, found.x + distance }) {
+            if (u >= low && u <= high) {
+                const double v = f(u);
+                if (std::isfinite(v))
+                    smallest = std::min(smallest, v);
+            }
+        }
+        return smallest;
+    };
+    const double far = smallestAt(reach);
+    const double near = smallestAt(std::sqrt(reach * found.resolution));
+    return std::isfinite(far) && std::isfinite(near) && far > found.value
+        && near - found.value > PoleGrowth * (far - found.value);
 }
 
 // A sample and its size |f(x)|; a size below 0 where there is no sample.
@@ -227,53 +251,117 @@ bool besidePole(
     return sample.size > PoleJump * scale;
 }
 
-// Whether |f| has no bound near the n samples at x with the sizes |f(x)|
-// (0 where f has no value), `magnitude` being |f|. Each sample whose size
-// is at least its neighbours' and above one of them (a peak; at an end,
-// where |f| falls a little way in, the peak may lie just inside) is a place
-// |f| may grow without bound: the search for its largest value between the
-// neighbours tells, or the sample towers over them.
-template <typename F> bool poleNearSamples(const F& magnitude, const double* x, const double* size, int n)
+// The least value found near samples, or that f falls without bound there.
+struct SampledLeast {
+    bool pole = false;
+    // The sample holding the least value; -1 where a search between the
+    // samples found a smaller one (at x), or where no sample has a value.
+    int sample = -1;
+    double x = 0;
+    double value = std::numeric_limits<double>::infinity();
+};
+
+// The least value of f near the n samples at x (rising or falling), where
+// `sampleValue(j)` is f(x[j]) (not a finite number where f has none), and
+// whether f falls without bound there instead. A pole lies beside a valley
+// of the samples, whether or not that valley holds the least sample: each
+// sample at or below its neighbours and below one of them, and the least
+// sample, is searched between its neighbours (at an end of the samples,
+// where f falls a little way in), and every search tells whether it ran
+// into a pole. Beside a sample without a value f may fall unseen towards
+// it (to 0 for x ln|x| at 0, without bound for ln x): it is searched there
+// where f, as near that sample as the search tells places apart, lies below
+// the sample with a value. `tolerance` is the searches' (bracketedMinimum).
+template <typename F, typename Values>
+SampledLeast leastNearSamples(const F& f, const double* x, const Values& sampleValue, int n, double tolerance)
 {
-    const auto negative = [&magnitude](double u) { return -magnitude(u); };
-    for (int i = 0; i < n; ++i) {
-        const double s = size[i];
-        const double left = i > 0 ? size[i - 1] : -1.0;
-        const double right = i + 1 < n ? size[i + 1] : -1.0;
-        if (!(s >= left && s >= right && (s > left || s > right)) || !(s > 0))
-            continue;
-        if (besidePole(magnitude, { x[i], s }, { i > 0 ? x[i - 1] : 0.0, left },
-                { i + 1 < n ? x[i + 1] : 0.0, right }))
-            return true;
-        double low;
-        double high;
-        double start = x[i];
-        double startValue = -s;
-        double smallestSize;
-        if (i > 0 && i + 1 < n) {
-            low = x[i - 1];
-            high = x[i + 1];
-            smallestSize = std::min(left, right);
-        } else if (n >= 2) {
-            const int next = i > 0 ? i - 1 : i + 1;
-            const double probe = x[i] + (x[next] - x[i]) * EndProbe;
-            const double probeValue = negative(probe);
-            if (!(probeValue < startValue))
-                continue;
-            low = x[i];
-            high = x[next];
-            start = probe;
-            startValue = probeValue;
-            smallestSize = size[next];
-        } else {
-            continue;
-        }
+    const double infinity = std::numeric_limits<double>::infinity();
+    const double relative = std::sqrt(DBL_EPSILON);
+    const auto valueAt = [&](int j) {
+        const double v = sampleValue(j);
+        return std::isfinite(v) ? v : infinity;
+    };
+    SampledLeast least;
+    for (int j = 0; j < n; ++j) {
+        const double v = valueAt(j);
+        if (v < least.value)
+            least = { false, j, x[j], v };
+    }
+    if (least.sample < 0)
+        return least;
+    const int best = least.sample;
+    const auto sizeAt = [&](int j) {
+        SampleSize size;
+        if (j >= 0 && j < n)
+            size = { x[j], std::abs(valueAt(j)) };
+        return size;
+    };
+    const auto magnitude = [&f](double u) { return std::abs(f(u)); };
+    // Searches between low and high from start, where f is below its
+    // values at both.
+    const auto search = [&](double low, double high, double start, double startValue) {
         if (high < low)
             std::swap(low, high);
-        const BracketedMinimum found
-            = bracketedMinimum(negative, low, high, start, startValue, 1e-12 * (high - low));
-        if (runsIntoPole(found, std::max(-smallestSize, startValue)))
-            return true;
+        const BracketedMinimum found = bracketedMinimum(f, low, high, start, startValue, tolerance);
+        if (runsIntoPole(f, found, low, high))
+            least.pole = true;
+        else if (found.value < least.value)
+            least = { false, -1, found.x, found.value };
+    };
+    // Searches between x[j] and x[k] where f `distance` from x[from] (one of
+    // them) towards the other lies below v = f(x[j]).
+    const auto searchWhereFalling = [&](int j, double v, int k, int from, double distance) {
+        const int to = from == j ? k : j;
+        const double probe = x[from] + (x[to] > x[from] ? distance : -distance);
+        const double probeValue = f(probe);
+        if (probeValue < v)
+            search(x[j], x[k], probe, probeValue);
+    };
+    // Beside a sample without a value, f is read as near it as the search
+    // tells places apart: ln x - 20x rises from -20 at 1 to -3.996 at 0.05
+    // and falls below -20 only within 2e-9 of 0.
+    const auto searchBesideGap = [&](int j, double v, int k) {
+        const double gap = std::abs(x[j] - x[k]);
+        searchWhereFalling(j, v, k, k, std::min(0.5 * gap, relative * std::abs(x[k]) + tolerance));
+    };
+    // The values of the samples before j, at j and after it, each read once;
+    // a missing neighbour at an end counts as level with the sample.
+    double v = valueAt(0);
+    double before = v;
+    for (int j = 0; j < n && !least.pole; ++j) {
+        const double after = j + 1 < n ? valueAt(j + 1) : v;
+        if (v != infinity && (j == best || (v <= before && v <= after && (v < before || v < after)))) {
+            if (besidePole(magnitude, sizeAt(j), sizeAt(j - 1), sizeAt(j + 1))) {
+                least.pole = true;
+                break;
+            }
+            if (j > 0 && j + 1 < n) {
+                search(x[j - 1], x[j + 1], x[j], v);
+            } else if (n >= 2) {
+                const int next = j > 0 ? j - 1 : 1;
+                searchWhereFalling(j, v, next, j, std::abs(x[next] - x[j]) * EndProbe);
+            }
+        }
+        if (v != infinity && before == infinity && j > 0 && !least.pole)
+            searchBesideGap(j, v, j - 1);
+        if (v != infinity && after == infinity && j + 1 < n && !least.pole)
+            searchBesideGap(j, v, j + 1);
+        before = v;
+        v = after;
     }
-    return false;
+    return least;
+}
+
+// Whether |f| has no bound near the n samples at x with the sizes |f(x)|
+// (0 where f has no value), `magnitude` being |f|: the largest value of |f|
+// near them, the least of -|f|. A sample of size 0 (a root, or no value)
+// counts as none, beside which |f| may grow unseen.
+template <typename F> bool poleNearSamples(const F& magnitude, const double* x, const double* size, int n)
+{
+    if (n < 1)
+        return false;
+    const auto negative = [&magnitude](double u) { return -magnitude(u); };
+    const auto negativeSize
+        = [size](int j) { return size[j] > 0 ? -size[j] : std::numeric_limits<double>::infinity(); };
+    return leastNearSamples(negative, x, negativeSize, n, 1e-12 * std::abs(x[n - 1] - x[0])).pole;
 }

@@ -871,82 +871,29 @@ void RyIntegralFunction::_regenerateminmax(RyGraphWidget* page, RyConstantSet* c
 
 RyIntegralFunction::StripExtreme RyIntegralFunction::_stripExtreme(int m, bool maximum)
 {
-    // The search looks for the smallest value of `sign` (f - g).
+    // The search looks for the smallest value of `sign` (f - g); where f or
+    // g has no value there is none.
     const double sign = maximum ? -1 : 1;
-    const double infinity = std::numeric_limits<double>::infinity();
     const auto signedDifference = [sign](double f, double g) {
         return isUndefined(f) || isUndefined(g) ? std::numeric_limits<double>::infinity() : sign * (f - g);
     };
-    int best = -1;
-    double bestValue = infinity;
-    double worstValue = -infinity;
-    for (int j = 0; j <= m; ++j) {
-        const double v = signedDifference(m_stripF[size_t(j)], m_stripG[size_t(j)]);
-        if (v == infinity)
-            continue;
-        worstValue = std::max(worstValue, v);
-        if (v < bestValue) {
-            best = j;
-            bestValue = v;
-        }
-    }
-    StripExtreme extreme;
-    if (best < 0)
-        return extreme;
     const auto value = [&](double x) { return signedDifference(_f(x), _g(x)); };
-    // A best sample towering over the values near it fell next to a pole;
-    // an undefined neighbour's size is infinite.
-    const auto sampleAt = [&](int j) {
-        SampleSize sample;
-        if (j >= 0 && j <= m)
-            sample = { m_stripX[size_t(j)],
-                std::abs(signedDifference(m_stripF[size_t(j)], m_stripG[size_t(j)])) };
-        return sample;
-    };
-    if (besidePole([&](double x) { return std::abs(value(x)); }, sampleAt(best), sampleAt(best - 1),
-            sampleAt(best + 1)))
+    const auto sampleValue
+        = [&](int j) { return signedDifference(m_stripF[size_t(j)], m_stripG[size_t(j)]); };
+    const SampledLeast least = leastNearSamples(value, m_stripX.data(), sampleValue, m + 1,
+        ExtremeTolerance * std::abs(m_stripX[size_t(m)] - m_stripX[0]));
+    // A strip holding a pole, or without a value, has no extreme.
+    StripExtreme extreme;
+    if (least.pole || least.value == std::numeric_limits<double>::infinity())
         return extreme;
     extreme.found = true;
-    extreme.x = m_stripX[size_t(best)];
-    extreme.f = m_stripF[size_t(best)];
-    extreme.g = m_stripG[size_t(best)];
-    if (m < 1)
-        return extreme;
-    // The best sample and the samples beside it bracket the extreme; at an
-    // end of the strip it may also lie just inside, which a value a little
-    // way in tells.
-    double low;
-    double high;
-    double start = extreme.x;
-    double startValue = bestValue;
-    if (best > 0 && best < m) {
-        low = m_stripX[size_t(best - 1)];
-        high = m_stripX[size_t(best + 1)];
+    extreme.x = least.x;
+    if (least.sample >= 0) {
+        extreme.f = m_stripF[size_t(least.sample)];
+        extreme.g = m_stripG[size_t(least.sample)];
     } else {
-        const double end = extreme.x;
-        const double next = m_stripX[size_t(best == 0 ? 1 : m - 1)];
-        const double probe = end + (next - end) * EndProbe;
-        const double probeValue = value(probe);
-        if (!(probeValue < bestValue))
-            return extreme;
-        low = end;
-        high = next;
-        start = probe;
-        startValue = probeValue;
-    }
-    if (high < low)
-        std::swap(low, high);
-    const BracketedMinimum found = bracketedMinimum(
-        value, low, high, start, startValue, ExtremeTolerance * std::abs(m_stripX[size_t(m)] - m_stripX[0]));
-    // Still falling fast when the search ended: the strip holds a pole.
-    if (runsIntoPole(found, std::max(worstValue, startValue))) {
-        extreme.found = false;
-        return extreme;
-    }
-    if (found.value < bestValue) {
-        extreme.x = found.x;
-        extreme.f = _f(found.x);
-        extreme.g = _g(found.x);
+        extreme.f = _f(least.x);
+        extreme.g = _g(least.x);
     }
     return extreme;
 }

@@ -136,6 +136,7 @@ private slots:
     void studentChecksIntegralAndCurveLengthTips();
     void lowerAndUpperSumsWithSamplesOnRoots();
     void annotationOfASumBesideASolid();
+    void lowerSumsAcrossAPole();
     void tipsLeaveWithThePointer_data();
     void tipsLeaveWithThePointer();
 
@@ -197,6 +198,17 @@ private:
     // The same drag between two positions on the document widget.
     void dragOnDocument(QPoint start, QPoint end);
     void rightClickOnPage(QPointF at);
+    // A page of the entry in radians with one integral dragged out from
+    // plane point `from` to `to`; the window left in select mode.
+    RyGraphWidget* pageWithIntegral(const QString& entry, QPointF from, QPointF to);
+    // Sets the bounds, method and strips of the selected page's first
+    // integral as its properties dialog would, through "Edit Properties..."
+    // on a right click at plane point `at`.
+    void editFirstIntegral(
+        QPointF at, const QString& from, const QString& to, int method, const char* strips);
+    // The window resized, and the tip shown with the pointer over plane
+    // point `at` of the selected page: its text followed by the size.
+    QString tipOverPageAt(QSize size, QPointF at);
     QPoint documentPosition(QPointF planePoint);
     // Saves to the test folder's document through Save As.
     void saveAs();
@@ -2011,12 +2023,11 @@ void TestWindowFlows::studentChecksIntegralAndCurveLengthTips()
 // to 3pi/2 against values worked out strip by strip: at both window sizes
 // the strips' samples fall on pi/2 and 3pi/2, or beside them, and the sums
 // keep their values, with every strip drawn on the page.
-void TestWindowFlows::lowerAndUpperSumsWithSamplesOnRoots()
+RyGraphWidget* TestWindowFlows::pageWithIntegral(const QString& entry, QPointF from, QPointF to)
 {
-    start();
-    m_nextEdit = [](RyGraphWidget* page) {
+    m_nextEdit = [&entry](RyGraphWidget* page) {
         page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-        addEntries(*page, { QStringLiteral("y=cos(x)") });
+        addEntries(*page, { entry });
     };
     m_window->editGraphic();
     m_nextEdit = nullptr;
@@ -2024,10 +2035,47 @@ void TestWindowFlows::lowerAndUpperSumsWithSamplesOnRoots()
     paintAll();
     RyGraphWidget* page = m_window->selectedPage();
     m_window->integralModeAction()->trigger();
-    dragOnPage(QPointF(1, 0.5), QPointF(4, 0.5));
-    QCOMPARE(page->integrals().count(), 1);
+    dragOnPage(from, to);
     m_window->selectModeAction()->trigger();
     paintAll();
+    return page;
+}
+
+void TestWindowFlows::editFirstIntegral(
+    QPointF at, const QString& from, const QString& to, int method, const char* strips)
+{
+    const auto previous = RyG5UiInterface::setOverlayEditor(
+        RyOverlayKind::Integral, [&](RyOverlayKind kind, RyGraphWidget* edited, RyGraphOverlay*) {
+            auto* integral
+                = static_cast<RyIntegralFunction*>(edited->integrals().at(edited->currentOverlay(kind)));
+            integral->fromText = from;
+            integral->toText = to;
+            integral->renderType = method;
+            integral->divisions = QLatin1String(strips);
+            return true;
+        });
+    m_menuChoice = QStringLiteral("Edit Properties...");
+    rightClickOnPage(at);
+    RyG5UiInterface::setOverlayEditor(RyOverlayKind::Integral, previous);
+    paintAll();
+}
+
+QString TestWindowFlows::tipOverPageAt(QSize size, QPointF at)
+{
+    m_window->resize(size);
+    paintAll();
+    hoverOnPage(at);
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    const QString where = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+    return page->tip().Visible ? tipText(page->tip()) + where : QStringLiteral("no tip") + where;
+}
+
+void TestWindowFlows::lowerAndUpperSumsWithSamplesOnRoots()
+{
+    start();
+    RyGraphWidget* page = pageWithIntegral(QStringLiteral("y=cos(x)"), QPointF(1, 0.5), QPointF(4, 0.5));
+    QCOMPARE(page->integrals().count(), 1);
 
     // Exact values computed apart from each strip's extreme: the sum and
     // the strips' sizes.
@@ -2040,31 +2088,14 @@ void TestWindowFlows::lowerAndUpperSumsWithSamplesOnRoots()
         { RyIntegralFunction::Maximum, "7", 0.030973864649351347579, 2.6676799181979357150 },
     };
     for (const auto& sum : sums) {
-        const auto previous = RyG5UiInterface::setOverlayEditor(
-            RyOverlayKind::Integral, [&sum](RyOverlayKind kind, RyGraphWidget* edited, RyGraphOverlay*) {
-                auto* integral
-                    = static_cast<RyIntegralFunction*>(edited->integrals().at(edited->currentOverlay(kind)));
-                integral->fromText = QStringLiteral("0");
-                integral->toText = QStringLiteral("3pi/2");
-                integral->renderType = sum.method;
-                integral->divisions = QLatin1String(sum.strips);
-                return true;
-            });
-        m_menuChoice = QStringLiteral("Edit Properties...");
-        rightClickOnPage(QPointF(M_PI, -0.5));
-        RyG5UiInterface::setOverlayEditor(RyOverlayKind::Integral, previous);
-        paintAll();
+        editFirstIntegral(
+            QPointF(M_PI, -0.5), QStringLiteral("0"), QStringLiteral("3pi/2"), sum.method, sum.strips);
         const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
         QCOMPARE(integral->divisions, QLatin1String(sum.strips));
         const QString expected = QStringLiteral("Sum = %1 Area = %2").arg(RyC(sum.sum, -1), RyC(sum.area, 4));
         for (const QSize size : { QSize(1024, 768), QSize(1100, 820) }) {
-            m_window->resize(size);
-            paintAll();
-            hoverOnPage(QPointF(M_PI, -0.5));
-            paintAll();
             const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
-            QVERIFY(page->tip().Visible);
-            QCOMPARE(tipText(page->tip()).right(expected.size()) + at, expected + at);
+            QVERIFY(tipOverPageAt(size, QPointF(M_PI, -0.5)).endsWith(expected + at));
             QCOMPARE(staleTip(), QString());
             // Every strip reaches from the axis to its extreme, within the
             // plot: none to the undefined number.
@@ -2171,6 +2202,44 @@ void TestWindowFlows::annotationOfASumBesideASolid()
     page = m_window->selectedPage();
     QVERIFY(page->in3DMode());
     QCOMPARE(annotationText(), sum);
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A student takes the lower sums of y = 1/(x - pi/2) in radians from 0 to
+// pi, and of y = ln x - 20x from 0 to 1: each strip beside the pole falls
+// without bound, so the sums have no value, whatever the window's size and
+// however near the pole the strips' samples fall.
+void TestWindowFlows::lowerSumsAcrossAPole()
+{
+    start();
+    // The integral is dragged out and edited where the curve lies below
+    // the axis; the tip is read over a strip of the sum, which without a
+    // value reaches up from the axis.
+    const struct {
+        const char* entry;
+        const char *from, *to, *strips;
+        QPointF click, hover;
+    } sums[] = {
+        { "y=1/(x-pi/2)", "0", "pi", "50", QPointF(M_PI / 4, -0.5), QPointF(M_PI / 4, -0.5) },
+        { "y=ln(x)-20x", "0", "1", "1", QPointF(0.5, -0.5), QPointF(0.5, 0.5) },
+    };
+    for (const auto& sum : sums) {
+        if (&sum != sums)
+            m_window->newGraphic();
+        RyGraphWidget* page = pageWithIntegral(
+            QLatin1String(sum.entry), sum.click - QPointF(0.2, 0), sum.click + QPointF(0.2, 0));
+        QCOMPARE(page->integrals().count(), 1);
+        editFirstIntegral(sum.click, QLatin1String(sum.from), QLatin1String(sum.to),
+            RyIntegralFunction::Minimum, sum.strips);
+        QCOMPARE(static_cast<const RyIntegralFunction*>(page->integrals().at(0))->renderType,
+            int(RyIntegralFunction::Minimum));
+        for (const QSize size : { QSize(1024, 768), QSize(1100, 820) }) {
+            const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+            const QString tip = tipOverPageAt(size, sum.hover);
+            QVERIFY2(tip.endsWith(QStringLiteral("= Undefined") + at), qPrintable(tip));
+            QCOMPARE(staleTip(), QString());
+        }
+    }
     QCOMPARE(brokenInvariant(), QString());
 }
 

@@ -107,6 +107,16 @@ void TestBracketedSearch::minima_data()
                                     << NoValue << 0.0;
     QTest::newRow("ln|x|: a slow pole")
         << Curve([](double x) { return std::log(std::abs(x)); }) << -1.0 << 0.1 << 2.0 << NoValue << 0.0;
+    // Started a hair from the pole, the search cannot better its start.
+    QTest::newRow("-1/x^2: started beside the pole")
+        << Curve([](double x) { return -1 / (x * x); }) << -1.0 << 1e-15 << 2.0 << NoValue << 0.0;
+    // The bracket's end lies beside the pole's other side, where 1/x is
+    // some 1e16: the largest value seen is no measure.
+    QTest::newRow("1/x: an end beside the other side")
+        << Curve([](double x) { return 1 / x; }) << -1.0 << -0.5 << 1e-16 << NoValue << 0.0;
+    // A jump the search closes in on from its lower side is no pole.
+    QTest::newRow("x - floor(x): the jump at 1")
+        << Curve([](double x) { return x - std::floor(x); }) << 0.5 << 1.25 << 1.5 << 0.0 << 1e-7;
 }
 
 void TestBracketedSearch::minima()
@@ -118,8 +128,7 @@ void TestBracketedSearch::minima()
     QFETCH(double, minimum);
     QFETCH(double, tolerance);
     const BracketedMinimum found = bracketedMinimum(f, a, b, x, f(x), 1e-12 * (b - a));
-    const double largest = std::max({ f(a), f(b), f(x) });
-    QCOMPARE(runsIntoPole(found, largest), std::isnan(minimum));
+    QCOMPARE(runsIntoPole(f, found, a, b), std::isnan(minimum));
     if (!std::isnan(minimum))
         QVERIFY2(
             std::abs(found.value - minimum) <= tolerance, qPrintable(QString::number(found.value, 'g', 17)));
@@ -145,6 +154,10 @@ void TestBracketedSearch::polesNearSamples_data()
                                     << true;
     QTest::newRow("tan across pi/2") << Curve([](double x) { return std::tan(x); }) << 1.0 << 2.0 << 30
                                      << true;
+    // The sample beside ln's pole, where the samples start without a
+    // value, is no peak: |f| grows towards 1.
+    QTest::newRow("ln x - 20x beside a sample without a value")
+        << Curve([](double x) { return std::log(x) - 20 * x; }) << 0.0 << 1.0 << 4 << true;
     QTest::newRow("sin") << Curve([](double x) { return std::sin(x); }) << 0.0 << 10.0 << 30 << false;
     QTest::newRow("a steep line") << Curve([](double x) { return 1e8 * x; }) << -1.0 << 1.0 << 30 << false;
     QTest::newRow("sqrt: an edge with a value")

@@ -253,6 +253,8 @@ private slots:
     void sumsWithSamplesOnRoots();
     void exactTotalsWithSamplesOnRoots_data();
     void exactTotalsWithSamplesOnRoots();
+    void polesInsideStrips_data();
+    void polesInsideStrips();
     void hitTest();
     void selectionByRectangle();
     void moving();
@@ -1089,6 +1091,33 @@ void TestIntegral::sumsAtAwkwardRanges()
         qPrintable(QString::asprintf("%.17g, not %.17g", integral->area, expected[1])));
 }
 
+namespace
+{
+
+QString atSize(QSize size)
+{
+    return QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+}
+
+// The value the list shows for an integral of the page's one entry, the
+// page's angles in radians, on a page of this size, or the volume of its
+// solid when it is turned (`rotation` 1 or 2); the size follows it.
+QString shownValueAt(QSize size, const QString& entry, const QString& from, const QString& to, int method,
+    const QString& strips, int rotation = 0)
+{
+    IntegralPage page({ entry });
+    page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page.add(0, from, to, method, strips)->rotation = rotation;
+    page.page.SetAllChange();
+    paintedPage(page.page, size.width(), size.height());
+    RyIntegralList& list = page.page.integrals();
+    return (rotation ? list.getVolume(0, page.page.constants(), -1)
+                     : list.Getintegral(0, page.page.constants()))
+        + atSize(size);
+}
+
+} // namespace
+
 void TestIntegral::sumsWithSamplesOnRoots_data()
 {
     QTest::addColumn<QString>("entry");
@@ -1136,6 +1165,15 @@ void TestIntegral::sumsWithSamplesOnRoots_data()
                                                << "2" << minimum << "50" << 1.0176;
     QTest::newRow("x^2-1, maximum, 50 strips") << parabola << "-2"
                                                << "2" << maximum << "50" << 1.6576;
+    // x ln|x| has no value at 0, where two strips meet, and tends to 0
+    // there: the least value of the strip on its left, and the largest of
+    // the one on its right, is 0, however far from 0 their last samples
+    // with a value lie.
+    const QString xLnX = QStringLiteral("y=x*ln(abs(x))");
+    QTest::newRow("x ln|x|, minimum, 4 strips") << xLnX << "-1"
+                                                << "1" << minimum << "4" << -0.35722651572570748563;
+    QTest::newRow("x ln|x|, maximum, 4 strips") << xLnX << "-1"
+                                                << "1" << maximum << "4" << 0.35722651572570748563;
 }
 
 // The lower and upper sums shown, at page sizes whose strips put samples
@@ -1152,14 +1190,8 @@ void TestIntegral::sumsWithSamplesOnRoots()
     QFETCH(QString, strips);
     QFETCH(double, value);
 
-    for (const QSize size : { QSize(310, 232), QSize(400, 300), QSize(640, 480) }) {
-        IntegralPage page({ entry });
-        page.page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-        page.add(0, from, to, method, strips);
-        paintedPage(page.page, size.width(), size.height());
-        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
-        QCOMPARE(page.page.integrals().Getintegral(0, page.page.constants()) + at, RyC(value, -1) + at);
-    }
+    for (const QSize size : { QSize(310, 232), QSize(400, 300), QSize(640, 480) })
+        QCOMPARE(shownValueAt(size, entry, from, to, method, strips), RyC(value, -1) + atSize(size));
 }
 
 void TestIntegral::exactTotalsWithSamplesOnRoots_data()
@@ -1254,6 +1286,99 @@ void TestIntegral::exactTotalsWithSamplesOnRoots()
         QCOMPARE(list.Getarea(0, constants) + at, RyC(area, 4) + at);
         if (rotation)
             QCOMPARE(list.getVolume(0, constants, -1) + at, RyC(V(b) - V(a), -1) + at);
+    }
+}
+
+void TestIntegral::polesInsideStrips_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("method");
+    QTest::addColumn<QString>("strips");
+    // 1 for the volume of the solid about the x axis.
+    QTest::addColumn<int>("rotation");
+
+    // In radians. A strip or an interval holding a pole has no lower or
+    // upper sum and no integral, however near the pole the samples fall:
+    // the samples and the searches between them land some 1e-13 to 1e-16
+    // from it, or a sample beside the pole's other side is the largest
+    // value seen.
+    const int minimum = Method::Minimum;
+    const int maximum = Method::Maximum;
+    const int exact = Method::Exact;
+    QTest::newRow("1/x, minimum, 5 strips") << "y=1/x"
+                                            << "-1"
+                                            << "1" << minimum << "5" << 0;
+    QTest::newRow("1/x, maximum, 3 strips") << "y=1/x"
+                                            << "-1"
+                                            << "1" << maximum << "3" << 0;
+    QTest::newRow("1/x, maximum, 7 strips") << "y=1/x"
+                                            << "-1"
+                                            << "1" << maximum << "7" << 0;
+    QTest::newRow("1/x^2, maximum, 1 strip") << "y=1/x^2"
+                                             << "-1"
+                                             << "1" << maximum << "1" << 0;
+    QTest::newRow("1/x^2, maximum, 5 strips") << "y=1/x^2"
+                                              << "-1"
+                                              << "1" << maximum << "5" << 0;
+    QTest::newRow("-1/x^2, minimum, 3 strips") << "y=-1/x^2"
+                                               << "-1"
+                                               << "1" << minimum << "3" << 0;
+    QTest::newRow("1/(x-pi/2), minimum, 50 strips") << "y=1/(x-pi/2)"
+                                                    << "0"
+                                                    << "pi" << minimum << "50" << 0;
+    QTest::newRow("1/(x-3/10), minimum, 10 strips") << "y=1/(x-3/10)"
+                                                    << "-1"
+                                                    << "1" << minimum << "10" << 0;
+    QTest::newRow("1/sqrt|x|, maximum, 3 strips") << "y=1/sqrt(abs(x))"
+                                                  << "-1"
+                                                  << "1" << maximum << "3" << 0;
+    QTest::newRow("ln x, minimum, 1 strip") << "y=ln(x)"
+                                            << "-1"
+                                            << "1" << minimum << "1" << 0;
+    QTest::newRow("ln|x|, minimum, 5 strips") << "y=ln(abs(x))"
+                                              << "-1"
+                                              << "1" << minimum << "5" << 0;
+    // The pole beside a valley of the samples that is not their least, or
+    // beside the end of the strip where the function has no value.
+    QTest::newRow("ln x - 20x, minimum, 1 strip") << "y=ln(x)-20x"
+                                                  << "0"
+                                                  << "1" << minimum << "1" << 0;
+    QTest::newRow("tan x + 10x, maximum, 1 strip") << "y=tan(x)+10x"
+                                                   << "0"
+                                                   << "3" << maximum << "1" << 0;
+    QTest::newRow("ln x - 20x, exact") << "y=ln(x)-20x"
+                                       << "0"
+                                       << "1" << exact << "" << 0;
+    // Where ln x has no value the integrand counts 0; on 0..1 it has no
+    // bound.
+    QTest::newRow("ln x, exact") << "y=ln(x)"
+                                 << "-1"
+                                 << "1" << exact << "" << 0;
+    QTest::newRow("ln x - 20x, volume") << "y=ln(x)-20x"
+                                        << "0"
+                                        << "1" << exact << "" << 1;
+    QTest::newRow("ln|x|, exact") << "y=ln(abs(x))"
+                                  << "-1"
+                                  << "1" << exact << "" << 0;
+}
+
+// Lower and upper sums, exact integrals and volumes across a pole read
+// "Undefined" at every page size; each of these sizes puts a sample, or
+// the search's last step, beside the pole of some of the rows.
+void TestIntegral::polesInsideStrips()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, method);
+    QFETCH(QString, strips);
+    QFETCH(int, rotation);
+
+    for (const QSize size : { QSize(350, 262), QSize(650, 487), QSize(1100, 825), QSize(1300, 975) }) {
+        QCOMPARE(shownValueAt(size, entry, from, to, method, strips, rotation),
+            QStringLiteral("Undefined") + atSize(size));
     }
 }
 
