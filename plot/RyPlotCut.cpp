@@ -62,6 +62,14 @@ RyPoint RyPlotCut::screen(RyPoint p) const
     return std::isnan(at.x()) || std::isnan(at.y()) ? RyPoint(UndefinedNumber, UndefinedNumber) : RyPoint(at);
 }
 
+bool RyPlotCut::mark(RyPoint p, RyPoint& at) const
+{
+    if (!contains(p))
+        return false;
+    at = screen(p);
+    return true;
+}
+
 void RyPlotCut::polyline(const RyPoint* points, int count, QVector<QPolygonF>& pieces) const
 {
     if (!m_valid || count < 2)
@@ -75,6 +83,17 @@ void RyPlotCut::polyline(const RyPoint* points, int count, QVector<QPolygonF>& p
         for (QPointF& q : pieces[i])
             q = _screenAt(q);
     }
+}
+
+bool RyPlotCut::segment(RyPoint a, RyPoint b, QLineF& line) const
+{
+    const RyPoint ends[2] = { a, b };
+    QVector<QPolygonF> pieces;
+    polyline(ends, 2, pieces);
+    if (pieces.size() != 1 || pieces.first().size() != 2)
+        return false;
+    line = QLineF(pieces.first().first(), pieces.first().last());
+    return true;
 }
 
 bool RyPlotCut::polygon(const RyPoint* points, int count, QVector<QPointF>& out) const

@@ -2,6 +2,7 @@
 
 #include "core/RyPoint.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -34,10 +35,16 @@ public:
     // The screen point of p (RyPlane5::SBeyond); the undefined point for a
     // coordinate without a value.
     RyPoint screen(RyPoint p) const;
+    // Whether a mark at p is drawn, that is whether p lies on the plot, and
+    // where: its screen point in `at` when it does.
+    bool mark(RyPoint p, RyPoint& at) const;
     // The parts of the polyline on the plot, on the screen, appended to
     // `pieces` as runs of at least two points; a point with a coordinate
     // without a value breaks the line.
     void polyline(const RyPoint* points, int count, QVector<QPolygonF>& pieces) const;
+    // The part of segment a-b on the plot, on the screen; false when no part
+    // of it is.
+    bool segment(RyPoint a, RyPoint b, QLineF& line) const;
     // The polygon cut to the plot, on the screen, written into `out` (its
     // room reused): the same region under either fill rule, its edges along
     // the plot's sides where it was cut; empty when nothing is left or a
