@@ -66,16 +66,16 @@ void RyFunction5::DrawCurvePointVector(
         if (cut.mark(p, at))
             marker.Draw(painter, at, style, size);
     };
-    // The line of an axis' value from a point stands on whole pixels.
+    // The part of segment a-b on the plot; the lines from a point to the
+    // axes stand on whole pixels.
     const auto drawCut = [&](const RyPoint& a, const RyPoint& b, bool wholePixel) {
         QLineF line;
         if (!cut.segment(a, b, line))
-            return false;
+            return;
         if (wholePixel)
             painter->drawLine(wholePixels(line.p1()), wholePixels(line.p2()));
         else
             painter->drawLine(line);
-        return true;
     };
 
     // The plane points of the present smooth run.
@@ -168,7 +168,8 @@ void RyFunction5::DrawCurvePointVector(
             if (shown)
                 painter->drawLine(line);
             // The arrowhead where the vector ends on the plot, pointing
-            // along it.
+            // along it: away from its start, or from where it enters the
+            // plot when the start lies too far off to place.
             RyPoint tip;
             if (cut.mark(p, tip)) {
                 RyPoint from = cut.screen(previous);

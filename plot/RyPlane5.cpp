@@ -547,11 +547,6 @@ bool RyPlane5::PlotLine(double slope, double intercept, QLineF& line) const
         RyPoint(left, slope * left + intercept), RyPoint(right, slope * right + intercept), line);
 }
 
-bool RyPlane5::withoutValue(double v)
-{
-    return std::isnan(v) || std::abs(std::abs(v) - UndefinedNumber) <= 1e-8;
-}
-
 bool RyPlane5::ClipToPlotArea(QPainter* painter) const
 {
     const QPolygonF area = PlotArea();
