@@ -74,53 +74,58 @@ RyBoxPlacement PlaceBoxInside(const QRectF& box, const QRectF& area)
     return placed;
 }
 
+bool ClipSegment(QPointF a, QPointF b, const QRectF& area, QLineF& part, int& enterEdge, int& leaveEdge)
+{
+    if (!bounded(a, a) || !bounded(b, b))
+        return false;
+    // Liang and Barsky: the part of a + t (b - a), t in [0, 1], on the
+    // inner side of all four edges.
+    const QPointF d = b - a;
+    const double across[4] = { -d.x(), d.x(), -d.y(), d.y() };
+    const double room[4]
+        = { a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y() };
+    double enter = 0;
+    double leave = 1;
+    enterEdge = -1;
+    leaveEdge = -1;
+    for (int k = 0; k < 4; ++k) {
+        if (across[k] == 0) {
+            if (!(room[k] >= 0))
+                return false;
+        } else {
+            const double t = room[k] / across[k];
+            if (across[k] < 0 && t > enter) {
+                enter = t;
+                enterEdge = k;
+            } else if (across[k] > 0 && t < leave) {
+                leave = t;
+                leaveEdge = k;
+            }
+        }
+    }
+    if (enter > leave)
+        return false;
+    part = QLineF(enterEdge >= 0 ? onEdge(a + enter * d, area, enterEdge) : a,
+        leaveEdge >= 0 ? onEdge(a + leave * d, area, leaveEdge) : b);
+    return true;
+}
+
 void ClipPolyline(const QPointF* points, int count, const QRectF& area, QVector<QPolygonF>& pieces)
 {
     // The piece the last segment ended inside, -1 when it ended outside.
     int open = -1;
     for (int i = 1; i < count; ++i) {
-        QPointF a;
-        QPointF b;
-        if (!bounded(points[i - 1], a) || !bounded(points[i], b)) {
+        QLineF part;
+        int enterEdge;
+        int leaveEdge;
+        if (!ClipSegment(points[i - 1], points[i], area, part, enterEdge, leaveEdge)) {
             open = -1;
             continue;
         }
-        // Liang and Barsky: the part of a + t (b - a), t in [0, 1], on the
-        // inner side of all four edges.
-        const QPointF d = b - a;
-        const double across[4] = { -d.x(), d.x(), -d.y(), d.y() };
-        const double room[4]
-            = { a.x() - area.left(), area.right() - a.x(), a.y() - area.top(), area.bottom() - a.y() };
-        double enter = 0;
-        double leave = 1;
-        // The edges (0 left, 1 right, 2 top, 3 bottom) cut at, -1 for none.
-        int enterEdge = -1;
-        int leaveEdge = -1;
-        bool inside = true;
-        for (int k = 0; k < 4 && inside; ++k) {
-            if (across[k] == 0) {
-                inside = room[k] >= 0;
-            } else {
-                const double t = room[k] / across[k];
-                if (across[k] < 0 && t > enter) {
-                    enter = t;
-                    enterEdge = k;
-                } else if (across[k] > 0 && t < leave) {
-                    leave = t;
-                    leaveEdge = k;
-                }
-            }
-        }
-        if (!inside || enter > leave) {
-            open = -1;
-            continue;
-        }
-        const QPointF end = leaveEdge >= 0 ? onEdge(a + leave * d, area, leaveEdge) : b;
         if (open >= 0 && enterEdge < 0) {
-            pieces[open] << end;
+            pieces[open] << part.p2();
         } else {
-            pieces.append(QPolygonF(
-                QVector<QPointF> { enterEdge >= 0 ? onEdge(a + enter * d, area, enterEdge) : a, end }));
+            pieces.append(QPolygonF(QVector<QPointF> { part.p1(), part.p2() }));
             open = pieces.size() - 1;
         }
         if (leaveEdge >= 0)

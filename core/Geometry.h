@@ -2,6 +2,7 @@
 
 #include "core/RyPoint.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -38,6 +39,11 @@ RyBoxPlacement PlaceBoxInside(const QRectF& box, const QRectF& area);
 // `start` when the extent lies inside, else against the edge it crosses;
 // `low` when it is longer than the room or `start` is not finite.
 double SlideInside(double start, double size, double low, double high);
+
+// The part of segment a-b in the rectangle, in `part`, with the edges it was
+// cut at (0 left, 1 right, 2 top, 3 bottom; -1 for an end inside). False
+// when no part of it lies in the rectangle or an end is not a number.
+bool ClipSegment(QPointF a, QPointF b, const QRectF& area, QLineF& part, int& enterEdge, int& leaveEdge);
 
 // The parts of the polyline that lie in the rectangle, each a run of points
 // cut where the line leaves and enters it, appended to `pieces`. A segment

@@ -871,7 +871,8 @@ public:
     // The relation taken out of an array when the side arrays were loaded.
     RyOpCode sideRelation = OP_EQUAL;
     // Sampling state of the curve sampler.
-    // Screen point of the variable dot (samplePoint); (0, 0) when not computed.
+    // Screen point of the variable dot (samplePoint); (0, 0) when not
+    // computed, the undefined number when the dot lies off the plot.
     double endMarkX = 0;
     double endMarkY = 0;
     // The curve's point at the current value of the kind's variable (the
@@ -1014,6 +1015,8 @@ private:
     // The variable of the dot that curve drawing shows: t for parametric
     // curves, θ for r = f(θ), r for θ = f(r), y for x = f(y), x otherwise.
     RyVariable* _dotVariable() const;
+    // endMarkX and endMarkY for the variable dot at the plane point (x, y).
+    void _placeVariableDot(const RyPoint& planePoint);
     // A run of screen points drawn so far is flushed when the scratch array
     // is full, and continued from its last point.
     void _storeRunPoint(QPainter* painter, const RyPen& pen, QPointF point, int& count);

@@ -96,9 +96,7 @@ void RyFunction5::_generateExplicit(bool inverse, bool is3D)
         const double v = dotVariable->value();
         const double value = _value(v);
         samplePoint = inverse ? RyPoint(value, v) : RyPoint(v, value);
-        const RyPoint screen = plane->S(samplePoint);
-        endMarkX = screen.x;
-        endMarkY = screen.y;
+        _placeVariableDot(samplePoint);
     }
 
     if (is3D)

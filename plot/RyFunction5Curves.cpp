@@ -127,9 +127,7 @@ void RyFunction5::GeneratePolar()
     if (const RyVariable* dotVariable = variable()) {
         const double v = dotVariable->value();
         samplePoint = kind == FT_INVERSEPOLAR ? RyPoint(_value(v), v) : RyPoint(v, _value(v));
-        const RyPoint screen = plane->S(samplePoint, true, true);
-        endMarkX = screen.x;
-        endMarkY = screen.y;
+        _placeVariableDot(plane->Cartesian(samplePoint, true, true));
     }
 }
 
@@ -166,9 +164,7 @@ void RyFunction5::GenerateParametric()
     // y(t) is the next expression; the list stays current.
     SetActiveExec(xIndex + 1, false);
     samplePoint.y = _value(sampleParameter);
-    const RyPoint screen = plane->S(samplePoint);
-    endMarkX = screen.x;
-    endMarkY = screen.y;
+    _placeVariableDot(samplePoint);
     Fox(parameters.data(), n, SoftUndefinedNumber, values.data());
     for (int j = 0; j < n; ++j) {
         RyDisplayEntry& entry = entries[j];

@@ -228,27 +228,30 @@ void RyFunction5::DrawCurveMain(
             // the end where the function jumps there.
             const double inward = endKind == 7 ? 1e-9 * std::max(1.0, std::abs(t)) : 0;
             const RyPoint e(t, Fox(low ? t + inward : t - inward, SoftUndefinedNumber).y);
+            // An end off the plot has no mark.
+            RyPoint at;
+            const auto onPlot = [&]() {
+                return shown && plane->PlotPoint(plane->Cartesian(e, polarForm, inverseForm), at);
+            };
             switch (endKind) {
             case 1:
                 if (options.ShowFunctionArrows && !options.PlotAsPoints)
                     Arrows(painter, inverseForm ? RyPoint(e.y, e.x) : e, RyPoint(0, 0), low, alpha, scale);
                 break;
             case 2:
-                if (shown) {
+                if (onPlot()) {
                     const RyPoint inner = Fox(low ? t + 0.001 : t - 0.001, SoftUndefinedNumber);
-                    marks.append(RyDomainOverlay(RyDomainOverlay::Chevron,
-                        plane->S(e, polarForm, inverseForm).toQPointF(),
-                        plane->S(inner, polarForm, inverseForm).toQPointF(), endSize, endPen));
+                    marks.append(RyDomainOverlay(RyDomainOverlay::Chevron, at.toQPointF(),
+                        plane->SBeyond(plane->Cartesian(inner, polarForm, inverseForm)).toQPointF(), endSize,
+                        endPen));
                 }
                 break;
             case 6:
             case 7:
-                if (shown) {
-                    const QPointF at = plane->S(e, polarForm, inverseForm).toQPointF();
+                if (onPlot())
                     marks.append(
                         RyDomainOverlay(endKind == 6 ? RyDomainOverlay::ClosedEnd : RyDomainOverlay::OpenEnd,
-                            at, QPointF(), endSize, endPen));
-                }
+                            at.toQPointF(), QPointF(), endSize, endPen));
                 break;
             default:
                 break;
@@ -256,9 +259,9 @@ void RyFunction5::DrawCurveMain(
         }
     }
 
-    // 3. The variable dot.
+    // 3. The variable dot, where it is on the plot.
     if (const RyVariable* dotVariable = _dotVariable()) {
-        if (dotVariable->dotMode() != 0)
+        if (dotVariable->dotMode() != 0 && RyPlane5::placed(RyPoint(endMarkX, endMarkY)))
             marks.append(RyDomainOverlay(RyDomainOverlay::ClosedEnd, QPointF(endMarkX, endMarkY), QPointF(),
                 options.PointSize, endPen));
     }
@@ -488,9 +491,13 @@ void RyFunction5::addParameterDirectionArrows(int alpha, QVector<RyDomainOverlay
     const int n = entries.size() - 4;
     RyPen pen = options.Pen;
     SetRyPenAlpha(pen, alpha);
-    for (const int k : { n / 3, (2 * n) / 3, n })
-        marks.append(RyDomainOverlay(RyDomainOverlay::Chevron, plane->S(entries.at(k).point).toQPointF(),
-            plane->S(entries.at(k - 1).point).toQPointF(), options.PointSize, pen));
+    // A chevron off the plot is left out.
+    for (const int k : { n / 3, (2 * n) / 3, n }) {
+        RyPoint at;
+        if (plane->PlotPoint(entries.at(k).point, at))
+            marks.append(RyDomainOverlay(RyDomainOverlay::Chevron, at.toQPointF(),
+                plane->SBeyond(entries.at(k - 1).point).toQPointF(), options.PointSize, pen));
+    }
 }
 
 void RyFunction5::_drawtoscreen(QPainter* painter, const RyPen& pen, int count)

@@ -7,6 +7,7 @@
 #include "core/AngleSystem.h"
 #include "core/RyArrowMark1.h"
 #include "core/RyPointMark1.h"
+#include "plot/RyPlotCut.h"
 
 #include <QPainter>
 
@@ -52,65 +53,131 @@ void RyFunction5::DrawCurvePointVector(
     arrow.brush = QBrush(arrowFill, Qt::SolidPattern);
     const RyPointType style = RyPointType(options.PointStyle);
     const int size = options.PointSize;
+    RyPen dashed = pen;
+    dashed.setStyle(Qt::DashLine);
 
+    // Whatever lies off the plot leaves no mark: a point is marked only
+    // where it is on the plot, lines and vectors are cut at the plot's
+    // edges, and a smooth run, drawn through the points where they are, is
+    // clipped there.
+    const RyPlotCut cut(*plane);
+    const auto mark = [&](const RyPoint& p) {
+        RyPoint at;
+        if (cut.mark(p, at))
+            marker.Draw(painter, at, style, size);
+    };
+    // The part of segment a-b on the plot; the lines from a point to the
+    // axes stand on whole pixels.
+    const auto drawCut = [&](const RyPoint& a, const RyPoint& b, bool wholePixel) {
+        QLineF line;
+        if (!cut.segment(a, b, line))
+            return;
+        if (wholePixel)
+            painter->drawLine(wholePixels(line.p1()), wholePixels(line.p2()));
+        else
+            painter->drawLine(line);
+    };
+
+    // The plane points of the present smooth run.
     QVector<RyPoint> smoothRun;
     const auto flush = [&]() {
-        if (!smoothRun.isEmpty())
-            drawSmoothedLine(painter, pen, scale, smoothRun);
+        if (smoothRun.size() == 1) {
+            // One point is drawn as a point, where it is on the plot.
+            RyPoint at;
+            if (cut.mark(smoothRun.first(), at))
+                smoothRun.first() = at;
+            else
+                smoothRun.clear();
+        } else {
+            for (RyPoint& p : smoothRun)
+                p = cut.screen(p);
+        }
+        if (smoothRun.isEmpty())
+            return;
+        painter->save();
+        if (smoothRun.size() > 1)
+            plane->ClipToPlotArea(painter);
+        drawSmoothedLine(painter, pen, scale, smoothRun);
+        painter->restore();
     };
-    RyPoint previous(0, 0); // a vector given first starts at the origin
+    // A point without a value ends the smooth run and starts none.
+    const auto addToRun = [&](const RyPoint& p) {
+        if (RyPlane5::withoutValue(p.x) || RyPlane5::withoutValue(p.y))
+            flush();
+        else
+            smoothRun.append(p);
+    };
+
+    const RyPoint origin(0, 0);
+    RyPoint previous = origin; // a vector given first starts at the origin
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
         const RyPoint& p = entry.point;
-        const RyPoint at = plane->S(p);
         switch (entry.connection) {
         case 0:
             flush();
-            marker.Draw(painter, at, style, size);
+            mark(p);
             previous = p;
-            smoothRun.append(at);
+            addToRun(p);
             if (options.ShowPointLines) {
-                RyPen dashed = pen;
-                dashed.setStyle(Qt::DashLine);
                 painter->setPen(dashed.qPen());
                 painter->setBrush(Qt::NoBrush);
                 if (!polar) {
-                    painter->drawLine(
-                        wholePixels(at.toQPointF()), wholePixels(plane->S(RyPoint(0, p.y)).toQPointF()));
-                    painter->drawLine(
-                        wholePixels(at.toQPointF()), wholePixels(plane->S(RyPoint(p.x, 0)).toQPointF()));
+                    drawCut(p, RyPoint(0, p.y), true);
+                    drawCut(p, RyPoint(p.x, 0), true);
                 } else {
-                    const QPointF origin = plane->S(RyPoint(0, 0)).toQPointF();
-                    const QPointF v = at.toQPointF() - origin;
-                    double angle = std::atan2(-v.y(), v.x()) * DegreesPerRadian;
-                    if (angle < 0)
-                        angle += 360;
-                    const double g = std::min(0.33333 * std::hypot(v.x(), v.y()), MaxArcRadius);
-                    const QRect square(
-                        wholePixels(origin - QPointF(g, g)), wholePixels(origin + QPointF(g, g)));
-                    painter->drawArc(square, 0, int(angle * 16));
-                    painter->drawLine(wholePixels(at.toQPointF()), wholePixels(origin));
+                    // The arc about the origin, a third of the way out,
+                    // from the x axis through the point's angle.
+                    const RyPoint o = cut.screen(origin);
+                    const RyPoint at = cut.screen(p);
+                    if (RyPlane5::placed(o) && RyPlane5::placed(at)) {
+                        const QPointF centre = o.toQPointF();
+                        const QPointF v = at.toQPointF() - centre;
+                        double angle = std::atan2(-v.y(), v.x()) * DegreesPerRadian;
+                        if (angle < 0)
+                            angle += 360;
+                        const double g = std::min(0.33333 * std::hypot(v.x(), v.y()), MaxArcRadius);
+                        const QRect square(
+                            wholePixels(centre - QPointF(g, g)), wholePixels(centre + QPointF(g, g)));
+                        painter->save();
+                        plane->ClipToPlotArea(painter);
+                        painter->drawArc(square, 0, int(angle * 16));
+                        painter->restore();
+                    }
+                    drawCut(p, origin, true);
                 }
             }
             break;
         case 1:
             flush();
             painter->setPen(pen.qPen());
-            painter->drawLine(plane->S(previous).toQPointF(), at.toQPointF());
-            marker.Draw(painter, at, style, size);
+            drawCut(previous, p, false);
+            mark(p);
             previous = p;
-            smoothRun.append(at);
+            addToRun(p);
             break;
         case 2:
-            marker.Draw(painter, at, style, size);
+            mark(p);
             previous = p;
-            smoothRun.append(at);
+            addToRun(p);
             break;
         case 6: {
             flush();
-            const RyPoint from = plane->S(previous);
             painter->setPen(pen.qPen());
-            painter->drawLine(from.toQPointF(), at.toQPointF());
-            arrow.Draw(painter, at, from, ArrowTriangle, options.VectorArrowSize, false);
+            QLineF line;
+            const bool shown = cut.segment(previous, p, line);
+            if (shown)
+                painter->drawLine(line);
+            // The arrowhead where the vector ends on the plot, pointing
+            // along it: away from its start, or from where it enters the
+            // plot when the start lies too far off to place.
+            RyPoint tip;
+            if (cut.mark(p, tip)) {
+                RyPoint from = cut.screen(previous);
+                if (!RyPlane5::placed(from) && shown)
+                    from = RyPoint(line.p1());
+                if (RyPlane5::placed(from))
+                    arrow.Draw(painter, tip, from, ArrowTriangle, options.VectorArrowSize, false);
+            }
             previous = p;
             break;
         }
@@ -126,12 +193,17 @@ void RyFunction5::DrawCurveComplex(QPainter* painter, const RyPen& pen)
     if (!painter || !plane || !currentPoints)
         return;
     RyPointMark1 marker = _pointMarker(pen);
-    const QPointF origin = plane->S(RyPoint(0, 0)).toQPointF();
+    // Each number's segment from the origin, as far as it lies on the plot,
+    // and its marker where it is on the plot.
+    const RyPlotCut cut(*plane);
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
-        const RyPoint at = plane->S(entry.point);
         painter->setPen(pen.qPen());
-        painter->drawLine(origin, at.toQPointF());
-        marker.Draw(painter, at, RyPointType(options.PointStyle), options.PointSize);
+        QLineF line;
+        if (cut.segment(RyPoint(0, 0), entry.point, line))
+            painter->drawLine(line);
+        RyPoint at;
+        if (cut.mark(entry.point, at))
+            marker.Draw(painter, at, RyPointType(options.PointStyle), options.PointSize);
     }
 }
 
@@ -207,17 +279,26 @@ void RyFunction5::DrawSlopeField(QPainter* painter, RyPen pen, int alpha)
     const double halfLength = std::min(across, down) * 0.8;
     const int length = std::isfinite(halfLength) && std::abs(halfLength) < 1e6 ? int(halfLength) : 0;
 
+    // A segment stands at each sample on the plot, pointing along the
+    // field there, and is cut at the plot's edges.
+    const RyPlotCut cut(*plane);
+    painter->save();
+    plane->ClipToPlotArea(painter);
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
         const RyPoint& p = entry.point;
+        RyPoint centre;
+        if (!cut.mark(p, centre))
+            continue;
         const double s = entry.slope;
         const double norm = std::sqrt(1 + s * s);
         const RyPoint q(p.x + 0.1 / norm, p.y + 0.1 * s / norm);
-        const QPointF at = plane->S(p).toQPointF();
-        QPointF u = plane->S(q).toQPointF() - at;
+        const QPointF at = centre.toQPointF();
+        QPointF u = cut.screen(q).toQPointF() - at;
         const double size = std::hypot(u.x(), u.y());
         u = size > 0 && std::isfinite(size) ? u * (length / size) : QPointF(0, 0);
         painter->drawLine(at + u, at - u);
     }
+    painter->restore();
 }
 
 void RyFunction5::drawContours(QPainter* painter, const RyPen& pen)

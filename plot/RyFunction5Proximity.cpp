@@ -5,6 +5,7 @@
 #include "function/RyFunction5.h"
 
 #include "core/Geometry.h"
+#include "plot/RyPlotCut.h"
 
 #include <cmath>
 
@@ -96,18 +97,19 @@ double RyFunction5::AmICloseHelper(
             point.x = _value(point.y);
             parameter = point.y;
         }
-        hitScreenPoint = plane->S(point, true, false).toQPointF();
     } else if (inverseForm) {
         point = plane->ToGrid(point, 10);
         point.x = _value(point.y);
         parameter = point.y;
-        hitScreenPoint = plane->S(point).toQPointF();
     } else {
         point = plane->ToGrid(point, 10);
         point.y = _value(point.x);
         parameter = point.x;
-        hitScreenPoint = plane->Visible(point) ? plane->S(point).toQPointF() : QPointF(-1, -1);
     }
+    // The curve is found only where it is drawn, on the plot.
+    RyPoint at;
+    hitScreenPoint
+        = plane->PlotPoint(plane->Cartesian(point, polarForm, false), at) ? at.toQPointF() : QPointF(-1, -1);
     return squaredDistance(hitScreenPoint, screenPoint);
 }
 
@@ -126,12 +128,15 @@ bool RyFunction5::AmICloseDerivative(
             return false;
         currentPoints = &pointLists[0];
         double best = Near;
+        const RyPlotCut cut(*plane);
         for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
             const RyPoint plotted(entry.point.x, second ? entry.secondDerivative : entry.slope);
-            const QPointF at = plane->S(plotted, polarForm, inverseForm).toQPointF();
-            if (best > squaredDistance(at, screenPoint)) {
+            RyPoint at;
+            if (!cut.mark(plane->Cartesian(plotted, polarForm, inverseForm), at))
+                continue;
+            if (best > squaredDistance(at.toQPointF(), screenPoint)) {
                 point = plotted;
-                hitScreenPoint = at;
+                hitScreenPoint = at.toQPointF();
                 listIndex = activeExec ? activeExec->pointListIndex : -1;
                 best = Nearer;
             }
@@ -166,13 +171,17 @@ bool RyFunction5::_closestSample(QPointF screenPoint, int examinedList, RyPoint&
     const int n = entries.size();
     const int step = n >= ExaminedSamples ? n / ExaminedSamples : 1;
     double best = Near;
+    // Only the samples on the plot are drawn.
+    const RyPlotCut cut(*plane);
     for (int i = 0; i < n; i += step) {
         const RyDisplayEntry& entry = entries.at(i);
-        const QPointF at = plane->S(entry.point).toQPointF();
-        const double d2 = squaredDistance(at, screenPoint);
+        RyPoint at;
+        if (!cut.mark(entry.point, at))
+            continue;
+        const double d2 = squaredDistance(at.toQPointF(), screenPoint);
         if (d2 < best) {
             point = entry.point;
-            hitScreenPoint = at;
+            hitScreenPoint = at.toQPointF();
             hitListIndex = examinedList;
             parameter = entry.parameter;
             best = d2;
@@ -204,15 +213,21 @@ bool RyFunction5::AmICloseComplex(
     const int first = _selectFirstList();
     if (first < 0 || !plane)
         return false;
-    const QPointF origin = plane->S(RyPoint(0, 0)).toQPointF();
-    const double b = std::sqrt(squaredDistance(screenPoint, origin));
+    // The segments as drawn: from the origin to each number, cut at the
+    // plot's edges.
+    const RyPlotCut cut(*plane);
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
-        const QPointF at = plane->S(entry.point).toQPointF();
+        QLineF drawn;
+        if (!cut.segment(RyPoint(0, 0), entry.point, drawn))
+            continue;
+        const QPointF origin = drawn.p1();
+        const QPointF at = drawn.p2();
         const double a = std::sqrt(squaredDistance(at, origin));
+        const double b = std::sqrt(squaredDistance(screenPoint, origin));
         const double c = std::sqrt(squaredDistance(screenPoint, at));
-        // Within the lens over the segment from the origin to the point, and
-        // near the segment. A pointer on the segment makes a flat triangle,
-        // whose area rounding may leave without a value: no area at all.
+        // Within the lens over the segment, and near it. A pointer on the
+        // segment makes a flat triangle, whose area rounding may leave
+        // without a value: no area at all.
         const double area = HeronsAreaTriangle(a, b, c);
         if (a > b && a > c && !(area >= ComplexArea)) {
             hitScreenPoint = screenPoint;
@@ -245,7 +260,7 @@ void RyFunction5::FindClosePOI(QPointF screenPoint, QVector<RyPointOfInterest>& 
         case POI_OBLIQUE_ASYMPTOTE: {
             const RyPoint p = plane->L(screenPoint);
             const RyPoint foot = ProjectPointToLine(p, poi.parameter, poi.point.y);
-            d2 = squaredDistance(plane->S(p).toQPointF(), plane->S(foot).toQPointF());
+            d2 = squaredDistance(plane->SBeyond(p).toQPointF(), plane->SBeyond(foot).toQPointF());
             break;
         }
         case POI_SLOPE_FIELD:

@@ -511,6 +511,16 @@ double RyFunction5::revy(double py)
     return low + (range - d);
 }
 
+void RyFunction5::_placeVariableDot(const RyPoint& planePoint)
+{
+    // S would put a dot off the plot at the end of an axis.
+    RyPoint at(UndefinedNumber, UndefinedNumber);
+    if (plane)
+        plane->PlotPoint(planePoint, at);
+    endMarkX = at.x;
+    endMarkY = at.y;
+}
+
 void RyFunction5::FixCoordinates()
 {
     if (!currentPoints)
@@ -557,9 +567,10 @@ void RyFunction5::FixPointsOfInterest()
     const auto screenOf = [this, nowhere](const RyPoint& p, int type) {
         const bool line = type == POI_VERTICAL_ASYMPTOTE || type == POI_HORIZONTAL_ASYMPTOTE
             || type == POI_OBLIQUE_ASYMPTOTE;
+        RyPoint at;
         if (line)
             return plane->S(p).toQPointF();
-        return plane->OnPlot(p) ? plane->SBeyond(p).toQPointF() : nowhere;
+        return plane->PlotPoint(p, at) ? at.toQPointF() : nowhere;
     };
     for (RyPointOfInterest& poi : pointsOfInterest) {
         switch (kind) {

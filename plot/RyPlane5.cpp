@@ -439,15 +439,18 @@ RyPoint RyPlane5::S(RyPoint p) const
 
 RyPoint RyPlane5::S(RyPoint p, bool polar, bool swap) const
 {
+    return S(Cartesian(p, polar, swap));
+}
+
+RyPoint RyPlane5::Cartesian(RyPoint p, bool polar, bool swap) const
+{
     if (polar) {
         const double f = AngleSystemConversion(AngleSystem());
         const double r = swap ? p.y : p.x;
         const double angle = (swap ? p.x : p.y) / f;
-        return S(RyPoint(r * std::cos(angle), r * std::sin(angle)));
+        return RyPoint(r * std::cos(angle), r * std::sin(angle));
     }
-    if (swap)
-        return S(RyPoint(p.y, p.x));
-    return S(p);
+    return swap ? RyPoint(p.y, p.x) : p;
 }
 
 RyPoint RyPlane5::L(QPointF q, bool polar, bool) const
@@ -522,15 +525,14 @@ void RyPlane5::PlotPolyline(const RyPoint* points, int count, QVector<QPolygonF>
     RyPlotCut(*this).polyline(points, count, pieces);
 }
 
+bool RyPlane5::PlotPoint(RyPoint p, RyPoint& at) const
+{
+    return RyPlotCut(*this).mark(p, at);
+}
+
 bool RyPlane5::PlotSegment(RyPoint a, RyPoint b, QLineF& line) const
 {
-    const RyPoint ends[2] = { a, b };
-    QVector<QPolygonF> pieces;
-    PlotPolyline(ends, 2, pieces);
-    if (pieces.size() != 1 || pieces.first().size() != 2)
-        return false;
-    line = QLineF(pieces.first().first(), pieces.first().last());
-    return true;
+    return RyPlotCut(*this).segment(a, b, line);
 }
 
 bool RyPlane5::PlotLine(double slope, double intercept, QLineF& line) const
@@ -543,11 +545,6 @@ bool RyPlane5::PlotLine(double slope, double intercept, QLineF& line) const
     const double right = xAxis->drawMax();
     return PlotSegment(
         RyPoint(left, slope * left + intercept), RyPoint(right, slope * right + intercept), line);
-}
-
-bool RyPlane5::withoutValue(double v)
-{
-    return std::isnan(v) || std::abs(std::abs(v) - UndefinedNumber) <= 1e-8;
 }
 
 bool RyPlane5::ClipToPlotArea(QPainter* painter) const

@@ -112,6 +112,8 @@ public:
     // polar: p is (r, angle in the plane's unit), or (angle, r) when swap is
     // set; otherwise swap takes p as (y, x).
     RyPoint S(RyPoint p, bool polar, bool swap) const;
+    // The plane point (x, y) that S(p, polar, swap) maps.
+    RyPoint Cartesian(RyPoint p, bool polar, bool swap) const;
     // The plane point at screen point q; polar: (r, angle in the plane's
     // unit, from -pi to pi in that unit). The third flag (pairs given angle
     // first) does not change the result.
@@ -140,12 +142,15 @@ public:
     // SBeyond(p) when this holds, and not at all otherwise.
     bool OnPlot(RyPoint p) const;
     static constexpr double OnPlotSlack = 0.5;
+    // OnPlot and SBeyond in one: whether a point marked at p is drawn, and
+    // its screen point in `at` when it is.
+    bool PlotPoint(RyPoint p, RyPoint& at) const;
     // The parts of a plane polyline on the plot (where OnPlot holds), on the
     // screen: cut where the line leaves and enters the plot, each part
     // appended to `pieces` as a run of at least two points. A point within
     // OnPlotSlack of the plot is drawn on its edge. A point with a
     // coordinate without a value breaks the line. Nothing without axes.
-    // This and the two above are RyPlotCut's, for one cut; many cuts of
+    // This and the three above are RyPlotCut's, for one cut; many cuts of
     // one layout share one RyPlotCut, which also cuts areas.
     void PlotPolyline(const RyPoint* points, int count, QVector<QPolygonF>& pieces) const;
     // How far past the plot, in pixels, an area drawn clipped to PlotArea
@@ -159,7 +164,11 @@ public:
     // screen; false when it misses the plot or is not a line.
     bool PlotLine(double slope, double intercept, QLineF& line) const;
     // A coordinate without a value: not a number, or the undefined number.
-    static bool withoutValue(double v);
+    // Inline: every mark and cut asks it of each point.
+    static bool withoutValue(double v)
+    {
+        return std::isnan(v) || std::abs(std::abs(v) - UndefinedNumber) <= 1e-8;
+    }
     // Restricts the painter to PlotArea() within the clip it has; false, and
     // the painter left as it was, without a plot area.
     bool ClipToPlotArea(QPainter* painter) const;

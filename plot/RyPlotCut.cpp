@@ -10,16 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace
-{
-
-bool inside(const QRectF& r, const QPointF& q)
-{
-    return r.left() <= q.x() && q.x() <= r.right() && r.top() <= q.y() && q.y() <= r.bottom();
-}
-
-} // namespace
-
 RyPlotCut::RyPlotCut(const RyPlane5& plane, double margin)
     : m_x(plane.xAxis)
     , m_y(plane.yAxis)
@@ -77,6 +67,23 @@ void RyPlotCut::polyline(const RyPoint* points, int count, QVector<QPolygonF>& p
     }
 }
 
+bool RyPlotCut::segment(RyPoint a, RyPoint b, QLineF& line) const
+{
+    if (!m_valid)
+        return false;
+    QPointF from;
+    QPointF to;
+    _fractions(a, true, from);
+    _fractions(b, true, to);
+    QLineF part;
+    int enterEdge;
+    int leaveEdge;
+    if (!ClipSegment(from, to, m_plot, part, enterEdge, leaveEdge))
+        return false;
+    line = QLineF(_screenAt(part.p1()), _screenAt(part.p2()));
+    return true;
+}
+
 bool RyPlotCut::polygon(const RyPoint* points, int count, QVector<QPointF>& out) const
 {
     if (!m_valid || count < 1) {
@@ -108,15 +115,10 @@ bool RyPlotCut::_fractions(const RyPoint& p, bool undefinedBreaks, QPointF& q) c
         return false;
     }
     q = QPointF(m_x->RBeyond(p.x), m_y->RBeyond(p.y));
-    if (!inside(m_reach, q))
+    if (!_reaches(q))
         return false;
     // On the edge it lies a hair off.
     q = QPointF(
         std::clamp(q.x(), m_plot.left(), m_plot.right()), std::clamp(q.y(), m_plot.top(), m_plot.bottom()));
     return true;
-}
-
-QPointF RyPlotCut::_screenAt(const QPointF& q) const
-{
-    return (m_xZero + (m_x->AtFraction(q.x()) - m_xZero) + (m_y->AtFraction(q.y()) - m_yZero)).toQPointF();
 }

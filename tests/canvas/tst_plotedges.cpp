@@ -10,6 +10,10 @@
 #include "annotation/RyAnnotationList.h"
 #include "canvas/RyGraphWidget.h"
 #include "core/PlatformUtilities.h"
+#include "core/RyConstantSet.h"
+#include "core/RyPointMark1.h"
+#include "core/RySmoothedLine.h"
+#include "core/RyVariable.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
@@ -46,6 +50,9 @@ struct Own {
     QVector<QVector<RyPoint>> lines;
     std::function<bool(RyPoint)> area;
     QVector<RyPoint> marks;
+    // Curves drawn in screen pixels, such as a smoothly joined run of
+    // points and an arc about the origin.
+    QVector<QPolygonF> screenLines;
 };
 
 QVector<RyPoint> sampled(const std::function<RyPoint(double)>& at, double from, double to)
@@ -83,6 +90,17 @@ QImage ownPixels(const RyPlane5& plane, const Own& own, QSize size)
     for (const RyPoint& p : own.marks) {
         if (plane.Visible(p))
             mark(plane.S(p).toQPointF(), MarkReach);
+    }
+    for (const QPolygonF& line : own.screenLines) {
+        for (int i = 1; i < line.size(); ++i) {
+            const QLineF piece(line.at(i - 1), line.at(i));
+            const int steps = std::max(1, int(std::ceil(4 * piece.length())));
+            for (int k = 0; k <= steps; ++k) {
+                const QPointF q = piece.pointAt(double(k) / steps);
+                if (plane.Visible(plane.L(q)))
+                    mark(q, 0);
+            }
+        }
     }
     if (own.area) {
         for (int y = 0; y < size.height(); ++y)
@@ -147,11 +165,37 @@ RyMarkedPoint* addPoint(RyGraphWidget& page, const QString& x, const QString& y,
     return point;
 }
 
+// Both axes drawn from -10 to 10 exactly, at any page size: the scale kept
+// free and the ranges not widened for the arrows.
+void setExactRanges(RyGraphWidget& page)
+{
+    RyOptionPlane5& plane = page.graphOptions().planeOptions;
+    plane.ScaleRestriction = 0;
+    plane.xAxisOptions.ExpandScaleForArrows = false;
+    plane.yAxisOptions.ExpandScaleForArrows = false;
+    setRanges(page, "-10", "10", "-10", "10");
+}
+
 // Saves the picture for a person to look at.
 void save(const QImage& picture, const QString& name, QSize size)
 {
     QVERIFY(picture.save(ryTestOutputPath(
         QStringLiteral("plotedges-%1-%2x%3.png").arg(name).arg(size.width()).arg(size.height()))));
+}
+
+QString strayMessage(QSize size, QPoint stray)
+{
+    return QStringLiteral("%1 x %2: pixel (%3, %4) is off the drawing's own lines")
+        .arg(size.width())
+        .arg(size.height())
+        .arg(stray.x())
+        .arg(stray.y());
+}
+
+// The name of the present row's pictures.
+QString pictureTag()
+{
+    return QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
 }
 
 // The blue of a marked point's marker.
@@ -163,6 +207,7 @@ bool blueNear(const QImage& picture, QPointF at)
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
+using Points = QVector<RyPoint>;
 
 class TestPlotEdges : public QObject
 {
@@ -175,6 +220,10 @@ private slots:
     void overlaysDrawnOnTheirOwnLines_data();
     void overlaysDrawnOnTheirOwnLines();
     void partsOffThePlotAreNotHit();
+    void pointListsDrawnOnThePlot_data();
+    void pointListsDrawnOnThePlot();
+    void curvesOffThePlotAreNotHit_data();
+    void curvesOffThePlotAreNotHit();
     void pointsOnAnEdgeAreDrawn_data();
     void pointsOnAnEdgeAreDrawn();
     void landingPointOnTheAxisIsDrawn_data();
@@ -272,8 +321,7 @@ void TestPlotEdges::overlaysDrawnOnTheirOwnLines()
     QFETCH(QString, entry);
     QFETCH(QString, from);
     QFETCH(QString, to);
-    const QString tag
-        = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString tag = pictureTag();
     for (const QSize size : PageSizes) {
         RyGraphWidget page(nullptr, false, false, 1.0);
         setRanges(page, "-10", "10", "-10", "10");
@@ -373,12 +421,7 @@ void TestPlotEdges::overlaysDrawnOnTheirOwnLines()
         save(with, tag, size);
         int changed = 0;
         const QPoint stray = strayPixel(without, with, ownPixels(plane, own, size), changed);
-        QVERIFY2(stray == QPoint(-1, -1),
-            qPrintable(QStringLiteral("%1 x %2: pixel (%3, %4) is off the overlay's own lines")
-                           .arg(size.width())
-                           .arg(size.height())
-                           .arg(stray.x())
-                           .arg(stray.y())));
+        QVERIFY2(stray == QPoint(-1, -1), qPrintable(strayMessage(size, stray)));
         // And the overlay is drawn where it is on the plot.
         QVERIFY2(changed > 100, qPrintable(QString::number(changed)));
     }
@@ -420,6 +463,248 @@ void TestPlotEdges::partsOffThePlotAreNotHit()
     const QPoint here(int(onRuler.x), int(onRuler.y));
     RyAllFormatPoint onRulerPointer(here, here, plane.L(QPointF(here)));
     QVERIFY(ruler->AmIClose(onRulerPointer, &plane));
+}
+
+// Lists of points and vectors with points off each edge of the plot, and
+// on an edge (a hair beyond it): both axes from -10 to 10. A point is
+// marked where it lies on the plot, lines and vectors are drawn along
+// their own lines as far as the plot's edges, an arrowhead only where its
+// tip is on the plot; nothing off the plot is drawn along an edge.
+void TestPlotEdges::pointListsDrawnOnThePlot_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("axisLines"); // the lines from each point to the axes
+    QTest::addColumn<Points>("segments"); // straight lines, end by end
+    QTest::addColumn<Points>("smooth"); // the points of a smoothly joined run
+    QTest::addColumn<Points>("marks"); // markers and arrowheads
+    // "direction": chevrons along a parametric curve; "dot": the variable
+    // dot.
+    QTest::addColumn<QString>("shown");
+
+    const double hair = 10.000000000001;
+    const Points none;
+    QTest::newRow("point off the left") << "(-30,5)" << false << none << none << none << QString();
+    QTest::newRow("point off the right") << "(30,5)" << false << none << none << none << QString();
+    QTest::newRow("point off the top") << "(5,30)" << false << none << none << none << QString();
+    QTest::newRow("point off the bottom") << "(-5,-30)" << false << none << none << none << QString();
+    QTest::newRow("points on the left and right edges")
+        << QString("(-%1,5); (%1,-3)").arg(hair, 0, 'f', 12) << false << none << none
+        << Points { RyPoint(-10, 5), RyPoint(10, -3) } << QString();
+    QTest::newRow("points on the top and bottom edges")
+        << QString("(4,%1); (-2,-%1)").arg(hair, 0, 'f', 12) << false << none << none
+        << Points { RyPoint(4, 10), RyPoint(-2, -10) } << QString();
+
+    QTest::newRow("joined from off the left")
+        << "(-30,-5)+(5,5)" << false << Points { RyPoint(-30, -5), RyPoint(5, 5) } << none
+        << Points { RyPoint(5, 5) } << QString();
+    QTest::newRow("joined to off the right")
+        << "(-5,-5)+(30,5)" << false << Points { RyPoint(-5, -5), RyPoint(30, 5) } << none
+        << Points { RyPoint(-5, -5) } << QString();
+    QTest::newRow("joined to off the top")
+        << "(-5,-5)+(5,30)" << false << Points { RyPoint(-5, -5), RyPoint(5, 30) } << none
+        << Points { RyPoint(-5, -5) } << QString();
+    QTest::newRow("joined to off the bottom")
+        << "(-5,5)+(3,-30)" << false << Points { RyPoint(-5, 5), RyPoint(3, -30) } << none
+        << Points { RyPoint(-5, 5) } << QString();
+    QTest::newRow("joined across from off the left to off the right")
+        << "(-30,-8)+(30,8)" << false << Points { RyPoint(-30, -8), RyPoint(30, 8) } << none << none
+        << QString();
+    QTest::newRow("joined smoothly through points off the left and right")
+        << "(-30,-5)~(0,5)~(30,-8)" << false << none
+        << Points { RyPoint(-30, -5), RyPoint(0, 5), RyPoint(30, -8) } << Points { RyPoint(0, 5) }
+        << QString();
+
+    QTest::newRow("vector to off the right")
+        << "(2,3)+<30,4>" << false << Points { RyPoint(2, 3), RyPoint(32, 7) } << none
+        << Points { RyPoint(2, 3) } << QString();
+    QTest::newRow("vector from off the left")
+        << "(-30,-20)+<33,25>" << false << Points { RyPoint(-30, -20), RyPoint(3, 5) } << none
+        << Points { RyPoint(3, 5) } << QString();
+    QTest::newRow("vector to off the top")
+        << "(1,1)+<3,40>" << false << Points { RyPoint(1, 1), RyPoint(4, 41) } << none
+        << Points { RyPoint(1, 1) } << QString();
+    QTest::newRow("vector from off the bottom")
+        << "(4,-40)+<-7,38>" << false << Points { RyPoint(4, -40), RyPoint(-3, -2) } << none
+        << Points { RyPoint(-3, -2) } << QString();
+    QTest::newRow("vector from the origin to off the top")
+        << "<5,30>" << false << Points { RyPoint(0, 0), RyPoint(5, 30) } << none << none << QString();
+    QTest::newRow("vector to the right edge") << QString("(2,3)+<%1,2>").arg(hair - 2, 0, 'f', 12) << false
+                                              << Points { RyPoint(2, 3), RyPoint(10, 5) } << none
+                                              << Points { RyPoint(2, 3), RyPoint(10, 5) } << QString();
+
+    QTest::newRow("lines to the axes from off the right")
+        << "(30,5)" << true << Points { RyPoint(30, 5), RyPoint(0, 5), RyPoint(30, 5), RyPoint(30, 0) }
+        << none << none << QString();
+    QTest::newRow("lines to the axes from off the left")
+        << "(-30,-5)" << true
+        << Points { RyPoint(-30, -5), RyPoint(0, -5), RyPoint(-30, -5), RyPoint(-30, 0) } << none << none
+        << QString();
+    QTest::newRow("lines to the axes from off the top")
+        << "(-6,30)" << true << Points { RyPoint(-6, 30), RyPoint(0, 30), RyPoint(-6, 30), RyPoint(-6, 0) }
+        << none << none << QString();
+    QTest::newRow("lines to the axes from off the bottom")
+        << "(7,-30)" << true << Points { RyPoint(7, -30), RyPoint(0, -30), RyPoint(7, -30), RyPoint(7, 0) }
+        << none << none << QString();
+    QTest::newRow("lines to the axes from off two edges")
+        << "(30,-30)" << true << none << none << none << QString();
+    QTest::newRow("lines to the axes from the right edge")
+        << QString("(%1,5)").arg(hair, 0, 'f', 12) << true
+        << Points { RyPoint(10, 5), RyPoint(0, 5), RyPoint(10, 5), RyPoint(10, 0) } << none
+        << Points { RyPoint(10, 5) } << QString();
+    QTest::newRow("polar point off the right with its lines")
+        << "p(20,10)" << true
+        << Points { RyPoint(20 * std::cos(RyPi / 18), 20 * std::sin(RyPi / 18)), RyPoint(0, 0) } << none
+        << none << QString();
+
+    // The other marks drawn at a point: a complex number's segment from
+    // the origin, the chevrons along a parametric curve and the variable
+    // dot.
+    QTest::newRow("complex number off the right")
+        << "z=30+5i" << false << Points { RyPoint(0, 0), RyPoint(30, 5) } << none << none << QString();
+    QTest::newRow("complex number off the top")
+        << "z=-4+30i" << false << Points { RyPoint(0, 0), RyPoint(-4, 30) } << none << none << QString();
+    QTest::newRow("parametric curve's chevrons off the left and right")
+        << "x=3t-40; y=t/2" << false << Points { RyPoint(-40, 0), RyPoint(20, 10) } << none << none
+        << QStringLiteral("direction");
+    QTest::newRow("variable dot off the top")
+        << "y=x+30" << false << none << none << none << QStringLiteral("dot");
+}
+
+void TestPlotEdges::pointListsDrawnOnThePlot()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, axisLines);
+    QFETCH(Points, segments);
+    QFETCH(Points, smooth);
+    QFETCH(Points, marks);
+    QFETCH(QString, shown);
+    const QString tag = pictureTag();
+    for (const QSize size : PageSizes) {
+        // The page with the entry hidden, as its kind labels the axes, and
+        // shown.
+        RyGraphWidget page(nullptr, false, false, 1.0);
+        setExactRanges(page);
+        addEntries(page, { entry });
+        RyOptionFunction4& options = page.functions()[0].options;
+        options.Pen = magentaPen(1);
+        options.PointStyle = PointCircle;
+        options.ShowPointLines = axisLines;
+        options.ShowParameterDirection = shown == QLatin1String("direction");
+        options.ShowFunction = false;
+        if (shown == QLatin1String("dot"))
+            page.constants()->variable(QStringLiteral("x"))->setDotMode(1);
+        page.SetAllChange();
+        // The second paint, laid out as the axes' titles of the first
+        // ask.
+        paintedPage(page, size.width(), size.height());
+        const QImage without = paintedPage(page, size.width(), size.height());
+        page.functions()[0].options.ShowFunction = true;
+        page.SetAllChange();
+        const QImage with = paintedPage(page, size.width(), size.height());
+        save(with, tag, size);
+        const RyFunction5& function = page.functions().at(0);
+        if (entry.startsWith(QLatin1Char('z')) && function.components.GetType() != FT_COMPLEX)
+            QSKIP("complex numbers need the algebra program");
+        QVERIFY(function.isValid);
+        const RyPlane5& plane = page.plane();
+
+        Own own;
+        for (int i = 0; i + 1 < segments.size(); i += 2)
+            own.lines << straight(segments.at(i), segments.at(i + 1));
+        own.marks = marks;
+        if (!smooth.isEmpty()) {
+            RySmoothedLine line;
+            for (const RyPoint& p : qAsConst(smooth))
+                line.addPoint(plane.SBeyond(p));
+            line.finalize();
+            line.Polygon(1);
+            own.screenLines << QPolygonF(line.polyline().mid(0, line.polylineCount()));
+        }
+        if (function.components.GetType() == FT_POLARPOINTS && axisLines) {
+            // The arc of a third of the radius about the origin, from the
+            // x axis through the point's angle.
+            const QPointF origin = plane.SBeyond(RyPoint(0, 0)).toQPointF();
+            const QPointF v = plane.SBeyond(segments.at(0)).toQPointF() - origin;
+            const double radius = std::min(0.33333 * std::hypot(v.x(), v.y()), 500.0);
+            const double angle = std::atan2(-v.y(), v.x());
+            QPolygonF arc;
+            for (int k = 0; k <= 100; ++k) {
+                const double a = angle * k / 100;
+                arc << origin + radius * QPointF(std::cos(a), -std::sin(a));
+            }
+            own.screenLines << arc;
+        }
+
+        int changed = 0;
+        const QPoint stray = strayPixel(without, with, ownPixels(plane, own, size), changed);
+        QVERIFY2(stray == QPoint(-1, -1), qPrintable(strayMessage(size, stray)));
+        if (segments.isEmpty() && smooth.isEmpty() && marks.isEmpty()) {
+            QCOMPARE(changed, 0);
+        } else {
+            QVERIFY2(changed > 20, qPrintable(QString::number(changed)));
+        }
+        for (const RyPoint& p : qAsConst(marks)) {
+            QVERIFY2(colourNear(with, plane.S(p).toQPointF(), Magenta, 1, 60),
+                qPrintable(QStringLiteral("%1 x %2: nothing at (%3, %4)")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(p.x)
+                               .arg(p.y)));
+        }
+    }
+}
+
+// Nor does the pointer find a curve, a derivative or a complex number
+// where the plane would hold it at the plot's edge: only where it is drawn.
+void TestPlotEdges::curvesOffThePlotAreNotHit_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("derivative");
+    // In graph units, mapped as the plane maps them: a point off the plot
+    // at the end of an axis.
+    QTest::addColumn<RyPoint>("pointer");
+    QTest::addColumn<bool>("hit");
+    QTest::newRow("polar curve off the right") << "r=30" << false << RyPoint(30, 0) << false;
+    QTest::newRow("polar curve on the plot") << "r=5" << false << RyPoint(5, 0) << true;
+    QTest::newRow("x = f(y) off the right") << "x=y+30" << false << RyPoint(30, 0) << false;
+    QTest::newRow("x = f(y) on the plot") << "x=y+3" << false << RyPoint(3, 0) << true;
+    QTest::newRow("parametric curve off the left") << "x=-30+0t; y=t-10" << false << RyPoint(-30, 2) << false;
+    QTest::newRow("parametric curve on the plot") << "x=-3+0t; y=t-10" << false << RyPoint(-3, 2) << true;
+    QTest::newRow("derivative off the top") << "y=30x+100" << true << RyPoint(5, 30) << false;
+    QTest::newRow("complex number off the right, at the edge")
+        << "z=30+5i" << false << RyPoint(9.95, 5) << false;
+    QTest::newRow("complex number off the right, on its line") << "z=30+5i" << false << RyPoint(6, 1) << true;
+}
+
+void TestPlotEdges::curvesOffThePlotAreNotHit()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, derivative);
+    QFETCH(RyPoint, pointer);
+    QFETCH(bool, hit);
+    for (const QSize size : PageSizes) {
+        RyGraphWidget page(nullptr, false, false, 1.0);
+        setExactRanges(page);
+        addEntries(page, { entry });
+        page.functions()[0].options.ShowDerivative = derivative;
+        paintedPage(page, size.width(), size.height());
+        RyFunction5& function = page.functions()[0];
+        if (entry.startsWith(QLatin1Char('z')) && function.components.GetType() != FT_COMPLEX)
+            QSKIP("complex numbers need the algebra program");
+        const RyPlane5& plane = page.plane();
+        const QPointF at = plane.S(pointer).toQPointF();
+        RyPoint point;
+        QPointF hitAt;
+        int list = -1;
+        double parameter = 0;
+        const bool found = function.AmIClose(at, point, hitAt, list, parameter);
+        QVERIFY2(found == hit,
+            qPrintable(QStringLiteral("%1 x %2: found at (%3, %4)")
+                           .arg(size.width())
+                           .arg(size.height())
+                           .arg(hitAt.x())
+                           .arg(hitAt.y())));
+    }
 }
 
 // A marked point a hair beyond each edge of the plot (as a computed value

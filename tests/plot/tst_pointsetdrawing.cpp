@@ -63,12 +63,16 @@ private slots:
     void implicitPaths();
     void slopeField();
     void slopeFieldWithoutSteps();
+    void slopeFieldOnThePlotOnly();
+    void domainEndsOnThePlotOnly();
     void parameterDirection();
     void pictureOfEveryKind();
 
 private:
     RyFunction5 _compiled(const QString& entry);
     QList<RecordedShape> _draw(RyFunction5& f, bool regenerate = true);
+    // The marks of one kind the drawing collected.
+    QList<RyDomainOverlay> _marksOfKind(int kind) const;
 
     std::unique_ptr<HandCompiledFunctions> m_make;
     std::unique_ptr<RyConstantSet> m_constants;
@@ -105,6 +109,15 @@ QList<RecordedShape> TestPointSetDrawing::_draw(RyFunction5& f, bool regenerate)
     f.DrawCurve(&painter, m_marks, 255, f.options.Pen.widthF(), 1, false);
     painter.end();
     return device.shapes();
+}
+
+QList<RyDomainOverlay> TestPointSetDrawing::_marksOfKind(int kind) const
+{
+    QList<RyDomainOverlay> found;
+    for (const RyDomainOverlay& mark : m_marks)
+        if (mark.kind == kind)
+            found << mark;
+    return found;
 }
 
 void TestPointSetDrawing::separateAndSmoothPoints()
@@ -281,6 +294,63 @@ void TestPointSetDrawing::slopeFieldWithoutSteps()
     QVERIFY(f.pointLists.at(0).entries.isEmpty());
 }
 
+// A field sampled over the axes' typed ranges, wider than the plot they
+// were laid out with: a sample off the plot has no segment (the plane would
+// hold it at the plot's edge), and one on it points along the field.
+void TestPointSetDrawing::slopeFieldOnThePlotOnly()
+{
+    QPainter painter(&m_image);
+    m_make->layOut(&painter, QRect(0, 0, 500, 500));
+    painter.end();
+    RyPlane5& plane = m_make->plane;
+    for (RyAxis5* axis : { plane.xAxis, plane.yAxis }) {
+        axis->minText = QStringLiteral("-10");
+        axis->maxText = QStringLiteral("10");
+        axis->min = axis->gridMin = -5;
+        axis->max = axis->gridMax = 5;
+        axis->minorStep = 2;
+    }
+    RyFunction5 f = m_make->make(QStringList { QStringLiteral("X/2") }, FT_SLOPEFIELD);
+    f.options.constantSet = m_constants.get();
+    f.options.slopeRatio = 1;
+    const QList<RecordedShape> lines = startingWith(_draw(f), QStringLiteral("line"));
+    QCOMPARE(f.pointLists.at(0).entries.size(), 11 * 11);
+    // x and y from -4 to 4.
+    QCOMPARE(lines.size(), 5 * 5);
+    for (const RecordedShape& shape : lines) {
+        const QLineF line = lineOf(shape);
+        const RyPoint centre = plane.L(line.center());
+        QVERIFY2(plane.Visible(centre), qPrintable(shape.text));
+        QVERIFY(std::abs(centre.x - std::round(centre.x)) < 1e-6);
+        const RyPoint ahead = plane.L(line.center() + line.unitVector().p2() - line.unitVector().p1());
+        const double slope = (ahead.y - centre.y) / (ahead.x - centre.x);
+        QVERIFY2(std::abs(slope - centre.x / 2) < 1e-6, qPrintable(shape.text));
+    }
+}
+
+// x = y^2 over the closed interval from -1 to 4, on a plane whose x axis
+// is shorter than its y axis: the end at y = 4 lies at x = 16, off the
+// plot, and has no mark (the plane would hold it at the plot's edge).
+void TestPointSetDrawing::domainEndsOnThePlotOnly()
+{
+    QPainter painter(&m_image);
+    m_make->layOut(&painter, QRect(0, 0, 500, 500));
+    painter.end();
+    RyPlane5& plane = m_make->plane;
+    plane.yAxis->min = plane.yAxis->gridMin = -20;
+    plane.yAxis->max = plane.yAxis->gridMax = 20;
+    RyFunction5 f = m_make->make(QStringLiteral("X^2"), FT_INVERSE);
+    f.options.constantSet = m_constants.get();
+    f.options.ShowLow = f.options.ShowHigh = true;
+    f.domain.low = -1;
+    f.domain.high = 4;
+    f.domain.lowEnd = f.domain.highEnd = 6;
+    _draw(f);
+    const QList<RyDomainOverlay> ends = _marksOfKind(RyDomainOverlay::ClosedEnd);
+    QCOMPARE(ends.size(), 1);
+    QVERIFY(near(ends.at(0).p1, plane.S(RyPoint(1, -1)).toQPointF()));
+}
+
 void TestPointSetDrawing::parameterDirection()
 {
     RyFunction5 f
@@ -290,10 +360,7 @@ void TestPointSetDrawing::parameterDirection()
     f.domain.high = 8;
     f.options.ShowParameterDirection = true;
     _draw(f);
-    QList<RyDomainOverlay> chevrons;
-    for (const RyDomainOverlay& mark : qAsConst(m_marks))
-        if (mark.kind == RyDomainOverlay::Chevron)
-            chevrons << mark;
+    const QList<RyDomainOverlay> chevrons = _marksOfKind(RyDomainOverlay::Chevron);
     QCOMPARE(chevrons.size(), 3);
     const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
     const int n = entries.size() - 4;
