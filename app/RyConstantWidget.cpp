@@ -2,10 +2,12 @@
 
 #include "app/ControllerSupport.h"
 #include "app/WindowIcons.h"
+#include "canvas/RyGraphWidget.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyEExtendedFraction.h"
 #include "dialogs/TypedNumberFields.h"
+#include "function/TypedNumberReader.h"
 
 #include <QIcon>
 #include <QSignalBlocker>
@@ -40,11 +42,20 @@ RyConstantWidget::RyConstantWidget(int index, QWidget* parent)
     connect(ui.familyOfCurves, &QPushButton::clicked, this, &RyConstantWidget::_showChoices);
     connect(ui.delta, &QLineEdit::textChanged, this, &RyConstantWidget::deltaChanged);
     connect(ui.value, &QLineEdit::textChanged, this, &RyConstantWidget::valueChanged);
-    markUnreadableNumberField(ui.value, true);
-    markUnreadableNumberField(ui.delta, true);
+    for (QLineEdit* edit : { ui.value, ui.delta }) {
+        markRefusedField(edit, [this, edit]() {
+            return IsReadableTypedNumber(edit->text(), true, pageAngles(m_page)) ? QString()
+                                                                                 : notANumberReason();
+        });
+    }
 
     m_lastMove.start();
     m_lastNotify.start();
+}
+
+void RyConstantWidget::setPage(RyGraphWidget* page)
+{
+    m_page = page;
 }
 
 void RyConstantWidget::setBackgroundColor(QColor& colour)
@@ -198,7 +209,7 @@ void RyConstantWidget::valueChanged(const QString& text)
         return;
     // A text that gives no number is refused, marked: the constant keeps
     // its value.
-    const QString stored = constantValueText(text, m_set);
+    const QString stored = constantValueText(text, m_set, pageAngles(m_page));
     if (stored.isEmpty())
         return;
     m_constant->adjustValue(stored);
@@ -210,7 +221,7 @@ void RyConstantWidget::valueChanged(const QString& text)
 void RyConstantWidget::deltaChanged(const QString& text)
 {
     qCDebug(ryControllerLog) << "deltaChanged" << text;
-    const QString stored = constantValueText(text, m_set);
+    const QString stored = constantValueText(text, m_set, pageAngles(m_page));
     if (m_constant && !stored.isEmpty())
         m_constant->setDeltaText(stored);
 }

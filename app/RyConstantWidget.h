@@ -13,6 +13,7 @@
 class QColor;
 class RyConstant;
 class RyConstantSet;
+class RyGraphWidget;
 
 // One row of the constant controller panel for a constant a, b, c, d, m or
 // k of the selected page's constant set: the value and step edits, a jog
@@ -51,6 +52,9 @@ public slots:
     // Stops following the set's ticks and forgets the set; the constant
     // stays known.
     void disconnectConstantSet();
+    // The page whose constants the row shows (not owned), in whose angle
+    // unit a typed value's angles are read.
+    void setPage(RyGraphWidget* page);
     void startSlider();
     void moveSlider(int position);
     void sliderAction(int action);
@@ -76,6 +80,7 @@ private:
     // while the row still points at it leaves the pointers null.
     QPointer<RyConstantSet> m_set;
     QPointer<RyConstant> m_constant;
+    QPointer<RyGraphWidget> m_page;
     QString m_startText;
     bool m_handlePressed = false;
     RyStopwatch m_lastMove;
