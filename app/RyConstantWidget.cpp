@@ -42,12 +42,14 @@ RyConstantWidget::RyConstantWidget(int index, QWidget* parent)
     connect(ui.familyOfCurves, &QPushButton::clicked, this, &RyConstantWidget::_showChoices);
     connect(ui.delta, &QLineEdit::textChanged, this, &RyConstantWidget::deltaChanged);
     connect(ui.value, &QLineEdit::textChanged, this, &RyConstantWidget::valueChanged);
-    for (QLineEdit* edit : { ui.value, ui.delta }) {
-        markRefusedField(edit, [this, edit]() {
+    const auto markOf = [this](QLineEdit* edit) {
+        return markRefusedField(edit, [this, edit]() {
             return IsReadableTypedNumber(edit->text(), true, pageAngles(m_page)) ? QString()
                                                                                  : notANumberReason();
         });
-    }
+    };
+    m_markValue = markOf(ui.value);
+    m_markDelta = markOf(ui.delta);
 
     m_lastMove.start();
     m_lastNotify.start();
@@ -56,6 +58,8 @@ RyConstantWidget::RyConstantWidget(int index, QWidget* parent)
 void RyConstantWidget::setPage(RyGraphWidget* page)
 {
     m_page = page;
+    m_markValue();
+    m_markDelta();
 }
 
 void RyConstantWidget::setBackgroundColor(QColor& colour)
@@ -101,6 +105,8 @@ void RyConstantWidget::loadWidget()
         ui.value->setText(m_constant->valueText());
         ui.delta->setText(m_constant->deltaText());
     }
+    m_markValue();
+    m_markDelta();
     _showChoices();
     const bool animated = set && set->animatedName() == m_constant->name();
     ui.value->setEnabled(!animated);

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+
 class QColor;
 class RyConstant;
 class RyConstantSet;
@@ -81,6 +83,10 @@ private:
     QPointer<RyConstantSet> m_set;
     QPointer<RyConstant> m_constant;
     QPointer<RyGraphWidget> m_page;
+    // Mark the value and the step field again, after a load (which sets
+    // their texts quietly) and when the page changes.
+    std::function<void()> m_markValue;
+    std::function<void()> m_markDelta;
     QString m_startText;
     bool m_handlePressed = false;
     RyStopwatch m_lastMove;

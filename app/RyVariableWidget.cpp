@@ -36,7 +36,7 @@ RyVariableWidget::RyVariableWidget(int index, QWidget* parent)
     connect(ui.justDot, &QPushButton::pressed, this, &RyVariableWidget::setJustDot);
     connect(ui.valueSlider, &QSlider::valueChanged, this, &RyVariableWidget::sliderChanged);
     connect(ui.value, &QLineEdit::textChanged, this, &RyVariableWidget::valueChanged);
-    markRefusedField(ui.value, [this]() {
+    m_markValue = markRefusedField(ui.value, [this]() {
         return ui.value->text().isEmpty() || IsReadableTypedNumber(ui.value->text(), true, pageAngles(m_page))
             ? QString()
             : notANumberReason();
@@ -48,6 +48,7 @@ RyVariableWidget::RyVariableWidget(int index, QWidget* parent)
 void RyVariableWidget::setPage(RyGraphWidget* page)
 {
     m_page = page;
+    m_markValue();
 }
 
 void RyVariableWidget::setConstantSet(RyConstantSet* set)
@@ -108,6 +109,7 @@ void RyVariableWidget::loadWidget()
     const QSignalBlocker quietValue(ui.value);
     const QSignalBlocker quietSlider(ui.valueSlider);
     ui.value->setText(m_variable->valueText());
+    m_markValue();
     QPushButton* modes[] = { ui.normal, ui.addDot, ui.upToDot, ui.justDot, ui.fromDot };
     const int mode = m_variable->dotMode();
     if (mode >= 0 && mode < 5)

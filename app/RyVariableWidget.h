@@ -8,6 +8,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QColor;
 class RyConstantSet;
 class RyGraphWidget;
@@ -78,6 +80,9 @@ private:
     int m_index;
     QPointer<RyConstantSet> m_set;
     QPointer<RyGraphWidget> m_page;
+    // Marks the value field again, after a load (which sets its text
+    // quietly) and when the page changes.
+    std::function<void()> m_markValue;
     RyVariable* m_variable = nullptr; // the set's; valid while m_set is
     bool m_ready = true;
     bool m_for3D = false;
