@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QColor;
 class RyConstant;
@@ -72,6 +73,9 @@ private slots:
     void _showChoices();
 
 private:
+    // Shows the stored text in `edit` unless it is `shown`, the text the
+    // field last showed or stored, which it then holds.
+    void _showStored(QLineEdit* edit, const QString& stored, std::optional<QString>& shown);
     // start text + position x step, exact where both texts are exact.
     QString _steppedValue(int position) const;
     // The edit and the constant (value and saved value) take the text.
@@ -87,6 +91,12 @@ private:
     // their texts quietly) and when the page changes.
     std::function<void()> m_markValue;
     std::function<void()> m_markDelta;
+    // The constant's value and step texts as the fields last showed or
+    // stored them (none since the set was bound): a load leaves a field
+    // alone while its constant still holds that text, so that what is being
+    // typed stays.
+    std::optional<QString> m_shownValue;
+    std::optional<QString> m_shownDelta;
     QString m_startText;
     bool m_handlePressed = false;
     RyStopwatch m_lastMove;

@@ -37,6 +37,8 @@ private slots:
     void typedNumbers_data();
     void typedNumbers();
     void loadedValueIsNotMarked();
+    void expressionTypedKeyByKey_data();
+    void expressionTypedKeyByKey();
     void animateAgainStopsAndRestoresSavedValue();
     void familyStopsAnotherAnimation();
     void tickReachesEveryRowButOnlyItsOwnReacts();
@@ -248,6 +250,47 @@ void TestConstantRows::loadedValueIsNotMarked()
     QCOMPARE(row.ui.value->text(), QStringLiteral("4"));
     QVERIFY(row.ui.value->toolTip().isEmpty());
     QVERIFY(row.ui.value->styleSheet().isEmpty());
+}
+
+// A teacher types an expression key by key while the page repaints after
+// each key, as it does, and every repaint loads the rows: what is typed
+// stays in the field, and the constant takes the value of the whole text.
+void TestConstantRows::expressionTypedKeyByKey_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("asin(0.5) in degrees") << "asin(0.5)"
+                                          << "30";
+    QTest::newRow("sqrt(2)") << "sqrt(2)" << ryLocalised("1.41421356");
+    QTest::newRow("a plain number") << ryLocalised("2.5") << ryLocalised("2.5");
+}
+
+void TestConstantRows::expressionTypedKeyByKey()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    m_set->constant(0)->setValue(3);
+    m_set->constant(0)->setDeltaText(QStringLiteral("1"));
+    RyGraphWidget page(m_set, false, false, 1.0);
+    RyOptionGraph4 options = page.graphOptions();
+    options.planeOptions.AngleSystem = AS_DEGREES;
+    page.Initialize(&options);
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.setPage(&page);
+    row.loadWidget();
+    row.ui.value->selectAll();
+    for (const QChar key : typed) {
+        QTest::keyClicks(row.ui.value, QString(key));
+        row.loadWidget();
+    }
+    QCOMPARE(row.ui.value->text(), typed);
+    QVERIFY(row.ui.value->toolTip().isEmpty());
+    QCOMPARE(m_set->constant(0)->valueText(), stored);
+    // Loaded after a change from elsewhere, the field shows the new value.
+    m_set->constant(0)->setValue(4);
+    row.loadWidget();
+    QCOMPARE(row.ui.value->text(), QStringLiteral("4"));
 }
 
 void TestConstantRows::animateAgainStopsAndRestoresSavedValue()
