@@ -133,6 +133,10 @@ RyGraphWidget* RyConstantController::graphWidget() const
 void RyConstantController::setGraphWidget(RyGraphWidget* page)
 {
     m_page = page;
+    for (RyConstantWidget* row : m_constantRows)
+        row->setPage(page);
+    for (RyVariableWidget* row : m_variableRows)
+        row->setPage(page);
 }
 
 bool RyConstantController::containsFocus() const

@@ -2,10 +2,12 @@
 
 #include "app/ControllerSupport.h"
 #include "app/WindowIcons.h"
+#include "canvas/RyGraphWidget.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyEExtendedFraction.h"
 #include "dialogs/TypedNumberFields.h"
+#include "function/TypedNumberReader.h"
 
 #include <QIcon>
 #include <QSignalBlocker>
@@ -40,11 +42,24 @@ RyConstantWidget::RyConstantWidget(int index, QWidget* parent)
     connect(ui.familyOfCurves, &QPushButton::clicked, this, &RyConstantWidget::_showChoices);
     connect(ui.delta, &QLineEdit::textChanged, this, &RyConstantWidget::deltaChanged);
     connect(ui.value, &QLineEdit::textChanged, this, &RyConstantWidget::valueChanged);
-    markUnreadableNumberField(ui.value, true);
-    markUnreadableNumberField(ui.delta, true);
+    const auto markOf = [this](QLineEdit* edit) {
+        return markRefusedField(edit, [this, edit]() {
+            return IsReadableTypedNumber(edit->text(), true, pageAngles(m_page)) ? QString()
+                                                                                 : notANumberReason();
+        });
+    };
+    m_markValue = markOf(ui.value);
+    m_markDelta = markOf(ui.delta);
 
     m_lastMove.start();
     m_lastNotify.start();
+}
+
+void RyConstantWidget::setPage(RyGraphWidget* page)
+{
+    m_page = page;
+    m_markValue();
+    m_markDelta();
 }
 
 void RyConstantWidget::setBackgroundColor(QColor& colour)
@@ -63,6 +78,8 @@ void RyConstantWidget::setConstantSet(RyConstantSet* set)
     if (m_set)
         disconnect(m_set, &RyConstantSet::animateTick, this, &RyConstantWidget::animateTick);
     m_set = set;
+    m_shownValue.reset();
+    m_shownDelta.reset();
     if (!set)
         return;
     m_constant = set->constant(m_index);
@@ -87,13 +104,26 @@ void RyConstantWidget::loadWidget()
         // would make the shown value the centre of the constant's range.
         const QSignalBlocker quietValue(ui.value);
         const QSignalBlocker quietDelta(ui.delta);
-        ui.value->setText(m_constant->valueText());
-        ui.delta->setText(m_constant->deltaText());
+        _showStored(ui.value, m_constant->valueText(), m_shownValue);
+        _showStored(ui.delta, m_constant->deltaText(), m_shownDelta);
     }
+    m_markValue();
+    m_markDelta();
     _showChoices();
     const bool animated = set && set->animatedName() == m_constant->name();
     ui.value->setEnabled(!animated);
     ui.delta->setEnabled(!animated);
+}
+
+void RyConstantWidget::_showStored(QLineEdit* edit, const QString& stored, std::optional<QString>& shown)
+{
+    // The page loads the rows at every repaint, also between two keys: what
+    // is being typed ("sqrt(", or "sqrt(2", which stores "1.41421356") stays
+    // under the cursor until the constant changes otherwise.
+    if (shown == stored)
+        return;
+    edit->setText(stored);
+    shown = stored;
 }
 
 void RyConstantWidget::_showChoices()
@@ -108,6 +138,7 @@ void RyConstantWidget::animateTick(const QString& name)
     if (!m_constant || name != m_constant->name())
         return;
     ui.value->setText(m_constant->valueText());
+    m_shownValue = m_constant->valueText();
     emit constantChanged();
     qCDebug(ryControllerLog) << "RyConstantWidget::animateTick emit constantChanged";
 }
@@ -134,6 +165,7 @@ void RyConstantWidget::_applySliderValue(const QString& text)
     ui.value->repaint();
     m_constant->adjustValue(text);
     m_constant->setSavedValueText(text);
+    m_shownValue = m_constant->valueText();
 }
 
 void RyConstantWidget::moveSlider(int position)
@@ -198,11 +230,12 @@ void RyConstantWidget::valueChanged(const QString& text)
         return;
     // A text that gives no number is refused, marked: the constant keeps
     // its value.
-    const QString stored = constantValueText(text, m_set);
+    const QString stored = constantValueText(text, m_set, pageAngles(m_page));
     if (stored.isEmpty())
         return;
     m_constant->adjustValue(stored);
     m_constant->setSavedValueText(stored);
+    m_shownValue = m_constant->valueText();
     m_sliderReady = false;
     emit constantChanged();
 }
@@ -210,7 +243,9 @@ void RyConstantWidget::valueChanged(const QString& text)
 void RyConstantWidget::deltaChanged(const QString& text)
 {
     qCDebug(ryControllerLog) << "deltaChanged" << text;
-    const QString stored = constantValueText(text, m_set);
-    if (m_constant && !stored.isEmpty())
+    const QString stored = constantValueText(text, m_set, pageAngles(m_page));
+    if (m_constant && !stored.isEmpty()) {
         m_constant->setDeltaText(stored);
+        m_shownDelta = m_constant->deltaText();
+    }
 }

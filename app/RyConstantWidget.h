@@ -10,9 +10,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
+#include <optional>
+
 class QColor;
 class RyConstant;
 class RyConstantSet;
+class RyGraphWidget;
 
 // One row of the constant controller panel for a constant a, b, c, d, m or
 // k of the selected page's constant set: the value and step edits, a jog
@@ -51,6 +55,9 @@ public slots:
     // Stops following the set's ticks and forgets the set; the constant
     // stays known.
     void disconnectConstantSet();
+    // The page whose constants the row shows (not owned), in whose angle
+    // unit a typed value's angles are read.
+    void setPage(RyGraphWidget* page);
     void startSlider();
     void moveSlider(int position);
     void sliderAction(int action);
@@ -66,6 +73,9 @@ private slots:
     void _showChoices();
 
 private:
+    // Shows the stored text in `edit` unless it is `shown`, the text the
+    // field last showed or stored, which it then holds.
+    void _showStored(QLineEdit* edit, const QString& stored, std::optional<QString>& shown);
     // start text + position x step, exact where both texts are exact.
     QString _steppedValue(int position) const;
     // The edit and the constant (value and saved value) take the text.
@@ -76,6 +86,17 @@ private:
     // while the row still points at it leaves the pointers null.
     QPointer<RyConstantSet> m_set;
     QPointer<RyConstant> m_constant;
+    QPointer<RyGraphWidget> m_page;
+    // Mark the value and the step field again, after a load (which sets
+    // their texts quietly) and when the page changes.
+    std::function<void()> m_markValue;
+    std::function<void()> m_markDelta;
+    // The constant's value and step texts as the fields last showed or
+    // stored them (none since the set was bound): a load leaves a field
+    // alone while its constant still holds that text, so that what is being
+    // typed stays.
+    std::optional<QString> m_shownValue;
+    std::optional<QString> m_shownDelta;
     QString m_startText;
     bool m_handlePressed = false;
     RyStopwatch m_lastMove;

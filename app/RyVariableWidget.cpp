@@ -3,6 +3,7 @@
 #include "app/ControllerSupport.h"
 #include "app/VariableSliderGrid.h"
 #include "app/WindowIcons.h"
+#include "canvas/RyGraphWidget.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
 #include "dialogs/TypedNumberFields.h"
@@ -35,13 +36,19 @@ RyVariableWidget::RyVariableWidget(int index, QWidget* parent)
     connect(ui.justDot, &QPushButton::pressed, this, &RyVariableWidget::setJustDot);
     connect(ui.valueSlider, &QSlider::valueChanged, this, &RyVariableWidget::sliderChanged);
     connect(ui.value, &QLineEdit::textChanged, this, &RyVariableWidget::valueChanged);
-    markRefusedField(ui.value, [this]() {
-        return ui.value->text().isEmpty() || IsReadableTypedNumber(ui.value->text(), true)
+    m_markValue = markRefusedField(ui.value, [this]() {
+        return ui.value->text().isEmpty() || IsReadableTypedNumber(ui.value->text(), true, pageAngles(m_page))
             ? QString()
             : notANumberReason();
     });
     connect(ui.animate, &QPushButton::pressed, this, &RyVariableWidget::animate);
     connect(ui.animate, &QPushButton::clicked, this, &RyVariableWidget::_showAnimation);
+}
+
+void RyVariableWidget::setPage(RyGraphWidget* page)
+{
+    m_page = page;
+    m_markValue();
 }
 
 void RyVariableWidget::setConstantSet(RyConstantSet* set)
@@ -102,6 +109,7 @@ void RyVariableWidget::loadWidget()
     const QSignalBlocker quietValue(ui.value);
     const QSignalBlocker quietSlider(ui.valueSlider);
     ui.value->setText(m_variable->valueText());
+    m_markValue();
     QPushButton* modes[] = { ui.normal, ui.addDot, ui.upToDot, ui.justDot, ui.fromDot };
     const int mode = m_variable->dotMode();
     if (mode >= 0 && mode < 5)
@@ -183,7 +191,7 @@ void RyVariableWidget::valueChanged(const QString& text)
         qCDebug(ryControllerLog) << "valueChanged Update" << text;
         // A text that gives no number is refused, marked; an empty field
         // waits for the next text.
-        const QString stored = constantValueText(text, m_set);
+        const QString stored = constantValueText(text, m_set, pageAngles(m_page));
         if (stored.isEmpty() && !text.isEmpty()) {
             m_ready = true;
             return;

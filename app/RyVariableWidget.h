@@ -8,8 +8,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class QColor;
 class RyConstantSet;
+class RyGraphWidget;
 class RyVariable;
 
 // One row of the constant controller panel for a variable x, y, z, r, t or
@@ -32,6 +35,9 @@ public:
     void setConstantSet(RyConstantSet* set);
     // Stops following the set's ticks and forgets the set.
     void disconnectConstantSet();
+    // The page whose variables the row shows (not owned), in whose angle
+    // unit a typed value's angles are read.
+    void setPage(RyGraphWidget* page);
     // In 3D only the whole curve and the added dot are offered, and the
     // value can be set in every mode.
     void setFor3D(bool in3D);
@@ -73,6 +79,10 @@ private:
 
     int m_index;
     QPointer<RyConstantSet> m_set;
+    QPointer<RyGraphWidget> m_page;
+    // Marks the value field again, after a load (which sets its text
+    // quietly) and when the page changes.
+    std::function<void()> m_markValue;
     RyVariable* m_variable = nullptr; // the set's; valid while m_set is
     bool m_ready = true;
     bool m_for3D = false;

@@ -519,19 +519,22 @@ void RyG5UiInterface::_moveselection(RyGraphWidget* page, RyUndo* undo)
 namespace
 {
 
-// A bound read from its axis text; false when the text is not a finite
-// number (the undefined number included).
-bool readBound(const QString& text, double& value)
+// A bound read from its axis text on a page in `angles`; false when the
+// text is not a finite number (the undefined number included).
+bool readBound(const QString& text, RyAngleSystem angles, double& value)
 {
-    value = ReadAxisNumber(text);
+    value = ReadAxisNumber(text, angles);
     return value != UndefinedNumber;
 }
 
 // The four bounds of the plane options as xMin, xMax, yMin, yMax.
 bool readBounds(const RyOptionPlane5& plane, double bounds[4])
 {
-    return readBound(plane.xAxisOptions.Min, bounds[0]) && readBound(plane.xAxisOptions.Max, bounds[1])
-        && readBound(plane.yAxisOptions.Min, bounds[2]) && readBound(plane.yAxisOptions.Max, bounds[3]);
+    const RyAngleSystem angles = angleSystemOfCode(plane.AngleSystem);
+    return readBound(plane.xAxisOptions.Min, angles, bounds[0])
+        && readBound(plane.xAxisOptions.Max, angles, bounds[1])
+        && readBound(plane.yAxisOptions.Min, angles, bounds[2])
+        && readBound(plane.yAxisOptions.Max, angles, bounds[3]);
 }
 
 bool allFinite(const double bounds[4])

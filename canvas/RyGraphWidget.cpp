@@ -109,6 +109,7 @@ void RyGraphWidget::Initialize(RyOptionGraph4* options)
     else
         m_options.Initialize();
     m_plane.Initialise(m_options.planeOptions);
+    m_space.setAngleSystem(m_plane.AngleSystem());
     m_space.Initialise(m_options.spaceOptions);
     m_showAllDerivatives = false;
 }
@@ -160,6 +161,7 @@ void RyGraphWidget::SetRect(QPainter* painter, int scale, bool adjustTables, QRe
 
     if (in3DMode()) {
         m_plane.Initialise(m_options.planeOptions);
+        m_space.setAngleSystem(m_plane.AngleSystem());
         m_space.Initialise(m_options.spaceOptions);
         m_options.spaceOptions.SizeFactor = scale;
         if (device) {

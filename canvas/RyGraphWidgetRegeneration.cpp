@@ -172,8 +172,8 @@ void RyGraphWidget::_setVariableRanges(bool anyTrigonometry)
     const RyAxis5* yAxis = m_plane.yAxis;
     if (!xAxis || !yAxis)
         return;
-    const double xStep = ReadAxisNumber(xAxis->majorText) / 5;
-    const double yStep = ReadAxisNumber(yAxis->majorText) / 5;
+    const double xStep = ReadAxisNumber(xAxis->majorText, xAxis->angleSystem) / 5;
+    const double yStep = ReadAxisNumber(yAxis->majorText, yAxis->angleSystem) / 5;
     const auto setRange = [this](const char* name, double low, double high, double step) {
         if (RyVariable* variable = m_constants->variable(QLatin1String(name)); variable && usableStep(step))
             variable->setMinMaxInc(low, high, step);

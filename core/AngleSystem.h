@@ -16,6 +16,13 @@ constexpr bool isAngleSystem(int code)
     return code == AS_DEGREES || code == AS_RADIANS || code == AS_GRADS;
 }
 
+// The unit of a stored code: a code outside 0 to 2 counts as degrees, as
+// the plane reads it.
+constexpr RyAngleSystem angleSystemOfCode(int code)
+{
+    return code == AS_RADIANS || code == AS_GRADS ? RyAngleSystem(code) : AS_DEGREES;
+}
+
 // The number of angle units in one radian: DegreesPerRadian, 1 or
 // GradsPerRadian. An angle in the plane's unit divided by this factor is in
 // radians. A code outside 0 to 2 counts as degrees, as the plane reads such a

@@ -24,6 +24,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace
@@ -46,7 +47,7 @@ void storeText(QString& text, const QLineEdit* edit)
 struct AxisScaleField {
     QString RyOptionAxis5::*text;
     QLineEdit* RyAxisScaleControls::*edit;
-    bool (*readable)(const QString&);
+    bool (*readable)(const QString&, std::optional<RyAngleSystem>);
 };
 const AxisScaleField AxisScaleFields[] = {
     { &RyOptionAxis5::Min, &RyAxisScaleControls::min, IsReadableAxisLimit },
@@ -64,6 +65,13 @@ template <class Grid> auto gridPens(Grid& grid, const RyGridPenControls& control
         { &grid.xGridMinorPen, &controls.xMinor }, { &grid.yGridMajorPen, &controls.yMajor },
         { &grid.yGridMinorPen, &controls.yMinor }, { &grid.zGridMajorPen, &controls.zMajor },
         { &grid.zGridMinorPen, &controls.zMinor } } };
+}
+
+// The unit of the page whose stored code `angleSystem` points at; none
+// without a page.
+std::optional<RyAngleSystem> pageUnit(const qint32* angleSystem)
+{
+    return angleSystem ? std::optional<RyAngleSystem>(angleSystemOfCode(*angleSystem)) : std::nullopt;
 }
 
 } // namespace
@@ -197,17 +205,18 @@ void showAxisScale(const RyOptionAxis5& axis, const RyAxisScaleControls& control
     controls.autoMajor->setChecked(axis.AutoMajor);
 }
 
-void storeAxisScale(RyOptionAxis5& axis, const RyAxisScaleControls& controls)
+void storeAxisScale(RyOptionAxis5& axis, const RyAxisScaleControls& controls, const qint32* angleSystem)
 {
+    const std::optional<RyAngleSystem> angles = pageUnit(angleSystem);
     // The limits as they would be stored; a pair whose minimum is not below
     // its maximum is refused whole.
-    const QString min = IsReadableAxisLimit(controls.min->text()) ? controls.min->text() : axis.Min;
-    const QString max = IsReadableAxisLimit(controls.max->text()) ? controls.max->text() : axis.Max;
-    const bool ordered = IsOrderedAxisRange(min, max);
+    const QString min = IsReadableAxisLimit(controls.min->text(), angles) ? controls.min->text() : axis.Min;
+    const QString max = IsReadableAxisLimit(controls.max->text(), angles) ? controls.max->text() : axis.Max;
+    const bool ordered = IsOrderedAxisRange(min, max, angles);
     for (const AxisScaleField& field : AxisScaleFields) {
         const QLineEdit* edit = controls.*field.edit;
         const bool limit = field.readable == IsReadableAxisLimit;
-        if (field.readable(edit->text()) && (!limit || ordered))
+        if (field.readable(edit->text(), angles) && (!limit || ordered))
             storeText(axis.*field.text, edit);
     }
     axis.AutoMin = controls.autoMin->isChecked();
@@ -216,10 +225,13 @@ void storeAxisScale(RyOptionAxis5& axis, const RyAxisScaleControls& controls)
     axis.AutoMajor = controls.autoMajor->isChecked();
 }
 
-void markUnreadableAxisScale(const RyAxisScaleControls& controls)
+void markUnreadableAxisScale(const RyAxisScaleControls& controls, const qint32* angleSystem)
 {
-    markUnreadableField(controls.minor, IsReadableAxisStep);
-    markUnreadableField(controls.major, IsReadableAxisStep);
+    for (QLineEdit* step : { controls.minor, controls.major }) {
+        markRefusedField(step, [step, angleSystem]() {
+            return IsReadableAxisStep(step->text(), pageUnit(angleSystem)) ? QString() : notANumberReason();
+        });
+    }
     // A limit that reads is still refused while the other reads too and the
     // two make no range.
     QLineEdit* min = controls.min;
@@ -227,16 +239,20 @@ void markUnreadableAxisScale(const RyAxisScaleControls& controls)
     for (QLineEdit* limit : { min, max }) {
         QLineEdit* other = limit == min ? max : min;
         markRefusedField(limit,
-            [limit, other, min, max]() { return axisLimitRefusal(limit, other, min, max); }, { other });
+            [limit, other, min, max, angleSystem]() {
+                return axisLimitRefusal(limit, other, min, max, angleSystem);
+            },
+            { other });
     }
 }
 
-QString axisLimitRefusal(
-    const QLineEdit* limit, const QLineEdit* other, const QLineEdit* min, const QLineEdit* max)
+QString axisLimitRefusal(const QLineEdit* limit, const QLineEdit* other, const QLineEdit* min,
+    const QLineEdit* max, const qint32* angleSystem)
 {
-    if (!IsReadableAxisLimit(limit->text()))
+    const std::optional<RyAngleSystem> angles = pageUnit(angleSystem);
+    if (!IsReadableAxisLimit(limit->text(), angles))
         return notANumberReason();
-    if (IsReadableAxisLimit(other->text()) && !IsOrderedAxisRange(min->text(), max->text()))
+    if (IsReadableAxisLimit(other->text(), angles) && !IsOrderedAxisRange(min->text(), max->text(), angles))
         return backwardsRangeReason();
     return QString();
 }

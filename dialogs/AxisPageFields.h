@@ -11,6 +11,8 @@
 // keep the stored value. Grid pens are the exception for widths: their
 // width text is stored as typed, readable or not.
 
+#include <QtGlobal>
+
 #include <initializer_list>
 
 class QCheckBox;
@@ -139,17 +141,22 @@ void storeArrows(const RyArrowControls& controls, std::initializer_list<RyOption
 // blanks kept; any other ("", "abc", "1/0") is refused and the stored text
 // stays, so a page never lays out an axis over the undefined number. Two
 // limits whose minimum would not lie below the maximum are both refused.
+//
+// The texts are read in the angle unit of the page whose axes they are:
+// `angleSystem` points at the page's stored code (RyOptionPlane5's
+// AngleSystem, not owned), read when a text is judged, so that a unit
+// chosen on another page of the dialog counts; null where no page is known.
 void showAxisScale(const RyOptionAxis5& axis, const RyAxisScaleControls& controls);
-void storeAxisScale(RyOptionAxis5& axis, const RyAxisScaleControls& controls);
+void storeAxisScale(RyOptionAxis5& axis, const RyAxisScaleControls& controls, const qint32* angleSystem);
 // Marks each limit and step field while its text is one storeAxisScale
 // refuses, from now on as the user types: a reddish field with a tip that
 // says the last value is kept.
-void markUnreadableAxisScale(const RyAxisScaleControls& controls);
+void markUnreadableAxisScale(const RyAxisScaleControls& controls, const qint32* angleSystem);
 // Why the text of a limit field is refused, beside the other limit field
 // of its axis: not a number, or (both read) no range from `min` to `max`;
 // empty when it is stored.
-QString axisLimitRefusal(
-    const QLineEdit* limit, const QLineEdit* other, const QLineEdit* min, const QLineEdit* max);
+QString axisLimitRefusal(const QLineEdit* limit, const QLineEdit* other, const QLineEdit* min,
+    const QLineEdit* max, const qint32* angleSystem);
 // The reason shown for a minimum that is not below its maximum.
 QString backwardsRangeReason();
 // Each field enabled while its Auto box is clear; the two limits disabled

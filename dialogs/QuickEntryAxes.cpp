@@ -43,35 +43,35 @@ int locationFromRatio(double ratio, bool reversed)
     return reversed ? 4 - p : p;
 }
 
-QString minimumFromRatio(const QString& maxText, double ratio)
+QString minimumFromRatio(const QString& maxText, double ratio, RyAngleSystem angles)
 {
-    const double product = double(static_cast<long double>(ReadAxisNumber(maxText)) * ratio);
+    const double product = double(static_cast<long double>(ReadAxisNumber(maxText, angles)) * ratio);
     return RyC(-product, -1);
 }
 
-double ratioFromTexts(const QString& maxText, const QString& minText)
+double ratioFromTexts(const QString& maxText, const QString& minText, RyAngleSystem angles)
 {
-    const long double maximum = ReadAxisNumber(maxText);
+    const long double maximum = ReadAxisNumber(maxText, angles);
     if (maximum == 0)
         return 10;
-    return double(-ReadAxisNumber(minText) / maximum);
+    return double(-ReadAxisNumber(minText, angles) / maximum);
 }
 
-QString typedMaximumRefusal(const QString& maxText, double ratio)
+QString typedMaximumRefusal(const QString& maxText, double ratio, RyAngleSystem angles)
 {
-    if (!IsReadableAxisLimit(maxText))
+    if (!IsReadableAxisLimit(maxText, angles))
         return notANumberReason();
-    if (!IsOrderedAxisRange(minimumFromRatio(maxText, ratio), maxText))
+    if (!IsOrderedAxisRange(minimumFromRatio(maxText, ratio, angles), maxText, angles))
         return backwardsRangeReason();
     return QString();
 }
 
 RyTypedMaximum stepsForTypedMaximum(const QString& maxText, const QString& minText, const RyOptionAxis5& axis,
-    QString& majorText, QString& minorText)
+    RyAngleSystem angles, QString& majorText, QString& minorText)
 {
     RyTypedMaximum chosen;
-    const long double m = ReadAxisNumber(maxText);
-    const long double n = ReadAxisNumber(minText);
+    const long double m = ReadAxisNumber(maxText, angles);
+    const long double n = ReadAxisNumber(minText, angles);
     if (m == 0)
         return chosen;
     chosen.stepsChosen = true;

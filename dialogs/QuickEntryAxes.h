@@ -6,6 +6,7 @@
 // stops stand for the ratios 0, 0.333333333333333, 1, 3 and 20; position 0
 // puts zero at the axis' low end, position 2 in the middle.
 
+#include "core/AngleSystem.h"
 #include "plot/ScaleSteps.h"
 
 #include <QString>
@@ -19,16 +20,18 @@ double ratioFromLocation(int location, bool reversed);
 // gives 3, beyond 4 (4 minus that when reversed); NaN gives 1.
 int locationFromRatio(double ratio, bool reversed);
 
+// The texts below are read as the axes of a page in `angles` read them.
+//
 // The minimum text of an axis whose maximum text is `maxText`:
 // -(maximum x ratio) with up to six decimals, "0" rather than "-0".
-QString minimumFromRatio(const QString& maxText, double ratio);
+QString minimumFromRatio(const QString& maxText, double ratio, RyAngleSystem angles);
 // -minimum / maximum of the two texts, or 10 when the maximum reads as 0.
-double ratioFromTexts(const QString& maxText, const QString& minText);
+double ratioFromTexts(const QString& maxText, const QString& minText, RyAngleSystem angles);
 
 // Why a typed maximum is refused with the range made from it, empty when it
 // is stored: the axis cannot read it, or the minimum that `ratio` makes
 // from it does not lie below it (every maximum of 0 or below does that).
-QString typedMaximumRefusal(const QString& maxText, double ratio);
+QString typedMaximumRefusal(const QString& maxText, double ratio, RyAngleSystem angles);
 
 // What a typed maximum chose.
 struct RyTypedMaximum {
@@ -45,4 +48,4 @@ struct RyTypedMaximum {
 // step above an eighth of the range (scaleStepsFor). The step texts change
 // only where the axis chooses its steps itself (AutoMajor, AutoMinor).
 RyTypedMaximum stepsForTypedMaximum(const QString& maxText, const QString& minText, const RyOptionAxis5& axis,
-    QString& majorText, QString& minorText);
+    RyAngleSystem angles, QString& majorText, QString& minorText);

@@ -5,14 +5,15 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-RyAScales3DPage::RyAScales3DPage(RyOptionSpace3D* options, QWidget* parent)
+RyAScales3DPage::RyAScales3DPage(RyOptionSpace3D* options, const qint32* angleSystem, QWidget* parent)
     : RyPropertiesPage(parent)
     , m_options(options)
+    , m_angleSystem(angleSystem)
 {
     ui.setupUi(this);
     for (const RyAxisScaleForm* axis : { &ui.xScales, &ui.yScales, &ui.zScales }) {
         const RyAxisScaleControls& fields = axis->fields;
-        markUnreadableAxisScale(fields);
+        markUnreadableAxisScale(fields, m_angleSystem);
         for (QCheckBox* autoBox : { fields.autoMin, fields.autoMax, fields.autoMajor, fields.autoMinor })
             connect(autoBox, &QAbstractButton::clicked, this, &RyAScales3DPage::update);
     }
@@ -53,8 +54,8 @@ void RyAScales3DPage::updateAxes()
     RyOptionAxis5& y = m_options->yAxisOptions;
     RyOptionAxis5& z = m_options->zAxisOptions;
     storeScaleFont(ui.font, ui.FontColor, { &x, &y, &z });
-    storeAxisScale(x, ui.xScales.fields);
-    storeAxisScale(y, ui.yScales.fields);
-    storeAxisScale(z, ui.zScales.fields);
+    storeAxisScale(x, ui.xScales.fields, m_angleSystem);
+    storeAxisScale(y, ui.yScales.fields, m_angleSystem);
+    storeAxisScale(z, ui.zScales.fields, m_angleSystem);
     storeChoice({ ui.scalesFree, ui.scalesEqualAspect }, m_options->ScaleRestriction);
 }

@@ -20,9 +20,11 @@ class RyAScales3DPage : public RyPropertiesPage
 
 public:
     // `options` is not owned and must outlive the page's use; without it
-    // the page shows and stores nothing. The controls stay unfilled until
-    // updateWidgets().
-    explicit RyAScales3DPage(RyOptionSpace3D* options, QWidget* parent = nullptr);
+    // the page shows and stores nothing. `angleSystem` is the page's stored
+    // angle unit (the plane options' AngleSystem, not owned; null: not
+    // known), in which typed limits and steps are read. The controls stay
+    // unfilled until updateWidgets().
+    RyAScales3DPage(RyOptionSpace3D* options, const qint32* angleSystem, QWidget* parent = nullptr);
 
     RyOptionSpace3D* options() const { return m_options; }
 
@@ -38,4 +40,5 @@ public slots:
 private:
     Ui_RyAScales3DPage ui;
     RyOptionSpace3D* m_options;
+    const qint32* m_angleSystem;
 };

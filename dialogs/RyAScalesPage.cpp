@@ -46,8 +46,10 @@ RyAScalesPage::RyAScalesPage(RyOptionPlane5* options, QWidget* parent)
     ui.yScale->setValidator(&m_scaleValidator);
     const RyAxisScaleControls& x = ui.xScales.fields;
     const RyAxisScaleControls& y = ui.yScales.fields;
-    markUnreadableAxisScale(x);
-    markUnreadableAxisScale(y);
+    // Without options nothing is stored: the fields are judged as for no page.
+    const qint32* angleSystem = m_options ? &m_options->AngleSystem : nullptr;
+    markUnreadableAxisScale(x, angleSystem);
+    markUnreadableAxisScale(y, angleSystem);
     for (QAbstractButton* button :
         std::initializer_list<QAbstractButton*> { x.autoMin, x.autoMax, x.autoMajor, x.autoMinor, y.autoMin,
             y.autoMax, y.autoMajor, y.autoMinor, ui.scalesFree, ui.scalesEqualAspect, ui.scalesFixed })
@@ -103,8 +105,8 @@ void RyAScalesPage::updateAxes()
     y.BreakType = x.BreakType;
     x.LogScale = ui.xLog->isChecked();
     y.LogScale = ui.yLog->isChecked();
-    storeAxisScale(x, ui.xScales.fields);
-    storeAxisScale(y, ui.yScales.fields);
+    storeAxisScale(x, ui.xScales.fields, &m_options->AngleSystem);
+    storeAxisScale(y, ui.yScales.fields, &m_options->AngleSystem);
     storeChoice({ ui.scalesFree, ui.scalesEqualAspect, ui.scalesFixed }, m_options->ScaleRestriction);
     storeMeasurement(ui.xScale, m_options->xScaleMeasurement);
     storeMeasurement(ui.yScale, m_options->yScaleMeasurement);

@@ -21,8 +21,8 @@ RyArcLengthProperties::RyArcLengthProperties(RyGraphWidget* page, RyArcLength* a
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &RyArcLengthProperties::accept);
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &RyArcLengthProperties::reject);
     connect(ui.setAsDefault, &QPushButton::clicked, this, &RyArcLengthProperties::setAsDefault);
-    markUnreadableNumberField(ui.startPoint, true);
-    markUnreadableNumberField(ui.finishPoint, true);
+    markUnreadableNumberField(ui.startPoint, true, pageAngles(m_page));
+    markUnreadableNumberField(ui.finishPoint, true, pageAngles(m_page));
 }
 
 RyArcLengthProperties::~RyArcLengthProperties() = default;
@@ -45,8 +45,8 @@ void RyArcLengthProperties::updateOptions()
     RyOptionGraphArcLength& look = m_arcLength->options;
     ui.arrows.store(look.arrowStyle, look.arrowSize);
     // An end that reads as no number is refused: the stored one stays.
-    storeTypedNumber(m_arcLength->startText, ui.startPoint, true);
-    storeTypedNumber(m_arcLength->stopText, ui.finishPoint, true);
+    storeTypedNumber(m_arcLength->startText, ui.startPoint, true, pageAngles(m_page));
+    storeTypedNumber(m_arcLength->stopText, ui.finishPoint, true, pageAngles(m_page));
     ui.pen.store(look.pen);
 }
 

@@ -55,8 +55,8 @@ RyDerivativeProperties::RyDerivativeProperties(RyGraphWidget* page, QWidget* par
     connect(ui.tangent, &QRadioButton::released, this, apply);
     connect(ui.secant, &QRadioButton::released, this, apply);
     connect(ui.setAsDefault, &QPushButton::clicked, this, &RyDerivativeProperties::setAsDefault);
-    markUnreadableNumberField(ui.at, true);
-    markUnreadableNumberField(ui.delta, true);
+    markUnreadableNumberField(ui.at, true, pageAngles(m_page));
+    markUnreadableNumberField(ui.delta, true, pageAngles(m_page));
 }
 
 RyDerivativeProperties::~RyDerivativeProperties() = default;
@@ -75,7 +75,7 @@ void RyDerivativeProperties::updateWidgets()
     // stays in its field, marked, rather than the stored one coming back
     // under the cursor.
     for (const auto& [edit, text] : { std::pair(ui.at, line->xText), std::pair(ui.delta, line->deltaText) }) {
-        if (!m_updating || IsReadableTypedNumber(edit->text(), true))
+        if (!m_updating || IsReadableTypedNumber(edit->text(), true, pageAngles(m_page)))
             setTextKeepingCursor(edit, text);
     }
     ui.tangentPen.load(line->tangentPen);
@@ -100,8 +100,8 @@ void RyDerivativeProperties::updateOptions()
     ui.normalPen.store(line->normalPen);
     // A position or width that reads as no number is refused: the stored
     // one stays.
-    storeTypedNumber(line->xText, ui.at, true);
-    storeTypedNumber(line->deltaText, ui.delta, true);
+    storeTypedNumber(line->xText, ui.at, true, pageAngles(m_page));
+    storeTypedNumber(line->deltaText, ui.delta, true, pageAngles(m_page));
     if (ui.firstFunction->currentIndex() >= 0)
         line->functionIndex = ui.firstFunction->currentData().toInt();
     if (ui.tangent->isChecked())

@@ -43,8 +43,10 @@ RyGQuickEntry3DPage::RyGQuickEntry3DPage(RyGraphWidget* graph, QWidget* parent)
     connect(ui.zMax, &QLineEdit::textChanged, this, &RyGQuickEntry3DPage::zMaxChanged);
     for (AxisState& state : m_axes) {
         const AxisState* shown = &state;
-        state.markMaximum = markRefusedField(state.maximum, [shown]() { return shown->refusal(); });
+        state.markMaximum
+            = markRefusedField(state.maximum, [this, shown]() { return shown->refusal(_angles()); });
     }
+    connect(ui.angle.Degrees, &QRadioButton::toggled, this, &RyGQuickEntry3DPage::_angleUnitChanged);
     connectFunctionEntry();
     connectCurveStyle(ui.curve);
 }
@@ -52,9 +54,25 @@ RyGQuickEntry3DPage::RyGQuickEntry3DPage(RyGraphWidget* graph, QWidget* parent)
 // The copy may be gone already: nothing of it is touched here.
 RyGQuickEntry3DPage::~RyGQuickEntry3DPage() = default;
 
-QString RyGQuickEntry3DPage::AxisState::refusal() const
+QString RyGQuickEntry3DPage::AxisState::refusal(RyAngleSystem angles) const
 {
-    return typedMaximumRefusal(maximum->text(), ratio);
+    return typedMaximumRefusal(maximum->text(), ratio, angles);
+}
+
+RyAngleSystem RyGQuickEntry3DPage::_angles() const
+{
+    return RyAngleSystem(ui.angle.angleSystem());
+}
+
+void RyGQuickEntry3DPage::_angleUnitChanged()
+{
+    if (loading() || !graph())
+        return;
+    // A maximum typed as an expression of angles reads anew in the unit.
+    setMinFromRatios();
+    for (AxisState& state : m_axes)
+        state.markMaximum();
+    QWidget::repaint(placeRect(ui.axeswidget));
 }
 
 RyOptionAxis5& RyGQuickEntry3DPage::_spaceAxis(Axis axis) const
@@ -88,7 +106,8 @@ void RyGQuickEntry3DPage::updateGraph()
         // A maximum the axis cannot read, or one that the minimum made from
         // it does not lie below, is refused with that minimum and the steps
         // made from it: that axis keeps its whole stored range.
-        if (!state.refusal().isEmpty() || !IsOrderedAxisRange(state.minText, state.maximum->text()))
+        if (!state.refusal(_angles()).isEmpty()
+            || !IsOrderedAxisRange(state.minText, state.maximum->text(), _angles()))
             continue;
         options.Max = state.maximum->text();
         options.Min = state.minText;
@@ -122,7 +141,7 @@ void RyGQuickEntry3DPage::updateWidgets()
         showFunctionText(m_firstKey);
         for (Axis axis : { X, Y, Z }) {
             AxisState& state = m_axes[axis];
-            state.ratio = ratioFromTexts(state.maximum->text(), state.minText);
+            state.ratio = ratioFromTexts(state.maximum->text(), state.minText, _angles());
             if (state.markMaximum)
                 state.markMaximum();
             state.majorText = _spaceAxis(axis).Major;
@@ -212,12 +231,12 @@ void RyGQuickEntry3DPage::_maximumTyped(Axis axis)
     // Every typed maximum is committed at once, so one that is refused ("",
     // "abc", "-5") waits in its field, marked, without a commit that would
     // put the stored one back.
-    if (!state.refusal().isEmpty()) {
+    if (!state.refusal(_angles()).isEmpty()) {
         QWidget::repaint(placeRect(ui.axeswidget));
         return;
     }
     stepsForTypedMaximum(
-        state.maximum->text(), state.minText, _spaceAxis(axis), state.majorText, state.minorText);
+        state.maximum->text(), state.minText, _spaceAxis(axis), _angles(), state.majorText, state.minorText);
     setMinFromRatios();
     graph()->SetAllChange(true);
     update();
@@ -227,7 +246,7 @@ void RyGQuickEntry3DPage::_maximumTyped(Axis axis)
 void RyGQuickEntry3DPage::setMinFromRatios()
 {
     for (AxisState& state : m_axes)
-        state.minText = minimumFromRatio(state.maximum->text(), state.ratio);
+        state.minText = minimumFromRatio(state.maximum->text(), state.ratio, _angles());
 }
 
 void RyGQuickEntry3DPage::resetSliders()
@@ -259,7 +278,7 @@ void RyGQuickEntry3DPage::paintAxesPreview(QPainter* painter)
         preview.NotateEnd = names[axis];
         preview.NotateMid.clear();
         // The typed range where it can be read, else the stored one.
-        if (m_axes[axis].refusal().isEmpty()) {
+        if (m_axes[axis].refusal(_angles()).isEmpty()) {
             preview.Max = m_axes[axis].maximum->text();
             preview.Min = m_axes[axis].minText;
         }
@@ -269,6 +288,7 @@ void RyGQuickEntry3DPage::paintAxesPreview(QPainter* painter)
     m_previewOptions.zAxisOptions.NotateEndFont = labelFont;
     m_previewOptions.ScaleRestriction = 0;
     RySpace3D space;
+    space.setAngleSystem(_angles());
     space.Initialise(m_axesRect, m_previewOptions, painter);
     space.DrawBackground(painter);
     // Titles on (the axes' own text switch off): the end labels are the

@@ -77,9 +77,16 @@ private:
         // Marks the maximum field again: the ratio decides whether the range
         // made from it runs forwards.
         std::function<void()> markMaximum;
-        // Why the typed maximum is refused; empty when it is stored.
-        QString refusal() const;
+        // Why the typed maximum is refused on a page in `angles`; empty
+        // when it is stored.
+        QString refusal(RyAngleSystem angles) const;
     };
+
+    // The angle unit chosen on the page, in which the typed maxima are read.
+    RyAngleSystem _angles() const;
+    // Another unit chosen: the minima made from the maxima and the marks of
+    // the maxima follow.
+    void _angleUnitChanged();
 
     RyOptionAxis5& _spaceAxis(Axis axis) const;
     void _sliderMoved(Axis axis, int value);

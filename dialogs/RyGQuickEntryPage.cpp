@@ -52,10 +52,11 @@ RyGQuickEntryPage::RyGQuickEntryPage(RyGraphWidget* graph, QWidget* parent)
     connect(ui.verticalSlider, &QSlider::valueChanged, this, &RyGQuickEntryPage::verticalslider);
     connect(ui.xMax, &QLineEdit::textChanged, this, &RyGQuickEntryPage::xMaxChanged);
     connect(ui.yMax, &QLineEdit::textChanged, this, &RyGQuickEntryPage::yMaxChanged);
-    m_markXMax
-        = markRefusedField(ui.xMax, [this]() { return typedMaximumRefusal(ui.xMax->text(), m_hRatio); });
-    m_markYMax
-        = markRefusedField(ui.yMax, [this]() { return typedMaximumRefusal(ui.yMax->text(), m_vRatio); });
+    connect(ui.angle.Degrees, &QRadioButton::toggled, this, &RyGQuickEntryPage::_angleUnitChanged);
+    m_markXMax = markRefusedField(
+        ui.xMax, [this]() { return typedMaximumRefusal(ui.xMax->text(), m_hRatio, _angles()); });
+    m_markYMax = markRefusedField(
+        ui.yMax, [this]() { return typedMaximumRefusal(ui.yMax->text(), m_vRatio, _angles()); });
     connectFunctionEntry();
     connectCurveStyle(ui.curve);
     connect(ui.shading.ShadeColor, &RyColorButton::colorChange, this, &RyGQuickEntryPage::_updateFromWidget);
@@ -96,9 +97,9 @@ void RyGQuickEntryPage::updateGraph()
     // A maximum the axis cannot read, or one not above the minimum its ratio
     // makes from it, is refused with that minimum and the steps made from
     // it: that axis keeps its whole stored range.
-    const auto storeRange = [](RyOptionAxis5& axis, const QString& max, double ratio, const QString& min,
+    const auto storeRange = [this](RyOptionAxis5& axis, const QString& max, double ratio, const QString& min,
                                 const QString& major, const QString& minor) {
-        if (!typedMaximumRefusal(max, ratio).isEmpty() || !IsOrderedAxisRange(min, max))
+        if (!typedMaximumRefusal(max, ratio, _angles()).isEmpty() || !IsOrderedAxisRange(min, max, _angles()))
             return;
         axis.Max = max;
         axis.Min = min;
@@ -128,8 +129,8 @@ void RyGQuickEntryPage::updateWidgets()
         m_xMinText = plane.xAxisOptions.Min;
         m_yMinText = plane.yAxisOptions.Min;
         showFunctionText(m_firstKey);
-        m_hRatio = ratioFromTexts(ui.xMax->text(), m_xMinText);
-        m_vRatio = ratioFromTexts(ui.yMax->text(), m_yMinText);
+        m_hRatio = ratioFromTexts(ui.xMax->text(), m_xMinText, _angles());
+        m_vRatio = ratioFromTexts(ui.yMax->text(), m_yMinText, _angles());
         if (m_markXMax) {
             m_markXMax();
             m_markYMax();
@@ -235,9 +236,9 @@ void RyGQuickEntryPage::xMaxChanged(QString)
         return;
     // A maximum that is refused ("", "abc", "-5") chooses nothing; the
     // preview shows the stored range meanwhile.
-    if (typedMaximumRefusal(ui.xMax->text(), m_hRatio).isEmpty()) {
+    if (typedMaximumRefusal(ui.xMax->text(), m_hRatio, _angles()).isEmpty()) {
         const RyTypedMaximum typed = stepsForTypedMaximum(ui.xMax->text(), m_xMinText,
-            graph()->graphOptions().planeOptions.xAxisOptions, m_xMajorText, m_xMinorText);
+            graph()->graphOptions().planeOptions.xAxisOptions, _angles(), m_xMajorText, m_xMinorText);
         if (typed.stepsChosen && typed.kind == SK_PI)
             ui.angle.Radians->setChecked(true);
         else if (typed.stepsChosen && typed.kind == SK_DEGREES)
@@ -253,19 +254,35 @@ void RyGQuickEntryPage::yMaxChanged(QString)
 {
     if (loading() || !graph())
         return;
-    if (typedMaximumRefusal(ui.yMax->text(), m_vRatio).isEmpty()) {
+    if (typedMaximumRefusal(ui.yMax->text(), m_vRatio, _angles()).isEmpty()) {
         stepsForTypedMaximum(ui.yMax->text(), m_yMinText, graph()->graphOptions().planeOptions.yAxisOptions,
-            m_yMajorText, m_yMinorText);
+            _angles(), m_yMajorText, m_yMinorText);
         setMinFromRatios();
         graph()->SetAllChange(true);
     }
     QWidget::repaint(placeRect(ui.axeswidget));
 }
 
+RyAngleSystem RyGQuickEntryPage::_angles() const
+{
+    return RyAngleSystem(ui.angle.angleSystem());
+}
+
+void RyGQuickEntryPage::_angleUnitChanged()
+{
+    if (loading() || !graph())
+        return;
+    // A maximum typed as an expression of angles reads anew in the unit.
+    setMinFromRatios();
+    m_markXMax();
+    m_markYMax();
+    QWidget::repaint(placeRect(ui.axeswidget));
+}
+
 void RyGQuickEntryPage::setMinFromRatios()
 {
-    m_xMinText = minimumFromRatio(ui.xMax->text(), m_hRatio);
-    m_yMinText = minimumFromRatio(ui.yMax->text(), m_vRatio);
+    m_xMinText = minimumFromRatio(ui.xMax->text(), m_hRatio, _angles());
+    m_yMinText = minimumFromRatio(ui.yMax->text(), m_vRatio, _angles());
 }
 
 void RyGQuickEntryPage::resetSliders()
@@ -301,14 +318,15 @@ void RyGQuickEntryPage::paintAxesPreview(QPainter* painter)
     }
     m_previewOptions.yAxisOptions.NotateEndFont = tiny;
     // The typed range where it can be read, else the stored one.
-    if (typedMaximumRefusal(ui.xMax->text(), m_hRatio).isEmpty()) {
+    if (typedMaximumRefusal(ui.xMax->text(), m_hRatio, _angles()).isEmpty()) {
         m_previewOptions.xAxisOptions.Max = ui.xMax->text();
         m_previewOptions.xAxisOptions.Min = m_xMinText;
     }
-    if (typedMaximumRefusal(ui.yMax->text(), m_vRatio).isEmpty()) {
+    if (typedMaximumRefusal(ui.yMax->text(), m_vRatio, _angles()).isEmpty()) {
         m_previewOptions.yAxisOptions.Max = ui.yMax->text();
         m_previewOptions.yAxisOptions.Min = m_yMinText;
     }
+    m_previewOptions.AngleSystem = ui.angle.angleSystem();
     m_previewOptions.ShowOriginStyle = 0;
     m_previewOptions.StandardGap = 1;
     m_previewOptions.ScaleRestriction = 0;

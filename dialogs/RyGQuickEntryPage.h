@@ -86,6 +86,11 @@ protected:
 private:
     // A commit from a widget, unless the page is loading.
     void _updateFromWidget();
+    // The angle unit chosen on the page, in which the typed maxima are read.
+    RyAngleSystem _angles() const;
+    // Another unit chosen: the minima made from the maxima and the marks of
+    // the maxima follow.
+    void _angleUnitChanged();
     void _applyPreset(void (RyOptionPlane5::*preset)());
 
     Ui_RyGQuickEntryPage ui;

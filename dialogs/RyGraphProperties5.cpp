@@ -27,7 +27,8 @@ RyGraphProperties5::RyGraphProperties5(RyGraphWidget* graph, QWidget* parent)
     if (m_graph->in3DMode()) {
         setWindowTitle(tr("3D Graph Properties"));
         addWidget(tr("Axes 3D"), new RyAAxes3DPage(&options.spaceOptions));
-        addWidget(tr("Scales 3D"), new RyAScales3DPage(&options.spaceOptions));
+        addWidget(
+            tr("Scales 3D"), new RyAScales3DPage(&options.spaceOptions, &options.planeOptions.AngleSystem));
         addWidget(tr("Grid 3D"), new RyAGrid3DPage(&options.spaceOptions));
         addWidget(tr("Function Properties"), new RyGFunctionsPage(m_copy));
         m_quickEntry3D = new RyGQuickEntry3DPage(m_copy);

@@ -28,8 +28,8 @@ RyGraphRulerProperties::RyGraphRulerProperties(RyGraphWidget* page, RyGraphRuler
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &RyGraphRulerProperties::reject);
     connect(ui.setAsDefault, &QPushButton::clicked, this, &RyGraphRulerProperties::setAsDefault);
     for (QLineEdit* end : { ui.startPoint, ui.finishPoint }) {
-        markRefusedField(end, [end]() {
-            return RyGraphRuler::IsReadablePointText(end->text()) ? QString() : notANumberReason();
+        markRefusedField(end, [end, angles = pageAngles(m_page)]() {
+            return RyGraphRuler::IsReadablePointText(end->text(), angles) ? QString() : notANumberReason();
         });
     }
 }
@@ -75,8 +75,8 @@ void RyGraphRulerProperties::updateOptions()
     look.textColor = ui.FontColor->color();
     // A point whose coordinates read as no numbers is refused: the stored
     // one stays.
-    m_ruler->setStartString(ui.startPoint->text());
-    m_ruler->setFinishString(ui.finishPoint->text());
+    m_ruler->setStartString(ui.startPoint->text(), pageAngles(m_page));
+    m_ruler->setFinishString(ui.finishPoint->text(), pageAngles(m_page));
     ui.pen.store(look.pen);
     look.showLength = ui.showLength->isChecked();
 }

@@ -34,13 +34,13 @@ constexpr int XAxisItem = -1;
 constexpr int YAxisItem = -2;
 
 // Why a typed number of strips is refused, empty when it is stored: it is
-// no number, or a number of no strips ("0", "2.5"). A count naming
-// constants is judged when drawn.
-QString stripCountRefusal(const QString& text)
+// no number on a page in `angles`, or a number of no strips ("0", "2.5"). A
+// count naming constants is judged when drawn.
+QString stripCountRefusal(const QString& text, RyAngleSystem angles)
 {
-    if (!IsReadableTypedNumber(text, true))
+    if (!IsReadableTypedNumber(text, true, angles))
         return notANumberReason();
-    const TypedNumberReading reading = ReadTypedNumber(text, nullptr);
+    const TypedNumberReading reading = ReadTypedNumber(text, nullptr, angles);
     if (reading.form != TypedNumberReading::Refused
         && (reading.value < 1 || std::floor(reading.value) != reading.value))
         return QCoreApplication::translate(
@@ -83,9 +83,11 @@ RyIntegralProperties::RyIntegralProperties(RyGraphWidget* page, QWidget* parent)
     connect(ui.swapBounds, &QPushButton::clicked, this, &RyIntegralProperties::swapBounds);
     connect(ui.swapFunctions, &QPushButton::clicked, this, &RyIntegralProperties::swapFunctions);
     connect(ui.setAsDefault, &QPushButton::clicked, this, &RyIntegralProperties::setAsDefault);
-    markUnreadableNumberField(ui.lowBound, true);
-    markUnreadableNumberField(ui.highBound, true);
-    markRefusedField(ui.divisions, [this]() { return stripCountRefusal(ui.divisions->text()); });
+    const RyAngleSystem angles = pageAngles(m_page);
+    markUnreadableNumberField(ui.lowBound, true, angles);
+    markUnreadableNumberField(ui.highBound, true, angles);
+    markRefusedField(
+        ui.divisions, [this, angles]() { return stripCountRefusal(ui.divisions->text(), angles); });
 }
 
 RyIntegralProperties::~RyIntegralProperties() = default;
@@ -140,8 +142,9 @@ void RyIntegralProperties::updateOptions()
     ui.pen.store(edited->pen);
     // A bound or count that reads as no number is refused: the stored one
     // stays.
-    storeTypedNumber(edited->fromText, ui.lowBound, true);
-    storeTypedNumber(edited->toText, ui.highBound, true);
+    const RyAngleSystem angles = pageAngles(m_page);
+    storeTypedNumber(edited->fromText, ui.lowBound, true, angles);
+    storeTypedNumber(edited->toText, ui.highBound, true, angles);
     edited->showArea = ui.showArea->isChecked();
     if (ui.firstFunction->count() == 0)
         edited->functionIndex = -1;
@@ -169,7 +172,7 @@ void RyIntegralProperties::updateOptions()
     if (ui.yRotate->isChecked())
         edited->rotation = 2;
     edited->showEndCaps = ui.showEndCaps->isChecked();
-    if (stripCountRefusal(ui.divisions->text()).isEmpty())
+    if (stripCountRefusal(ui.divisions->text(), angles).isEmpty())
         edited->divisions = ui.divisions->text();
 }
 

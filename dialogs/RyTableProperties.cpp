@@ -76,8 +76,8 @@ RyTableProperties::RyTableProperties(RyGraphWidget* page, QWidget* parent)
     for (QAbstractButton* button : appliers)
         connect(button, &QAbstractButton::released, this, apply);
     connect(ui.setAsDefault, &QPushButton::clicked, this, &RyTableProperties::setAsDefault);
-    markUnreadableNumberField(ui.startFrom, true);
-    markUnreadableNumberField(ui.increment, true);
+    markUnreadableNumberField(ui.startFrom, true, pageAngles(m_page));
+    markUnreadableNumberField(ui.increment, true, pageAngles(m_page));
 }
 
 RyTableProperties::~RyTableProperties() = default;
@@ -139,8 +139,8 @@ void RyTableProperties::updateOptions()
             places, RyOptionTableOfValues::FewestDecimalPlaces, RyOptionTableOfValues::MostDecimalPlaces);
     // A start or increment that reads as no number is refused: the stored
     // one stays.
-    storeTypedNumber(edited->start, ui.startFrom, true);
-    storeTypedNumber(edited->increment, ui.increment, true);
+    storeTypedNumber(edited->start, ui.startFrom, true, pageAngles(m_page));
+    storeTypedNumber(edited->increment, ui.increment, true, pageAngles(m_page));
     qint32 entries = 0;
     if (wholeNumber(ui.count->text(), entries))
         edited->count = entries;

@@ -1,5 +1,6 @@
 #include "dialogs/TypedNumberFields.h"
 
+#include "canvas/RyGraphWidget.h"
 #include "core/NumberText.h"
 #include "function/TypedNumberReader.h"
 
@@ -43,17 +44,22 @@ void markUnreadableField(QLineEdit* edit, bool (*readable)(const QString&))
         edit, [edit, readable]() { return readable(edit->text()) ? QString() : notANumberReason(); });
 }
 
-void markUnreadableNumberField(QLineEdit* edit, bool constantsAllowed)
+RyAngleSystem pageAngles(RyGraphWidget* page)
 {
-    markRefusedField(edit, [edit, constantsAllowed]() {
-        return IsReadableTypedNumber(edit->text(), constantsAllowed) ? QString() : notANumberReason();
+    return page ? page->plane().AngleSystem() : AS_RADIANS;
+}
+
+void markUnreadableNumberField(QLineEdit* edit, bool constantsAllowed, RyAngleSystem angles)
+{
+    markRefusedField(edit, [edit, constantsAllowed, angles]() {
+        return IsReadableTypedNumber(edit->text(), constantsAllowed, angles) ? QString() : notANumberReason();
     });
 }
 
-bool storeTypedNumber(QString& text, const QLineEdit* edit, bool constantsAllowed)
+bool storeTypedNumber(QString& text, const QLineEdit* edit, bool constantsAllowed, RyAngleSystem angles)
 {
     const QString typed = edit->text();
-    if (!IsReadableTypedNumber(typed, constantsAllowed))
+    if (!IsReadableTypedNumber(typed, constantsAllowed, angles))
         return false;
     // An unchanged text keeps a null text null: the two differ in a document.
     if (typed != text)
@@ -61,10 +67,10 @@ bool storeTypedNumber(QString& text, const QLineEdit* edit, bool constantsAllowe
     return true;
 }
 
-QString constantValueText(const QString& typed, const RyConstantSet* constants)
+QString constantValueText(const QString& typed, const RyConstantSet* constants, RyAngleSystem angles)
 {
     if (RyC(typed, true) != UndefinedNumber)
         return typed;
-    const double value = TypedNumberValue(typed, constants);
+    const double value = TypedNumberValue(typed, constants, angles);
     return value == UndefinedNumber ? QString() : RyC(value, 8);
 }

@@ -6,6 +6,8 @@
 // field is marked while it holds it, with a light red ground and a tip that
 // says the last value is kept.
 
+#include "core/AngleSystem.h"
+
 #include <QString>
 
 #include <functional>
@@ -13,6 +15,7 @@
 
 class QLineEdit;
 class RyConstantSet;
+class RyGraphWidget;
 
 // Marks `edit` while `refusal` gives a reason, which the field shows as its
 // tip; an empty reason is no refusal. Checked now and whenever the text of
@@ -29,18 +32,24 @@ QString notANumberReason();
 // The mark of markRefusedField while `readable` refuses the field's text.
 void markUnreadableField(QLineEdit* edit, bool (*readable)(const QString&));
 
-// The mark while the field's text is no number of ReadTypedNumber; with
-// `constantsAllowed` the constants a, b, c, d, m and k may be named.
-void markUnreadableNumberField(QLineEdit* edit, bool constantsAllowed);
+// The angle unit of the page a dialog edits, in which its fields read the
+// angles of an expression; radians without a page, as a function without a
+// plane.
+RyAngleSystem pageAngles(RyGraphWidget* page);
 
-// Stores the field's text in `text` when it reads as a number
-// (IsReadableTypedNumber), exactly as typed; answers whether it did. A
-// refused text leaves `text` as it was.
-bool storeTypedNumber(QString& text, const QLineEdit* edit, bool constantsAllowed);
+// The mark while the field's text is no number of ReadTypedNumber on a page
+// in `angles`; with `constantsAllowed` the constants a, b, c, d, m and k may
+// be named.
+void markUnreadableNumberField(QLineEdit* edit, bool constantsAllowed, RyAngleSystem angles);
 
-// The text a constant or variable stores for a typed text, which it reads
-// with the program's number reading (RyC): the text itself where that reads
-// it ("1/2", "pi/4"), the decimal text of its value where only
-// ReadTypedNumber does ("sqrt(2)" gives "1.41421356"), and the empty text
-// where nothing gives a number.
-QString constantValueText(const QString& typed, const RyConstantSet* constants);
+// Stores the field's text in `text` when it reads as a number on a page in
+// `angles` (IsReadableTypedNumber), exactly as typed; answers whether it
+// did. A refused text leaves `text` as it was.
+bool storeTypedNumber(QString& text, const QLineEdit* edit, bool constantsAllowed, RyAngleSystem angles);
+
+// The text a constant or variable of a page in `angles` stores for a typed
+// text, which it reads with the program's number reading (RyC): the text
+// itself where that reads it ("1/2", "pi/4"), the decimal text of its value
+// where only ReadTypedNumber does ("sqrt(2)" gives "1.41421356", "asin(0.5)"
+// in degrees "30"), and the empty text where nothing gives a number.
+QString constantValueText(const QString& typed, const RyConstantSet* constants, RyAngleSystem angles);

@@ -124,6 +124,8 @@ bool plainNumbers(const QString& text, QChar decimalSign)
 struct CompiledExpression {
     bool readable = false;
     unsigned constants = 0; // bit i: the constant of index i of a set
+    // Whether its value may depend on the angle unit.
+    bool anglesUsed = false;
     RyExecArray postfix;
 };
 
@@ -142,7 +144,9 @@ CompiledExpression compileExpression(const QString& text, QChar decimalSign)
         return compiled;
     const QString execute = RyFunction5::ExecuteTextOf(*parser, typed, true);
     RyExecArray array;
-    String2RawExec(execute, array);
+    // Trigonometric and hyperbolic functions; only the first take or give
+    // angles, the others read alike in every unit.
+    compiled.anglesUsed = String2RawExec(execute, array).usesTrig;
     int open = 0;
     for (const RyExec& exec : qAsConst(array.execs)) {
         if (exec.op == OP_OPEN)
@@ -218,9 +222,12 @@ double definedValue(double value)
 }
 
 // The form of a text and what it names, its value with the constants of
-// `set`, and with `exact` its exact text. Without `exact` nothing is
-// allocated for a typed number, which is read at every paint.
-TypedNumberReading read(const QString& text, const RyConstantSet* set, bool constantsAllowed, bool exact)
+// `set` on a page in `angles`, and with `exact` its exact text. Without
+// `exact` nothing is allocated for a typed number, which is read at every
+// paint. `anglesUsed`, when given, tells whether the value may depend on
+// the angle unit (false for every typed number).
+TypedNumberReading read(const QString& text, const RyConstantSet* set, bool constantsAllowed, bool exact,
+    RyAngleSystem angles, bool* anglesUsed = nullptr)
 {
     TypedNumberReading reading;
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); }))
@@ -253,10 +260,16 @@ TypedNumberReading read(const QString& text, const RyConstantSet* set, bool cons
     if (reading.namesConstants && !constantsAllowed)
         return reading;
     reading.form = TypedNumberReading::Expression;
+    if (anglesUsed)
+        *anglesUsed = compiled.anglesUsed;
+    // Radians in one unit, the factor the page's entries are evaluated with.
+    const double angleFactor = compiled.anglesUsed ? RyAngleFactor::of(angles).radiansPerUnit : 1;
     if (!reading.namesConstants)
-        reading.value = definedValue(EvaluatePostfix(compiled.postfix, 0, SoftUndefinedNumber, 1, nullptr));
+        reading.value
+            = definedValue(EvaluatePostfix(compiled.postfix, 0, SoftUndefinedNumber, angleFactor, nullptr));
     else if (set && constantsDefined(compiled.constants, set))
-        reading.value = definedValue(EvaluatePostfix(compiled.postfix, 0, SoftUndefinedNumber, 1, set));
+        reading.value
+            = definedValue(EvaluatePostfix(compiled.postfix, 0, SoftUndefinedNumber, angleFactor, set));
     return reading;
 }
 
@@ -282,19 +295,39 @@ QDebug operator<<(QDebug debug, const TypedNumberReading& reading)
     return debug;
 }
 
-TypedNumberReading ReadTypedNumber(const QString& text, const RyConstantSet* constants)
+TypedNumberReading ReadTypedNumber(const QString& text, const RyConstantSet* constants, RyAngleSystem angles)
 {
-    return read(text, constants, constants != nullptr, true);
+    return read(text, constants, constants != nullptr, true, angles);
 }
 
-double TypedNumberValue(const QString& text, const RyConstantSet* constants)
+double TypedNumberValue(const QString& text, const RyConstantSet* constants, RyAngleSystem angles)
 {
-    return read(text, constants, constants != nullptr, false).value;
+    return read(text, constants, constants != nullptr, false, angles).value;
+}
+
+namespace
+{
+
+bool readable(const TypedNumberReading& reading)
+{
+    return reading.form != TypedNumberReading::Refused
+        && (reading.namesConstants || reading.value != UndefinedNumber);
+}
+
+} // namespace
+
+bool IsReadableTypedNumber(const QString& text, bool constantsAllowed, RyAngleSystem angles)
+{
+    return readable(read(text, nullptr, constantsAllowed, false, angles));
 }
 
 bool IsReadableTypedNumber(const QString& text, bool constantsAllowed)
 {
-    const TypedNumberReading reading = read(text, nullptr, constantsAllowed, false);
-    return reading.form != TypedNumberReading::Refused
-        && (reading.namesConstants || reading.value != UndefinedNumber);
+    bool anglesUsed = false;
+    if (readable(read(text, nullptr, constantsAllowed, false, AS_RADIANS, &anglesUsed)))
+        return true;
+    if (!anglesUsed)
+        return false;
+    return readable(read(text, nullptr, constantsAllowed, false, AS_DEGREES))
+        || readable(read(text, nullptr, constantsAllowed, false, AS_GRADS));
 }

@@ -6,9 +6,14 @@
 // number as a typed number ("2", "-0.5", "3pi/4", "2a/3", "1e6" with e as
 // Euler's number) or as a constant expression ("sqrt(3)", "ln(2)/0.3",
 // "3^(1/2)", "√2", "pi-1"). The first is read by EvaluateEx, the rest by the
-// program's expression evaluator, in radians. A text that neither reads
+// program's expression evaluator. A text that neither reads
 // whole is refused: it never counts as 0 or as the part of it that looks
 // like a number.
+//
+// An angle in a constant expression is in the angle unit of the page the
+// text belongs to, as in that page's entries: on a page in degrees
+// "asin(0.5)" is 30 and "tan(90)" has no value. A typed number has no angle
+// in it ("pi/4" is the number 0.785... on every page).
 //
 // The constants a, b, c, d and m (and k in an expression) stand for their
 // current values in the set given; without a set a text that names one is
@@ -17,6 +22,7 @@
 // An expression is parsed once per text and kept with the text, so reading a
 // stored text at every paint costs one evaluation.
 
+#include "core/AngleSystem.h"
 #include "core/NumberText.h"
 
 #include <QDebug>
@@ -48,15 +54,22 @@ struct TypedNumberReading {
 
 QDebug operator<<(QDebug debug, const TypedNumberReading& reading);
 
-// What the text reads as with the constants of `constants` (none: a text
-// naming a constant is refused).
-TypedNumberReading ReadTypedNumber(const QString& text, const RyConstantSet* constants);
+// What the text reads as on a page whose angle unit is `angles`, with the
+// constants of `constants` (none: a text naming a constant is refused).
+TypedNumberReading ReadTypedNumber(const QString& text, const RyConstantSet* constants, RyAngleSystem angles);
 
-// ReadTypedNumber(text, constants).value.
-double TypedNumberValue(const QString& text, const RyConstantSet* constants);
+// ReadTypedNumber(text, constants, angles).value.
+double TypedNumberValue(const QString& text, const RyConstantSet* constants, RyAngleSystem angles);
 
-// Whether a field may store the text: it reads whole, naming constants only
-// when `constantsAllowed`, and a text that names no constant has a value
-// ("1/0" and "sqrt(-1)" are refused). A text naming constants is judged by
-// its form alone: its value follows the constants.
+// Whether a field of a page whose angle unit is `angles` may store the
+// text: it reads whole, naming constants only when `constantsAllowed`, and a
+// text that names no constant has a value on that page ("1/0", "sqrt(-1)"
+// and, in degrees, "tan(90)" are refused). A text naming constants is
+// judged by its form alone: its value follows the constants.
+bool IsReadableTypedNumber(const QString& text, bool constantsAllowed, RyAngleSystem angles);
+
+// The same judgement where the page is not known (a default setting): the
+// text has a value on a page of some angle unit, so that what a field takes
+// does not depend on a unit it cannot know ("tan(90)" is taken, "asin(2)"
+// is not).
 bool IsReadableTypedNumber(const QString& text, bool constantsAllowed);

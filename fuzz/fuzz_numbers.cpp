@@ -106,28 +106,39 @@ void parameterStrings(const QStringList& lines)
         RY_FUZZ_CHECK(record.Get(otherKey) == otherBefore, what);
 }
 
-// A reading is a finite value or the undefined number, refused texts have
-// none, a field accepts exactly what reads with a value, and a text read
-// again (from the kept compile) reads the same.
+// On a page of each angle unit: a reading is a finite value or the undefined
+// number, refused texts have none, a field accepts exactly what reads with a
+// value, and a text read again (from the kept compile) reads the same. The
+// form does not depend on the unit, nor does the value of a typed number;
+// where no page is known a field accepts what reads on a page of some unit.
 void typedNumberReadings(const QString& text)
 {
     RyConstantSet set;
     set.constant(0)->setValue(2.5);
     set.constant(4)->setValue(-3);
-    const TypedNumberReading reading = ReadTypedNumber(text, &set);
-    RY_FUZZ_CHECK(std::isfinite(reading.value), text);
-    if (reading.form == TypedNumberReading::Refused)
-        RY_FUZZ_CHECK(reading.value == UndefinedNumber, text);
-    RY_FUZZ_CHECK(reading.exactText.isEmpty() == (reading.form != TypedNumberReading::Exact), text);
-    RY_FUZZ_CHECK(ReadTypedNumber(text, &set) == reading, text);
-    RY_FUZZ_CHECK(TypedNumberValue(text, &set) == reading.value, text);
-    const bool readable = reading.form != TypedNumberReading::Refused
-        && (reading.namesConstants || reading.value != UndefinedNumber);
-    RY_FUZZ_CHECK(IsReadableTypedNumber(text, true) == readable, text);
-    const TypedNumberReading alone = ReadTypedNumber(text, nullptr);
-    RY_FUZZ_CHECK(alone.form == TypedNumberReading::Refused || !alone.namesConstants, text);
-    if (!reading.namesConstants)
-        RY_FUZZ_CHECK(alone == reading, text);
+    bool readableSomewhere = false;
+    const TypedNumberReading inRadians = ReadTypedNumber(text, &set, AS_RADIANS);
+    for (const RyAngleSystem angles : { AS_RADIANS, AS_DEGREES, AS_GRADS }) {
+        const TypedNumberReading reading = ReadTypedNumber(text, &set, angles);
+        RY_FUZZ_CHECK(std::isfinite(reading.value), text);
+        if (reading.form == TypedNumberReading::Refused)
+            RY_FUZZ_CHECK(reading.value == UndefinedNumber, text);
+        RY_FUZZ_CHECK(reading.exactText.isEmpty() == (reading.form != TypedNumberReading::Exact), text);
+        RY_FUZZ_CHECK(reading.form == inRadians.form && reading.exactText == inRadians.exactText, text);
+        if (reading.form == TypedNumberReading::Exact || reading.form == TypedNumberReading::Decimal)
+            RY_FUZZ_CHECK(reading.value == inRadians.value, text);
+        RY_FUZZ_CHECK(ReadTypedNumber(text, &set, angles) == reading, text);
+        RY_FUZZ_CHECK(TypedNumberValue(text, &set, angles) == reading.value, text);
+        const bool readable = reading.form != TypedNumberReading::Refused
+            && (reading.namesConstants || reading.value != UndefinedNumber);
+        RY_FUZZ_CHECK(IsReadableTypedNumber(text, true, angles) == readable, text);
+        readableSomewhere = readableSomewhere || readable;
+        const TypedNumberReading alone = ReadTypedNumber(text, nullptr, angles);
+        RY_FUZZ_CHECK(alone.form == TypedNumberReading::Refused || !alone.namesConstants, text);
+        if (!reading.namesConstants)
+            RY_FUZZ_CHECK(alone == reading, text);
+    }
+    RY_FUZZ_CHECK(IsReadableTypedNumber(text, true) == readableSomewhere, text);
 }
 
 } // namespace

@@ -115,8 +115,9 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
             return has ? plane.S(p).toQPointF() : QPointF(qQNaN(), qQNaN());
         };
 
-        startPoint = curvePoint(TypedNumberValue(startText, constants));
-        stopPoint = curvePoint(TypedNumberValue(stopText, constants));
+        const RyAngleSystem angles = plane.AngleSystem();
+        startPoint = curvePoint(TypedNumberValue(startText, constants, angles));
+        stopPoint = curvePoint(TypedNumberValue(stopText, constants, angles));
         const RyPoint left = _startIsLeft() ? startPoint : stopPoint;
         const RyPoint right = _startIsLeft() ? stopPoint : startPoint;
         middlePoint = curvePoint((left.x + right.x) * 0.5);

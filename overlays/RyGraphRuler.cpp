@@ -52,8 +52,9 @@ bool samePoint(const RyPoint& a, const RyPoint& b)
 }
 
 // The x and y texts of "(x, y)" split at the list separator; false, leaving
-// them, unless the text holds two coordinates that read as numbers.
-bool splitPointText(const QString& text, QString& x, QString& y)
+// them, unless the text holds two coordinates that read as numbers on a page
+// in `angles`.
+bool splitPointText(const QString& text, RyAngleSystem angles, QString& x, QString& y)
 {
     const QStringList parts = text.split(RyLocaleInfo().argumentSeparator, Qt::KeepEmptyParts);
     if (parts.size() != 2)
@@ -64,7 +65,7 @@ bool splitPointText(const QString& text, QString& x, QString& y)
         readX.remove(0, 1);
     if (readY.endsWith(QLatin1Char(')')))
         readY.chop(1);
-    if (!IsReadableTypedNumber(readX, true) || !IsReadableTypedNumber(readY, true))
+    if (!IsReadableTypedNumber(readX, true, angles) || !IsReadableTypedNumber(readY, true, angles))
         return false;
     x = readX;
     y = readY;
@@ -140,21 +141,21 @@ QString RyGraphRuler::finishString() const
     return pointText(finishXText, finishYText);
 }
 
-bool RyGraphRuler::setStartString(const QString& text)
+bool RyGraphRuler::setStartString(const QString& text, RyAngleSystem angles)
 {
-    return splitPointText(text, startXText, startYText);
+    return splitPointText(text, angles, startXText, startYText);
 }
 
-bool RyGraphRuler::setFinishString(const QString& text)
+bool RyGraphRuler::setFinishString(const QString& text, RyAngleSystem angles)
 {
-    return splitPointText(text, finishXText, finishYText);
+    return splitPointText(text, angles, finishXText, finishYText);
 }
 
-bool RyGraphRuler::IsReadablePointText(const QString& text)
+bool RyGraphRuler::IsReadablePointText(const QString& text, RyAngleSystem angles)
 {
     QString x;
     QString y;
-    return splitPointText(text, x, y);
+    return splitPointText(text, angles, x, y);
 }
 
 void RyGraphRuler::moveStart(QPoint pixel)
@@ -256,7 +257,8 @@ RyPoint RyGraphRuler::_placeEnd(RyGraphWidget* page, qint32 function, const QStr
     const QString& yText, qint32 kind, double parameter, const RyFunction5*& record, CurveSnap& snap)
 {
     RyConstantSet* constants = page ? page->constants() : nullptr;
-    RyPoint point(TypedNumberValue(xText, constants), TypedNumberValue(yText, constants));
+    const RyAngleSystem angles = page ? page->plane().AngleSystem() : AS_RADIANS;
+    RyPoint point(TypedNumberValue(xText, constants, angles), TypedNumberValue(yText, constants, angles));
     if (!page || function < 0 || function >= page->functions().size())
         return point;
     RyFunction5& attached = page->functions()[function];

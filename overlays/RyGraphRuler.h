@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/RyGraphOverlay.h"
+#include "core/AngleSystem.h"
 #include "core/NumberText.h"
 #include "core/RyPoint.h"
 #include "function/RyExec.h"
@@ -58,12 +59,12 @@ public:
     // The reverse: the text split at the list separator of the system
     // locale, the first part the x text (without a leading "("), the second
     // the y text (without a trailing ")"); blanks stay. A text that is not
-    // two coordinates that read as numbers (ReadTypedNumber) changes nothing
-    // and gives false.
-    bool setStartString(const QString& text);
-    bool setFinishString(const QString& text);
+    // two coordinates that read as numbers (ReadTypedNumber) on a page in
+    // `angles` changes nothing and gives false.
+    bool setStartString(const QString& text, RyAngleSystem angles);
+    bool setFinishString(const QString& text, RyAngleSystem angles);
     // Whether setStartString would take the text.
-    static bool IsReadablePointText(const QString& text);
+    static bool IsReadablePointText(const QString& text, RyAngleSystem angles);
     // Chooses the end a drag moves from the press pixel: the finish when it
     // lies less than 10 pixels from the finish's screen point, else the start
     // when less than 10 from the start's, else none.

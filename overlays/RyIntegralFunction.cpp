@@ -467,8 +467,9 @@ void RyIntegralFunction::_regenpointsprep(RyGraphWidget* page)
     const QVector<RyFunction5>& functions = page->functions();
     firstCurve = functionIndex >= 0 && functionIndex < functions.size() ? &functions[functionIndex] : nullptr;
     secondCurve = secondIndex >= 0 && secondIndex < functions.size() ? &functions[secondIndex] : nullptr;
-    fromValue = TypedNumberValue(fromText, page->constants());
-    toValue = TypedNumberValue(toText, page->constants());
+    const RyAngleSystem angles = page->plane().AngleSystem();
+    fromValue = TypedNumberValue(fromText, page->constants(), angles);
+    toValue = TypedNumberValue(toText, page->constants(), angles);
     volume = 0;
     area = 0;
     signedValue = 0;
@@ -559,10 +560,10 @@ void RyIntegralFunction::_sampleCurves(int n, double h, bool second)
     }
 }
 
-int RyIntegralFunction::_stripCount(RyConstantSet* constants) const
+int RyIntegralFunction::_stripCount(RyConstantSet* constants, RyAngleSystem angles) const
 {
     // Every constant the count names counts with its value.
-    const double n = TypedNumberValue(divisions, constants);
+    const double n = TypedNumberValue(divisions, constants, angles);
     // Clamped before it becomes an integer: a typed count of any size costs
     // no more than MaxStrips strips.
     if (n == UndefinedNumber || !(n >= 1))
@@ -791,7 +792,7 @@ std::optional<int> RyIntegralFunction::_sumStrips(
         _regenpointsfinish();
         return std::nullopt;
     }
-    const int n = _stripCount(constants);
+    const int n = _stripCount(constants, page->plane().AngleSystem());
     if (againstYAxis) {
         _regenerateagainsty(n, *againstYWhere);
         return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/RyGraphOverlay.h"
+#include "core/AngleSystem.h"
 #include "core/RefinedSum.h"
 #include "core/RyPen.h"
 #include "core/RyPoint.h"
@@ -219,8 +220,9 @@ private:
     // leaves empty when there is none).
     std::optional<int> _sumStrips(
         RyGraphWidget* page, RyConstantSet* constants, std::optional<double> againstYWhere);
-    // The number of strips the division text asks for, 0 to MaxStrips.
-    int _stripCount(RyConstantSet* constants) const;
+    // The number of strips the division text asks for on a page in
+    // `angles`, 0 to MaxStrips.
+    int _stripCount(RyConstantSet* constants, RyAngleSystem angles) const;
     // Both totals (and the volume of a solid) have no value.
     void _setUndefined();
     // Whether the functions are of the kinds the integral tool takes.

@@ -98,6 +98,7 @@ RyMarkedPoint& RyMarkedPoint::operator=(const RyMarkedPoint& other)
     m_parameterFromTexts = other.m_parameterFromTexts;
     m_textsParameter = other.m_textsParameter;
     m_textsPoint = other.m_textsPoint;
+    m_pageAngles = other.m_pageAngles;
     selected = other.selected;
     screenPoint = other.screenPoint;
     point = other.point;
@@ -155,7 +156,9 @@ void RyMarkedPoint::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
     // The page's constants, also for the tools' own points, which are
     // handed none.
     RyConstantSet* constants = page->constants();
-    point = RyPoint(TypedNumberValue(xText, constants), TypedNumberValue(yText, constants));
+    m_pageAngles = page->plane().AngleSystem();
+    point = RyPoint(
+        TypedNumberValue(xText, constants, m_pageAngles), TypedNumberValue(yText, constants, m_pageAngles));
     QVector<RyFunction5>& functions = page->functions();
     if (functionIndex >= 0 && functionIndex < functions.size()) {
         function = &functions[functionIndex];
@@ -297,8 +300,8 @@ void RyMarkedPoint::MoveBy(double dx, double dy, double dt)
 {
     // A text with constants ("1/m") moves from the value it had at the
     // last regeneration; one without a value stays.
-    const auto moved = [](const QString& text, double last, double d) {
-        const double value = TypedNumberValue(text, nullptr);
+    const auto moved = [this](const QString& text, double last, double d) {
+        const double value = TypedNumberValue(text, nullptr, m_pageAngles);
         const double from = value == UndefinedNumber ? last : value;
         return from == UndefinedNumber ? text : RyC(from + d, -1);
     };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/RyGraphOverlay.h"
+#include "core/AngleSystem.h"
 #include "core/RyPoint.h"
 #include "overlays/RyOptionMarkedPoint.h"
 
@@ -127,6 +128,9 @@ private:
     // as; not a number while the texts follow nothing.
     double m_textsParameter;
     RyPoint m_textsPoint;
+    // The angle unit of the page of the last regeneration, in which MoveBy
+    // reads the texts as the page read them.
+    RyAngleSystem m_pageAngles = AS_RADIANS;
 };
 
 // The data-stream record "RyMarkedPoint", version 3: texts, function index,

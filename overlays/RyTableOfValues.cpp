@@ -39,9 +39,9 @@ QString valueText(double v, int places)
 // Whether the exact fractions step by the text: an exact or decimal typed
 // number that names no constant (the fractions would count a constant's
 // letter as 1).
-bool steppedByFractions(const QString& text, const RyConstantSet* constants)
+bool steppedByFractions(const QString& text, const RyConstantSet* constants, RyAngleSystem angles)
 {
-    const TypedNumberReading reading = ReadTypedNumber(text, constants);
+    const TypedNumberReading reading = ReadTypedNumber(text, constants, angles);
     return (reading.form == TypedNumberReading::Exact || reading.form == TypedNumberReading::Decimal)
         && !reading.namesConstants && RyEExtendedFraction::TestNum(text) != 0;
 }
@@ -139,10 +139,11 @@ bool RyTableOfValues::FilledFrom::operator==(const FilledFrom& o) const
 }
 
 RyTableOfValues::FilledFrom RyTableOfValues::_filledFrom(
-    const RyFunction5& function, const RyConstantSet* constants) const
+    const RyFunction5& function, const RyConstantSet* constants, RyAngleSystem angles) const
 {
-    return { functionIndex, function.samplingSerial, start, increment, TypedNumberValue(start, constants),
-        TypedNumberValue(increment, constants), count, automatic, options, RyLocaleInfo().decimalSign };
+    return { functionIndex, function.samplingSerial, start, increment,
+        TypedNumberValue(start, constants, angles), TypedNumberValue(increment, constants, angles), count,
+        automatic, options, RyLocaleInfo().decimalSign };
 }
 
 void RyTableOfValues::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
@@ -150,10 +151,12 @@ void RyTableOfValues::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
     valid = false;
     if (page && functionIndex >= 0 && functionIndex < page->functions().size()) {
         RyFunction5* function = &page->functions()[functionIndex];
-        // The page's constants, which start and increment may name.
+        // The page's constants, which start and increment may name, and its
+        // angle unit, in which an expression's angles are.
         const RyConstantSet* constants = page->constants();
+        const RyAngleSystem angles = page->plane().AngleSystem();
         if (m_filledFrom && function->samplingSerial != 0
-            && *m_filledFrom == _filledFrom(*function, constants)) {
+            && *m_filledFrom == _filledFrom(*function, constants, angles)) {
             // Filling leaves the function's first array active when it
             // evaluated anything: so does a table kept as it was.
             if (function->isValid && !firstValues.isEmpty())
@@ -166,8 +169,8 @@ void RyTableOfValues::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
         thirdValues.clear();
         _fillheaders(function);
         _loadstart(function);
-        _fillpoints(function, constants);
-        m_filledFrom = _filledFrom(*function, constants);
+        _fillpoints(function, constants, angles);
+        m_filledFrom = _filledFrom(*function, constants, angles);
     }
     valid = true;
 }
@@ -204,7 +207,7 @@ void RyTableOfValues::_loadstart(RyFunction5* function)
     count = function->GetTableOfValuesCount();
 }
 
-void RyTableOfValues::_fillpoints(RyFunction5* function, const RyConstantSet* constants)
+void RyTableOfValues::_fillpoints(RyFunction5* function, const RyConstantSet* constants, RyAngleSystem angles)
 {
     if (!function)
         return;
@@ -219,9 +222,10 @@ void RyTableOfValues::_fillpoints(RyFunction5* function, const RyConstantSet* co
     // pi/4 stay 'pi/4', 'pi/2'; a text the fractions cannot hold (an
     // expression, a constant's letter) steps by its value, shown as a
     // decimal, and a text nothing reads gives no arguments.
-    const double startValue = TypedNumberValue(start, constants);
-    const double step = TypedNumberValue(increment, constants);
-    const bool exactSteps = steppedByFractions(start, constants) && steppedByFractions(increment, constants);
+    const double startValue = TypedNumberValue(start, constants, angles);
+    const double step = TypedNumberValue(increment, constants, angles);
+    const bool exactSteps
+        = steppedByFractions(start, constants, angles) && steppedByFractions(increment, constants, angles);
     RyEExtendedFraction argument(start);
     argument.showAsTime = false;
     argument.use24HourTime = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas/RyGraphOverlay.h"
+#include "core/AngleSystem.h"
 #include "core/RyPoint.h"
 #include "overlays/RyOptionTableOfValues.h"
 #include "overlays/RyTypesetCells.h"
@@ -205,8 +206,8 @@ private:
     void _fillheaders(RyFunction5* function);
     void _loadstart(RyFunction5* function);
     // The entries from the start and increment texts, read with the page's
-    // constants.
-    void _fillpoints(RyFunction5* function, const RyConstantSet* constants);
+    // constants and angle unit.
+    void _fillpoints(RyFunction5* function, const RyConstantSet* constants, RyAngleSystem angles);
     // Measures every cell; false for a style of neither orientation.
     bool _fillsizes(QPainter* painter);
     // The layouts of the two orientations; nothing without entries.
@@ -279,7 +280,8 @@ private:
         QChar decimalSign;
         bool operator==(const FilledFrom& other) const;
     };
-    FilledFrom _filledFrom(const RyFunction5& function, const RyConstantSet* constants) const;
+    FilledFrom _filledFrom(
+        const RyFunction5& function, const RyConstantSet* constants, RyAngleSystem angles) const;
     std::optional<FilledFrom> m_filledFrom;
 
     QPoint m_drawnOrigin;

@@ -388,7 +388,9 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
 {
     if (!function)
         return;
-    const double x = TypedNumberValue(xText, constants);
+    // In the angle unit the function is evaluated in.
+    const RyAngleSystem angles = AngleSystemOf(function->plane);
+    const double x = TypedNumberValue(xText, constants, angles);
     touchingPoint = RyPoint(x, function->Fox(x, SoftUndefinedNumber).y);
     const double y = touchingPoint.y;
     xDisplayText = constants ? ResultText(x, -1) : xText;
@@ -401,7 +403,7 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     if (kind == 0) {
         tangentForm();
     } else if (kind == 1) {
-        const double delta = TypedNumberValue(deltaText, constants);
+        const double delta = TypedNumberValue(deltaText, constants, angles);
         const double secondX = isValue(x) && isValue(delta) ? x + delta : UndefinedNumber;
         secondPoint = RyPoint(secondX, function->Fox(secondX, SoftUndefinedNumber).y);
         const double width = secondX - x;

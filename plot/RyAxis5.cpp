@@ -134,6 +134,7 @@ RyAxis5& RyAxis5::operator=(const RyAxis5& other)
     if (this == &other)
         return *this;
     options = other.options;
+    angleSystem = other.angleSystem;
     maxText = other.maxText;
     minText = other.minText;
     majorText = other.majorText;
@@ -238,8 +239,8 @@ bool RyAxis5::_readRange()
     maxText.remove(degreeMark);
     minText.remove(degreeMark);
 
-    max = ReadAxisNumber(maxText);
-    min = ReadAxisNumber(minText);
+    max = ReadAxisNumber(maxText, angleSystem);
+    min = ReadAxisNumber(minText, angleSystem);
     enteredMin = min;
     enteredMax = max;
     logScale = options.LogScale;
@@ -284,7 +285,7 @@ void RyAxis5::_finishRange(bool layout, bool degrees, double& snappedLow, double
     SelectScales(degrees);
     _fillDecades();
 
-    minorStep = ReadAxisNumber(minorText);
+    minorStep = ReadAxisNumber(minorText, angleSystem);
     gridMin = min;
     gridMax = max;
 
@@ -403,7 +404,7 @@ void RyAxis5::SelectScales(bool degrees)
         majorText = options.Major;
     if (!options.AutoMinor) {
         minorText = options.Minor;
-        if (ReadAxisNumber(minorText) == 0)
+        if (ReadAxisNumber(minorText, angleSystem) == 0)
             minorText = majorText;
     }
 }
@@ -796,6 +797,7 @@ void RyAxis5::SetNotationRects(RyPlaneMouseRects& rects)
 int RyAxis5::Height(QPainter* painter, const RyOptionAxis5& axisOptions, int)
 {
     RyPlaneMouseRects discarded;
+    measuringAxis(0).angleSystem = angleSystem;
     return measuringAxis(0).RyAxis5::Initialise(
         RyPoint(10, 10), RyPoint(100, 10), painter, axisOptions, discarded);
 }
@@ -803,6 +805,7 @@ int RyAxis5::Height(QPainter* painter, const RyOptionAxis5& axisOptions, int)
 int RyAxis5::Width(QPainter* painter, const RyOptionAxis5& axisOptions, int)
 {
     RyPlaneMouseRects discarded;
+    measuringAxis(1).angleSystem = angleSystem;
     return measuringAxis(1).RyAxis5::Initialise(
         RyPoint(10, 100), RyPoint(10, 10), painter, axisOptions, discarded);
 }
@@ -879,7 +882,7 @@ void RyAxis5::SetHimetricPerUnit(QPainter* painter, double wanted, bool rangeMod
     // The minor grid and snapping follow the new range and step, so that
     // grid lines reach as far as the ticks. The grid fractions and vectors
     // hold: the grid ends keep their places on the screen.
-    minorStep = ReadAxisNumber(minorText);
+    minorStep = ReadAxisNumber(minorText, angleSystem);
     const double u = minorStep;
     minGridIndex = 0;
     maxGridIndex = 0;
@@ -1061,8 +1064,8 @@ void RyAxis5::Draw(QPainter* painter, bool noText, bool faint)
 void RyAxis5::_drawLinearScale(
     QPainter* painter, const RyVector& outer, const RyVector& inner, bool noText, bool faint)
 {
-    const double minor = ReadAxisNumber(minorText);
-    const double major = ReadAxisNumber(majorText);
+    const double minor = ReadAxisNumber(minorText, angleSystem);
+    const double major = ReadAxisNumber(majorText, angleSystem);
     const QPen tickPen = options.AxisPen.qPen();
     const RyVector halfOuter = outer * 0.5;
     const RyVector halfInner = inner * 0.5;
@@ -1358,8 +1361,8 @@ void RyAxis5::DrawGrid(QPainter* painter, RyPen& minorPen, RyPen& majorPen, RyVe
     breakType = options.BreakType;
     if (logScale) {
         // The options' own step texts switch lines off when they read as 0.
-        const bool minorSwitch = ReadAxisNumber(options.Minor) != 0;
-        const bool majorSwitch = ReadAxisNumber(options.Major) != 0;
+        const bool minorSwitch = ReadAxisNumber(options.Minor, angleSystem) != 0;
+        const bool majorSwitch = ReadAxisNumber(options.Major, angleSystem) != 0;
         _drawLogGrid(painter, minorPen, majorPen, low, high, minorSwitch, majorSwitch);
     } else {
         _drawLinearGrid(painter, minorPen, majorPen, low, high, 0, false);
@@ -1369,10 +1372,10 @@ void RyAxis5::DrawGrid(QPainter* painter, RyPen& minorPen, RyPen& majorPen, RyVe
 void RyAxis5::_drawLinearGrid(QPainter* painter, const RyPen& minorPen, const RyPen& majorPen,
     const RyVector& low, const RyVector& high, double shift, bool categoryScale)
 {
-    const double minor = ReadAxisNumber(minorText);
-    const double major = ReadAxisNumber(majorText);
-    const bool minorSwitch = ReadAxisNumber(options.Minor) != 0;
-    const bool majorSwitch = ReadAxisNumber(options.Major) != 0;
+    const double minor = ReadAxisNumber(minorText, angleSystem);
+    const double major = ReadAxisNumber(majorText, angleSystem);
+    const bool minorSwitch = ReadAxisNumber(options.Minor, angleSystem) != 0;
+    const bool majorSwitch = ReadAxisNumber(options.Major, angleSystem) != 0;
     constexpr double tolerance = 1e-6;
     auto line = [&](double v) {
         const RyPoint p = S(v);

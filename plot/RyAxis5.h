@@ -187,6 +187,11 @@ public:
     // The axis' own copy of its options; the placement members are written
     // by SetAxisTypeFlags.
     RyOptionAxis5 options;
+    // The angle unit of the page the axis belongs to, in which the angles of
+    // an expression typed as a limit or step are read ("acos(-1)" is 180 in
+    // degrees). The plane or space that owns the axis sets it before the
+    // layout.
+    RyAngleSystem angleSystem = AS_RADIANS;
 
     // Max and Min as typed with every degree mark removed, and the major and
     // minor step texts in force (from a step table or the options). Texts,

@@ -123,8 +123,8 @@ void RyAxis5::addDrawingElements(RySpace3D* space)
     numberEquation.horizontalAlignment = Qt::AlignHCenter;
     numberEquation.verticalAlignment = Qt::AlignVCenter;
 
-    const double minor = ReadAxisNumber(minorText);
-    const double major = ReadAxisNumber(majorText);
+    const double minor = ReadAxisNumber(minorText, angleSystem);
+    const double major = ReadAxisNumber(majorText, angleSystem);
     if (usableStep(minor) && options.ShowTicks) {
         const RyVector halfOuter(outer.dx / 2, outer.dy / 2);
         const RyVector halfInner(inner.dx / 2, inner.dy / 2);
@@ -202,9 +202,9 @@ void RyAxis5::addGridElements(RySpace3D* space, RyPen& minorPen, RyPen& majorPen
         add(line);
     };
 
-    const bool minorSwitch = ReadAxisNumber(options.Minor) != 0;
-    const double minorValue = ReadAxisNumber(minorText);
-    const double majorValue = ReadAxisNumber(majorText);
+    const bool minorSwitch = ReadAxisNumber(options.Minor, angleSystem) != 0;
+    const double minorValue = ReadAxisNumber(minorText, angleSystem);
+    const double majorValue = ReadAxisNumber(majorText, angleSystem);
 
     if (usableStep(minorValue) && minorSwitch) {
         // Every ratio-th minor position (0 among them) carries a major line.

@@ -312,8 +312,10 @@ void RyFunction5::GenerateSlopeField()
     CreateNewPointsList();
     const RyAxis5& xAxis = *plane->xAxis;
     const RyAxis5& yAxis = *plane->yAxis;
-    const double x0 = ReadAxisNumber(xAxis.minText), x1 = ReadAxisNumber(xAxis.maxText);
-    const double y0 = ReadAxisNumber(yAxis.minText), y1 = ReadAxisNumber(yAxis.maxText);
+    const double x0 = ReadAxisNumber(xAxis.minText, xAxis.angleSystem);
+    const double x1 = ReadAxisNumber(xAxis.maxText, xAxis.angleSystem);
+    const double y0 = ReadAxisNumber(yAxis.minText, yAxis.angleSystem);
+    const double y1 = ReadAxisNumber(yAxis.maxText, yAxis.angleSystem);
     const double dx = xAxis.minorStep / options.slopeRatio;
     const double dy = yAxis.minorStep / options.slopeRatio;
     SetActiveExec(0, false);

@@ -339,8 +339,8 @@ void RyFunction5::fillSurfacePolygons(RyDisplayList* list)
     const RyOptionSpace3D& spaceOptions = *space->options;
     const QColor colour = options.Pen.color();
     const QColor edge = ColorShade(colour, 0.2);
-    const double zMax = spaceOptions.zAxisOptions.GetMax();
-    const double zMin = spaceOptions.zAxisOptions.GetMin();
+    const double zMax = spaceOptions.zAxisOptions.GetMax(space->angleSystem());
+    const double zMin = spaceOptions.zAxisOptions.GetMin(space->angleSystem());
     const int rows = list->rowCount;
     const int length = list->rowLength;
     const QVector<RyPoint3D>& grid = list->points3D;
@@ -478,8 +478,8 @@ void RyFunction5::_extrudeExplicit(bool inverse)
         return;
     }
     const RyOptionSpace3D& spaceOptions = *space->options;
-    const double zMin = spaceOptions.zAxisOptions.GetMin();
-    const double zMax = spaceOptions.zAxisOptions.GetMax();
+    const double zMin = spaceOptions.zAxisOptions.GetMin(space->angleSystem());
+    const double zMax = spaceOptions.zAxisOptions.GetMax(space->angleSystem());
     const int n = surfaceGridSteps(spaceOptions.surfaceResolution);
     const double zStep = (zMax - zMin) / n;
     const QVector<RyDisplayEntry>& entries = currentPoints->entries;

@@ -25,7 +25,7 @@ constexpr int FirstRyPenVersion = 5;
 // value.
 struct RangeText {
     QString RyOptionAxis5::*text;
-    bool (*readable)(const QString&);
+    bool (*readable)(const QString&, std::optional<RyAngleSystem>);
     const char* factory;
 };
 const char FactoryMin[] = "-10";
@@ -408,27 +408,28 @@ void RyOptionAxis5::SetLabels(QStringList& labels, QList<double>& values)
     CategoryValues = values;
 }
 
-double RyOptionAxis5::GetMax() const
+double RyOptionAxis5::GetMax(RyAngleSystem angles) const
 {
     if (CategoryLabels.size() >= 2)
         return CategoryLabels.size();
     if (CategoryLabels.size() == 1 && !CategoryLabels.first().isEmpty())
         return 1;
-    return ReadAxisNumber(Max);
+    return ReadAxisNumber(Max, angles);
 }
 
-double RyOptionAxis5::GetMin() const
+double RyOptionAxis5::GetMin(RyAngleSystem angles) const
 {
-    return CategoryLabels.isEmpty() ? ReadAxisNumber(Min) : 0;
+    return CategoryLabels.isEmpty() ? ReadAxisNumber(Min, angles) : 0;
 }
 
 void RyOptionAxis5::KeepReadableRange()
 {
+    // The record does not know its page's angle unit.
     for (const RangeText& field : RangeTexts) {
-        if (!field.readable(this->*field.text))
+        if (!field.readable(this->*field.text, std::nullopt))
             this->*field.text = QString::fromLatin1(field.factory);
     }
-    if (!IsOrderedAxisRange(Min, Max)) {
+    if (!IsOrderedAxisRange(Min, Max, std::nullopt)) {
         Min = QString::fromLatin1(FactoryMin);
         Max = QString::fromLatin1(FactoryMax);
     }
@@ -514,36 +515,48 @@ QDebug operator<<(QDebug debug, const RyOptionAxis5& o)
     return debug;
 }
 
-double ReadAxisNumber(const QString& text)
+double ReadAxisNumber(const QString& text, RyAngleSystem angles)
 {
-    return TypedNumberValue(text, nullptr);
+    return TypedNumberValue(text, nullptr, angles);
 }
 
 namespace
 {
 
 // A limit as the axis reads it: without its degree marks.
-double readAxisLimit(QString text)
+double readAxisLimit(QString text, RyAngleSystem angles)
 {
     text.remove(QLatin1Char('`'));
-    return ReadAxisNumber(text);
+    return ReadAxisNumber(text, angles);
+}
+
+// Whether `holds` holds in the page's unit, or without one in some unit.
+template <typename Judgement> bool onThePage(std::optional<RyAngleSystem> angles, Judgement holds)
+{
+    if (angles)
+        return holds(*angles);
+    return holds(AS_RADIANS) || holds(AS_DEGREES) || holds(AS_GRADS);
 }
 
 } // namespace
 
-bool IsReadableAxisLimit(const QString& text)
+bool IsReadableAxisLimit(const QString& text, std::optional<RyAngleSystem> angles)
 {
-    return readAxisLimit(text) != UndefinedNumber;
+    return onThePage(
+        angles, [&text](RyAngleSystem unit) { return readAxisLimit(text, unit) != UndefinedNumber; });
 }
 
-bool IsOrderedAxisRange(const QString& minText, const QString& maxText)
+bool IsOrderedAxisRange(const QString& minText, const QString& maxText, std::optional<RyAngleSystem> angles)
 {
-    const double min = readAxisLimit(minText);
-    const double max = readAxisLimit(maxText);
-    return min != UndefinedNumber && max != UndefinedNumber && min < max;
+    return onThePage(angles, [&](RyAngleSystem unit) {
+        const double min = readAxisLimit(minText, unit);
+        const double max = readAxisLimit(maxText, unit);
+        return min != UndefinedNumber && max != UndefinedNumber && min < max;
+    });
 }
 
-bool IsReadableAxisStep(const QString& text)
+bool IsReadableAxisStep(const QString& text, std::optional<RyAngleSystem> angles)
 {
-    return ReadAxisNumber(text) != UndefinedNumber;
+    return onThePage(
+        angles, [&text](RyAngleSystem unit) { return ReadAxisNumber(text, unit) != UndefinedNumber; });
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AngleSystem.h"
 #include "core/RyPen.h"
 
 #include <QColor>
@@ -9,6 +10,8 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // The options of one axis as the user sets them: titles and their fonts, the
 // range and step texts with their automatic flags, ticks, arrowheads, scale
@@ -62,12 +65,12 @@ public:
 
     void SetLabels(QStringList& labels, QList<double>& values);
     // The number of category labels when there are two or more, 1 for one
-    // non-empty label, otherwise Max evaluated ("pi" and "e" as factors, ","
-    // as decimal sign, one "/"); the undefined number for an empty text or
-    // one that is no number (a degree mark included).
-    double GetMax() const;
-    // 0 with any category label, otherwise Min evaluated as GetMax does.
-    double GetMin() const;
+    // non-empty label, otherwise Max as an axis of a page in `angles` reads
+    // it (ReadAxisNumber); the undefined number for an empty text or one
+    // that is no number (a degree mark included).
+    double GetMax(RyAngleSystem angles) const;
+    // 0 with any category label, otherwise Min read as GetMax reads Max.
+    double GetMin(RyAngleSystem angles) const;
 
     // Puts back the factory text of every limit and step that an axis cannot
     // read as a number (IsReadableAxisLimit, IsReadableAxisStep), and the
@@ -193,17 +196,24 @@ QDataStream& operator<<(QDataStream& stream, const RyOptionAxis5& options);
 QDataStream& operator>>(QDataStream& stream, RyOptionAxis5& options);
 QDebug operator<<(QDebug debug, const RyOptionAxis5& options);
 
-// A limit or step text as an axis reads it: TypedNumberValue of the text
-// without constants (a typed number such as "3pi/4" or "1,5", or a constant
-// expression such as "sqrt(2)"), or the undefined number where there is no
-// number ("", "abc", "1/0", "2a").
-double ReadAxisNumber(const QString& text);
+// A limit or step text as an axis of a page in `angles` reads it:
+// TypedNumberValue of the text without constants (a typed number such as
+// "3pi/4" or "1,5", or a constant expression such as "sqrt(2)", whose
+// angles are in the page's unit: "acos(-1)" is 180 in degrees), or the
+// undefined number where there is no number ("", "abc", "1/0", "2a").
+double ReadAxisNumber(const QString& text, RyAngleSystem angles);
+
+// The judgements below take the angle unit of the page whose axis stores
+// the text; without one (a default setting, a record being read) a text is
+// judged as it reads on a page of some unit, so that nothing is refused for
+// a unit that is not known.
+//
 // Whether an axis reads the text as its minimum or maximum: a number once
 // its degree marks ("`") are left out, as the axis leaves them out.
-bool IsReadableAxisLimit(const QString& text);
+bool IsReadableAxisLimit(const QString& text, std::optional<RyAngleSystem> angles);
 // Whether two limit texts make a range: both read and the minimum lies below
 // the maximum.
-bool IsOrderedAxisRange(const QString& minText, const QString& maxText);
+bool IsOrderedAxisRange(const QString& minText, const QString& maxText, std::optional<RyAngleSystem> angles);
 // Whether an axis reads the text as a major or minor step: a number as it
 // stands. "0" is one (it turns the ticks of that step off).
-bool IsReadableAxisStep(const QString& text);
+bool IsReadableAxisStep(const QString& text, std::optional<RyAngleSystem> angles);

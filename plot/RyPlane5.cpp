@@ -45,9 +45,10 @@ RyAxisType wantedKind(const RyOptionAxis5& axisOptions)
     return axisOptions.CategoryLabels.isEmpty() ? AT_NUMERIC : AT_CATEGORY;
 }
 
-double evaluatedStep(const QString& text)
+// The step an axis reads from one of its step texts.
+double evaluatedStep(const RyAxis5& axis, const QString& text)
 {
-    return ReadAxisNumber(text);
+    return ReadAxisNumber(text, axis.angleSystem);
 }
 
 // Whether r lies within 1e-5 of a multiple of step; a step that gives no
@@ -142,18 +143,29 @@ void RyPlane5::_createAxes()
     }
     if (hasCategoryAxis)
         options.ScaleRestriction = 0;
+    _setAxesAngleSystem();
+}
+
+void RyPlane5::_setAxesAngleSystem()
+{
+    for (RyAxis5* axis : { xAxis, yAxis, sAxis }) {
+        if (axis)
+            axis->angleSystem = AngleSystem();
+    }
 }
 
 void RyPlane5::AddxAxis(RyAxisType type)
 {
     if (type == AT_NUMERIC || type == AT_CATEGORY)
         replaceAxis(xAxis, xAxisType, type, false);
+    _setAxesAngleSystem();
 }
 
 void RyPlane5::AddyAxis(RyAxisType type)
 {
     if (type == AT_NUMERIC || type == AT_CATEGORY)
         replaceAxis(yAxis, yAxisType, type, false);
+    _setAxesAngleSystem();
 }
 
 void RyPlane5::AddSupplementaryAxis(RyAxisType type)
@@ -161,6 +173,7 @@ void RyPlane5::AddSupplementaryAxis(RyAxisType type)
     RyAxisType ignored = AT_NONE;
     if (type == AT_NUMERIC || type == AT_CATEGORY)
         replaceAxis(sAxis, ignored, type, true);
+    _setAxesAngleSystem();
 }
 
 // ---------------------------------------------------------------------------
@@ -224,10 +237,10 @@ bool RyPlane5::_layOut(QRect r, QPainter* painter, RyPlaneMouseRects& rects)
     rectWidthVector = RyVector(width, 0);
     rectHeightVector = RyVector(0, -height);
 
-    const double xMax = xo.GetMax();
-    const double xMin = xo.GetMin();
-    double yMax = yo.GetMax();
-    const double yMin = yo.GetMin();
+    const double xMax = xo.GetMax(AngleSystem());
+    const double xMin = xo.GetMin(AngleSystem());
+    double yMax = yo.GetMax(AngleSystem());
+    const double yMin = yo.GetMin(AngleSystem());
     if (yMax == yMin)
         yMax += 1;
 
@@ -244,8 +257,8 @@ bool RyPlane5::_layOut(QRect r, QPainter* painter, RyPlaneMouseRects& rects)
     double sLow = 0;
     double sHigh = 0;
     if (supplementary) {
-        sLow = bottom - (so.GetMin() >= 0 ? xHeight : gap);
-        sHigh = so.GetMax() > 0 ? top + gap : double(top) + heightOfyOptions();
+        sLow = bottom - (so.GetMin(AngleSystem()) >= 0 ? xHeight : gap);
+        sHigh = so.GetMax(AngleSystem()) > 0 ? top + gap : double(top) + heightOfyOptions();
     }
 
     // First y layout: where its zero lies, the x axis goes.
@@ -389,13 +402,14 @@ bool RyPlane5::Initialise(RyPoint p, RyVector xVector, RyVector yVector, const R
     const int gap = options.StandardGap;
     const int xHeight = xAxis->Height(painter, xo, 0);
     const int yWidth = yAxis->Width(painter, yo, 0);
-    RyPoint yLow = p + yUnit * (yo.GetMin() >= 0 ? xHeight : gap);
-    RyPoint yHigh = p + yVector - yUnit * (yo.GetMax() <= 0 ? xHeight : gap);
+    RyPoint yLow = p + yUnit * (yo.GetMin(AngleSystem()) >= 0 ? xHeight : gap);
+    RyPoint yHigh = p + yVector - yUnit * (yo.GetMax(AngleSystem()) <= 0 ? xHeight : gap);
     yAxis->Initialise(yLow, yHigh, painter, yo, rects);
 
     const RyVector d = yAxis->S(0) - p;
-    const double startRoom = gap + (xo.GetMin() >= 0 ? yWidth : 0);
-    const double endRoom = gap + (xo.GetMax() >= 0 ? std::max(xo.BreakHeight, xo.AxisPipSize) : 0);
+    const double startRoom = gap + (xo.GetMin(AngleSystem()) >= 0 ? yWidth : 0);
+    const double endRoom
+        = gap + (xo.GetMax(AngleSystem()) >= 0 ? std::max(xo.BreakHeight, xo.AxisPipSize) : 0);
     xThickness
         = xAxis->Initialise(p + d + xUnit * startRoom, p + d + xVector - xUnit * endRoom, painter, xo, rects);
 
@@ -674,8 +688,8 @@ void RyPlane5::_drawPolarGrid(QPainter* painter, bool dots)
     const RyAxis5& x = *xAxis;
     const RyAxis5& y = *yAxis;
     const RyOptionPlaneGrid1& grid = options.gridOptions;
-    const double minor = evaluatedStep(x.minorText);
-    const double major = evaluatedStep(x.majorText);
+    const double minor = evaluatedStep(x, x.minorText);
+    const double major = evaluatedStep(x, x.majorText);
     // The largest circle about the origin inside the grid range.
     const double reach = std::min({ -x.gridMin, x.gridMax, -y.gridMin, y.gridMax });
     const bool minorShown = RyC(options.xAxisOptions.Minor, true) != 0;
@@ -755,10 +769,10 @@ void RyPlane5::_drawRectangularDots(QPainter* painter)
     const RyAxis5& x = *xAxis;
     const RyAxis5& y = *yAxis;
     const RyOptionPlaneGrid1& grid = options.gridOptions;
-    const double xMinor = evaluatedStep(x.minorText);
-    const double yMinor = evaluatedStep(y.minorText);
-    const double xMajor = evaluatedStep(x.majorText);
-    const double yMajor = evaluatedStep(y.majorText);
+    const double xMinor = evaluatedStep(x, x.minorText);
+    const double yMinor = evaluatedStep(y, y.minorText);
+    const double xMajor = evaluatedStep(x, x.majorText);
+    const double yMajor = evaluatedStep(y, y.majorText);
 
     // Calls draw(j, k) for every crossing (j x xStep, k x yStep) from the
     // given low ends up to the grid's high ends; nothing when there would be

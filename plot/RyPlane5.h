@@ -177,11 +177,7 @@ public:
 
     // The option AngleSystem when it is 0, 1 or 2; any other stored value
     // reads as degrees. Inline: every evaluation of a function asks it.
-    RyAngleSystem AngleSystem() const
-    {
-        const int code = options.AngleSystem;
-        return code == AS_RADIANS || code == AS_GRADS ? RyAngleSystem(code) : AS_DEGREES;
-    }
+    RyAngleSystem AngleSystem() const { return angleSystemOfCode(options.AngleSystem); }
 
     // The low end of the x range over which curves are drawn (the x axis'
     // drawMin()); the undefined number while the plane has no x axis.
@@ -230,6 +226,8 @@ private:
     // Creates the x, y and supplementary axes of the kinds the options ask
     // for; a category axis turns the scale restriction off.
     void _createAxes();
+    // Gives every axis the plane's angle unit, in which it reads its texts.
+    void _setAxesAngleSystem();
     // The rectangle layout steps after the options are in place.
     bool _layOut(QRect r, QPainter* painter, RyPlaneMouseRects& rects);
     // Moves a laid-out axis across itself by d pixels in one screen
@@ -244,4 +242,10 @@ private:
 inline RyAngleFactor AngleFactorOf(const RyPlane5* plane)
 {
     return plane ? RyAngleFactor::of(plane->AngleSystem()) : RyAngleFactor();
+}
+
+// The angle unit of a plane; radians without a plane, as AngleFactorOf.
+inline RyAngleSystem AngleSystemOf(const RyPlane5* plane)
+{
+    return plane ? plane->AngleSystem() : AS_RADIANS;
 }

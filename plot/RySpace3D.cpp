@@ -64,27 +64,27 @@ RyAxisType kindFor(const RyOptionAxis5& record)
 }
 
 // The low or high end of an axis record's range as the axis itself reads
-// it: a degree mark after the number only chooses the degree steps. An end
-// without a value lies at 0, so that the box, the fit and the projection stay
-// finite.
-double rangeEnd(const RyOptionAxis5& record, bool upper)
+// it on a page in `angles`: a degree mark after the number only chooses the
+// degree steps. An end without a value lies at 0, so that the box, the fit
+// and the projection stay finite.
+double rangeEnd(const RyOptionAxis5& record, bool upper, RyAngleSystem angles)
 {
     if (!record.CategoryLabels.isEmpty())
-        return upper ? record.GetMax() : record.GetMin();
+        return upper ? record.GetMax(angles) : record.GetMin(angles);
     QString text = upper ? record.Max : record.Min;
     text.remove(QLatin1Char('`'));
-    const double v = RyC(text, true);
+    const double v = ReadAxisNumber(text, angles);
     return std::isfinite(v) && v != UndefinedNumber ? v : 0;
 }
 
-double low(const RyOptionAxis5& record)
+double low(const RyOptionAxis5& record, RyAngleSystem angles)
 {
-    return rangeEnd(record, false);
+    return rangeEnd(record, false, angles);
 }
 
-double high(const RyOptionAxis5& record)
+double high(const RyOptionAxis5& record, RyAngleSystem angles)
 {
-    return rangeEnd(record, true);
+    return rangeEnd(record, true, angles);
 }
 
 // Half the diagonal of a box of the three side lengths.
@@ -133,6 +133,7 @@ RySpace3D& RySpace3D::operator=(const RySpace3D& other)
     if (this == &other)
         return *this;
     options = other.options;
+    m_angleSystem = other.m_angleSystem;
     // Axes of the other's kinds first, so that a kind recorded here always
     // matches the object that stands for it.
     AddxAxis(other.xAxisType);
@@ -155,16 +156,33 @@ RySpace3D& RySpace3D::operator=(const RySpace3D& other)
 void RySpace3D::AddxAxis(RyAxisType k)
 {
     replaceAxis(xAxis, xAxisType, k);
+    _setAxesAngleSystem();
 }
 
 void RySpace3D::AddyAxis(RyAxisType k)
 {
     replaceAxis(yAxis, yAxisType, k);
+    _setAxesAngleSystem();
 }
 
 void RySpace3D::AddzAxis(RyAxisType k)
 {
     replaceAxis(zAxis, zAxisType, k);
+    _setAxesAngleSystem();
+}
+
+void RySpace3D::setAngleSystem(RyAngleSystem angles)
+{
+    m_angleSystem = angles;
+    _setAxesAngleSystem();
+}
+
+void RySpace3D::_setAxesAngleSystem()
+{
+    for (RyAxis5* axis : { xAxis, yAxis, zAxis }) {
+        if (axis)
+            axis->angleSystem = m_angleSystem;
+    }
 }
 
 void RySpace3D::_matchAxisKinds()
@@ -212,11 +230,11 @@ bool RySpace3D::SetRect(QRect r, QPainter* painter, RyPlaneMouseRects& rects)
         options->ScaleRestriction = 0;
 
     // An empty y or z range is laid out over one unit.
-    double yMax = high(options->yAxisOptions);
-    if (yMax == low(options->yAxisOptions))
+    double yMax = high(options->yAxisOptions, m_angleSystem);
+    if (yMax == low(options->yAxisOptions, m_angleSystem))
         yMax += 1;
-    double zMax = high(options->zAxisOptions);
-    if (zMax == low(options->zAxisOptions))
+    double zMax = high(options->zAxisOptions, m_angleSystem);
+    if (zMax == low(options->zAxisOptions, m_angleSystem))
         zMax += 1;
 
     pageRect = r;
@@ -264,11 +282,12 @@ void RySpace3D::_layOutAxes(QPainter* painter, RyPlaneMouseRects& rects, double 
     const RyOptionAxis5& y = options->yAxisOptions;
     const RyOptionAxis5& z = options->zAxisOptions;
     if (xAxis)
-        xAxis->Initialise(screen(low(x), 0, 0), screen(high(x), 0, 0), painter, x, rects);
+        xAxis->Initialise(
+            screen(low(x, m_angleSystem), 0, 0), screen(high(x, m_angleSystem), 0, 0), painter, x, rects);
     if (yAxis)
-        yAxis->Initialise(screen(0, low(y), 0), screen(0, yMax, 0), painter, y, rects);
+        yAxis->Initialise(screen(0, low(y, m_angleSystem), 0), screen(0, yMax, 0), painter, y, rects);
     if (zAxis)
-        zAxis->Initialise(screen(0, 0, low(z)), screen(0, 0, zMax), painter, z, rects);
+        zAxis->Initialise(screen(0, 0, low(z, m_angleSystem)), screen(0, 0, zMax), painter, z, rects);
 }
 
 void RySpace3D::_fit(const QRect& r)
@@ -319,12 +338,12 @@ QRectF RySpace3D::_getCurrentAxesBoundingRect()
     const RyOptionAxis5& x = options->xAxisOptions;
     const RyOptionAxis5& y = options->yAxisOptions;
     const RyOptionAxis5& z = options->zAxisOptions;
-    StartBoundingRect(r, RyPoint3D(k * high(x), 0, 0));
-    AddPointToBoundingRect(r, RyPoint3D(k * low(x), 0, 0));
-    AddPointToBoundingRect(r, RyPoint3D(0, k * high(y), 0));
-    AddPointToBoundingRect(r, RyPoint3D(0, k * low(y), 0));
-    AddPointToBoundingRect(r, RyPoint3D(0, 0, k * high(z)));
-    AddPointToBoundingRect(r, RyPoint3D(0, 0, k * low(z)));
+    StartBoundingRect(r, RyPoint3D(k * high(x, m_angleSystem), 0, 0));
+    AddPointToBoundingRect(r, RyPoint3D(k * low(x, m_angleSystem), 0, 0));
+    AddPointToBoundingRect(r, RyPoint3D(0, k * high(y, m_angleSystem), 0));
+    AddPointToBoundingRect(r, RyPoint3D(0, k * low(y, m_angleSystem), 0));
+    AddPointToBoundingRect(r, RyPoint3D(0, 0, k * high(z, m_angleSystem)));
+    AddPointToBoundingRect(r, RyPoint3D(0, 0, k * low(z, m_angleSystem)));
     return r;
 }
 
@@ -410,7 +429,9 @@ double RySpace3D::diameter() const
     if (!options)
         return 0;
     const double k = RyOptionSpace3D::extentFactor;
-    const auto span = [k](const RyOptionAxis5& a) { return k * high(a) - k * low(a); };
+    const auto span = [k, this](const RyOptionAxis5& a) {
+        return k * high(a, m_angleSystem) - k * low(a, m_angleSystem);
+    };
     return halfDiagonal(
         span(options->xAxisOptions), span(options->yAxisOptions), span(options->zAxisOptions));
 }
@@ -424,8 +445,8 @@ double RySpace3D::_fittedDiameter() const
     // are drawn equally long), and as far on each side of the origin, which
     // the fit puts in the middle, as the farther end of the range.
     const double k = RyOptionSpace3D::extentFactor;
-    const auto span = [k](const RyOptionAxis5& a, double factor) {
-        return 2 * k * std::max(std::abs(low(a)), std::abs(high(a))) * factor;
+    const auto span = [k, this](const RyOptionAxis5& a, double factor) {
+        return 2 * k * std::max(std::abs(low(a, m_angleSystem)), std::abs(high(a, m_angleSystem))) * factor;
     };
     return halfDiagonal(span(options->xAxisOptions, xScale), span(options->yAxisOptions, yScale),
         span(options->zAxisOptions, zScale));
@@ -446,8 +467,9 @@ QColor RySpace3D::color(const RyPoint3D& w) const
     const RyOptionAxis5& x = options->xAxisOptions;
     const RyOptionAxis5& y = options->yAxisOptions;
     const RyOptionAxis5& z = options->zAxisOptions;
-    return QColor(
-        channel(w.x, low(x), high(x)), channel(w.y, low(y), high(y)), channel(w.z, low(z), high(z)), 255);
+    return QColor(channel(w.x, low(x, m_angleSystem), high(x, m_angleSystem)),
+        channel(w.y, low(y, m_angleSystem), high(y, m_angleSystem)),
+        channel(w.z, low(z, m_angleSystem), high(z, m_angleSystem)), 255);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/AngleSystem.h"
 #include "core/RyPoint3D.h"
 #include "plot/Ry3DElement.h"
 #include "plot/RyAxisType.h"
@@ -183,7 +184,13 @@ public:
     // The rectangle last given to SetRect.
     QRect pageRect;
 
+    // The angle unit of the page, in which the axes read the angles of an
+    // expression typed as a limit or step; radians until the page sets it.
+    RyAngleSystem angleSystem() const { return m_angleSystem; }
+    void setAngleSystem(RyAngleSystem angles);
+
 private:
+    RyAngleSystem m_angleSystem = AS_RADIANS;
     // The batches whose elements are listed in ownedElements.
     QVector<std::shared_ptr<const Ry3DElementBatch>> m_heldBatches;
 
@@ -191,6 +198,8 @@ private:
     void _deleteOwnedElements();
     // Makes each axis of the kind its record asks for and sets hasLabelAxis.
     void _matchAxisKinds();
+    // Gives every axis the page's angle unit.
+    void _setAxesAngleSystem();
     // The equalising factors from the axes' drawn spans.
     void _setEqualisingFactors();
     // The box of the option ranges times extentFactor, projected.

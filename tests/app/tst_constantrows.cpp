@@ -4,6 +4,7 @@
 #include "app/RyConstantWidget.h"
 #include "app/RyStopwatch.h"
 #include "app/RyVolumeRevolutionWidget.h"
+#include "canvas/RyGraphWidget.h"
 #include "core/LoadingGeneration.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
@@ -35,6 +36,9 @@ private slots:
     void typedValueIgnoredWhileAnotherAnimates();
     void typedNumbers_data();
     void typedNumbers();
+    void loadedValueIsNotMarked();
+    void expressionTypedKeyByKey_data();
+    void expressionTypedKeyByKey();
     void animateAgainStopsAndRestoresSavedValue();
     void familyStopsAnotherAnimation();
     void tickReachesEveryRowButOnlyItsOwnReacts();
@@ -187,25 +191,36 @@ void TestConstantRows::typedValueIgnoredWhileAnotherAnimates()
 void TestConstantRows::typedNumbers_data()
 {
     QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("angles"); // the page's unit, -1 for no page
     QTest::addColumn<QString>("stored"); // empty: refused
-    QTest::newRow("fraction") << "1/2"
-                              << "1/2";
-    QTest::newRow("pi/4") << "pi/4"
-                          << "pi/4";
-    QTest::newRow("root") << "sqrt(2)" << ryLocalised("1.41421356");
-    QTest::newRow("radical sign") << "\u221A3" << ryLocalised("1.73205081");
-    QTest::newRow("a variable") << "2x" << QString();
-    QTest::newRow("a sum left open") << "1+" << QString();
+    QTest::newRow("fraction") << "1/2" << -1 << "1/2";
+    QTest::newRow("pi/4") << "pi/4" << -1 << "pi/4";
+    QTest::newRow("root") << "sqrt(2)" << -1 << ryLocalised("1.41421356");
+    QTest::newRow("radical sign") << "\u221A3" << -1 << ryLocalised("1.73205081");
+    QTest::newRow("a variable") << "2x" << -1 << QString();
+    QTest::newRow("a sum left open") << "1+" << -1 << QString();
+    QTest::newRow("asin(0.5) on a page in degrees") << "asin(0.5)" << int(AS_DEGREES) << "30";
+    QTest::newRow("asin(0.5) on a page in radians")
+        << "asin(0.5)" << int(AS_RADIANS) << ryLocalised("0.52359878");
+    QTest::newRow("tan(90) on a page in degrees") << "tan(90)" << int(AS_DEGREES) << QString();
+    QTest::newRow("pi/4 on a page in degrees") << "pi/4" << int(AS_DEGREES) << "pi/4";
 }
 
 void TestConstantRows::typedNumbers()
 {
     QFETCH(QString, typed);
+    QFETCH(int, angles);
     QFETCH(QString, stored);
     m_set->constant(0)->setValue(3);
     m_set->constant(0)->setDeltaText(QStringLiteral("1"));
+    RyGraphWidget page(m_set, false, false, 1.0);
+    RyOptionGraph4 options = page.graphOptions();
+    options.planeOptions.AngleSystem = angles;
+    page.Initialize(&options);
     RyConstantWidget row(0);
     row.setConstantSet(m_set);
+    if (angles >= 0)
+        row.setPage(&page);
     row.loadWidget();
     row.ui.value->setText(typed);
     row.ui.delta->setText(typed);
@@ -213,6 +228,69 @@ void TestConstantRows::typedNumbers()
     QCOMPARE(row.ui.delta->toolTip().isEmpty(), !stored.isEmpty());
     QCOMPARE(m_set->constant(0)->valueText(), stored.isEmpty() ? QStringLiteral("3") : stored);
     QCOMPARE(m_set->constant(0)->deltaText(), stored.isEmpty() ? QStringLiteral("1") : stored);
+}
+
+// A row shows the constant it is given unmarked, also after a refused text:
+// loading puts the constant's own value back in the fields.
+void TestConstantRows::loadedValueIsNotMarked()
+{
+    m_set->constant(0)->setValue(3);
+    m_set->constant(0)->setDeltaText(QStringLiteral("1"));
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    QCOMPARE(row.ui.value->text(), QStringLiteral("3"));
+    QVERIFY2(row.ui.value->toolTip().isEmpty(), qPrintable(row.ui.value->toolTip()));
+    QVERIFY2(row.ui.delta->toolTip().isEmpty(), qPrintable(row.ui.delta->toolTip()));
+    QVERIFY(row.ui.value->styleSheet().isEmpty());
+    row.ui.value->setText(QStringLiteral("xyz"));
+    QVERIFY(!row.ui.value->toolTip().isEmpty());
+    m_set->constant(0)->setValue(4);
+    row.loadWidget();
+    QCOMPARE(row.ui.value->text(), QStringLiteral("4"));
+    QVERIFY(row.ui.value->toolTip().isEmpty());
+    QVERIFY(row.ui.value->styleSheet().isEmpty());
+}
+
+// A teacher types an expression key by key while the page repaints after
+// each key, as it does, and every repaint loads the rows: what is typed
+// stays in the field, and the constant takes the value of the whole text.
+void TestConstantRows::expressionTypedKeyByKey_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("asin(0.5) in degrees") << "asin(0.5)"
+                                          << "30";
+    QTest::newRow("sqrt(2)") << "sqrt(2)" << ryLocalised("1.41421356");
+    QTest::newRow("a plain number") << ryLocalised("2.5") << ryLocalised("2.5");
+}
+
+void TestConstantRows::expressionTypedKeyByKey()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    m_set->constant(0)->setValue(3);
+    m_set->constant(0)->setDeltaText(QStringLiteral("1"));
+    RyGraphWidget page(m_set, false, false, 1.0);
+    RyOptionGraph4 options = page.graphOptions();
+    options.planeOptions.AngleSystem = AS_DEGREES;
+    page.Initialize(&options);
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.setPage(&page);
+    row.loadWidget();
+    row.ui.value->selectAll();
+    for (const QChar key : typed) {
+        QTest::keyClicks(row.ui.value, QString(key));
+        row.loadWidget();
+    }
+    QCOMPARE(row.ui.value->text(), typed);
+    QVERIFY(row.ui.value->toolTip().isEmpty());
+    QCOMPARE(m_set->constant(0)->valueText(), stored);
+    // Loaded after a change from elsewhere, the field shows the new value.
+    m_set->constant(0)->setValue(4);
+    row.loadWidget();
+    QCOMPARE(row.ui.value->text(), QStringLiteral("4"));
 }
 
 void TestConstantRows::animateAgainStopsAndRestoresSavedValue()

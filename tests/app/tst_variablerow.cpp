@@ -175,6 +175,10 @@ void TestVariableRow::typedExpressionsAndRefusals()
     QCOMPARE(m_x->valueText(), ryLocalised("1.25"));
     QVERIFY(!m_row->ui.value->toolTip().isEmpty());
     QCOMPARE(m_row->ui.valueSlider->value(), 45);
+    // Shown again, the variable's own value is not marked.
+    m_row->loadWidget();
+    QCOMPARE(m_row->ui.value->text(), ryLocalised("1.25"));
+    QVERIFY2(m_row->ui.value->toolTip().isEmpty(), qPrintable(m_row->ui.value->toolTip()));
 }
 
 void TestVariableRow::sliderWritesGridValue()

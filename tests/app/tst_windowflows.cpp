@@ -22,7 +22,6 @@
 #include "dialogs/RyAScalesPage.h"
 #include "dialogs/RyGQuickEntryPage.h"
 #include "dialogs/RyGraphProperties5.h"
-#include "dialogs/RyTableProperties.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyDerivativeList.h"
 #include "overlays/RyGraphRuler.h"
@@ -40,6 +39,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -148,6 +148,7 @@ private slots:
     void tableStepsByAnExpression();
     void integralToARoot();
     void tangentAtARoot();
+    void tangentAtAnAngleInDegrees();
 
 private:
     // The started window, shown and painted.
@@ -2787,21 +2788,33 @@ void TestWindowFlows::tableStepsByAnExpression()
     paintAll();
     QCOMPARE(page->tablesOfValues().count(), 1);
     const auto* table = static_cast<const RyTableOfValues*>(page->tablesOfValues().at(0));
-    // The table's properties dialog on the window's page, as its menu opens
-    // it for the current table.
-    page->currentTableOfValues = 0;
-    {
-        RyTableProperties dialog(page);
-        auto* automatic = dialog.findChild<QCheckBox*>(QStringLiteral("Automatic"));
-        if (automatic->isChecked())
-            automatic->click();
-        retype(&dialog, "startFrom", QStringLiteral("0"));
-        retype(&dialog, "increment", QStringLiteral("ln(2)/0.3"));
-        retype(&dialog, "count", QStringLiteral("4"));
-        dialog.grab().save(ryTestOutputPath(QStringLiteral("windowflows-table-increment-dialog.png")));
-        standardButton(&dialog, QDialogButtonBox::Ok)->click();
-    }
-    page->SetAllChange(true);
+    // A right click on the table away from the curve, as a teacher opens
+    // its properties: the table's menu. (Where the curve is drawn across the
+    // table, its tip names the curve, and the curve's menu comes up.)
+    const QRect drawn = table->GetBoundingRect();
+    const QPointF onTable
+        = page->plane().L(QPointF(drawn.left() + drawn.width() / 8.0, drawn.center().y())).toQPointF();
+    // The menu offers the table's properties, its copy and its layout.
+    rightClickOnPage(onTable);
+    QCOMPARE(m_menus,
+        QStringList({ QStringLiteral("Edit Table Properties..."), QStringLiteral("Copy Data to Clipboard"),
+            QStringLiteral("Change Orientation") }));
+    QCOMPARE(page->currentTableOfValues, 0);
+    m_menus.clear();
+    const bool answered = editOverlayProperties(
+        onTable,
+        [](QDialog* dialog) {
+            auto* automatic = dialog->findChild<QCheckBox*>(QStringLiteral("Automatic"));
+            if (automatic->isChecked())
+                automatic->click();
+            retype(dialog, "startFrom", QStringLiteral("0"));
+            retype(dialog, "increment", QStringLiteral("ln(2)/0.3"));
+            retype(dialog, "count", QStringLiteral("4"));
+            dialog->grab().save(ryTestOutputPath(QStringLiteral("windowflows-table-increment-dialog.png")));
+            standardButton(dialog, QDialogButtonBox::Ok)->click();
+        },
+        QStringLiteral("Edit Table Properties..."));
+    QVERIFY2(answered, qPrintable(m_menus.join(", ")));
     m_expectModified = true;
     QCOMPARE(table->increment, QStringLiteral("ln(2)/0.3"));
     for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
@@ -2892,6 +2905,65 @@ void TestWindowFlows::tangentAtARoot()
         paintAll();
         QCOMPARE(tangent->touchingPoint.x, std::sqrt(2.0));
         QCOMPARE(tangent->tangentLineText, ryLocalised("y = 2.828427x -2"));
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// On a page in degrees (a new page's unit) a teacher types the tangent's
+// position of y = sin(x) as asin(0.5): the point is at 30, as the entry
+// y = asin(0.5) on that page would give, not at the radian value 0.5236.
+void TestWindowFlows::tangentAtAnAngleInDegrees()
+{
+    start();
+    typeEntries({ QStringLiteral("y=sin(x)") });
+    // The trigonometric axes of the quick entry: 0 to 360 degrees.
+    const bool trigAxes = editInPropertiesDialog([](QDialog* dialog) {
+        auto* quickEntry = dialog->findChild<RyGQuickEntryPage*>();
+        auto* trig
+            = quickEntry ? quickEntry->findChild<QPushButton*>(QStringLiteral("trigAxesButton")) : nullptr;
+        if (!trig || !trig->isVisible())
+            return;
+        trig->click();
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY(trigAxes);
+    m_expectModified = true;
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    QCOMPARE(page->plane().AngleSystem(), AS_DEGREES);
+    QCOMPARE(page->plane().xAxis->max > 359, true);
+    m_window->tangentModeAction()->trigger();
+    dragOnPage(QPointF(90, 1), QPointF(90, 1));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->tangents().count(), 1);
+    const auto* tangent = dynamic_cast<const RyTangentLine*>(page->tangents().at(0));
+    QVERIFY(tangent);
+    // On the tangent, away from the curve.
+    const double slope = tangent->slope;
+    const QPointF onLine(130, tangent->touchingPoint.y + slope * (130 - tangent->touchingPoint.x));
+    const bool answered = editOverlayProperties(onLine, [](QDialog* dialog) {
+        retype(dialog, "at", QStringLiteral("asin(0.5)"));
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY2(answered, qPrintable(m_menus.join(", ")));
+    QCOMPARE(tangent->xText, QStringLiteral("asin(0.5)"));
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-tangent-degrees-%1.png").arg(size.width())));
+        // 30 to the ninth place (the program's units per radian have ten
+        // digits), and so to every place shown.
+        QVERIFY2(std::abs(tangent->touchingPoint.x - 30) < 1e-8,
+            qPrintable(QString::number(tangent->touchingPoint.x, 'g', 17)));
+        QVERIFY(std::abs(tangent->touchingPoint.y - 0.5) < 1e-9);
+        QCOMPARE(tangent->xDisplayText, ryLocalised("30"));
+        // The slope per degree: cos(30°) x pi/180.
+        QCOMPARE(tangent->tangentLineText, ryLocalised("y = 0.015115x+ 0.04655"));
+        QVERIFY2(tangent->derivativeText.endsWith(QStringLiteral("@(x =") + ryLocalised("30")
+                     + QStringLiteral(") = ") + ryLocalised("0.015115")),
+            qPrintable(tangent->derivativeText));
     }
     QCOMPARE(brokenInvariant(), QString());
 }

@@ -634,14 +634,15 @@ void TestGraphTips::rulerTip()
         // Ends on a curve sit at their curve parameters, here their x.
         ruler->startParameter = 0;
         ruler->finishParameter = 2;
-        ruler->setStartString(QStringLiteral("(0") + RyLocaleInfo().argumentSeparator + QStringLiteral("3)"));
+        ruler->setStartString(
+            QStringLiteral("(0") + RyLocaleInfo().argumentSeparator + QStringLiteral("3)"), AS_RADIANS);
         ruler->setFinishString(
-            QStringLiteral("(2") + RyLocaleInfo().argumentSeparator + QStringLiteral("3)"));
+            QStringLiteral("(2") + RyLocaleInfo().argumentSeparator + QStringLiteral("3)"), AS_RADIANS);
     } else {
         ruler->setStartString(
-            QStringLiteral("(-8") + RyLocaleInfo().argumentSeparator + QStringLiteral("-4)"));
+            QStringLiteral("(-8") + RyLocaleInfo().argumentSeparator + QStringLiteral("-4)"), AS_RADIANS);
         ruler->setFinishString(
-            QStringLiteral("(-2") + RyLocaleInfo().argumentSeparator + QStringLiteral("-4)"));
+            QStringLiteral("(-2") + RyLocaleInfo().argumentSeparator + QStringLiteral("-4)"), AS_RADIANS);
     }
     page.AddRuler(ruler);
     paintedPage(page, 400, 400);

@@ -16,6 +16,7 @@
 #include <QVector>
 
 #include <memory>
+#include <type_traits>
 
 // `record` written to a data stream as a document writes it.
 template <class Record> QByteArray documentBytes(const Record& record)
@@ -37,9 +38,15 @@ public:
     {
         m_plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
         m_space.Initialise(PT_SPACE, QStringLiteral("Space"));
-        if (in3D)
-            m_page.reset(new Page3D(bound ? &m_space : nullptr));
-        else
+        if (in3D) {
+            RyOptionSpace3D* space = bound ? &m_space : nullptr;
+            // A page that reads typed limits follows the page's angle unit,
+            // which the plane options hold.
+            if constexpr (std::is_constructible_v<Page3D, RyOptionSpace3D*, const qint32*>)
+                m_page.reset(new Page3D(space, bound ? &m_plane.AngleSystem : nullptr));
+            else
+                m_page.reset(new Page3D(space));
+        } else
             m_page.reset(new Page2D(bound ? &m_plane : nullptr));
     }
 

@@ -741,8 +741,9 @@ void TestOverlayProperties::rulerEndTexts()
 }
 
 // A tangent's position and width, a curve length's ends and a ruler's ends
-// are stored when they read as numbers, expressions among them; any other is
-// refused with a mark and the stored one kept.
+// are stored when they read as numbers on their page, expressions among
+// them, with angles in the page's unit (degrees here); any other is refused
+// with a mark and the stored one kept.
 void TestOverlayProperties::typedNumbers_data()
 {
     QTest::addColumn<QString>("field");
@@ -754,11 +755,15 @@ void TestOverlayProperties::typedNumbers_data()
         QTest::addRow("%s: -ln(3)", field) << field << "-ln(3)" << true;
         QTest::addRow("%s: a variable", field) << field << "sqrt(x)" << false;
         QTest::addRow("%s: empty", field) << field << "" << false;
+        QTest::addRow("%s: sqrt(sin(100)), a value in degrees", field) << field << "sqrt(sin(100))" << true;
+        QTest::addRow("%s: tan(90), none in degrees", field) << field << "tan(90)" << false;
     }
     for (const char* field : { "rulerStart", "rulerFinish" }) {
         QTest::addRow("%s: expressions", field) << field << "(sqrt(2)" + separator + "pi-1)" << true;
         QTest::addRow("%s: a word", field) << field << "(1" + separator + "one)" << false;
         QTest::addRow("%s: one coordinate", field) << field << "(sqrt(2))" << false;
+        QTest::addRow("%s: tan(90), none in degrees", field)
+            << field << "(1" + separator + "tan(90))" << false;
     }
 }
 
@@ -768,6 +773,7 @@ void TestOverlayProperties::typedNumbers()
     QFETCH(QString, typed);
     QFETCH(bool, stored);
     std::unique_ptr<RyGraphWidget> page = tangentPage();
+    QCOMPARE(page->plane().AngleSystem(), AS_DEGREES);
     RyTangentLine* tangent = page->tangents().tangent(0);
     tangent->kind = 1;
     tangent->deltaText = QStringLiteral("0.5");

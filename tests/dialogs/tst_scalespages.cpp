@@ -459,23 +459,30 @@ void TestScalesPages::texts()
 
 // A minimum typed at or above its maximum is refused with it, on either side:
 // both fields are marked while they make no range, and a write-back keeps the
-// stored range of that axis.
+// stored range of that axis. An expression's angles are in the page's unit.
 void TestScalesPages::backwardsRange_data()
 {
     QTest::addColumn<bool>("in3D");
     QTest::addColumn<QString>("min");
     QTest::addColumn<QString>("max");
+    QTest::addColumn<int>("angles");
     QTest::addColumn<bool>("stored");
     for (bool in3D : { false, true }) {
         const char* page = in3D ? "3D" : "2D";
         QTest::addRow("%s: backwards", page) << in3D << "5"
-                                             << "-5" << false;
+                                             << "-5" << int(AS_RADIANS) << false;
         QTest::addRow("%s: empty", page) << in3D << "pi"
-                                         << "pi" << false;
+                                         << "pi" << int(AS_RADIANS) << false;
         QTest::addRow("%s: minimum above the stored maximum", page) << in3D << "12"
-                                                                    << "10" << false;
+                                                                    << "10" << int(AS_RADIANS) << false;
         QTest::addRow("%s: forwards", page) << in3D << "-sqrt(2)"
-                                            << "sqrt(3)" << true;
+                                            << "sqrt(3)" << int(AS_RADIANS) << true;
+        QTest::addRow("%s: asin(1) to 2 in radians", page) << in3D << "asin(1)"
+                                                           << "2" << int(AS_RADIANS) << true;
+        QTest::addRow("%s: asin(1) to 2 in degrees, 90 to 2", page) << in3D << "asin(1)"
+                                                                    << "2" << int(AS_DEGREES) << false;
+        QTest::addRow("%s: -acos(-1) to acos(-1) in degrees", page) << in3D << "-acos(-1)"
+                                                                    << "acos(-1)" << int(AS_DEGREES) << true;
     }
 }
 
@@ -484,8 +491,10 @@ void TestScalesPages::backwardsRange()
     QFETCH(bool, in3D);
     QFETCH(QString, min);
     QFETCH(QString, max);
+    QFETCH(int, angles);
     QFETCH(bool, stored);
     PageFixture fixture(in3D);
+    fixture.plane().AngleSystem = angles;
     for (RyOptionAxis5* axis : fixture.axes()) {
         axis->Min = QStringLiteral("-10");
         axis->Max = QStringLiteral("10");

@@ -11,6 +11,7 @@
 RY_ALSO_DECIMAL_COMMA
 
 Q_DECLARE_METATYPE(TypedNumberReading::Form)
+Q_DECLARE_METATYPE(RyAngleSystem)
 
 class TestTypedNumberReader : public QObject
 {
@@ -23,6 +24,10 @@ private slots:
     void withoutConstants_data();
     void withoutConstants();
     void storedTextKeepsItsReading();
+    void anglesInThePageUnit_data();
+    void anglesInThePageUnit();
+    void readableWithoutAPage_data();
+    void readableWithoutAPage();
 };
 
 namespace
@@ -129,13 +134,13 @@ void TestTypedNumberReader::readings()
     set.constant(1)->setValue(5);
     set.constant(2)->setValue(2);
     set.constant(5)->setValue(1);
-    const TypedNumberReading reading = ReadTypedNumber(text, &set);
+    const TypedNumberReading reading = ReadTypedNumber(text, &set, AS_RADIANS);
     QCOMPARE(reading.form, form);
     QVERIFY2(sameNumber(reading.value, value), qPrintable(QString::number(reading.value, 'g', 17)));
     QCOMPARE(reading.exactText, exactText);
-    QVERIFY(sameNumber(TypedNumberValue(text, &set), value));
+    QVERIFY(sameNumber(TypedNumberValue(text, &set, AS_RADIANS), value));
     const bool readable = form != TypedNumberReading::Refused && value != UndefinedNumber;
-    QCOMPARE(IsReadableTypedNumber(text, true), readable);
+    QCOMPARE(IsReadableTypedNumber(text, true, AS_RADIANS), readable);
 }
 
 // A stored text that names a constant follows its current value, and is
@@ -144,14 +149,16 @@ void TestTypedNumberReader::constantsFollowTheirValues()
 {
     RyConstantSet set;
     set.constant(0)->setValue(4);
-    QCOMPARE(TypedNumberValue(QStringLiteral("sqrt(a)"), &set), 2.0);
-    QCOMPARE(TypedNumberValue(QStringLiteral("a/2"), &set), 2.0);
+    QCOMPARE(TypedNumberValue(QStringLiteral("sqrt(a)"), &set, AS_RADIANS), 2.0);
+    QCOMPARE(TypedNumberValue(QStringLiteral("a/2"), &set, AS_RADIANS), 2.0);
     set.constant(0)->setValue(9);
-    QCOMPARE(TypedNumberValue(QStringLiteral("sqrt(a)"), &set), 3.0);
-    QCOMPARE(TypedNumberValue(QStringLiteral("a/2"), &set), 4.5);
+    QCOMPARE(TypedNumberValue(QStringLiteral("sqrt(a)"), &set, AS_RADIANS), 3.0);
+    QCOMPARE(TypedNumberValue(QStringLiteral("a/2"), &set, AS_RADIANS), 4.5);
+    set.constant(0)->setValue(1);
+    QVERIFY(std::abs(TypedNumberValue(QStringLiteral("asin(a)"), &set, AS_DEGREES) - 90) < 1e-7);
     set.constant(0)->adjustValue(QStringLiteral("abc"));
-    QCOMPARE(TypedNumberValue(QStringLiteral("sqrt(a)"), &set), UndefinedNumber);
-    QCOMPARE(TypedNumberValue(QStringLiteral("a/2"), &set), UndefinedNumber);
+    QCOMPARE(TypedNumberValue(QStringLiteral("sqrt(a)"), &set, AS_RADIANS), UndefinedNumber);
+    QCOMPARE(TypedNumberValue(QStringLiteral("a/2"), &set, AS_RADIANS), UndefinedNumber);
     QVERIFY(IsReadableTypedNumber(QStringLiteral("a/2"), true));
 }
 
@@ -175,9 +182,10 @@ void TestTypedNumberReader::withoutConstants()
     QFETCH(QString, text);
     QFETCH(bool, readable);
     QFETCH(double, value);
+    QCOMPARE(IsReadableTypedNumber(text, false, AS_RADIANS), readable);
     QCOMPARE(IsReadableTypedNumber(text, false), readable);
-    QCOMPARE(TypedNumberValue(text, nullptr), value);
-    QCOMPARE(ReadTypedNumber(text, nullptr).form == TypedNumberReading::Refused, !readable);
+    QCOMPARE(TypedNumberValue(text, nullptr, AS_RADIANS), value);
+    QCOMPARE(ReadTypedNumber(text, nullptr, AS_RADIANS).form == TypedNumberReading::Refused, !readable);
 }
 
 // A text read many times (at every paint) gives the same value each time,
@@ -185,11 +193,100 @@ void TestTypedNumberReader::withoutConstants()
 void TestTypedNumberReader::storedTextKeepsItsReading()
 {
     const QString stored = QStringLiteral("ln(2)/0.3");
-    const double first = TypedNumberValue(stored, nullptr);
+    const double first = TypedNumberValue(stored, nullptr, AS_RADIANS);
     for (int i = 0; i < 3000; ++i)
-        TypedNumberValue(QStringLiteral("sqrt(%1)").arg(i), nullptr);
-    QCOMPARE(TypedNumberValue(stored, nullptr), first);
-    QCOMPARE(TypedNumberValue(QStringLiteral("sqrt(2999)"), nullptr), std::sqrt(2999.0));
+        TypedNumberValue(QStringLiteral("sqrt(%1)").arg(i), nullptr, AS_RADIANS);
+    QCOMPARE(TypedNumberValue(stored, nullptr, AS_RADIANS), first);
+    QCOMPARE(TypedNumberValue(QStringLiteral("sqrt(2999)"), nullptr, AS_RADIANS), std::sqrt(2999.0));
+}
+
+// What a teacher types on a page in radians, degrees or grads: an angle in
+// an expression is in the page's unit, as in the page's entries; a typed
+// number is a number whatever the unit. Each text is read in the three units
+// in turn, so a reading never keeps another unit's value.
+void TestTypedNumberReader::anglesInThePageUnit_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<RyAngleSystem>("angles");
+    QTest::addColumn<double>("value");
+    const double undefined = UndefinedNumber;
+
+    QTest::newRow("radians: asin(0.5)") << "asin(0.5)" << AS_RADIANS << pi / 6;
+    QTest::newRow("radians: acos(0)") << "acos(0)" << AS_RADIANS << pi / 2;
+    QTest::newRow("radians: sin(pi/6)") << "sin(pi/6)" << AS_RADIANS << 0.5;
+    QTest::newRow("radians: tan(90)") << "tan(90)" << AS_RADIANS << std::tan(90.0);
+    QTest::newRow("radians: 2pi") << "2pi" << AS_RADIANS << 2 * pi;
+
+    QTest::newRow("degrees: asin(0.5)") << "asin(0.5)" << AS_DEGREES << 30.0;
+    QTest::newRow("degrees: acos(0)") << "acos(0)" << AS_DEGREES << 90.0;
+    QTest::newRow("degrees: atan(1)") << "atan(1)" << AS_DEGREES << 45.0;
+    QTest::newRow("degrees: acot(-1)") << "acot(-1)" << AS_DEGREES << 135.0;
+    QTest::newRow("degrees: asec(2)") << "asec(2)" << AS_DEGREES << 60.0;
+    QTest::newRow("degrees: sin(30)") << "sin(30)" << AS_DEGREES << 0.5;
+    QTest::newRow("degrees: 2cos(60)") << "2cos(60)" << AS_DEGREES << 1.0;
+    QTest::newRow("degrees: sqrt(sin(100)), none in radians")
+        << "sqrt(sin(100))" << AS_DEGREES << std::sqrt(std::sin(100 * pi / 180));
+    QTest::newRow("degrees: tan(90) has no value") << "tan(90)" << AS_DEGREES << undefined;
+    QTest::newRow("degrees: cot(180) has no value") << "cot(180)" << AS_DEGREES << undefined;
+    QTest::newRow("degrees: asin(2) has no value") << "asin(2)" << AS_DEGREES << undefined;
+    QTest::newRow("degrees: 2pi is a number") << "2pi" << AS_DEGREES << 2 * pi;
+    QTest::newRow("degrees: pi/4 is a number") << "pi/4" << AS_DEGREES << pi / 4;
+    QTest::newRow("degrees: sqrt(3)") << "sqrt(3)" << AS_DEGREES << std::sqrt(3.0);
+    QTest::newRow("degrees: sinh takes no angle") << "sinh(1)" << AS_DEGREES << std::sinh(1.0);
+    QTest::newRow("degrees: 90 is a number") << "90" << AS_DEGREES << 90.0;
+
+    QTest::newRow("grads: asin(1)") << "asin(1)" << AS_GRADS << 100.0;
+    QTest::newRow("grads: atan(1)") << "atan(1)" << AS_GRADS << 50.0;
+    QTest::newRow("grads: sin(100)") << "sin(100)" << AS_GRADS << 1.0;
+    QTest::newRow("grads: cos(200)") << "cos(200)" << AS_GRADS << -1.0;
+    QTest::newRow("grads: tan(100) has no value") << "tan(100)" << AS_GRADS << undefined;
+    QTest::newRow("grads: 3pi/4 is a number") << "3pi/4" << AS_GRADS << 3 * pi / 4;
+}
+
+void TestTypedNumberReader::anglesInThePageUnit()
+{
+    QFETCH(QString, text);
+    QFETCH(RyAngleSystem, angles);
+    QFETCH(double, value);
+    // The program's units per radian have ten digits: a result in degrees
+    // or grads is right to the ninth place.
+    const auto near = [value](double read) {
+        return value == UndefinedNumber ? read == value
+                                        : std::abs(read - value) <= 1e-9 * std::max(1.0, value);
+    };
+    for (const RyAngleSystem other : { AS_RADIANS, AS_DEGREES, AS_GRADS, angles }) {
+        const double read = TypedNumberValue(text, nullptr, other);
+        if (other != angles)
+            continue;
+        QVERIFY2(near(read), qPrintable(QString::number(read, 'g', 17)));
+    }
+    RyConstantSet set;
+    const TypedNumberReading reading = ReadTypedNumber(text, &set, angles);
+    QVERIFY2(near(reading.value), qPrintable(QString::number(reading.value, 'g', 17)));
+    QCOMPARE(IsReadableTypedNumber(text, false, angles), value != UndefinedNumber);
+}
+
+// Where no page is known, a field takes a text that has a value in some
+// angle unit and refuses one that has none in any.
+void TestTypedNumberReader::readableWithoutAPage_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("tan(90): a value in radians") << "tan(90)" << true;
+    QTest::newRow("sqrt(sin(100)): a value in degrees") << "sqrt(sin(100))" << true;
+    QTest::newRow("asin(0.5)") << "asin(0.5)" << true;
+    QTest::newRow("asin(2): none in any unit") << "asin(2)" << false;
+    QTest::newRow("1/0") << "1/0" << false;
+    QTest::newRow("ln(0)") << "ln(0)" << false;
+    QTest::newRow("sin(x): a variable") << "sin(x)" << false;
+}
+
+void TestTypedNumberReader::readableWithoutAPage()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, readable);
+    QCOMPARE(IsReadableTypedNumber(text, false), readable);
+    QCOMPARE(IsReadableTypedNumber(text, true), readable);
 }
 
 QTEST_MAIN(TestTypedNumberReader)

@@ -460,11 +460,11 @@ void TestRulers::endTexts()
     RyGraphRuler ruler;
     ruler.startXText = ruler.finishXText = QStringLiteral("a");
     ruler.startYText = ruler.finishYText = QStringLiteral("b");
-    ruler.setStartString(text);
+    ruler.setStartString(text, AS_RADIANS);
     QCOMPARE(ruler.startXText, x);
     QCOMPARE(ruler.startYText, y);
     QCOMPARE(ruler.finishXText, QStringLiteral("a"));
-    ruler.setFinishString(text);
+    ruler.setFinishString(text, AS_RADIANS);
     QCOMPARE(ruler.finishXText, x);
     QCOMPARE(ruler.finishYText, y);
 
@@ -472,7 +472,7 @@ void TestRulers::endTexts()
     QCOMPARE(ruler.startString(), "(" + x + separator + y + ")");
     QCOMPARE(ruler.finishString(), ruler.startString());
     // And back, unless a text holds the separator itself.
-    ruler.setStartString(ruler.startString());
+    ruler.setStartString(ruler.startString(), AS_RADIANS);
     QCOMPARE(ruler.startXText, x);
     QCOMPARE(ruler.startYText, y);
 }
@@ -976,7 +976,8 @@ void TestRulers::editsRepaintLikeAFreshPage()
     QCOMPARE(liveCurve->finishPoint.y, 9.0 / 4 + 1);
 
     static_cast<RyGraphRuler*>(page.rulers().at(0))
-        ->setStartString(QStringLiteral("(1") + RyLocaleInfo().argumentSeparator + QStringLiteral("1)"));
+        ->setStartString(
+            QStringLiteral("(1") + RyLocaleInfo().argumentSeparator + QStringLiteral("1)"), AS_RADIANS);
     check(1, xMin, "the texts of a free end");
 
     setConstant(page, 0, 2);

@@ -359,7 +359,7 @@ void TestTangents::linesAndTexts()
     }
     QVERIFY(colourNear(markers, plane.S(t.touchingPoint).toQPointF(), Tangent, 3, 70));
     if (secantText) {
-        QCOMPARE(t.secondPoint.x, touching.x + TypedNumberValue(delta, nullptr));
+        QCOMPARE(t.secondPoint.x, touching.x + TypedNumberValue(delta, nullptr, AS_RADIANS));
         QVERIFY(colourNear(markers, plane.S(t.secondPoint).toQPointF(), Tangent, 3, 70));
     } else {
         // Only the touching point's marker.

@@ -8,6 +8,10 @@
 
 #include <QtTest>
 
+#include <cmath>
+
+Q_DECLARE_METATYPE(RyAngleSystem)
+
 RY_ALSO_DECIMAL_COMMA
 
 class TestAxisOptions : public QObject
@@ -21,6 +25,8 @@ private slots:
     void miniInitKeepsTheUsersLook();
     void numericEnds_data();
     void numericEnds();
+    void rangesInThePageUnit_data();
+    void rangesInThePageUnit();
     void categoryEnds();
     void shallowCopyCarriesOnlyRangeAndSteps();
     void assignmentKeepsPlacementAndValues();
@@ -174,26 +180,79 @@ void TestAxisOptions::miniInitKeepsTheUsersLook()
 void TestAxisOptions::numericEnds_data()
 {
     QTest::addColumn<QString>("text");
+    QTest::addColumn<RyAngleSystem>("angles");
     QTest::addColumn<double>("value");
-    QTest::newRow("whole") << "10" << 10.0;
-    QTest::newRow("pi/2") << "pi/2" << 1.5707963267948966;
-    QTest::newRow("decimal comma") << "1,5" << 1.5;
-    QTest::newRow("decimal point") << "-2.25" << -2.25;
-    QTest::newRow("2e") << "2e" << 2 * 2.718281828459045;
-    QTest::newRow("degree mark") << "360`" << UndefinedNumber;
-    QTest::newRow("empty") << "" << UndefinedNumber;
-    QTest::newRow("no number") << "ten" << UndefinedNumber;
+    QTest::newRow("whole") << "10" << AS_RADIANS << 10.0;
+    QTest::newRow("pi/2") << "pi/2" << AS_RADIANS << 1.5707963267948966;
+    QTest::newRow("pi/2 on a page in degrees") << "pi/2" << AS_DEGREES << 1.5707963267948966;
+    QTest::newRow("2pi on a page in grads") << "2pi" << AS_GRADS << 6.283185307179586;
+    QTest::newRow("decimal comma") << "1,5" << AS_RADIANS << 1.5;
+    QTest::newRow("decimal point") << "-2.25" << AS_RADIANS << -2.25;
+    QTest::newRow("2e") << "2e" << AS_RADIANS << 2 * 2.718281828459045;
+    QTest::newRow("acos(-1) in radians") << "acos(-1)" << AS_RADIANS << 3.141592653589793;
+    QTest::newRow("acos(-1) in degrees") << "acos(-1)" << AS_DEGREES << 180.0;
+    QTest::newRow("4asin(1) in grads") << "4asin(1)" << AS_GRADS << 400.0;
+    QTest::newRow("tan(90) in degrees") << "tan(90)" << AS_DEGREES << UndefinedNumber;
+    QTest::newRow("degree mark") << "360`" << AS_RADIANS << UndefinedNumber;
+    QTest::newRow("empty") << "" << AS_RADIANS << UndefinedNumber;
+    QTest::newRow("no number") << "ten" << AS_RADIANS << UndefinedNumber;
 }
 
 void TestAxisOptions::numericEnds()
 {
     QFETCH(QString, text);
+    QFETCH(RyAngleSystem, angles);
     QFETCH(double, value);
     RyOptionAxis5 o;
     o.Max = text;
     o.Min = text;
-    QCOMPARE(o.GetMax(), value);
-    QCOMPARE(o.GetMin(), value);
+    // The program's ten-digit units per radian: right to the ninth place.
+    const auto near = [value](double read) {
+        return value == UndefinedNumber ? read == value : std::abs(read - value) <= 1e-9 * std::abs(value);
+    };
+    QVERIFY2(near(o.GetMax(angles)), qPrintable(QString::number(o.GetMax(angles), 'g', 17)));
+    QVERIFY2(near(o.GetMin(angles)), qPrintable(QString::number(o.GetMin(angles), 'g', 17)));
+}
+
+// A range is judged in the angle unit of the page whose axis it is; where
+// that is not known (a record being read) it is kept when it makes a range
+// on a page of some unit.
+void TestAxisOptions::rangesInThePageUnit_data()
+{
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<bool>("degrees");
+    QTest::addColumn<bool>("unknownPage");
+    QTest::newRow("0 to acos(-1)") << "0"
+                                   << "acos(-1)" << true << true << true;
+    QTest::newRow("asin(1) to 2: backwards in degrees") << "asin(1)"
+                                                        << "2" << true << false << true;
+    QTest::newRow("2 to 100sin(30): backwards in radians") << "2"
+                                                           << "100sin(30)" << false << true << true;
+    QTest::newRow("0 to asin(2): none in any unit") << "0"
+                                                    << "asin(2)" << false << false << false;
+    QTest::newRow("pi to 2pi: numbers in every unit") << "pi"
+                                                      << "2pi" << true << true << true;
+}
+
+void TestAxisOptions::rangesInThePageUnit()
+{
+    QFETCH(QString, min);
+    QFETCH(QString, max);
+    QFETCH(bool, radians);
+    QFETCH(bool, degrees);
+    QFETCH(bool, unknownPage);
+    QCOMPARE(IsOrderedAxisRange(min, max, AS_RADIANS), radians);
+    QCOMPARE(IsOrderedAxisRange(min, max, AS_DEGREES), degrees);
+    QCOMPARE(IsOrderedAxisRange(min, max, std::nullopt), unknownPage);
+    RyOptionAxis5 o;
+    o.Min = min;
+    o.Max = max;
+    o.KeepReadableRange();
+    // A record read keeps the range it holds, or puts back what draws.
+    QCOMPARE(o.Min == min && o.Max == max, unknownPage);
+    QVERIFY(IsOrderedAxisRange(o.Min, o.Max, std::nullopt));
 }
 
 void TestAxisOptions::categoryEnds()
@@ -203,18 +262,18 @@ void TestAxisOptions::categoryEnds()
     QStringList labels { QStringLiteral("red"), QStringLiteral("green"), QStringLiteral("blue") };
     QList<double> values { 4, 5, 6 };
     o.SetLabels(labels, values);
-    QCOMPARE(o.GetMax(), 3.0);
-    QCOMPARE(o.GetMin(), 0.0);
+    QCOMPARE(o.GetMax(AS_DEGREES), 3.0);
+    QCOMPARE(o.GetMin(AS_DEGREES), 0.0);
     QCOMPARE(o.CategoryValues, values);
 
     o.CategoryLabels = QStringList { QStringLiteral("only") };
-    QCOMPARE(o.GetMax(), 1.0);
-    QCOMPARE(o.GetMin(), 0.0);
+    QCOMPARE(o.GetMax(AS_DEGREES), 1.0);
+    QCOMPARE(o.GetMin(AS_DEGREES), 0.0);
 
     // One empty label: Max is evaluated, Min is still 0.
     o.CategoryLabels = QStringList { QString() };
-    QCOMPARE(o.GetMax(), 10.0);
-    QCOMPARE(o.GetMin(), 0.0);
+    QCOMPARE(o.GetMax(AS_DEGREES), 10.0);
+    QCOMPARE(o.GetMin(AS_DEGREES), 0.0);
 }
 
 void TestAxisOptions::shallowCopyCarriesOnlyRangeAndSteps()

@@ -18,6 +18,8 @@
 
 RY_ALSO_DECIMAL_COMMA
 
+Q_DECLARE_METATYPE(RyAngleSystem)
+
 namespace
 {
 
@@ -250,27 +252,35 @@ void TestSpace3D::rangeChangeTakesEffectAtOnce()
 }
 
 // A fit puts the ends of the three axes, as they are drawn, inside the
-// page: also when unequal ranges are drawn equally long, and when a range
-// reaches farther on one side of the origin than on the other.
+// page: also when unequal ranges are drawn equally long, when a range
+// reaches farther on one side of the origin than on the other, and when a
+// limit is typed as an expression, read as the axes read it in the page's
+// angle unit.
 void TestSpace3D::fitHoldsTheAxesAsDrawn_data()
 {
     QTest::addColumn<QStringList>("ranges");
     QTest::addColumn<int>("restriction");
+    QTest::addColumn<RyAngleSystem>("angles");
     const QStringList equal = { "-10", "10", "-10", "10", "-10", "10" };
     const QStringList longZ = { "-10", "10", "-10", "10", "-10", "40" };
     const QStringList shortY = { "-10", "10", "-2", "2", "-10", "10" };
     const QStringList onOneSide = { "0", "30", "-10", "10", "5", "8" };
-    QTest::newRow("equal ranges") << equal << 0;
-    QTest::newRow("z to 40, drawn as long as x and y") << longZ << 0;
-    QTest::newRow("z to 40, world proportions") << longZ << 1;
-    QTest::newRow("short y, drawn as long as x and z") << shortY << 0;
-    QTest::newRow("ranges on one side of the origin") << onOneSide << 0;
+    const QStringList rootZ = { "-10", "10", "-10", "10", "-10", "sqrt(1600)" };
+    const QStringList sineZ = { "-10", "10", "-10", "10", "-10", "80sin(30)" };
+    QTest::newRow("equal ranges") << equal << 0 << AS_RADIANS;
+    QTest::newRow("z to 40, drawn as long as x and y") << longZ << 0 << AS_RADIANS;
+    QTest::newRow("z to 40, world proportions") << longZ << 1 << AS_RADIANS;
+    QTest::newRow("short y, drawn as long as x and z") << shortY << 0 << AS_RADIANS;
+    QTest::newRow("ranges on one side of the origin") << onOneSide << 0 << AS_RADIANS;
+    QTest::newRow("z to sqrt(1600), world proportions") << rootZ << 1 << AS_RADIANS;
+    QTest::newRow("z to 80sin(30) in degrees, world proportions") << sineZ << 1 << AS_DEGREES;
 }
 
 void TestSpace3D::fitHoldsTheAxesAsDrawn()
 {
     QFETCH(QStringList, ranges);
     QFETCH(int, restriction);
+    QFETCH(RyAngleSystem, angles);
     RyOptionSpace3D o = spaceOptions();
     o.ScaleRestriction = restriction;
     RyOptionAxis5* axes[] = { &o.xAxisOptions, &o.yAxisOptions, &o.zAxisOptions };
@@ -280,10 +290,11 @@ void TestSpace3D::fitHoldsTheAxesAsDrawn()
     }
     AxisTestPage page(400, 300);
     RySpace3D space;
+    space.setAngleSystem(angles);
     space.Initialise(page.image.rect(), o, &page.painter, page.rects);
-    const double x[] = { o.xAxisOptions.GetMin(), o.xAxisOptions.GetMax() };
-    const double y[] = { o.yAxisOptions.GetMin(), o.yAxisOptions.GetMax() };
-    const double z[] = { o.zAxisOptions.GetMin(), o.zAxisOptions.GetMax() };
+    const double x[] = { o.xAxisOptions.GetMin(angles), o.xAxisOptions.GetMax(angles) };
+    const double y[] = { o.yAxisOptions.GetMin(angles), o.yAxisOptions.GetMax(angles) };
+    const double z[] = { o.zAxisOptions.GetMin(angles), o.zAxisOptions.GetMax(angles) };
     for (const double a : x)
         for (const double b : y)
             for (const double c : z) {
