@@ -331,3 +331,25 @@ bool IsReadableTypedNumber(const QString& text, bool constantsAllowed)
     return readable(read(text, nullptr, constantsAllowed, false, AS_DEGREES))
         || readable(read(text, nullptr, constantsAllowed, false, AS_GRADS));
 }
+
+unsigned TypedNumberConstants(const QString& text)
+{
+    unsigned constants = 0;
+    if (IsTypedNumber(text, &constants))
+        return constants;
+    const CompiledExpression& compiled = compiledExpression(text);
+    return compiled.readable ? compiled.constants : 0;
+}
+
+bool TypedNumberNamesConstant(const QString& text, const QString& name)
+{
+    // The names by index of a set; an empty name asks for any but k.
+    static const QString names = QStringLiteral("abcdmk");
+    const int index = name.size() == 1 ? names.indexOf(name.at(0)) : -1;
+    unsigned wanted = 0;
+    if (name.isEmpty())
+        wanted = (1u << 5) - 1;
+    else if (index >= 0)
+        wanted = 1u << index;
+    return wanted != 0 && (TypedNumberConstants(text) & wanted) != 0;
+}

@@ -68,6 +68,16 @@ double TypedNumberValue(const QString& text, const RyConstantSet* constants, RyA
 // judged by its form alone: its value follows the constants.
 bool IsReadableTypedNumber(const QString& text, bool constantsAllowed, RyAngleSystem angles);
 
+// The constants whose values a typed text follows, bit i for the constant
+// of index i of a set (a, b, c, d, m, k); 0 for a text nothing reads. Only
+// what the reader takes for a constant counts: the "a" and "c" of "acos(0)"
+// and the "b" of "abs(2)" name none.
+unsigned TypedNumberConstants(const QString& text);
+// Whether the text follows the constant called `name` ("a", "b", "c", "d",
+// "m" or "k", as the reader reads it whatever its case), or, with an empty
+// name, any of a, b, c, d and m.
+bool TypedNumberNamesConstant(const QString& text, const QString& name);
+
 // The same judgement where the page is not known (a default setting): the
 // text has a value on a page of some angle unit, so that what a field takes
 // does not depend on a unit it cannot know ("tan(90)" is taken, "asin(2)"

@@ -351,16 +351,7 @@ void RyArcLength::MoveBy(double, double, double) { }
 
 bool RyArcLength::ContainsConstant(QString name) const
 {
-    if (!name.isEmpty())
-        return stopText.contains(name) || startText.contains(name);
-    const auto anyConstant = [](const QString& text) {
-        for (const char letter : { 'a', 'b', 'c', 'd', 'm' }) {
-            if (text.contains(QLatin1Char(letter)))
-                return true;
-        }
-        return false;
-    };
-    return anyConstant(startText) || anyConstant(stopText);
+    return TypedNumberNamesConstant(startText, name) || TypedNumberNamesConstant(stopText, name);
 }
 
 bool RyArcLength::readRecord(QDataStream& stream)

@@ -71,8 +71,9 @@ public:
     void MoveTo(RyAllFormatPoint from, RyAllFormatPoint to, double zoom) override;
     // Does nothing.
     void MoveBy(double dx, double dy, double dz) override;
-    // With a name: whether the start or stop text contains it. With the empty
-    // name: whether either text contains any of a, b, c, d and m.
+    // Whether the start or stop text follows the constant `name`
+    // (TypedNumberNamesConstant); the empty name asks for any of a, b, c, d
+    // and m.
     bool ContainsConstant(QString name) const override;
 
     // Picks the end a drag from the page pixel moves: the text that holds

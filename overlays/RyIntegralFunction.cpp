@@ -1367,14 +1367,8 @@ void RyIntegralFunction::Clear()
 
 bool RyIntegralFunction::ContainsConstant(QString name) const
 {
-    if (!name.isEmpty())
-        return toText.contains(name) || fromText.contains(name) || divisions.contains(name);
-    for (const QChar letter :
-        { QLatin1Char('a'), QLatin1Char('b'), QLatin1Char('c'), QLatin1Char('d'), QLatin1Char('m') }) {
-        if (fromText.contains(letter) || toText.contains(letter) || divisions.contains(letter))
-            return true;
-    }
-    return false;
+    return TypedNumberNamesConstant(fromText, name) || TypedNumberNamesConstant(toText, name)
+        || TypedNumberNamesConstant(divisions, name);
 }
 
 bool RyIntegralFunction::AmIClose3D(RyAllFormatPoint& pointer, RySpace3D*)

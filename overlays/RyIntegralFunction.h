@@ -95,8 +95,9 @@ public:
     void MoveBy(double dx, double dy, double dz) override;
     // No functions, not valid, against the x axis.
     void Clear() override;
-    // Whether a bound or the division text holds `name` (case-sensitive
-    // substring); the empty name asks for any of a, b, c, d and m.
+    // Whether a bound or the division text follows the constant `name`
+    // (TypedNumberNamesConstant); the empty name asks for any of a, b, c, d
+    // and m.
     bool ContainsConstant(QString name) const override;
     // Whether the pointer's page pixel lies inside the screen polygon of any
     // element of the solid (odd-even rule), hidden ones included. The space

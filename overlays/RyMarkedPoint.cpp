@@ -313,15 +313,7 @@ void RyMarkedPoint::MoveBy(double dx, double dy, double dt)
 
 bool RyMarkedPoint::ContainsConstant(QString name) const
 {
-    if (!name.isEmpty())
-        return xText.contains(name) || yText.contains(name);
-    for (const QString& text : { xText, yText }) {
-        for (const char* letter : { "a", "b", "c", "d", "m" }) {
-            if (text.contains(QLatin1String(letter)))
-                return true;
-        }
-    }
-    return false;
+    return TypedNumberNamesConstant(xText, name) || TypedNumberNamesConstant(yText, name);
 }
 
 void RyMarkedPoint::_afterReading()

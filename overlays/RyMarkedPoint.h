@@ -80,8 +80,9 @@ public:
     // parameter; the texts of a point on a function then follow its new
     // parameter.
     void MoveBy(double dx, double dy, double dt) override;
-    // With a name: whether either text contains it. With an empty name:
-    // whether either text contains any of the constant letters a, b, c, d, m.
+    // Whether either text follows the constant `name`
+    // (TypedNumberNamesConstant); the empty name asks for any of a, b, c, d
+    // and m.
     bool ContainsConstant(QString name) const override;
 
     // The record "RyMarkedPoint" of the older archive layout: texts,

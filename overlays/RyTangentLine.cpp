@@ -590,16 +590,7 @@ void RyTangentLine::MoveBy(double dx, double, double)
 
 bool RyTangentLine::ContainsConstant(QString name) const
 {
-    if (!name.isEmpty())
-        return xText.contains(name) || deltaText.contains(name);
-    // x text first, each letter in this order.
-    for (const QString& text : { xText, deltaText }) {
-        for (QChar letter : QStringLiteral("abcdm")) {
-            if (text.contains(letter))
-                return true;
-        }
-    }
-    return false;
+    return TypedNumberNamesConstant(xText, name) || TypedNumberNamesConstant(deltaText, name);
 }
 
 RyPoint RyTangentLine::ModifyPoint(RyPoint p) const

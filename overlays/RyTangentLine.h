@@ -74,8 +74,9 @@ public:
     // point by dx (x text rewritten, delta text kept); a secant without them
     // moves its second point, and its delta text becomes the new width.
     void MoveBy(double dx, double dy, double dz) override;
-    // With a name: whether the x or the delta text contains it. With the
-    // empty name: whether either contains any of a, b, c, d, m.
+    // Whether the x or the delta text follows the constant `name`
+    // (TypedNumberNamesConstant); the empty name asks for any of a, b, c, d
+    // and m.
     bool ContainsConstant(QString name) const override;
     // The point of the tangent line with the x of p.
     RyPoint ModifyPoint(RyPoint point) const override;

@@ -28,6 +28,8 @@ private slots:
     void anglesInThePageUnit();
     void readableWithoutAPage_data();
     void readableWithoutAPage();
+    void constantsNamed_data();
+    void constantsNamed();
 };
 
 namespace
@@ -287,6 +289,57 @@ void TestTypedNumberReader::readableWithoutAPage()
     QFETCH(bool, readable);
     QCOMPARE(IsReadableTypedNumber(text, false), readable);
     QCOMPARE(IsReadableTypedNumber(text, true), readable);
+}
+
+// The constants whose values a text follows, as letters of a set, and
+// which names say so; the letters inside the names of functions are none.
+void TestTypedNumberReader::constantsNamed_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("constants");
+    QTest::newRow("a number") << "2.5"
+                              << "";
+    QTest::newRow("pi and e are no constants") << "3pi/4e"
+                                               << "";
+    QTest::newRow("a typed fraction") << "b/2"
+                                      << "b";
+    QTest::newRow("several factors") << "2am/3d"
+                                     << "adm";
+    QTest::newRow("a capital is the same constant") << "A"
+                                                    << "a";
+    QTest::newRow("k in an expression") << "2*k"
+                                        << "k";
+    QTest::newRow("abs(2): no a, no b") << "abs(2)"
+                                        << "";
+    QTest::newRow("acos(0): no a, no c") << "acos(0)"
+                                         << "";
+    QTest::newRow("tan(1)+c") << "tan(1)+c"
+                              << "c";
+    QTest::newRow("sqrt(d)*cosh(m)") << "sqrt(d)*cosh(m)"
+                                     << "dm";
+    QTest::newRow("refused text names nothing") << "2a+"
+                                                << "";
+    QTest::newRow("a variable: refused") << "a*x"
+                                         << "";
+}
+
+void TestTypedNumberReader::constantsNamed()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, constants);
+    const QString names = QStringLiteral("abcdmk");
+    QString named;
+    const unsigned bits = TypedNumberConstants(text);
+    for (int i = 0; i < names.size(); ++i) {
+        if (bits & (1u << i))
+            named += names.at(i);
+        QCOMPARE(TypedNumberNamesConstant(text, names.mid(i, 1)), constants.contains(names.at(i)));
+    }
+    QCOMPARE(named, constants);
+    // The empty name asks for any constant of the bounds, which k is not.
+    QCOMPARE(
+        TypedNumberNamesConstant(text, QString()), !QString(constants).remove(QLatin1Char('k')).isEmpty());
+    QVERIFY(!TypedNumberNamesConstant(text, QStringLiteral("x")));
 }
 
 QTEST_MAIN(TestTypedNumberReader)

@@ -1476,17 +1476,28 @@ void TestIntegral::constants()
     integral.divisions = QStringLiteral("d");
     QVERIFY(integral.ContainsConstant(QString()));
     QVERIFY(integral.ContainsConstant(QStringLiteral("d")));
-    // A plain substring test: abs(2) holds a and b.
+    // Only what the reader takes for a constant counts: abs(2) names
+    // neither a nor b, and acos(b) names b alone.
     integral.divisions = QStringLiteral("4");
     integral.fromText = QStringLiteral("abs(2)");
-    QVERIFY(integral.ContainsConstant(QString()));
-    QVERIFY(!integral.ContainsConstant(QStringLiteral("B")));
+    QVERIFY(!integral.ContainsConstant(QString()));
+    QVERIFY(!integral.ContainsConstant(QStringLiteral("a")));
+    integral.fromText = QStringLiteral("acos(b)");
+    QVERIFY(integral.ContainsConstant(QStringLiteral("b")));
+    QVERIFY(!integral.ContainsConstant(QStringLiteral("a")));
+    QVERIFY(!integral.ContainsConstant(QStringLiteral("c")));
 
     // The page finds the constants its integrals use.
     IntegralPage page({ "y=x" });
     page.add(0, "0", "c");
     QVERIFY(page.page.FindActiveConstants(*page.page.constants()));
     QVERIFY(page.page.constants()->constant(QStringLiteral("c"))->active());
+
+    // A bound typed as an expression brings no constant row with the
+    // letters of its functions' names.
+    IntegralPage expression({ "y=x" });
+    expression.add(0, "abs(-1)", "acos(0)");
+    QVERIFY(!expression.page.FindActiveConstants(*expression.page.constants()));
 }
 
 void TestIntegral::rotationPhrase()

@@ -216,9 +216,9 @@ void TestMarkedPoint::containsConstant_data()
     QTest::newRow("2/3, any constant") << "2/3"
                                        << "2"
                                        << "" << false;
-    QTest::newRow("cos(1) has a c") << "cos(1)"
-                                    << "0"
-                                    << "" << true;
+    QTest::newRow("the c of cos(1) is no constant") << "cos(1)"
+                                                    << "0"
+                                                    << "" << false;
     QTest::newRow("pi has none") << "pi/2"
                                  << "1"
                                  << "" << false;
@@ -234,9 +234,12 @@ void TestMarkedPoint::containsConstant_data()
     QTest::newRow("named, absent") << "a"
                                    << "1"
                                    << "b" << false;
-    QTest::newRow("named, case matters") << "A"
-                                         << "1"
-                                         << "a" << false;
+    QTest::newRow("named, a capital reads as the constant") << "A"
+                                                            << "1"
+                                                            << "a" << true;
+    QTest::newRow("the letters of a function name none") << "acos(0)"
+                                                         << "abs(1)"
+                                                         << "" << false;
 }
 
 void TestMarkedPoint::containsConstant()

@@ -395,8 +395,10 @@ void TestTangents::textsWithConstants()
     QVERIFY(t.ContainsConstant(QString()));
     QVERIFY(t.ContainsConstant("m"));
     t.deltaText = "1";
+    // The c of cos is no constant.
     t.xText = "cos(1)";
-    QVERIFY(t.ContainsConstant(QString()));
+    QVERIFY(!t.ContainsConstant(QString()));
+    QVERIFY(!t.ContainsConstant("c"));
 }
 
 void TestTangents::moving_data()
