@@ -218,8 +218,8 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
         entry.point = crossing;
         // A crossing off the plot, where the curves are not drawn, has no
         // place on the page.
-        const RyPoint screen = m_plane.OnPlot(crossing) ? m_plane.SBeyond(crossing)
-                                                        : RyPoint(UndefinedNumber, UndefinedNumber);
+        RyPoint screen(UndefinedNumber, UndefinedNumber);
+        m_plane.PlotPoint(crossing, screen);
         entry.screenPoint = QPointF(screen.x, screen.y);
         entry.type = POI_INTERSECTION;
         entry.fn = qint16(a);
@@ -465,8 +465,8 @@ void RyGraphWidget::DrawHighlightPOI(QPainter* painter, RyAnnotation& annotation
         fill.setAlpha(120);
         marker.brush = QBrush(fill, Qt::SolidPattern);
         // A point off the plot is not marked at the plot's edge.
-        if (m_plane.OnPlot(p))
-            marker.Draw(painter, m_plane.SBeyond(p), PointCircle, scale * (small ? 25 : 50));
+        if (RyPoint at; m_plane.PlotPoint(p, at))
+            marker.Draw(painter, at, PointCircle, scale * (small ? 25 : 50));
         break;
     }
     }

@@ -38,8 +38,9 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
     // A point on the plot where it is drawn; one off it held at the plot's
     // edge, where its annotation stays in sight.
     const auto placed = [this, &old](RyPointOfInterest poi) {
-        const RyPoint at = planePointOf(m_plane, poi);
-        poi.screenPoint = (m_plane.OnPlot(at) ? m_plane.SBeyond(at) : m_plane.S(at)).toQPointF();
+        const RyPoint p = planePointOf(m_plane, poi);
+        RyPoint at;
+        poi.screenPoint = (m_plane.PlotPoint(p, at) ? at : m_plane.S(p)).toQPointF();
         return poi;
     };
     const bool hasFunction = old.fn >= 0 && old.fn < m_functions.size();

@@ -38,12 +38,6 @@ QString notANumberReason()
     return QCoreApplication::translate("RyAxisScale", "Not a number: the last value is kept");
 }
 
-void markUnreadableField(QLineEdit* edit, bool (*readable)(const QString&))
-{
-    markRefusedField(
-        edit, [edit, readable]() { return readable(edit->text()) ? QString() : notANumberReason(); });
-}
-
 RyAngleSystem pageAngles(RyGraphWidget* page)
 {
     return page ? page->plane().AngleSystem() : AS_RADIANS;

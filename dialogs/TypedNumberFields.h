@@ -29,9 +29,6 @@ std::function<void()> markRefusedField(
 // value is kept".
 QString notANumberReason();
 
-// The mark of markRefusedField while `readable` refuses the field's text.
-void markUnreadableField(QLineEdit* edit, bool (*readable)(const QString&));
-
 // The angle unit of the page a dialog edits, in which its fields read the
 // angles of an expression; radians without a page, as a function without a
 // plane.

@@ -183,8 +183,9 @@ void RyMarkedPoint::RegeneratePoints(RyGraphWidget* page, RyConstantSet*)
     // band: it has no screen position. A point on the plot's edge, by the
     // rounding of its computed value a hair beyond it, is on the plot.
     const RyPlane5& plane = page->plane();
-    screenPoint = defined(point) && plane.OnPlot(point) ? plane.SBeyond(point)
-                                                        : RyPoint(UndefinedNumber, UndefinedNumber);
+    RyPoint at;
+    screenPoint
+        = defined(point) && plane.PlotPoint(point, at) ? at : RyPoint(UndefinedNumber, UndefinedNumber);
     valid = true;
 }
 

@@ -526,8 +526,8 @@ void RyTangentLine::Draw(
         // drawing ranges still has a place on the page, where nothing else is.
         if (touchingShown)
             marker.Draw(painter, markerPosition, PointCircle, 3 * weight * zoom);
-        if (kind == 1 && hasWidth() && plane->OnPlot(secondPoint))
-            marker.Draw(painter, plane->SBeyond(secondPoint), PointCircle, 3 * weight * zoom);
+        if (RyPoint at; kind == 1 && hasWidth() && plane->PlotPoint(secondPoint, at))
+            marker.Draw(painter, at, PointCircle, 3 * weight * zoom);
     }
 
     const RyPen normal = drawingPen(normalPen, provisional, outline, selected, weight);

@@ -453,17 +453,17 @@ void RyFunction5::DrawCurveDiscontinuities(QPainter* painter, RyPen pen, int alp
         // An asymptote off the plot is not drawn: S would hold it at the
         // plot's edge.
         case POI_VERTICAL_ASYMPTOTE:
-            if (options.VAsym && plane->OnPlot(RyPoint(poi.point.x, plane->yAxis->drawMin()))) {
+            if (RyPoint at;
+                options.VAsym && plane->PlotPoint(RyPoint(poi.point.x, plane->yAxis->drawMin()), at)) {
                 painter->setPen(asymptotePen());
-                const double x = plane->SBeyond(RyPoint(poi.point.x, plane->yAxis->drawMin())).x;
-                painter->drawLine(QPointF(x, plane->ScreenTop()), QPointF(x, plane->ScreenBottom()));
+                painter->drawLine(QPointF(at.x, plane->ScreenTop()), QPointF(at.x, plane->ScreenBottom()));
             }
             break;
         case POI_HORIZONTAL_ASYMPTOTE:
-            if (options.HAsym && plane->OnPlot(RyPoint(plane->xAxis->drawMin(), poi.point.y))) {
+            if (RyPoint at;
+                options.HAsym && plane->PlotPoint(RyPoint(plane->xAxis->drawMin(), poi.point.y), at)) {
                 painter->setPen(asymptotePen());
-                const double y = plane->SBeyond(RyPoint(plane->xAxis->drawMin(), poi.point.y)).y;
-                painter->drawLine(QPointF(plane->ScreenLeft(), y), QPointF(plane->ScreenRight(), y));
+                painter->drawLine(QPointF(plane->ScreenLeft(), at.y), QPointF(plane->ScreenRight(), at.y));
             }
             break;
         case POI_OBLIQUE_ASYMPTOTE: {
