@@ -278,10 +278,20 @@ public:
     // `allKinds` adds the values of rulers and solids. False, the annotation
     // unchanged, when the object found is of another kind than ObjectType.
     bool refreshAnnotation(RyAnnotation& annotation, double zoom, bool exactValues, bool allKinds);
+    // Places every anchored annotation of a 2D page from its point in graph
+    // units on the plane as it is laid out now: its anchor at the point's
+    // place, or, for a point off the plot, at the end of an axis with
+    // neither anchor line nor marker. Every drawing of the list runs it
+    // after the layout, so that a zoom, a pan, a change of the scales or of
+    // the page's size, and the undoing of any of them, moves the anchors
+    // with the view; the object itself is found again only by
+    // updateAnnotations.
+    void placeAnnotationAnchors();
     // The object a tip's point of interest names, on the page as it is now:
     // the overlay of its kind at its id (only in that overlay's list), a
     // crossing of the same two functions (same id, or within 0.001 in x
-    // and 0.01 in y), the curve point it belongs to, or one of the
+    // and 0.01 in y), the curve point it belongs to (the nearest sample;
+    // a point off the plot stays where it is), or one of the
     // function's points of interest (same id and second function, or same
     // kind within 1e-8; any horizontal asymptote). Failing that the old
     // point with fn -1. Only existing functions and entries are read.
@@ -532,6 +542,9 @@ private:
     // annotation without a link of this page is linked to the overlay at
     // its stored index.
     void _followLinkedOverlay(RyAnnotation& annotation, RyPointOfInterest& object);
+    // The anchor of one annotation from its AnchorPoint (of the kind
+    // ObjectType) on the plane as laid out now, drawn at `zoom`.
+    void _placeAnchor(RyAnnotation& annotation, double zoom) const;
     // The 3D and 2D parts of DrawInstructions.
     void _draw3D(QPainter* painter, int scale);
     void _draw2D(QPainter* painter, int scale, bool thumbnail);

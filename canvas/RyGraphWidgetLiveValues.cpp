@@ -19,16 +19,22 @@ bool closeTo(RyPoint a, RyPoint b, double dx, double dy)
     return std::abs(a.x - b.x) <= dx && std::abs(a.y - b.y) <= dy;
 }
 
-// The plane point of a point of interest. The polar kinds keep their
-// curve's own coordinates, as the sampling leaves them: (angle, radius).
-RyPoint planePointOf(const RyPlane5& plane, const RyPointOfInterest& poi)
+// The plane point of a point of interest of kind `type` at `point`. The
+// polar kinds keep their curve's own coordinates, as the sampling leaves
+// them: (angle, radius).
+RyPoint planePointOf(const RyPlane5& plane, int type, RyPoint point)
 {
-    if (poi.type == POI_POLAR_TURNING_POINT || poi.type == POI_VARIABLE_VALUE_POLAR) {
-        const double radius = poi.point.y;
-        const double angle = poi.point.x / AngleSystemConversion(plane.AngleSystem());
+    if (type == POI_POLAR_TURNING_POINT || type == POI_VARIABLE_VALUE_POLAR) {
+        const double radius = point.y;
+        const double angle = point.x / AngleSystemConversion(plane.AngleSystem());
         return RyPoint(radius * std::cos(angle), radius * std::sin(angle));
     }
-    return poi.point;
+    return point;
+}
+
+RyPoint planePointOf(const RyPlane5& plane, const RyPointOfInterest& poi)
+{
+    return planePointOf(plane, poi.type, poi.point);
 }
 
 } // namespace
@@ -87,7 +93,10 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
         if (old.fn2 != -1)
             break;
         found.fn2 = -1;
-        if (hasFunction) {
+        // A point off the plot keeps its place: the curve is sampled across
+        // the plot, and the sample nearest to it there is another point of
+        // the curve, one that is on the plot.
+        if (hasFunction && m_plane.OnPlot(planePointOf(m_plane, old))) {
             const int mode = old.type == POI_ON_FIRST_DERIVATIVE ? 1
                 : old.type == POI_ON_SECOND_DERIVATIVE           ? 2
                                                                  : 0;
@@ -154,6 +163,29 @@ void RyGraphWidget::_followLinkedOverlay(RyAnnotation& a, RyPointOfInterest& obj
     }
 }
 
+void RyGraphWidget::_placeAnchor(RyAnnotation& a, double zoom) const
+{
+    // S puts a point off the plot at the end of an axis, where the box may
+    // follow it; no anchor line or marker points there. A point on the
+    // plot's edge, a hair beyond it by rounding, is on the plot.
+    RyPoint at;
+    const RyPoint point = planePointOf(m_plane, a.ObjectType, a.AnchorPoint);
+    a.AnchorInView = m_plane.PlotPoint(point, at);
+    const QPointF screen = (a.AnchorInView ? at : m_plane.S(point)).toQPointF();
+    a.Anchor = zoom > 0 ? screen / zoom : screen;
+}
+
+void RyGraphWidget::placeAnnotationAnchors()
+{
+    // A 3D page keeps the places its refresh gave.
+    if (!m_annotations || in3DMode())
+        return;
+    for (RyAnnotation* annotation : m_annotations->activeHalf()) {
+        if (annotation && annotation->Anchored)
+            _placeAnchor(*annotation, 1.0);
+    }
+}
+
 void RyGraphWidget::updateAnnotations()
 {
     if (!m_annotations || m_annotations->count() == 0)
@@ -173,10 +205,7 @@ bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactVa
     if (now.type != a.ObjectType)
         return false;
     a.UpdateAnchor(now.point, now.screenPoint, a.Options.AnchorType, zoom);
-    // S puts a point off the plot at the end of an axis; no anchor line
-    // points there. A point on the plot's edge, a hair beyond it by
-    // rounding, is on the plot.
-    a.AnchorInView = m_plane.OnPlot(planePointOf(m_plane, now));
+    _placeAnchor(a, zoom);
 
     a.UpdateReplacement(QStringLiteral("$point"),
         now.PointString(&m_options.poiOptions, m_plane.AngleSystem(), exactValues, a.Options.decimalPoint,

@@ -45,6 +45,7 @@ void RyGraphWidget::paint(QPainter* painter, QRect rect)
         if (m_annotations) {
             if (changed)
                 updateAnnotations();
+            placeAnnotationAnchors();
             m_annotations->Draw(painter, 1.0, QRectF(rect));
         }
     }
@@ -88,8 +89,10 @@ void RyGraphWidget::drawThumb(QPainter* painter, QColor background, int x, int y
     if (drawable)
         DrawInstructions(painter, 1, true);
     m_referenceRect = remembered;
-    if (m_annotations && painter->isActive())
+    if (m_annotations && painter->isActive()) {
+        placeAnnotationAnchors();
         m_annotations->Draw(painter, 1.0, QRectF(remembered));
+    }
 }
 
 bool RyGraphWidget::DrawInstructions(QPainter* painter, int scale, bool thumbnail)

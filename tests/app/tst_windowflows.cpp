@@ -47,6 +47,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <cmath>
@@ -139,6 +140,8 @@ private slots:
     void lowerSumsAcrossAPole();
     void tipsLeaveWithThePointer_data();
     void tipsLeaveWithThePointer();
+    void anchoredAnnotationsFollowTheView_data();
+    void anchoredAnnotationsFollowTheView();
 
     void surfacePageIsThreeDAtOnce();
 
@@ -2405,6 +2408,243 @@ void TestWindowFlows::tipsLieInsideThePage()
                        .arg(pageRect.height())));
     // Nothing pointed at is hidden under the box.
     QVERIFY(!box.contains(QPointF(page->controller()->currentPoint().pixelPosition)));
+}
+
+void TestWindowFlows::anchoredAnnotationsFollowTheView_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("resized");
+    QTest::newRow("1000 x 760") << QSize(1000, 760) << QSize(1250, 990);
+    QTest::newRow("1250 x 990") << QSize(1250, 990) << QSize(900, 700);
+}
+
+// A teacher's page of the open box V(x) = x(20 - 2x)^2 with an annotation
+// made from the tip of its local maximum and one made on the curve (moving
+// with its point), zoomed, panned, rescaled, resized and switched away from
+// and back, with undo and redo: after each step every marker and anchor line
+// is at its point where the page now shows it, and a point off the plot has
+// neither.
+void TestWindowFlows::anchoredAnnotationsFollowTheView()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, resized);
+    start();
+    m_window->resize(size);
+    typeEntries({ QStringLiteral("y=x(20-2x)^2; 0<=x<=10") });
+    RyGraphWidget* page = m_window->selectedPage();
+    RyOptionPlane5& axes = page->graphOptions().planeOptions;
+    axes.xAxisOptions.Min = QStringLiteral("-1");
+    axes.xAxisOptions.Max = QStringLiteral("11");
+    axes.yAxisOptions.Min = QStringLiteral("-100");
+    axes.yAxisOptions.Max = QStringLiteral("700");
+    page->SetAllChange(true);
+    paintAll();
+
+    const auto curve = [](double x) { return x * (20 - 2 * x) * (20 - 2 * x); };
+    const RyPoint maximum(10.0 / 3, 16000.0 / 27);
+    const RyPoint onCurve(7, curve(7));
+    m_menuChoice = QStringLiteral("Add Annotation");
+    rightClickOnPage(maximum.toQPointF());
+    m_menuChoice = QStringLiteral("Add Annotation");
+    rightClickOnPage(onCurve.toQPointF());
+    m_menuChoice.clear();
+    paintAll();
+    const RyAnnotationList* list = page->annotations();
+    QCOMPARE(list->count(), 2);
+    QVERIFY2(
+        tipText(*list->at(0)).startsWith(QStringLiteral("Local Maximum")), qPrintable(tipText(*list->at(0))));
+    QCOMPARE(list->at(0)->ObjectType, int(POI_LOCAL_MAXIMUM));
+    QCOMPARE(list->at(1)->ObjectType, int(POI_ON_FUNCTION));
+    QVERIFY(list->at(1)->Options.MoveWithPoint);
+    const double curveX = list->at(1)->AnchorPoint.x;
+    QVERIFY2(std::abs(curveX - onCurve.x) < 0.05, qPrintable(QString::number(curveX)));
+
+    // What is wrong with the two anchors after a step, "" when nothing: each
+    // stays at its point of the curve, drawn at that point's place on the
+    // page when the point is on the plot, without marker and line when not.
+    // `maximumShown` and `curvePointShown` say which points the step leaves
+    // on the plot.
+    const auto misplaced = [&](const QString& step, bool maximumShown, bool curvePointShown) -> QString {
+        const RyPlane5& plane = page->plane();
+        for (int i = 0; i < 2; ++i) {
+            const RyAnnotation& a = *list->at(i);
+            const RyPoint point = a.AnchorPoint;
+            const QString name = i == 0 ? QStringLiteral("the maximum's") : QStringLiteral("the curve's");
+            if (i == 0 && (std::abs(point.x - maximum.x) > 1e-3 || std::abs(point.y - maximum.y) > 1e-3))
+                return QStringLiteral("after %1 %2 point is %3, %4")
+                    .arg(step, name)
+                    .arg(point.x)
+                    .arg(point.y);
+            if (i == 1 && (std::abs(point.x - curveX) > 0.05 || std::abs(point.y - curve(point.x)) > 0.5))
+                return QStringLiteral("after %1 %2 point is %3, %4")
+                    .arg(step, name)
+                    .arg(point.x)
+                    .arg(point.y);
+            RyPoint at;
+            const bool shown = plane.PlotPoint(point, at);
+            if (shown != (i == 0 ? maximumShown : curvePointShown))
+                return QStringLiteral("after %1 %2 point is %3 the plot, x %4 to %5, y %6 to %7")
+                    .arg(step, name, shown ? QStringLiteral("on") : QStringLiteral("off"))
+                    .arg(plane.xAxis->min)
+                    .arg(plane.xAxis->max)
+                    .arg(plane.yAxis->min)
+                    .arg(plane.yAxis->max);
+            if (a.AnchorInView != shown)
+                return QStringLiteral("after %1 %2 anchor is %3 with its point %4 the plot")
+                    .arg(step, name, a.AnchorInView ? QStringLiteral("drawn") : QStringLiteral("not drawn"),
+                        shown ? QStringLiteral("on") : QStringLiteral("off"));
+            const QPointF marker = a.Anchor * a.Zoom;
+            if (shown && QLineF(marker, at.toQPointF()).length() > 1)
+                return QStringLiteral("after %1 %2 marker is at %3, %4, its point at %5, %6")
+                    .arg(step, name)
+                    .arg(marker.x())
+                    .arg(marker.y())
+                    .arg(at.x)
+                    .arg(at.y);
+            // The line starts the gap away from the marker, toward the box.
+            if (shown
+                && QLineF(a.LineStart.toQPointF(), at.toQPointF()).length() > RyAnnotation::AnchorGap + 1)
+                return QStringLiteral("after %1 %2 anchor line starts at %3, %4, its point at %5, %6")
+                    .arg(step, name)
+                    .arg(a.LineStart.x)
+                    .arg(a.LineStart.y)
+                    .arg(at.x)
+                    .arg(at.y);
+        }
+        return QString();
+    };
+    QCOMPARE(misplaced(QStringLiteral("the annotations were made"), true, true), QString());
+
+    QWidget* document = m_window->document();
+    const auto key = [&](Qt::Key pressed) {
+        QTest::keyClick(document, pressed);
+        paintAll();
+    };
+    const auto keys = [&](Qt::Key pressed, int count) {
+        for (int i = 0; i < count; ++i)
+            key(pressed);
+    };
+    const auto wheel = [&](int delta) {
+        const QPointF at(document->width() / 2.0, document->height() / 2.0);
+        QWheelEvent event(at, document->mapToGlobal(at.toPoint()), QPoint(), QPoint(0, delta), Qt::NoButton,
+            Qt::ShiftModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(document, &event);
+        paintAll();
+    };
+    const auto scales
+        = [&](const QString& xMin, const QString& xMax, const QString& yMin, const QString& yMax) {
+              QVERIFY(editInPropertiesDialog([&](QDialog* dialog) {
+                  auto* tree = dialog->findChild<QListWidget*>(QStringLiteral("tree"));
+                  tree->setCurrentItem(tree->findItems(QStringLiteral("Scales"), Qt::MatchExactly).value(0));
+                  auto* page = dialog->findChild<RyAScalesPage*>();
+                  QVERIFY(page);
+                  const std::pair<const char*, QString> fields[]
+                      = { { "xMin", xMin }, { "xMax", xMax }, { "yMin", yMin }, { "yMax", yMax } };
+                  for (const auto& [field, text] : fields) {
+                      auto* edit = page->findChild<QLineEdit*>(QString::fromLatin1(field));
+                      QVERIFY2(edit && edit->isVisible(), field);
+                      edit->setFocus();
+                      edit->selectAll();
+                      QTest::keyClick(edit, Qt::Key_Backspace);
+                      QTest::keyClicks(edit, text);
+                      QCOMPARE(edit->text(), text);
+                  }
+                  standardButton(dialog, QDialogButtonBox::Ok)->click();
+              }));
+          };
+    struct ViewStep {
+        QString what;
+        std::function<void()> action;
+        bool maximumShown;
+        bool curvePointShown;
+    };
+    const QVector<ViewStep> steps = {
+        { QStringLiteral("a click of the zoom tool"),
+            [&] {
+                m_window->zoomModeAction()->trigger();
+                const QPoint at = documentPosition(QPointF(6.5, 250));
+                QTest::mouseClick(document, Qt::LeftButton, Qt::NoModifier, at);
+                m_window->selectModeAction()->trigger();
+                paintAll();
+            },
+            false, true },
+        { QStringLiteral("undo of the zoom"),
+            [&] {
+                m_window->editUndo();
+                paintAll();
+            },
+            true, true },
+        { QStringLiteral("redo of the zoom"),
+            [&] {
+                m_window->editRedo();
+                paintAll();
+            },
+            false, true },
+        { QStringLiteral("a switch to a new page and back"),
+            [&] {
+                m_window->newGraphic();
+                paintAll();
+                m_window->filmStrip()->thumbnails()->setSelected(m_window->document()->pages().at(0));
+                paintAll();
+            },
+            false, true },
+        { QStringLiteral("a resize"),
+            [&] {
+                m_window->resize(resized);
+                paintAll();
+            },
+            false, true },
+        { QStringLiteral("undo of the zoom again"),
+            [&] {
+                m_window->editUndo();
+                paintAll();
+            },
+            true, true },
+        { QStringLiteral("the Shift-wheel in"), [&] { wheel(-120); }, true, true },
+        { QStringLiteral("the Shift-wheel out"), [&] { wheel(120); }, true, true },
+        { QStringLiteral("Page Down"), [&] { key(Qt::Key_PageDown); }, true, true },
+        { QStringLiteral("three arrow keys right"), [&] { keys(Qt::Key_Right, 3); }, false, true },
+        { QStringLiteral("six arrow keys left"), [&] { keys(Qt::Key_Left, 6); }, true, true },
+        { QStringLiteral("three more arrow keys left"), [&] { keys(Qt::Key_Left, 3); }, true, false },
+        { QStringLiteral("Home"), [&] { key(Qt::Key_Home); }, false, false },
+        { QStringLiteral("undo of Home"),
+            [&] {
+                m_window->editUndo();
+                paintAll();
+            },
+            true, false },
+        { QStringLiteral("a Scales edit to 0..12 by -50..650"),
+            [&] {
+                scales(
+                    QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("-50"), QStringLiteral("650"));
+            },
+            true, true },
+        { QStringLiteral("a Scales edit to 8..12 by -50..650"),
+            [&] {
+                scales(
+                    QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("-50"), QStringLiteral("650"));
+            },
+            false, false },
+        { QStringLiteral("undo of the Scales edit"),
+            [&] {
+                m_window->editUndo();
+                paintAll();
+            },
+            true, true },
+        { QStringLiteral("a resize back"),
+            [&] {
+                m_window->resize(size);
+                paintAll();
+            },
+            true, true },
+    };
+    m_expectModified = true;
+    for (const ViewStep& step : steps) {
+        step.action();
+        QCOMPARE(misplaced(step.what, step.maximumShown, step.curvePointShown), QString());
+        QCOMPARE(brokenInvariant(), QString());
+    }
+    document->grab().save(ryTestOutputPath(QStringLiteral("flow_anchors_%1.png").arg(size.width())));
 }
 
 void TestWindowFlows::saveOpenSaveKeepsTheBytes()

@@ -730,7 +730,8 @@ void TestLiveValues::polarPointsAreAnchoredOnTheirCurve_data()
 }
 
 // Polar points of interest keep the curve's own coordinates; the refreshed
-// anchor is their place on the page, where the sampling put them.
+// anchor is their place on the page, where the sampling put them, and every
+// drawing, a thumbnail too, puts it there.
 void TestLiveValues::polarPointsAreAnchoredOnTheirCurve()
 {
     QFETCH(QString, entry);
@@ -753,13 +754,26 @@ void TestLiveValues::polarPointsAreAnchoredOnTheirCurve()
     // The tip text keeps six decimals.
     QVERIFY(std::abs(a->AnchorPoint.x - target.point.x) < 1e-5);
     QVERIFY(std::abs(a->AnchorPoint.y - target.point.y) < 1e-5);
-    QVERIFY2(std::abs(a->Anchor.x() - target.screenPoint.x()) < 0.01
-            && std::abs(a->Anchor.y() - target.screenPoint.y()) < 0.01,
-        qPrintable(QStringLiteral("anchor (%1, %2), curve point (%3, %4)")
-                       .arg(a->Anchor.x())
-                       .arg(a->Anchor.y())
-                       .arg(target.screenPoint.x())
-                       .arg(target.screenPoint.y())));
+    // Where the anchor misses the point's place on the page, "" when it is
+    // there.
+    const auto anchorMiss = [&]() -> QString {
+        if (std::abs(a->Anchor.x() - target.screenPoint.x()) < 0.01
+            && std::abs(a->Anchor.y() - target.screenPoint.y()) < 0.01)
+            return QString();
+        return QStringLiteral("anchor (%1, %2), curve point (%3, %4)")
+            .arg(a->Anchor.x())
+            .arg(a->Anchor.y())
+            .arg(target.screenPoint.x())
+            .arg(target.screenPoint.y());
+    };
+    QCOMPARE(anchorMiss(), QString());
+    // A thumbnail, which refreshes no values, places the anchor from the
+    // point too, in the curve's own coordinates.
+    a->Anchor = QPointF(1, 1);
+    QImage thumbnail = whitePicture(100, 100);
+    QPainter painter(&thumbnail);
+    page.drawThumb(&painter, Qt::white, 0, 0, 100, 100);
+    QCOMPARE(anchorMiss(), QString());
 }
 
 // "$f1" of an annotation on one of its function's own points of interest
