@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QColor>
+#include <QLineEdit>
 #include <QLoggingCategory>
+
+#include <optional>
 
 class QWidget;
 
@@ -29,3 +32,30 @@ QPushButton* rowToggleButton(QWidget* row, const char* objectName);
 // The value slider of a row: horizontal, no tick marks, its background not
 // filled (the row's colour shows through).
 QSlider* rowValueSlider(QWidget* row);
+
+// What a row's value was before the user began to type into one of its
+// fields, which the row gives back while the field holds a text it refuses:
+// every key applies the field, and the readable start of a text that ends
+// unreadable ("2" of "2 3") must not stay applied. A run of typing begins at
+// the first key; it ends when the program sets the field's text (a load, a
+// slider step, an animation tick, which also clear the edit's modified
+// flag) and when the user leaves the field (end(), on editingFinished).
+template <typename Value> class RyTypingStart
+{
+public:
+    // At each change of the field's text, before the row applies it, with
+    // the row's value as it stands.
+    void follow(const QLineEdit* edit, const Value& current)
+    {
+        if (!edit->isModified())
+            m_before.reset();
+        else if (!m_before)
+            m_before = current;
+    }
+    void end() { m_before.reset(); }
+    // The value before the run of typing; none outside one.
+    const std::optional<Value>& before() const { return m_before; }
+
+private:
+    std::optional<Value> m_before;
+};

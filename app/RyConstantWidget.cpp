@@ -42,6 +42,8 @@ RyConstantWidget::RyConstantWidget(int index, QWidget* parent)
     connect(ui.familyOfCurves, &QPushButton::clicked, this, &RyConstantWidget::_showChoices);
     connect(ui.delta, &QLineEdit::textChanged, this, &RyConstantWidget::deltaChanged);
     connect(ui.value, &QLineEdit::textChanged, this, &RyConstantWidget::valueChanged);
+    connect(ui.value, &QLineEdit::editingFinished, this, [this]() { m_valueTyping.end(); });
+    connect(ui.delta, &QLineEdit::editingFinished, this, [this]() { m_deltaTyping.end(); });
     const auto markOf = [this](QLineEdit* edit) {
         return markRefusedField(edit, [this, edit]() {
             return IsReadableTypedNumber(edit->text(), true, pageAngles(m_page)) ? QString()
@@ -228,13 +230,21 @@ void RyConstantWidget::valueChanged(const QString& text)
     qCDebug(ryControllerLog) << "RyConstantWidget::valueChanged" << ui.value->text();
     if (!m_set || m_set->animating() || !m_constant)
         return;
+    m_valueTyping.follow(ui.value, { m_constant->valueText(), m_constant->savedValueText() });
     // A text that gives no number is refused, marked: the constant keeps
-    // its value.
-    const QString stored = constantValueText(text, m_set, pageAngles(m_page));
-    if (stored.isEmpty())
-        return;
+    // the value it had before the typing began, not the one an earlier key
+    // gave it.
+    QString stored = constantValueText(text, m_set, pageAngles(m_page));
+    QString saved = stored;
+    if (stored.isEmpty()) {
+        const auto& before = m_valueTyping.before();
+        if (!before
+            || (before->first == m_constant->valueText() && before->second == m_constant->savedValueText()))
+            return;
+        std::tie(stored, saved) = *before;
+    }
     m_constant->adjustValue(stored);
-    m_constant->setSavedValueText(stored);
+    m_constant->setSavedValueText(saved);
     m_shownValue = m_constant->valueText();
     m_sliderReady = false;
     emit constantChanged();
@@ -243,9 +253,14 @@ void RyConstantWidget::valueChanged(const QString& text)
 void RyConstantWidget::deltaChanged(const QString& text)
 {
     qCDebug(ryControllerLog) << "deltaChanged" << text;
+    if (!m_constant)
+        return;
+    m_deltaTyping.follow(ui.delta, m_constant->deltaText());
+    // A refused step gives back the one before the typing began.
     const QString stored = constantValueText(text, m_set, pageAngles(m_page));
-    if (m_constant && !stored.isEmpty()) {
-        m_constant->setDeltaText(stored);
-        m_shownDelta = m_constant->deltaText();
-    }
+    const std::optional<QString>& before = m_deltaTyping.before();
+    if (stored.isEmpty() && !before)
+        return;
+    m_constant->setDeltaText(stored.isEmpty() ? *before : stored);
+    m_shownDelta = m_constant->deltaText();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ControllerSupport.h"
 #include "app/RyStopwatch.h"
 #include "app/Ui_RyConstantWidget.h"
 
@@ -12,6 +13,8 @@
 
 #include <functional>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 class QColor;
 class RyConstant;
@@ -97,6 +100,11 @@ private:
     // typed stays.
     std::optional<QString> m_shownValue;
     std::optional<QString> m_shownDelta;
+    // The constant's value and saved value, and its step, before the user
+    // began to type into the value or the step field: a refused text gives
+    // them back.
+    RyTypingStart<std::pair<QString, QString>> m_valueTyping;
+    RyTypingStart<QString> m_deltaTyping;
     QString m_startText;
     bool m_handlePressed = false;
     RyStopwatch m_lastMove;

@@ -36,6 +36,7 @@ RyVariableWidget::RyVariableWidget(int index, QWidget* parent)
     connect(ui.justDot, &QPushButton::pressed, this, &RyVariableWidget::setJustDot);
     connect(ui.valueSlider, &QSlider::valueChanged, this, &RyVariableWidget::sliderChanged);
     connect(ui.value, &QLineEdit::textChanged, this, &RyVariableWidget::valueChanged);
+    connect(ui.value, &QLineEdit::editingFinished, this, [this]() { m_valueTyping.end(); });
     m_markValue = markRefusedField(ui.value, [this]() {
         return ui.value->text().isEmpty() || IsReadableTypedNumber(ui.value->text(), true, pageAngles(m_page))
             ? QString()
@@ -189,19 +190,31 @@ void RyVariableWidget::valueChanged(const QString& text)
     qCDebug(ryControllerLog) << "valueChanged" << text;
     if (m_set && m_variable && !m_set->animating()) {
         qCDebug(ryControllerLog) << "valueChanged Update" << text;
-        // A text that gives no number is refused, marked; an empty field
-        // waits for the next text.
-        const QString stored = constantValueText(text, m_set, pageAngles(m_page));
-        if (stored.isEmpty() && !text.isEmpty()) {
-            m_ready = true;
-            return;
+        m_valueTyping.follow(ui.value, m_variable->valueText());
+        // A text that gives no number is refused, marked: the variable
+        // keeps the value it had before the typing began, not the one an
+        // earlier key gave it. An empty field waits for the next text.
+        QString stored = constantValueText(text, m_set, pageAngles(m_page));
+        const bool refused = stored.isEmpty() && !text.isEmpty();
+        if (refused) {
+            const std::optional<QString>& before = m_valueTyping.before();
+            if (!before || *before == m_variable->valueText()) {
+                m_ready = true;
+                return;
+            }
+            stored = *before;
         }
         m_ready = false;
         m_variable->set(stored);
         emit variableChanged();
-        // Moving the slider puts the ui.value on the grid (sliderChanged).
+        // Moving the slider puts the ui.value on the grid (sliderChanged),
+        // which answers the typing rather than ending it; a refused text
+        // stays in the field, marked.
+        const QSignalBlocker quietSlider(refused ? ui.valueSlider : nullptr);
+        const RyTypingStart<QString> typing = m_valueTyping;
         if (!text.isEmpty())
             _placeSlider();
+        m_valueTyping = typing;
     }
     m_ready = true;
 }

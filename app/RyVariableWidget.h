@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ControllerSupport.h"
 #include "app/Ui_RyVariableWidget.h"
 
 #include "core/RyConstant.h"
@@ -83,6 +84,9 @@ private:
     // Marks the value field again, after a load (which sets its text
     // quietly) and when the page changes.
     std::function<void()> m_markValue;
+    // The variable's value before the user began to type into the field,
+    // which a refused text gives back.
+    RyTypingStart<QString> m_valueTyping;
     RyVariable* m_variable = nullptr; // the set's; valid while m_set is
     bool m_ready = true;
     bool m_for3D = false;

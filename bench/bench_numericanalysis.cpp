@@ -94,6 +94,29 @@ void BM_RefineIntersectionWithInverse(benchmark::State& state)
 }
 BENCHMARK(BM_RefineIntersectionWithInverse);
 
+// The refined slope a tangent takes at every regeneration that changes it
+// (each animation tick of a constant it follows): a smooth curve, where the
+// differences settle, and the vertical tangent of a cube root, where they
+// run through every halving.
+void BM_SlopeAt(benchmark::State& state)
+{
+    Plane p;
+    RyFunction5 f = compiled(&p.plane, QStringLiteral("SIN(X)+X^2/50"));
+    int i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.SlopeAt(0.3 + (i++ % 4) * 0.7));
+}
+BENCHMARK(BM_SlopeAt);
+
+void BM_SlopeAtCubeRoot(benchmark::State& state)
+{
+    Plane p;
+    RyFunction5 f = compiled(&p.plane, QStringLiteral("X^(1/3)"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.SlopeAt(0));
+}
+BENCHMARK(BM_SlopeAtCubeRoot);
+
 } // namespace
 
 BENCHMARK_MAIN();

@@ -158,8 +158,9 @@ public:
     // uses the constant of this evaluator code (any constant for -1).
     bool ContainsConstant(int operand);
     bool ContainsVariable(bool flag, int variable);
-    // Marks which of a, b, c, d, m, k the functions, tangents, integrals or
-    // arc lengths use; true when any is used.
+    // Marks which of a, b, c, d, m, k the functions or the overlays (the
+    // texts of tangents, integrals, arc lengths, tables of values, marked
+    // points and rulers) use; true when any is used.
     bool FindActiveConstants(RyConstantSet& set);
     // Whether the page asks for the constant controller: it uses one of its
     // constants (marking them in its set), or an integral turned in 3D.

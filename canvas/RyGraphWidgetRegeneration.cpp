@@ -270,8 +270,12 @@ bool RyGraphWidget::FindActiveConstants(RyConstantSet& set)
     bool any = false;
     for (int i = 0; i < 6; ++i) {
         const QString name = QLatin1String(constants[i].second);
+        // Every overlay whose texts follow the constant, so that its row
+        // lets the teacher change it.
         const bool active = ContainsConstant(constants[i].first) || m_tangents.ContainsConstant(name)
-            || m_integrals.ContainsConstant(name) || m_arcLengths.ContainsConstant(name);
+            || m_integrals.ContainsConstant(name) || m_arcLengths.ContainsConstant(name)
+            || m_tables.ContainsConstant(name) || m_markedPoints.ContainsConstant(name)
+            || m_rulers.ContainsConstant(name);
         if (RyConstant* constant = set.constant(i))
             constant->setActive(active);
         any = any || active;

@@ -17,23 +17,37 @@
 //
 // No slope exists where the function has no value at the point, where the
 // differences from the two sides keep apart as the step shrinks (a corner,
-// a cusp or a jump), or where one-sided differences do not settle (a
-// vertical tangent at the end of a domain).
+// a cusp or a jump), where one-sided differences do not settle (a vertical
+// tangent at the end of a domain), or where the central differences grow
+// without bound as the step shrinks. Of the last, the tangent is vertical
+// where the curve is continuous there (both sides climb to the same
+// infinity, as x^(1/3) at 0 does): each halving then multiplies the
+// difference by 2^(1 - q) for a curve that rises like |h|^q, 0 < q < 1, a
+// factor below 2; a jump doubles it.
 class RefinedDerivative
 {
 public:
+    // What the refinement found at a point.
+    enum Outcome {
+        NoSlope,
+        Slope,
+        // No slope: the tangent is the vertical line through the point.
+        Vertical,
+    };
+
     // The first step, as a part of max(1, |x|); the further steps halve it.
     static constexpr double FirstStep = 1.0 / 64;
     static constexpr int MostSteps = 26;
 
     // `value(x)` gives f(x); `defined(v)` tells whether a value v is one.
-    // True, with the slope, when the slope exists.
+    // Slope, with the slope, when the slope exists; `slope` is left alone
+    // otherwise.
     template <typename Value, typename Defined>
-    static bool at(const Value& value, const Defined& defined, double x, double& slope)
+    static Outcome at(const Value& value, const Defined& defined, double x, double& slope)
     {
         const double fx = value(x);
         if (!defined(fx) || !std::isfinite(x))
-            return false;
+            return NoSlope;
         const double first = FirstStep * std::max(1.0, std::abs(x));
         // The steps where both sides have values; one-sided steps when
         // only one side ever does.
@@ -44,6 +58,11 @@ public:
         int skipped = 0;
         double previousGap = 0;
         double gapAtBest = 0, gapBeforeBest = 0, noiseAtBest = 0;
+        // The last central difference, and how many halvings in a row up to
+        // the last one made it grow (of one sign) by more than
+        // GrowthFactor, and by less than JumpFactor.
+        double lastDifference = 0;
+        int growing = 0, growingSteadily = 0;
         double h = first;
         for (int i = 0; i < MostSteps; ++i, h /= 2) {
             const double above = x + h;
@@ -59,8 +78,13 @@ public:
                 continue;
             }
             if (hasAbove && hasBelow) {
+                const double difference = (fa - fb) / (above - below);
+                const double growth = sawBoth ? difference / lastDifference : 0;
+                growing = growth > GrowthFactor ? growing + 1 : 0;
+                growingSteadily = growth > GrowthFactor && growth < JumpFactor ? growingSteadily + 1 : 0;
+                lastDifference = difference;
                 sawBoth = true;
-                const bool better = central.add((fa - fb) / (above - below));
+                const bool better = central.add(difference);
                 // The one-sided differences part by h f''(x) on a smooth
                 // curve, by a constant at a corner, by 1/h at a jump.
                 const double gap = (fa - fx) / (above - x) - (fx - fb) / (x - below);
@@ -84,19 +108,29 @@ public:
         }
         if (sawBoth) {
             if (central.count < 2)
-                return false;
+                return NoSlope;
             // A corner or a jump: the gap does not shrink with the step.
             if (std::abs(gapAtBest) > noiseAtBest && std::abs(gapAtBest) > 0.75 * std::abs(gapBeforeBest))
-                return false;
+                return NoSlope;
+            // Growing without bound down to the smallest step: no limit, a
+            // steep slope would have settled by then.
+            if (growing >= GrowingSteps)
+                return growingSteadily >= GrowingSteps ? Vertical : NoSlope;
+            // As for one side: an estimate whose neighbours disagree in
+            // the seventh digit is none.
+            if (!(central.error <= SettledError * std::max(1.0, std::abs(central.best)))
+                || !std::isfinite(central.best))
+                return NoSlope;
             slope = central.best;
-            return std::isfinite(slope);
+            return Slope;
         }
         // One side only: a slope there only when its differences settle.
         const Tableau& side = right.count >= left.count ? right : left;
-        if (side.count < 3 || !(side.error <= SettledError * std::max(1.0, std::abs(side.best))))
-            return false;
+        if (side.count < 3 || !(side.error <= SettledError * std::max(1.0, std::abs(side.best)))
+            || !std::isfinite(side.best))
+            return NoSlope;
         slope = side.best;
-        return std::isfinite(slope);
+        return Slope;
     }
 
 private:
@@ -107,6 +141,16 @@ private:
     static constexpr double StopError = 1e-11;
     static constexpr int Columns = 8;
     static constexpr int SkipAfterEdge = 3;
+    // Growth per halving of the central difference taken as growing, and
+    // at which it is taken for a jump's doubling rather than a curve that
+    // climbs continuously to a vertical tangent (2^(1 - q) for a rise like
+    // |h|^q: 1.01 for q = 0.986, 1.95 for q = 0.036).
+    static constexpr double GrowthFactor = 1.01;
+    static constexpr double JumpFactor = 1.95;
+    // The halvings in a row, the last ones, that must grow so: the
+    // differences of a steep but finite slope have settled long before
+    // the smallest step.
+    static constexpr int GrowingSteps = 8;
 
     // Richardson extrapolation over halved steps, one row per step: column
     // j removes the error term of order j times `order` (2 for central

@@ -17,6 +17,10 @@ RyArcLengthProperties::RyArcLengthProperties(RyGraphWidget* page, RyArcLength* a
 {
     ui.setupUi(this);
     ui.arrows.arrowSize->setRange(1, 30);
+    if (m_arcLength) {
+        m_openedStartText = m_arcLength->startText;
+        m_openedStopText = m_arcLength->stopText;
+    }
     updateWidgets();
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &RyArcLengthProperties::accept);
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &RyArcLengthProperties::reject);
@@ -44,9 +48,10 @@ void RyArcLengthProperties::updateOptions()
         return;
     RyOptionGraphArcLength& look = m_arcLength->options;
     ui.arrows.store(look.arrowStyle, look.arrowSize);
-    // An end that reads as no number is refused: the stored one stays.
-    storeTypedNumber(m_arcLength->startText, ui.startPoint, true, pageAngles(m_page));
-    storeTypedNumber(m_arcLength->stopText, ui.finishPoint, true, pageAngles(m_page));
+    // An end that reads as no number is refused: the arc length keeps the
+    // one it had when the dialog opened.
+    storeTypedNumber(m_arcLength->startText, ui.startPoint, m_openedStartText, true, pageAngles(m_page));
+    storeTypedNumber(m_arcLength->stopText, ui.finishPoint, m_openedStopText, true, pageAngles(m_page));
     ui.pen.store(look.pen);
 }
 

@@ -42,4 +42,8 @@ private:
     Ui_RyArcLengthProperties ui;
     RyArcLength* m_arcLength; // the caller's working copy, not owned
     RyGraphWidget* m_page; // not owned
+    // The ends when the dialog opened, which a field marked as no number
+    // gives back to the arc length.
+    QString m_openedStartText;
+    QString m_openedStopText;
 };

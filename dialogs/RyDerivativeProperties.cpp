@@ -44,6 +44,10 @@ RyDerivativeProperties::RyDerivativeProperties(RyGraphWidget* page, QWidget* par
             if (listsCurveOfX(functions.at(i)))
                 ui.firstFunction->addItem(QIcon(), functions.at(i).options.Stripped, i);
     }
+    if (const RyTangentLine* line = tangent()) {
+        m_openedXText = line->xText;
+        m_openedDeltaText = line->deltaText;
+    }
     updateWidgets();
 
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &RyDerivativeProperties::accept);
@@ -98,10 +102,11 @@ void RyDerivativeProperties::updateOptions()
         return;
     ui.tangentPen.store(line->tangentPen);
     ui.normalPen.store(line->normalPen);
-    // A position or width that reads as no number is refused: the stored
-    // one stays.
-    storeTypedNumber(line->xText, ui.at, true, pageAngles(m_page));
-    storeTypedNumber(line->deltaText, ui.delta, true, pageAngles(m_page));
+    // A position or width that reads as no number is refused: the tangent
+    // keeps the one it had when the dialog opened, not the readable start
+    // of the text that an earlier key stored.
+    storeTypedNumber(line->xText, ui.at, m_openedXText, true, pageAngles(m_page));
+    storeTypedNumber(line->deltaText, ui.delta, m_openedDeltaText, true, pageAngles(m_page));
     if (ui.firstFunction->currentIndex() >= 0)
         line->functionIndex = ui.firstFunction->currentData().toInt();
     if (ui.tangent->isChecked())

@@ -56,7 +56,8 @@ public slots:
     // The widgets into the tangent. A pen width is read from its text as
     // typed (points when bare; an unreadable text gives 0.25 points and
     // stays the pen's width text). A widget without a choice leaves its
-    // field as it was.
+    // field as it was; an x or delta marked as no number gives the tangent
+    // the text it had when the dialog opened.
     virtual void updateOptions();
     void accept() override;
     // updateOptions, updateWidgets, then a repaint of the preview.
@@ -70,6 +71,10 @@ private:
     Ui_RyDerivativeProperties ui;
     RyGraphWidget* m_page; // not owned
     int m_tangentIndex; // the page's current tangent when built; -1 none
+    // The x and delta texts when the dialog opened, which a field marked as
+    // no number gives back to the tangent.
+    QString m_openedXText;
+    QString m_openedDeltaText;
     double m_previewPointSize = 0;
     // Set while update() runs: filling the widgets must not apply them again.
     bool m_updating = false;

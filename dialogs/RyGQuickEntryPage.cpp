@@ -53,6 +53,8 @@ RyGQuickEntryPage::RyGQuickEntryPage(RyGraphWidget* graph, QWidget* parent)
     connect(ui.xMax, &QLineEdit::textChanged, this, &RyGQuickEntryPage::xMaxChanged);
     connect(ui.yMax, &QLineEdit::textChanged, this, &RyGQuickEntryPage::yMaxChanged);
     connect(ui.angle.Degrees, &QRadioButton::toggled, this, &RyGQuickEntryPage::_angleUnitChanged);
+    for (QRadioButton* unit : { ui.angle.Degrees, ui.angle.Radians })
+        connect(unit, &QRadioButton::clicked, this, [this]() { m_degreesBeforeTypedMaximum.reset(); });
     m_markXMax = markRefusedField(
         ui.xMax, [this]() { return typedMaximumRefusal(ui.xMax->text(), m_hRatio, _angles()); });
     m_markYMax = markRefusedField(
@@ -174,6 +176,8 @@ void RyGQuickEntryPage::axesTrig()
 
 void RyGQuickEntryPage::_applyPreset(void (RyOptionPlane5::*preset)())
 {
+    // The preset's unit is the teacher's choice.
+    m_degreesBeforeTypedMaximum.reset();
     updateGraph();
     if (graph())
         (graph()->graphOptions().planeOptions.*preset)();
@@ -239,12 +243,23 @@ void RyGQuickEntryPage::xMaxChanged(QString)
     if (typedMaximumRefusal(ui.xMax->text(), m_hRatio, _angles()).isEmpty()) {
         const RyTypedMaximum typed = stepsForTypedMaximum(ui.xMax->text(), m_xMinText,
             graph()->graphOptions().planeOptions.xAxisOptions, _angles(), m_xMajorText, m_xMinorText);
+        QRadioButton* unit = nullptr;
         if (typed.stepsChosen && typed.kind == SK_PI)
-            ui.angle.Radians->setChecked(true);
+            unit = ui.angle.Radians;
         else if (typed.stepsChosen && typed.kind == SK_DEGREES)
-            ui.angle.Degrees->setChecked(true);
+            unit = ui.angle.Degrees;
+        if (unit && !unit->isChecked()) {
+            if (!m_degreesBeforeTypedMaximum)
+                m_degreesBeforeTypedMaximum = ui.angle.Degrees->isChecked();
+            unit->setChecked(true);
+        }
         setMinFromRatios();
         graph()->SetAllChange(true);
+    } else if (m_degreesBeforeTypedMaximum) {
+        // The unit that the readable start of this text chose ("pi" of
+        // "pi+") goes back.
+        (*m_degreesBeforeTypedMaximum ? ui.angle.Degrees : ui.angle.Radians)->setChecked(true);
+        m_degreesBeforeTypedMaximum.reset();
     }
     // The preview shows the typed range at once, its break marks included.
     QWidget::repaint(placeRect(ui.axeswidget));

@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class RyGraphWidget;
 
@@ -73,8 +74,9 @@ public slots:
     // A maximum was typed: steps from it (pi steps check "Radians", degree
     // steps "Degrees", for the x axis only) and the minima; all change flags
     // up. Both read the edit, not the argument. A maximum that the axis
-    // cannot read is marked and chooses nothing, and a commit keeps that
-    // axis's stored range and steps.
+    // cannot read is marked and chooses nothing, gives back the unit that
+    // its readable start chose, and a commit keeps that axis's stored range
+    // and steps.
     void xMaxChanged(QString unused);
     void yMaxChanged(QString unused);
 
@@ -108,6 +110,12 @@ private:
     QString m_xMinorText;
     QString m_yMinorText;
     QRect m_axesRect;
+    // Whether "Degrees" was chosen before a maximum being typed chose the
+    // other unit ("pi" radians, "360" degrees); none when no typed maximum
+    // chose one since the teacher last chose or the page was loaded. A
+    // refused maximum ("pi+") gives that unit back, as it gives back its
+    // steps: the readable start of a text must not stay applied.
+    std::optional<bool> m_degreesBeforeTypedMaximum;
     // The axes preview: laid out and drawn afresh at every paint.
     RyOptionPlane5 m_previewOptions;
     RyPlane5 m_previewPlane;

@@ -23,6 +23,12 @@ RyGraphRulerProperties::RyGraphRulerProperties(RyGraphWidget* page, RyGraphRuler
 {
     ui.setupUi(this);
     ui.arrows.arrowSize->setRange(1, 30);
+    if (m_ruler) {
+        m_openedStartX = m_ruler->startXText;
+        m_openedStartY = m_ruler->startYText;
+        m_openedFinishX = m_ruler->finishXText;
+        m_openedFinishY = m_ruler->finishYText;
+    }
     updateWidgets();
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &RyGraphRulerProperties::accept);
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &RyGraphRulerProperties::reject);
@@ -73,10 +79,17 @@ void RyGraphRulerProperties::updateOptions()
     look.font.setWeight(ui.Bold->isChecked() ? QFont::Bold : QFont::Normal);
     look.font.setStyle(ui.Italic->isChecked() ? QFont::StyleItalic : QFont::StyleNormal);
     look.textColor = ui.FontColor->color();
-    // A point whose coordinates read as no numbers is refused: the stored
-    // one stays.
-    m_ruler->setStartString(ui.startPoint->text(), pageAngles(m_page));
-    m_ruler->setFinishString(ui.finishPoint->text(), pageAngles(m_page));
+    // A point whose coordinates read as no numbers is refused: the ruler
+    // keeps the one it had when the dialog opened ("Set As Default" may
+    // have stored another before).
+    if (!m_ruler->setStartString(ui.startPoint->text(), pageAngles(m_page))) {
+        m_ruler->startXText = m_openedStartX;
+        m_ruler->startYText = m_openedStartY;
+    }
+    if (!m_ruler->setFinishString(ui.finishPoint->text(), pageAngles(m_page))) {
+        m_ruler->finishXText = m_openedFinishX;
+        m_ruler->finishYText = m_openedFinishY;
+    }
     ui.pen.store(look.pen);
     look.showLength = ui.showLength->isChecked();
 }

@@ -46,4 +46,10 @@ private:
     Ui_RyGraphRulerProperties ui;
     RyGraphRuler* m_ruler; // the caller's working copy, not owned
     RyGraphWidget* m_page; // not owned
+    // The coordinate texts of the ends when the dialog opened, which a
+    // field marked as no point gives back to the ruler.
+    QString m_openedStartX;
+    QString m_openedStartY;
+    QString m_openedFinishX;
+    QString m_openedFinishY;
 };

@@ -68,6 +68,11 @@ RyIntegralProperties::RyIntegralProperties(RyGraphWidget* page, QWidget* parent)
             ui.secondFunction->addItem(QIcon(), functions.at(i).options.Stripped, i);
         }
     }
+    if (const RyIntegralFunction* opened = integral()) {
+        m_openedFromText = opened->fromText;
+        m_openedToText = opened->toText;
+        m_openedDivisions = opened->divisions;
+    }
     updateWidgets();
     _updateSwapFunctions();
 
@@ -140,11 +145,12 @@ void RyIntegralProperties::updateOptions()
         return;
     edited->brush = brushFromWidgets(ui.ShadeStyle, ui.ShadeColor, ui.ShadeOpacity, edited->brush);
     ui.pen.store(edited->pen);
-    // A bound or count that reads as no number is refused: the stored one
-    // stays.
+    // A bound or count that reads as no number is refused: the integral
+    // keeps the one it had when the dialog opened ("Set As Default" may
+    // have stored another before).
     const RyAngleSystem angles = pageAngles(m_page);
-    storeTypedNumber(edited->fromText, ui.lowBound, true, angles);
-    storeTypedNumber(edited->toText, ui.highBound, true, angles);
+    storeTypedNumber(edited->fromText, ui.lowBound, m_openedFromText, true, angles);
+    storeTypedNumber(edited->toText, ui.highBound, m_openedToText, true, angles);
     edited->showArea = ui.showArea->isChecked();
     if (ui.firstFunction->count() == 0)
         edited->functionIndex = -1;
@@ -172,8 +178,8 @@ void RyIntegralProperties::updateOptions()
     if (ui.yRotate->isChecked())
         edited->rotation = 2;
     edited->showEndCaps = ui.showEndCaps->isChecked();
-    if (stripCountRefusal(ui.divisions->text(), angles).isEmpty())
-        edited->divisions = ui.divisions->text();
+    edited->divisions = stripCountRefusal(ui.divisions->text(), angles).isEmpty() ? ui.divisions->text()
+                                                                                  : m_openedDivisions;
 }
 
 void RyIntegralProperties::accept()

@@ -76,5 +76,10 @@ private:
     Ui_RyIntegralProperties ui;
     int m_integralIndex; // the page's current integral when built; -1 none
     RyGraphWidget* m_page; // not owned
+    // The bounds and the number of strips when the dialog opened, which a
+    // field marked as refused gives back to the integral.
+    QString m_openedFromText;
+    QString m_openedToText;
+    QString m_openedDivisions;
     double m_previewPointSize = 0;
 };

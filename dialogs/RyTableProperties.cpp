@@ -66,6 +66,10 @@ RyTableProperties::RyTableProperties(RyGraphWidget* page, QWidget* parent)
     , m_tableIndex(page ? page->currentTableOfValues : -1)
 {
     ui.setupUi(this);
+    if (const RyTableOfValues* opened = table()) {
+        m_openedStart = opened->start;
+        m_openedIncrement = opened->increment;
+    }
     updateWidgets();
 
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &RyTableProperties::accept);
@@ -137,10 +141,10 @@ void RyTableProperties::updateOptions()
     if (wholeNumber(ui.decimalPlace->text(), places))
         look.decimalPlaces = std::clamp(
             places, RyOptionTableOfValues::FewestDecimalPlaces, RyOptionTableOfValues::MostDecimalPlaces);
-    // A start or increment that reads as no number is refused: the stored
-    // one stays.
-    storeTypedNumber(edited->start, ui.startFrom, true, pageAngles(m_page));
-    storeTypedNumber(edited->increment, ui.increment, true, pageAngles(m_page));
+    // A start or increment that reads as no number is refused: the table
+    // keeps the one it had when the dialog opened.
+    storeTypedNumber(edited->start, ui.startFrom, m_openedStart, true, pageAngles(m_page));
+    storeTypedNumber(edited->increment, ui.increment, m_openedIncrement, true, pageAngles(m_page));
     qint32 entries = 0;
     if (wholeNumber(ui.count->text(), entries))
         edited->count = entries;

@@ -64,6 +64,10 @@ private:
     Ui_RyTableProperties ui;
     RyGraphWidget* m_page; // not owned
     qint32 m_tableIndex; // the page's current table when built; -1 none
+    // Start and increment when the dialog opened, which a field marked as
+    // no number gives back to the table.
+    QString m_openedStart;
+    QString m_openedIncrement;
     // Drawn in the frame at every paint; owned by the dialog, so that it
     // never outlives the application.
     RyTableOfValues m_sample;

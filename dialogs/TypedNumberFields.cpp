@@ -50,15 +50,16 @@ void markUnreadableNumberField(QLineEdit* edit, bool constantsAllowed, RyAngleSy
     });
 }
 
-bool storeTypedNumber(QString& text, const QLineEdit* edit, bool constantsAllowed, RyAngleSystem angles)
+bool storeTypedNumber(
+    QString& text, const QLineEdit* edit, const QString& opened, bool constantsAllowed, RyAngleSystem angles)
 {
     const QString typed = edit->text();
-    if (!IsReadableTypedNumber(typed, constantsAllowed, angles))
-        return false;
+    const bool readable = IsReadableTypedNumber(typed, constantsAllowed, angles);
+    const QString& stored = readable ? typed : opened;
     // An unchanged text keeps a null text null: the two differ in a document.
-    if (typed != text)
-        text = typed;
-    return true;
+    if (stored != text)
+        text = stored;
+    return readable;
 }
 
 QString constantValueText(const QString& typed, const RyConstantSet* constants, RyAngleSystem angles)

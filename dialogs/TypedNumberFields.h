@@ -41,8 +41,12 @@ void markUnreadableNumberField(QLineEdit* edit, bool constantsAllowed, RyAngleSy
 
 // Stores the field's text in `text` when it reads as a number on a page in
 // `angles` (IsReadableTypedNumber), exactly as typed; answers whether it
-// did. A refused text leaves `text` as it was.
-bool storeTypedNumber(QString& text, const QLineEdit* edit, bool constantsAllowed, RyAngleSystem angles);
+// did. A refused text stores `opened`, the text the dialog found when it
+// opened: a dialog that stores its fields before OK (at every key, at a
+// button) has then taken the readable start of what is being typed ("2" of
+// "2 3"), and OK with a marked field must leave the overlay as it was.
+bool storeTypedNumber(
+    QString& text, const QLineEdit* edit, const QString& opened, bool constantsAllowed, RyAngleSystem angles);
 
 // The text a constant or variable of a page in `angles` stores for a typed
 // text, which it reads with the program's number reading (RyC): the text

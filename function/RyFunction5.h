@@ -571,10 +571,13 @@ public:
 
     // The slope f'(x) right to about ten significant digits where f is
     // smooth at x (RefinedDerivative); UndefinedNumber where it has none (no
-    // value at x, a corner or a jump there, a vertical tangent). The
-    // searches below keep the backward difference (f(x) - f(x - 1e-10)) /
-    // 1e-10, which costs two evaluations and is good to about five digits.
-    double SlopeAt(double x) const;
+    // value at x, a corner or a jump there, a vertical tangent). With
+    // `vertical`, whether the tangent at x is the vertical line through the
+    // curve's point: both sides climb to the same infinity, as x^(1/3) at 0
+    // does (not at the end of a domain). The searches below keep the
+    // backward difference (f(x) - f(x - 1e-10)) / 1e-10, which costs two
+    // evaluations and is good to about five digits.
+    double SlopeAt(double x, bool* vertical = nullptr) const;
     // The second difference (f(x + diffStep) - 2 f(x) + f(x - diffStep)) /
     // diffStepSquared, centred on x so that its zeros are the inflections'
     // places.

@@ -92,15 +92,16 @@ double RyFunction5::_slopeFrom(double x, double valueAtX) const
     return (valueAtX - _value(x - SlopeStep)) / SlopeStep;
 }
 
-double RyFunction5::SlopeAt(double x) const
+double RyFunction5::SlopeAt(double x, bool* vertical) const
 {
     double slope = 0;
     const auto value = [this](double at) { return _value(at); };
     const auto defined
         = [](double v) { return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber; };
-    if (!RefinedDerivative::at(value, defined, x, slope))
-        return UndefinedNumber;
-    return slope;
+    const RefinedDerivative::Outcome found = RefinedDerivative::at(value, defined, x, slope);
+    if (vertical)
+        *vertical = found == RefinedDerivative::Vertical;
+    return found == RefinedDerivative::Slope ? slope : UndefinedNumber;
 }
 
 double RyFunction5::_centralSlope(double x) const

@@ -116,13 +116,13 @@ QString RyDerivativeList::Getat(int i)
 QString RyDerivativeList::Getslope(int i)
 {
     const RyTangentLine* t = tangent(i);
-    return t ? RyC(t->slope, 4) : QString();
+    return t ? ResultText(t->slope, 4) : QString();
 }
 
 QString RyDerivativeList::Getintercept(int i)
 {
     const RyTangentLine* t = tangent(i);
-    return t ? RyC(t->intercept, 4) : QString();
+    return t ? ResultText(t->intercept, 4) : QString();
 }
 
 void RyDerivativeList::UpdatePoint(RyPoint& point, int i)

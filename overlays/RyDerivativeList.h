@@ -41,7 +41,8 @@ public:
     QString Getf1(int i, RyConstantSet* constants);
     // The x display text; a tangent not regenerated yet shows its x text.
     QString Getat(int i);
-    // Slope and intercept with up to 4 places.
+    // Slope and intercept with up to 4 places; "Undefined" where there is
+    // none (a vertical tangent, no tangent).
     QString Getslope(int i);
     QString Getintercept(int i);
     // Projects the point onto tangent i's line; nothing for an index outside

@@ -363,6 +363,14 @@ void RyGraphRuler::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
 
 void RyGraphRuler::MoveBy(double, double, double) { }
 
+bool RyGraphRuler::ContainsConstant(QString name) const
+{
+    for (const QString* text : { &startXText, &startYText, &finishXText, &finishYText })
+        if (TypedNumberNamesConstant(*text, name))
+            return true;
+    return false;
+}
+
 bool RyGraphRuler::HasFunction() const
 {
     return !startXText.isEmpty() && startXText != finishXText;

@@ -93,6 +93,10 @@ public:
     void MoveTo(RyAllFormatPoint from, RyAllFormatPoint to, double zoom) override;
     // Does nothing.
     void MoveBy(double dx, double dy, double dz) override;
+    // Whether a coordinate text of either end follows the constant `name`
+    // (TypedNumberNamesConstant); the empty name asks for any of a, b, c, d
+    // and m.
+    bool ContainsConstant(QString name) const override;
     // True when the start x text is not empty and differs from the finish
     // x text.
     bool HasFunction() const override;
@@ -106,8 +110,8 @@ public:
 
     RyOptionGraphRuler options;
     // Coordinates of the ends as typed or placed; empty in a new ruler. Read
-    // with RyC at every regeneration: an empty or unreadable text gives the
-    // undefined number.
+    // with the page's constants at every regeneration: an empty or
+    // unreadable text gives the undefined number.
     QString startXText;
     QString startYText;
     // Point-of-interest kind an attached start is snapped to (24 and 25: on

@@ -640,6 +640,11 @@ void RyTableOfValues::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
 
 void RyTableOfValues::MoveBy(double, double, double) { }
 
+bool RyTableOfValues::ContainsConstant(QString name) const
+{
+    return TypedNumberNamesConstant(start, name) || TypedNumberNamesConstant(increment, name);
+}
+
 void RyTableOfValues::SetColor(QColor colour)
 {
     if (!options.colorFromFunction)

@@ -88,6 +88,10 @@ public:
     void MoveTo(RyAllFormatPoint from, RyAllFormatPoint to, double zoom) override;
     // Does nothing.
     void MoveBy(double dx, double dy, double dz) override;
+    // Whether the start or the increment follows the constant `name`
+    // (TypedNumberNamesConstant); the empty name asks for any of a, b, c, d
+    // and m.
+    bool ContainsConstant(QString name) const override;
 
     // With the colour-from-function flag set: the pen takes the colour, the
     // background a pale opaque colour of the same hue (styles kept).

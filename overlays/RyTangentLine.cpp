@@ -59,16 +59,55 @@ QString lineText(double slope, double intercept)
     return text;
 }
 
+// A slope in the equation notation: its number, or the word "Undefined" in
+// quotation marks where there is none, which the notation shows as a word
+// (unquoted, its d would read as the constant d and its e as the number e).
+QString slopeText(double slope)
+{
+    const QString text = ResultText(slope, -1);
+    return std::isfinite(slope) && slope != UndefinedNumber ? text
+                                                            : QLatin1Char('"') + text + QLatin1Char('"');
+}
+
+// "x = 2": the equation notation of a vertical line, and "y = 3" of a
+// horizontal one drawn as such.
+QString verticalLineText(double x)
+{
+    return QStringLiteral("x = ") + RyC(x, -1);
+}
+
+QString horizontalLineText(double y)
+{
+    return QStringLiteral("y = ") + RyC(y, -1);
+}
+
+// The ends of a part of a line on the plot, found (`found`) in `line`.
+// False (ends unchanged) when there was none.
+bool takeEnds(bool found, const QLineF& line, RyPoint& start, RyPoint& end)
+{
+    if (!found)
+        return false;
+    start = line.p1();
+    end = line.p2();
+    return true;
+}
+
 // The two screen ends of the part of the line y = m x + b on the plane's
 // plot. False (ends unchanged) when no part of it is.
 bool lineEnds(const RyPlane5& plane, double m, double b, RyPoint& start, RyPoint& end)
 {
     QLineF line;
-    if (!plane.PlotLine(m, b, line))
-        return false;
-    start = line.p1();
-    end = line.p2();
-    return true;
+    return takeEnds(plane.PlotLine(m, b, line), line, start, end);
+}
+
+// The same for the vertical line through x, straight on any axes.
+bool verticalLineEnds(const RyPlane5& plane, double x, RyPoint& start, RyPoint& end)
+{
+    QLineF line;
+    return plane.yAxis
+        && takeEnds(
+            plane.PlotSegment(RyPoint(x, plane.yAxis->drawMin()), RyPoint(x, plane.yAxis->drawMax()), line),
+            line, start, end);
 }
 
 void drawSegment(QPainter* painter, RyPoint a, RyPoint b)
@@ -339,6 +378,7 @@ RyTangentLine& RyTangentLine::operator=(const RyTangentLine& other)
     intercept = other.intercept;
     normalSlope = other.normalSlope;
     normalIntercept = other.normalIntercept;
+    vertical = other.vertical;
     kind = other.kind;
     showTangent = other.showTangent;
     showNormal = other.showNormal;
@@ -395,10 +435,11 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     const double y = touchingPoint.y;
     xDisplayText = constants ? ResultText(x, -1) : xText;
 
+    vertical = false;
     const auto tangentForm = [&]() {
-        slope = function->SlopeAt(x);
+        slope = function->SlopeAt(x, &vertical);
         derivativeText = function->GetRearrangedString(constants) + QStringLiteral("   @(x =") + xDisplayText
-            + QStringLiteral(") = ") + RyC(slope, -1);
+            + QStringLiteral(") = ") + slopeText(slope);
     };
     if (kind == 0) {
         tangentForm();
@@ -419,14 +460,24 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     }
 
     // Without a value at the point, or a slope there (a corner, a jump, a
-    // vertical tangent), there is no line to draw or name.
-    m_hasLine
-        = isValue(x) && isValue(y) && isValue(slope) && (kind != 1 || isValue(secondPoint.y) || !hasWidth());
+    // vertical tangent at the end of a domain), there is no line to draw or
+    // name.
+    m_hasLine = isValue(x) && isValue(y) && (isValue(slope) || vertical)
+        && (kind != 1 || isValue(secondPoint.y) || !hasWidth());
     if (!m_hasLine) {
+        vertical = false;
         slope = intercept = normalSlope = normalIntercept = UndefinedNumber;
         derivativeText.clear();
         tangentLineText.clear();
         normalLineText.clear();
+        return;
+    }
+    if (vertical) {
+        slope = intercept = UndefinedNumber;
+        normalSlope = 0;
+        normalIntercept = y;
+        tangentLineText = verticalLineText(x);
+        normalLineText = horizontalLineText(y);
         return;
     }
     // A tangent whose slope shows as 0 is horizontal, and its normal the
@@ -436,8 +487,7 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     intercept = y - slope * x;
     normalIntercept = y - normalSlope * x;
     tangentLineText = lineText(slope, intercept);
-    normalLineText
-        = horizontal ? QStringLiteral("x = ") + RyC(x, -1) : lineText(normalSlope, normalIntercept);
+    normalLineText = horizontal ? verticalLineText(x) : lineText(normalSlope, normalIntercept);
 }
 
 void RyTangentLine::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants)
@@ -470,15 +520,19 @@ void RyTangentLine::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constan
 
 void RyTangentLine::_layOutLines(const RyPlane5& plane)
 {
-    const bool tangentEnds = lineEnds(plane, slope, intercept, tangentStart, tangentEnd);
+    const bool tangentEnds = vertical ? verticalLineEnds(plane, touchingPoint.x, tangentStart, tangentEnd)
+                                      : lineEnds(plane, slope, intercept, tangentStart, tangentEnd);
     const bool normalEnds = lineEnds(plane, normalSlope, normalIntercept, normalStart, normalEnd);
-    if (!bentByAxes(plane)) {
+    const bool bent = bentByAxes(plane);
+    // A vertical line stays straight on logarithmic axes.
+    if (!bent || vertical)
         m_tangentPath = tangentEnds ? segmentPath(tangentStart, tangentEnd) : QPolygonF();
+    else
+        m_tangentPath = bentLinePath(plane, slope, intercept, touchingPoint.x);
+    if (!bent)
         m_normalPath = normalEnds ? segmentPath(normalStart, normalEnd) : QPolygonF();
-        return;
-    }
-    m_tangentPath = bentLinePath(plane, slope, intercept, touchingPoint.x);
-    m_normalPath = bentLinePath(plane, normalSlope, normalIntercept, touchingPoint.x);
+    else
+        m_normalPath = bentLinePath(plane, normalSlope, normalIntercept, touchingPoint.x);
 }
 
 void RyTangentLine::Draw(
@@ -504,9 +558,9 @@ void RyTangentLine::Draw(
             && !m_normalPath.isEmpty()) {
             // The sides follow the lines as drawn where they meet.
             const bool bent = bentByAxes(*plane);
-            const RyVector u
-                = (bent ? directionAt(*plane, slope, intercept, touchingPoint.x) : tangentEnd - tangentStart)
-                      .scaledTo(RightAngleSide);
+            const RyVector u = (bent && !vertical ? directionAt(*plane, slope, intercept, touchingPoint.x)
+                                                  : tangentEnd - tangentStart)
+                                   .scaledTo(RightAngleSide);
             const RyVector v = (bent ? directionAt(*plane, normalSlope, normalIntercept, touchingPoint.x)
                                      : normalEnd - normalStart)
                                    .scaledTo(RightAngleSide);
@@ -543,8 +597,8 @@ bool RyTangentLine::AmIClose(RyAllFormatPoint& pointer, RyPlane5* plane)
     // not under the pointer either.
     if (!plane || !valid)
         return false;
-    for (const auto& [m, b] : { std::pair(slope, intercept), std::pair(normalSlope, normalIntercept) }) {
-        const RyPoint q = ProjectPointToLine(pointer.graphPosition, m, b);
+    for (const RyPoint& q : { ProjectPoint(pointer.graphPosition),
+             ProjectPointToLine(pointer.graphPosition, normalSlope, normalIntercept) }) {
         // The lines are drawn on the plot only.
         if (!plane->OnPlot(q))
             continue;
@@ -595,11 +649,15 @@ bool RyTangentLine::ContainsConstant(QString name) const
 
 RyPoint RyTangentLine::ModifyPoint(RyPoint p) const
 {
+    if (vertical)
+        return ProjectPoint(p);
     return RyPoint(p.x, slope * p.x + intercept);
 }
 
 RyPoint RyTangentLine::ProjectPoint(RyPoint p) const
 {
+    if (vertical)
+        return RyPoint(touchingPoint.x, p.y);
     return ProjectPointToLine(p, slope, intercept);
 }
 

@@ -56,7 +56,8 @@ public:
     // the normal across the plane's drawing ranges. Where the function has
     // no value or no slope at the touching point the tangent is not valid
     // either, its slopes and intercepts are the undefined number and its
-    // texts empty.
+    // texts empty; where its tangent is vertical it is valid (see
+    // `vertical`).
     void RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants) override;
     // Whether the pointer lies within DerivSensitivity pixels of the tangent
     // line or, failing that, of the normal, whether they are shown or not;
@@ -78,7 +79,8 @@ public:
     // (TypedNumberNamesConstant); the empty name asks for any of a, b, c, d
     // and m.
     bool ContainsConstant(QString name) const override;
-    // The point of the tangent line with the x of p.
+    // The point of the tangent line with the x of p; on a vertical tangent,
+    // the point at the height of p.
     RyPoint ModifyPoint(RyPoint point) const override;
 
     // Computes the touching (and second) point, the slopes and intercepts
@@ -120,6 +122,13 @@ public:
     // -1 / slope, or 100000000 for a horizontal tangent.
     double normalSlope = 0;
     double normalIntercept = 0;
+    // The tangent is the vertical line through the touching point: the
+    // curve climbs to the same infinity on both sides of it (x^(1/3) at 0),
+    // so it has no slope there. Slope and intercept are then the undefined
+    // number, the tangent-line text "x = " and the touching x, and the
+    // normal the horizontal line through the touching point (normal slope
+    // 0), "y = " and the touching y. Set by each evaluation.
+    bool vertical = false;
     // Equation-notation texts of the last regeneration.
     QString derivativeText;
     QString tangentLineText;

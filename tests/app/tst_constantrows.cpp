@@ -39,6 +39,8 @@ private slots:
     void loadedValueIsNotMarked();
     void expressionTypedKeyByKey_data();
     void expressionTypedKeyByKey();
+    void textEndingUnreadableKeepsTheValue_data();
+    void textEndingUnreadableKeepsTheValue();
     void animateAgainStopsAndRestoresSavedValue();
     void familyStopsAnotherAnimation();
     void tickReachesEveryRowButOnlyItsOwnReacts();
@@ -291,6 +293,59 @@ void TestConstantRows::expressionTypedKeyByKey()
     m_set->constant(0)->setValue(4);
     row.loadWidget();
     QCOMPARE(row.ui.value->text(), QStringLiteral("4"));
+}
+
+// Every key applies the field: a text whose start reads ("2" of "2 3") and
+// whose whole does not leaves the constant as it was before the typing
+// began, also once the field is left, and a readable text typed after it
+// is taken.
+void TestConstantRows::textEndingUnreadableKeepsTheValue_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("value: 2 3") << "value"
+                                << "2 3";
+    QTest::newRow("value: 5 7") << "value"
+                                << "5 7";
+    QTest::newRow("step: 2 3") << "delta"
+                               << "2 3";
+}
+
+void TestConstantRows::textEndingUnreadableKeepsTheValue()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    RyConstant* a = m_set->constant(0);
+    a->setValue(3);
+    a->setDeltaText(QStringLiteral("1"));
+    const QString savedBefore = a->savedValueText();
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    QSignalSpy changed(&row, &RyConstantWidget::constantChanged);
+    QLineEdit* edit = field == "value" ? row.ui.value : row.ui.delta;
+    const auto stored = [&]() { return field == "value" ? a->valueText() : a->deltaText(); };
+    const QString before = stored();
+    edit->selectAll();
+    // The page repaints after each key and loads the rows.
+    for (const QChar key : typed) {
+        QTest::keyClicks(edit, QString(key));
+        row.loadWidget();
+    }
+    QCOMPARE(edit->text(), typed);
+    QVERIFY(!edit->toolTip().isEmpty());
+    QCOMPARE(stored(), before);
+    QCOMPARE(a->savedValueText(), savedBefore);
+    if (field == "value")
+        QVERIFY(!changed.isEmpty());
+    QTest::keyClick(edit, Qt::Key_Enter);
+    row.loadWidget();
+    QCOMPARE(stored(), before);
+
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("4"));
+    QCOMPARE(stored(), QStringLiteral("4"));
+    QVERIFY(edit->toolTip().isEmpty());
 }
 
 void TestConstantRows::animateAgainStopsAndRestoresSavedValue()

@@ -30,6 +30,7 @@ private slots:
     void normalModeDisablesValueIn2D();
     void typedValueSnapsToGridCell();
     void typedExpressionsAndRefusals();
+    void textEndingUnreadableKeepsTheValue();
     void sliderWritesGridValue();
     void animateSwitchesToUpToDot();
     void normalStopsOwnAnimation();
@@ -179,6 +180,24 @@ void TestVariableRow::typedExpressionsAndRefusals()
     m_row->loadWidget();
     QCOMPARE(m_row->ui.value->text(), ryLocalised("1.25"));
     QVERIFY2(m_row->ui.value->toolTip().isEmpty(), qPrintable(m_row->ui.value->toolTip()));
+}
+
+// Every key applies the field: "2 3", whose start reads, leaves the
+// variable at its value before the typing began, though "2" moved the
+// slider and was written back on the grid.
+void TestVariableRow::textEndingUnreadableKeepsTheValue()
+{
+    m_row->setAddDot();
+    m_row->ui.value->setText(QStringLiteral("1"));
+    QCOMPARE(m_row->ui.valueSlider->value(), 44);
+    m_row->ui.value->selectAll();
+    QTest::keyClicks(m_row->ui.value, QStringLiteral("2 3"));
+    QCOMPARE(m_row->ui.value->text(), QStringLiteral("2 3"));
+    QVERIFY(!m_row->ui.value->toolTip().isEmpty());
+    QCOMPARE(m_x->valueText(), QStringLiteral("1"));
+    QCOMPARE(m_row->ui.valueSlider->value(), 44);
+    QTest::keyClick(m_row->ui.value, Qt::Key_Enter);
+    QCOMPARE(m_x->valueText(), QStringLiteral("1"));
 }
 
 void TestVariableRow::sliderWritesGridValue()

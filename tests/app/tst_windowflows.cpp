@@ -34,6 +34,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QListWidget>
@@ -152,6 +153,8 @@ private slots:
     void integralToARoot();
     void tangentAtARoot();
     void tangentAtAnAngleInDegrees();
+    void verticalTangentOfACubeRoot();
+    void tableSteppedByAConstant();
 
 private:
     // The started window, shown and painted.
@@ -196,6 +199,13 @@ private:
     // Replaces the text of a field of a dialog as a user does: select all,
     // type.
     static void retype(QDialog* dialog, const char* field, const QString& text);
+    // The tangent that the tangent tool puts on the curve at plane point
+    // `at` of the selected page, the window left in select mode and
+    // painted; null when the page holds another number of tangents than 1.
+    const RyTangentLine* placeTangent(QPointF at);
+    // A started window whose page holds y = x^2 and its tangent, placed with
+    // the tool and moved to the root of 2 in its properties, typed sqrt(2);
+    // null when that failed.
     // A left-button press, drag and release on the document from plane point
     // `from` to `to` of the selected page.
     void dragOnPage(QPointF from, QPointF to);
@@ -543,6 +553,18 @@ void TestWindowFlows::retype(QDialog* dialog, const char* field, const QString& 
     QTest::keyClicks(edit, text);
     QCOMPARE(edit->text(), text);
     QVERIFY2(edit->toolTip().isEmpty(), qPrintable(edit->toolTip()));
+}
+
+const RyTangentLine* TestWindowFlows::placeTangent(QPointF at)
+{
+    m_window->tangentModeAction()->trigger();
+    dragOnPage(at, at);
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    if (!page || page->tangents().count() != 1)
+        return nullptr;
+    return dynamic_cast<const RyTangentLine*>(page->tangents().at(0));
 }
 
 void TestWindowFlows::dragOnPage(QPointF from, QPointF to)
@@ -2320,12 +2342,7 @@ void TestWindowFlows::tangentToolOnAStraightLine()
     QCOMPARE(page->tip().ObjectType, int(POI_ON_FUNCTION));
     QVERIFY2(!tipText(page->tip()).contains(QLatin1String("Inflection")), qPrintable(tipText(page->tip())));
 
-    m_window->tangentModeAction()->trigger();
-    dragOnPage(QPointF(2, 1), QPointF(2, 1));
-    m_window->selectModeAction()->trigger();
-    paintAll();
-    QCOMPARE(page->tangents().count(), 1);
-    const auto* tangent = dynamic_cast<const RyTangentLine*>(page->tangents().at(0));
+    const RyTangentLine* tangent = placeTangent(QPointF(2, 1));
     QVERIFY(tangent);
     // Where the pointer pressed, to within a pixel.
     const RyPoint pressed
@@ -3116,19 +3133,17 @@ void TestWindowFlows::integralToARoot()
 }
 
 // The tangent of x^2 placed with the tool and moved to the root of 2 in its
-// properties, typed sqrt(2): y = 2.828427x - 2.
+// properties, typed sqrt(2): y = 2.828427x - 2. Then a teacher opens its
+// properties again and types "2 3" over it, and then "5 7": every key
+// applies the field, the field is marked, and OK leaves the tangent at the
+// root of 2, not at the 2 or 5 that the first key gave, at every window
+// size.
 void TestWindowFlows::tangentAtARoot()
 {
     start();
     typeEntries({ QStringLiteral("y=x^2") });
     paintAll();
-    RyGraphWidget* page = m_window->selectedPage();
-    m_window->tangentModeAction()->trigger();
-    dragOnPage(QPointF(1, 1), QPointF(1, 1));
-    m_window->selectModeAction()->trigger();
-    paintAll();
-    QCOMPARE(page->tangents().count(), 1);
-    const auto* tangent = dynamic_cast<const RyTangentLine*>(page->tangents().at(0));
+    const RyTangentLine* tangent = placeTangent(QPointF(1, 1));
     QVERIFY(tangent);
     // On the tangent, away from the curve.
     const double slope = 2 * tangent->touchingPoint.x;
@@ -3139,14 +3154,40 @@ void TestWindowFlows::tangentAtARoot()
     });
     QVERIFY2(answered, qPrintable(m_menus.join(", ")));
     m_expectModified = true;
-    QCOMPARE(tangent->xText, QStringLiteral("sqrt(2)"));
-    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
-        m_window->resize(size);
-        paintAll();
-        QCOMPARE(tangent->touchingPoint.x, std::sqrt(2.0));
-        QCOMPARE(tangent->tangentLineText, ryLocalised("y = 2.828427x -2"));
+    const auto atTheRoot = [&]() {
+        QCOMPARE(tangent->xText, QStringLiteral("sqrt(2)"));
+        for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+            m_window->resize(size);
+            paintAll();
+            QCOMPARE(tangent->touchingPoint.x, std::sqrt(2.0));
+            QCOMPARE(tangent->tangentLineText, ryLocalised("y = 2.828427x -2"));
+        }
+        QCOMPARE(brokenInvariant(), QString());
+    };
+    atTheRoot();
+    if (QTest::currentTestFailed())
+        return;
+
+    // On the tangent at the root of 2, away from the curve.
+    const QPointF onRootLine(3, 2 * std::sqrt(2.0) * 3 - 2);
+    for (const QString& typed : { QStringLiteral("2 3"), QStringLiteral("5 7") }) {
+        bool marked = false;
+        const bool reopened = editOverlayProperties(onRootLine, [&](QDialog* dialog) {
+            auto* at = dialog->findChild<QLineEdit*>(QStringLiteral("at"));
+            at->setFocus();
+            at->selectAll();
+            QTest::keyClick(at, Qt::Key_Backspace);
+            QTest::keyClicks(at, typed);
+            marked = at->text() == typed && !at->toolTip().isEmpty() && !at->styleSheet().isEmpty();
+            dialog->grab().save(ryTestOutputPath(QStringLiteral("windowflows-tangent-marked-dialog.png")));
+            standardButton(dialog, QDialogButtonBox::Ok)->click();
+        });
+        QVERIFY2(reopened, qPrintable(m_menus.join(", ")));
+        QVERIFY2(marked, qPrintable(typed));
+        atTheRoot();
+        if (QTest::currentTestFailed())
+            return;
     }
-    QCOMPARE(brokenInvariant(), QString());
 }
 
 // On a page in degrees (a new page's unit) a teacher types the tangent's
@@ -3172,12 +3213,7 @@ void TestWindowFlows::tangentAtAnAngleInDegrees()
     RyGraphWidget* page = m_window->selectedPage();
     QCOMPARE(page->plane().AngleSystem(), AS_DEGREES);
     QCOMPARE(page->plane().xAxis->max > 359, true);
-    m_window->tangentModeAction()->trigger();
-    dragOnPage(QPointF(90, 1), QPointF(90, 1));
-    m_window->selectModeAction()->trigger();
-    paintAll();
-    QCOMPARE(page->tangents().count(), 1);
-    const auto* tangent = dynamic_cast<const RyTangentLine*>(page->tangents().at(0));
+    const RyTangentLine* tangent = placeTangent(QPointF(90, 1));
     QVERIFY(tangent);
     // On the tangent, away from the curve.
     const double slope = tangent->slope;
@@ -3204,6 +3240,120 @@ void TestWindowFlows::tangentAtAnAngleInDegrees()
         QVERIFY2(tangent->derivativeText.endsWith(QStringLiteral("@(x =") + ryLocalised("30")
                      + QStringLiteral(") = ") + ryLocalised("0.015115")),
             qPrintable(tangent->derivativeText));
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A student puts the tangent of y = (x-1)^(1/3) + 1 at 1, where the curve
+// stands vertical: the tangent is the line x = 1, drawn vertical across the
+// plot, its normal the line y = 1, and its tip names no slope, which does
+// not exist there (not the 34.796834 of a difference quotient), at every
+// window size.
+void TestWindowFlows::verticalTangentOfACubeRoot()
+{
+    start();
+    typeEntries({ QStringLiteral("y=(x-1)^(1/3)+1") });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    const RyTangentLine* tangent = placeTangent(QPointF(2, 2));
+    QVERIFY(tangent && tangent->valid);
+    // On the tangent at (2, 2), slope 1/3, away from the curve.
+    const QPointF onLine(5, 2 + (5 - tangent->touchingPoint.x) * tangent->slope);
+    const bool answered = editOverlayProperties(onLine, [](QDialog* dialog) {
+        retype(dialog, "at", QStringLiteral("1"));
+        dialog->findChild<QComboBox*>(QStringLiteral("penWidth"))->setEditText(QStringLiteral("2"));
+        dialog->findChild<QComboBox*>(QStringLiteral("penWidthn"))->setEditText(QStringLiteral("2"));
+        dialog->findChild<QCheckBox*>(QStringLiteral("showNormal"))->setChecked(true);
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    });
+    QVERIFY2(answered, qPrintable(m_menus.join(", ")));
+    m_expectModified = true;
+    QCOMPARE(tangent->xText, QStringLiteral("1"));
+    const QColor tangentColour = tangent->tangentPen.color();
+    const QColor normalColour = tangent->normalPen.color();
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        const QImage shown = m_window->document()->grab().toImage();
+        shown.save(ryTestOutputPath(QStringLiteral("windowflows-vertical-tangent-%1.png").arg(size.width())));
+        QVERIFY(tangent->valid);
+        QCOMPARE(tangent->tangentLineText, QStringLiteral("x = 1"));
+        QCOMPARE(tangent->normalLineText, QStringLiteral("y = 1"));
+        QCOMPARE(page->tangents().Getslope(0), QStringLiteral("Undefined"));
+        // Up and down the line x = 1 and across the line y = 1, away from
+        // the curve.
+        for (double y : { -3.0, -2.0, 3.5, 5.0 })
+            QVERIFY2(colourNear(shown, documentPosition(QPointF(1, y)), tangentColour, 1),
+                qPrintable(QString::number(y)));
+        for (double x : { -6.0, -3.0, 5.0, 8.0 })
+            QVERIFY2(colourNear(shown, documentPosition(QPointF(x, 1)), normalColour, 1),
+                qPrintable(QString::number(x)));
+        hoverOnPage(QPointF(1, 4));
+        paintAll();
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-vertical-tangent-tip-%1.png").arg(size.width())));
+        QVERIFY(page->tip().Visible);
+        const QString text = tipText(page->tip());
+        for (const char* named : { "x = 1", "y = 1", "Undefined" })
+            QVERIFY2(text.contains(QLatin1String(named)), qPrintable(text));
+        QVERIFY2(!text.contains(QLatin1String("34.79")), qPrintable(text));
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A teacher steps a table of y = x^2 by the constant a: the constant's row
+// comes up in the panel, and a value typed there steps the table, at every
+// window size.
+void TestWindowFlows::tableSteppedByAConstant()
+{
+    start();
+    typeEntries({ QStringLiteral("y=x^2") });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    QVERIFY(!page->constants()->constant(0)->active());
+    m_window->tableModeAction()->trigger();
+    dragOnPage(QPointF(2, 4), QPointF(2, 4));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->tablesOfValues().count(), 1);
+    const auto* table = static_cast<const RyTableOfValues*>(page->tablesOfValues().at(0));
+    const QRect drawn = table->GetBoundingRect();
+    const QPointF onTable
+        = page->plane().L(QPointF(drawn.left() + drawn.width() / 8.0, drawn.center().y())).toQPointF();
+    const bool answered = editOverlayProperties(
+        onTable,
+        [](QDialog* dialog) {
+            auto* automatic = dialog->findChild<QCheckBox*>(QStringLiteral("Automatic"));
+            if (automatic->isChecked())
+                automatic->click();
+            retype(dialog, "startFrom", QStringLiteral("0"));
+            retype(dialog, "increment", QStringLiteral("a"));
+            retype(dialog, "count", QStringLiteral("3"));
+            standardButton(dialog, QDialogButtonBox::Ok)->click();
+        },
+        QStringLiteral("Edit Table Properties..."));
+    QVERIFY2(answered, qPrintable(m_menus.join(", ")));
+    m_expectModified = true;
+    paintAll();
+    QCOMPARE(table->increment, QStringLiteral("a"));
+    QVERIFY(page->constants()->constant(0)->active());
+    if (!m_window->controllerExpanded())
+        m_window->moreToolsAction()->trigger();
+    paintAll();
+    RyConstantWidget* row = m_window->constantController()->constantRow(0);
+    QVERIFY(row->isVisibleTo(m_window->constantController()));
+    QCOMPARE(row->ui.constantName->text(), QStringLiteral("a ="));
+    row->ui.value->setFocus();
+    row->ui.value->selectAll();
+    QTest::keyClicks(row->ui.value, QStringLiteral("2"));
+    QTest::keyClick(row->ui.value, Qt::Key_Enter);
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        m_window->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-table-by-a-%1.png").arg(size.width())));
+        QCOMPARE(table->firstValues, QStringList({ "0", "2", "4" }));
+        QCOMPARE(table->secondValues, QStringList({ "0", "4", "16" }));
     }
     QCOMPARE(brokenInvariant(), QString());
 }

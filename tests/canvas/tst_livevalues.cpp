@@ -7,6 +7,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/Geometry.h"
 #include "core/LoadingGeneration.h"
+#include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
@@ -39,6 +40,7 @@ private slots:
     void functionPointsOfInterest();
     void unlinkedAndListlessPagesAreLeftAlone();
     void tangentAnnotationFollowsItsTangent();
+    void annotationOfAVerticalTangent();
     void pointOnAFineScale();
     void rulerLengthFollowsItsEnds_data();
     void rulerLengthFollowsItsEnds();
@@ -273,6 +275,37 @@ void TestLiveValues::tangentAnnotationFollowsItsTangent()
     page.SetAllChange();
     paintedPage(page, 400, 400);
     QCOMPARE(replacement(*a, "$tangentline"), QString());
+}
+
+// An annotation made from the tip over a tangent of the cube root follows
+// the tangent to 0, where it is vertical: it names the lines x = 0 and
+// y = 0 and no slope, which does not exist there, and its anchor keeps its
+// height on the line.
+void TestLiveValues::annotationOfAVerticalTangent()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x^(1/3)" });
+    auto* tangent = new RyTangentLine;
+    tangent->functionIndex = 0;
+    tangent->xText = QStringLiteral("1");
+    page.AddDerivative(tangent);
+    paintedPage(page, 400, 400);
+    const RyPoint made(4, 4 * tangent->slope + tangent->intercept);
+    RyAnnotation* a = linkedAnnotation(page, poi(17, 0, -1, 0, made));
+    for (const char* key : { "$tangentline", "$normalline", "$equation" })
+        a->AddReplacement(QLatin1String(key), QStringLiteral("old"));
+
+    tangent->xText = QStringLiteral("0");
+    page.SetAllChange();
+    paintedPage(page, 400, 400);
+    RyConstantSet* constants = page.constants();
+    QCOMPARE(replacement(*a, "$tangentline"), Substitute(QStringLiteral("x = 0"), constants, EP_FUNCTIONS));
+    QCOMPARE(replacement(*a, "$normalline"), Substitute(QStringLiteral("y = 0"), constants, EP_FUNCTIONS));
+    const QString equation = replacement(*a, "$equation");
+    QCOMPARE(equation, page.tangents().GetDisplayDerivative(0, constants));
+    QVERIFY2(equation.endsWith('"' + ResultText(UndefinedNumber, -1) + '"'), qPrintable(equation));
+    QVERIFY(std::abs(a->AnchorPoint.x) < 1e-12);
+    QVERIFY(std::abs(a->AnchorPoint.y - made.y) < 1e-9);
 }
 
 // On a page whose scale shows ten-thousandths, the live coordinates of a

@@ -10,6 +10,8 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
+#include "overlays/RyGraphRuler.h"
+#include "overlays/RyMarkedPoint.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -148,6 +150,29 @@ void TestRegeneration::activeConstants()
     QSignalSpy plainFound(&plain, &RyGraphWidget::constantFound);
     paintedPage(plain, 300, 200);
     QCOMPARE(plainFound.count(), 0);
+
+    // Marked points and rulers whose coordinates follow a constant name it
+    // too, so that its row lets the teacher change it.
+    auto* point = new RyMarkedPoint;
+    point->xText = QStringLiteral("1/m");
+    point->yText = QStringLiteral("2");
+    plain.AddMarkedPoint(point);
+    auto* ruler = new RyGraphRuler;
+    ruler->startXText = ruler->startYText = QStringLiteral("0");
+    ruler->finishXText = QStringLiteral("3");
+    ruler->finishYText = QStringLiteral("2d");
+    plain.AddRuler(ruler);
+    RyConstantSet& plainSet = *plain.constants();
+    QVERIFY(plain.FindActiveConstants(plainSet));
+    const QStringList named = { "d", "m" };
+    for (const char* name : { "a", "b", "c", "d", "m", "k" })
+        QCOMPARE(plainSet.constant(QLatin1String(name))->active(), named.contains(QLatin1String(name)));
+    QVERIFY(ruler->ContainsConstant(QString()));
+    QVERIFY(!ruler->ContainsConstant(QStringLiteral("m")));
+    // The c of cos is none.
+    point->xText = QStringLiteral("cos(1)");
+    ruler->finishYText = QStringLiteral("acos(0)");
+    QVERIFY(!plain.FindActiveConstants(plainSet));
 }
 
 void TestRegeneration::failedFunctionLeavesOthersDrawn()

@@ -32,6 +32,8 @@ private slots:
     void slopes();
     void noSlope_data();
     void noSlope();
+    void vertical_data();
+    void vertical();
 };
 
 void TestRefinedDerivative::slopes_data()
@@ -69,6 +71,13 @@ void TestRefinedDerivative::slopes_data()
     QTest::newRow("a line") << Curve([](double x) { return 3 - x; }) << 2.0 << -1.0;
     QTest::newRow("x|x| at 0: a slope, though no second derivative")
         << Curve([](double x) { return x * std::abs(x); }) << 0.0 << 0.0;
+    // Steep slopes are slopes, also beside a vertical tangent.
+    QTest::newRow("1000x at 0") << Curve([](double x) { return 1000 * x; }) << 0.0 << 1000.0;
+    QTest::newRow("1000000x at 2") << Curve([](double x) { return 1e6 * x; }) << 2.0 << 1e6;
+    QTest::newRow("cube root at 1e-7, beside its vertical tangent")
+        << Curve([](double x) { return std::cbrt(x); }) << 1e-7 << 1 / (3 * std::cbrt(1e-14));
+    QTest::newRow("tan near pi/2") << Curve([](double x) { return std::tan(x); }) << 1.5707
+                                   << 1 / (std::cos(1.5707) * std::cos(1.5707));
 }
 
 void TestRefinedDerivative::slopes()
@@ -77,7 +86,7 @@ void TestRefinedDerivative::slopes()
     QFETCH(double, x);
     QFETCH(double, slope);
     double found = 0;
-    QVERIFY(RefinedDerivative::at(f, hasValue, x, found));
+    QCOMPARE(RefinedDerivative::at(f, hasValue, x, found), RefinedDerivative::Slope);
     // Ten significant digits, and 1e-10 near a slope of 0.
     QVERIFY2(std::abs(found - slope) <= 1e-10 * std::max(1.0, std::abs(slope)),
         qPrintable(QString::number(found, 'g', 17)));
@@ -97,6 +106,18 @@ void TestRefinedDerivative::noSlope_data()
     QTest::newRow("1/x at 0: no value") << Curve([](double x) { return x != 0 ? 1 / x : NoValue; }) << 0.0;
     QTest::newRow("ln x at -1: no value anywhere near")
         << Curve([](double x) { return x > 0 ? std::log(x) : NoValue; }) << -1.0;
+    // Both sides climb to the same infinity, but across a jump.
+    const Curve sign = [](double x) { return double((x > 0) - (x < 0)); };
+    QTest::newRow("sgn at 0: a jump both sides climb") << sign << 0.0;
+    QTest::newRow("sgn(x) + 1000x at 0") << Curve([sign](double x) { return sign(x) + 1000 * x; }) << 0.0;
+    QTest::newRow("x^(2/3) at 0: a cusp") << Curve([](double x) { return std::cbrt(x * x); }) << 0.0;
+    QTest::newRow("x sin(1/x) at 0: no limit")
+        << Curve([](double x) { return x == 0 ? 0 : x * std::sin(1 / x); }) << 0.0;
+    // So steep a slope beside a vertical tangent that the differences
+    // settle no better than the seventh digit: no slope rather than a
+    // wrong one.
+    QTest::newRow("x^(1/3) + 100000000x at 0")
+        << Curve([](double x) { return std::cbrt(x) + 1e8 * x; }) << 0.0;
 }
 
 void TestRefinedDerivative::noSlope()
@@ -104,7 +125,37 @@ void TestRefinedDerivative::noSlope()
     QFETCH(Curve, f);
     QFETCH(double, x);
     double found = 0;
-    QVERIFY2(!RefinedDerivative::at(f, hasValue, x, found), qPrintable(QString::number(found, 'g', 17)));
+    QCOMPARE(RefinedDerivative::at(f, hasValue, x, found), RefinedDerivative::NoSlope);
+    QCOMPARE(found, 0.0);
+}
+
+// Where the differences grow without bound and the curve is continuous,
+// climbing to the same infinity on both sides, the tangent is vertical.
+void TestRefinedDerivative::vertical_data()
+{
+    QTest::addColumn<Curve>("f");
+    QTest::addColumn<double>("x");
+    const Curve cubeRoot = [](double x) { return std::cbrt(x); };
+    QTest::newRow("x^(1/3) at 0") << cubeRoot << 0.0;
+    QTest::newRow("(x - 1)^(1/3) at 1") << Curve([](double x) { return std::cbrt(x - 1); }) << 1.0;
+    QTest::newRow("(x - 1000)^(1/3) at 1000")
+        << Curve([](double x) { return std::cbrt(x - 1000); }) << 1000.0;
+    QTest::newRow("-x^(1/3) at 0: down") << Curve([](double x) { return -std::cbrt(x); }) << 0.0;
+    QTest::newRow("x^(1/5) at 0") << Curve([](double x) {
+        return x < 0 ? -std::pow(-x, 0.2) : std::pow(x, 0.2);
+    }) << 0.0;
+    QTest::newRow("x^(1/3) + 1000x at 0") << Curve([](double x) { return std::cbrt(x) + 1000 * x; }) << 0.0;
+    QTest::newRow("x^(1/3) + 1000000x at 0") << Curve([](double x) { return std::cbrt(x) + 1e6 * x; }) << 0.0;
+    QTest::newRow("x^(1/3) + x^2 at 0") << Curve([](double x) { return std::cbrt(x) + x * x; }) << 0.0;
+}
+
+void TestRefinedDerivative::vertical()
+{
+    QFETCH(Curve, f);
+    QFETCH(double, x);
+    double found = 0;
+    QCOMPARE(RefinedDerivative::at(f, hasValue, x, found), RefinedDerivative::Vertical);
+    QCOMPARE(found, 0.0);
 }
 
 QTEST_APPLESS_MAIN(TestRefinedDerivative)

@@ -38,6 +38,8 @@ class TestIntegralProperties : public QObject
 private slots:
     void typedNumbers_data();
     void typedNumbers();
+    void markedFieldOnOkKeepsTheOpenedValue_data();
+    void markedFieldOnOkKeepsTheOpenedValue();
     void initTestCase();
     void init();
     void cleanup();
@@ -70,6 +72,8 @@ private:
     // integral from 0 to b on function `function` made current.
     static std::unique_ptr<RyGraphWidget> integralPage(int function = 0);
     static RyIntegralFunction* current(const RyGraphWidget& page);
+    // The integral's text that the dialog's field of that name edits.
+    static QString RyIntegralFunction::*fieldText(const QString& field);
     static void clickOk(QDialog& dialog);
     static void clickCancel(QDialog& dialog);
     template <typename Widget> static Widget* child(const QObject& dialog, const char* name);
@@ -135,6 +139,13 @@ RyIntegralFunction* TestIntegralProperties::current(const RyGraphWidget& page)
     return const_cast<RyGraphWidget&>(page).integrals().integral(page.currentIntegral);
 }
 
+QString RyIntegralFunction::*TestIntegralProperties::fieldText(const QString& field)
+{
+    if (field == "lowBound")
+        return &RyIntegralFunction::fromText;
+    return field == "highBound" ? &RyIntegralFunction::toText : &RyIntegralFunction::divisions;
+}
+
 // ---------------------------------------------------------------- form
 
 // A bound or number of strips is stored when it reads as a number, an
@@ -173,9 +184,7 @@ void TestIntegralProperties::typedNumbers()
     QFETCH(bool, stored);
     std::unique_ptr<RyGraphWidget> page = integralPage();
     RyIntegralFunction* integral = page->integrals().integral(0);
-    QString RyIntegralFunction::*text = field == "lowBound" ? &RyIntegralFunction::fromText
-        : field == "highBound"                              ? &RyIntegralFunction::toText
-                                                            : &RyIntegralFunction::divisions;
+    QString RyIntegralFunction::*text = fieldText(field);
     const QString before = integral->*text;
     RyIntegralProperties dialog(page.get());
     auto* edit = child<QLineEdit>(dialog, field.toLatin1().constData());
@@ -186,6 +195,35 @@ void TestIntegralProperties::typedNumbers()
     QCOMPARE(edit->toolTip().isEmpty(), stored);
     clickOk(dialog);
     QCOMPARE(integral->*text, stored ? shown : before);
+}
+
+// "Set As Default" applies the fields: OK with a field marked as refused
+// leaves the integral's bound or strips as they were when the dialog
+// opened, not at the readable start ("2" of "2 3") stored then.
+void TestIntegralProperties::markedFieldOnOkKeepsTheOpenedValue_data()
+{
+    QTest::addColumn<QString>("field");
+    for (const char* field : { "lowBound", "highBound", "divisions" })
+        QTest::newRow(field) << field;
+}
+
+void TestIntegralProperties::markedFieldOnOkKeepsTheOpenedValue()
+{
+    QFETCH(QString, field);
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    RyIntegralFunction* integral = page->integrals().integral(0);
+    QString RyIntegralFunction::*text = fieldText(field);
+    const QString opened = integral->*text;
+    RyIntegralProperties dialog(page.get());
+    auto* edit = child<QLineEdit>(dialog, field.toLatin1().constData());
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("2"));
+    child<QPushButton>(dialog, "setAsDefault")->click();
+    QTest::keyClicks(edit, QStringLiteral(" 3"));
+    QCOMPARE(edit->text(), QStringLiteral("2 3"));
+    QVERIFY(!edit->toolTip().isEmpty());
+    clickOk(dialog);
+    QCOMPARE(integral->*text, opened);
 }
 
 void TestIntegralProperties::formTexts_data()

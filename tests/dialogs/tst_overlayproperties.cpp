@@ -77,6 +77,8 @@ private slots:
     void rulerEndTexts();
     void typedNumbers_data();
     void typedNumbers();
+    void markedFieldOnOkKeepsTheOpenedValue_data();
+    void markedFieldOnOkKeepsTheOpenedValue();
     void rulerFont_data();
     void rulerFont();
     void rulerFractionalFontSizeIsKept();
@@ -88,6 +90,21 @@ private:
     // A page holding y = x^2, a polar curve and y = x^3, compiled, with one
     // tangent on function `function` made current.
     static std::unique_ptr<RyGraphWidget> tangentPage(int function = 0);
+    // The dialog of the overlay whose position field `field` names ("at"
+    // and "delta" of a secant, an arc length's "startPoint" and
+    // "finishPoint", a ruler's "rulerStart" and "rulerFinish"), opened with
+    // each x text (and the secant's width) `opened` and each y text 3, on a
+    // page in degrees.
+    struct PositionDialog {
+        std::unique_ptr<RyGraphWidget> page;
+        RyArcLength arc;
+        RyGraphRuler ruler;
+        std::unique_ptr<QDialog> dialog;
+        QLineEdit* edit = nullptr;
+        // The overlay's text of the field.
+        std::function<QString()> stored;
+    };
+    static std::unique_ptr<PositionDialog> positionDialog(const QString& field, const QString& opened);
     static void clickOk(QDialog& dialog);
     static void clickCancel(QDialog& dialog);
     template <typename Widget> static Widget* child(const QObject& dialog, const char* name);
@@ -145,6 +162,35 @@ std::unique_ptr<RyGraphWidget> TestOverlayProperties::tangentPage(int function)
     tangent->xText = QStringLiteral("1");
     page->currentTangent = page->AddDerivative(tangent);
     return page;
+}
+
+std::unique_ptr<TestOverlayProperties::PositionDialog> TestOverlayProperties::positionDialog(
+    const QString& field, const QString& opened)
+{
+    auto shown = std::make_unique<PositionDialog>();
+    PositionDialog& d = *shown;
+    d.page = tangentPage();
+    RyTangentLine* tangent = d.page->tangents().tangent(0);
+    tangent->kind = 1;
+    tangent->xText = tangent->deltaText = opened;
+    d.arc.startText = d.arc.stopText = opened;
+    d.ruler.startXText = d.ruler.finishXText = opened;
+    d.ruler.startYText = d.ruler.finishYText = QStringLiteral("3");
+    QString edit = field;
+    if (field == "at" || field == "delta") {
+        d.dialog = std::make_unique<RyDerivativeProperties>(d.page.get());
+        d.stored = [tangent, at = field == "at"]() { return at ? tangent->xText : tangent->deltaText; };
+    } else if (field == "startPoint" || field == "finishPoint") {
+        d.dialog = std::make_unique<RyArcLengthProperties>(d.page.get(), &d.arc);
+        d.stored = [&d, start = field == "startPoint"]() { return start ? d.arc.startText : d.arc.stopText; };
+    } else {
+        d.dialog = std::make_unique<RyGraphRulerProperties>(d.page.get(), &d.ruler);
+        const bool start = field == "rulerStart";
+        edit = start ? "startPoint" : "finishPoint";
+        d.stored = [&d, start]() { return start ? d.ruler.startString() : d.ruler.finishString(); };
+    }
+    d.edit = child<QLineEdit>(*d.dialog, edit.toLatin1().constData());
+    return shown;
 }
 
 // ---------------------------------------------------------------- forms
@@ -772,41 +818,56 @@ void TestOverlayProperties::typedNumbers()
     QFETCH(QString, field);
     QFETCH(QString, typed);
     QFETCH(bool, stored);
-    std::unique_ptr<RyGraphWidget> page = tangentPage();
-    QCOMPARE(page->plane().AngleSystem(), AS_DEGREES);
-    RyTangentLine* tangent = page->tangents().tangent(0);
-    tangent->kind = 1;
-    tangent->deltaText = QStringLiteral("0.5");
-    RyArcLength arc;
-    arc.startText = QStringLiteral("0");
-    arc.stopText = QStringLiteral("1");
-    RyGraphRuler ruler;
-    ruler.startXText = ruler.startYText = QStringLiteral("2");
-    ruler.finishXText = ruler.finishYText = QStringLiteral("3");
-    std::unique_ptr<QDialog> dialog;
-    QString shownField = field;
-    std::function<QString()> storedText;
-    if (field == "at" || field == "delta") {
-        dialog = std::make_unique<RyDerivativeProperties>(page.get());
-        storedText = [&]() { return field == "at" ? tangent->xText : tangent->deltaText; };
-    } else if (field == "startPoint" || field == "finishPoint") {
-        dialog = std::make_unique<RyArcLengthProperties>(page.get(), &arc);
-        storedText = [&]() { return field == "startPoint" ? arc.startText : arc.stopText; };
-    } else {
-        dialog = std::make_unique<RyGraphRulerProperties>(page.get(), &ruler);
-        shownField = field == "rulerStart" ? "startPoint" : "finishPoint";
-        storedText = [&]() { return field == "rulerStart" ? ruler.startString() : ruler.finishString(); };
-    }
-    const QString before = storedText();
-    auto* edit = child<QLineEdit>(*dialog, shownField.toLatin1().constData());
-    QVERIFY(edit->styleSheet().isEmpty());
-    edit->setText(typed);
+    const std::unique_ptr<PositionDialog> d = positionDialog(field, QStringLiteral("0.5"));
+    QCOMPARE(d->page->plane().AngleSystem(), AS_DEGREES);
+    const QString before = d->stored();
+    QVERIFY(d->edit->styleSheet().isEmpty());
+    d->edit->setText(typed);
     // A tangent applies every key: a refused text stays in its field.
-    QCOMPARE(edit->text(), typed);
-    QCOMPARE(edit->styleSheet().isEmpty(), stored);
-    QCOMPARE(edit->toolTip().isEmpty(), stored);
-    clickOk(*dialog);
-    QCOMPARE(storedText(), stored ? typed : before);
+    QCOMPARE(d->edit->text(), typed);
+    QCOMPARE(d->edit->styleSheet().isEmpty(), stored);
+    QCOMPARE(d->edit->toolTip().isEmpty(), stored);
+    clickOk(*d->dialog);
+    QCOMPARE(d->stored(), stored ? typed : before);
+}
+
+// OK with a field marked as no number leaves the overlay's value as it was
+// when the dialog opened, though the readable start of the text ("2" of
+// "2 3") was stored before: the tangent applies every key, and "Set As
+// Default" applies the other dialogs.
+void TestOverlayProperties::markedFieldOnOkKeepsTheOpenedValue_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("rest");
+    const QString separator = RyLocaleInfo().argumentSeparator;
+    for (const char* field : { "at", "delta", "startPoint", "finishPoint" }) {
+        QTest::addRow("%s: 2 3", field) << field << "2"
+                                        << " 3";
+        QTest::addRow("%s: 5 7", field) << field << "5"
+                                        << " 7";
+    }
+    for (const char* field : { "rulerStart", "rulerFinish" })
+        QTest::addRow("%s: (2, 1) 3", field) << field << "(2" + separator + "1)"
+                                             << " 3";
+}
+
+void TestOverlayProperties::markedFieldOnOkKeepsTheOpenedValue()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, start);
+    QFETCH(QString, rest);
+    const std::unique_ptr<PositionDialog> d = positionDialog(field, QStringLiteral("sqrt(2)"));
+    const QString opened = d->stored();
+    d->edit->selectAll();
+    QTest::keyClicks(d->edit, start);
+    QVERIFY(d->edit->toolTip().isEmpty());
+    child<QPushButton>(*d->dialog, "setAsDefault")->click();
+    QTest::keyClicks(d->edit, rest);
+    QCOMPARE(d->edit->text(), start + rest);
+    QVERIFY(!d->edit->toolTip().isEmpty());
+    clickOk(*d->dialog);
+    QCOMPARE(d->stored(), opened);
 }
 
 void TestOverlayProperties::rulerFont_data()

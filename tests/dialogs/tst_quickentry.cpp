@@ -40,6 +40,7 @@ private slots:
     void typedMaximumChoosesSteps_data();
     void typedMaximumChoosesSteps();
     void typedYMaximumLeavesTheAngleUnit();
+    void refusedMaximumTakesBackItsUnit();
     void unreadableMaximumKeepsTheAxis_data();
     void unreadableMaximumKeepsTheAxis();
     void maximumTypedKeyByKeyIn3D();
@@ -205,6 +206,39 @@ void TestQuickEntry::typedMaximumChoosesSteps()
     QCOMPARE(plane.xAxisOptions.Max, typed);
     QCOMPARE(plane.xAxisOptions.Major, major);
     QCOMPARE(plane.AngleSystem, angleAfter);
+}
+
+// Every key reads the maximum: "pi+", whose start chose radians, is
+// refused, and the unit it chose goes back with its steps, so that OK with
+// the field marked leaves the page in degrees as it was. A unit the teacher
+// chose stays.
+void TestQuickEntry::refusedMaximumTakesBackItsUnit()
+{
+    RyOptionPlane5& plane = m_copy->graphOptions().planeOptions;
+    plane.xAxisOptions.Min = QStringLiteral("0");
+    plane.AngleSystem = AS_DEGREES;
+    const RyOptionAxis5 before = plane.xAxisOptions;
+    RyGQuickEntryPage page(m_copy);
+    auto* xMax = child<QLineEdit>(&page, "xMax");
+    auto* radians = child<QRadioButton>(&page, "Radians");
+    xMax->selectAll();
+    QTest::keyClicks(xMax, QStringLiteral("pi"));
+    QVERIFY(radians->isChecked());
+    QTest::keyClicks(xMax, QStringLiteral("+"));
+    QVERIFY(!xMax->toolTip().isEmpty());
+    QVERIFY(!radians->isChecked());
+    page.update();
+    QCOMPARE(plane.AngleSystem, int(AS_DEGREES));
+    QCOMPARE(plane.xAxisOptions.Max, before.Max);
+    QCOMPARE(plane.xAxisOptions.Major, before.Major);
+
+    // Chosen by the teacher after the maximum chose it, radians stay.
+    xMax->selectAll();
+    QTest::keyClicks(xMax, QStringLiteral("pi"));
+    child<QRadioButton>(&page, "Degrees")->click();
+    radians->click();
+    QTest::keyClicks(xMax, QStringLiteral("+"));
+    QVERIFY(radians->isChecked());
 }
 
 void TestQuickEntry::typedYMaximumLeavesTheAngleUnit()

@@ -47,6 +47,8 @@ private slots:
     void numbers();
     void typedNumbers_data();
     void typedNumbers();
+    void markedFieldOnOkKeepsTheOpenedValue_data();
+    void markedFieldOnOkKeepsTheOpenedValue();
     void setAsDefaultStoresTheLook();
     void sample();
     void withoutCurrentTable_data();
@@ -298,6 +300,38 @@ void TestTableProperties::typedNumbers()
     QCOMPARE(edit->toolTip().isEmpty(), stored);
     clickOk(dialog);
     QCOMPARE(field == "startFrom" ? table->start : table->increment, stored ? typed : before);
+}
+
+// A style chosen applies the fields: OK with a field marked as no number
+// leaves the table's start or increment as it was when the dialog opened,
+// not at the readable start ("2" of "2 3") that the style click stored.
+void TestTableProperties::markedFieldOnOkKeepsTheOpenedValue_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::newRow("start") << "startFrom";
+    QTest::newRow("increment") << "increment";
+}
+
+void TestTableProperties::markedFieldOnOkKeepsTheOpenedValue()
+{
+    QFETCH(QString, field);
+    std::unique_ptr<RyGraphWidget> page = tablePage();
+    RyTableOfValues* table = current(*page);
+    QString RyTableOfValues::*text
+        = field == "startFrom" ? &RyTableOfValues::start : &RyTableOfValues::increment;
+    const QString opened = table->*text;
+    RyTableProperties dialog(page.get());
+    auto* edit = child<QLineEdit>(dialog, field.toLatin1().constData());
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("2"));
+    child<QRadioButton>(dialog, "grid")->click();
+    QCOMPARE(table->options.style, 3);
+    QTest::keyClicks(edit, QStringLiteral(" 3"));
+    QCOMPARE(edit->text(), QStringLiteral("2 3"));
+    QVERIFY(!edit->toolTip().isEmpty());
+    clickOk(dialog);
+    QCOMPARE(table->*text, opened);
+    QCOMPARE(table->options.style, 3);
 }
 
 void TestTableProperties::setAsDefaultStoresTheLook()

@@ -82,8 +82,17 @@ void TestNumericAnalysis::slopeAndSecondDifference()
     cube.diffStepSquared = 0.25;
     // (3.375 - 2 * 1 + 0.125) / 0.25
     QCOMPARE(cube.SecondDerivAt(1), 6.0);
-    // No slope where the tangent would be vertical.
-    QCOMPARE(m_make->make(QStringLiteral("SQRT(X)")).SlopeAt(0), UndefinedNumber);
+    // No slope where the tangent would be vertical: at the end of the root's
+    // domain, and where the cube root climbs through 0, whose tangent is
+    // the vertical line there.
+    bool vertical = true;
+    QCOMPARE(m_make->make(QStringLiteral("SQRT(X)")).SlopeAt(0, &vertical), UndefinedNumber);
+    QVERIFY(!vertical);
+    RyFunction5 cubeRoot = m_make->make(QStringLiteral("X^(1/3)"));
+    QCOMPARE(cubeRoot.SlopeAt(0, &vertical), UndefinedNumber);
+    QVERIFY(vertical);
+    QVERIFY(std::abs(cubeRoot.SlopeAt(8, &vertical) - 1.0 / 12) < 1e-11);
+    QVERIFY(!vertical);
 }
 
 void TestNumericAnalysis::inverse_data()

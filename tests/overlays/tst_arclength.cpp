@@ -552,6 +552,16 @@ void TestArcLength::lengthsToTheirPlaces_data()
     QTest::newRow("sin: a sample on pi after the start") << "y=sin(x)"
                                                          << "0.99pi"
                                                          << "1.99pi" << halfWave;
+    // Across a vertical tangent, where the slope runs to infinity: twice
+    // the integral of sqrt(1 + 9y^4) from 0 to 1, the length of x = y^3
+    // (computed apart to 30 digits).
+    const double cubeRoot = 3.09573130936722028955066329213;
+    QTest::newRow("x^(1/3) across its vertical tangent at 0") << "y=x^(1/3)"
+                                                              << "-1"
+                                                              << "1" << cubeRoot;
+    QTest::newRow("(x-1)^(1/3) across its vertical tangent at 1") << "y=(x-1)^(1/3)"
+                                                                  << "0"
+                                                                  << "2" << cubeRoot;
     QTest::newRow("x^2-1: a sample on 1 after the start")
         << "y=x^2-1"
         << "0.98"

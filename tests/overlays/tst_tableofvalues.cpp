@@ -6,6 +6,8 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/AngleSystem.h"
 #include "core/Colors.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyEquation6.h"
 #include "equation/RyFontSetup.h"
@@ -33,6 +35,7 @@ private slots:
     void filling_data();
     void filling();
     void automaticFollowsTheAxes();
+    void steppedByAConstant();
     void countsThatGiveNoEntries_data();
     void countsThatGiveNoEntries();
     void failuresKeepWhatTheTableHad();
@@ -351,6 +354,43 @@ void TestTableOfValues::filling()
     QCOMPARE(table.thirdValues, localised(third));
     QCOMPARE(table.count, count);
     QCOMPARE(table.start, ryLocalised(start));
+}
+
+// A table stepped by "a" follows the constant, and names it, so that the
+// page shows the constant's row and the teacher can change it; only what
+// the reader takes for a constant counts.
+void TestTableOfValues::steppedByAConstant()
+{
+    TablePage fixture(QStringLiteral("y=x^2"), QStringLiteral("0"), QStringLiteral("a"), 3);
+    RyConstantSet& set = *fixture.page.constants();
+    set.constant(QStringLiteral("a"))->setValue(2);
+    fixture.paint();
+    RyTableOfValues& table = *fixture.table;
+    QCOMPARE(table.firstValues, QStringList({ "0", "2", "4" }));
+    QCOMPARE(table.secondValues, QStringList({ "0", "4", "16" }));
+    QVERIFY(table.ContainsConstant(QStringLiteral("a")));
+    QVERIFY(table.ContainsConstant(QString()));
+    QVERIFY(!table.ContainsConstant(QStringLiteral("b")));
+    QVERIFY(fixture.page.FindActiveConstants(set));
+    for (const char* name : { "a", "b", "c", "d", "m", "k" })
+        QCOMPARE(set.constant(QLatin1String(name))->active(), qstrcmp(name, "a") == 0);
+
+    // Another value of a steps the table anew.
+    set.constant(QStringLiteral("a"))->setValue(0.5);
+    fixture.page.SetAllChange();
+    fixture.paint();
+    QCOMPARE(table.firstValues, QStringList({ "0", ryLocalised("0.5"), "1" }));
+    QCOMPARE(table.secondValues, QStringList({ "0", ryLocalised("0.25"), "1" }));
+
+    // A start that names b; the letters of abs and acos name none.
+    table.start = QStringLiteral("b/2");
+    table.increment = QStringLiteral("1");
+    QVERIFY(table.ContainsConstant(QStringLiteral("b")));
+    QVERIFY(!table.ContainsConstant(QStringLiteral("a")));
+    table.start = QStringLiteral("abs(-2)");
+    table.increment = QStringLiteral("acos(0)");
+    QVERIFY(!table.ContainsConstant(QString()));
+    QVERIFY(!fixture.page.FindActiveConstants(set));
 }
 
 void TestTableOfValues::automaticFollowsTheAxes()

@@ -5,6 +5,7 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/Geometry.h"
+#include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
@@ -18,6 +19,7 @@
 #include "plot/RyOptionAxis5.h"
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QWidget>
 #include <QtTest>
 
@@ -57,6 +59,8 @@ private slots:
     void functionThatDoesNotCompile();
     void noLineWithoutASlope_data();
     void noLineWithoutASlope();
+    void verticalTangents_data();
+    void verticalTangents();
     void unchangedTangentsAreNotEvaluated();
     void editsGiveAFreshPage_data();
     void editsGiveAFreshPage();
@@ -287,6 +291,13 @@ void TestTangents::linesAndTexts_data()
                                   << "2.8284"
                                   << "-2"
                                   << ") = 2.828427" << false;
+    // A steep slope is a slope: 1000 at every step of the refinement.
+    QTest::newRow("1000x at 0: steep") << "y=1000x"
+                                       << "0" << 0 << "1" << RyPoint(0, 0) << "y = 1000x+ 0"
+                                       << "y = -0.001x+ 0"
+                                       << "1000"
+                                       << "0"
+                                       << ") = 1000" << false;
     QTest::newRow("secant of width \u221A2") << "y=x^2"
                                              << "0" << 1 << "\u221A2" << RyPoint(0, 0) << "y = 1.414214x+ 0"
                                              << "y = -0.707107x+ 0"
@@ -771,6 +782,13 @@ void TestTangents::noLineWithoutASlope_data()
     QTest::addColumn<QString>("delta");
     QTest::newRow("corner of |x|") << "y=abs(x)"
                                    << "0" << 0 << "1";
+    QTest::newRow("corner of |x-1| at 1") << "y=abs(x-1)"
+                                          << "1" << 0 << "1";
+    // Both sides climb to the same infinity, but across a jump.
+    QTest::newRow("jump of sgn x at 0") << "y=sgn(x)"
+                                        << "0" << 0 << "1";
+    QTest::newRow("cusp of x^(2/3) at 0") << "y=x^(2/3)"
+                                          << "0" << 0 << "1";
     QTest::newRow("vertical at the end of sqrt x") << "y=sqrt(x)"
                                                    << "0" << 0 << "1";
     QTest::newRow("no value: 1/x at 0") << "y=1/x"
@@ -810,6 +828,111 @@ void TestTangents::noLineWithoutASlope()
     const QPoint pixel(int(s.x), int(s.y));
     RyAllFormatPoint pointer(pixel, pixel, p.page.plane().L(QPointF(pixel)));
     QCOMPARE(p.page.FindCloseTangentLine(pointer).type, 0);
+}
+
+void TestTangents::verticalTangents_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("delta");
+    QTest::addColumn<RyPoint>("touching");
+    QTest::addColumn<QString>("tangentLine");
+    QTest::addColumn<QString>("normalLine");
+    QTest::newRow("x^(1/3) at 0") << "y=x^(1/3)"
+                                  << "0" << 0 << "1" << RyPoint(0, 0) << "x = 0"
+                                  << "y = 0";
+    QTest::newRow("(x-1)^(1/3) at 1") << "y=(x-1)^(1/3)"
+                                      << "1" << 0 << "1" << RyPoint(1, 0) << "x = 1"
+                                      << "y = 0";
+    QTest::newRow("3 - (x+2)^(1/3) at -2: falling") << "y=3-(x+2)^(1/3)"
+                                                    << "-2" << 0 << "1" << RyPoint(-2, 3) << "x = -2"
+                                                    << "y = 3";
+    QTest::newRow("x^(1/5) + 1000x at 0") << "y=x^(1/5)+1000x"
+                                          << "0" << 0 << "1" << RyPoint(0, 0) << "x = 0"
+                                          << "y = 0";
+    QTest::newRow("secant of width 0 at a vertical tangent") << "y=x^(1/3)"
+                                                             << "0" << 1 << "0" << RyPoint(0, 0) << "x = 0"
+                                                             << "y = 0";
+}
+
+// Where the curve climbs to the same infinity on both sides of the point,
+// the tangent is the vertical line through it and the normal the horizontal
+// one: drawn so across the plot, found under the pointer, and named without
+// a slope, which does not exist.
+void TestTangents::verticalTangents()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, x);
+    QFETCH(int, kind);
+    QFETCH(QString, delta);
+    QFETCH(RyPoint, touching);
+    QFETCH(QString, tangentLine);
+    QFETCH(QString, normalLine);
+    TangentPage p({ entry }, x, kind, delta);
+    RyTangentLine& t = *p.tangent;
+    setColour(t.tangentPen, Tangent, 2);
+    setColour(t.normalPen, Normal, 2);
+    t.showNormal = true;
+    p.repaint();
+    QVERIFY(t.valid);
+    QVERIFY2(near(t.touchingPoint, touching),
+        qPrintable(QString("%1 %2").arg(t.touchingPoint.x).arg(t.touchingPoint.y)));
+    QCOMPARE(t.tangentLineText, ryLocalised(tangentLine));
+    QCOMPARE(t.normalLineText, ryLocalised(normalLine));
+    // The word, quoted: the notation would read its d as the constant d.
+    const QString undefined = '"' + ResultText(UndefinedNumber, -1) + '"';
+    QVERIFY2(t.derivativeText.endsWith(") = " + undefined), qPrintable(t.derivativeText));
+    RyDerivativeList& list = p.page.tangents();
+    RyConstantSet* constants = p.page.constants();
+    const QString shown = list.GetDisplayDerivative(0, constants);
+    QCOMPARE(shown, "d/dx " + Substitute(t.derivativeText, constants, EP_FUNCTIONS));
+    QVERIFY2(shown.endsWith("= " + undefined), qPrintable(shown));
+    QCOMPARE(list.Getslope(0), ResultText(UndefinedNumber, 4));
+    QCOMPARE(list.Getintercept(0), ResultText(UndefinedNumber, 4));
+
+    // Drawn vertical from the bottom of the plot to its top, the normal
+    // horizontal from its left to its right, and the right-angle mark where
+    // they meet.
+    const RyPlane5& plane = p.page.plane();
+    const QImage drawn = tangentAlone(p);
+    drawn.save(ryTestOutputPath(QStringLiteral("tangent-vertical-%1.png")
+                                    .arg(QTest::currentDataTag())
+                                    .replace(QRegularExpression("[^a-z0-9]+"), "-")));
+    const RyPoint c = plane.S(touching);
+    QVERIFY(std::abs(t.tangentStart.x - c.x) < 1e-6 && std::abs(t.tangentEnd.x - c.x) < 1e-6);
+    const double top = plane.S(RyPoint(0, plane.yAxis->drawMax())).y;
+    const double bottom = plane.S(RyPoint(0, plane.yAxis->drawMin())).y;
+    QVERIFY(std::abs(std::min(t.tangentStart.y, t.tangentEnd.y) - top) < 1e-6);
+    QVERIFY(std::abs(std::max(t.tangentStart.y, t.tangentEnd.y) - bottom) < 1e-6);
+    QVERIFY(std::abs(t.normalStart.y - c.y) < 1e-6 && std::abs(t.normalEnd.y - c.y) < 1e-6);
+    for (double d : { -9.0, -6.0, -3.0, 3.0, 6.0, 9.0 }) {
+        const RyPoint up(touching.x, touching.y + d);
+        if (plane.OnPlot(up))
+            QVERIFY2(colourNear(drawn, plane.S(up).toQPointF(), Tangent, 1), qPrintable(QString::number(d)));
+        const RyPoint across(touching.x + d, touching.y);
+        if (plane.OnPlot(across))
+            QVERIFY2(
+                colourNear(drawn, plane.S(across).toQPointF(), Normal, 1), qPrintable(QString::number(d)));
+    }
+    const RyVector u = (t.tangentEnd - t.tangentStart).scaledTo(10);
+    const RyVector v = (t.normalEnd - t.normalStart).scaledTo(10);
+    QVERIFY(colourNear(drawn, (c + u + v).toQPointF(), Tangent, 1));
+
+    // Under the pointer on the line, away from the curve, and points are
+    // put on it at their own height.
+    const RyPoint onLine(touching.x, touching.y + 4);
+    const RyPoint s = plane.S(onLine);
+    const QPoint pixel(int(s.x), int(s.y));
+    RyAllFormatPoint pointer(pixel, pixel, plane.L(QPointF(pixel)));
+    QVERIFY(t.AmIClose(pointer, &p.page.plane()));
+    QVERIFY(std::abs(pointer.graphPosition.x - touching.x) < 1e-9);
+    QVERIFY(std::abs(pointer.graphPosition.y - onLine.y) < 0.1);
+    QVERIFY(near(t.ProjectPoint(RyPoint(touching.x + 3, 5)), RyPoint(touching.x, 5)));
+    QVERIFY(near(t.ModifyPoint(RyPoint(touching.x + 3, 5)), RyPoint(touching.x, 5)));
+    RyPoint anchor(touching.x - 2, -1);
+    list.UpdatePoint(anchor, 0);
+    QVERIFY(near(anchor, RyPoint(touching.x, -1)));
 }
 
 void TestTangents::unchangedTangentsAreNotEvaluated()
