@@ -4,6 +4,7 @@
 #include "core/DebugLog.h"
 #include "core/ImageUtilities.h"
 #include "core/PlatformUtilities.h"
+#include "core/RyClipCuttingDevice.h"
 #include "core/SettingsClamp.h"
 #include "equation/DisplayFactor.h"
 
@@ -225,9 +226,13 @@ bool RyGraphicCollection::saveSvg(QString fileName)
     // around it.
     generator.setResolution(reportedDPI());
     generator.setTitle(QCoreApplication::translate("RyGraphicCollection", "Malvor"));
+    // The generator writes no clip: what the page cuts off with one (beyond
+    // the plot) is cut off the shapes on the way, so that the file shows
+    // what the screen and every other picture show.
+    RyClipCuttingDevice cutting(&generator);
     QPainter painter;
     // The generator opens its file when painting begins.
-    if (!painter.begin(&generator))
+    if (!painter.begin(&cutting))
         return false;
     page->paint(&painter, reference);
     return painter.end();
