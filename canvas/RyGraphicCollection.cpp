@@ -3,6 +3,7 @@
 #include "canvas/RyGraphicBase.h"
 #include "core/DebugLog.h"
 #include "core/ImageUtilities.h"
+#include "core/Painting.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyClipCuttingDevice.h"
 #include "core/SettingsClamp.h"
@@ -303,10 +304,13 @@ void RyGraphicCollection::paintEvent(QPaintEvent*)
     painter.setPen(m_background);
     painter.setBrush(m_background);
     painter.drawRect(pageRect);
-    if (page) {
+    if (page && m_printing) {
         page->paint(&painter, pageRect);
-        if (!m_printing)
-            page->drawPointerTip(&painter, pageRect);
+    } else if (page) {
+        // What only the screen shows: the selection's marks and the tip.
+        const RyScreenPainting screen;
+        page->paint(&painter, pageRect);
+        page->drawPointerTip(&painter, pageRect);
     }
 }
 

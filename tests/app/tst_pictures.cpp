@@ -9,6 +9,9 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/ImageUtilities.h"
 #include "overlays/RyArcLength.h"
+#include "overlays/RyGraphRuler.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyMarkedPoint.h"
 #include "overlays/RyTableOfValues.h"
 
 #include <QAction>
@@ -181,6 +184,23 @@ RyAnnotation* addFilledNote(RyGraphWidget& page, const QColor& colour, QPointF o
     return note;
 }
 
+// A row for each way a page leaves the program (TestPictures::pageOutput).
+void addPageOutputRows()
+{
+    QTest::addColumn<QString>("output");
+    for (const char* output : { "PNG", "SVG", "clipboard", "print", "office picture", "page thumbnail",
+             "film strip", "fingerprint" })
+        QTest::newRow(output) << QString::fromLatin1(output);
+}
+
+// Whether the output can be looked at here: a printed sheet is looked at
+// through pdftoppm.
+bool outputSeenHere(const QString& output)
+{
+    return output != QLatin1String("print")
+        || !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+
 // Makes the printer write A4 sheets of the orientation to the PDF file.
 void printToPdfFile(QPrinter& printer, const QString& path, QPageLayout::Orientation orientation)
 {
@@ -215,6 +235,8 @@ private slots:
     void copyOffersMarkedPng();
     void noOutputShowsThePointerTip_data();
     void noOutputShowsThePointerTip();
+    void noOutputShowsTheSelection_data();
+    void noOutputShowsTheSelection();
     void copyWithoutPageKeepsClipboard();
     void copyShortcut();
     void exportBackgroundAndDialog_data();
@@ -258,6 +280,10 @@ private:
     // fails) or looked at here (the test is skipped).
     QImage outputPicture(CountingWindow& window, const QString& output, int resolution, const QString& name,
         QTransform& toPage);
+    // The selected page as `output` gives it: an output named by
+    // everyThingLeavingThePage, the files named `name` in the test's folder.
+    // Null when it could not be made.
+    QImage pageOutput(CountingWindow& window, const QString& output, const QString& name);
 
     SaveQuestionRecord m_question;
     QStringList m_messages;
@@ -397,6 +423,59 @@ QImage TestPictures::outputPicture(
     return picture;
 }
 
+QImage TestPictures::pageOutput(CountingWindow& window, const QString& output, const QString& name)
+{
+    RyGraphWidget* page = window.selectedPage();
+    const QString path = m_folder->filePath(name);
+    if (output == QLatin1String("PNG")) {
+        answerSaveQuestion(path + QStringLiteral(".png"));
+        window.saveAsActions().at(4)->trigger();
+        return QImage(path + QStringLiteral(".png"));
+    }
+    if (output == QLatin1String("SVG")) {
+        answerSaveQuestion(path + QStringLiteral(".svg"));
+        if (!window.fileSaveAsSVG())
+            return QImage();
+        QSvgRenderer renderer(path + QStringLiteral(".svg"));
+        QImage drawn(page->referenceRect().size() * 2, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        return drawn;
+    }
+    if (output == QLatin1String("clipboard")) {
+        window.editCopy();
+        return QImage::fromData(QApplication::clipboard()->mimeData()->data(QStringLiteral("PNG")), "PNG");
+    }
+    if (output == QLatin1String("print")) {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printToPdfFile(printer, path + QStringLiteral(".pdf"), QPageLayout::Landscape);
+        if (!window.printDocument(printer)
+            || QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                   { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                       QStringLiteral("-singlefile"), path + QStringLiteral(".pdf"), path })
+                != 0)
+            return QImage();
+        return QImage(path + QStringLiteral(".png"));
+    }
+    if (output == QLatin1String("office picture")) {
+        // The embedded object's picture, in the temporary folder.
+        const QByteArray temporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(m_folder->path()));
+        const bool written = window.writeBitmap();
+        const QImage bitmap(RyMainWindow::embeddedPicturePath(window.secondArgument()), "BMP");
+        qputenv("TMPDIR", temporary);
+        return written ? bitmap : QImage();
+    }
+    if (output == QLatin1String("page thumbnail")) {
+        page->deleteCachedImages();
+        return *page->thumb(224, 150);
+    }
+    if (output == QLatin1String("film strip"))
+        return window.filmStrip()->thumbnails()->drawnPicture(0);
+    return page->getImageFingerPrint();
+}
+
 void TestPictures::answerSaveQuestion(const QString& answer)
 {
     m_question.answer = answer;
@@ -492,75 +571,17 @@ void TestPictures::copyOffersMarkedPng()
 // shown as without it.
 void TestPictures::noOutputShowsThePointerTip_data()
 {
-    QTest::addColumn<QString>("output");
-    for (const char* output : { "PNG", "SVG", "clipboard", "print", "office picture", "page thumbnail",
-             "film strip", "fingerprint" })
-        QTest::newRow(output) << QString::fromLatin1(output);
+    addPageOutputRows();
 }
 
 void TestPictures::noOutputShowsThePointerTip()
 {
     QFETCH(QString, output);
+    if (!outputSeenHere(output))
+        QSKIP("pdftoppm is not installed");
     auto window = windowWithGraph();
     RyGraphWidget* page = window->selectedPage();
     QWidget* document = window->document();
-    const QString path = m_folder->filePath(QStringLiteral("out"));
-
-    int made = 0;
-    const auto picture = [&]() -> QImage {
-        const QString name = path + QString::number(++made);
-        if (output == QLatin1String("PNG")) {
-            answerSaveQuestion(name + QStringLiteral(".png"));
-            window->saveAsActions().at(4)->trigger();
-            return QImage(name + QStringLiteral(".png"));
-        }
-        if (output == QLatin1String("SVG")) {
-            answerSaveQuestion(name + QStringLiteral(".svg"));
-            if (!window->fileSaveAsSVG())
-                return QImage();
-            QSvgRenderer renderer(name + QStringLiteral(".svg"));
-            QImage drawn(page->referenceRect().size() * 2, QImage::Format_ARGB32_Premultiplied);
-            drawn.fill(Qt::white);
-            QPainter painter(&drawn);
-            renderer.render(&painter);
-            return drawn;
-        }
-        if (output == QLatin1String("clipboard")) {
-            window->editCopy();
-            return QImage::fromData(
-                QApplication::clipboard()->mimeData()->data(QStringLiteral("PNG")), "PNG");
-        }
-        if (output == QLatin1String("print")) {
-            QPrinter printer(QPrinter::ScreenResolution);
-            printToPdfFile(printer, name + QStringLiteral(".pdf"), QPageLayout::Landscape);
-            if (!window->printDocument(printer)
-                || QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-                       { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
-                           QStringLiteral("-singlefile"), name + QStringLiteral(".pdf"), name })
-                    != 0)
-                return QImage();
-            return QImage(name + QStringLiteral(".png"));
-        }
-        if (output == QLatin1String("office picture")) {
-            // The embedded object's picture, in the temporary folder.
-            const QByteArray temporary = qgetenv("TMPDIR");
-            qputenv("TMPDIR", QFile::encodeName(m_folder->path()));
-            const bool written = window->writeBitmap();
-            const QImage bitmap(RyMainWindow::embeddedPicturePath(window->secondArgument()), "BMP");
-            qputenv("TMPDIR", temporary);
-            return written ? bitmap : QImage();
-        }
-        if (output == QLatin1String("page thumbnail")) {
-            page->deleteCachedImages();
-            return *page->thumb(224, 150);
-        }
-        if (output == QLatin1String("film strip"))
-            return window->filmStrip()->thumbnails()->drawnPicture(0);
-        return page->getImageFingerPrint();
-    };
-    if (output == QLatin1String("print")
-        && QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        QSKIP("pdftoppm is not installed");
 
     const auto rest = [&](QPointF planePoint) {
         const QPoint at = (page->plane().S(RyPoint(planePoint.x(), planePoint.y())).toQPointF()
@@ -574,7 +595,7 @@ void TestPictures::noOutputShowsThePointerTip()
     rest(QPointF(1, 1));
     const QImage screenWithTip = document->grab().toImage();
     QVERIFY(page->tip().Shown && page->tip().Visible);
-    const QImage withTip = picture();
+    const QImage withTip = pageOutput(*window, output, QStringLiteral("with-tip"));
     QVERIFY(!withTip.isNull());
     withTip.save(ryTestOutputPath(
         QStringLiteral("tip-%1.png").arg(output).replace(QLatin1Char(' '), QLatin1Char('-'))));
@@ -585,8 +606,97 @@ void TestPictures::noOutputShowsThePointerTip()
     rest(QPointF(-8, 5));
     QVERIFY(!page->tip().Visible);
     QVERIFY(document->grab().toImage() != screenWithTip);
-    const QImage without = picture();
+    const QImage without = pageOutput(*window, output, QStringLiteral("without-tip"));
     QCOMPARE(withTip, without);
+}
+
+// What is selected on a page is marked on the screen only: an annotation's
+// thick border and the line to its anchor, an overlay's wider pen, a table's
+// frame, a point's larger marker. Every output of a page with a function
+// and a selected annotation and overlays is the output with nothing
+// selected; the selection stays, and is stored as it is.
+void TestPictures::noOutputShowsTheSelection_data()
+{
+    addPageOutputRows();
+}
+
+void TestPictures::noOutputShowsTheSelection()
+{
+    QFETCH(QString, output);
+    if (!outputSeenHere(output))
+        QSKIP("pdftoppm is not installed");
+    auto window = windowWithGraph();
+    RyGraphWidget* page = window->selectedPage();
+    QWidget* document = window->document();
+    const QRect area = page->referenceRect();
+
+    RyAnnotation* box = addFilledNote(
+        *page, QColor(220, 220, 255), QPointF(area.width() - 150, 20), QStringLiteral("Open box"));
+    box->Options.RectPen.setWidthF(1);
+    // Its line to the anchor is drawn while it is selected.
+    RyAnnotation* anchored = addFilledNote(
+        *page, QColor(255, 240, 200), QPointF(30, area.height() - 60), QStringLiteral("Vertex"));
+    anchored->Options.AnchorType = 0;
+    anchored->Anchor = page->plane().S(RyPoint(0, 0)).toQPointF();
+    auto* integral = new RyIntegralFunction;
+    integral->functionIndex = 0;
+    integral->fromText = QStringLiteral("-1");
+    integral->toText = QStringLiteral("1");
+    QVERIFY(page->AddIntegral(integral) >= 0);
+    auto* length = new RyArcLength;
+    length->functionIndex = 1;
+    length->startText = QStringLiteral("-2");
+    length->stopText = QStringLiteral("1");
+    QVERIFY(page->AddArcLength(length) >= 0);
+    auto* point = new RyMarkedPoint;
+    point->xText = QStringLiteral("2");
+    point->yText = QStringLiteral("4");
+    page->AddMarkedPoint(point);
+    auto* ruler = new RyGraphRuler;
+    ruler->startXText = QStringLiteral("-3");
+    ruler->startYText = QStringLiteral("-2");
+    ruler->finishXText = QStringLiteral("3");
+    ruler->finishYText = QStringLiteral("-2");
+    page->AddRuler(ruler);
+    RyTableOfValues* table = addFilledTable(*page, QColor(200, 255, 255), 3, 4, QPoint(20, 20));
+    page->SetAllChange();
+    document->repaint();
+
+    const QImage screenUnselected = document->grab().toImage();
+    const QImage unselected = pageOutput(*window, output, QStringLiteral("unselected"));
+    QVERIFY(!unselected.isNull());
+
+    // Select All, and the curve length and the ruler, which it leaves, as
+    // a click selects them.
+    page->selectAll();
+    length->selected = true;
+    ruler->selected = true;
+    page->updateAll();
+    const auto allSelected = [&]() {
+        return box->Selected && anchored->Selected && integral->selected && length->selected
+            && point->selected && ruler->selected && table->selected;
+    };
+    QVERIFY(allSelected());
+    // The screen marks the selection.
+    QVERIFY(document->grab().toImage() != screenUnselected);
+    const QImage selected = pageOutput(*window, output, QStringLiteral("selected"));
+    selected.save(ryTestOutputPath(
+        QStringLiteral("selection-%1.png").arg(output).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    QVERIFY(selected == unselected);
+    // Nothing was deselected on the way; the screen still marks it.
+    QVERIFY(allSelected());
+    QVERIFY(document->grab().toImage() != screenUnselected);
+    // Saved and opened again, the annotations are selected as they were.
+    const QString saved = m_folder->filePath(QStringLiteral("selected.ryg"));
+    QVERIFY(window->saveFile(saved));
+    auto reopened = std::make_unique<CountingWindow>();
+    reopened->setArguments({ QStringLiteral("rygraph") });
+    reopened->create();
+    QVERIFY(reopened->loadFile(saved));
+    const RyAnnotationList* notes = reopened->selectedPage()->annotations();
+    QCOMPARE(notes->count(), 2);
+    for (const RyAnnotation* note : notes->activeHalf())
+        QVERIFY(note->Selected);
 }
 
 void TestPictures::copyWithoutPageKeepsClipboard()
