@@ -8,6 +8,7 @@
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
 #include "core/ImageUtilities.h"
+#include "core/PlatformUtilities.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
@@ -254,6 +255,8 @@ private slots:
     void sheetTransformFitsAndCentres_data();
     void sheetTransformFitsAndCentres();
     void printToPdf();
+    void printShowsThePageOnly_data();
+    void printShowsThePageOnly();
     void printFailsOnUnwritableFile();
     void printDialogCancelledPrintsNothing();
     void overlaysKeepTheirPlaceInEveryOutput_data();
@@ -1094,6 +1097,114 @@ void TestPictures::printToPdf()
         qPrintable(QStringLiteral("%1 %2").arg(ink.center().y()).arg(centreY)));
     QVERIFY(ink.width() > 0.8 * page.width() * scale);
     QVERIFY(ink.height() < 0.7 * page.height() * scale);
+}
+
+// A printed sheet holds the page and nothing else: no rule or frame of the
+// window around it, whatever part of a pixel the page leaves of the window
+// at its zoom. Beyond the page's own area the sheet stays paper white, as
+// the PNG of the page has nothing beyond it.
+void TestPictures::printShowsThePageOnly_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("landscape");
+    // Sizes that leave a whole pixel of the window beside and below the
+    // page at the zoom of 1.5.
+    QTest::newRow("901 x 499 on a landscape sheet") << QSize(901, 499) << true;
+    QTest::newRow("700 x 640 on a portrait sheet") << QSize(700, 640) << false;
+}
+
+void TestPictures::printShowsThePageOnly()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, landscape);
+    const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (renderer.isEmpty())
+        QSKIP("pdftoppm is not installed");
+    auto window = windowWithGraph();
+    window->document()->resize(size);
+    window->document()->grab();
+    const double zoom = window->document()->zoom();
+    const QRect page = window->selectedPage()->referenceRect();
+    QCOMPARE(page.size(), QSize(int(size.width() / zoom), int(size.height() / zoom)));
+
+    const QString name = QStringLiteral("print-page-only-%1x%2").arg(size.width()).arg(size.height());
+    const QString path = ryTestOutputPath(name + QStringLiteral(".pdf"));
+    QFile::remove(path);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printToPdfFile(printer, path, landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    GLOBAL_ReportedDPI = 0;
+    QVERIFY(window->printDocument(printer));
+    // Laid out for the sheet at the screen's resolution, as on the screen.
+    QCOMPARE(GLOBAL_ReportedDPI, window->document()->logicalDpiX());
+    const int resolution = 150;
+    const QString stem = ryTestOutputPath(name);
+    QCOMPARE(QProcess::execute(renderer,
+                 { QStringLiteral("-png"), QStringLiteral("-r"), QString::number(resolution),
+                     QStringLiteral("-singlefile"), path, stem }),
+        0);
+    const QImage sheet = QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!sheet.isNull());
+
+    // The page's own area on the sheet: page pixels to document pixels to
+    // printer pixels to the sheet's.
+    const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
+    const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+    const QTransform toSheet = QTransform::fromScale(zoom, zoom)
+        * RyMainWindow::sheetTransform(printable, paper, window->document()->size())
+        * QTransform::fromTranslate(printable.left(), printable.top())
+        * QTransform::fromScale(
+            double(resolution) / printer.resolution(), double(resolution) / printer.resolution());
+    const QTransform toPage = toSheet.inverted();
+    const QRectF own = toSheet.mapRect(QRectF(page));
+    // The page as its PNG shows it, a pixel for each of the page's.
+    const QImage png = window->document()->getSelectedQImage(reportedDPI(), true, false, false);
+    QCOMPARE(png.size(), page.size());
+    const auto blankAround = [&png](QPointF at) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QPoint p = (at + QPointF(dx, dy)).toPoint();
+                if (png.rect().contains(p) && qGray(png.pixel(p)) < 250)
+                    return false;
+            }
+        return true;
+    };
+    // Beyond the page (and a pixel of antialiasing round it) the sheet is
+    // paper; on the page, where the PNG is blank for two pixels around, the
+    // sheet is blank too, within what the printer's compression of the
+    // picture leaves (texts are drawn for the sheet's pixels and may reach
+    // a pixel farther).
+    const QRectF near = own.adjusted(-1, -1, 1, 1);
+    int inked = 0;
+    int stray = 0;
+    QRect strayBox;
+    QImage marks = sheet;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x) {
+            const QPointF centre(x + 0.5, y + 0.5);
+            const QRgb pixel = sheet.pixel(x, y);
+            const int lightest = std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+            bool wrong = false;
+            if (own.contains(centre)) {
+                inked += lightest < 250;
+                wrong = lightest < 232 && blankAround(toPage.map(centre));
+            } else {
+                wrong = lightest < 250 && !near.contains(centre);
+            }
+            if (wrong) {
+                ++stray;
+                strayBox |= QRect(x, y, 1, 1);
+                marks.setPixel(x, y, qRgb(255, 0, 0));
+            }
+        }
+    marks.save(stem + QStringLiteral("-stray.png"));
+    QVERIFY(inked > 1000);
+    QVERIFY2(stray == 0,
+        qPrintable(QStringLiteral("%1 pixels drawn where the page has nothing, within (%2, %3, %4 x %5)")
+                       .arg(stray)
+                       .arg(strayBox.left())
+                       .arg(strayBox.top())
+                       .arg(strayBox.width())
+                       .arg(strayBox.height())));
 }
 
 void TestPictures::printFailsOnUnwritableFile()
