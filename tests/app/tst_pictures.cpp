@@ -681,7 +681,9 @@ void TestPictures::noOutputShowsTheSelection()
     };
     QVERIFY(allSelected());
     // The screen marks the selection.
-    QVERIFY(document->grab().toImage() != screenUnselected);
+    const QImage screenSelected = document->grab().toImage();
+    screenSelected.save(ryTestOutputPath(QStringLiteral("selection-screen.png")));
+    QVERIFY(screenSelected != screenUnselected);
     const QImage selected = pageOutput(*window, output, QStringLiteral("selected"));
     selected.save(ryTestOutputPath(
         QStringLiteral("selection-%1.png").arg(output).replace(QLatin1Char(' '), QLatin1Char('-'))));
