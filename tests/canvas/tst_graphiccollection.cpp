@@ -553,7 +553,10 @@ void TestGraphicCollection::svgShowsWhatThePngShows()
     const QImage exported = QImage(png).convertToFormat(QImage::Format_ARGB32);
     QCOMPARE(exported.size(), QSize(640, 480));
 
-    const QString svg = folder.filePath(QStringLiteral("page.svg"));
+    const QString tag
+        = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    // Kept for a person to open in another viewer.
+    const QString svg = ryTestOutputPath(QStringLiteral("svg-against-png-%1.svg").arg(tag));
     QVERIFY(document.collection.saveSvg(svg));
     // The scale's numbers, well inside the plot's edges, stay texts.
     QFile file(svg);
@@ -566,8 +569,6 @@ void TestGraphicCollection::svgShowsWhatThePngShows()
         QPainter painter(&rendered);
         renderer.render(&painter, QRectF(rendered.rect()));
     }
-    const QString tag
-        = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
     exported.save(ryTestOutputPath(QStringLiteral("svg-against-png-%1-png.png").arg(tag)));
     rendered.save(ryTestOutputPath(QStringLiteral("svg-against-png-%1-svg.png").arg(tag)));
 
