@@ -415,7 +415,7 @@ bool RyAnnotation::_draw(QPainter* painter, double zoom, const QRectF& area, Pla
 QPen RyAnnotation::_outlinePen() const
 {
     RyPen outline = Options.RectPen;
-    if (Selected) {
+    if (Selected && selectionMarksShown()) {
         outline.setWidth(SelectionOutlinePoints);
         const QColor colour = outline.color();
         if (colour.red() > PaleComponent && colour.green() > PaleComponent && colour.blue() > PaleComponent)
@@ -445,7 +445,7 @@ void RyAnnotation::_drawanchorline(QPainter* painter)
     const RyAnchorType style = Options.AnchorType;
     const bool always = style >= 2 && style <= 7;
     const bool whileSelected = style == 0 || style == 1;
-    if (!always && !(whileSelected && Selected))
+    if (!always && !(whileSelected && Selected && selectionMarksShown()))
         return;
 
     const RyPoint anchor(Anchor * Zoom);

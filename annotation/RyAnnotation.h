@@ -33,7 +33,8 @@ struct RyAnnoReplace {
 
 // Anchor styles 0 to 7 as offered to the user; 8 for an annotation without
 // anchor. Line and marker of each style:
-//   0, 1  no line (anchor to box edge while selected); 1 a point marker
+//   0, 1  no line (anchor to box edge while selected, on the screen); 1 a
+//         point marker
 //   2, 3, 4  anchor to box edge; 3 a point marker, 4 an arrowhead at the anchor
 //   5, 6, 7  gap point to box edge; 6 a point marker at the anchor, 7 an
 //            arrowhead at the gap point
@@ -296,7 +297,8 @@ private:
     enum Placement { AsStored, MovedInside, DrawnInside };
     bool _draw(QPainter* painter, double zoom, const QRectF& area, Placement placement);
     // The pen the box is outlined with: RectPen, 4 points wide and never
-    // near white while selected; no pen for an outline of width 0.
+    // near white while drawn selected (on the screen, selectionMarksShown);
+    // no pen for an outline of width 0.
     QPen _outlinePen() const;
     void _replacestring(QString& text) const;
     // A line has been drawn, and the last one drawn is longer than 0.

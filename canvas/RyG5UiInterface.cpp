@@ -11,6 +11,7 @@
 #include "canvas/RyUndoFunctionField.h"
 #include "core/DebugLog.h"
 #include "core/NumberText.h"
+#include "core/Painting.h"
 #include "core/PlatformServices.h"
 #include "core/RyParameterString.h"
 #include "core/RyVector.h"
@@ -1475,7 +1476,7 @@ bool RyG5UiInterface::DrawSelectRect(QPainter* painter)
 {
     if (!m_bandActive)
         return false;
-    if (painter) {
+    if (painter && selectionMarksShown()) {
         painter->save();
         painter->setPen(QPen(QColor(0, 128, 0, 128), 1, Qt::SolidLine));
         painter->setBrush(QColor(100, 255, 100, 50));

@@ -1,5 +1,7 @@
 #include "canvas/RyGraphOverlay.h"
 
+#include "core/Painting.h"
+
 RyGraphOverlay::RyGraphOverlay(const RyGraphOverlay& other)
     : QObject()
     , functionIndex(other.functionIndex)
@@ -16,6 +18,11 @@ void RyGraphOverlay::Validate()
 void RyGraphOverlay::Clear()
 {
     functionIndex = -1;
+}
+
+bool RyGraphOverlay::drawnSelected() const
+{
+    return selected && selectionMarksShown();
 }
 
 bool RyGraphOverlay::HasFunction() const

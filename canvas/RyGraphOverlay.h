@@ -67,6 +67,9 @@ public:
     // The last regeneration produced drawable data.
     bool valid = false;
     bool selected = false;
+    // Whether a drawing now shows the overlay as selected: on the screen
+    // only (selectionMarksShown).
+    bool drawnSelected() const;
     // Screen rectangle of the overlay for hit tests and rectangle selection;
     // null (0, 0, -1, -1) until the overlay lays itself out.
     QRect boundingRect;

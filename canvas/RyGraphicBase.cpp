@@ -4,6 +4,7 @@
 #include "canvas/RyUndoRec.h"
 #include "core/DebugLog.h"
 #include "core/ImageUtilities.h"
+#include "core/Painting.h"
 #include "core/PlatformServices.h"
 #include "core/PlatformUtilities.h"
 
@@ -146,6 +147,7 @@ void RyGraphicBase::paintEvent(QPaintEvent*)
     painter.setPen(Qt::white);
     painter.setBrush(Qt::white);
     painter.drawRect(m_referenceRect);
+    const RyScreenPainting screen;
     paint(&painter, m_referenceRect);
     drawPointerTip(&painter, m_referenceRect);
 }

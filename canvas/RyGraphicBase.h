@@ -52,7 +52,9 @@ public:
     // Draws the page into a thumbnail cell.
     virtual void drawThumb(QPainter* painter, QColor background, int x, int y, int width, int height) = 0;
     // Draws the page into `rect`, in page pixels: the page alone, the same on
-    // the screen and in every picture, print and thumbnail.
+    // the screen and in every picture, print and thumbnail, except that the
+    // marks of what is selected show only on the screen (inside a
+    // RyScreenPainting, which the paint events open).
     virtual void paint(QPainter* painter, QRect rect) = 0;
     // Draws over the page just painted into `rect` what only the screen
     // shows: the tip of what lies under the pointer. Nothing here.

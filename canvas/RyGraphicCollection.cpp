@@ -3,12 +3,15 @@
 #include "canvas/RyGraphicBase.h"
 #include "core/DebugLog.h"
 #include "core/ImageUtilities.h"
+#include "core/Painting.h"
 #include "core/PlatformUtilities.h"
+#include "core/RyClipCuttingDevice.h"
 #include "core/SettingsClamp.h"
 #include "equation/DisplayFactor.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImage>
 #include <QImageWriter>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -225,9 +228,13 @@ bool RyGraphicCollection::saveSvg(QString fileName)
     // around it.
     generator.setResolution(reportedDPI());
     generator.setTitle(QCoreApplication::translate("RyGraphicCollection", "Malvor"));
+    // The generator writes no clip: what the page cuts off with one (beyond
+    // the plot) is cut off the shapes on the way, so that the file shows
+    // what the screen and every other picture show.
+    RyClipCuttingDevice cutting(&generator);
     QPainter painter;
     // The generator opens its file when painting begins.
-    if (!painter.begin(&generator))
+    if (!painter.begin(&cutting))
         return false;
     page->paint(&painter, reference);
     return painter.end();
@@ -237,8 +244,37 @@ void RyGraphicCollection::saveAsEMF(QString) { }
 
 void RyGraphicCollection::renderForPrint(QPainter* painter)
 {
+    if (!painter || !painter->device())
+        return;
     const QScopedValueRollback<bool> printing(m_printing, true);
-    render(painter, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // The widget is rendered in the sheet's pixels, as the toolkit renders
+    // a widget into a printer, but onto the page's paper: the toolkit's own
+    // picture is transparent where the widget's edges cover only part of a
+    // pixel, and the sheet shows such an edge (its transparent pixels
+    // black) as a grey rule across it.
+    const QTransform toSheet = painter->combinedTransform();
+    const QPaintDevice* sheet = painter->device();
+    const QRect area
+        = toSheet.mapRect(QRectF(rect())).toAlignedRect() & QRect(0, 0, sheet->width(), sheet->height());
+    if (area.isEmpty())
+        return;
+    QImage picture(area.size(), QImage::Format_RGB32);
+    if (picture.isNull())
+        return;
+    picture.fill(m_background);
+    // The page lays itself out at the widget's resolution, as on the screen.
+    picture.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    picture.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    {
+        QPainter onPicture(&picture);
+        onPicture.setRenderHints(painter->renderHints());
+        onPicture.setTransform(toSheet * QTransform::fromTranslate(-area.left(), -area.top()));
+        render(&onPicture, QPoint(0, 0), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    painter->save();
+    painter->resetTransform();
+    painter->drawImage(area.topLeft(), picture);
+    painter->restore();
 }
 
 void RyGraphicCollection::readSettings()
@@ -286,6 +322,11 @@ void RyGraphicCollection::writeSettings(QString)
 void RyGraphicCollection::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // On a sheet the whole widget is the page's paper: the page covers it
+    // only to whole page pixels, and the sliver of window below and beside
+    // it would print as a grey rule across the sheet.
+    if (m_printing)
+        painter.fillRect(rect(), m_background);
     RyGraphicBase* page = selected();
     const QRect pageRect = page ? zoomedRect() : QRect();
     painter.scale(m_zoom, m_zoom);
@@ -298,10 +339,16 @@ void RyGraphicCollection::paintEvent(QPaintEvent*)
     painter.setPen(m_background);
     painter.setBrush(m_background);
     painter.drawRect(pageRect);
-    if (page) {
+    if (page && m_printing) {
+        // The sheet holds the page as its pictures do: nothing of it beyond
+        // its rectangle.
+        painter.setClipRect(pageRect, Qt::IntersectClip);
         page->paint(&painter, pageRect);
-        if (!m_printing)
-            page->drawPointerTip(&painter, pageRect);
+    } else if (page) {
+        // What only the screen shows: the selection's marks and the tip.
+        const RyScreenPainting screen;
+        page->paint(&painter, pageRect);
+        page->drawPointerTip(&painter, pageRect);
     }
 }
 

@@ -44,8 +44,9 @@ public:
     // Does nothing.
     virtual void saveAsEMF(QString fileName);
     // The widget rendered as a printer receives it (its background and
-    // children at (0, 0), unclipped): the selected page as the screen shows
-    // it, without the pointer's tip.
+    // children at (0, 0), unclipped): the selected page alone on its paper,
+    // without the pointer's tip and the marks of what is selected, and
+    // nothing of the window around it.
     void renderForPrint(QPainter* painter);
     // Stores the zoom and gives it to every page.
     virtual void setZoom(double zoom);

@@ -26,7 +26,26 @@ bool validRadius(int r)
     return r > 0 && r <= EllipseLimit;
 }
 
+// Whether a page is being painted on the screen.
+bool screenPainting = false;
+
 } // namespace
+
+bool selectionMarksShown()
+{
+    return screenPainting;
+}
+
+RyScreenPainting::RyScreenPainting()
+    : m_before(screenPainting)
+{
+    screenPainting = true;
+}
+
+RyScreenPainting::~RyScreenPainting()
+{
+    screenPainting = m_before;
+}
 
 int RyPixel(double value)
 {

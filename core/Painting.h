@@ -29,3 +29,26 @@ QSizeF drawText(QPainter* painter, int x, int y, int flags, const QString& text,
 void safeDrawEllipse(QPainter* painter, int x, int y, int width, int height);
 void safeDrawEllipse(QPainter* painter, QPoint centre, int rx, int ry);
 void safeDrawEllipse(QPainter* painter, QPointF centre, int rx, int ry);
+
+// Selection marks belong to the screen: the thick outline of a selected
+// annotation or table, the wider pen of a selected overlay, the larger
+// marker of a selected point, the band the pointer drags to select. They are
+// drawn only while a RyScreenPainting lives, which the document opens while
+// it paints its page on the screen; every picture, copy, print, office
+// picture and thumbnail shows the page with nothing marked. What is selected
+// stays as it is.
+bool selectionMarksShown();
+
+// Shows selection marks while it lives (GUI thread; painting is never
+// entered twice at once).
+class RyScreenPainting
+{
+public:
+    RyScreenPainting();
+    ~RyScreenPainting();
+    RyScreenPainting(const RyScreenPainting&) = delete;
+    RyScreenPainting& operator=(const RyScreenPainting&) = delete;
+
+private:
+    bool m_before;
+};

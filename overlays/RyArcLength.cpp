@@ -271,7 +271,7 @@ void RyArcLength::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, doubl
     if (!valid || hidden || !painter)
         return;
     RyPen pen = options.pen;
-    if (selected)
+    if (drawnSelected())
         pen.setWidthF(std::max(1.5 * pen.widthF(), 4.0));
     painter->save();
     painter->setPen(pen.qPen());

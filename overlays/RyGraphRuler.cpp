@@ -186,7 +186,7 @@ void RyGraphRuler::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, doub
     const QPointF finish = drawn.p2();
 
     RyPen linePen = options.pen;
-    if (selected)
+    if (drawnSelected())
         linePen.setWidth(SelectedLineWidth);
     if (provisional) {
         linePen.setColor(QColor(QStringLiteral("grey")));

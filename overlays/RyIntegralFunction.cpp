@@ -1215,7 +1215,7 @@ void RyIntegralFunction::_buildSolid(RyConstantSet* constants)
                 cell->fillColor.setAlpha(c1.alpha());
                 cell->edgeColor = c2;
                 cell->edgeWidth = pen.widthF();
-                cell->highlighted = selected;
+                cell->highlighted = drawnSelected();
                 elements3D.append(cell);
             }
         };
@@ -1252,7 +1252,7 @@ void RyIntegralFunction::_buildSolid(RyConstantSet* constants)
         face->depth = 4 * depth / size;
     face->pen.brush = QBrush(c2, Qt::SolidPattern);
     face->pen.setColor(c2);
-    face->polygonHighlighted = selected;
+    face->polygonHighlighted = drawnSelected();
     elements3D.append(face);
 }
 
@@ -1281,7 +1281,7 @@ void RyIntegralFunction::Draw(
     } else {
         // The stored pen stays as it is; only this drawing is wider.
         RyPen outline(pen);
-        if (selected)
+        if (drawnSelected())
             outline.setWidth(4);
         painter->setPen(outline.qPen());
         painter->setBrush(brush);

@@ -130,7 +130,7 @@ void RyMarkedPoint::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, dou
     QColor fill = options.color;
     fill.setAlpha(MarkerFillAlpha);
     marker.brush = QBrush(fill, Qt::SolidPattern);
-    const double size = selected ? options.size * 1.5 : options.size;
+    const double size = drawnSelected() ? options.size * 1.5 : options.size;
     marker.Draw(painter, screenPoint, RyPointType(options.style), size);
 
     if (!options.showConstruction || !plane)

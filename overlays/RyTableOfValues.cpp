@@ -365,7 +365,7 @@ QTransform RyTableOfValues::_placement(bool vertical)
     // The ink reaches beyond the rectangle by half the widest line drawn on
     // its edges (the rulings end one pixel beyond it).
     const double widest
-        = std::max({ options.pen.qPen().widthF(), selected ? SelectionFrameWidth : 0.0, 1.0 });
+        = std::max({ options.pen.qPen().widthF(), drawnSelected() ? SelectionFrameWidth : 0.0, 1.0 });
     const double reach = std::ceil(widest / 2);
     const QRectF ink = QRectF(_frame(_geometry(vertical), vertical)).adjusted(-reach, -reach, reach, reach);
     const RyBoxPlacement placed = PlaceBoxInside(ink, QRectF(pageArea));
@@ -422,7 +422,7 @@ void RyTableOfValues::_drawBackground(QPainter* painter, bool hidden)
     if (hidden)
         pen.setColor(QColor(QStringLiteral("snow")));
     painter->setBrush(Qt::NoBrush);
-    if (selected) {
+    if (drawnSelected()) {
         QPen frame = pen;
         frame.setWidthF(SelectionFrameWidth);
         painter->setPen(frame);

@@ -541,7 +541,7 @@ void RyTangentLine::Draw(
     if (!valid || !painter || !plane)
         return;
     double weight = 1;
-    const RyPen pen = drawingPen(tangentPen, provisional, outline, selected, weight);
+    const RyPen pen = drawingPen(tangentPen, provisional, outline, drawnSelected(), weight);
     painter->setPen(pen.qPen());
     painter->setBrush(Qt::NoBrush);
 
@@ -584,7 +584,7 @@ void RyTangentLine::Draw(
             marker.Draw(painter, at, PointCircle, 3 * weight * zoom);
     }
 
-    const RyPen normal = drawingPen(normalPen, provisional, outline, selected, weight);
+    const RyPen normal = drawingPen(normalPen, provisional, outline, drawnSelected(), weight);
     painter->setPen(normal.qPen());
     painter->setBrush(Qt::NoBrush);
     if (showNormal && !m_normalPath.isEmpty())

@@ -26,12 +26,19 @@ namespace
 
 const QColor AnchorColour(190, 0, 0);
 
-// What one Draw hands to the paint engine.
-QList<RecordedShape> drawn(RyAnnotation& annotation, double zoom)
+// What one Draw hands to the paint engine: as the screen shows the
+// annotation, its selection marked, or with `screen` false as a picture of
+// the page does.
+QList<RecordedShape> drawn(RyAnnotation& annotation, double zoom, bool screen = true)
 {
     RecordingPaintDevice device;
     QPainter painter(&device);
-    annotation.Draw(&painter, zoom);
+    if (screen) {
+        const RyScreenPainting onScreen;
+        annotation.Draw(&painter, zoom);
+    } else {
+        annotation.Draw(&painter, zoom);
+    }
     painter.end();
     return device.shapes();
 }
@@ -441,18 +448,24 @@ void TestAnnotationDrawing::outline_data()
     QTest::addColumn<QColor>("colour");
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("screen"); // drawn on the screen, else in a picture
     QTest::addColumn<double>("outlineWidth"); // 0: no outline
     QTest::addColumn<QColor>("outlineColour");
 
     const QColor pale(210, 220, 230);
     const QColor cyan(200, 255, 255);
     const QColor lightgrey(QStringLiteral("lightgrey"));
-    QTest::newRow("pale outline, selected: light grey") << pale << 1.0 << true << 4.0 << lightgrey;
-    QTest::newRow("pale outline, not selected") << pale << 1.0 << false << 1.0 << pale;
-    QTest::newRow("red 200 is not above 200: its own colour") << cyan << 0.5 << true << 4.0 << cyan;
-    QTest::newRow("width 0, not selected: none") << QColor(Qt::blue) << 0.0 << false << 0.0 << QColor();
-    QTest::newRow("width 0, selected") << QColor(Qt::blue) << 0.0 << true << 4.0 << QColor(Qt::blue);
-    QTest::newRow("quarter point") << QColor(Qt::black) << 0.25 << false << 0.25 << QColor(Qt::black);
+    QTest::newRow("pale outline, selected: light grey") << pale << 1.0 << true << true << 4.0 << lightgrey;
+    QTest::newRow("pale outline, not selected") << pale << 1.0 << false << true << 1.0 << pale;
+    QTest::newRow("red 200 is not above 200: its own colour") << cyan << 0.5 << true << true << 4.0 << cyan;
+    QTest::newRow("width 0, not selected: none")
+        << QColor(Qt::blue) << 0.0 << false << true << 0.0 << QColor();
+    QTest::newRow("width 0, selected") << QColor(Qt::blue) << 0.0 << true << true << 4.0 << QColor(Qt::blue);
+    QTest::newRow("quarter point") << QColor(Qt::black) << 0.25 << false << true << 0.25 << QColor(Qt::black);
+    QTest::newRow("pale outline, selected, in a picture: its own")
+        << pale << 1.0 << true << false << 1.0 << pale;
+    QTest::newRow("width 0, selected, in a picture: none")
+        << QColor(Qt::blue) << 0.0 << true << false << 0.0 << QColor();
 }
 
 void TestAnnotationDrawing::outline()
@@ -460,6 +473,7 @@ void TestAnnotationDrawing::outline()
     QFETCH(QColor, colour);
     QFETCH(double, points);
     QFETCH(bool, selected);
+    QFETCH(bool, screen);
     QFETCH(double, outlineWidth);
     QFETCH(QColor, outlineColour);
     RyAnnotation annotation = note(8);
@@ -467,7 +481,7 @@ void TestAnnotationDrawing::outline()
     annotation.Options.RectPen.setWidthF(points);
     annotation.Options.RectPen.setStyle(Qt::DashLine);
     annotation.Selected = selected;
-    const QList<RecordedShape> rects = withPrefix(drawn(annotation, 1), QStringLiteral("rect"));
+    const QList<RecordedShape> rects = withPrefix(drawn(annotation, 1, screen), QStringLiteral("rect"));
 
     // The fill first, without outline; then at most one outline, unfilled.
     QVERIFY(!rects.isEmpty());
@@ -673,8 +687,13 @@ void TestAnnotationDrawing::lineHitNeedsADrawnLine()
     QVERIFY(!annotation.PointInRect(QPoint(60, 100))); // no line has been drawn
     QVERIFY(!annotation.PointInRect(QPoint(0, 0))); // nor one at the start values
 
-    // A selection shows the line; the line stays hittable after it.
+    // Pictures of the page show no selection, and no line with it.
     annotation.Selected = true;
+    QVERIFY(withPrefix(inAnchorColour(drawn(annotation, 1, false)), QStringLiteral("line")).isEmpty());
+    QVERIFY(!annotation.PointInRect(QPoint(60, 100)));
+
+    // The screen shows the line of a selection; the line stays hittable
+    // after it.
     drawn(annotation, 1);
     annotation.Selected = false;
     drawn(annotation, 1);
@@ -761,6 +780,7 @@ void TestAnnotationDrawing::picture()
             annotation.ShowAnchorMarker = true;
             annotation.Selected = column % 2 == 1;
             annotation.Show(true);
+            const RyScreenPainting onScreen;
 
             const QPoint origin(column * cell.width(), style * cell.height());
             painter.save();

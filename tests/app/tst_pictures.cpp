@@ -8,7 +8,11 @@
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
 #include "core/ImageUtilities.h"
+#include "core/PlatformUtilities.h"
 #include "overlays/RyArcLength.h"
+#include "overlays/RyGraphRuler.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyMarkedPoint.h"
 #include "overlays/RyTableOfValues.h"
 
 #include <QAction>
@@ -181,6 +185,23 @@ RyAnnotation* addFilledNote(RyGraphWidget& page, const QColor& colour, QPointF o
     return note;
 }
 
+// A row for each way a page leaves the program (TestPictures::pageOutput).
+void addPageOutputRows()
+{
+    QTest::addColumn<QString>("output");
+    for (const char* output : { "PNG", "SVG", "clipboard", "print", "office picture", "page thumbnail",
+             "film strip", "fingerprint" })
+        QTest::newRow(output) << QString::fromLatin1(output);
+}
+
+// Whether the output can be looked at here: a printed sheet is looked at
+// through pdftoppm.
+bool outputSeenHere(const QString& output)
+{
+    return output != QLatin1String("print")
+        || !QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty();
+}
+
 // Makes the printer write A4 sheets of the orientation to the PDF file.
 void printToPdfFile(QPrinter& printer, const QString& path, QPageLayout::Orientation orientation)
 {
@@ -215,6 +236,8 @@ private slots:
     void copyOffersMarkedPng();
     void noOutputShowsThePointerTip_data();
     void noOutputShowsThePointerTip();
+    void noOutputShowsTheSelection_data();
+    void noOutputShowsTheSelection();
     void copyWithoutPageKeepsClipboard();
     void copyShortcut();
     void exportBackgroundAndDialog_data();
@@ -232,6 +255,8 @@ private slots:
     void sheetTransformFitsAndCentres_data();
     void sheetTransformFitsAndCentres();
     void printToPdf();
+    void printShowsThePageOnly_data();
+    void printShowsThePageOnly();
     void printFailsOnUnwritableFile();
     void printDialogCancelledPrintsNothing();
     void overlaysKeepTheirPlaceInEveryOutput_data();
@@ -258,6 +283,10 @@ private:
     // fails) or looked at here (the test is skipped).
     QImage outputPicture(CountingWindow& window, const QString& output, int resolution, const QString& name,
         QTransform& toPage);
+    // The selected page as `output` gives it: an output named by
+    // everyThingLeavingThePage, the files named `name` in the test's folder.
+    // Null when it could not be made.
+    QImage pageOutput(CountingWindow& window, const QString& output, const QString& name);
 
     SaveQuestionRecord m_question;
     QStringList m_messages;
@@ -397,6 +426,59 @@ QImage TestPictures::outputPicture(
     return picture;
 }
 
+QImage TestPictures::pageOutput(CountingWindow& window, const QString& output, const QString& name)
+{
+    RyGraphWidget* page = window.selectedPage();
+    const QString path = m_folder->filePath(name);
+    if (output == QLatin1String("PNG")) {
+        answerSaveQuestion(path + QStringLiteral(".png"));
+        window.saveAsActions().at(4)->trigger();
+        return QImage(path + QStringLiteral(".png"));
+    }
+    if (output == QLatin1String("SVG")) {
+        answerSaveQuestion(path + QStringLiteral(".svg"));
+        if (!window.fileSaveAsSVG())
+            return QImage();
+        QSvgRenderer renderer(path + QStringLiteral(".svg"));
+        QImage drawn(page->referenceRect().size() * 2, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::white);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        return drawn;
+    }
+    if (output == QLatin1String("clipboard")) {
+        window.editCopy();
+        return QImage::fromData(QApplication::clipboard()->mimeData()->data(QStringLiteral("PNG")), "PNG");
+    }
+    if (output == QLatin1String("print")) {
+        QPrinter printer(QPrinter::ScreenResolution);
+        printToPdfFile(printer, path + QStringLiteral(".pdf"), QPageLayout::Landscape);
+        if (!window.printDocument(printer)
+            || QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
+                   { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
+                       QStringLiteral("-singlefile"), path + QStringLiteral(".pdf"), path })
+                != 0)
+            return QImage();
+        return QImage(path + QStringLiteral(".png"));
+    }
+    if (output == QLatin1String("office picture")) {
+        // The embedded object's picture, in the temporary folder.
+        const QByteArray temporary = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QFile::encodeName(m_folder->path()));
+        const bool written = window.writeBitmap();
+        const QImage bitmap(RyMainWindow::embeddedPicturePath(window.secondArgument()), "BMP");
+        qputenv("TMPDIR", temporary);
+        return written ? bitmap : QImage();
+    }
+    if (output == QLatin1String("page thumbnail")) {
+        page->deleteCachedImages();
+        return *page->thumb(224, 150);
+    }
+    if (output == QLatin1String("film strip"))
+        return window.filmStrip()->thumbnails()->drawnPicture(0);
+    return page->getImageFingerPrint();
+}
+
 void TestPictures::answerSaveQuestion(const QString& answer)
 {
     m_question.answer = answer;
@@ -492,75 +574,17 @@ void TestPictures::copyOffersMarkedPng()
 // shown as without it.
 void TestPictures::noOutputShowsThePointerTip_data()
 {
-    QTest::addColumn<QString>("output");
-    for (const char* output : { "PNG", "SVG", "clipboard", "print", "office picture", "page thumbnail",
-             "film strip", "fingerprint" })
-        QTest::newRow(output) << QString::fromLatin1(output);
+    addPageOutputRows();
 }
 
 void TestPictures::noOutputShowsThePointerTip()
 {
     QFETCH(QString, output);
+    if (!outputSeenHere(output))
+        QSKIP("pdftoppm is not installed");
     auto window = windowWithGraph();
     RyGraphWidget* page = window->selectedPage();
     QWidget* document = window->document();
-    const QString path = m_folder->filePath(QStringLiteral("out"));
-
-    int made = 0;
-    const auto picture = [&]() -> QImage {
-        const QString name = path + QString::number(++made);
-        if (output == QLatin1String("PNG")) {
-            answerSaveQuestion(name + QStringLiteral(".png"));
-            window->saveAsActions().at(4)->trigger();
-            return QImage(name + QStringLiteral(".png"));
-        }
-        if (output == QLatin1String("SVG")) {
-            answerSaveQuestion(name + QStringLiteral(".svg"));
-            if (!window->fileSaveAsSVG())
-                return QImage();
-            QSvgRenderer renderer(name + QStringLiteral(".svg"));
-            QImage drawn(page->referenceRect().size() * 2, QImage::Format_ARGB32_Premultiplied);
-            drawn.fill(Qt::white);
-            QPainter painter(&drawn);
-            renderer.render(&painter);
-            return drawn;
-        }
-        if (output == QLatin1String("clipboard")) {
-            window->editCopy();
-            return QImage::fromData(
-                QApplication::clipboard()->mimeData()->data(QStringLiteral("PNG")), "PNG");
-        }
-        if (output == QLatin1String("print")) {
-            QPrinter printer(QPrinter::ScreenResolution);
-            printToPdfFile(printer, name + QStringLiteral(".pdf"), QPageLayout::Landscape);
-            if (!window->printDocument(printer)
-                || QProcess::execute(QStandardPaths::findExecutable(QStringLiteral("pdftoppm")),
-                       { QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("96"),
-                           QStringLiteral("-singlefile"), name + QStringLiteral(".pdf"), name })
-                    != 0)
-                return QImage();
-            return QImage(name + QStringLiteral(".png"));
-        }
-        if (output == QLatin1String("office picture")) {
-            // The embedded object's picture, in the temporary folder.
-            const QByteArray temporary = qgetenv("TMPDIR");
-            qputenv("TMPDIR", QFile::encodeName(m_folder->path()));
-            const bool written = window->writeBitmap();
-            const QImage bitmap(RyMainWindow::embeddedPicturePath(window->secondArgument()), "BMP");
-            qputenv("TMPDIR", temporary);
-            return written ? bitmap : QImage();
-        }
-        if (output == QLatin1String("page thumbnail")) {
-            page->deleteCachedImages();
-            return *page->thumb(224, 150);
-        }
-        if (output == QLatin1String("film strip"))
-            return window->filmStrip()->thumbnails()->drawnPicture(0);
-        return page->getImageFingerPrint();
-    };
-    if (output == QLatin1String("print")
-        && QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty())
-        QSKIP("pdftoppm is not installed");
 
     const auto rest = [&](QPointF planePoint) {
         const QPoint at = (page->plane().S(RyPoint(planePoint.x(), planePoint.y())).toQPointF()
@@ -574,7 +598,7 @@ void TestPictures::noOutputShowsThePointerTip()
     rest(QPointF(1, 1));
     const QImage screenWithTip = document->grab().toImage();
     QVERIFY(page->tip().Shown && page->tip().Visible);
-    const QImage withTip = picture();
+    const QImage withTip = pageOutput(*window, output, QStringLiteral("with-tip"));
     QVERIFY(!withTip.isNull());
     withTip.save(ryTestOutputPath(
         QStringLiteral("tip-%1.png").arg(output).replace(QLatin1Char(' '), QLatin1Char('-'))));
@@ -585,8 +609,99 @@ void TestPictures::noOutputShowsThePointerTip()
     rest(QPointF(-8, 5));
     QVERIFY(!page->tip().Visible);
     QVERIFY(document->grab().toImage() != screenWithTip);
-    const QImage without = picture();
+    const QImage without = pageOutput(*window, output, QStringLiteral("without-tip"));
     QCOMPARE(withTip, without);
+}
+
+// What is selected on a page is marked on the screen only: an annotation's
+// thick border and the line to its anchor, an overlay's wider pen, a table's
+// frame, a point's larger marker. Every output of a page with a function
+// and a selected annotation and overlays is the output with nothing
+// selected; the selection stays, and is stored as it is.
+void TestPictures::noOutputShowsTheSelection_data()
+{
+    addPageOutputRows();
+}
+
+void TestPictures::noOutputShowsTheSelection()
+{
+    QFETCH(QString, output);
+    if (!outputSeenHere(output))
+        QSKIP("pdftoppm is not installed");
+    auto window = windowWithGraph();
+    RyGraphWidget* page = window->selectedPage();
+    QWidget* document = window->document();
+    const QRect area = page->referenceRect();
+
+    RyAnnotation* box = addFilledNote(
+        *page, QColor(220, 220, 255), QPointF(area.width() - 150, 20), QStringLiteral("Open box"));
+    box->Options.RectPen.setWidthF(1);
+    // Its line to the anchor is drawn while it is selected.
+    RyAnnotation* anchored = addFilledNote(
+        *page, QColor(255, 240, 200), QPointF(30, area.height() - 60), QStringLiteral("Vertex"));
+    anchored->Options.AnchorType = 0;
+    anchored->Anchor = page->plane().S(RyPoint(0, 0)).toQPointF();
+    auto* integral = new RyIntegralFunction;
+    integral->functionIndex = 0;
+    integral->fromText = QStringLiteral("-1");
+    integral->toText = QStringLiteral("1");
+    QVERIFY(page->AddIntegral(integral) >= 0);
+    auto* length = new RyArcLength;
+    length->functionIndex = 1;
+    length->startText = QStringLiteral("-2");
+    length->stopText = QStringLiteral("1");
+    QVERIFY(page->AddArcLength(length) >= 0);
+    auto* point = new RyMarkedPoint;
+    point->xText = QStringLiteral("2");
+    point->yText = QStringLiteral("4");
+    page->AddMarkedPoint(point);
+    auto* ruler = new RyGraphRuler;
+    ruler->startXText = QStringLiteral("-3");
+    ruler->startYText = QStringLiteral("-2");
+    ruler->finishXText = QStringLiteral("3");
+    ruler->finishYText = QStringLiteral("-2");
+    page->AddRuler(ruler);
+    RyTableOfValues* table = addFilledTable(*page, QColor(200, 255, 255), 3, 4, QPoint(20, 20));
+    page->SetAllChange();
+    document->repaint();
+
+    const QImage screenUnselected = document->grab().toImage();
+    const QImage unselected = pageOutput(*window, output, QStringLiteral("unselected"));
+    QVERIFY(!unselected.isNull());
+
+    // Select All, and the curve length and the ruler, which it leaves, as
+    // a click selects them.
+    page->selectAll();
+    length->selected = true;
+    ruler->selected = true;
+    page->updateAll();
+    const auto allSelected = [&]() {
+        return box->Selected && anchored->Selected && integral->selected && length->selected
+            && point->selected && ruler->selected && table->selected;
+    };
+    QVERIFY(allSelected());
+    // The screen marks the selection.
+    const QImage screenSelected = document->grab().toImage();
+    screenSelected.save(ryTestOutputPath(QStringLiteral("selection-screen.png")));
+    QVERIFY(screenSelected != screenUnselected);
+    const QImage selected = pageOutput(*window, output, QStringLiteral("selected"));
+    selected.save(ryTestOutputPath(
+        QStringLiteral("selection-%1.png").arg(output).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    QVERIFY(selected == unselected);
+    // Nothing was deselected on the way; the screen still marks it.
+    QVERIFY(allSelected());
+    QVERIFY(document->grab().toImage() != screenUnselected);
+    // Saved and opened again, the annotations are selected as they were.
+    const QString saved = m_folder->filePath(QStringLiteral("selected.ryg"));
+    QVERIFY(window->saveFile(saved));
+    auto reopened = std::make_unique<CountingWindow>();
+    reopened->setArguments({ QStringLiteral("rygraph") });
+    reopened->create();
+    QVERIFY(reopened->loadFile(saved));
+    const RyAnnotationList* notes = reopened->selectedPage()->annotations();
+    QCOMPARE(notes->count(), 2);
+    for (const RyAnnotation* note : notes->activeHalf())
+        QVERIFY(note->Selected);
 }
 
 void TestPictures::copyWithoutPageKeepsClipboard()
@@ -984,6 +1099,114 @@ void TestPictures::printToPdf()
         qPrintable(QStringLiteral("%1 %2").arg(ink.center().y()).arg(centreY)));
     QVERIFY(ink.width() > 0.8 * page.width() * scale);
     QVERIFY(ink.height() < 0.7 * page.height() * scale);
+}
+
+// A printed sheet holds the page and nothing else: no rule or frame of the
+// window around it, whatever part of a pixel the page leaves of the window
+// at its zoom. Beyond the page's own area the sheet stays paper white, as
+// the PNG of the page has nothing beyond it.
+void TestPictures::printShowsThePageOnly_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("landscape");
+    // Sizes that leave a whole pixel of the window beside and below the
+    // page at the zoom of 1.5.
+    QTest::newRow("901 x 499 on a landscape sheet") << QSize(901, 499) << true;
+    QTest::newRow("700 x 640 on a portrait sheet") << QSize(700, 640) << false;
+}
+
+void TestPictures::printShowsThePageOnly()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, landscape);
+    const QString renderer = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (renderer.isEmpty())
+        QSKIP("pdftoppm is not installed");
+    auto window = windowWithGraph();
+    window->document()->resize(size);
+    window->document()->grab();
+    const double zoom = window->document()->zoom();
+    const QRect page = window->selectedPage()->referenceRect();
+    QCOMPARE(page.size(), QSize(int(size.width() / zoom), int(size.height() / zoom)));
+
+    const QString name = QStringLiteral("print-page-only-%1x%2").arg(size.width()).arg(size.height());
+    const QString path = ryTestOutputPath(name + QStringLiteral(".pdf"));
+    QFile::remove(path);
+    QPrinter printer(QPrinter::ScreenResolution);
+    printToPdfFile(printer, path, landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    GLOBAL_ReportedDPI = 0;
+    QVERIFY(window->printDocument(printer));
+    // Laid out for the sheet at the screen's resolution, as on the screen.
+    QCOMPARE(GLOBAL_ReportedDPI, window->document()->logicalDpiX());
+    const int resolution = 150;
+    const QString stem = ryTestOutputPath(name);
+    QCOMPARE(QProcess::execute(renderer,
+                 { QStringLiteral("-png"), QStringLiteral("-r"), QString::number(resolution),
+                     QStringLiteral("-singlefile"), path, stem }),
+        0);
+    const QImage sheet = QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!sheet.isNull());
+
+    // The page's own area on the sheet: page pixels to document pixels to
+    // printer pixels to the sheet's.
+    const QRect printable = printer.pageRect(QPrinter::DevicePixel).toRect();
+    const QRect paper = printer.paperRect(QPrinter::DevicePixel).toRect();
+    const QTransform toSheet = QTransform::fromScale(zoom, zoom)
+        * RyMainWindow::sheetTransform(printable, paper, window->document()->size())
+        * QTransform::fromTranslate(printable.left(), printable.top())
+        * QTransform::fromScale(
+            double(resolution) / printer.resolution(), double(resolution) / printer.resolution());
+    const QTransform toPage = toSheet.inverted();
+    const QRectF own = toSheet.mapRect(QRectF(page));
+    // The page as its PNG shows it, a pixel for each of the page's.
+    const QImage png = window->document()->getSelectedQImage(reportedDPI(), true, false, false);
+    QCOMPARE(png.size(), page.size());
+    const auto blankAround = [&png](QPointF at) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QPoint p = (at + QPointF(dx, dy)).toPoint();
+                if (png.rect().contains(p) && qGray(png.pixel(p)) < 250)
+                    return false;
+            }
+        return true;
+    };
+    // Beyond the page (and a pixel of antialiasing round it) the sheet is
+    // paper; on the page, where the PNG is blank for two pixels around, the
+    // sheet is blank too, within what the printer's compression of the
+    // picture leaves (texts are drawn for the sheet's pixels and may reach
+    // a pixel farther).
+    const QRectF near = own.adjusted(-1, -1, 1, 1);
+    int inked = 0;
+    int stray = 0;
+    QRect strayBox;
+    QImage marks = sheet;
+    for (int y = 0; y < sheet.height(); ++y)
+        for (int x = 0; x < sheet.width(); ++x) {
+            const QPointF centre(x + 0.5, y + 0.5);
+            const QRgb pixel = sheet.pixel(x, y);
+            const int lightest = std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) });
+            bool wrong = false;
+            if (own.contains(centre)) {
+                inked += lightest < 250;
+                wrong = lightest < 232 && blankAround(toPage.map(centre));
+            } else {
+                wrong = lightest < 250 && !near.contains(centre);
+            }
+            if (wrong) {
+                ++stray;
+                strayBox |= QRect(x, y, 1, 1);
+                marks.setPixel(x, y, qRgb(255, 0, 0));
+            }
+        }
+    marks.save(stem + QStringLiteral("-stray.png"));
+    QVERIFY(inked > 1000);
+    QVERIFY2(stray == 0,
+        qPrintable(QStringLiteral("%1 pixels drawn where the page has nothing, within (%2, %3, %4 x %5)")
+                       .arg(stray)
+                       .arg(strayBox.left())
+                       .arg(strayBox.top())
+                       .arg(strayBox.width())
+                       .arg(strayBox.height())));
 }
 
 void TestPictures::printFailsOnUnwritableFile()

@@ -4,6 +4,7 @@
 // typed entries, pictures to paint them into, and readers of the pixels.
 
 #include "canvas/RyGraphWidget.h"
+#include "core/Painting.h"
 #include "core/RyPen.h"
 #include "function/RyFunction5.h"
 
@@ -44,20 +45,25 @@ inline void addEntries(RyGraphWidget& page, const QStringList& entries)
 }
 
 // The page painted into a new white picture of width x height, antialiased,
-// as the document does: as every output has it, and with `pointerTip` also
-// with the pointer's tip over it, as the screen shows it.
-inline QImage paintedPage(RyGraphWidget& page, int width, int height, int dpi = 96, bool pointerTip = false)
+// as the document does: as every output has it, and with `screen` as the
+// screen shows it, with the marks of what is selected and the pointer's tip
+// over it.
+inline QImage paintedPage(RyGraphWidget& page, int width, int height, int dpi = 96, bool screen = false)
 {
     QImage picture = whitePicture(width, height, dpi);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!screen) {
+        page.paint(&painter, picture.rect());
+        return picture;
+    }
+    const RyScreenPainting onScreen;
     page.paint(&painter, picture.rect());
-    if (pointerTip)
-        page.drawPointerTip(&painter, picture.rect());
+    page.drawPointerTip(&painter, picture.rect());
     return picture;
 }
 
-// The page as the screen shows it, tip included.
+// The page as the screen shows it, selection and tip included.
 inline QImage shownPage(RyGraphWidget& page, int width, int height)
 {
     return paintedPage(page, width, height, 96, true);

@@ -331,8 +331,10 @@ void TestArcLengthPage::picture()
         QPointF(at.pixelPosition), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     page.mouseMoveEvent(&move);
     QVERIFY(page.tip().Visible);
-    const QImage selected = paintedPage(page, 500, 400);
+    const QImage selected = shownPage(page, 500, 400);
     selected.save(ryTestOutputPath(QStringLiteral("arclength-sine-selected.png")));
+    // Pictures of the page show no selection.
+    QCOMPARE(paintedPage(page, 500, 400), plain);
     const int plainRed = pixelsNear(plain, red);
     const int selectedRed = pixelsNear(selected, red);
     QVERIFY2(

@@ -5,8 +5,11 @@
 #include "canvas/RyG5UiInterface.h"
 #include "canvas/RyGraphWidget.h"
 #include "canvas/RyGraphicCollection.h"
+#include "core/AngleSystem.h"
 #include "core/PlatformUtilities.h"
 #include "equation/DisplayFactor.h"
+#include "overlays/RyArcLength.h"
+#include "overlays/RyIntegralFunction.h"
 
 #include <QImageReader>
 #include <QImageWriter>
@@ -58,6 +61,8 @@ private slots:
     void exportFile();
     void saveSvg();
     void svgTextInProportion();
+    void svgShowsWhatThePngShows_data();
+    void svgShowsWhatThePngShows();
     void paintsTheSelectedPage();
 
 private:
@@ -415,6 +420,165 @@ void TestGraphicCollection::svgTextInProportion()
     QVERIFY2(expected > 10, qPrintable(QString::number(expected)));
     QVERIFY2(std::abs(found - expected) <= 0.1 * expected,
         qPrintable(QStringLiteral("PNG %1, SVG %2 pixels").arg(expected).arg(found)));
+}
+
+namespace
+{
+
+// The pixels of `picture` with ink (a shade away from white, pale shading
+// too) that `other` does not show within a pixel in a colour near theirs:
+// what one picture draws that the other does not. Antialiasing and the two
+// renderers' texts move and pale an edge by a pixel, never farther.
+int unmatchedInk(const QImage& picture, const QImage& other, QImage& marks)
+{
+    constexpr int Shade = 24;
+    constexpr int Near = 1;
+    const auto within = [](QRgb a, QRgb b, int step) {
+        return std::abs(qRed(a) - qRed(b)) <= step && std::abs(qGreen(a) - qGreen(b)) <= step
+            && std::abs(qBlue(a) - qBlue(b)) <= step;
+    };
+    const auto close = [&within](QRgb a, QRgb b) { return within(a, b, 3 * Shade); };
+    marks = picture.convertToFormat(QImage::Format_ARGB32);
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const QRgb pixel = picture.pixel(x, y);
+            if (within(pixel, qRgb(255, 255, 255), Shade))
+                continue;
+            bool matched = false;
+            for (int dy = -Near; dy <= Near && !matched; ++dy)
+                for (int dx = -Near; dx <= Near && !matched; ++dx)
+                    matched
+                        = other.rect().contains(x + dx, y + dy) && close(pixel, other.pixel(x + dx, y + dy));
+            if (!matched) {
+                ++count;
+                marks.setPixel(x, y, qRgb(255, 0, 0));
+            }
+        }
+    return count;
+}
+
+} // namespace
+
+// The SVG file shows what the PNG of the same page shows: whatever the page
+// cuts off at the plot's edges (shading, curve lengths, smooth runs of
+// points, slope segments, the lines of a polar point) stays off in the SVG
+// too, and nothing on the plot is lost. The SVG rendered at the PNG's size
+// against the PNG, pixel by pixel, both ways.
+void TestGraphicCollection::svgShowsWhatThePngShows_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("ranges"); // x from, x to, y from, y to
+    QTest::addColumn<QString>("integral"); // of the first entry: from, to
+    QTest::addColumn<QString>("length"); // curve length of the first entry: from, to
+    QTest::addColumn<bool>("pointLines");
+
+    const QStringList parabola { QStringLiteral("y=x^2-3"), QStringLiteral("y=sin(x)+1") };
+    QTest::newRow("integral from -30 to 2") << parabola << "-5 5 -10 10"
+                                            << "-30 2" << QString() << false;
+    QTest::newRow("integral from -2 to 30") << parabola << "-5 5 -10 10"
+                                            << "-2 30" << QString() << false;
+    QTest::newRow("integral off the top and bottom")
+        << QStringList { QStringLiteral("y=x^3") } << "-5 5 -10 10"
+        << "-4 4" << QString() << false;
+    QTest::newRow("curve lengths off each edge")
+        << QStringList { QStringLiteral("y=0.5x^3"), QStringLiteral("y=0.5x+2") } << "-5 5 -10 10"
+        << QString() << "-30 30" << false;
+    QTest::newRow("smooth runs of points off each edge")
+        << QStringList { QStringLiteral("(-30,-5)~(0,5)~(30,-8)"), QStringLiteral("(-3,-30)~(1,3)~(4,30)") }
+        << "-10 10 -10 10" << QString() << QString() << false;
+    QTest::newRow("slope field") << QStringList { QStringLiteral("y'=x-y") } << "-5 5 -5 5" << QString()
+                                 << QString() << false;
+    QTest::newRow("polar point off the plot with its lines")
+        << QStringList { QStringLiteral("p(40,60)") } << "-10 10 -10 10" << QString() << QString() << true;
+    QTest::newRow("inequality") << QStringList { QStringLiteral("y<x^2-3") } << "-5 5 -10 10" << QString()
+                                << QString() << false;
+    QTest::newRow("surface in 3D") << QStringList { QStringLiteral("z=sin(x)cos(y)") } << QString()
+                                   << QString() << QString() << false;
+}
+
+void TestGraphicCollection::svgShowsWhatThePngShows()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, ranges);
+    QFETCH(QString, integral);
+    QFETCH(QString, length);
+    QFETCH(bool, pointLines);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    Document document(0);
+    auto* page = new RyGraphWidget(nullptr, true, true, 1.0);
+    document.collection.addGraphic(page);
+    const QStringList ends = ranges.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (ends.size() == 4) {
+        // The plot ends where the axes do: the page cuts what lies beyond.
+        RyOptionPlane5& plane = page->graphOptions().planeOptions;
+        plane.ScaleRestriction = 0;
+        plane.xAxisOptions.ExpandScaleForArrows = false;
+        plane.yAxisOptions.ExpandScaleForArrows = false;
+        plane.AngleSystem = AS_DEGREES;
+        plane.xAxisOptions.Min = ends.at(0);
+        plane.xAxisOptions.Max = ends.at(1);
+        plane.yAxisOptions.Min = ends.at(2);
+        plane.yAxisOptions.Max = ends.at(3);
+    }
+    addEntries(*page, entries);
+    page->functions()[0].options.ShowPointLines = pointLines;
+    if (!integral.isEmpty()) {
+        auto* area = new RyIntegralFunction;
+        area->functionIndex = 0;
+        area->fromText = integral.section(QLatin1Char(' '), 0, 0);
+        area->toText = integral.section(QLatin1Char(' '), 1, 1);
+        area->brush = QBrush(QColor(100, 220, 150, 120));
+        QVERIFY(page->AddIntegral(area) >= 0);
+    }
+    if (!length.isEmpty()) {
+        for (int i = 0; i < entries.size(); ++i) {
+            auto* arc = new RyArcLength;
+            arc->functionIndex = i;
+            arc->startText = length.section(QLatin1Char(' '), 0, 0);
+            arc->stopText = length.section(QLatin1Char(' '), 1, 1);
+            arc->options.pen.setWidthF(3);
+            QVERIFY(page->AddArcLength(arc) >= 0);
+        }
+    }
+    page->SetAllChange();
+    // Laid out at 96 dots per inch: the PNG then has a pixel for each of
+    // the page's.
+    paintedPage(*page, 640, 480);
+    QCOMPARE(reportedDPI(), 96);
+    document.collection.setExportResolution(96);
+    const QString png = folder.filePath(QStringLiteral("page.png"));
+    QVERIFY(document.collection.exportFile(png, QStringLiteral("PNG"), true, false));
+    const QImage exported = QImage(png).convertToFormat(QImage::Format_ARGB32);
+    QCOMPARE(exported.size(), QSize(640, 480));
+
+    const QString tag
+        = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    // Kept for a person to open in another viewer.
+    const QString svg = ryTestOutputPath(QStringLiteral("svg-against-png-%1.svg").arg(tag));
+    QVERIFY(document.collection.saveSvg(svg));
+    // The scale's numbers, well inside the plot's edges, stay texts.
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(ranges.isEmpty() || file.readAll().contains("<text"));
+    QSvgRenderer renderer(svg);
+    QVERIFY(renderer.isValid());
+    QImage rendered = whitePicture(640, 480, 96);
+    {
+        QPainter painter(&rendered);
+        renderer.render(&painter, QRectF(rendered.rect()));
+    }
+    exported.save(ryTestOutputPath(QStringLiteral("svg-against-png-%1-png.png").arg(tag)));
+    rendered.save(ryTestOutputPath(QStringLiteral("svg-against-png-%1-svg.png").arg(tag)));
+
+    QImage marks;
+    const int spilt = unmatchedInk(rendered, exported, marks);
+    marks.save(ryTestOutputPath(QStringLiteral("svg-against-png-%1-spilt.png").arg(tag)));
+    const int lost = unmatchedInk(exported, rendered, marks);
+    marks.save(ryTestOutputPath(QStringLiteral("svg-against-png-%1-lost.png").arg(tag)));
+    QVERIFY2(spilt <= 20, qPrintable(QStringLiteral("the SVG shows %1 pixels the PNG does not").arg(spilt)));
+    QVERIFY2(lost <= 20, qPrintable(QStringLiteral("the SVG misses %1 pixels of the PNG").arg(lost)));
 }
 
 void TestGraphicCollection::paintsTheSelectedPage()

@@ -427,11 +427,12 @@ void TestPointerEvents::bandPicture()
     const QPoint to = p.pixelOf(2, -1);
     QVERIFY(p.press(from));
     QVERIFY(p.move(to));
-    const QImage picture = paintedPage(p.page, 640, 480);
+    const QImage picture = shownPage(p.page, 640, 480);
     picture.save(ryTestOutputPath("pointer_band.png"));
 
-    // A light green fill with a half-transparent dark green outline, drawn
-    // over the grid; outside the band the page stays white.
+    // On the screen, a light green fill with a half-transparent dark green
+    // outline, drawn over the grid; outside the band the page stays white.
+    // Pictures of the page show no band.
     const QRect band = QRect(from, to).normalized();
     const auto greenish = [&](QPoint at, int margin) {
         const QColor c = picture.pixelColor(at);
@@ -441,6 +442,7 @@ void TestPointerEvents::bandPicture()
     QVERIFY(greenish(left, 25) || greenish(left + QPoint(-1, 0), 25));
     QVERIFY(greenish(p.pixelOf(-5, 5) + QPoint(3, 3), 15));
     QCOMPARE(picture.pixelColor(p.pixelOf(6, 6) + QPoint(3, 3)), QColor(Qt::white));
+    QCOMPARE(paintedPage(p.page, 640, 480).pixelColor(p.pixelOf(-5, 5) + QPoint(3, 3)), QColor(Qt::white));
 
     p.release(to);
     QVERIFY(!p.controller().DrawSelectRect(nullptr));

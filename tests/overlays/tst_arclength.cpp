@@ -6,6 +6,7 @@
 
 #include "core/AngleSystem.h"
 #include "core/NumberText.h"
+#include "core/Painting.h"
 #include "core/RyArrowMark1.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
@@ -712,17 +713,20 @@ void TestArcLength::drawing_data()
 {
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("screen"); // drawn on the screen, else in a picture
     QTest::addColumn<double>("drawn");
-    QTest::newRow("1 pt") << 1.0 << false << 1.0;
-    QTest::newRow("1 pt selected") << 1.0 << true << 4.0;
-    QTest::newRow("3 pt selected") << 3.0 << true << 4.5;
-    QTest::newRow("0.5 pt selected") << 0.5 << true << 4.0;
+    QTest::newRow("1 pt") << 1.0 << false << true << 1.0;
+    QTest::newRow("1 pt selected") << 1.0 << true << true << 4.0;
+    QTest::newRow("3 pt selected") << 3.0 << true << true << 4.5;
+    QTest::newRow("0.5 pt selected") << 0.5 << true << true << 4.0;
+    QTest::newRow("3 pt selected, in a picture") << 3.0 << true << false << 3.0;
 }
 
 void TestArcLength::drawing()
 {
     QFETCH(double, points);
     QFETCH(bool, selected);
+    QFETCH(bool, screen);
     QFETCH(double, drawn);
     RyArcLength arc;
     arc.options.pen.setWidthF(points);
@@ -740,7 +744,10 @@ void TestArcLength::drawing()
     arc.valid = true;
     RecordingPaintDevice device;
     QPainter painter(&device);
-    arc.Draw(&painter, nullptr, nullptr, 1, false, false);
+    {
+        const auto onScreen = screen ? std::make_unique<RyScreenPainting>() : nullptr;
+        arc.Draw(&painter, nullptr, nullptr, 1, false, false);
+    }
     painter.end();
     const QList<RecordedShape>& shapes = device.shapes();
     QCOMPARE(shapes.size(), 3);

@@ -6,6 +6,7 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/NumberText.h"
+#include "core/Painting.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyLocaleInfo.h"
@@ -631,7 +632,10 @@ void TestRulers::selectedAndPreviewLines()
     DrawnRuler selected(RyPoint(100, 100), RyPoint(300, 100), RyPoint(0, 0), RyPoint(3, 4));
     selected.ruler.options.arrowStyle = 2;
     selected.ruler.selected = true;
-    selected.draw();
+    {
+        const RyScreenPainting screen;
+        selected.draw();
+    }
     const QList<RecordedShape>& shapes = selected.device->textEngine.shapes;
     QVERIFY(shapes.size() >= 4);
     QCOMPARE(shapes.at(0).text, QStringLiteral("line 100,100 300,100"));
@@ -651,6 +655,12 @@ void TestRulers::selectedAndPreviewLines()
     QVERIFY2(shapes.at(1).text.contains(QLatin1String("100,100")), qPrintable(shapes.at(1).text));
     QVERIFY2(shapes.at(2).text.contains(QLatin1String("300,100")), qPrintable(shapes.at(2).text));
     QCOMPARE(selected.device->textEngine.textItems.size(), 1);
+
+    // In a picture the selected line has the option pen's own width.
+    DrawnRuler pictured(RyPoint(100, 100), RyPoint(300, 100), RyPoint(0, 0), RyPoint(3, 4));
+    pictured.ruler.selected = true;
+    pictured.draw();
+    QCOMPARE(pictured.device->textEngine.shapes.at(0).pen.widthF(), 0.5);
 
     // The preview while an end is dragged: a grey dotted line of 1 point,
     // nothing else, selected or not.
@@ -1054,7 +1064,7 @@ void TestRulers::picture()
     RyGraphRuler* vertical = freeRuler("-7", "1", "-7", "8");
     vertical->selected = true;
     page.AddRuler(vertical);
-    const QImage picture = paintedPage(page, 600, 600);
+    const QImage picture = shownPage(page, 600, 600);
     QVERIFY(picture.save(ryTestOutputPath(QStringLiteral("rulers.png"))));
 
     QVERIFY2(near(attached->startPoint, RyPoint(1, -3), 1e-4), pointText(attached->startPoint));

@@ -571,7 +571,8 @@ void TestTableOfValues::wideThirdColumnIsCovered()
     TablePage fixture(QStringLiteral("x=t; y=100000t"), QStringLiteral("1"), QStringLiteral("1"), 3);
     fixture.table->options.style = 1;
     fixture.table->selected = true;
-    const QImage picture = fixture.paint();
+    // As the screen shows it, with the selection's frame.
+    const QImage picture = shownPage(fixture.page, 500, 400);
     const RyTableOfValues& table = *fixture.table;
     const int S2 = columnWidth(table.secondValues, QStringLiteral("x"), table);
     const int S3 = columnWidth(table.thirdValues, QStringLiteral("y"), table);

@@ -6,6 +6,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/Geometry.h"
 #include "core/NumberText.h"
+#include "core/Painting.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
@@ -25,6 +26,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -546,17 +548,20 @@ void TestTangents::selectedPenWidth_data()
 {
     QTest::addColumn<double>("points");
     QTest::addColumn<bool>("selected");
+    QTest::addColumn<bool>("screen"); // drawn on the screen, else in a picture
     QTest::addColumn<int>("pixels");
-    QTest::newRow("0.5 pt selected: 2") << 0.5 << true << 2;
-    QTest::newRow("1.5 pt selected: 3") << 1.5 << true << 3;
-    QTest::newRow("3 pt not selected: 3") << 3.0 << false << 3;
-    QTest::newRow("3 pt selected: 6") << 3.0 << true << 6;
+    QTest::newRow("0.5 pt selected: 2") << 0.5 << true << true << 2;
+    QTest::newRow("1.5 pt selected: 3") << 1.5 << true << true << 3;
+    QTest::newRow("3 pt not selected: 3") << 3.0 << false << true << 3;
+    QTest::newRow("3 pt selected: 6") << 3.0 << true << true << 6;
+    QTest::newRow("3 pt selected, in a picture: 3") << 3.0 << true << false << 3;
 }
 
 void TestTangents::selectedPenWidth()
 {
     QFETCH(double, points);
     QFETCH(bool, selected);
+    QFETCH(bool, screen);
     QFETCH(int, pixels);
     // A horizontal tangent at the top of the hill.
     TangentPage p({ "y=3-(x-2)^2" }, "2");
@@ -566,6 +571,7 @@ void TestTangents::selectedPenWidth()
     QImage picture = whitePicture(400, 400, 72);
     {
         QPainter painter(&picture);
+        const auto onScreen = screen ? std::make_unique<RyScreenPainting>() : nullptr;
         t.Draw(&painter, &p.page.plane(), p.page.constants(), 1, false, false);
     }
     const int column = int(p.page.plane().S(RyPoint(-6, 3)).x);
