@@ -12,6 +12,7 @@
 #include "equation/RyETokenList.h"
 
 #include "core/NumberText.h"
+#include "equation/BlankOperands.h"
 #include "equation/LogicalBracket.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenFactory.h"
@@ -52,11 +53,6 @@ void enqueueChildren(ListQueue& queue, RyEToken* token)
     enqueue(queue, token->firstList);
     enqueue(queue, token->secondList);
     enqueue(queue, token->thirdList);
-}
-
-bool isBlank(RyETokenTypes type)
-{
-    return type == TK_SPACE || type == TK_NOSPACE;
 }
 
 // A blank " ", which stands in for an empty operand.
@@ -218,6 +214,21 @@ void findFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
             enqueueChildren(queue, token);
             --p;
             continue;
+        }
+
+        // Blanks beside a fraction bar are no operand ("1 / x", "1 / - x"):
+        // what stands beyond them is. (Blanks beside the separators and
+        // column breaks of a grid mark its columns and empty cells.)
+        if (type == TK_DIVIDE) {
+            const auto rightOperand = [&list, type](int q) {
+                return list.TokenAt(q) == TK_OPEN || rightOperandEnd(list, q, type) > q;
+            };
+            dropBlanksAfter(list, p, rightOperand);
+            if (list.TokenAt(p + 1) == TK_SUBTRACT)
+                dropBlanksAfter(list, p + 1, rightOperand);
+            p -= dropBlanksBefore(list, p, [&list, type](int r) {
+                return list.TokenAt(r) == TK_CLOSE || leftOperandStart(list, r, type) <= r;
+            });
         }
 
         // The right operand.

@@ -346,11 +346,9 @@ void TestEquationStructure::rootsAndMidfixOperators_data()
     QTest::newRow("long division: 12div3")
         << 0 << ""
         << "12div3" << ROW("LONGDIV\"div\"[" ROW("NUMBER\"3\"") "][" ROW("NUMBER\"12\"") "]");
-    QTest::newRow("blanks leave empty operands: a div b")
+    QTest::newRow("blanks beside the sign: a div b")
         << 0 << ""
-        << "a div b"
-        << "VARIABLE\"a\" SPACE\" \" " ROW(
-               "LONGDIV\"div\"[" ROW("SPACE\" \"") "][SPACE\" \"]") " SPACE\" \" VARIABLE\"b\"";
+        << "a div b" << ROW("LONGDIV\"div\"[" ROW("VARIABLE\"b\"") "][" ROW("VARIABLE\"a\"") "]");
     QTest::newRow("combination: nCr")
         << 0 << ""
         << "nCr" << ROW("COMBINATION\"C\"[" ROW("VARIABLE\"r\"") "][" ROW("VARIABLE\"n\"") "]");
