@@ -43,6 +43,13 @@ template <class IsOperand> int dropBlanksBefore(RyETokenList& list, int sign, Is
     return dropped;
 }
 
+// Whether the token at `position` closes a bracket group: a closing bracket
+// that matches nothing before it is no operand.
+inline bool closesGroup(const RyETokenList& list, int position)
+{
+    return list.TokenAt(position) == TK_CLOSE && list.FindOpeningBracket(position) >= 0;
+}
+
 // A predicate on the position of a token for the two above, from one on its
 // type.
 template <class TypeTest> auto typeAt(const RyETokenList& list, TypeTest test)

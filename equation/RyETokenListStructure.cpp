@@ -227,7 +227,7 @@ void findFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
             if (list.TokenAt(p + 1) == TK_SUBTRACT)
                 dropBlanksAfter(list, p + 1, rightOperand);
             p -= dropBlanksBefore(list, p, [&list, type](int r) {
-                return list.TokenAt(r) == TK_CLOSE || leftOperandStart(list, r, type) <= r;
+                return closesGroup(list, r) || leftOperandStart(list, r, type) <= r;
             });
         }
 
@@ -512,6 +512,29 @@ void takeUpperLimit(const RyETokenList& list, int from, int to, RyETokenList& up
     }
 }
 
+// Moves the body of a big operator, from `start` (after one blank there),
+// into `body`: the tokens up to the next blank outside brackets, or to the
+// closing bracket of a group around the whole operator. A blank or a closing
+// bracket inside a group of the body stays in it, so that a bracket pair
+// (one the parse made around a fraction, a typed one) is never cut in two.
+void takeBody(RyETokenList& list, int start, RyETokenList& body)
+{
+    if (list.TokenAt(start) == TK_SPACE)
+        ++start;
+    int depth = 0;
+    while (start < list.count()) {
+        const RyETokenTypes next = list.TokenAt(start);
+        if (depth <= 0 && (next == TK_SPACE || next == TK_CLOSE))
+            break;
+        body.Add(list.GetAt(start));
+        list.RemoveAt(start);
+        if (next == TK_OPEN)
+            ++depth;
+        else if (next == TK_CLOSE)
+            --depth;
+    }
+}
+
 void makeCodedrawInList(RyETokenList& list, RyETokenFactory* factory, ListQueue& queue)
 {
     enqueueChildrenOfAll(queue, list);
@@ -543,15 +566,8 @@ void makeCodedrawInList(RyETokenList& list, RyETokenFactory* factory, ListQueue&
             if (separator >= 0)
                 takeUpperLimit(list, separator + 1, e, word->secondList);
 
-            if (body && x >= 0) {
-                // The body runs from after the brackets (and one blank) to the
-                // next blank.
-                const int start = list.TokenAt(x + 1) == TK_SPACE ? x + 2 : x + 1;
-                while (start < list.count() && list.TokenAt(start) != TK_SPACE) {
-                    word->thirdList.Add(list.GetAt(start));
-                    list.RemoveAt(start);
-                }
-            }
+            if (body && x >= 0)
+                takeBody(list, x + 1, word->thirdList);
 
             if (word->text == QLatin1String("lim")) {
                 // The direction of approach, "x->0+", is drawn raised.
@@ -573,23 +589,8 @@ void makeCodedrawInList(RyETokenList& list, RyETokenFactory* factory, ListQueue&
             && word->firstList.isEmpty())
             word->firstList.InsertAt(0, newBlank(factory));
 
-        if (body && !limits) {
-            // The body runs to the next blank outside brackets, or to the
-            // closing bracket of a group around the whole operator.
-            const int start = list.TokenAt(c + 1) == TK_SPACE ? c + 2 : c + 1;
-            int depth = 0;
-            while (start < list.count()) {
-                const RyETokenTypes next = list.TokenAt(start);
-                if (depth <= 0 && (next == TK_SPACE || next == TK_CLOSE))
-                    break;
-                word->thirdList.Add(list.GetAt(start));
-                list.RemoveAt(start);
-                if (next == TK_OPEN)
-                    ++depth;
-                else if (next == TK_CLOSE)
-                    --depth;
-            }
-        }
+        if (body && !limits)
+            takeBody(list, c + 1, word->thirdList);
     }
 }
 

@@ -588,7 +588,10 @@ void RyEquation6::FixPowerAndSubBrackets()
         if (sign != TK_POWER && sign != TK_SUBSCRIPT)
             continue;
         // "x ^ 2" is "x^2": the base and the operand beyond the blanks.
-        i -= dropBlanksBefore(rootList, i, typeAt(rootList, isScriptBase));
+        i -= dropBlanksBefore(rootList, i, [this](int base) {
+            return rootList.TokenAt(base) == TK_CLOSE ? closesGroup(rootList, base)
+                                                      : isScriptBase(rootList.TokenAt(base));
+        });
         dropBlanksAfter(rootList, i, typeAt(rootList, startsScriptOperand));
         if (rootList.TokenAt(i + 1) == TK_SUBTRACT)
             dropBlanksAfter(rootList, i + 1, typeAt(rootList, isSimpleOperandOrGroup));
@@ -704,8 +707,9 @@ void RyEquation6::AddMidfixLogicalBrackets()
             continue;
         }
         // "3 root 8": the operands beyond the blanks.
-        w -= dropBlanksBefore(rootList, w,
-            typeAt(rootList, [](RyETokenTypes type) { return isSimpleOperand(type) || type == TK_CLOSE; }));
+        w -= dropBlanksBefore(rootList, w, [this](int left) {
+            return isSimpleOperand(rootList.TokenAt(left)) || closesGroup(rootList, left);
+        });
         dropBlanksAfter(rootList, w, typeAt(rootList, isSimpleOperandOrGroup));
         // The left operand, and m, where the whole construct starts.
         int m = w;

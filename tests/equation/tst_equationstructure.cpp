@@ -383,6 +383,20 @@ void TestEquationStructure::bigOperators_data()
         << "CODEDRAW2\"sum\"[][][BRACKETS\"(,)\"[VARIABLE\"x\" SPACE\" \" VARIABLE\"y\"]] SPACE\" \" SPACE\" "
            "\" "
            "VARIABLE\"z\"";
+    QTest::newRow("a body after limits keeps its brackets whole: sum(i=1,n) (i + 1) x")
+        << 0 << ""
+        << "sum(i=1,n) (i + 1) x"
+        << "CODEDRAW2\"sum\"[VARIABLE\"i\" EQUAL\"=\" " ROW(ROW("NUMBER\"1\"")) "][" ROW(
+               "VARIABLE\"n\"") "]"
+                                "[BRACKETS\"(,)\"[VARIABLE\"i\" SPACE\" \" ADD\"+\" SPACE\" \" NUMBER\"1\"]] "
+                                "SPACE\" \" SPACE\" \" "
+                                "VARIABLE\"x\"";
+    QTest::newRow("a group around the operator ends a body after limits: (int(0,1)x)")
+        << 0 << ""
+        << "(int(0,1)x)"
+        << "BRACKETS\"(,)\"[CODEDRAW2\"int\"[" ROW(ROW("NUMBER\"0\"")) "][" ROW(
+               "NUMBER\"1\"") "]"
+                              "[VARIABLE\"x\"]]";
     QTest::newRow("a following group is the body: int1/2")
         << 0 << ""
         << "int1/2"
