@@ -240,6 +240,15 @@ bool isProductSign(ushort u)
     return u == '*' || u == 0x00D7 || u == 0x00B7 || u == 0x22C5;
 }
 
+// The first position from i that holds no blank (a blank or a no-break
+// space, the blanks of an entry), or `end`.
+int afterBlanks(const QChar* text, int i, int end)
+{
+    while (i < end && (text[i] == QLatin1Char(' ') || text[i].unicode() == 0x00A0))
+        ++i;
+    return i;
+}
+
 bool isMinusSign(ushort u)
 {
     return u == '-' || u == 0x2212;
@@ -294,7 +303,7 @@ bool readEntryPart(const QChar* text, int& i, int end, bool products, EntryReadi
     negative = false;
     if (i < end && (isMinusSign(text[i].unicode()) || text[i] == QLatin1Char('+'))) {
         negative = isMinusSign(text[i].unicode());
-        ++i;
+        i = afterBlanks(text, i + 1, end);
     }
     bool number = false;
     unsigned letters = 0;
@@ -337,9 +346,17 @@ bool readEntryPart(const QChar* text, int& i, int end, bool products, EntryReadi
         }
         if (i == pieceStart)
             return false;
-        if (!(products && i < end && isProductSign(text[i].unicode())))
+        // The next piece after a product sign, or after blanks alone ("2 pi"
+        // is a product as "2*pi" is).
+        const int next = afterBlanks(text, i, end);
+        if (!products || next == end || text[next] == QLatin1Char('/'))
             break;
-        ++i;
+        if (isProductSign(text[next].unicode()))
+            i = afterBlanks(text, next + 1, end);
+        else if (next > i)
+            i = next;
+        else
+            break;
         reading.lastPiece = factors.size();
     }
     reading.letters |= letters;
@@ -347,7 +364,9 @@ bool readEntryPart(const QChar* text, int& i, int end, bool products, EntryReadi
 }
 
 // Reads a whole typed number as an entry reads it; blanks are allowed at its
-// ends only. False for every other text.
+// ends, beside its signs and between its pieces, where an entry reads the
+// same with and without them, but not inside a number or a denominator.
+// False for every other text.
 bool readEntryNumber(const QString& text, EntryReading& reading)
 {
     const QChar* data = text.constData();
@@ -362,8 +381,9 @@ bool readEntryNumber(const QString& text, EntryReading& reading)
     if (!readEntryPart(data, i, end, true, reading, reading.numerator, negative))
         return false;
     reading.negative = negative;
+    i = afterBlanks(data, i, end);
     if (i < end && data[i] == QLatin1Char('/')) {
-        ++i;
+        i = afterBlanks(data, i + 1, end);
         reading.hasDenominator = true;
         QVarLengthArray<EntryFactor, 8> denominator;
         if (!readEntryPart(data, i, end, false, reading, denominator, negative))

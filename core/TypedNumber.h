@@ -56,17 +56,18 @@ double String2Decimal(const QString& text, RyConstantSet* set = nullptr);
 long double EvaluateEx(const QString& text, RyConstantSet* set = nullptr);
 
 // Whether the text is a typed number that reads as an entry of the same
-// text reads it, so that its value needs no expression evaluator: blanks at
-// its ends only; a numerator of pieces joined by product signs ("*", "×",
-// "·", "⋅"), each a decimal number with "." or "," as its decimal sign,
-// factor letters ("pi" or π, "e", and the constants a, b, c, d, m), or a
-// number followed by letters; then optionally "/" and a denominator of one
-// such piece. Each part may have a sign before it, holds at most one number,
-// before its letters, and each letter once. So "2", " -0.25 ", "1,5", "3pi/4", "2*pi", "2a/3",
-// "PI" are typed numbers; "", "x", "2+3", "pi-1", "1/", "2 3", "pi / 2",
-// "1e6" (e to the 6th as an entry), "ee", "2*pi*3" and "e*" are not. With
-// `constants`, bit i is set there for each constant of index i of a set (a,
-// b, c, d, m) whose letter the text holds.
+// text reads it, so that its value needs no expression evaluator: a
+// numerator of pieces joined by product signs ("*", "×", "·", "⋅") or by
+// blanks, each a decimal number with "." or "," as its decimal sign, factor
+// letters ("pi" or π, "e", and the constants a, b, c, d, m), or a number
+// followed by letters; then optionally "/" and a denominator of one such
+// piece. Each part may have a sign before it, holds at most one number,
+// before its letters, and each letter once; blanks may stand at the ends,
+// beside the signs and between pieces. So "2", " -0.25 ", "1,5", "3pi/4",
+// "2*pi", "pi / 2", "2a/3", "PI" are typed numbers; "", "x", "2+3", "pi-1",
+// "1/", "2 3", "1e6" (e to the 6th as an entry), "ee", "2*pi*3" and "e*" are
+// not. With `constants`, bit i is set there for each constant of index i of
+// a set (a, b, c, d, m) whose letter the text holds.
 bool IsTypedNumber(const QString& text, unsigned* constants = nullptr);
 
 // The value of a text IsTypedNumber takes, to the last bit the value of the

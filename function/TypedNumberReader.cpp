@@ -242,8 +242,14 @@ TypedNumberReading read(const QString& text, const RyConstantSet* set, bool cons
         // value alone is read without it.
         reading.form = TypedNumberReading::Decimal;
         ExtFraction fraction;
-        // Lower-cased, as EvaluateEx reads it.
-        const QString lower = exact ? text.trimmed().toLower() : QString();
+        // Lower-cased, as EvaluateEx reads it, and without the blanks an
+        // entry reads the same without ("pi / 2" is "pi/2").
+        QString lower;
+        if (exact) {
+            lower = text.toLower();
+            lower.remove(QLatin1Char(' ')).remove(QChar(0x00A0));
+            lower = lower.trimmed();
+        }
         if (exact && RyEExtendedFraction::TestNum(lower) == 2 && ReadExtFraction(lower, fraction)) {
             reading.form = TypedNumberReading::Exact;
             SimplifyFraction(fraction);

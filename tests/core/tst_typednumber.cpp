@@ -256,6 +256,8 @@ void TestTypedNumber::typedNumberForms_data()
     QTest::newRow("-pi/2") << "-pi/2" << true << 0u;
     QTest::newRow("blanks at the ends") << " pi " << true << 0u;
     QTest::newRow("product sign") << "2*pi" << true << 0u;
+    QTest::newRow("blanks beside the bar") << "pi / 2" << true << 0u;
+    QTest::newRow("blanks beside the signs and pieces") << "\u2212 2 pi / 3" << true << 0u;
     QTest::newRow("product sign and a denominator") << "2\u00B7\u03C0/3" << true << 0u;
     QTest::newRow("constant") << "a" << true << 1u;
     QTest::newRow("minus constant") << "-b" << true << 2u;
@@ -280,8 +282,8 @@ void TestTypedNumber::typedNumberForms_data()
     // As entries read them, these are no number and its factor letters.
     QTest::newRow("e to the 6th") << "1e6" << false << 0u;
     QTest::newRow("pi squared") << "pi2" << false << 0u;
-    QTest::newRow("blanks beside the bar") << "pi / 2" << false << 0u;
-    QTest::newRow("blank after the sign") << "- 2" << false << 0u;
+    QTest::newRow("blanks inside a number") << "1 000" << false << 0u;
+    QTest::newRow("blank inside a denominator") << "1/2 pi" << false << 0u;
     QTest::newRow("a letter twice") << "ee" << false << 0u;
     QTest::newRow("a letter twice across a product") << "pi*pi" << false << 0u;
     QTest::newRow("two numbers") << "2*pi*3" << false << 0u;
@@ -385,6 +387,9 @@ void TestTypedNumber::typedNumbersReadAsEntries_data()
     QTest::newRow("blanks at the ends") << " 0.1pi " << 0.1 * p;
     QTest::newRow("decimal comma") << "1,5" << 1.5;
     QTest::newRow("negative denominator") << "1/-4" << -0.25;
+    QTest::newRow("blanks beside the bar") << "pi / 2" << p / 2;
+    QTest::newRow("2 pi/3: a product, 2 (pi/3)") << "2 pi/3" << 2 * (p / 3);
+    QTest::newRow("blank after the sign") << "- 2" << -2.0;
 }
 
 void TestTypedNumber::typedNumbersReadAsEntries()

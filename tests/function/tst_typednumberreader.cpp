@@ -89,7 +89,7 @@ void TestTypedNumberReader::readings_data()
     QTest::newRow("pi-1: a difference, not -pi") << "pi-1" << expression << pi - 1 << "";
     QTest::newRow("e-5") << "e-5" << expression << e - 5 << "";
     QTest::newRow("1e6: e to the 6th, as in entries") << "1e6" << expression << std::pow(e, 6) << "";
-    QTest::newRow("blanks beside the bar") << "pi / 2" << expression << pi / 2 << "";
+    QTest::newRow("blanks beside the bar") << "pi / 2" << exact << pi / 2 << "pi/2";
     QTest::newRow("a product of two numbers and pi") << "2*pi*3" << expression << 6 * pi << "";
     QTest::newRow("sum") << "2+3" << expression << 5.0 << "";
     QTest::newRow("blank after a number") << "2 sqrt(4)" << expression << 4.0 << "";
