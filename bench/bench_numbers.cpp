@@ -1,10 +1,12 @@
 // Per-call costs of the number texts read and written on every evaluation and
-// every label: RyC(double, int), EvaluateEx and the value of a constant.
+// every label: RyC(double, int), EvaluateEx, the value of a constant and a
+// typed number as the fields read it.
 
 #include "core/NumberText.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/TypedNumber.h"
+#include "function/TypedNumberReader.h"
 
 #include <QString>
 
@@ -71,5 +73,18 @@ static void BM_ConstantValueChangingText(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ConstantValueChangingText);
+
+// A typed number as the fields read it at every paint: an axis limit, a
+// bound, a step.
+static void typedNumberValue(benchmark::State& state, const char* typed)
+{
+    const QString text = QString::fromUtf8(typed);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TypedNumberValue(text, nullptr, AS_RADIANS));
+}
+BENCHMARK_CAPTURE(typedNumberValue, fraction, "3pi/4");
+BENCHMARK_CAPTURE(typedNumberValue, decimal, "-12.375");
+BENCHMARK_CAPTURE(typedNumberValue, product, "2*pi");
+BENCHMARK_CAPTURE(typedNumberValue, expression, "sqrt(2)/2");
 
 BENCHMARK_MAIN();

@@ -19,11 +19,6 @@ bool isShownOrProduct(ushort u)
     return u == '*' || (u >= MiddleDot && (u == MinusSign || u == SmallPi || isShownProduct(u)));
 }
 
-bool isAsciiLetter(ushort u)
-{
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
-}
-
 // The index of the first character for which `needs` holds, or the size.
 template <class Needs> int firstNeeding(const QString& text, Needs needs)
 {
@@ -33,6 +28,58 @@ template <class Needs> int firstNeeding(const QString& text, Needs needs)
     while (i < size && !needs(data[i].unicode()))
         ++i;
     return i;
+}
+
+// Whether the numerator of a typed number, with "*" as its product signs,
+// reads the same without them: pieces of a sign (first piece only), an
+// optional number and factor letters, at most one number among them and
+// each letter once. "2*pi" is "2pi" and "pi*2" reads as "pi2" does; "2*pi*3"
+// would read as 23 pi, "e*e" as e, "e*" as e: those keep their signs. A
+// text without a product sign is left as it is.
+bool productOfOneNumber(QStringView numerator)
+{
+    if (!numerator.contains(QLatin1Char('*')))
+        return false;
+    bool number = false;
+    unsigned letters = 0;
+    int i = 0;
+    if (i < numerator.size() && (numerator.at(i) == QLatin1Char('-') || numerator.at(i) == QLatin1Char('+')))
+        ++i;
+    for (;;) {
+        const int pieceStart = i;
+        bool digits = false;
+        for (; i < numerator.size(); ++i) {
+            const ushort u = numerator.at(i).unicode();
+            const bool digit = u >= '0' && u <= '9';
+            if (!digit && u != '.' && u != ',')
+                break;
+            digits = digits || digit;
+        }
+        if (i > pieceStart) {
+            if (!digits || number)
+                return false;
+            number = true;
+        }
+        for (; i < numerator.size(); ++i) {
+            static const QString factorLetters = QStringLiteral("abcdemp");
+            const int letter = factorLetters.indexOf(numerator.at(i).toLower());
+            if (letter < 0 || (letters & (1u << letter)))
+                break;
+            letters |= 1u << letter;
+            if (numerator.at(i).toLower() == QLatin1Char('p')) {
+                if (i + 1 >= numerator.size() || numerator.at(i + 1).toLower() != QLatin1Char('i'))
+                    return false;
+                ++i;
+            }
+        }
+        if (i == pieceStart)
+            return false;
+        if (i == numerator.size())
+            return true;
+        if (numerator.at(i) != QLatin1Char('*'))
+            return false;
+        ++i;
+    }
 }
 
 } // namespace
@@ -75,14 +122,14 @@ QString TypedNumberText(const QString& text)
             spelled += text.at(i);
     }
 
+    const int slash = spelled.indexOf(QLatin1Char('/'));
+    if (!productOfOneNumber(QStringView(spelled).left(slash < 0 ? spelled.size() : slash)))
+        return spelled;
     QString typed;
     typed.reserve(spelled.size());
     for (int i = 0; i < spelled.size(); ++i) {
-        const bool besideLetter = (i > 0 && isAsciiLetter(spelled.at(i - 1).unicode()))
-            || (i + 1 < spelled.size() && isAsciiLetter(spelled.at(i + 1).unicode()));
-        if (spelled.at(i) == QLatin1Char('*') && besideLetter)
-            continue;
-        typed += spelled.at(i);
+        if (spelled.at(i) != QLatin1Char('*') || (slash >= 0 && i > slash))
+            typed += spelled.at(i);
     }
     return typed;
 }

@@ -15,11 +15,13 @@
 QString TypedEntryText(const QString& entry);
 
 // A typed number (an axis limit or step, an overlay's bound, a constant's
-// value) with the minus sign U+2212 read as "-", π as "pi", and a product
-// sign ("*", "×", "·", "⋅") that stands beside a letter left out: a number
-// and its factor letters are a product already, so "2·π" reads as "2pi".
-// A product of two numbers ("2·3") keeps its "*", which no reader of typed
-// numbers accepts.
+// value) with the minus sign U+2212 read as "-", π as "pi", and the product
+// signs ("*", "×", "·", "⋅") of its numerator left out where it reads the
+// same without them: a number and its factor letters are a product already,
+// so "2·π" reads as "2pi" and "π*2" as "pi2". Where it would not ("2*pi*3",
+// whose digits would join, "e*e", "e*", a product of two numbers "2·3") and
+// in a denominator ("1/2*pi" is half of pi, "1/2pi" is not) the signs stay
+// as "*", which no reader of typed numbers accepts.
 QString TypedNumberText(const QString& text);
 
 // Whether TypedNumberText may change the text: readers of typed numbers that

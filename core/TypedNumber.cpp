@@ -44,7 +44,6 @@ using KeptText = QVarLengthArray<char, 64>;
 struct ScannedPart {
     KeptText kept;
     unsigned factors = 0;
-    bool signAfterFactor = false; // a "+" or "-" kept after a factor letter
 };
 
 // Scans text[begin, end) into its factors and kept characters. `typed` reads
@@ -85,8 +84,6 @@ void scanPart(const QChar* text, int begin, int end, bool typed, ScannedPart& pa
             ++i; // the "i" of "pi", whatever it is
             continue;
         default:
-            if ((u == '-' || u == '+') && part.factors != 0)
-                part.signAfterFactor = true;
             part.kept.append(u < 128 ? static_cast<char>(u) : '\x01');
         }
     }
@@ -219,35 +216,223 @@ long double factorProduct(unsigned factors, RyConstantSet* set)
     return product;
 }
 
-// A part EvaluateEx reads whole: factors alone (with at most a minus sign),
-// or a decimal number with an optional sign, with or without factors. A sign
-// written after a factor letter ("pi-1", "e-5") is a difference, which the
-// dropped letters would turn into a sign of the whole part.
-bool readablePart(const ScannedPart& part)
+// A typed number read as an entry of the same text reads it: its factors
+// (numbers and factor letters) in the order written, the numerator's split
+// into pieces at the product signs. An entry takes the piece after the last
+// product sign, not the whole numerator, over the denominator: "2*pi/3" is
+// 2 times (pi over 3), while "2pi/3" is (2 pi) over 3.
+struct EntryFactor {
+    double number; // when letter is 0
+    unsigned letter; // one FactorBit, or 0 for a number
+};
+
+struct EntryReading {
+    QVarLengthArray<EntryFactor, 8> numerator;
+    QVarLengthArray<EntryFactor, 4> denominator;
+    int lastPiece = 0; // the numerator's factors from here on stand over the denominator
+    bool negative = false;
+    bool hasDenominator = false;
+    unsigned letters = 0;
+};
+
+bool isProductSign(ushort u)
 {
-    if (part.signAfterFactor)
-        return false;
-    const char* s = part.kept.constData();
-    const char* end = s + part.kept.size();
-    while (s < end && isCSpace(*s))
-        ++s;
-    while (end > s && isCSpace(end[-1]))
-        --end;
-    if (s == end || (end - s == 1 && *s == '-'))
-        return part.factors != 0;
-    if (*s == '+' || *s == '-')
-        ++s;
-    int digits = 0;
-    bool point = false;
-    for (; s < end; ++s) {
-        if (*s >= '0' && *s <= '9')
-            ++digits;
-        else if (*s == '.' && !point)
-            point = true;
-        else
-            return false;
+    return u == '*' || u == 0x00D7 || u == 0x00B7 || u == 0x22C5;
+}
+
+// The first position from i that holds no blank (a blank or a no-break
+// space, the blanks of an entry), or `end`.
+int afterBlanks(const QChar* text, int i, int end)
+{
+    while (i < end && (text[i] == QLatin1Char(' ') || text[i].unicode() == 0x00A0))
+        ++i;
+    return i;
+}
+
+bool isMinusSign(ushort u)
+{
+    return u == '-' || u == 0x2212;
+}
+
+// The factor bit of a letter at i, with the characters it takes; 0 for none.
+// Upper case reads as lower case, as in EvaluateEx, except "C": written
+// between two operands a capital C counts combinations.
+unsigned factorLetterAt(const QChar* text, int i, int end, int& length)
+{
+    length = 1;
+    switch (text[i].unicode()) {
+    case 'a':
+    case 'A':
+        return ABit;
+    case 'b':
+    case 'B':
+        return BBit;
+    case 'c':
+        return CBit;
+    case 'd':
+    case 'D':
+        return DBit;
+    case 'e':
+    case 'E':
+        return EBit;
+    case 'm':
+    case 'M':
+        return MBit;
+    case 0x03C0: // π
+        return PiBit;
+    case 'p':
+    case 'P':
+        if (i + 1 < end && (text[i + 1] == QLatin1Char('i') || text[i + 1] == QLatin1Char('I'))) {
+            length = 2;
+            return PiBit;
+        }
+        return 0;
+    default:
+        return 0;
     }
-    return digits > 0;
+}
+
+// Reads one part from i: an optional sign, then pieces joined by product
+// signs (when `products`), each a decimal number, factor letters, or a
+// number followed by letters. A part holds at most one number, before its
+// letters, and each letter once, so that its exact form (a numerator, the
+// letters) is its value. Answers false when the text there is none such.
+bool readEntryPart(const QChar* text, int& i, int end, bool products, EntryReading& reading,
+    QVarLengthArray<EntryFactor, 8>& factors, bool& negative)
+{
+    negative = false;
+    if (i < end && (isMinusSign(text[i].unicode()) || text[i] == QLatin1Char('+'))) {
+        negative = isMinusSign(text[i].unicode());
+        i = afterBlanks(text, i + 1, end);
+    }
+    bool number = false;
+    unsigned letters = 0;
+    for (;;) {
+        const int pieceStart = i;
+        char digits[64];
+        int length = 0;
+        int points = 0;
+        bool anyDigit = false;
+        for (; i < end; ++i) {
+            const ushort u = text[i].unicode();
+            if (u >= '0' && u <= '9')
+                anyDigit = true;
+            else if ((u == '.' || u == ',') && points == 0)
+                ++points;
+            else
+                break;
+            if (length + 1 >= int(sizeof digits))
+                return false; // longer than any number typed as such
+            digits[length++] = u == ',' ? '.' : char(u);
+        }
+        if (length > 0) {
+            // The number comes first, as in the exact form: "pi*2" is left
+            // to the evaluator.
+            if (!anyDigit || number || letters != 0)
+                return false;
+            number = true;
+            factors.append({ leadingDecimal(digits, digits + length), 0 });
+        }
+        while (i < end) {
+            int taken = 0;
+            const unsigned letter = factorLetterAt(text, i, end, taken);
+            if (letter == 0)
+                break;
+            if (letters & letter)
+                return false; // "ee" is e squared, not e
+            letters |= letter;
+            factors.append({ 0, letter });
+            i += taken;
+        }
+        if (i == pieceStart)
+            return false;
+        // The next piece after a product sign, or after blanks alone ("2 pi"
+        // is a product as "2*pi" is).
+        const int next = afterBlanks(text, i, end);
+        if (!products || next == end || text[next] == QLatin1Char('/'))
+            break;
+        if (isProductSign(text[next].unicode()))
+            i = afterBlanks(text, next + 1, end);
+        else if (next > i)
+            i = next;
+        else
+            break;
+        reading.lastPiece = factors.size();
+    }
+    reading.letters |= letters;
+    return true;
+}
+
+// Reads a whole typed number as an entry reads it; blanks are allowed at its
+// ends, beside its signs and between its pieces, where an entry reads the
+// same with and without them, but not inside a number or a denominator.
+// False for every other text.
+bool readEntryNumber(const QString& text, EntryReading& reading)
+{
+    const QChar* data = text.constData();
+    int begin = 0;
+    int end = text.size();
+    while (begin < end && data[begin].isSpace())
+        ++begin;
+    while (end > begin && data[end - 1].isSpace())
+        --end;
+    int i = begin;
+    bool negative = false;
+    if (!readEntryPart(data, i, end, true, reading, reading.numerator, negative))
+        return false;
+    reading.negative = negative;
+    i = afterBlanks(data, i, end);
+    if (i < end && data[i] == QLatin1Char('/')) {
+        i = afterBlanks(data, i + 1, end);
+        reading.hasDenominator = true;
+        QVarLengthArray<EntryFactor, 8> denominator;
+        if (!readEntryPart(data, i, end, false, reading, denominator, negative))
+            return false;
+        reading.negative = reading.negative != negative;
+        reading.denominator.append(denominator.constData(), denominator.size());
+    }
+    return i == end;
+}
+
+// The constants of a reading, bit i for the constant of index i of a set.
+unsigned constantIndexBits(unsigned factors)
+{
+    static const unsigned constantBits[5] = { ABit, BBit, CBit, DBit, MBit };
+    unsigned constants = 0;
+    for (int i = 0; i < 5; ++i)
+        if (factors & constantBits[i])
+            constants |= 1u << i;
+    return constants;
+}
+
+double factorValue(const EntryFactor& factor, const RyConstantSet* set)
+{
+    switch (factor.letter) {
+    case 0:
+        return factor.number;
+    case PiBit:
+        return RyPi;
+    case EBit:
+        return RyE;
+    default:
+        break;
+    }
+    static const unsigned constantBits[5] = { ABit, BBit, CBit, DBit, MBit };
+    for (int i = 0; i < 5; ++i)
+        if (factor.letter == constantBits[i] && set && set->constant(i))
+            return set->constant(i)->value();
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
+// The product of factors first to last (exclusive), from the left, in
+// double precision as the evaluator multiplies them.
+template <class Factors>
+double productOf(const Factors& factors, int first, int last, const RyConstantSet* set)
+{
+    double product = factorValue(factors[first], set);
+    for (int i = first + 1; i < last; ++i)
+        product *= factorValue(factors[i], set);
+    return product;
 }
 
 double evaluate(const QString& text, RyConstantSet* set, bool typed)
@@ -275,19 +460,30 @@ long double EvaluateEx(const QString& text, RyConstantSet* set)
 
 bool IsTypedNumber(const QString& text, unsigned* constants)
 {
-    ScannedPart numerator;
-    ScannedPart denominator;
-    scanText(text, true, numerator, denominator);
-    const bool hasDenominator = text.contains(QLatin1Char('/'));
-    if (constants) {
-        // Bit i for the constant of index i of a set: a, b, c, d, m.
-        static const unsigned constantBits[5] = { ABit, BBit, CBit, DBit, MBit };
-        *constants = 0;
-        for (int i = 0; i < 5; ++i)
-            if ((numerator.factors | denominator.factors) & constantBits[i])
-                *constants |= 1u << i;
+    EntryReading reading;
+    if (!readEntryNumber(text, reading))
+        return false;
+    if (constants)
+        *constants = constantIndexBits(reading.letters);
+    return true;
+}
+
+double TypedNumberEntryValue(const QString& text, const RyConstantSet* set)
+{
+    EntryReading reading;
+    if (!readEntryNumber(text, reading))
+        return std::numeric_limits<double>::quiet_NaN();
+    const auto& top = reading.numerator;
+    double value = 0;
+    if (!reading.hasDenominator) {
+        value = productOf(top, 0, top.size(), set);
+    } else {
+        const double bottom = productOf(reading.denominator, 0, reading.denominator.size(), set);
+        value = productOf(top, reading.lastPiece, top.size(), set) / bottom;
+        if (reading.lastPiece > 0)
+            value = productOf(top, 0, reading.lastPiece, set) * value;
     }
-    return readablePart(numerator) && (!hasDenominator || readablePart(denominator));
+    return reading.negative ? -value : value;
 }
 
 bool ReadExtFraction(const QString& text, ExtFraction& fraction)

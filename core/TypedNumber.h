@@ -55,14 +55,28 @@ double String2Decimal(const QString& text, RyConstantSet* set = nullptr);
 // String2Decimal of the text lower-cased, with every "," read as ".".
 long double EvaluateEx(const QString& text, RyConstantSet* set = nullptr);
 
-// Whether EvaluateEx reads the whole text as a typed number: each part (the
-// numerator, and the denominator after a "/") holds factor letters, a
-// decimal number with an optional sign, or both, and nothing else but blanks
-// at its ends; a sign comes before the part's factor letters. The empty
-// text, "x", "2+3", "pi-1" and "1/" are not typed numbers. With `constants`,
-// bit i is set there for each constant of index i of a set (a, b, c, d, m)
-// whose letter the text holds.
+// Whether the text is a typed number that reads as an entry of the same
+// text reads it, so that its value needs no expression evaluator: a
+// numerator of pieces joined by product signs ("*", "×", "·", "⋅") or by
+// blanks, each a decimal number with "." or "," as its decimal sign, factor
+// letters ("pi" or π, "e", and the constants a, b, c, d, m), or a number
+// followed by letters; then optionally "/" and a denominator of one such
+// piece. Each part may have a sign before it, holds at most one number,
+// before its letters, and each letter once; blanks may stand at the ends,
+// beside the signs and between pieces. So "2", " -0.25 ", "1,5", "3pi/4",
+// "2*pi", "pi / 2", "2a/3", "PI" are typed numbers; "", "x", "2+3", "pi-1",
+// "1/", "2 3", "1e6" (e to the 6th as an entry), "ee", "2*pi*3" and "e*" are
+// not. With `constants`, bit i is set there for each constant of index i of
+// a set (a, b, c, d, m) whose letter the text holds.
 bool IsTypedNumber(const QString& text, unsigned* constants = nullptr);
+
+// The value of a text IsTypedNumber takes, to the last bit the value of the
+// same text as an entry: its factors multiplied from the left in double
+// precision, the piece after the last product sign over the denominator
+// ("2*pi/3" is 2 times pi/3). The constants take their values in `set`
+// (not-a-number without one). Not-a-number for a text IsTypedNumber does
+// not take; an infinity or not-a-number for "1/0".
+double TypedNumberEntryValue(const QString& text, const RyConstantSet* set);
 
 // Reads an exact text into a fraction of 64-bit integers. False when the text
 // has no exact form of that kind: a part too large for 64 bits or a

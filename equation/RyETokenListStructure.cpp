@@ -12,6 +12,7 @@
 #include "equation/RyETokenList.h"
 
 #include "core/NumberText.h"
+#include "equation/BlankOperands.h"
 #include "equation/LogicalBracket.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenFactory.h"
@@ -52,11 +53,6 @@ void enqueueChildren(ListQueue& queue, RyEToken* token)
     enqueue(queue, token->firstList);
     enqueue(queue, token->secondList);
     enqueue(queue, token->thirdList);
-}
-
-bool isBlank(RyETokenTypes type)
-{
-    return type == TK_SPACE || type == TK_NOSPACE;
 }
 
 // A blank " ", which stands in for an empty operand.
@@ -218,6 +214,21 @@ void findFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
             enqueueChildren(queue, token);
             --p;
             continue;
+        }
+
+        // Blanks beside a fraction bar are no operand ("1 / x", "1 / - x"):
+        // what stands beyond them is. (Blanks beside the separators and
+        // column breaks of a grid mark its columns and empty cells.)
+        if (type == TK_DIVIDE) {
+            const auto rightOperand = [&list, type](int q) {
+                return list.TokenAt(q) == TK_OPEN || rightOperandEnd(list, q, type) > q;
+            };
+            dropBlanksAfter(list, p, rightOperand);
+            if (list.TokenAt(p + 1) == TK_SUBTRACT)
+                dropBlanksAfter(list, p + 1, rightOperand);
+            p -= dropBlanksBefore(list, p, [&list, type](int r) {
+                return closesGroup(list, r) || leftOperandStart(list, r, type) <= r;
+            });
         }
 
         // The right operand.
@@ -501,6 +512,29 @@ void takeUpperLimit(const RyETokenList& list, int from, int to, RyETokenList& up
     }
 }
 
+// Moves the body of a big operator, from `start` (after one blank there),
+// into `body`: the tokens up to the next blank outside brackets, or to the
+// closing bracket of a group around the whole operator. A blank or a closing
+// bracket inside a group of the body stays in it, so that a bracket pair
+// (one the parse made around a fraction, a typed one) is never cut in two.
+void takeBody(RyETokenList& list, int start, RyETokenList& body)
+{
+    if (list.TokenAt(start) == TK_SPACE)
+        ++start;
+    int depth = 0;
+    while (start < list.count()) {
+        const RyETokenTypes next = list.TokenAt(start);
+        if (depth <= 0 && (next == TK_SPACE || next == TK_CLOSE))
+            break;
+        body.Add(list.GetAt(start));
+        list.RemoveAt(start);
+        if (next == TK_OPEN)
+            ++depth;
+        else if (next == TK_CLOSE)
+            --depth;
+    }
+}
+
 void makeCodedrawInList(RyETokenList& list, RyETokenFactory* factory, ListQueue& queue)
 {
     enqueueChildrenOfAll(queue, list);
@@ -532,15 +566,8 @@ void makeCodedrawInList(RyETokenList& list, RyETokenFactory* factory, ListQueue&
             if (separator >= 0)
                 takeUpperLimit(list, separator + 1, e, word->secondList);
 
-            if (body && x >= 0) {
-                // The body runs from after the brackets (and one blank) to the
-                // next blank.
-                const int start = list.TokenAt(x + 1) == TK_SPACE ? x + 2 : x + 1;
-                while (start < list.count() && list.TokenAt(start) != TK_SPACE) {
-                    word->thirdList.Add(list.GetAt(start));
-                    list.RemoveAt(start);
-                }
-            }
+            if (body && x >= 0)
+                takeBody(list, x + 1, word->thirdList);
 
             if (word->text == QLatin1String("lim")) {
                 // The direction of approach, "x->0+", is drawn raised.
@@ -562,23 +589,8 @@ void makeCodedrawInList(RyETokenList& list, RyETokenFactory* factory, ListQueue&
             && word->firstList.isEmpty())
             word->firstList.InsertAt(0, newBlank(factory));
 
-        if (body && !limits) {
-            // The body runs to the next blank outside brackets, or to the
-            // closing bracket of a group around the whole operator.
-            const int start = list.TokenAt(c + 1) == TK_SPACE ? c + 2 : c + 1;
-            int depth = 0;
-            while (start < list.count()) {
-                const RyETokenTypes next = list.TokenAt(start);
-                if (depth <= 0 && (next == TK_SPACE || next == TK_CLOSE))
-                    break;
-                word->thirdList.Add(list.GetAt(start));
-                list.RemoveAt(start);
-                if (next == TK_OPEN)
-                    ++depth;
-                else if (next == TK_CLOSE)
-                    --depth;
-            }
-        }
+        if (body && !limits)
+            takeBody(list, c + 1, word->thirdList);
     }
 }
 

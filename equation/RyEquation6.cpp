@@ -1,6 +1,7 @@
 #include "equation/RyEquation6.h"
 
 #include "core/RyLocaleInfo.h"
+#include "equation/BlankOperands.h"
 #include "equation/LogicalBracket.h"
 #include "equation/RyEToken.h"
 
@@ -10,11 +11,6 @@
 
 namespace
 {
-
-bool isBlank(RyETokenTypes type)
-{
-    return type == TK_SPACE || type == TK_NOSPACE;
-}
 
 // Tokens that stand for one value on their own.
 bool isSimpleOperand(RyETokenTypes type)
@@ -26,6 +22,25 @@ bool isSimpleOperand(RyETokenTypes type)
 bool isPowerBase(RyETokenTypes type)
 {
     return type == TK_VARIABLE || type == TK_CLOSE || type == TK_GREEK || type == TK_UNIT;
+}
+
+// What a power or subscript sign typed after it raises or lowers: "x ^2",
+// "(x+1) ^2", "sin ^2 x", "R ^2".
+bool isScriptBase(RyETokenTypes type)
+{
+    return isPowerBase(type) || type == TK_NUMBER || type == TK_FUNCTION || type == TK_ARCSINCOSTAN
+        || type == TK_SYMBOL || type == TK_DOUBLESTRUCK || type == TK_MODIFIER;
+}
+
+bool isSimpleOperandOrGroup(RyETokenTypes type)
+{
+    return isSimpleOperand(type) || type == TK_OPEN;
+}
+
+// What an exponent or index may start with: "x^ 2", "x^ (n+1)", "x^ -2".
+bool startsScriptOperand(RyETokenTypes type)
+{
+    return isSimpleOperandOrGroup(type) || type == TK_SUBTRACT;
 }
 
 // Words written before their operand: "sin x", "sqrt x", "arc AB".
@@ -572,6 +587,14 @@ void RyEquation6::FixPowerAndSubBrackets()
         const RyETokenTypes sign = rootList.TokenAt(i);
         if (sign != TK_POWER && sign != TK_SUBSCRIPT)
             continue;
+        // "x ^ 2" is "x^2": the base and the operand beyond the blanks.
+        i -= dropBlanksBefore(rootList, i, [this](int base) {
+            return rootList.TokenAt(base) == TK_CLOSE ? closesGroup(rootList, base)
+                                                      : isScriptBase(rootList.TokenAt(base));
+        });
+        dropBlanksAfter(rootList, i, typeAt(rootList, startsScriptOperand));
+        if (rootList.TokenAt(i + 1) == TK_SUBTRACT)
+            dropBlanksAfter(rootList, i + 1, typeAt(rootList, isSimpleOperandOrGroup));
         if (rootList.TokenAt(i + 1) == TK_OPEN) {
             makeLogical(rootList.GetAt(i + 1));
             makeLogical(rootList.GetAt(rootList.FindClosingBracket(i + 1)));
@@ -683,6 +706,11 @@ void RyEquation6::AddMidfixLogicalBrackets()
             --w;
             continue;
         }
+        // "3 root 8": the operands beyond the blanks.
+        w -= dropBlanksBefore(rootList, w, [this](int left) {
+            return isSimpleOperand(rootList.TokenAt(left)) || closesGroup(rootList, left);
+        });
+        dropBlanksAfter(rootList, w, typeAt(rootList, isSimpleOperandOrGroup));
         // The left operand, and m, where the whole construct starts.
         int m = w;
         const RyETokenTypes left = rootList.TokenAt(w - 1);

@@ -226,14 +226,15 @@ double definedValue(double value)
 // `exact` nothing is allocated for a typed number, which is read at every
 // paint. `anglesUsed`, when given, tells whether the value may depend on
 // the angle unit (false for every typed number).
+// `typedNumbers` lets a typed number skip the expression evaluator.
 TypedNumberReading read(const QString& text, const RyConstantSet* set, bool constantsAllowed, bool exact,
-    RyAngleSystem angles, bool* anglesUsed = nullptr)
+    RyAngleSystem angles, bool* anglesUsed = nullptr, bool typedNumbers = true)
 {
     TypedNumberReading reading;
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); }))
         return reading;
     unsigned constants = 0;
-    if (IsTypedNumber(text, &constants)) {
+    if (typedNumbers && IsTypedNumber(text, &constants)) {
         reading.namesConstants = constants != 0;
         if (reading.namesConstants && !constantsAllowed)
             return reading;
@@ -241,16 +242,21 @@ TypedNumberReading read(const QString& text, const RyConstantSet* set, bool cons
         // value alone is read without it.
         reading.form = TypedNumberReading::Decimal;
         ExtFraction fraction;
-        // Lower-cased, as EvaluateEx reads it.
-        const QString lower = exact ? text.toLower() : QString();
+        // Lower-cased, as EvaluateEx reads it, and without the blanks an
+        // entry reads the same without ("pi / 2" is "pi/2").
+        QString lower;
+        if (exact) {
+            lower = text.toLower();
+            lower.remove(QLatin1Char(' ')).remove(QChar(0x00A0));
+            lower = lower.trimmed();
+        }
         if (exact && RyEExtendedFraction::TestNum(lower) == 2 && ReadExtFraction(lower, fraction)) {
             reading.form = TypedNumberReading::Exact;
             SimplifyFraction(fraction);
             reading.exactText = Fraction2String(fraction);
         }
         if (!reading.namesConstants || (set && constantsDefined(constants, set)))
-            reading.value
-                = definedValue(static_cast<double>(EvaluateEx(text, const_cast<RyConstantSet*>(set))));
+            reading.value = definedValue(TypedNumberEntryValue(text, set));
         return reading;
     }
     const CompiledExpression& compiled = compiledExpression(text);
@@ -298,6 +304,12 @@ QDebug operator<<(QDebug debug, const TypedNumberReading& reading)
 TypedNumberReading ReadTypedNumber(const QString& text, const RyConstantSet* constants, RyAngleSystem angles)
 {
     return read(text, constants, constants != nullptr, true, angles);
+}
+
+TypedNumberReading ReadTypedNumberByEvaluator(
+    const QString& text, const RyConstantSet* constants, RyAngleSystem angles)
+{
+    return read(text, constants, constants != nullptr, false, angles, nullptr, false);
 }
 
 double TypedNumberValue(const QString& text, const RyConstantSet* constants, RyAngleSystem angles)

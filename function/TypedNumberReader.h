@@ -3,12 +3,13 @@
 // The one reader of the numbers a user types: table starts and increments,
 // integral and curve-length bounds, tangent positions, marked points and
 // ruler ends, axis limits and steps, constant values. A teacher writes a
-// number as a typed number ("2", "-0.5", "3pi/4", "2a/3", "1e6" with e as
-// Euler's number) or as a constant expression ("sqrt(3)", "ln(2)/0.3",
-// "3^(1/2)", "√2", "pi-1"). The first is read by EvaluateEx, the rest by the
-// program's expression evaluator. A text that neither reads
-// whole is refused: it never counts as 0 or as the part of it that looks
-// like a number.
+// number as a typed number ("2", "-0.5", "3pi/4", "2a/3") or as a constant
+// expression ("sqrt(3)", "ln(2)/0.3", "3^(1/2)", "√2", "pi-1", "pi / 2",
+// "1e6" with e as Euler's number). Every text reads as an entry y=<text>
+// would: the program's expression evaluator reads it, and a typed number
+// (IsTypedNumber) takes a shortcut to the very value the evaluator gives. A
+// text that neither reads whole is refused: it never counts as 0 or as the
+// part of it that looks like a number.
 //
 // An angle in a constant expression is in the angle unit of the page the
 // text belongs to, as in that page's entries: on a page in degrees
@@ -57,6 +58,12 @@ QDebug operator<<(QDebug debug, const TypedNumberReading& reading);
 // What the text reads as on a page whose angle unit is `angles`, with the
 // constants of `constants` (none: a text naming a constant is refused).
 TypedNumberReading ReadTypedNumber(const QString& text, const RyConstantSet* constants, RyAngleSystem angles);
+
+// The reading of the expression evaluator alone, as an entry of the same
+// text reads it: ReadTypedNumber without its shortcut for typed numbers
+// ("3pi/4", "-2.5"), which gives the same value wherever both read a text.
+TypedNumberReading ReadTypedNumberByEvaluator(
+    const QString& text, const RyConstantSet* constants, RyAngleSystem angles);
 
 // ReadTypedNumber(text, constants, angles).value.
 double TypedNumberValue(const QString& text, const RyConstantSet* constants, RyAngleSystem angles);

@@ -111,6 +111,9 @@ void parameterStrings(const QStringList& lines)
 // value, and a text read again (from the kept compile) reads the same. The
 // form does not depend on the unit, nor does the value of a typed number;
 // where no page is known a field accepts what reads on a page of some unit.
+// A text reads as the expression evaluator reads it: the shortcut for typed
+// numbers gives the evaluator's very value wherever both give one, and
+// nothing is refused that the evaluator reads.
 void typedNumberReadings(const QString& text)
 {
     RyConstantSet set;
@@ -128,6 +131,13 @@ void typedNumberReadings(const QString& text)
         if (reading.form == TypedNumberReading::Exact || reading.form == TypedNumberReading::Decimal)
             RY_FUZZ_CHECK(reading.value == inRadians.value, text);
         RY_FUZZ_CHECK(ReadTypedNumber(text, &set, angles) == reading, text);
+        const TypedNumberReading byEvaluator = ReadTypedNumberByEvaluator(text, &set, angles);
+        if (reading.form == TypedNumberReading::Refused)
+            RY_FUZZ_CHECK(byEvaluator.form == TypedNumberReading::Refused, text);
+        if (byEvaluator.value != UndefinedNumber && reading.value != UndefinedNumber)
+            RY_FUZZ_CHECK(reading.value == byEvaluator.value, text);
+        if (!IsTypedNumber(text))
+            RY_FUZZ_CHECK(byEvaluator == reading, text);
         RY_FUZZ_CHECK(TypedNumberValue(text, &set, angles) == reading.value, text);
         const bool readable = reading.form != TypedNumberReading::Refused
             && (reading.namesConstants || reading.value != UndefinedNumber);
@@ -201,6 +211,12 @@ QVector<QByteArray> ryFuzzSeeds()
     for (const char* text : { "ln(2)/0.3", "sqrt(3)", "3^(1/2)", "pi-1", "2a/3", "sqrt(m)", "1.2.3", "2 3",
              "sqrt(2", "abs(-2)", "3!", "x+1", "1/0", "e^2", "(1;2)" })
         add(TypedNumberReadings, QString::fromLatin1(text));
+    // Typed with blanks and product signs.
+    for (const char* text : { " pi ", "pi / 2", "e / 2", "e*e", "pi*pi", "2*pi*3", "3e*0", "e*", "pi*", "*pi",
+             "2 ^ 3", "1 - 2 / 4", "sin(pi / 2)", "2*pi/3", "1/2*pi", "1e6", "-2.5e/3", "2 a / b" })
+        add(TypedNumberReadings, QString::fromLatin1(text));
+    add(TypedNumberReadings, QStringLiteral("2\u00B7\u03C0/3"));
+    add(TypedNumberReadings, QStringLiteral("\u2212 \u03C0 / 4"));
     add(TypedNumberReadings, QStringLiteral("\u221A2"));
     add(TypedNumberReadings, QStringLiteral("\u2212\u03C0/4"));
     return seeds;

@@ -401,9 +401,9 @@ void RyAxis5::SelectScales(bool degrees)
     minorText = steps.minorText;
 
     if (!options.AutoMajor)
-        majorText = options.Major;
+        majorText = AxisStepText(options.Major, angleSystem);
     if (!options.AutoMinor) {
-        minorText = options.Minor;
+        minorText = AxisStepText(options.Minor, angleSystem);
         if (ReadAxisNumber(minorText, angleSystem) == 0)
             minorText = majorText;
     }

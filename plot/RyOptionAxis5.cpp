@@ -520,6 +520,12 @@ double ReadAxisNumber(const QString& text, RyAngleSystem angles)
     return TypedNumberValue(text, nullptr, angles);
 }
 
+QString AxisStepText(const QString& text, RyAngleSystem angles)
+{
+    const TypedNumberReading reading = ReadTypedNumber(text, nullptr, angles);
+    return reading.form == TypedNumberReading::Exact ? reading.exactText : text;
+}
+
 namespace
 {
 

@@ -203,6 +203,12 @@ QDebug operator<<(QDebug debug, const RyOptionAxis5& options);
 // undefined number where there is no number ("", "abc", "1/0", "2a").
 double ReadAxisNumber(const QString& text, RyAngleSystem angles);
 
+// A step text as the scale steps by it and writes its numbers: the exact
+// form of a typed number, without the blanks an entry reads the same
+// without ("pi / 2" steps and is written as "pi/2", as "pi/2" is), or else
+// the text as typed.
+QString AxisStepText(const QString& text, RyAngleSystem angles);
+
 // The judgements below take the angle unit of the page whose axis stores
 // the text; without one (a default setting, a record being read) a text is
 // judged as it reads on a page of some unit, so that nothing is refused for

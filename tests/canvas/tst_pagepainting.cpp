@@ -476,7 +476,8 @@ void TestPagePainting::shadingAndLengthsStayInThePlot()
 
 // The characters the program itself shows in numbers (the minus sign U+2212,
 // π, the product dots) typed into a number field give the page that the
-// typed form gives, and that page differs from one with another number.
+// typed form gives, and that page differs from one with another number; so
+// do blanks beside the signs and product signs, as people type them.
 void TestPagePainting::numberFieldsReadTheShownCharacters_data()
 {
     QTest::addColumn<NumberField>("field");
@@ -541,6 +542,14 @@ void TestPagePainting::numberFieldsReadTheShownCharacters_data()
     QTest::newRow("arc length end") << arcLengthEnds << "\u03C0/2" << "pi/2" << "3";
     QTest::newRow("tangent position") << tangentPosition << "\u2212\u03C0/4" << "-pi/4" << "1";
     QTest::newRow("marked point") << markedPoint << "2\u00B7\u03C0" << "2pi" << "1";
+    // Typed as people type: blanks beside the signs, product signs.
+    QTest::newRow("x major step, blanks beside the bar") << xMajorStep << "pi / 2" << "pi/2" << "2";
+    QTest::newRow("x minor step, blanks") << xMinorStep << " \u03C0 / 4 " << "pi/4" << "1";
+    QTest::newRow("x maximum, two numbers and pi") << xMaximum << "2*pi*3" << "6pi" << "5";
+    QTest::newRow("integral bound, blanks beside the bar") << integralBounds << "e / 2" << "e/2" << "0";
+    QTest::newRow("arc length end, blanks") << arcLengthEnds << "\u2212 pi / 2" << "-pi/2" << "3";
+    QTest::newRow("tangent position, a power with blanks") << tangentPosition << "2 ^ -1" << "0.5" << "1";
+    QTest::newRow("integral bound, a root over a fraction") << integralBounds << "\u221A 4 / 4" << "1" << "0";
     // clang-format on
 }
 

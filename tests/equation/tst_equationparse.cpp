@@ -82,6 +82,8 @@ private slots:
     void logicalBrackets() { compareParse(); }
     void vectors_data();
     void vectors() { compareParse(); }
+    void blanksBesideSigns_data();
+    void blanksBesideSigns();
 
     void replacedTokenKeepsTypedText();
     void secondSetKeepsTheParse();
@@ -179,9 +181,9 @@ void TestEquationParse::quotesAndTables_data()
                                                        << "4"
                                                        << R"x(RAW"a+b")x";
     QTest::newRow("reduced parse: blanks, marks and slashes")
-        << "1 /2`"
+        << "1 /2 `"
         << "4"
-        << R"x(NUMBER"1" SPACE" " BRACKETS","[FRACTION"/"[BRACKETS","[SPACE" "]][BRACKETS","[NUMBER"2"]]] DEGREE"`")x";
+        << R"x(BRACKETS","[FRACTION"/"[BRACKETS","[NUMBER"1"]][BRACKETS","[NUMBER"2"]]] SPACE" " DEGREE"`")x";
 }
 
 void TestEquationParse::numbersAndCharacters_data()
@@ -442,10 +444,14 @@ void TestEquationParse::powerOperands_data()
     QTest::newRow("negative subscript") << "x\\-1"
                                         << "5"
                                         << R"x(VARIABLE"x" SUBSCRIPT[BRACKETS","[NUMBER"-1"]])x";
-    QTest::newRow("blank after the sign")
+    QTest::newRow("blank after the sign: the operand beyond it")
         << "x^ 2"
         << "5"
-        << R"x(VARIABLE"x" POWER[BRACKETS","[SPACE" "]] SPACE" " NUMBER"2")x";
+        << R"x(VARIABLE"x" POWER[BRACKETS","[NUMBER"2"]])x";
+    QTest::newRow("blank after the sign, no operand beyond it")
+        << "x^ +2"
+        << "5"
+        << R"x(VARIABLE"x" POWER[BRACKETS","[SPACE" "]] SPACE" " ADD"+" NUMBER"2")x";
     QTest::newRow("sign last") << "x^"
                                << "5"
                                << R"x(VARIABLE"x" POWER)x";
@@ -554,10 +560,59 @@ void TestEquationParse::logicalBrackets_data()
         << "5"
         << R"x(BRACKETS","[ROOT"root"[BRACKETS","[NUMBER"9"]][BRACKETS","[BRACKETS","[BRACKETS","[NUMBER"2"] )x"
            R"x(ROOT"root" BRACKETS","[NUMBER"8"]]]]])x";
-    QTest::newRow("long division")
+    QTest::newRow("long division, its operands beyond the blanks")
         << "a div b"
         << "0"
-        << R"x(VARIABLE"a" SPACE" " BRACKETS","[LONGDIV"div"[BRACKETS","[SPACE" "]][SPACE" "]] SPACE" " VARIABLE"b")x";
+        << R"x(BRACKETS","[LONGDIV"div"[BRACKETS","[VARIABLE"b"]][BRACKETS","[VARIABLE"a"]]])x";
+}
+
+// A blank beside a sign is no operand: the line parses as it does with the
+// blanks beside that sign left out (blanks elsewhere stay), so it is drawn
+// and evaluated the same.
+void TestEquationParse::blanksBesideSigns_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("unspaced");
+    QTest::addColumn<QString>("options");
+    const auto row = [](const char* typed, const char* unspaced, const char* options = "5") {
+        QTest::newRow(typed) << QString::fromUtf8(typed) << QString::fromUtf8(unspaced) << options;
+    };
+    row("y = 1 / x", "y = 1/x");
+    row("y = x / 2", "y = x/2");
+    row("y = x /2", "y = x/2");
+    row("y = x/ 2", "y = x/2");
+    row("y = (x + 1) / 2", "y = (x + 1)/2");
+    row("y = sin(x) / x", "y = sin(x)/x");
+    row("y = ln(x) / ln(2)", "y = ln(x)/ln(2)");
+    row("y = (x^2 - 1) / (x - 1)", "y = (x^2 - 1)/(x - 1)");
+    row("y = 1 / - x", "y = 1/-x");
+    row("y = 1 / sin x", "y = 1/sin x");
+    row("a / b / c", "a/b/c");
+    row("1 / (x+1) ^ 2", "1/(x+1)^2");
+    row("y = x ^ 2", "y = x^2");
+    row("y = x^ 2", "y = x^2");
+    row("y = x ^2", "y = x^2");
+    row("y = x ^ (n+1)", "y = x^(n+1)");
+    row("y = x ^ -2", "y = x^-2");
+    row("y = e ^ - (x^2)", "y = e^-(x^2)");
+    row("y = 2 ^ x", "y = 2^x");
+    row("y = x ^ a / b", "y = x^a/b");
+    row("y = sin ^2 x", "y = sin^2 x");
+    row("y = \u221A10 / 2", "y = \u221A10/2");
+    row("x \\ 1", "x\\1", "0");
+    row("3 root 8", "3root8", "0");
+    row("a div b", "adivb", "0");
+    row("1 / 2", "1/2", "4");
+    // Where no operand stands beyond them, the blanks stay.
+    row("1 / + x", "1/ + x");
+}
+
+void TestEquationParse::blanksBesideSigns()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, unspaced);
+    QFETCH(QString, options);
+    QCOMPARE(parse(typed, options), parse(unspaced, options));
 }
 
 void TestEquationParse::vectors_data()

@@ -346,11 +346,9 @@ void TestEquationStructure::rootsAndMidfixOperators_data()
     QTest::newRow("long division: 12div3")
         << 0 << ""
         << "12div3" << ROW("LONGDIV\"div\"[" ROW("NUMBER\"3\"") "][" ROW("NUMBER\"12\"") "]");
-    QTest::newRow("blanks leave empty operands: a div b")
+    QTest::newRow("blanks beside the sign: a div b")
         << 0 << ""
-        << "a div b"
-        << "VARIABLE\"a\" SPACE\" \" " ROW(
-               "LONGDIV\"div\"[" ROW("SPACE\" \"") "][SPACE\" \"]") " SPACE\" \" VARIABLE\"b\"";
+        << "a div b" << ROW("LONGDIV\"div\"[" ROW("VARIABLE\"b\"") "][" ROW("VARIABLE\"a\"") "]");
     QTest::newRow("combination: nCr")
         << 0 << ""
         << "nCr" << ROW("COMBINATION\"C\"[" ROW("VARIABLE\"r\"") "][" ROW("VARIABLE\"n\"") "]");
@@ -385,6 +383,20 @@ void TestEquationStructure::bigOperators_data()
         << "CODEDRAW2\"sum\"[][][BRACKETS\"(,)\"[VARIABLE\"x\" SPACE\" \" VARIABLE\"y\"]] SPACE\" \" SPACE\" "
            "\" "
            "VARIABLE\"z\"";
+    QTest::newRow("a body after limits keeps its brackets whole: sum(i=1,n) (i + 1) x")
+        << 0 << ""
+        << "sum(i=1,n) (i + 1) x"
+        << "CODEDRAW2\"sum\"[VARIABLE\"i\" EQUAL\"=\" " ROW(ROW("NUMBER\"1\"")) "][" ROW(
+               "VARIABLE\"n\"") "]"
+                                "[BRACKETS\"(,)\"[VARIABLE\"i\" SPACE\" \" ADD\"+\" SPACE\" \" NUMBER\"1\"]] "
+                                "SPACE\" \" SPACE\" \" "
+                                "VARIABLE\"x\"";
+    QTest::newRow("a group around the operator ends a body after limits: (int(0,1)x)")
+        << 0 << ""
+        << "(int(0,1)x)"
+        << "BRACKETS\"(,)\"[CODEDRAW2\"int\"[" ROW(ROW("NUMBER\"0\"")) "][" ROW(
+               "NUMBER\"1\"") "]"
+                              "[VARIABLE\"x\"]]";
     QTest::newRow("a following group is the body: int1/2")
         << 0 << ""
         << "int1/2"

@@ -71,7 +71,8 @@ void TestTypedNumberReader::readings_data()
     QTest::newRow("fraction reduced") << "6/8" << exact << 0.75 << "3/4";
     QTest::newRow("constant") << "a" << exact << 3.0 << "1a";
     QTest::newRow("2b/3") << "2b/3" << exact << 10.0 / 3 << "2b/3";
-    QTest::newRow("1e6: e is Euler's number") << "1e6" << exact << 16 * e << "16e";
+    QTest::newRow("2*pi") << "2*pi" << exact << 2 * pi << "2pi";
+    QTest::newRow("pi with blanks") << " pi " << exact << pi << "pi";
     QTest::newRow("shown minus and pi") << "\u2212\u03C0/2" << exact << -pi / 2 << "-pi/2";
     // Decimal typed numbers.
     QTest::newRow("decimal") << " -0.25 " << decimal << -0.25 << "";
@@ -87,6 +88,9 @@ void TestTypedNumberReader::readings_data()
     QTest::newRow("x^a/b reads as x^(a/b)") << "8^1/3" << expression << std::pow(8.0, 1.0 / 3) << "";
     QTest::newRow("pi-1: a difference, not -pi") << "pi-1" << expression << pi - 1 << "";
     QTest::newRow("e-5") << "e-5" << expression << e - 5 << "";
+    QTest::newRow("1e6: e to the 6th, as in entries") << "1e6" << expression << std::pow(e, 6) << "";
+    QTest::newRow("blanks beside the bar") << "pi / 2" << exact << pi / 2 << "pi/2";
+    QTest::newRow("a product of two numbers and pi") << "2*pi*3" << expression << 6 * pi << "";
     QTest::newRow("sum") << "2+3" << expression << 5.0 << "";
     QTest::newRow("blank after a number") << "2 sqrt(4)" << expression << 4.0 << "";
     QTest::newRow("absolute value bars") << "|−2|" << expression << 2.0 << "";

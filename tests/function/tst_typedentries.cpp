@@ -1,0 +1,398 @@
+#include "FunctionTestSupport.h"
+#include "RyTestSupport.h"
+
+#include "core/NumberText.h"
+#include "function/Evaluator.h"
+#include "function/RyFunction5.h"
+#include "function/TypedNumberReader.h"
+#include "plot/RyPlane5.h"
+
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <cmath>
+#include <functional>
+#include <memory>
+
+// Entries and typed numbers read the way a teacher types them: blanks beside
+// any operator, "*" and implied products, the minus sign U+2212, π and pi,
+// √ with and without brackets. Each entry is compared at a few x with an
+// evaluation of its own written out here under the program's notations:
+// juxtaposed numbers, letters and powers stay together in an operand of
+// "/", while "+", "-", "*" and blanks end one; a/b/c is a over (b over c);
+// x^a/b is x^(a/b); √10/2 is √(10/2); an unbracketed function argument is
+// the run of numbers, letters and powers after it. A typed number reads as
+// the entry y=<text> does.
+
+RY_ALSO_DECIMAL_COMMA
+
+namespace
+{
+
+using Reference = std::function<double(double)>;
+
+const double pi = RyPi;
+const double e = RyE;
+
+// The places x is read at: away from the poles and roots of the rows.
+const double samplePlaces[] = { 0.7, 1.9, 2.6 };
+
+// Equal to the evaluator's rounding; a value that does not exist on one side
+// (not a number, an infinity) does not on the other.
+bool sameValue(double program, double reference)
+{
+    if (!std::isfinite(reference))
+        return program == UndefinedNumber;
+    // The evaluator takes a sine or cosine below 1e-8 as 0 and refuses to
+    // divide by it, where the library divides by the rounding left of 0.
+    if (program == UndefinedNumber)
+        return std::abs(reference) > 1e9;
+    return std::abs(program - reference) <= 1e-9 * std::max(1.0, std::abs(reference));
+}
+
+// The value of y=<text> at x on a page in radians; UndefinedNumber where the
+// entry has none or does not compile.
+class EntryReader
+{
+public:
+    EntryReader() { m_plane.options.AngleSystem = AS_RADIANS; }
+
+    bool compile(const QString& text)
+    {
+        m_function = std::make_unique<RyFunction5>(&m_plane);
+        m_function->options.Entered = QStringLiteral("y=") + text;
+        m_function->RegenerateExecs(false);
+        return m_function->isValid && m_function->activeExec;
+    }
+    double at(double x) { return m_function->Fox(x, SoftUndefinedNumber).y; }
+
+private:
+    RyPlane5 m_plane;
+    std::unique_ptr<RyFunction5> m_function;
+};
+
+QString describe(const QString& text, double x, double program, double reference)
+{
+    return QStringLiteral("%1 at x=%2: program %3, reference %4")
+        .arg(text)
+        .arg(x)
+        .arg(program, 0, 'g', 17)
+        .arg(reference, 0, 'g', 17);
+}
+
+// --- Random entries ----------------------------------------------------------
+
+// An expression together with its value, built from pieces whose written
+// form the notations fix; every operand that is not an atom is bracketed.
+struct Piece {
+    QString text;
+    Reference value;
+    // A number, x, pi, or a bracketed or function group: it may stand
+    // beside "/" and "^" without brackets.
+    bool atom = false;
+    bool number = false; // a number alone, which may lead an implied product
+};
+
+class EntryMaker
+{
+public:
+    explicit EntryMaker(quint32 seed)
+        : m_random(seed)
+    {
+    }
+
+    Piece make(int depth) { return depth <= 0 ? _atom() : _compound(depth - 1); }
+
+private:
+    int _pick(int count) { return int(m_random.bounded(count)); }
+    bool _coin() { return m_random.bounded(2) == 0; }
+    QString _blank() { return _pick(3) == 0 ? QStringLiteral(" ") : QString(); }
+    // An operator with or without blanks on either side.
+    QString _spaced(const QString& sign) { return _blank() + sign + _blank(); }
+
+    Piece _number()
+    {
+        static const char* const numbers[] = { "2", "3", "5", "0.5", "1.5", "10" };
+        const QString text = QString::fromLatin1(numbers[_pick(6)]);
+        const double value = text.toDouble();
+        return { ryLocalised(text), [value](double) { return value; }, true, true };
+    }
+
+    Piece _atom()
+    {
+        switch (_pick(4)) {
+        case 0:
+            return { QStringLiteral("x"), [](double x) { return x; }, true, false };
+        case 1:
+            return { _coin() ? QStringLiteral("pi") : QStringLiteral("\u03C0"), [](double) { return pi; },
+                true, false };
+        default:
+            return _number();
+        }
+    }
+
+    static Piece _bracketed(const Piece& piece)
+    {
+        if (piece.atom)
+            return piece;
+        return { QStringLiteral("(") + piece.text + QStringLiteral(")"), piece.value, true, false };
+    }
+
+    Piece _compound(int depth)
+    {
+        const Piece a = make(depth);
+        const Piece b = make(depth);
+        const Reference va = a.value;
+        const Reference vb = b.value;
+        switch (_pick(9)) {
+        case 0:
+            return { a.text + _spaced(QStringLiteral("+")) + b.text,
+                [va, vb](double x) { return va(x) + vb(x); } };
+        case 1: {
+            const Piece right = _bracketed(b);
+            const QString minus = _coin() ? QStringLiteral("-") : QStringLiteral("\u2212");
+            return { a.text + _spaced(minus) + right.text, [va, vb](double x) { return va(x) - vb(x); } };
+        }
+        case 2: {
+            static const char* const signs[] = { "*", "\u00D7", "\u00B7" };
+            const Piece left = _bracketed(a);
+            const Piece right = _bracketed(b);
+            return { left.text + _spaced(QString::fromUtf8(signs[_pick(3)])) + right.text,
+                [va, vb](double x) { return va(x) * vb(x); } };
+        }
+        case 3: {
+            // An implied product: a number before x, pi or a bracket group.
+            const Piece left = _number();
+            const Piece right
+                = _bracketed(b.number ? Piece { QStringLiteral("x"), [](double x) { return x; } } : b);
+            const Reference vl = left.value;
+            const Reference vr = right.value;
+            return { left.text + _blank() + right.text, [vl, vr](double x) { return vl(x) * vr(x); } };
+        }
+        case 4: {
+            const Piece top = _bracketed(a);
+            const Piece bottom = _bracketed(b);
+            return { top.text + _spaced(QStringLiteral("/")) + bottom.text,
+                [va, vb](double x) { return va(x) / vb(x); } };
+        }
+        case 5: {
+            // A small whole exponent, or x, on a base that is positive at
+            // every sample place.
+            static const char* const exponents[] = { "2", "3", "-1", "x" };
+            const QString exponent = QString::fromLatin1(exponents[_pick(4)]);
+            const Piece base = _coin()
+                ? Piece { QStringLiteral("x"), [](double x) { return x; }, true }
+                : Piece { QStringLiteral("(x+1)"), [](double x) { return x + 1; }, true };
+            const Reference vbase = base.value;
+            const double n = exponent == QLatin1String("x") ? 0 : exponent.toDouble();
+            const bool byX = exponent == QLatin1String("x");
+            return { QStringLiteral("(") + base.text + _spaced(QStringLiteral("^")) + exponent
+                    + QStringLiteral(")"),
+                [vbase, n, byX](double x) { return std::pow(vbase(x), byX ? x : n); }, true };
+        }
+        case 6: {
+            static const char* const names[] = { "sin", "cos", "atan" };
+            const int f = _pick(3);
+            // A number, x or pi may follow the name after a blank ("sin x");
+            // such a function is bracketed where it is an operand.
+            const bool bare = depth == 0 && _coin();
+            const QString text = QString::fromLatin1(names[f])
+                + (bare ? QStringLiteral(" ") + a.text
+                        : _blank() + QStringLiteral("(") + a.text + QStringLiteral(")"));
+            return { text,
+                [va, f](double x) {
+                    const double v = va(x);
+                    return f == 0 ? std::sin(v) : f == 1 ? std::cos(v) : std::atan(v);
+                },
+                !bare };
+        }
+        case 7: {
+            // The root of a square, so that the radicand is never negative.
+            const QString sign = _coin() ? QStringLiteral("\u221A") : QStringLiteral("sqrt");
+            return { sign + _blank() + QStringLiteral("((") + a.text + QStringLiteral(")")
+                    + _spaced(QStringLiteral("^")) + QStringLiteral("2)"),
+                [va](double x) { return std::abs(va(x)); }, true };
+        }
+        default: {
+            const Piece inner = _bracketed(a);
+            return { QStringLiteral("(") + _blank() + inner.text + _blank() + QStringLiteral(")"), va, true };
+        }
+        }
+    }
+
+    QRandomGenerator m_random;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reference)
+
+class TestTypedEntries : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void entriesAsTyped_data();
+    void entriesAsTyped();
+    void randomEntriesAsTyped();
+    void typedNumbersAsEntries_data();
+    void typedNumbersAsEntries();
+    void typedNumbersOfRandomEntries();
+};
+
+// Entries typed the way a textbook prints them, and the program's own
+// notations with blanks beside their signs.
+void TestTypedEntries::entriesAsTyped_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    const auto row = [](const char* text, Reference reference) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << reference;
+    };
+    row("1 / x", [](double x) { return 1 / x; });
+    row("x / 2", [](double x) { return x / 2; });
+    row("x /2", [](double x) { return x / 2; });
+    row("x/ 2", [](double x) { return x / 2; });
+    row("(x + 1) / 2", [](double x) { return (x + 1) / 2; });
+    row("sin(x) / x", [](double x) { return std::sin(x) / x; });
+    row("ln(x) / ln(2)", [](double x) { return std::log(x) / std::log(2.0); });
+    row("(x^2 - 1) / (x - 1)", [](double x) { return (x * x - 1) / (x - 1); });
+    row("1 / - x", [](double x) { return -1 / x; });
+    row("x ^ 2", [](double x) { return x * x; });
+    row("x^ 2", [](double x) { return x * x; });
+    row("x ^2", [](double x) { return x * x; });
+    row("x ^ -1", [](double x) { return 1 / x; });
+    row("2 ^ x", [](double x) { return std::pow(2.0, x); });
+    row("(x + 1) ^ 2", [](double x) { return (x + 1) * (x + 1); });
+    row("1 / (x + 1) ^ 2", [](double x) { return 1 / ((x + 1) * (x + 1)); });
+    row("x + 1", [](double x) { return x + 1; });
+    row("2 x", [](double x) { return 2 * x; });
+    row("2 * x", [](double x) { return 2 * x; });
+    row("2 \u00D7 x \u2212 1", [](double x) { return 2 * x - 1; });
+    row("sin x", [](double x) { return std::sin(x); });
+    row("sin 2x", [](double x) { return std::sin(2 * x); });
+    row("sin ^2 x", [](double x) { return std::sin(x) * std::sin(x); });
+    row("\u03C0 x / 2", [](double x) { return pi * x / 2; });
+    row("pi / 2 * x", [](double x) { return pi / 2 * x; });
+    row("\u221A x", [](double x) { return std::sqrt(x); });
+    row("\u221A(x + 1)", [](double x) { return std::sqrt(x + 1); });
+    row("sqrt (x + 1) / 2", [](double x) { return std::sqrt(x + 1) / 2; });
+    row("3 root x", [](double x) { return std::cbrt(x); });
+    // The program's notations hold with blanks too.
+    row("x / 2 / 4", [](double x) { return x / (2.0 / 4); });
+    row("x ^ 1 / 2", [](double x) { return std::sqrt(x); });
+    row("\u221A x / 2", [](double x) { return std::sqrt(x / 2); });
+    row("1 / 2x", [](double x) { return 1 / (2 * x); });
+    row("1 / 2 x", [](double x) { return x / 2; });
+    row("x + 1 / x", [](double x) { return x + 1 / x; });
+    row("2 * x / 4", [](double x) { return 2 * (x / 4); });
+}
+
+void TestTypedEntries::entriesAsTyped()
+{
+    QFETCH(QString, text);
+    QFETCH(Reference, reference);
+    EntryReader entry;
+    QVERIFY2(entry.compile(text), qPrintable(text));
+    for (const double x : samplePlaces) {
+        const double program = entry.at(x);
+        QVERIFY2(sameValue(program, reference(x)), qPrintable(describe(text, x, program, reference(x))));
+    }
+}
+
+// Entries made at random of the pieces above, blanks beside their signs or
+// not: always the same ones.
+void TestTypedEntries::randomEntriesAsTyped()
+{
+    EntryMaker maker(20240611);
+    EntryReader entry;
+    for (int n = 0; n < 600; ++n) {
+        const Piece piece = maker.make(1 + n % 3);
+        QVERIFY2(entry.compile(piece.text), qPrintable(piece.text));
+        for (const double x : samplePlaces) {
+            const double program = entry.at(x);
+            const double reference = piece.value(x);
+            QVERIFY2(sameValue(program, reference), qPrintable(describe(piece.text, x, program, reference)));
+        }
+    }
+}
+
+// Texts typed into a number field: each reads as the entry y=<text> does,
+// or is refused when that entry has no value.
+void TestTypedEntries::typedNumbersAsEntries_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value"); // UndefinedNumber: refused
+    const double refused = UndefinedNumber;
+    const auto row = [](const char* text, double value) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << value;
+    };
+    row(" pi ", pi);
+    row("pi / 2", pi / 2);
+    row("e / 2", e / 2);
+    row("\u2212 \u03C0 / 4", -pi / 4);
+    row("2 pi", 2 * pi);
+    row("e*e", e * e);
+    row("pi*pi", pi * pi);
+    row("2*pi*3", 2 * pi * 3);
+    row("3e*0", 0);
+    row("2*pi", 2 * pi);
+    row("2\u00B7\u03C0/3", 2 * (pi / 3));
+    row("2pi/3", 2 * pi / 3);
+    row("1/2*pi", 0.5 * pi);
+    row("2 ^ 3", 8);
+    row("1 - 2 / 4", 0.5);
+    row("sin(pi / 2)", 1);
+    row("\u221A 2 / 2", 1);
+    row("\u221A(2) / 2", std::sqrt(2.0) / 2);
+    row("1e6", std::pow(e, 6));
+    row("1e-5", e - 5);
+    row("e*", refused);
+    row("pi*", refused);
+    row("*pi", refused);
+    row("2 3", refused);
+    row("pi /", refused);
+}
+
+void TestTypedEntries::typedNumbersAsEntries()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    const TypedNumberReading reading = ReadTypedNumber(text, nullptr, AS_RADIANS);
+    QCOMPARE(reading.form == TypedNumberReading::Refused, value == UndefinedNumber);
+    QVERIFY2(value == UndefinedNumber ? reading.value == UndefinedNumber : sameValue(reading.value, value),
+        qPrintable(describe(text, 0, reading.value, value)));
+    QCOMPARE(TypedNumberValue(text, nullptr, AS_RADIANS), reading.value);
+    QCOMPARE(IsReadableTypedNumber(text, false, AS_RADIANS), value != UndefinedNumber);
+    QCOMPARE(IsReadableTypedNumber(text, false), value != UndefinedNumber);
+    // The entry of the same text, to the last bit.
+    EntryReader entry;
+    if (value != UndefinedNumber) {
+        QVERIFY(entry.compile(text));
+        QCOMPARE(reading.value, entry.at(0));
+    }
+}
+
+// The random entries with a number in place of x, typed into a number
+// field: the field reads what the entry does, to the last bit, and refuses
+// only what the entry cannot evaluate.
+void TestTypedEntries::typedNumbersOfRandomEntries()
+{
+    EntryMaker maker(7);
+    EntryReader entry;
+    int read = 0;
+    for (int n = 0; n < 600; ++n) {
+        QString text = maker.make(n % 3).text;
+        text.replace(QLatin1Char('x'), ryLocalised(QStringLiteral("(1.5)")));
+        const bool compiled = entry.compile(text);
+        const double entryValue = compiled ? entry.at(0) : UndefinedNumber;
+        const TypedNumberReading reading = ReadTypedNumber(text, nullptr, AS_RADIANS);
+        QVERIFY2(compiled == (reading.form != TypedNumberReading::Refused), qPrintable(text));
+        QVERIFY2(reading.value == entryValue, qPrintable(describe(text, 0, reading.value, entryValue)));
+        read += reading.value != UndefinedNumber;
+    }
+    QVERIFY(read > 500);
+}
+
+QTEST_MAIN(TestTypedEntries)
+#include "tst_typedentries.moc"
