@@ -12,7 +12,6 @@
 #include "function/RyMathomaticSession.h"
 #include "plot/RyPlane5.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -676,8 +675,16 @@ void TestCompile::magnitudeOfZ()
 void TestCompile::withoutAlgebraProgram()
 {
     RyWithoutAlgebraProgram absent;
-    QElapsedTimer clock;
-    clock.start();
+    // No compile waits for the missing program: one start is tried, it fails
+    // at once, and every later call fails without a start, an exchange or a
+    // wait for an answer.
+    RyMathomaticSession& session = RyMathomaticSession::instance();
+    const auto restorePause
+        = qScopeGuard([&session] { session.setRestartPause(RyMathomaticSession::DefaultRestartPauseMs); });
+    session.setRestartPause(600000); // far longer than the test runs
+    const int startsBefore = session.startAttempts();
+    const int exchangesBefore = session.exchanges();
+    const int timeoutsBefore = session.timeouts();
     compile("x^2+y^2=1");
     QCOMPARE(m_f.components.GetType(), FT_RELATION);
     QVERIFY(m_f.isValid);
@@ -698,7 +705,9 @@ void TestCompile::withoutAlgebraProgram()
     compile("(z-1)^3=8i");
     QVERIFY(!m_f.isValid);
     QVERIFY(m_f.execArrays.isEmpty());
-    QVERIFY(clock.elapsed() < 1000);
+    QVERIFY(session.startAttempts() - startsBefore <= 1);
+    QCOMPARE(session.exchanges(), exchangesBefore);
+    QCOMPARE(session.timeouts(), timeoutsBefore);
 }
 
 void TestCompile::missingProgramIsNotStartedAtEveryPaint()
