@@ -8,6 +8,9 @@ constexpr ushort TimesSign = 0x00D7;
 constexpr ushort MiddleDot = 0x00B7;
 constexpr ushort DotOperator = 0x22C5;
 constexpr ushort SmallPi = 0x03C0;
+constexpr ushort EnDash = 0x2013;
+constexpr ushort AsteriskOperator = 0x2217;
+constexpr ushort BulletOperator = 0x2219;
 
 bool isShownProduct(ushort u)
 {
@@ -17,6 +20,30 @@ bool isShownProduct(ushort u)
 bool isShownOrProduct(ushort u)
 {
     return u == '*' || (u >= MiddleDot && (u == MinusSign || u == SmallPi || isShownProduct(u)));
+}
+
+// The keyboard character that a sign of a pasted or shown entry stands for,
+// or 0 for a character read as it is. Each has one reading in a formula:
+// a word processor writes " - " as an en dash and "*" as the asterisk or
+// bullet operator; the full-width forms U+FF01 to U+FF5E are the ASCII
+// characters in the wide cells of East Asian text; the typographic blanks
+// (en, em, thin, hair, narrow no-break, ideographic space) are blanks.
+// Other dashes (the em dash, hyphens), the bullet "•", the fraction and
+// division slashes and the vulgar fractions ("½", is "1½" one and a half or
+// a half?) are left as they are: the entry is not drawn.
+ushort typedCharacter(ushort u)
+{
+    if (u < MiddleDot)
+        return 0;
+    if (u == MinusSign || u == EnDash)
+        return '-';
+    if (isShownProduct(u) || u == AsteriskOperator || u == BulletOperator)
+        return '*';
+    if (u >= 0xFF01 && u <= 0xFF5E)
+        return u - 0xFEE0;
+    if ((u >= 0x2000 && u <= 0x200A) || u == 0x202F || u == 0x205F || u == 0x3000)
+        return ' ';
+    return 0;
 }
 
 // The index of the first character for which `needs` holds, or the size.
@@ -86,18 +113,15 @@ bool productOfOneNumber(QStringView numerator)
 
 QString TypedEntryText(const QString& entry)
 {
-    const auto shown = [](ushort u) { return u == MinusSign || isShownProduct(u); };
-    int i = firstNeeding(entry, shown);
+    int i = firstNeeding(entry, [](ushort u) { return typedCharacter(u) != 0; });
     if (i == entry.size())
         return entry;
     QString typed = entry;
     QChar* data = typed.data();
     for (; i < typed.size(); ++i) {
-        const ushort u = data[i].unicode();
-        if (u == MinusSign)
-            data[i] = QLatin1Char('-');
-        else if (isShownProduct(u))
-            data[i] = QLatin1Char('*');
+        const ushort keyboard = typedCharacter(data[i].unicode());
+        if (keyboard != 0)
+            data[i] = QChar(keyboard);
     }
     return typed;
 }

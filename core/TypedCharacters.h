@@ -9,9 +9,12 @@
 
 #include <QString>
 
-// An entry with the minus sign U+2212 read as "-" and the product signs "×"
-// (U+00D7), "·" (U+00B7) and "⋅" (U+22C5) read as "*". π is left to the
-// equation engine, which reads it as the Greek letter it is.
+// An entry with the minus sign U+2212 and the en dash U+2013 read as "-",
+// the product signs "×" (U+00D7), "·" (U+00B7), "⋅" (U+22C5), "∗" (U+2217)
+// and "∙" (U+2219) read as "*", the full-width forms of ASCII characters as
+// those characters and the typographic blanks as " ". π, "÷" and raised
+// digits are left to the equation engine, which reads them where they have
+// one reading; every other character stays as it is.
 QString TypedEntryText(const QString& entry);
 
 // A typed number (an axis limit or step, an overlay's bound, a constant's

@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/RyLocaleInfo.h"
 #include "equation/BracketKind.h"
+#include "equation/DivisionSign.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenList.h"
 #include "equation/RyEquation6.h"
@@ -275,6 +276,12 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
     case TK_SUBTRACT:
         return _done(QLatin1String("-"));
     case TK_DIVIDE:
+        // The display form keeps a "÷" as typed: read again as "/" it would
+        // build a fraction.
+        if (display && isDivisionSign(&token)) {
+            m_out += token.text;
+            return nullptr;
+        }
         return _done(QLatin1String("/"));
     case TK_MULTIPLY:
         return _done(QLatin1String("*"));
@@ -291,7 +298,7 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
         return nullptr;
     case TK_ARCSINCOSTAN:
         m_out += QLatin1String("arc");
-        m_out.append(token.text.constData(), qMin(3, token.text.size()));
+        m_out += token.InverseOf();
         return nullptr;
     case TK_ROOTBASE:
         return _done(QLatin1String("TK_ROOTBASE"));
@@ -303,6 +310,13 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             return _into(QLatin1String(display ? "^(" : "^"), token.firstList);
         return _done(QLatin1String(display ? ")" : ""));
     case TK_SQRT:
+        // A power on the root sign itself ("sqrt^2 x") took the place of the
+        // radicand: the flat form writes the sign as itself, which no
+        // evaluator reads, rather than a root of the power.
+        if (step == 0 && !display && token.firstList.TokenAt(0) == TK_POWER) {
+            m_out += QChar(0x221A);
+            return &token.firstList;
+        }
         if (step == 0)
             return _into(QLatin1String(display ? "sqrt(" : "sqrt"), token.firstList);
         return _done(QLatin1String(display ? ")" : ""));
@@ -520,23 +534,41 @@ template <class Match, class Build> void rewriteGroups(QString& text, Match matc
     }
 }
 
-// (sin^(n)*(x)) becomes ((sin(x))^(n)): the power of a trigonometric
-// function applies to its value, not to its argument.
-void rewriteTrigonometricPowers(QString& text)
+// The function names of the execute text, as the evaluator reads them: a
+// power written on one applies to its value.
+bool isEvaluatedFunction(QStringView name)
 {
-    static const QLatin1String threeLetterNames[] = { QLatin1String("(sin^("), QLatin1String("(cos^("),
-        QLatin1String("(tan^("), QLatin1String("(cot^("), QLatin1String("(sec^(") };
+    static const QLatin1String names[] = { QLatin1String("sin"), QLatin1String("cos"), QLatin1String("tan"),
+        QLatin1String("sec"), QLatin1String("cosec"), QLatin1String("cot"), QLatin1String("sinh"),
+        QLatin1String("cosh"), QLatin1String("tanh"), QLatin1String("asin"), QLatin1String("acos"),
+        QLatin1String("atan"), QLatin1String("arcsin"), QLatin1String("arccos"), QLatin1String("arctan"),
+        QLatin1String("asec"), QLatin1String("acosec"), QLatin1String("acot"), QLatin1String("arcsec"),
+        QLatin1String("arccosec"), QLatin1String("arccot"), QLatin1String("ln"), QLatin1String("log"),
+        QLatin1String("exp"), QLatin1String("abs"), QLatin1String("sgn"), QLatin1String("gint"),
+        QLatin1String("cis"), QLatin1String("normal") };
+    for (const QLatin1String& known : names) {
+        if (name == known)
+            return true;
+    }
+    return false;
+}
+
+// (sin^(n)*(x)) becomes ((sin(x))^(n)), and so for every function: the
+// power of a function applies to its value, not to its argument.
+void rewriteFunctionPowers(QString& text)
+{
     const auto match = [](const QString& text, int position) {
         GroupMatch found;
         // One character, the "*" between a power and a bracket group, stands
         // between the exponent and the argument.
         found.argumentGap = 2;
-        for (const QLatin1String& name : threeLetterNames) {
-            if (startsWithAt(text, position, name))
-                found.innerOpen = position + 5;
-        }
-        if (found.innerOpen < 0 && startsWithAt(text, position, QLatin1String("(cosec^(")))
-            found.innerOpen = position + 7;
+        int caret = position + 1;
+        while (caret < text.size() && text.at(caret).unicode() >= 'a' && text.at(caret).unicode() <= 'z')
+            ++caret;
+        if (caret + 1 < text.size() && text.at(caret) == QLatin1Char('^')
+            && text.at(caret + 1) == QLatin1Char('(')
+            && isEvaluatedFunction(QStringView(text).mid(position + 1, caret - position - 1)))
+            found.innerOpen = caret + 1;
         return found;
     };
     // The caret stands right before the exponent's "(".
@@ -645,7 +677,7 @@ QString RyEquation6::GetFlatString() const
 QString RyEquation6::GetExecuteString(bool expandMinus) const
 {
     QString out = flatText(rootList, sourceText.size(), true);
-    rewriteTrigonometricPowers(out);
+    rewriteFunctionPowers(out);
     rewriteLogarithmBases(out);
     if (expandMinus)
         expandMinusSigns(out);

@@ -118,3 +118,11 @@ void RyEToken::SetPowerParamLevel(double level, const RyEOptions&)
         pushList(stack, token->firstList, first);
     }
 }
+
+QString RyEToken::InverseOf() const
+{
+    int letters = 0;
+    while (letters < text.size() && text.at(letters).isLetter())
+        ++letters;
+    return text.left(letters);
+}

@@ -288,6 +288,9 @@ public:
     // group holding one number alone; false for anything else, also for a
     // fraction with an empty numerator or denominator.
     bool isNumberFraction() const;
+    // The function a TK_ARCSINCOSTAN is the inverse of: the letters its
+    // text starts with ("sin" of "sin-1", "cosec" of "cosec⁻¹").
+    QString InverseOf() const;
     // The Office Math evaluation bar "|" with the first child list as its
     // subscript, after a no-break space as its base; empty when that list
     // is. The context arguments as for GetOMML. The converter writes the bar

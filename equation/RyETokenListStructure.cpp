@@ -13,6 +13,7 @@
 
 #include "core/NumberText.h"
 #include "equation/BlankOperands.h"
+#include "equation/DivisionSign.h"
 #include "equation/LogicalBracket.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenFactory.h"
@@ -210,7 +211,7 @@ void findFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
     int p = list.count() - 1;
     while (p >= 0) {
         RyEToken* token = list.GetAt(p);
-        if (!token || token->type != type) {
+        if (!token || token->type != type || isDivisionSign(token)) {
             enqueueChildren(queue, token);
             --p;
             continue;
@@ -314,7 +315,7 @@ void makeFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
     int f = list.count() - 1;
     while (f >= 0) {
         RyEToken* token = list.GetAt(f);
-        if (!token || token->type != type) {
+        if (!token || token->type != type || isDivisionSign(token)) {
             --f;
             continue;
         }

@@ -169,7 +169,7 @@ void RyEToken::_drawSubtract(int x, int y, const RyETypesetContext& context)
 void RyEToken::_extentArcSinCosTan(RyESize& size, const RyETypesetContext& context)
 {
     const QFontMetrics font = _currentFontMetrics(context.painter);
-    const QSize name = textSize(font, text.left(3));
+    const QSize name = textSize(font, InverseOf());
     size.width = name.width();
     size.height = name.height();
 
@@ -197,7 +197,7 @@ void RyEToken::_extentArcSinCosTan(RyESize& size, const RyETypesetContext& conte
 
 void RyEToken::_drawArcSinCosTan(int x, int y, const RyETypesetContext& context)
 {
-    const QString name = text.left(3);
+    const QString name = InverseOf();
     const QFontMetrics font = _currentFontMetrics(context.painter);
     drawString(context.painter, x, y, name);
     firstList.Draw(context.painter, x + font.horizontalAdvance(name),

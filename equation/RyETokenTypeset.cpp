@@ -3,6 +3,7 @@
 // text.
 
 #include "core/Painting.h"
+#include "equation/DivisionSign.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenList.h"
@@ -119,6 +120,11 @@ RyESize RyEToken::GetExtent(QPainter* painter, int x, RyESize previous, const Ry
     case TK_MULTIPLY:
         _extentMultiply(size, context);
         break;
+    case TK_DIVIDE:
+        // A "/" left over from the fraction passes takes no room.
+        if (isDivisionSign(this))
+            _extentSpacedSymbols(size, context, x);
+        break;
     case TK_SUBTRACT:
         _extentSubtract(size, context);
         break;
@@ -220,6 +226,10 @@ RyESize RyEToken::Draw(QPainter* painter, int x, int y, bool first, const RyEOpt
     case TK_LESS:
     case TK_MULTIPLY:
         _drawSpacedSymbol(x, y, first, context);
+        break;
+    case TK_DIVIDE:
+        if (isDivisionSign(this))
+            _drawSpacedSymbol(x, y, first, context);
         break;
     case TK_SUBTRACT:
         _drawSubtract(x, y, context);

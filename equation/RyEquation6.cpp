@@ -2,8 +2,10 @@
 
 #include "core/RyLocaleInfo.h"
 #include "equation/BlankOperands.h"
+#include "equation/DivisionSign.h"
 #include "equation/LogicalBracket.h"
 #include "equation/RyEToken.h"
+#include "equation/TokenWalk.h"
 
 #include <QVarLengthArray>
 
@@ -116,6 +118,144 @@ int skipBlanks(const RyETokenList& list, int start)
     int j = start;
     while (j < list.count() && isBlank(list.TokenAt(j)))
         ++j;
+    return j;
+}
+
+// The digit a raised digit stands for ("²" is 2), or -1.
+int raisedDigit(QChar c)
+{
+    switch (c.unicode()) {
+    case 0x2070:
+        return 0;
+    case 0x00B9:
+        return 1;
+    case 0x00B2:
+        return 2;
+    case 0x00B3:
+        return 3;
+    default:
+        return c.unicode() >= 0x2074 && c.unicode() <= 0x2079 ? c.unicode() - 0x2070 : -1;
+    }
+}
+
+constexpr ushort RaisedMinus = 0x207B;
+
+bool isRaised(QChar c)
+{
+    return c.unicode() == RaisedMinus || raisedDigit(c) >= 0;
+}
+
+// The functions whose inverse the evaluator has.
+bool hasInverse(const QString& name)
+{
+    static const QLatin1String names[] = { QLatin1String("sin"), QLatin1String("cos"), QLatin1String("tan"),
+        QLatin1String("sec"), QLatin1String("cosec"), QLatin1String("cot") };
+    for (const QLatin1String& known : names) {
+        if (name == known)
+            return true;
+    }
+    return false;
+}
+
+// What a division sign may stand after: the end of an operand.
+bool endsOperand(RyETokenTypes type)
+{
+    switch (type) {
+    case TK_NUMBER:
+    case TK_VARIABLE:
+    case TK_GREEK:
+    case TK_UNIT:
+    case TK_CLOSE:
+    case TK_POWER:
+    case TK_SUBSCRIPT:
+    case TK_FRACTION:
+    case TK_SMALLFRACTION:
+    case TK_SQRT:
+    case TK_BRACKETS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// What may follow a divisor: a sign that ends its operand. Anything else,
+// above all an implied product ("1÷2x", "6÷2(1+2)"), leaves the divisor
+// without one reading: a textbook's left-to-right rule divides by 2 alone,
+// while many read 2x as one term.
+bool followsDivisor(RyETokenTypes type)
+{
+    switch (type) {
+    case TK_ADD:
+    case TK_SUBTRACT:
+    case TK_MULTIPLY:
+    case TK_DIVIDE:
+    case TK_CLOSE:
+    case TK_SEPARATOR:
+    case TK_EQUAL:
+    case TK_GREATER:
+    case TK_LESS:
+    case TK_SPACEDSYMBOL:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Whether the bracket group opened at `opening` is a logical pair around a
+// fraction the parse built ("6÷x/2" gives 6 ÷ (x/2) in logical brackets).
+bool enclosesBuiltFraction(const RyETokenList& list, int opening, int closing)
+{
+    const RyEToken* bracket = list.GetAt(opening);
+    if (!bracket || !bracket->text.isEmpty())
+        return false;
+    int depth = 0;
+    for (int j = opening + 1; j < closing; ++j) {
+        const RyETokenTypes type = list.TokenAt(j);
+        if (type == TK_OPEN)
+            ++depth;
+        else if (type == TK_CLOSE)
+            --depth;
+        else if (depth == 0 && (type == TK_FRACTION || type == TK_SMALLFRACTION))
+            return true;
+    }
+    return false;
+}
+
+// The end (exclusive) of the divisor that starts at `start`, or -1 where it
+// has no one reading. The divisor is one factor with its sign and its
+// powers: a number, a letter, a bracket group (a function with its argument
+// is one, in its logical brackets) or a root. A fraction is none: the
+// program's "/" would take 1/2 of "x÷1/2" as one operand, a textbook's
+// left-to-right rule divides by 1 first.
+int divisorEnd(const RyETokenList& list, int start)
+{
+    int j = start;
+    if (list.TokenAt(j) == TK_SUBTRACT || list.TokenAt(j) == TK_ADD)
+        j = skipBlanks(list, j + 1);
+    switch (list.TokenAt(j)) {
+    case TK_OPEN: {
+        const int closing = list.FindClosingBracket(j);
+        if (closing < 0 || enclosesBuiltFraction(list, j, closing))
+            return -1;
+        j = closing + 1;
+        break;
+    }
+    case TK_NUMBER:
+    case TK_VARIABLE:
+    case TK_GREEK:
+    case TK_UNIT:
+    case TK_SQRT:
+    case TK_BRACKETS:
+        ++j;
+        break;
+    default:
+        return -1;
+    }
+    while (list.TokenAt(j) == TK_POWER || list.TokenAt(j) == TK_SUBSCRIPT)
+        ++j;
+    const int next = skipBlanks(list, j);
+    if (next < list.count() && !followsDivisor(list.TokenAt(next)))
+        return -1;
     return j;
 }
 
@@ -327,6 +467,7 @@ void RyEquation6::_runPasses(const RyEOptions& options)
         signs.add(QStringLiteral("+"), TK_ADD);
         signs.add(QStringLiteral("-"), TK_SUBTRACT);
         signs.add(QStringLiteral("*"), TK_MULTIPLY);
+        signs.add(QString(QChar(DivisionSignCharacter)), TK_DIVIDE);
         signs.add(QString(options.LocaleInfo.argumentSeparator), TK_SEPARATOR);
         signs.add(QStringLiteral("&"), TK_COLUMNBREAK);
         signs.add(QStringLiteral("="), TK_EQUAL);
@@ -354,6 +495,7 @@ void RyEquation6::_runPasses(const RyEOptions& options)
             rootList.FindScientificNotation(&factory);
         if (options.CombPermNotation)
             rootList.FindCombPerm();
+        FindRaisedPowers();
         FixPowerAndSubBrackets();
     }
 
@@ -394,6 +536,8 @@ void RyEquation6::_runPasses(const RyEOptions& options)
         _makeFC(TK_SEPARATOR);
     _makeFC(TK_DIVIDE);
     _makeFC(TK_COLUMNBREAK);
+    if (full)
+        EncloseDivisors();
     _makeBrackets();
     AddBracketsPowerLogicalBrackets();
     _makeBrackets();
@@ -614,11 +758,73 @@ void RyEquation6::FixPowerAndSubBrackets()
                 const RyETokenTypes type = rootList.TokenAt(end);
                 if (!isSimpleOperand(type) && !(type == TK_POWER && end > i + 1))
                     break;
+                // A power in the run with a bracketed exponent takes it whole:
+                // "e^x^(2)" and "e^x²" are e to the x squared.
+                if (type == TK_POWER && rootList.TokenAt(end + 1) == TK_OPEN) {
+                    const int closing = rootList.FindClosingBracket(end + 1);
+                    if (closing < 0)
+                        break;
+                    end = closing;
+                }
             }
         }
         rootList.InsertCopyAt(end, TK_CLOSE, &factory);
         rootList.InsertCopyAt(i + 1, TK_OPEN, &factory);
     }
+}
+
+void RyEquation6::FindRaisedPowers()
+{
+    for (int i = 1; i < rootList.count(); ++i) {
+        RyEToken* token = rootList.GetAt(i);
+        // A run that starts a raw token is the only one that can stand right
+        // after a base: every other character before it stayed raw.
+        if (!token || token->type != TK_RAW || token->text.isEmpty() || !isRaised(token->text.at(0)))
+            continue;
+        const QString text = token->text;
+        int end = 0;
+        while (end < text.size() && isRaised(text.at(end)))
+            ++end;
+        const bool negative = text.at(0).unicode() == RaisedMinus;
+        QString digits;
+        for (int c = negative ? 1 : 0; c < end; ++c) {
+            const int digit = raisedDigit(text.at(c));
+            if (digit < 0) {
+                digits.clear();
+                break;
+            }
+            digits += QLatin1Char(char('0' + digit));
+        }
+        const RyETokenTypes base = rootList.TokenAt(i - 1);
+        if (digits.isEmpty() || !isScriptBase(base))
+            continue;
+        // A raised minus one on a function is its inverse, as textbooks write
+        // "sin⁻¹x"; any other raised negative power of a function ("sin⁻²x")
+        // is read both ways and stays raw.
+        if (negative && base == TK_FUNCTION) {
+            RyEToken* function = rootList.GetAt(i - 1);
+            if (digits != QLatin1String("1") || !hasInverse(function->text))
+                continue;
+            function->type = TK_ARCSINCOSTAN;
+            function->text += text.left(end);
+            function->secondText = function->text;
+            token->text = text.mid(end);
+            continue;
+        }
+        token->text = text.mid(end);
+        // The exponent ends where the raised run does ("sin²x" is the square
+        // of sin x): it is one number between logical brackets.
+        RyEToken* sign = factory.Create(TK_POWER);
+        sign->text = QStringLiteral("^");
+        RyEToken* exponent = factory.Create(TK_NUMBER);
+        exponent->text = negative ? QLatin1Char('-') + digits : digits;
+        rootList.InsertAt(i, factory.Create(TK_CLOSE));
+        rootList.InsertAt(i, exponent);
+        rootList.InsertAt(i, factory.Create(TK_OPEN));
+        rootList.InsertAt(i, sign);
+        i += 4;
+    }
+    rootList.CleanList();
 }
 
 void RyEquation6::AddImpliedPowers()
@@ -766,4 +972,32 @@ void RyEquation6::FindABVectors()
         first->Reassign(TK_ABVECTOR, first->text + rootList.InfoAt(n + 1), QString());
         rootList.RemoveAt(n + 1);
     }
+}
+
+void RyEquation6::EncloseDivisors()
+{
+    walkTokenTree(
+        rootList,
+        [this](RyETokenList& list, int index) -> RyEToken* {
+            RyEToken* sign = list.tokens.at(index);
+            if (!isDivisionSign(sign))
+                return sign;
+            int before = index - 1;
+            while (before >= 0 && isBlank(list.TokenAt(before)))
+                --before;
+            const int start = skipBlanks(list, index + 1);
+            const int end = before >= 0 && endsOperand(list.TokenAt(before)) ? divisorEnd(list, start) : -1;
+            if (end < 0) {
+                // Drawn as typed and written as itself, which no evaluator reads.
+                sign->type = TK_RAW;
+                sign->dirty = true;
+                return sign;
+            }
+            // In brackets, so that a sign of the divisor stays its own: 6÷-2
+            // is 6/(-2).
+            list.InsertCopyAt(end, TK_CLOSE, &factory);
+            list.InsertCopyAt(start, TK_OPEN, &factory);
+            return sign;
+        },
+        [](RyETokenList&) {});
 }

@@ -83,6 +83,11 @@ public:
     // the operand run (a leading minus, then numbers, units, Greek letters,
     // variables and further powers) is put between logical brackets.
     void FixPowerAndSubBrackets();
+    // A run of raised digits, led by at most one raised minus ("x²", "x⁻¹",
+    // "2x²³"), right after what a power sign may stand on becomes that
+    // power: a power sign and the exponent as one number. A run that is
+    // not such a power stays raw text.
+    void FindRaisedPowers();
     // A number right after a variable, closing bracket, Greek letter or unit
     // becomes its exponent; right after a function its exponent too, or the
     // base of "log".
@@ -101,6 +106,9 @@ public:
     void AddBracketsPowerLogicalBrackets();
     // Brackets whose contents start with an indexed variable are not drawn.
     void FindLogicalBracketsAroundIndexedVariables();
+    // The operand after each division sign "÷" between logical brackets;
+    // a "÷" without one reading stays raw text.
+    void EncloseDivisors();
 
     // The top level of the token tree.
     RyETokenList rootList;

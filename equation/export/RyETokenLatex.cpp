@@ -100,7 +100,7 @@ QString RyEToken::GetLatex(const QString& previous, bool& absorbed, const RyEOpt
     case TK_FUNCTION:
         return QStringLiteral("\\operatorname{") + text + QLatin1Char('}');
     case TK_ARCSINCOSTAN:
-        return QStringLiteral("\\operatorname{") + text.left(3) + QStringLiteral("}^{-1}");
+        return QStringLiteral("\\operatorname{") + InverseOf() + QStringLiteral("}^{-1}");
     case TK_SQRT:
         return firstList.GetLatex(QStringLiteral("\\sqrt"), QString(), options);
     case TK_ROOT: {

@@ -107,7 +107,7 @@ QString RyEToken::GetLibreOffice(const QString& previous, bool& absorbed, const 
     case TK_SPACEDCOLON:
         return text;
     case TK_ARCSINCOSTAN:
-        return text.left(3) + QStringLiteral("^{-1}");
+        return InverseOf() + QStringLiteral("^{-1}");
     case TK_SQRT:
         return joinFormulaText({ QStringLiteral("sqrt"), first() });
     case TK_ROOT: {

@@ -149,7 +149,7 @@ QString RyEToken::GetMathML(const QString& previous, bool& absorbed, const RyEOp
             + QStringLiteral("</mml:mi>");
     case TK_ARCSINCOSTAN:
         return QStringLiteral("<mml:msup><mml:mrow><mml:mi mathvariant=\"normal\">")
-            + xmlEscapedText(text.left(3))
+            + xmlEscapedText(InverseOf())
             + QStringLiteral(
                 "</mml:mi></mml:mrow><mml:mrow><mml:mo>-</mml:mo><mml:mn>1</mml:mn></mml:mrow></mml:msup>");
     case TK_SQRT:

@@ -377,7 +377,7 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
     case TK_ARCSINCOSTAN:
         // The three-letter name with the exponent -1.
         return writer.styled([this] {
-            return QStringLiteral("<m:sSup><m:e>") + xmlEscapedText(text.left(3))
+            return QStringLiteral("<m:sSup><m:e>") + xmlEscapedText(InverseOf())
                 + QStringLiteral("</m:e><m:sup><m:r>-1</m:r></m:sup></m:sSup>");
         });
     case TK_SQRT:

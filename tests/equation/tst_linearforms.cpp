@@ -306,7 +306,13 @@ void TestLinearForms::executeForm_data()
                                      << "((sin(x))^(2))+((cos(x))^(2))";
     QTest::newRow("inside other text") << "y=2(tan^(2)*(x))-1" << false << "y=2((tan(x))^(2))-1";
     QTest::newRow("plain function untouched") << "(sin(x))" << false << "(sin(x))";
-    QTest::newRow("other names untouched") << "(sinh^(2)*(x))" << false << "(sinh^(2)*(x))";
+    QTest::newRow("hyperbolic sine") << "(sinh^(2)*(x))" << false << "((sinh(x))^(2))";
+    QTest::newRow("natural logarithm") << "(ln^(2)*(x))" << false << "((ln(x))^(2))";
+    QTest::newRow("logarithm") << "(log^(3)*(x+1))" << false << "((log(x+1))^(3))";
+    QTest::newRow("absolute value") << "(abs^(2)*(x))" << false << "((abs(x))^(2))";
+    QTest::newRow("inverse sine") << "(arcsin^(2)*(x))" << false << "((arcsin(x))^(2))";
+    QTest::newRow("letters that name no function untouched") << "(ab^(2)*(x))" << false << "(ab^(2)*(x))";
+    QTest::newRow("longer word untouched") << "(sinx^(2)*(x))" << false << "(sinx^(2)*(x))";
     QTest::newRow("group never closed") << "(sin^(2)*(x)" << false << "(sin^(2)*(x)";
     QTest::newRow("exponent never closed") << "(sin^(2" << false << "(sin^(2";
     QTest::newRow("no argument") << "(sin^(2))" << false << "(sin^(2))";
