@@ -536,7 +536,8 @@ void RyEquation6::_runPasses(const RyEOptions& options)
         _makeFC(TK_SEPARATOR);
     _makeFC(TK_DIVIDE);
     _makeFC(TK_COLUMNBREAK);
-    if (full)
+    // Only a typed "÷" makes a division sign; most lines hold none.
+    if (full && sourceText.contains(QChar(DivisionSignCharacter)))
         EncloseDivisors();
     _makeBrackets();
     AddBracketsPowerLogicalBrackets();

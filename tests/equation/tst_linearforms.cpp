@@ -433,6 +433,24 @@ void TestLinearForms::formsOfTypedText_data()
     row("product of brackets", "(x+1)(x-1)", true, "(x+1)*(x-1)", "(x+1)*(x-1*1)");
     row("relation symbol", "x<=3", false, "x<=3", "x≤3");
     row("decimal number and separator", "(1{dec}5x{sep}2)", false, "(1{dec}5*x{sep}2)", "(1{dec}5*x{sep}2)");
+    // "÷" is the evaluator's "/", left to right, its divisor bracketed so that
+    // a sign of it stays its own; without one reading it is written as itself.
+    row("division sign", "3÷x", false, "3/(x)", "3/(x)");
+    row("division signs left to right", "a÷b÷c", false, "a/(b)/(c)", "a/(b)/(c)");
+    row("division by a negative number", "6÷-2", true, "6/(-2)", "6/(-1*2)");
+    row("division then a product", "2x÷3*x", false, "2*x/(3)*x", "2*x/(3)*x");
+    row("division by a function", "x÷sin x+1", false, "x/((sin(x)))+1", "x/((sin(x)))+1");
+    row("division by an implied product", "1÷2x", false, "1÷2*x", "1÷2*x");
+    row("division by a fraction", "x÷1/2", false, "x÷(((1)/(2)))", "x÷(((1)/(2)))");
+    row("raised square", "x²", false, "x^(2)", "x^(2)");
+    row("raised digits", "2x²³", false, "2*x^(23)", "2*x^(23)");
+    row("raised minus one", "x⁻¹", false, "x^(-1)", "x^(-1)");
+    row("raised power in an exponent", "e^x²", false, "e^(x^(2))", "e^(x^(2))");
+    row("raised square of a sine", "sin²x", false, "(sin^(2)*(x))", "((sin(x))^(2))");
+    row("raised inverse", "cosec⁻¹(x)", false, "(arccosec(x))", "(arccosec(x))");
+    row("raised minus two on a function", "sin⁻²x", false, "(sin())⁻²x", "(sin())⁻²x");
+    row("square of a logarithm", "ln^2 x", false, "(ln^(2)*(x))", "((ln(x))^(2))");
+    row("power on the root sign", "sqrt^2(x)", false, "√^(2)(x)", "√^(2)(x)");
 }
 
 void TestLinearForms::formsOfTypedText()

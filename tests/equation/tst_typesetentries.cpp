@@ -19,6 +19,9 @@ private slots:
     void initTestCase() { RyFontSetup::install(); }
     void entries_data();
     void entries();
+    void raisedDigitsDrawnAsPowers_data();
+    void raisedDigitsDrawnAsPowers();
+    void divisionSignDrawnAsTyped();
 };
 
 namespace
@@ -102,6 +105,68 @@ void TestTypesetEntries::entries()
     // The ink fills the box: nothing measured is left unpainted.
     QVERIFY2(measured.right() - ink.right() <= 3 * slack, qPrintable(entry));
     QVERIFY2(ink.height() >= box.height / 2, qPrintable(entry));
+}
+
+namespace
+{
+
+// The picture of an entry under the function preset, the size of its box.
+QImage entryPicture(const QString& entry, RyESize* box = nullptr)
+{
+    RyEOptions options(5);
+    options.Font.setPointSizeF(24);
+    RyEquation6 equation;
+    equation.Set(entry, options);
+    QImage image(400, 120, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const RyESize measured = equation.GetExtent(&painter, options);
+    if (box)
+        *box = measured;
+    equation.verticalAlignment = Qt::AlignTop;
+    equation.Draw(&painter, 10, 10, options);
+    return image;
+}
+
+} // namespace
+
+// A raised digit typed as itself is drawn as the power it is read as.
+void TestTypesetEntries::raisedDigitsDrawnAsPowers_data()
+{
+    QTest::addColumn<QString>("raised");
+    QTest::addColumn<QString>("withCaret");
+    QTest::newRow("square") << QStringLiteral("y=x²+1") << QStringLiteral("y=x^2+1");
+    QTest::newRow("two digits") << QStringLiteral("y=x²³") << QStringLiteral("y=x^23");
+    QTest::newRow("minus one") << QStringLiteral("y=x⁻¹") << QStringLiteral("y=x^-1");
+    QTest::newRow("power of a sine") << QStringLiteral("y=sin²(x)") << QStringLiteral("y=sin^2(x)");
+}
+
+void TestTypesetEntries::raisedDigitsDrawnAsPowers()
+{
+    QFETCH(QString, raised);
+    QFETCH(QString, withCaret);
+    const QImage picture = entryPicture(raised);
+    QVERIFY(
+        picture.save(ryTestOutputPath(QStringLiteral("entry-raised-%1.png").arg(QTest::currentDataTag()))));
+    QVERIFY(picture == entryPicture(withCaret));
+}
+
+// "÷" is drawn as typed, on the line, between its operands: no fraction.
+void TestTypesetEntries::divisionSignDrawnAsTyped()
+{
+    RyESize divided, product;
+    const QImage picture = entryPicture(QStringLiteral("y=6÷(x+1)"), &divided);
+    QVERIFY(picture.save(ryTestOutputPath(QStringLiteral("entry-division-sign.png"))));
+    entryPicture(QStringLiteral("y=6(x+1)"), &product);
+    QCOMPARE(divided.height, product.height);
+    RyEOptions options(5);
+    options.Font.setPointSizeF(24);
+    const QFontMetrics line(options.Font, &picture);
+    QVERIFY(divided.width >= product.width + line.horizontalAdvance(QChar(0x00F7)));
+
+    RyEquation6 equation;
+    equation.Set(QStringLiteral("y=6÷(x+1)"), options);
+    QCOMPARE(equation.GetDisplayString(false, false), QStringLiteral("y=6÷(x+1)"));
 }
 
 QTEST_MAIN(TestTypesetEntries)

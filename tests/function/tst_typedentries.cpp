@@ -2,6 +2,8 @@
 #include "RyTestSupport.h"
 
 #include "core/NumberText.h"
+#include "core/TypedCharacters.h"
+#include "equation/RyEquation6.h"
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
 #include "function/TypedNumberReader.h"
@@ -235,6 +237,12 @@ private slots:
     void entriesAsTyped_data();
     void entriesAsTyped();
     void randomEntriesAsTyped();
+    void textbookSigns_data();
+    void textbookSigns();
+    void signsWithoutOneReading_data();
+    void signsWithoutOneReading();
+    void unreadUntilRefused_data();
+    void unreadUntilRefused();
     void typedNumbersAsEntries_data();
     void typedNumbersAsEntries();
     void typedNumbersOfRandomEntries();
@@ -315,6 +323,150 @@ void TestTypedEntries::randomEntriesAsTyped()
             QVERIFY2(sameValue(program, reference), qPrintable(describe(piece.text, x, program, reference)));
         }
     }
+}
+
+// Signs a worksheet or a word processor puts in a formula, where they have
+// one reading: "÷" divides left to right with the products around it, a
+// raised digit is a power, a power on a function name (raised or with "^")
+// is the power of its value and a raised minus one its inverse; pasted
+// dashes, product signs, wide forms and blanks are the keyboard's.
+void TestTypedEntries::textbookSigns_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    const auto row = [](const char* text, Reference reference) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << reference;
+    };
+    const auto square = [](double v) { return v * v; };
+    row("3÷x", [](double x) { return 3 / x; });
+    row("6 ÷ (x + 1)", [](double x) { return 6 / (x + 1); });
+    row("x÷2÷4", [](double x) { return x / 2 / 4; });
+    row("x^2÷3", [](double x) { return x * x / 3; });
+    row("2x÷3", [](double x) { return 2 * x / 3; });
+    row("x÷2·3", [](double x) { return x / 2 * 3; });
+    row("x ÷ 2 × 3", [](double x) { return x / 2 * 3; });
+    row("1÷x + 1", [](double x) { return 1 / x + 1; });
+    row("6÷-x", [](double x) { return 6 / -x; });
+    row("x÷-2", [](double x) { return x / -2; });
+    row("x÷2^2", [](double x) { return x / 4; });
+    row("x÷x²", [](double x) { return 1 / x; });
+    row("x÷sin x + 1", [](double x) { return x / std::sin(x) + 1; });
+    row("x÷√x", [](double x) { return std::sqrt(x); });
+    row("x÷|x - 3|", [](double x) { return x / std::abs(x - 3); });
+    row("1/x ÷ 2", [](double x) { return 1 / x / 2; });
+    row("(x + 1)/2÷3", [](double x) { return (x + 1) / 2 / 3; });
+    row("2^(x÷2)", [](double x) { return std::pow(2.0, x / 2); });
+    row("sin(x÷2)", [](double x) { return std::sin(x / 2); });
+    row("x÷π", [](double x) { return x / pi; });
+    row("x²", [](double x) { return x * x; });
+    row("x³ − x", [](double x) { return x * x * x - x; });
+    row("x⁻¹", [](double x) { return 1 / x; });
+    row("3x⁻²", [](double x) { return 3 / (x * x); });
+    row("x¹⁰", [](double x) { return std::pow(x, 10); });
+    row("(x + 1)²", [](double x) { return (x + 1) * (x + 1); });
+    row("2x²", [](double x) { return 2 * x * x; });
+    row("−x²", [](double x) { return -x * x; });
+    row("2²x", [](double x) { return 4 * x; });
+    row("e^x²", [](double x) { return std::exp(x * x); });
+    row("e^x^(2)", [](double x) { return std::exp(x * x); });
+    row("sin²(x)", [square](double x) { return square(std::sin(x)); });
+    row("sin²x", [square](double x) { return square(std::sin(x)); });
+    row("cos³(2x)", [](double x) { return std::pow(std::cos(2 * x), 3); });
+    row("ln²x", [square](double x) { return square(std::log(x)); });
+    row("sin⁻¹(x/3)", [](double x) { return std::asin(x / 3); });
+    row("cos⁻¹(x/3)", [](double x) { return std::acos(x / 3); });
+    row("tan⁻¹x + 1", [](double x) { return std::atan(x) + 1; });
+    row("sec⁻¹(x + 1)", [](double x) { return std::acos(1 / (x + 1)); });
+    row("cosec⁻¹(x + 1)", [](double x) { return std::asin(1 / (x + 1)); });
+    row("cot⁻¹ x", [](double x) { return std::atan(1 / x); });
+    row("sin^2(x)", [square](double x) { return square(std::sin(x)); });
+    row("cosec^2 x", [square](double x) { return square(1 / std::sin(x)); });
+    row("sinh^2(x)", [square](double x) { return square(std::sinh(x)); });
+    row("cosh^2 x", [square](double x) { return square(std::cosh(x)); });
+    row("tanh^3(x)", [](double x) { return std::pow(std::tanh(x), 3); });
+    row("asin^2(x/3)", [square](double x) { return square(std::asin(x / 3)); });
+    row("arccos^2(x/3)", [square](double x) { return square(std::acos(x / 3)); });
+    row("atan^2 x", [square](double x) { return square(std::atan(x)); });
+    row("ln^2(x)", [square](double x) { return square(std::log(x)); });
+    row("ln^2 x", [square](double x) { return square(std::log(x)); });
+    row("log^2(x)", [square](double x) { return square(std::log10(x)); });
+    row("exp^2(x)", [square](double x) { return square(std::exp(x)); });
+    row("abs^2(x − 2)", [square](double x) { return square(x - 2); });
+    row("sgn^2(x − 2)", [](double x) { return x == 2 ? 0 : 1; });
+    row("gint^2(x)", [square](double x) { return square(std::floor(x)); });
+    row("normal^2(x)", [square](double x) { return square(std::exp(-x * x / 2) / std::sqrt(2 * pi)); });
+    row("x – 1", [](double x) { return x - 1; });
+    row("2∗x", [](double x) { return 2 * x; });
+    row("2∙x", [](double x) { return 2 * x; });
+    row("ｘ＋１", [](double x) { return x + 1; });
+    row("2\u2009x\u2009+\u20091", [](double x) { return 2 * x + 1; });
+    row("2 × x · 3 ⋅ x − 1", [](double x) { return 6 * x * x - 1; });
+}
+
+void TestTypedEntries::textbookSigns()
+{
+    entriesAsTyped();
+}
+
+// Where the notation has two readings the entry is not drawn: the divisor
+// of "÷" followed by an implied product or made a fraction by "/", a sign
+// with no operand.
+void TestTypedEntries::signsWithoutOneReading_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("÷ with no dividend") << QStringLiteral("÷x");
+    QTest::newRow("÷ with no divisor") << QStringLiteral("x÷");
+    QTest::newRow("raised plus") << QStringLiteral("x⁺");
+    QTest::newRow("raised n") << QStringLiteral("xⁿ");
+    QTest::newRow("vulgar fraction") << QStringLiteral("½x");
+    QTest::newRow("cube root sign") << QStringLiteral("∛x");
+}
+
+void TestTypedEntries::signsWithoutOneReading()
+{
+    QFETCH(QString, text);
+    EntryReader entry;
+    QVERIFY2(!entry.compile(text), qPrintable(text));
+}
+
+// Entries whose execute text holds a character or a pair that no evaluator
+// reads, written as itself so that the compile refuses the entry. Each row
+// names what the execute text must hold.
+void TestTypedEntries::unreadUntilRefused_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("unread");
+    const auto row = [](const char* text, const char* unread) {
+        QTest::newRow(text) << QString::fromUtf8(text) << QString::fromUtf8(unread);
+    };
+    row("1÷2x", "÷");
+    row("6÷2(1 + 2)", "÷");
+    row("x÷2 x", "÷");
+    row("x÷2π", "÷");
+    row("x÷1/2", "÷");
+    row("x÷÷2", "÷");
+    row("x÷2!", "÷");
+    row("sin⁻²(x)", "⁻²");
+    row("sinh⁻¹(x)", "⁻¹");
+    row("sqrt^2(x)", "√");
+    row("sqrt^2 x", "√");
+    row("x**2", "**");
+    row("x — 1", "—");
+    row("x⁄2", "⁄");
+    row("x∕2", "∕");
+    row("2•x", "•");
+    row("x\u200B+ 1", "\u200B");
+}
+
+void TestTypedEntries::unreadUntilRefused()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, unread);
+    RyEquation6 parser;
+    const QString execute = RyFunction5::ExecuteTextOf(parser, TypedEntryText(text), true);
+    QVERIFY2(execute.contains(unread), qPrintable(execute));
+    EntryReader entry;
+    QVERIFY2(!entry.compile(text), qPrintable(execute));
 }
 
 // Texts typed into a number field: each reads as the entry y=<text> does,
