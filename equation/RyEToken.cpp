@@ -121,8 +121,9 @@ void RyEToken::SetPowerParamLevel(double level, const RyEOptions&)
 
 QString RyEToken::InverseOf() const
 {
-    int letters = 0;
-    while (letters < text.size() && text.at(letters).isLetter())
-        ++letters;
-    return text.left(letters);
+    for (const QString& mark : { QStringLiteral("-1"), QStringLiteral("\u207B\u00B9") }) {
+        if (text.size() > mark.size() && text.endsWith(mark))
+            return text.left(text.size() - mark.size());
+    }
+    return text.left(3);
 }

@@ -288,8 +288,9 @@ public:
     // group holding one number alone; false for anything else, also for a
     // fraction with an empty numerator or denominator.
     bool isNumberFraction() const;
-    // The function a TK_ARCSINCOSTAN is the inverse of: the letters its
-    // text starts with ("sin" of "sin-1", "cosec" of "cosec⁻¹").
+    // The function a TK_ARCSINCOSTAN is the inverse of: its text without
+    // the inverse mark "-1" or "⁻¹" ("sin" of "sin-1", "cosec" of
+    // "cosec⁻¹"), or the first three characters of a text without one.
     QString InverseOf() const;
     // The Office Math evaluation bar "|" with the first child list as its
     // subscript, after a no-break space as its base; empty when that list

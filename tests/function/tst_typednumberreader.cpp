@@ -95,6 +95,7 @@ void TestTypedNumberReader::readings_data()
     QTest::newRow("blank after a number") << "2 sqrt(4)" << expression << 4.0 << "";
     QTest::newRow("absolute value bars") << "|−2|" << expression << 2.0 << "";
     QTest::newRow("factorial") << "3!" << expression << 6.0 << "";
+    QTest::newRow("raised digit") << QStringLiteral("2\u00b2") << expression << 4.0 << "";
     QTest::newRow("product of two numbers") << "2*3" << expression << 6.0 << "";
     QTest::newRow("sine in radians") << "sin(pi/6)" << expression << std::sin(pi / 6) << "";
     QTest::newRow("constant in an expression") << "sqrt(a)" << expression << std::sqrt(3.0) << "";
@@ -126,7 +127,7 @@ void TestTypedNumberReader::readings_data()
     QTest::newRow("list") << "(1;2)" << refused << undefined << "";
     QTest::newRow("imaginary unit") << "2i" << refused << undefined << "";
     QTest::newRow("unknown name") << "sqr(2)" << refused << undefined << "";
-    QTest::newRow("not ASCII") << QStringLiteral("2\u00b2") << refused << undefined << "";
+    QTest::newRow("not ASCII") << QStringLiteral("2\u00bd") << refused << undefined << "";
 }
 
 void TestTypedNumberReader::readings()
