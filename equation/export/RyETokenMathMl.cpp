@@ -2,6 +2,7 @@
 
 #include "core/RyLocaleInfo.h"
 #include "equation/BracketKind.h"
+#include "equation/DivisionSign.h"
 #include "equation/RyEOptions.h"
 #include "equation/export/ExportWalk.h"
 #include "equation/export/MarkupText.h"
@@ -212,7 +213,8 @@ QString RyEToken::GetMathML(const QString& previous, bool& absorbed, const RyEOp
     case TK_SUBTRACT:
         return QStringLiteral("<mml:mo>-</mml:mo>");
     case TK_DIVIDE:
-        return QStringLiteral("<mml:mo>/</mml:mo>");
+        return isDivisionSign(this) ? QStringLiteral("<mml:mo>\u00F7</mml:mo>")
+                                    : QStringLiteral("<mml:mo>/</mml:mo>");
     case TK_MULTIPLY:
         // Reached only by a direct call (a matrix cell): a list writes
         // nothing for a multiplication.

@@ -3,6 +3,7 @@
 #include "core/NumberText.h"
 #include "core/RyLocaleInfo.h"
 #include "equation/BracketKind.h"
+#include "equation/DivisionSign.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyETypesetContext.h"
 #include "equation/export/ExportWalk.h"
@@ -422,7 +423,7 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
     case TK_SUBTRACT:
         return styledRun(QStringLiteral("-"));
     case TK_DIVIDE:
-        return styledRun(QStringLiteral("/"));
+        return styledRun(isDivisionSign(this) ? QStringLiteral("\u00F7") : QStringLiteral("/"));
     case TK_EQUAL:
         return styledRun(QStringLiteral("="));
     case TK_SPACE:

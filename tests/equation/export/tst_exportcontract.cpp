@@ -255,6 +255,7 @@ void addMathMlTokensRows(const FormatRows& rows)
     row("TK_ADD", R"(ADD"+")", "<mml:mo>+</mml:mo>");
     row("TK_SUBTRACT", R"(SUBTRACT"-")", "<mml:mo>-</mml:mo>");
     row("TK_DIVIDE", R"(DIVIDE"/")", "<mml:mo>/</mml:mo>");
+    row("TK_DIVIDE division sign", "DIVIDE\"\u00F7\"", "<mml:mo>\u00F7</mml:mo>");
     row("TK_RAW", R"(RAW"'")", "<mml:mtext>'</mml:mtext>");
     row("TK_QUOTED", R"(QUOTED"\"area\"")", R"(<mml:mtext>"area"</mml:mtext>)");
     row("TK_SPACE", R"(SPACE" ")", "<mml:mi>{nbsp}</mml:mi>");
@@ -334,6 +335,7 @@ void addLatexTokensRows(const FormatRows& rows)
     row("TK_ADD", R"(ADD"+")", "+");
     row("TK_SUBTRACT", R"(SUBTRACT"-")", "-");
     row("TK_DIVIDE", R"(DIVIDE"/")", R"(\div)");
+    row("TK_DIVIDE division sign", "DIVIDE\"\u00F7\"", R"(\div)");
     row("TK_RAW", R"(RAW"'")", "'");
     row("TK_QUOTED", R"(QUOTED"\"area\"")", R"("area")");
     row("TK_SPACE", R"(SPACE" ")", "~");
@@ -416,6 +418,7 @@ void addLibreOfficeTokensRows(const FormatRows& rows)
     row("TK_ADD", R"(ADD"+")", "+");
     row("TK_SUBTRACT", R"(SUBTRACT"-")", "-");
     row("TK_DIVIDE", R"(DIVIDE"/")", " div ");
+    row("TK_DIVIDE division sign", "DIVIDE\"\u00F7\"", " div ");
     row("TK_SPACE", R"(SPACE" ")", "~");
     row("TK_VARIABLE", R"(VARIABLE"x")", "{x}");
     row("TK_EQUAL", R"(EQUAL"=")", "=");
