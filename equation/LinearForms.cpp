@@ -225,8 +225,13 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
     case TK_WHOLENUMBER:
         m_out += token.text;
         return nullptr;
-    case TK_SYMBOL:
     case TK_DEGREE:
+        // A degree mark that no table gave a sign ("`" under the function
+        // preset) is written as typed: dropped, "sin 90`" would be the sine
+        // of 90 radians.
+        m_out += token.secondText.isEmpty() ? token.text : token.secondText;
+        return nullptr;
+    case TK_SYMBOL:
     case TK_WDSYMBOL:
     case TK_UNBOLDSYMBOL:
     case TK_DOUBLESTRUCK:
@@ -253,11 +258,13 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             m_out += token.text;
         return nullptr;
     case TK_SPACEDCOLON:
-        if (display || !frame.forExecution) {
+        // The execute text keeps the spaced colon as typed, which no
+        // evaluator reads: left out, "x :2" would read as x2.
+        if (display || !frame.forExecution)
             m_out += QLatin1Char('"');
-            m_out += token.text;
+        m_out += token.text;
+        if (display || !frame.forExecution)
             m_out += QLatin1Char('"');
-        }
         return nullptr;
     case TK_SPACE:
         if (display)

@@ -183,6 +183,7 @@ void TestLinearForms::flatForm_data()
     same("column: first row only", R"(COLUMN[NUMBER"1"][COLUMN[NUMBER"2"][COLUMN[NUMBER"3"]]])", "(1)");
     same("parameter", R"(PARAMETER[VARIABLE"x" ADD NUMBER"1"])", "x+1");
     same("degree mark as typed", R"(NUMBER"30" DEGREE"°"/"`")", "30`");
+    same("degree mark without a sign", R"(NUMBER"30" DEGREE"`")", "30`");
     same("silent tokens still part the neighbours",
         R"(VARIABLE"x" TAB MATRIX DELTA EQUATIONMARKER VARIABLE"y")", "xy");
     same("unpaired bar", R"(ABS VARIABLE"x" ABS)", "|x|");
@@ -195,7 +196,7 @@ void TestLinearForms::flatForm_data()
         R"x(WDSYMBOL"✓"/"tick" UNBOLDSYMBOL"∘"/"o" DOUBLESTRUCK"ℝ"/"RR" MTEXTRASYMBOL"∓"/"-+" EQUATIONNUMBER"①"/"(1)")x",
         "tickoRR-+(1)");
     same("column break", "COLUMNBREAK", "TK_CONFUSED");
-    row("spaced colon", R"(SPACEDCOLON" :"/" :")", "\" :\"", "");
+    row("spaced colon", R"(SPACEDCOLON" :"/" :")", "\" :\"", " :");
     same("type out of range", "TYPE60 TYPE-1", "TK_CONFUSEDTK_CONFUSED");
 }
 

@@ -456,6 +456,9 @@ void TestTypedEntries::unreadUntilRefused_data()
     row("x∕2", "∕");
     row("2•x", "•");
     row("x\u200B+ 1", "\u200B");
+    row("x :2", " :");
+    row("sin 90`", "`");
+    row("2x°", "°");
 }
 
 void TestTypedEntries::unreadUntilRefused()
