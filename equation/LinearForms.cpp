@@ -151,7 +151,8 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
     const RyETokenTypes type = token.type;
     const RyETokenTypes previousType = frame.previous ? frame.previous->type : TK_ERROR;
     if (m_form == Flat) {
-        if (type == TK_SPACE || type == TK_NOSPACE)
+        // A tab mark lays the line out as a blank does: "x»2" is "x 2".
+        if (type == TK_SPACE || type == TK_NOSPACE || type == TK_TAB)
             return;
         if (isImplicitProduct(previousType, type))
             m_out += QLatin1Char('*');

@@ -236,6 +236,8 @@ void TestLinearForms::implicitProducts_data()
     QTest::newRow("blanks and no-space marks are not neighbours")
         << R"(NUMBER"2" SPACE VARIABLE"x" NOSPACE SPACE VARIABLE"y")"
         << "2*x*y";
+    QTest::newRow("a tab mark is no neighbour") << R"(VARIABLE"x" TAB NUMBER"2")"
+                                                << "x*2";
     QTest::newRow("functions, roots, subscripts, small fractions come first without it")
         << R"(FUNCTION"sin" BRACKETS","[VARIABLE"x"] SQRT[NUMBER"2"] VARIABLE"x" VARIABLE"x" SUBSCRIPT[NUMBER"1"] VARIABLE"y" SMALLFRACTION[NUMBER"1"][NUMBER"2"] VARIABLE"z")"
         << "sin(x)sqrt2x*x\\1y(1/2)z";
