@@ -9,6 +9,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <array>
 
 namespace
@@ -488,6 +489,9 @@ void RyEquation6::_runPasses(const RyEOptions& options)
         signs.add(m_tables.greekLetters, TK_GREEK);
     }
     _cutCharacters(last);
+    // Most lines hold no "÷"; the tables may have put one in a line.
+    const bool divisionSigns
+        = full && std::any_of(rootList.tokens.cbegin(), rootList.tokens.cend(), isDivisionSign);
 
     if (full) {
         rootList.ApplyModifiers(&factory);
@@ -536,8 +540,7 @@ void RyEquation6::_runPasses(const RyEOptions& options)
         _makeFC(TK_SEPARATOR);
     _makeFC(TK_DIVIDE);
     _makeFC(TK_COLUMNBREAK);
-    // Only a typed "÷" makes a division sign; most lines hold none.
-    if (full && sourceText.contains(QChar(DivisionSignCharacter)))
+    if (divisionSigns)
         EncloseDivisors();
     _makeBrackets();
     AddBracketsPowerLogicalBrackets();
