@@ -73,7 +73,152 @@ int characterClass(QChar c)
     }
 }
 
+// -1 for < and ≤, 1 for > and ≥, 0 for = and ≠.
+int relationDirection(RyOpCode op)
+{
+    return op == OP_LESS || op == OP_LESSEQUAL ? -1 : op == OP_GREATER || op == OP_GREATEREQUAL ? 1 : 0;
+}
+
 } // namespace
+
+RyWrittenRole WrittenRole(RyOpCode op)
+{
+    switch (op) {
+    case OP_X:
+    case OP_Y:
+    case OP_Z:
+    case OP_R:
+    case OP_T:
+    case OP_THETA:
+    case OP_PHI:
+    case OP_K:
+    case OP_S:
+    case OP_NUMBER:
+    case OP_PI:
+    case OP_E:
+    case OP_I:
+    case OP_F:
+    case OP_SIGN:
+        return RyWrittenRole::Operand;
+    case OP_SIN:
+    case OP_COS:
+    case OP_TAN:
+    case OP_ASIN:
+    case OP_ACOS:
+    case OP_ATAN:
+    case OP_ABS:
+    case OP_GINT:
+    case OP_EXP:
+    case OP_LN:
+    case OP_LOG:
+    case OP_LOGBASE:
+    case OP_SQRT:
+    case OP_COSH:
+    case OP_SINH:
+    case OP_TANH:
+    case OP_SEC:
+    case OP_COSEC:
+    case OP_COT:
+    case OP_CIS:
+    case OP_NORMAL:
+    case OP_SGN:
+    case OP_ASEC:
+    case OP_ACOSEC:
+    case OP_ACOT:
+        return RyWrittenRole::Function;
+    case OP_MULTIPLY:
+    case OP_DIVIDE:
+    case OP_ADD:
+    case OP_SUBTRACT:
+    case OP_POWER:
+        return RyWrittenRole::Operator;
+    case OP_FACTORIAL:
+        return RyWrittenRole::Factorial;
+    case OP_OPEN:
+        return RyWrittenRole::Opening;
+    case OP_CLOSE:
+        return RyWrittenRole::Closing;
+    default:
+        if (op >= OP_A && op <= OP_M) // the constants a, b, c, d and m
+            return RyWrittenRole::Operand;
+        if (op == OP_EQUAL || op == OP_NOTEQUAL || relationDirection(op) != 0)
+            return RyWrittenRole::Relation;
+        // The separators ";" and ":" and the list comma belong between the
+        // parts of an entry, which are compiled apart; "~" joins vectors,
+        // which are not compiled as expressions.
+        return RyWrittenRole::Unread;
+    }
+}
+
+bool ReadsAsWritten(const RyExecArray& infix)
+{
+    if (infix.count() == 0)
+        return true;
+    bool operandExpected = true;
+    int depth = 0;
+    int relations = 0;
+    int direction = 0; // of the inequalities met so far
+    bool equality = false; // an "=" or "≠" met
+    const QVector<RyExec>& execs = infix.execs;
+    for (int i = 0; i < execs.size(); ++i) {
+        const RyOpCode op = execs.at(i).op;
+        switch (WrittenRole(op)) {
+        case RyWrittenRole::Operand:
+            if (!operandExpected)
+                return false; // two operands with nothing between them
+            operandExpected = false;
+            break;
+        case RyWrittenRole::Function:
+        case RyWrittenRole::Opening:
+            if (!operandExpected)
+                return false;
+            if (op == OP_OPEN)
+                ++depth;
+            break;
+        case RyWrittenRole::Operator:
+            // A plus sign before an operand where an expression begins is
+            // read as no sign (the placeholder of ± is written +SIGN*); after
+            // another operator the conversion would take it as a sum.
+            if (operandExpected) {
+                const bool startsExpression = i == 0 || execs.at(i - 1).op == OP_OPEN
+                    || WrittenRole(execs.at(i - 1).op) == RyWrittenRole::Relation;
+                if (op != OP_ADD || !startsExpression)
+                    return false;
+                break;
+            }
+            operandExpected = true;
+            break;
+        case RyWrittenRole::Relation: {
+            // The sides of an entry stand outside every bracket; one "=" or
+            // "≠" alone, or a chain of inequalities that all point one way
+            // (a < y < b).
+            if (operandExpected || depth > 0)
+                return false;
+            const int way = relationDirection(op);
+            if (way == 0 ? relations > 0 : equality || (direction != 0 && way != direction))
+                return false;
+            equality = equality || way == 0;
+            direction = way;
+            ++relations;
+            operandExpected = true;
+            break;
+        }
+        case RyWrittenRole::Factorial:
+            if (operandExpected)
+                return false;
+            break;
+        case RyWrittenRole::Closing:
+            // An empty pair of brackets is where the equation engine marks a
+            // missing operand.
+            if (operandExpected || --depth < 0)
+                return false;
+            break;
+        case RyWrittenRole::Unread:
+            return false;
+        }
+    }
+    return !operandExpected && depth == 0;
+}
 
 RyOpCode Translate(const QString& token, RyUseFlags& flags)
 {
@@ -188,11 +333,17 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
                 k = NameClass;
         }
         previousClass = k;
-        // A run of minuses is decided by the token before its first one.
+        // A run of minuses is decided by the token before its first one; a
+        // factorial sign ends an operand as a closing bracket does, so x!-2
+        // is a difference.
         if (c == QLatin1Char('-') && tokenClass != MinusClass)
-            classBeforeMinus = tokenClass;
+            classBeforeMinus = token == QLatin1String("!") ? ClosingClass : tokenClass;
 
-        if (k == tokenClass || tokenClass == EndClass) {
+        // Every operator character is a token of its own: no run of them has
+        // a meaning ("**", "*+", "//" have none), and a factorial may stand
+        // before any operator (x!+1, x!^2). What does not follow an operand
+        // is refused when the instructions are checked (ReadsAsWritten).
+        if ((k == tokenClass && k != OperatorClass) || tokenClass == EndClass) {
             if (k != EndClass)
                 token += c;
             tokenClass = k;
@@ -228,10 +379,11 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
                 out.AddExec(OP_MULTIPLY); // ")(" is a product
             break;
         case MinusClass: {
-            // A minus with nothing to apply to after it waits for the next
-            // character; c is lost.
+            // A minus with nothing to apply to after it (before an operator,
+            // a relation, ")" or the end) has no reading: it is kept as an
+            // unread mark, and the character after it is read as usual.
             if (k == OperatorClass || k == EndClass || k == ClosingClass || k == RelationClass) {
-                startNewToken = false;
+                out.AddExec(OP_END);
                 break;
             }
             const int b = classBeforeMinus;

@@ -203,6 +203,8 @@ bool RyFunction5::_compileComplex(const QString& equation)
         part->replace(QLatin1String("e#"), QLatin1String("e"));
         part->replace(QLatin1String("i#"), QLatin1String("i"));
         String2RawExec(*part, array);
+        if (!ReadsAsWritten(array))
+            return false;
         RawExec2FunctionExec(array, false);
         execArrays.append(array);
         array.valid = false;
@@ -210,7 +212,8 @@ bool RyFunction5::_compileComplex(const QString& equation)
     return true;
 }
 
-RyExecArray RyFunction5::_compileParametricPart(int partType, bool in3D, RyFunctionType kind, int& coordinate)
+RyExecArray RyFunction5::_compileParametricPart(
+    int partType, bool in3D, RyFunctionType kind, int& coordinate, bool& readable)
 {
     const RyFunctionComponent part = components.GetComponent(partType, 1);
     qCDebug(compileLog) << (partType == FC_SECOND ? "Parametric 2nd" : "Parametric 3rd") << part.execute;
@@ -218,6 +221,7 @@ RyExecArray RyFunction5::_compileParametricPart(int partType, bool in3D, RyFunct
 
     RyExecArray array;
     String2RawExec(part.execute, array);
+    readable = ReadsAsWritten(array);
     ReplaceFunctionNotation(array);
     AddRelationship(array);
     ConvertToCartesianForProcessing(array, in3D);
@@ -448,8 +452,14 @@ void RyFunction5::_compileEntry(bool in3D)
     QString text = first.execute;
     _rewriteNotations(text);
 
+    // An entry that cannot be read whole is not drawn: what was read of it
+    // would be another function.
     RyExecArray a;
     String2RawExec(text, a);
+    if (!ReadsAsWritten(a)) {
+        isValid = false;
+        return;
+    }
     AddRelationship(a);
     const RyFunctionType kind = ConvertToCartesianForProcessing(a, in3D);
     QString leftText, rightText;
@@ -497,6 +507,13 @@ void RyFunction5::_compileEntry(bool in3D)
     const int relationAt = ClassifyArray(a, surfacesAllowed(components, in3D), kind);
     RyExecArray b;
     b.execs = a.execs.mid(relationAt + 1);
+    // The expression drawn, as the algebra library gave it back: the relation
+    // chain of the entry was checked before it was split.
+    if (!ReadsAsWritten(b)) {
+        qCDebug(compileLog) << "Unread answer" << text;
+        isValid = false;
+        return;
+    }
 
     // Plus-minus placeholders: one array per choice of signs, the first
     // placeholder's sign changing fastest.
@@ -546,7 +563,10 @@ void RyFunction5::_compileEntry(bool in3D)
         QString denominator;
         if (CAS.FindDenominator(denominatorText, denominator)) {
             String2RawExec(denominator, denominatorExec);
-            RawExec2FunctionExec(denominatorExec, true);
+            if (ReadsAsWritten(denominatorExec))
+                RawExec2FunctionExec(denominatorExec, true);
+            else
+                denominatorExec.Reset(); // no asymptotes rather than wrong ones
         }
     }
 
@@ -561,12 +581,21 @@ void RyFunction5::_compileEntry(bool in3D)
     if (parametricCurve()) {
         const int firstCoordinate = components.parametricX ? 1 : components.parametricY ? 2 : 3;
         int coordinate = 0;
-        RyExecArray second = _compileParametricPart(FC_SECOND, in3D, kind, coordinate);
+        bool readable = true;
+        RyExecArray second = _compileParametricPart(FC_SECOND, in3D, kind, coordinate, readable);
+        if (!readable) {
+            isValid = false;
+            return;
+        }
         _placeSecondPart(second, firstCoordinate, coordinate);
         if (parametricCurve()) {
             const bool xGiven = components.parametricX, yGiven = components.parametricY,
                        zGiven = components.parametricZ;
-            RyExecArray third = _compileParametricPart(FC_THIRD, in3D, kind, coordinate);
+            RyExecArray third = _compileParametricPart(FC_THIRD, in3D, kind, coordinate, readable);
+            if (!readable) {
+                isValid = false;
+                return;
+            }
             _placeThirdPart(third, xGiven, yGiven, zGiven);
         }
     }
