@@ -73,6 +73,25 @@ int characterClass(QChar c)
     }
 }
 
+// Whether a number token has one reading: digits with at most one decimal
+// point ("2.", ".5"), a minus before them for a sign. A lone "." or a
+// blank between digits has none, nor has "1.2.3".
+bool isPlainNumber(const QString& token)
+{
+    bool digit = false;
+    bool point = false;
+    for (int i = 0; i < token.size(); ++i) {
+        const QChar c = token.at(i);
+        if (c.isDigit())
+            digit = true;
+        else if (c == QLatin1Char('.') && !point)
+            point = true;
+        else if (c != QLatin1Char('-') || i != 0)
+            return false;
+    }
+    return digit;
+}
+
 // -1 for < and ≤, 1 for > and ≥, 0 for = and ≠.
 int relationDirection(RyOpCode op)
 {
@@ -269,7 +288,8 @@ RyOpCode Translate(const QString& token, RyUseFlags& flags)
     case 'E': return OP_E;
     case 'I': return OP_I;
     case 'F': return OP_F;
-    case '*': return OP_MULTIPLY;
+    // "×" has one reading, the product the entry parser also reads it as.
+    case '*': case 0x00D7: return OP_MULTIPLY;
     case '/': return OP_DIVIDE;
     case '+': return OP_ADD;
     case '-': return OP_SUBTRACT;
@@ -355,7 +375,10 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
         bool startNewToken = true;
         switch (tokenClass) {
         case NumberClass:
-            out.AddExec(OP_NUMBER, double(EvaluateEx(token)));
+            if (isPlainNumber(token))
+                out.AddExec(OP_NUMBER, double(EvaluateEx(token)));
+            else
+                out.AddExec(OP_END); // EvaluateEx would read "." as 0
             // "2X", "2(" and "2SIN" are products.
             if (k == LetterClass || k == NameClass || k == OpeningClass)
                 out.AddExec(OP_MULTIPLY);

@@ -453,15 +453,19 @@ void RyFunction5::_compileEntry(bool in3D)
     _rewriteNotations(text);
 
     // An entry that cannot be read whole is not drawn: what was read of it
-    // would be another function.
+    // would be another function. Its kind is still told, as for an entry
+    // that compiles to nothing ("y=").
     RyExecArray a;
     String2RawExec(text, a);
-    if (!ReadsAsWritten(a)) {
+    const bool readable = ReadsAsWritten(a);
+    AddRelationship(a);
+    const RyFunctionType kind = ConvertToCartesianForProcessing(a, in3D);
+    if (!readable) {
+        ClassifyArray(a, surfacesAllowed(components, in3D), kind);
+        components.typed = true;
         isValid = false;
         return;
     }
-    AddRelationship(a);
-    const RyFunctionType kind = ConvertToCartesianForProcessing(a, in3D);
     QString leftText, rightText;
     RemoveRelationshipandLoadSideExecs(a, leftText, rightText);
 

@@ -83,6 +83,12 @@ void TestTokenizer::tokens_data()
     QTest::newRow("run of operators") << "X*+2" << "x * + 2";
     QTest::newRow("double star") << "X**2" << "x * * 2";
     QTest::newRow("unknown sign") << QString::fromUtf8("3÷X") << "3 * end";
+    QTest::newRow("times sign") << QString::fromUtf8("3×X") << "3 * x";
+    QTest::newRow("lone decimal point") << "X+." << "x + end";
+    QTest::newRow("two decimal points") << "1.2.3" << "end";
+    QTest::newRow("blank between digits") << "2 3" << "end";
+    QTest::newRow("number without its leading digit") << ".5X" << "0.5 * x";
+    QTest::newRow("number without digits after its point") << "2.+X" << "2 + x";
     QTest::newRow("relation") << "X>2" << "x > 2";
     QTest::newRow("run of relations") << "X>=2" << "x end 2";
     QTest::newRow("relation sign") << QString::fromUtf8("X≥2") << "x >= 2";
@@ -222,7 +228,7 @@ void TestTokenizer::translate_data()
     QTest::newRow("capital pi") << QString(QChar(0x03A0)) << int(OP_PI);
     QTest::newRow("f") << "F" << int(OP_F);
     QTest::newRow("h") << "H" << int(OP_END);
-    QTest::newRow("times sign") << QString(QChar(0x00D7)) << int(OP_END);
+    QTest::newRow("times sign") << QString(QChar(0x00D7)) << int(OP_MULTIPLY);
     QTest::newRow("not equal") << QString(QChar(0x2260)) << int(OP_NOTEQUAL);
     QTest::newRow("plus-minus") << QString(QChar(0x00B1)) << int(OP_SIGN);
     QTest::newRow("colon") << ":" << int(OP_SEPARATOR);
