@@ -98,6 +98,21 @@ int relationDirection(RyOpCode op)
     return op == OP_LESS || op == OP_LESSEQUAL ? -1 : op == OP_GREATER || op == OP_GREATEREQUAL ? 1 : 0;
 }
 
+// Whether the token is a plus sign where an expression begins after "(" or
+// a relation: it has one reading, no sign at all, and is not written, so
+// that "(+x)" is not read as a sum with nothing. The compile writes ± as
+// "+SIGN*", which puts one wherever a ± begins an expression. At the start of
+// the text it is kept: it reads as a sum with nothing there too, and the
+// parts of a point entry tell adding (+2<1,2>) by it.
+bool isUnaryPlus(const QString& token, const RyExecArray& out)
+{
+    if (token.size() != 1 || token.at(0) != QLatin1Char('+') || out.execs.isEmpty())
+        return false;
+    const RyOpCode previous = out.execs.last().op;
+    return previous == OP_OPEN || previous == OP_EQUAL || previous == OP_NOTEQUAL
+        || relationDirection(previous) != 0;
+}
+
 } // namespace
 
 RyWrittenRole WrittenRole(RyOpCode op)
@@ -178,9 +193,9 @@ bool ReadsAsWritten(const RyExecArray& infix)
     int relations = 0;
     int direction = 0; // of the inequalities met so far
     bool equality = false; // an "=" or "≠" met
-    const QVector<RyExec>& execs = infix.execs;
-    for (int i = 0; i < execs.size(); ++i) {
-        const RyOpCode op = execs.at(i).op;
+    RyOpCode previous = OP_END;
+    for (const RyExec& exec : infix.execs) {
+        const RyOpCode op = exec.op;
         switch (WrittenRole(op)) {
         case RyWrittenRole::Operand:
             if (!operandExpected)
@@ -195,16 +210,12 @@ bool ReadsAsWritten(const RyExecArray& infix)
                 ++depth;
             break;
         case RyWrittenRole::Operator:
-            // A plus sign before an operand where an expression begins is
-            // read as no sign (the placeholder of ± is written +SIGN*); after
-            // another operator the conversion would take it as a sum.
-            if (operandExpected) {
-                const bool startsExpression = i == 0 || execs.at(i - 1).op == OP_OPEN
-                    || WrittenRole(execs.at(i - 1).op) == RyWrittenRole::Relation;
-                if (op != OP_ADD || !startsExpression)
-                    return false;
-                break;
-            }
+            // A sign is part of its number or a product by -1 (the
+            // tokenizer's reading), a plus that begins an expression is not
+            // written, or, first in the array, adds to nothing; any other
+            // operator needs an operand on its left.
+            if (operandExpected && !(op == OP_ADD && previous == OP_END))
+                return false;
             operandExpected = true;
             break;
         case RyWrittenRole::Relation: {
@@ -223,7 +234,8 @@ bool ReadsAsWritten(const RyExecArray& infix)
             break;
         }
         case RyWrittenRole::Factorial:
-            if (operandExpected)
+            // n!! is read as a double factorial as often as (n!)!.
+            if (operandExpected || previous == OP_FACTORIAL)
                 return false;
             break;
         case RyWrittenRole::Closing:
@@ -235,6 +247,7 @@ bool ReadsAsWritten(const RyExecArray& infix)
         case RyWrittenRole::Unread:
             return false;
         }
+        previous = op;
     }
     return !operandExpected && depth == 0;
 }
@@ -431,7 +444,8 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
             break;
         }
         default: // operators, names and relations
-            out.AddExec(Translate(token, flags));
+            if (!isUnaryPlus(token, out))
+                out.AddExec(Translate(token, flags));
             break;
         }
         if (startNewToken) {

@@ -83,6 +83,9 @@ void TestTokenizer::tokens_data()
     QTest::newRow("run of operators") << "X*+2" << "x * + 2";
     QTest::newRow("double star") << "X**2" << "x * * 2";
     QTest::newRow("unknown sign") << QString::fromUtf8("3÷X") << "3 * end";
+    QTest::newRow("plus sign at the start") << "+X" << "+ x";
+    QTest::newRow("plus sign in brackets") << "2(+X)" << "2 * ( x )";
+    QTest::newRow("plus sign after a relation") << "Y=+SIGN*X" << "y = sign * x";
     QTest::newRow("times sign") << QString::fromUtf8("3×X") << "3 * x";
     QTest::newRow("lone decimal point") << "X+." << "x + end";
     QTest::newRow("two decimal points") << "1.2.3" << "end";
@@ -313,6 +316,7 @@ void TestTokenizer::readsAsWritten_data()
     row("Y=SIGN1*X", true);
     row("Y=+SIGN*X", true); // the form of y=±x
     row("Y=+X", true);
+    row("+X", true);
     row("(X+1", false);
     row("X+1)", false);
     row("Y=X^(2)+Y^(2)<9", false); // two sides only
@@ -327,6 +331,7 @@ void TestTokenizer::readsAsWritten_data()
     row("Y=X**2", false);
     row("Y=X*+2", false);
     row("Y=X^+2", false);
+    row("Y=2*(+X)", true);
     row("Y=X//2", false);
     row("Y=X^()*2", false);
     row("Y=X+()", false);
@@ -340,6 +345,7 @@ void TestTokenizer::readsAsWritten_data()
     row("Y=SIN", false);
     row("Y=SIN+X", false);
     row("Y=!X", false);
+    row("Y=X!!", false);
     row("Y=X~2", false);
     row("Y=X;X>0", false);
     row("Y=X:X>0", false);

@@ -323,6 +323,8 @@ void TestTypedEntries::entriesReadWholeOrNotDrawn_data()
     row("3!^x", [](double x) { return std::pow(6.0, x); });
     row("+x", [](double x) { return x; });
     row("\u00B1x", [](double x) { return x; }); // the first of its two curves
+    row("2(\u00B1x)", [](double x) { return 2 * x; });
+    row("2(+x)", [](double x) { return 2 * x; });
     row("(x+1", [](double x) { return x + 1; }); // the bracket closes at the end
     row("[x+1]^2", [](double x) { return (x + 1) * (x + 1); });
     // Operator runs, missing operands, unpaired brackets.
