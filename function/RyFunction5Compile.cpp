@@ -10,6 +10,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyLocaleInfo.h"
+#include "equation/RyEquation6.h"
 #include "function/RyAlgebraSystem1.h"
 #include "function/RyCompileResults.h"
 #include "function/RyMathomaticSession.h"
@@ -168,6 +169,29 @@ bool mayHaveDenominator(const QVector<RyExec>& infix)
         i = last;
     }
     return false;
+}
+
+// Whether every coordinate of a point or vector, (a,b), (a,b,c) or <a,b>,
+// reads whole (ReadsAsWritten).
+bool coordinatesReadWhole(const RyExecArray& raw)
+{
+    const int count = raw.count();
+    if (count < 2)
+        return false;
+    RyExecArray coordinate;
+    int depth = 0;
+    for (int i = 1; i < count; ++i) {
+        const RyOpCode op = raw.execs.at(i).op;
+        if ((op == OP_COMMA && depth == 0) || i == count - 1) {
+            if (coordinate.count() == 0 || !ReadsAsWritten(coordinate))
+                return false;
+            coordinate.Reset();
+            continue;
+        }
+        depth += op == OP_OPEN ? 1 : op == OP_CLOSE ? -1 : 0;
+        coordinate.AddExec(op, raw.execs.at(i).value);
+    }
+    return true;
 }
 
 } // namespace
@@ -440,7 +464,17 @@ void RyFunction5::_compileEntry(bool in3D)
         // Points and vectors: the sampler reads them from the parts.
         const int pointParts = components.CountType(FC_POINT) + components.CountType(FC_VECTOR)
             + components.CountType(FC_VECTOR3D) + components.CountType(FC_POINT3D);
+        // A coordinate read in part would put the point elsewhere.
         isValid = pointParts > 0;
+        RyEquation6 parser;
+        RyExecArray raw;
+        for (const RyFunctionComponent& part : qAsConst(components.items)) {
+            if (part.type != FC_POINT && part.type != FC_VECTOR && part.type != FC_POINT3D
+                && part.type != FC_VECTOR3D)
+                continue;
+            String2RawExec(ExecuteTextOf(parser, part.text, true), raw);
+            isValid = isValid && coordinatesReadWhole(raw);
+        }
         if (isValid)
             execArrays.append(RyExecArray());
         return;
