@@ -73,7 +73,184 @@ int characterClass(QChar c)
     }
 }
 
+// Whether a number token has one reading: digits with at most one decimal
+// point ("2.", ".5"), a minus before them for a sign. A lone "." or a
+// blank between digits has none, nor has "1.2.3".
+bool isPlainNumber(const QString& token)
+{
+    bool digit = false;
+    bool point = false;
+    for (int i = 0; i < token.size(); ++i) {
+        const QChar c = token.at(i);
+        if (c.isDigit())
+            digit = true;
+        else if (c == QLatin1Char('.') && !point)
+            point = true;
+        else if (c != QLatin1Char('-') || i != 0)
+            return false;
+    }
+    return digit;
+}
+
+// -1 for < and ≤, 1 for > and ≥, 0 for = and ≠.
+int relationDirection(RyOpCode op)
+{
+    return op == OP_LESS || op == OP_LESSEQUAL ? -1 : op == OP_GREATER || op == OP_GREATEREQUAL ? 1 : 0;
+}
+
+// Whether the token is a plus sign where an expression begins after "(" or
+// a relation: it has one reading, no sign at all, and is not written, so
+// that "(+x)" is not read as a sum with nothing. The compile writes ± as
+// "+SIGN*", which puts one wherever a ± begins an expression. At the start of
+// the text it is kept: it reads as a sum with nothing there too, and the
+// parts of a point entry tell adding (+2<1,2>) by it.
+bool isUnaryPlus(const QString& token, const RyExecArray& out)
+{
+    if (token.size() != 1 || token.at(0) != QLatin1Char('+') || out.execs.isEmpty())
+        return false;
+    const RyOpCode previous = out.execs.last().op;
+    return previous == OP_OPEN || previous == OP_EQUAL || previous == OP_NOTEQUAL
+        || relationDirection(previous) != 0;
+}
+
 } // namespace
+
+RyWrittenRole WrittenRole(RyOpCode op)
+{
+    switch (op) {
+    case OP_X:
+    case OP_Y:
+    case OP_Z:
+    case OP_R:
+    case OP_T:
+    case OP_THETA:
+    case OP_PHI:
+    case OP_K:
+    case OP_S:
+    case OP_NUMBER:
+    case OP_PI:
+    case OP_E:
+    case OP_I:
+    case OP_F:
+    case OP_SIGN:
+        return RyWrittenRole::Operand;
+    case OP_SIN:
+    case OP_COS:
+    case OP_TAN:
+    case OP_ASIN:
+    case OP_ACOS:
+    case OP_ATAN:
+    case OP_ABS:
+    case OP_GINT:
+    case OP_EXP:
+    case OP_LN:
+    case OP_LOG:
+    case OP_LOGBASE:
+    case OP_SQRT:
+    case OP_COSH:
+    case OP_SINH:
+    case OP_TANH:
+    case OP_SEC:
+    case OP_COSEC:
+    case OP_COT:
+    case OP_CIS:
+    case OP_NORMAL:
+    case OP_SGN:
+    case OP_ASEC:
+    case OP_ACOSEC:
+    case OP_ACOT:
+        return RyWrittenRole::Function;
+    case OP_MULTIPLY:
+    case OP_DIVIDE:
+    case OP_ADD:
+    case OP_SUBTRACT:
+    case OP_POWER:
+        return RyWrittenRole::Operator;
+    case OP_FACTORIAL:
+        return RyWrittenRole::Factorial;
+    case OP_OPEN:
+        return RyWrittenRole::Opening;
+    case OP_CLOSE:
+        return RyWrittenRole::Closing;
+    default:
+        if (op >= OP_A && op <= OP_M) // the constants a, b, c, d and m
+            return RyWrittenRole::Operand;
+        if (op == OP_EQUAL || op == OP_NOTEQUAL || relationDirection(op) != 0)
+            return RyWrittenRole::Relation;
+        // The separators ";" and ":" and the list comma belong between the
+        // parts of an entry, which are compiled apart; "~" joins vectors,
+        // which are not compiled as expressions.
+        return RyWrittenRole::Unread;
+    }
+}
+
+bool ReadsAsWritten(const RyExecArray& infix)
+{
+    if (infix.count() == 0)
+        return true;
+    bool operandExpected = true;
+    int depth = 0;
+    int relations = 0;
+    int direction = 0; // of the inequalities met so far
+    bool equality = false; // an "=" or "≠" met
+    RyOpCode previous = OP_END;
+    for (const RyExec& exec : infix.execs) {
+        const RyOpCode op = exec.op;
+        switch (WrittenRole(op)) {
+        case RyWrittenRole::Operand:
+            if (!operandExpected)
+                return false; // two operands with nothing between them
+            operandExpected = false;
+            break;
+        case RyWrittenRole::Function:
+        case RyWrittenRole::Opening:
+            if (!operandExpected)
+                return false;
+            if (op == OP_OPEN)
+                ++depth;
+            break;
+        case RyWrittenRole::Operator:
+            // A sign is part of its number or a product by -1 (the
+            // tokenizer's reading), a plus that begins an expression is not
+            // written, or, first in the array, adds to nothing; any other
+            // operator needs an operand on its left.
+            if (operandExpected && !(op == OP_ADD && previous == OP_END))
+                return false;
+            operandExpected = true;
+            break;
+        case RyWrittenRole::Relation: {
+            // The sides of an entry stand outside every bracket; one "=" or
+            // "≠" alone, or a chain of inequalities that all point one way
+            // (a < y < b).
+            if (operandExpected || depth > 0)
+                return false;
+            const int way = relationDirection(op);
+            if (way == 0 ? relations > 0 : equality || (direction != 0 && way != direction))
+                return false;
+            equality = equality || way == 0;
+            direction = way;
+            ++relations;
+            operandExpected = true;
+            break;
+        }
+        case RyWrittenRole::Factorial:
+            // n!! is read as a double factorial as often as (n!)!.
+            if (operandExpected || previous == OP_FACTORIAL)
+                return false;
+            break;
+        case RyWrittenRole::Closing:
+            // An empty pair of brackets is where the equation engine marks a
+            // missing operand.
+            if (operandExpected || --depth < 0)
+                return false;
+            break;
+        case RyWrittenRole::Unread:
+            return false;
+        }
+        previous = op;
+    }
+    return !operandExpected && depth == 0;
+}
 
 RyOpCode Translate(const QString& token, RyUseFlags& flags)
 {
@@ -124,7 +301,8 @@ RyOpCode Translate(const QString& token, RyUseFlags& flags)
     case 'E': return OP_E;
     case 'I': return OP_I;
     case 'F': return OP_F;
-    case '*': return OP_MULTIPLY;
+    // "×" has one reading, the product the entry parser also reads it as.
+    case '*': case 0x00D7: return OP_MULTIPLY;
     case '/': return OP_DIVIDE;
     case '+': return OP_ADD;
     case '-': return OP_SUBTRACT;
@@ -188,11 +366,17 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
                 k = NameClass;
         }
         previousClass = k;
-        // A run of minuses is decided by the token before its first one.
+        // A run of minuses is decided by the token before its first one; a
+        // factorial sign ends an operand as a closing bracket does, so x!-2
+        // is a difference.
         if (c == QLatin1Char('-') && tokenClass != MinusClass)
-            classBeforeMinus = tokenClass;
+            classBeforeMinus = token == QLatin1String("!") ? ClosingClass : tokenClass;
 
-        if (k == tokenClass || tokenClass == EndClass) {
+        // Every operator character is a token of its own: no run of them has
+        // a meaning ("**", "*+", "//" have none), and a factorial may stand
+        // before any operator (x!+1, x!^2). What does not follow an operand
+        // is refused when the instructions are checked (ReadsAsWritten).
+        if ((k == tokenClass && k != OperatorClass) || tokenClass == EndClass) {
             if (k != EndClass)
                 token += c;
             tokenClass = k;
@@ -204,7 +388,10 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
         bool startNewToken = true;
         switch (tokenClass) {
         case NumberClass:
-            out.AddExec(OP_NUMBER, double(EvaluateEx(token)));
+            if (isPlainNumber(token))
+                out.AddExec(OP_NUMBER, double(EvaluateEx(token)));
+            else
+                out.AddExec(OP_END); // EvaluateEx would read "." as 0
             // "2X", "2(" and "2SIN" are products.
             if (k == LetterClass || k == NameClass || k == OpeningClass)
                 out.AddExec(OP_MULTIPLY);
@@ -228,10 +415,11 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
                 out.AddExec(OP_MULTIPLY); // ")(" is a product
             break;
         case MinusClass: {
-            // A minus with nothing to apply to after it waits for the next
-            // character; c is lost.
+            // A minus with nothing to apply to after it (before an operator,
+            // a relation, ")" or the end) has no reading: it is kept as an
+            // unread mark, and the character after it is read as usual.
             if (k == OperatorClass || k == EndClass || k == ClosingClass || k == RelationClass) {
-                startNewToken = false;
+                out.AddExec(OP_END);
                 break;
             }
             const int b = classBeforeMinus;
@@ -256,7 +444,8 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
             break;
         }
         default: // operators, names and relations
-            out.AddExec(Translate(token, flags));
+            if (!isUnaryPlus(token, out))
+                out.AddExec(Translate(token, flags));
             break;
         }
         if (startNewToken) {

@@ -14,10 +14,35 @@
 // Function names become single instructions (TokenSets), numbers OP_NUMBER
 // instructions, implied products explicit OP_MULTIPLY instructions, and a
 // minus is told apart as subtraction or sign. The system locale's decimal sign
-// and list separator are read as "." and ",". Nothing is reported: what cannot
-// be read gives fewer instructions or an OP_END, which ends the expression for
-// the converter and the evaluator. Returns what the text uses.
+// and list separator are read as "." and ",". What cannot be read (a token
+// that matches nothing, a minus with nothing after it) leaves an OP_END in its
+// place, which ends the expression for the converter and the evaluator;
+// ReadsAsWritten tells whether anything was left unread. Returns what the
+// text uses.
 RyUseFlags String2RawExec(QString text, RyExecArray& out);
+
+// The place an instruction takes in the written (infix) order of an
+// expression.
+enum class RyWrittenRole {
+    Operand, // a number, a letter, a constant; the ± placeholder stands for ±1
+    Function, // written before its argument
+    Operator, // + - * / ^, between two operands
+    Relation, // between the sides of an entry
+    Factorial, // written after its operand
+    Opening,
+    Closing,
+    Unread, // OP_END, and what has no place in an expression
+};
+RyWrittenRole WrittenRole(RyOpCode op);
+
+// Whether an infix array holds an expression or entry that reads as written:
+// no unread mark (OP_END), every operator between two operands, every
+// function and opening bracket before one, brackets paired and never empty,
+// the relations of an entry outside brackets and in one of its forms (one "="
+// or "≠", or inequalities that all point one way). An array that fails is an
+// entry the program cannot read whole; it is not drawn, never drawn as what
+// was read of it. The empty array reads as nothing and passes.
+bool ReadsAsWritten(const RyExecArray& infix);
 
 // The instruction of one token of the scanner; OP_END for anything it does not
 // know (a token with a blank in it among them). Adds what the token uses to

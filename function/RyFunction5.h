@@ -913,12 +913,14 @@ private:
     // in the shape the compile reads.
     void _rewriteNotations(QString& text);
     // The real and imaginary parts of a complex locus, each an array of its
-    // own; false when the algebra library cannot split it.
+    // own; false when the algebra library cannot split it or its answer
+    // cannot be read whole.
     bool _compileComplex(const QString& equation);
     // One part of a parametric entry as a postfix array (the expression right
-    // of its relation sign), and the coordinate flag it set (0 none, 1 x, 2 y,
-    // 3 z).
-    RyExecArray _compileParametricPart(int partType, bool in3D, RyFunctionType kind, int& coordinate);
+    // of its relation sign), the coordinate flag it set (0 none, 1 x, 2 y,
+    // 3 z), and whether its text reads whole (ReadsAsWritten).
+    RyExecArray _compileParametricPart(
+        int partType, bool in3D, RyFunctionType kind, int& coordinate, bool& readable);
     // Where the second and the third part of a parametric entry go, so that
     // the arrays end in the order x(t), y(t), z(t) with only the first valid.
     void _placeSecondPart(RyExecArray part, int firstCoordinate, int coordinate);

@@ -10,6 +10,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyLocaleInfo.h"
+#include "equation/RyEquation6.h"
 #include "function/RyAlgebraSystem1.h"
 #include "function/RyCompileResults.h"
 #include "function/RyMathomaticSession.h"
@@ -170,6 +171,29 @@ bool mayHaveDenominator(const QVector<RyExec>& infix)
     return false;
 }
 
+// Whether every coordinate of a point or vector, (a,b), (a,b,c) or <a,b>,
+// reads whole (ReadsAsWritten).
+bool coordinatesReadWhole(const RyExecArray& raw)
+{
+    const int count = raw.count();
+    if (count < 2)
+        return false;
+    RyExecArray coordinate;
+    int depth = 0;
+    for (int i = 1; i < count; ++i) {
+        const RyOpCode op = raw.execs.at(i).op;
+        if ((op == OP_COMMA && depth == 0) || i == count - 1) {
+            if (coordinate.count() == 0 || !ReadsAsWritten(coordinate))
+                return false;
+            coordinate.Reset();
+            continue;
+        }
+        depth += op == OP_OPEN ? 1 : op == OP_CLOSE ? -1 : 0;
+        coordinate.AddExec(op, raw.execs.at(i).value);
+    }
+    return true;
+}
+
 } // namespace
 
 bool RyFunction5::asksForEveryDenominator = false;
@@ -203,6 +227,8 @@ bool RyFunction5::_compileComplex(const QString& equation)
         part->replace(QLatin1String("e#"), QLatin1String("e"));
         part->replace(QLatin1String("i#"), QLatin1String("i"));
         String2RawExec(*part, array);
+        if (!ReadsAsWritten(array))
+            return false;
         RawExec2FunctionExec(array, false);
         execArrays.append(array);
         array.valid = false;
@@ -210,7 +236,8 @@ bool RyFunction5::_compileComplex(const QString& equation)
     return true;
 }
 
-RyExecArray RyFunction5::_compileParametricPart(int partType, bool in3D, RyFunctionType kind, int& coordinate)
+RyExecArray RyFunction5::_compileParametricPart(
+    int partType, bool in3D, RyFunctionType kind, int& coordinate, bool& readable)
 {
     const RyFunctionComponent part = components.GetComponent(partType, 1);
     qCDebug(compileLog) << (partType == FC_SECOND ? "Parametric 2nd" : "Parametric 3rd") << part.execute;
@@ -218,6 +245,7 @@ RyExecArray RyFunction5::_compileParametricPart(int partType, bool in3D, RyFunct
 
     RyExecArray array;
     String2RawExec(part.execute, array);
+    readable = ReadsAsWritten(array);
     ReplaceFunctionNotation(array);
     AddRelationship(array);
     ConvertToCartesianForProcessing(array, in3D);
@@ -436,7 +464,17 @@ void RyFunction5::_compileEntry(bool in3D)
         // Points and vectors: the sampler reads them from the parts.
         const int pointParts = components.CountType(FC_POINT) + components.CountType(FC_VECTOR)
             + components.CountType(FC_VECTOR3D) + components.CountType(FC_POINT3D);
+        // A coordinate read in part would put the point elsewhere.
         isValid = pointParts > 0;
+        RyEquation6 parser;
+        RyExecArray raw;
+        for (const RyFunctionComponent& part : qAsConst(components.items)) {
+            if (part.type != FC_POINT && part.type != FC_VECTOR && part.type != FC_POINT3D
+                && part.type != FC_VECTOR3D)
+                continue;
+            String2RawExec(ExecuteTextOf(parser, part.text, true), raw);
+            isValid = isValid && coordinatesReadWhole(raw);
+        }
         if (isValid)
             execArrays.append(RyExecArray());
         return;
@@ -448,10 +486,20 @@ void RyFunction5::_compileEntry(bool in3D)
     QString text = first.execute;
     _rewriteNotations(text);
 
+    // An entry that cannot be read whole is not drawn: what was read of it
+    // would be another function. Its kind is still told, as for an entry
+    // that compiles to nothing ("y=").
     RyExecArray a;
     String2RawExec(text, a);
+    const bool readable = ReadsAsWritten(a);
     AddRelationship(a);
     const RyFunctionType kind = ConvertToCartesianForProcessing(a, in3D);
+    if (!readable) {
+        ClassifyArray(a, surfacesAllowed(components, in3D), kind);
+        components.typed = true;
+        isValid = false;
+        return;
+    }
     QString leftText, rightText;
     RemoveRelationshipandLoadSideExecs(a, leftText, rightText);
 
@@ -497,6 +545,13 @@ void RyFunction5::_compileEntry(bool in3D)
     const int relationAt = ClassifyArray(a, surfacesAllowed(components, in3D), kind);
     RyExecArray b;
     b.execs = a.execs.mid(relationAt + 1);
+    // The expression drawn, as the algebra library gave it back: the relation
+    // chain of the entry was checked before it was split.
+    if (!ReadsAsWritten(b)) {
+        qCDebug(compileLog) << "Unread answer" << text;
+        isValid = false;
+        return;
+    }
 
     // Plus-minus placeholders: one array per choice of signs, the first
     // placeholder's sign changing fastest.
@@ -546,7 +601,10 @@ void RyFunction5::_compileEntry(bool in3D)
         QString denominator;
         if (CAS.FindDenominator(denominatorText, denominator)) {
             String2RawExec(denominator, denominatorExec);
-            RawExec2FunctionExec(denominatorExec, true);
+            if (ReadsAsWritten(denominatorExec))
+                RawExec2FunctionExec(denominatorExec, true);
+            else
+                denominatorExec.Reset(); // no asymptotes rather than wrong ones
         }
     }
 
@@ -561,12 +619,21 @@ void RyFunction5::_compileEntry(bool in3D)
     if (parametricCurve()) {
         const int firstCoordinate = components.parametricX ? 1 : components.parametricY ? 2 : 3;
         int coordinate = 0;
-        RyExecArray second = _compileParametricPart(FC_SECOND, in3D, kind, coordinate);
+        bool readable = true;
+        RyExecArray second = _compileParametricPart(FC_SECOND, in3D, kind, coordinate, readable);
+        if (!readable) {
+            isValid = false;
+            return;
+        }
         _placeSecondPart(second, firstCoordinate, coordinate);
         if (parametricCurve()) {
             const bool xGiven = components.parametricX, yGiven = components.parametricY,
                        zGiven = components.parametricZ;
-            RyExecArray third = _compileParametricPart(FC_THIRD, in3D, kind, coordinate);
+            RyExecArray third = _compileParametricPart(FC_THIRD, in3D, kind, coordinate, readable);
+            if (!readable) {
+                isValid = false;
+                return;
+            }
             _placeThirdPart(third, xGiven, yGiven, zGiven);
         }
     }

@@ -78,6 +78,52 @@ RyFunctionComponentType groupType(const QString& group, bool threeCoordinates)
     return type;
 }
 
+// Whether a part separator stands inside a pair of brackets: the typed
+// bounds of an interval or the coordinates of a point were separated with
+// the sign that separates parts, as in [0;4] where ";" separates parts. No
+// split of such an entry reads as it was written. "<" and ">" are not
+// counted: they are relations as often as the brackets of a vector.
+bool separatorInsideBrackets(const QString& text, QChar partSeparator)
+{
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == '(' || c == '[' || c == '{')
+            ++depth;
+        else if ((c == ')' || c == ']' || c == '}') && depth > 0)
+            --depth;
+        else if (c == partSeparator && depth > 0)
+            return true;
+    }
+    return false;
+}
+
+// Whether an expression part holds a square bracket or a brace around one
+// number alone, as [0,4] where the decimal sign is a comma: no expression
+// needs such a group, and it reads as the interval its writer meant only in
+// a domain part.
+bool holdsBracketedNumber(const QString& text)
+{
+    for (int open = 0; open < text.size(); ++open) {
+        if (!isOpener(text.at(open)) || text.at(open) == '<')
+            continue;
+        int close = open + 1;
+        bool number = false;
+        while (close < text.size()
+            && (text.at(close).isDigit() || text.at(close) == '.' || text.at(close) == ','
+                || text.at(close) == '-' || text.at(close) == QChar(0x2212) || text.at(close) == ' ')) {
+            number = number || text.at(close).isDigit();
+            ++close;
+        }
+        if (!number || close >= text.size() || !isCloser(text.at(close)) || text.at(close) == '>')
+            continue;
+        const bool squareOrBrace
+            = text.at(open) == '[' || text.at(open) == '{' || text.at(close) == ']' || text.at(close) == '}';
+        if (squareOrBrace)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 void RyFunction5::_classifyprevectorpoint(QString text, RyFunctionComponents& list)
@@ -101,7 +147,10 @@ void RyFunction5::DissectEntered()
     // of the entry is read from here on, with the signs the program itself
     // shows read as typed.
     components.Clear();
-    const QStringList pieces = TypedEntryText(options.Entered).split(partSeparator);
+    const QString typed = TypedEntryText(options.Entered);
+    if (separatorInsideBrackets(typed, partSeparator))
+        return; // no parts: not drawn
+    const QStringList pieces = typed.split(partSeparator);
     for (const QString& piece : pieces)
         components.AddComponent(piece, piece, FC_WHOLE);
 
@@ -158,6 +207,14 @@ void RyFunction5::DissectEntered()
     const RyFunctionComponent firstPlain = components.GetComponent(FC_PLAIN, 1);
     const bool lonePolarMark = firstPlain.text == QLatin1String("p") || firstPlain.text == QLatin1String("P");
     RyFunctionComponents result;
+    // An expression holding an interval that its decimal sign turned into a
+    // bracketed number is not drawn.
+    for (int k = 1; k <= plain; ++k) {
+        if (holdsBracketedNumber(components.GetComponent(FC_PLAIN, k).text)) {
+            components.Clear();
+            return;
+        }
+    }
     if (plain == 1 && points + domains <= 1 && operators + vectors + badGroups == 0 && !lonePolarMark) {
         result.AddComponent(parsed(firstPlain, false, FC_FIRST));
         const RyFunctionComponent domainPart = components.GetComponent(FC_DOMAIN, 1);

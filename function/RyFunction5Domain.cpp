@@ -88,6 +88,11 @@ RyFunctionDomain RyFunction5::_readDomain(QString text, bool reorder)
     RyExecArray raw;
     String2RawExec(ExecuteTextOf(parser, text, true), raw);
     result.ExtractDomain(text, raw, plane, &options, reorder);
+    // A bound read in part is another bound: a domain with anything unread
+    // in it is none.
+    for (const RyExec& exec : qAsConst(raw.execs))
+        if (exec.op == OP_END)
+            result.valid = false;
     if (polarEntry || type == FT_PARAMETRIC) {
         // These kinds mark no domain ends.
         result.lowEnd = 0;

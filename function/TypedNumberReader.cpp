@@ -38,49 +38,17 @@ int constantIndexOf(RyOpCode op)
 // notation f(x), and a logarithm with a base, whose base the evaluator drops.
 bool stackEffect(RyOpCode op, int& takes)
 {
-    switch (op) {
-    case OP_NUMBER:
-    case OP_PI:
-    case OP_E:
-    case OP_A:
-    case OP_B:
-    case OP_C:
-    case OP_D:
-    case OP_M:
-    case OP_K:
+    switch (WrittenRole(op)) {
+    case RyWrittenRole::Operand:
         takes = 0;
-        return true;
-    case OP_ADD:
-    case OP_SUBTRACT:
-    case OP_MULTIPLY:
-    case OP_DIVIDE:
-    case OP_POWER:
+        return op == OP_NUMBER || op == OP_PI || op == OP_E || constantIndexOf(op) >= 0;
+    case RyWrittenRole::Operator:
         takes = 2;
         return true;
-    case OP_SIN:
-    case OP_COS:
-    case OP_TAN:
-    case OP_ASIN:
-    case OP_ACOS:
-    case OP_ATAN:
-    case OP_ABS:
-    case OP_GINT:
-    case OP_EXP:
-    case OP_LN:
-    case OP_LOG:
-    case OP_SQRT:
-    case OP_COSH:
-    case OP_SINH:
-    case OP_TANH:
-    case OP_SEC:
-    case OP_COSEC:
-    case OP_COT:
-    case OP_NORMAL:
-    case OP_SGN:
-    case OP_FACTORIAL:
-    case OP_ASEC:
-    case OP_ACOSEC:
-    case OP_ACOT:
+    case RyWrittenRole::Function:
+        takes = 1;
+        return op != OP_LOGBASE && op != OP_CIS;
+    case RyWrittenRole::Factorial:
         takes = 1;
         return true;
     default:

@@ -304,6 +304,17 @@ void TestCompile::pointsAndDomains()
 
     compile("1,2"); // a bad group is no point
     QVERIFY(!m_f.isValid);
+
+    // Points whose every coordinate reads whole are drawn; a coordinate read
+    // in part would put the point elsewhere.
+    for (const char* typed : { "(1.5,-2)", "(1,2),(3,4)", "<1,2>~<3,4>", "(1,2,3)", "(1,2^3)" }) {
+        compile(QString::fromUtf8(typed));
+        QVERIFY2(m_f.isValid, typed);
+    }
+    for (const char* typed : { "(1,2\u20AC)", "(1,2-)", "(1,2**3)", "<1,2>~<3,4\u2192>", "(1,2,3\u00A7)" }) {
+        compile(QString::fromUtf8(typed));
+        QVERIFY2(!m_f.isValid, typed);
+    }
 }
 
 void TestCompile::domainPart()

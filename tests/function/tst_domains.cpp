@@ -27,6 +27,8 @@ private slots:
     void instructionQueries();
     void numberLine_data();
     void numberLine();
+    void domainOfAnEntry_data();
+    void domainOfAnEntry();
 };
 
 void TestDomains::restriction_data()
@@ -312,3 +314,80 @@ void TestDomains::numberLine()
 
 QTEST_GUILESS_MAIN(TestDomains)
 #include "tst_domains.moc"
+
+// Entries with a domain as people type them, under the locale of the run: a
+// domain is a part of its own after the part separator (";", or ":" where
+// the decimal sign is a comma). Written otherwise, the entry is not drawn;
+// never drawn as another function. For drawn entries the bounds and the
+// values at a few places inside them.
+void TestDomains::domainOfAnEntry_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("drawn");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QVector<double>>("places");
+    QTest::addColumn<QVector<double>>("values");
+
+    const bool comma = ryDecimalComma();
+    const auto drawn
+        = [](const char* entry, double low, double high, QVector<double> places, QVector<double> values) {
+              QTest::newRow(entry) << QString::fromUtf8(entry) << true << low << high << places << values;
+          };
+    const auto notDrawn = [](const char* entry) {
+        QTest::newRow(entry) << QString::fromUtf8(entry) << false << 0.0 << 0.0 << QVector<double>()
+                             << QVector<double>();
+    };
+    const QVector<double> x4 = { 1, 2, 3 }; // x(4-x): 3, 4, 3
+    if (!comma) {
+        drawn("y=x(4-x); 0<=x<=4", 0, 4, x4, { 3, 4, 3 });
+        drawn("y=1/x; x>0", 0, 100000, { 0.5, 2 }, { 2, 0.5 });
+        drawn("y=x^2; [-1,2)", -1, 2, { -0.5, 1.5 }, { 0.25, 2.25 });
+        // A bracket interval beside the expression is its domain.
+        drawn("y=x(4-x) [0,4]", 0, 4, x4, { 3, 4, 3 });
+        notDrawn("y=x(4-x) {0<=x<=4}");
+        notDrawn("y=x(4-x), 0<=x<=4");
+        notDrawn("y=1/x: x>0");
+        notDrawn("y=x(4-x): 0<=x<=4");
+        notDrawn("y=x(20-2x)^2: 0<=x<=10");
+        notDrawn("y=x(4-x) [0;4]");
+        notDrawn("y=x^2: [-1;2)");
+        notDrawn("y=x^2: [-1,2)");
+        notDrawn("y=x^2: {-1;2}");
+    } else {
+        drawn("y=x(4-x): 0<=x<=4", 0, 4, x4, { 3, 4, 3 });
+        drawn("y=1/x: x>0", 0, 100000, { 0.5, 2 }, { 2, 0.5 });
+        drawn("y=x^2: [-1;2)", -1, 2, { -0.5, 1.5 }, { 0.25, 2.25 });
+        drawn("y=x(20-2x)^2: 0<=x<=10", 0, 10, { 1, 5 }, { 324, 500 });
+        drawn("y=x(4-x) [0;4]", 0, 4, x4, { 3, 4, 3 });
+        notDrawn("y=x(20-2x)^2, 0<=x<=10");
+        notDrawn("y=x(4-x) [0,4]");
+        notDrawn("y=x(4-x) [0,4)");
+        notDrawn("y=x(4-x) {0<=x<=4}");
+        notDrawn("y=1/x; x>0");
+        notDrawn("y=x^2; [-1;2)");
+        notDrawn("y=x^2: [-1,2)");
+    }
+}
+
+void TestDomains::domainOfAnEntry()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, drawn);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QVector<double>, places);
+    QFETCH(QVector<double>, values);
+    RyPlane5 plane;
+    RyFunction5 f(&plane);
+    f.options.Entered = entry;
+    f.RegenerateExecs(false);
+    QCOMPARE(f.isValid && f.activeExec, drawn);
+    if (!drawn)
+        return;
+    QVERIFY(f.domain.valid);
+    QCOMPARE(f.domain.low, low);
+    QCOMPARE(f.domain.high, high);
+    for (int i = 0; i < places.size(); ++i)
+        QCOMPARE(f.Fox(places.at(i), SoftUndefinedNumber).y, values.at(i));
+}

@@ -26,6 +26,8 @@ private slots:
     void tableOrder();
     void functionNotation_data();
     void functionNotation();
+    void readsAsWritten_data();
+    void readsAsWritten();
 };
 
 // Execute texts as they reach the tokenizer, and the instructions they give.
@@ -61,9 +63,14 @@ void TestTokenizer::tokens_data()
     QTest::newRow("double minus after an operator") << "X*--2" << "x * 2";
     QTest::newRow("three minuses after a relation") << "Y=---X" << "y = -1 * x";
     QTest::newRow("double minus with a blank") << "X- -3" << "x + 3";
-    QTest::newRow("double minus before an operator waits") << "X--+2" << "x + 2";
-    QTest::newRow("minus at the end") << "X-" << "x";
-    QTest::newRow("minus before an operator waits") << "X-+2" << "x - 2";
+    // A minus with nothing after it to apply to is left unread in its place.
+    QTest::newRow("double minus before an operator") << "X--+2" << "x end + 2";
+    QTest::newRow("minus at the end") << "X-" << "x end";
+    QTest::newRow("minus before an operator") << "X-+2" << "x end + 2";
+    QTest::newRow("minus before a closing bracket") << "(X-)" << "( x end )";
+    QTest::newRow("minus before a relation") << "X-=2" << "x end = 2";
+    QTest::newRow("difference after a factorial") << "X!-2" << "x ! - 2";
+    QTest::newRow("factorial before an operator") << "X!+1" << "x ! + 1";
     QTest::newRow("difference after k") << "K-2" << "k - 2";
     QTest::newRow("difference after theta") << "Q-1*X" << "q - 1 * x";
     QTest::newRow("sine") << "SIN(X)" << "sin ( x )";
@@ -71,9 +78,20 @@ void TestTokenizer::tokens_data()
     QTest::newRow("name after a letter") << "KX" << "end";
     QTest::newRow("letter before a name") << "XK" << "end";
     QTest::newRow("number then k") << "2K" << "2 * k";
-    QTest::newRow("blank joins the operator") << "2+ 3" << "2 end 3";
+    QTest::newRow("blank after an operator") << "2+ 3" << "2 + end 3";
     QTest::newRow("blank before anything") << " X+1" << "x + 1";
-    QTest::newRow("run of operators") << "X*+2" << "x end 2";
+    QTest::newRow("run of operators") << "X*+2" << "x * + 2";
+    QTest::newRow("double star") << "X**2" << "x * * 2";
+    QTest::newRow("unknown sign") << QString::fromUtf8("3÷X") << "3 * end";
+    QTest::newRow("plus sign at the start") << "+X" << "+ x";
+    QTest::newRow("plus sign in brackets") << "2(+X)" << "2 * ( x )";
+    QTest::newRow("plus sign after a relation") << "Y=+SIGN*X" << "y = sign * x";
+    QTest::newRow("times sign") << QString::fromUtf8("3×X") << "3 * x";
+    QTest::newRow("lone decimal point") << "X+." << "x + end";
+    QTest::newRow("two decimal points") << "1.2.3" << "end";
+    QTest::newRow("blank between digits") << "2 3" << "end";
+    QTest::newRow("number without its leading digit") << ".5X" << "0.5 * x";
+    QTest::newRow("number without digits after its point") << "2.+X" << "2 + x";
     QTest::newRow("relation") << "X>2" << "x > 2";
     QTest::newRow("run of relations") << "X>=2" << "x end 2";
     QTest::newRow("relation sign") << QString::fromUtf8("X≥2") << "x >= 2";
@@ -213,7 +231,7 @@ void TestTokenizer::translate_data()
     QTest::newRow("capital pi") << QString(QChar(0x03A0)) << int(OP_PI);
     QTest::newRow("f") << "F" << int(OP_F);
     QTest::newRow("h") << "H" << int(OP_END);
-    QTest::newRow("times sign") << QString(QChar(0x00D7)) << int(OP_END);
+    QTest::newRow("times sign") << QString(QChar(0x00D7)) << int(OP_MULTIPLY);
     QTest::newRow("not equal") << QString(QChar(0x2260)) << int(OP_NOTEQUAL);
     QTest::newRow("plus-minus") << QString(QChar(0x00B1)) << int(OP_SIGN);
     QTest::newRow("colon") << ":" << int(OP_SEPARATOR);
@@ -278,3 +296,75 @@ void TestTokenizer::functionNotation()
 
 QTEST_GUILESS_MAIN(TestTokenizer)
 #include "tst_tokenizer.moc"
+
+// Execute texts, and whether their instructions read whole as written.
+void TestTokenizer::readsAsWritten_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    const auto row = [](const char* text, bool whole) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << whole;
+    };
+    row("", true);
+    row("Y=2*X^(2)+1", true);
+    row("Y=-X", true);
+    row("Y=X--2", true);
+    row("Y=X!+1", true);
+    row("Y=X!-2", true);
+    row("Y=(SIN(X))", true);
+    row("Y=(LOG(X))/(LOG(2))", true);
+    row("Y=SIGN1*X", true);
+    row("Y=+SIGN*X", true); // the form of y=±x
+    row("Y=+X", true);
+    row("+X", true);
+    row("(X+1", false);
+    row("X+1)", false);
+    row("Y=X^(2)+Y^(2)<9", false); // two sides only
+    row("X^(2)+Y^(2)<9", true);
+    row("1<Y<X", true);
+    row(u8"3>Y\u2265X", true);
+    row("1<Y>X", false);
+    row("Y=X<2", false);
+    row("Y=X=2", false);
+    row(u8"Y\u2260X", true);
+    row("Y=X*(0<X)", false);
+    row("Y=X**2", false);
+    row("Y=X*+2", false);
+    row("Y=X^+2", false);
+    row("Y=2*(+X)", true);
+    row("Y=X//2", false);
+    row("Y=X^()*2", false);
+    row("Y=X+()", false);
+    row("Y=()", false);
+    row("Y=X-", false);
+    row("Y=(X-)", false);
+    row("Y=X-*2", false);
+    row("Y=X=>2", false);
+    row("Y=X>=2", false);
+    row("Y=X2", false);
+    row("Y=SIN", false);
+    row("Y=SIN+X", false);
+    row("Y=!X", false);
+    row("Y=X!!", false);
+    row("Y=X~2", false);
+    row("Y=X;X>0", false);
+    row("Y=X:X>0", false);
+    // A list: its separator is the locale's.
+    QTest::newRow("Y=(1,2)") << QString::fromLatin1(ryDecimalComma() ? "Y=(1;2)" : "Y=(1,2)") << false;
+    row("Y=KX", false);
+    row("Y=H", false);
+    row("Y=2+ X", false);
+    row(u8"Y=3\u00F7X", false); // ÷
+    row(u8"Y=X\u00B2", false); // ²
+    row(u8"Y=2\u20ACX", false); // €
+    row(u8"Y=X\u21922", false); // →
+}
+
+void TestTokenizer::readsAsWritten()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    RyExecArray array;
+    String2RawExec(text, array);
+    QCOMPARE(ReadsAsWritten(array), whole);
+}

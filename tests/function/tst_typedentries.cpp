@@ -236,6 +236,8 @@ class TestTypedEntries : public QObject
 private slots:
     void entriesAsTyped_data();
     void entriesAsTyped();
+    void entriesReadWholeOrNotDrawn_data();
+    void entriesReadWholeOrNotDrawn();
     void randomEntriesAsTyped();
     void textbookSigns_data();
     void textbookSigns();
@@ -302,6 +304,74 @@ void TestTypedEntries::entriesAsTyped()
     QFETCH(Reference, reference);
     EntryReader entry;
     QVERIFY2(entry.compile(text), qPrintable(text));
+    for (const double x : samplePlaces) {
+        const double program = entry.at(x);
+        QVERIFY2(sameValue(program, reference(x)), qPrintable(describe(text, x, program, reference(x))));
+    }
+}
+
+// Characters and pairs the compile once dropped or joined: each entry is
+// drawn as written or not drawn at all, never as what was read of it. An
+// empty reference: not drawn.
+void TestTypedEntries::entriesReadWholeOrNotDrawn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    const auto row = [](const char* text, Reference reference) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << reference;
+    };
+    const Reference notDrawn;
+    // One reading each.
+    row("x--2", [](double x) { return x + 2; });
+    row("2 - -x", [](double x) { return 2 + x; });
+    row("x---2", [](double x) { return x - 2; });
+    row("3!+x", [](double x) { return 6 + x; });
+    row("3!-x", [](double x) { return 6 - x; });
+    row("3!*x", [](double x) { return 6 * x; });
+    row("3!^x", [](double x) { return std::pow(6.0, x); });
+    row("+x", [](double x) { return x; });
+    row("\u00B1x", [](double x) { return x; }); // the first of its two curves
+    row("2(\u00B1x)", [](double x) { return 2 * x; });
+    row("2(+x)", [](double x) { return 2 * x; });
+    row("(x+1", [](double x) { return x + 1; }); // the bracket closes at the end
+    row("[x+1]^2", [](double x) { return (x + 1) * (x + 1); });
+    // Operator runs, missing operands, unpaired brackets.
+    row("x**2", notDrawn);
+    row("x*+2", notDrawn);
+    row("x^*2", notDrawn);
+    row("x^+2", notDrawn);
+    row("x//2", notDrawn);
+    row("x*/2", notDrawn);
+    row("x-", notDrawn);
+    row("(x-)", notDrawn);
+    row("x-*2", notDrawn);
+    row("x+()", notDrawn);
+    row("()", notDrawn);
+    row("x+1)", notDrawn);
+    row("x~2", notDrawn);
+    // Relations that no entry has: a second "=", "=" with an inequality,
+    // relation pairs that are no sign.
+    row("x==2", notDrawn);
+    row("x=>2", notDrawn);
+    row("x<>2", notDrawn);
+    row("x>=2", notDrawn);
+    row("x<2", notDrawn);
+    // Characters the program reads nowhere.
+    row("2\u20ACx", notDrawn); // €
+    row("x\u21922", notDrawn); // →
+    row("x\u00A72", notDrawn); // §
+    row("x h", notDrawn);
+}
+
+void TestTypedEntries::entriesReadWholeOrNotDrawn()
+{
+    QFETCH(QString, text);
+    QFETCH(Reference, reference);
+    EntryReader entry;
+    const bool drawn = entry.compile(text);
+    QVERIFY2(drawn == bool(reference), qPrintable(text + (drawn ? " is drawn" : " is not drawn")));
+    if (!reference)
+        return;
     for (const double x : samplePlaces) {
         const double program = entry.at(x);
         QVERIFY2(sameValue(program, reference(x)), qPrintable(describe(text, x, program, reference(x))));
