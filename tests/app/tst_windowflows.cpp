@@ -192,6 +192,12 @@ private:
     // window paint what follows. True when the dialog came up and was
     // closed by `answer`.
     bool editInPropertiesDialog(const std::function<void(QDialog*)>& answer);
+    // Types `keys` at the end of the function box of the real properties
+    // dialog as it opens on the selected page, and presses OK: "\n" as
+    // Return, a sign beyond ASCII as a keyboard layout or a character
+    // picker gives it. The dialog is saved as the test output
+    // windowflows-<picture>-dialog.png. True when it came up and was closed.
+    bool typeInFunctionBox(const QString& keys, const QString& picture);
     // Chooses "Edit Properties..." in the menu of a right click at plane
     // point `at` of the selected page and runs `answer` on the overlay's
     // real properties dialog once it is up. True when it came up and was
@@ -514,6 +520,30 @@ bool TestWindowFlows::editInPropertiesDialog(const std::function<void(QDialog*)>
     settle();
     paintAll();
     return answered;
+}
+
+bool TestWindowFlows::typeInFunctionBox(const QString& keys, const QString& picture)
+{
+    return editInPropertiesDialog([&](QDialog* dialog) {
+        // The page the dialog opens on.
+        auto* quickEntry = dialog->findChild<RyGQuickEntryPage*>();
+        auto* entry
+            = quickEntry ? quickEntry->findChild<QTextEdit*>(QStringLiteral("functionEntry")) : nullptr;
+        if (!entry || !entry->isVisible())
+            return;
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_End, Qt::ControlModifier);
+        for (const QChar c : keys) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(entry, Qt::Key_Return);
+            else if (c.unicode() < 0x80)
+                QTest::keyClicks(entry, QString(c));
+            else
+                QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        dialog->grab().save(ryTestOutputPath(QStringLiteral("windowflows-%1-dialog.png").arg(picture)));
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    });
 }
 
 QPoint TestWindowFlows::documentPosition(QPointF planePoint)
@@ -2970,21 +3000,7 @@ void TestWindowFlows::unreadableAxisLimitKeepsTheScale()
 void TestWindowFlows::typedRootSignDrawsItsRoot()
 {
     start();
-    const bool answered = editInPropertiesDialog([&](QDialog* dialog) {
-        // The page the dialog opens on.
-        auto* quickEntry = dialog->findChild<RyGQuickEntryPage*>();
-        auto* entry
-            = quickEntry ? quickEntry->findChild<QTextEdit*>(QStringLiteral("functionEntry")) : nullptr;
-        if (!entry || !entry->isVisible())
-            return;
-        entry->setFocus();
-        QTest::keyClicks(entry, QStringLiteral("y="));
-        // The sign as a keyboard layout or a character picker gives it.
-        QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(QChar(0x221A)), Qt::NoModifier);
-        QTest::keyClicks(entry, QStringLiteral("x"));
-        dialog->grab().save(ryTestOutputPath(QStringLiteral("windowflows-root-sign-dialog.png")));
-        standardButton(dialog, QDialogButtonBox::Ok)->click();
-    });
+    const bool answered = typeInFunctionBox(QStringLiteral("y=\u221Ax"), QStringLiteral("root-sign"));
     QVERIFY(answered);
     m_expectModified = true;
     RyGraphWidget* page = m_window->selectedPage();
@@ -3381,28 +3397,8 @@ void TestWindowFlows::worksheetEntriesDrawnAsWritten()
 
     const QStringList lines = { QStringLiteral("y=3\u00F7x"), QStringLiteral("y = sin\u00B2(x)"),
         QStringLiteral("y = x**2"), QStringLiteral("y=x\u00B2") };
-    const bool answered = editInPropertiesDialog([&](QDialog* dialog) {
-        auto* quickEntry = dialog->findChild<RyGQuickEntryPage*>();
-        auto* entry
-            = quickEntry ? quickEntry->findChild<QTextEdit*>(QStringLiteral("functionEntry")) : nullptr;
-        if (!entry || !entry->isVisible())
-            return;
-        entry->setFocus();
-        QTest::keyClick(entry, Qt::Key_End, Qt::ControlModifier);
-        for (const QString& line : lines) {
-            QTest::keyClick(entry, Qt::Key_Return);
-            // The signs beyond ASCII as a keyboard layout or a character
-            // picker gives them.
-            for (const QChar c : line) {
-                if (c.unicode() < 0x80)
-                    QTest::keyClicks(entry, QString(c));
-                else
-                    QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
-            }
-        }
-        dialog->grab().save(ryTestOutputPath(QStringLiteral("windowflows-worksheet-dialog.png")));
-        standardButton(dialog, QDialogButtonBox::Ok)->click();
-    });
+    const bool answered
+        = typeInFunctionBox(QLatin1Char('\n') + lines.join(QLatin1Char('\n')), QStringLiteral("worksheet"));
     QVERIFY(answered);
     m_expectModified = true;
     QCOMPARE(page->functions().size(), 5);
