@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <utility>
 
 using TypedEntryValue = std::function<double(double)>;
@@ -69,7 +70,7 @@ public:
 
     // An expression of up to `depth` nested operations; every operand that
     // is not an atom is bracketed.
-    TypedEntry make(int depth) { return depth <= 0 ? _atom() : _compound(depth - 1); }
+    TypedEntry make(int depth) { return depth <= 0 ? _atom() : _undefinedSpreads(_compound(depth - 1)); }
 
 private:
     int _pick(int count) { return std::clamp(m_choose(count), 0, count - 1); }
@@ -77,6 +78,19 @@ private:
     QString _blank() { return _pick(3) == 0 ? QStringLiteral(" ") : QString(); }
     // An operator with or without blanks on either side.
     QString _spaced(const QString& sign) { return _blank() + sign + _blank(); }
+
+    // The program's undefined value spreads through every operation: a
+    // division by 0 or an overflow has no value, nor has anything made of it
+    // (where the library's infinities would give 0 or pi/2).
+    static TypedEntry _undefinedSpreads(TypedEntry piece)
+    {
+        const TypedEntryValue value = std::move(piece.value);
+        piece.value = [value](double x) {
+            const double v = value(x);
+            return std::isfinite(v) ? v : std::numeric_limits<double>::quiet_NaN();
+        };
+        return piece;
+    }
 
     static TypedEntry _x()
     {
