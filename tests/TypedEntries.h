@@ -7,8 +7,9 @@
 // x^(a/b); √10/2 is √(10/2); an unbracketed function argument is the run of
 // numbers, letters and powers after it. The textbook signs read as a
 // textbook prints them: "÷" divides, from left to right; a raised digit is a
-// power of the letter or bracket group before it; sin²(x), cos²x and
-// sin^2(x) square the function's value; sin⁻¹(x) is arcsin x.
+// power of the letter or bracket group before it; sin²(x), cos³x and
+// tan^2(x) raise the function's value; sin⁻¹(x), cos⁻¹(x) and tan⁻¹(x) are
+// the inverse functions.
 //
 // Shared by the typed-entry tests, which draw their choices from a seeded
 // random generator, and by the compile fuzz target, which draws them from
