@@ -61,7 +61,7 @@ bool sameCompile(const RyFunction5& a, const RyFunction5& b)
 
 // A made entry on a 2D page in radians, compiled: drawn when made of the
 // program's own notations, and drawn only as its value.
-void checkAsWritten(RyFunction5& function, const TypedEntry& entry)
+void checkAsWritten(const RyFunction5& function, const TypedEntry& entry)
 {
     const QString signs = entry.textbookSigns ? QStringLiteral(" (textbook signs)") : QString();
     if (!function.isValid || !function.activeExec) {
