@@ -301,10 +301,11 @@ private:
         const QString power = raised ? QString(cube ? QChar(0x00B3) : QChar(0x00B2))
                                      : _blank() + QStringLiteral("^") + QString::number(n);
         // Only an atom follows the name without brackets, after a blank
-        // where it would join the exponent. sin^2 x is the program's own.
+        // where it would join the exponent (sin^2x, sin²2 have no one
+        // reading). sin^2 x is the program's own.
         if (depth == 0 && _coin())
-            return { name + power + (raised ? _blank() : QStringLiteral(" ")) + a.text, value, false, false,
-                raised };
+            return { name + power + (raised && !a.number ? _blank() : QStringLiteral(" ")) + a.text, value,
+                false, false, raised };
         return { name + power + _blank() + argument, value, false, false, true };
     }
 

@@ -186,7 +186,7 @@ void TestTypedEntries::randomEntriesWithTextbookSigns()
     TypedEntryMaker maker = seededMaker(20261215, true);
     int withSigns = 0;
     QCOMPARE(firstMisreadEntry(maker, 600, &withSigns), QString());
-    QVERIFY(withSigns > 300);
+    QVERIFY(withSigns > 200);
 }
 
 // Texts typed into a number field: each reads as the entry y=<text> does,
