@@ -9,7 +9,8 @@
 // textbook prints them: "÷" divides, from left to right; a raised digit is a
 // power of the letter or bracket group before it; sin²(x), cos³x and
 // tan^2(x) raise the function's value; sin⁻¹(x), cos⁻¹(x) and tan⁻¹(x) are
-// the inverse functions.
+// the inverse functions. Where the evaluator has no value (a quotient by 0,
+// a tangent at its pole) the reference has none either.
 //
 // Shared by the typed-entry tests, which draw their choices from a seeded
 // random generator, and by the compile fuzz target, which draws them from
@@ -91,6 +92,21 @@ private:
             return std::isfinite(v) ? v : std::numeric_limits<double>::quiet_NaN();
         };
         return piece;
+    }
+
+    // The evaluator's quotient: a divisor of 0, or one from 1000000000001.1
+    // up (its marks of failure), gives no number.
+    static double _quotient(double top, double bottom)
+    {
+        return bottom != 0 && bottom < 1000000000001.1 ? top / bottom
+                                                       : std::numeric_limits<double>::quiet_NaN();
+    }
+
+    // The evaluator's tangent: none where the cosine is within 1e-8 of 0.
+    static double _tangent(double v)
+    {
+        const double c = std::cos(v);
+        return std::abs(c) > 1e-8 ? std::sin(v) / c : std::numeric_limits<double>::quiet_NaN();
     }
 
     static TypedEntry _x()
@@ -182,7 +198,7 @@ private:
             const TypedEntry top = _bracketed(a);
             const TypedEntry bottom = _bracketed(b);
             return { top.text + _spaced(QStringLiteral("/")) + bottom.text,
-                [va, vb](double x) { return va(x) / vb(x); }, false, false, signs };
+                [va, vb](double x) { return _quotient(va(x), vb(x)); }, false, false, signs };
         }
         case 5: {
             // A small whole exponent, or x, on a base that is positive at
@@ -247,12 +263,13 @@ private:
         const TypedEntryValue vb = bottom.value;
         const QString sign = QStringLiteral("\u00F7");
         if (_coin())
-            return { top.text + _spaced(sign) + bottom.text, [vt, vb](double x) { return vt(x) / vb(x); },
-                false, false, true };
+            return { top.text + _spaced(sign) + bottom.text,
+                [vt, vb](double x) { return _quotient(vt(x), vb(x)); }, false, false, true };
         const TypedEntry last = _coin() ? _x() : _number();
         const TypedEntryValue vl = last.value;
         return { top.text + _spaced(sign) + bottom.text + _spaced(sign) + last.text,
-            [vt, vb, vl](double x) { return vt(x) / vb(x) / vl(x); }, false, false, true };
+            [vt, vb, vl](double x) { return _quotient(_quotient(vt(x), vb(x)), vl(x)); }, false, false,
+            true };
     }
 
     // "²" or "³" after x or a bracket group.
@@ -295,7 +312,7 @@ private:
         const double n = cube ? 3 : 2;
         const TypedEntryValue value = [va, f, n](double x) {
             const double v = va(x);
-            return std::pow(f == 0 ? std::sin(v) : f == 1 ? std::cos(v) : std::tan(v), n);
+            return std::pow(f == 0 ? std::sin(v) : f == 1 ? std::cos(v) : _tangent(v), n);
         };
         const bool raised = _coin();
         const QString power = raised ? QString(cube ? QChar(0x00B3) : QChar(0x00B2))
