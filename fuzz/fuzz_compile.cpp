@@ -5,18 +5,31 @@
 // full compile of a new function, and every compiled array evaluates to a
 // finite value or the undefined number.
 //
+// An entry may also be made the way people type it (TypedEntries.h), from
+// choices the input gives, together with its value written out on its own:
+// on a 2D page in radians the program draws it, when it is made of the
+// notations the program has always read, and whatever it draws has that
+// value at every place read.
+//
 // Input: one byte of switches (1: the 3D view, 2: angles in radians rather
-// than degrees), then the entry as UTF-8.
+// than degrees, 4: a made entry), then the entry as UTF-8; for a made entry,
+// a byte of its form (its depth, from 1 to 3, and 4: with the textbook
+// signs "÷", raised digits and powers on function names), then one byte for
+// each choice of the maker.
 
 #include "FuzzTarget.h"
+#include "TypedEntries.h"
 
 #include "function/AlgebraProgram.h"
+#include "function/Evaluator.h"
 
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "function/RyCompileResults.h"
 #include "function/RyFunction5.h"
 #include "plot/RyPlane5.h"
+
+#include <QRandomGenerator>
 
 #include <cmath>
 #include <type_traits>
@@ -46,6 +59,27 @@ bool sameCompile(const RyFunction5& a, const RyFunction5& b)
     return same;
 }
 
+// A made entry on a 2D page in radians, compiled: drawn when made of the
+// program's own notations, and drawn only as its value.
+void checkAsWritten(const RyFunction5& function, const TypedEntry& entry)
+{
+    const QString signs = entry.textbookSigns ? QStringLiteral(" (textbook signs)") : QString();
+    if (!function.isValid || !function.activeExec) {
+        RY_FUZZ_CHECK(entry.textbookSigns, entry.text + QStringLiteral(" is not drawn"));
+        return;
+    }
+    for (const double x : TypedEntryPlaces) {
+        const double program = function.Fox(x, SoftUndefinedNumber).y;
+        const double reference = entry.value(x);
+        RY_FUZZ_CHECK(sameTypedEntryValue(program, reference),
+            QStringLiteral("%1%2 at x=%3: drawn as %4, written %5")
+                .arg(entry.text, signs)
+                .arg(x)
+                .arg(program, 0, 'g', 17)
+                .arg(reference, 0, 'g', 17));
+    }
+}
+
 struct Page {
     Page()
     {
@@ -71,9 +105,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static Page page;
     RyFuzzInput input(data, size);
     const quint8 switches = input.byte();
-    const bool in3D = switches & 1;
-    page.plane.options.AngleSystem = switches & 2 ? AS_RADIANS : AS_DEGREES;
-    const QString entry = input.restText();
+    const bool made = switches & 4;
+    const bool in3D = !made && (switches & 1);
+    page.plane.options.AngleSystem = made || (switches & 2) ? AS_RADIANS : AS_DEGREES;
+    TypedEntry madeEntry;
+    if (made) {
+        const quint8 form = input.byte();
+        TypedEntryMaker maker(
+            [&input](int count) { return input.byte() % count; }, QLatin1Char('.'), form & 4);
+        madeEntry = maker.make(1 + form % 4 % 3);
+        madeEntry.text.prepend(QStringLiteral("y="));
+    }
+    const QString entry = made ? madeEntry.text : input.restText();
 
     RyFunction5& kept = page.function;
     // An entry without an expression leaves the stored Stripped as it was:
@@ -97,6 +140,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fresh.RegenerateExecs(in3D);
     RY_FUZZ_CHECK(sameCompile(kept, fresh), entry);
 
+    if (made)
+        checkAsWritten(fresh, madeEntry);
+
     const double places[] = { -2.5, 0, 1, 30 };
     for (int i = 0; i < fresh.execArrays.size(); ++i) {
         fresh.SetActiveExec(i, false);
@@ -116,5 +162,15 @@ QVector<QByteArray> ryFuzzSeeds()
         seeds << ryFuzzByte(0) + line.toUtf8();
         seeds << ryFuzzByte(3) + line.toUtf8();
     }
+    // Made entries of each depth, with and without the textbook signs, of
+    // choices as a seeded generator gives them.
+    QRandomGenerator random(114);
+    for (int form = 0; form < 8; ++form)
+        for (int n = 0; n < 4; ++n) {
+            QByteArray choices = ryFuzzByte(4) + ryFuzzByte(form);
+            for (int i = 0; i < 64; ++i)
+                choices += ryFuzzByte(int(random.bounded(256)));
+            seeds << choices;
+        }
     return seeds;
 }

@@ -22,6 +22,7 @@
 #include "dialogs/RyAScalesPage.h"
 #include "dialogs/RyGQuickEntryPage.h"
 #include "dialogs/RyGraphProperties5.h"
+#include "function/Evaluator.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyDerivativeList.h"
 #include "overlays/RyGraphRuler.h"
@@ -155,6 +156,7 @@ private slots:
     void tangentAtAnAngleInDegrees();
     void verticalTangentOfACubeRoot();
     void tableSteppedByAConstant();
+    void worksheetEntriesDrawnAsWritten();
 
 private:
     // The started window, shown and painted.
@@ -190,6 +192,12 @@ private:
     // window paint what follows. True when the dialog came up and was
     // closed by `answer`.
     bool editInPropertiesDialog(const std::function<void(QDialog*)>& answer);
+    // Types `keys` at the end of the function box of the real properties
+    // dialog as it opens on the selected page, and presses OK: "\n" as
+    // Return, a sign beyond ASCII as a keyboard layout or a character
+    // picker gives it. The dialog is saved as the test output
+    // windowflows-<picture>-dialog.png. True when it came up and was closed.
+    bool typeInFunctionBox(const QString& keys, const QString& picture);
     // Chooses "Edit Properties..." in the menu of a right click at plane
     // point `at` of the selected page and runs `answer` on the overlay's
     // real properties dialog once it is up. True when it came up and was
@@ -512,6 +520,30 @@ bool TestWindowFlows::editInPropertiesDialog(const std::function<void(QDialog*)>
     settle();
     paintAll();
     return answered;
+}
+
+bool TestWindowFlows::typeInFunctionBox(const QString& keys, const QString& picture)
+{
+    return editInPropertiesDialog([&](QDialog* dialog) {
+        // The page the dialog opens on.
+        auto* quickEntry = dialog->findChild<RyGQuickEntryPage*>();
+        auto* entry
+            = quickEntry ? quickEntry->findChild<QTextEdit*>(QStringLiteral("functionEntry")) : nullptr;
+        if (!entry || !entry->isVisible())
+            return;
+        entry->setFocus();
+        QTest::keyClick(entry, Qt::Key_End, Qt::ControlModifier);
+        for (const QChar c : keys) {
+            if (c == QLatin1Char('\n'))
+                QTest::keyClick(entry, Qt::Key_Return);
+            else if (c.unicode() < 0x80)
+                QTest::keyClicks(entry, QString(c));
+            else
+                QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        dialog->grab().save(ryTestOutputPath(QStringLiteral("windowflows-%1-dialog.png").arg(picture)));
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    });
 }
 
 QPoint TestWindowFlows::documentPosition(QPointF planePoint)
@@ -2968,21 +3000,7 @@ void TestWindowFlows::unreadableAxisLimitKeepsTheScale()
 void TestWindowFlows::typedRootSignDrawsItsRoot()
 {
     start();
-    const bool answered = editInPropertiesDialog([&](QDialog* dialog) {
-        // The page the dialog opens on.
-        auto* quickEntry = dialog->findChild<RyGQuickEntryPage*>();
-        auto* entry
-            = quickEntry ? quickEntry->findChild<QTextEdit*>(QStringLiteral("functionEntry")) : nullptr;
-        if (!entry || !entry->isVisible())
-            return;
-        entry->setFocus();
-        QTest::keyClicks(entry, QStringLiteral("y="));
-        // The sign as a keyboard layout or a character picker gives it.
-        QTest::sendKeyEvent(QTest::Click, entry, Qt::Key_unknown, QString(QChar(0x221A)), Qt::NoModifier);
-        QTest::keyClicks(entry, QStringLiteral("x"));
-        dialog->grab().save(ryTestOutputPath(QStringLiteral("windowflows-root-sign-dialog.png")));
-        standardButton(dialog, QDialogButtonBox::Ok)->click();
-    });
+    const bool answered = typeInFunctionBox(QStringLiteral("y=\u221Ax"), QStringLiteral("root-sign"));
     QVERIFY(answered);
     m_expectModified = true;
     RyGraphWidget* page = m_window->selectedPage();
@@ -3355,6 +3373,89 @@ void TestWindowFlows::tableSteppedByAConstant()
         QCOMPARE(table->firstValues, QStringList({ "0", "2", "4" }));
         QCOMPARE(table->secondValues, QStringList({ "0", "4", "16" }));
     }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A student types entries from a worksheet into the function box of the real
+// properties dialog, one per line, under y = x + 1 on the page: the "÷", the
+// sin² and the raised two are drawn as written (3/x, (sin x)², x²), the line
+// "y = x**2", which has no reading in the program, is kept as typed and not
+// drawn, as no line the program cannot read is, and the rest of the page
+// stays as it was, at two window sizes.
+void TestWindowFlows::worksheetEntriesDrawnAsWritten()
+{
+    start();
+    typeEntries({ QStringLiteral("y=x+1") });
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    const RyOptionPlane5 planeBefore = page->graphOptions().planeOptions;
+    const auto axes = [page]() {
+        const RyPlane5& plane = page->plane();
+        return QVector<double> { plane.xAxis->min, plane.xAxis->max, plane.yAxis->min, plane.yAxis->max };
+    };
+    const QVector<double> axesBefore = axes();
+
+    const QStringList lines = { QStringLiteral("y=3\u00F7x"), QStringLiteral("y = sin\u00B2(x)"),
+        QStringLiteral("y = x**2"), QStringLiteral("y=x\u00B2") };
+    const bool answered
+        = typeInFunctionBox(QLatin1Char('\n') + lines.join(QLatin1Char('\n')), QStringLiteral("worksheet"));
+    QVERIFY(answered);
+    m_expectModified = true;
+    QCOMPARE(page->functions().size(), 5);
+    QCOMPARE(page->functions().at(0).options.Entered, QStringLiteral("y=x+1"));
+    for (int i = 0; i < lines.size(); ++i)
+        QCOMPARE(page->functions().at(i + 1).options.Entered, lines.at(i));
+    // Each line draws in a colour of its own.
+    for (int i = 0; i < 5; ++i)
+        for (int j = i + 1; j < 5; ++j)
+            QVERIFY(penColour(*page, i) != penColour(*page, j));
+
+    const bool degrees = page->plane().AngleSystem() == AS_DEGREES;
+    const auto sineSquared = [degrees](double x) {
+        const double s = std::sin(degrees ? x * RyPi / 180 : x);
+        return s * s;
+    };
+    struct Drawn {
+        int line;
+        std::function<double(double)> value;
+    };
+    const Drawn drawn[] = { { 0, [](double x) { return x + 1; } }, { 1, [](double x) { return 3 / x; } },
+        { 2, sineSquared }, { 4, [](double x) { return x * x; } } };
+    const RyFunction5& unread = page->functions().at(3);
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        const QImage shown = m_window->document()->grab().toImage();
+        shown.save(ryTestOutputPath(QStringLiteral("windowflows-worksheet-%1.png").arg(size.width())));
+        for (const Drawn& line : drawn) {
+            const RyFunction5& function = page->functions().at(line.line);
+            QVERIFY2(function.isValid, qPrintable(function.options.Entered));
+            for (const double x : { 0.5, 1.5, 2.5, 30.0, 45.0 }) {
+                const double value = function.Fox(x, SoftUndefinedNumber).y;
+                QVERIFY2(std::abs(value - line.value(x)) <= 1e-9 * std::max(1.0, std::abs(line.value(x))),
+                    qPrintable(
+                        QStringLiteral("%1 at %2: %3").arg(function.options.Entered).arg(x).arg(value)));
+            }
+        }
+        // The pens on the curves, away from where they cross.
+        for (const QPointF& on : { QPointF(1, 3), QPointF(3, 1), QPointF(-3, -1) })
+            QVERIFY2(colourNear(shown, documentPosition(on), penColour(*page, 1)),
+                qPrintable(QString::number(on.x())));
+        for (const QPointF& on : { QPointF(-2, 4), QPointF(2.5, 6.25) })
+            QVERIFY2(colourNear(shown, documentPosition(on), penColour(*page, 4)),
+                qPrintable(QString::number(on.x())));
+        for (const QPointF& on : { QPointF(-4, -3), QPointF(4, 5) })
+            QVERIFY2(colourNear(shown, documentPosition(on), penColour(*page, 0)),
+                qPrintable(QString::number(on.x())));
+        // Nothing of "y = x**2": neither x² nor the 2 its dropped sign
+        // would leave.
+        QVERIFY(!unread.isValid);
+        for (const QPointF& off : { QPointF(-2, 4), QPointF(2.5, 6.25), QPointF(-4, 2), QPointF(4, 2) })
+            QVERIFY2(!colourNear(shown, documentPosition(off), penColour(*page, 3)),
+                qPrintable(QString::number(off.x())));
+        QCOMPARE(axes(), axesBefore);
+    }
+    QVERIFY(page->graphOptions().planeOptions == planeBefore);
     QCOMPARE(brokenInvariant(), QString());
 }
 

@@ -1,5 +1,6 @@
 #include "FunctionTestSupport.h"
 #include "RyTestSupport.h"
+#include "TypedEntries.h"
 
 #include "core/NumberText.h"
 #include "core/TypedCharacters.h"
@@ -16,14 +17,9 @@
 #include <functional>
 #include <memory>
 
-// Entries and typed numbers read the way a teacher types them: blanks beside
-// any operator, "*" and implied products, the minus sign U+2212, π and pi,
-// √ with and without brackets. Each entry is compared at a few x with an
-// evaluation of its own written out here under the program's notations:
-// juxtaposed numbers, letters and powers stay together in an operand of
-// "/", while "+", "-", "*" and blanks end one; a/b/c is a over (b over c);
-// x^a/b is x^(a/b); √10/2 is √(10/2); an unbracketed function argument is
-// the run of numbers, letters and powers after it. A typed number reads as
+// Entries and typed numbers read the way a teacher types them (see
+// TypedEntries.h): each entry is compared at a few x with an evaluation of
+// its own written out under the program's notations. A typed number reads as
 // the entry y=<text> does.
 
 RY_ALSO_DECIMAL_COMMA
@@ -31,26 +27,10 @@ RY_ALSO_DECIMAL_COMMA
 namespace
 {
 
-using Reference = std::function<double(double)>;
+using Reference = TypedEntryValue;
 
 const double pi = RyPi;
 const double e = RyE;
-
-// The places x is read at: away from the poles and roots of the rows.
-const double samplePlaces[] = { 0.7, 1.9, 2.6 };
-
-// Equal to the evaluator's rounding; a value that does not exist on one side
-// (not a number, an infinity) does not on the other.
-bool sameValue(double program, double reference)
-{
-    if (!std::isfinite(reference))
-        return program == UndefinedNumber;
-    // The evaluator takes a sine or cosine below 1e-8 as 0 and refuses to
-    // divide by it, where the library divides by the rounding left of 0.
-    if (program == UndefinedNumber)
-        return std::abs(reference) > 1e9;
-    return std::abs(program - reference) <= 1e-9 * std::max(1.0, std::abs(reference));
-}
 
 // The value of y=<text> at x on a page in radians; UndefinedNumber where the
 // entry has none or does not compile.
@@ -82,148 +62,37 @@ QString describe(const QString& text, double x, double program, double reference
         .arg(reference, 0, 'g', 17);
 }
 
-// --- Random entries ----------------------------------------------------------
-
-// An expression together with its value, built from pieces whose written
-// form the notations fix; every operand that is not an atom is bracketed.
-struct Piece {
-    QString text;
-    Reference value;
-    // A number, x, pi, or a bracketed or function group: it may stand
-    // beside "/" and "^" without brackets.
-    bool atom = false;
-    bool number = false; // a number alone, which may lead an implied product
-};
-
-class EntryMaker
+// Entries made of the choices of a generator seeded with `seed`: always the
+// same ones.
+TypedEntryMaker seededMaker(quint32 seed, bool textbookSigns)
 {
-public:
-    explicit EntryMaker(quint32 seed)
-        : m_random(seed)
-    {
-    }
+    const auto random = std::make_shared<QRandomGenerator>(seed);
+    return TypedEntryMaker([random](int count) { return int(random->bounded(count)); },
+        ryDecimalComma() ? QLatin1Char(',') : QLatin1Char('.'), textbookSigns);
+}
 
-    Piece make(int depth) { return depth <= 0 ? _atom() : _compound(depth - 1); }
-
-private:
-    int _pick(int count) { return int(m_random.bounded(count)); }
-    bool _coin() { return m_random.bounded(2) == 0; }
-    QString _blank() { return _pick(3) == 0 ? QStringLiteral(" ") : QString(); }
-    // An operator with or without blanks on either side.
-    QString _spaced(const QString& sign) { return _blank() + sign + _blank(); }
-
-    Piece _number()
-    {
-        static const char* const numbers[] = { "2", "3", "5", "0.5", "1.5", "10" };
-        const QString text = QString::fromLatin1(numbers[_pick(6)]);
-        const double value = text.toDouble();
-        return { ryLocalised(text), [value](double) { return value; }, true, true };
-    }
-
-    Piece _atom()
-    {
-        switch (_pick(4)) {
-        case 0:
-            return { QStringLiteral("x"), [](double x) { return x; }, true, false };
-        case 1:
-            return { _coin() ? QStringLiteral("pi") : QStringLiteral("\u03C0"), [](double) { return pi; },
-                true, false };
-        default:
-            return _number();
+// The first of `count` entries of the maker that is not drawn, or not drawn
+// as its reference, "" when none; counts those with textbook signs.
+QString firstMisreadEntry(TypedEntryMaker& maker, int count, int* withSigns = nullptr)
+{
+    EntryReader entry;
+    for (int n = 0; n < count; ++n) {
+        const TypedEntry piece = maker.make(1 + n % 3);
+        if (withSigns)
+            *withSigns += piece.textbookSigns;
+        else if (piece.textbookSigns)
+            return piece.text + QStringLiteral(": a textbook sign from a maker without them");
+        if (!entry.compile(piece.text))
+            return piece.text + QStringLiteral(": not drawn");
+        for (const double x : TypedEntryPlaces) {
+            const double program = entry.at(x);
+            const double reference = piece.value(x);
+            if (!sameTypedEntryValue(program, reference))
+                return describe(piece.text, x, program, reference);
         }
     }
-
-    static Piece _bracketed(const Piece& piece)
-    {
-        if (piece.atom)
-            return piece;
-        return { QStringLiteral("(") + piece.text + QStringLiteral(")"), piece.value, true, false };
-    }
-
-    Piece _compound(int depth)
-    {
-        const Piece a = make(depth);
-        const Piece b = make(depth);
-        const Reference va = a.value;
-        const Reference vb = b.value;
-        switch (_pick(9)) {
-        case 0:
-            return { a.text + _spaced(QStringLiteral("+")) + b.text,
-                [va, vb](double x) { return va(x) + vb(x); } };
-        case 1: {
-            const Piece right = _bracketed(b);
-            const QString minus = _coin() ? QStringLiteral("-") : QStringLiteral("\u2212");
-            return { a.text + _spaced(minus) + right.text, [va, vb](double x) { return va(x) - vb(x); } };
-        }
-        case 2: {
-            static const char* const signs[] = { "*", "\u00D7", "\u00B7" };
-            const Piece left = _bracketed(a);
-            const Piece right = _bracketed(b);
-            return { left.text + _spaced(QString::fromUtf8(signs[_pick(3)])) + right.text,
-                [va, vb](double x) { return va(x) * vb(x); } };
-        }
-        case 3: {
-            // An implied product: a number before x, pi or a bracket group.
-            const Piece left = _number();
-            const Piece right
-                = _bracketed(b.number ? Piece { QStringLiteral("x"), [](double x) { return x; } } : b);
-            const Reference vl = left.value;
-            const Reference vr = right.value;
-            return { left.text + _blank() + right.text, [vl, vr](double x) { return vl(x) * vr(x); } };
-        }
-        case 4: {
-            const Piece top = _bracketed(a);
-            const Piece bottom = _bracketed(b);
-            return { top.text + _spaced(QStringLiteral("/")) + bottom.text,
-                [va, vb](double x) { return va(x) / vb(x); } };
-        }
-        case 5: {
-            // A small whole exponent, or x, on a base that is positive at
-            // every sample place.
-            static const char* const exponents[] = { "2", "3", "-1", "x" };
-            const QString exponent = QString::fromLatin1(exponents[_pick(4)]);
-            const Piece base = _coin()
-                ? Piece { QStringLiteral("x"), [](double x) { return x; }, true }
-                : Piece { QStringLiteral("(x+1)"), [](double x) { return x + 1; }, true };
-            const Reference vbase = base.value;
-            const double n = exponent == QLatin1String("x") ? 0 : exponent.toDouble();
-            const bool byX = exponent == QLatin1String("x");
-            return { QStringLiteral("(") + base.text + _spaced(QStringLiteral("^")) + exponent
-                    + QStringLiteral(")"),
-                [vbase, n, byX](double x) { return std::pow(vbase(x), byX ? x : n); }, true };
-        }
-        case 6: {
-            static const char* const names[] = { "sin", "cos", "atan" };
-            const int f = _pick(3);
-            // A number, x or pi may follow the name after a blank ("sin x");
-            // such a function is bracketed where it is an operand.
-            const bool bare = depth == 0 && _coin();
-            const QString text = QString::fromLatin1(names[f])
-                + (bare ? QStringLiteral(" ") + a.text
-                        : _blank() + QStringLiteral("(") + a.text + QStringLiteral(")"));
-            return { text,
-                [va, f](double x) {
-                    const double v = va(x);
-                    return f == 0 ? std::sin(v) : f == 1 ? std::cos(v) : std::atan(v);
-                },
-                !bare };
-        }
-        case 7: {
-            // The root of a square, so that the radicand is never negative.
-            const QString sign = _coin() ? QStringLiteral("\u221A") : QStringLiteral("sqrt");
-            return { sign + _blank() + QStringLiteral("((") + a.text + QStringLiteral(")")
-                    + _spaced(QStringLiteral("^")) + QStringLiteral("2)"),
-                [va](double x) { return std::abs(va(x)); }, true };
-        }
-        default: {
-            const Piece inner = _bracketed(a);
-            return { QStringLiteral("(") + _blank() + inner.text + _blank() + QStringLiteral(")"), va, true };
-        }
-        }
-    }
-
-    QRandomGenerator m_random;
-};
+    return QString();
+}
 
 } // namespace
 
@@ -245,6 +114,7 @@ private slots:
     void signsWithoutOneReading();
     void unreadUntilRefused_data();
     void unreadUntilRefused();
+    void randomEntriesWithTextbookSigns();
     void typedNumbersAsEntries_data();
     void typedNumbersAsEntries();
     void typedNumbersOfRandomEntries();
@@ -304,9 +174,10 @@ void TestTypedEntries::entriesAsTyped()
     QFETCH(Reference, reference);
     EntryReader entry;
     QVERIFY2(entry.compile(text), qPrintable(text));
-    for (const double x : samplePlaces) {
+    for (const double x : TypedEntryPlaces) {
         const double program = entry.at(x);
-        QVERIFY2(sameValue(program, reference(x)), qPrintable(describe(text, x, program, reference(x))));
+        QVERIFY2(
+            sameTypedEntryValue(program, reference(x)), qPrintable(describe(text, x, program, reference(x))));
     }
 }
 
@@ -372,27 +243,29 @@ void TestTypedEntries::entriesReadWholeOrNotDrawn()
     QVERIFY2(drawn == bool(reference), qPrintable(text + (drawn ? " is drawn" : " is not drawn")));
     if (!reference)
         return;
-    for (const double x : samplePlaces) {
+    for (const double x : TypedEntryPlaces) {
         const double program = entry.at(x);
-        QVERIFY2(sameValue(program, reference(x)), qPrintable(describe(text, x, program, reference(x))));
+        QVERIFY2(
+            sameTypedEntryValue(program, reference(x)), qPrintable(describe(text, x, program, reference(x))));
     }
 }
 
-// Entries made at random of the pieces above, blanks beside their signs or
-// not: always the same ones.
+// Entries made at random, blanks beside their signs or not, in the notations
+// the program has always read: every one is drawn, as its reference.
 void TestTypedEntries::randomEntriesAsTyped()
 {
-    EntryMaker maker(20240611);
-    EntryReader entry;
-    for (int n = 0; n < 600; ++n) {
-        const Piece piece = maker.make(1 + n % 3);
-        QVERIFY2(entry.compile(piece.text), qPrintable(piece.text));
-        for (const double x : samplePlaces) {
-            const double program = entry.at(x);
-            const double reference = piece.value(x);
-            QVERIFY2(sameValue(program, reference), qPrintable(describe(piece.text, x, program, reference)));
-        }
-    }
+    TypedEntryMaker maker = seededMaker(20240611, false);
+    QCOMPARE(firstMisreadEntry(maker, 600), QString());
+}
+
+// The same with the textbook signs among them ("÷", raised digits, sin²(x),
+// sin^2(x), sin⁻¹(x)): each has one reading, and is drawn as it.
+void TestTypedEntries::randomEntriesWithTextbookSigns()
+{
+    TypedEntryMaker maker = seededMaker(20261215, true);
+    int withSigns = 0;
+    QCOMPARE(firstMisreadEntry(maker, 600, &withSigns), QString());
+    QVERIFY(withSigns > 200);
 }
 
 // Signs a worksheet or a word processor puts in a formula, where they have
@@ -585,7 +458,8 @@ void TestTypedEntries::typedNumbersAsEntries()
     QFETCH(double, value);
     const TypedNumberReading reading = ReadTypedNumber(text, nullptr, AS_RADIANS);
     QCOMPARE(reading.form == TypedNumberReading::Refused, value == UndefinedNumber);
-    QVERIFY2(value == UndefinedNumber ? reading.value == UndefinedNumber : sameValue(reading.value, value),
+    QVERIFY2(value == UndefinedNumber ? reading.value == UndefinedNumber
+                                      : sameTypedEntryValue(reading.value, value),
         qPrintable(describe(text, 0, reading.value, value)));
     QCOMPARE(TypedNumberValue(text, nullptr, AS_RADIANS), reading.value);
     QCOMPARE(IsReadableTypedNumber(text, false, AS_RADIANS), value != UndefinedNumber);
@@ -603,7 +477,7 @@ void TestTypedEntries::typedNumbersAsEntries()
 // only what the entry cannot evaluate.
 void TestTypedEntries::typedNumbersOfRandomEntries()
 {
-    EntryMaker maker(7);
+    TypedEntryMaker maker = seededMaker(7, false);
     EntryReader entry;
     int read = 0;
     for (int n = 0; n < 600; ++n) {

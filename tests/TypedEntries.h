@@ -1,0 +1,332 @@
+#pragma once
+
+// Entries made the way people type them, each with its value written out
+// independently of the program, under the program's notations: juxtaposed
+// numbers, letters and powers stay together in an operand of "/", while
+// "+", "-", "*" and blanks end one; a/b/c is a over (b over c); x^a/b is
+// x^(a/b); √10/2 is √(10/2); an unbracketed function argument is the run of
+// numbers, letters and powers after it. The textbook signs read as a
+// textbook prints them: "÷" divides, from left to right; a raised digit is a
+// power of the letter or bracket group before it; sin²(x), cos³x and
+// tan^2(x) raise the function's value; sin⁻¹(x), cos⁻¹(x) and tan⁻¹(x) are
+// the inverse functions. Where the evaluator has no value (a quotient by 0,
+// a tangent at its pole) the reference has none either.
+//
+// Shared by the typed-entry tests, which draw their choices from a seeded
+// random generator, and by the compile fuzz target, which draws them from
+// its input so that the fuzzer can steer them.
+
+#include "core/NumberText.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <utility>
+
+using TypedEntryValue = std::function<double(double)>;
+
+// An expression together with its value at x.
+struct TypedEntry {
+    QString text;
+    TypedEntryValue value;
+    // A number, x, pi, or a bracketed or function group: it may stand beside
+    // "/" and "^" without brackets.
+    bool atom = false;
+    bool number = false; // a number alone, which may lead an implied product
+    // Written with one of the textbook signs: "÷", a raised digit or minus,
+    // or a power on a function's name before a bracketed argument.
+    bool textbookSigns = false;
+};
+
+// The places x is read at: away from the poles and roots the makers aim at.
+inline constexpr double TypedEntryPlaces[] = { 0.7, 1.9, 2.6 };
+
+// Equal to the evaluator's rounding; a value that does not exist on one side
+// (not a number, an infinity) does not on the other.
+inline bool sameTypedEntryValue(double program, double reference)
+{
+    if (!std::isfinite(reference))
+        return program == UndefinedNumber;
+    // The evaluator takes a sine or cosine below 1e-8 as 0 and refuses to
+    // divide by it, where the library divides by the rounding left of 0.
+    if (program == UndefinedNumber)
+        return std::abs(reference) > 1e9;
+    return std::abs(program - reference) <= 1e-9 * std::max(1.0, std::abs(reference));
+}
+
+class TypedEntryMaker
+{
+public:
+    // `choose(count)` gives a choice from 0 to count - 1. Numbers are written
+    // with `decimalSign`. Without `textbookSigns` the entries keep to the
+    // notations the program has always read.
+    TypedEntryMaker(std::function<int(int)> choose, QChar decimalSign, bool textbookSigns)
+        : m_choose(std::move(choose))
+        , m_decimalSign(decimalSign)
+        , m_textbookSigns(textbookSigns)
+    {
+    }
+
+    // An expression of up to `depth` nested operations; every operand that
+    // is not an atom is bracketed.
+    TypedEntry make(int depth) { return depth <= 0 ? _atom() : _undefinedSpreads(_compound(depth - 1)); }
+
+private:
+    int _pick(int count) { return std::clamp(m_choose(count), 0, count - 1); }
+    bool _coin() { return _pick(2) == 0; }
+    QString _blank() { return _pick(3) == 0 ? QStringLiteral(" ") : QString(); }
+    // An operator with or without blanks on either side.
+    QString _spaced(const QString& sign) { return _blank() + sign + _blank(); }
+
+    // The program's undefined value spreads through every operation: a
+    // division by 0 or an overflow has no value, nor has anything made of it
+    // (where the library's infinities would give 0 or pi/2).
+    static TypedEntry _undefinedSpreads(TypedEntry piece)
+    {
+        const TypedEntryValue value = std::move(piece.value);
+        piece.value = [value](double x) {
+            const double v = value(x);
+            return std::isfinite(v) ? v : std::numeric_limits<double>::quiet_NaN();
+        };
+        return piece;
+    }
+
+    // The evaluator's quotient: a divisor of 0, or one from 1000000000001.1
+    // up (its marks of failure), gives no number.
+    static double _quotient(double top, double bottom)
+    {
+        return bottom != 0 && bottom < 1000000000001.1 ? top / bottom
+                                                       : std::numeric_limits<double>::quiet_NaN();
+    }
+
+    // The evaluator's tangent: none where the cosine is within 1e-8 of 0.
+    static double _tangent(double v)
+    {
+        const double c = std::cos(v);
+        return std::abs(c) > 1e-8 ? std::sin(v) / c : std::numeric_limits<double>::quiet_NaN();
+    }
+
+    static TypedEntry _x()
+    {
+        return { QStringLiteral("x"), [](double x) { return x; }, true, false };
+    }
+
+    TypedEntry _number()
+    {
+        static const char* const numbers[] = { "2", "3", "5", "0.5", "1.5", "10" };
+        QString text = QString::fromLatin1(numbers[_pick(6)]);
+        const double value = text.toDouble();
+        text.replace(QLatin1Char('.'), m_decimalSign);
+        return { text, [value](double) { return value; }, true, true };
+    }
+
+    TypedEntry _atom()
+    {
+        switch (_pick(4)) {
+        case 0:
+            return _x();
+        case 1:
+            return { _coin() ? QStringLiteral("pi") : QStringLiteral("\u03C0"), [](double) { return RyPi; },
+                true, false };
+        default:
+            return _number();
+        }
+    }
+
+    static TypedEntry _bracketed(const TypedEntry& piece)
+    {
+        if (piece.atom)
+            return piece;
+        return { QStringLiteral("(") + piece.text + QStringLiteral(")"), piece.value, true, false,
+            piece.textbookSigns };
+    }
+
+    // The value of the function `name` at v, as the library gives it.
+    static double _apply(int name, double v)
+    {
+        switch (name) {
+        case 0:
+            return std::sin(v);
+        case 1:
+            return std::cos(v);
+        case 2:
+            return std::atan(v);
+        case 3:
+            return std::log(v);
+        default:
+            return std::sqrt(v);
+        }
+    }
+
+    TypedEntry _compound(int depth)
+    {
+        const TypedEntry a = make(depth);
+        const TypedEntry b = make(depth);
+        const TypedEntryValue va = a.value;
+        const TypedEntryValue vb = b.value;
+        const bool signs = a.textbookSigns || b.textbookSigns;
+        switch (_pick(m_textbookSigns ? 12 : 9)) {
+        case 0:
+            return { a.text + _spaced(QStringLiteral("+")) + b.text,
+                [va, vb](double x) { return va(x) + vb(x); }, false, false, signs };
+        case 1: {
+            const TypedEntry right = _bracketed(b);
+            const QString minus = _coin() ? QStringLiteral("-") : QStringLiteral("\u2212");
+            return { a.text + _spaced(minus) + right.text, [va, vb](double x) { return va(x) - vb(x); },
+                false, false, signs };
+        }
+        case 2: {
+            static const char* const signNames[] = { "*", "\u00D7", "\u00B7" };
+            const TypedEntry left = _bracketed(a);
+            const TypedEntry right = _bracketed(b);
+            return { left.text + _spaced(QString::fromUtf8(signNames[_pick(3)])) + right.text,
+                [va, vb](double x) { return va(x) * vb(x); }, false, false, signs };
+        }
+        case 3: {
+            // An implied product: a number before x, pi or a bracket group.
+            const TypedEntry left = _number();
+            const TypedEntry right = _bracketed(b.number ? _x() : b);
+            const TypedEntryValue vl = left.value;
+            const TypedEntryValue vr = right.value;
+            return { left.text + _blank() + right.text, [vl, vr](double x) { return vl(x) * vr(x); }, false,
+                false, right.textbookSigns };
+        }
+        case 4: {
+            const TypedEntry top = _bracketed(a);
+            const TypedEntry bottom = _bracketed(b);
+            return { top.text + _spaced(QStringLiteral("/")) + bottom.text,
+                [va, vb](double x) { return _quotient(va(x), vb(x)); }, false, false, signs };
+        }
+        case 5: {
+            // A small whole exponent, or x, on a base that is positive at
+            // every sample place.
+            static const char* const exponents[] = { "2", "3", "-1", "x" };
+            const QString exponent = QString::fromLatin1(exponents[_pick(4)]);
+            const TypedEntry base = _coin()
+                ? _x()
+                : TypedEntry { QStringLiteral("(x+1)"), [](double x) { return x + 1; }, true };
+            const TypedEntryValue vbase = base.value;
+            const bool byX = exponent == QLatin1String("x");
+            const double n = byX ? 0 : exponent.toDouble();
+            return { QStringLiteral("(") + base.text + _spaced(QStringLiteral("^")) + exponent
+                    + QStringLiteral(")"),
+                [vbase, n, byX](double x) { return std::pow(vbase(x), byX ? x : n); }, true };
+        }
+        case 6: {
+            static const char* const names[] = { "sin", "cos", "atan", "ln", "sqrt" };
+            const int f = _pick(5);
+            // A number, x or pi may follow the name after a blank ("sin x");
+            // such a function is bracketed where it is an operand.
+            const bool bare = depth == 0 && _coin();
+            const QString text = QString::fromLatin1(names[f])
+                + (bare ? QStringLiteral(" ") + a.text
+                        : _blank() + QStringLiteral("(") + a.text + QStringLiteral(")"));
+            return { text, [va, f](double x) { return _apply(f, va(x)); }, !bare, false, a.textbookSigns };
+        }
+        case 7: {
+            // The root of a square, so that the radicand is never negative,
+            // or the root sign before a number, x or pi.
+            const QString sign = _coin() ? QStringLiteral("\u221A") : QStringLiteral("sqrt");
+            if (depth == 0 && sign != QLatin1String("sqrt") && _coin())
+                return { sign + _blank() + a.text, [va](double x) { return std::sqrt(va(x)); } };
+            return { sign + _blank() + QStringLiteral("((") + a.text + QStringLiteral(")")
+                    + _spaced(QStringLiteral("^")) + QStringLiteral("2)"),
+                [va](double x) { return std::abs(va(x)); }, true, false, a.textbookSigns };
+        }
+        case 8: {
+            const TypedEntry inner = _bracketed(a);
+            return { QStringLiteral("(") + _blank() + inner.text + _blank() + QStringLiteral(")"), va, true,
+                false, a.textbookSigns };
+        }
+        case 9:
+            return _divided(a, b);
+        case 10:
+            return _raised(a);
+        default:
+            return _functionPower(a, depth);
+        }
+    }
+
+    // A term "÷" a single divisor that leaves no doubt where it ends: a
+    // number, x, a bracket group or a function of a bracketed argument;
+    // sometimes a second divisor after it.
+    TypedEntry _divided(const TypedEntry& a, const TypedEntry& b)
+    {
+        const TypedEntry top = _bracketed(a);
+        TypedEntry bottom = _bracketed(b);
+        if (_pick(3) == 0)
+            bottom = _number();
+        const TypedEntryValue vt = top.value;
+        const TypedEntryValue vb = bottom.value;
+        const QString sign = QStringLiteral("\u00F7");
+        if (_coin())
+            return { top.text + _spaced(sign) + bottom.text,
+                [vt, vb](double x) { return _quotient(vt(x), vb(x)); }, false, false, true };
+        const TypedEntry last = _coin() ? _x() : _number();
+        const TypedEntryValue vl = last.value;
+        return { top.text + _spaced(sign) + bottom.text + _spaced(sign) + last.text,
+            [vt, vb, vl](double x) { return _quotient(_quotient(vt(x), vb(x)), vl(x)); }, false, false,
+            true };
+    }
+
+    // "²" or "³" after x or a bracket group.
+    TypedEntry _raised(const TypedEntry& a)
+    {
+        const bool cube = _coin();
+        const QString digit = cube ? QStringLiteral("\u00B3") : QStringLiteral("\u00B2");
+        const double n = cube ? 3 : 2;
+        const TypedEntry base
+            = _coin() ? _x() : TypedEntry { QStringLiteral("(") + a.text + QStringLiteral(")"), a.value };
+        const TypedEntryValue vbase = base.value;
+        const TypedEntryValue power = [vbase, n](double x) { return std::pow(vbase(x), n); };
+        // A number before a power of x, as in 3x².
+        if (base.text == QLatin1String("x") && _coin()) {
+            const TypedEntry factor = _number();
+            const TypedEntryValue vf = factor.value;
+            return { factor.text + QStringLiteral("x") + digit,
+                [vf, power](double x) { return vf(x) * power(x); }, false, false, true };
+        }
+        return { base.text + digit, power, false, false, true };
+    }
+
+    // A power, or the raised minus one of the inverse, on the name of sin,
+    // cos or tan: sin²(x), cos²x, sin^2(x), sin^2 x, sin⁻¹(x).
+    TypedEntry _functionPower(const TypedEntry& a, int depth)
+    {
+        static const char* const names[] = { "sin", "cos", "tan" };
+        const int f = _pick(3);
+        const QString name = QString::fromLatin1(names[f]);
+        const TypedEntryValue va = a.value;
+        const QString argument = QStringLiteral("(") + a.text + QStringLiteral(")");
+        if (_pick(4) == 0)
+            return { name + QStringLiteral("\u207B\u00B9") + argument,
+                [va, f](double x) {
+                    const double v = va(x);
+                    return f == 0 ? std::asin(v) : f == 1 ? std::acos(v) : std::atan(v);
+                },
+                false, false, true };
+        const bool cube = _pick(3) == 0;
+        const double n = cube ? 3 : 2;
+        const TypedEntryValue value = [va, f, n](double x) {
+            const double v = va(x);
+            return std::pow(f == 0 ? std::sin(v) : f == 1 ? std::cos(v) : _tangent(v), n);
+        };
+        const bool raised = _coin();
+        const QString power = raised ? QString(cube ? QChar(0x00B3) : QChar(0x00B2))
+                                     : _blank() + QStringLiteral("^") + QString::number(n);
+        // Only an atom follows the name without brackets, after a blank
+        // where it would join the exponent (sin^2x, sin²2 have no one
+        // reading). sin^2 x is the program's own.
+        if (depth == 0 && _coin())
+            return { name + power + (raised && !a.number ? _blank() : QStringLiteral(" ")) + a.text, value,
+                false, false, raised };
+        return { name + power + _blank() + argument, value, false, false, true };
+    }
+
+    std::function<int(int)> m_choose;
+    QChar m_decimalSign;
+    bool m_textbookSigns;
+};
