@@ -112,8 +112,8 @@ private slots:
     void textbookSigns();
     void signsWithoutOneReading_data();
     void signsWithoutOneReading();
-    void unreadUntilRefused_data();
-    void unreadUntilRefused();
+    void unreadSignsRefused_data();
+    void unreadSignsRefused();
     void randomEntriesWithTextbookSigns();
     void typedNumbersAsEntries_data();
     void typedNumbersAsEntries();
@@ -375,7 +375,7 @@ void TestTypedEntries::signsWithoutOneReading()
 // Entries whose execute text holds a character or a pair that no evaluator
 // reads, written as itself so that the compile refuses the entry. Each row
 // names what the execute text must hold.
-void TestTypedEntries::unreadUntilRefused_data()
+void TestTypedEntries::unreadSignsRefused_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("unread");
@@ -404,7 +404,7 @@ void TestTypedEntries::unreadUntilRefused_data()
     row("2x°", "°");
 }
 
-void TestTypedEntries::unreadUntilRefused()
+void TestTypedEntries::unreadSignsRefused()
 {
     QFETCH(QString, text);
     QFETCH(QString, unread);
