@@ -154,7 +154,12 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
         // A tab mark lays the line out as a blank does: "x»2" is "x 2".
         if (type == TK_SPACE || type == TK_NOSPACE || type == TK_TAB)
             return;
-        if (isImplicitProduct(previousType, type))
+        // Two numbers side by side ("2 3", "1.2.3") are no product a
+        // textbook writes: the blank between them leaves one number token
+        // that the compile cannot read, so the entry is not drawn.
+        if (previousType == TK_NUMBER && type == TK_NUMBER)
+            m_out += QLatin1Char(' ');
+        else if (isImplicitProduct(previousType, type))
             m_out += QLatin1Char('*');
         // A negative number before a power is minus one times the power:
         // -2^2 is -(2 squared).

@@ -636,6 +636,11 @@ void RyFunction5::_compileEntry(bool in3D)
             }
             _placeThirdPart(third, xGiven, yGiven, zGiven);
         }
+    } else if (components.CountType(FC_SECOND) + components.CountType(FC_THIRD) > 0) {
+        // A further expression that is no domain means something only to a
+        // parametric curve: drawn without it, the entry would be another one.
+        isValid = false;
+        return;
     }
 
     // The domain: any point parts are read first, then the domain part (the

@@ -6,6 +6,8 @@
 #include "equation/RyEOptions.h"
 #include "equation/RyEquation6.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -38,6 +40,17 @@ void setRange(RyFunctionDomain& domain, double low, double high, qint32 ends)
     domain.highText = RyC(high, -1);
     domain.lowEnd = ends;
     domain.highEnd = ends;
+}
+
+// The shape of an interval as the bracket reader takes it: an opening
+// bracket or "<" first, a closing one or ">" last, a comma between.
+bool isIntervalForm(const RyExecArray& raw)
+{
+    const RyOpCode first = raw.execs.first().op;
+    const RyOpCode last = raw.execs.last().op;
+    const bool comma = std::any_of(
+        raw.execs.cbegin(), raw.execs.cend(), [](const RyExec& exec) { return exec.op == OP_COMMA; });
+    return (first == OP_OPEN || first == OP_LESS) && (last == OP_CLOSE || last == OP_GREATER) && comma;
 }
 
 } // namespace
@@ -93,6 +106,10 @@ RyFunctionDomain RyFunction5::_readDomain(QString text, bool reorder)
     for (const RyExec& exec : qAsConst(raw.execs))
         if (exec.op == OP_END)
             result.valid = false;
+    // A text without a variable that is no interval either ("5", "2+3")
+    // restricts nothing: taken as a domain, it would be dropped unseen.
+    if (result.variable == 0 && !raw.execs.isEmpty() && !isIntervalForm(raw))
+        result.valid = false;
     if (polarEntry || type == FT_PARAMETRIC) {
         // These kinds mark no domain ends.
         result.lowEnd = 0;

@@ -215,8 +215,10 @@ void TestLinearForms::implicitProducts_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("flat");
 
-    QTest::newRow("after a number") << R"(NUMBER"2" NUMBER"3" VARIABLE"x")"
-                                    << "2*3*x";
+    // Two numbers side by side keep a blank between them, which no reader
+    // of execute texts takes for a product.
+    QTest::newRow("number after a number") << R"(NUMBER"2" NUMBER"3" VARIABLE"x")"
+                                           << "2 3*x";
     QTest::newRow("number before brackets and Greek")
         << R"(NUMBER"2" BRACKETS","[VARIABLE"y"] NUMBER"3" GREEK"α")"
         << "2*(y)*3*α";

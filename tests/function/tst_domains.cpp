@@ -354,6 +354,10 @@ void TestDomains::domainOfAnEntry_data()
         notDrawn("y=x^2: [-1;2)");
         notDrawn("y=x^2: [-1,2)");
         notDrawn("y=x^2: {-1;2}");
+        // A part that is neither a domain nor a curve's second expression.
+        notDrawn("y=x; 5");
+        notDrawn("y=x^2; 2x");
+        drawn("y=x^2; x>0", 0, 100000, { 1, 2 }, { 1, 4 });
     } else {
         drawn("y=x(4-x): 0<=x<=4", 0, 4, x4, { 3, 4, 3 });
         drawn("y=1/x: x>0", 0, 100000, { 0.5, 2 }, { 2, 0.5 });
@@ -367,6 +371,9 @@ void TestDomains::domainOfAnEntry_data()
         notDrawn("y=1/x; x>0");
         notDrawn("y=x^2; [-1;2)");
         notDrawn("y=x^2: [-1,2)");
+        notDrawn("y=x: 5");
+        notDrawn("y=x :2");
+        notDrawn("y=x^2: 2x");
     }
 }
 

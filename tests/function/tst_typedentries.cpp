@@ -232,6 +232,10 @@ void TestTypedEntries::entriesReadWholeOrNotDrawn_data()
     row("x\u21922", notDrawn); // →
     row("x\u00A72", notDrawn); // §
     row("x h", notDrawn);
+    // Numbers side by side: no product a textbook writes.
+    row("2 3", notDrawn);
+    row("2 3x", notDrawn);
+    row("1.2.3x", notDrawn);
 }
 
 void TestTypedEntries::entriesReadWholeOrNotDrawn()
