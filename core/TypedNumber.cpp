@@ -330,6 +330,11 @@ bool readEntryPart(const QChar* text, int& i, int end, bool products, EntryReadi
             // to the evaluator.
             if (!anyDigit || number || letters != 0)
                 return false;
+            // An entry reads a full stop that ends a number as a mark of its
+            // own ("5." is 5), which then stands between the number and what
+            // follows ("52./3", "52.e/3"): such a text is the evaluator's.
+            if (digits[length - 1] == '.' && text[i - 1] == QLatin1Char('.') && i < end)
+                return false;
             number = true;
             factors.append({ leadingDecimal(digits, digits + length), 0 });
         }

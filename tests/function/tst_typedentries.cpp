@@ -454,6 +454,12 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("*pi", refused);
     row("2 3", refused);
     row("pi /", refused);
+    // A number ending in its decimal sign, then more: a full stop there is
+    // a mark of its own, a decimal comma stays in the number.
+    row("5.", 5);
+    row("52.e/3", 52 * e / 3);
+    row("52.e", 52 * e);
+    row("52./3", ryDecimalComma() ? 52.0 / 3 : refused);
 }
 
 void TestTypedEntries::typedNumbersAsEntries()
