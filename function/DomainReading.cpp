@@ -120,20 +120,28 @@ bool EvaluateBound(const RyExecArray& raw, int first, int last, const RyPlane5* 
     return true;
 }
 
-bool ReadIntervalBounds(
-    const RyExecArray& raw, const RyPlane5* plane, const RyConstantSet* constants, IntervalBounds& bounds)
+int IntervalComma(const RyExecArray& raw)
 {
     const int count = raw.count();
     if (count == 0)
-        return false;
+        return -1;
     const RyOpCode first = raw.execs.first().op;
     const RyOpCode last = raw.execs.last().op;
-    int comma = -1;
-    for (int i = 0; i < count && comma < 0; ++i)
+    if ((first != OP_OPEN && first != OP_LESS) || (last != OP_CLOSE && last != OP_GREATER))
+        return -1;
+    for (int i = 0; i < count; ++i)
         if (raw.execs.at(i).op == OP_COMMA)
-            comma = i;
-    if ((first != OP_OPEN && first != OP_LESS) || (last != OP_CLOSE && last != OP_GREATER) || comma < 0)
+            return i;
+    return -1;
+}
+
+bool ReadIntervalBounds(
+    const RyExecArray& raw, const RyPlane5* plane, const RyConstantSet* constants, IntervalBounds& bounds)
+{
+    const int comma = IntervalComma(raw);
+    if (comma < 0)
         return false;
+    const int count = raw.count();
     bounds.lowRead = EvaluateBound(raw, 1, comma - 1, plane, constants, bounds.low);
     bounds.highRead = EvaluateBound(raw, comma + 1, count - 2, plane, constants, bounds.high);
     return true;

@@ -21,8 +21,12 @@ class RyPlane5;
 bool EvaluateBound(const RyExecArray& raw, int first, int last, const RyPlane5* plane,
     const RyConstantSet* constants, double& value);
 
-// The two bounds of the interval form: "(" or "<" first, ")" or ">" last and
-// a comma between. False when the instructions have another form.
+// The position of the comma of the interval form: "(" or "<" first, ")" or
+// ">" last and a comma between; -1 when the instructions have another form.
+int IntervalComma(const RyExecArray& raw);
+
+// The two bounds of the interval form. False when the instructions have
+// another form.
 struct IntervalBounds {
     bool lowRead = false; // false: the lower bound is missing or undefined
     double low = 0;

@@ -5,8 +5,7 @@
 
 #include "equation/RyEOptions.h"
 #include "equation/RyEquation6.h"
-
-#include <algorithm>
+#include "function/DomainReading.h"
 
 namespace
 {
@@ -40,17 +39,6 @@ void setRange(RyFunctionDomain& domain, double low, double high, qint32 ends)
     domain.highText = RyC(high, -1);
     domain.lowEnd = ends;
     domain.highEnd = ends;
-}
-
-// The shape of an interval as the bracket reader takes it: an opening
-// bracket or "<" first, a closing one or ">" last, a comma between.
-bool isIntervalForm(const RyExecArray& raw)
-{
-    const RyOpCode first = raw.execs.first().op;
-    const RyOpCode last = raw.execs.last().op;
-    const bool comma = std::any_of(
-        raw.execs.cbegin(), raw.execs.cend(), [](const RyExec& exec) { return exec.op == OP_COMMA; });
-    return (first == OP_OPEN || first == OP_LESS) && (last == OP_CLOSE || last == OP_GREATER) && comma;
 }
 
 } // namespace
@@ -108,7 +96,7 @@ RyFunctionDomain RyFunction5::_readDomain(QString text, bool reorder)
             result.valid = false;
     // A text without a variable that is no interval either ("5", "2+3")
     // restricts nothing: taken as a domain, it would be dropped unseen.
-    if (result.variable == 0 && !raw.execs.isEmpty() && !isIntervalForm(raw))
+    if (result.variable == 0 && !raw.execs.isEmpty() && IntervalComma(raw) < 0)
         result.valid = false;
     if (polarEntry || type == FT_PARAMETRIC) {
         // These kinds mark no domain ends.

@@ -64,28 +64,44 @@ void TestTypesetEntries::entries_data()
     // clang-format on
 }
 
+namespace
+{
+
+// The picture of an entry under the function preset in 24 points, drawn at
+// (10, 10) from its top, and the size of its box.
+QImage entryPicture(const QString& entry, RyESize* box = nullptr, QSize size = QSize(400, 120))
+{
+    RyEOptions options(5);
+    options.Font.setPointSizeF(24);
+    RyEquation6 equation;
+    equation.Set(entry, options);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const RyESize measured = equation.GetExtent(&painter, options);
+    if (box)
+        *box = measured;
+    equation.verticalAlignment = Qt::AlignTop;
+    equation.Draw(&painter, 10, 10, options);
+    return image;
+}
+
+} // namespace
+
 void TestTypesetEntries::entries()
 {
     QFETCH(QString, entry);
     QFETCH(QString, file);
     QFETCH(int, minimumLines);
 
-    RyEOptions options(5);
-    options.Font.setPointSizeF(24);
-    RyEquation6 equation;
-    equation.Set(entry, options);
-
-    QImage image(520, 300, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    const RyESize box = equation.GetExtent(&painter, options);
+    RyESize box;
+    const QImage image = entryPicture(entry, &box, QSize(520, 300));
     const QPoint origin(10, 10);
-    equation.verticalAlignment = Qt::AlignTop;
-    equation.Draw(&painter, origin.x(), origin.y(), options);
-    painter.end();
     QVERIFY(image.save(ryTestOutputPath(file)));
 
-    const QFontMetrics line(options.Font, &image);
+    QFont font = RyEOptions(5).Font;
+    font.setPointSizeF(24);
+    const QFontMetrics line(font, &image);
     QVERIFY2(box.width > line.horizontalAdvance(QStringLiteral("x")), qPrintable(entry));
     QVERIFY2(box.height >= minimumLines * line.ascent(), qPrintable(entry));
 
@@ -106,29 +122,6 @@ void TestTypesetEntries::entries()
     QVERIFY2(measured.right() - ink.right() <= 3 * slack, qPrintable(entry));
     QVERIFY2(ink.height() >= box.height / 2, qPrintable(entry));
 }
-
-namespace
-{
-
-// The picture of an entry under the function preset, the size of its box.
-QImage entryPicture(const QString& entry, RyESize* box = nullptr)
-{
-    RyEOptions options(5);
-    options.Font.setPointSizeF(24);
-    RyEquation6 equation;
-    equation.Set(entry, options);
-    QImage image(400, 120, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    const RyESize measured = equation.GetExtent(&painter, options);
-    if (box)
-        *box = measured;
-    equation.verticalAlignment = Qt::AlignTop;
-    equation.Draw(&painter, 10, 10, options);
-    return image;
-}
-
-} // namespace
 
 // A raised digit typed as itself is drawn as the power it is read as.
 void TestTypesetEntries::raisedDigitsDrawnAsPowers_data()
