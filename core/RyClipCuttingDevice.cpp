@@ -1,5 +1,7 @@
 #include "core/RyClipCuttingDevice.h"
 
+#include "core/ClipCutting.h"
+
 #include <QImage>
 #include <QPaintEngine>
 #include <QPainter>
@@ -73,8 +75,15 @@ private:
     // The outline of the pen along `shape`, as a region to fill.
     QPainterPath _outline(const QPainterPath& shape) const;
     // Paints what of `shape` (filled when `filled`, and stroked) lies in the
-    // clip, as paths.
-    void _drawCut(const QPainterPath& shape, bool filled);
+    // clip. Under a convex clip its lines and curves are cut and stroked
+    // with the pen, so that they stay lines; false, and nothing painted,
+    // when the cut leaves all of the shape (the caller paints it as it
+    // came). Under any other clip the pen's outline is cut and filled.
+    bool _drawCut(const QPainterPath& shape, bool filled);
+    // Strokes the runs of a cut with `pen`, each dash pattern carried on
+    // from where the run begins along the line it was cut from. A solid
+    // run the clip cuts at both ends ends flat there, as the clip ends it.
+    void _strokeRuns(const QVector<RyCutRun>& runs, const QPen& pen);
     // One shape within `bounds`: painted as it came by `whole` where it lies
     // inside the clip, as what of `shape()` the clip leaves where it cuts
     // it, not at all outside.
@@ -87,7 +96,10 @@ private:
             _drew();
             break;
         case Cut:
-            _drawCut(shape(), filled);
+            if (!_drawCut(shape(), filled)) {
+                whole();
+                _drew();
+            }
             break;
         case Outside:
             break;
@@ -119,6 +131,9 @@ private:
     bool m_clipped = false;
     QPainterPath m_clip;
     QRectF m_clipBox;
+    // The clip's corners when it is a convex polygon (a plot's rectangle),
+    // else empty.
+    QPolygonF m_corners;
     // The target's painter was given a state it has not drawn with yet.
     bool m_stateWaiting = false;
 };
@@ -186,8 +201,12 @@ void RyClipCuttingEngine::_follow()
 
     m_clipped = from->hasClipping();
     if (m_clipped) {
-        m_clip = from->clipPath();
-        m_clipBox = m_clip.boundingRect();
+        const QPainterPath clip = from->clipPath();
+        if (clip != m_clip || m_clip.isEmpty()) {
+            m_clip = clip;
+            m_clipBox = m_clip.boundingRect();
+            m_corners = convexClipCorners(m_clip);
+        }
     }
 }
 
@@ -244,28 +263,73 @@ QPainterPath RyClipCuttingEngine::_outline(const QPainterPath& shape) const
     return back.map(stroker.createStroke(m_out.transform().map(shape)));
 }
 
-void RyClipCuttingEngine::_drawCut(const QPainterPath& shape, bool filled)
+bool RyClipCuttingEngine::_drawCut(const QPainterPath& shape, bool filled)
 {
     const QPen pen = m_out.pen();
     const QBrush brush = m_out.brush();
+    const bool stroked = pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush;
+    RyCutLines lines;
+    if (!m_corners.isEmpty()) {
+        // A cosmetic pen counts its dashes in the device's pixels.
+        const QTransform measure = pen.isCosmetic() ? m_out.transform() : QTransform();
+        lines = cutToConvexClip(shape, m_corners, measure, pen.style() == Qt::SolidLine);
+        // Inside a convex clip, a shape's lines hold its fill.
+        if (lines.whole)
+            return false;
+    }
     QPainterPath area;
     if (filled && brush.style() != Qt::NoBrush)
         area = shape.intersected(m_clip);
-    QPainterPath line;
-    if (pen.style() != Qt::NoPen && pen.brush().style() != Qt::NoBrush)
-        line = _outline(shape).intersected(m_clip);
-    if (area.isEmpty() && line.isEmpty())
-        return;
-    m_out.setPen(Qt::NoPen);
-    if (!area.isEmpty())
-        m_out.drawPath(area);
-    if (!line.isEmpty()) {
-        m_out.setBrush(pen.brush());
-        m_out.drawPath(line);
+    QPainterPath outline;
+    if (stroked && m_corners.isEmpty())
+        outline = _outline(shape).intersected(m_clip);
+    if (area.isEmpty() && outline.isEmpty() && (!stroked || lines.runs.isEmpty()))
+        return true;
+    if (!area.isEmpty() || !outline.isEmpty()) {
+        m_out.setPen(Qt::NoPen);
+        if (!area.isEmpty())
+            m_out.drawPath(area);
+        if (!outline.isEmpty()) {
+            m_out.setBrush(pen.brush());
+            m_out.drawPath(outline);
+        }
+        m_out.setPen(pen);
     }
+    if (stroked && !lines.runs.isEmpty())
+        _strokeRuns(lines.runs, pen);
     m_out.setPen(pen);
     m_out.setBrush(brush);
     m_stateWaiting = true;
+    return true;
+}
+
+void RyClipCuttingEngine::_strokeRuns(const QVector<RyCutRun>& runs, const QPen& pen)
+{
+    m_out.setBrush(Qt::NoBrush);
+    const bool dashed = pen.style() != Qt::SolidLine;
+    // Dashes are counted in pen widths; a pen of width 0 draws one pixel
+    // wide.
+    const double unit = pen.widthF() > 0 ? pen.widthF() : 1;
+    QPen flat = pen;
+    flat.setCapStyle(Qt::FlatCap);
+    QPolygonF polyline;
+    for (const RyCutRun& run : runs) {
+        if (dashed) {
+            QPen carried = pen;
+            carried.setDashOffset(pen.dashOffset() + run.start / unit);
+            m_out.setPen(carried);
+        } else {
+            m_out.setPen(run.cutAtStart && run.cutAtEnd ? flat : pen);
+        }
+        if (!run.straight) {
+            m_out.drawPath(run.path);
+            continue;
+        }
+        polyline.clear();
+        for (int i = 0; i < run.path.elementCount(); ++i)
+            polyline.append(run.path.elementAt(i));
+        m_out.drawPolyline(polyline);
+    }
 }
 
 bool RyClipCuttingEngine::_cutPicture(QRectF& r, QRectF& source) const
@@ -318,7 +382,7 @@ void RyClipCuttingEngine::drawLines(const QLineF* lines, int count)
 {
     _follow();
     QVector<QLineF> inside;
-    QPainterPath cut;
+    QVector<QLineF> cut;
     for (int i = 0; i < count; ++i) {
         const QLineF& line = lines[i];
         switch (_place(_ink(QRectF(line.p1(), line.p2()).normalized(), true))) {
@@ -326,8 +390,7 @@ void RyClipCuttingEngine::drawLines(const QLineF* lines, int count)
             inside.append(line);
             break;
         case Cut:
-            cut.moveTo(line.p1());
-            cut.lineTo(line.p2());
+            cut.append(line);
             break;
         case Outside:
             break;
@@ -337,8 +400,17 @@ void RyClipCuttingEngine::drawLines(const QLineF* lines, int count)
         m_out.drawLines(inside.constData(), inside.size());
         _drew();
     }
-    if (!cut.isEmpty())
-        _drawCut(cut, false);
+    if (cut.isEmpty())
+        return;
+    QPainterPath path;
+    for (const QLineF& line : qAsConst(cut)) {
+        path.moveTo(line.p1());
+        path.lineTo(line.p2());
+    }
+    if (!_drawCut(path, false)) {
+        m_out.drawLines(cut.constData(), cut.size());
+        _drew();
+    }
 }
 
 void RyClipCuttingEngine::drawRects(const QRectF* rects, int count)

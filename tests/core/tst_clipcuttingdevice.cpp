@@ -2,10 +2,14 @@
 
 #include "RyTestSupport.h"
 
+#include <QBuffer>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cmath>
@@ -24,6 +28,11 @@ const QRectF Plot(40, 30, 160, 120);
 struct Scene {
     const char* name;
     void (*paint)(QPainter& painter);
+    // How near the edges of the plot, in pixels, the cut picture may differ
+    // from the clipped one: a line the clip cuts aslant ends square to
+    // itself, by up to half its pen's width beyond the clip's edge on one
+    // side and short of it on the other.
+    double edgeSlack = 0;
 };
 
 // Off, the scenes set no clip: they show what a target that ignores clips
@@ -64,7 +73,8 @@ const Scene Scenes[] = {
             painter.setPen(pen);
             const QPointF points[] = { { 10, 170 }, { 60, 90 }, { 120, 60 }, { 230, 5 } };
             painter.drawPolyline(points, int(std::size(points)));
-        } },
+        },
+        3.5 },
     { "segments inside, across and outside",
         [](QPainter& painter) {
             clipToPlot(painter);
@@ -185,12 +195,106 @@ QImage paintedThroughDevice(const Scene& scene)
     return picture;
 }
 
+// The SVG file of the scene painted through the device.
+QByteArray svgThroughDevice(const Scene& scene)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    generator.setSize(QSize(Width, Height));
+    generator.setViewBox(QRect(0, 0, Width, Height));
+    RyClipCuttingDevice device(&generator);
+    QPainter painter;
+    if (painter.begin(&device)) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        scene.paint(painter);
+        painter.end();
+    }
+    return file.data();
+}
+
+QImage rendered(const QByteArray& svg)
+{
+    QImage picture = white();
+    QSvgRenderer renderer(svg);
+    QPainter painter(&picture);
+    renderer.render(&painter, QRectF(picture.rect()));
+    return picture;
+}
+
+// A shape of an SVG file with the paint it has from its groups.
+struct SvgShape {
+    QString fill;
+    QString stroke;
+    double strokeWidth = 1;
+    QString dashes;
+    double dashOffset = 0;
+};
+
+QVector<SvgShape> svgShapes(const QByteArray& svg)
+{
+    const QStringList kinds { QStringLiteral("path"), QStringLiteral("polyline"), QStringLiteral("polygon"),
+        QStringLiteral("rect"), QStringLiteral("ellipse"), QStringLiteral("circle"), QStringLiteral("line") };
+    QVector<SvgShape> shapes;
+    QVector<QXmlStreamAttributes> groups;
+    QXmlStreamReader reader(svg);
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == QLatin1String("g"))
+            groups.removeLast();
+        if (!reader.isStartElement())
+            continue;
+        const QXmlStreamAttributes own = reader.attributes();
+        if (reader.name() == QLatin1String("g")) {
+            groups.append(own);
+            continue;
+        }
+        if (!kinds.contains(reader.name().toString()))
+            continue;
+        // The nearest value: the shape's own, else its innermost group's.
+        const auto value = [&](const QString& name, const QString& otherwise) {
+            if (own.hasAttribute(name))
+                return own.value(name).toString();
+            for (int i = groups.size() - 1; i >= 0; --i)
+                if (groups[i].hasAttribute(name))
+                    return groups[i].value(name).toString();
+            return otherwise;
+        };
+        SvgShape shape;
+        shape.fill = value(QStringLiteral("fill"), QStringLiteral("#000000"));
+        shape.stroke = value(QStringLiteral("stroke"), QStringLiteral("none"));
+        shape.strokeWidth = value(QStringLiteral("stroke-width"), QStringLiteral("1")).toDouble();
+        shape.dashes = value(QStringLiteral("stroke-dasharray"), QString());
+        shape.dashOffset = value(QStringLiteral("stroke-dashoffset"), QStringLiteral("0")).toDouble();
+        shapes.append(shape);
+    }
+    return shapes;
+}
+
+int sceneNamed(const char* name)
+{
+    for (int i = 0; i < int(std::size(Scenes)); ++i)
+        if (qstrcmp(Scenes[i].name, name) == 0)
+            return i;
+    return -1;
+}
+
 // The pixels with ink in `picture` (well away from white) that have none
 // within a pixel in `other`: what one draws that the other does not, beyond
 // the pixel by which antialiasing, drawn another way, moves or pales an
-// edge.
-int unmatched(const QImage& picture, const QImage& other)
+// edge. Pixels nearer the plot's edges than `edgeSlack` are not counted.
+int unmatched(const QImage& picture, const QImage& other, double edgeSlack = 0)
 {
+    const auto nearEdge = [edgeSlack](int x, int y) {
+        const QPointF centre(x + 0.5, y + 0.5);
+        const double across = std::max(Plot.left() - centre.x(), centre.x() - Plot.right());
+        const double down = std::max(Plot.top() - centre.y(), centre.y() - Plot.bottom());
+        const double distance = across > 0 && down > 0 ? std::hypot(across, down)
+            : across > 0 || down > 0                   ? std::max(across, down)
+                                                       : -std::max(across, down);
+        return distance < edgeSlack;
+    };
     const auto ink = [](QRgb pixel) { return std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) }) < 160; };
     const auto touched = [](QRgb pixel) {
         return std::min({ qRed(pixel), qGreen(pixel), qBlue(pixel) }) < 250;
@@ -198,7 +302,7 @@ int unmatched(const QImage& picture, const QImage& other)
     int count = 0;
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) {
-            if (!ink(picture.pixel(x, y)))
+            if (!ink(picture.pixel(x, y)) || nearEdge(x, y))
                 continue;
             bool matched = false;
             for (int dy = -1; dy <= 1 && !matched; ++dy)
@@ -221,6 +325,9 @@ private slots:
     void init() { clipsSet = true; }
     void cutAsTheClipCuts_data();
     void cutAsTheClipCuts();
+    void cutLinesStayStrokedLines_data();
+    void cutLinesStayStrokedLines();
+    void longCurveCutIsNoLargerThanWhole();
     void withoutClipEverythingPassesAsPainted();
     void reportsTheTargetsSizeAndResolution();
     void withoutTargetNothingPaints();
@@ -229,17 +336,21 @@ private slots:
 void TestClipCuttingDevice::cutAsTheClipCuts_data()
 {
     QTest::addColumn<int>("scene");
-    for (int i = 0; i < int(std::size(Scenes)); ++i)
-        QTest::newRow(Scenes[i].name) << i;
+    QTest::addColumn<bool>("svg"); // into an SVG file, rendered back
+    for (int i = 0; i < int(std::size(Scenes)); ++i) {
+        QTest::newRow(Scenes[i].name) << i << false;
+        QTest::addRow("%s, as an SVG file", Scenes[i].name) << i << true;
+    }
 }
 
 void TestClipCuttingDevice::cutAsTheClipCuts()
 {
     QFETCH(int, scene);
+    QFETCH(bool, svg);
     const Scene& drawn = Scenes[scene];
     const QImage clipped = painted(drawn);
-    const QImage cut = paintedThroughDevice(drawn);
-    const QString name = QStringLiteral("clip-cutting-%1").arg(scene);
+    const QImage cut = svg ? rendered(svgThroughDevice(drawn)) : paintedThroughDevice(drawn);
+    const QString name = QStringLiteral("clip-cutting-%1%2").arg(scene).arg(svg ? "-svg" : "");
     clipped.save(ryTestOutputPath(name + QStringLiteral("-clipped.png")));
     cut.save(ryTestOutputPath(name + QStringLiteral("-cut.png")));
 
@@ -250,12 +361,104 @@ void TestClipCuttingDevice::cutAsTheClipCuts()
     QVERIFY(unmatched(unclipped, clipped) > 20);
     QVERIFY(unmatched(clipped, white()) > 20);
 
-    // Nothing more and nothing less, within what antialiasing changes
-    // along the cut edges.
-    const int more = unmatched(cut, clipped);
-    const int less = unmatched(clipped, cut);
+    // Nothing more and nothing less, within what antialiasing and the ends
+    // of lines change along the cut edges.
+    const int more = unmatched(cut, clipped, drawn.edgeSlack);
+    const int less = unmatched(clipped, cut, drawn.edgeSlack);
     QVERIFY2(
         more == 0 && less == 0, qPrintable(QStringLiteral("%1 pixels more, %2 less").arg(more).arg(less)));
+}
+
+// In an SVG file, what is left of a line the clip cuts is a line again,
+// stroked with the pen it was painted with, never the pen's outline filled;
+// only a clip that is no convex polygon leaves no other way.
+void TestClipCuttingDevice::cutLinesStayStrokedLines_data()
+{
+    QTest::addColumn<int>("scene");
+    QTest::addColumn<QColor>("pen");
+    QTest::addColumn<double>("width"); // as the file writes it
+    QTest::addColumn<bool>("dashed");
+    // Where the dashes of the pen's first stroke begin: the length of the
+    // line before the clip.
+    QTest::addColumn<double>("dashOffset");
+    QTest::addColumn<bool>("stroked"); // else the pen's outline is filled
+
+    const auto row = [](const char* scene, const QColor& pen, double width, double dashOffset = -1,
+                         bool stroked = true) {
+        QTest::newRow(scene) << sceneNamed(scene) << pen << width << (dashOffset >= 0) << dashOffset
+                             << stroked;
+    };
+    row("thick polyline across two edges", QColor(255, 0, 255), 5);
+    row("segments inside, across and outside", Qt::blue, 2);
+    row("smooth curve and arc", Qt::red, 3);
+    row("rectangles and ellipses on the edges", Qt::darkBlue, 3);
+    row("dashed pen", Qt::darkGreen, 2, std::hypot(40, 5));
+    row("scaled painter and a cosmetic pen", Qt::red, 2);
+    row("turned painter", Qt::blue, 3);
+    row("round clip", Qt::magenta, 4, -1, false);
+}
+
+void TestClipCuttingDevice::cutLinesStayStrokedLines()
+{
+    QFETCH(int, scene);
+    QFETCH(QColor, pen);
+    QFETCH(double, width);
+    QFETCH(bool, dashed);
+    QFETCH(double, dashOffset);
+    QFETCH(bool, stroked);
+    QVERIFY(scene >= 0);
+    const QVector<SvgShape> shapes = svgShapes(svgThroughDevice(Scenes[scene]));
+    int strokes = 0;
+    int fills = 0;
+    for (const SvgShape& shape : shapes) {
+        if (shape.fill == pen.name())
+            ++fills;
+        if (shape.stroke != pen.name())
+            continue;
+        ++strokes;
+        QCOMPARE(shape.strokeWidth, width);
+        QCOMPARE(!shape.dashes.isEmpty() && shape.dashes != QLatin1String("none"), dashed);
+        if (dashed && strokes == 1)
+            QVERIFY2(std::abs(shape.dashOffset - dashOffset) < 1e-3,
+                qPrintable(QString::number(shape.dashOffset)));
+    }
+    if (stroked) {
+        QVERIFY(strokes > 0);
+        QCOMPARE(fills, 0);
+    } else {
+        QCOMPARE(strokes, 0);
+        QVERIFY(fills > 0);
+    }
+}
+
+// A long curve that leaves the clip and comes back many times makes a file
+// no larger than the same curve uncut.
+void TestClipCuttingDevice::longCurveCutIsNoLargerThanWhole()
+{
+    QPolygonF wave;
+    for (int i = 0; i < 8000; ++i) {
+        const double x = 10 + (Width - 20) * i / 7999.0;
+        wave.append(QPointF(x, Height / 2 + 80 * std::sin(x / 5)));
+    }
+    const auto size = [&wave](const QRectF& clip) {
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        QSvgGenerator generator;
+        generator.setOutputDevice(&file);
+        generator.setSize(QSize(Width, Height));
+        generator.setViewBox(QRect(0, 0, Width, Height));
+        RyClipCuttingDevice device(&generator);
+        QPainter painter(&device);
+        painter.setClipRect(clip);
+        painter.setPen(QPen(Qt::blue, 2));
+        painter.drawPolyline(wave);
+        painter.end();
+        return file.size();
+    };
+    const qint64 whole = size(QRectF(0, 0, Width, Height));
+    const qint64 cut = size(QRectF(0, Height / 2 - 60, Width, 120));
+    QVERIFY2(whole > 8000 * 8, qPrintable(QString::number(whole)));
+    QVERIFY2(cut <= whole, qPrintable(QStringLiteral("%1 bytes cut, %2 whole").arg(cut).arg(whole)));
 }
 
 // Without a clip every shape reaches the target as it was painted, pixel
