@@ -293,7 +293,6 @@ bool RyClipCuttingEngine::_drawCut(const QPainterPath& shape, bool filled)
             m_out.setBrush(pen.brush());
             m_out.drawPath(outline);
         }
-        m_out.setPen(pen);
     }
     if (stroked && !lines.runs.isEmpty())
         _strokeRuns(lines.runs, pen);

@@ -1,4 +1,5 @@
 #include "RyTestSupport.h"
+#include "SvgShapes.h"
 
 #include "GraphPageSupport.h"
 
@@ -11,10 +12,14 @@
 #include "overlays/RyArcLength.h"
 #include "overlays/RyIntegralFunction.h"
 
+#include <QBuffer>
+#include <QHash>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSvgGenerator>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -458,6 +463,24 @@ int unmatchedInk(const QImage& picture, const QImage& other, QImage& marks)
     return count;
 }
 
+// The page written to an SVG file as it is, clips and all: the generator
+// writes no clip, so every shape is whole.
+QByteArray uncutSvg(RyGraphicBase& page)
+{
+    QBuffer file;
+    file.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&file);
+    const QRect reference = page.referenceRect();
+    generator.setSize(reference.size());
+    generator.setViewBox(reference);
+    generator.setResolution(reportedDPI());
+    QPainter painter(&generator);
+    page.paint(&painter, reference);
+    painter.end();
+    return file.data();
+}
+
 } // namespace
 
 // The SVG file shows what the PNG of the same page shows: whatever the page
@@ -561,7 +584,34 @@ void TestGraphicCollection::svgShowsWhatThePngShows()
     // The scale's numbers, well inside the plot's edges, stay texts.
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QVERIFY(ranges.isEmpty() || file.readAll().contains("<text"));
+    const QByteArray written = file.readAll();
+    QVERIFY(ranges.isEmpty() || written.contains("<text"));
+    // What the plot cuts stays lines, stroked with their pens: the file
+    // fills no more shapes in any colour than the page written whole does
+    // (a pen's outline would be one more), and strokes only as the whole
+    // page does, colour and width.
+    QHash<QString, int> wholeFills;
+    QHash<QString, int> cutFills;
+    QSet<QString> wholeStrokes;
+    const auto stroke = [](const SvgShape& shape) {
+        return shape.stroke + QLatin1Char(' ') + QString::number(shape.strokeWidth);
+    };
+    for (const SvgShape& shape : svgShapes(uncutSvg(*page))) {
+        ++wholeFills[shape.fill];
+        wholeStrokes.insert(stroke(shape));
+    }
+    for (const SvgShape& shape : svgShapes(written)) {
+        ++cutFills[shape.fill];
+        QVERIFY2(shape.stroke == QLatin1String("none") || wholeStrokes.contains(stroke(shape)),
+            qPrintable(QStringLiteral("a %1 stroked %2").arg(shape.kind, stroke(shape))));
+    }
+    for (auto fill = cutFills.cbegin(); fill != cutFills.cend(); ++fill) {
+        QVERIFY2(fill.key() == QLatin1String("none") || fill.value() <= wholeFills.value(fill.key()),
+            qPrintable(QStringLiteral("%1 shapes filled %2, %3 on the page written whole")
+                           .arg(fill.value())
+                           .arg(fill.key())
+                           .arg(wholeFills.value(fill.key()))));
+    }
     QSvgRenderer renderer(svg);
     QVERIFY(renderer.isValid());
     QImage rendered = whitePicture(640, 480, 96);

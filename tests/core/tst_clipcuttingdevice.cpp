@@ -1,6 +1,7 @@
 #include "core/RyClipCuttingDevice.h"
 
 #include "RyTestSupport.h"
+#include "SvgShapes.h"
 
 #include <QBuffer>
 #include <QFont>
@@ -9,7 +10,6 @@
 #include <QPainterPath>
 #include <QSvgGenerator>
 #include <QSvgRenderer>
-#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <cmath>
@@ -223,55 +223,6 @@ QImage rendered(const QByteArray& svg)
     return picture;
 }
 
-// A shape of an SVG file with the paint it has from its groups.
-struct SvgShape {
-    QString fill;
-    QString stroke;
-    double strokeWidth = 1;
-    QString dashes;
-    double dashOffset = 0;
-};
-
-QVector<SvgShape> svgShapes(const QByteArray& svg)
-{
-    const QStringList kinds { QStringLiteral("path"), QStringLiteral("polyline"), QStringLiteral("polygon"),
-        QStringLiteral("rect"), QStringLiteral("ellipse"), QStringLiteral("circle"), QStringLiteral("line") };
-    QVector<SvgShape> shapes;
-    QVector<QXmlStreamAttributes> groups;
-    QXmlStreamReader reader(svg);
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isEndElement() && reader.name() == QLatin1String("g"))
-            groups.removeLast();
-        if (!reader.isStartElement())
-            continue;
-        const QXmlStreamAttributes own = reader.attributes();
-        if (reader.name() == QLatin1String("g")) {
-            groups.append(own);
-            continue;
-        }
-        if (!kinds.contains(reader.name().toString()))
-            continue;
-        // The nearest value: the shape's own, else its innermost group's.
-        const auto value = [&](const QString& name, const QString& otherwise) {
-            if (own.hasAttribute(name))
-                return own.value(name).toString();
-            for (int i = groups.size() - 1; i >= 0; --i)
-                if (groups[i].hasAttribute(name))
-                    return groups[i].value(name).toString();
-            return otherwise;
-        };
-        SvgShape shape;
-        shape.fill = value(QStringLiteral("fill"), QStringLiteral("#000000"));
-        shape.stroke = value(QStringLiteral("stroke"), QStringLiteral("none"));
-        shape.strokeWidth = value(QStringLiteral("stroke-width"), QStringLiteral("1")).toDouble();
-        shape.dashes = value(QStringLiteral("stroke-dasharray"), QString());
-        shape.dashOffset = value(QStringLiteral("stroke-dashoffset"), QStringLiteral("0")).toDouble();
-        shapes.append(shape);
-    }
-    return shapes;
-}
-
 int sceneNamed(const char* name)
 {
     for (int i = 0; i < int(std::size(Scenes)); ++i)
@@ -417,7 +368,7 @@ void TestClipCuttingDevice::cutLinesStayStrokedLines()
             continue;
         ++strokes;
         QCOMPARE(shape.strokeWidth, width);
-        QCOMPARE(!shape.dashes.isEmpty() && shape.dashes != QLatin1String("none"), dashed);
+        QCOMPARE(!shape.dashes.isEmpty(), dashed);
         if (dashed && strokes == 1)
             QVERIFY2(std::abs(shape.dashOffset - dashOffset) < 1e-3,
                 qPrintable(QString::number(shape.dashOffset)));
