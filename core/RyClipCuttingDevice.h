@@ -10,14 +10,18 @@ class RyClipCuttingEngine;
 // A paint device that hands everything painted on it to another device with
 // the painter's clip worked into the shapes themselves: a shape the clip cuts
 // arrives cut, one wholly outside arrives not at all, and one wholly inside
-// arrives as it was painted. Under a clip that is a convex polygon (a plot's
-// rectangle) a cut shape's lines and curves are cut where the clip's edges
-// cross them and stroked with the shape's own pen, so that they stay lines
-// of that width and dash; its fill is cut to the clip. Under any other clip
-// the outline of its pen is cut and filled. Made
-// for a target that ignores the clip, as the toolkit's SVG generator does, so
-// that its picture shows what a device that clips (the screen, an image, a
-// printer) shows; nothing changes where no clip is set.
+// arrives as it was painted. Made for a target that ignores the clip, as the
+// toolkit's SVG generator does, so that its picture shows what a device that
+// clips (the screen, an image, a printer) shows; nothing changes where no
+// clip is set.
+//
+// Under a clip that is a convex polygon (a plot's rectangle) a cut shape's
+// lines and curves are cut where the clip's edges cross them and stroked
+// with the shape's own pen, so that they stay lines of that width and dash
+// (a line cut at both ends ends flat there; one the clip cuts aslant ends
+// square to itself, by up to half its pen's width off the edge); its fill is
+// cut to the clip. Under any other clip the outline of its pen is cut and
+// filled.
 //
 // Pictures and text are taken whole where they lie inside the clip; a
 // picture the clip cuts is cut to the clip's bounding box, and a text to the
