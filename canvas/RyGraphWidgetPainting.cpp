@@ -43,8 +43,9 @@ void RyGraphWidget::paint(QPainter* painter, QRect rect)
     DrawInstructions(painter, 1, false);
     if (painter && painter->isActive()) {
         if (m_annotations) {
-            if (changed)
-                updateAnnotations();
+            // An annotation made, edited or restored since shows its values
+            // at its own places from its first drawing on.
+            _refreshAnnotations(!changed);
             placeAnnotationAnchors();
             m_annotations->Draw(painter, 1.0, QRectF(rect));
         }
@@ -90,6 +91,7 @@ void RyGraphWidget::drawThumb(QPainter* painter, QColor background, int x, int y
         DrawInstructions(painter, 1, true);
     m_referenceRect = remembered;
     if (m_annotations && painter->isActive()) {
+        _refreshAnnotations(true);
         placeAnnotationAnchors();
         m_annotations->Draw(painter, 1.0, QRectF(remembered));
     }
