@@ -2755,7 +2755,13 @@ void TestWindowFlows::labelsLeaveAndComeBackWithTheirPoints()
     const QColor magenta(255, 0, 255);
     label.Options.RectBrush = QBrush(magenta);
     m_expectModified = true;
+    // A click away, where nothing lies: the label is no longer the one
+    // the keys move, and no tip covers the page.
+    hoverOnPage(QPointF(-300, 2.5));
+    QTest::mouseClick(
+        m_window->document(), Qt::LeftButton, Qt::NoModifier, documentPosition(QPointF(-300, 2.5)));
     paintAll();
+    QVERIFY(!page->tip().Visible);
     const QRectF beside = label.Rect;
     const RyVector offset = label.Offset;
     QVERIFY(!beside.isEmpty());
@@ -2806,9 +2812,9 @@ void TestWindowFlows::labelsLeaveAndComeBackWithTheirPoints()
     typeA(QStringLiteral("1"));
     QCOMPARE(wrong(QStringLiteral("a = 1 again"), true, beside), QString());
 
-    typeEntries({ QStringLiteral("y=a sin(x)+5") }, true);
+    typeEntries({ QStringLiteral("y=4a sin(x)") }, true);
     paintAll();
-    QCOMPARE(wrong(QStringLiteral("the entry edited to y = a sin(x) + 5"), false), QString());
+    QCOMPARE(wrong(QStringLiteral("the entry edited to y = 4a sin(x)"), false), QString());
     typeEntries({ QStringLiteral("y=a sin(x)") }, true);
     paintAll();
     QCOMPARE(wrong(QStringLiteral("the entry edited back"), true, beside), QString());

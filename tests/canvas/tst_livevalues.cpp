@@ -1012,16 +1012,18 @@ void TestLiveValues::labelNumbersFollowTheirPlaces_data()
     // The maximum of y = 1/3 - (x - 2/3)^2.
     rows("maximum", "$point",
         { coordinates("1", "0"), coordinates("0.67", "0.33"), coordinates("0.666667", "0.333333") });
-    // The tangent at x = 3 on y = x^2 - 4, y = 6x - 13, and its normal,
-    // y = -x/6 + 5.5.
-    rows("tangent", "$tangentline", { "y = 6x - 13", "y = 6x - 13", "y = 6x - 13" });
+    // The tangent at x = 3 on y = x^2 - 4 (y = 6x - 13), whose normal is
+    // y = -x/6 + 5.5, and the tangent at x = 1/3, of slope 2/3.
     rows("tangent", "$normalline",
-        { "y = 0x + 6", "y = " + ryLocalised("-0.17x + 5.5"), "y = " + ryLocalised("-0.166667x + 5.5") });
-    // The integral of y = x + 1 from 0 to a, a = 1/3: 7/18.
-    rows("integral", "$integral", { "0", ryLocalised("0.39"), ryLocalised("0.388889") });
+        { "y = 0x+ 6", "y = " + ryLocalised("-0.17x+ 5.5"), "y = " + ryLocalised("-0.166667x+ 5.5") });
+    rows("tangent at 1/3", "$equation",
+        { "d/dx y=x^(2)-4   @(x =0)  = 1", "d/dx y=x^(2)-4   @(x =" + ryLocalised("0.33)  = 0.67"),
+            "d/dx y=x^(2)-4   @(x =" + ryLocalised("0.333333)  = 0.666667") });
+    // The integral of y = x + 1 from 0 to a, a = 1.2345: 1.996495125.
+    rows("integral", "$integral", { "2", "2", ryLocalised("1.996495") });
     rows("integral", "$equation",
-        { "int(0,0) y = x + 1  dx", "int(0," + ryLocalised("0.33) y = x + 1  dx"),
-            "int(0," + ryLocalised("0.333333) y = x + 1  dx") });
+        { "int(0,1) y=x+1   dx", "int(0," + ryLocalised("1.23) y=x+1   dx"),
+            "int(0," + ryLocalised("1.2345) y=x+1   dx") });
     // A ruler from (0, 0) to (1, 1): the root of 2.
     rows("ruler", "$length", { "1", ryLocalised("1.41"), ryLocalised("1.414214") });
     // The curve length of y = x from 0 to 1/3: the root of 2, over 3.
@@ -1047,22 +1049,23 @@ void TestLiveValues::labelNumbersFollowTheirPlaces()
     if (object == QLatin1String("maximum")) {
         addEntries(page, { "y=1/3-(x-2/3)^2" });
         at = RyPoint(2.0 / 3, 1.0 / 3);
-    } else if (object == QLatin1String("tangent")) {
+    } else if (object.startsWith(QLatin1String("tangent"))) {
         addEntries(page, { "y=x^2-4" });
         auto* tangent = new RyTangentLine;
         tangent->functionIndex = 0;
-        tangent->xText = QStringLiteral("3");
+        const bool third = object.endsWith(QLatin1String("1/3"));
+        tangent->xText = third ? QStringLiteral("1/3") : QStringLiteral("3");
         page.AddDerivative(tangent);
-        at = RyPoint(1, -7);
+        at = third ? RyPoint(1, 2.0 / 3 - 37.0 / 9) : RyPoint(2, -1);
     } else if (object == QLatin1String("integral")) {
         addEntries(page, { "y=x+1" });
-        page.constants()->constant(QStringLiteral("a"))->setValue(1.0 / 3);
+        page.constants()->constant(QStringLiteral("a"))->setValue(1.2345);
         auto* integral = new RyIntegralFunction;
         integral->functionIndex = 0;
         integral->fromText = QStringLiteral("0");
         integral->toText = QStringLiteral("a");
         QCOMPARE(page.AddIntegral(integral), 0);
-        at = RyPoint(0.15, 0.5);
+        at = RyPoint(0.5, 0.7);
     } else if (object == QLatin1String("ruler")) {
         auto* ruler = new RyGraphRuler;
         ruler->startXText = ruler->startYText = QStringLiteral("0");
@@ -1086,8 +1089,8 @@ void TestLiveValues::labelNumbersFollowTheirPlaces()
     }
     // Zoomed in, so that the pointer at `at` finds the object alone.
     RyOptionPlane5& axes = page.graphOptions().planeOptions;
-    axes.xAxisOptions.Min = axes.yAxisOptions.Min = QStringLiteral("-2");
-    axes.xAxisOptions.Max = axes.yAxisOptions.Max = QStringLiteral("2");
+    axes.xAxisOptions.Min = axes.yAxisOptions.Min = QStringLiteral("-5");
+    axes.xAxisOptions.Max = axes.yAxisOptions.Max = QStringLiteral("5");
     page.SetAllChange();
     paintedPage(page, 400, 400);
     RyAnnotation* label = annotationFromTip(page, at, key);
