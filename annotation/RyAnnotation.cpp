@@ -116,8 +116,6 @@ void RyAnnotation::_copyFrom(const RyAnnotation& other, bool whole)
     // The renderer compares only a few equation options with those of its
     // last layout; a copy may differ in any of the others.
     m_forceLayout = true;
-    // A copy's values are filled again at its own places.
-    FilledPlaces = NotFilled;
 }
 
 void RyAnnotation::_readDefaultFont()

@@ -267,12 +267,6 @@ public:
     int LineCount = 0;
     // The linked object as key:value text (the key "fn" and a "POI4" point).
     QString ParameterString;
-    // The decimal places the page last filled the placeholder values at;
-    // NotFilled for an annotation made, copied or read since, whose values
-    // may have other places (a tip's, an edit's former places): the page
-    // fills them at its next drawing. Not stored.
-    static constexpr int NotFilled = -1;
-    int FilledPlaces = NotFilled;
     // The overlay (integral, tangent, marked point, ruler, arc length) the
     // annotation was made on, while it exists: the page finds the overlay's
     // place in its list, which deletions and their undoing change, through

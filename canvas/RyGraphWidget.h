@@ -549,10 +549,6 @@ private:
     // Whether the point an annotation marks is drawn open by its curve: a
     // hole, or the end of an open domain.
     bool _drawnOpen(const RyAnnotation& annotation) const;
-    // Refreshes the anchored annotations (updateAnnotations), or with
-    // `unfilledOnly` only those whose values were not filled at their own
-    // decimal places: made, edited, read or restored since.
-    void _refreshAnnotations(bool unfilledOnly);
     // The 3D and 2D parts of DrawInstructions.
     void _draw3D(QPainter* painter, int scale);
     void _draw2D(QPainter* painter, int scale, bool thumbnail);

@@ -209,25 +209,16 @@ void RyGraphWidget::placeAnnotationAnchors()
 
 void RyGraphWidget::updateAnnotations()
 {
-    _refreshAnnotations(false);
-}
-
-void RyGraphWidget::_refreshAnnotations(bool unfilledOnly)
-{
     if (!m_annotations || m_annotations->count() == 0)
         return;
     for (RyAnnotation* annotation : m_annotations->activeHalf()) {
-        if (annotation && annotation->Anchored
-            && !(unfilledOnly && annotation->FilledPlaces == annotation->Options.decimalPoint))
+        if (annotation && annotation->Anchored)
             refreshAnnotation(*annotation, 1.0, m_options.findExactValues, true);
     }
 }
 
 bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactValues, bool allKinds)
 {
-    // Whatever is found, the values are as current as they can be at these
-    // places: an object of another kind leaves the old ones.
-    a.FilledPlaces = a.Options.decimalPoint;
     RyPointOfInterest old;
     old.LoadFromTipString(RyParameterString(a.ParameterString));
     _followLinkedOverlay(a, old);

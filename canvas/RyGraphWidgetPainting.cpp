@@ -43,9 +43,8 @@ void RyGraphWidget::paint(QPainter* painter, QRect rect)
     DrawInstructions(painter, 1, false);
     if (painter && painter->isActive()) {
         if (m_annotations) {
-            // An annotation made, edited or restored since shows its values
-            // at its own places from its first drawing on.
-            _refreshAnnotations(!changed);
+            if (changed)
+                updateAnnotations();
             placeAnnotationAnchors();
             m_annotations->Draw(painter, 1.0, QRectF(rect));
         }
@@ -91,7 +90,6 @@ void RyGraphWidget::drawThumb(QPainter* painter, QColor background, int x, int y
         DrawInstructions(painter, 1, true);
     m_referenceRect = remembered;
     if (m_annotations && painter->isActive()) {
-        _refreshAnnotations(true);
         placeAnnotationAnchors();
         m_annotations->Draw(painter, 1.0, QRectF(remembered));
     }
