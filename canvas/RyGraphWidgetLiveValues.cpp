@@ -45,8 +45,8 @@ RyPoint planePointOf(const RyPlane5& plane, const RyPointOfInterest& poi)
 
 RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
 {
-    // A point on the plot where it is drawn; one off it held at the plot's
-    // edge, where its annotation stays in sight.
+    // A point on the plot where it is drawn; one off it where S puts it, at
+    // the end of an axis (its annotation is not drawn then).
     const auto placed = [this, &old](RyPointOfInterest poi) {
         const RyPoint p = planePointOf(m_plane, poi);
         RyPoint at;

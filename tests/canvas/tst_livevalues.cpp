@@ -61,6 +61,8 @@ private slots:
     void pointsOutsideTheViewAreNeitherDrawnNorAnchored();
     void labelNumbersFollowTheirPlaces_data();
     void labelNumbersFollowTheirPlaces();
+    void labelMarksItsPointAsTheCurveDoes_data();
+    void labelMarksItsPointAsTheCurveDoes();
 };
 
 namespace
@@ -1116,6 +1118,39 @@ void TestLiveValues::labelNumbersFollowTheirPlaces()
     // The same at another page size.
     paintedPage(page, 640, 480);
     QCOMPARE(replacement(*edited, key), shown);
+}
+
+void TestLiveValues::labelMarksItsPointAsTheCurveDoes_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<RyPoint>("at");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("hole") << "y=(x^2-1)/(x-1)" << RyPoint(1, 2) << int(POI_POINT_DISCONTINUITY) << true;
+    QTest::newRow("open end") << "y=x^2; 1<x<=2" << RyPoint(1, 1) << int(POI_DOMAIN_START) << true;
+    QTest::newRow("closed end") << "y=x^2; 1<x<=2" << RyPoint(2, 4) << int(POI_DOMAIN_END) << false;
+}
+
+// A label made at a point of a curve marks it as the curve draws it: open,
+// white inside, where the curve leaves the point out.
+void TestLiveValues::labelMarksItsPointAsTheCurveDoes()
+{
+    QFETCH(QString, entry);
+    QFETCH(RyPoint, at);
+    QFETCH(int, kind);
+    QFETCH(bool, open);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { entry });
+    paintedPage(page, 400, 400);
+    RyAnnotation* label = annotationFromTip(page, at, QStringLiteral("$point"));
+    QVERIFY(label);
+    QCOMPARE(label->ObjectType, kind);
+    page.annotations()->push_back(label);
+    const QImage picture = paintedPage(page, 400, 400);
+    picture.save(ryTestOutputPath(QStringLiteral("livevalues-marker-%1.png").arg(QTest::currentDataTag())));
+    QCOMPARE(label->AnchorOpen, open);
+    const QColor centre = picture.pixelColor(page.plane().S(at).toQPointF().toPoint());
+    QCOMPARE(centre == QColor(Qt::white), open);
 }
 
 QTEST_MAIN(TestLiveValues)
