@@ -91,6 +91,7 @@ void RyAnnotation::_copyFrom(const RyAnnotation& other, bool whole)
     AnchorPoint = other.AnchorPoint;
     Anchored = other.Anchored;
     AnchorInView = other.AnchorInView;
+    AnchorOpen = other.AnchorOpen;
     Origin = other.Origin;
     ExtraValue = other.ExtraValue;
     Replacements = other.Replacements;
@@ -271,6 +272,8 @@ bool RyAnnotation::PointInRect(QPoint p)
 {
     // A drag starts where the box is drawn.
     MoveBase = RyVector(Offset.dx + m_drawnShift.dx, Offset.dy + m_drawnShift.dy);
+    if (PointOffPlot())
+        return false;
     if (_lineHittable()) {
         const RyPoint& s = LineStart;
         const RyPoint& e = LineEnd;
@@ -296,7 +299,7 @@ bool RyAnnotation::SelectRect(QRect r)
 {
     const QPoint topLeft(RyPixel(Rect.left()), RyPixel(Rect.top()));
     const QPoint bottomRight(RyPixel(Rect.left() + Rect.width()), RyPixel(Rect.top() + Rect.height()));
-    Selected = r.contains(topLeft) && r.contains(bottomRight);
+    Selected = !PointOffPlot() && r.contains(topLeft) && r.contains(bottomRight);
     return Selected;
 }
 
@@ -344,6 +347,13 @@ bool RyAnnotation::_draw(QPainter* painter, double zoom, const QRectF& area, Pla
     Zoom = zoom;
     if (!Shown || !Visible || !painter)
         return true;
+    if (PointOffPlot()) {
+        // Nothing drawn is left to hit.
+        Rect = QRectF();
+        m_drawnShift = RyVector(0, 0);
+        m_lineDrawn = false;
+        return true;
+    }
 
     RyEOptions options(Options.EquationOptions);
     options.useStandardFont = false;
@@ -388,13 +398,8 @@ bool RyAnnotation::_draw(QPainter* painter, double zoom, const QRectF& area, Pla
 
     painter->save();
     _drawrectangle(painter);
-    if (AnchorInView) {
-        _drawanchorline(painter);
-        _drawanchorpoint(painter);
-    } else {
-        // Nothing to hit along a line that is not drawn.
-        m_lineDrawn = false;
-    }
+    _drawanchorline(painter);
+    _drawanchorpoint(painter);
     painter->restore();
 
     // A box drawn smaller than it is has its text drawn smaller with it.
@@ -486,7 +491,7 @@ void RyAnnotation::_drawanchorpoint(QPainter* painter)
         QColor fill = colour;
         fill.setAlpha(MarkerFillAlpha);
         marker.brush = QBrush(fill, Qt::SolidPattern);
-        marker.Draw(painter, anchor, PointCircle, MarkerSize);
+        marker.Draw(painter, anchor, AnchorOpen ? PointWhiteCircle : PointCircle, MarkerSize);
     } else if (style == 4 || style == 7) {
         RyArrowMark1 arrow;
         arrow.pen = Options.AnchorPen;

@@ -87,7 +87,8 @@ public:
 
     // Lays the box out at the page's zoom and paints box, anchor line,
     // anchor marker and text, in that order; nothing while not both Shown
-    // and Visible, or without a painter. Always true.
+    // and Visible, while its point is off the plot (PointOffPlot), or
+    // without a painter. Always true.
     bool Draw(QPainter* painter, double zoom);
     // The same with the box kept inside `area` (the painter's units) where
     // it fits: a box that would cross an edge goes to the other side of its
@@ -174,15 +175,20 @@ public:
 
     // Whether the page point p (zoomed units of the last drawing) is less
     // than 10 units from the anchor line, between its ends, or lies in the
-    // box (edges inside). A line never drawn, or of length 0, is not hit.
-    // Remembers Offset as the base of MoveRect.
+    // box (edges inside). A line never drawn, or of length 0, is not hit,
+    // nor is an annotation whose point is off the plot. Remembers Offset as
+    // the base of MoveRect.
     bool PointInRect(QPoint p);
     // Offset = the offset at the last PointInRect + displacement: every move
     // of a drag counts from the press.
     void MoveRect(const RyVector& displacement);
     // Selected exactly when the rubber band r holds both the top-left and the
-    // bottom-right corner of the box (edges inside); Selected.
+    // bottom-right corner of the box (edges inside), as last drawn: never an
+    // annotation whose point is off the plot. Selected.
     bool SelectRect(QRect r);
+
+    // Anchored to a point that is now off the plot: not drawn, not hit.
+    bool PointOffPlot() const { return Anchored && !AnchorInView; }
 
     // Anchor x Zoom.
     RyPoint GetScreenPoint() const;
@@ -224,11 +230,16 @@ public:
     // Tied to a point of the graph; the page refreshes only anchored
     // annotations.
     bool Anchored = false;
-    // The linked object lies in the visible plane. Outside it the page still
-    // places the anchor at the end of an axis, where the box may follow it,
-    // but no anchor line or marker points there. Set at each refresh of a
-    // linked annotation; not stored.
+    // The point the anchor marks lies on the plot. While it does not, an
+    // anchored annotation is not drawn at all, on the screen or in any
+    // picture, and nothing can hit or band-select it: its box would point at
+    // nothing. It keeps its offset and comes back beside the point when the
+    // point returns. Set by the page at each placement; not stored.
     bool AnchorInView = true;
+    // The point the anchor marks is one its curve leaves out and draws as an
+    // open circle (a hole, an open end of a domain): the point marker is
+    // open too, white inside. Set by the page at each placement; not stored.
+    bool AnchorOpen = false;
     // Origin tag; the page's tips set "RyG4".
     QString Origin;
     // Kept in every record generation: read, copied and written.

@@ -281,8 +281,10 @@ public:
     bool refreshAnnotation(RyAnnotation& annotation, double zoom, bool exactValues, bool allKinds);
     // Places every anchored annotation of a 2D page from its point in graph
     // units on the plane as it is laid out now: its anchor at the point's
-    // place, or, for a point off the plot, at the end of an axis with
-    // neither anchor line nor marker. Every drawing of the list runs it
+    // place, or, for a point off the plot, at the end of an axis, the
+    // annotation then not drawn at all (nor hit) until the point is back,
+    // and marked open where its curve leaves the point out (a hole, an open
+    // end of a domain). Every drawing of the list runs it
     // after the layout, so that a zoom, a pan, a change of the scales or of
     // the page's size, and the undoing of any of them, moves the anchors
     // with the view; the object itself is found again only by
@@ -546,6 +548,9 @@ private:
     // The anchor of one annotation from its AnchorPoint (of the kind
     // ObjectType) on the plane as laid out now, drawn at `zoom`.
     void _placeAnchor(RyAnnotation& annotation, double zoom) const;
+    // Whether the point an annotation marks is drawn open by its curve: a
+    // hole, or the end of an open domain.
+    bool _drawnOpen(const RyAnnotation& annotation) const;
     // The 3D and 2D parts of DrawInstructions.
     void _draw3D(QPainter* painter, int scale);
     void _draw2D(QPainter* painter, int scale, bool thumbnail);

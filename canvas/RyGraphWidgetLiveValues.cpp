@@ -8,11 +8,15 @@
 #include "canvas/RyOverlayKinds.h"
 #include "core/AngleSystem.h"
 #include "core/NumberText.h"
+#include "overlays/RyMarkedPoint.h"
 
 #include <cmath>
 
 namespace
 {
+
+// The end kind of a domain bound the curve leaves out (RyFunctionDomain).
+constexpr qint32 OpenDomainEnd = 7;
 
 bool closeTo(RyPoint a, RyPoint b, double dx, double dy)
 {
@@ -41,8 +45,8 @@ RyPoint planePointOf(const RyPlane5& plane, const RyPointOfInterest& poi)
 
 RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
 {
-    // A point on the plot where it is drawn; one off it held at the plot's
-    // edge, where its annotation stays in sight.
+    // A point on the plot where it is drawn; one off it where S puts it, at
+    // the end of an axis (its annotation is not drawn then).
     const auto placed = [this, &old](RyPointOfInterest poi) {
         const RyPoint p = planePointOf(m_plane, poi);
         RyPoint at;
@@ -165,14 +169,31 @@ void RyGraphWidget::_followLinkedOverlay(RyAnnotation& a, RyPointOfInterest& obj
 
 void RyGraphWidget::_placeAnchor(RyAnnotation& a, double zoom) const
 {
-    // S puts a point off the plot at the end of an axis, where the box may
-    // follow it; no anchor line or marker points there. A point on the
-    // plot's edge, a hair beyond it by rounding, is on the plot.
+    // A point off the plot has no place on the page: its annotation is not
+    // drawn until the point comes back. A point on the plot's edge, a hair
+    // beyond it by rounding, is on the plot. A 3D page shows no plot of the
+    // plane, and its annotations stay drawn.
     RyPoint at;
     const RyPoint point = planePointOf(m_plane, a.ObjectType, a.AnchorPoint);
-    a.AnchorInView = m_plane.PlotPoint(point, at);
-    const QPointF screen = (a.AnchorInView ? at : m_plane.S(point)).toQPointF();
+    const bool onPlot = m_plane.PlotPoint(point, at);
+    a.AnchorInView = onPlot || in3DMode();
+    const QPointF screen = (onPlot ? at : m_plane.S(point)).toQPointF();
     a.Anchor = zoom > 0 ? screen / zoom : screen;
+    a.AnchorOpen = _drawnOpen(a);
+}
+
+bool RyGraphWidget::_drawnOpen(const RyAnnotation& a) const
+{
+    if (a.ObjectType == POI_POINT_DISCONTINUITY)
+        return true;
+    if (a.ObjectType != POI_DOMAIN_START && a.ObjectType != POI_DOMAIN_END)
+        return false;
+    RyPointOfInterest end;
+    end.LoadFromTipString(RyParameterString(a.ParameterString));
+    if (end.fn < 0 || end.fn >= m_functions.size())
+        return false;
+    const RyFunctionDomain& domain = m_functions.at(end.fn).domain;
+    return (a.ObjectType == POI_DOMAIN_START ? domain.lowEnd : domain.highEnd) == OpenDomainEnd;
 }
 
 void RyGraphWidget::placeAnnotationAnchors()
@@ -219,13 +240,15 @@ bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactVa
     const int places = a.Options.decimalPoint;
     switch (now.type) {
     case POI_HIT_TANGENT:
-        a.UpdateReplacement(QStringLiteral("$equation"), m_tangents.GetDisplayDerivative(id, m_constants));
         a.UpdateReplacement(
-            QStringLiteral("$tangentline"), m_tangents.GetDisplayTangentLine(id, m_constants));
-        a.UpdateReplacement(QStringLiteral("$normalline"), m_tangents.GetDisplayNormalLine(id, m_constants));
+            QStringLiteral("$equation"), m_tangents.GetDisplayDerivative(id, m_constants, places));
+        a.UpdateReplacement(
+            QStringLiteral("$tangentline"), m_tangents.GetDisplayTangentLine(id, m_constants, places));
+        a.UpdateReplacement(
+            QStringLiteral("$normalline"), m_tangents.GetDisplayNormalLine(id, m_constants, places));
         break;
     case POI_HIT_INTEGRAL:
-        a.UpdateReplacement(QStringLiteral("$equation"), m_integrals.Getequation(id, m_constants));
+        a.UpdateReplacement(QStringLiteral("$equation"), m_integrals.Getequation(id, m_constants, places));
         a.UpdateReplacement(QStringLiteral("$integral"), m_integrals.Getintegral(id, m_constants, places));
         a.UpdateReplacement(QStringLiteral("$area"), m_integrals.Getarea(id, m_constants, places));
         break;
@@ -240,14 +263,20 @@ bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactVa
     case POI_VARIABLE_VALUE_PARAMETRIC:
         a.UpdateReplacement(QStringLiteral("$parameter"), RyC(now.parameter, places));
         break;
+    case POI_HIT_MARKED_POINT:
+        // A point on a parametric curve names its parameter too.
+        if (const auto* marked = dynamic_cast<const RyMarkedPoint*>(m_markedPoints.at(id)))
+            a.UpdateReplacement(QStringLiteral("$parameter"), marked->ParameterString(places));
+        break;
     case POI_HIT_RULER:
         if (allKinds)
-            a.UpdateReplacement(QStringLiteral("$length"), m_rulers.getLength(id, exactValues));
+            a.UpdateReplacement(QStringLiteral("$length"), m_rulers.getLength(id, exactValues, places));
         break;
     case POI_HIT_SOLID:
         if (allKinds) {
             a.UpdateReplacement(QStringLiteral("$around"), m_integrals.getRotatedString(id));
-            a.UpdateReplacement(QStringLiteral("$equation"), m_integrals.Getequation(id, m_constants));
+            a.UpdateReplacement(
+                QStringLiteral("$equation"), m_integrals.Getequation(id, m_constants, places));
             a.UpdateReplacement(QStringLiteral("$volume"), m_integrals.getVolume(id, m_constants, places));
         }
         break;

@@ -69,30 +69,31 @@ RyTangentLine* RyDerivativeList::tangent(int i) const
     return dynamic_cast<RyTangentLine*>(at(i));
 }
 
-QString RyDerivativeList::GetDisplayDerivative(int i, RyConstantSet* constants)
+QString RyDerivativeList::GetDisplayDerivative(int i, RyConstantSet* constants, int places)
 {
     const RyTangentLine* t = tangent(i);
     if (!t)
         return QString();
     // A tangent without a slope names none.
-    if (t->derivativeText.isEmpty())
+    const QString derivative = t->textsAt(places).derivative;
+    if (derivative.isEmpty())
         return QString();
-    const QString text = Substitute(t->derivativeText, constants, EP_FUNCTIONS);
+    const QString text = Substitute(derivative, constants, EP_FUNCTIONS);
     if (t->kind != 0 && t->hasWidth())
         return text;
     return QStringLiteral("d/dx ") + text;
 }
 
-QString RyDerivativeList::GetDisplayTangentLine(int i, RyConstantSet* constants)
+QString RyDerivativeList::GetDisplayTangentLine(int i, RyConstantSet* constants, int places)
 {
     const RyTangentLine* t = tangent(i);
-    return t ? Substitute(t->tangentLineText, constants, EP_FUNCTIONS) : QString();
+    return t ? Substitute(t->textsAt(places).tangentLine, constants, EP_FUNCTIONS) : QString();
 }
 
-QString RyDerivativeList::GetDisplayNormalLine(int i, RyConstantSet* constants)
+QString RyDerivativeList::GetDisplayNormalLine(int i, RyConstantSet* constants, int places)
 {
     const RyTangentLine* t = tangent(i);
-    return t ? Substitute(t->normalLineText, constants, EP_FUNCTIONS) : QString();
+    return t ? Substitute(t->textsAt(places).normalLine, constants, EP_FUNCTIONS) : QString();
 }
 
 QString RyDerivativeList::Getf1(int i, RyConstantSet* constants)

@@ -28,15 +28,18 @@ public:
     // The tangent at i of the active half; null outside it.
     RyTangentLine* tangent(int i) const;
 
+    // `places` gives the decimals of every number the tangent computed
+    // (RyTangentLine::textsAt); -1 shows up to 6, as the stored texts.
+    //
     // The derivative label ($equation): the derivative text, with "d/dx "
     // in front unless the tangent is a secant of a width other than 0.
-    QString GetDisplayDerivative(int i, RyConstantSet* constants);
+    QString GetDisplayDerivative(int i, RyConstantSet* constants, int places = -1);
     QString Getequation(int i, RyConstantSet* constants) { return GetDisplayDerivative(i, constants); }
     // The tangent line's equation ($tangentline).
-    QString GetDisplayTangentLine(int i, RyConstantSet* constants);
+    QString GetDisplayTangentLine(int i, RyConstantSet* constants, int places = -1);
     QString Gettangentline(int i, RyConstantSet* constants) { return GetDisplayTangentLine(i, constants); }
     // The normal line's equation ($normalline).
-    QString GetDisplayNormalLine(int i, RyConstantSet* constants);
+    QString GetDisplayNormalLine(int i, RyConstantSet* constants, int places = -1);
     // The function's text; "" while the tangent has no function bound.
     QString Getf1(int i, RyConstantSet* constants);
     // The x display text; a tangent not regenerated yet shows its x text.

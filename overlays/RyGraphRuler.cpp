@@ -119,11 +119,11 @@ RyGraphRuler& RyGraphRuler::operator=(const RyGraphRuler& other)
     return *this;
 }
 
-QString RyGraphRuler::length(bool exactForm) const
+QString RyGraphRuler::length(bool exactForm, int places) const
 {
     const bool bothAttached = functionIndex != -1 && finishFunction != -1;
     const double distance = QLineF(startPoint.toQPointF(), finishPoint.toQPointF()).length();
-    return exact(distance, 3, exactForm && bothAttached);
+    return exact(distance, places, exactForm && bothAttached);
 }
 
 QString RyGraphRuler::PointString() const

@@ -47,10 +47,11 @@ public:
     // flag, the points, the function records nor the dragged end.
     RyGraphRuler& operator=(const RyGraphRuler& other);
 
-    // The distance between the ends in graph units, as exact(distance, 3,
-    // exact): "0" up to 0.001, an exact form when `exact` finds one, else up
-    // to 3 places. `exact` counts only when both ends are attached.
-    QString length(bool exact) const;
+    // The distance between the ends in graph units, as exact(distance,
+    // places, exact): "0" up to 0.001, an exact form when
+    // `exact` finds one, else up to `places` places. `exact` counts only
+    // when both ends are attached.
+    QString length(bool exact, int places = 3) const;
     // length(false).
     QString PointString() const;
     // "(" + x text + list separator + y text + ")", no blanks added.

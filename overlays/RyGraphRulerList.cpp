@@ -16,10 +16,10 @@ RyGraphRulerList::~RyGraphRulerList()
     deleteOwned();
 }
 
-QString RyGraphRulerList::getLength(int i, bool exact) const
+QString RyGraphRulerList::getLength(int i, bool exact, int places) const
 {
     const auto* ruler = dynamic_cast<const RyGraphRuler*>(at(i));
-    return ruler ? ruler->length(exact) : QString();
+    return ruler ? ruler->length(exact, places) : QString();
 }
 
 QRect RyGraphRulerList::GetBoundingRect() const

@@ -17,7 +17,7 @@ public:
 
     // The length text of ruler i (RyGraphRuler::length); "" for an index out
     // of range.
-    QString getLength(int i, bool exact) const;
+    QString getLength(int i, bool exact, int places = 3) const;
     // The union of the active rulers' bounding rectangles; null when there
     // are none.
     QRect GetBoundingRect() const;

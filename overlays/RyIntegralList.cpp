@@ -39,12 +39,17 @@ bool isSum(int renderType)
 // one-shot flag is cleared only now, after the function texts are built, so
 // that the integrand (y = d*x^2) shows d's value and the d of "dx" alone stays
 // a letter.
-QString integralLabel(
-    const RyIntegralFunction& integral, QChar separator, const QString& integrand, RyConstantSet* constants)
+QString integralLabel(const RyIntegralFunction& integral, QChar separator, const QString& integrand,
+    RyConstantSet* constants, int places)
 {
     clearDFlag(constants);
-    const QString text = QStringLiteral("int(") + integral.fromLabel + separator + integral.toLabel
-        + QStringLiteral(") ") + integrand + QStringLiteral("  dx");
+    // Bounds that read a constant show their values; at given places those
+    // are written again from the numbers.
+    const bool values = places >= 0 && integral.ContainsConstant(QString());
+    const QString from = values ? ResultText(integral.fromValue, places) : integral.fromLabel;
+    const QString to = values ? ResultText(integral.toValue, places) : integral.toLabel;
+    const QString text = QStringLiteral("int(") + from + separator + to + QStringLiteral(") ") + integrand
+        + QStringLiteral("  dx");
     return Substitute(text, constants, EP_FUNCTIONS);
 }
 
@@ -52,11 +57,12 @@ QString integralLabel(
 // axis, x wide, from the curve's height at one bound to its height at the
 // other: "int(" + the heights + ") x  dy". A height without a value counts
 // 0, as in the region.
-QString againstYAxisLabel(const RyIntegralFunction& integral, QChar separator, RyConstantSet* constants)
+QString againstYAxisLabel(
+    const RyIntegralFunction& integral, QChar separator, RyConstantSet* constants, int places)
 {
-    const auto height = [&integral](double x) {
+    const auto height = [&integral, places](double x) {
         const double y = integral.firstCurve->Fox(x, SoftUndefinedNumber).y;
-        return RyC(y == UndefinedNumber || !std::isfinite(y) ? 0.0 : y, -1);
+        return RyC(y == UndefinedNumber || !std::isfinite(y) ? 0.0 : y, places);
     };
     clearDFlag(constants);
     const QString text = QStringLiteral("int(") + height(integral.fromValue) + separator
@@ -107,7 +113,7 @@ RyIntegralFunction* RyIntegralList::integral(int i) const
     return i >= 0 && i < m_active.size() ? static_cast<RyIntegralFunction*>(m_active[i]) : nullptr;
 }
 
-QString RyIntegralList::Getequation(int i, RyConstantSet* constants)
+QString RyIntegralList::Getequation(int i, RyConstantSet* constants, int places)
 {
     RyIntegralFunction* integral = this->integral(i);
     if (!integral)
@@ -119,13 +125,13 @@ QString RyIntegralList::Getequation(int i, RyConstantSet* constants)
         integral->toLabel = integral->toText;
     const QChar separator = RyLocaleInfo().argumentSeparator;
     if (integral->betweenFunctions && integral->firstCurve && integral->secondCurve)
-        return _betweeneqnstr(i, separator, constants);
-    return _onefunceqnstr(i, separator, constants);
+        return _betweeneqnstr(i, separator, constants, places);
+    return _onefunceqnstr(i, separator, constants, places);
 }
 
 // Every label clears d's flag, also "Sum" and the empty one, so that the flag
 // after a label never depends on which label it was.
-QString RyIntegralList::_onefunceqnstr(int i, QChar separator, RyConstantSet* constants)
+QString RyIntegralList::_onefunceqnstr(int i, QChar separator, RyConstantSet* constants, int places)
 {
     const RyIntegralFunction& integral = *this->integral(i);
     if (!integral.firstCurve) {
@@ -137,11 +143,12 @@ QString RyIntegralList::_onefunceqnstr(int i, QChar separator, RyConstantSet* co
         return sumLabel();
     }
     if (integral.againstYAxis)
-        return againstYAxisLabel(integral, separator, constants);
-    return integralLabel(integral, separator, integral.firstCurve->GetRearrangedString(constants), constants);
+        return againstYAxisLabel(integral, separator, constants, places);
+    return integralLabel(
+        integral, separator, integral.firstCurve->GetRearrangedString(constants), constants, places);
 }
 
-QString RyIntegralList::_betweeneqnstr(int i, QChar separator, RyConstantSet* constants)
+QString RyIntegralList::_betweeneqnstr(int i, QChar separator, RyConstantSet* constants, int places)
 {
     const RyIntegralFunction& integral = *this->integral(i);
     if (integral.renderType != RyIntegralFunction::Exact) {
@@ -151,7 +158,7 @@ QString RyIntegralList::_betweeneqnstr(int i, QChar separator, RyConstantSet* co
     const QString f1 = integral.firstCurve->GetRearrangedString(constants);
     const QString f2 = integral.secondCurve->GetRearrangedString(constants);
     return integralLabel(
-        integral, separator, f1 + QStringLiteral(" - [") + f2 + QStringLiteral("]"), constants);
+        integral, separator, f1 + QStringLiteral(" - [") + f2 + QStringLiteral("]"), constants, places);
 }
 
 QString RyIntegralList::Getintegral(int i, RyConstantSet*, int places)

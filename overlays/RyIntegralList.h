@@ -37,8 +37,11 @@ public:
     // functions, "int(f(from),f(to)) x  dy" against the y axis, or "Sum" for
     // an approximation. Clears the constant d's one-shot substitution flag
     // so that the d of "dx" stays a letter; copies the typed bounds into
-    // empty bound labels.
-    QString Getequation(int i, RyConstantSet* constants);
+    // empty bound labels. With `places` from 0 the numbers the integral
+    // computed (bounds that read a constant, the heights against the y
+    // axis) have that many decimals; -1 shows them as the bound labels
+    // hold them, up to 6.
+    QString Getequation(int i, RyConstantSet* constants, int places = -1);
     // The signed value (up to `places` places, -1 for 6); "Undefined" where
     // it has none.
     QString Getintegral(int i, RyConstantSet* constants, int places = -1);
@@ -75,8 +78,8 @@ public:
 
 private:
     // The labels of an integral of one function and between two functions.
-    QString _onefunceqnstr(int i, QChar separator, RyConstantSet* constants);
-    QString _betweeneqnstr(int i, QChar separator, RyConstantSet* constants);
+    QString _onefunceqnstr(int i, QChar separator, RyConstantSet* constants, int places);
+    QString _betweeneqnstr(int i, QChar separator, RyConstantSet* constants, int places);
 };
 
 // The record "RyIntegralList", version 2, with the record of every active

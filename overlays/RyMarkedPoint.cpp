@@ -113,9 +113,9 @@ QString RyMarkedPoint::PointString() const
     return text.arg(RyC(point.x, 8), RyC(point.y, 8));
 }
 
-QString RyMarkedPoint::ParameterString() const
+QString RyMarkedPoint::ParameterString(int places) const
 {
-    return QStringLiteral("t = %1").arg(RyC(parameter, 8));
+    return QStringLiteral("t = %1").arg(RyC(parameter, places));
 }
 
 void RyMarkedPoint::Draw(QPainter* painter, RyPlane5* plane, RyConstantSet*, double, bool, bool hidden)

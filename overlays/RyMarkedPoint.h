@@ -52,8 +52,8 @@ public:
     // "( x , y )" in graph units with up to 8 places, the locale's list
     // separator in place of the comma.
     QString PointString() const;
-    // "t = " and the parameter with up to 8 places.
-    QString ParameterString() const;
+    // "t = " and the parameter with up to `places` places.
+    QString ParameterString(int places = 8) const;
 
     // The marker at the screen point of the last regeneration (1.5 times the
     // size when selected); with construction lines, dashed 0.5-point lines to

@@ -205,7 +205,7 @@ QString wrappedAngleText(double angle, RyAngleSystem system, int places, bool ad
         return QString();
     RyPointOfInterest::FixAngle(angle, system, addHalfTurn);
     if (system == AS_DEGREES)
-        return AngleString(angle / DegreesInARadian, AS_DEGREES, 2);
+        return AngleString(angle / DegreesInARadian, AS_DEGREES, places);
     return AngleString(angle, AS_RADIANS, places);
 }
 

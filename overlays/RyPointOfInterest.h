@@ -91,8 +91,8 @@ public:
         RyPoint resolution = RyPoint(0, 0)) const;
     // "( radius , angle )" of a point held as (angle in `system`, radius),
     // the angle wrapped into one turn (half a turn on for a negative
-    // radius): degrees with 2 places and a degree sign, radians and grads
-    // ("^g") with `places`.
+    // radius): degrees with a degree sign, radians and grads ("^g"), each
+    // to `places` places.
     static QString PolarPointString(RyPoint p, RyAngleSystem system, int places);
     // "modulus cis angle" of a Cartesian point, the angle as above.
     static QString CisPointString(RyPoint p, RyAngleSystem system, int places);

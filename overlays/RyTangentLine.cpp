@@ -48,10 +48,10 @@ bool isValue(double v)
 // "y = 2x -3", "y = 2x+ 3": the equation notation of a line. The sign is
 // read from the written intercept, so that a tiny negative one written as
 // "0" still gets its plus.
-QString lineText(double slope, double intercept)
+QString lineText(double slope, double intercept, int places)
 {
-    const QString written = RyC(intercept, -1);
-    QString text = QStringLiteral("y = ") + RyC(slope, -1) + QLatin1Char('x');
+    const QString written = RyC(intercept, places);
+    QString text = QStringLiteral("y = ") + RyC(slope, places) + QLatin1Char('x');
     if (written.startsWith(QLatin1Char('-')))
         text += QLatin1Char(' ') + written;
     else
@@ -62,23 +62,23 @@ QString lineText(double slope, double intercept)
 // A slope in the equation notation: its number, or the word "Undefined" in
 // quotation marks where there is none, which the notation shows as a word
 // (unquoted, its d would read as the constant d and its e as the number e).
-QString slopeText(double slope)
+QString slopeText(double slope, int places)
 {
-    const QString text = ResultText(slope, -1);
+    const QString text = ResultText(slope, places);
     return std::isfinite(slope) && slope != UndefinedNumber ? text
                                                             : QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 // "x = 2": the equation notation of a vertical line, and "y = 3" of a
 // horizontal one drawn as such.
-QString verticalLineText(double x)
+QString verticalLineText(double x, int places)
 {
-    return QStringLiteral("x = ") + RyC(x, -1);
+    return QStringLiteral("x = ") + RyC(x, places);
 }
 
-QString horizontalLineText(double y)
+QString horizontalLineText(double y, int places)
 {
-    return QStringLiteral("y = ") + RyC(y, -1);
+    return QStringLiteral("y = ") + RyC(y, places);
 }
 
 // The ends of a part of a line on the plot, found (`found`) in `line`.
@@ -388,6 +388,7 @@ RyTangentLine& RyTangentLine::operator=(const RyTangentLine& other)
     // this copy is regenerated.
     function = nullptr;
     m_hasEvaluated = false;
+    m_textsEvaluated = false;
     return *this;
 }
 
@@ -433,29 +434,24 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     const double x = TypedNumberValue(xText, constants, angles);
     touchingPoint = RyPoint(x, function->Fox(x, SoftUndefinedNumber).y);
     const double y = touchingPoint.y;
-    xDisplayText = constants ? ResultText(x, -1) : xText;
+    m_functionText = function->GetRearrangedString(constants);
+    m_valuesShown = constants != nullptr;
+    m_delta = UndefinedNumber;
+    m_derivativeForm = kind == 0 || kind == 1 ? TangentForm : KeptForm;
 
     vertical = false;
-    const auto tangentForm = [&]() {
-        slope = function->SlopeAt(x, &vertical);
-        derivativeText = function->GetRearrangedString(constants) + QStringLiteral("   @(x =") + xDisplayText
-            + QStringLiteral(") = ") + slopeText(slope);
-    };
     if (kind == 0) {
-        tangentForm();
+        slope = function->SlopeAt(x, &vertical);
     } else if (kind == 1) {
-        const double delta = TypedNumberValue(deltaText, constants, angles);
-        const double secondX = isValue(x) && isValue(delta) ? x + delta : UndefinedNumber;
+        m_delta = TypedNumberValue(deltaText, constants, angles);
+        const double secondX = isValue(x) && isValue(m_delta) ? x + m_delta : UndefinedNumber;
         secondPoint = RyPoint(secondX, function->Fox(secondX, SoftUndefinedNumber).y);
         const double width = secondX - x;
-        deltaDisplayText = constants ? ResultText(delta, -1) : deltaText;
         if (width != 0) {
             slope = (secondPoint.y - y) / width;
-            derivativeText = QStringLiteral("(tri)/(trix) ") + function->GetRearrangedString(constants)
-                + QStringLiteral("   @(x =") + xDisplayText + QStringLiteral("  trix =") + deltaDisplayText
-                + QStringLiteral(") = ") + RyC(slope, -1);
+            m_derivativeForm = SecantForm;
         } else {
-            tangentForm();
+            slope = function->SlopeAt(x, &vertical);
         }
     }
 
@@ -467,27 +463,66 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     if (!m_hasLine) {
         vertical = false;
         slope = intercept = normalSlope = normalIntercept = UndefinedNumber;
-        derivativeText.clear();
-        tangentLineText.clear();
-        normalLineText.clear();
-        return;
-    }
-    if (vertical) {
+    } else if (vertical) {
         slope = intercept = UndefinedNumber;
         normalSlope = 0;
         normalIntercept = y;
-        tangentLineText = verticalLineText(x);
-        normalLineText = horizontalLineText(y);
-        return;
+    } else {
+        // A tangent whose slope shows as 0 is horizontal, and its normal
+        // the vertical line through the touching point.
+        normalSlope = _horizontal() ? VerticalSlope : -1 / slope;
+        intercept = y - slope * x;
+        normalIntercept = y - normalSlope * x;
     }
-    // A tangent whose slope shows as 0 is horizontal, and its normal the
-    // vertical line through the touching point.
-    const bool horizontal = std::abs(slope) < HorizontalSlope;
-    normalSlope = horizontal ? VerticalSlope : -1 / slope;
-    intercept = y - slope * x;
-    normalIntercept = y - normalSlope * x;
-    tangentLineText = lineText(slope, intercept);
-    normalLineText = horizontal ? verticalLineText(x) : lineText(normalSlope, normalIntercept);
+    m_textsEvaluated = true;
+    xDisplayText = m_valuesShown ? ResultText(x, -1) : xText;
+    if (kind == 1)
+        deltaDisplayText = m_valuesShown ? ResultText(m_delta, -1) : deltaText;
+    const Texts texts = textsAt(-1);
+    if (m_derivativeForm != KeptForm || !m_hasLine)
+        derivativeText = texts.derivative;
+    tangentLineText = texts.tangentLine;
+    normalLineText = texts.normalLine;
+}
+
+bool RyTangentLine::_horizontal() const
+{
+    return std::abs(slope) < HorizontalSlope;
+}
+
+RyTangentLine::Texts RyTangentLine::textsAt(int places) const
+{
+    if (!m_textsEvaluated)
+        return { derivativeText, tangentLineText, normalLineText };
+    if (!m_hasLine)
+        return {};
+    const double x = touchingPoint.x;
+    const double y = touchingPoint.y;
+    Texts texts;
+    const QString shownX = m_valuesShown ? ResultText(x, places) : xText;
+    switch (m_derivativeForm) {
+    case TangentForm:
+        texts.derivative = m_functionText + QStringLiteral("   @(x =") + shownX + QStringLiteral(") = ")
+            + slopeText(slope, places);
+        break;
+    case SecantForm:
+        texts.derivative = QStringLiteral("(tri)/(trix) ") + m_functionText + QStringLiteral("   @(x =")
+            + shownX + QStringLiteral("  trix =") + (m_valuesShown ? ResultText(m_delta, places) : deltaText)
+            + QStringLiteral(") = ") + RyC(slope, places);
+        break;
+    case KeptForm:
+        texts.derivative = derivativeText;
+        break;
+    }
+    if (vertical) {
+        texts.tangentLine = verticalLineText(x, places);
+        texts.normalLine = horizontalLineText(y, places);
+    } else {
+        texts.tangentLine = lineText(slope, intercept, places);
+        texts.normalLine
+            = _horizontal() ? verticalLineText(x, places) : lineText(normalSlope, normalIntercept, places);
+    }
+    return texts;
 }
 
 void RyTangentLine::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants)
@@ -689,6 +724,7 @@ template <typename Visit> bool RyTangentLine::_loadOld(QDataStream& stream, Visi
     copyStoredFields(*this, read);
     valid = selected = false;
     m_hasEvaluated = false;
+    m_textsEvaluated = false;
     return closed;
 }
 
@@ -703,6 +739,7 @@ bool RyTangentLine::readRecord(QDataStream& stream)
     if (stream.status() == QDataStream::Ok) {
         copyStoredFields(*this, read);
         m_hasEvaluated = false;
+        m_textsEvaluated = false;
     }
     return true;
 }

@@ -88,6 +88,18 @@ public:
     // null (no constant is then a factor and the display texts are the texts
     // as typed). Needs the function bound.
     void RegenerateStrings(RyConstantSet* constants);
+    // The derivative, tangent-line and normal-line texts.
+    struct Texts {
+        QString derivative;
+        QString tangentLine;
+        QString normalLine;
+    };
+    // The three texts with every number the last evaluation computed (the
+    // touching x, the width and slope, the lines' coefficients) at `places`
+    // decimals, -1 for up to 6 as in the stored texts; the stored texts
+    // themselves while the tangent has not been evaluated since it was
+    // copied or read.
+    Texts textsAt(int places) const;
     // The foot of the perpendicular from p to the tangent line.
     RyPoint ProjectPoint(RyPoint p) const;
     // The secant's width: second x - touching x (not a number counts as a
@@ -175,8 +187,24 @@ private:
     // The old-archive record with the fields that `visit` lists.
     template <typename Visit> bool _loadOld(QDataStream& stream, Visit visit);
 
+    // |slope| shows as 0 at six places: the tangent counts as horizontal.
+    bool _horizontal() const;
+
     EvaluationKey m_evaluated;
     bool m_hasEvaluated = false;
+    // What textsAt builds the texts from, as the last evaluation left it:
+    // the function's text with the constants put in, whether the touching x
+    // and the width are shown as values (with a constant set) or as typed,
+    // the width, and the form of the derivative text (a kind other than
+    // tangent and secant keeps the text it was read with).
+    enum DerivativeForm { TangentForm, SecantForm, KeptForm };
+    QString m_functionText;
+    bool m_valuesShown = false;
+    double m_delta = 0;
+    DerivativeForm m_derivativeForm = TangentForm;
+    // Texts computed by RegenerateStrings since the tangent was copied or
+    // read.
+    bool m_textsEvaluated = false;
     // The last evaluation found a line: a value and a slope at the touching
     // point (and a value at a secant's second point).
     bool m_hasLine = false;

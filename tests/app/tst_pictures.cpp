@@ -266,6 +266,8 @@ private slots:
     void overlaysSlidInsideAreDraggedWhereDrawn();
     void curveLengthOffThePlotInEveryOutput_data();
     void curveLengthOffThePlotInEveryOutput();
+    void labelsShowTheirPointsInEveryOutput_data();
+    void labelsShowTheirPointsInEveryOutput();
 
 private:
     // A started window whose one page holds a parabola and a line.
@@ -1579,6 +1581,84 @@ void TestPictures::curveLengthOffThePlotInEveryOutput()
     // little below the line to the bottom.
     for (double y = edgeUnderLine.y() + 12; y <= bottomLeft.y() + 4; y += 1)
         QVERIFY2(!magentaNear(QPointF(edgeUnderLine.x(), y), 4), qPrintable(QString::number(y)));
+}
+
+void TestPictures::labelsShowTheirPointsInEveryOutput_data()
+{
+    QTest::addColumn<QString>("output");
+    for (const char* output : { "screen", "PNG", "SVG", "clipboard", "print" })
+        QTest::newRow(output) << QString::fromLatin1(output);
+}
+
+// A worksheet page of y = (x^2 - 1)/(x - 1), whose hole is at (1, 2), and
+// y = 1/x, with a label made from the tip at the hole and one on the
+// hyperbola at (-1/2, -2). The hole stays open under its label's marker;
+// once the scales leave (-1/2, -2) below the plot, that label is drawn
+// nowhere, and it is back when the point is.
+void TestPictures::labelsShowTheirPointsInEveryOutput()
+{
+    QFETCH(QString, output);
+    auto window
+        = shownWindow(QSize(1024, 768), { QStringLiteral("y=(x^2-1)/(x-1)"), QStringLiteral("y=1/x") });
+    QVERIFY(window);
+    RyGraphWidget* page = window->selectedPage();
+    // "Add Annotation" on the tip at a plane point.
+    const auto addLabel = [page](RyPoint at) -> RyAnnotation* {
+        const QPoint pixel = page->plane().S(at).toQPointF().toPoint();
+        RyAnnotation tip(&page->annotationOptions());
+        if (!page->CheckGraphTipRyD(tip, RyAllFormatPoint(pixel, pixel, page->plane().L(QPointF(pixel)))))
+            return nullptr;
+        auto* label = new RyAnnotation(&page->annotationOptions());
+        RyAnnotation::copyInformation(*label, tip);
+        page->annotations()->push_back(label);
+        return label;
+    };
+    RyAnnotation* hole = addLabel(RyPoint(1, 2));
+    QVERIFY(hole);
+    QCOMPARE(hole->ObjectType, int(POI_POINT_DISCONTINUITY));
+    RyAnnotation* hyperbola = addLabel(RyPoint(-0.5, -2));
+    QVERIFY(hyperbola);
+    QCOMPARE(hyperbola->ObjectType, int(POI_ON_FUNCTION));
+    const QColor boxColour(255, 0, 255);
+    hyperbola->Options.RectBrush = QBrush(boxColour);
+
+    // Whether the output shows the hyperbola's label, and the hole as an
+    // open circle: white at its centre.
+    const auto look = [&](const QString& name, bool& labelShown, bool& holeOpen) {
+        window->document()->repaint();
+        const QPointF holeAt = page->plane().S(RyPoint(1, 2)).toQPointF();
+        QTransform toPage;
+        const QImage picture = outputPicture(*window, output, 96, name, toPage);
+        if (QTest::currentTestFailed() || picture.isNull())
+            return false;
+        picture.save(ryTestOutputPath(QStringLiteral("labels-%1-%2.png").arg(name, output)));
+        labelShown = !colourBox(picture, boxColour, 30).isEmpty();
+        const QColor centre = picture.pixelColor(toPage.inverted().map(holeAt).toPoint());
+        holeOpen = centre.red() > 235 && centre.green() > 235 && centre.blue() > 235;
+        return true;
+    };
+    bool labelShown = false;
+    bool holeOpen = false;
+    if (!look(QStringLiteral("made"), labelShown, holeOpen))
+        return;
+    QVERIFY(labelShown);
+    QVERIFY(holeOpen);
+
+    // y from -1 up: (-1/2, -2) is below the plot.
+    RyOptionPlane5& axes = page->graphOptions().planeOptions;
+    axes.yAxisOptions.Min = QStringLiteral("-1");
+    page->SetAllChange();
+    if (!look(QStringLiteral("off"), labelShown, holeOpen))
+        return;
+    QVERIFY(!labelShown);
+    QVERIFY(holeOpen);
+    QCOMPARE(page->annotations()->count(), 2);
+
+    axes.yAxisOptions.Min = QStringLiteral("-10");
+    page->SetAllChange();
+    if (!look(QStringLiteral("back"), labelShown, holeOpen))
+        return;
+    QVERIFY(labelShown);
 }
 
 QTEST_MAIN(TestPictures)

@@ -144,6 +144,7 @@ private slots:
     void tipsLeaveWithThePointer();
     void anchoredAnnotationsFollowTheView_data();
     void anchoredAnnotationsFollowTheView();
+    void labelsLeaveAndComeBackWithTheirPoints();
 
     void surfacePageIsThreeDAtOnce();
 
@@ -192,6 +193,9 @@ private:
     // window paint what follows. True when the dialog came up and was
     // closed by `answer`.
     bool editInPropertiesDialog(const std::function<void(QDialog*)>& answer);
+    // Types the four ranges into the Scales page of the real properties
+    // dialog of the selected page and presses OK.
+    void editScales(const QString& xMin, const QString& xMax, const QString& yMin, const QString& yMax);
     // Types `keys` at the end of the function box of the real properties
     // dialog as it opens on the selected page, and presses OK: "\n" as
     // Return, a sign beyond ASCII as a keyboard layout or a character
@@ -544,6 +548,29 @@ bool TestWindowFlows::typeInFunctionBox(const QString& keys, const QString& pict
         dialog->grab().save(ryTestOutputPath(QStringLiteral("windowflows-%1-dialog.png").arg(picture)));
         standardButton(dialog, QDialogButtonBox::Ok)->click();
     });
+}
+
+void TestWindowFlows::editScales(
+    const QString& xMin, const QString& xMax, const QString& yMin, const QString& yMax)
+{
+    QVERIFY(editInPropertiesDialog([&](QDialog* dialog) {
+        auto* tree = dialog->findChild<QListWidget*>(QStringLiteral("tree"));
+        tree->setCurrentItem(tree->findItems(QStringLiteral("Scales"), Qt::MatchExactly).value(0));
+        auto* page = dialog->findChild<RyAScalesPage*>();
+        QVERIFY(page);
+        const std::pair<const char*, QString> fields[]
+            = { { "xMin", xMin }, { "xMax", xMax }, { "yMin", yMin }, { "yMax", yMax } };
+        for (const auto& [field, text] : fields) {
+            auto* edit = page->findChild<QLineEdit*>(QString::fromLatin1(field));
+            QVERIFY2(edit && edit->isVisible(), field);
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+            QTest::keyClicks(edit, text);
+            QCOMPARE(edit->text(), text);
+        }
+        standardButton(dialog, QDialogButtonBox::Ok)->click();
+    }));
 }
 
 QPoint TestWindowFlows::documentPosition(QPointF planePoint)
@@ -2507,6 +2534,8 @@ void TestWindowFlows::anchoredAnnotationsFollowTheView()
     QVERIFY(list->at(1)->Options.MoveWithPoint);
     const double curveX = list->at(1)->AnchorPoint.x;
     QVERIFY2(std::abs(curveX - onCurve.x) < 0.05, qPrintable(QString::number(curveX)));
+    // Where each box stands from its anchor or the page: no view changes it.
+    const RyVector offsets[] = { list->at(0)->Offset, list->at(1)->Offset };
 
     // What is wrong with the two anchors after a step, "" when nothing: each
     // stays at its point of the curve, drawn at that point's place on the
@@ -2542,6 +2571,14 @@ void TestWindowFlows::anchoredAnnotationsFollowTheView()
                 return QStringLiteral("after %1 %2 anchor is %3 with its point %4 the plot")
                     .arg(step, name, a.AnchorInView ? QStringLiteral("drawn") : QStringLiteral("not drawn"),
                         shown ? QStringLiteral("on") : QStringLiteral("off"));
+            // Off the plot nothing of the annotation is drawn, not even its
+            // box pushed to the page's edge.
+            if (a.Rect.isEmpty() == shown)
+                return QStringLiteral("after %1 %2 box is %3 with its point %4 the plot")
+                    .arg(step, name, shown ? QStringLiteral("not drawn") : QStringLiteral("drawn"),
+                        shown ? QStringLiteral("on") : QStringLiteral("off"));
+            if (a.Offset != offsets[i])
+                return QStringLiteral("after %1 %2 offset moved").arg(step, name);
             const QPointF marker = a.Anchor * a.Zoom;
             if (shown && QLineF(marker, at.toQPointF()).length() > 1)
                 return QStringLiteral("after %1 %2 marker is at %3, %4, its point at %5, %6")
@@ -2580,27 +2617,6 @@ void TestWindowFlows::anchoredAnnotationsFollowTheView()
         QApplication::sendEvent(document, &event);
         paintAll();
     };
-    const auto scales
-        = [&](const QString& xMin, const QString& xMax, const QString& yMin, const QString& yMax) {
-              QVERIFY(editInPropertiesDialog([&](QDialog* dialog) {
-                  auto* tree = dialog->findChild<QListWidget*>(QStringLiteral("tree"));
-                  tree->setCurrentItem(tree->findItems(QStringLiteral("Scales"), Qt::MatchExactly).value(0));
-                  auto* page = dialog->findChild<RyAScalesPage*>();
-                  QVERIFY(page);
-                  const std::pair<const char*, QString> fields[]
-                      = { { "xMin", xMin }, { "xMax", xMax }, { "yMin", yMin }, { "yMax", yMax } };
-                  for (const auto& [field, text] : fields) {
-                      auto* edit = page->findChild<QLineEdit*>(QString::fromLatin1(field));
-                      QVERIFY2(edit && edit->isVisible(), field);
-                      edit->setFocus();
-                      edit->selectAll();
-                      QTest::keyClick(edit, Qt::Key_Backspace);
-                      QTest::keyClicks(edit, text);
-                      QCOMPARE(edit->text(), text);
-                  }
-                  standardButton(dialog, QDialogButtonBox::Ok)->click();
-              }));
-          };
     struct ViewStep {
         QString what;
         std::function<void()> action;
@@ -2664,13 +2680,13 @@ void TestWindowFlows::anchoredAnnotationsFollowTheView()
             true, false },
         { QStringLiteral("a Scales edit to 0..12 by -50..650"),
             [&] {
-                scales(
+                editScales(
                     QStringLiteral("0"), QStringLiteral("12"), QStringLiteral("-50"), QStringLiteral("650"));
             },
             true, true },
         { QStringLiteral("a Scales edit to 8..12 by -50..650"),
             [&] {
-                scales(
+                editScales(
                     QStringLiteral("8"), QStringLiteral("12"), QStringLiteral("-50"), QStringLiteral("650"));
             },
             false, false },
@@ -2694,6 +2710,153 @@ void TestWindowFlows::anchoredAnnotationsFollowTheView()
         QCOMPARE(brokenInvariant(), QString());
     }
     document->grab().save(ryTestOutputPath(QStringLiteral("flow_anchors_%1.png").arg(size.width())));
+}
+
+// A teacher's page of y = a sin(x) in degrees, x from -360 to 360 and y
+// from -3 to 3, with a label made from the tip of its maximum (90, a),
+// filled in magenta. Whatever takes the point off the plot (a constant, an
+// edit of the entry, arrow keys, the zoom tool, the Scales page) leaves no
+// trace of the label on the page and nothing of it to click; it is back
+// where it was once the point is, and follows the point's place when the
+// window is resized.
+void TestWindowFlows::labelsLeaveAndComeBackWithTheirPoints()
+{
+    start();
+    typeEntries({ QStringLiteral("y=a sin(x)") });
+    RyGraphWidget* page = m_window->selectedPage();
+    RyOptionPlane5& axes = page->graphOptions().planeOptions;
+    axes.xAxisOptions.Min = QStringLiteral("-360");
+    axes.xAxisOptions.Max = QStringLiteral("360");
+    axes.yAxisOptions.Min = QStringLiteral("-3");
+    axes.yAxisOptions.Max = QStringLiteral("3");
+    page->SetAllChange(true);
+    paintAll();
+    const auto typeA = [&](const QString& value) {
+        if (!m_window->controllerExpanded())
+            m_window->moreToolsAction()->trigger();
+        paintAll();
+        RyConstantWidget* row = m_window->constantController()->constantRow(0);
+        QCOMPARE(row->ui.constantName->text(), QStringLiteral("a ="));
+        row->ui.value->setFocus();
+        row->ui.value->selectAll();
+        QTest::keyClicks(row->ui.value, value);
+        QTest::keyClick(row->ui.value, Qt::Key_Enter);
+        paintAll();
+    };
+    typeA(QStringLiteral("1"));
+    m_menuChoice = QStringLiteral("Add Annotation");
+    rightClickOnPage(QPointF(90, 1));
+    m_menuChoice.clear();
+    paintAll();
+    RyAnnotationList* list = page->annotations();
+    QCOMPARE(list->count(), 1);
+    RyAnnotation& label = *list->at(0);
+    QCOMPARE(label.ObjectType, int(POI_LOCAL_MAXIMUM));
+    const QColor magenta(255, 0, 255);
+    label.Options.RectBrush = QBrush(magenta);
+    m_expectModified = true;
+    // A click away, where nothing lies: the label is no longer the one
+    // the keys move, and no tip covers the page.
+    hoverOnPage(QPointF(-300, 2.5));
+    QTest::mouseClick(
+        m_window->document(), Qt::LeftButton, Qt::NoModifier, documentPosition(QPointF(-300, 2.5)));
+    paintAll();
+    QVERIFY(!page->tip().Visible);
+    const QRectF beside = label.Rect;
+    const RyVector offset = label.Offset;
+    QVERIFY(!beside.isEmpty());
+    QWidget* document = m_window->document();
+
+    // What is wrong after a step, "" when nothing: the label is drawn
+    // exactly while its point, the maximum (90, a), is on the plot, its
+    // offset kept; `at` is where its box must be then (an empty box: where
+    // the point's place puts it).
+    const auto wrong = [&](const QString& step, bool onPlot, const QRectF& at = QRectF()) -> QString {
+        const RyPoint point = label.AnchorPoint;
+        if (std::abs(point.x - 90) > 1e-3)
+            return QStringLiteral("after %1 the label is on (%2, %3)").arg(step).arg(point.x).arg(point.y);
+        RyPoint placed;
+        if (page->plane().PlotPoint(point, placed) != onPlot)
+            return QStringLiteral("after %1 the maximum is %2 the plot").arg(step, onPlot ? "off" : "on");
+        if (label.Offset != offset)
+            return QStringLiteral("after %1 the label's offset changed").arg(step);
+        const QImage picture = document->grab().toImage();
+        bool magentaShown = false;
+        for (int y = 0; y < picture.height() && !magentaShown; ++y)
+            for (int x = 0; x < picture.width() && !magentaShown; ++x)
+                magentaShown = picture.pixelColor(x, y) == magenta;
+        if (magentaShown != onPlot)
+            return QStringLiteral("after %1 the label is %2 with its point %3 the plot")
+                .arg(step, onPlot ? "not drawn" : "drawn", onPlot ? "on" : "off");
+        const QPoint centre = beside.center().toPoint();
+        const bool hit = list->PointOnAnnotationRect(RyAllFormatPoint(centre, centre, RyPoint())) == 0;
+        if (!onPlot && hit)
+            return QStringLiteral("after %1 a click finds the label that is not drawn").arg(step);
+        if (onPlot && !at.isEmpty() && label.Rect != at)
+            return QStringLiteral("after %1 the label is not back where it was").arg(step);
+        if (onPlot && at.isEmpty()
+            && QLineF(label.Rect.topLeft(), (label.Anchor + QPointF(offset.dx, offset.dy)) * label.Zoom)
+                    .length()
+                > 0.5)
+            return QStringLiteral("after %1 the label is not beside its point").arg(step);
+        return QString();
+    };
+    const auto undo = [&]() {
+        m_window->editUndo();
+        paintAll();
+    };
+    QCOMPARE(wrong(QStringLiteral("the label was made"), true, beside), QString());
+
+    typeA(QStringLiteral("4"));
+    QCOMPARE(wrong(QStringLiteral("a = 4"), false), QString());
+    typeA(QStringLiteral("1"));
+    QCOMPARE(wrong(QStringLiteral("a = 1 again"), true, beside), QString());
+
+    typeEntries({ QStringLiteral("y=4a sin(x)") }, true);
+    paintAll();
+    QCOMPARE(wrong(QStringLiteral("the entry edited to y = 4a sin(x)"), false), QString());
+    typeEntries({ QStringLiteral("y=a sin(x)") }, true);
+    paintAll();
+    QCOMPARE(wrong(QStringLiteral("the entry edited back"), true, beside), QString());
+
+    // The arrow keys pan by a step: (90, 1) leaves the plot at the left.
+    int presses = 0;
+    RyPoint placed;
+    while (presses < 20 && page->plane().PlotPoint(label.AnchorPoint, placed)) {
+        QTest::keyClick(document, Qt::Key_Right);
+        paintAll();
+        ++presses;
+    }
+    QCOMPARE(wrong(QStringLiteral("arrow keys right"), false), QString());
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(document, Qt::Key_Left);
+        paintAll();
+    }
+    QCOMPARE(wrong(QStringLiteral("as many arrow keys left"), true, beside), QString());
+
+    m_window->zoomModeAction()->trigger();
+    QTest::mouseClick(document, Qt::LeftButton, Qt::NoModifier, documentPosition(QPointF(-250, -2)));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(wrong(QStringLiteral("a click of the zoom tool"), false), QString());
+    undo();
+    QCOMPARE(wrong(QStringLiteral("undo of the zoom"), true, beside), QString());
+
+    editScales(QStringLiteral("-360"), QStringLiteral("60"), QStringLiteral("-3"), QStringLiteral("3"));
+    QCOMPARE(wrong(QStringLiteral("x up to 60 on the Scales page"), false), QString());
+    undo();
+    QCOMPARE(wrong(QStringLiteral("undo of the Scales edit"), true, beside), QString());
+
+    const QSize size = m_window->size();
+    m_window->resize(760, 600);
+    paintAll();
+    QCOMPARE(wrong(QStringLiteral("a smaller window"), true), QString());
+    document->grab().save(ryTestOutputPath(QStringLiteral("flow_label_at_its_point.png")));
+    m_window->resize(size);
+    paintAll();
+    QCOMPARE(wrong(QStringLiteral("the window's size again"), true, beside), QString());
+    QCOMPARE(list->count(), 1);
+    QCOMPARE(brokenInvariant(), QString());
 }
 
 void TestWindowFlows::saveOpenSaveKeepsTheBytes()

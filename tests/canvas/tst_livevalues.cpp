@@ -59,6 +59,10 @@ private slots:
     void overlayTextsReadTheConstants();
     void pointsOutsideTheViewAreNeitherDrawnNorAnchored_data();
     void pointsOutsideTheViewAreNeitherDrawnNorAnchored();
+    void labelNumbersFollowTheirPlaces_data();
+    void labelNumbersFollowTheirPlaces();
+    void labelMarksItsPointAsTheCurveDoes_data();
+    void labelMarksItsPointAsTheCurveDoes();
 };
 
 namespace
@@ -111,6 +115,23 @@ RyAnnotation* annotationFromTip(RyGraphWidget& page, RyPoint at, const QString& 
     RyAnnotation::copyInformation(*annotation, tip);
     annotation->Html = html;
     return annotation;
+}
+
+// "( x , y )" with the locale's separator and decimal sign.
+QString coordinates(const char* x, const char* y)
+{
+    return QStringLiteral("( %1 %2 %3 )")
+        .arg(ryLocalised(QLatin1String(x)), RyLocaleInfo().argumentSeparator, ryLocalised(QLatin1String(y)));
+}
+
+// Whether some pixel of the picture has exactly the colour.
+bool holdsColour(const QImage& picture, const QColor& colour)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (picture.pixelColor(x, y) == colour)
+                return true;
+    return false;
 }
 
 // The coordinates text of a crossing, as the annotation (2 places) shows it.
@@ -916,8 +937,8 @@ void TestLiveValues::pointsOutsideTheViewAreNeitherDrawnNorAnchored_data()
 }
 
 // A marked point and a point of interest outside the visible plane: no
-// marker, no anchor line or marker of the annotation on them, no tip at the
-// end of the axis.
+// marker, no annotation on them (neither box nor anchor line nor marker),
+// no tip at the end of the axis.
 void TestLiveValues::pointsOutsideTheViewAreNeitherDrawnNorAnchored()
 {
     QFETCH(QString, bound);
@@ -937,6 +958,8 @@ void TestLiveValues::pointsOutsideTheViewAreNeitherDrawnNorAnchored()
     minimum->Options.AnchorPen = RyPen(QPen(anchorColour, 2));
     minimum->Options.AnchorType = 3; // line and point marker
     minimum->Options.MoveWithPoint = false;
+    const QColor boxColour(10, 200, 120);
+    minimum->Options.RectBrush = QBrush(boxColour);
     minimum->Offset = RyVector(40, 150);
     page.annotations()->push_back(minimum);
 
@@ -956,6 +979,12 @@ void TestLiveValues::pointsOutsideTheViewAreNeitherDrawnNorAnchored()
     const QPointF middle = (minimumAt.toQPointF() + minimum->Rect.center()) / 2;
     QCOMPARE(colourNear(picture, middle, anchorColour, 2), inView);
     QCOMPARE(minimum->PointInRect(middle.toPoint()), inView);
+    // Nor is its box, anywhere on the page, and nothing is left to click or
+    // band-select where it was.
+    QCOMPARE(holdsColour(picture, boxColour), inView);
+    QCOMPARE(minimum->PointInRect(QPoint(45, 155)), inView);
+    minimum->SelectRect(QRect(0, 0, 400, 400));
+    QCOMPARE(minimum->Selected, inView);
 
     // The pointer at either place finds nothing there.
     for (const RyPoint& at : { markedAt, minimumAt }) {
@@ -967,6 +996,161 @@ void TestLiveValues::pointsOutsideTheViewAreNeitherDrawnNorAnchored()
     QCOMPARE(page.FindMarkedPoint(RyAllFormatPoint(markedAt.toQPointF().toPoint(),
                  markedAt.toQPointF().toPoint(), page.plane().L(markedAt.toQPointF()))),
         inView ? 0 : -1);
+}
+
+void TestLiveValues::labelNumbersFollowTheirPlaces_data()
+{
+    QTest::addColumn<QString>("object");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("shown");
+    // The texts at 0, 2 and 6 places.
+    const auto rows = [](const char* object, const char* key, const QStringList& shown) {
+        const int places[] = { 0, 2, 6 };
+        for (int i = 0; i < 3; ++i)
+            QTest::addRow("%s %s, %d places", object, key, places[i])
+                << QString::fromLatin1(object) << QString::fromLatin1(key) << places[i] << shown.at(i);
+    };
+    // The maximum of y = 1/3 - (x - 2/3)^2.
+    rows("maximum", "$point",
+        { coordinates("1", "0"), coordinates("0.67", "0.33"), coordinates("0.666667", "0.333333") });
+    // The tangent at x = 3 on y = x^2 - 4 (y = 6x - 13), whose normal is
+    // y = -x/6 + 5.5, and the tangent at x = 1/3, of slope 2/3.
+    rows("tangent", "$normalline",
+        { "y = 0x+ 6", "y = " + ryLocalised("-0.17x+ 5.5"), "y = " + ryLocalised("-0.166667x+ 5.5") });
+    rows("tangent at 1/3", "$equation",
+        { "d/dx y=x^(2)-4   @(x =0)  = 1", "d/dx y=x^(2)-4   @(x =" + ryLocalised("0.33)  = 0.67"),
+            "d/dx y=x^(2)-4   @(x =" + ryLocalised("0.333333)  = 0.666667") });
+    // The integral of y = x + 1 from 0 to a, a = 1.2345: 1.996495125.
+    rows("integral", "$integral", { "2", "2", ryLocalised("1.996495") });
+    rows("integral", "$equation",
+        { "int(0,1) y=x+1   dx", "int(0," + ryLocalised("1.23) y=x+1   dx"),
+            "int(0," + ryLocalised("1.2345) y=x+1   dx") });
+    // A ruler from (0, 0) to (1, 1): the root of 2.
+    rows("ruler", "$length", { "1", ryLocalised("1.41"), ryLocalised("1.414214") });
+    // The curve length of y = x from 0 to 1/3: the root of 2, over 3.
+    rows("curve length", "$length", { "0", ryLocalised("0.47"), ryLocalised("0.471405") });
+    rows("curve length", "$stop", { "0", ryLocalised("0.33"), ryLocalised("0.333333") });
+    // A point marked at (1/3, 2/3).
+    rows("marked point", "$point",
+        { coordinates("0", "1"), coordinates("0.33", "0.67"), coordinates("0.333333", "0.666667") });
+}
+
+// A label made from a tip shows every number at its own decimal places,
+// from its first drawing on and again at once when its places are edited,
+// whatever places the tip had.
+void TestLiveValues::labelNumbersFollowTheirPlaces()
+{
+    QFETCH(QString, object);
+    QFETCH(QString, key);
+    QFETCH(int, places);
+    QFETCH(QString, shown);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().findExactValues = false;
+    RyPoint at;
+    if (object == QLatin1String("maximum")) {
+        addEntries(page, { "y=1/3-(x-2/3)^2" });
+        at = RyPoint(2.0 / 3, 1.0 / 3);
+    } else if (object.startsWith(QLatin1String("tangent"))) {
+        addEntries(page, { "y=x^2-4" });
+        auto* tangent = new RyTangentLine;
+        tangent->functionIndex = 0;
+        const bool third = object.endsWith(QLatin1String("1/3"));
+        tangent->xText = third ? QStringLiteral("1/3") : QStringLiteral("3");
+        page.AddDerivative(tangent);
+        at = third ? RyPoint(1, 2.0 / 3 - 37.0 / 9) : RyPoint(2, -1);
+    } else if (object == QLatin1String("integral")) {
+        addEntries(page, { "y=x+1" });
+        page.constants()->constant(QStringLiteral("a"))->setValue(1.2345);
+        auto* integral = new RyIntegralFunction;
+        integral->functionIndex = 0;
+        integral->fromText = QStringLiteral("0");
+        integral->toText = QStringLiteral("a");
+        QCOMPARE(page.AddIntegral(integral), 0);
+        at = RyPoint(0.5, 0.7);
+    } else if (object == QLatin1String("ruler")) {
+        auto* ruler = new RyGraphRuler;
+        ruler->startXText = ruler->startYText = QStringLiteral("0");
+        ruler->finishXText = ruler->finishYText = QStringLiteral("1");
+        page.AddRuler(ruler);
+        at = RyPoint(0.5, 0.5);
+    } else if (object == QLatin1String("curve length")) {
+        addEntries(page, { "y=x" });
+        auto* arc = new RyArcLength;
+        arc->functionIndex = 0;
+        arc->startText = QStringLiteral("0");
+        arc->stopText = QStringLiteral("1/3");
+        QCOMPARE(page.AddArcLength(arc), 0);
+        at = RyPoint(1.0 / 6, 1.0 / 6);
+    } else {
+        auto* point = new RyMarkedPoint;
+        point->xText = QStringLiteral("1/3");
+        point->yText = QStringLiteral("2/3");
+        page.AddMarkedPoint(point);
+        at = RyPoint(1.0 / 3, 2.0 / 3);
+    }
+    // Zoomed in, so that the pointer at `at` finds the object alone.
+    RyOptionPlane5& axes = page.graphOptions().planeOptions;
+    axes.xAxisOptions.Min = axes.yAxisOptions.Min = QStringLiteral("-5");
+    axes.xAxisOptions.Max = axes.yAxisOptions.Max = QStringLiteral("5");
+    page.SetAllChange();
+    paintedPage(page, 400, 400);
+    RyAnnotation* label = annotationFromTip(page, at, key);
+    QVERIFY(label);
+    page.annotations()->push_back(label);
+    paintedPage(page, 400, 400);
+    // At the places it was made with, from its first drawing on.
+    if (label->Options.decimalPoint == places)
+        QCOMPARE(replacement(*label, key), shown);
+
+    // The places chosen in the annotation editor; nothing else changes.
+    const RyAnnotationList::AnnotationEditor before
+        = RyAnnotationList::setAnnotationEditor([places](RyAnnotation& copy, const QString&, bool&) {
+              copy.Options.decimalPoint = places;
+              return true;
+          });
+    page.annotations()->Edit(0, nullptr);
+    RyAnnotationList::setAnnotationEditor(before);
+    RyAnnotation* edited = page.annotations()->at(0);
+    QCOMPARE(edited->Options.decimalPoint, places);
+    paintedPage(page, 400, 400);
+    QCOMPARE(replacement(*edited, key), shown);
+    // The same at another page size.
+    paintedPage(page, 640, 480);
+    QCOMPARE(replacement(*edited, key), shown);
+}
+
+void TestLiveValues::labelMarksItsPointAsTheCurveDoes_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<RyPoint>("at");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("open");
+    QTest::newRow("hole") << "y=(x^2-1)/(x-1)" << RyPoint(1, 2) << int(POI_POINT_DISCONTINUITY) << true;
+    QTest::newRow("open end") << "y=x^2; 1<x<=2" << RyPoint(1, 1) << int(POI_DOMAIN_START) << true;
+    QTest::newRow("closed end") << "y=x^2; 1<x<=2" << RyPoint(2, 4) << int(POI_DOMAIN_END) << false;
+}
+
+// A label made at a point of a curve marks it as the curve draws it: open,
+// white inside, where the curve leaves the point out.
+void TestLiveValues::labelMarksItsPointAsTheCurveDoes()
+{
+    QFETCH(QString, entry);
+    QFETCH(RyPoint, at);
+    QFETCH(int, kind);
+    QFETCH(bool, open);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { entry });
+    paintedPage(page, 400, 400);
+    RyAnnotation* label = annotationFromTip(page, at, QStringLiteral("$point"));
+    QVERIFY(label);
+    QCOMPARE(label->ObjectType, kind);
+    page.annotations()->push_back(label);
+    const QImage picture = paintedPage(page, 400, 400);
+    picture.save(ryTestOutputPath(QStringLiteral("livevalues-marker-%1.png").arg(QTest::currentDataTag())));
+    QCOMPARE(label->AnchorOpen, open);
+    const QColor centre = picture.pixelColor(page.plane().S(at).toQPointF().toPoint());
+    QCOMPARE(centre == QColor(Qt::white), open);
 }
 
 QTEST_MAIN(TestLiveValues)

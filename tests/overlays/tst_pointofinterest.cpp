@@ -11,6 +11,7 @@
 RY_ALSO_DECIMAL_COMMA
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -308,6 +309,15 @@ void TestPointOfInterest::pointString_data()
         << 36 << 30.0 << -3.0 << 0.0 << 0 << 2 << "( 3 " + s + " 210° )";
     QTest::newRow("vector to (-1, 0)") << 21 << -1.0 << 0.0 << 0.0 << 0 << 2 << "( 1 " + s + " 180° )";
     QTest::newRow("cis of (0, -3)") << 23 << 0.0 << -3.0 << 0.0 << 0 << 2 << "3 cis 270°";
+    // Degrees at the places asked, as every other number.
+    QTest::newRow("polar at 100/3 degrees, 0 places")
+        << 14 << 100.0 / 3 << 2.0 / 3 << 0.0 << 0 << 0 << "( 1 " + s + " 33° )";
+    QTest::newRow("polar at 100/3 degrees, 2 places")
+        << 14 << 100.0 / 3 << 2.0 / 3 << 0.0 << 0 << 2 << "( 0" + d + "67 " + s + " 33" + d + "33° )";
+    QTest::newRow("polar at 100/3 degrees, 6 places")
+        << 14 << 100.0 / 3 << 2.0 / 3 << 0.0 << 0 << 6 << "( 0" + d + "666667 " + s + " 33" + d + "333333° )";
+    QTest::newRow("cis at 100/3 degrees, 0 places")
+        << 23 << 2 * std::cos(RyPi / 5.4) << 2 * std::sin(RyPi / 5.4) << 0.0 << 0 << 0 << "2 cis 33°";
     // Radians.
     QTest::newRow("polar 5pi/2 in radians")
         << 14 << 5 * RyPi / 2 << 1.0 << 0.0 << 1 << 2 << "( 1 " + s + " pi/2 )";
