@@ -3,8 +3,9 @@
 // The fields of dialogs where a number is typed (an axis limit, a table's
 // start, an integral's bound, a marked point's x): a text the program reads
 // is stored as typed; any other is refused, the stored text stays, and the
-// field is marked while it holds it, with a light red ground and a tip that
-// says the last value is kept.
+// field is marked while it holds it (RefusedFields.h), with a light red
+// ground and a tip that says the last value is kept. OK in a dialog
+// (RyFieldsDialog) with a marked field stays open at it.
 
 #include "core/AngleSystem.h"
 
