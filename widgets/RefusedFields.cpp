@@ -1,6 +1,7 @@
 #include "widgets/RefusedFields.h"
 
 #include <QLineEdit>
+#include <QToolTip>
 #include <QVariant>
 
 namespace
@@ -17,11 +18,16 @@ const char* const RefusalProperty = "refusal";
 
 void showFieldRefusal(QLineEdit* edit, const QString& reason)
 {
+    const QString previous = fieldRefusal(edit);
     // A style sheet, not a palette: an empty one gives the field back
     // exactly the look its style gives it.
     edit->setStyleSheet(reason.isEmpty() ? QString() : RefusedFieldStyle);
     edit->setToolTip(reason);
     edit->setProperty(RefusalProperty, reason);
+    // The reason shown beside the field when OK found it marked goes with
+    // the mark.
+    if (reason != previous && QToolTip::isVisible() && QToolTip::text() == previous)
+        QToolTip::hideText();
 }
 
 QString fieldRefusal(const QLineEdit* edit)

@@ -3224,9 +3224,9 @@ void TestWindowFlows::integralToARoot()
 // The tangent of x^2 placed with the tool and moved to the root of 2 in its
 // properties, typed sqrt(2): y = 2.828427x - 2. Then a teacher opens its
 // properties again and types "2 3" over it, and then "5 7": every key
-// applies the field, the field is marked, and OK leaves the tangent at the
-// root of 2, not at the 2 or 5 that the first key gave, at every window
-// size.
+// applies the field, the field is marked, OK stays at it, and Cancel leaves
+// the tangent at the root of 2, not at the 2 or 5 that the first key gave,
+// at every window size.
 void TestWindowFlows::tangentAtARoot()
 {
     start();
@@ -3261,6 +3261,7 @@ void TestWindowFlows::tangentAtARoot()
     const QPointF onRootLine(3, 2 * std::sqrt(2.0) * 3 - 2);
     for (const QString& typed : { QStringLiteral("2 3"), QStringLiteral("5 7") }) {
         bool marked = false;
+        bool stayedOpen = false;
         const bool reopened = editOverlayProperties(onRootLine, [&](QDialog* dialog) {
             auto* at = dialog->findChild<QLineEdit*>(QStringLiteral("at"));
             at->setFocus();
@@ -3269,10 +3270,14 @@ void TestWindowFlows::tangentAtARoot()
             QTest::keyClicks(at, typed);
             marked = at->text() == typed && !at->toolTip().isEmpty() && !at->styleSheet().isEmpty();
             dialog->grab().save(ryTestOutputPath(QStringLiteral("windowflows-tangent-marked-dialog.png")));
+            // OK stays at the marked field; Cancel closes the dialog.
             standardButton(dialog, QDialogButtonBox::Ok)->click();
+            stayedOpen = dialog->isVisible() && dialog->focusWidget() == at;
+            standardButton(dialog, QDialogButtonBox::Cancel)->click();
         });
         QVERIFY2(reopened, qPrintable(m_menus.join(", ")));
         QVERIFY2(marked, qPrintable(typed));
+        QVERIFY2(stayedOpen, qPrintable(typed));
         atTheRoot();
         if (QTest::currentTestFailed())
             return;
