@@ -45,7 +45,7 @@ void markUnreadableNumberField(QLineEdit* edit, bool constantsAllowed, RyAngleSy
 // did. A refused text stores `opened`, the text the dialog found when it
 // opened: a dialog that stores its fields before OK (at every key, at a
 // button) has then taken the readable start of what is being typed ("2" of
-// "2 3"), and OK with a marked field must leave the overlay as it was.
+// "2 3"), which must not stay in the overlay while the field is marked.
 bool storeTypedNumber(
     QString& text, const QLineEdit* edit, const QString& opened, bool constantsAllowed, RyAngleSystem angles);
 
