@@ -1000,7 +1000,9 @@ void RyG5UiInterface::SelectAll(RyGraphWidget* page)
         m_annotations->SelectAll();
     if (!page)
         return;
-    for (const RyOverlayKind kind : SelectAllKinds)
+    // Every kind the page holds: a Delete that follows must leave the page
+    // empty of overlays.
+    for (const RyOverlayKind kind : AllOverlayKinds)
         page->overlayList(kind).SelectAll();
 }
 

@@ -143,8 +143,7 @@ public:
     // controller takes the page and its undo stack and runs
     // _editFunctions with an empty key. `unused` is not read; always true.
     bool EditFunctions(RyGraphWidget* page, RyUndo* undo, int unused);
-    // Selects every annotation and every marked point, tangent, integral and
-    // table of values; rulers and arc lengths are left as they are.
+    // Selects every annotation and every overlay of every kind.
     void SelectAll(RyGraphWidget* page);
 
     // The overlay being placed and the rubber band, drawn last on the page.

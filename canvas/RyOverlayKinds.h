@@ -111,9 +111,6 @@ inline constexpr RyOverlayKind ReleasePickOrder[] = { RyOverlayKind::MarkedPoint
 // table of values alone is edited from its own menu.
 inline constexpr RyOverlayKind EditOrder[] = { RyOverlayKind::Integral, RyOverlayKind::ArcLength,
     RyOverlayKind::Tangent, RyOverlayKind::MarkedPoint, RyOverlayKind::Ruler };
-// Select All selects these kinds; rulers and arc lengths stay as they are.
-inline constexpr RyOverlayKind SelectAllKinds[] = { RyOverlayKind::MarkedPoint, RyOverlayKind::Tangent,
-    RyOverlayKind::Integral, RyOverlayKind::TableOfValues };
 
 // Deleting the selection: the delete records join the undo group in this
 // order.

@@ -12,6 +12,10 @@ int readIntegerField(const QLineEdit* edit, int previous);
 // The text as a number, unclamped; text that does not read as a number gives
 // `previous`.
 double readNumberField(const QLineEdit* edit, double previous);
+// Marks the field (markRefusedField) while its text is no number that
+// readIntegerField, or readNumberField, takes.
+void markUnreadableIntegerField(QLineEdit* edit);
+void markUnreadableDecimalField(QLineEdit* edit);
 // Shows the number in the edit, at most six decimals.
 void showNumberField(QLineEdit* edit, double value);
 // Selects the item whose data equals `value` exactly; none when no item does.

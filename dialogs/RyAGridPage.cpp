@@ -50,6 +50,7 @@ RyAGridPage::RyAGridPage(RyOptionPlane5* options, QWidget* parent)
     ui.setupUi(this);
     ui.major.size->setRange(1, 30);
     ui.minor.size->setRange(1, 30);
+    markUnreadableIntegerField(ui.polarRays);
     for (QAbstractButton* button :
         { static_cast<QAbstractButton*>(ui.showGrid), static_cast<QAbstractButton*>(ui.lines),
             static_cast<QAbstractButton*>(ui.points), static_cast<QAbstractButton*>(ui.polarGrid) })

@@ -11,7 +11,7 @@
 #include <QSlider>
 
 RyArcLengthProperties::RyArcLengthProperties(RyGraphWidget* page, RyArcLength* arcLength, QWidget* parent)
-    : QDialog(parent)
+    : RyFieldsDialog(parent)
     , m_arcLength(arcLength)
     , m_page(page)
 {
@@ -55,7 +55,7 @@ void RyArcLengthProperties::updateOptions()
     ui.pen.store(look.pen);
 }
 
-void RyArcLengthProperties::accept()
+void RyArcLengthProperties::acceptFields()
 {
     updateOptions();
     QDialog::accept();

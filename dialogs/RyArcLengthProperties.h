@@ -1,8 +1,7 @@
 #pragma once
 
 #include "dialogs/Ui_RyArcLengthProperties.h"
-
-#include <QDialog>
+#include "widgets/RyFieldsDialog.h"
 
 class RyArcLength;
 class RyGraphWidget;
@@ -15,7 +14,7 @@ class RyGraphWidget;
 // shown pen and arrowheads the page's default look of new arc lengths,
 // stores it in the settings group "RyG-ArcLength" and beeps; the dialog
 // stays open.
-class RyArcLengthProperties : public QDialog
+class RyArcLengthProperties : public RyFieldsDialog
 {
     Q_OBJECT
 
@@ -35,8 +34,12 @@ public:
     virtual void updateOptions();
 
 public slots:
-    void accept() override;
     virtual void setAsDefault();
+
+protected:
+    // updateOptions, then the dialog closes with Accepted; OK reaches it
+    // only while no field is marked as refused.
+    void acceptFields() override;
 
 private:
     Ui_RyArcLengthProperties ui;

@@ -13,6 +13,8 @@ RyAxesPreferencesPage::RyAxesPreferencesPage(RyOptionPlane5* options, QWidget* p
     , m_options(options)
 {
     ui.setupUi(this);
+    for (QLineEdit* edit : { ui.originRadius, ui.breakWidth, ui.breakHeight, ui.axisTickSize, ui.arrowSize })
+        markUnreadableIntegerField(edit);
 }
 
 void RyAxesPreferencesPage::update()

@@ -33,7 +33,7 @@ void setTextKeepingCursor(QLineEdit* edit, const QString& text)
 } // namespace
 
 RyDerivativeProperties::RyDerivativeProperties(RyGraphWidget* page, QWidget* parent)
-    : QDialog(parent)
+    : RyFieldsDialog(parent)
     , m_page(page)
     , m_tangentIndex(page ? page->currentTangent : -1)
 {
@@ -118,7 +118,7 @@ void RyDerivativeProperties::updateOptions()
     line->rightAngleMark = ui.showRightAngle->isChecked();
 }
 
-void RyDerivativeProperties::accept()
+void RyDerivativeProperties::acceptFields()
 {
     updateOptions();
     QDialog::accept();

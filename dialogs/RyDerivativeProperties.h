@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialogs/Ui_RyDerivativeProperties.h"
+#include "widgets/RyFieldsDialog.h"
 
-#include <QDialog>
 #include <QString>
 
 class QPaintEvent;
@@ -21,7 +21,7 @@ class RyTangentLine;
 // records. "Set As Default" makes the tangent's pen and kind the page's
 // default look of new tangents, stores it in the settings group
 // "RyG-Derivative" and beeps; the dialog stays open.
-class RyDerivativeProperties : public QDialog
+class RyDerivativeProperties : public RyFieldsDialog
 {
     Q_OBJECT
 
@@ -59,12 +59,14 @@ public slots:
     // field as it was; an x or delta marked as no number gives the tangent
     // the text it had when the dialog opened.
     virtual void updateOptions();
-    void accept() override;
     // updateOptions, updateWidgets, then a repaint of the preview.
     virtual void update();
     virtual void setAsDefault();
 
 protected:
+    // updateOptions, then the dialog closes with Accepted; OK reaches it
+    // only while no field is marked as refused.
+    void acceptFields() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

@@ -11,6 +11,10 @@ RyGraphPreferencesPage::RyGraphPreferencesPage(RyOptionGraph4* options, QWidget*
     , m_options(options)
 {
     ui.setupUi(this);
+    for (QLineEdit* edit :
+        { ui.dotsDensity, ui.domainSize, ui.discontinuitySize, ui.vectorArrowSize, ui.outOfRangeArrowSize })
+        markUnreadableIntegerField(edit);
+    markUnreadableDecimalField(ui.keyZoomRatio);
 }
 
 void RyGraphPreferencesPage::update()

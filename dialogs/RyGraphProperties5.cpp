@@ -66,7 +66,7 @@ void RyGraphProperties5::setFirstKey(QString key)
     }
 }
 
-void RyGraphProperties5::accept()
+void RyGraphProperties5::acceptFields()
 {
     updateFromPage();
     m_graph->graphOptions() = m_copy->graphOptions();

@@ -41,14 +41,16 @@ public:
     static bool runEditor(RyGraphWidget* graph, const QString& firstKey);
 
 public slots:
-    // The current page writes into the copy; the copy's options and then its
-    // functions go to the live page, every function bound to the live page's
-    // plane, 3D space and constant set; the dialog closes with Accepted.
-    void accept() override;
     // The current page stores its defaults into the copy, the copy's whole
     // options record is written as the graph defaults ("RyG"), and the
     // system beeps. The live page is not touched.
     void setAsDefault() override;
+
+protected:
+    // The current page writes into the copy; the copy's options and then its
+    // functions go to the live page, every function bound to the live page's
+    // plane, 3D space and constant set; the dialog closes with Accepted.
+    void acceptFields() override;
 
 private:
     RyGraphWidget* m_graph; // the live page, not owned

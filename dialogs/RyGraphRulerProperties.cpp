@@ -17,7 +17,7 @@
 #include <QSlider>
 
 RyGraphRulerProperties::RyGraphRulerProperties(RyGraphWidget* page, RyGraphRuler* ruler, QWidget* parent)
-    : QDialog(parent)
+    : RyFieldsDialog(parent)
     , m_ruler(ruler)
     , m_page(page)
 {
@@ -94,7 +94,7 @@ void RyGraphRulerProperties::updateOptions()
     look.showLength = ui.showLength->isChecked();
 }
 
-void RyGraphRulerProperties::accept()
+void RyGraphRulerProperties::acceptFields()
 {
     updateOptions();
     QDialog::accept();

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "dialogs/Ui_RyGraphRulerProperties.h"
-
-#include <QDialog>
+#include "widgets/RyFieldsDialog.h"
 
 class RyGraphRuler;
 class RyGraphWidget;
@@ -15,7 +14,7 @@ class RyGraphWidget;
 // Cancel. "Set As Default" makes the shown look the page's default look of
 // new rulers, stores it in the settings group "RyG-Ruler" and beeps; the
 // dialog stays open. The ruler's decimal places are not edited here.
-class RyGraphRulerProperties : public QDialog
+class RyGraphRulerProperties : public RyFieldsDialog
 {
     Q_OBJECT
 
@@ -39,8 +38,12 @@ public:
     virtual void updateOptions();
 
 public slots:
-    void accept() override;
     virtual void setAsDefault();
+
+protected:
+    // updateOptions, then the dialog closes with Accepted; OK reaches it
+    // only while no field is marked as refused.
+    void acceptFields() override;
 
 private:
     Ui_RyGraphRulerProperties ui;

@@ -51,7 +51,7 @@ QString stripCountRefusal(const QString& text, RyAngleSystem angles)
 } // namespace
 
 RyIntegralProperties::RyIntegralProperties(RyGraphWidget* page, QWidget* parent)
-    : QDialog(parent)
+    : RyFieldsDialog(parent)
     , m_integralIndex(page ? page->currentIntegral : -1)
     , m_page(page)
 {
@@ -182,7 +182,7 @@ void RyIntegralProperties::updateOptions()
                                                                                   : m_openedDivisions;
 }
 
-void RyIntegralProperties::accept()
+void RyIntegralProperties::acceptFields()
 {
     updateOptions();
     QDialog::accept();

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "dialogs/Ui_RyIntegralProperties.h"
+#include "widgets/RyFieldsDialog.h"
 
-#include <QDialog>
 #include <QString>
 
 class QPaintEvent;
@@ -21,7 +21,7 @@ class RyIntegralFunction;
 // integral's brush, pen, method, divisions and show-area switch the page's
 // default look of new integrals, stores it in the settings group
 // "RyG-Integral" and beeps; the dialog stays open.
-class RyIntegralProperties : public QDialog
+class RyIntegralProperties : public RyFieldsDialog
 {
     Q_OBJECT
 
@@ -57,7 +57,6 @@ public slots:
     // choice leaves its fields as they were; an empty first-function list
     // (nothing on the page to integrate) detaches the integral (index -1).
     virtual void updateOptions();
-    void accept() override;
     // Exchanges the two bound texts (the integral changes only on OK).
     void swapBounds();
     // Exchanges the first and the second function, by their indices, while
@@ -66,6 +65,9 @@ public slots:
     virtual void setAsDefault();
 
 protected:
+    // updateOptions, then the dialog closes with Accepted; OK reaches it
+    // only while no field is marked as refused.
+    void acceptFields() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

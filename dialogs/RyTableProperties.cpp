@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/PlatformServices.h"
 #include "dialogs/OverlayFormParts.h"
+#include "dialogs/PreferenceFields.h"
 #include "dialogs/TypedNumberFields.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyFontSizeCombo.h"
@@ -21,22 +22,9 @@
 #include <QSlider>
 
 #include <algorithm>
-#include <cmath>
 
 namespace
 {
-
-// A whole number typed as decimal places or a count: the number read and
-// truncated toward zero. False for a text that is no number or one beyond
-// the 32-bit range (the undefined number among them).
-bool wholeNumber(const QString& text, qint32& value)
-{
-    const double number = RyC(text, true);
-    if (!(std::fabs(number) < 2147483648.0))
-        return false;
-    value = qint32(std::trunc(number));
-    return true;
-}
 
 void showFont(const QFont& font, const QColor& colour, QFontComboBox* name, RyFontSizeCombo* size,
     RyColorButton* colourButton)
@@ -61,7 +49,7 @@ void storeFont(QFont& font, QColor& colour, const QFontComboBox* name, const RyF
 } // namespace
 
 RyTableProperties::RyTableProperties(RyGraphWidget* page, QWidget* parent)
-    : QDialog(parent)
+    : RyFieldsDialog(parent)
     , m_page(page)
     , m_tableIndex(page ? page->currentTableOfValues : -1)
 {
@@ -82,6 +70,8 @@ RyTableProperties::RyTableProperties(RyGraphWidget* page, QWidget* parent)
     connect(ui.setAsDefault, &QPushButton::clicked, this, &RyTableProperties::setAsDefault);
     markUnreadableNumberField(ui.startFrom, true, pageAngles(m_page));
     markUnreadableNumberField(ui.increment, true, pageAngles(m_page));
+    markUnreadableIntegerField(ui.decimalPlace);
+    markUnreadableIntegerField(ui.count);
 }
 
 RyTableProperties::~RyTableProperties() = default;
@@ -137,23 +127,19 @@ void RyTableProperties::updateOptions()
         if (styles[style]->isChecked())
             look.style = style;
     edited->automatic = ui.Automatic->isChecked();
-    qint32 places = 0;
-    if (wholeNumber(ui.decimalPlace->text(), places))
-        look.decimalPlaces = std::clamp(
-            places, RyOptionTableOfValues::FewestDecimalPlaces, RyOptionTableOfValues::MostDecimalPlaces);
+    look.decimalPlaces = std::clamp(readIntegerField(ui.decimalPlace, look.decimalPlaces),
+        RyOptionTableOfValues::FewestDecimalPlaces, RyOptionTableOfValues::MostDecimalPlaces);
     // A start or increment that reads as no number is refused: the table
     // keeps the one it had when the dialog opened.
     storeTypedNumber(edited->start, ui.startFrom, m_openedStart, true, pageAngles(m_page));
     storeTypedNumber(edited->increment, ui.increment, m_openedIncrement, true, pageAngles(m_page));
-    qint32 entries = 0;
-    if (wholeNumber(ui.count->text(), entries))
-        edited->count = entries;
+    edited->count = readIntegerField(ui.count, edited->count);
     storeFont(look.headerFont, look.headerFontColor, ui.FontName, ui.FontSize, ui.FontColor);
     storeFont(look.font, look.fontColor, ui.FontName_2, ui.FontSize_2, ui.FontColor_2);
     look.colorFromFunction = ui.setColorFromFunction->isChecked();
 }
 
-void RyTableProperties::accept()
+void RyTableProperties::acceptFields()
 {
     updateOptions();
     QDialog::accept();

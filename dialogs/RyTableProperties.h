@@ -2,8 +2,7 @@
 
 #include "dialogs/Ui_RyTableProperties.h"
 #include "overlays/RyTableOfValues.h"
-
-#include <QDialog>
+#include "widgets/RyFieldsDialog.h"
 
 class QPaintEvent;
 class RyGraphWidget;
@@ -21,7 +20,7 @@ class RyGraphWidget;
 // Default" also makes the table's whole look the page's default look of new
 // tables, stores it in the settings group "RyG-TableOfValues" and beeps; the
 // dialog stays open.
-class RyTableProperties : public QDialog
+class RyTableProperties : public RyFieldsDialog
 {
     Q_OBJECT
 
@@ -52,12 +51,14 @@ public slots:
     // when bare; one of 0 or less, or no length, keeps the size. The font
     // lists change the family only.
     virtual void updateOptions();
-    void accept() override;
     // updateOptions, updateWidgets, then a repaint with the sample.
     virtual void update();
     virtual void setAsDefault();
 
 protected:
+    // updateOptions, then the dialog closes with Accepted; OK reaches it
+    // only while no field is marked as refused.
+    void acceptFields() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

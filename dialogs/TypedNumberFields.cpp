@@ -3,29 +3,15 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/NumberText.h"
 #include "function/TypedNumberReader.h"
+#include "widgets/RefusedFields.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 
-namespace
-{
-
-// The ground of a field whose text is refused: a light red that keeps
-// black text legible.
-const QString RefusedFieldStyle = QStringLiteral("QLineEdit { background: rgb(255, 214, 214); }");
-
-} // namespace
-
 std::function<void()> markRefusedField(
     QLineEdit* edit, std::function<QString()> refusal, std::initializer_list<QLineEdit*> related)
 {
-    const auto mark = [edit, refusal = std::move(refusal)]() {
-        const QString reason = refusal();
-        // A style sheet, not a palette: an empty one gives the field back
-        // exactly the look its style gives it.
-        edit->setStyleSheet(reason.isEmpty() ? QString() : RefusedFieldStyle);
-        edit->setToolTip(reason);
-    };
+    const auto mark = [edit, refusal = std::move(refusal)]() { showFieldRefusal(edit, refusal()); };
     QObject::connect(edit, &QLineEdit::textChanged, edit, mark);
     for (QLineEdit* other : related)
         QObject::connect(other, &QLineEdit::textChanged, edit, mark);

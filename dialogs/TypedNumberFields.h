@@ -3,8 +3,9 @@
 // The fields of dialogs where a number is typed (an axis limit, a table's
 // start, an integral's bound, a marked point's x): a text the program reads
 // is stored as typed; any other is refused, the stored text stays, and the
-// field is marked while it holds it, with a light red ground and a tip that
-// says the last value is kept.
+// field is marked while it holds it (RefusedFields.h), with a light red
+// ground and a tip that says the last value is kept. OK in a dialog
+// (RyFieldsDialog) with a marked field stays open at it.
 
 #include "core/AngleSystem.h"
 
@@ -44,7 +45,7 @@ void markUnreadableNumberField(QLineEdit* edit, bool constantsAllowed, RyAngleSy
 // did. A refused text stores `opened`, the text the dialog found when it
 // opened: a dialog that stores its fields before OK (at every key, at a
 // button) has then taken the readable start of what is being typed ("2" of
-// "2 3"), and OK with a marked field must leave the overlay as it was.
+// "2 3"), which must not stay in the overlay while the field is marked.
 bool storeTypedNumber(
     QString& text, const QLineEdit* edit, const QString& opened, bool constantsAllowed, RyAngleSystem angles);
 

@@ -1,11 +1,15 @@
 #include "widgets/RyTreeProperties.h"
 
+#include "widgets/RefusedFields.h"
 #include "widgets/RyPropertiesPage.h"
 
+#include <QLineEdit>
 #include <QListWidgetItem>
 
+#include <utility>
+
 RyTreeProperties::RyTreeProperties(bool showSetAsDefault, QWidget* parent)
-    : QDialog(parent)
+    : RyFieldsDialog(parent)
     , m_showSetAsDefault(showSetAsDefault)
 {
     ui.setupUi(this);
@@ -52,30 +56,63 @@ void RyTreeProperties::setCurrentItem(RyPropertiesPage* page)
 void RyTreeProperties::currentItemChanged(QListWidgetItem* current, QListWidgetItem* previous)
 {
     if (RyPropertiesPage* left = _pageOf(previous))
-        left->update();
+        _keepingRefusedTexts(left, &RyPropertiesPage::update);
     if (RyPropertiesPage* shown = _pageOf(current)) {
         ui.stackedWidget->setCurrentWidget(shown);
-        shown->updateWidgets();
+        _keepingRefusedTexts(shown, &RyPropertiesPage::updateWidgets);
         m_currentPage = shown;
+        m_shownPages.insert(shown);
     }
 }
 
-void RyTreeProperties::accept()
+QLineEdit* RyTreeProperties::refusedField() const
+{
+    for (const RyPropertiesPage* page : m_pages) {
+        if (!m_shownPages.contains(page))
+            continue;
+        if (QLineEdit* field = firstRefusedField(page))
+            return field;
+    }
+    return nullptr;
+}
+
+void RyTreeProperties::acceptFields()
 {
     updateFromPage();
     QDialog::accept();
 }
 
+void RyTreeProperties::showField(QLineEdit* field)
+{
+    for (RyPropertiesPage* page : qAsConst(m_pages))
+        if (page != m_currentPage && page->isAncestorOf(field))
+            setCurrentItem(page);
+}
+
 void RyTreeProperties::updateFromPage()
 {
     if (m_currentPage)
-        m_currentPage->update();
+        _keepingRefusedTexts(m_currentPage, &RyPropertiesPage::update);
 }
 
 void RyTreeProperties::updateDefaultsFromPage()
 {
     if (m_currentPage)
-        m_currentPage->updateDefaults();
+        _keepingRefusedTexts(m_currentPage, &RyPropertiesPage::updateDefaults);
+}
+
+void RyTreeProperties::_keepingRefusedTexts(RyPropertiesPage* page, void (RyPropertiesPage::*operation)())
+{
+    // The fields of a page never loaded hold nothing typed.
+    QVector<std::pair<QLineEdit*, QString>> typed;
+    if (m_shownPages.contains(page)) {
+        for (QLineEdit* edit : page->findChildren<QLineEdit*>())
+            if (!fieldRefusal(edit).isEmpty())
+                typed.append({ edit, edit->text() });
+    }
+    (page->*operation)();
+    for (const auto& [edit, text] : qAsConst(typed))
+        edit->setText(text);
 }
 
 RyPropertiesPage* RyTreeProperties::_pageOf(const QListWidgetItem* item)

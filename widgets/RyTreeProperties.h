@@ -1,8 +1,9 @@
 #pragma once
 
+#include "widgets/RyFieldsDialog.h"
 #include "widgets/Ui_RyTreeProperties.h"
 
-#include <QDialog>
+#include <QSet>
 #include <QVector>
 
 class QListWidgetItem;
@@ -14,11 +15,14 @@ class RyPropertiesPage;
 // widgets into its record, the page being shown reloads its widgets, and OK
 // writes back the page on show. Cancel writes nothing back, but what pages
 // wrote on earlier page switches stays in their records, so a dialog that must
-// drop edits on Cancel gives its pages a working copy.
+// drop edits on Cancel gives its pages a working copy. A field marked as
+// refused keeps what was typed in it while its page writes back and reloads;
+// OK with one on any page shown so far writes nothing and opens that page
+// at the field.
 //
 // A derived dialog adds its pages with addWidget, calls resizeandlock() and
 // then setCurrentItem with the page to open on.
-class RyTreeProperties : public QDialog
+class RyTreeProperties : public RyFieldsDialog
 {
     Q_OBJECT
 
@@ -45,20 +49,33 @@ public:
     // nothing, and leaves the focus where it is.
     virtual void setCurrentItem(RyPropertiesPage* page);
 
+    // The first marked field of the pages shown so far, in the list's order.
+    // A page never shown holds no values yet and writes none.
+    QLineEdit* refusedField() const override;
+
 public slots:
-    // The page on show writes back, then the dialog closes with Accepted.
-    void accept() override;
     // What "Set As Default" stores; each dialog defines its defaults.
     virtual void setAsDefault() = 0;
     void currentItemChanged(QListWidgetItem* current, QListWidgetItem* previous);
 
 protected:
+    // The page on show writes back, then the dialog closes with Accepted.
+    void acceptFields() override;
+    // Opens the field's page.
+    void showField(QLineEdit* field) override;
+
     Ui_RyTreeProperties ui;
 
 private:
     static RyPropertiesPage* _pageOf(const QListWidgetItem* item);
+    // Runs the page's write-back or reload, and gives each field of the
+    // page that was marked as refused the text typed in it back: a page
+    // keeps what it refused in view, marked, until it is mended, also
+    // across page switches, and OK finds it there.
+    void _keepingRefusedTexts(RyPropertiesPage* page, void (RyPropertiesPage::*operation)());
 
     RyPropertiesPage* m_currentPage = nullptr; // the page last made current through the list
     bool m_showSetAsDefault;
     QVector<RyPropertiesPage*> m_pages; // owned, in order of addition
+    QSet<const RyPropertiesPage*> m_shownPages; // of m_pages, loaded at least once
 };

@@ -13,6 +13,7 @@
 #include "canvas/RyG5UiInterface.h"
 #include "canvas/RyGraphCollection.h"
 #include "canvas/RyGraphWidget.h"
+#include "canvas/RyOverlayKinds.h"
 #include "core/AngleSystem.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
@@ -43,6 +44,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextDocumentFragment>
@@ -121,6 +123,7 @@ private slots:
     void documentsOpenedOneAfterAnotherStayUnmodified();
     void clicksOnANewPageKeepItUnmodified();
     void lookingAtAPageKeepsItUnmodified();
+    void selectAllThenDeleteEmptiesThePage();
     void teacherPreparesAWorksheet();
     void windowWritesNoDebugLinesByDefault();
     void randomWalk();
@@ -1339,6 +1342,68 @@ void TestWindowFlows::lookingAtAPageKeepsItUnmodified()
         QString());
     QCOMPARE(page->tangents().count(), 1);
     QVERIFY(page->graphOptions().planeOptions.xAxisOptions.Max != QStringLiteral("10.0"));
+}
+
+// A page with one object of every kind: Edit > Select All takes them all,
+// Delete leaves the page without any, and one Undo brings every one back.
+void TestWindowFlows::selectAllThenDeleteEmptiesThePage()
+{
+    start();
+    typeEntries({ QStringLiteral("y=x^2-4") });
+    paintAll();
+    const struct {
+        QAction* tool;
+        QPointF from;
+        QPointF to;
+    } made[] = {
+        { m_window->integralModeAction(), QPointF(-1, -3), QPointF(1, -3) },
+        { m_window->tangentModeAction(), QPointF(2, 0), QPointF(2, 0) },
+        { m_window->pointsModeAction(), QPointF(-6, 6), QPointF(-6, 6) },
+        { m_window->tableModeAction(), QPointF(-2, 0), QPointF(-2, 0) },
+        { m_window->rulerModeAction(), QPointF(3, -6), QPointF(6, -6) },
+        { m_window->arcLengthModeAction(), QPointF(3, 5), QPointF(3.5, 8.25) },
+    };
+    for (const auto& each : made) {
+        each.tool->trigger();
+        dragOnPage(each.from, each.to);
+        paintAll();
+    }
+    m_window->selectModeAction()->trigger();
+    m_menuChoice = QStringLiteral("Add Annotation");
+    rightClickOnPage(QPointF(2, 0));
+    m_menuChoice = QStringLiteral("Add Blank Annotation");
+    rightClickOnPage(QPointF(-3, 5));
+    m_menuChoice.clear();
+    paintAll();
+    m_expectModified = true;
+    RyGraphWidget* page = m_window->selectedPage();
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        QVERIFY2(page->overlayList(kind).count() == 1, qPrintable(QString::number(int(kind))));
+    QCOMPARE(page->annotations()->count(), 2);
+    QSet<const void*> objects;
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        objects.insert(page->overlayList(kind).at(0));
+    for (int i = 0; i < 2; ++i)
+        objects.insert(page->annotations()->at(i));
+
+    QVERIFY(m_window->editMenu()->actions().contains(m_window->selectAllAction()));
+    QCOMPARE(runSteps({
+                 { "Edit > Select All", [&] { m_window->selectAllAction()->trigger(); } },
+                 { "Delete", [&] { QTest::keyClick(m_window->document(), Qt::Key_Delete); } },
+             }),
+        QString());
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        QVERIFY2(page->overlayList(kind).count() == 0, qPrintable(QString::number(int(kind))));
+    QCOMPARE(page->annotations()->count(), 0);
+
+    // Each comes back at the end of its list.
+    QCOMPARE(runSteps({ { "Edit > Undo", [&] { m_window->undoAction()->trigger(); } } }), QString());
+    QSet<const void*> back;
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        back.insert(page->overlayList(kind).at(0));
+    for (int i = 0; i < page->annotations()->count(); ++i)
+        back.insert(page->annotations()->at(i));
+    QCOMPARE(back, objects);
 }
 
 // A teacher's worksheet from start to saved file, with the window's state
@@ -3086,8 +3151,9 @@ void TestWindowFlows::surfacePageIsThreeDAtOnce()
 
 // A teacher types a limit or step the axis cannot read on the "Scales" page
 // of the real properties dialog and presses OK: the field is marked while it
-// holds the text, the page keeps its stored range, and the window shows the
-// page with the scale it had.
+// holds the text, OK leaves the dialog open at it, and after Cancel the page
+// keeps its stored range and the window shows the page with the scale it
+// had.
 void TestWindowFlows::unreadableAxisLimitKeepsTheScale_data()
 {
     QTest::addColumn<QString>("field");
@@ -3129,6 +3195,7 @@ void TestWindowFlows::unreadableAxisLimitKeepsTheScale()
     const QImage before = m_window->document()->grab().toImage();
 
     bool marked = false;
+    bool stayedOpen = false;
     const bool answered = editInPropertiesDialog([&](QDialog* dialog) {
         auto* tree = dialog->findChild<QListWidget*>(QStringLiteral("tree"));
         tree->setCurrentItem(tree->findItems(QStringLiteral("Scales"), Qt::MatchExactly).value(0));
@@ -3143,12 +3210,16 @@ void TestWindowFlows::unreadableAxisLimitKeepsTheScale()
         edit->insert(typed);
         marked = edit->text() == typed && !edit->toolTip().isEmpty();
         dialog->grab().save(ryTestOutputPath(QStringLiteral("windowflows-scales-marked-%1.png").arg(field)));
+        // OK leaves the dialog open at the marked field; Cancel closes it.
         standardButton(dialog, QDialogButtonBox::Ok)->click();
+        stayedOpen = dialog->isVisible() && dialog->focusWidget() == edit && edit->text() == typed;
+        standardButton(dialog, QDialogButtonBox::Cancel)->click();
     });
     QVERIFY(answered);
     QVERIFY(page->graphOptions().planeOptions == stored);
     QCOMPARE(range(), shown);
     QVERIFY(marked);
+    QVERIFY(stayedOpen);
     const QImage after = m_window->document()->grab().toImage();
     after.save(ryTestOutputPath(QStringLiteral("windowflows-unreadable-%1.png").arg(field)));
     QVERIFY(after == before);
@@ -3316,9 +3387,9 @@ void TestWindowFlows::integralToARoot()
 // The tangent of x^2 placed with the tool and moved to the root of 2 in its
 // properties, typed sqrt(2): y = 2.828427x - 2. Then a teacher opens its
 // properties again and types "2 3" over it, and then "5 7": every key
-// applies the field, the field is marked, and OK leaves the tangent at the
-// root of 2, not at the 2 or 5 that the first key gave, at every window
-// size.
+// applies the field, the field is marked, OK stays at it, and Cancel leaves
+// the tangent at the root of 2, not at the 2 or 5 that the first key gave,
+// at every window size.
 void TestWindowFlows::tangentAtARoot()
 {
     start();
@@ -3353,6 +3424,7 @@ void TestWindowFlows::tangentAtARoot()
     const QPointF onRootLine(3, 2 * std::sqrt(2.0) * 3 - 2);
     for (const QString& typed : { QStringLiteral("2 3"), QStringLiteral("5 7") }) {
         bool marked = false;
+        bool stayedOpen = false;
         const bool reopened = editOverlayProperties(onRootLine, [&](QDialog* dialog) {
             auto* at = dialog->findChild<QLineEdit*>(QStringLiteral("at"));
             at->setFocus();
@@ -3361,10 +3433,14 @@ void TestWindowFlows::tangentAtARoot()
             QTest::keyClicks(at, typed);
             marked = at->text() == typed && !at->toolTip().isEmpty() && !at->styleSheet().isEmpty();
             dialog->grab().save(ryTestOutputPath(QStringLiteral("windowflows-tangent-marked-dialog.png")));
+            // OK stays at the marked field; Cancel closes the dialog.
             standardButton(dialog, QDialogButtonBox::Ok)->click();
+            stayedOpen = dialog->isVisible() && dialog->focusWidget() == at;
+            standardButton(dialog, QDialogButtonBox::Cancel)->click();
         });
         QVERIFY2(reopened, qPrintable(m_menus.join(", ")));
         QVERIFY2(marked, qPrintable(typed));
+        QVERIFY2(stayedOpen, qPrintable(typed));
         atTheRoot();
         if (QTest::currentTestFailed())
             return;

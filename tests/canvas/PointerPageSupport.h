@@ -16,6 +16,13 @@
 #include "canvas/RyUndo.h"
 #include "core/PlatformServices.h"
 #include "core/RyPoint.h"
+#include "overlays/RyArcLength.h"
+#include "overlays/RyDerivativeList.h"
+#include "overlays/RyGraphRuler.h"
+#include "overlays/RyIntegralFunction.h"
+#include "overlays/RyMarkedPoint.h"
+#include "overlays/RyTableOfValues.h"
+#include "overlays/RyTangentLine.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -194,3 +201,43 @@ private:
     RyG5UiInterface::FunctionEditor m_previousEditor;
     RyG5UiInterface::MenuRunner m_previousMenuRunner;
 };
+
+// One overlay of each kind on the page's first function (y = x^2 - 1 where
+// the tests use it): an integral from 0 to 2, a tangent at 1, a marked
+// point at (-1, 0), a table of values with its corner at (-3, 3), a ruler
+// from (0, 0) to (1, 1) and an arc length from -1 to 1; laid out, none
+// current.
+inline void addOneOverlayOfEachKind(PointerPage& p)
+{
+    auto* integral = new RyIntegralFunction;
+    integral->functionIndex = 0;
+    integral->fromText = "0";
+    integral->toText = "2";
+    p.page.AddIntegral(integral);
+    auto* tangent = new RyTangentLine;
+    tangent->functionIndex = 0;
+    tangent->xText = "1";
+    p.page.AddDerivative(tangent);
+    auto* point = new RyMarkedPoint;
+    point->xText = "-1";
+    point->yText = "0";
+    p.page.AddMarkedPoint(point);
+    auto* table = new RyTableOfValues;
+    table->functionIndex = 0;
+    table->origin = p.pixelOf(-3, 3);
+    p.page.AddTableOfValues(table);
+    auto* ruler = new RyGraphRuler;
+    ruler->startXText = "0";
+    ruler->startYText = "0";
+    ruler->finishXText = "1";
+    ruler->finishYText = "1";
+    p.page.AddRuler(ruler);
+    auto* arc = new RyArcLength;
+    arc->functionIndex = 0;
+    arc->startText = "-1";
+    arc->stopText = "1";
+    p.page.AddArcLength(arc);
+    p.relayout();
+    for (const RyOverlayKind kind : AllOverlayKinds)
+        p.page.currentOverlay(kind) = -1;
+}

@@ -71,36 +71,7 @@ struct EditPage {
     EditPage()
         : p({ "y=x^2-1" }, "-4", "4", "-4", "4")
     {
-        auto* integral = new RyIntegralFunction;
-        integral->functionIndex = 0;
-        integral->fromText = "0";
-        integral->toText = "2";
-        p.page.AddIntegral(integral);
-        auto* tangent = new RyTangentLine;
-        tangent->functionIndex = 0;
-        tangent->xText = "1";
-        p.page.AddDerivative(tangent);
-        auto* point = new RyMarkedPoint;
-        point->xText = "-1";
-        point->yText = "0";
-        p.page.AddMarkedPoint(point);
-        auto* table = new RyTableOfValues;
-        table->functionIndex = 0;
-        table->origin = p.pixelOf(-3, 3);
-        p.page.AddTableOfValues(table);
-        auto* ruler = new RyGraphRuler;
-        ruler->startXText = "0";
-        ruler->startYText = "0";
-        ruler->finishXText = "1";
-        ruler->finishYText = "1";
-        p.page.AddRuler(ruler);
-        auto* arc = new RyArcLength;
-        arc->functionIndex = 0;
-        arc->startText = "-1";
-        arc->stopText = "1";
-        p.page.AddArcLength(arc);
-        p.relayout();
-        noneCurrent();
+        addOneOverlayOfEachKind(p);
         // The controller takes the page and its undo stack with any event
         // (here a key that does nothing).
         QKeyEvent key(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);

@@ -849,14 +849,14 @@ void TestPointerEvents::selectAll()
     auto* arc = new RyArcLength;
     QCOMPARE(p.page.AddArcLength(arc), 0);
 
-    // The page's select-all command: rulers and arc lengths stay out.
+    // The page's select-all command takes every kind.
     p.page.selectAll();
     QVERIFY(point->selected);
     QVERIFY(tangent->selected);
     QVERIFY(integral->selected);
     QVERIFY(table->selected);
-    QVERIFY(!ruler->selected);
-    QVERIFY(!arc->selected);
+    QVERIFY(ruler->selected);
+    QVERIFY(arc->selected);
 }
 
 QTEST_MAIN(TestPointerEvents)

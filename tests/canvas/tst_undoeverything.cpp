@@ -387,10 +387,10 @@ const std::vector<Row>& rows()
         arrow("arrow key on arc length", 0, "", &UndoPage::arcLengthAt);
         arrow("arrow key on annotation", 0, "", &UndoPage::annotationAt);
 
-        all.push_back(
-            { "Delete of a mixed selection", 1, "integrals, tangents, marked points, tables, annotations",
-                [](UndoPage& u) { u.key(Qt::Key_Delete); },
-                [](UndoPage& u) { u.p.controller().SelectAll(&u.p.page); } });
+        all.push_back({ "Delete of everything selected", 1,
+            "integrals, arc lengths, tangents, marked points, rulers, tables, annotations",
+            [](UndoPage& u) { u.key(Qt::Key_Delete); },
+            [](UndoPage& u) { u.p.controller().SelectAll(&u.p.page); } });
 
         // The properties dialogs, from the context menu on the overlay.
         const auto dialog = [&](const QByteArray& name, Kind kind, const char* list,

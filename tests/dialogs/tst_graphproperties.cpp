@@ -15,6 +15,7 @@
 #include "equation/RyFontSetup.h"
 
 #include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -38,6 +39,7 @@ private slots:
     void cancelLeavesThePage();
     void okCopiesBackAndBindsToThePage();
     void setAsDefaultStoresTheCopysOptions();
+    void markedFieldOnAnyPageKeepsTheDialogOpen();
     void editorFromEditGraphToTheDrawnCurve();
     void pagePictures();
 
@@ -210,6 +212,47 @@ void TestGraphProperties::setAsDefaultStoresTheCopysOptions()
     // The live page is not touched.
     QCOMPARE(page.graphOptions().planeOptions.xAxisOptions.Max, QStringLiteral("10"));
     QSettings().clear();
+}
+
+// A limit typed as "2 3" on the Scales page, left for the Quick Entry page
+// where the curve is changed: OK applies neither, opens the Scales page
+// again with the typed text, marked, in focus. Mended, OK applies both.
+void TestGraphProperties::markedFieldOnAnyPageKeepsTheDialogOpen()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x" });
+    const RyOptionPlane5 planeBefore = page.graphOptions().planeOptions;
+    RyGraphProperties5 dialog(&page);
+    auto* tree = dialog.findChild<QListWidget*>(QStringLiteral("tree"));
+    auto* stack = dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"));
+    tree->setCurrentRow(1);
+    QWidget* scales = stack->currentWidget();
+    auto* xMin = scales->findChild<QLineEdit*>(QStringLiteral("xMin"));
+    QVERIFY(xMin && xMin->isEnabled());
+    xMin->selectAll();
+    QTest::keyClicks(xMin, QStringLiteral("2 3"));
+    QVERIFY(!xMin->toolTip().isEmpty());
+    tree->setCurrentRow(4);
+    QCOMPARE(xMin->text(), QStringLiteral("2 3"));
+    entryOf(dialog.quickEntryPage())->setPlainText(QStringLiteral("y=x^3"));
+
+    QPushButton* ok = dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    ok->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(stack->currentWidget(), scales);
+    QCOMPARE(tree->currentRow(), 1);
+    QCOMPARE(dialog.focusWidget(), xMin);
+    QCOMPARE(xMin->text(), QStringLiteral("2 3"));
+    QVERIFY(!xMin->toolTip().isEmpty());
+    QCOMPARE(page.functions().at(0).options.Entered, QStringLiteral("y=x"));
+    QVERIFY(page.graphOptions().planeOptions == planeBefore);
+
+    xMin->selectAll();
+    QTest::keyClicks(xMin, QStringLiteral("-3"));
+    ok->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(page.functions().at(0).options.Entered, QStringLiteral("y=x^3"));
+    QCOMPARE(page.graphOptions().planeOptions.xAxisOptions.Min, QStringLiteral("-3"));
 }
 
 void TestGraphProperties::editorFromEditGraphToTheDrawnCurve()

@@ -1,4 +1,5 @@
 #include "RyTestSupport.h"
+#include "dialogs/MarkedFieldOk.h"
 
 #include "canvas/GraphPageSupport.h"
 
@@ -38,8 +39,8 @@ class TestIntegralProperties : public QObject
 private slots:
     void typedNumbers_data();
     void typedNumbers();
-    void markedFieldOnOkKeepsTheOpenedValue_data();
-    void markedFieldOnOkKeepsTheOpenedValue();
+    void markedFieldOnOkKeepsTheDialogOpen_data();
+    void markedFieldOnOkKeepsTheDialogOpen();
     void initTestCase();
     void init();
     void cleanup();
@@ -194,36 +195,37 @@ void TestIntegralProperties::typedNumbers()
     QCOMPARE(edit->styleSheet().isEmpty(), stored);
     QCOMPARE(edit->toolTip().isEmpty(), stored);
     clickOk(dialog);
+    // OK with the field marked stays open.
+    QCOMPARE(dialog.result() == QDialog::Accepted, stored);
     QCOMPARE(integral->*text, stored ? shown : before);
 }
 
-// "Set As Default" applies the fields: OK with a field marked as refused
-// leaves the integral's bound or strips as they were when the dialog
-// opened, not at the readable start ("2" of "2 3") stored then.
-void TestIntegralProperties::markedFieldOnOkKeepsTheOpenedValue_data()
+// "Set As Default" applies the fields: OK with a field marked as refused,
+// though the readable start ("2" of "2 3") was stored then, stays open at
+// the field; OK with the field mended stores the mended text.
+void TestIntegralProperties::markedFieldOnOkKeepsTheDialogOpen_data()
 {
     QTest::addColumn<QString>("field");
     for (const char* field : { "lowBound", "highBound", "divisions" })
         QTest::newRow(field) << field;
 }
 
-void TestIntegralProperties::markedFieldOnOkKeepsTheOpenedValue()
+void TestIntegralProperties::markedFieldOnOkKeepsTheDialogOpen()
 {
     QFETCH(QString, field);
     std::unique_ptr<RyGraphWidget> page = integralPage();
     RyIntegralFunction* integral = page->integrals().integral(0);
     QString RyIntegralFunction::*text = fieldText(field);
-    const QString opened = integral->*text;
     RyIntegralProperties dialog(page.get());
     auto* edit = child<QLineEdit>(dialog, field.toLatin1().constData());
     edit->selectAll();
     QTest::keyClicks(edit, QStringLiteral("2"));
     child<QPushButton>(dialog, "setAsDefault")->click();
     QTest::keyClicks(edit, QStringLiteral(" 3"));
-    QCOMPARE(edit->text(), QStringLiteral("2 3"));
-    QVERIFY(!edit->toolTip().isEmpty());
-    clickOk(dialog);
-    QCOMPARE(integral->*text, opened);
+    okAtMarkedFieldThenMended(dialog, edit, QStringLiteral("2 3"), QStringLiteral("7"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(integral->*text, QStringLiteral("7"));
 }
 
 void TestIntegralProperties::formTexts_data()

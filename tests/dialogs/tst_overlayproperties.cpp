@@ -1,4 +1,5 @@
 #include "RyTestSupport.h"
+#include "dialogs/MarkedFieldOk.h"
 
 #include "canvas/GraphPageSupport.h"
 
@@ -77,8 +78,8 @@ private slots:
     void rulerEndTexts();
     void typedNumbers_data();
     void typedNumbers();
-    void markedFieldOnOkKeepsTheOpenedValue_data();
-    void markedFieldOnOkKeepsTheOpenedValue();
+    void markedFieldOnOkKeepsTheDialogOpen_data();
+    void markedFieldOnOkKeepsTheDialogOpen();
     void rulerFont_data();
     void rulerFont();
     void rulerFractionalFontSizeIsKept();
@@ -777,6 +778,7 @@ void TestOverlayProperties::rulerEndTexts()
     QFETCH(QString, y);
     RyGraphWidget page(nullptr, true, true, 1.0);
     RyGraphRuler ruler;
+    ruler.startXText = ruler.startYText = QStringLiteral("0");
     ruler.finishXText = QStringLiteral("7");
     ruler.finishYText = QStringLiteral("8");
     RyGraphRulerProperties dialog(&page, &ruler);
@@ -828,14 +830,16 @@ void TestOverlayProperties::typedNumbers()
     QCOMPARE(d->edit->styleSheet().isEmpty(), stored);
     QCOMPARE(d->edit->toolTip().isEmpty(), stored);
     clickOk(*d->dialog);
+    // OK with the field marked stays open.
+    QCOMPARE(d->dialog->result() == QDialog::Accepted, stored);
     QCOMPARE(d->stored(), stored ? typed : before);
 }
 
-// OK with a field marked as no number leaves the overlay's value as it was
-// when the dialog opened, though the readable start of the text ("2" of
-// "2 3") was stored before: the tangent applies every key, and "Set As
-// Default" applies the other dialogs.
-void TestOverlayProperties::markedFieldOnOkKeepsTheOpenedValue_data()
+// OK with a field marked as no number, though the readable start of the
+// text ("2" of "2 3") was stored before (the tangent applies every key, and
+// "Set As Default" applies the other dialogs), stays open at the field; OK
+// with the field mended stores the mended text.
+void TestOverlayProperties::markedFieldOnOkKeepsTheDialogOpen_data()
 {
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("start");
@@ -852,22 +856,21 @@ void TestOverlayProperties::markedFieldOnOkKeepsTheOpenedValue_data()
                                              << " 3";
 }
 
-void TestOverlayProperties::markedFieldOnOkKeepsTheOpenedValue()
+void TestOverlayProperties::markedFieldOnOkKeepsTheDialogOpen()
 {
     QFETCH(QString, field);
     QFETCH(QString, start);
     QFETCH(QString, rest);
     const std::unique_ptr<PositionDialog> d = positionDialog(field, QStringLiteral("sqrt(2)"));
-    const QString opened = d->stored();
     d->edit->selectAll();
     QTest::keyClicks(d->edit, start);
     QVERIFY(d->edit->toolTip().isEmpty());
     child<QPushButton>(*d->dialog, "setAsDefault")->click();
     QTest::keyClicks(d->edit, rest);
-    QCOMPARE(d->edit->text(), start + rest);
-    QVERIFY(!d->edit->toolTip().isEmpty());
-    clickOk(*d->dialog);
-    QCOMPARE(d->stored(), opened);
+    okAtMarkedFieldThenMended(*d->dialog, d->edit, start + rest, start);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(d->stored(), start);
 }
 
 void TestOverlayProperties::rulerFont_data()
@@ -889,6 +892,7 @@ void TestOverlayProperties::rulerFont()
     QFETCH(double, points);
     RyGraphWidget page(nullptr, true, true, 1.0);
     RyGraphRuler ruler;
+    ruler.startXText = ruler.startYText = ruler.finishXText = ruler.finishYText = QStringLiteral("1");
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPointSize(11);
     font.setWeight(63);
@@ -912,6 +916,7 @@ void TestOverlayProperties::rulerFractionalFontSizeIsKept()
 {
     RyGraphWidget page(nullptr, true, true, 1.0);
     RyGraphRuler ruler;
+    ruler.startXText = ruler.startYText = ruler.finishXText = ruler.finishYText = QStringLiteral("1");
     ruler.options.font.setPointSizeF(9.5);
     RyGraphRulerProperties dialog(&page, &ruler);
     QCOMPARE(child<QComboBox>(dialog, "FontSize")->currentText(), ryLocalised(QStringLiteral("9.5")));

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -122,6 +123,7 @@ private slots:
     void pagesWithoutRecordDoNothing();
 
     void axesPageWritesXToY();
+    void okWithAMarkedFieldAppliesNothing();
     void axesPageTickStyles_data();
     void axesPageTickStyles();
 
@@ -268,6 +270,8 @@ void TestPreferences::graphPageNumbers()
     RyGraphPreferencesPage page(&options);
     page.updateWidgets();
     page.findChild<QLineEdit*>(field)->setText(typed);
+    // A text that is not taken is marked as refused.
+    QCOMPARE(page.findChild<QLineEdit*>(field)->toolTip().isEmpty(), !std::isnan(expected));
     page.update();
 
     auto value = [&](const RyOptionGraph4& o, int style) -> double {
@@ -332,6 +336,32 @@ void TestPreferences::axesPageWritesXToY()
     QCOMPARE(plane.ShowOriginRadius, radius);
     QCOMPARE(plane.yAxisOptions.LargeGrid, plane.xAxisOptions.LargeGrid);
     QVERIFY(plane.sAxisOptions == supplementary);
+}
+
+// The preferences edit the live options: OK with a size typed as "2 3"
+// writes neither it nor the arrow size changed beside it, and stays open
+// at the marked field; mended, OK writes both.
+void TestPreferences::okWithAMarkedFieldAppliesNothing()
+{
+    Fixture f;
+    const RyOptionPlane5 before = f.selected->graphOptions().planeOptions;
+    auto* breakWidth = f.widget<QLineEdit>("breakWidth");
+    f.widget<QLineEdit>("arrowSize")->setText(QStringLiteral("40"));
+    breakWidth->selectAll();
+    QTest::keyClicks(breakWidth, QStringLiteral("2 3"));
+    QVERIFY(!breakWidth->toolTip().isEmpty());
+    QPushButton* ok = f.dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    ok->click();
+    QCOMPARE(f.dialog->result(), int(QDialog::Rejected));
+    QCOMPARE(f.dialog->focusWidget(), breakWidth);
+    QVERIFY(f.selected->graphOptions().planeOptions == before);
+
+    breakWidth->selectAll();
+    QTest::keyClicks(breakWidth, QStringLiteral("23"));
+    ok->click();
+    QCOMPARE(f.dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(f.selected->graphOptions().planeOptions.xAxisOptions.BreakWidth, 23);
+    QCOMPARE(f.selected->graphOptions().planeOptions.xAxisOptions.ArrowSize, 40);
 }
 
 void TestPreferences::axesPageTickStyles_data()

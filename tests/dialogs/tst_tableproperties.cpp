@@ -1,4 +1,5 @@
 #include "RyTestSupport.h"
+#include "dialogs/MarkedFieldOk.h"
 
 #include "canvas/GraphPageSupport.h"
 
@@ -47,8 +48,8 @@ private slots:
     void numbers();
     void typedNumbers_data();
     void typedNumbers();
-    void markedFieldOnOkKeepsTheOpenedValue_data();
-    void markedFieldOnOkKeepsTheOpenedValue();
+    void markedFieldOnOkKeepsTheDialogOpen_data();
+    void markedFieldOnOkKeepsTheDialogOpen();
     void setAsDefaultStoresTheLook();
     void sample();
     void withoutCurrentTable_data();
@@ -299,27 +300,28 @@ void TestTableProperties::typedNumbers()
     QCOMPARE(edit->styleSheet().isEmpty(), stored);
     QCOMPARE(edit->toolTip().isEmpty(), stored);
     clickOk(dialog);
+    // OK with the field marked stays open.
+    QCOMPARE(dialog.result() == QDialog::Accepted, stored);
     QCOMPARE(field == "startFrom" ? table->start : table->increment, stored ? typed : before);
 }
 
-// A style chosen applies the fields: OK with a field marked as no number
-// leaves the table's start or increment as it was when the dialog opened,
-// not at the readable start ("2" of "2 3") that the style click stored.
-void TestTableProperties::markedFieldOnOkKeepsTheOpenedValue_data()
+// A style chosen applies the fields: OK with a field marked as no number,
+// though the style click stored the readable start ("2" of "2 3"), stays
+// open at the field; OK with the field mended stores the mended text.
+void TestTableProperties::markedFieldOnOkKeepsTheDialogOpen_data()
 {
     QTest::addColumn<QString>("field");
     QTest::newRow("start") << "startFrom";
     QTest::newRow("increment") << "increment";
 }
 
-void TestTableProperties::markedFieldOnOkKeepsTheOpenedValue()
+void TestTableProperties::markedFieldOnOkKeepsTheDialogOpen()
 {
     QFETCH(QString, field);
     std::unique_ptr<RyGraphWidget> page = tablePage();
     RyTableOfValues* table = current(*page);
     QString RyTableOfValues::*text
         = field == "startFrom" ? &RyTableOfValues::start : &RyTableOfValues::increment;
-    const QString opened = table->*text;
     RyTableProperties dialog(page.get());
     auto* edit = child<QLineEdit>(dialog, field.toLatin1().constData());
     edit->selectAll();
@@ -327,10 +329,10 @@ void TestTableProperties::markedFieldOnOkKeepsTheOpenedValue()
     child<QRadioButton>(dialog, "grid")->click();
     QCOMPARE(table->options.style, 3);
     QTest::keyClicks(edit, QStringLiteral(" 3"));
-    QCOMPARE(edit->text(), QStringLiteral("2 3"));
-    QVERIFY(!edit->toolTip().isEmpty());
-    clickOk(dialog);
-    QCOMPARE(table->*text, opened);
+    okAtMarkedFieldThenMended(dialog, edit, QStringLiteral("2 3"), QStringLiteral("7"));
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(table->*text, QStringLiteral("7"));
     QCOMPARE(table->options.style, 3);
 }
 

@@ -1,0 +1,51 @@
+#include "widgets/RefusedFields.h"
+
+#include <QLineEdit>
+#include <QToolTip>
+#include <QVariant>
+
+namespace
+{
+
+// The ground of a field whose text is refused: a light red that keeps
+// black text legible.
+const QString RefusedFieldStyle = QStringLiteral("QLineEdit { background: rgb(255, 214, 214); }");
+
+// The field's dynamic property that holds the reason.
+const char* const RefusalProperty = "refusal";
+
+} // namespace
+
+void showFieldRefusal(QLineEdit* edit, const QString& reason)
+{
+    const QString previous = fieldRefusal(edit);
+    // A style sheet, not a palette: an empty one gives the field back
+    // exactly the look its style gives it.
+    edit->setStyleSheet(reason.isEmpty() ? QString() : RefusedFieldStyle);
+    edit->setToolTip(reason);
+    edit->setProperty(RefusalProperty, reason);
+    // The reason shown beside the field when OK found it marked goes with
+    // the mark.
+    if (reason != previous && QToolTip::isVisible() && QToolTip::text() == previous)
+        QToolTip::hideText();
+}
+
+QString fieldRefusal(const QLineEdit* edit)
+{
+    return edit->property(RefusalProperty).toString();
+}
+
+QLineEdit* firstRefusedField(const QWidget* within)
+{
+    if (!within)
+        return nullptr;
+    // The focus chain is a ring through every widget of the window; it is
+    // walked once from `within`, whose descendants follow it.
+    const QWidget* start = within;
+    for (QWidget* each = within->nextInFocusChain(); each && each != start; each = each->nextInFocusChain()) {
+        auto* edit = qobject_cast<QLineEdit*>(each);
+        if (edit && within->isAncestorOf(edit) && edit->isEnabled() && !fieldRefusal(edit).isEmpty())
+            return edit;
+    }
+    return nullptr;
+}
