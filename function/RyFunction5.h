@@ -862,6 +862,9 @@ public:
     // link solved with plus-minus signs), and leftSideExec, rightSideExec and
     // relation are those of the first link.
     QVector<RyRelationLink> relationLinks;
+    // The relation whose boundary execArrays[index] is: its link's in a
+    // chain, else `relation`. A strict one is drawn dashed.
+    RyOpCode relationOfArray(int index) const;
     // The denominator of an explicit function, for vertical asymptotes.
     RyExecArray denominatorExec;
     // The array Fox evaluates: an element of execArrays, or null.

@@ -193,12 +193,21 @@ bool anyFlagBeyondTheExplicit(const RyFunctionComponents& c)
         || c.surfaceY;
 }
 
-// The kinds whose links a chain of inequalities is drawn with: curves of the
-// plane sampled from their own arrays, whose sides the page's region
-// shading tests.
+// The kinds whose sides the page's region shading tests: the curves of the
+// plane and the implicit relations.
+bool sidesAreTested(RyFunctionType kind)
+{
+    return kind == FT_CARTESIAN || kind == FT_INVERSE || kind == FT_POLAR || kind == FT_INVERSEPOLAR
+        || kind == FT_RELATION;
+}
+
+// The kinds whose links a chain of inequalities is drawn with: curves and
+// surfaces sampled from their own arrays, one or more per link. An implicit
+// relation is traced from its one pair of sides.
 bool chainsAsItsKind(RyFunctionType kind)
 {
-    return kind == FT_CARTESIAN || kind == FT_INVERSE || kind == FT_POLAR || kind == FT_INVERSEPOLAR;
+    return (sidesAreTested(kind) && kind != FT_RELATION) || kind == FT_SURFACE || kind == FT_SURFACEX
+        || kind == FT_SURFACEY;
 }
 
 // The variable a side of a relation is when it is one letter alone, else
@@ -562,6 +571,8 @@ void RyFunction5::_compileEntry(bool in3D)
     RyFunctionType kind = FT_NONE;
     if (readable && CountRelations(a) > 1) {
         if (!_compileChain(a, in3D)) {
+            components.typed = true;
+            components.unclassified = true;
             isValid = false;
             return;
         }
@@ -756,8 +767,7 @@ bool RyFunction5::_compileExpression(
     // Where the sides are what is drawn (an implicit relation) or what the
     // region shading tests (an inequality), they must hold no letter without
     // a value either.
-    const RyFunctionType drawnKind = components.GetType();
-    if ((drawnKind == FT_RELATION || chainsAsItsKind(drawnKind))
+    if (sidesAreTested(components.GetType())
         && (holdsLetterWithoutValue(leftSideExec.execs) || holdsLetterWithoutValue(rightSideExec.execs))) {
         isValid = false;
         return false;
@@ -833,9 +843,9 @@ bool RyFunction5::_compileChain(const RyExecArray& chain, bool in3D)
     leftSideExec = first.leftSideExec;
     rightSideExec = first.rightSideExec;
     for (const std::unique_ptr<RyFunction5>& link : links) {
+        relationLinks.append({ link->leftSideExec, link->rightSideExec, link->relation, execArrays.size() });
         execArrays += link->execArrays;
         hasPlusMinus = hasPlusMinus || link->hasPlusMinus;
-        relationLinks.append({ link->leftSideExec, link->rightSideExec, link->relation });
     }
     SetActiveExec(0, true);
     return true;

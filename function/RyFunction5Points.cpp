@@ -287,6 +287,15 @@ bool RyFunction5::SatisfiesRelationNoEqual(RyPoint p, bool sense)
     return holds;
 }
 
+RyOpCode RyFunction5::relationOfArray(int index) const
+{
+    RyOpCode found = relation;
+    for (const RyRelationLink& link : relationLinks)
+        if (link.firstArray <= index)
+            found = link.relation;
+    return found;
+}
+
 double RyFunction5::_sideValue(const RyExecArray& side, RyPoint p) const
 {
     ++evaluationCount;

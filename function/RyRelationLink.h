@@ -12,11 +12,14 @@ struct RyRelationLink {
     RyExecArray left;
     RyExecArray right;
     RyOpCode relation = OP_LESS;
+    // The index in the function's execArrays of the first array of this
+    // link's boundary (a boundary solved with plus-minus signs has more).
+    int firstArray = 0;
 
     bool operator==(const RyRelationLink& other) const
     {
         return left.execs == other.left.execs && right.execs == other.right.execs
-            && relation == other.relation;
+            && relation == other.relation && firstArray == other.firstArray;
     }
     bool operator!=(const RyRelationLink& other) const { return !(*this == other); }
 };
@@ -25,6 +28,6 @@ inline QDebug operator<<(QDebug debug, const RyRelationLink& link)
 {
     QDebugStateSaver saver(debug);
     debug.nospace() << "RyRelationLink(" << link.left.GetExecuteString() << ' ' << int(link.relation) << ' '
-                    << link.right.GetExecuteString() << ')';
+                    << link.right.GetExecuteString() << ", from array " << link.firstArray << ')';
     return debug;
 }

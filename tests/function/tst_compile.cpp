@@ -125,6 +125,7 @@ private slots:
     void domainPart();
     void chainOfInequalities_data();
     void chainOfInequalities();
+    void chainBoundsKeepTheirRelations();
     void notDrawn_data();
     void notDrawn();
     void parametricPlane_data();
@@ -365,7 +366,8 @@ void TestCompile::domainPart()
 // A chain of inequalities is the region where every one of them holds: each
 // bound a curve of its own, in the order written, and the side tests true
 // between the bounds and false beyond each one (the other way round for the
-// other side).
+// other side). On a 3D page the bounds are surfaces, or the chain is not
+// drawn where they are not (kindIn3D -1).
 void TestCompile::chainOfInequalities_data()
 {
     QTest::addColumn<QString>("typed");
@@ -373,28 +375,31 @@ void TestCompile::chainOfInequalities_data()
     QTest::addColumn<QList<double>>("bounds"); // each curve's value at 2
     QTest::addColumn<QList<QPointF>>("inside");
     QTest::addColumn<QList<QPointF>>("outside");
+    QTest::addColumn<int>("kindIn3D");
     QTest::addColumn<bool>("needsProgram");
     using Points = QList<QPointF>;
+    // clang-format off
     QTest::newRow("1 < y < 3") << "1 < y < 3" << int(FT_CARTESIAN) << QList<double> { 1, 3 }
-                               << Points { { 0, 2 }, { -7, 1.2 }, { 5, 2.9 } }
-                               << Points { { 0, 0.5 }, { 5, 0.9 }, { 0, 3.5 }, { -7, 3.1 } } << false;
+        << Points { { 0, 2 }, { -7, 1.2 }, { 5, 2.9 } } << Points { { 0, 0.5 }, { 5, 0.9 }, { 0, 3.5 }, { -7, 3.1 } }
+        << int(FT_SURFACEY) << false;
     QTest::newRow("3 > y > 1") << "3>y>1" << int(FT_CARTESIAN) << QList<double> { 3, 1 }
-                               << Points { { 0, 2 } } << Points { { 0, 0.5 }, { 0, 3.5 } } << false;
+        << Points { { 0, 2 } } << Points { { 0, 0.5 }, { 0, 3.5 } } << int(FT_SURFACEY) << false;
     QTest::newRow("-2 <= x <= 3") << "-2 <= x <= 3" << int(FT_INVERSE) << QList<double> { -2, 3 }
-                                  << Points { { 0, 0 }, { -1.9, 8 }, { 2.9, -8 } }
-                                  << Points { { -2.5, 0 }, { 3.5, 0 }, { -9, 1 } } << false;
+        << Points { { 0, 0 }, { -1.9, 8 }, { 2.9, -8 } } << Points { { -2.5, 0 }, { 3.5, 0 }, { -9, 1 } }
+        << int(FT_SURFACEX) << false;
     QTest::newRow("0 ≤ y ≤ x") << "0 ≤ y ≤ x" << int(FT_CARTESIAN) << QList<double> { 0, 2 }
-                               << Points { { 2, 1 }, { 5, 4.5 }, { 5, 0.5 } }
-                               << Points { { 2, -1 }, { 2, 3 }, { -1, -0.5 }, { -1, 0.5 } } << false;
+        << Points { { 2, 1 }, { 5, 4.5 }, { 5, 0.5 } } << Points { { 2, -1 }, { 2, 3 }, { -1, -0.5 }, { -1, 0.5 } }
+        << int(FT_SURFACEY) << false;
     QTest::newRow("x < y < 3") << "x<y<3" << int(FT_CARTESIAN) << QList<double> { 2, 3 }
-                               << Points { { 0, 1 }, { 2, 2.5 } } << Points { { 2, 1 }, { 0, 4 } } << false;
-    QTest::newRow("0 < x < y") << "0<x<y" << int(FT_INVERSE) << QList<double> { 0, 2 } << Points { { 1, 2 } }
-                               << Points { { -1, 2 }, { 3, 2 } } << false;
+        << Points { { 0, 1 }, { 2, 2.5 } } << Points { { 2, 1 }, { 0, 4 } } << int(FT_SURFACEY) << false;
+    QTest::newRow("0 < x < y") << "0<x<y" << int(FT_INVERSE) << QList<double> { 0, 2 }
+        << Points { { 1, 2 } } << Points { { -1, 2 }, { 3, 2 } } << int(FT_SURFACEX) << false;
     QTest::newRow("1 < r < 2") << "1<r<2" << int(FT_POLAR) << QList<double> { 1, 2 }
-                               << Points { { 1.5, 0 }, { 0, -1.2 }, { -1, 1 } }
-                               << Points { { 0.5, 0 }, { 2, 2 }, { 0, -0.2 } } << false;
+        << Points { { 1.5, 0 }, { 0, -1.2 }, { -1, 1 } } << Points { { 0.5, 0 }, { 2, 2 }, { 0, -0.2 } }
+        << -1 << false;
     QTest::newRow("1 < x + y < 3") << "1 < x + y < 3" << int(FT_CARTESIAN) << QList<double> { -1, 1 }
-                                   << Points { { 0, 2 }, { 2, 0 } } << Points { { 0, 0 }, { 2, 2 } } << true;
+        << Points { { 0, 2 }, { 2, 0 } } << Points { { 0, 0 }, { 2, 2 } } << int(FT_SURFACEY) << true;
+    // clang-format on
 }
 
 void TestCompile::chainOfInequalities()
@@ -404,6 +409,7 @@ void TestCompile::chainOfInequalities()
     QFETCH(QList<double>, bounds);
     QFETCH(QList<QPointF>, inside);
     QFETCH(QList<QPointF>, outside);
+    QFETCH(int, kindIn3D);
     QFETCH(bool, needsProgram);
     if (needsProgram)
         REQUIRE_ALGEBRA_PROGRAM();
@@ -421,6 +427,31 @@ void TestCompile::chainOfInequalities()
         QVERIFY2(!m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
         QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), false), qPrintable(pointText(p)));
     }
+
+    compile(typed, true);
+    QCOMPARE(m_f.isValid, kindIn3D >= 0);
+    if (kindIn3D >= 0) {
+        QCOMPARE(int(m_f.components.GetType()), kindIn3D);
+        QCOMPARE(m_f.execArrays.size(), bounds.size());
+    }
+}
+
+// Each bound of a chain is drawn as its own inequality is: dashed where it
+// is strict.
+void TestCompile::chainBoundsKeepTheirRelations()
+{
+    const auto strict = [this](int array) {
+        const RyOpCode op = m_f.relationOfArray(array);
+        return op == OP_LESS || op == OP_GREATER;
+    };
+    compile("-2 < x ≤ 3");
+    QVERIFY(strict(0));
+    QVERIFY(!strict(1));
+    compile("x^2 - 4 ≤ y < 4 - x^2");
+    QVERIFY(!strict(0));
+    QVERIFY(strict(1));
+    compile("y < x");
+    QVERIFY(strict(0));
 }
 
 // What the program cannot draw as written is not drawn, never drawn as
