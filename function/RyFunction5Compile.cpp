@@ -173,16 +173,27 @@ bool mayHaveDenominator(const QVector<RyExec>& infix)
     return false;
 }
 
-// Letters that have a value only in entries of another kind: s the slope of
-// a slope field, i the imaginary unit of a complex locus, z and r, which the
-// kinds that read them rename, and the f of the notation f(x). The
-// evaluator passes over them, so an expression that still holds one once its
-// kind has renamed its variables would be drawn as another function: csc(x),
-// which no function is named, as the product c*s*c*x, worth 0.
+// Letters and names that have a value only in entries of another kind: s
+// the slope of a slope field, i the imaginary unit and cis of a complex
+// locus, z and r, which the kinds that read them rename, and the f of the
+// notation f(x). The evaluator passes over them, so an expression that
+// still holds one once its kind has renamed its variables would be drawn as
+// another function: csc(x), which no function is named, as the product
+// c*s*c*x, worth 0, and cis(x) as x.
 bool holdsLetterWithoutValue(const QVector<RyExec>& execs)
 {
     return std::any_of(execs.cbegin(), execs.cend(), [](const RyExec& exec) {
-        return exec.op == OP_Z || exec.op == OP_R || exec.op == OP_S || exec.op == OP_I || exec.op == OP_F;
+        switch (exec.op) {
+        case OP_Z:
+        case OP_R:
+        case OP_S:
+        case OP_I:
+        case OP_F:
+        case OP_CIS:
+            return true;
+        default:
+            return false;
+        }
     });
 }
 

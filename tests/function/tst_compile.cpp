@@ -456,9 +456,9 @@ void TestCompile::chainBoundsKeepTheirRelations()
 
 // What the program cannot draw as written is not drawn, never drawn as
 // another entry: a chain whose links are no curves of one kind, a letter
-// that is nothing on the page the entry is drawn on (s outside a slope
-// field, i outside a complex locus, a name no function has, read as a
-// product of letters), a polar relation the library cannot solve.
+// or name that is nothing on the page the entry is drawn on (s outside a
+// slope field, i and cis outside a complex locus, a name no function has,
+// read as a product of letters), a polar relation the library cannot solve.
 void TestCompile::notDrawn_data()
 {
     QTest::addColumn<QString>("typed");
@@ -471,6 +471,7 @@ void TestCompile::notDrawn_data()
     QTest::newRow("s in an inequality") << "y < x + s";
     QTest::newRow("s in a relation") << "x^2 + s y^2 = 1";
     QTest::newRow("i outside a complex locus") << "y = x + i";
+    QTest::newRow("cis outside a complex locus") << "y = cis(x)";
     QTest::newRow("f alone") << "y = 2 f x";
     QTest::newRow("s in a parametric part") << "x = cos(t); y = sin(t) + s";
     QTest::newRow("polar, unsolved") << "r = θ + sin(r)";
