@@ -12,8 +12,9 @@
 // value at every place read.
 //
 // A made entry may also be a chain of two inequalities in y between made
-// bounds (TypedChains.h), checked by the side tests below, between and above
-// its bounds against the band a textbook means.
+// bounds (TypedChains.h): drawn when its bounds typed alone are, each bound
+// read as typed alone, and checked by the side tests below, between and
+// above its bounds against the band a textbook means.
 //
 // Input: one byte of switches (1: the 3D view, 2: angles in radians rather
 // than degrees, 4: a made entry, 8 with 4: a made chain), then the entry as

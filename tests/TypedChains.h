@@ -3,7 +3,9 @@
 // Chains of inequalities made the way a textbook prints a band between two
 // curves (lo < y < hi, lo ≤ y ≤ hi, hi > y > lo), the bounds made by a
 // TypedEntryMaker (TypedEntries.h), and the check of a compiled chain
-// against what the textbook means: the band where both inequalities hold.
+// against what the textbook means by it: the band where both inequalities
+// hold, each bound read as the same text typed alone as y = bound (whose own
+// reading the entry tests compare with the bound's reference).
 //
 // Shared by the typed-entry tests and by the compile fuzz target.
 
@@ -19,52 +21,56 @@
 
 struct TypedChain {
     QString text;
-    TypedEntryValue low;
-    TypedEntryValue high;
+    QString low;
+    QString high;
     // The bounds' order in the text: high first in hi > y > lo.
     bool descending = false;
-    bool textbookSigns = false;
 };
 
 inline TypedChain makeTypedChain(TypedEntryMaker& maker, const std::function<int(int)>& choose, int depth)
 {
     const auto pick = [&choose](int count) { return std::clamp(choose(count), 0, count - 1); };
-    const TypedEntry low = maker.make(depth);
-    const TypedEntry high = maker.make(depth);
     TypedChain chain;
-    chain.low = low.value;
-    chain.high = high.value;
+    chain.low = maker.make(depth).text;
+    chain.high = maker.make(depth).text;
     chain.descending = pick(3) == 0;
-    chain.textbookSigns = low.textbookSigns || high.textbookSigns;
     static const char* const rising[] = { "<", "\u2264", "<=" };
     static const char* const falling[] = { ">", "\u2265", ">=" };
     const char* const* signs = chain.descending ? falling : rising;
     const QString blank = pick(2) == 0 ? QStringLiteral(" ") : QString();
     const QString first = QString::fromUtf8(signs[pick(3)]);
     const QString second = QString::fromUtf8(signs[pick(3)]);
-    const TypedEntry& outer = chain.descending ? high : low;
-    const TypedEntry& inner = chain.descending ? low : high;
-    chain.text
-        = outer.text + blank + first + blank + QStringLiteral("y") + blank + second + blank + inner.text;
+    const QString& outer = chain.descending ? chain.high : chain.low;
+    const QString& inner = chain.descending ? chain.low : chain.high;
+    chain.text = outer + blank + first + blank + QStringLiteral("y") + blank + second + blank + inner;
     return chain;
 }
 
-// How a compiled chain departs from its reference, "" when it does not: it
-// is drawn (unless made with textbook signs, which may have no reading),
-// each bound is a curve of its own with the bound's value, in the order
-// written, and at every place read the side tests put points below, between
-// and above the bounds where the band says. Points within a thousandth of a
+// How a compiled chain departs from its meaning, "" when it does not: it is
+// drawn exactly when both bounds typed alone are, each bound is a curve of
+// its own, in the order written, with the value of that bound typed alone,
+// and at every place read the side tests put points below, between and
+// above the bounds where the band says. Points within a thousandth of a
 // bound, and bounds the evaluator takes as no number, are left out.
 inline QString typedChainMisread(RyFunction5& function, const TypedChain& chain)
 {
-    const QString signs = chain.textbookSigns ? QStringLiteral(" (textbook signs)") : QString();
-    if (!function.isValid)
-        return chain.textbookSigns ? QString() : chain.text + QStringLiteral(": not drawn");
+    RyFunction5 low(function.plane);
+    RyFunction5 high(function.plane);
+    low.options.Entered = QStringLiteral("y=") + chain.low;
+    high.options.Entered = QStringLiteral("y=") + chain.high;
+    low.options.constantSet = high.options.constantSet = function.options.constantSet;
+    low.RegenerateExecs(false);
+    high.RegenerateExecs(false);
+    const bool boundsDrawn = low.isValid && high.isValid;
+    if (function.isValid != boundsDrawn)
+        return chain.text + (boundsDrawn ? QStringLiteral(": not drawn") : QStringLiteral(": drawn"));
+    if (!boundsDrawn)
+        return QString();
     if (function.execArrays.size() != 2)
-        return chain.text + signs + QStringLiteral(": %1 curves").arg(function.execArrays.size());
+        return chain.text + QStringLiteral(": %1 curves").arg(function.execArrays.size());
     const auto describe = [&](const char* what, double x, double y, double program, double reference) {
-        return QStringLiteral("%1%2 at (%3, %4): %5 %6, written %7")
-            .arg(chain.text, signs)
+        return QStringLiteral("%1 at (%2, %3): %4 %5, meant %6")
+            .arg(chain.text)
             .arg(x)
             .arg(y)
             .arg(QLatin1String(what))
@@ -72,24 +78,27 @@ inline QString typedChainMisread(RyFunction5& function, const TypedChain& chain)
             .arg(reference, 0, 'g', 17);
     };
     for (const double x : TypedEntryPlaces) {
-        const double low = chain.low(x);
-        const double high = chain.high(x);
-        const double bounds[] = { chain.descending ? high : low, chain.descending ? low : high };
+        const double lowValue = low.Fox(x, SoftUndefinedNumber).y;
+        const double highValue = high.Fox(x, SoftUndefinedNumber).y;
+        const double bounds[]
+            = { chain.descending ? highValue : lowValue, chain.descending ? lowValue : highValue };
         for (int i = 0; i < 2; ++i) {
             function.SetActiveExec(i, false);
-            const double program = function.Fox(x, SoftUndefinedNumber).y;
-            if (!sameTypedEntryValue(program, bounds[i]))
-                return describe("bound", x, 0, program, bounds[i]);
+            const double value = function.Fox(x, SoftUndefinedNumber).y;
+            if (!(value == bounds[i] || (std::isnan(value) && std::isnan(bounds[i]))))
+                return describe("bound", x, 0, value, bounds[i]);
         }
         function.SetActiveExec(0, true);
         const auto usable = [](double v) { return std::isfinite(v) && std::abs(v) < 1e9; };
-        if (!usable(low) || !usable(high))
+        if (!usable(lowValue) || !usable(highValue))
             continue;
         const auto margin = [](double v) { return std::max(1.0, 1e-6 * std::abs(v)); };
-        for (const double y : { low - margin(low), (low + high) / 2, high + margin(high) }) {
-            if (std::abs(y - low) < 1e-3 * margin(low) || std::abs(y - high) < 1e-3 * margin(high))
+        for (const double y :
+            { lowValue - margin(lowValue), (lowValue + highValue) / 2, highValue + margin(highValue) }) {
+            if (std::abs(y - lowValue) < 1e-3 * margin(lowValue)
+                || std::abs(y - highValue) < 1e-3 * margin(highValue))
                 continue;
-            const bool inside = low < y && y < high;
+            const bool inside = lowValue < y && y < highValue;
             if (function.SatisfiesRelationNoEqual(RyPoint(x, y), true) != inside)
                 return describe("inside", x, y, !inside, inside);
             if (function.SatisfiesRelationNoEqual(RyPoint(x, y), false) != !inside)

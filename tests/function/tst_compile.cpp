@@ -249,6 +249,14 @@ void TestCompile::inequality()
     compile("y≤x^2-1");
     QCOMPARE(m_f.relation, OP_LESSEQUAL);
     QCOMPARE(m_f.execArrays[0].execs, postfix("x^(2)-1"));
+
+    // The divisor of "÷" ends at a relation sign typed as itself.
+    for (const char* typed : { "6÷x ≥ y", "6÷x≥y", "y ≤ 6÷x", "1 < y ≤ 6÷x" }) {
+        compile(QString::fromUtf8(typed));
+        QVERIFY2(m_f.isValid, typed);
+        QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(2, 2), true), typed);
+        QVERIFY2(!m_f.SatisfiesRelationNoEqual(RyPoint(2, 4), true), typed);
+    }
 }
 
 void TestCompile::nothingOfTheLastCompileSurvives()

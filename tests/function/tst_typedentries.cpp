@@ -276,8 +276,8 @@ void TestTypedEntries::randomEntriesWithTextbookSigns()
 
 // Chains of two inequalities in y between random bounds, as a textbook
 // prints a band between two curves (TypedChains.h): each is drawn as both
-// its bounds, and the side tests hold below, between and above them as the
-// band says.
+// its bounds, each read as typed alone, and the side tests hold below,
+// between and above them as the band says.
 void TestTypedEntries::randomChainsAsTyped()
 {
     RyPlane5 plane;
