@@ -180,20 +180,12 @@ bool mayHaveDenominator(const QVector<RyExec>& infix)
 // still holds one once its kind has renamed its variables would be drawn as
 // another function: csc(x), which no function is named, as the product
 // c*s*c*x, worth 0, and cis(x) as x.
+constexpr RyOpCode LettersOfOtherKinds[] = { OP_Z, OP_R, OP_S, OP_I, OP_F, OP_CIS };
 bool holdsLetterWithoutValue(const QVector<RyExec>& execs)
 {
     return std::any_of(execs.cbegin(), execs.cend(), [](const RyExec& exec) {
-        switch (exec.op) {
-        case OP_Z:
-        case OP_R:
-        case OP_S:
-        case OP_I:
-        case OP_F:
-        case OP_CIS:
-            return true;
-        default:
-            return false;
-        }
+        return std::find(std::begin(LettersOfOtherKinds), std::end(LettersOfOtherKinds), exec.op)
+            != std::end(LettersOfOtherKinds);
     });
 }
 
@@ -221,24 +213,17 @@ bool chainsAsItsKind(RyFunctionType kind)
         || kind == FT_SURFACEY;
 }
 
+// The variables of the plane's, space's and parametric entries.
+constexpr RyOpCode Variables[] = { OP_X, OP_Y, OP_Z, OP_R, OP_T, OP_THETA, OP_PHI };
+
 // The variable a side of a relation is when it is one letter alone, else
 // OP_END.
 RyOpCode loneVariable(const QVector<RyExec>& side)
 {
-    if (side.size() != 1)
+    if (side.size() != 1
+        || std::find(std::begin(Variables), std::end(Variables), side.first().op) == std::end(Variables))
         return OP_END;
-    switch (side.first().op) {
-    case OP_X:
-    case OP_Y:
-    case OP_Z:
-    case OP_R:
-    case OP_T:
-    case OP_THETA:
-    case OP_PHI:
-        return side.first().op;
-    default:
-        return OP_END;
-    }
+    return side.first().op;
 }
 
 // The same inequality read from right to left: a < b is b > a.
