@@ -206,6 +206,8 @@ void TestCompile::kinds_data()
     QTest::newRow("polar surface") << "r=θ+φ" << false << int(FT_POLARSURFACE) << "x+y" << false;
     QTest::newRow("mixed polar and x") << "r=x" << false << int(FT_UNCLASSIFIED) << "x" << false;
     QTest::newRow("product with no relation") << "x*y" << false << int(FT_RELATION) << "x*y" << false;
+    QTest::newRow("every constant") << "y=a x^2+b x+c+d+m+k+e+π" << false << int(FT_CARTESIAN)
+                                    << "a*x^(2)+b*x+c+d+m+k+e+π" << false;
     // The curve's own name with its variable reads as f(x) does.
     QTest::newRow("y(x)") << "y(x)=x+1" << false << int(FT_CARTESIAN) << "x+1" << false;
     QTest::newRow("x(y)") << "x(y) = y^2" << false << int(FT_INVERSE) << "y^(2)" << true;
