@@ -136,6 +136,11 @@ bool undefinedSample(const RyDisplayEntry& entry)
     return entry.point.y == UndefinedNumber;
 }
 
+bool hasSecondBranch(const RyFunction5& function)
+{
+    return function.hasPlusMinus || function.relationLinks.size() > 1;
+}
+
 } // namespace
 
 void RyGraphWidget::RegenerateIntersections()
@@ -160,18 +165,21 @@ void RyGraphWidget::RegenerateIntersections()
             RyFunction5& first = m_functions[a];
             RyFunction5& second = m_functions[b];
             RegenerateIntersectionsHelper(a, b);
-            // Only the first two branches of an entry with plus-minus signs
-            // are searched, in the order first/first, second/first,
+            // Only the first two branches of an entry drawn as several curves
+            // (plus-minus signs, the bounds of a chain of inequalities) are
+            // searched, in the order first/first, second/first,
             // second/second, first/second.
-            if (first.hasPlusMinus && !second.hasPlusMinus) {
+            const bool firstBranches = hasSecondBranch(first);
+            const bool secondBranches = hasSecondBranch(second);
+            if (firstBranches && !secondBranches) {
                 first.SetActiveExec(1, true);
                 RegenerateIntersectionsHelper(a, b);
                 first.SetActiveExec(0, true);
-            } else if (second.hasPlusMinus && !first.hasPlusMinus) {
+            } else if (secondBranches && !firstBranches) {
                 second.SetActiveExec(1, true);
                 RegenerateIntersectionsHelper(a, b);
                 second.SetActiveExec(0, true);
-            } else if (first.hasPlusMinus && second.hasPlusMinus) {
+            } else if (firstBranches && secondBranches) {
                 first.SetActiveExec(1, true);
                 RegenerateIntersectionsHelper(a, b);
                 second.SetActiveExec(1, true);

@@ -57,9 +57,12 @@ void RyGraphWidget::_restoreActiveExpressions()
 
 bool RyGraphWidget::CanFRSolid() const
 {
+    // The polygon walk follows one curve per function: an entry drawn as
+    // several (plus-minus signs, a chain of inequalities) is shaded by dots.
     return std::all_of(m_functions.cbegin(), m_functions.cend(), [](const RyFunction5& function) {
         const RyFunctionType kind = function.components.GetType();
-        return (kind == FT_CARTESIAN || kind == FT_INVERSE || kind == FT_POINTS) && !function.hasPlusMinus;
+        return (kind == FT_CARTESIAN || kind == FT_INVERSE || kind == FT_POINTS) && !function.hasPlusMinus
+            && function.relationLinks.isEmpty();
     });
 }
 

@@ -202,6 +202,16 @@ bool followsDivisor(RyETokenTypes type)
     }
 }
 
+// A relation sign typed as its own character ("≥", "≤", "≠"), which the
+// parse leaves as typed for the compile to read: like ">=" it ends the
+// operand before it.
+bool isTypedRelationSign(const RyETokenList& list, int i)
+{
+    static const QString signs = QStringLiteral("\u2265\u2264\u2260");
+    const QString text = list.InfoAt(i);
+    return list.TokenAt(i) == TK_RAW && text.size() == 1 && signs.contains(text.at(0));
+}
+
 // Whether the bracket group opened at `opening` is a logical pair around a
 // fraction the parse built ("6÷x/2" gives 6 ÷ (x/2) in logical brackets).
 bool enclosesBuiltFraction(const RyETokenList& list, int opening, int closing)
@@ -255,7 +265,7 @@ int divisorEnd(const RyETokenList& list, int start)
     while (list.TokenAt(j) == TK_POWER || list.TokenAt(j) == TK_SUBSCRIPT)
         ++j;
     const int next = skipBlanks(list, j);
-    if (next < list.count() && !followsDivisor(list.TokenAt(next)))
+    if (next < list.count() && !followsDivisor(list.TokenAt(next)) && !isTypedRelationSign(list, next))
         return -1;
     return j;
 }

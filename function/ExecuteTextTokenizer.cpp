@@ -456,9 +456,40 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
     return flags;
 }
 
+namespace
+{
+
+// Whether a curve is written as `name` of `variable`: y(x), x(y), r(θ),
+// θ(r), and x(t), y(t) and z(t) of a parametric curve.
+bool namesItsOwnVariable(RyOpCode name, RyOpCode variable)
+{
+    switch (name) {
+    case OP_Y:
+        return variable == OP_X || variable == OP_T;
+    case OP_X:
+        return variable == OP_Y || variable == OP_T;
+    case OP_Z:
+        return variable == OP_T;
+    case OP_R:
+        return variable == OP_THETA;
+    case OP_THETA:
+        return variable == OP_R;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 void ReplaceFunctionNotation(RyExecArray& array)
 {
     QVector<RyExec>& execs = array.execs;
+    // The name of the curve with its own variable as the whole left side,
+    // y(x) = x + 1 as f(x) = x + 1 reads; anywhere else y(x) is a product.
+    if (execs.size() > 5 && execs.at(1).op == OP_MULTIPLY && execs.at(2).op == OP_OPEN
+        && execs.at(4).op == OP_CLOSE && WrittenRole(execs.at(5).op) == RyWrittenRole::Relation
+        && namesItsOwnVariable(execs.at(0).op, execs.at(3).op))
+        execs.remove(1, 4);
     for (int i = 0; i + 5 <= execs.size(); ++i) {
         const RyOpCode variable = execs.at(i + 3).op;
         if (execs.at(i).op == OP_F && execs.at(i + 1).op == OP_MULTIPLY && execs.at(i + 2).op == OP_OPEN

@@ -50,5 +50,7 @@ bool ReadsAsWritten(const RyExecArray& infix);
 RyOpCode Translate(const QString& token, RyUseFlags& flags);
 
 // Rewrites the notation f(x) in an infix array: F*(X) stands for y, F*(Y) for
-// x and F*(θ) for r.
+// x and F*(θ) for r. A curve's own name with its variable as the whole left
+// side (Y*(X)=, X*(Y)=, R*(θ)=, θ*(R)=, and X*(T)=, Y*(T)=, Z*(T)= of a
+// parametric curve) stands for that name.
 void ReplaceFunctionNotation(RyExecArray& array);

@@ -9,6 +9,7 @@
 #include "function/RyExecArray.h"
 #include "function/RyFunctionComponents.h"
 #include "function/RyFunctionDomain.h"
+#include "function/RyRelationLink.h"
 #include "function/RyUseFlags.h"
 
 #include <QString>
@@ -22,6 +23,7 @@ struct RyCompileResults : RyUseFlags {
     QVector<RyExecArray> execArrays;
     RyExecArray leftSideExec;
     RyExecArray rightSideExec;
+    QVector<RyRelationLink> relationLinks;
     RyExecArray denominatorExec;
     int activeExecIndex = -1;
     RyOpCode relation = OP_EQUAL;
@@ -58,6 +60,7 @@ template <typename A, typename B, typename Visit> void VisitCompileResults(A& a,
     visit(a.execArrays, b.execArrays);
     visit(a.leftSideExec, b.leftSideExec);
     visit(a.rightSideExec, b.rightSideExec);
+    visit(a.relationLinks, b.relationLinks);
     visit(a.denominatorExec, b.denominatorExec);
     visit(a.activeExecIndex, b.activeExecIndex);
     visit(a.relation, b.relation);

@@ -99,6 +99,7 @@ void RyFunction5::_copyFrom(const RyFunction5& other)
     // Assignment of an array takes its instructions only.
     leftSideExec = other.leftSideExec;
     rightSideExec = other.rightSideExec;
+    relationLinks = other.relationLinks;
     pointLists = other.pointLists;
     // The point list selected before belonged to the lists just replaced.
     currentPoints = nullptr;

@@ -30,6 +30,7 @@
 #include "function/RyFunctionDomain.h"
 #include "function/RyFunctionType.h"
 #include "function/RyOptionFunction4.h"
+#include "function/RyRelationLink.h"
 #include "function/RyUseFlags.h"
 #include "overlays/RyPointOfInterest.h"
 #include "plot/RyDisplayList.h"
@@ -674,7 +675,9 @@ public:
     // asks), both sides being compiled on their own. Strict and non-strict
     // relations are treated alike, and a point within 0.0001 of the boundary
     // counts for both sides. False for an equation and where either side is
-    // undefined. Leaves rightSideExec active.
+    // undefined. A chain of inequalities (relationLinks) describes the side
+    // on which every link holds; the other side is where one of them fails.
+    // Leaves rightSideExec active.
     bool SatisfiesRelationNoEqual(RyPoint p, bool sense);
     // Moves p to the nearest sample of point list `list` (which becomes
     // currentPoints; null when the index is out of range): for `mode` 0 the
@@ -853,6 +856,15 @@ public:
     // The two sides of a relation compiled on their own.
     RyExecArray leftSideExec;
     RyExecArray rightSideExec;
+    // The inequalities of a chain such as 1 < y < 3, one per relation sign,
+    // in the order written; empty for every other entry. execArrays then
+    // holds the boundary of each link in the same order (two or more for a
+    // link solved with plus-minus signs), and leftSideExec, rightSideExec and
+    // relation are those of the first link.
+    QVector<RyRelationLink> relationLinks;
+    // The relation whose boundary execArrays[index] is: its link's in a
+    // chain, else `relation`. A strict one is drawn dashed.
+    RyOpCode relationOfArray(int index) const;
     // The denominator of an explicit function, for vertical asymptotes.
     RyExecArray denominatorExec;
     // The array Fox evaluates: an element of execArrays, or null.
@@ -912,6 +924,20 @@ private:
     // arg(z), abs(z), y' and f'(x) and the plus-minus sign of an execute text
     // in the shape the compile reads.
     void _rewriteNotations(QString& text);
+    // The first expression from its instructions (tokenized, notations
+    // rewritten, `readable` whether they read whole) to its kind, arrays,
+    // sides and, `withDenominator`, denominator, and the kind its variables
+    // gave (`kind`, which the parametric parts are classified with). False
+    // when the compile ends with it: isValid then says whether anything is
+    // drawn.
+    bool _compileExpression(
+        RyExecArray a, bool readable, bool in3D, bool withDenominator, RyFunctionType& kind);
+    // A chain of two or more inequalities pointing one way (a < y < b), as
+    // the region where all of them hold: each link compiled as an entry of
+    // its own, its boundary drawn and its sides kept in relationLinks. False
+    // when the links are not all curves of one kind of the plane, which the
+    // page cannot draw together.
+    bool _compileChain(const RyExecArray& chain, bool in3D);
     // The real and imaginary parts of a complex locus, each an array of its
     // own; false when the algebra library cannot split it or its answer
     // cannot be read whole.
@@ -987,6 +1013,12 @@ private:
     bool _isWrittenInY() const;
     // Makes `array` (a side array of this function) the one Fox evaluates.
     void _activateSideArray(RyExecArray& array);
+    // The value of a side array at p, as Fox gives it.
+    double _sideValue(const RyExecArray& side, RyPoint p) const;
+    // Whether p lies on the side of left `sides` right that `sense` names
+    // (see SatisfiesRelationNoEqual).
+    bool _sidesHold(const RyExecArray& leftSide, RyOpCode sides, const RyExecArray& rightSide, RyPoint p,
+        bool sense) const;
     // Angle units of the plane in one radian; 1 without a plane.
     double _anglesPerRadian() const { return _planeAngleFactor().unitsPerRadian; }
     // The axis of a table of values of an explicit function; null otherwise.

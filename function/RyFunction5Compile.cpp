@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 #include <type_traits>
+#include <vector>
 
 namespace
 {
@@ -171,6 +173,76 @@ bool mayHaveDenominator(const QVector<RyExec>& infix)
     return false;
 }
 
+// Letters and names that have a value only in entries of another kind: s
+// the slope of a slope field, i the imaginary unit and cis of a complex
+// locus, z and r, which the kinds that read them rename, and the f of the
+// notation f(x). The evaluator passes over them, so an expression that
+// still holds one once its kind has renamed its variables would be drawn as
+// another function: csc(x), which no function is named, as the product
+// c*s*c*x, worth 0, and cis(x) as x.
+constexpr RyOpCode LettersOfOtherKinds[] = { OP_Z, OP_R, OP_S, OP_I, OP_F, OP_CIS };
+bool holdsLetterWithoutValue(const QVector<RyExec>& execs)
+{
+    return std::any_of(execs.cbegin(), execs.cend(), [](const RyExec& exec) {
+        return std::find(std::begin(LettersOfOtherKinds), std::end(LettersOfOtherKinds), exec.op)
+            != std::end(LettersOfOtherKinds);
+    });
+}
+
+// Kind flags that no implicit relation of x and y has.
+bool anyFlagBeyondTheExplicit(const RyFunctionComponents& c)
+{
+    return c.polar || anyParametric(c) || c.points || c.complex || c.slopeField || c.surface || c.surfaceX
+        || c.surfaceY;
+}
+
+// The kinds whose sides the page's region shading tests: the curves of the
+// plane and the implicit relations.
+bool sidesAreTested(RyFunctionType kind)
+{
+    return kind == FT_CARTESIAN || kind == FT_INVERSE || kind == FT_POLAR || kind == FT_INVERSEPOLAR
+        || kind == FT_RELATION;
+}
+
+// The kinds whose links a chain of inequalities is drawn with: curves and
+// surfaces sampled from their own arrays, one or more per link. An implicit
+// relation is traced from its one pair of sides.
+bool chainsAsItsKind(RyFunctionType kind)
+{
+    return (sidesAreTested(kind) && kind != FT_RELATION) || kind == FT_SURFACE || kind == FT_SURFACEX
+        || kind == FT_SURFACEY;
+}
+
+// The variables of the plane's, space's and parametric entries.
+constexpr RyOpCode Variables[] = { OP_X, OP_Y, OP_Z, OP_R, OP_T, OP_THETA, OP_PHI };
+
+// The variable a side of a relation is when it is one letter alone, else
+// OP_END.
+RyOpCode loneVariable(const QVector<RyExec>& side)
+{
+    if (side.size() != 1
+        || std::find(std::begin(Variables), std::end(Variables), side.first().op) == std::end(Variables))
+        return OP_END;
+    return side.first().op;
+}
+
+// The same inequality read from right to left: a < b is b > a.
+RyOpCode reversedInequality(RyOpCode op)
+{
+    switch (op) {
+    case OP_LESS:
+        return OP_GREATER;
+    case OP_LESSEQUAL:
+        return OP_GREATEREQUAL;
+    case OP_GREATER:
+        return OP_LESS;
+    case OP_GREATEREQUAL:
+        return OP_LESSEQUAL;
+    default:
+        return op;
+    }
+}
+
 // Whether every coordinate of a point or vector, (a,b), (a,b,c) or <a,b>,
 // reads whole (ReadsAsWritten).
 bool coordinatesReadWhole(const RyExecArray& raw)
@@ -257,6 +329,7 @@ RyExecArray RyFunction5::_compileParametricPart(
 
     RyExecArray expression;
     expression.execs = array.execs.mid(relationAt + 1);
+    readable = readable && !holdsLetterWithoutValue(expression.execs);
     RawExec2FunctionExec(expression, readsSecondAsFirst(components));
     expression.valid = false;
     return expression;
@@ -454,6 +527,7 @@ void RyFunction5::_compileEntry(bool in3D)
     zMagnitudeRewritten = false;
     leftSideExec.Reset();
     rightSideExec.Reset();
+    relationLinks.clear();
     denominatorExec.Reset();
 
     if (components.items.isEmpty()) {
@@ -486,19 +560,74 @@ void RyFunction5::_compileEntry(bool in3D)
     QString text = first.execute;
     _rewriteNotations(text);
 
-    // An entry that cannot be read whole is not drawn: what was read of it
-    // would be another function. Its kind is still told, as for an entry
-    // that compiles to nothing ("y=").
     RyExecArray a;
     String2RawExec(text, a);
     const bool readable = ReadsAsWritten(a);
+    ReplaceFunctionNotation(a);
+    RyFunctionType kind = FT_NONE;
+    if (readable && CountRelations(a) > 1) {
+        if (!_compileChain(a, in3D)) {
+            components.typed = true;
+            components.unclassified = true;
+            isValid = false;
+            return;
+        }
+    } else if (!_compileExpression(a, readable, in3D, true, kind)) {
+        return;
+    }
+
+    // The further parts of a parametric curve; the first expression's flags
+    // say which coordinate it gave.
+    const auto parametricCurve = [this] { return components.typed && anyParametric(components); };
+    if (parametricCurve()) {
+        const int firstCoordinate = components.parametricX ? 1 : components.parametricY ? 2 : 3;
+        int coordinate = 0;
+        bool readable = true;
+        RyExecArray second = _compileParametricPart(FC_SECOND, in3D, kind, coordinate, readable);
+        if (!readable) {
+            isValid = false;
+            return;
+        }
+        _placeSecondPart(second, firstCoordinate, coordinate);
+        if (parametricCurve()) {
+            const bool xGiven = components.parametricX, yGiven = components.parametricY,
+                       zGiven = components.parametricZ;
+            RyExecArray third = _compileParametricPart(FC_THIRD, in3D, kind, coordinate, readable);
+            if (!readable) {
+                isValid = false;
+                return;
+            }
+            _placeThirdPart(third, xGiven, yGiven, zGiven);
+        }
+    } else if (components.CountType(FC_SECOND) + components.CountType(FC_THIRD) > 0) {
+        // A further expression that is no domain means something only to a
+        // parametric curve: drawn without it, the entry would be another one.
+        isValid = false;
+        return;
+    }
+
+    // The domain: any point parts are read first, then the domain part (the
+    // empty text when there is none, which gives the kind's default).
+    for (int n = 1; n <= components.CountType(FC_POINT); ++n)
+        String2Domain(components.GetComponent(FC_POINT, n).execute);
+    String2Domain(components.GetComponent(FC_DOMAIN, 1).execute);
+
+    isValid = activeExec && activeExec->count() > 0;
+}
+
+bool RyFunction5::_compileExpression(
+    RyExecArray a, bool readable, bool in3D, bool withDenominator, RyFunctionType& kind)
+{
+    // An entry that cannot be read whole is not drawn: what was read of it
+    // would be another function. Its kind is still told, as for an entry
+    // that compiles to nothing ("y=").
     AddRelationship(a);
-    const RyFunctionType kind = ConvertToCartesianForProcessing(a, in3D);
+    kind = ConvertToCartesianForProcessing(a, in3D);
     if (!readable) {
         ClassifyArray(a, surfacesAllowed(components, in3D), kind);
         components.typed = true;
         isValid = false;
-        return;
+        return false;
     }
     QString leftText, rightText;
     RemoveRelationshipandLoadSideExecs(a, leftText, rightText);
@@ -509,11 +638,11 @@ void RyFunction5::_compileEntry(bool in3D)
         Q_FALLTHROUGH();
     case FT_COMPLEX:
         isValid = _compileComplex(compileText(a, true));
-        return;
+        return false;
     default:
         break;
     }
-    text = compileText(a);
+    QString text = compileText(a);
 
     // Solving: an entry that is not explicit in its leading variable.
     ClassifyArray(a, surfacesAllowed(components, in3D), kind);
@@ -550,7 +679,11 @@ void RyFunction5::_compileEntry(bool in3D)
     if (!ReadsAsWritten(b)) {
         qCDebug(compileLog) << "Unread answer" << text;
         isValid = false;
-        return;
+        return false;
+    }
+    if (holdsLetterWithoutValue(b.execs)) {
+        isValid = false;
+        return false;
     }
 
     // Plus-minus placeholders: one array per choice of signs, the first
@@ -596,7 +729,7 @@ void RyFunction5::_compileEntry(bool in3D)
     // Vertical asymptotes of an explicit function. The library's answer
     // costs a long entry a tenth of a second; it is only asked where there
     // may be a quotient.
-    if ((solved || components.GetType() == FT_CARTESIAN) && !denominatorText.isEmpty()
+    if (withDenominator && (solved || components.GetType() == FT_CARTESIAN) && !denominatorText.isEmpty()
         && (asksForEveryDenominator || mayHaveDenominator(denominatorInfix))) {
         QString denominator;
         if (CAS.FindDenominator(denominatorText, denominator)) {
@@ -609,45 +742,107 @@ void RyFunction5::_compileEntry(bool in3D)
     }
 
     // What neither the classifier nor the library made explicit is an
-    // implicit relation.
+    // implicit relation, traced where its two sides are equal: its leading
+    // variable stands on the other side too (y = sin(x y)), or it has none.
+    // The explicit form the classifier saw first would evaluate the other
+    // side with no value for that variable. A polar, parametric, complex or
+    // 3D entry has no such tracing and is not drawn.
+    if (!solved && !components.typed && !components.unclassified) {
+        components.cartesian = false;
+        components.inverse = false;
+        if (anyFlagBeyondTheExplicit(components)) {
+            components.typed = true;
+            components.unclassified = true;
+            isValid = false;
+            return false;
+        }
+    }
     if (!solved && (!components.typed || components.unclassified))
         components.typed = true;
 
-    // The further parts of a parametric curve; the first expression's flags
-    // say which coordinate it gave.
-    const auto parametricCurve = [this] { return components.typed && anyParametric(components); };
-    if (parametricCurve()) {
-        const int firstCoordinate = components.parametricX ? 1 : components.parametricY ? 2 : 3;
-        int coordinate = 0;
-        bool readable = true;
-        RyExecArray second = _compileParametricPart(FC_SECOND, in3D, kind, coordinate, readable);
-        if (!readable) {
-            isValid = false;
-            return;
-        }
-        _placeSecondPart(second, firstCoordinate, coordinate);
-        if (parametricCurve()) {
-            const bool xGiven = components.parametricX, yGiven = components.parametricY,
-                       zGiven = components.parametricZ;
-            RyExecArray third = _compileParametricPart(FC_THIRD, in3D, kind, coordinate, readable);
-            if (!readable) {
-                isValid = false;
-                return;
-            }
-            _placeThirdPart(third, xGiven, yGiven, zGiven);
-        }
-    } else if (components.CountType(FC_SECOND) + components.CountType(FC_THIRD) > 0) {
-        // A further expression that is no domain means something only to a
-        // parametric curve: drawn without it, the entry would be another one.
+    // Where the sides are what is drawn (an implicit relation) or what the
+    // region shading tests (an inequality), they must hold no letter without
+    // a value either.
+    if (sidesAreTested(components.GetType())
+        && (holdsLetterWithoutValue(leftSideExec.execs) || holdsLetterWithoutValue(rightSideExec.execs))) {
         isValid = false;
-        return;
+        return false;
+    }
+    return true;
+}
+
+bool RyFunction5::_compileChain(const RyExecArray& chain, bool in3D)
+{
+    // The sides between the relation signs, which stand outside every
+    // bracket in a chain that reads whole.
+    QVector<QVector<RyExec>> sides(1);
+    QVector<RyOpCode> signs;
+    for (const RyExec& exec : chain.execs) {
+        if (WrittenRole(exec.op) == RyWrittenRole::Relation) {
+            signs.append(exec.op);
+            sides.append(QVector<RyExec>());
+        } else {
+            sides.last().append(exec);
+        }
     }
 
-    // The domain: any point parts are read first, then the domain part (the
-    // empty text when there is none, which gives the kind's default).
-    for (int n = 1; n <= components.CountType(FC_POINT); ++n)
-        String2Domain(components.GetComponent(FC_POINT, n).execute);
-    String2Domain(components.GetComponent(FC_DOMAIN, 1).execute);
+    std::vector<std::unique_ptr<RyFunction5>> links;
+    for (int k = 0; k < signs.size(); ++k) {
+        QVector<RyExec> left = sides.at(k);
+        QVector<RyExec> right = sides.at(k + 1);
+        RyOpCode sign = signs.at(k);
+        // A link is compiled with the variable it bounds leading where that
+        // stands alone on one side: 1 < y as y > 1, which is explicit as it
+        // stands, and both links of x < y < 3 as bounds of y, the variable
+        // between them.
+        const RyOpCode leftVariable = loneVariable(left);
+        const RyOpCode rightVariable = loneVariable(right);
+        const bool rightIsBetween = k + 1 < signs.size();
+        const bool leftIsBetween = k > 0;
+        const bool rightLeads = rightVariable != OP_END
+            && (leftVariable == OP_END ? std::none_of(left.cbegin(), left.cend(),
+                    [rightVariable](const RyExec& exec) { return exec.op == rightVariable; })
+                                       : rightIsBetween && !leftIsBetween);
+        if (rightLeads) {
+            std::swap(left, right);
+            sign = reversedInequality(sign);
+        }
+        RyExecArray inequality;
+        inequality.execs = left;
+        inequality.AddExec(sign);
+        inequality.execs += right;
 
-    isValid = activeExec && activeExec->count() > 0;
+        auto link = std::make_unique<RyFunction5>(plane);
+        link->space = space;
+        link->options = options;
+        RyFunctionType variablesKind = FT_NONE;
+        if (!link->_compileExpression(inequality, true, in3D, false, variablesKind))
+            return false;
+        const RyFunctionType kind = link->components.GetType();
+        if (!chainsAsItsKind(kind) || (!links.empty() && kind != links.front()->components.GetType())
+            || !link->activeExec || link->activeExec->count() == 0)
+            return false;
+        links.push_back(std::move(link));
+    }
+
+    // The chain takes the kind, the relation and the sides of its first
+    // link, and the boundaries of all of them. A denominator would be one
+    // link's, and its poles would be marked on the others' curves: the
+    // boundaries are sampled without one, as a function the library finds
+    // none for is.
+    const RyFunction5& first = *links.front();
+    const QVector<RyFunctionComponent> parts = components.items;
+    components = first.components;
+    components.items = parts;
+    relation = first.relation;
+    sideRelation = first.sideRelation;
+    leftSideExec = first.leftSideExec;
+    rightSideExec = first.rightSideExec;
+    for (const std::unique_ptr<RyFunction5>& link : links) {
+        relationLinks.append({ link->leftSideExec, link->rightSideExec, link->relation, execArrays.size() });
+        execArrays += link->execArrays;
+        hasPlusMinus = hasPlusMinus || link->hasPlusMinus;
+    }
+    SetActiveExec(0, true);
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "core/AngleSystem.h"
 #include "equation/LinearForms.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -271,15 +272,46 @@ bool RyFunction5::SatisfiesRelationNoEqual(RyPoint p, bool sense)
             angle = p.x >= 0 ? 0 : -RyPi * k;
         p = RyPoint(angle, radius);
     }
-    _activateSideArray(leftSideExec);
-    const double left = Fox(p.x, p.y).y;
+    bool holds;
+    if (relationLinks.isEmpty()) {
+        holds = _sidesHold(leftSideExec, relation, rightSideExec, p, sense);
+    } else {
+        // Inside a chain every link holds; outside it one of them fails.
+        const auto linkHolds = [this, p, sense](const RyRelationLink& link) {
+            return _sidesHold(link.left, link.relation, link.right, p, sense);
+        };
+        holds = sense ? std::all_of(relationLinks.cbegin(), relationLinks.cend(), linkHolds)
+                      : std::any_of(relationLinks.cbegin(), relationLinks.cend(), linkHolds);
+    }
     _activateSideArray(rightSideExec);
-    const double right = Fox(p.x, p.y).y;
+    return holds;
+}
+
+RyOpCode RyFunction5::relationOfArray(int index) const
+{
+    RyOpCode found = relation;
+    for (const RyRelationLink& link : relationLinks)
+        if (link.firstArray <= index)
+            found = link.relation;
+    return found;
+}
+
+double RyFunction5::_sideValue(const RyExecArray& side, RyPoint p) const
+{
+    ++evaluationCount;
+    return EvaluatePostfix(side, p.x, p.y, _angleFactor(), options.constantSet);
+}
+
+bool RyFunction5::_sidesHold(
+    const RyExecArray& leftSide, RyOpCode sides, const RyExecArray& rightSide, RyPoint p, bool sense) const
+{
+    const double left = _sideValue(leftSide, p);
+    const double right = _sideValue(rightSide, p);
     if (left == UndefinedNumber || right == UndefinedNumber)
         return false;
 
     bool lessSide; // the relation describes left <= right
-    switch (relation) {
+    switch (sides) {
     case OP_LESS:
     case OP_LESSEQUAL:
         lessSide = true;

@@ -11,13 +11,19 @@
 // notations the program has always read, and whatever it draws has that
 // value at every place read.
 //
+// A made entry may also be a chain of two inequalities in y between made
+// bounds (TypedChains.h): drawn when its bounds typed alone are, each bound
+// read as typed alone, and checked by the side tests below, between and
+// above its bounds against the band a textbook means.
+//
 // Input: one byte of switches (1: the 3D view, 2: angles in radians rather
-// than degrees, 4: a made entry), then the entry as UTF-8; for a made entry,
-// a byte of its form (its depth, from 1 to 3, and 4: with the textbook
-// signs "÷", raised digits and powers on function names), then one byte for
-// each choice of the maker.
+// than degrees, 4: a made entry, 8 with 4: a made chain), then the entry as
+// UTF-8; for a made entry, a byte of its form (its depth, from 1 to 3, and
+// 4: with the textbook signs "÷", raised digits and powers on function
+// names), then one byte for each choice of the maker.
 
 #include "FuzzTarget.h"
+#include "TypedChains.h"
 #include "TypedEntries.h"
 
 #include "function/AlgebraProgram.h"
@@ -108,13 +114,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool made = switches & 4;
     const bool in3D = !made && (switches & 1);
     page.plane.options.AngleSystem = made || (switches & 2) ? AS_RADIANS : AS_DEGREES;
+    const bool chained = made && (switches & 8);
     TypedEntry madeEntry;
+    TypedChain madeChain;
     if (made) {
         const quint8 form = input.byte();
-        TypedEntryMaker maker(
-            [&input](int count) { return input.byte() % count; }, QLatin1Char('.'), form & 4);
-        madeEntry = maker.make(1 + form % 4 % 3);
-        madeEntry.text.prepend(QStringLiteral("y="));
+        const auto choose = [&input](int count) { return input.byte() % count; };
+        TypedEntryMaker maker(choose, QLatin1Char('.'), form & 4);
+        if (chained) {
+            madeChain = makeTypedChain(maker, choose, 1 + form % 4 % 3);
+            madeEntry.text = madeChain.text;
+        } else {
+            madeEntry = maker.make(1 + form % 4 % 3);
+            madeEntry.text.prepend(QStringLiteral("y="));
+        }
     }
     const QString entry = made ? madeEntry.text : input.restText();
 
@@ -140,8 +153,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fresh.RegenerateExecs(in3D);
     RY_FUZZ_CHECK(sameCompile(kept, fresh), entry);
 
-    if (made)
+    if (chained) {
+        const QString misread = typedChainMisread(fresh, madeChain);
+        RY_FUZZ_CHECK(misread.isEmpty(), misread);
+    } else if (made) {
         checkAsWritten(fresh, madeEntry);
+    }
 
     const double places[] = { -2.5, 0, 1, 30 };
     for (int i = 0; i < fresh.execArrays.size(); ++i) {
@@ -169,6 +186,14 @@ QVector<QByteArray> ryFuzzSeeds()
         for (int n = 0; n < 4; ++n) {
             QByteArray choices = ryFuzzByte(4) + ryFuzzByte(form);
             for (int i = 0; i < 64; ++i)
+                choices += ryFuzzByte(int(random.bounded(256)));
+            seeds << choices;
+        }
+    // Made chains, likewise.
+    for (int form = 0; form < 8; ++form)
+        for (int n = 0; n < 2; ++n) {
+            QByteArray choices = ryFuzzByte(4 | 8) + ryFuzzByte(form);
+            for (int i = 0; i < 128; ++i)
                 choices += ryFuzzByte(int(random.bounded(256)));
             seeds << choices;
         }

@@ -154,7 +154,8 @@ void RyFunction5::DrawCurveMain(
 {
     if (!currentPoints || !plane)
         return;
-    if (relation == OP_GREATER || relation == OP_LESS)
+    const RyOpCode drawnRelation = relationOfArray(currentPoints->execIndex);
+    if (drawnRelation == OP_GREATER || drawnRelation == OP_LESS)
         pen.setStyle(Qt::DashLine);
     const RyPen endPen = markPen(options.Pen, alpha, 1);
     const int endSize = options.EndCircleSize;

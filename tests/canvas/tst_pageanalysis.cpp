@@ -13,6 +13,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+
+// Where a plane point lies for a shaded region, a bound's margin given: +1
+// inside, -1 outside, 0 too near a bound to tell.
+using RegionTest = std::function<int(RyPoint, double)>;
+Q_DECLARE_METATYPE(RegionTest)
 
 // What the second pass of a 2D page finds on its sampled curves: the
 // crossings, the shaded regions of inequalities (polygons and dots), the
@@ -43,6 +49,8 @@ private slots:
     void notPolygonalKindsGiveDots_data();
     void notPolygonalKindsGiveDots();
     void failedEntryKeepsEarlierRegions();
+    void chainShadesItsBand_data();
+    void chainShadesItsBand();
     void plainCurvesShadeNothing_data();
     void plainCurvesShadeNothing();
 
@@ -422,6 +430,91 @@ void TestPageAnalysis::notPolygonalKindsGiveDots()
         QVERIFY(region.dots);
         QVERIFY(!region.points.isEmpty());
     }
+}
+
+// A chain of inequalities is drawn as both its bounds, each crossing other
+// curves, and shaded where every one of its inequalities holds, as a system
+// of those inequalities is (by dots: the polygon walk follows one curve per
+// entry). Each dot is tested against the chain as written, dots within a
+// dot's width of a bound counting for either side, and every part of the
+// region has dots.
+void TestPageAnalysis::chainShadesItsBand_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<bool>("feasible");
+    QTest::addColumn<bool>("agree");
+    QTest::addColumn<RegionTest>("region"); // +1 inside, -1 outside, 0 near a bound
+    QTest::addColumn<QList<QPointF>>("covered"); // a dot near each
+    QTest::addColumn<QList<QPointF>>("crossings");
+    using Points = QList<QPointF>;
+    const auto between = [](double v, double low, double high, double margin) {
+        return v > low + margin && v < high - margin ? 1 : v < low - margin || v > high + margin ? -1 : 0;
+    };
+    const RegionTest band = [between](RyPoint p, double m) { return between(p.y, 1, 3, m); };
+    QTest::newRow("1 < y < 3") << QStringList { "1 < y < 3" } << false << true << band
+                               << Points { { 0, 2 }, { -8, 1.5 }, { 8, 2.5 } } << Points {};
+    QTest::newRow("1 < y < 3, other side") << QStringList { "1 < y < 3" } << false << false
+                                           << RegionTest([band](RyPoint p, double m) { return -band(p, m); })
+                                           << Points { { 0, 0 }, { 0, 4 } } << Points {};
+    QTest::newRow("-2 <= x <= 3") << QStringList { "-2 <= x <= 3" } << false << true
+                                  << RegionTest(
+                                         [between](RyPoint p, double m) { return between(p.x, -2, 3, m); })
+                                  << Points { { -1.5, 4 }, { 2.5, -4 } } << Points {};
+    QTest::newRow("0 ≤ y ≤ x") << QStringList { "0 ≤ y ≤ x" } << false << true
+                               << RegionTest(
+                                      [between](RyPoint p, double m) { return between(p.y, 0, p.x, m); })
+                               << Points { { 3, 1 }, { 4, 3.5 } } << Points {};
+    QTest::newRow("feasible region with y < 2 - x") << QStringList { "1 < y < 3",
+        "y < 2 - x" } << true << true << RegionTest([band](RyPoint p, double m) {
+        const int below = p.y < 2 - p.x - m ? 1 : p.y > 2 - p.x + m ? -1 : 0;
+        return std::min(band(p, m), below);
+    }) << Points { { -2, 2 }, { -8, 1.5 } } << Points { { 1, 1 }, { -1, 3 } };
+}
+
+void TestPageAnalysis::chainShadesItsBand()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(bool, feasible);
+    QFETCH(bool, agree);
+    QFETCH(RegionTest, region);
+    QFETCH(QList<QPointF>, covered);
+    QFETCH(QList<QPointF>, crossings);
+    QScopedPointer<RyGraphWidget> page(newPage());
+    page->graphOptions().FROnly = feasible;
+    page->graphOptions().FRAgree = agree;
+    paintPage(*page, entries);
+    const RyFunction5& chain = page->functions().at(0);
+    QVERIFY(chain.isValid);
+    QCOMPARE(chain.pointLists.size(), 2);
+    QCOMPARE(page->regions().size(), 1);
+    const RyRegion& shading = page->regions().at(0);
+    QCOMPARE(shading.functionIndex, feasible ? -1 : 0);
+    QVERIFY(shading.dots);
+    // The width of a dot in plane units, on the wider axis.
+    const RyPlane5& plane = page->plane();
+    const RyPoint origin = plane.L(QPointF(0, 0));
+    const double pixel = std::max(
+        std::abs(plane.L(QPointF(1, 0)).x - origin.x), std::abs(plane.L(QPointF(0, 1)).y - origin.y));
+    const double margin = 2 * page->dotRadius() * pixel;
+    QVector<RyPoint> dots;
+    for (const RyPoint& dot : shading.points) {
+        const RyPoint p = plane.L(QPointF(dot.x, dot.y));
+        QVERIFY2(region(p, margin) >= 0, qPrintable(QStringLiteral("dot at (%1, %2)").arg(p.x).arg(p.y)));
+        dots.append(p);
+    }
+    for (const QPointF& q : covered)
+        QVERIFY2(std::any_of(dots.cbegin(), dots.cend(),
+                     [&q, margin](const RyPoint& p) {
+                         return std::abs(p.x - q.x()) <= margin && std::abs(p.y - q.y()) <= margin;
+                     }),
+            qPrintable(QStringLiteral("no dot near (%1, %2)").arg(q.x()).arg(q.y())));
+    for (const QPointF& q : crossings)
+        QVERIFY2(std::any_of(page->intersections().cbegin(), page->intersections().cend(),
+                     [&q](const RyPointOfInterest& crossing) {
+                         return std::abs(crossing.point.x - q.x()) < 1e-6
+                             && std::abs(crossing.point.y - q.y()) < 1e-6;
+                     }),
+            qPrintable(QStringLiteral("no crossing at (%1, %2)").arg(q.x()).arg(q.y())));
 }
 
 void TestPageAnalysis::plainCurvesShadeNothing_data()

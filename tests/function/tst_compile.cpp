@@ -48,6 +48,11 @@ bool near(double a, double b, double tolerance = 1e-12)
     return std::abs(a - b) < tolerance;
 }
 
+QString pointText(const QPointF& p)
+{
+    return QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y());
+}
+
 // Texts of pieces that entries are made of, in any order, and whether the
 // page shows its 3D view; always the same ones.
 struct RandomEntry {
@@ -118,6 +123,11 @@ private slots:
     void moreThanThreePlusMinus();
     void pointsAndDomains();
     void domainPart();
+    void chainOfInequalities_data();
+    void chainOfInequalities();
+    void chainBoundsKeepTheirRelations();
+    void notDrawn_data();
+    void notDrawn();
     void parametricPlane_data();
     void parametricPlane();
     void parametricSpace_data();
@@ -196,6 +206,19 @@ void TestCompile::kinds_data()
     QTest::newRow("polar surface") << "r=θ+φ" << false << int(FT_POLARSURFACE) << "x+y" << false;
     QTest::newRow("mixed polar and x") << "r=x" << false << int(FT_UNCLASSIFIED) << "x" << false;
     QTest::newRow("product with no relation") << "x*y" << false << int(FT_RELATION) << "x*y" << false;
+    QTest::newRow("every constant") << "y=a x^2+b x+c+d+m+k+e+π" << false << int(FT_CARTESIAN)
+                                    << "a*x^(2)+b*x+c+d+m+k+e+π" << false;
+    // The curve's own name with its variable reads as f(x) does.
+    QTest::newRow("y(x)") << "y(x)=x+1" << false << int(FT_CARTESIAN) << "x+1" << false;
+    QTest::newRow("x(y)") << "x(y) = y^2" << false << int(FT_INVERSE) << "y^(2)" << true;
+    QTest::newRow("r(θ)") << "r(θ)=2" << false << int(FT_POLAR) << "2" << false;
+    QTest::newRow("θ(r)") << "θ(r)=r/2" << false << int(FT_INVERSEPOLAR) << "x/2" << false;
+    // The leading variable on the other side too, and no solution the
+    // library can give: traced where the two sides are equal.
+    QTest::newRow("y=sin(xy)") << "y=sin(x y)" << false << int(FT_RELATION) << "(sin(x*y))" << false;
+    QTest::newRow("y=cos(xy)") << "y = cos(x y)" << false << int(FT_RELATION) << "(cos(x*y))" << false;
+    QTest::newRow("x=sin(xy)") << "x=sin(x y)" << false << int(FT_RELATION) << "(sin(x*y))" << false;
+    QTest::newRow("y=x+sin(y)") << "y=x+sin(y)" << false << int(FT_RELATION) << "x+(sin(y))" << false;
 }
 
 void TestCompile::kinds()
@@ -228,6 +251,14 @@ void TestCompile::inequality()
     compile("y≤x^2-1");
     QCOMPARE(m_f.relation, OP_LESSEQUAL);
     QCOMPARE(m_f.execArrays[0].execs, postfix("x^(2)-1"));
+
+    // The divisor of "÷" ends at a relation sign typed as itself.
+    for (const char* typed : { "6÷x ≥ y", "6÷x≥y", "y ≤ 6÷x", "1 < y ≤ 6÷x" }) {
+        compile(QString::fromUtf8(typed));
+        QVERIFY2(m_f.isValid, typed);
+        QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(2, 2), true), typed);
+        QVERIFY2(!m_f.SatisfiesRelationNoEqual(RyPoint(2, 4), true), typed);
+    }
 }
 
 void TestCompile::nothingOfTheLastCompileSurvives()
@@ -331,6 +362,137 @@ void TestCompile::domainPart()
     compile("r=2; x>1"); // polar: 0 to a full turn, no end marks
     QCOMPARE(m_f.components.GetType(), FT_POLAR);
     QCOMPARE(m_f.domain.high, 360.0);
+
+    // A chain after the separator is the domain, not a region.
+    compile("y=x(4-x); 0<=x<=4");
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
+    QCOMPARE(m_f.relation, OP_EQUAL);
+    QCOMPARE(m_f.execArrays.size(), 1);
+    QCOMPARE(m_f.domain.low, 0.0);
+    QCOMPARE(m_f.domain.high, 4.0);
+}
+
+// A chain of inequalities is the region where every one of them holds: each
+// bound a curve of its own, in the order written, and the side tests true
+// between the bounds and false beyond each one (the other way round for the
+// other side). On a 3D page the bounds are surfaces, or the chain is not
+// drawn where they are not (kindIn3D -1).
+void TestCompile::chainOfInequalities_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QList<double>>("bounds"); // each curve's value at 2
+    QTest::addColumn<QList<QPointF>>("inside");
+    QTest::addColumn<QList<QPointF>>("outside");
+    QTest::addColumn<int>("kindIn3D");
+    QTest::addColumn<bool>("needsProgram");
+    using Points = QList<QPointF>;
+    // clang-format off
+    QTest::newRow("1 < y < 3") << "1 < y < 3" << int(FT_CARTESIAN) << QList<double> { 1, 3 }
+        << Points { { 0, 2 }, { -7, 1.2 }, { 5, 2.9 } } << Points { { 0, 0.5 }, { 5, 0.9 }, { 0, 3.5 }, { -7, 3.1 } }
+        << int(FT_SURFACEY) << false;
+    QTest::newRow("3 > y > 1") << "3>y>1" << int(FT_CARTESIAN) << QList<double> { 3, 1 }
+        << Points { { 0, 2 } } << Points { { 0, 0.5 }, { 0, 3.5 } } << int(FT_SURFACEY) << false;
+    QTest::newRow("-2 <= x <= 3") << "-2 <= x <= 3" << int(FT_INVERSE) << QList<double> { -2, 3 }
+        << Points { { 0, 0 }, { -1.9, 8 }, { 2.9, -8 } } << Points { { -2.5, 0 }, { 3.5, 0 }, { -9, 1 } }
+        << int(FT_SURFACEX) << false;
+    QTest::newRow("0 ≤ y ≤ x") << "0 ≤ y ≤ x" << int(FT_CARTESIAN) << QList<double> { 0, 2 }
+        << Points { { 2, 1 }, { 5, 4.5 }, { 5, 0.5 } } << Points { { 2, -1 }, { 2, 3 }, { -1, -0.5 }, { -1, 0.5 } }
+        << int(FT_SURFACEY) << false;
+    QTest::newRow("x < y < 3") << "x<y<3" << int(FT_CARTESIAN) << QList<double> { 2, 3 }
+        << Points { { 0, 1 }, { 2, 2.5 } } << Points { { 2, 1 }, { 0, 4 } } << int(FT_SURFACEY) << false;
+    QTest::newRow("0 < x < y") << "0<x<y" << int(FT_INVERSE) << QList<double> { 0, 2 }
+        << Points { { 1, 2 } } << Points { { -1, 2 }, { 3, 2 } } << int(FT_SURFACEX) << false;
+    QTest::newRow("1 < r < 2") << "1<r<2" << int(FT_POLAR) << QList<double> { 1, 2 }
+        << Points { { 1.5, 0 }, { 0, -1.2 }, { -1, 1 } } << Points { { 0.5, 0 }, { 2, 2 }, { 0, -0.2 } }
+        << -1 << false;
+    QTest::newRow("1 < x + y < 3") << "1 < x + y < 3" << int(FT_CARTESIAN) << QList<double> { -1, 1 }
+        << Points { { 0, 2 }, { 2, 0 } } << Points { { 0, 0 }, { 2, 2 } } << int(FT_SURFACEY) << true;
+    // clang-format on
+}
+
+void TestCompile::chainOfInequalities()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    QFETCH(QList<double>, bounds);
+    QFETCH(QList<QPointF>, inside);
+    QFETCH(QList<QPointF>, outside);
+    QFETCH(int, kindIn3D);
+    QFETCH(bool, needsProgram);
+    if (needsProgram)
+        REQUIRE_ALGEBRA_PROGRAM();
+    compile(typed);
+    QVERIFY(m_f.isValid);
+    QCOMPARE(int(m_f.components.GetType()), kind);
+    QCOMPARE(m_f.execArrays.size(), bounds.size());
+    for (int i = 0; i < bounds.size(); ++i)
+        QVERIFY2(near(valueOf(m_f, i, 2), bounds.at(i)), qPrintable(QString::number(valueOf(m_f, i, 2))));
+    for (const QPointF& p : inside) {
+        QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
+        QVERIFY2(!m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), false), qPrintable(pointText(p)));
+    }
+    for (const QPointF& p : outside) {
+        QVERIFY2(!m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
+        QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), false), qPrintable(pointText(p)));
+    }
+
+    compile(typed, true);
+    QCOMPARE(m_f.isValid, kindIn3D >= 0);
+    if (kindIn3D >= 0) {
+        QCOMPARE(int(m_f.components.GetType()), kindIn3D);
+        QCOMPARE(m_f.execArrays.size(), bounds.size());
+    }
+}
+
+// Each bound of a chain is drawn as its own inequality is: dashed where it
+// is strict.
+void TestCompile::chainBoundsKeepTheirRelations()
+{
+    const auto strict = [this](int array) {
+        const RyOpCode op = m_f.relationOfArray(array);
+        return op == OP_LESS || op == OP_GREATER;
+    };
+    compile("-2 < x ≤ 3");
+    QVERIFY(strict(0));
+    QVERIFY(!strict(1));
+    compile("x^2 - 4 ≤ y < 4 - x^2");
+    QVERIFY(!strict(0));
+    QVERIFY(strict(1));
+    compile("y < x");
+    QVERIFY(strict(0));
+}
+
+// What the program cannot draw as written is not drawn, never drawn as
+// another entry: a chain whose links are no curves of one kind, a letter
+// or name that is nothing on the page the entry is drawn on (s outside a
+// slope field, i and cis outside a complex locus, a name no function has,
+// read as a product of letters), a polar relation the library cannot solve.
+void TestCompile::notDrawn_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("implicit links") << "0 < sin(x y) < 1/2";
+    QTest::newRow("links of two kinds") << "1 < y < 3 < x";
+    QTest::newRow("complex links") << "1 < z < 2";
+    QTest::newRow("csc") << "y = csc(x)";
+    QTest::newRow("sqr") << "y = sqr(x)";
+    QTest::newRow("s outside a slope field") << "y = x + s";
+    QTest::newRow("s in an inequality") << "y < x + s";
+    QTest::newRow("s in a relation") << "x^2 + s y^2 = 1";
+    QTest::newRow("i outside a complex locus") << "y = x + i";
+    QTest::newRow("cis outside a complex locus") << "y = cis(x)";
+    QTest::newRow("f alone") << "y = 2 f x";
+    QTest::newRow("s in a parametric part") << "x = cos(t); y = sin(t) + s";
+    QTest::newRow("polar, unsolved") << "r = θ + sin(r)";
+}
+
+void TestCompile::notDrawn()
+{
+    QFETCH(QString, typed);
+    RyWithoutAlgebraProgram absent; // nothing here needs it
+    compile(typed);
+    QVERIFY(!m_f.isValid);
 }
 
 void TestCompile::parametricPlane_data()
@@ -339,6 +501,7 @@ void TestCompile::parametricPlane_data()
     QTest::newRow("x then y") << "x=cos(t); y=sin(t)";
     QTest::newRow("y then x") << "y=sin(t); x=cos(t)";
     QTest::newRow("with a domain") << "x=cos(t); y=sin(t); [0,90]";
+    QTest::newRow("x(t) and y(t)") << "x(t)=cos(t); y(t)=sin(t)";
 }
 
 void TestCompile::parametricPlane()
@@ -465,6 +628,7 @@ void TestCompile::recompileEqualsFreshCompile_data()
     QTest::addColumn<bool>("needsProgram");
     QTest::newRow("explicit") << "y=x^2; [0,5]" << false;
     QTest::newRow("inequality") << "y<a*x" << false;
+    QTest::newRow("chain") << "0<y<a*x" << false;
     QTest::newRow("plus-minus") << "y=±x±1" << false;
     QTest::newRow("parametric") << "y=sin(t); x=cos(t); z=t" << false;
     QTest::newRow("points") << "(1,2); <3,4>" << false;

@@ -1,5 +1,6 @@
 #include "FunctionTestSupport.h"
 #include "RyTestSupport.h"
+#include "TypedChains.h"
 #include "TypedEntries.h"
 
 #include "core/NumberText.h"
@@ -115,6 +116,7 @@ private slots:
     void unreadSignsRefused_data();
     void unreadSignsRefused();
     void randomEntriesWithTextbookSigns();
+    void randomChainsAsTyped();
     void typedNumbersAsEntries_data();
     void typedNumbersAsEntries();
     void typedNumbersOfRandomEntries();
@@ -270,6 +272,28 @@ void TestTypedEntries::randomEntriesWithTextbookSigns()
     int withSigns = 0;
     QCOMPARE(firstMisreadEntry(maker, 600, &withSigns), QString());
     QVERIFY(withSigns > 200);
+}
+
+// Chains of two inequalities in y between random bounds, as a textbook
+// prints a band between two curves (TypedChains.h): each is drawn as both
+// its bounds, each read as typed alone, and the side tests hold below,
+// between and above them as the band says.
+void TestTypedEntries::randomChainsAsTyped()
+{
+    RyPlane5 plane;
+    plane.options.AngleSystem = AS_RADIANS;
+    for (const bool textbookSigns : { false, true }) {
+        const auto random = std::make_shared<QRandomGenerator>(textbookSigns ? 118 : 117);
+        const auto choose = [random](int count) { return int(random->bounded(count)); };
+        TypedEntryMaker maker(choose, ryDecimalComma() ? QLatin1Char(',') : QLatin1Char('.'), textbookSigns);
+        for (int n = 0; n < 200; ++n) {
+            const TypedChain chain = makeTypedChain(maker, choose, 1 + n % 2);
+            RyFunction5 function(&plane);
+            function.options.Entered = chain.text;
+            function.RegenerateExecs(false);
+            QCOMPARE(typedChainMisread(function, chain), QString());
+        }
+    }
 }
 
 // Signs a worksheet or a word processor puts in a formula, where they have

@@ -12,7 +12,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace
@@ -35,7 +37,22 @@ bool samePoint(const RyPoint& a, const RyPoint& b, double tolerance)
     return std::abs(a.x - b.x) <= tolerance && std::abs(a.y - b.y) <= tolerance;
 }
 
+// g(x, y) = left side - right side of a relation, written out.
+using RelationValue = std::function<double(double, double)>;
+
+// How far (x, y) lies from the zero set of g, to first order; |g| itself
+// where g is nearly flat, as at a crossing of two branches.
+double distanceFromZeroSet(const RelationValue& g, double x, double y)
+{
+    const double h = 1e-6;
+    const double gx = (g(x + h, y) - g(x - h, y)) / (2 * h);
+    const double gy = (g(x, y + h) - g(x, y - h)) / (2 * h);
+    return std::abs(g(x, y)) / std::max(1.0, std::hypot(gx, gy));
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(RelationValue)
 
 class TestCurveKinds : public QObject
 {
@@ -69,6 +86,8 @@ private slots:
     void implicitDoesNotCrossAPole();
     void implicitWorkIsReleased();
     void implicitThroughTheCompile();
+    void unsolvedRelationsAreTraced_data();
+    void unsolvedRelationsAreTraced();
 
 private:
     RyFunction5 _make(const QStringList& texts, RyFunctionType kind);
@@ -495,6 +514,48 @@ void TestCurveKinds::implicitThroughTheCompile()
     for (const QVector<RyPoint>& run : runs)
         for (const RyPoint& p : run)
             QVERIFY(std::abs(std::sin(p.x) - std::cos(p.y)) < 0.02);
+}
+
+// An entry whose leading variable stands on the other side too and that the
+// library cannot solve is traced where its two sides are equal: every drawn
+// point lies on the curve, and no asymptote is marked.
+void TestCurveKinds::unsolvedRelationsAreTraced_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<RelationValue>("relation");
+    QTest::newRow("y = sin(x y)") << "y = sin(x y)"
+                                  << RelationValue([](double x, double y) { return y - std::sin(x * y); });
+    QTest::newRow("y = cos(x y)") << "y = cos(x y)"
+                                  << RelationValue([](double x, double y) { return y - std::cos(x * y); });
+    QTest::newRow("x = sin(x y)") << "x = sin(x y)"
+                                  << RelationValue([](double x, double y) { return x - std::sin(x * y); });
+    QTest::newRow("y = x + sin(y)") << "y = x + sin(y)"
+                                    << RelationValue([](double x, double y) { return y - x - std::sin(y); });
+}
+
+void TestCurveKinds::unsolvedRelationsAreTraced()
+{
+    QFETCH(QString, typed);
+    QFETCH(RelationValue, relation);
+    RyFunction5 f(&m_make->plane);
+    f.options.constantSet = m_constants.get();
+    f.options.Entered = typed;
+    f.RegenerateExecs(false);
+    QCOMPARE(int(f.components.GetType()), int(FT_RELATION));
+    QVERIFY(f.isValid);
+    f.RegenerateAllBUTExec(false, false);
+    int points = 0;
+    for (const RyDisplayList& list : qAsConst(f.pointLists)) {
+        for (const RyDisplayEntry& entry : list.entries) {
+            const RyPoint& p = entry.point;
+            QVERIFY2(distanceFromZeroSet(relation, p.x, p.y) < 0.01,
+                qPrintable(QStringLiteral("(%1, %2)").arg(p.x).arg(p.y)));
+            ++points;
+        }
+    }
+    QVERIFY2(points > 100, qPrintable(QString::number(points)));
+    for (const RyPointOfInterest& poi : qAsConst(f.pointsOfInterest))
+        QVERIFY(poi.type != POI_VERTICAL_ASYMPTOTE && poi.type != POI_DENOMINATOR_ZERO);
 }
 
 QTEST_MAIN(TestCurveKinds)
