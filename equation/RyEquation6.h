@@ -106,9 +106,6 @@ public:
     void AddBracketsPowerLogicalBrackets();
     // Brackets whose contents start with an indexed variable are not drawn.
     void FindLogicalBracketsAroundIndexedVariables();
-    // The operand after each division sign "÷" between logical brackets;
-    // a "÷" without one reading stays raw text.
-    void EncloseDivisors();
 
     // The top level of the token tree.
     RyETokenList rootList;
