@@ -419,13 +419,21 @@ bool followsDivisor(RyETokenTypes type)
     }
 }
 
-// Whether the bracket group opened at `opening` is the logical pair of a
-// fraction bar's operands ("6÷x/2" gives 6 ÷ (x/2) in logical brackets).
-bool enclosesFraction(const RyETokenList& list, int opening, int closing)
+// Whether the tokens from..to (inclusive) are one bracket group.
+bool isOneGroup(const RyETokenList& list, int from, int to)
 {
-    const RyEToken* bracket = list.GetAt(opening);
-    if (!bracket || !bracket->text.isEmpty())
-        return false;
+    return list.TokenAt(from) == TK_OPEN && list.FindClosingBracket(from) == to;
+}
+
+// Whether the bracket group from `opening` to `closing` holds a fraction
+// bar's operands and nothing else, also inside further brackets of its own:
+// "(x/2)", or the logical group FindFC made of "x/2".
+bool holdsFraction(const RyETokenList& list, int opening, int closing)
+{
+    while (isOneGroup(list, opening + 1, closing - 1)) {
+        ++opening;
+        --closing;
+    }
     int depth = 0;
     for (int j = opening + 1; j < closing; ++j) {
         const RyEToken* token = list.GetAt(j);
@@ -456,7 +464,8 @@ int divisorEnd(const RyETokenList& list, int start)
         const int closing = list.FindClosingBracket(j);
         if (closing < 0)
             return list.count();
-        if (enclosesFraction(list, j, closing))
+        // A fraction "/" made: "x÷1/2" or "x / (1)/2" (not "x / (1/2)").
+        if (list.InfoAt(j).isEmpty() && holdsFraction(list, j, closing))
             return -1;
         j = closing + 1;
     } else if (isPrefixHead(type)) {
@@ -488,10 +497,15 @@ int divisorEnd(const RyETokenList& list, int start)
     return followsDivisor(list.TokenAt(next)) ? j : -1;
 }
 
-// Whether the tokens from..to (inclusive) are one bracket group.
-bool isOneGroup(const RyETokenList& list, int from, int to)
+// Puts drawn brackets around tokens from..to (inclusive).
+void bracketDrawn(RyETokenList& list, int from, int to, RyETokenFactory* factory)
 {
-    return list.TokenAt(from) == TK_OPEN && list.FindClosingBracket(from) == to;
+    RyEToken* closing = factory->Create(TK_CLOSE);
+    closing->text = QStringLiteral(")");
+    list.InsertAt(to + 1, closing);
+    RyEToken* opening = factory->Create(TK_OPEN);
+    opening->text = QStringLiteral("(");
+    list.InsertAt(from, opening);
 }
 
 // Groups a spaced slash at p with its dividend (dividendStart up to
@@ -510,7 +524,8 @@ int groupSpacedSlash(RyETokenList& list, int p, int dividendStart, int dividendE
         list.tokens.remove(divisorStart + 1, factor - divisorStart - 1);
         divisorEnd -= factor - divisorStart - 1;
     }
-    if (isOneGroup(list, divisorStart, divisorEnd - 1)) {
+    if (isOneGroup(list, divisorStart, divisorEnd - 1)
+        && !holdsFraction(list, divisorStart, divisorEnd - 1)) {
         makeLogical(list.GetAt(divisorStart));
         makeLogical(list.GetAt(divisorEnd - 1));
         list.InsertCopyAt(divisorEnd, TK_CLOSE, factory);
@@ -528,10 +543,18 @@ int groupSpacedSlash(RyETokenList& list, int p, int dividendStart, int dividendE
     list.tokens.remove(dividendEnd, p - dividendEnd);
     p = dividendEnd;
     if (isOneGroup(list, dividendStart, dividendEnd - 1)) {
-        makeLogical(list.GetAt(dividendStart));
-        makeLogical(list.GetAt(dividendEnd - 1));
-        list.InsertCopyAt(dividendStart, TK_OPEN, factory);
-        return p + 1;
+        if (!holdsFraction(list, dividendStart, dividendEnd - 1)) {
+            makeLogical(list.GetAt(dividendStart));
+            makeLogical(list.GetAt(dividendEnd - 1));
+            list.InsertCopyAt(dividendStart, TK_OPEN, factory);
+            return p + 1;
+        }
+        // A fraction that an earlier slash made is drawn in brackets, so
+        // that x/2 over 2 does not look like x over 2/2.
+        if (list.InfoAt(dividendStart).isEmpty()) {
+            bracketDrawn(list, dividendStart, dividendEnd - 1, factory);
+            p += 2;
+        }
     }
     list.InsertCopyAt(p, TK_CLOSE, factory);
     list.InsertCopyAt(dividendStart, TK_OPEN, factory);

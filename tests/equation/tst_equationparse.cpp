@@ -660,21 +660,22 @@ void TestEquationParse::textbookDivisions()
 void TestEquationParse::divisionsLeftToRight_data()
 {
     addColumns();
-    QTest::newRow("a / b / c")
-        << "a / b / c"
+    // A numerator that is a fraction alone is drawn in brackets.
+    const QString numerator = QStringLiteral(
+        R"x([BRACKETS","[BRACKETS"(,)"[BRACKETS","[FRACTION"/"[BRACKETS","[VARIABLE"a"]][BRACKETS","[VARIABLE"b"]]]]]])x");
+    QTest::newRow("a / b / c") << "a / b / c"
+                               << "5"
+                               << R"x(BRACKETS","[FRACTION"/")x" + numerator
+            + R"x([BRACKETS","[VARIABLE"c"]]])x";
+    QTest::newRow("a / b / c, the last unspaced")
+        << "a / b /c"
         << "5"
-        << R"x(BRACKETS","[FRACTION"/"[BRACKETS","[FRACTION"/"[BRACKETS","[VARIABLE"a"]])x"
-           R"x([BRACKETS","[VARIABLE"b"]]]][BRACKETS","[VARIABLE"c"]]])x";
+        << R"x(BRACKETS","[FRACTION"/")x" + numerator + R"x([BRACKETS","[VARIABLE"c"]]])x";
     QTest::newRow("a / b c / d")
         << "a / b c / d"
         << "5"
         << R"x(BRACKETS","[FRACTION"/"[BRACKETS","[BRACKETS","[FRACTION"/"[BRACKETS","[VARIABLE"a"]])x"
            R"x([BRACKETS","[VARIABLE"b"]]] SPACE" " VARIABLE"c"]][BRACKETS","[VARIABLE"d"]]])x";
-    QTest::newRow("a / b / c, the last unspaced")
-        << "a / b /c"
-        << "5"
-        << R"x(BRACKETS","[FRACTION"/"[BRACKETS","[FRACTION"/"[BRACKETS","[VARIABLE"a"]])x"
-           R"x([BRACKETS","[VARIABLE"b"]]]][BRACKETS","[VARIABLE"c"]]])x";
 }
 
 void TestEquationParse::vectors_data()
