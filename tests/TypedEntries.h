@@ -376,7 +376,8 @@ private:
 
     // A power typed with raised digits before a "/" typed without blanks,
     // which divides the power ("x³/3", "4x²/(x + 1)", "(x + 1)²/2"), or the
-    // bell curve e^(−x²/n).
+    // bell curve e^(−x²/n), which is no atom: e^(−x²/n)/2 is e to the
+    // (−x²/n)/2, as x^a/b is x^(a/b).
     TypedEntry _raisedOver(const TypedEntry& a, const TypedEntry& b)
     {
         const bool cube = _coin();
@@ -386,7 +387,7 @@ private:
         const TypedEntryValue vb = bottom.value;
         if (_pick(4) == 0)
             return { QStringLiteral("e^(\u2212x\u00B2/") + bottom.text + QStringLiteral(")"),
-                [vb](double x) { return std::exp(-_quotient(x * x, vb(x))); }, true, false, true };
+                [vb](double x) { return std::exp(-_quotient(x * x, vb(x))); }, false, false, true };
         const TypedEntry base
             = _coin() ? _x() : TypedEntry { QStringLiteral("(") + a.text + QStringLiteral(")"), a.value };
         const TypedEntry factor = _coin() ? _number() : TypedEntry { QString(), [](double) { return 1.0; } };
