@@ -268,8 +268,8 @@ private:
         const TypedEntryValue va = argument.value;
         const QString text = bracketed ? QStringLiteral("(") + argument.text + QStringLiteral(")")
                                        : QStringLiteral(" ") + argument.text;
-        return { QString::fromLatin1(names[f]) + text, [va, f](double x) { return _apply(f, va(x)); }, true,
-            false, argument.textbookSigns };
+        return _undefinedSpreads({ QString::fromLatin1(names[f]) + text,
+            [va, f](double x) { return _apply(f, va(x)); }, true, false, argument.textbookSigns });
     }
 
     // A power of x: x^n, x ^ n, x² or x³.
