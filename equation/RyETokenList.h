@@ -140,7 +140,10 @@ public:
     void FindEntryNotation(RyETokenFactory* factory);
     // Puts logical brackets around both operands of every operator of the
     // type (TK_DIVIDE, TK_COLUMNBREAK or TK_SEPARATOR) and around the whole
-    // construct; chains nest to the right.
+    // construct; chains nest to the right. The division signs are left to
+    // FindDivisionSigns. A raised-digit power before "/" is the left operand
+    // with its base ("x²/3"), where the exponent of a typed "^" is the
+    // operand alone ("x^2/3" is x^(2/3)).
     void FindFC(RyETokenTypes type, RyETokenFactory* factory);
     // The division signs, "÷" and the slash with a blank beside it, once
     // FindFC(TK_DIVIDE) grouped the other slashes: left to right, each
