@@ -386,13 +386,24 @@ bool readEntryNumber(const QString& text, EntryReading& reading)
     if (!readEntryPart(data, i, end, true, reading, reading.numerator, negative))
         return false;
     reading.negative = negative;
+    const int numeratorEnd = i;
     i = afterBlanks(data, i, end);
     if (i < end && data[i] == QLatin1Char('/')) {
+        const bool spaced = i > numeratorEnd || afterBlanks(data, i + 1, end) > i + 1;
         i = afterBlanks(data, i + 1, end);
         reading.hasDenominator = true;
         QVarLengthArray<EntryFactor, 8> denominator;
         if (!readEntryPart(data, i, end, false, reading, denominator, negative))
             return false;
+        // A slash with a blank beside it is the division sign of printed
+        // text: the whole product over one factor ("2 pi / 3" is 2pi over
+        // 3); its divisor followed by another factor ("1 / 2pi") has no one
+        // reading.
+        if (spaced) {
+            if (denominator.size() != 1)
+                return false;
+            reading.lastPiece = 0;
+        }
         reading.negative = reading.negative != negative;
         reading.denominator.append(denominator.constData(), denominator.size());
     }

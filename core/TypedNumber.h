@@ -63,17 +63,19 @@ long double EvaluateEx(const QString& text, RyConstantSet* set = nullptr);
 // followed by letters; then optionally "/" and a denominator of one such
 // piece. Each part may have a sign before it, holds at most one number,
 // before its letters, and each letter once; blanks may stand at the ends,
-// beside the signs and between pieces. So "2", " -0.25 ", "1,5", "3pi/4",
-// "2*pi", "pi / 2", "2a/3", "PI" are typed numbers; "", "x", "2+3", "pi-1",
-// "1/", "2 3", "1e6" (e to the 6th as an entry), "ee", "2*pi*3" and "e*" are
-// not. With `constants`, bit i is set there for each constant of index i of
-// a set (a, b, c, d, m) whose letter the text holds.
+// beside the signs and between pieces. A "/" with a blank beside it divides
+// the whole numerator by one factor, as an entry reads it. So "2", " -0.25 ",
+// "1,5", "3pi/4", "2*pi", "pi / 2", "2 pi / 3", "2a/3", "PI" are typed
+// numbers; "", "x", "2+3", "pi-1", "1/", "2 3", "1 / 2pi", "1e6" (e to the
+// 6th as an entry), "ee", "2*pi*3" and "e*" are not. With `constants`, bit i is set there for each constant
+// of index i of a set (a, b, c, d, m) whose letter the text holds.
 bool IsTypedNumber(const QString& text, unsigned* constants = nullptr);
 
 // The value of a text IsTypedNumber takes, to the last bit the value of the
 // same text as an entry: its factors multiplied from the left in double
 // precision, the piece after the last product sign over the denominator
-// ("2*pi/3" is 2 times pi/3). The constants take their values in `set`
+// ("2*pi/3" is 2 times pi/3), the whole numerator over it where the slash
+// has a blank beside it ("2 * pi / 3" is 2pi over 3). The constants take their values in `set`
 // (not-a-number without one). Not-a-number for a text IsTypedNumber does
 // not take; an infinity or not-a-number for "1/0".
 double TypedNumberEntryValue(const QString& text, const RyConstantSet* set);

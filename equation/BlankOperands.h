@@ -16,6 +16,15 @@ inline bool isBlank(RyETokenTypes type)
     return type == TK_SPACE || type == TK_NOSPACE;
 }
 
+// The first position from `start` whose token is no blank, or the count.
+inline int skipBlanks(const RyETokenList& list, int start)
+{
+    int j = start;
+    while (j < list.count() && isBlank(list.TokenAt(j)))
+        ++j;
+    return j;
+}
+
 // Drops the blanks right after `sign` when `isOperand(position)` holds for
 // the position of the token after them.
 template <class IsOperand> void dropBlanksAfter(RyETokenList& list, int sign, IsOperand isOperand)

@@ -169,6 +169,22 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             if (minus >= frame.start)
                 m_out.insert(minus + 1, QLatin1String("1*"));
         }
+        // "2 3/4" is two and three quarters, as it is drawn: the whole
+        // number and its fraction are added (subtracted from a negative
+        // whole number), not multiplied as a number and a bracket are.
+        const RyEToken* fraction
+            = type == TK_NUMBER && frame.list ? frame.list->MixedNumeralFraction(frame.next - 1) : nullptr;
+        if (fraction) {
+            const RyEToken* group = frame.list->GetAt(frame.next + 1);
+            m_out += QLatin1Char('(');
+            m_out += token.text;
+            m_out += token.text.startsWith(QLatin1Char('-')) ? QLatin1Char('-') : QLatin1Char('+');
+            LinearWriter(m_out, Flat).write(*group, false);
+            m_out += QLatin1Char(')');
+            frame.next += 2;
+            frame.previous = group;
+            return;
+        }
     } else {
         if (type == TK_NOSPACE || (m_hideMultiply && type == TK_MULTIPLY))
             return;
@@ -222,6 +238,14 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
     case TK_FUNCTION:
     case TK_UNIT:
     case TK_RAW:
+        // A division sign left without one reading is written as "÷", which
+        // no evaluator reads: as a "/" it would be read.
+        if (!display && isUnreadDivisionSign(token)) {
+            m_out += QChar(DivisionSignCharacter);
+            return nullptr;
+        }
+        m_out += token.text;
+        return nullptr;
     case TK_VARIABLE:
     case TK_ABVECTOR:
     case TK_LCVECTOR:

@@ -140,8 +140,18 @@ public:
     void FindEntryNotation(RyETokenFactory* factory);
     // Puts logical brackets around both operands of every operator of the
     // type (TK_DIVIDE, TK_COLUMNBREAK or TK_SEPARATOR) and around the whole
-    // construct; chains nest to the right.
+    // construct; chains nest to the right. The division signs are left to
+    // FindDivisionSigns. A raised-digit power before "/" is the left operand
+    // with its base ("x²/3"), where the exponent of a typed "^" is the
+    // operand alone ("x^2/3" is x^(2/3)).
     void FindFC(RyETokenTypes type, RyETokenFactory* factory);
+    // The division signs, "÷" and the slash with a blank beside it, once
+    // FindFC(TK_DIVIDE) grouped the other slashes: left to right, each
+    // divides the term before it by the one factor after it. A spaced slash
+    // is grouped as a fraction bar is, with these operands; the divisor of
+    // a "÷" is put between logical brackets. A sign without one reading
+    // becomes raw text (see DivisionSign.h).
+    void FindDivisionSigns(RyETokenFactory* factory);
     // Replaces every bracketed operator of the type by a TK_FRACTION ("/",
     // between new logical brackets) or a TK_COLUMN holding the left operand
     // in its first and the right operand in its second child list.
@@ -192,6 +202,13 @@ public:
     // A whole number, a blank and a numeric fraction: the fraction becomes
     // TK_SMALLFRACTION and the blank an empty TK_ERROR token.
     void FindMixedNumerals(const RyEOptions& options);
+    // The fraction of the mixed numeral that starts at position k ("2 3/4",
+    // two and three quarters): a whole number, a blank (or the empty token
+    // FindMixedNumerals leaves for it) and a fraction of numbers, bare or
+    // first in a bracket group; null where the tokens there are none. The
+    // typesetting draws it small, and the execute form adds it to the whole
+    // number, whether it is drawn small or not.
+    RyEToken* MixedNumeralFraction(int k) const;
 
     // Gives every token of the list and below it the span format its
     // characters came from (see RyEToken::allocateFormats).

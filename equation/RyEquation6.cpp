@@ -4,8 +4,8 @@
 #include "equation/BlankOperands.h"
 #include "equation/DivisionSign.h"
 #include "equation/LogicalBracket.h"
+#include "equation/RaisedPowers.h"
 #include "equation/RyEToken.h"
-#include "equation/TokenWalk.h"
 
 #include <QVarLengthArray>
 
@@ -113,39 +113,6 @@ int simpleOperandRunEnd(const RyETokenList& list, int start)
     return j;
 }
 
-// The first position from `start` whose token is no blank, or the count.
-int skipBlanks(const RyETokenList& list, int start)
-{
-    int j = start;
-    while (j < list.count() && isBlank(list.TokenAt(j)))
-        ++j;
-    return j;
-}
-
-// The digit a raised digit stands for ("²" is 2), or -1.
-int raisedDigit(QChar c)
-{
-    switch (c.unicode()) {
-    case 0x2070:
-        return 0;
-    case 0x00B9:
-        return 1;
-    case 0x00B2:
-        return 2;
-    case 0x00B3:
-        return 3;
-    default:
-        return c.unicode() >= 0x2074 && c.unicode() <= 0x2079 ? c.unicode() - 0x2070 : -1;
-    }
-}
-
-constexpr ushort RaisedMinus = 0x207B;
-
-bool isRaised(QChar c)
-{
-    return c.unicode() == RaisedMinus || raisedDigit(c) >= 0;
-}
-
 // The functions whose inverse the evaluator has.
 bool hasInverse(const QString& name)
 {
@@ -156,118 +123,6 @@ bool hasInverse(const QString& name)
             return true;
     }
     return false;
-}
-
-// What a division sign may stand after: the end of an operand.
-bool endsOperand(RyETokenTypes type)
-{
-    switch (type) {
-    case TK_NUMBER:
-    case TK_VARIABLE:
-    case TK_GREEK:
-    case TK_UNIT:
-    case TK_CLOSE:
-    case TK_POWER:
-    case TK_SUBSCRIPT:
-    case TK_FRACTION:
-    case TK_SMALLFRACTION:
-    case TK_SQRT:
-    case TK_BRACKETS:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// What may follow a divisor: a sign that ends its operand. Anything else,
-// above all an implied product ("1÷2x", "6÷2(1+2)"), leaves the divisor
-// without one reading: a textbook's left-to-right rule divides by 2 alone,
-// while many read 2x as one term.
-bool followsDivisor(RyETokenTypes type)
-{
-    switch (type) {
-    case TK_ADD:
-    case TK_SUBTRACT:
-    case TK_MULTIPLY:
-    case TK_DIVIDE:
-    case TK_CLOSE:
-    case TK_SEPARATOR:
-    case TK_EQUAL:
-    case TK_GREATER:
-    case TK_LESS:
-    case TK_SPACEDSYMBOL:
-        return true;
-    default:
-        return false;
-    }
-}
-
-// A relation sign typed as its own character ("≥", "≤", "≠"), which the
-// parse leaves as typed for the compile to read: like ">=" it ends the
-// operand before it.
-bool isTypedRelationSign(const RyETokenList& list, int i)
-{
-    static const QString signs = QStringLiteral("\u2265\u2264\u2260");
-    const QString text = list.InfoAt(i);
-    return list.TokenAt(i) == TK_RAW && text.size() == 1 && signs.contains(text.at(0));
-}
-
-// Whether the bracket group opened at `opening` is a logical pair around a
-// fraction the parse built ("6÷x/2" gives 6 ÷ (x/2) in logical brackets).
-bool enclosesBuiltFraction(const RyETokenList& list, int opening, int closing)
-{
-    const RyEToken* bracket = list.GetAt(opening);
-    if (!bracket || !bracket->text.isEmpty())
-        return false;
-    int depth = 0;
-    for (int j = opening + 1; j < closing; ++j) {
-        const RyETokenTypes type = list.TokenAt(j);
-        if (type == TK_OPEN)
-            ++depth;
-        else if (type == TK_CLOSE)
-            --depth;
-        else if (depth == 0 && (type == TK_FRACTION || type == TK_SMALLFRACTION))
-            return true;
-    }
-    return false;
-}
-
-// The end (exclusive) of the divisor that starts at `start`, or -1 where it
-// has no one reading. The divisor is one factor with its sign and its
-// powers: a number, a letter, a bracket group (a function with its argument
-// is one, in its logical brackets) or a root. A fraction is none: the
-// program's "/" would take 1/2 of "x÷1/2" as one operand, a textbook's
-// left-to-right rule divides by 1 first.
-int divisorEnd(const RyETokenList& list, int start)
-{
-    int j = start;
-    if (list.TokenAt(j) == TK_SUBTRACT || list.TokenAt(j) == TK_ADD)
-        j = skipBlanks(list, j + 1);
-    switch (list.TokenAt(j)) {
-    case TK_OPEN: {
-        const int closing = list.FindClosingBracket(j);
-        if (closing < 0 || enclosesBuiltFraction(list, j, closing))
-            return -1;
-        j = closing + 1;
-        break;
-    }
-    case TK_NUMBER:
-    case TK_VARIABLE:
-    case TK_GREEK:
-    case TK_UNIT:
-    case TK_SQRT:
-    case TK_BRACKETS:
-        ++j;
-        break;
-    default:
-        return -1;
-    }
-    while (list.TokenAt(j) == TK_POWER || list.TokenAt(j) == TK_SUBSCRIPT)
-        ++j;
-    const int next = skipBlanks(list, j);
-    if (next < list.count() && !followsDivisor(list.TokenAt(next)) && !isTypedRelationSign(list, next))
-        return -1;
-    return j;
 }
 
 const QString asciiLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
@@ -499,9 +354,6 @@ void RyEquation6::_runPasses(const RyEOptions& options)
         signs.add(m_tables.greekLetters, TK_GREEK);
     }
     _cutCharacters(last);
-    // Most lines hold no "÷"; the tables may have put one in a line.
-    const bool divisionSigns
-        = full && std::any_of(rootList.tokens.cbegin(), rootList.tokens.cend(), isDivisionSign);
 
     if (full) {
         rootList.ApplyModifiers(&factory);
@@ -516,6 +368,7 @@ void RyEquation6::_runPasses(const RyEOptions& options)
     if (full)
         rootList.FindEntryNotation(&factory);
     _findFC(TK_DIVIDE);
+    rootList.FindDivisionSigns(&factory);
     _findFC(TK_COLUMNBREAK);
     if (options.DetectColumnVectors)
         _findFC(TK_SEPARATOR);
@@ -550,8 +403,6 @@ void RyEquation6::_runPasses(const RyEOptions& options)
         _makeFC(TK_SEPARATOR);
     _makeFC(TK_DIVIDE);
     _makeFC(TK_COLUMNBREAK);
-    if (divisionSigns)
-        EncloseDivisors();
     _makeBrackets();
     AddBracketsPowerLogicalBrackets();
     _makeBrackets();
@@ -825,11 +676,17 @@ void RyEquation6::FindRaisedPowers()
             token->text = text.mid(end);
             continue;
         }
+        // A number right after the run ("x²2", "sin²2") would join the
+        // exponent or stand beside it: it has no one reading, and the run
+        // stays raw.
+        if (end == text.size() && rootList.TokenAt(i + 1) == TK_NUMBER)
+            continue;
         token->text = text.mid(end);
         // The exponent ends where the raised run does ("sin²x" is the square
-        // of sin x): it is one number between logical brackets.
+        // of sin x, "x²/3" is x² over 3): it is one number between logical
+        // brackets, after a sign that keeps the raised characters.
         RyEToken* sign = factory.Create(TK_POWER);
-        sign->text = QStringLiteral("^");
+        sign->text = text.left(end);
         RyEToken* exponent = factory.Create(TK_NUMBER);
         exponent->text = negative ? QLatin1Char('-') + digits : digits;
         rootList.InsertAt(i, factory.Create(TK_CLOSE));
@@ -986,32 +843,4 @@ void RyEquation6::FindABVectors()
         first->Reassign(TK_ABVECTOR, first->text + rootList.InfoAt(n + 1), QString());
         rootList.RemoveAt(n + 1);
     }
-}
-
-void RyEquation6::EncloseDivisors()
-{
-    walkTokenTree(
-        rootList,
-        [this](RyETokenList& list, int index) -> RyEToken* {
-            RyEToken* sign = list.tokens.at(index);
-            if (!isDivisionSign(sign))
-                return sign;
-            int before = index - 1;
-            while (before >= 0 && isBlank(list.TokenAt(before)))
-                --before;
-            const int start = skipBlanks(list, index + 1);
-            const int end = before >= 0 && endsOperand(list.TokenAt(before)) ? divisorEnd(list, start) : -1;
-            if (end < 0) {
-                // Drawn as typed and written as itself, which no evaluator reads.
-                sign->type = TK_RAW;
-                sign->dirty = true;
-                return sign;
-            }
-            // In brackets, so that a sign of the divisor stays its own: 6÷-2
-            // is 6/(-2).
-            list.InsertCopyAt(end, TK_CLOSE, &factory);
-            list.InsertCopyAt(start, TK_OPEN, &factory);
-            return sign;
-        },
-        [](RyETokenList&) {});
 }

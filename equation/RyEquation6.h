@@ -85,8 +85,9 @@ public:
     void FixPowerAndSubBrackets();
     // A run of raised digits, led by at most one raised minus ("x²", "x⁻¹",
     // "2x²³"), right after what a power sign may stand on becomes that
-    // power: a power sign and the exponent as one number. A run that is
-    // not such a power stays raw text.
+    // power: a power sign that keeps the raised characters as its text, and
+    // the exponent as one number. A run that is not such a power, or that a
+    // number follows ("x²2"), stays raw text.
     void FindRaisedPowers();
     // A number right after a variable, closing bracket, Greek letter or unit
     // becomes its exponent; right after a function its exponent too, or the
@@ -106,9 +107,6 @@ public:
     void AddBracketsPowerLogicalBrackets();
     // Brackets whose contents start with an indexed variable are not drawn.
     void FindLogicalBracketsAroundIndexedVariables();
-    // The operand after each division sign "÷" between logical brackets;
-    // a "÷" without one reading stays raw text.
-    void EncloseDivisors();
 
     // The top level of the token tree.
     RyETokenList rootList;

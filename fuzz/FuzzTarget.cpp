@@ -38,6 +38,8 @@ QStringList ryFuzzTypedLines()
         "a = 3i + 4j", "int(0,1) x^2 dx", "sum(i=1,n) i^2", "lim(x->0+) f", "(1&2 3&4)", "2 3/4",
         "nCr", "(n+1)C(2)", "1 + (2 1/2) + 3", "-->AB", "[x]2&1/2", "x\\1/2", "box(a) so b",
         "arc AB", "12div3", "a \"hi\" b", "x::^^", "sqrt(x+1", "y=((x)",
+        "y = sin x / x", "y = 2 sin x / 3 + 1 / 2 x", "y = x / 2 / 2", "y = 1 / 2x", "y=x³/3−x",
+        "y=e^(−x²/2)", "x²/4 + y²/9 = 1", "y=x²2", "y = 2 3/4 x",
     };
     // clang-format on
 }

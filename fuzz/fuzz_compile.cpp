@@ -19,8 +19,9 @@
 // Input: one byte of switches (1: the 3D view, 2: angles in radians rather
 // than degrees, 4: a made entry, 8 with 4: a made chain), then the entry as
 // UTF-8; for a made entry, a byte of its form (its depth, from 1 to 3, and
-// 4: with the textbook signs "÷", raised digits and powers on function
-// names), then one byte for each choice of the maker.
+// 4: with the textbook signs "÷" and the "/" with a blank beside it, raised
+// digits, also before a "/", mixed numerals and powers on function names),
+// then one byte for each choice of the maker.
 
 #include "FuzzTarget.h"
 #include "TypedChains.h"

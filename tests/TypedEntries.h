@@ -2,15 +2,19 @@
 
 // Entries made the way people type them, each with its value written out
 // independently of the program, under the program's notations: juxtaposed
-// numbers, letters and powers stay together in an operand of "/", while
-// "+", "-", "*" and blanks end one; a/b/c is a over (b over c); x^a/b is
-// x^(a/b); √10/2 is √(10/2); an unbracketed function argument is the run of
-// numbers, letters and powers after it. The textbook signs read as a
-// textbook prints them: "÷" divides, from left to right; a raised digit is a
-// power of the letter or bracket group before it; sin²(x), cos³x and
-// tan^2(x) raise the function's value; sin⁻¹(x), cos⁻¹(x) and tan⁻¹(x) are
-// the inverse functions. Where the evaluator has no value (a quotient by 0,
-// a tangent at its pole) the reference has none either.
+// numbers, letters and powers stay together in an operand of a "/" typed
+// without blanks, while "+", "-", "*" and blanks end one; a/b/c is a over
+// (b over c); x^a/b is x^(a/b); √10/2 is √(10/2); an unbracketed function
+// argument is the run of numbers, letters and powers after it. The textbook
+// signs read as a textbook prints them: "÷", and a "/" with a blank beside
+// it, divide the term before them by the one factor after them, from left to
+// right ("2 sin x / 3", "x / 2 / 4", "1 / 2 x" is x/2); a raised digit is a
+// power of the letter or bracket group before it, and ends its exponent
+// ("3x²/2" is 3x² over 2, "e^(−x²/2)" the bell curve); a whole number, a
+// blank and a fraction of numbers is a mixed numeral ("2 3/4"); sin²(x),
+// cos³x and tan^2(x) raise the function's value; sin⁻¹(x), cos⁻¹(x) and
+// tan⁻¹(x) are the inverse functions. Where the evaluator has no value (a
+// quotient by 0, a tangent at its pole) the reference has none either.
 //
 // Shared by the typed-entry tests, which draw their choices from a seeded
 // random generator, and by the compile fuzz target, which draws them from
@@ -168,7 +172,7 @@ private:
         const TypedEntryValue va = a.value;
         const TypedEntryValue vb = b.value;
         const bool signs = a.textbookSigns || b.textbookSigns;
-        switch (_pick(m_textbookSigns ? 12 : 9)) {
+        switch (_pick(m_textbookSigns ? 15 : 9)) {
         case 0:
             return { a.text + _spaced(QStringLiteral("+")) + b.text,
                 [va, vb](double x) { return va(x) + vb(x); }, false, false, signs };
@@ -245,9 +249,164 @@ private:
             return _divided(a, b);
         case 10:
             return _raised(a);
-        default:
+        case 11:
             return _functionPower(a, depth);
+        case 12:
+            return _printedQuotient(a, b);
+        case 13:
+            return _raisedOver(a, b);
+        default:
+            return _mixedNumeral();
         }
+    }
+
+    // One of the functions of _apply by name, before an argument.
+    TypedEntry _function(const TypedEntry& argument, bool bracketed)
+    {
+        static const char* const names[] = { "sin", "cos", "atan", "ln", "sqrt" };
+        const int f = _pick(5);
+        const TypedEntryValue va = argument.value;
+        const QString text = bracketed ? QStringLiteral("(") + argument.text + QStringLiteral(")")
+                                       : QStringLiteral(" ") + argument.text;
+        return _undefinedSpreads({ QString::fromLatin1(names[f]) + text,
+            [va, f](double x) { return _apply(f, va(x)); }, true, false, argument.textbookSigns });
+    }
+
+    // A power of x: x^n, x ^ n, x² or x³.
+    TypedEntry _powerOfX()
+    {
+        const int n = 2 + _pick(2);
+        const QString power = _coin() ? QString(n == 2 ? QChar(0x00B2) : QChar(0x00B3))
+                                      : _spaced(QStringLiteral("^")) + QString::number(n);
+        return { QStringLiteral("x") + power, [n](double x) { return std::pow(x, n); }, true };
+    }
+
+    // A product term as a textbook prints it over a "/" with a blank beside
+    // it ("2 sin x / 3", "x³ / 3", "ln x / ln 2"): the whole term is the
+    // dividend and one factor the divisor, with its power or its function's
+    // argument; then, after a blank, a factor that multiplies the quotient
+    // or a second divisor, from left to right.
+    TypedEntry _printedQuotient(const TypedEntry& a, const TypedEntry& b)
+    {
+        TypedEntry top;
+        switch (_pick(5)) {
+        case 0:
+            top = _bracketed(a);
+            break;
+        case 1: {
+            const TypedEntry factor = _number();
+            const TypedEntryValue vf = factor.value;
+            top = { factor.text + QStringLiteral("x"), [vf](double x) { return vf(x) * x; } };
+            break;
+        }
+        case 2:
+            top = _function(_atom(), false);
+            break;
+        case 3: {
+            const TypedEntry factor = _number();
+            const TypedEntry function = _function(_atom(), _coin());
+            const TypedEntryValue vf = factor.value;
+            const TypedEntryValue vg = function.value;
+            top = { factor.text + QStringLiteral(" ") + function.text,
+                [vf, vg](double x) { return vf(x) * vg(x); } };
+            break;
+        }
+        default:
+            top = _powerOfX();
+            break;
+        }
+        const TypedEntry bottom = _printedDivisor(b);
+        const TypedEntryValue vt = top.value;
+        const TypedEntryValue vb = bottom.value;
+        TypedEntry quotient { top.text + _spacedSlash() + bottom.text,
+            [vt, vb](double x) { return _quotient(vt(x), vb(x)); }, false, false, true };
+        const TypedEntryValue vq = quotient.value;
+        switch (_pick(3)) {
+        case 0: {
+            const TypedEntry factor = _coin() ? _x() : _function(_atom(), true);
+            const TypedEntryValue vf = factor.value;
+            quotient.text += QStringLiteral(" ") + factor.text;
+            quotient.value = [vq, vf](double x) { return vq(x) * vf(x); };
+            break;
+        }
+        case 1: {
+            const TypedEntry second = _printedDivisor(b);
+            const TypedEntryValue vs = second.value;
+            quotient.text += _spacedSlash() + second.text;
+            quotient.value = [vq, vs](double x) { return _quotient(vq(x), vs(x)); };
+            break;
+        }
+        default:
+            break;
+        }
+        return quotient;
+    }
+
+    // A "/" with a blank on one side or both.
+    QString _spacedSlash()
+    {
+        switch (_pick(3)) {
+        case 0:
+            return QStringLiteral(" /");
+        case 1:
+            return QStringLiteral("/ ");
+        default:
+            return QStringLiteral(" / ");
+        }
+    }
+
+    // One factor as the divisor of printed text: a number, x, pi, a bracket
+    // group, a function of an argument, a power.
+    TypedEntry _printedDivisor(const TypedEntry& b)
+    {
+        switch (_pick(5)) {
+        case 0:
+            return _atom();
+        case 1:
+            return { QStringLiteral("(") + b.text + QStringLiteral(")"), b.value, true, false,
+                b.textbookSigns };
+        case 2:
+            return _function(_coin() ? b : _atom(), true);
+        case 3:
+            return _function(_atom(), false);
+        default:
+            return _powerOfX();
+        }
+    }
+
+    // A power typed with raised digits before a "/" typed without blanks,
+    // which divides the power ("x³/3", "4x²/(x + 1)", "(x + 1)²/2"), or the
+    // bell curve e^(−x²/n), which is no atom: e^(−x²/n)/2 is e to the
+    // (−x²/n)/2, as x^a/b is x^(a/b).
+    TypedEntry _raisedOver(const TypedEntry& a, const TypedEntry& b)
+    {
+        const bool cube = _coin();
+        const double n = cube ? 3 : 2;
+        const QString digit = cube ? QStringLiteral("\u00B3") : QStringLiteral("\u00B2");
+        const TypedEntry bottom = _coin() ? _number() : (_coin() ? _x() : _bracketed(b));
+        const TypedEntryValue vb = bottom.value;
+        if (_pick(4) == 0)
+            return { QStringLiteral("e^(\u2212x\u00B2/") + bottom.text + QStringLiteral(")"),
+                [vb](double x) { return std::exp(-_quotient(x * x, vb(x))); }, false, false, true };
+        const TypedEntry base
+            = _coin() ? _x() : TypedEntry { QStringLiteral("(") + a.text + QStringLiteral(")"), a.value };
+        const TypedEntry factor = _coin() ? _number() : TypedEntry { QString(), [](double) { return 1.0; } };
+        const TypedEntryValue vbase = base.value;
+        const TypedEntryValue vf = factor.value;
+        return { factor.text + base.text + digit + QStringLiteral("/") + bottom.text,
+            [vf, vbase, n, vb](double x) { return _quotient(vf(x) * std::pow(vbase(x), n), vb(x)); }, false,
+            false, true };
+    }
+
+    // A whole number, a blank and a fraction of numbers: two and three
+    // quarters.
+    TypedEntry _mixedNumeral()
+    {
+        static const int parts[][3] = { { 2, 3, 4 }, { 1, 1, 2 }, { 3, 2, 3 }, { 10, 1, 5 } };
+        const int* part = parts[_pick(4)];
+        const double value = part[0] + double(part[1]) / part[2];
+        return { QStringLiteral("%1 %2/%3").arg(part[0]).arg(part[1]).arg(part[2]),
+            [value](double) { return value; }, false, false, true };
     }
 
     // A term "÷" a single divisor that leaves no doubt where it ends: a

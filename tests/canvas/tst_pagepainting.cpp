@@ -549,7 +549,7 @@ void TestPagePainting::numberFieldsReadTheShownCharacters_data()
     QTest::newRow("integral bound, blanks beside the bar") << integralBounds << "e / 2" << "e/2" << "0";
     QTest::newRow("arc length end, blanks") << arcLengthEnds << "\u2212 pi / 2" << "-pi/2" << "3";
     QTest::newRow("tangent position, a power with blanks") << tangentPosition << "2 ^ -1" << "0.5" << "1";
-    QTest::newRow("integral bound, a root over a fraction") << integralBounds << "\u221A 4 / 4" << "1" << "0";
+    QTest::newRow("integral bound, a root divided by a number") << integralBounds << "\u221A 4 / 4" << "0.5" << "0";
     // clang-format on
 }
 

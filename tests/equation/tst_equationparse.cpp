@@ -84,6 +84,10 @@ private slots:
     void vectors() { compareParse(); }
     void blanksBesideSigns_data();
     void blanksBesideSigns();
+    void textbookDivisions_data();
+    void textbookDivisions();
+    void divisionsLeftToRight_data();
+    void divisionsLeftToRight() { compareParse(); }
 
     void replacedTokenKeepsTypedText();
     void secondSetKeepsTheParse();
@@ -587,7 +591,6 @@ void TestEquationParse::blanksBesideSigns_data()
     row("y = (x^2 - 1) / (x - 1)", "y = (x^2 - 1)/(x - 1)");
     row("y = 1 / - x", "y = 1/-x");
     row("y = 1 / sin x", "y = 1/sin x");
-    row("a / b / c", "a/b/c");
     row("1 / (x+1) ^ 2", "1/(x+1)^2");
     row("y = x ^ 2", "y = x^2");
     row("y = x^ 2", "y = x^2");
@@ -596,15 +599,12 @@ void TestEquationParse::blanksBesideSigns_data()
     row("y = x ^ -2", "y = x^-2");
     row("y = e ^ - (x^2)", "y = e^-(x^2)");
     row("y = 2 ^ x", "y = 2^x");
-    row("y = x ^ a / b", "y = x^a/b");
     row("y = sin ^2 x", "y = sin^2 x");
-    row("y = \u221A10 / 2", "y = \u221A10/2");
     row("x \\ 1", "x\\1", "0");
     row("3 root 8", "3root8", "0");
     row("a div b", "adivb", "0");
     row("1 / 2", "1/2", "4");
-    // Where no operand stands beyond them, the blanks stay.
-    row("1 / + x", "1/ + x");
+    row("1 / + x", "1/(+x)");
 }
 
 void TestEquationParse::blanksBesideSigns()
@@ -613,6 +613,69 @@ void TestEquationParse::blanksBesideSigns()
     QFETCH(QString, unspaced);
     QFETCH(QString, options);
     QCOMPARE(parse(typed, options), parse(unspaced, options));
+}
+
+// A slash with a blank beside it divides the term before it by the one
+// factor after it, left to right, and a raised digit ends its exponent: each
+// line parses as the same line with that reading's brackets typed, which
+// the fraction bar takes as its operands and does not draw.
+void TestEquationParse::textbookDivisions_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("bracketed");
+    QTest::addColumn<QString>("options");
+    const auto row = [](const char* typed, const char* bracketed, const char* options = "5") {
+        QTest::newRow(typed) << QString::fromUtf8(typed) << QString::fromUtf8(bracketed) << options;
+    };
+    row("y = sin x / x", "y = (sin x)/x");
+    row("y = ln x / ln 2", "y = (ln x)/(ln 2)");
+    row("y = 2 sin x / 3", "y = (2 sin x)/3");
+    row("y = x^3 / 3 - x", "y = (x^3)/3 - x");
+    row("y = x ^ a / b", "y = (x^a)/b");
+    row("y = \u221A10 / 2", "y = (\u221A10)/2");
+    row("y = 1 / 2 x", "y = 1/2 x");
+    row("y = x + 1 / x^2", "y = x + 1/(x^2)");
+    row("y = x / (x + 1)^2", "y = x/((x + 1)^2)");
+    row("a = b / c", "a = b/c");
+    row("(a /b, c)", "(a/b, c)", "0");
+    row("1 / 2", "1/2", "4");
+    row("y = x\u00B3/3", "y = (x\u00B3)/3");
+    row("y = 3x\u00B2/2", "y = (3x\u00B2)/2");
+    row("y = (x + 1)\u00B2/2", "y = ((x + 1)\u00B2)/2");
+    row("y = sin(x)\u00B2/2", "y = (sin(x)\u00B2)/2");
+    row("y = e^(-x\u00B2/2)", "y = e^(-(x\u00B2)/2)");
+    row("x\u00B2/4 + y\u00B2/9 = 1", "(x\u00B2)/4 + (y\u00B2)/9 = 1");
+}
+
+void TestEquationParse::textbookDivisions()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, bracketed);
+    QFETCH(QString, options);
+    QCOMPARE(parse(typed, options), parse(bracketed, options));
+}
+
+// Spaced slashes one after another divide left to right: the fraction so
+// far is the next one's numerator.
+void TestEquationParse::divisionsLeftToRight_data()
+{
+    addColumns();
+    // A numerator that is a fraction alone is drawn in brackets.
+    const QString numerator = QStringLiteral(
+        R"x([BRACKETS","[BRACKETS"(,)"[BRACKETS","[FRACTION"/"[BRACKETS","[VARIABLE"a"]][BRACKETS","[VARIABLE"b"]]]]]])x");
+    QTest::newRow("a / b / c") << "a / b / c"
+                               << "5"
+                               << R"x(BRACKETS","[FRACTION"/")x" + numerator
+            + R"x([BRACKETS","[VARIABLE"c"]]])x";
+    QTest::newRow("a / b / c, the last unspaced")
+        << "a / b /c"
+        << "5"
+        << R"x(BRACKETS","[FRACTION"/")x" + numerator + R"x([BRACKETS","[VARIABLE"c"]]])x";
+    QTest::newRow("a / b c / d")
+        << "a / b c / d"
+        << "5"
+        << R"x(BRACKETS","[FRACTION"/"[BRACKETS","[BRACKETS","[FRACTION"/"[BRACKETS","[VARIABLE"a"]])x"
+           R"x([BRACKETS","[VARIABLE"b"]]] SPACE" " VARIABLE"c"]][BRACKETS","[VARIABLE"d"]]])x";
 }
 
 void TestEquationParse::vectors_data()

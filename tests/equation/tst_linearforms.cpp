@@ -456,6 +456,16 @@ void TestLinearForms::formsOfTypedText_data()
     row("raised minus two on a function", "sin⁻²x", false, "(sin())⁻²x", "(sin())⁻²x");
     row("square of a logarithm", "ln^2 x", false, "(ln^(2)*(x))", "((ln(x))^(2))");
     row("power on the root sign", "sqrt^2(x)", false, "√^(2)(x)", "√^(2)(x)");
+    // A slash with a blank beside it is a fraction of the term before it
+    // over one factor; without one reading it is written as "÷".
+    row("spaced slash", "2 sin x / 3", false, "(((2*(sin(x)))/(3)))", "(((2*(sin(x)))/(3)))");
+    row("spaced slash before an implied product", "1 / 2x", false, "1÷2*x", "1÷2*x");
+    row("raised square over a number", "x²/3", false, "(((x^(2))/(3)))", "(((x^(2))/(3)))");
+    row("raised square before a number", "x²2", false, "x²2", "x²2");
+    // A mixed numeral is the sum of its parts.
+    row("mixed numeral", "2 3/4", false, "(2+(((3)/(4))))", "(2+(((3)/(4))))");
+    row("negative mixed numeral", "-2 3/4", true, "(-2-(((3)/(4))))", "(-1*2-1*(((3)/(4))))");
+    row("mixed numeral then x", "1 1/2 x", false, "(1+(((1)/(2))))*x", "(1+(((1)/(2))))*x");
 }
 
 void TestLinearForms::formsOfTypedText()

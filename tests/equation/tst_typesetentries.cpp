@@ -61,6 +61,8 @@ void TestTypesetEntries::entries_data()
     QTest::newRow("inequality") << "x^2+y^2<9" << "entry-inequality.png" << 1;
     QTest::newRow("polar") << "r=2sin(3θ)" << "entry-polar.png" << 1;
     QTest::newRow("integral") << "int(0,1) x^2 dx" << "entry-integral.png" << 2;
+    QTest::newRow("spaced slash") << "y = 2 sin x / 3" << "entry-spaced-slash.png" << 2;
+    QTest::newRow("raised digit over a number") << "y=x³/3−x" << "entry-raised-over.png" << 2;
     // clang-format on
 }
 

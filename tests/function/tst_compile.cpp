@@ -142,6 +142,7 @@ private slots:
     void recompileFollowsItsInputs();
 
     void implicitRelationIsSolved();
+    void raisedDigitsOverNumbersInRelations();
     void denominator();
     void denominatorIsAskedForOnlyWhereThereMayBeOne();
     void complexLocus();
@@ -735,6 +736,30 @@ void TestCompile::implicitRelationIsSolved()
     // The sides are the relation as typed.
     QCOMPARE(m_f.leftSideExec.execs, postfix("x^(2)+y^(2)"));
     QCOMPARE(m_f.rightSideExec.execs, postfix("1"));
+}
+
+// A raised digit ends its exponent, so that x²/4 is x² over 4: the ellipse
+// of a textbook is solved and drawn, and its region shaded inside.
+void TestCompile::raisedDigitsOverNumbersInRelations()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    compile("x²/4 + y²/9 = 1");
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.execArrays.size(), 2);
+    for (const double x : { 0.5, 1.0, 1.9 }) {
+        const double y = 3 * std::sqrt(1 - x * x / 4);
+        QVERIFY(near(std::abs(valueOf(m_f, 0, x)), y, 1e-9));
+        QVERIFY(near(valueOf(m_f, 0, x), -valueOf(m_f, 1, x), 1e-9));
+    }
+
+    compile("x²/9 + y²/4 ≤ 1");
+    QVERIFY(m_f.isValid);
+    QVERIFY(m_f.SatisfiesRelationNoEqual(RyPoint(2.9, 0), true));
+    QVERIFY(!m_f.SatisfiesRelationNoEqual(RyPoint(3.1, 0), true));
+    QVERIFY(m_f.SatisfiesRelationNoEqual(RyPoint(0, -1.9), true));
+    QVERIFY(!m_f.SatisfiesRelationNoEqual(RyPoint(0, -2.1), true));
+    QVERIFY(m_f.SatisfiesRelationNoEqual(RyPoint(2, 1.4), true));
+    QVERIFY(!m_f.SatisfiesRelationNoEqual(RyPoint(2, 1.6), true));
 }
 
 void TestCompile::denominator()

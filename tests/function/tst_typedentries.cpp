@@ -111,6 +111,8 @@ private slots:
     void randomEntriesAsTyped();
     void textbookSigns_data();
     void textbookSigns();
+    void entriesAsPrinted_data();
+    void entriesAsPrinted();
     void signsWithoutOneReading_data();
     void signsWithoutOneReading();
     void unreadSignsRefused_data();
@@ -160,11 +162,6 @@ void TestTypedEntries::entriesAsTyped_data()
     row("\u221A(x + 1)", [](double x) { return std::sqrt(x + 1); });
     row("sqrt (x + 1) / 2", [](double x) { return std::sqrt(x + 1) / 2; });
     row("3 root x", [](double x) { return std::cbrt(x); });
-    // The program's notations hold with blanks too.
-    row("x / 2 / 4", [](double x) { return x / (2.0 / 4); });
-    row("x ^ 1 / 2", [](double x) { return std::sqrt(x); });
-    row("\u221A x / 2", [](double x) { return std::sqrt(x / 2); });
-    row("1 / 2x", [](double x) { return 1 / (2 * x); });
     row("1 / 2 x", [](double x) { return x / 2; });
     row("x + 1 / x", [](double x) { return x + 1 / x; });
     row("2 * x / 4", [](double x) { return 2 * (x / 4); });
@@ -379,6 +376,82 @@ void TestTypedEntries::textbookSigns()
     entriesAsTyped();
 }
 
+// Entries as a textbook prints them. A slash with a blank beside it is the
+// division sign of printed text, read as "÷" is: left to right, the term
+// before it over the one factor after it, with that factor's powers or a
+// function's argument; a blank after the divisor multiplies the quotient. A
+// raised digit ends its exponent, so a "/" after it divides the power. A
+// whole number, a blank and a fraction of numbers is a mixed numeral. The
+// unspaced slash keeps the program's notations (x^2/4 is x^(2/4), sin x/2 is
+// sin(x/2), a/b/c is a over b/c), and so does what read right before.
+void TestTypedEntries::entriesAsPrinted_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    const auto row = [](const char* text, Reference reference) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << reference;
+    };
+    // The spaced slash.
+    row("sin x / x", [](double x) { return std::sin(x) / x; });
+    row("ln x / ln 2", [](double x) { return std::log(x) / std::log(2.0); });
+    row("x^3 / 3 - x", [](double x) { return x * x * x / 3 - x; });
+    row("x ^ 2 / 4", [](double x) { return x * x / 4; });
+    row("x ^ 1 / 2", [](double x) { return x / 2; });
+    row("e^x / 2", [](double x) { return std::exp(x) / 2; });
+    row("√x / 2", [](double x) { return std::sqrt(x) / 2; });
+    row("√ x / 2", [](double x) { return std::sqrt(x) / 2; });
+    row("x / 2 / 2", [](double x) { return x / 4; });
+    row("x / 2 / 4", [](double x) { return x / 8; });
+    row("2 sin x / 3", [](double x) { return 2 * std::sin(x) / 3; });
+    row("2x / 3 + 1", [](double x) { return 2 * x / 3 + 1; });
+    row("x² / 3", [](double x) { return x * x / 3; });
+    row("(x + 1)^2 / 4", [](double x) { return (x + 1) * (x + 1) / 4; });
+    row("1 / x^2 + 1", [](double x) { return 1 / (x * x) + 1; });
+    row("1 / sin 2x", [](double x) { return 1 / std::sin(2 * x); });
+    row("x / 2 (x + 1)", [](double x) { return x / 2 * (x + 1); });
+    row("x /2 + 1", [](double x) { return x / 2 + 1; });
+    row("1 /x", [](double x) { return 1 / x; });
+    row("1 / - x", [](double x) { return -1 / x; });
+    row("x / 2 ÷ 4", [](double x) { return x / 8; });
+    row("x ÷ 2 / 4", [](double x) { return x / 8; });
+    row("1 ÷ 2 x", [](double x) { return x / 2; });
+    row("x÷2 x", [](double x) { return x * x / 2; });
+    row("3 ÷ 4 x", [](double x) { return 3 * x / 4; });
+    // Raised digits before a slash.
+    row("x³/3 − x", [](double x) { return x * x * x / 3 - x; });
+    row("x²/(x − 1)", [](double x) { return x * x / (x - 1); });
+    row("4x²/(x² + 1)", [](double x) { return 4 * x * x / (x * x + 1); });
+    row("3x²/2 − x", [](double x) { return 3 * x * x / 2 - x; });
+    row("(x + 1)²/2", [](double x) { return (x + 1) * (x + 1) / 2; });
+    row("e^(−x²/2)", [](double x) { return std::exp(-x * x / 2); });
+    row("sin(x)²/2", [](double x) { return std::sin(x) * std::sin(x) / 2; });
+    row("x⁻¹/2", [](double x) { return 1 / x / 2; });
+    row("1/x²", [](double x) { return 1 / (x * x); });
+    // Mixed numerals.
+    row("2 3/4 + x", [](double x) { return 2.75 + x; });
+    row("x − 1 1/2", [](double x) { return x - 1.5; });
+    row("−2 1/2 + x", [](double x) { return -2.5 + x; });
+    row("2 1/2 x", [](double x) { return 2.5 * x; });
+    row("x(1 1/2)", [](double x) { return 1.5 * x; });
+    // The unspaced notations, and what read right before.
+    row("x^2/4", [](double x) { return std::sqrt(x); });
+    row("x^3/3 - x", [](double x) { return x - x; });
+    row("sin x/2", [](double x) { return std::sin(x / 2); });
+    row("x/2/4", [](double x) { return 2 * x; });
+    row("√x/2", [](double x) { return std::sqrt(x / 2); });
+    row("e^(-x)/2", [](double x) { return std::exp(-x / 2); });
+    row("1 / x", [](double x) { return 1 / x; });
+    row("(x + 1) / 2", [](double x) { return (x + 1) / 2; });
+    row("1 / (x - 1) + 2", [](double x) { return 1 / (x - 1) + 2; });
+    row("x / 2 + 1 / 3", [](double x) { return x / 2 + 1.0 / 3; });
+    row("3 / 4 x", [](double x) { return 3 * x / 4; });
+}
+
+void TestTypedEntries::entriesAsPrinted()
+{
+    entriesAsTyped();
+}
+
 // Where the notation has two readings the entry is not drawn: the divisor
 // of "÷" followed by an implied product or made a fraction by "/", a sign
 // with no operand.
@@ -391,6 +464,13 @@ void TestTypedEntries::signsWithoutOneReading_data()
     QTest::newRow("raised n") << QStringLiteral("xⁿ");
     QTest::newRow("vulgar fraction") << QStringLiteral("½x");
     QTest::newRow("cube root sign") << QStringLiteral("∛x");
+    QTest::newRow("spaced slash with no dividend") << QStringLiteral("2 + / x");
+    QTest::newRow("spaced slash with no divisor") << QStringLiteral("x /");
+    QTest::newRow("spaced slash before a fraction") << QStringLiteral("x / 1/2");
+    QTest::newRow("spaced slash before an implied product") << QStringLiteral("x / 2(x + 1)");
+    QTest::newRow("numbers side by side after a divisor") << QStringLiteral("x / 2 3");
+    QTest::newRow("raised digit before a number") << QStringLiteral("x²2");
+    QTest::newRow("raised digit of a function before a number") << QStringLiteral("sin²2");
 }
 
 void TestTypedEntries::signsWithoutOneReading()
@@ -411,12 +491,14 @@ void TestTypedEntries::unreadSignsRefused_data()
         QTest::newRow(text) << QString::fromUtf8(text) << QString::fromUtf8(unread);
     };
     row("1÷2x", "÷");
+    row("1 / 2x", "÷");
     row("6÷2(1 + 2)", "÷");
-    row("x÷2 x", "÷");
+    row("6 / 2(1 + 2)", "÷");
     row("x÷2π", "÷");
     row("x÷1/2", "÷");
     row("x÷÷2", "÷");
     row("x÷2!", "÷");
+    row("x²2", "²");
     row("sin⁻²(x)", "⁻²");
     row("sinh⁻¹(x)", "⁻¹");
     row("sqrt^2(x)", "√");
@@ -469,7 +551,16 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("2 ^ 3", 8);
     row("1 - 2 / 4", 0.5);
     row("sin(pi / 2)", 1);
-    row("\u221A 2 / 2", 1);
+    row("\u221A 2 / 2", std::sqrt(2.0) / 2);
+    row("\u221A2/2", 1);
+    row("2 pi / 3", 2 * pi / 3);
+    row("2pi / 3", 2 * pi / 3);
+    row("2 * pi / 3", 2 * pi / 3);
+    row("1 / 2 pi", pi / 2);
+    row("1 / 2pi", refused);
+    // 5 pi / 6 and 5 * (pi / 6) differ in the last bit.
+    row("5 pi / 6", 5 * pi / 6);
+    row("5*pi/6", 5 * (pi / 6));
     row("\u221A(2) / 2", std::sqrt(2.0) / 2);
     row("1e6", std::pow(e, 6));
     row("1e-5", e - 5);
@@ -502,7 +593,8 @@ void TestTypedEntries::typedNumbersAsEntries()
     EntryReader entry;
     if (value != UndefinedNumber) {
         QVERIFY(entry.compile(text));
-        QCOMPARE(reading.value, entry.at(0));
+        // QCOMPARE would take two doubles within 1e-12 of each other as equal.
+        QVERIFY2(reading.value == entry.at(0), qPrintable(describe(text, 0, reading.value, entry.at(0))));
     }
 }
 
