@@ -266,8 +266,11 @@ public:
     // whole multiple of it.
     void _adjustforplotaspoints(double& start, double& step);
     // Moves the inside sample of every window crossing of the current list to
-    // the last (or first) parameter still inside, at a hundredth of the
-    // sample spacing; sets sampleStep.
+    // the last (or first) parameter still inside, walked at a hundredth of
+    // the sample spacing and narrowed to the border; a lone sample inside
+    // keeps its place and gets the two borders beside it, and a curve that
+    // crosses the whole window between two samples gets the two borders
+    // between them (a pole or a jump there gets none). Sets sampleStep.
     void _adjustoffscreen();
     // Marks jumps of y = f(x) and x = f(y): a sample whose slope differs
     // from its two agreeing neighbours gets penUp and jump, with the two

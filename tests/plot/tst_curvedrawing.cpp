@@ -819,29 +819,32 @@ void TestCurveDrawing::noStrokeAcrossPoles()
 void TestCurveDrawing::steepLinesCrossThePlot_data()
 {
     QTest::addColumn<QString>("function");
-    // The line y = slope (x - root).
+    // The line y = slope (x - root), or x = slope (y - root).
     QTest::addColumn<double>("slope");
     QTest::addColumn<double>("root");
+    QTest::addColumn<bool>("inY");
     QTest::addColumn<QSize>("size");
     const struct {
         const char* name;
         const char* function;
         double slope;
         double root;
+        bool inY;
     } lines[] = {
-        { "1000(x - 2)", "1000*(X-2)", 1000, 2 },
-        { "500(x - 2)", "500*(X-2)", 500, 2 },
-        { "300(x - 2)", "300*(X-2)", 300, 2 },
-        { "100(x - 2)", "100*(X-2)", 100, 2 },
-        { "1000x", "1000*X", 1000, 0 },
-        { "30x", "30*X", 30, 0 },
-        { "-700(x + 1)", "-700*(X+1)", -700, -1 },
-        { "10^6 (x - 1)", "1000000*(X-1)", 1e6, 1 },
+        { "1000(x - 2)", "1000*(X-2)", 1000, 2, false },
+        { "500(x - 2)", "500*(X-2)", 500, 2, false },
+        { "300(x - 2)", "300*(X-2)", 300, 2, false },
+        { "100(x - 2)", "100*(X-2)", 100, 2, false },
+        { "1000x", "1000*X", 1000, 0, false },
+        { "30x", "30*X", 30, 0, false },
+        { "-700(x + 1)", "-700*(X+1)", -700, -1, false },
+        { "10^6 (x - 1)", "1000000*(X-1)", 1e6, 1, false },
+        { "x = 1000(y - 1)", "1000*(X-1)", 1000, 1, true },
     };
     for (const QSize size : { QSize(480, 360), QSize(1000, 760) })
         for (const auto& line : lines)
             QTest::addRow("%s at %dx%d", line.name, size.width(), size.height())
-                << line.function << line.slope << line.root << size;
+                << line.function << line.slope << line.root << line.inY << size;
 }
 
 // A continuous curve that crosses the whole plot between two samples is
@@ -851,10 +854,12 @@ void TestCurveDrawing::steepLinesCrossThePlot()
     QFETCH(QString, function);
     QFETCH(double, slope);
     QFETCH(double, root);
+    QFETCH(bool, inY);
     QFETCH(QSize, size);
     _layOutSmallPlot(size);
     const RyPlane5& plane = m_make->plane;
-    RyFunction5 f = _laidOut(function);
+    RyFunction5 f = m_make->make(function, inY ? FT_INVERSE : FT_CARTESIAN);
+    f.options.constantSet = m_constants.get();
     f.options.Pen = RyPen(QColor(Qt::red));
     f.options.Pen.setWidthF(2);
     f.RegenerateAllBUTExec(false, false);
@@ -867,21 +872,28 @@ void TestCurveDrawing::steepLinesCrossThePlot()
     name.replace(QLatin1Char(' '), QLatin1Char('-'));
     QVERIFY(m_image.save(ryTestOutputPath(name)));
 
+    // The line's point whose value (y of y = f(x), x of x = f(y)) is v, and
+    // the range of values the plot shows.
+    const auto pointAt = [&](double v) {
+        const double parameter = root + v / slope;
+        return inY ? RyPoint(v, parameter) : RyPoint(parameter, v);
+    };
+    const double low = inY ? plane.xMin() : plane.yAxis->drawMin();
+    const double high = inY ? plane.xAxis->drawMax() : plane.yAxis->drawMax();
+
     // The curve's pixels all the way along the line, from border to border.
-    const double top = plane.yAxis->drawMax();
-    const double bottom = plane.yAxis->drawMin();
     for (int i = 0; i <= 40; ++i) {
-        const double y = bottom + (top - bottom) * (0.005 + 0.99 * i / 40);
-        const RyPoint at = plane.S(RyPoint(root + y / slope, y));
+        const double v = low + (high - low) * (0.005 + 0.99 * i / 40);
+        const RyPoint at = plane.S(pointAt(v));
         bool drawn = false;
         for (int dx = -1; dx <= 1 && !drawn; ++dx)
             for (int dy = -1; dy <= 1 && !drawn; ++dy)
                 drawn = isCurvePixel(m_image.pixel(int(at.x) + dx, int(at.y) + dy));
-        QVERIFY2(drawn, qPrintable(QStringLiteral("no curve at y = %1").arg(y)));
+        QVERIFY2(drawn, qPrintable(QStringLiteral("no curve at the value %1").arg(v)));
     }
 
-    // An arrowhead at the top and one at the bottom, each with its tip on
-    // the border and pointing out of the plot along the line.
+    // An arrowhead at either border, each with its tip on the border and
+    // pointing out of the plot along the line.
     RecordingPaintDevice device;
     {
         QPainter painter(&device);
@@ -889,23 +901,24 @@ void TestCurveDrawing::steepLinesCrossThePlot()
     }
     const Painted painted = sort(device.shapes());
     QCOMPARE(painted.triangles.size(), 2);
-    const QPointF along
-        = plane.S(RyPoint(root + top / slope, top)).toQPointF() - plane.S(RyPoint(root, 0)).toQPointF();
-    QList<double> ends;
+    const QPointF middle = plane.S(pointAt((low + high) / 2)).toQPointF();
+    QList<bool> atHigh;
     for (const RecordedShape& triangle : painted.triangles) {
         const QVector<QPointF> corners = pointsOf(triangle);
         const QPointF tip = corners.at(1);
         const QPointF pointing = tip - (corners.at(0) + corners.at(2)) / 2;
-        const double sine = (pointing.x() * along.y() - pointing.y() * along.x())
-            / (std::hypot(pointing.x(), pointing.y()) * std::hypot(along.x(), along.y()));
-        QVERIFY2(std::abs(sine) < 0.02, qPrintable(triangle.text));
         const RyPoint tipInPlane = plane.L(tip, false, false);
-        const bool atTop = tipInPlane.y > 0;
-        QVERIFY2(std::abs(tipInPlane.y - (atTop ? top : bottom)) < 0.05, qPrintable(triangle.text));
-        QVERIFY2(atTop == (pointing.y() < 0), qPrintable(triangle.text));
-        ends << tipInPlane.y;
+        const double v = inY ? tipInPlane.x : tipInPlane.y;
+        atHigh << (v > (low + high) / 2);
+        QVERIFY2(std::abs(v - (atHigh.last() ? high : low)) < 0.05, qPrintable(triangle.text));
+        // Outward: from the line's middle toward the tip.
+        const QPointF outward = plane.S(pointAt(atHigh.last() ? high : low)).toQPointF() - middle;
+        const double sine = (pointing.x() * outward.y() - pointing.y() * outward.x())
+            / (std::hypot(pointing.x(), pointing.y()) * std::hypot(outward.x(), outward.y()));
+        QVERIFY2(std::abs(sine) < 0.02, qPrintable(triangle.text));
+        QVERIFY2(QPointF::dotProduct(pointing, outward) > 0, qPrintable(triangle.text));
     }
-    QVERIFY((ends.at(0) > 0) != (ends.at(1) > 0));
+    QVERIFY(atHigh.at(0) != atHigh.at(1));
 }
 
 void TestCurveDrawing::jumpsAcrossThePlotStayOpen_data()
