@@ -984,9 +984,6 @@ private:
     // interest n the minimum or maximum there; false (the point unchanged)
     // without one.
     bool _cornerAt(int n, double x);
-    // Where the function is smallest (largest without `minimum`) between
-    // low and high, where it has a single extreme.
-    double _extremeBetween(double low, double high, bool minimum) const;
     // The root of odd order that a Newton search for `target` reached near
     // x (value y, last step `step`), placed where the value changes sign; x
     // itself near a simple root or where no change of sign is near.

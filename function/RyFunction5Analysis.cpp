@@ -103,6 +103,36 @@ Bisection bisect(double x0, double v0, double x1, double v1, double target, cons
     return b;
 }
 
+// Where f is smallest (largest without `minimum`) between low and high,
+// where it has a single extreme. Golden section: each step keeps the part of
+// the bracket that holds the smaller (larger) of two inner values, down to
+// the resolution of doubles.
+template <typename Value> double extremeBetween(const Value& f, double low, double high, bool minimum)
+{
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    const auto better = [minimum](double a, double b) { return minimum ? a < b : a > b; };
+    double left = high - ratio * (high - low);
+    double right = low + ratio * (high - low);
+    double leftValue = f(left);
+    double rightValue = f(right);
+    for (int i = 0; i < GoldenSteps && low < left && left < right && right < high; ++i) {
+        if (better(leftValue, rightValue)) {
+            high = right;
+            right = left;
+            rightValue = leftValue;
+            left = high - ratio * (high - low);
+            leftValue = f(left);
+        } else {
+            low = left;
+            left = right;
+            leftValue = rightValue;
+            right = low + ratio * (high - low);
+            rightValue = f(right);
+        }
+    }
+    return better(leftValue, rightValue) ? left : right;
+}
+
 } // namespace
 
 double RyFunction5::_slopeFrom(double x, double valueAtX) const
@@ -336,7 +366,8 @@ bool RyFunction5::_cornerAt(int n, double x)
         // sides are not alike steep): the extreme itself is searched there
         // by its values.
         const double reach = 2 * std::abs(diffStep);
-        const double at = _extremeBetween(turn - reach, turn + reach, minimum);
+        const double at
+            = extremeBetween([this](double u) { return _value(u); }, turn - reach, turn + reach, minimum);
         const RyPoint corner(at, _value(at));
         if (!hasValue(corner))
             return false;
@@ -345,35 +376,6 @@ bool RyFunction5::_cornerAt(int n, double x)
         return true;
     }
     return false;
-}
-
-double RyFunction5::_extremeBetween(double low, double high, bool minimum) const
-{
-    // Golden section: each step keeps the part of the bracket that holds
-    // the smaller (larger) of two inner values, down to the resolution of
-    // doubles.
-    const double ratio = (std::sqrt(5.0) - 1) / 2;
-    const auto better = [&](double a, double b) { return minimum ? a < b : a > b; };
-    double left = high - ratio * (high - low);
-    double right = low + ratio * (high - low);
-    double leftValue = _value(left);
-    double rightValue = _value(right);
-    for (int i = 0; i < GoldenSteps && low < left && left < right && right < high; ++i) {
-        if (better(leftValue, rightValue)) {
-            high = right;
-            right = left;
-            rightValue = leftValue;
-            left = high - ratio * (high - low);
-            leftValue = _value(left);
-        } else {
-            low = left;
-            left = right;
-            leftValue = rightValue;
-            right = low + ratio * (high - low);
-            rightValue = _value(right);
-        }
-    }
-    return better(leftValue, rightValue) ? left : right;
 }
 
 double RyFunction5::_turningPointNear(double x, bool minimum, bool* bracketedThere) const
@@ -726,7 +728,11 @@ bool RyFunction5::_touchingBetween(RyFunction5& other, double low, double high, 
         }
         ((r < 0) == (riseLow < 0) ? low : high) = middle;
     }
-    const double u = (low + high) / 2;
+    // Beside a corner of the gap (a kink of one curve on the other) its
+    // central difference changes sign up to a step away: the smallest gap
+    // itself is searched there.
+    const double u
+        = extremeBetween([&gap](double v) { return std::abs(gap(v)); }, low - 2 * h, high + 2 * h, true);
     const double f = _value(u);
     const double g = other._value(u);
     if (!hasValue(RyPoint(u, f)) || !hasValue(RyPoint(u, g)))

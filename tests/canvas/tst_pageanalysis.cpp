@@ -343,6 +343,8 @@ void TestPageAnalysis::touchingCurvesMeet_data()
                RyPoint(5 * M_PI / 2, 1) };
     QTest::newRow("a corner on a line")
         << QStringList { "y=abs(x-1)+2", "y=2" } << QVector<RyPoint> { RyPoint(1, 2) };
+    QTest::newRow("a corner of unlike sides on a line")
+        << QStringList { "y=abs(x-1)+x/2", "y=1/2" } << QVector<RyPoint> { RyPoint(1, 0.5) };
     QTest::newRow("x = y^2 and its tangent")
         << QStringList { "x=y^2", "x=2y-1" } << QVector<RyPoint> { RyPoint(1, 1) };
     QTest::newRow("a parabola and a line just below it")

@@ -436,6 +436,8 @@ void TestCurvePOI::rootsWithoutSignChange_data()
     // A corner on it, which is the minimum there.
     QTest::newRow("|x - 1|") << "ABS(X-1)" << y << "" << QVector<double> { 1 } << int(POI_LOCAL_MINIMUM)
                              << RyPoint(1, 0);
+    QTest::newRow("|x - 1| + (x - 1)/2: sides of unlike slopes")
+        << "ABS(X-1)+(X-1)/2" << y << "" << QVector<double> { 1 } << int(POI_LOCAL_MINIMUM) << RyPoint(1, 0);
     QTest::newRow("|x^2 - 4|") << "ABS(X^2-4)" << y << "" << QVector<double> { -2, 2 }
                                << int(POI_LOCAL_MINIMUM) << RyPoint(2, 0);
     QTest::newRow("|x + 3| + 2: a corner off the axis")
