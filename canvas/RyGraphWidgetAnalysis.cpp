@@ -278,6 +278,23 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
         }
     }
 
+    // Curves that touch: no chords of theirs cross there. Two inequalities
+    // and the page's boundary relations are left out: their crossings are
+    // the corners of the shaded regions, which a touch is not.
+    if (onEquation && boundaryCount == 0) {
+        for (const RyFunction5::Touch& touch : first.TouchingPoints(second)) {
+            if (m_intersections.size() >= MaxIntersections)
+                return;
+            // One crossing is enough where the chords beside the touch met.
+            const bool crossed = std::any_of(first.intersections.cbegin(), first.intersections.cend(),
+                [&touch, b](const RyPointOfInterest& found) {
+                    return found.fn2 == b && std::abs(found.segment - touch.sample) <= 1;
+                });
+            if (!crossed)
+                store(touch.point, touch.sample, touch.otherSample);
+        }
+    }
+
     // A curve that reaches the pole in a cusp (a cardioid) only touches a
     // curve through it there, and no chords of theirs cross: where a polar
     // curve takes part, the pole is a crossing when both curves pass

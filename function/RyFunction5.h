@@ -267,8 +267,11 @@ public:
     // whole multiple of it.
     void _adjustforplotaspoints(double& start, double& step);
     // Moves the inside sample of every window crossing of the current list to
-    // the last (or first) parameter still inside, at a hundredth of the
-    // sample spacing; sets sampleStep.
+    // the last (or first) parameter still inside, walked at a hundredth of
+    // the sample spacing and narrowed to the border; a lone sample inside
+    // keeps its place and gets the two borders beside it, and a curve that
+    // crosses the whole window between two samples gets the two borders
+    // between them (a pole or a jump there gets none). Sets sampleStep.
     void _adjustoffscreen();
     // Marks jumps of y = f(x) and x = f(y): a sample whose slope differs
     // from its two agreeing neighbours gets penUp and jump, with the two
@@ -623,6 +626,22 @@ public:
     // the search does not converge.
     RyPoint RefineIntersection(
         RyFunction5* other, RyPoint start, int expression = 0, const CrossingParameters* near = nullptr);
+    // A place where two curves touch: no chords of theirs cross there.
+    struct Touch {
+        RyPoint point; // in the plane
+        int sample = 0; // the index of this curve's sample before it
+        int otherSample = 0; // and of the other curve's
+        // The parameters of the drawn samples either side, between which
+        // the curves were searched.
+        double low = 0;
+        double high = 0;
+    };
+    // Where the current lists of this curve and `other`, two curves y = f(x)
+    // or two curves x = f(y) (with the arrays each has active), touch on the
+    // plot: their sampled gap keeps its sign either side of a sample where
+    // it is smallest, and the gap is 0 where it turns between the samples
+    // either side.
+    QVector<Touch> TouchingPoints(RyFunction5& other);
     // The curve point at `parameter` of the active array as a plane point:
     // (t, f(t)) for y = f(x), (f(t), t) for x = f(y), the polar point of r =
     // f(θ) or θ = f(r) (angles in the plane's unit), (x(t), y(t)) for a
@@ -984,8 +1003,17 @@ private:
     double _centralSlope(double x) const;
     // The place near x where the central slope changes sign, falling to
     // rising for a minimum, rising to falling otherwise; x where no such
-    // change lies within about two sample spacings.
-    double _turningPointNear(double x, bool minimum) const;
+    // change lies within about two sample spacings (`bracketed`, when
+    // given, tells which).
+    double _turningPointNear(double x, bool minimum, bool* bracketed = nullptr) const;
+    // A turn of the slope near x, a corner among them, makes point of
+    // interest n the minimum or maximum there; false (the point unchanged)
+    // without one.
+    bool _cornerAt(int n, double x);
+    // The root of odd order that a Newton search for `target` reached near
+    // x (value y, last step `step`), placed where the value changes sign; x
+    // itself near a simple root or where no change of sign is near.
+    double _rootOfHigherOrder(double x, double y, double step, double target) const;
     // Walks from x toward the undefined side in `step`s, halving the step at
     // each undefined try; the last defined place reached.
     double _edgeOfDefinedPart(double x, double step) const;
@@ -998,6 +1026,10 @@ private:
     RyPoint _crossingInPlane(RyFunction5& other, CrossingParameters near);
     // Whether the kind is y = f(x) or x = f(y).
     bool _isFunctionOfOneCoordinate() const;
+    // Where the gap between this curve and `other` (in the same variable)
+    // turns between the parameters low and high, when it is 0 there; false
+    // otherwise.
+    bool _touchingBetween(RyFunction5& other, double low, double high, RyPoint& point);
     // The parameters the current list's samples span; false without samples.
     bool _sampledParameters(double& low, double& high) const;
     // The parameter of the current list's sample nearest to p; false
@@ -1063,6 +1095,11 @@ private:
     // Of the refined points of interest at these indices, each that repeats
     // an earlier one of its kind becomes none found.
     void _dropRepeatedPoints(const QVector<int>& refined);
+    // x intercepts of y = f(x) (y intercepts of x = f(y)) that no sign
+    // change of the samples shows, among the points of interest from index
+    // `first` on: turning points and corners on the axis, and ends of the
+    // curve on it.
+    void _addRootsWithoutSignChange(int first);
     // g(x, y) = left side - right side of a relation; leaves the right side
     // active.
     double _relationValue(double x, double y);

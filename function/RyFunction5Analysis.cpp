@@ -58,6 +58,24 @@ bool hasValue(const RyPoint& p)
 
 // Halvings that place a turning point as closely as doubles allow.
 constexpr int TurningHalvings = 64;
+// A root is taken to be of higher order where the next Newton step is more
+// than this part of the last (a half for x^2, near 0 at a simple root) and
+// larger than this part of the root (at least of 1); the root is then
+// looked for within this many of those steps (an order of up to about 10).
+constexpr double HigherOrderStep = 0.25;
+constexpr double RootResolution = 1e-12;
+constexpr double HigherOrderReach = 12;
+// Sample spacings from its candidate within which a turning point is
+// looked for first.
+constexpr double CornerReach = 2;
+// Golden-section steps that take a bracket of a few difference steps down
+// to the resolution of doubles.
+constexpr int GoldenSteps = 90;
+// Two curves touch where their gap turns and is 0 within this part of the
+// values there (at least of 1). The turn is found by a central difference
+// over this part of the samples' bracket.
+constexpr double TouchTolerance = 1e-10;
+constexpr double TouchDifference = 1e-4;
 
 // Where `value` reaches `target` between x0 and x1 (whose values are v0 and
 // v1): the end with the larger value is the high end (x0 when they tie), and
@@ -83,6 +101,36 @@ Bisection bisect(double x0, double v0, double x1, double v1, double target, cons
         (b.middleValue > target ? b.high : b.low) = b.middle;
     }
     return b;
+}
+
+// Where f is smallest (largest without `minimum`) between low and high,
+// where it has a single extreme. Golden section: each step keeps the part of
+// the bracket that holds the smaller (larger) of two inner values, down to
+// the resolution of doubles.
+template <typename Value> double extremeBetween(const Value& f, double low, double high, bool minimum)
+{
+    const double ratio = (std::sqrt(5.0) - 1) / 2;
+    const auto better = [minimum](double a, double b) { return minimum ? a < b : a > b; };
+    double left = high - ratio * (high - low);
+    double right = low + ratio * (high - low);
+    double leftValue = f(left);
+    double rightValue = f(right);
+    for (int i = 0; i < GoldenSteps && low < left && left < right && right < high; ++i) {
+        if (better(leftValue, rightValue)) {
+            high = right;
+            right = left;
+            rightValue = leftValue;
+            left = high - ratio * (high - low);
+            leftValue = f(left);
+        } else {
+            low = left;
+            left = right;
+            leftValue = rightValue;
+            right = low + ratio * (high - low);
+            rightValue = f(right);
+        }
+    }
+    return better(leftValue, rightValue) ? left : right;
 }
 
 } // namespace
@@ -176,12 +224,15 @@ void RyFunction5::RefineX(int n, double target)
     } else {
         x = x0;
         double y = y0;
+        double step = 0;
         for (int i = 0; i < 30 && std::isfinite(x); ++i) {
-            x -= (y - target) / _slopeFrom(x, y);
+            step = (y - target) / _slopeFrom(x, y);
+            x -= step;
             y = _value(x);
             if (std::abs(target - y) <= ValueTolerance)
                 break;
         }
+        x = _rootOfHigherOrder(x, y, step, target);
     }
 
     poi.point.x = x;
@@ -191,6 +242,34 @@ void RyFunction5::RefineX(int n, double target)
         movedTooFar = std::abs(x - x0) > LargestMove * (plane->xAxis->drawMax() - plane->xMin());
     if (!(std::abs(target - poi.point.y) < ValueTolerance) || movedTooFar || !hasValue(poi.point))
         poi.type = POI_NOT_FOUND;
+}
+
+double RyFunction5::_rootOfHigherOrder(double x, double y, double step, double target) const
+{
+    // Near a root of higher order (x^3 at 0) the value meets the tolerance
+    // far from the root, where each Newton step still goes only a part of
+    // the way (a third for x^3), while near a simple root the next step is
+    // a rounding of the last. The root of odd order is where the value
+    // changes sign, within a few such steps.
+    if (!std::isfinite(x) || !(std::abs(target - y) <= ValueTolerance))
+        return x;
+    const double next = (y - target) / _slopeFrom(x, y);
+    if (!(std::abs(next) > HigherOrderStep * std::abs(step))
+        || !(std::abs(next) > RootResolution * std::max(1.0, std::abs(x))))
+        return x;
+    double near = x;
+    double far = x - HigherOrderReach * next;
+    const double yFar = _value(far);
+    if (isOutside(std::abs(yFar)) || (y >= target) == (yFar >= target))
+        return x;
+    const bool nearAbove = y >= target;
+    for (int i = 0; i < TurningHalvings; ++i) {
+        const double middle = near + (far - near) / 2;
+        if (middle == near || middle == far)
+            break;
+        ((_value(middle) >= target) == nearAbove ? near : far) = middle;
+    }
+    return std::abs(_value(far) - target) < std::abs(_value(near) - target) ? far : near;
 }
 
 void RyFunction5::RefineSlope(int n, double target)
@@ -222,7 +301,11 @@ void RyFunction5::RefineSlope(int n, double target)
     poi.point.x = x1;
 
     if ((slope0 >= 0) == (slope1 >= 0)) {
-        // The slope keeps its sign: no turning point, a flat inflection.
+        // The slope keeps its sign: no turning point, a flat inflection,
+        // unless the sampled turn is a corner, which the probe, sent off by
+        // a curvature of 0, missed.
+        if (_cornerAt(n, x0))
+            return;
         RefineSecondDeriv(n, 0);
         poi.type = hasValue(poi.point) ? POI_HORIZONTAL_INFLECTION : POI_NOT_FOUND;
         return;
@@ -246,11 +329,20 @@ void RyFunction5::RefineSlope(int n, double target)
     else if (probeCurvature < 0)
         poi.type = POI_LOCAL_MAXIMUM;
     if (!(std::abs(residual) < SlopeTolerance) || !std::isfinite(x)) {
+        // Newton needs a slope that passes through 0; at a corner it jumps
+        // from one sign to the other.
+        if (_cornerAt(n, x0))
+            return;
         poi.point.x = x;
         poi.point.y = _value(x);
         poi.type = POI_NOT_FOUND;
         return;
     }
+    // The sampled turn lies within a sample spacing before the candidate;
+    // Newton that went further, as it does from beside a corner (whose
+    // slope never passes through 0), reached some other turn.
+    if (std::abs(x - x0) > CornerReach * std::abs(sampleStep) && _cornerAt(n, x0))
+        return;
     // Newton stops where the slope is small, which on a flat turn can lie
     // far from it: the turn is where the slope changes sign.
     if (poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM)
@@ -261,7 +353,32 @@ void RyFunction5::RefineSlope(int n, double target)
         poi.type = POI_NOT_FOUND;
 }
 
-double RyFunction5::_turningPointNear(double x, bool minimum) const
+bool RyFunction5::_cornerAt(int n, double x)
+{
+    RyPointOfInterest& poi = pointsOfInterest[n];
+    for (const bool minimum : { true, false }) {
+        bool bracketed = false;
+        const double turn = _turningPointNear(x, minimum, &bracketed);
+        if (!bracketed)
+            continue;
+        // The central slope changes sign up to a difference step beside a
+        // corner (by its square times the bend, and more where the two
+        // sides are not alike steep): the extreme itself is searched there
+        // by its values.
+        const double reach = 2 * std::abs(diffStep);
+        const double at
+            = extremeBetween([this](double u) { return _value(u); }, turn - reach, turn + reach, minimum);
+        const RyPoint corner(at, _value(at));
+        if (!hasValue(corner))
+            return false;
+        poi.point = corner;
+        poi.type = minimum ? POI_LOCAL_MINIMUM : POI_LOCAL_MAXIMUM;
+        return true;
+    }
+    return false;
+}
+
+double RyFunction5::_turningPointNear(double x, bool minimum, bool* bracketedThere) const
 {
     // Falling before a minimum and rising after it; the other way round at
     // a maximum.
@@ -280,6 +397,8 @@ double RyFunction5::_turningPointNear(double x, bool minimum) const
             high = x + reach;
         }
     }
+    if (bracketedThere)
+        *bracketedThere = bracketed;
     if (!bracketed)
         return x;
     for (int i = 0; i < TurningHalvings; ++i) {
@@ -519,6 +638,113 @@ RyPoint RyFunction5::RefineIntersection(
         return notFound;
     const RyPoint crossing = thisInY ? RyPoint(f, u) : RyPoint(u, f);
     return isFinite(crossing) ? crossing : notFound;
+}
+
+QVector<RyFunction5::Touch> RyFunction5::TouchingPoints(RyFunction5& other)
+{
+    QVector<Touch> found;
+    if (!currentPoints || !other.currentPoints || !_isFunctionOfOneCoordinate()
+        || !other._isFunctionOfOneCoordinate() || _isWrittenInY() != other._isWrittenInY())
+        return found;
+    const bool inY = _isWrittenInY();
+    // The lists hold plane points: the parameter is y for x = f(y).
+    const auto parameterOf = [inY](const RyDisplayEntry& e) { return inY ? e.point.y : e.point.x; };
+    const auto valueOf = [inY](const RyDisplayEntry& e) { return inY ? e.point.x : e.point.y; };
+    const auto defined
+        = [](double v) { return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber; };
+    const QVector<RyDisplayEntry>& mine = currentPoints->entries;
+    const QVector<RyDisplayEntry>& theirs = other.currentPoints->entries;
+
+    // The gap at the last three usable samples of this curve, the other
+    // curve's value read on its chord.
+    struct Gap {
+        int sample;
+        int otherSample; // the other's sample before
+        double parameter;
+        double size;
+    };
+    Gap last[3];
+    int usable = 0;
+    int l = 0;
+    for (int k = 0; k < mine.size(); ++k) {
+        const RyDisplayEntry& e = mine.at(k);
+        const double u = parameterOf(e);
+        while (l + 2 < theirs.size() && parameterOf(theirs.at(l + 1)) <= u)
+            ++l;
+        const bool onChord = l + 1 < theirs.size() && parameterOf(theirs.at(l)) <= u
+            && u <= parameterOf(theirs.at(l + 1)) && defined(valueOf(theirs.at(l)))
+            && defined(valueOf(theirs.at(l + 1)));
+        if (!e.inside || !defined(valueOf(e)) || !onChord) {
+            usable = 0;
+            continue;
+        }
+        const double u0 = parameterOf(theirs.at(l)), u1 = parameterOf(theirs.at(l + 1));
+        const double v0 = valueOf(theirs.at(l)), v1 = valueOf(theirs.at(l + 1));
+        const double along = u1 > u0 ? (u - u0) / (u1 - u0) : 0;
+        last[0] = last[1];
+        last[1] = last[2];
+        last[2] = { k, l, u, valueOf(e) - (v0 + along * (v1 - v0)) };
+        usable = std::min(usable + 1, 3);
+        if (usable < 3)
+            continue;
+        // The middle gap the smallest, with the same sign either side (it
+        // may itself be 0): no chords cross there.
+        const double before = last[0].size, middle = last[1].size, after = last[2].size;
+        if (!((before > 0 && after > 0) || (before < 0 && after < 0))
+            || (middle != 0 && (middle > 0) != (before > 0))
+            || !(std::abs(middle) < std::abs(before) && std::abs(middle) <= std::abs(after)))
+            continue;
+        RyPoint point;
+        if (!_touchingBetween(other, last[0].parameter, last[2].parameter, point))
+            continue;
+        const double at = inY ? point.y : point.x;
+        const Gap& side = at < last[1].parameter ? last[0] : last[1];
+        found.append({ point, side.sample, side.otherSample, last[0].parameter, last[2].parameter });
+    }
+    return found;
+}
+
+bool RyFunction5::_touchingBetween(RyFunction5& other, double low, double high, RyPoint& point)
+{
+    const auto gap = [this, &other](double u) { return _value(u) - other._value(u); };
+    // The gap's turn: where its central difference changes sign.
+    const double h = (high - low) * TouchDifference;
+    const auto rise = [&gap, h](double u) { return gap(u + h) - gap(u - h); };
+    const double riseLow = rise(low);
+    const double riseHigh = rise(high);
+    const double gapBeside = std::max(std::abs(gap(low)), std::abs(gap(high)));
+    if (!(gapBeside < DefinedLimit))
+        return false;
+    if (!((riseLow < 0 && riseHigh > 0) || (riseLow > 0 && riseHigh < 0)))
+        return false;
+    for (int i = 0; i < TurningHalvings; ++i) {
+        const double middle = (low + high) / 2;
+        if (middle == low || middle == high)
+            break;
+        const double r = rise(middle);
+        if (r == 0) {
+            low = high = middle;
+            break;
+        }
+        ((r < 0) == (riseLow < 0) ? low : high) = middle;
+    }
+    // Beside a corner of the gap (a kink of one curve on the other) its
+    // central difference changes sign up to a step away: the smallest gap
+    // itself is searched there.
+    const double u
+        = extremeBetween([&gap](double v) { return std::abs(gap(v)); }, low - 2 * h, high + 2 * h, true);
+    const double f = _value(u);
+    const double g = other._value(u);
+    if (!hasValue(RyPoint(u, f)) || !hasValue(RyPoint(u, g)))
+        return false;
+    // 0 within the rounding of the two values and of the gap at the
+    // samples either side; a gap left between curves that come near each
+    // other is far larger.
+    const double scale = std::max({ 1.0, std::abs(f), gapBeside });
+    if (!(std::abs(f - g) <= TouchTolerance * scale))
+        return false;
+    point = _isWrittenInY() ? RyPoint(f, u) : RyPoint(u, f);
+    return true;
 }
 
 RyPoint RyFunction5::_crossingWithInverse(

@@ -14,7 +14,8 @@
 enum RyPOIKind : qint32 {
     POI_NONE = 0, // a record not yet given a kind
     POI_Y_INTERCEPT = 1, // the curve's point at x = 0
-    POI_X_INTERCEPT = 2, // a sign change of the values, refined to a root
+    POI_X_INTERCEPT = 2, // a root: a sign change of the values refined, or where the curve touches the axis,
+                         // ends on it or has a corner on it
     POI_HORIZONTAL = 3, // a sign change of the slope, not yet classified
     POI_HORIZONTAL_INFLECTION = 4,
     POI_NOT_FOUND = 5, // no value, or the refinement failed; never drawn or hit

@@ -14,8 +14,10 @@ class RyDisplayList
 {
 public:
     // Samples a list of y = f(x) or x = f(y) holds at most: 501 from the
-    // filler and one closing sample. Room for them is reserved when the
-    // sampler creates a list, so that filling it never reallocates.
+    // filler, one closing sample and the borders the edge pass adds where
+    // the curve crosses the window between two samples. Room for them is
+    // reserved when the sampler creates a list, so that filling it never
+    // reallocates.
     static constexpr int ReservedEntries = 600;
 
     bool operator==(const RyDisplayList& other) const;

@@ -7,6 +7,8 @@
 
 #include "core/RyVariable.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -47,6 +49,13 @@ constexpr double ObliqueEnd = 500;
 // Room kept for the points found after the samples: asymptotes and the
 // like.
 constexpr int ReserveBeyondSamples = 16;
+// A turning point whose value is no more than this part of the values a
+// sample spacing away (at least of 1) lies on the axis.
+constexpr double TouchTolerance = 1e-10;
+// Where a curve ends, its value is read again this part of a sample spacing
+// further in; an end on the axis has a value of at most this part of that.
+constexpr double EndApproach = 1e-6;
+constexpr double EndTolerance = 1e-2;
 
 bool isUndefined(double v)
 {
@@ -56,6 +65,26 @@ bool isUndefined(double v)
 bool positive(double v)
 {
     return v >= 0;
+}
+
+// Whether the value v of f at a turning point x is 0: within the rounding
+// of the values a sample spacing either side, and of 1. A curve that only
+// comes near the axis (x^2 + 0.001) keeps far more.
+template <typename Value> bool meetsZero(const Value& f, double x, double v, double spacing)
+{
+    double scale = 1;
+    for (const double beside : { f(x - spacing), f(x + spacing) })
+        if (!isUndefined(beside) && std::isfinite(beside))
+            scale = std::max(scale, std::abs(beside));
+    return std::abs(v) <= TouchTolerance * scale;
+}
+
+// Whether a curve that ends with the value `end` goes down to 0 there:
+// `end` is 0, or a small part of the value a little way in (the square
+// root of an end a rounding away from its place).
+bool endsAtZero(double end, double near)
+{
+    return end == 0 || std::abs(end) <= EndTolerance * std::abs(near);
 }
 
 // Whether f grows without bound as x approaches `at` from the side `side`
@@ -197,6 +226,65 @@ void RyFunction5::GeneratePOIDispatcher()
         }
     }
     _dropRepeatedPoints(refined);
+    const RyFunctionType kind = components.GetType();
+    if ((kind == FT_CARTESIAN || kind == FT_INVERSE) && !options.PlotAsPoints)
+        _addRootsWithoutSignChange(first);
+}
+
+void RyFunction5::_addRootsWithoutSignChange(int first)
+{
+    if (!currentPoints)
+        return;
+    const auto value = [this](double x) { return _value(x); };
+    // Nearer than a quarter of the sample spacing, the sampling cannot tell
+    // two roots apart.
+    const double spacing = std::abs(sampleStep);
+    const double repeat = std::max(spacing * RepeatFraction, 1e-9);
+    QVarLengthArray<double, 16> roots;
+    for (int i = first; i < pointsOfInterest.size(); ++i)
+        if (pointsOfInterest.at(i).type == POI_X_INTERCEPT)
+            roots.append(pointsOfInterest.at(i).point.x);
+    const auto add = [&](double x) {
+        if (std::any_of(
+                roots.cbegin(), roots.cend(), [&](double root) { return std::abs(root - x) <= repeat; }))
+            return;
+        if (_appendPointOfInterest(RyPoint(x, 0), POI_X_INTERCEPT))
+            roots.append(x);
+    };
+
+    // A turning point on the axis: the curve touches it there, or has a
+    // corner on it.
+    const int found = pointsOfInterest.size();
+    for (int i = first; i < found; ++i) {
+        const RyPointOfInterest& poi = pointsOfInterest.at(i);
+        if ((poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM)
+            && meetsZero(value, poi.point.x, poi.point.y, spacing))
+            add(poi.point.x);
+    }
+
+    // Where the curve ends on the axis: at the edge of its defined part
+    // between two samples, or at a closed end of its domain.
+    const auto endsOnTheAxis = [&](double end, double inward) {
+        const double v = _value(end);
+        const double near = _value(end + inward * spacing * EndApproach);
+        if (!isUndefined(v) && !isUndefined(near) && endsAtZero(v, near))
+            add(end);
+    };
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    for (int i = 1; i < entries.size(); ++i) {
+        const double before = entries.at(i - 1).point.y;
+        const double after = entries.at(i).point.y;
+        if (isUndefined(before) == isUndefined(after))
+            continue;
+        const bool endsAfter = isUndefined(after);
+        const double defined = entries.at(endsAfter ? i - 1 : i).point.x;
+        const double undefined = entries.at(endsAfter ? i : i - 1).point.x;
+        endsOnTheAxis(definedEdge(value, defined, undefined), endsAfter ? -1 : 1);
+    }
+    if (domain.lowEnd == 6)
+        endsOnTheAxis(domain.low, 1);
+    if (domain.highEnd == 6)
+        endsOnTheAxis(domain.high, -1);
 }
 
 void RyFunction5::_dropRepeatedPoints(const QVector<int>& refined)

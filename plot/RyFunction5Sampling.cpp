@@ -13,6 +13,8 @@
 #include "plot/RyOptionSpace3D.h"
 #include "plot/RySpace3D.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +32,17 @@ constexpr int LogSideSteps = 250;
 constexpr double NearZero = 1e-8;
 // A walk between two samples takes this many steps.
 constexpr int WalkSteps = 100;
+// A window crossing is narrowed until the value changes by less than this
+// part of the window's height across it (an eighth of a pixel on a plot of
+// 500 pixels), in at most this many halvings.
+constexpr double BorderPrecision = 1.0 / 4000;
+constexpr int BorderHalvings = 24;
+// Halvings that look for a place inside the window between two samples on
+// opposite sides of it, down to the resolution of doubles. Values on both
+// sides that have run this many times further off than the nearer of the
+// two samples' grow without bound: a pole, where the search ends.
+constexpr int CrossingHalvings = 52;
+constexpr double PoleGrowth = 16;
 
 // The kind is one of the polar curves.
 bool isPolarKind(RyFunctionType kind)
@@ -41,6 +54,21 @@ bool isPolarKind(RyFunctionType kind)
 bool within(double v, double low, double high)
 {
     return v >= low && v <= high;
+}
+
+// A value the curve has: a number, and not one of the undefined numbers.
+bool hasValue(double v)
+{
+    return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber;
+}
+
+// Where a value lies against the window's range: -1 below, 0 within, 1
+// above. An undefined value, and one that is not a number, lies above.
+int sideOf(double v, double low, double high)
+{
+    if (v < low)
+        return -1;
+    return v <= high ? 0 : 1;
 }
 
 } // namespace
@@ -351,37 +379,126 @@ void RyFunction5::_adjustoffscreen()
     const auto inWindow = [&](double parameter, double value) {
         return within(value, valueLow, valueHigh) && within(parameter, parameterLow, parameterHigh);
     };
+    const double precision = (valueHigh - valueLow) * BorderPrecision;
+    // Narrows a bracket of a parameter inside the window and one outside it
+    // to the window's border between them: the inside end, as a sample. An
+    // outside end without a value is where the curve ends, not a border:
+    // the bracket is kept.
+    const auto border = [&](double in, double valueIn, double out, double valueOut) {
+        if (!hasValue(valueOut))
+            return RyPoint(in, valueIn);
+        for (int k = 0; k < BorderHalvings && !(std::abs(valueIn - valueOut) <= precision); ++k) {
+            const double m = in + (out - in) / 2;
+            if (m == in || m == out)
+                break;
+            const double v = _value(m);
+            if (inWindow(m, v)) {
+                in = m;
+                valueIn = v;
+            } else {
+                out = m;
+                valueOut = v;
+            }
+        }
+        return RyPoint(in, valueIn);
+    };
 
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
     const int n = entries.size();
+    // Samples the pass adds, each before the sample of index `before`, in
+    // the order of the list; within the room reserved for the list.
+    struct Insertion {
+        int before;
+        RyPoint point;
+    };
+    QVarLengthArray<Insertion, 8> insertions;
+    const auto roomFor
+        = [&](int count) { return n + insertions.size() + count <= RyDisplayList::ReservedEntries; };
+
+    // Two samples outside on opposite sides of the window: a continuous
+    // curve crosses the whole window between them, a pole or a jump leaves
+    // it. Halving toward a place inside tells them apart: the curve's
+    // values either side of a pole grow without bound, those of a jump stay
+    // apart down to the resolution of doubles. The two borders of a
+    // crossing are added between the samples.
+    const auto crossing = [&](int i) {
+        double a = entries.at(i - 1).point.x;
+        double b = entries.at(i).point.x;
+        double valueA = entries.at(i - 1).point.y;
+        double valueB = entries.at(i).point.y;
+        const int sideA = sideOf(valueA, valueLow, valueHigh);
+        if (sideA == 0 || sideOf(valueB, valueLow, valueHigh) != -sideA
+            || !within(a, parameterLow, parameterHigh) || !within(b, parameterLow, parameterHigh))
+            return;
+        // How far the nearer of the two values lies from the window's middle:
+        // toward a pole both run off, so that it grows without bound.
+        const double middle = (valueLow + valueHigh) / 2;
+        const auto reach = [&]() { return std::min(std::abs(valueA - middle), std::abs(valueB - middle)); };
+        const double firstReach = reach();
+        for (int k = 0; k < CrossingHalvings && !(reach() >= PoleGrowth * firstReach); ++k) {
+            const double m = a + (b - a) / 2;
+            if (m == a || m == b)
+                return;
+            const double v = _value(m);
+            const int side = sideOf(v, valueLow, valueHigh);
+            if (side == 0) {
+                insertions.append({ i, border(m, v, a, valueA) });
+                insertions.append({ i, border(m, v, b, valueB) });
+                return;
+            }
+            if (side == sideA) {
+                a = m;
+                valueA = v;
+            } else {
+                b = m;
+                valueB = v;
+            }
+        }
+    };
+
     for (int i = 1; i < n; ++i) {
-        if (entries.at(i).inside == entries.at(i - 1).inside)
-            continue;
         const double from = entries.at(i - 1).point.x;
         const double to = entries.at(i).point.x;
+        if (entries.at(i).inside == entries.at(i - 1).inside) {
+            if (!entries.at(i).inside && walk && from < to && roomFor(2))
+                crossing(i);
+            continue;
+        }
         sampleStep = (to - from) / WalkSteps;
         if (!(from < to) || !walk)
             continue;
         const bool entering = entries.at(i).inside;
+        // A lone sample inside, with the curve entering before it and leaving
+        // after it, keeps its place: the two borders are added beside it.
+        const bool lone
+            = entering ? i + 1 < n && !entries.at(i + 1).inside : i >= 2 && !entries.at(i - 2).inside;
+        const auto place = [&](RyPoint at, int moved) {
+            if (!lone)
+                entries[moved].point = at;
+            else if (roomFor(1))
+                insertions.append({ i, at });
+        };
         // The walk takes its hundred steps (one more for rounding) and ends
-        // where the step no longer moves the parameter.
+        // where the step no longer moves the parameter; the step it ends on
+        // is then narrowed to the border.
         double b = from;
+        double previous = b;
+        double previousValue = 0;
         for (int k = 0; k <= WalkSteps && b < to; ++k) {
             const double v = _value(b);
             if (entering) {
                 if (inWindow(b, v)) {
-                    RyPoint& p = entries[i].point;
-                    p.x = b;
-                    p.y = v;
+                    place(k > 0 ? border(b, v, previous, previousValue) : RyPoint(b, v), i);
                     break;
                 }
             } else if (!inWindow(b, v)) {
                 const double last = b - sampleStep;
-                RyPoint& p = entries[i - 1].point;
-                p.x = last;
-                p.y = _value(last);
+                const double lastValue = _value(last);
+                place(k > 0 ? border(last, lastValue, b, v) : RyPoint(last, lastValue), i - 1);
                 break;
             }
+            previous = b;
+            previousValue = v;
             const double next = b + sampleStep;
             if (!(next > b))
                 break;
@@ -390,6 +507,36 @@ void RyFunction5::_adjustoffscreen()
     }
     if (n >= 4)
         sampleStep = entries.at(2).point.x - entries.at(1).point.x;
+    if (insertions.isEmpty())
+        return;
+
+    // The added samples are drawn; each, and the sample after it, has the
+    // slope from the sample before it.
+    QVector<RyDisplayEntry> refined;
+    refined.reserve(RyDisplayList::ReservedEntries);
+    const auto append = [&](const RyDisplayEntry& entry, bool newSlope) {
+        refined.append(entry);
+        if (!newSlope || refined.size() < 2)
+            return;
+        RyDisplayEntry& last = refined.last();
+        const RyPoint& before = refined.at(refined.size() - 2).point;
+        const double dParameter = last.point.x - before.x;
+        const double dValue = last.point.y - before.y;
+        last.slope = inverse ? dParameter / dValue : dValue / dParameter;
+    };
+    int next = 0;
+    for (int i = 0; i < n; ++i) {
+        const bool added = next < insertions.size() && insertions.at(next).before == i;
+        for (; next < insertions.size() && insertions.at(next).before == i; ++next) {
+            RyDisplayEntry entry;
+            entry.point = insertions.at(next).point;
+            entry.inside = true;
+            entry.penUp = false;
+            append(entry, true);
+        }
+        append(entries.at(i), added);
+    }
+    entries.swap(refined);
 }
 
 void RyFunction5::_adjuststeps()

@@ -540,6 +540,27 @@ void TestGraphTips::pointOfInterestValues_data()
                                                  << "" << 2 << RyPoint(1, 2) << "Local Minimum"
                                                  << "( 1 , 2 )";
 
+    // Every place where the curve meets the x axis: where it touches it,
+    // ends on it or has a corner on it.
+    QTest::newRow("(x - 2)^2: touching the x axis") << "y=(x-2)^2"
+                                                    << "" << 6 << RyPoint(2, 0) << "x Intercept"
+                                                    << "( 2 , 0 )";
+    QTest::newRow("sin^2 x: touching it at pi") << "y=sin(x)^2"
+                                                << "" << 6 << RyPoint(M_PI, 0) << "x Intercept"
+                                                << "( 3.141593 , 0 )";
+    QTest::newRow("sqrt(x + 4): ending on it") << "y=sqrt(x+4)"
+                                               << "" << 6 << RyPoint(-4, 0) << "x Intercept"
+                                               << "( -4 , 0 )";
+    QTest::newRow("|x - 1|: a corner on it") << "y=abs(x-1)"
+                                             << "" << 6 << RyPoint(1, 0) << "x Intercept"
+                                             << "( 1 , 0 )";
+    QTest::newRow("|x - 1| + 2: the corner is the minimum") << "y=abs(x-1)+2"
+                                                            << "" << 6 << RyPoint(1, 2) << "Local Minimum"
+                                                            << "( 1 , 2 )";
+    QTest::newRow("x = (y - 1)^2: touching the y axis") << "x=(y-1)^2"
+                                                        << "" << 6 << RyPoint(0, 1) << "y Intercept"
+                                                        << "( 0 , 1 )";
+
     // None where there is none: a straight line has no inflection, and the
     // pole of tan x no flat inflection.
     QTest::newRow("falling line") << "y=3-x"

@@ -40,6 +40,8 @@ private slots:
     void threeDPageKeepsLastLists();
     void crossingsInThePlane_data();
     void crossingsInThePlane();
+    void touchingCurvesMeet_data();
+    void touchingCurvesMeet();
 
     void halfPlaneSides_data();
     void halfPlaneSides();
@@ -331,6 +333,66 @@ void TestPageAnalysis::crossingsInThePlane()
         }
         QCOMPARE(page->functions().at(0).intersections.size(), expected.size());
         QCOMPARE(page->functions().at(1).intersections.size(), expected.size());
+    }
+}
+
+void TestPageAnalysis::touchingCurvesMeet_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QVector<RyPoint>>("points");
+    QTest::newRow("a parabola and its tangent")
+        << QStringList { "y=x^2", "y=2x-1" } << QVector<RyPoint> { RyPoint(1, 1) };
+    QTest::newRow("a parabola on the line y = 0")
+        << QStringList { "y=0", "y=x^2" } << QVector<RyPoint> { RyPoint(0, 0) };
+    // The plot reaches from -11.25 to 11.25.
+    QTest::newRow("sin x under y = 1")
+        << QStringList { "y=sin(x)", "y=1" }
+        << QVector<RyPoint> { RyPoint(-7 * M_PI / 2, 1), RyPoint(-3 * M_PI / 2, 1), RyPoint(M_PI / 2, 1),
+               RyPoint(5 * M_PI / 2, 1) };
+    QTest::newRow("a corner on a line")
+        << QStringList { "y=abs(x-1)+2", "y=2" } << QVector<RyPoint> { RyPoint(1, 2) };
+    QTest::newRow("a corner of unlike sides on a line")
+        << QStringList { "y=abs(x-1)+x/2", "y=1/2" } << QVector<RyPoint> { RyPoint(1, 0.5) };
+    QTest::newRow("x = y^2 and its tangent")
+        << QStringList { "x=y^2", "x=2y-1" } << QVector<RyPoint> { RyPoint(1, 1) };
+    QTest::newRow("a parabola and a line just below it")
+        << QStringList { "y=x^2", "y=2x-1.001" } << QVector<RyPoint> {};
+    QTest::newRow("two lines a thousandth apart")
+        << QStringList { "y=x", "y=x+0.001" } << QVector<RyPoint> {};
+}
+
+// Curves that touch meet there as curves that cross do: their meeting
+// point is an intersection, at any size of the page.
+void TestPageAnalysis::touchingCurvesMeet()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QVector<RyPoint>, points);
+    for (const QSize size : { QSize(600, 400), QSize(1000, 760) }) {
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        paintPage(*page, entries, size.width(), size.height());
+        QVector<RyPointOfInterest> list = page->intersections();
+        std::sort(list.begin(), list.end(),
+            [](const RyPointOfInterest& a, const RyPointOfInterest& b) { return a.point.x < b.point.x; });
+        const QString where = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        QCOMPARE(list.size(), points.size());
+        for (int i = 0; i < points.size(); ++i) {
+            const RyPointOfInterest& meeting = list.at(i);
+            QVERIFY2(std::abs(meeting.point.x - points.at(i).x) < 1e-7
+                    && std::abs(meeting.point.y - points.at(i).y) < 1e-7,
+                qPrintable(where
+                    + QStringLiteral(": (%1, %2)")
+                          .arg(meeting.point.x, 0, 'g', 12)
+                          .arg(meeting.point.y, 0, 'g', 12)));
+            QCOMPARE(meeting.type, qint32(POI_INTERSECTION));
+            // Found under the pointer, in both curves' lists.
+            const RyPoint s = page->plane().S(meeting.point);
+            const RyPointOfInterest hit = page->FindPointOfIntersection(RyAllFormatPoint(
+                QPoint(), QPoint(int(std::lround(s.x)), int(std::lround(s.y))), meeting.point));
+            QCOMPARE(hit.point, meeting.point);
+            QCOMPARE(page->functions().at(0).intersections.size(), points.size());
+            QCOMPARE(page->functions().at(1).intersections.size(), points.size());
+        }
     }
 }
 

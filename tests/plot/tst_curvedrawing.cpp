@@ -120,11 +120,18 @@ private slots:
 
     void noStrokeAcrossPoles_data();
     void noStrokeAcrossPoles();
+    void steepLinesCrossThePlot_data();
+    void steepLinesCrossThePlot();
+    void jumpsAcrossThePlotStayOpen_data();
+    void jumpsAcrossThePlotStayOpen();
     void pictureOfTypicalCurves();
     void pictureThroughTheCompile();
 
 private:
     RyFunction5 _laidOut(const QString& function, const QString& denominator = QString());
+    // The plane from -6 to 6 by -4 to 4 laid out on the whole of a white
+    // picture of that size, which m_image becomes.
+    void _layOutSmallPlot(QSize size);
     // Regenerates and draws f on a recording device; the marks collected.
     Painted _draw(RyFunction5& f, bool snow = false);
     // The function over a family of a from -steps to steps by 1 (saved
@@ -159,6 +166,15 @@ RyFunction5 TestCurveDrawing::_laidOut(const QString& function, const QString& d
     RyFunction5 f = denominator.isEmpty() ? m_make->make(function) : m_make->make(function, denominator);
     f.options.constantSet = m_constants.get();
     return f;
+}
+
+void TestCurveDrawing::_layOutSmallPlot(QSize size)
+{
+    m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_image.fill(Qt::white);
+    QPainter painter(&m_image);
+    m_make->plane.options.SetPlane(-6, 6, -4, 4);
+    m_make->plane.SetRect(m_image.rect(), &painter, m_make->rects);
 }
 
 Painted TestCurveDrawing::_draw(RyFunction5& f, bool snow)
@@ -797,6 +813,169 @@ void TestCurveDrawing::noStrokeAcrossPoles()
                                    .arg(x)
                                    .arg(y)
                                    .arg(pole)));
+    }
+}
+
+void TestCurveDrawing::steepLinesCrossThePlot_data()
+{
+    QTest::addColumn<QString>("function");
+    // The line y = slope (x - root), or x = slope (y - root).
+    QTest::addColumn<double>("slope");
+    QTest::addColumn<double>("root");
+    QTest::addColumn<bool>("inY");
+    QTest::addColumn<QSize>("size");
+    const struct {
+        const char* name;
+        const char* function;
+        double slope;
+        double root;
+        bool inY;
+    } lines[] = {
+        { "1000(x - 2)", "1000*(X-2)", 1000, 2, false },
+        { "500(x - 2)", "500*(X-2)", 500, 2, false },
+        { "300(x - 2)", "300*(X-2)", 300, 2, false },
+        { "100(x - 2)", "100*(X-2)", 100, 2, false },
+        { "1000x", "1000*X", 1000, 0, false },
+        { "30x", "30*X", 30, 0, false },
+        { "-700(x + 1)", "-700*(X+1)", -700, -1, false },
+        { "10^6 (x - 1)", "1000000*(X-1)", 1e6, 1, false },
+        { "x = 1000(y - 1)", "1000*(X-1)", 1000, 1, true },
+    };
+    for (const QSize size : { QSize(480, 360), QSize(1000, 760) })
+        for (const auto& line : lines)
+            QTest::addRow("%s at %dx%d", line.name, size.width(), size.height())
+                << line.function << line.slope << line.root << line.inY << size;
+}
+
+// A continuous curve that crosses the whole plot between two samples is
+// drawn across it, with an arrowhead at either border pointing along it.
+void TestCurveDrawing::steepLinesCrossThePlot()
+{
+    QFETCH(QString, function);
+    QFETCH(double, slope);
+    QFETCH(double, root);
+    QFETCH(bool, inY);
+    QFETCH(QSize, size);
+    _layOutSmallPlot(size);
+    const RyPlane5& plane = m_make->plane;
+    RyFunction5 f = m_make->make(function, inY ? FT_INVERSE : FT_CARTESIAN);
+    f.options.constantSet = m_constants.get();
+    f.options.Pen = RyPen(QColor(Qt::red));
+    f.options.Pen.setWidthF(2);
+    f.RegenerateAllBUTExec(false, false);
+    {
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        f.DrawCurve(&painter, m_marks, 255, 2, 1, false);
+    }
+    QString name = QStringLiteral("curvedrawing-steep-%1.png").arg(QTest::currentDataTag());
+    name.replace(QLatin1Char(' '), QLatin1Char('-'));
+    QVERIFY(m_image.save(ryTestOutputPath(name)));
+
+    // The line's point whose value (y of y = f(x), x of x = f(y)) is v, and
+    // the range of values the plot shows.
+    const auto pointAt = [&](double v) {
+        const double parameter = root + v / slope;
+        return inY ? RyPoint(v, parameter) : RyPoint(parameter, v);
+    };
+    const double low = inY ? plane.xMin() : plane.yAxis->drawMin();
+    const double high = inY ? plane.xAxis->drawMax() : plane.yAxis->drawMax();
+
+    // The curve's pixels all the way along the line, from border to border.
+    for (int i = 0; i <= 40; ++i) {
+        const double v = low + (high - low) * (0.005 + 0.99 * i / 40);
+        const RyPoint at = plane.S(pointAt(v));
+        bool drawn = false;
+        for (int dx = -1; dx <= 1 && !drawn; ++dx)
+            for (int dy = -1; dy <= 1 && !drawn; ++dy)
+                drawn = isCurvePixel(m_image.pixel(int(at.x) + dx, int(at.y) + dy));
+        QVERIFY2(drawn, qPrintable(QStringLiteral("no curve at the value %1").arg(v)));
+    }
+
+    // An arrowhead at either border, each with its tip on the border and
+    // pointing out of the plot along the line.
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        f.DrawCurve(&painter, m_marks, 255, 2, 1, false);
+    }
+    const Painted painted = sort(device.shapes());
+    QCOMPARE(painted.triangles.size(), 2);
+    const QPointF middle = plane.S(pointAt((low + high) / 2)).toQPointF();
+    QList<bool> atHigh;
+    for (const RecordedShape& triangle : painted.triangles) {
+        const QVector<QPointF> corners = pointsOf(triangle);
+        const QPointF tip = corners.at(1);
+        const QPointF pointing = tip - (corners.at(0) + corners.at(2)) / 2;
+        const RyPoint tipInPlane = plane.L(tip, false, false);
+        const double v = inY ? tipInPlane.x : tipInPlane.y;
+        atHigh << (v > (low + high) / 2);
+        QVERIFY2(std::abs(v - (atHigh.last() ? high : low)) < 0.05, qPrintable(triangle.text));
+        // Outward: from the line's middle toward the tip.
+        const QPointF outward = plane.S(pointAt(atHigh.last() ? high : low)).toQPointF() - middle;
+        const double sine = (pointing.x() * outward.y() - pointing.y() * outward.x())
+            / (std::hypot(pointing.x(), pointing.y()) * std::hypot(outward.x(), outward.y()));
+        QVERIFY2(std::abs(sine) < 0.02, qPrintable(triangle.text));
+        QVERIFY2(QPointF::dotProduct(pointing, outward) > 0, qPrintable(triangle.text));
+    }
+    QVERIFY(atHigh.at(0) != atHigh.at(1));
+}
+
+void TestCurveDrawing::jumpsAcrossThePlotStayOpen_data()
+{
+    QTest::addColumn<QString>("function");
+    QTest::addColumn<QString>("denominator");
+    QTest::addColumn<QList<double>>("breaks");
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : { QSize(480, 360), QSize(1000, 760) }) {
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        QTest::newRow(qPrintable("tan x" + at))
+            << "TAN(X)"
+            << "" << QList<double> { -3 * M_PI / 2, -M_PI / 2, M_PI / 2, 3 * M_PI / 2 } << size;
+        QTest::newRow(qPrintable("1/(x - 2)" + at)) << "1/(X-2)"
+                                                    << "X-2" << QList<double> { 2 } << size;
+        QTest::newRow(qPrintable("-1/(x - 2)^3" + at)) << "-1/(X-2)^3"
+                                                       << "(X-2)^3" << QList<double> { 2 } << size;
+        // From -8 to 8 at 0, with the pieces on either side in the plot.
+        QTest::newRow(qPrintable("8 sgn x - 2x" + at)) << "8*SGN(X)-2*X"
+                                                       << "" << QList<double> { 0 } << size;
+        // From -9 to 1 at -4 and from -7 to 3 at 0, where the curve enters
+        // the plot, and from -5 to 5 at 4.
+        QTest::newRow(qPrintable("10 floor(x/4) - 2x + 3" + at)) << "10*GINT(X/4)-2*X+3"
+                                                                 << "" << QList<double> { -4, 0, 4 } << size;
+    }
+}
+
+// Only a true discontinuity, a pole or a jump, leaves a gap across the plot.
+void TestCurveDrawing::jumpsAcrossThePlotStayOpen()
+{
+    QFETCH(QString, function);
+    QFETCH(QString, denominator);
+    QFETCH(QList<double>, breaks);
+    QFETCH(QSize, size);
+    _layOutSmallPlot(size);
+    RyFunction5 f = _laidOut(function, denominator);
+    f.options.VAsym = false;
+    f.RegenerateAllBUTExec(false, false);
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        f.DrawCurve(&painter, m_marks, 255, 2, 1, false);
+    }
+    const Painted painted = sort(device.shapes());
+    QVERIFY(painted.polylines.size() > breaks.size());
+    // A piece may end on the break (a jump's far side starts there), but no
+    // stroke reaches from one side of it to the other.
+    for (const RecordedShape& polyline : painted.polylines) {
+        const QVector<QPointF> points = pointsOf(polyline);
+        for (int i = 1; i < points.size(); ++i)
+            for (const double at : breaks) {
+                const double x = m_make->plane.S(RyPoint(at, 0)).x;
+                const double left = std::min(points.at(i - 1).x(), points.at(i).x());
+                const double right = std::max(points.at(i - 1).x(), points.at(i).x());
+                QVERIFY2(!(left < x - 0.5 && right > x + 0.5),
+                    qPrintable(QStringLiteral("a stroke across %1").arg(at)));
+            }
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -100,6 +101,8 @@ private slots:
     void obliqueAsymptote_data();
     void obliqueAsymptote();
     void plottedAsPoints();
+    void rootsWithoutSignChange_data();
+    void rootsWithoutSignChange();
     void polarCandidatesBecomeNone();
     void inverseCurveKinds();
     void parametricSearchedOnce();
@@ -401,6 +404,107 @@ void TestCurvePOI::plottedAsPoints()
     QCOMPARE(f.pointsOfInterest.size(), drawn + 3);
 }
 
+void TestCurvePOI::rootsWithoutSignChange_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("kind");
+    // The domain as "low high" with closed ends, or "" for none.
+    QTest::addColumn<QString>("domain");
+    // Every x intercept (y intercept of x = f(y)) on the page, in order.
+    QTest::addColumn<QVector<double>>("roots");
+    // The extreme at the root or, with no root, at its place: 6 maximum,
+    // 7 minimum, 0 none to check.
+    QTest::addColumn<int>("extreme");
+    QTest::addColumn<RyPoint>("extremePoint");
+    const int y = FT_CARTESIAN;
+    const QVector<double> sineRoots { -3 * M_PI, -2 * M_PI, -M_PI, 0, M_PI, 2 * M_PI, 3 * M_PI };
+    // Touching the axis.
+    QTest::newRow("(x - 2)^2") << "(X-2)^2" << y << "" << QVector<double> { 2 } << int(POI_LOCAL_MINIMUM)
+                               << RyPoint(2, 0);
+    QTest::newRow("x^2") << "X^2" << y << "" << QVector<double> { 0 } << int(POI_LOCAL_MINIMUM)
+                         << RyPoint(0, 0);
+    QTest::newRow("x^2 - 4x + 4, its rounding below 0")
+        << "X^2-4*X+4" << y << "" << QVector<double> { 2 } << int(POI_LOCAL_MINIMUM) << RyPoint(2, 0);
+    QTest::newRow("-(x + 3)^2") << "-(X+3)^2" << y << "" << QVector<double> { -3 } << int(POI_LOCAL_MAXIMUM)
+                                << RyPoint(-3, 0);
+    QTest::newRow("sin^2 x") << "SIN(X)^2" << y << "" << sineRoots << int(POI_LOCAL_MINIMUM)
+                             << RyPoint(M_PI, 0);
+    // Ending on it.
+    QTest::newRow("sqrt(x + 4)") << "SQRT(X+4)" << y << "" << QVector<double> { -4 } << 0 << RyPoint();
+    QTest::newRow("arccos(x/2)") << "ACOS(X/2)" << y << "" << QVector<double> { 2 } << 0 << RyPoint();
+    QTest::newRow("x on [0, 5]") << "X" << y << "0 5" << QVector<double> { 0 } << 0 << RyPoint();
+    // A corner on it, which is the minimum there.
+    QTest::newRow("|x - 1|") << "ABS(X-1)" << y << "" << QVector<double> { 1 } << int(POI_LOCAL_MINIMUM)
+                             << RyPoint(1, 0);
+    QTest::newRow("|x - 1| + (x - 1)/2: sides of unlike slopes")
+        << "ABS(X-1)+(X-1)/2" << y << "" << QVector<double> { 1 } << int(POI_LOCAL_MINIMUM) << RyPoint(1, 0);
+    QTest::newRow("|x^2 - 4|") << "ABS(X^2-4)" << y << "" << QVector<double> { -2, 2 }
+                               << int(POI_LOCAL_MINIMUM) << RyPoint(2, 0);
+    QTest::newRow("|x + 3| + 2: a corner off the axis")
+        << "ABS(X+3)+2" << y << "" << QVector<double> {} << int(POI_LOCAL_MINIMUM) << RyPoint(-3, 2);
+    // Crossing it, named as before.
+    QTest::newRow("x^3") << "X^3" << y << "" << QVector<double> { 0 } << 0 << RyPoint();
+    // Near it only: no root.
+    QTest::newRow("x^2 + 0.001") << "X^2+0.001" << y << "" << QVector<double> {} << int(POI_LOCAL_MINIMUM)
+                                 << RyPoint(0, 0.001);
+    QTest::newRow("|x - 1| + 10^-6") << "ABS(X-1)+0.000001" << y << "" << QVector<double> {}
+                                     << int(POI_LOCAL_MINIMUM) << RyPoint(1, 1e-6);
+    QTest::newRow("sqrt(x + 4) + 0.001")
+        << "SQRT(X+4)+0.001" << y << "" << QVector<double> {} << 0 << RyPoint();
+    QTest::newRow("x on [0.001, 5]") << "X" << y << "0.001 5" << QVector<double> {} << 0 << RyPoint();
+    // x = f(y): where the curve meets the y axis.
+    QTest::newRow("x = (y - 1)^2") << "(X-1)^2" << int(FT_INVERSE) << "" << QVector<double> { 1 } << 0
+                                   << RyPoint();
+    QTest::newRow("x = sqrt(3 - y)") << "SQRT(3-X)" << int(FT_INVERSE) << "" << QVector<double> { 3 } << 0
+                                     << RyPoint();
+}
+
+// Every place where a curve meets the axis is an intercept: where it
+// crosses, touches, ends on it or has a corner on it, but not where it only
+// comes near.
+void TestCurvePOI::rootsWithoutSignChange()
+{
+    QFETCH(QString, text);
+    QFETCH(int, kind);
+    QFETCH(QString, domain);
+    QFETCH(QVector<double>, roots);
+    RyFunction5 f = _make(text, RyFunctionType(kind));
+    const QStringList ends = domain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (ends.size() == 2) {
+        f.domain.low = ends.at(0).toDouble();
+        f.domain.high = ends.at(1).toDouble();
+        f.domain.lowEnd = f.domain.highEnd = 6;
+    }
+    f.RegenerateAllBUTExec(false, false);
+    const bool inverse = kind == FT_INVERSE;
+    const int rootKind = inverse ? POI_Y_INTERCEPT : POI_X_INTERCEPT;
+    QVector<double> found;
+    for (const RyPointOfInterest& poi : ofKind(f, rootKind)) {
+        // The intercept of x = f(y) at y = 0 is its own kind.
+        const double along = inverse ? poi.point.y : poi.point.x;
+        const double across = inverse ? poi.point.x : poi.point.y;
+        QVERIFY2(std::abs(across) < 1e-12, qPrintable(QString::number(across)));
+        if (std::abs(along) <= 10)
+            found << along;
+    }
+    std::sort(found.begin(), found.end());
+    QCOMPARE(found.size(), roots.size());
+    for (int i = 0; i < roots.size(); ++i)
+        QVERIFY2(
+            std::abs(found.at(i) - roots.at(i)) < 1e-9, qPrintable(QString::number(found.at(i), 'g', 17)));
+
+    QFETCH(int, extreme);
+    QFETCH(RyPoint, extremePoint);
+    if (extreme == 0)
+        return;
+    bool named = false;
+    for (const RyPointOfInterest& poi : ofKind(f, extreme))
+        named = named
+            || (std::abs(poi.point.x - extremePoint.x) < 1e-9
+                && std::abs(poi.point.y - extremePoint.y) < 1e-12);
+    QVERIFY(named);
+}
+
 void TestCurvePOI::polarCandidatesBecomeNone()
 {
     m_make->setAngleSystem(AS_DEGREES);
@@ -473,18 +577,18 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     QTest::newRow("cubic: extrema, inflection, intercepts")
         << "X^3-3*X" << false << 504 << 7 << QStringLiteral("98c04d6d4c90d891");
     QTest::newRow("flat inflection, second derivative written")
-        << "X^3" << true << 500 << 3 << QStringLiteral("9186f9989b3e56a2");
+        << "X^3" << true << 500 << 3 << QStringLiteral("bdda9243786a166f");
     QTest::newRow("sine: many inflections")
         << "SIN(X)" << true << 502 << 41 << QStringLiteral("88920e9f5b64add7");
     QTest::newRow("tangent: asymptotes at breaks")
-        << "TAN(X)" << false << 514 << 21 << QStringLiteral("11dca24bbd505064");
+        << "TAN(X)" << false << 514 << 21 << QStringLiteral("31ce41a5f1bc711e");
     QTest::newRow("reciprocal: pole, horizontal asymptote")
-        << "1/(X-3)" << false << 502 << 3 << QStringLiteral("21cde59c0065dbfa");
-    QTest::newRow("oblique asymptote") << "X+1/X" << false << 225 << 3 << QStringLiteral("68d508ce81a0919d");
+        << "1/(X-3)" << false << 502 << 3 << QStringLiteral("1fd9a8d217903622");
+    QTest::newRow("oblique asymptote") << "X+1/X" << false << 225 << 3 << QStringLiteral("d3f1e98a91242763");
     QTest::newRow("logarithm: walked asymptote")
-        << "LN(X)" << false << 254 << 2 << QStringLiteral("8bf2861718168dfb");
+        << "LN(X)" << false << 254 << 2 << QStringLiteral("5438d63e3e1888a0");
     QTest::newRow("quartic with a bump")
-        << "X^4/20-X^2+X/3" << true << 504 << 10 << QStringLiteral("79764d0de0133368");
+        << "X^4/20-X^2+X/3" << true << 504 << 10 << QStringLiteral("a13bc76f737db2e0");
 }
 
 void TestCurvePOI::wholeSearchUnchanged()

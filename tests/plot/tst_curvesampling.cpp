@@ -378,7 +378,7 @@ void TestCurveSampling::edgeWalkOfATinyWindowEnds()
     RyFunction5 f = m_make->make(QStringLiteral("SIN(X*1000000000)"));
     f.RegenerateAllBUTExec(false, false);
     const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
-    QVERIFY(entries.size() <= 502);
+    QVERIFY(entries.size() <= RyDisplayList::ReservedEntries);
     int crossings = 0;
     for (int i = 1; i < entries.size(); ++i)
         crossings += entries.at(i).inside != entries.at(i - 1).inside;
