@@ -5,26 +5,20 @@
 // region cell goes through it, so it allocates nothing per evaluation and
 // reads the constant set only when the expression uses a constant.
 
+#include "core/NumberText.h"
 #include "function/RyExecArray.h"
 
 class RyConstantSet;
-
-// Passed as the second argument when there is none. The evaluator reads it,
-// like UndefinedNumber, as a value that does not exist wherever it comes in
-// (an argument, a constant's value), and never gives it as a value; the
-// numeric searches give it for "not found".
-constexpr double SoftUndefinedNumber = 1000000000001.5;
 
 // The value of a postfix array at (x, y): x is read by x, t and theta, y by y
 // and phi. `angleFactor` is the radians in one angle unit of the plane (1 for
 // radians and when there is no plane): trigonometric arguments are multiplied
 // by it and inverse trigonometric results divided by it. The constants a, b,
 // c, d, m and k are read from `constants`; without a set they push nothing.
-// The result is UndefinedNumber when any step has no real result, when an
-// argument or a constant it reads has none (UndefinedNumber,
-// SoftUndefinedNumber, NaN or a constant whose text is not a number: no
-// operation that follows makes a number of it, not even a product with 0),
-// when the result is not a finite number (an overflow, or infinity minus
+// The result is UndefinedNumber when any step has no real result, when it
+// reads an argument or a constant that has none (HasNoValue, or a constant
+// whose text is not a number: no operation that follows makes a number of
+// it, not even a product with 0), when the result is not a finite number (an overflow, or infinity minus
 // infinity) or the expression needs more than the 199 places of the value
 // stack, and 0 for an empty array; so it is always finite. A quotient and
 // the reciprocal of a power have a value up to the same limits: none for 0

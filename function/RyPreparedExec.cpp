@@ -234,15 +234,12 @@ bool power(double a, double b, double& result)
     return false;
 }
 
-// An argument or a constant's value as a run holds it: the program's marks
-// of a value that does not exist, UndefinedNumber and SoftUndefinedNumber
-// (passed when there is no second argument), become NaN, which no step
-// turns back into a number. One selection, so that a block of arguments is
-// read with vector operations.
-inline double noValueAsNaN(double v)
+// A constant's value as a run holds it: NaN where it has none (its text is
+// not a number), which the steps carry to an undefined value.
+double constantValue(const RyConstant* constant)
 {
-    const bool mark = (v == UndefinedNumber) | (v == SoftUndefinedNumber);
-    return mark ? std::numeric_limits<double>::quiet_NaN() : v;
+    const double value = constant->value();
+    return HasNoValue(value) ? std::numeric_limits<double>::quiet_NaN() : value;
 }
 
 // The value of an evaluation whose steps all had a result: UndefinedNumber
@@ -360,11 +357,12 @@ bool writesTarget(Code code)
 // that a block of samples runs them without a branch; the value of a failed
 // sample is never used.
 //
-// Within a run, a value that does not exist is a NaN (an argument or a
-// constant without a value reads as one; see noValueAsNaN): the arithmetic
-// steps and most functions carry it on by themselves, to the end, where the
-// value is undefined. The steps that would make a number of it (a power 0,
-// a power of 0 or 1, a sign, an arc cotangent, a factorial) fail on it.
+// Within a run, a value that does not exist is a NaN (a constant without a
+// value reads as one, as does infinity minus infinity; an argument without
+// one ends the run before it starts): the arithmetic steps and most
+// functions carry it on by themselves, to the end, where the value is
+// undefined. The steps that would make a number of it (a power 0, a power
+// of 0 or 1, a sign, an arc cotangent, a factorial) fail on it.
 Q_ALWAYS_INLINE bool runStep(
     Code code, const double& left, double& right, double number, double d, double& target)
 {
@@ -571,8 +569,7 @@ Q_ALWAYS_INLINE bool runStep(
 // Runs the steps on the registers, up to END, and gives the final value of
 // the result register (of the previous result when `resultRegister` is
 // negative); UndefinedNumber as soon as a step has no real result, without
-// running the rest. x and y are read through noValueAsNaN first; the
-// previous result starts as x. With GCC and Clang each
+// running the rest. The previous result starts as x. With GCC and Clang each
 // step jumps straight to the code of the next (labels as values), which
 // takes half the instructions of a loop around a switch.
 // clang-format off
@@ -617,8 +614,7 @@ constexpr int NoSide = -1;
 RY_OWN_STEP_ENDINGS double runSteps(
     const RyPreparedExec::Step* step, double* r, double x, double d, int resultRegister)
 {
-    double previous = r[RegisterX] = noValueAsNaN(x);
-    r[RegisterY] = noValueAsNaN(r[RegisterY]);
+    double previous = x;
 #if defined(__GNUC__)
     static const void* const next[] = { &&atEND,
         RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) RY_PREVIOUS_CODES(RY_PREVIOUS_LABEL_ADDRESS)
@@ -648,8 +644,7 @@ atEND:
 RY_OWN_STEP_ENDINGS double runArithmeticSteps(
     const RyPreparedExec::Step* step, double* r, double x, double d, int resultRegister)
 {
-    double previous = r[RegisterX] = noValueAsNaN(x);
-    r[RegisterY] = noValueAsNaN(r[RegisterY]);
+    double previous = x;
 #if defined(__GNUC__)
     static const void* const next[]
         = { &&atEND, RY_ARITHMETIC_CODES(RY_LABEL_ADDRESS) RY_PREVIOUS_CODES(RY_PREVIOUS_LABEL_ADDRESS) };
@@ -740,6 +735,7 @@ void RyPreparedExec::_clear()
 {
     m_steps.clear();
     m_stepCount = 0;
+    m_argumentsRead = 0;
     m_constantsUsed = 0;
     m_usedConstantCount = 0;
     m_undefined = false;
@@ -841,10 +837,12 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
         case OP_X:
         case OP_T:
         case OP_THETA:
+            m_argumentsRead |= ReadsX;
             push(Operand::reg(RegisterX));
             continue;
         case OP_Y:
         case OP_PHI:
+            m_argumentsRead |= ReadsY;
             push(Operand::reg(RegisterY));
             continue;
         case OP_NUMBER:
@@ -890,6 +888,7 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
 
     if (m_undefined) {
         m_steps.clear();
+        m_argumentsRead = 0;
         m_constantsUsed = 0;
         m_steps.append({ quint8(FAIL), 0, 0, 0, 0, 0, 0, 0 });
         m_resultRegister = RegisterX;
@@ -1009,14 +1008,14 @@ void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* co
         m_constantSet = const_cast<RyConstantSet*>(constants);
         for (int i = 0; i < ConstantCount; ++i) {
             const RyConstant* constant = constants->constant(i);
-            m_constantValues[i] = { constant, &constant->valueText(), constant->valueText(),
-                noValueAsNaN(constant->value()) };
+            m_constantValues[i]
+                = { constant, &constant->valueText(), constant->valueText(), constantValue(constant) };
         }
     }
     for (int n = 0; n < m_usedConstantCount; ++n) {
         ConstantValue& cached = m_constantValues[m_usedConstants[n]];
         if (!cached.liveText->isSharedWith(cached.text)) {
-            cached.value = noValueAsNaN(cached.constant->value());
+            cached.value = constantValue(cached.constant);
             cached.text = *cached.liveText;
         }
     }
@@ -1038,6 +1037,11 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
     Q_ASSERT(m_state != NotPrepared);
     if (count < 1)
         return;
+    // y is the same for every sample.
+    if (Q_UNLIKELY(_readsNoValue(0, y))) {
+        std::fill_n(values, count, UndefinedNumber);
+        return;
+    }
     if (m_blockRegisterCount > BlockRegisterCapacity) {
         for (int i = 0; i < count; ++i)
             values[i] = Run(x[i], y, angleFactor, constants);
@@ -1050,7 +1054,7 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
     std::fill(bank, bank + m_blockRegisterCount * Lanes, 0.0);
     // No step writes y or a constant: they are set once for all blocks.
     if (m_blockY != NoBlockPlace)
-        std::fill_n(bank + m_blockY * Lanes, Lanes, noValueAsNaN(y));
+        std::fill_n(bank + m_blockY * Lanes, Lanes, y);
     if (m_constantsUsed) {
         double registers[FirstStackRegister];
         _loadConstants(registers, constants);
@@ -1064,11 +1068,26 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
     const double* result = bank + m_blockResult * Lanes;
     for (int start = 0; start < count; start += Lanes) {
         const int n = std::min(Lanes, count - start);
-        if (m_blockX != NoBlockPlace) {
-            const double* from = x + start;
-            double* to = bank + m_blockX * Lanes;
-            for (int i = 0; i < n; ++i)
-                to[i] = noValueAsNaN(from[i]);
+        // x, where the expression reads it, copied to its place and looked
+        // at for samples that have no value: those have none either. Rare,
+        // so only noted here, with vector operations in a full block.
+        const double* from = x + start;
+        double unread[Lanes]; // for an x that is pushed but that no step reads
+        double* xs = m_blockX != NoBlockPlace ? bank + m_blockX * Lanes : unread;
+        LaneMark xWithoutValue = 0;
+        if ((m_argumentsRead & ReadsX) && n == Lanes) {
+            RY_LANE_LOOP
+            for (int i = 0; i < Lanes; ++i) {
+                const double v = from[i];
+                xs[i] = v;
+                xWithoutValue = HasNoValue(v) ? 1.0 : xWithoutValue;
+            }
+        } else if (m_argumentsRead & ReadsX) {
+            for (int i = 0; i < n; ++i) {
+                const double v = from[i];
+                xs[i] = v;
+                xWithoutValue = HasNoValue(v) ? 1.0 : xWithoutValue;
+            }
         }
         // Marks only for steps that can fail; the others never touch them.
         LaneMark failed[Lanes];
@@ -1088,6 +1107,12 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
             RY_LANE_LOOP
             for (int i = 0; i < Lanes; ++i)
                 out[i] = finalValue(result[i]);
+        }
+        // No step writes x's place: it still holds the block's x.
+        if (Q_UNLIKELY(xWithoutValue != 0)) {
+            for (int i = 0; i < n; ++i)
+                if (HasNoValue(xs[i]))
+                    out[i] = UndefinedNumber;
         }
     }
 }

@@ -22,6 +22,7 @@
 // any copy of a Qt container, a reference to an instruction taken before an
 // evaluation must not be written through after it.)
 
+#include "core/NumberText.h"
 #include "core/RyConstantSet.h"
 #include "function/RyExec.h"
 
@@ -57,6 +58,8 @@ public:
     // makes one call: the one into the steps.
     Q_ALWAYS_INLINE double Run(double x, double y, double angleFactor, const RyConstantSet* constants) const
     {
+        if (Q_UNLIKELY(_readsNoValue(x, y)))
+            return UndefinedNumber;
         double registers[RegisterCount]; // x, y, the constants and the steps' own; see Prepare
         registers[0] = x;
         registers[1] = y;
@@ -90,8 +93,18 @@ public:
 
 private:
     enum State : quint8 { NotPrepared, Prepared, PreparedWithConstants };
+    enum ArgumentRead : quint8 { ReadsX = 1, ReadsY = 2 };
     struct Operand;
     void _clear();
+    // Whether the expression reads x or y (pushes it, whether or not a step
+    // uses it) where it has no value (HasNoValue): then it has none either.
+    // Tested without a branch of its own, beside the steps rather than on
+    // the way to them.
+    bool _readsNoValue(double x, double y) const
+    {
+        return (((m_argumentsRead & ReadsX) != 0) & HasNoValue(x))
+            | (((m_argumentsRead & ReadsY) != 0) & HasNoValue(y));
+    }
     // _loadConstants after the set or a value text changed.
     void _reloadConstants(double* registers, const RyConstantSet* constants) const;
     // Puts the values of the constants the steps read into their registers.
@@ -132,6 +145,7 @@ private:
     // that is undefined whatever x and y are.
     QVector<Step> m_steps;
     int m_stepCount = 0;
+    quint8 m_argumentsRead = 0; // ArgumentRead bits
     quint8 m_constantsUsed = 0; // bit i: constant i of a, b, c, d, m, k
     quint8 m_usedConstantCount = 0;
     quint8 m_usedConstants[6] = {}; // the indices of the constants used, ascending

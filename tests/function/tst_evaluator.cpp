@@ -165,7 +165,7 @@ void TestEvaluator::values()
     QFETCH(double, expected);
     const RyExecArray array = compiledExpression(text);
     const double value = EvaluatePostfix(array, x, SoftUndefinedNumber, angleFactor, nullptr);
-    QCOMPARE(value, expected);
+    RY_COMPARE_VALUE(value, expected);
 
     // Among other samples of a run over many, in a full block and in the
     // partial last one, the sample gets the very same bits.
@@ -232,8 +232,9 @@ void TestEvaluator::factorials()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    QCOMPARE(EvaluatePostfix(compiledExpression(text), 0, SoftUndefinedNumber, Radians, nullptr), expected);
-    QCOMPARE(factorial(-5), UndefinedNumber);
+    RY_COMPARE_VALUE(
+        EvaluatePostfix(compiledExpression(text), 0, SoftUndefinedNumber, Radians, nullptr), expected);
+    RY_COMPARE_VALUE(factorial(-5), UndefinedNumber);
     QCOMPARE(factorial(4), 24.0);
 }
 
@@ -284,13 +285,13 @@ void TestEvaluator::noValueStaysNoValue()
     QFETCH(double, y);
     m_constants->constant(0)->adjustValue(QStringLiteral("not a number"));
     const RyExecArray array = compiledExpression(text);
-    QCOMPARE(EvaluatePostfix(array, x, y, Radians, m_constants.get()), UndefinedNumber);
-    QCOMPARE(EvaluatePostfix(array, x, y, Degrees, m_constants.get()), UndefinedNumber);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, x, y, Radians, m_constants.get()), UndefinedNumber);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, x, y, Degrees, m_constants.get()), UndefinedNumber);
     const QVector<double> xs(RyPreparedExec::BlockLanes + 3, x);
     QVector<double> values(xs.size());
     EvaluatePostfix(array, xs.constData(), xs.size(), y, Radians, m_constants.get(), values.data());
     for (double value : qAsConst(values))
-        QCOMPARE(value, UndefinedNumber);
+        RY_COMPARE_VALUE(value, UndefinedNumber);
 }
 
 // Entries whose value does not exist at some x draw nothing there, and have
@@ -332,33 +333,33 @@ void TestEvaluator::entriesWithoutValue()
     function.options.Entered = entry;
     function.RegenerateExecs(false);
     QVERIFY(function.isValid && function.activeExec);
-    QCOMPARE(function.Fox(x, SoftUndefinedNumber).y, expected);
+    RY_COMPARE_VALUE(function.Fox(x, SoftUndefinedNumber).y, expected);
 }
 
 void TestEvaluator::argumentsAndLetters()
 {
     // x, t and θ read the first argument, y and φ the second.
-    QCOMPARE(EvaluatePostfix(ops("x t q * * y h * +"), 2, 3, Radians, nullptr), 17.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("x t q * * y h * +"), 2, 3, Radians, nullptr), 17.0);
     // Brackets, relations and letters without a value leave the stack alone.
-    QCOMPARE(EvaluatePostfix(ops("x ( z ) 2 = + i f cis"), 1, 0, Radians, nullptr), 3.0);
-    QCOMPARE(EvaluatePostfix(ops("x 2 + end sqrt"), -5, 0, Radians, nullptr), -3.0);
-    QCOMPARE(EvaluatePostfix(ops("end"), 1, 0, Radians, nullptr), 0.0);
-    QCOMPARE(EvaluatePostfix(RyExecArray(), 1, 0, Radians, nullptr), 0.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("x ( z ) 2 = + i f cis"), 1, 0, Radians, nullptr), 3.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("x 2 + end sqrt"), -5, 0, Radians, nullptr), -3.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("end"), 1, 0, Radians, nullptr), 0.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(RyExecArray(), 1, 0, Radians, nullptr), 0.0);
     // The base of a logarithm written with one is discarded: it was turned
     // into a quotient before the compile.
-    QCOMPARE(EvaluatePostfix(ops("2 x log\\"), 1000, 0, Radians, nullptr), 3.0);
-    QCOMPARE(EvaluatePostfix(ops("1 0 / x log\\"), 1000, 0, Radians, nullptr), UndefinedNumber);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("2 x log\\"), 1000, 0, Radians, nullptr), 3.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("1 0 / x log\\"), 1000, 0, Radians, nullptr), UndefinedNumber);
 }
 
 // An empty stack pops as 0.
 void TestEvaluator::tooFewOperandsReadZero()
 {
-    QCOMPARE(EvaluatePostfix(ops("x +"), 4, 0, Radians, nullptr), 4.0);
-    QCOMPARE(EvaluatePostfix(ops("x -"), 4, 0, Radians, nullptr), -4.0);
-    QCOMPARE(EvaluatePostfix(ops("x /"), 4, 0, Radians, nullptr), 0.0);
-    QCOMPARE(EvaluatePostfix(ops("*"), 4, 0, Radians, nullptr), 0.0);
-    QCOMPARE(EvaluatePostfix(ops("cos"), 4, 0, Radians, nullptr), 1.0);
-    QCOMPARE(EvaluatePostfix(ops("/"), 4, 0, Radians, nullptr), UndefinedNumber);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("x +"), 4, 0, Radians, nullptr), 4.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("x -"), 4, 0, Radians, nullptr), -4.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("x /"), 4, 0, Radians, nullptr), 0.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("*"), 4, 0, Radians, nullptr), 0.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("cos"), 4, 0, Radians, nullptr), 1.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("/"), 4, 0, Radians, nullptr), UndefinedNumber);
 }
 
 void TestEvaluator::constantsAreReadAtEachCall()
@@ -367,29 +368,30 @@ void TestEvaluator::constantsAreReadAtEachCall()
     m_constants->constant(1)->setValue(3); // b
     m_constants->constant(2)->setValue(4); // c
     const RyExecArray array = compiledExpression("A*X^2+B*X+C");
-    QCOMPARE(EvaluatePostfix(array, 2, 0, Radians, m_constants.get()), 18.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 2, 0, Radians, m_constants.get()), 18.0);
 
     m_constants->constant(0)->adjustValue(QStringLiteral("-1/2"));
-    QCOMPARE(EvaluatePostfix(array, 2, 0, Radians, m_constants.get()), 8.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 2, 0, Radians, m_constants.get()), 8.0);
 
     const RyExecArray all = compiledExpression("A+B+C+D+M+K");
     m_constants->constant(3)->setValue(10); // d
     m_constants->constant(4)->setValue(100); // m
     m_constants->constant(5)->setValue(1000); // k
-    QCOMPARE(EvaluatePostfix(all, 0, 0, Radians, m_constants.get()), 1116.5);
+    RY_COMPARE_VALUE(EvaluatePostfix(all, 0, 0, Radians, m_constants.get()), 1116.5);
 
     m_constants->constant(0)->adjustValue(QStringLiteral("not a number"));
-    QCOMPARE(EvaluatePostfix(compiledExpression("A"), 0, 0, Radians, m_constants.get()), UndefinedNumber);
+    RY_COMPARE_VALUE(
+        EvaluatePostfix(compiledExpression("A"), 0, 0, Radians, m_constants.get()), UndefinedNumber);
 }
 
 void TestEvaluator::constantsWithoutASetPushNothing()
 {
     m_constants->constant(0)->setValue(3);
     const RyExecArray array = compiledExpression("A+1");
-    QCOMPARE(EvaluatePostfix(array, 0, 0, Radians, nullptr), 1.0);
-    QCOMPARE(EvaluatePostfix(array, 0, 0, Radians, m_constants.get()), 4.0);
-    QCOMPARE(EvaluatePostfix(array, 0, 0, Radians, nullptr), 1.0);
-    QCOMPARE(EvaluatePostfix(compiledExpression("A*X"), 5, 0, Radians, nullptr), 0.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 0, 0, Radians, nullptr), 1.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 0, 0, Radians, m_constants.get()), 4.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 0, 0, Radians, nullptr), 1.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(compiledExpression("A*X"), 5, 0, Radians, nullptr), 0.0);
 }
 
 void TestEvaluator::stackBound_data()
@@ -413,7 +415,7 @@ void TestEvaluator::stackBound()
         array.AddExec(OP_X);
     for (int i = 1; i < operands; ++i)
         array.AddExec(OP_ADD);
-    QCOMPARE(EvaluatePostfix(array, 1, 0, Radians, nullptr), expected);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 1, 0, Radians, nullptr), expected);
 }
 
 // The prepared form follows every change of the instructions, whichever way
@@ -421,29 +423,29 @@ void TestEvaluator::stackBound()
 void TestEvaluator::changedInstructionsArePreparedAgain()
 {
     RyExecArray array = ops("x 2 ^ 4 -");
-    QCOMPARE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 5.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 5.0);
     array.execs[3].value = 1;
-    QCOMPARE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 8.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 8.0);
     array.execs[4].op = OP_ADD;
-    QCOMPARE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 10.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 10.0);
     array.AddExec(OP_SQRT);
-    QCOMPARE(EvaluatePostfix(array, 3, 0, Radians, nullptr), std::sqrt(10.0));
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 3, 0, Radians, nullptr), std::sqrt(10.0));
     array.Replace(0, 0, ops("y"));
-    QCOMPARE(EvaluatePostfix(array, 3, 5, Radians, nullptr), std::sqrt(26.0));
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 3, 5, Radians, nullptr), std::sqrt(26.0));
     array = ops("x");
-    QCOMPARE(EvaluatePostfix(array, 3, 5, Radians, nullptr), 3.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 3, 5, Radians, nullptr), 3.0);
     array.Reset();
-    QCOMPARE(EvaluatePostfix(array, 3, 5, Radians, nullptr), 0.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 3, 5, Radians, nullptr), 0.0);
 }
 
 void TestEvaluator::copiesEvaluateOnTheirOwn()
 {
     RyExecArray source = ops("x 1 +");
-    QCOMPARE(EvaluatePostfix(source, 1, 0, Radians, nullptr), 2.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(source, 1, 0, Radians, nullptr), 2.0);
     const RyExecArray copy(source);
     source.execs[1].value = 10;
-    QCOMPARE(EvaluatePostfix(source, 1, 0, Radians, nullptr), 11.0);
-    QCOMPARE(EvaluatePostfix(copy, 1, 0, Radians, nullptr), 2.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(source, 1, 0, Radians, nullptr), 11.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(copy, 1, 0, Radians, nullptr), 2.0);
     // Evaluating does not touch the instructions.
     const RyExec* before = copy.execs.constData();
     EvaluatePostfix(copy, 1, 0, Radians, nullptr);
@@ -454,9 +456,9 @@ void TestEvaluator::numbersAreFoldedWhenPrepared()
 {
     QCOMPARE(compiledExpression("X^2-4").Prepared(false).StepCount(), 2);
     QCOMPARE(compiledExpression("P/4+1").Prepared(false).StepCount(), 0);
-    QCOMPARE(EvaluatePostfix(compiledExpression("P/4+1"), 0, 0, Radians, nullptr), RyPi / 4 + 1);
+    RY_COMPARE_VALUE(EvaluatePostfix(compiledExpression("P/4+1"), 0, 0, Radians, nullptr), RyPi / 4 + 1);
     QCOMPARE(compiledExpression("2/0+X").Prepared(false).StepCount(), 0);
-    QCOMPARE(EvaluatePostfix(compiledExpression("2/0+X"), 0, 0, Radians, nullptr), UndefinedNumber);
+    RY_COMPARE_VALUE(EvaluatePostfix(compiledExpression("2/0+X"), 0, 0, Radians, nullptr), UndefinedNumber);
 }
 
 // A sine and a cosine of one value share one library call: each keeps the

@@ -70,17 +70,14 @@ double single(RyOpCode op, double a, double b, double angleFactor, bool binary)
 // The postfix array run on a value stack of 199 places, one instruction at a
 // time: an empty stack pops as 0, a failed step marks the whole value
 // undefined, the first end mark stops, constants push nothing without a set,
-// and a result that is not a finite number is undefined. An argument or a
-// constant given as a mark of no value has none: it is NaN.
+// and a result that is not a finite number is undefined, as is one that
+// reads an argument without a value (NaN or a mark of none). A constant
+// without a value is NaN.
 double stackMachine(
     const RyExecArray& array, double x, double y, double angleFactor, const RyConstantSet* set)
 {
-    const auto valueOf = [](double v) {
-        return v == UndefinedNumber || v == SoftUndefinedNumber ? std::numeric_limits<double>::quiet_NaN()
-                                                                : v;
-    };
-    x = valueOf(x);
-    y = valueOf(y);
+    const auto noValue
+        = [](double v) { return std::isnan(v) || v == UndefinedNumber || v == SoftUndefinedNumber; };
     QVector<double> stack;
     bool failed = false;
     auto pop = [&]() { return stack.isEmpty() ? 0.0 : stack.takeLast(); };
@@ -89,11 +86,13 @@ double stackMachine(
         if (op == OP_END)
             break;
         double value;
-        if (op == OP_X || op == OP_T || op == OP_THETA)
+        if (op == OP_X || op == OP_T || op == OP_THETA) {
             value = x;
-        else if (op == OP_Y || op == OP_PHI)
+            failed = failed || noValue(x);
+        } else if (op == OP_Y || op == OP_PHI) {
             value = y;
-        else if (op == OP_NUMBER)
+            failed = failed || noValue(y);
+        } else if (op == OP_NUMBER)
             value = exec.value;
         else if (op == OP_PI)
             value = RyPi;
@@ -102,7 +101,8 @@ double stackMachine(
         else if (constantIndex(op) >= 0) {
             if (!set)
                 continue;
-            value = valueOf(set->constant(constantIndex(op))->value());
+            value = set->constant(constantIndex(op))->value();
+            value = noValue(value) ? std::numeric_limits<double>::quiet_NaN() : value;
         } else if (isBinary(op)) {
             const double b = pop();
             const double a = pop();

@@ -479,7 +479,7 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     QTest::newRow("tangent: asymptotes at breaks")
         << "TAN(X)" << false << 514 << 21 << QStringLiteral("11dca24bbd505064");
     QTest::newRow("reciprocal: pole, horizontal asymptote")
-        << "1/(X-3)" << false << 502 << 3 << QStringLiteral("21cde59c0065dbfa");
+        << "1/(X-3)" << false << 502 << 3 << QStringLiteral("eac901a2d1c0420f");
     QTest::newRow("oblique asymptote") << "X+1/X" << false << 225 << 3 << QStringLiteral("68d508ce81a0919d");
     QTest::newRow("logarithm: walked asymptote")
         << "LN(X)" << false << 254 << 2 << QStringLiteral("8bf2861718168dfb");
