@@ -234,14 +234,6 @@ bool power(double a, double b, double& result)
     return false;
 }
 
-// A constant's value as a run holds it: NaN where it has none (its text is
-// not a number), which the steps carry to an undefined value.
-double constantValue(const RyConstant* constant)
-{
-    const double value = constant->value();
-    return HasNoValue(value) ? std::numeric_limits<double>::quiet_NaN() : value;
-}
-
 // The value of an evaluation whose steps all had a result: UndefinedNumber
 // when it is not a finite number (an overflow, or infinity minus infinity),
 // checked once at the end rather than at every step. Written as a
@@ -357,11 +349,10 @@ bool writesTarget(Code code)
 // that a block of samples runs them without a branch; the value of a failed
 // sample is never used.
 //
-// Within a run, a value that does not exist is a NaN (a constant without a
-// value reads as one, as does infinity minus infinity; an argument without
-// one ends the run before it starts): the arithmetic steps and most
-// functions carry it on by themselves, to the end, where the value is
-// undefined. The steps that would make a number of it (a power 0, a power
+// Within a run, a value that does not exist is a NaN (an argument or a
+// constant without a value reads as one; see _runValue): the arithmetic
+// steps and most functions carry it on by themselves, to the end, where the
+// value is undefined. The steps that would make a number of it (a power 0, a power
 // of 0 or 1, a sign, an arc cotangent, a factorial) fail on it.
 Q_ALWAYS_INLINE bool runStep(
     Code code, const double& left, double& right, double number, double d, double& target)
@@ -1009,13 +1000,13 @@ void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* co
         for (int i = 0; i < ConstantCount; ++i) {
             const RyConstant* constant = constants->constant(i);
             m_constantValues[i]
-                = { constant, &constant->valueText(), constant->valueText(), constantValue(constant) };
+                = { constant, &constant->valueText(), constant->valueText(), _runValue(constant->value()) };
         }
     }
     for (int n = 0; n < m_usedConstantCount; ++n) {
         ConstantValue& cached = m_constantValues[m_usedConstants[n]];
         if (!cached.liveText->isSharedWith(cached.text)) {
-            cached.value = constantValue(cached.constant);
+            cached.value = _runValue(cached.constant->value());
             cached.text = *cached.liveText;
         }
     }
@@ -1037,11 +1028,6 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
     Q_ASSERT(m_state != NotPrepared);
     if (count < 1)
         return;
-    // y is the same for every sample.
-    if (Q_UNLIKELY(_readsNoValue(0, y))) {
-        std::fill_n(values, count, UndefinedNumber);
-        return;
-    }
     if (m_blockRegisterCount > BlockRegisterCapacity) {
         for (int i = 0; i < count; ++i)
             values[i] = Run(x[i], y, angleFactor, constants);
@@ -1054,7 +1040,7 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
     std::fill(bank, bank + m_blockRegisterCount * Lanes, 0.0);
     // No step writes y or a constant: they are set once for all blocks.
     if (m_blockY != NoBlockPlace)
-        std::fill_n(bank + m_blockY * Lanes, Lanes, y);
+        std::fill_n(bank + m_blockY * Lanes, Lanes, _runValue(y));
     if (m_constantsUsed) {
         double registers[FirstStackRegister];
         _loadConstants(registers, constants);
@@ -1068,25 +1054,18 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
     const double* result = bank + m_blockResult * Lanes;
     for (int start = 0; start < count; start += Lanes) {
         const int n = std::min(Lanes, count - start);
-        // x, where the expression reads it, copied to its place and looked
-        // at for samples that have no value: those have none either. Rare,
-        // so only noted here, with vector operations in a full block.
-        const double* from = x + start;
-        double unread[Lanes]; // for an x that is pushed but that no step reads
-        double* xs = m_blockX != NoBlockPlace ? bank + m_blockX * Lanes : unread;
-        LaneMark xWithoutValue = 0;
-        if ((m_argumentsRead & ReadsX) && n == Lanes) {
-            RY_LANE_LOOP
-            for (int i = 0; i < Lanes; ++i) {
-                const double v = from[i];
-                xs[i] = v;
-                xWithoutValue = HasNoValue(v) ? 1.0 : xWithoutValue;
-            }
-        } else if (m_argumentsRead & ReadsX) {
-            for (int i = 0; i < n; ++i) {
-                const double v = from[i];
-                xs[i] = v;
-                xWithoutValue = HasNoValue(v) ? 1.0 : xWithoutValue;
+        // x, where a step reads it, copied to its place as a run holds it
+        // (_runValue), with vector operations in a full block.
+        if (m_blockX != NoBlockPlace) {
+            const double* from = x + start;
+            double* to = bank + m_blockX * Lanes;
+            if (n == Lanes) {
+                RY_LANE_LOOP
+                for (int i = 0; i < Lanes; ++i)
+                    to[i] = _runValue(from[i]);
+            } else {
+                for (int i = 0; i < n; ++i)
+                    to[i] = _runValue(from[i]);
             }
         }
         // Marks only for steps that can fail; the others never touch them.
@@ -1107,12 +1086,6 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
             RY_LANE_LOOP
             for (int i = 0; i < Lanes; ++i)
                 out[i] = finalValue(result[i]);
-        }
-        // No step writes x's place: it still holds the block's x.
-        if (Q_UNLIKELY(xWithoutValue != 0)) {
-            for (int i = 0; i < n; ++i)
-                if (HasNoValue(xs[i]))
-                    out[i] = UndefinedNumber;
         }
     }
 }

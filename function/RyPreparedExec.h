@@ -31,6 +31,8 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <limits>
+
 class RyConstant;
 
 class RyPreparedExec
@@ -58,8 +60,10 @@ public:
     // makes one call: the one into the steps.
     Q_ALWAYS_INLINE double Run(double x, double y, double angleFactor, const RyConstantSet* constants) const
     {
-        if (Q_UNLIKELY(_readsNoValue(x, y)))
-            return UndefinedNumber;
+        if (Q_UNLIKELY(_readsNoValue(x, y))) {
+            x = _runValue(x);
+            y = _runValue(y);
+        }
         double registers[RegisterCount]; // x, y, the constants and the steps' own; see Prepare
         registers[0] = x;
         registers[1] = y;
@@ -96,10 +100,13 @@ private:
     enum ArgumentRead : quint8 { ReadsX = 1, ReadsY = 2 };
     struct Operand;
     void _clear();
-    // Whether the expression reads x or y (pushes it, whether or not a step
-    // uses it) where it has no value (HasNoValue): then it has none either.
-    // Tested without a branch of its own, beside the steps rather than on
-    // the way to them.
+    // An argument or a constant's value as a run holds it: NaN where it has
+    // none (HasNoValue), which the steps carry to an undefined value.
+    static double _runValue(double v) { return HasNoValue(v) ? std::numeric_limits<double>::quiet_NaN() : v; }
+    // Whether the expression reads x or y where it has no value. Rare (y is
+    // SoftUndefinedNumber for every function of x alone, which does not read
+    // it), so tested beside the steps rather than on the way to them, and
+    // without a branch of its own.
     bool _readsNoValue(double x, double y) const
     {
         return (((m_argumentsRead & ReadsX) != 0) & HasNoValue(x))

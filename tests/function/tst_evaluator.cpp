@@ -343,6 +343,10 @@ void TestEvaluator::argumentsAndLetters()
     // Brackets, relations and letters without a value leave the stack alone.
     RY_COMPARE_VALUE(EvaluatePostfix(ops("x ( z ) 2 = + i f cis"), 1, 0, Radians, nullptr), 3.0);
     RY_COMPARE_VALUE(EvaluatePostfix(ops("x 2 + end sqrt"), -5, 0, Radians, nullptr), -3.0);
+    // An argument without a value that no step uses leaves the value alone:
+    // the y that a relation's side leaves below its value ("y = 30").
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("y 30 ="), 0, SoftUndefinedNumber, Radians, nullptr), 30.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("x 5 1 * ="), UndefinedNumber, 0, Radians, nullptr), 5.0);
     RY_COMPARE_VALUE(EvaluatePostfix(ops("end"), 1, 0, Radians, nullptr), 0.0);
     RY_COMPARE_VALUE(EvaluatePostfix(RyExecArray(), 1, 0, Radians, nullptr), 0.0);
     // The base of a logarithm written with one is discarded: it was turned

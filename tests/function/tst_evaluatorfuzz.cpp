@@ -70,14 +70,16 @@ double single(RyOpCode op, double a, double b, double angleFactor, bool binary)
 // The postfix array run on a value stack of 199 places, one instruction at a
 // time: an empty stack pops as 0, a failed step marks the whole value
 // undefined, the first end mark stops, constants push nothing without a set,
-// and a result that is not a finite number is undefined, as is one that
-// reads an argument without a value (NaN or a mark of none). A constant
-// without a value is NaN.
+// and a result that is not a finite number is undefined. An argument or a
+// constant without a value (NaN or a mark of none) is NaN.
 double stackMachine(
     const RyExecArray& array, double x, double y, double angleFactor, const RyConstantSet* set)
 {
     const auto noValue
         = [](double v) { return std::isnan(v) || v == UndefinedNumber || v == SoftUndefinedNumber; };
+    const auto valueOf = [&](double v) { return noValue(v) ? std::numeric_limits<double>::quiet_NaN() : v; };
+    x = valueOf(x);
+    y = valueOf(y);
     QVector<double> stack;
     bool failed = false;
     auto pop = [&]() { return stack.isEmpty() ? 0.0 : stack.takeLast(); };
@@ -86,13 +88,11 @@ double stackMachine(
         if (op == OP_END)
             break;
         double value;
-        if (op == OP_X || op == OP_T || op == OP_THETA) {
+        if (op == OP_X || op == OP_T || op == OP_THETA)
             value = x;
-            failed = failed || noValue(x);
-        } else if (op == OP_Y || op == OP_PHI) {
+        else if (op == OP_Y || op == OP_PHI)
             value = y;
-            failed = failed || noValue(y);
-        } else if (op == OP_NUMBER)
+        else if (op == OP_NUMBER)
             value = exec.value;
         else if (op == OP_PI)
             value = RyPi;
@@ -101,8 +101,7 @@ double stackMachine(
         else if (constantIndex(op) >= 0) {
             if (!set)
                 continue;
-            value = set->constant(constantIndex(op))->value();
-            value = noValue(value) ? std::numeric_limits<double>::quiet_NaN() : value;
+            value = valueOf(set->constant(constantIndex(op))->value());
         } else if (isBinary(op)) {
             const double b = pop();
             const double a = pop();

@@ -227,12 +227,14 @@ struct Value {
 // The value of the postfix array at (x, y): an empty stack pops as the
 // number 0, a constant pushes nothing without a set, the first end mark
 // stops, a failed step or a stack of more than 199 places makes the whole
-// value undefined, and so does a result that is not a finite number, and
-// reading an argument that has no value. A constant without a value is NaN,
-// which every step carries or fails on.
+// value undefined, and so does a result that is not a finite number. An
+// argument or a constant without a value is NaN, which every step carries
+// or fails on.
 double interpret(const RyExecArray& array, double x, double y, double d, const RyConstantSet* constants)
 {
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    x = hasNoValue(x) ? nan : x;
+    y = hasNoValue(y) ? nan : y;
     QVector<Value> stack;
     const auto pop = [&]() { return stack.isEmpty() ? Value { 0, true } : stack.takeLast(); };
     for (const RyExec& exec : array.execs) {
@@ -240,15 +242,11 @@ double interpret(const RyExecArray& array, double x, double y, double d, const R
         if (op == OP_END)
             break;
         Value pushed { 0, false };
-        if (op == OP_X || op == OP_T || op == OP_THETA) {
-            if (hasNoValue(x))
-                return UndefinedNumber;
+        if (op == OP_X || op == OP_T || op == OP_THETA)
             pushed.value = x;
-        } else if (op == OP_Y || op == OP_PHI) {
-            if (hasNoValue(y))
-                return UndefinedNumber;
+        else if (op == OP_Y || op == OP_PHI)
             pushed.value = y;
-        } else if (op == OP_NUMBER || op == OP_PI || op == OP_E)
+        else if (op == OP_NUMBER || op == OP_PI || op == OP_E)
             pushed = { op == OP_NUMBER ? exec.value : op == OP_PI ? RyPi : RyE, true };
         else if (constantIndex(op) >= 0) {
             if (!constants)
