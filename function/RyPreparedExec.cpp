@@ -726,7 +726,7 @@ void RyPreparedExec::_clear()
 {
     m_steps.clear();
     m_stepCount = 0;
-    m_argumentsRead = 0;
+    m_readsY = false;
     m_constantsUsed = 0;
     m_usedConstantCount = 0;
     m_undefined = false;
@@ -828,12 +828,11 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
         case OP_X:
         case OP_T:
         case OP_THETA:
-            m_argumentsRead |= ReadsX;
             push(Operand::reg(RegisterX));
             continue;
         case OP_Y:
         case OP_PHI:
-            m_argumentsRead |= ReadsY;
+            m_readsY = true;
             push(Operand::reg(RegisterY));
             continue;
         case OP_NUMBER:
@@ -879,7 +878,7 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
 
     if (m_undefined) {
         m_steps.clear();
-        m_argumentsRead = 0;
+        m_readsY = false;
         m_constantsUsed = 0;
         m_steps.append({ quint8(FAIL), 0, 0, 0, 0, 0, 0, 0 });
         m_resultRegister = RegisterX;

@@ -31,6 +31,7 @@
 #include <QVector>
 #include <QtGlobal>
 
+#include <cmath>
 #include <limits>
 
 class RyConstant;
@@ -97,20 +98,23 @@ public:
 
 private:
     enum State : quint8 { NotPrepared, Prepared, PreparedWithConstants };
-    enum ArgumentRead : quint8 { ReadsX = 1, ReadsY = 2 };
     struct Operand;
     void _clear();
     // An argument or a constant's value as a run holds it: NaN where it has
     // none (HasNoValue), which the steps carry to an undefined value.
     static double _runValue(double v) { return HasNoValue(v) ? std::numeric_limits<double>::quiet_NaN() : v; }
-    // Whether the expression reads x or y where it has no value. Rare (y is
-    // SoftUndefinedNumber for every function of x alone, which does not read
-    // it), so tested beside the steps rather than on the way to them, and
-    // without a branch of its own.
+    // Whether x, or y where the expression reads it, may have no value:
+    // true for NaN and the two marks, and for the few numbers between them,
+    // which _runValue then keeps. Rare (y is SoftUndefinedNumber for every
+    // function of x alone, which does not read it), so tested beside the
+    // steps rather than on the way to them, in a few operations and without
+    // a branch of its own.
     bool _readsNoValue(double x, double y) const
     {
-        return (((m_argumentsRead & ReadsX) != 0) & HasNoValue(x))
-            | (((m_argumentsRead & ReadsY) != 0) & HasNoValue(y));
+        constexpr double middle = (UndefinedNumber + SoftUndefinedNumber) / 2;
+        constexpr double radius = (SoftUndefinedNumber - UndefinedNumber) / 2 * 1.5;
+        const double readY = m_readsY ? y : middle;
+        return !(std::fabs(x - middle) > radius) | !(std::fabs(readY - middle) > radius);
     }
     // _loadConstants after the set or a value text changed.
     void _reloadConstants(double* registers, const RyConstantSet* constants) const;
@@ -152,7 +156,7 @@ private:
     // that is undefined whatever x and y are.
     QVector<Step> m_steps;
     int m_stepCount = 0;
-    quint8 m_argumentsRead = 0; // ArgumentRead bits
+    bool m_readsY = false; // pushes y (or phi)
     quint8 m_constantsUsed = 0; // bit i: constant i of a, b, c, d, m, k
     quint8 m_usedConstantCount = 0;
     quint8 m_usedConstants[6] = {}; // the indices of the constants used, ascending
