@@ -12,6 +12,17 @@
 // (exactly 1000000000001.199951171875), compared for equality by callers.
 constexpr double UndefinedNumber = 1000000000001.2;
 
+// Passed to the evaluator as the second argument when there is none; the
+// numeric searches give it for "not found". Like UndefinedNumber, a value
+// that does not exist: an expression that reads it has no value.
+constexpr double SoftUndefinedNumber = 1000000000001.5;
+
+// Whether v is no value: NaN or one of the two marks above.
+inline bool HasNoValue(double v)
+{
+    return (v != v) | (v == UndefinedNumber) | (v == SoftUndefinedNumber);
+}
+
 constexpr double RyPi = 3.141592653589793;
 constexpr double RyE = 2.718281828459045;
 

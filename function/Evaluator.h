@@ -5,25 +5,24 @@
 // region cell goes through it, so it allocates nothing per evaluation and
 // reads the constant set only when the expression uses a constant.
 
+#include "core/NumberText.h"
 #include "function/RyExecArray.h"
 
 class RyConstantSet;
-
-// Marks a value with no real result that arithmetic may still carry: passed
-// as the second argument when there is none, and left by a power of a negative
-// base that has no real odd root. Functions of angles, factorials, divisions
-// and powers fail on it.
-constexpr double SoftUndefinedNumber = 1000000000001.5;
 
 // The value of a postfix array at (x, y): x is read by x, t and theta, y by y
 // and phi. `angleFactor` is the radians in one angle unit of the plane (1 for
 // radians and when there is no plane): trigonometric arguments are multiplied
 // by it and inverse trigonometric results divided by it. The constants a, b,
 // c, d, m and k are read from `constants`; without a set they push nothing.
-// The result is UndefinedNumber when any step has no real result, when the
-// result is not a finite number (an overflow, or infinity minus infinity) or
-// the expression needs more than the 199 places of the value stack, and 0
-// for an empty array; so it is always finite. Instructions after the first OP_END are not read.
+// The result is UndefinedNumber when any step has no real result, when it
+// reads an argument or a constant that has none (HasNoValue, or a constant
+// whose text is not a number: no operation that follows makes a number of
+// it, not even a product with 0), when the result is not a finite number (an overflow, or infinity minus
+// infinity) or the expression needs more than the 199 places of the value
+// stack, and 0 for an empty array; so it is always finite. A quotient and
+// the reciprocal of a power have a value up to the same limits: none for 0
+// or an overflow. Instructions after the first OP_END are not read.
 //
 // The first evaluation of an array prepares it (see RyPreparedExec); later
 // ones reuse that until the array's instructions change.

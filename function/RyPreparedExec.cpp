@@ -135,24 +135,34 @@ constexpr bool canFail(Code code)
 
 constexpr double Ln10 = 2.302585092994046;
 constexpr double SqrtTwoPi = 2.5066282746310002;
-// Divisors from here on are failure marks, not numbers.
-constexpr double DivisorLimit = 1000000000001.1;
 // A cosine or sine closer to zero than this has no tangent or cotangent.
 constexpr double TrigFloor = 1e-8;
 constexpr double HyperbolicLimit = 200;
 
-// Below this a power counts as zero for its reciprocal.
-constexpr double ReciprocalFloor = 1e-9;
 // How close j·|b| must come to a whole number for an odd root to be taken.
 constexpr double RootTolerance = 1e-8;
 // Whole exponents up to this multiply; larger ones go through e^(|b| ln|a|).
 constexpr double LargestMultipliedExponent = 1024;
 
+// Whether a quotient by b, or the reciprocal of a power b, has a value: not
+// for 0, nor for an overflow or a value that has none (NaN). The one limit
+// of both forms, so that 1/0.5^30 and 0.5^-30 are the same number. Both
+// tests are made, without a branch, so that a block of divisions runs as
+// vector operations.
+inline bool divisorAllowed(double b)
+{
+    const double magnitude = std::fabs(b);
+    return (magnitude > 0) & (magnitude <= std::numeric_limits<double>::max());
+}
+
 // a^n for a whole exponent n = ±g, g >= 0, by repeated squaring: x^2 at -3
 // is exactly 9 and (-2)^3 exactly -8. 0^g is 0, 0^0 included. False for a
-// reciprocal of (nearly) zero.
+// base without a value, whose power 0 has none either, and where the
+// reciprocal has none (divisorAllowed).
 inline bool wholePower(double a, double g, bool negative, double& result)
 {
+    if (std::isnan(a))
+        return false;
     double r = 1;
     if (a == 0)
         r = 0;
@@ -165,7 +175,7 @@ inline bool wholePower(double a, double g, bool negative, double& result)
         }
     }
     if (negative) {
-        if (!(std::fabs(r) > ReciprocalFloor))
+        if (!divisorAllowed(r))
             return false;
         r = 1 / r;
     }
@@ -180,25 +190,25 @@ inline bool isMultipliedExponent(double g)
 
 // a^b. Whole exponents multiply (wholePower); others go through
 // e^(|b| ln|a|). A negative base gives the real odd root for an exponent that
-// is a fraction with an odd denominator up to 31 ((-8)^(1/3) is -2), and
-// SoftUndefinedNumber, without failing, where there is no such root. False
-// for a reciprocal of (nearly) zero, a square root of a negative base and a
-// SoftUndefinedNumber exponent.
+// is a fraction with an odd denominator up to 31 ((-8)^(1/3) is -2), however
+// large. False where there is no real value: a negative base without such a
+// root, an exponent without a value, and a reciprocal that has none
+// (divisorAllowed).
 bool power(double a, double b, double& result)
 {
     const double g = std::fabs(b);
     if (isMultipliedExponent(g))
         return wholePower(a, g, b < 0, result);
+    if (std::isnan(g))
+        return false;
     if (a == 0) {
         result = 0;
         return !(b < 0);
     }
-    if (g == SoftUndefinedNumber)
-        return false;
     const double logMagnitude = g * std::log(std::fabs(a));
     double r = std::exp(logMagnitude);
     if (b < 0) {
-        if (!(std::fabs(r) > ReciprocalFloor))
+        if (!divisorAllowed(r))
             return false;
         r = 1 / r;
     }
@@ -211,20 +221,17 @@ bool power(double a, double b, double& result)
         return true;
     }
 
-    result = SoftUndefinedNumber;
     for (int j = 3; j <= 31; j += 2) {
         const double u = j * g;
         if (!(std::fabs(u - std::nearbyint(u)) <= RootTolerance))
             continue;
-        if (!(logMagnitude <= 20))
-            return true;
         double s = r;
         if (std::fabs(u - 2 * std::round(u / 2)) > RootTolerance)
             s = -s;
         result = s;
         return true;
     }
-    return true;
+    return false;
 }
 
 // The value of an evaluation whose steps all had a result: UndefinedNumber
@@ -242,13 +249,6 @@ inline double blockValue(double failed, double v)
 {
     const bool defined = (failed == 0) & (std::fabs(v) <= std::numeric_limits<double>::max());
     return defined ? v : UndefinedNumber;
-}
-
-inline bool divisorAllowed(double b)
-{
-    // A not-a-number divisor fails too. Both tests are made, without a
-    // branch, so that a block of divisions runs as vector operations.
-    return (b != 0) & (b < DivisorLimit);
 }
 
 // The step for a function instruction, NoCode for every other instruction.
@@ -348,6 +348,12 @@ bool writesTarget(Code code)
 // step). The arithmetic steps write their target whatever the outcome, so
 // that a block of samples runs them without a branch; the value of a failed
 // sample is never used.
+//
+// Within a run, a value that does not exist is a NaN (an argument or a
+// constant without a value reads as one; see _runValue): the arithmetic
+// steps and most functions carry it on by themselves, to the end, where the
+// value is undefined. The steps that would make a number of it (a power 0, a power
+// of 0 or 1, a sign, an arc cotangent, a factorial) fail on it.
 Q_ALWAYS_INLINE bool runStep(
     Code code, const double& left, double& right, double number, double d, double& target)
 {
@@ -407,20 +413,14 @@ Q_ALWAYS_INLINE bool runStep(
     case WHOLE_POWER:
         return wholePower(left, std::fabs(number), number < 0, target);
     case SIN:
-        if (left == SoftUndefinedNumber)
-            return false;
         target = std::sin(left * d);
         return true;
     case COS:
-        if (left == SoftUndefinedNumber)
-            return false;
         target = std::cos(left * d);
         return true;
     case SINCOS: {
         // The very values of SIN and COS, from one library call where the
         // compiler merges the two.
-        if (left == SoftUndefinedNumber)
-            return false;
         const double angle = left * d;
         target = std::sin(angle);
         right = std::cos(angle);
@@ -428,8 +428,6 @@ Q_ALWAYS_INLINE bool runStep(
     }
     case TAN: {
         const double v = left;
-        if (v == SoftUndefinedNumber)
-            return false;
         const double c = std::cos(v * d);
         if (!(std::fabs(c) > TrigFloor))
             return false;
@@ -485,6 +483,8 @@ Q_ALWAYS_INLINE bool runStep(
         return true;
     case ACOT: {
         const double v = left;
+        if (std::isnan(v))
+            return false;
         target = v > 0 ? std::atan(1 / v) / d : v < 0 ? (std::atan(1 / v) + RyPi) / d : (RyPi / 2) / d;
         return true;
     }
@@ -524,6 +524,8 @@ Q_ALWAYS_INLINE bool runStep(
         return true;
     case SGN: {
         const double v = left;
+        if (std::isnan(v))
+            return false;
         target = v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0;
         return true;
     }
@@ -534,9 +536,8 @@ Q_ALWAYS_INLINE bool runStep(
     }
     case FACTORIAL: {
         const double v = left;
-        if (v == SoftUndefinedNumber)
-            return false;
-        // Truncated toward zero: 3.9! is 6.
+        // Truncated toward zero: 3.9! is 6. NaN, an infinity and numbers
+        // outside the integers give the smallest one, which has none.
         const double n = factorial(RyToInt(v, INT_MIN));
         if (n == UndefinedNumber)
             return false;
@@ -725,6 +726,7 @@ void RyPreparedExec::_clear()
 {
     m_steps.clear();
     m_stepCount = 0;
+    m_readsY = false;
     m_constantsUsed = 0;
     m_usedConstantCount = 0;
     m_undefined = false;
@@ -830,6 +832,7 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
             continue;
         case OP_Y:
         case OP_PHI:
+            m_readsY = true;
             push(Operand::reg(RegisterY));
             continue;
         case OP_NUMBER:
@@ -875,6 +878,7 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
 
     if (m_undefined) {
         m_steps.clear();
+        m_readsY = false;
         m_constantsUsed = 0;
         m_steps.append({ quint8(FAIL), 0, 0, 0, 0, 0, 0, 0 });
         m_resultRegister = RegisterX;
@@ -995,13 +999,13 @@ void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* co
         for (int i = 0; i < ConstantCount; ++i) {
             const RyConstant* constant = constants->constant(i);
             m_constantValues[i]
-                = { constant, &constant->valueText(), constant->valueText(), constant->value() };
+                = { constant, &constant->valueText(), constant->valueText(), _runValue(constant->value()) };
         }
     }
     for (int n = 0; n < m_usedConstantCount; ++n) {
         ConstantValue& cached = m_constantValues[m_usedConstants[n]];
         if (!cached.liveText->isSharedWith(cached.text)) {
-            cached.value = cached.constant->value();
+            cached.value = _runValue(cached.constant->value());
             cached.text = *cached.liveText;
         }
     }
@@ -1035,7 +1039,7 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
     std::fill(bank, bank + m_blockRegisterCount * Lanes, 0.0);
     // No step writes y or a constant: they are set once for all blocks.
     if (m_blockY != NoBlockPlace)
-        std::fill_n(bank + m_blockY * Lanes, Lanes, y);
+        std::fill_n(bank + m_blockY * Lanes, Lanes, _runValue(y));
     if (m_constantsUsed) {
         double registers[FirstStackRegister];
         _loadConstants(registers, constants);
@@ -1049,8 +1053,20 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
     const double* result = bank + m_blockResult * Lanes;
     for (int start = 0; start < count; start += Lanes) {
         const int n = std::min(Lanes, count - start);
-        if (m_blockX != NoBlockPlace)
-            std::copy_n(x + start, n, bank + m_blockX * Lanes);
+        // x, where a step reads it, copied to its place as a run holds it
+        // (_runValue), with vector operations in a full block.
+        if (m_blockX != NoBlockPlace) {
+            const double* from = x + start;
+            double* to = bank + m_blockX * Lanes;
+            if (n == Lanes) {
+                RY_LANE_LOOP
+                for (int i = 0; i < Lanes; ++i)
+                    to[i] = _runValue(from[i]);
+            } else {
+                for (int i = 0; i < n; ++i)
+                    to[i] = _runValue(from[i]);
+            }
+        }
         // Marks only for steps that can fail; the others never touch them.
         LaneMark failed[Lanes];
         if (m_canFail)

@@ -31,10 +31,8 @@ constexpr int SectionLineWidth = 4;
 // Corners of two polygons closer than this in x and y belong to the same
 // grid cell.
 constexpr double SameCorner = 1e-12;
-// Refining undefined boundaries: steps across a gap, and how near a value
-// must lie to the soft undefined value to count as it.
+// Refining undefined boundaries: steps across a gap.
 constexpr int RefineSteps = 100;
-constexpr double SoftUndefinedTolerance = 1e-8;
 
 // The samples of one grid parameter: min + i × step for i = 0 .. count - 1,
 // the last exactly at max.
@@ -512,8 +510,6 @@ void RyFunction5::_adjust3DSurface(RyDisplayList* list)
     if (!list)
         return;
     QVector<RyPoint3D>& grid = list->points3D;
-    const auto nearSoftUndefined
-        = [](double v) { return std::abs(std::abs(v) - SoftUndefinedNumber) <= SoftUndefinedTolerance; };
     for (int i = 1; i < grid.size(); ++i) {
         const bool before = isUndefinedSurfaceValue(grid.at(i - 1).z);
         const bool here = isUndefinedSurfaceValue(grid.at(i).z);
@@ -528,14 +524,14 @@ void RyFunction5::_adjust3DSurface(RyDisplayList* list)
             const double y = from + s * sampleStep;
             if (here) {
                 const double v = Fox(grid.at(i).x, y).y;
-                if (nearSoftUndefined(v)) {
+                if (isUndefinedSurfaceValue(v)) {
                     grid[i].y = y - sampleStep;
                     grid[i].z = Fox(grid.at(i).x, y - sampleStep).y;
                     break;
                 }
             } else {
                 const double v = Fox(grid.at(i - 1).x, y).y;
-                if (!nearSoftUndefined(v)) {
+                if (!isUndefinedSurfaceValue(v)) {
                     grid[i - 1].y = y;
                     grid[i - 1].z = v;
                     break;

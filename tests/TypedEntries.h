@@ -98,12 +98,10 @@ private:
         return piece;
     }
 
-    // The evaluator's quotient: a divisor of 0, or one from 1000000000001.1
-    // up (its marks of failure), gives no number.
+    // The evaluator's quotient: a divisor of 0 gives no number.
     static double _quotient(double top, double bottom)
     {
-        return bottom != 0 && bottom < 1000000000001.1 ? top / bottom
-                                                       : std::numeric_limits<double>::quiet_NaN();
+        return bottom != 0 ? top / bottom : std::numeric_limits<double>::quiet_NaN();
     }
 
     // The evaluator's tangent: none where the cosine is within 1e-8 of 0.

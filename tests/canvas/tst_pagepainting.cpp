@@ -49,6 +49,8 @@ private slots:
     void shadingAndLengthsStayInThePlot();
     void numberFieldsReadTheShownCharacters_data();
     void numberFieldsReadTheShownCharacters();
+    void curveDrawsNothingWithoutValue_data();
+    void curveDrawsNothingWithoutValue();
 
 private:
     // Saves the picture for a person to look at.
@@ -308,6 +310,33 @@ void TestPagePainting::complexEntryShowsAlternativeTitles()
     QVERIFY(page.anyComplex());
     QVERIFY(page.graphOptions().planeOptions.xAxisOptions.UseNotateEndAlt);
     QVERIFY(page.graphOptions().planeOptions.yAxisOptions.UseNotateEndAlt);
+}
+
+void TestPagePainting::curveDrawsNothingWithoutValue_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("600 x 600") << QSize(600, 600);
+    QTest::newRow("1000 x 700") << QSize(1000, 700);
+}
+
+// ln((-2)^x) has a value only where (-2)^x is a positive real power, x = 2
+// or x = 2/3 for example, so always below y = 7 on this page: nothing of it
+// lies along y = 27.63, the logarithm of 1000000000001.5.
+void TestPagePainting::curveDrawsNothingWithoutValue()
+{
+    QFETCH(QSize, size);
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    page.graphOptions().planeOptions.SetPlane(-10, 10, -5, 35);
+    page.graphOptions().planeOptions.gridOptions.ShowGrid = false;
+    addEntries(page, { QStringLiteral("y=ln((-2)^x)") });
+    const QImage picture = paintedPage(page, size.width(), size.height());
+    save(picture, QStringLiteral("graphpage-no-value-%1x%2.png").arg(size.width()).arg(size.height()));
+    QVERIFY(page.functions().at(0).isValid);
+    const RyPlane5& plane = page.plane();
+    const QColor pen = penColour(page, 0);
+    for (double x = -9.5; x <= 9.5; x += 0.25)
+        QVERIFY2(!colourNear(picture, plane.S(RyPoint(x, std::log(1000000000001.5))).toQPointF(), pen),
+            qPrintable(QStringLiteral("the curve at x = %1").arg(x)));
 }
 
 QTEST_MAIN(TestPagePainting)

@@ -7,12 +7,27 @@
 
 #include "RyTestSupport.h"
 
+#include "core/NumberText.h"
 #include "function/ExecuteTextTokenizer.h"
 #include "function/PostfixConversion.h"
 #include "function/RyExecArray.h"
 #include "function/RyFunction5.h"
 
 #include <QStringList>
+
+// QCOMPARE of an evaluated value (in a test function, which it may leave).
+// QCOMPARE's fuzzy comparison of doubles takes every number within about 1
+// of the undefined number 1000000000001.2 for it, so where either side is
+// undefined both must be exactly that.
+#define RY_COMPARE_VALUE(actual, expected)                                                                   \
+    do {                                                                                                     \
+        const double ryActual = (actual);                                                                    \
+        const double ryExpected = (expected);                                                                \
+        if (ryActual == UndefinedNumber || ryExpected == UndefinedNumber)                                    \
+            QCOMPARE(QString::number(ryActual, 'g', 17), QString::number(ryExpected, 'g', 17));              \
+        else                                                                                                 \
+            QCOMPARE(ryActual, ryExpected);                                                                  \
+    } while (false)
 
 inline RyOpCode opFromText(const QString& word)
 {

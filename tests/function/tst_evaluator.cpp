@@ -8,6 +8,7 @@
 #include "function/Evaluator.h"
 #include "function/RyFunction5.h"
 #include "function/RyPreparedExec.h"
+#include "plot/RyPlane5.h"
 
 #include <QtTest>
 
@@ -44,7 +45,10 @@ private slots:
     void exactValues();
     void factorials_data();
     void factorials();
-    void softUndefinedIsCarried();
+    void noValueStaysNoValue_data();
+    void noValueStaysNoValue();
+    void entriesWithoutValue_data();
+    void entriesWithoutValue();
     void argumentsAndLetters();
     void tooFewOperandsReadZero();
     void constantsAreReadAtEachCall();
@@ -81,7 +85,8 @@ void TestEvaluator::values_data()
     QTest::newRow("odd root squared") << "(-8)^(2/3)" << 0.0 << Radians << 4.0;
     QTest::newRow("negative base, negative fraction") << "(-8)^(-1/3)" << 0.0 << Radians << -0.5;
     QTest::newRow("square root of a negative base") << "(-8)^0.5" << 0.0 << Radians << undefined;
-    QTest::newRow("no odd root: soft undefined") << "(-2)^0.25" << 0.0 << Radians << SoftUndefinedNumber;
+    QTest::newRow("no odd root") << "(-2)^0.25" << 0.0 << Radians << undefined;
+    QTest::newRow("large odd root") << "(-1000000)^(5/3)" << 0.0 << Radians << -1e10;
     QTest::newRow("reciprocal of zero") << "X^-1" << 0.0 << Radians << undefined;
     QTest::newRow("zero to a negative power") << "0^-2" << 0.0 << Radians << undefined;
     QTest::newRow("zero to a negative fraction") << "0^-0.5" << 0.0 << Radians << undefined;
@@ -94,7 +99,7 @@ void TestEvaluator::values_data()
     QTest::newRow("arc tangent in degrees") << "ATAN(1)" << 0.0 << Degrees << 44.99999999758;
     QTest::newRow("tangent of a right angle") << "TAN(90)" << 0.0 << Degrees << undefined;
     QTest::newRow("tangent") << "TAN(45)" << 0.0 << Degrees << std::tan(45 * Degrees);
-    QTest::newRow("secant of a right angle is large") << "SEC(90)" << 0.0 << Degrees << -1.18338e10;
+    QTest::newRow("secant of a right angle is large") << "SEC(90)" << 0.0 << Degrees << 1 / std::cos(90 * Degrees);
     QTest::newRow("cosecant of zero") << "COSEC(0)" << 0.0 << Radians << undefined;
     QTest::newRow("cotangent of zero") << "COT(0)" << 0.0 << Radians << undefined;
     QTest::newRow("cotangent") << "COT(45)" << 0.0 << Degrees << 1 / std::tan(45 * Degrees);
@@ -116,7 +121,13 @@ void TestEvaluator::values_data()
     QTest::newRow("tanh") << "TANH(0.5)" << 0.0 << Radians << std::tanh(0.5);
     QTest::newRow("tanh past its limit") << "TANH(-201)" << 0.0 << Radians << undefined;
     QTest::newRow("division by zero") << "1/0" << 0.0 << Radians << undefined;
-    QTest::newRow("division by a failure mark") << "1/X" << 1000000000001.1 << Radians << undefined;
+    QTest::newRow("division by a number past 1e12") << "1/X" << 1e13 << Radians << 1e-13;
+    QTest::newRow("large reciprocal power") << "0.5^(-30)+X" << 1.0 << Radians << 1073741825.0;
+    QTest::newRow("large quotient") << "1/0.5^30+X" << 1.0 << Radians << 1073741825.0;
+    QTest::newRow("reciprocal power near zero") << "X^-1" << 1e-10 << Radians << 1e10;
+    QTest::newRow("reciprocal power of an overflow") << "2^-2000" << 0.0 << Radians << undefined;
+    QTest::newRow("quotient by an overflow") << "1/2^2000" << 0.0 << Radians << undefined;
+    QTest::newRow("quotient by an overflow of x") << "1/EXP(X)" << 1000.0 << Radians << undefined;
     QTest::newRow("division by a large number") << "1/X" << -1e20 << Radians << -1e-20;
     QTest::newRow("division by x at zero") << "X/X" << 0.0 << Radians << undefined;
     QTest::newRow("natural logarithm") << "LN(X)" << RyE << Radians << 1.0;
@@ -154,12 +165,7 @@ void TestEvaluator::values()
     QFETCH(double, expected);
     const RyExecArray array = compiledExpression(text);
     const double value = EvaluatePostfix(array, x, SoftUndefinedNumber, angleFactor, nullptr);
-    if (expected == UndefinedNumber || expected == SoftUndefinedNumber || expected == 0)
-        QCOMPARE(value, expected);
-    else if (std::fabs(expected) > 1e9)
-        QVERIFY2(std::fabs(value / expected - 1) < 1e-4, qPrintable(QString::number(value)));
-    else
-        QCOMPARE(value, expected);
+    RY_COMPARE_VALUE(value, expected);
 
     // Among other samples of a run over many, in a full block and in the
     // partial last one, the sample gets the very same bits.
@@ -219,7 +225,6 @@ void TestEvaluator::factorials_data()
     QTest::newRow("171 overflows") << "171!" << UndefinedNumber;
     QTest::newRow("negative") << "(-1)!" << UndefinedNumber;
     QTest::newRow("outside the integers") << "(10^10)!" << UndefinedNumber;
-    QTest::newRow("soft undefined") << "((-2)^0.25)!" << UndefinedNumber;
     // clang-format on
 }
 
@@ -227,52 +232,138 @@ void TestEvaluator::factorials()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    QCOMPARE(EvaluatePostfix(compiledExpression(text), 0, SoftUndefinedNumber, Radians, nullptr), expected);
-    QCOMPARE(factorial(-5), UndefinedNumber);
+    RY_COMPARE_VALUE(
+        EvaluatePostfix(compiledExpression(text), 0, SoftUndefinedNumber, Radians, nullptr), expected);
+    RY_COMPARE_VALUE(factorial(-5), UndefinedNumber);
     QCOMPARE(factorial(4), 24.0);
 }
 
-// A power without a real odd root leaves a value that arithmetic carries
-// on, while functions of angles, factorials, divisions and powers fail on it.
-void TestEvaluator::softUndefinedIsCarried()
+// Where an operand has no value, nothing made of it has one: no operation
+// or function turns it into a number, not a product with 0, a difference
+// with itself, a power 0, a sign or an absolute value. The operands without
+// a value: a power of a negative base that has no real root, a second or
+// first argument given as a mark of no value, a constant whose text is not
+// a number, and an overflow minus itself. Alone and in a block.
+void TestEvaluator::noValueStaysNoValue_data()
 {
-    auto at = [](const QString& text, double y) {
-        return EvaluatePostfix(compiledExpression(text), 0, y, Radians, nullptr);
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    struct Operand {
+        const char* name;
+        const char* text;
+        double x, y;
     };
-    QCOMPARE(at("(-2)^0.25+1", 0), SoftUndefinedNumber + 1);
-    QCOMPARE(at("SIN((-2)^0.25)", 0), UndefinedNumber);
-    QCOMPARE(at("COS(Y)", SoftUndefinedNumber), UndefinedNumber);
-    QCOMPARE(at("TAN(Y)", SoftUndefinedNumber), UndefinedNumber);
-    QCOMPARE(at("2^Y", SoftUndefinedNumber), UndefinedNumber);
-    QCOMPARE(at("1/Y", SoftUndefinedNumber), UndefinedNumber);
-    QCOMPARE(at("Y+1", SoftUndefinedNumber), SoftUndefinedNumber + 1);
-    QCOMPARE(at("Y", 2), 2.0);
+    const Operand operands[] = {
+        { "no real root", "(-2)^0.25", 0, 0 },
+        { "no real root at x", "(-2)^X", 0.3, 0 },
+        { "no second argument", "Y", 1, SoftUndefinedNumber },
+        { "undefined second argument", "Y", 1, UndefinedNumber },
+        { "undefined first argument", "X", UndefinedNumber, 1 },
+        { "constant without a number", "A", 1, 1 },
+        { "overflow minus itself", "EXP(X)-EXP(X)", 1000, 1 },
+    };
+    // Each with the operand written in place of v.
+    const char* const operations[] = { "v", "v*0", "0*v", "v-v", "v+1", "-v", "v/1", "1/v", "v/v", "v^0",
+        "0^v", "1^v", "v^2", "v^3", "v^5", "v^-1", "v^0.5", "v^(1/3)", "2^v", "v^v", "ABS(v)", "LN(v)",
+        "LOG(v)", "SQRT(v)", "EXP(v)", "SIN(v)", "COS(v)", "SIN(v)+COS(v)", "TAN(v)", "SEC(v)", "COSEC(v)",
+        "COT(v)", "ASIN(v)", "ACOS(v)", "ATAN(v)", "ASEC(v)", "ACOSEC(v)", "ACOT(v)", "SINH(v)", "COSH(v)",
+        "TANH(v)", "GINT(v)", "SGN(v)", "NORMAL(v)", "(v)!" };
+    for (const Operand& operand : operands) {
+        for (const char* operation : operations) {
+            QString text = QString::fromLatin1(operation);
+            text.replace(QLatin1Char('v'), QStringLiteral("(%1)").arg(QLatin1String(operand.text)));
+            QTest::addRow("%s: %s", operand.name, operation) << text << operand.x << operand.y;
+        }
+    }
+}
+
+void TestEvaluator::noValueStaysNoValue()
+{
+    QFETCH(QString, text);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    m_constants->constant(0)->adjustValue(QStringLiteral("not a number"));
+    const RyExecArray array = compiledExpression(text);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, x, y, Radians, m_constants.get()), UndefinedNumber);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, x, y, Degrees, m_constants.get()), UndefinedNumber);
+    const QVector<double> xs(RyPreparedExec::BlockLanes + 3, x);
+    QVector<double> values(xs.size());
+    EvaluatePostfix(array, xs.constData(), xs.size(), y, Radians, m_constants.get(), values.data());
+    for (double value : qAsConst(values))
+        RY_COMPARE_VALUE(value, UndefinedNumber);
+}
+
+// Entries whose value does not exist at some x draw nothing there, and have
+// their value where it exists: ln((-2)^x) is no line at ln(1000000000001.5).
+// A power and a quotient have their values up to the same limits.
+void TestEvaluator::entriesWithoutValue_data()
+{
+    // clang-format off
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("expected");
+    const double undefined = UndefinedNumber;
+    QTest::newRow("ln of no root") << "y=ln((-2)^x)" << 0.3 << undefined;
+    QTest::newRow("ln of a root") << "y=ln((-2)^x)" << 2.0 << std::log(4.0);
+    QTest::newRow("square root of no root") << "y=sqrt((-3)^x)" << 0.3 << undefined;
+    QTest::newRow("square root of a root") << "y=sqrt((-3)^x)" << 2.0 << 3.0;
+    QTest::newRow("no root minus itself") << "y=(-2)^x-(-2)^x" << 0.3 << undefined;
+    QTest::newRow("odd root minus itself") << "y=(-2)^x-(-2)^x" << 1 / 3.0 << 0.0;
+    QTest::newRow("zero times no root") << "y=2+0*(-5)^x" << 0.3 << undefined;
+    QTest::newRow("zero times a root") << "y=2+0*(-5)^x" << 1.0 << 2.0;
+    QTest::newRow("absolute value of no root") << "y=abs((-2)^x)" << 0.3 << undefined;
+    QTest::newRow("absolute value of a root") << "y=abs((-2)^x)" << -1.0 << 0.5;
+    QTest::newRow("large reciprocal power") << "y=0.5^(-30)+x" << 1.0 << 1073741825.0;
+    QTest::newRow("large quotient") << "y=1/0.5^30" << 1.0 << 1073741824.0;
+    QTest::newRow("reciprocal power near 0") << "y=x^(-1)" << 1e-10 << 1e10;
+    QTest::newRow("quotient near 0") << "y=1/x" << 1e-10 << 1e10;
+    QTest::newRow("quotient by a large x") << "y=1/x" << 1e13 << 1e-13;
+    // clang-format on
+}
+
+void TestEvaluator::entriesWithoutValue()
+{
+    QFETCH(QString, entry);
+    QFETCH(double, x);
+    QFETCH(double, expected);
+    RyPlane5 plane;
+    plane.options.AngleSystem = AS_RADIANS;
+    RyFunction5 function(&plane);
+    function.options.Entered = entry;
+    function.RegenerateExecs(false);
+    QVERIFY(function.isValid && function.activeExec);
+    RY_COMPARE_VALUE(function.Fox(x, SoftUndefinedNumber).y, expected);
 }
 
 void TestEvaluator::argumentsAndLetters()
 {
     // x, t and θ read the first argument, y and φ the second.
-    QCOMPARE(EvaluatePostfix(ops("x t q * * y h * +"), 2, 3, Radians, nullptr), 17.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("x t q * * y h * +"), 2, 3, Radians, nullptr), 17.0);
     // Brackets, relations and letters without a value leave the stack alone.
-    QCOMPARE(EvaluatePostfix(ops("x ( z ) 2 = + i f cis"), 1, 0, Radians, nullptr), 3.0);
-    QCOMPARE(EvaluatePostfix(ops("x 2 + end sqrt"), -5, 0, Radians, nullptr), -3.0);
-    QCOMPARE(EvaluatePostfix(ops("end"), 1, 0, Radians, nullptr), 0.0);
-    QCOMPARE(EvaluatePostfix(RyExecArray(), 1, 0, Radians, nullptr), 0.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("x ( z ) 2 = + i f cis"), 1, 0, Radians, nullptr), 3.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("x 2 + end sqrt"), -5, 0, Radians, nullptr), -3.0);
+    // An argument without a value that no step uses leaves the value alone:
+    // the y that a relation's side leaves below its value ("y = 30").
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("y 30 ="), 0, SoftUndefinedNumber, Radians, nullptr), 30.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("x 5 1 * ="), UndefinedNumber, 0, Radians, nullptr), 5.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("end"), 1, 0, Radians, nullptr), 0.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(RyExecArray(), 1, 0, Radians, nullptr), 0.0);
     // The base of a logarithm written with one is discarded: it was turned
     // into a quotient before the compile.
-    QCOMPARE(EvaluatePostfix(ops("2 x log\\"), 1000, 0, Radians, nullptr), 3.0);
-    QCOMPARE(EvaluatePostfix(ops("1 0 / x log\\"), 1000, 0, Radians, nullptr), UndefinedNumber);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("2 x log\\"), 1000, 0, Radians, nullptr), 3.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("1 0 / x log\\"), 1000, 0, Radians, nullptr), UndefinedNumber);
 }
 
 // An empty stack pops as 0.
 void TestEvaluator::tooFewOperandsReadZero()
 {
-    QCOMPARE(EvaluatePostfix(ops("x +"), 4, 0, Radians, nullptr), 4.0);
-    QCOMPARE(EvaluatePostfix(ops("x -"), 4, 0, Radians, nullptr), -4.0);
-    QCOMPARE(EvaluatePostfix(ops("x /"), 4, 0, Radians, nullptr), 0.0);
-    QCOMPARE(EvaluatePostfix(ops("*"), 4, 0, Radians, nullptr), 0.0);
-    QCOMPARE(EvaluatePostfix(ops("cos"), 4, 0, Radians, nullptr), 1.0);
-    QCOMPARE(EvaluatePostfix(ops("/"), 4, 0, Radians, nullptr), UndefinedNumber);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("x +"), 4, 0, Radians, nullptr), 4.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("x -"), 4, 0, Radians, nullptr), -4.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("x /"), 4, 0, Radians, nullptr), 0.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("*"), 4, 0, Radians, nullptr), 0.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("cos"), 4, 0, Radians, nullptr), 1.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(ops("/"), 4, 0, Radians, nullptr), UndefinedNumber);
 }
 
 void TestEvaluator::constantsAreReadAtEachCall()
@@ -281,29 +372,30 @@ void TestEvaluator::constantsAreReadAtEachCall()
     m_constants->constant(1)->setValue(3); // b
     m_constants->constant(2)->setValue(4); // c
     const RyExecArray array = compiledExpression("A*X^2+B*X+C");
-    QCOMPARE(EvaluatePostfix(array, 2, 0, Radians, m_constants.get()), 18.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 2, 0, Radians, m_constants.get()), 18.0);
 
     m_constants->constant(0)->adjustValue(QStringLiteral("-1/2"));
-    QCOMPARE(EvaluatePostfix(array, 2, 0, Radians, m_constants.get()), 8.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 2, 0, Radians, m_constants.get()), 8.0);
 
     const RyExecArray all = compiledExpression("A+B+C+D+M+K");
     m_constants->constant(3)->setValue(10); // d
     m_constants->constant(4)->setValue(100); // m
     m_constants->constant(5)->setValue(1000); // k
-    QCOMPARE(EvaluatePostfix(all, 0, 0, Radians, m_constants.get()), 1116.5);
+    RY_COMPARE_VALUE(EvaluatePostfix(all, 0, 0, Radians, m_constants.get()), 1116.5);
 
     m_constants->constant(0)->adjustValue(QStringLiteral("not a number"));
-    QCOMPARE(EvaluatePostfix(compiledExpression("A"), 0, 0, Radians, m_constants.get()), UndefinedNumber);
+    RY_COMPARE_VALUE(
+        EvaluatePostfix(compiledExpression("A"), 0, 0, Radians, m_constants.get()), UndefinedNumber);
 }
 
 void TestEvaluator::constantsWithoutASetPushNothing()
 {
     m_constants->constant(0)->setValue(3);
     const RyExecArray array = compiledExpression("A+1");
-    QCOMPARE(EvaluatePostfix(array, 0, 0, Radians, nullptr), 1.0);
-    QCOMPARE(EvaluatePostfix(array, 0, 0, Radians, m_constants.get()), 4.0);
-    QCOMPARE(EvaluatePostfix(array, 0, 0, Radians, nullptr), 1.0);
-    QCOMPARE(EvaluatePostfix(compiledExpression("A*X"), 5, 0, Radians, nullptr), 0.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 0, 0, Radians, nullptr), 1.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 0, 0, Radians, m_constants.get()), 4.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 0, 0, Radians, nullptr), 1.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(compiledExpression("A*X"), 5, 0, Radians, nullptr), 0.0);
 }
 
 void TestEvaluator::stackBound_data()
@@ -327,7 +419,7 @@ void TestEvaluator::stackBound()
         array.AddExec(OP_X);
     for (int i = 1; i < operands; ++i)
         array.AddExec(OP_ADD);
-    QCOMPARE(EvaluatePostfix(array, 1, 0, Radians, nullptr), expected);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 1, 0, Radians, nullptr), expected);
 }
 
 // The prepared form follows every change of the instructions, whichever way
@@ -335,29 +427,29 @@ void TestEvaluator::stackBound()
 void TestEvaluator::changedInstructionsArePreparedAgain()
 {
     RyExecArray array = ops("x 2 ^ 4 -");
-    QCOMPARE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 5.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 5.0);
     array.execs[3].value = 1;
-    QCOMPARE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 8.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 8.0);
     array.execs[4].op = OP_ADD;
-    QCOMPARE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 10.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 3, 0, Radians, nullptr), 10.0);
     array.AddExec(OP_SQRT);
-    QCOMPARE(EvaluatePostfix(array, 3, 0, Radians, nullptr), std::sqrt(10.0));
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 3, 0, Radians, nullptr), std::sqrt(10.0));
     array.Replace(0, 0, ops("y"));
-    QCOMPARE(EvaluatePostfix(array, 3, 5, Radians, nullptr), std::sqrt(26.0));
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 3, 5, Radians, nullptr), std::sqrt(26.0));
     array = ops("x");
-    QCOMPARE(EvaluatePostfix(array, 3, 5, Radians, nullptr), 3.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 3, 5, Radians, nullptr), 3.0);
     array.Reset();
-    QCOMPARE(EvaluatePostfix(array, 3, 5, Radians, nullptr), 0.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(array, 3, 5, Radians, nullptr), 0.0);
 }
 
 void TestEvaluator::copiesEvaluateOnTheirOwn()
 {
     RyExecArray source = ops("x 1 +");
-    QCOMPARE(EvaluatePostfix(source, 1, 0, Radians, nullptr), 2.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(source, 1, 0, Radians, nullptr), 2.0);
     const RyExecArray copy(source);
     source.execs[1].value = 10;
-    QCOMPARE(EvaluatePostfix(source, 1, 0, Radians, nullptr), 11.0);
-    QCOMPARE(EvaluatePostfix(copy, 1, 0, Radians, nullptr), 2.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(source, 1, 0, Radians, nullptr), 11.0);
+    RY_COMPARE_VALUE(EvaluatePostfix(copy, 1, 0, Radians, nullptr), 2.0);
     // Evaluating does not touch the instructions.
     const RyExec* before = copy.execs.constData();
     EvaluatePostfix(copy, 1, 0, Radians, nullptr);
@@ -368,9 +460,9 @@ void TestEvaluator::numbersAreFoldedWhenPrepared()
 {
     QCOMPARE(compiledExpression("X^2-4").Prepared(false).StepCount(), 2);
     QCOMPARE(compiledExpression("P/4+1").Prepared(false).StepCount(), 0);
-    QCOMPARE(EvaluatePostfix(compiledExpression("P/4+1"), 0, 0, Radians, nullptr), RyPi / 4 + 1);
+    RY_COMPARE_VALUE(EvaluatePostfix(compiledExpression("P/4+1"), 0, 0, Radians, nullptr), RyPi / 4 + 1);
     QCOMPARE(compiledExpression("2/0+X").Prepared(false).StepCount(), 0);
-    QCOMPARE(EvaluatePostfix(compiledExpression("2/0+X"), 0, 0, Radians, nullptr), UndefinedNumber);
+    RY_COMPARE_VALUE(EvaluatePostfix(compiledExpression("2/0+X"), 0, 0, Radians, nullptr), UndefinedNumber);
 }
 
 // A sine and a cosine of one value share one library call: each keeps the

@@ -40,8 +40,10 @@ const char* inUnit(double angleFactor)
 // One operation on numbers, by the evaluator itself. The evaluator answers
 // the undefined number for a result that is not a finite number only at the
 // end of a whole evaluation: within it, an infinity or NaN of one step goes
-// on to the next (atan of an overflow is a right angle). Such a step is told
-// from a failed one by the sign of its result, which is defined.
+// on to the next (atan of an overflow is a right angle, the NaN of infinity
+// minus infinity stays one). Such a step is told from a failed one, which
+// makes the whole evaluation undefined, by a number pushed after it; an
+// infinity from a NaN by its sign, which NaN does not have.
 double single(RyOpCode op, double a, double b, double angleFactor, bool binary)
 {
     RyExecArray tiny;
@@ -52,24 +54,32 @@ double single(RyOpCode op, double a, double b, double angleFactor, bool binary)
     const double value = EvaluatePostfix(tiny, 0, 0, angleFactor, nullptr);
     if (value != UndefinedNumber)
         return value;
+    RyExecArray carried = tiny;
+    carried.AddExec(OP_NUMBER, 1);
+    if (EvaluatePostfix(carried, 0, 0, angleFactor, nullptr) != 1)
+        return UndefinedNumber;
     tiny.AddExec(OP_SGN);
     const double sign = EvaluatePostfix(tiny, 0, 0, angleFactor, nullptr);
     if (sign == 1)
         return std::numeric_limits<double>::infinity();
     if (sign == -1)
         return -std::numeric_limits<double>::infinity();
-    if (sign == 0)
-        return std::numeric_limits<double>::quiet_NaN();
-    return UndefinedNumber;
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 // The postfix array run on a value stack of 199 places, one instruction at a
 // time: an empty stack pops as 0, a failed step marks the whole value
 // undefined, the first end mark stops, constants push nothing without a set,
-// and a result that is not a finite number is undefined.
+// and a result that is not a finite number is undefined. An argument or a
+// constant without a value (NaN or a mark of none) is NaN.
 double stackMachine(
     const RyExecArray& array, double x, double y, double angleFactor, const RyConstantSet* set)
 {
+    const auto noValue
+        = [](double v) { return std::isnan(v) || v == UndefinedNumber || v == SoftUndefinedNumber; };
+    const auto valueOf = [&](double v) { return noValue(v) ? std::numeric_limits<double>::quiet_NaN() : v; };
+    x = valueOf(x);
+    y = valueOf(y);
     QVector<double> stack;
     bool failed = false;
     auto pop = [&]() { return stack.isEmpty() ? 0.0 : stack.takeLast(); };
@@ -91,7 +101,7 @@ double stackMachine(
         else if (constantIndex(op) >= 0) {
             if (!set)
                 continue;
-            value = set->constant(constantIndex(op))->value();
+            value = valueOf(set->constant(constantIndex(op))->value());
         } else if (isBinary(op)) {
             const double b = pop();
             const double a = pop();

@@ -30,10 +30,8 @@ namespace
 
 constexpr double Ln10 = 2.302585092994046;
 constexpr double SqrtTwoPi = 2.5066282746310002;
-constexpr double DivisorLimit = 1000000000001.1;
 constexpr double TrigFloor = 1e-8;
 constexpr double HyperbolicLimit = 200;
-constexpr double ReciprocalFloor = 1e-9;
 constexpr double RootTolerance = 1e-8;
 constexpr int StackPlaces = 199;
 
@@ -44,23 +42,37 @@ quint64 bitsOf(double value)
     return bits;
 }
 
+// A value that does not exist: the marks of the program passed as an
+// argument or held by a constant, and NaN.
+bool hasNoValue(double v)
+{
+    return std::isnan(v) || v == UndefinedNumber || v == SoftUndefinedNumber;
+}
+
+// Whether a quotient by b, or the reciprocal of a power of magnitude b, has
+// a value: not for 0, an infinity or NaN.
+bool divides(double b)
+{
+    return b != 0 && std::isfinite(b);
+}
+
 // a^b. A whole exponent up to 1024 multiplies: |a| is squared again and
 // again, and each square whose bit is set in |b| multiplies the magnitude;
 // the sign comes back for an odd exponent. Other exponents go through
 // e^(|b| ln|a|), and a negative base takes the real odd root of a fraction
-// with an odd denominator up to 31, or leaves the soft undefined value where
-// there is none. False for the reciprocal of (nearly) zero, the square root
-// of a negative base and a soft undefined exponent.
+// with an odd denominator up to 31. False where there is no real value: a
+// base or exponent without one, a reciprocal of 0 or of an overflow, a
+// negative base without an odd root.
 bool power(double a, double b, double& result)
 {
+    if (std::isnan(a) || std::isnan(b))
+        return false;
     const double g = std::fabs(b);
     const bool whole = g <= 1024 && std::floor(g) == g;
     if (!whole && a == 0) {
         result = 0;
         return !(b < 0);
     }
-    if (!whole && g == SoftUndefinedNumber)
-        return false;
     double magnitude = 0;
     double logMagnitude = 0;
     if (!whole) {
@@ -76,7 +88,7 @@ bool power(double a, double b, double& result)
         }
     }
     if (b < 0) {
-        if (!(std::fabs(magnitude) > ReciprocalFloor))
+        if (!divides(magnitude))
             return false;
         magnitude = 1 / magnitude;
     }
@@ -100,12 +112,11 @@ bool power(double a, double b, double& result)
         }
         if (std::fabs(numerator - std::nearbyint(numerator)) <= RootTolerance) {
             const bool oddNumerator = std::fabs(numerator - 2 * std::round(numerator / 2)) > RootTolerance;
-            result = !(logMagnitude <= 20) ? SoftUndefinedNumber : oddNumerator ? -magnitude : magnitude;
+            result = oddNumerator ? -magnitude : magnitude;
             return true;
         }
     }
-    result = SoftUndefinedNumber;
-    return true;
+    return false;
 }
 
 // One operation of one argument v with the angle factor d; false where it
@@ -115,12 +126,12 @@ bool function(RyOpCode op, double v, double d, double& result)
     switch (op) {
     case OP_SIN:
         result = std::sin(v * d);
-        return v != SoftUndefinedNumber;
+        return true;
     case OP_COS:
         result = std::cos(v * d);
-        return v != SoftUndefinedNumber;
+        return true;
     case OP_TAN: {
-        if (v == SoftUndefinedNumber || !(std::fabs(std::cos(v * d)) > TrigFloor))
+        if (!(std::fabs(std::cos(v * d)) > TrigFloor))
             return false;
         result = std::sin(v * d) / std::cos(v * d);
         return true;
@@ -152,6 +163,8 @@ bool function(RyOpCode op, double v, double d, double& result)
         result = std::asin(1 / v) / d;
         return std::fabs(v) >= 1;
     case OP_ACOT:
+        if (std::isnan(v))
+            return false;
         if (v > 0)
             result = std::atan(1 / v) / d;
         else if (v < 0)
@@ -189,13 +202,11 @@ bool function(RyOpCode op, double v, double d, double& result)
         return true;
     case OP_SGN:
         result = v > 0 ? 1.0 : v < 0 ? -1.0 : 0.0;
-        return true;
+        return !std::isnan(v);
     case OP_NORMAL:
         result = std::exp(-0.5 * v * v) / SqrtTwoPi;
         return true;
     case OP_FACTORIAL:
-        if (v == SoftUndefinedNumber)
-            return false;
         result = factorial(RyToInt(v, INT_MIN)); // truncated toward zero
         return result != UndefinedNumber;
     default:
@@ -216,9 +227,14 @@ struct Value {
 // The value of the postfix array at (x, y): an empty stack pops as the
 // number 0, a constant pushes nothing without a set, the first end mark
 // stops, a failed step or a stack of more than 199 places makes the whole
-// value undefined, and so does a result that is not a finite number.
+// value undefined, and so does a result that is not a finite number. An
+// argument or a constant without a value is NaN, which every step carries
+// or fails on.
 double interpret(const RyExecArray& array, double x, double y, double d, const RyConstantSet* constants)
 {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    x = hasNoValue(x) ? nan : x;
+    y = hasNoValue(y) ? nan : y;
     QVector<Value> stack;
     const auto pop = [&]() { return stack.isEmpty() ? Value { 0, true } : stack.takeLast(); };
     for (const RyExec& exec : array.execs) {
@@ -235,7 +251,8 @@ double interpret(const RyExecArray& array, double x, double y, double d, const R
         else if (constantIndex(op) >= 0) {
             if (!constants)
                 continue;
-            pushed.value = constants->constant(constantIndex(op))->value();
+            const double value = constants->constant(constantIndex(op))->value();
+            pushed.value = hasNoValue(value) ? nan : value;
         } else if (isBinary(op)) {
             const Value right = pop();
             const Value left = pop();
@@ -250,7 +267,7 @@ double interpret(const RyExecArray& array, double x, double y, double d, const R
                 pushed.value = a * b;
             else if (op == OP_DIVIDE) {
                 pushed.value = a / b;
-                defined = b != 0 && b < DivisorLimit;
+                defined = divides(b);
             } else if (right.isNumber && !left.isNumber && b == 3)
                 pushed.value = a * a * a + 0.0; // 0^3 is 0, also for -0
             else
@@ -282,7 +299,7 @@ QVector<double> samples()
     for (int i = -240; i <= 240; ++i)
         xs.append(i / 20.0);
     for (double x : { -0.0, 1e-9, -1e-9, 1e-300, 1 / 3.0, -2 / 3.0, 90.0, 180.0, 270.0, 200.0, 200.5, 20.5,
-             170.0, 171.0, 1024.0, 1e10, -1e10, 1e300, -1e300, SoftUndefinedNumber })
+             170.0, 171.0, 1024.0, 1e10, -1e10, 1e300, -1e300, SoftUndefinedNumber, UndefinedNumber })
         xs.append(x);
     xs.append(std::numeric_limits<double>::infinity());
     xs.append(-std::numeric_limits<double>::infinity());
@@ -366,8 +383,11 @@ void TestEvaluatorReference::sameBitsAsTheInterpreter_data()
     QTest::newRow("empty") << "";
     QTest::newRow("empty pops") << "x + 2 -";
     QTest::newRow("after the end mark") << "x 2 * 0 end 1 /";
-    QTest::newRow("soft undefined carried") << "-8 1 4 / ^ 1 + x +";
-    QTest::newRow("soft undefined fails a sine") << "-8 1 4 / ^ sin";
+    QTest::newRow("no root times 0") << "-8 1 4 / ^ 0 * x +";
+    QTest::newRow("no root of x minus itself") << "-8 x ^ -8 x ^ - x +";
+    QTest::newRow("no value to the power 0") << "x x - 0 ^ y 0 ^ + y sgn + y acot +";
+    QTest::newRow("large odd roots") << "x 1e6 * 5 3 / ^ -1e6 x * -5 3 / ^ +";
+    QTest::newRow("reciprocal powers past 1e9") << "0.5 -30 ^ x -31 ^ +";
     QTest::newRow("overflow within") << "x 300 ^ x 300 ^ * x 0 * *";
     QTest::newRow("infinity minus infinity") << "x exp x exp -";
     // clang-format on

@@ -474,7 +474,7 @@ void TestFunctionObject::fox_data()
     QTest::addColumn<double>("expected");
     QTest::newRow("square at -3") << "X^2" << -1 << -3.0 << 9.0;
     QTest::newRow("odd root of a negative base") << "(-8)^(1/3)" << -1 << 0.0 << -2.0;
-    QTest::newRow("no real root: soft undefined") << "(-2)^0.25" << -1 << 0.0 << SoftUndefinedNumber;
+    QTest::newRow("no real root") << "(-2)^0.25" << -1 << 0.0 << UndefinedNumber;
     QTest::newRow("sine of 90 degrees") << "SIN(90)" << int(AS_DEGREES) << 0.0 << 1.0;
     QTest::newRow("tangent of 90 degrees") << "TAN(90)" << int(AS_DEGREES) << 0.0 << UndefinedNumber;
     QTest::newRow("sine of 100 grads") << "SIN(100)" << int(AS_GRADS) << 0.0 << 1.0;
@@ -500,10 +500,10 @@ void TestFunctionObject::fox()
     load(f, { text });
     const RyPoint p = f.Fox(x, SoftUndefinedNumber);
     QCOMPARE(p.x, x);
-    QCOMPARE(p.y, expected);
+    RY_COMPARE_VALUE(p.y, expected);
     double value = -1;
     f.Fox(&x, 1, SoftUndefinedNumber, &value);
-    QCOMPARE(value, expected);
+    RY_COMPARE_VALUE(value, expected);
 }
 
 // The angle factor is kept between evaluations; a new unit of the plane must
