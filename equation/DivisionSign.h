@@ -47,3 +47,12 @@ inline bool isUnreadDivisionSign(const RyEToken& token)
     return token.type == TK_RAW && token.text.size() == 1
         && (token.text.at(0) == QLatin1Char('/') || token.text.at(0).unicode() == DivisionSignCharacter);
 }
+
+// Whether the exports write the token as their division sign "÷": a "÷"
+// that divides, a "/" the fraction passes left over, and a sign left
+// without one reading, which the flat form writes as "÷" too. Every format
+// writes all three alike.
+inline bool isWrittenAsDivisionSign(const RyEToken& token)
+{
+    return token.type == TK_DIVIDE || isUnreadDivisionSign(token);
+}

@@ -4,6 +4,7 @@
 #include "core/RyLocaleInfo.h"
 #include "equation/BracketKind.h"
 #include "equation/DivisionSign.h"
+#include "equation/FunctionNames.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenList.h"
 #include "equation/RyEquation6.h"
@@ -333,10 +334,23 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
     case TK_SEPARATOR:
         m_out += _locale().argumentSeparator;
         return nullptr;
-    case TK_ARCSINCOSTAN:
-        m_out += QLatin1String("arc");
-        m_out += token.InverseOf();
+    case TK_ARCSINCOSTAN: {
+        const QString name = token.InverseOf();
+        const char* inverse = inverseFunctionName(name);
+        if (display) {
+            m_out += QLatin1String("arc");
+            m_out += name;
+        } else if (inverse) {
+            m_out += QLatin1String(inverse);
+        } else {
+            // A function without an inverse keeps its raised minus one,
+            // which no evaluator reads: "arc" before it would make a
+            // product of letters with the function ("arcsinh").
+            m_out += name;
+            m_out += QStringLiteral("\u207B\u00B9");
+        }
         return nullptr;
+    }
     case TK_ROOTBASE:
         return _done(QLatin1String("TK_ROOTBASE"));
     case TK_MODIFIER:
@@ -571,25 +585,6 @@ template <class Match, class Build> void rewriteGroups(QString& text, Match matc
     }
 }
 
-// The function names of the execute text, as the evaluator reads them: a
-// power written on one applies to its value.
-bool isEvaluatedFunction(QStringView name)
-{
-    static const QLatin1String names[] = { QLatin1String("sin"), QLatin1String("cos"), QLatin1String("tan"),
-        QLatin1String("sec"), QLatin1String("cosec"), QLatin1String("cot"), QLatin1String("sinh"),
-        QLatin1String("cosh"), QLatin1String("tanh"), QLatin1String("asin"), QLatin1String("acos"),
-        QLatin1String("atan"), QLatin1String("arcsin"), QLatin1String("arccos"), QLatin1String("arctan"),
-        QLatin1String("asec"), QLatin1String("acosec"), QLatin1String("acot"), QLatin1String("arcsec"),
-        QLatin1String("arccosec"), QLatin1String("arccot"), QLatin1String("ln"), QLatin1String("log"),
-        QLatin1String("exp"), QLatin1String("abs"), QLatin1String("sgn"), QLatin1String("gint"),
-        QLatin1String("cis"), QLatin1String("normal") };
-    for (const QLatin1String& known : names) {
-        if (name == known)
-            return true;
-    }
-    return false;
-}
-
 // (sin^(n)*(x)) becomes ((sin(x))^(n)), and so for every function: the
 // power of a function applies to its value, not to its argument.
 void rewriteFunctionPowers(QString& text)
@@ -604,7 +599,7 @@ void rewriteFunctionPowers(QString& text)
             ++caret;
         if (caret + 1 < text.size() && text.at(caret) == QLatin1Char('^')
             && text.at(caret + 1) == QLatin1Char('(')
-            && isEvaluatedFunction(QStringView(text).mid(position + 1, caret - position - 1)))
+            && powerAppliesToValue(QStringView(text).mid(position + 1, caret - position - 1)))
             found.innerOpen = caret + 1;
         return found;
     };

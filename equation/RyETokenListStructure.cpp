@@ -125,13 +125,25 @@ int groupEnd(const RyETokenList& list, int opening)
     return closing < 0 ? list.count() : closing + 1;
 }
 
+// The end (exclusive) of the power signs with their exponent groups from
+// `j` on: a power written after a call raises the call's value, so it
+// belongs to the operand the call is.
+int powersEnd(const RyETokenList& list, int j)
+{
+    while (list.TokenAt(j) == TK_POWER && list.TokenAt(j + 1) == TK_OPEN)
+        j = groupEnd(list, j + 1);
+    return j;
+}
+
 // A function written with its argument is one operand of "/", "&" and the
 // separator, so that "1/sin(x)" has the denominator sin(x) and "sin(x)/x"
 // the numerator sin(x), rather than an empty denominator or the sine of a
 // fraction. The end (exclusive) of such an operand whose head is at `head`:
 // the head; for a function a power or subscript sign with its group, or a
 // number right after it ("sin^2", "log2"); then, after any blanks, the
-// bracketed argument or a run of operand tokens and bracket groups.
+// bracketed argument with the powers after it ("2/sin(x)^2" is 2 over
+// sin²x, as "2/(x)^2" is 2 over x²), or a run of operand tokens and
+// bracket groups.
 int functionOperandEnd(const RyETokenList& list, int head)
 {
     int j = head + 1;
@@ -146,7 +158,7 @@ int functionOperandEnd(const RyETokenList& list, int head)
     while (isBlank(list.TokenAt(k)))
         ++k;
     if (list.TokenAt(k) == TK_OPEN)
-        return groupEnd(list, k);
+        return powersEnd(list, groupEnd(list, k));
     int end = k;
     for (;;) {
         const RyETokenTypes here = list.TokenAt(end);

@@ -3,6 +3,7 @@
 #include "core/RyLocaleInfo.h"
 #include "equation/BlankOperands.h"
 #include "equation/DivisionSign.h"
+#include "equation/FunctionNames.h"
 #include "equation/LogicalBracket.h"
 #include "equation/RaisedPowers.h"
 #include "equation/RyEToken.h"
@@ -111,18 +112,6 @@ int simpleOperandRunEnd(const RyETokenList& list, int start)
     while (j < list.count() && isSimpleOperand(list.TokenAt(j)))
         ++j;
     return j;
-}
-
-// The functions whose inverse the evaluator has.
-bool hasInverse(const QString& name)
-{
-    static const QLatin1String names[] = { QLatin1String("sin"), QLatin1String("cos"), QLatin1String("tan"),
-        QLatin1String("sec"), QLatin1String("cosec"), QLatin1String("cot") };
-    for (const QLatin1String& known : names) {
-        if (name == known)
-            return true;
-    }
-    return false;
 }
 
 const QString asciiLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
@@ -668,7 +657,7 @@ void RyEquation6::FindRaisedPowers()
         // is read both ways and stays raw.
         if (negative && base == TK_FUNCTION) {
             RyEToken* function = rootList.GetAt(i - 1);
-            if (digits != QLatin1String("1") || !hasInverse(function->text))
+            if (digits != QLatin1String("1") || !inverseFunctionName(function->text))
                 continue;
             function->type = TK_ARCSINCOSTAN;
             function->text += text.left(end);

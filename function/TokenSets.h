@@ -1,19 +1,116 @@
 #pragma once
 
-// The function names of execute text. Before the tokenizer scans a text, it
-// replaces every name by its code letter, row by row in table order (so longer
-// names that contain shorter ones come first); a code letter then stands for
-// its instruction. The code letters are lower case and the text is upper-cased
-// first, so a code letter never meets a letter of the text.
+// The function names of execute text, as the tokenizer reads them: the rows
+// of the one table of function names (equation/FunctionNames.h) in upper
+// case, each with its code letter and instruction. Before the tokenizer scans
+// a text, it replaces every name by its code letter, row by row in table
+// order (so longer names that contain shorter ones come first); a code letter
+// then stands for its instruction. The code letters are lower case and the
+// text is upper-cased first, so a code letter never meets a letter of the
+// text.
 
+#include "equation/FunctionNames.h"
 #include "function/RyExec.h"
 
+#include <array>
+
+// The instruction the evaluator runs for a function.
+constexpr RyOpCode opCodeOf(RyFunction function)
+{
+    switch (function) {
+    case RyFunction::Normal:
+        return OP_NORMAL;
+    case RyFunction::Cosec:
+        return OP_COSEC;
+    case RyFunction::LogBase:
+        return OP_LOGBASE;
+    case RyFunction::Gint:
+        return OP_GINT;
+    case RyFunction::Sqrt:
+        return OP_SQRT;
+    case RyFunction::Cosh:
+        return OP_COSH;
+    case RyFunction::Sinh:
+        return OP_SINH;
+    case RyFunction::Tanh:
+        return OP_TANH;
+    case RyFunction::Sin:
+        return OP_SIN;
+    case RyFunction::Cos:
+        return OP_COS;
+    case RyFunction::Tan:
+        return OP_TAN;
+    case RyFunction::Abs:
+        return OP_ABS;
+    case RyFunction::Sgn:
+        return OP_SGN;
+    case RyFunction::Exp:
+        return OP_EXP;
+    case RyFunction::Log:
+        return OP_LOG;
+    case RyFunction::Sec:
+        return OP_SEC;
+    case RyFunction::Cot:
+        return OP_COT;
+    case RyFunction::Sign:
+        return OP_SIGN;
+    case RyFunction::Cis:
+        return OP_CIS;
+    case RyFunction::Asec:
+        return OP_ASEC;
+    case RyFunction::Ln:
+        return OP_LN;
+    case RyFunction::Asin:
+        return OP_ASIN;
+    case RyFunction::Acos:
+        return OP_ACOS;
+    case RyFunction::Atan:
+        return OP_ATAN;
+    case RyFunction::Acosec:
+        return OP_ACOSEC;
+    case RyFunction::Acot:
+        return OP_ACOT;
+    }
+    return OP_END;
+}
+
 struct RyTokenSet {
-    const char* name; // as written in upper-cased execute text
+    char name[12]; // as written in upper-cased execute text
     char code; // the lower-case letter that replaces it
     RyOpCode op;
     bool angle; // works with angles, or is hyperbolic or cis
 };
 
-constexpr int TokenSetCount = 43;
-extern const RyTokenSet TokenSets[TokenSetCount];
+constexpr int TokenSetCount = FunctionNameCount;
+
+constexpr bool namesFitTokenSets()
+{
+    for (const RyFunctionName& row : FunctionNames) {
+        int length = 0;
+        while (row.name[length] != 0)
+            ++length;
+        if (length + 1 > int(sizeof RyTokenSet::name))
+            return false;
+    }
+    return true;
+}
+static_assert(namesFitTokenSets(), "every function name fits a token set with its end");
+
+constexpr std::array<RyTokenSet, TokenSetCount> makeTokenSets()
+{
+    std::array<RyTokenSet, TokenSetCount> sets {};
+    for (int i = 0; i < TokenSetCount; ++i) {
+        const RyFunctionName& row = FunctionNames[i];
+        RyTokenSet& set = sets[i];
+        for (int c = 0; row.name[c] != 0 && c + 1 < int(sizeof set.name); ++c) {
+            const char letter = row.name[c];
+            set.name[c] = letter >= 'a' && letter <= 'z' ? char(letter - 'a' + 'A') : letter;
+        }
+        set.code = char('a' + static_cast<int>(row.function));
+        set.op = opCodeOf(row.function);
+        set.angle = factsOf(row.function).angle;
+    }
+    return sets;
+}
+
+inline constexpr std::array<RyTokenSet, TokenSetCount> TokenSets = makeTokenSets();

@@ -373,15 +373,29 @@ private:
     }
 
     // A power typed with raised digits before a "/" typed without blanks,
-    // which divides the power ("x³/3", "4x²/(x + 1)", "(x + 1)²/2"), or the
-    // bell curve e^(−x²/n), which is no atom: e^(−x²/n)/2 is e to the
-    // (−x²/n)/2, as x^a/b is x^(a/b).
+    // which divides the power ("x³/3", "4x²/(x + 1)", "(x + 1)²/2",
+    // "x²/sin(x)^2"), or the bell curve e^(−x²/n), which is no atom:
+    // e^(−x²/n)/2 is e to the (−x²/n)/2, as x^a/b is x^(a/b).
     TypedEntry _raisedOver(const TypedEntry& a, const TypedEntry& b)
     {
         const bool cube = _coin();
         const double n = cube ? 3 : 2;
         const QString digit = cube ? QStringLiteral("\u00B3") : QStringLiteral("\u00B2");
-        const TypedEntry bottom = _coin() ? _number() : (_coin() ? _x() : _bracketed(b));
+        TypedEntry bottom;
+        switch (_pick(4)) {
+        case 0:
+            bottom = _number();
+            break;
+        case 1:
+            bottom = _x();
+            break;
+        case 2:
+            bottom = _bracketed(b);
+            break;
+        default:
+            bottom = _callPower();
+            break;
+        }
         const TypedEntryValue vb = bottom.value;
         if (_pick(4) == 0)
             return { QStringLiteral("e^(\u2212x\u00B2/") + bottom.text + QStringLiteral(")"),
@@ -394,6 +408,17 @@ private:
         return { factor.text + base.text + digit + QStringLiteral("/") + bottom.text,
             [vf, vbase, n, vb](double x) { return _quotient(vf(x) * std::pow(vbase(x), n), vb(x)); }, false,
             false, true };
+    }
+
+    // A function of a bracketed argument with a power after it, which
+    // raises the call also where it is a denominator: x²/sin(x)^2 is x² over
+    // sin²x.
+    TypedEntry _callPower()
+    {
+        const TypedEntry call = _function(_atom(), true);
+        const TypedEntryValue vc = call.value;
+        return { call.text + (_coin() ? QStringLiteral("\u00B2") : QStringLiteral("^2")),
+            [vc](double x) { return vc(x) * vc(x); }, false, false, true };
     }
 
     // A whole number, a blank and a fraction of numbers: two and three

@@ -2,6 +2,7 @@
 
 #include "core/RyLocaleInfo.h"
 #include "equation/BracketKind.h"
+#include "equation/DivisionSign.h"
 #include "equation/RyEOptions.h"
 #include "equation/export/ExportWalk.h"
 #include "equation/export/LatexText.h"
@@ -130,8 +131,13 @@ QString RyEToken::GetLatex(const QString& previous, bool& absorbed, const RyEOpt
         return QString();
     case TK_SEPARATOR:
         return QString(RyLocaleInfo().argumentSeparator);
-    case TK_UNIT:
+    // A division sign, and a slash or "÷" left without one reading.
+    case TK_DIVIDE:
     case TK_RAW:
+        if (isWrittenAsDivisionSign(*this))
+            return QStringLiteral("\\div");
+        return latexEscapedText(text);
+    case TK_UNIT:
     case TK_QUOTED:
     case TK_SPACEDCOLON:
         return latexEscapedText(text);
@@ -162,8 +168,6 @@ QString RyEToken::GetLatex(const QString& previous, bool& absorbed, const RyEOpt
         return QStringLiteral("+");
     case TK_SUBTRACT:
         return QStringLiteral("-");
-    case TK_DIVIDE:
-        return QStringLiteral("\\div");
     case TK_MULTIPLY:
         switch (options.MultiplyStyle) {
         case 0:

@@ -2,6 +2,7 @@
 
 #include "core/RyLocaleInfo.h"
 #include "equation/BracketKind.h"
+#include "equation/DivisionSign.h"
 #include "equation/RyEOptions.h"
 #include "equation/export/ExportWalk.h"
 #include "equation/export/FormulaText.h"
@@ -98,9 +99,14 @@ QString RyEToken::GetLibreOffice(const QString& previous, bool& absorbed, const 
         return joinFormulaText({ previous, QStringLiteral("^"), first() });
     case TK_SUBSCRIPT:
         return joinFormulaText({ previous, QStringLiteral("_"), first() });
+    // A division sign, and a slash or "÷" left without one reading.
+    case TK_DIVIDE:
+    case TK_RAW:
+        if (isWrittenAsDivisionSign(*this))
+            return QStringLiteral(" div ");
+        return text;
     case TK_FUNCTION:
     case TK_UNIT:
-    case TK_RAW:
     case TK_QUOTED:
     case TK_DEGREE:
     case TK_WHOLENUMBER:
@@ -164,8 +170,6 @@ QString RyEToken::GetLibreOffice(const QString& previous, bool& absorbed, const 
         return QStringLiteral("+");
     case TK_SUBTRACT:
         return QStringLiteral("-");
-    case TK_DIVIDE:
-        return QStringLiteral(" div ");
     case TK_MULTIPLY:
         return multiplicationSign(options.MultiplyStyle);
     case TK_SPACE:

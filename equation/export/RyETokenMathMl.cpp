@@ -178,8 +178,13 @@ QString RyEToken::GetMathML(const QString& previous, bool& absorbed, const RyEOp
         return QString();
     case TK_SEPARATOR:
         return QStringLiteral("<mml:mo>") + RyLocaleInfo().argumentSeparator + QStringLiteral("</mml:mo>");
-    case TK_UNIT:
+    // A division sign, and a slash or "÷" left without one reading.
+    case TK_DIVIDE:
     case TK_RAW:
+        if (isWrittenAsDivisionSign(*this))
+            return QStringLiteral("<mml:mo>\u00F7</mml:mo>");
+        return plainText(text);
+    case TK_UNIT:
     case TK_QUOTED:
     case TK_SPACEDCOLON:
         return plainText(text);
@@ -212,9 +217,6 @@ QString RyEToken::GetMathML(const QString& previous, bool& absorbed, const RyEOp
         return QStringLiteral("<mml:mo>+</mml:mo>");
     case TK_SUBTRACT:
         return QStringLiteral("<mml:mo>-</mml:mo>");
-    case TK_DIVIDE:
-        return isDivisionSign(this) ? QStringLiteral("<mml:mo>\u00F7</mml:mo>")
-                                    : QStringLiteral("<mml:mo>/</mml:mo>");
     case TK_MULTIPLY:
         // Reached only by a direct call (a matrix cell): a list writes
         // nothing for a multiplication.

@@ -371,10 +371,13 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
     case TK_SYMBOL:
     case TK_SPACEDSYMBOL:
     case TK_MULTIPLY:
-    case TK_RAW:
     case TK_QUOTED:
     case TK_VARIABLE:
         return styledRun(text);
+    // A division sign, and a slash or "÷" left without one reading.
+    case TK_DIVIDE:
+    case TK_RAW:
+        return styledRun(isWrittenAsDivisionSign(*this) ? QStringLiteral("\u00F7") : text);
     case TK_ARCSINCOSTAN:
         // The three-letter name with the exponent -1.
         return writer.styled([this] {
@@ -422,8 +425,6 @@ QString RyEToken::GetOMML(const QString& previous, bool& absorbed, const RyEOpti
         return styledRun(QStringLiteral("+"));
     case TK_SUBTRACT:
         return styledRun(QStringLiteral("-"));
-    case TK_DIVIDE:
-        return styledRun(isDivisionSign(this) ? QStringLiteral("\u00F7") : QStringLiteral("/"));
     case TK_EQUAL:
         return styledRun(QStringLiteral("="));
     case TK_SPACE:

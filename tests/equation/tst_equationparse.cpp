@@ -86,6 +86,8 @@ private slots:
     void blanksBesideSigns();
     void textbookDivisions_data();
     void textbookDivisions();
+    void powersOfCallsInDenominators_data();
+    void powersOfCallsInDenominators() { textbookDivisions(); }
     void divisionsLeftToRight_data();
     void divisionsLeftToRight() { compareParse(); }
 
@@ -653,6 +655,27 @@ void TestEquationParse::textbookDivisions()
     QFETCH(QString, bracketed);
     QFETCH(QString, options);
     QCOMPARE(parse(typed, options), parse(bracketed, options));
+}
+
+// A power after a function call belongs to the call: in the denominator of
+// an unspaced slash the call and its powers are the one operand, drawn as 2
+// over sin²x, as the same line with the denominator in brackets is.
+void TestEquationParse::powersOfCallsInDenominators_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("bracketed");
+    QTest::addColumn<QString>("options");
+    const auto row = [](const char* typed, const char* bracketed) {
+        QTest::newRow(typed) << QString::fromUtf8(typed) << QString::fromUtf8(bracketed) << "5";
+    };
+    row("y = 2/sin(x)^2", "y = 2/(sin(x)^2)");
+    row("y = 2/sin(x)\u00B2", "y = 2/(sin(x)\u00B2)");
+    row("y = 4/exp(x)^2", "y = 4/(exp(x)^2)");
+    row("y = 3/\u221A(x)^2", "y = 3/(\u221A(x)^2)");
+    row("y = 1/-cos(x)^2", "y = 1/(-cos(x)^2)");
+    row("y = 2/ln(x)^2 + 1", "y = 2/(ln(x)^2) + 1");
+    row("y = 2/sin(x)^2/3", "y = 2/(sin(x)^2/3)");
+    row("y = 2/(x)^2", "y = 2/((x)^2)");
 }
 
 // Spaced slashes one after another divide left to right: the fraction so

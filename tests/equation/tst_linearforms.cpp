@@ -143,7 +143,11 @@ void TestLinearForms::flatForm_data()
     same("power", QStringLiteral(R"(VARIABLE"x" )") + power(R"(NUMBER"2")"), "x^(2)");
     same("function", R"(FUNCTION"sin")", "sin");
     same("inverse function", R"(ARCSINCOSTAN"sin-1")", "arcsin");
-    same("inverse function, short text", R"(ARCSINCOSTAN"ta")", "arcta");
+    same("inverse function, cosecant", R"(ARCSINCOSTAN"cosec⁻¹")", "arccosec");
+    // A name without an inverse keeps its minus one, which no evaluator
+    // reads: "arcsinh" would be the product a·r·c·sinh.
+    same("inverse of a function without one", R"(ARCSINCOSTAN"sinh-1")", "sinh⁻¹");
+    same("inverse function, short text", R"(ARCSINCOSTAN"ta")", "ta⁻¹");
     same("square root", R"(SQRT[BRACKETS","[VARIABLE"x"]])", "sqrt(x)");
     same("root", R"(ROOT[BRACKETS","[VARIABLE"x"]][BRACKETS","[NUMBER"3"]])", "(x)^((1)/(3))");
     same("root without index", R"(ROOT[VARIABLE"x"])", "x^((1)/(2))");

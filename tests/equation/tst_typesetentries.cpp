@@ -63,6 +63,7 @@ void TestTypesetEntries::entries_data()
     QTest::newRow("integral") << "int(0,1) x^2 dx" << "entry-integral.png" << 2;
     QTest::newRow("spaced slash") << "y = 2 sin x / 3" << "entry-spaced-slash.png" << 2;
     QTest::newRow("raised digit over a number") << "y=x³/3−x" << "entry-raised-over.png" << 2;
+    QTest::newRow("power of a call under a slash") << "y=2/sin(x)^2" << "entry-call-power-under.png" << 2;
     // clang-format on
 }
 

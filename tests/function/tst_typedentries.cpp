@@ -113,6 +113,8 @@ private slots:
     void textbookSigns();
     void entriesAsPrinted_data();
     void entriesAsPrinted();
+    void powersOfCallsInDenominators_data();
+    void powersOfCallsInDenominators();
     void signsWithoutOneReading_data();
     void signsWithoutOneReading();
     void unreadSignsRefused_data();
@@ -450,6 +452,42 @@ void TestTypedEntries::entriesAsPrinted_data()
 void TestTypedEntries::entriesAsPrinted()
 {
     entriesAsTyped();
+}
+
+// A power written after a function call raises the call, also where the
+// call is the denominator of an unspaced slash, as a power after a bracket
+// group does: 2/sin(x)^2 is 2 over sin²x, never (2/sin x)². The values are
+// written out at x = 0.5, 1 and 2.
+void TestTypedEntries::powersOfCallsInDenominators_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("values");
+    const auto row = [](const char* text, QVector<double> values) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << values;
+    };
+    row("2/sin(x)^2", { 8.701370598680086, 2.824565854874784, 2.418900874126076 });
+    row("2/sin(x)²", { 8.701370598680086, 2.824565854874784, 2.418900874126076 });
+    row("4/exp(x)^2", { 1.4715177646857691, 0.5413411329464508, 0.07326255555493671 });
+    row("3/√(x)^2", { 6, 3, 1.5 });
+    row("1/-cos(x)^2", { -1.2984464104095248, -3.425518820814759, -5.774399204041917 });
+    row("2/sin(x)^2 + 1", { 9.701370598680086, 3.824565854874784, 3.418900874126076 });
+    // Read right before: a bracket group and bars with their power.
+    row("2/(x)^2", { 8, 2, 0.5 });
+    row("2/|x|^2", { 8, 2, 0.5 });
+}
+
+void TestTypedEntries::powersOfCallsInDenominators()
+{
+    QFETCH(QString, text);
+    QFETCH(QVector<double>, values);
+    EntryReader entry;
+    QVERIFY2(entry.compile(text), qPrintable(text));
+    const double places[] = { 0.5, 1, 2 };
+    for (int i = 0; i < 3; ++i) {
+        const double program = entry.at(places[i]);
+        QVERIFY2(sameTypedEntryValue(program, values.at(i)),
+            qPrintable(describe(text, places[i], program, values.at(i))));
+    }
 }
 
 // Where the notation has two readings the entry is not drawn: the divisor

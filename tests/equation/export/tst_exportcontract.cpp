@@ -94,6 +94,8 @@ private slots:
     void absorbedFlagOnlyForPowersAndSubscripts();
     void everyKindAsTheTableSays_data();
     void everyKindAsTheTableSays();
+    void divisionSignsAlike_data();
+    void divisionSignsAlike();
 
 private:
     static void addTreeColumns();
@@ -254,7 +256,7 @@ void addMathMlTokensRows(const FormatRows& rows)
         R"(<mml:mover accent="true"><mml:mrow><mml:mi>x</mml:mi></mml:mrow><mml:mo>¨</mml:mo></mml:mover>)");
     row("TK_ADD", R"(ADD"+")", "<mml:mo>+</mml:mo>");
     row("TK_SUBTRACT", R"(SUBTRACT"-")", "<mml:mo>-</mml:mo>");
-    row("TK_DIVIDE", R"(DIVIDE"/")", "<mml:mo>/</mml:mo>");
+    row("TK_DIVIDE", R"(DIVIDE"/")", "<mml:mo>\u00F7</mml:mo>");
     row("TK_DIVIDE division sign", "DIVIDE\"\u00F7\"", "<mml:mo>\u00F7</mml:mo>");
     row("TK_RAW", R"(RAW"'")", "<mml:mtext>'</mml:mtext>");
     row("TK_QUOTED", R"(QUOTED"\"area\"")", R"(<mml:mtext>"area"</mml:mtext>)");
@@ -890,6 +892,47 @@ void TestExportContract::everyKindAsTheTableSays()
         QVERIFY2(!output.isEmpty(), qPrintable(output));
         QVERIFY2(output != confusedMark(Format(format)), qPrintable(output));
     }
+}
+
+// A "÷" that divides, and a spaced slash or a "÷" that the parse left
+// without one reading, are written as the format's division sign, once, as
+// the flat form writes them: no format writes a slash that reads as a
+// fraction where the entry has none.
+void TestExportContract::divisionSignsAlike_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("typed");
+    for (Format format : { Format::MathMl, Format::Latex, Format::LibreOffice, Format::OfficeMath }) {
+        for (const char* typed : { "y = 6\u00F7x", "y = 1 / 2x", "y = 1\u00F72x", "y = x / 1/2" }) {
+            QTest::newRow(qPrintable(formatName(format) + QStringLiteral(": ") + QString::fromUtf8(typed)))
+                << int(format) << QString::fromUtf8(typed);
+        }
+    }
+}
+
+void TestExportContract::divisionSignsAlike()
+{
+    QFETCH(int, format);
+    QFETCH(QString, typed);
+    RyEquation6 equation;
+    equation.Set(typed, RyEOptions(EP_FUNCTIONS));
+    const QString output = convert(Format(format), equation);
+    QString sign;
+    switch (Format(format)) {
+    case Format::MathMl:
+        sign = QStringLiteral("<mml:mo>\u00F7</mml:mo>");
+        break;
+    case Format::Latex:
+        sign = QStringLiteral("\\div");
+        break;
+    case Format::LibreOffice:
+        sign = QStringLiteral(" div ");
+        break;
+    case Format::OfficeMath:
+        sign = QStringLiteral("\u00F7");
+        break;
+    }
+    QVERIFY2(output.count(sign) == 1, qPrintable(output));
 }
 
 QTEST_MAIN(TestExportContract)

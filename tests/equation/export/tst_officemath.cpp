@@ -456,7 +456,8 @@ void TestOfficeMath::tokens_data()
     row("one caret", R"(MODIFIER"^"[VARIABLE"x"])", "", "");
     row("plus", R"(ADD"plus")", "<m:r>+</m:r>", nullptr);
     row("minus", R"(SUBTRACT"−")", "<m:r>-</m:r>", nullptr);
-    row("division", R"(DIVIDE"/")", "<m:r>/</m:r>", nullptr);
+    row("slash left over", R"(DIVIDE"/")", "<m:r>÷</m:r>", nullptr);
+    row("slash without one reading", R"(RAW"/")", "<m:r>÷</m:r>", nullptr);
     row("division sign", R"(DIVIDE"÷")", "<m:r>÷</m:r>", nullptr);
     row("multiplication", R"(MULTIPLY"·")", "<m:r>·</m:r>", "{m}<m:r>·</m:r>{c}");
     row("raw text", R"(RAW"abc")", "<m:r>abc</m:r>", nullptr);
