@@ -350,6 +350,9 @@ void TestTypedEntries::textbookSigns_data()
     row("cosec⁻¹(x + 1)", [](double x) { return std::asin(1 / (x + 1)); });
     row("cot⁻¹ x", [](double x) { return std::atan(1 / x); });
     row("sin^2(x)", [square](double x) { return square(std::sin(x)); });
+    // A typed power is a power of the value, -1 included.
+    row("sin^-1 x", [](double x) { return 1 / std::sin(x); });
+    row("sin^(-1)(x)", [](double x) { return 1 / std::sin(x); });
     row("cosec^2 x", [square](double x) { return square(1 / std::sin(x)); });
     row("sinh^2(x)", [square](double x) { return square(std::sinh(x)); });
     row("cosh^2 x", [square](double x) { return square(std::cosh(x)); });
