@@ -14,12 +14,52 @@
 // the page binds what the function does not own: `plane`, `space` and
 // options.constantSet.
 //
-// The compile's steps: the execute text of an expression becomes
-// instructions (function/ExecuteTextTokenizer.h), which are put into postfix
-// order (function/PostfixConversion.h); the kind is read from the
-// arrays (ClassifyArray), the domain from its part (String2Domain), and the
-// typed entry is split into its parts (DissectEntered). Fox evaluates the
-// active array (EvaluatePostfix, function/Evaluator.h).
+// How a typed entry is read, stage by stage. Every stage gives one reading
+// or refuses; a refused entry is not drawn (isValid is false), and its text
+// is kept as typed. A number field reads its text as the entry y=<text>
+// would, through the same stages, so the two never differ.
+//
+//   stage                    file                                how it refuses
+//   ----------------------   ---------------------------------   --------------------------------
+//   parts of the entry       function/RyFunction5Dissect.cpp     splits the expression from its
+//   (DissectEntered)                                             domain part, points and vectors;
+//                                                                a part sign inside brackets or a
+//                                                                bracket group of no known form
+//                                                                leaves nothing to draw
+//   structure of the text    equation/RyEquation6.cpp,           a sign without one reading (a
+//   (raised digits, "÷" and  equation/RyETokenListStructure.cpp  slash or "÷" without operands,
+//   the spaced slash,        equation/RaisedPowers.h             "1 / 2x", "x²2") stays a raw
+//   fractions, powers,                                           token
+//   function arguments,
+//   mixed numerals)
+//   function names           equation/FunctionNames.h            one table: which names are
+//                                                                functions, their inverses, and
+//                                                                where a power raises the value;
+//                                                                any other name is letters
+//   execute text             equation/LinearForms.cpp            writes a raw sign as "÷" and an
+//   (ExecuteTextOf)                                              inverse that does not exist as
+//                                                                name⁻¹, which no later stage
+//                                                                reads
+//   instructions             function/ExecuteTextTokenizer.cpp   RyRawReading::whole is false when
+//   (String2RawExec)                                             anything was not read or stands
+//                                                                out of place (numbers side by
+//                                                                side, "**", "1..2"); every caller
+//                                                                gets the answer with the
+//                                                                instructions
+//   the compile              function/RyFunction5Compile.cpp     relations, chains, the f(x)
+//   (RegenerateExecs)                                            notation and the algebra program;
+//                                                                letters no entry of the kind
+//                                                                reads, a relation of a kind that
+//                                                                cannot trace it: not drawn
+//   evaluation order         function/PostfixConversion.cpp      an expression deeper than the
+//   (RawExec2FunctionExec)                                       value stack is undefined
+//   domain                   function/RyFunction5Domain.cpp,     a domain part not read whole: the
+//   (String2Domain)          function/DomainReading.cpp          entry is not drawn
+//   values                   function/Evaluator.h                UndefinedNumber wherever a step
+//   (EvaluatePostfix)                                            has no real value; nothing made
+//                                                                of it has one
+//   number fields            function/TypedNumberReader.cpp      refused with a mark where the
+//   (ReadTypedNumber)                                            entry y=<text> is not drawn
 
 #include "core/RyPoint.h"
 #include "core/RyPoint3D.h"
