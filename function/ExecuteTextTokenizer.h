@@ -10,16 +10,34 @@
 
 #include <QString>
 
-// The execute text as instructions in written order; `out` is reset first.
-// Function names become single instructions (TokenSets), numbers OP_NUMBER
-// instructions, implied products explicit OP_MULTIPLY instructions, and a
-// minus is told apart as subtraction or sign. The system locale's decimal sign
-// and list separator are read as "." and ",". What cannot be read (a token
-// that matches nothing, a minus with nothing after it) leaves an OP_END in its
-// place, which ends the expression for the converter and the evaluator;
-// ReadsAsWritten tells whether anything was left unread. Returns what the
-// text uses.
-RyUseFlags String2RawExec(QString text, RyExecArray& out);
+// What reading an execute text tells besides its instructions. Every reader
+// of an execute text gets it with the instructions, so that none can use
+// what was read of a text without knowing whether it was read whole.
+struct [[nodiscard]] RyRawReading {
+    RyUseFlags uses; // what the text uses
+    // Whether the text was read whole: nothing left unread (no OP_END) and
+    // every instruction in its place, as an expression or entry reads, or
+    // as a list of them whose items are separated by "," (the coordinates of
+    // a point, the ends of an interval, in brackets or in <>) or by ";" and
+    // ":". An item that fails makes the whole text fail. The empty text
+    // reads as nothing and is whole.
+    bool whole = true;
+    // Whether a list sign ("," ";" ":") stands in the text.
+    bool list = false;
+    // An expression or entry read whole, what a compiled array must be: no
+    // list.
+    bool expression() const { return whole && !list; }
+};
+
+// The execute text as instructions in written (infix) order; `out` is reset
+// first. Function names become single instructions (TokenSets), numbers
+// OP_NUMBER instructions, implied products explicit OP_MULTIPLY instructions,
+// and a minus is told apart as subtraction or sign. The system locale's
+// decimal sign and list separator are read as "." and ",". What cannot be
+// read (a token that matches nothing, a number with two decimal points, a
+// minus with nothing after it) leaves an OP_END in its place, which ends the
+// expression for the converter and the evaluator, and the text is not whole.
+RyRawReading String2RawExec(QString text, RyExecArray& out);
 
 // The place an instruction takes in the written (infix) order of an
 // expression.
@@ -41,7 +59,9 @@ RyWrittenRole WrittenRole(RyOpCode op);
 // the relations of an entry outside brackets and in one of its forms (one "="
 // or "≠", or inequalities that all point one way). An array that fails is an
 // entry the program cannot read whole; it is not drawn, never drawn as what
-// was read of it. The empty array reads as nothing and passes.
+// was read of it. The empty array reads as nothing and passes. Instructions
+// that the tokenizer made are judged as it reads them (RyRawReading); this is
+// for arrays the compile puts together itself.
 bool ReadsAsWritten(const RyExecArray& infix);
 
 // The instruction of one token of the scanner; OP_END for anything it does not

@@ -475,7 +475,7 @@ public:
     // The compile's first two steps, forwarded to function/ExecuteTextTokenizer.h
     // and function/PostfixConversion.h. The tokenizer also adds what the text
     // uses to the use flags below (the compile clears them first).
-    void String2RawExec(QString text, RyExecArray& out);
+    RyRawReading String2RawExec(QString text, RyExecArray& out);
     RyOpCode Translate(const QString& token);
     static void ReplaceFunctionNotation(RyExecArray& array);
     static void RawExec2FunctionExec(RyExecArray& array, bool secondAsFirst);
@@ -893,6 +893,10 @@ public:
     // or OP_LESSEQUAL.
     RyOpCode relation = OP_EQUAL;
     RyFunctionDomain domain;
+    // Whether the text of `domain` was read whole; an entry whose domain
+    // part was not ("x < 2**3", "[0, 4*]") is not drawn, as a bound read in
+    // part would restrict it to another domain.
+    bool domainReadWhole = true;
     // The drawn interval: the domain within the axes.
     double drawLow = 0;
     double drawHigh = 0;
