@@ -194,9 +194,9 @@ bool isListSign(RyOpCode op)
     return op == OP_COMMA || op == OP_SEPARATOR;
 }
 
-// Whether the instructions read as written (ReadsAsWritten), with `lists`
-// also as a list of such items.
-bool readsAsWritten(const QVector<RyExec>& execs, bool lists)
+// Whether the instructions read as written, alone or, when `list` (they
+// hold a list sign), as a list of such items (RyRawReading::whole).
+bool readsAsWritten(const QVector<RyExec>& execs, bool list)
 {
     const int count = execs.size();
     if (count == 0)
@@ -206,9 +206,7 @@ bool readsAsWritten(const QVector<RyExec>& execs, bool lists)
     // and ">" are relations.
     bool angleOpening = false;
     bool angleClosing = false;
-    if (lists && count > 2 && std::any_of(execs.cbegin(), execs.cend(), [](const RyExec& exec) {
-            return isListSign(exec.op);
-        })) {
+    if (list && count > 2) {
         const RyOpCode first = execs.first().op;
         const RyOpCode last = execs.last().op;
         angleOpening = first == OP_LESS && (last == OP_GREATER || last == OP_CLOSE);
@@ -227,7 +225,7 @@ bool readsAsWritten(const QVector<RyExec>& execs, bool lists)
             role = RyWrittenRole::Opening;
         else if (i == count - 1 && angleClosing)
             role = RyWrittenRole::Closing;
-        if (lists && isListSign(op)) {
+        if (isListSign(op)) {
             // Each item of a list is an expression or an entry of its own;
             // ";" and ":" separate whole parts, outside every bracket.
             if (operandExpected || (op == OP_SEPARATOR && depth > 0))
@@ -296,11 +294,6 @@ bool readsAsWritten(const QVector<RyExec>& execs, bool lists)
 }
 
 } // namespace
-
-bool ReadsAsWritten(const RyExecArray& infix)
-{
-    return readsAsWritten(infix.execs, false);
-}
 
 RyOpCode Translate(const QString& token, RyUseFlags& flags)
 {
@@ -504,9 +497,10 @@ RyRawReading String2RawExec(QString text, RyExecArray& out)
             tokenClass = k;
         }
     }
-    reading.whole = readsAsWritten(out.execs, true);
     reading.list = std::any_of(
         out.execs.cbegin(), out.execs.cend(), [](const RyExec& exec) { return isListSign(exec.op); });
+    // A NUL ends the scan: what stands after one is not read.
+    reading.whole = !text.contains(QChar(0)) && readsAsWritten(out.execs, reading.list);
     return reading;
 }
 

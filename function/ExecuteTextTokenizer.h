@@ -16,10 +16,15 @@
 struct [[nodiscard]] RyRawReading {
     RyUseFlags uses; // what the text uses
     // Whether the text was read whole: nothing left unread (no OP_END) and
-    // every instruction in its place, as an expression or entry reads, or
-    // as a list of them whose items are separated by "," (the coordinates of
-    // a point, the ends of an interval, in brackets or in <>) or by ";" and
-    // ":". An item that fails makes the whole text fail. The empty text
+    // every instruction in its place, as an expression or entry reads (every
+    // operator between two operands, every function and opening bracket
+    // before one, brackets paired and never empty, the relations of an entry
+    // outside brackets and in one of its forms: one "=" or "≠", or
+    // inequalities that all point one way), or as a list of them whose items
+    // are separated by "," (the coordinates of a point, the ends of an
+    // interval, in brackets or in <>) or, outside brackets, by ";" and ":".
+    // An item that fails makes the whole text fail. A text that is not read
+    // whole is not drawn, never drawn as what was read of it. The empty text
     // reads as nothing and is whole.
     bool whole = true;
     // Whether a list sign ("," ";" ":") stands in the text.
@@ -52,17 +57,6 @@ enum class RyWrittenRole {
     Unread, // OP_END, and what has no place in an expression
 };
 RyWrittenRole WrittenRole(RyOpCode op);
-
-// Whether an infix array holds an expression or entry that reads as written:
-// no unread mark (OP_END), every operator between two operands, every
-// function and opening bracket before one, brackets paired and never empty,
-// the relations of an entry outside brackets and in one of its forms (one "="
-// or "≠", or inequalities that all point one way). An array that fails is an
-// entry the program cannot read whole; it is not drawn, never drawn as what
-// was read of it. The empty array reads as nothing and passes. Instructions
-// that the tokenizer made are judged as it reads them (RyRawReading); this is
-// for arrays the compile puts together itself.
-bool ReadsAsWritten(const RyExecArray& infix);
 
 // The instruction of one token of the scanner; OP_END for anything it does not
 // know (a token with a blank in it among them). Adds what the token uses to

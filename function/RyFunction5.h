@@ -967,7 +967,7 @@ private:
     bool _compileComplex(const QString& equation);
     // One part of a parametric entry as a postfix array (the expression right
     // of its relation sign), the coordinate flag it set (0 none, 1 x, 2 y,
-    // 3 z), and whether its text reads whole (ReadsAsWritten).
+    // 3 z), and whether its text reads whole (RyRawReading::expression).
     RyExecArray _compileParametricPart(
         int partType, bool in3D, RyFunctionType kind, int& coordinate, bool& readable);
     // Where the second and the third part of a parametric entry go, so that

@@ -193,7 +193,10 @@ CompiledExpression compileExpression(const QString& text, QChar decimalSign)
     // Read as the right side of the entry y=<text>, so that the text reads
     // as that entry does: the same parse, the same tokens, the same check
     // that it was read whole.
-    const QString execute = RyFunction5::ExecuteTextOf(*parser, QStringLiteral("y=") + typed, true);
+    // An entry's parts lose the blanks at their ends (a tab or a line end
+    // among them) before they are read.
+    const QString execute
+        = RyFunction5::ExecuteTextOf(*parser, (QStringLiteral("y=") + typed).trimmed(), true);
     RyExecArray array;
     const RyRawReading reading = String2RawExec(execute, array);
     if (!reading.expression() || array.count() < 3 || array.execs.at(0).op != OP_Y

@@ -369,7 +369,6 @@ void TestTokenizer::readsAsWritten()
     RyExecArray array;
     const RyRawReading reading = String2RawExec(text, array);
     QCOMPARE(reading.expression(), whole);
-    QCOMPARE(ReadsAsWritten(array), whole);
 }
 
 // Lists read whole item by item: the coordinates of a point, the ends of an
@@ -399,6 +398,7 @@ void TestTokenizer::listsReadWhole_data()
     row("X<2", true, false);
     row("1<X<2", true, false);
     row("", true, false);
+    QTest::newRow("NUL") << QStringLiteral("SQRT(3") + QChar(0) + QStringLiteral(")") << false << false;
 }
 
 void TestTokenizer::listsReadWhole()

@@ -604,6 +604,7 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("1..2", refused);
     row("0.5.", refused);
     row("2**3", refused);
+    row("3\t", 3); // the blanks at the ends of an entry's part
 }
 
 void TestTypedEntries::typedNumbersAsEntries()
