@@ -110,11 +110,11 @@ void parameterStrings(const QStringList& lines)
         RY_FUZZ_CHECK(record.Get(otherKey) == otherBefore, what);
 }
 
-// Whether a compiled entry names nothing but numbers, pi, e and the
-// constants: no variable, no imaginary unit, no logarithm with a base.
-bool namesNoVariable(const RyExecArray& postfix)
+// Whether instructions name nothing but numbers, pi, e and the constants:
+// no variable, no imaginary unit, no logarithm with a base.
+bool namesNoVariable(const RyExecArray& infix)
 {
-    for (const RyExec& exec : postfix.execs) {
+    for (const RyExec& exec : infix.execs) {
         switch (WrittenRole(exec.op)) {
         case RyWrittenRole::Operand:
             if (exec.op != OP_NUMBER && exec.op != OP_PI && exec.op != OP_E && exec.op != OP_K
@@ -127,6 +127,8 @@ bool namesNoVariable(const RyExecArray& postfix)
             break;
         case RyWrittenRole::Operator:
         case RyWrittenRole::Factorial:
+        case RyWrittenRole::Opening:
+        case RyWrittenRole::Closing:
             break;
         default:
             return false;
@@ -148,7 +150,12 @@ bool entryValue(const QString& text, RyConstantSet& set, RyAngleSystem angles, d
     entry.RegenerateExecs(false);
     if (!entry.isValid || !entry.activeExec)
         return false;
-    constant = entry.execArrays.size() == 1 && namesNoVariable(*entry.activeExec);
+    // As typed: the algebra may have solved "y=2y" to "y=0".
+    RyExecArray typed;
+    const RyRawReading reading = String2RawExec(entry.components.GetComponent(FC_FIRST, 1).execute, typed);
+    if (typed.count() >= 2)
+        typed.execs.remove(0, 2); // y =
+    constant = reading.expression() && entry.execArrays.size() == 1 && namesNoVariable(typed);
     value = entry.Fox(0, SoftUndefinedNumber).y;
     return true;
 }
