@@ -1,7 +1,9 @@
 #pragma once
 
-// Numbers typed for axis limits, steps, bounds, constant ranges and
-// preferences are kept as text and evaluated when used. A typed number is an
+// The exact texts of values that the program keeps and steps exactly (axis
+// steps, table arguments): what a user types is read by the one reader of
+// typed numbers (function/TypedNumberReader.h), which gives such a text for a
+// typed number; this is the arithmetic on it. An exact text is an
 // optional numerator, factor letters ("pi", "e" and the constants a, b, c, d,
 // m) and an optional "/" with a denominator: '3pi/4', '2a/3', '-pi', '1/2pi'.
 //
@@ -54,31 +56,6 @@ double String2Decimal(const QString& text, RyConstantSet* set = nullptr);
 
 // String2Decimal of the text lower-cased, with every "," read as ".".
 long double EvaluateEx(const QString& text, RyConstantSet* set = nullptr);
-
-// Whether the text is a typed number that reads as an entry of the same
-// text reads it, so that its value needs no expression evaluator: a
-// numerator of pieces joined by product signs ("*", "×", "·", "⋅") or by
-// blanks, each a decimal number with "." or "," as its decimal sign, factor
-// letters ("pi" or π, "e", and the constants a, b, c, d, m), or a number
-// followed by letters; then optionally "/" and a denominator of one such
-// piece. Each part may have a sign before it, holds at most one number,
-// before its letters, and each letter once; blanks may stand at the ends,
-// beside the signs and between pieces. A "/" with a blank beside it divides
-// the whole numerator by one factor, as an entry reads it. So "2", " -0.25 ",
-// "1,5", "3pi/4", "2*pi", "pi / 2", "2 pi / 3", "2a/3", "PI" are typed
-// numbers; "", "x", "2+3", "pi-1", "1/", "2 3", "1 / 2pi", "1e6" (e to the
-// 6th as an entry), "ee", "2*pi*3" and "e*" are not. With `constants`, bit i is set there for each constant
-// of index i of a set (a, b, c, d, m) whose letter the text holds.
-bool IsTypedNumber(const QString& text, unsigned* constants = nullptr);
-
-// The value of a text IsTypedNumber takes, to the last bit the value of the
-// same text as an entry: its factors multiplied from the left in double
-// precision, the piece after the last product sign over the denominator
-// ("2*pi/3" is 2 times pi/3), the whole numerator over it where the slash
-// has a blank beside it ("2 * pi / 3" is 2pi over 3). The constants take their values in `set`
-// (not-a-number without one). Not-a-number for a text IsTypedNumber does
-// not take; an infinity or not-a-number for "1/0".
-double TypedNumberEntryValue(const QString& text, const RyConstantSet* set);
 
 // Reads an exact text into a fraction of 64-bit integers. False when the text
 // has no exact form of that kind: a part too large for 64 bits or a

@@ -33,6 +33,51 @@ bool isValidType(RyETokenTypes type)
     return static_cast<unsigned>(type) < static_cast<unsigned>(RyETokenTypeCount);
 }
 
+// The first or last token of a list that is written, passing over blanks.
+const RyEToken* writtenEnd(const RyETokenList& list, bool last)
+{
+    const int count = list.count();
+    for (int n = 0; n < count; ++n) {
+        const RyEToken* token = list.tokens.at(last ? count - 1 - n : n);
+        if (token && token->type != TK_SPACE && token->type != TK_NOSPACE && token->type != TK_TAB)
+            return token;
+    }
+    return nullptr;
+}
+
+// Whether a token, as a textbook prints it, begins (or, with `last`, ends)
+// with a number: a number, a fraction whose numerator begins with one or
+// whose denominator ends with one, a power whose exponent ends with one, a
+// bracket pair that the parse made and the page does not show around such a
+// token. Numbers that meet side by side so ("x^2 3", "pi/2 3", "2.5 3/4")
+// are no product a textbook writes.
+bool numberAtEnd(const RyEToken* token, bool last)
+{
+    for (int depth = 0; token && depth < 64; ++depth) {
+        switch (token->type) {
+        case TK_NUMBER:
+            return true;
+        case TK_FRACTION:
+        case TK_SMALLFRACTION:
+            token = writtenEnd(last ? token->secondList : token->firstList, last);
+            break;
+        case TK_POWER:
+            if (!last)
+                return false;
+            token = writtenEnd(token->firstList, last);
+            break;
+        case TK_BRACKETS:
+            if (bracketKind(token->text) != BracketKind::Logical)
+                return false; // a bracket printed ends it
+            token = writtenEnd(token->firstList, last);
+            break;
+        default:
+            return false;
+        }
+    }
+    return false;
+}
+
 // Writes the flat or the display form of a token tree into one text.
 //
 // The tree is walked with a stack of its own rather than by recursion, so
@@ -158,7 +203,7 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
         // Two numbers side by side ("2 3", "1.2.3") are no product a
         // textbook writes: the blank between them leaves one number token
         // that the compile cannot read, so the entry is not drawn.
-        if (previousType == TK_NUMBER && type == TK_NUMBER)
+        if (numberAtEnd(frame.previous, true) && numberAtEnd(&token, false))
             m_out += QLatin1Char(' ');
         else if (isImplicitProduct(previousType, type))
             m_out += QLatin1Char('*');
@@ -284,8 +329,11 @@ const RyETokenList* LinearWriter::_resume(Frame& frame)
             m_out += token.text;
         return nullptr;
     case TK_QUOTED:
-        // The parser keeps the quotation marks in the text.
-        if (display || !frame.forExecution)
+        // The parser keeps the quotation marks in the text. A full stop
+        // beside a number ("0.5.", "1..2") is written as itself, which no
+        // evaluator reads after a number with a decimal point: left out,
+        // "1..2" would read as 1.2.
+        if (display || !frame.forExecution || token.text == QLatin1String("."))
             m_out += token.text;
         return nullptr;
     case TK_SPACEDCOLON:

@@ -4,6 +4,8 @@
 #include "core/TypedNumber.h"
 #include "function/TokenSets.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -184,19 +186,58 @@ RyWrittenRole WrittenRole(RyOpCode op)
     }
 }
 
-bool ReadsAsWritten(const RyExecArray& infix)
+namespace
 {
-    if (infix.count() == 0)
+
+bool isListSign(RyOpCode op)
+{
+    return op == OP_COMMA || op == OP_SEPARATOR;
+}
+
+// Whether the instructions read as written, alone or, when `list` (they
+// hold a list sign), as a list of such items (RyRawReading::whole).
+bool readsAsWritten(const QVector<RyExec>& execs, bool list)
+{
+    const int count = execs.size();
+    if (count == 0)
         return true;
+    // <a, b>: angle brackets around a list, as a vector or an interval is
+    // written, also paired with a round one ("<1, 2)"); anywhere else "<"
+    // and ">" are relations.
+    bool angleOpening = false;
+    bool angleClosing = false;
+    if (list && count > 2) {
+        const RyOpCode first = execs.first().op;
+        const RyOpCode last = execs.last().op;
+        angleOpening = first == OP_LESS && (last == OP_GREATER || last == OP_CLOSE);
+        angleClosing = last == OP_GREATER && (first == OP_LESS || first == OP_OPEN);
+    }
     bool operandExpected = true;
     int depth = 0;
     int relations = 0;
     int direction = 0; // of the inequalities met so far
     bool equality = false; // an "=" or "≠" met
     RyOpCode previous = OP_END;
-    for (const RyExec& exec : infix.execs) {
-        const RyOpCode op = exec.op;
-        switch (WrittenRole(op)) {
+    for (int i = 0; i < count; ++i) {
+        const RyOpCode op = execs.at(i).op;
+        RyWrittenRole role = WrittenRole(op);
+        if (i == 0 && angleOpening)
+            role = RyWrittenRole::Opening;
+        else if (i == count - 1 && angleClosing)
+            role = RyWrittenRole::Closing;
+        if (isListSign(op)) {
+            // Each item of a list is an expression or an entry of its own;
+            // ";" and ":" separate whole parts, outside every bracket.
+            if (operandExpected || (op == OP_SEPARATOR && depth > 0))
+                return false;
+            operandExpected = true;
+            relations = 0;
+            direction = 0;
+            equality = false;
+            previous = OP_END;
+            continue;
+        }
+        switch (role) {
         case RyWrittenRole::Operand:
             if (!operandExpected)
                 return false; // two operands with nothing between them
@@ -206,14 +247,14 @@ bool ReadsAsWritten(const RyExecArray& infix)
         case RyWrittenRole::Opening:
             if (!operandExpected)
                 return false;
-            if (op == OP_OPEN)
+            if (role == RyWrittenRole::Opening)
                 ++depth;
             break;
         case RyWrittenRole::Operator:
             // A sign is part of its number or a product by -1 (the
             // tokenizer's reading), a plus that begins an expression is not
-            // written, or, first in the array, adds to nothing; any other
-            // operator needs an operand on its left.
+            // written, or, first in the array or an item, adds to nothing;
+            // any other operator needs an operand on its left.
             if (operandExpected && !(op == OP_ADD && previous == OP_END))
                 return false;
             operandExpected = true;
@@ -251,6 +292,8 @@ bool ReadsAsWritten(const RyExecArray& infix)
     }
     return !operandExpected && depth == 0;
 }
+
+} // namespace
 
 RyOpCode Translate(const QString& token, RyUseFlags& flags)
 {
@@ -325,9 +368,10 @@ RyOpCode Translate(const QString& token, RyUseFlags& flags)
     // clang-format on
 }
 
-RyUseFlags String2RawExec(QString text, RyExecArray& out)
+RyRawReading String2RawExec(QString text, RyExecArray& out)
 {
-    RyUseFlags flags;
+    RyRawReading reading;
+    RyUseFlags& flags = reading.uses;
     // The decimal sign first: with a decimal comma, "1,5;2" reads 1.5,2.
     const RyLocaleInfo locale;
     text.replace(locale.decimalSign, QLatin1Char('.'));
@@ -340,7 +384,7 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
 
     out.Reset();
     if (text.isEmpty())
-        return flags;
+        return reading;
 
     QString token;
     int tokenClass = EndClass;
@@ -375,7 +419,7 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
         // Every operator character is a token of its own: no run of them has
         // a meaning ("**", "*+", "//" have none), and a factorial may stand
         // before any operator (x!+1, x!^2). What does not follow an operand
-        // is refused when the instructions are checked (ReadsAsWritten).
+        // is refused when the instructions are checked (RyRawReading::whole).
         if ((k == tokenClass && k != OperatorClass) || tokenClass == EndClass) {
             if (k != EndClass)
                 token += c;
@@ -453,7 +497,11 @@ RyUseFlags String2RawExec(QString text, RyExecArray& out)
             tokenClass = k;
         }
     }
-    return flags;
+    reading.list = std::any_of(
+        out.execs.cbegin(), out.execs.cend(), [](const RyExec& exec) { return isListSign(exec.op); });
+    // A NUL ends the scan: what stands after one is not read.
+    reading.whole = !text.contains(QChar(0)) && readsAsWritten(out.execs, reading.list);
+    return reading;
 }
 
 namespace

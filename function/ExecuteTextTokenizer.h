@@ -10,16 +10,39 @@
 
 #include <QString>
 
-// The execute text as instructions in written order; `out` is reset first.
-// Function names become single instructions (TokenSets), numbers OP_NUMBER
-// instructions, implied products explicit OP_MULTIPLY instructions, and a
-// minus is told apart as subtraction or sign. The system locale's decimal sign
-// and list separator are read as "." and ",". What cannot be read (a token
-// that matches nothing, a minus with nothing after it) leaves an OP_END in its
-// place, which ends the expression for the converter and the evaluator;
-// ReadsAsWritten tells whether anything was left unread. Returns what the
-// text uses.
-RyUseFlags String2RawExec(QString text, RyExecArray& out);
+// What reading an execute text tells besides its instructions. Every reader
+// of an execute text gets it with the instructions, so that none can use
+// what was read of a text without knowing whether it was read whole.
+struct [[nodiscard]] RyRawReading {
+    RyUseFlags uses; // what the text uses
+    // Whether the text was read whole: nothing left unread (no OP_END) and
+    // every instruction in its place, as an expression or entry reads (every
+    // operator between two operands, every function and opening bracket
+    // before one, brackets paired and never empty, the relations of an entry
+    // outside brackets and in one of its forms: one "=" or "≠", or
+    // inequalities that all point one way), or as a list of them whose items
+    // are separated by "," (the coordinates of a point, the ends of an
+    // interval, in brackets or in <>) or, outside brackets, by ";" and ":".
+    // An item that fails makes the whole text fail. A text that is not read
+    // whole is not drawn, never drawn as what was read of it. The empty text
+    // reads as nothing and is whole.
+    bool whole = true;
+    // Whether a list sign ("," ";" ":") stands in the text.
+    bool list = false;
+    // An expression or entry read whole, what a compiled array must be: no
+    // list.
+    bool expression() const { return whole && !list; }
+};
+
+// The execute text as instructions in written (infix) order; `out` is reset
+// first. Function names become single instructions (TokenSets), numbers
+// OP_NUMBER instructions, implied products explicit OP_MULTIPLY instructions,
+// and a minus is told apart as subtraction or sign. The system locale's
+// decimal sign and list separator are read as "." and ",". What cannot be
+// read (a token that matches nothing, a number with two decimal points, a
+// minus with nothing after it) leaves an OP_END in its place, which ends the
+// expression for the converter and the evaluator, and the text is not whole.
+RyRawReading String2RawExec(QString text, RyExecArray& out);
 
 // The place an instruction takes in the written (infix) order of an
 // expression.
@@ -34,15 +57,6 @@ enum class RyWrittenRole {
     Unread, // OP_END, and what has no place in an expression
 };
 RyWrittenRole WrittenRole(RyOpCode op);
-
-// Whether an infix array holds an expression or entry that reads as written:
-// no unread mark (OP_END), every operator between two operands, every
-// function and opening bracket before one, brackets paired and never empty,
-// the relations of an entry outside brackets and in one of its forms (one "="
-// or "≠", or inequalities that all point one way). An array that fails is an
-// entry the program cannot read whole; it is not drawn, never drawn as what
-// was read of it. The empty array reads as nothing and passes.
-bool ReadsAsWritten(const RyExecArray& infix);
 
 // The instruction of one token of the scanner; OP_END for anything it does not
 // know (a token with a blank in it among them). Adds what the token uses to

@@ -8,9 +8,11 @@
 #include "function/ExecuteTextTokenizer.h"
 #include "function/PostfixConversion.h"
 
-void RyFunction5::String2RawExec(QString text, RyExecArray& out)
+RyRawReading RyFunction5::String2RawExec(QString text, RyExecArray& out)
 {
-    _addUseFlags(::String2RawExec(std::move(text), out));
+    const RyRawReading reading = ::String2RawExec(std::move(text), out);
+    _addUseFlags(reading.uses);
+    return reading;
 }
 
 RyOpCode RyFunction5::Translate(const QString& token)

@@ -515,7 +515,7 @@ public:
     // The compile's first two steps, forwarded to function/ExecuteTextTokenizer.h
     // and function/PostfixConversion.h. The tokenizer also adds what the text
     // uses to the use flags below (the compile clears them first).
-    void String2RawExec(QString text, RyExecArray& out);
+    RyRawReading String2RawExec(QString text, RyExecArray& out);
     RyOpCode Translate(const QString& token);
     static void ReplaceFunctionNotation(RyExecArray& array);
     static void RawExec2FunctionExec(RyExecArray& array, bool secondAsFirst);
@@ -933,6 +933,10 @@ public:
     // or OP_LESSEQUAL.
     RyOpCode relation = OP_EQUAL;
     RyFunctionDomain domain;
+    // Whether the text of `domain` was read whole; an entry whose domain
+    // part was not ("x < 2**3", "[0, 4*]") is not drawn, as a bound read in
+    // part would restrict it to another domain.
+    bool domainReadWhole = true;
     // The drawn interval: the domain within the axes.
     double drawLow = 0;
     double drawHigh = 0;
@@ -1003,7 +1007,7 @@ private:
     bool _compileComplex(const QString& equation);
     // One part of a parametric entry as a postfix array (the expression right
     // of its relation sign), the coordinate flag it set (0 none, 1 x, 2 y,
-    // 3 z), and whether its text reads whole (ReadsAsWritten).
+    // 3 z), and whether its text reads whole (RyRawReading::expression).
     RyExecArray _compileParametricPart(
         int partType, bool in3D, RyFunctionType kind, int& coordinate, bool& readable);
     // Where the second and the third part of a parametric entry go, so that

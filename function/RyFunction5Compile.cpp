@@ -243,25 +243,24 @@ RyOpCode reversedInequality(RyOpCode op)
     }
 }
 
-// Whether every coordinate of a point or vector, (a,b), (a,b,c) or <a,b>,
-// reads whole (ReadsAsWritten).
-bool coordinatesReadWhole(const RyExecArray& raw)
+// Whether the raw instructions of a point part are one point or vector,
+// (a, b), (a, b, c) or <a, b>, each of its coordinates read whole.
+bool isOnePoint(const RyExecArray& raw, const RyRawReading& reading)
 {
     const int count = raw.count();
-    if (count < 2)
+    if (!reading.whole || !reading.list || count < 2)
         return false;
-    RyExecArray coordinate;
+    const RyOpCode first = raw.execs.first().op;
+    const RyOpCode last = raw.execs.last().op;
+    if ((first != OP_OPEN && first != OP_LESS) || (last != OP_CLOSE && last != OP_GREATER))
+        return false;
+    // No bracket closes before the end: "(1,2)(3)" is no point.
     int depth = 0;
-    for (int i = 1; i < count; ++i) {
+    for (int i = 1; i < count - 1; ++i) {
         const RyOpCode op = raw.execs.at(i).op;
-        if ((op == OP_COMMA && depth == 0) || i == count - 1) {
-            if (coordinate.count() == 0 || !ReadsAsWritten(coordinate))
-                return false;
-            coordinate.Reset();
-            continue;
-        }
         depth += op == OP_OPEN ? 1 : op == OP_CLOSE ? -1 : 0;
-        coordinate.AddExec(op, raw.execs.at(i).value);
+        if (depth < 0)
+            return false;
     }
     return true;
 }
@@ -298,8 +297,7 @@ bool RyFunction5::_compileComplex(const QString& equation)
         part->replace(QLatin1String("pi#"), QLatin1String("p"));
         part->replace(QLatin1String("e#"), QLatin1String("e"));
         part->replace(QLatin1String("i#"), QLatin1String("i"));
-        String2RawExec(*part, array);
-        if (!ReadsAsWritten(array))
+        if (!String2RawExec(*part, array).expression())
             return false;
         RawExec2FunctionExec(array, false);
         execArrays.append(array);
@@ -316,8 +314,7 @@ RyExecArray RyFunction5::_compileParametricPart(
     const bool hadX = components.parametricX, hadY = components.parametricY, hadZ = components.parametricZ;
 
     RyExecArray array;
-    String2RawExec(part.execute, array);
-    readable = ReadsAsWritten(array);
+    readable = String2RawExec(part.execute, array).expression();
     ReplaceFunctionNotation(array);
     AddRelationship(array);
     ConvertToCartesianForProcessing(array, in3D);
@@ -546,8 +543,8 @@ void RyFunction5::_compileEntry(bool in3D)
             if (part.type != FC_POINT && part.type != FC_VECTOR && part.type != FC_POINT3D
                 && part.type != FC_VECTOR3D)
                 continue;
-            String2RawExec(ExecuteTextOf(parser, part.text, true), raw);
-            isValid = isValid && coordinatesReadWhole(raw);
+            const RyRawReading reading = String2RawExec(ExecuteTextOf(parser, part.text, true), raw);
+            isValid = isValid && isOnePoint(raw, reading);
         }
         if (isValid)
             execArrays.append(RyExecArray());
@@ -561,8 +558,7 @@ void RyFunction5::_compileEntry(bool in3D)
     _rewriteNotations(text);
 
     RyExecArray a;
-    String2RawExec(text, a);
-    const bool readable = ReadsAsWritten(a);
+    const bool readable = String2RawExec(text, a).expression();
     ReplaceFunctionNotation(a);
     RyFunctionType kind = FT_NONE;
     if (readable && CountRelations(a) > 1) {
@@ -608,11 +604,15 @@ void RyFunction5::_compileEntry(bool in3D)
 
     // The domain: any point parts are read first, then the domain part (the
     // empty text when there is none, which gives the kind's default).
-    for (int n = 1; n <= components.CountType(FC_POINT); ++n)
+    bool domainsReadWhole = true;
+    for (int n = 1; n <= components.CountType(FC_POINT); ++n) {
         String2Domain(components.GetComponent(FC_POINT, n).execute);
+        domainsReadWhole = domainsReadWhole && domainReadWhole;
+    }
     String2Domain(components.GetComponent(FC_DOMAIN, 1).execute);
+    domainsReadWhole = domainsReadWhole && domainReadWhole;
 
-    isValid = activeExec && activeExec->count() > 0;
+    isValid = activeExec && activeExec->count() > 0 && domainsReadWhole;
 }
 
 bool RyFunction5::_compileExpression(
@@ -663,7 +663,7 @@ bool RyFunction5::_compileExpression(
     text.replace(QLatin1String("p#"), QLatin1String("p"));
     text.replace(QLatin1String("e#"), QLatin1String("e"));
     text.replace(QLatin1String("i#"), QLatin1String("i"));
-    String2RawExec(text, a);
+    const bool answerReadWhole = String2RawExec(text, a).expression();
     // The inequality that became "=" for the side arrays comes back.
     for (RyExec& exec : a.execs) {
         if (exec.op == OP_EQUAL) {
@@ -676,7 +676,7 @@ bool RyFunction5::_compileExpression(
     b.execs = a.execs.mid(relationAt + 1);
     // The expression drawn, as the algebra library gave it back: the relation
     // chain of the entry was checked before it was split.
-    if (!ReadsAsWritten(b)) {
+    if (!answerReadWhole) {
         qCDebug(compileLog) << "Unread answer" << text;
         isValid = false;
         return false;
@@ -733,8 +733,7 @@ bool RyFunction5::_compileExpression(
         && (asksForEveryDenominator || mayHaveDenominator(denominatorInfix))) {
         QString denominator;
         if (CAS.FindDenominator(denominatorText, denominator)) {
-            String2RawExec(denominator, denominatorExec);
-            if (ReadsAsWritten(denominatorExec))
+            if (String2RawExec(denominator, denominatorExec).expression())
                 RawExec2FunctionExec(denominatorExec, true);
             else
                 denominatorExec.Reset(); // no asymptotes rather than wrong ones

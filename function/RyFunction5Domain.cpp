@@ -87,13 +87,13 @@ RyFunctionDomain RyFunction5::_readDomain(QString text, bool reorder)
 
     RyEquation6 parser;
     RyExecArray raw;
-    String2RawExec(ExecuteTextOf(parser, text, true), raw);
+    const bool whole = String2RawExec(ExecuteTextOf(parser, text, true), raw).whole;
     result.ExtractDomain(text, raw, plane, &options, reorder);
-    // A bound read in part is another bound: a domain with anything unread
-    // in it is none.
-    for (const RyExec& exec : qAsConst(raw.execs))
-        if (exec.op == OP_END)
-            result.valid = false;
+    // A bound read in part is another bound: a domain not read whole is
+    // none.
+    domainReadWhole = whole;
+    if (!whole)
+        result.valid = false;
     // A text without a variable that is no interval either ("5", "2+3")
     // restricts nothing: taken as a domain, it would be dropped unseen.
     if (result.variable == 0 && !raw.execs.isEmpty() && IntervalComma(raw) < 0)

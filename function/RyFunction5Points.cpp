@@ -621,7 +621,7 @@ void RyFunction5::_findconstants()
 {
     RyExecArray scratch;
     for (const RyFunctionComponent& part : qAsConst(components.items))
-        String2RawExec(part.execute, scratch);
+        (void)String2RawExec(part.execute, scratch); // for the use flags it adds
 }
 
 bool RyFunction5::ContainsVariable(bool, int code) const

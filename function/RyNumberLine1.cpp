@@ -18,7 +18,7 @@ void RyNumberLine1::Set(QString newText)
 
     RyEquation6 parser;
     RyExecArray raw;
-    String2RawExec(RyFunction5::ExecuteTextOf(parser, text, true), raw);
+    const bool whole = String2RawExec(RyFunction5::ExecuteTextOf(parser, text, true), raw).whole;
 
     bool hasX = false, hasY = false;
     for (const RyExec& exec : qAsConst(raw.execs)) {
@@ -83,6 +83,8 @@ void RyNumberLine1::Set(QString newText)
             high = bounds.high;
         valid = valid && bounds.lowRead && bounds.highRead;
     }
+    // A bound read in part would mark another number.
+    valid = valid && whole;
 }
 
 bool RyNumberLine1::operator==(const RyNumberLine1& other) const

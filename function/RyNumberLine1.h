@@ -16,7 +16,8 @@ public:
     // whole line with no marks at the ends (bounds -100000 and 100000, end
     // kinds 1), then any restriction. Bounds are evaluated in radians with
     // `constantSet`. `valid` is false when the text names x with a relation
-    // that cannot be read; what was read before stays.
+    // that cannot be read, or is not read whole ("x < 2**3"); what was read
+    // before stays.
     void Set(QString newText);
 
     bool operator==(const RyNumberLine1& other) const;

@@ -2,7 +2,6 @@
 
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
-#include "core/RyEExtendedFraction.h"
 #include "core/RyLocaleInfo.h"
 #include "core/TypedCharacters.h"
 #include "core/TypedNumber.h"
@@ -13,9 +12,13 @@
 #include "function/RyFunction5.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
+#include <utility>
 
 namespace
 {
@@ -56,36 +59,111 @@ bool stackEffect(RyOpCode op, int& takes)
     }
 }
 
-// Whether every number of a typed text is one plain decimal. The entry
-// parser reads "1.2.3" as the product 1.2 x .3, "1..2" as 1.2 and "2 3" as
-// the product 6, none of which is what was meant; nor is 90 for "90`", whose
-// degree mark it drops.
-bool plainNumbers(const QString& text, QChar decimalSign)
+// The exact form of a typed number as its postfix instructions give it: an
+// integer numerator times factor letters (each at most once) over an integer
+// denominator, as the exact notation writes it ('3pi/4', '2a/3').
+struct ExactForm {
+    bool product = true; // numbers, pi, e and constants joined by × and ÷ alone
+    bool integers = true; // each number a whole number
+    ExtFraction fraction;
+};
+
+// The factor letters of the exact notation by instruction.
+constexpr std::pair<RyOpCode, bool ExtFraction::*> FactorLetters[] = {
+    { OP_PI, &ExtFraction::pi },
+    { OP_E, &ExtFraction::e },
+    { OP_A, &ExtFraction::a },
+    { OP_B, &ExtFraction::b },
+    { OP_C, &ExtFraction::c },
+    { OP_D, &ExtFraction::d },
+    { OP_M, &ExtFraction::m },
+};
+
+bool ExtFraction::*factorOf(RyOpCode op)
 {
-    int points = 0;
-    bool inNumber = false;
-    bool blankAfterNumber = false;
-    for (const QChar c : text) {
-        const bool point = c == decimalSign;
-        if (c.isDigit() || point) {
-            if (blankAfterNumber)
-                return false;
-            if (!inNumber)
-                points = 0;
-            if (point && ++points > 1)
-                return false;
-            inNumber = true;
-        } else if (c == QLatin1Char('`')) {
-            return false;
-        } else if (c.isSpace()) {
-            blankAfterNumber = blankAfterNumber || inNumber;
-            inNumber = false;
+    for (const auto& letter : FactorLetters)
+        if (letter.first == op)
+            return letter.second;
+    return nullptr;
+}
+
+bool anyFactor(const ExtFraction& fraction)
+{
+    return std::any_of(std::cbegin(FactorLetters), std::cend(FactorLetters),
+        [&fraction](const auto& letter) { return fraction.*letter.second; });
+}
+
+// Whether the postfix instructions are a typed number, a product and
+// quotient of numbers and factor letters ("-2.5", "3pi/4", "2 * pi / 3"),
+// and its exact form when every number in it is whole. A letter twice
+// ("e*e"), a letter in a divisor ("1/(2pi)"), a sum, a power or a function
+// make it an expression. Its value is the evaluator's all the same; only
+// what is kept for display and exact steps is decided here.
+ExactForm exactFormOf(const RyExecArray& postfix)
+{
+    ExactForm form;
+    QVarLengthArray<ExtFraction, 8> stack;
+    const auto fail = [&form] {
+        form.product = false;
+        return form;
+    };
+    for (const RyExec& exec : postfix.execs) {
+        ExtFraction item;
+        if (exec.op == OP_NUMBER) {
+            const double value = exec.value;
+            // Whole numbers within the 53 bits where a double holds every one.
+            if (value == std::trunc(value) && std::abs(value) <= 9007199254740992.0)
+                item.numerator = static_cast<qint64>(value);
+            else
+                form.integers = false;
+        } else if (bool ExtFraction::*factor = factorOf(exec.op)) {
+            item.numerator = 1;
+            item.*factor = true;
+        } else if (exec.op == OP_MULTIPLY || exec.op == OP_DIVIDE) {
+            if (stack.size() < 2)
+                return fail();
+            const ExtFraction right = stack.last();
+            stack.removeLast();
+            ExtFraction left = stack.last();
+            stack.removeLast();
+            if (exec.op == OP_DIVIDE) {
+                if (anyFactor(right))
+                    return fail();
+                if (__builtin_mul_overflow(left.denominator, right.numerator, &left.denominator)
+                    || __builtin_mul_overflow(left.numerator, right.denominator, &left.numerator))
+                    form.integers = false;
+            } else {
+                for (const auto& letter : FactorLetters) {
+                    if (!(right.*letter.second))
+                        continue;
+                    if (left.*letter.second)
+                        return fail(); // "e*e" is e squared
+                    left.*letter.second = true;
+                }
+                if (__builtin_mul_overflow(left.numerator, right.numerator, &left.numerator)
+                    || __builtin_mul_overflow(left.denominator, right.denominator, &left.denominator))
+                    form.integers = false;
+            }
+            item = left;
         } else {
-            inNumber = false;
-            blankAfterNumber = false;
+            return fail();
+        }
+        stack.append(item);
+    }
+    if (stack.size() != 1)
+        return fail();
+    form.fraction = stack.first();
+    // The exact notation keeps its sign in the numerator.
+    if (form.fraction.denominator < 0) {
+        if (form.fraction.numerator == std::numeric_limits<qint64>::min()
+            || form.fraction.denominator == std::numeric_limits<qint64>::min())
+            form.integers = false;
+        else {
+            form.fraction.numerator = -form.fraction.numerator;
+            form.fraction.denominator = -form.fraction.denominator;
         }
     }
-    return true;
+    return form;
 }
 
 // A text compiled as a constant expression.
@@ -95,6 +173,9 @@ struct CompiledExpression {
     // Whether its value may depend on the angle unit.
     bool anglesUsed = false;
     RyExecArray postfix;
+    // Decimal or Exact for a typed number, Expression otherwise.
+    TypedNumberReading::Form form = TypedNumberReading::Expression;
+    QString exactText; // Exact: the exact notation of the value
 };
 
 CompiledExpression compileExpression(const QString& text, QChar decimalSign)
@@ -104,23 +185,28 @@ CompiledExpression compileExpression(const QString& text, QChar decimalSign)
     // keeps nothing of one text for the next but its tables.
     static RyEquation6* parser = new RyEquation6;
     QString typed = TypedEntryText(text);
-    // A point is a decimal sign in every typed number, as in EvaluateEx; the
-    // entry parser reads the locale's.
-    if (decimalSign != QLatin1Char('.'))
-        typed.replace(QLatin1Char('.'), decimalSign);
-    if (!plainNumbers(typed, decimalSign))
-        return compiled;
-    const QString execute = RyFunction5::ExecuteTextOf(*parser, typed, true);
+    // A point and a comma are decimal signs in every typed number, as in
+    // EvaluateEx, so that a text typed under another locale reads the same
+    // (a field holds one number, no list); the entry parser reads the
+    // locale's.
+    typed.replace(decimalSign == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'), decimalSign);
+    // Read as the right side of the entry y=<text>, so that the text reads
+    // as that entry does: the same parse, the same tokens, the same check
+    // that it was read whole.
+    // An entry's parts lose the blanks at their ends (a tab or a line end
+    // among them) before they are read.
+    const QString execute
+        = RyFunction5::ExecuteTextOf(*parser, (QStringLiteral("y=") + typed).trimmed(), true);
     RyExecArray array;
+    const RyRawReading reading = String2RawExec(execute, array);
+    if (!reading.expression() || array.count() < 3 || array.execs.at(0).op != OP_Y
+        || array.execs.at(1).op != OP_EQUAL)
+        return compiled;
+    array.execs.remove(0, 2);
     // Trigonometric and hyperbolic functions; only the first take or give
     // angles, the others read alike in every unit.
-    compiled.anglesUsed = String2RawExec(execute, array).usesTrig;
-    int open = 0;
+    compiled.anglesUsed = reading.uses.usesTrig;
     for (const RyExec& exec : qAsConst(array.execs)) {
-        if (exec.op == OP_OPEN)
-            ++open;
-        else if (exec.op == OP_CLOSE && --open < 0)
-            return compiled;
         int takes = 0;
         if (exec.op != OP_OPEN && exec.op != OP_CLOSE && !stackEffect(exec.op, takes))
             return compiled;
@@ -128,8 +214,6 @@ CompiledExpression compileExpression(const QString& text, QChar decimalSign)
         if (constant >= 0)
             compiled.constants |= 1u << constant;
     }
-    if (open != 0 || array.count() == 0)
-        return compiled;
     RawExec2FunctionExec(array, false);
     // The evaluator pops 0 from an empty stack ("2+" would be 2): every
     // operation must find its operands, and one value must be left.
@@ -144,6 +228,15 @@ CompiledExpression compileExpression(const QString& text, QChar decimalSign)
         return compiled;
     compiled.readable = true;
     compiled.postfix = array;
+    const ExactForm exact = exactFormOf(array);
+    if (exact.product && exact.integers) {
+        ExtFraction fraction = exact.fraction;
+        SimplifyFraction(fraction);
+        compiled.form = TypedNumberReading::Exact;
+        compiled.exactText = Fraction2String(fraction);
+    } else if (exact.product) {
+        compiled.form = TypedNumberReading::Decimal;
+    }
     return compiled;
 }
 
@@ -189,51 +282,23 @@ double definedValue(double value)
                                                                                             : UndefinedNumber;
 }
 
-// The form of a text and what it names, its value with the constants of
-// `set` on a page in `angles`, and with `exact` its exact text. Without
-// `exact` nothing is allocated for a typed number, which is read at every
-// paint. `anglesUsed`, when given, tells whether the value may depend on
-// the angle unit (false for every typed number).
-// `typedNumbers` lets a typed number skip the expression evaluator.
-TypedNumberReading read(const QString& text, const RyConstantSet* set, bool constantsAllowed, bool exact,
-    RyAngleSystem angles, bool* anglesUsed = nullptr, bool typedNumbers = true)
+// The form of a text and what it names, and its value with the constants
+// of `set` on a page in `angles`. `anglesUsed`, when given, tells whether the
+// value may depend on the angle unit (false for every typed number).
+TypedNumberReading read(const QString& text, const RyConstantSet* set, bool constantsAllowed,
+    RyAngleSystem angles, bool* anglesUsed = nullptr)
 {
     TypedNumberReading reading;
     if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isSpace(); }))
         return reading;
-    unsigned constants = 0;
-    if (typedNumbers && IsTypedNumber(text, &constants)) {
-        reading.namesConstants = constants != 0;
-        if (reading.namesConstants && !constantsAllowed)
-            return reading;
-        // Which of the two forms it is only matters with the exact text; a
-        // value alone is read without it.
-        reading.form = TypedNumberReading::Decimal;
-        ExtFraction fraction;
-        // Lower-cased, as EvaluateEx reads it, and without the blanks an
-        // entry reads the same without ("pi / 2" is "pi/2").
-        QString lower;
-        if (exact) {
-            lower = text.toLower();
-            lower.remove(QLatin1Char(' ')).remove(QChar(0x00A0));
-            lower = lower.trimmed();
-        }
-        if (exact && RyEExtendedFraction::TestNum(lower) == 2 && ReadExtFraction(lower, fraction)) {
-            reading.form = TypedNumberReading::Exact;
-            SimplifyFraction(fraction);
-            reading.exactText = Fraction2String(fraction);
-        }
-        if (!reading.namesConstants || (set && constantsDefined(constants, set)))
-            reading.value = definedValue(TypedNumberEntryValue(text, set));
-        return reading;
-    }
     const CompiledExpression& compiled = compiledExpression(text);
     if (!compiled.readable)
         return reading;
     reading.namesConstants = compiled.constants != 0;
     if (reading.namesConstants && !constantsAllowed)
         return reading;
-    reading.form = TypedNumberReading::Expression;
+    reading.form = compiled.form;
+    reading.exactText = compiled.exactText;
     if (anglesUsed)
         *anglesUsed = compiled.anglesUsed;
     // Radians in one unit, the factor the page's entries are evaluated with.
@@ -271,18 +336,12 @@ QDebug operator<<(QDebug debug, const TypedNumberReading& reading)
 
 TypedNumberReading ReadTypedNumber(const QString& text, const RyConstantSet* constants, RyAngleSystem angles)
 {
-    return read(text, constants, constants != nullptr, true, angles);
-}
-
-TypedNumberReading ReadTypedNumberByEvaluator(
-    const QString& text, const RyConstantSet* constants, RyAngleSystem angles)
-{
-    return read(text, constants, constants != nullptr, false, angles, nullptr, false);
+    return read(text, constants, constants != nullptr, angles);
 }
 
 double TypedNumberValue(const QString& text, const RyConstantSet* constants, RyAngleSystem angles)
 {
-    return read(text, constants, constants != nullptr, false, angles).value;
+    return read(text, constants, constants != nullptr, angles).value;
 }
 
 namespace
@@ -298,25 +357,22 @@ bool readable(const TypedNumberReading& reading)
 
 bool IsReadableTypedNumber(const QString& text, bool constantsAllowed, RyAngleSystem angles)
 {
-    return readable(read(text, nullptr, constantsAllowed, false, angles));
+    return readable(read(text, nullptr, constantsAllowed, angles));
 }
 
 bool IsReadableTypedNumber(const QString& text, bool constantsAllowed)
 {
     bool anglesUsed = false;
-    if (readable(read(text, nullptr, constantsAllowed, false, AS_RADIANS, &anglesUsed)))
+    if (readable(read(text, nullptr, constantsAllowed, AS_RADIANS, &anglesUsed)))
         return true;
     if (!anglesUsed)
         return false;
-    return readable(read(text, nullptr, constantsAllowed, false, AS_DEGREES))
-        || readable(read(text, nullptr, constantsAllowed, false, AS_GRADS));
+    return readable(read(text, nullptr, constantsAllowed, AS_DEGREES))
+        || readable(read(text, nullptr, constantsAllowed, AS_GRADS));
 }
 
 unsigned TypedNumberConstants(const QString& text)
 {
-    unsigned constants = 0;
-    if (IsTypedNumber(text, &constants))
-        return constants;
     const CompiledExpression& compiled = compiledExpression(text);
     return compiled.readable ? compiled.constants : 0;
 }

@@ -5,11 +5,17 @@
 // ruler ends, axis limits and steps, constant values. A teacher writes a
 // number as a typed number ("2", "-0.5", "3pi/4", "2a/3") or as a constant
 // expression ("sqrt(3)", "ln(2)/0.3", "3^(1/2)", "√2", "pi-1", "pi / 2",
-// "1e6" with e as Euler's number). Every text reads as an entry y=<text>
-// would: the program's expression evaluator reads it, and a typed number
-// (IsTypedNumber) takes a shortcut to the very value the evaluator gives. A
-// text that neither reads whole is refused: it never counts as 0 or as the
-// part of it that looks like a number.
+// "1e6" with e as Euler's number). Every text is read as the right side of
+// the entry y=<text>, by the same parse and the same check that it was read
+// whole, and its value is the one the expression evaluator gives that entry:
+// a field refuses exactly what the entry refuses ("2 3", "x^2 3", "2**3",
+// "PI", which an entry reads as P times the imaginary unit), never counting
+// it as 0 or as the part of it that looks like a number.
+//
+// Whether the text is a typed number (a product and quotient of numbers, pi,
+// e and the constants, each letter once and none in a divisor) is decided
+// from those same instructions; one of whole numbers keeps its exact form
+// ('3pi/4') for display and exact steps.
 //
 // An angle in a constant expression is in the angle unit of the page the
 // text belongs to, as in that page's entries: on a page in degrees
@@ -20,8 +26,8 @@
 // current values in the set given; without a set a text that names one is
 // refused. A constant whose value is undefined makes the text undefined.
 //
-// An expression is parsed once per text and kept with the text, so reading a
-// stored text at every paint costs one evaluation.
+// A text is parsed once and kept with the text, so reading a stored text at
+// every paint costs one evaluation.
 
 #include "core/AngleSystem.h"
 #include "core/NumberText.h"
@@ -34,8 +40,8 @@ class RyConstantSet;
 struct TypedNumberReading {
     enum Form {
         Refused, // nothing reads the text whole
-        Exact, // an exact text of the fractions ('3pi/4', '-2', '2a/3')
-        Decimal, // a decimal typed number ('2.5', '1,5', '-0.25pi')
+        Exact, // a typed number of whole numbers ('3pi/4', '-2', '2a/3', '2 * pi / 3')
+        Decimal, // a typed number with a decimal ('2.5', '1,5', '-0.25pi')
         Expression, // a constant expression ('sqrt(3)')
     };
     Form form = Refused;
@@ -43,7 +49,7 @@ struct TypedNumberReading {
     // when it is not a finite number ("1/0", "ln(0)") or a constant it names
     // is undefined.
     double value = UndefinedNumber;
-    // Exact: the text in the exact notation ("3PI/4" gives '3pi/4', "6/8"
+    // Exact: the value in the exact notation ("3π/4" gives '3pi/4', "6/8"
     // gives '3/4'); empty for the other forms.
     QString exactText;
     // Whether the text names one of the constants a, b, c, d, m, k.
@@ -58,12 +64,6 @@ QDebug operator<<(QDebug debug, const TypedNumberReading& reading);
 // What the text reads as on a page whose angle unit is `angles`, with the
 // constants of `constants` (none: a text naming a constant is refused).
 TypedNumberReading ReadTypedNumber(const QString& text, const RyConstantSet* constants, RyAngleSystem angles);
-
-// The reading of the expression evaluator alone, as an entry of the same
-// text reads it: ReadTypedNumber without its shortcut for typed numbers
-// ("3pi/4", "-2.5"), which gives the same value wherever both read a text.
-TypedNumberReading ReadTypedNumberByEvaluator(
-    const QString& text, const RyConstantSet* constants, RyAngleSystem angles);
 
 // ReadTypedNumber(text, constants, angles).value.
 double TypedNumberValue(const QString& text, const RyConstantSet* constants, RyAngleSystem angles);

@@ -11,9 +11,13 @@
 #include "core/RyConstantSet.h"
 #include "core/RyEExtendedFraction.h"
 #include "core/RyExactValue.h"
+#include "core/RyLocaleInfo.h"
 #include "core/RyParameterString.h"
 #include "core/TypedNumber.h"
+#include "function/ExecuteTextTokenizer.h"
+#include "function/RyFunction5.h"
 #include "function/TypedNumberReader.h"
+#include "plot/RyPlane5.h"
 
 #include <cmath>
 
@@ -106,14 +110,64 @@ void parameterStrings(const QStringList& lines)
         RY_FUZZ_CHECK(record.Get(otherKey) == otherBefore, what);
 }
 
+// Whether instructions name nothing but numbers, pi, e and the constants:
+// no variable, no imaginary unit, no logarithm with a base.
+bool namesNoVariable(const RyExecArray& infix)
+{
+    for (const RyExec& exec : infix.execs) {
+        switch (WrittenRole(exec.op)) {
+        case RyWrittenRole::Operand:
+            if (exec.op != OP_NUMBER && exec.op != OP_PI && exec.op != OP_E && exec.op != OP_K
+                && !(exec.op >= OP_A && exec.op <= OP_M))
+                return false;
+            break;
+        case RyWrittenRole::Function:
+            if (exec.op == OP_LOGBASE || exec.op == OP_CIS)
+                return false;
+            break;
+        case RyWrittenRole::Operator:
+        case RyWrittenRole::Factorial:
+        case RyWrittenRole::Opening:
+        case RyWrittenRole::Closing:
+            break;
+        default:
+            return false;
+        }
+    }
+    return true;
+}
+
+// The value of the entry y=<text> at x = 0 on a page in `angles` with the
+// constants of `set`; false when the entry is not drawn. `constant` tells
+// whether it names no variable.
+bool entryValue(const QString& text, RyConstantSet& set, RyAngleSystem angles, double& value, bool& constant)
+{
+    static RyPlane5* plane = new RyPlane5;
+    plane->options.AngleSystem = angles;
+    RyFunction5 entry(plane);
+    entry.options.constantSet = &set;
+    entry.options.Entered = QStringLiteral("y=") + text;
+    entry.RegenerateExecs(false);
+    if (!entry.isValid || !entry.activeExec)
+        return false;
+    // As typed: the algebra may have solved "y=2y" to "y=0".
+    RyExecArray typed;
+    const RyRawReading reading = String2RawExec(entry.components.GetComponent(FC_FIRST, 1).execute, typed);
+    if (typed.count() >= 2)
+        typed.execs.remove(0, 2); // y =
+    constant = reading.expression() && entry.execArrays.size() == 1 && namesNoVariable(typed);
+    value = entry.Fox(0, SoftUndefinedNumber).y;
+    return true;
+}
+
 // On a page of each angle unit: a reading is a finite value or the undefined
 // number, refused texts have none, a field accepts exactly what reads with a
 // value, and a text read again (from the kept compile) reads the same. The
 // form does not depend on the unit, nor does the value of a typed number;
 // where no page is known a field accepts what reads on a page of some unit.
-// A text reads as the expression evaluator reads it: the shortcut for typed
-// numbers gives the evaluator's very value wherever both give one, and
-// nothing is refused that the evaluator reads.
+// Both ways against the entry y=<text>: a field refuses a text if and only
+// if that entry is not drawn, and where both read it their values are equal
+// to the last bit.
 void typedNumberReadings(const QString& text)
 {
     RyConstantSet set;
@@ -121,6 +175,15 @@ void typedNumberReadings(const QString& text)
     set.constant(4)->setValue(-3);
     bool readableSomewhere = false;
     const TypedNumberReading inRadians = ReadTypedNumber(text, &set, AS_RADIANS);
+    // An entry splits at ";" and "\n" into parts, and reads a "y=" of its own
+    // text; a field has one part only, and reads both "." and "," as decimal
+    // signs (a text typed under another locale). The comparison leaves those
+    // out.
+    const RyLocaleInfo locale;
+    const bool onePart = !text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('='))
+        && !text.contains(locale.decimalSign == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'))
+        && !text.contains(locale.argumentSeparator);
     for (const RyAngleSystem angles : { AS_RADIANS, AS_DEGREES, AS_GRADS }) {
         const TypedNumberReading reading = ReadTypedNumber(text, &set, angles);
         RY_FUZZ_CHECK(std::isfinite(reading.value), text);
@@ -131,13 +194,6 @@ void typedNumberReadings(const QString& text)
         if (reading.form == TypedNumberReading::Exact || reading.form == TypedNumberReading::Decimal)
             RY_FUZZ_CHECK(reading.value == inRadians.value, text);
         RY_FUZZ_CHECK(ReadTypedNumber(text, &set, angles) == reading, text);
-        const TypedNumberReading byEvaluator = ReadTypedNumberByEvaluator(text, &set, angles);
-        if (reading.form == TypedNumberReading::Refused)
-            RY_FUZZ_CHECK(byEvaluator.form == TypedNumberReading::Refused, text);
-        if (byEvaluator.value != UndefinedNumber && reading.value != UndefinedNumber)
-            RY_FUZZ_CHECK(reading.value == byEvaluator.value, text);
-        if (!IsTypedNumber(text))
-            RY_FUZZ_CHECK(byEvaluator == reading, text);
         RY_FUZZ_CHECK(TypedNumberValue(text, &set, angles) == reading.value, text);
         const bool readable = reading.form != TypedNumberReading::Refused
             && (reading.namesConstants || reading.value != UndefinedNumber);
@@ -147,6 +203,20 @@ void typedNumberReadings(const QString& text)
         RY_FUZZ_CHECK(alone.form == TypedNumberReading::Refused || !alone.namesConstants, text);
         if (!reading.namesConstants)
             RY_FUZZ_CHECK(alone == reading, text);
+        if (onePart && angles == AS_RADIANS) {
+            double value = UndefinedNumber;
+            bool constant = false;
+            const bool drawn = entryValue(text, set, angles, value, constant);
+            // A field reads no variable: an entry of one is drawn, the field
+            // refuses it.
+            RY_FUZZ_CHECK(
+                drawn == (reading.form != TypedNumberReading::Refused) || (drawn && !constant), text);
+            if (drawn && constant)
+                RY_FUZZ_CHECK(value == reading.value
+                        || (reading.value == UndefinedNumber
+                            && (value == UndefinedNumber || value == SoftUndefinedNumber)),
+                    text);
+        }
     }
     RY_FUZZ_CHECK(IsReadableTypedNumber(text, true) == readableSomewhere, text);
 }
@@ -219,5 +289,11 @@ QVector<QByteArray> ryFuzzSeeds()
     add(TypedNumberReadings, QStringLiteral("\u2212 \u03C0 / 4"));
     add(TypedNumberReadings, QStringLiteral("\u221A2"));
     add(TypedNumberReadings, QStringLiteral("\u2212\u03C0/4"));
+    // Texts a field once read otherwise than its entry.
+    for (const char* text : { "3PI/4", "PI", "Pi/2", "2/+3", "2 3/4", "2 1/2x", "2.5 3/4", "x^2 3", "pi/2 3",
+             "1..2", "0.5.", "2**3", "5." })
+        add(TypedNumberReadings, QString::fromLatin1(text));
+    add(TypedNumberReadings, QStringLiteral("2\u00D7\u03C0"));
+    add(TypedNumberReadings, QStringLiteral("2\u2217\u03C0"));
     return seeds;
 }

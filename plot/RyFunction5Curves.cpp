@@ -241,9 +241,8 @@ void RyFunction5::GeneratePointVector(bool polar, bool)
             break;
         case FC_PLAIN: {
             RyExecArray raw;
-            ::String2RawExec(part.execute, raw);
-            if (raw.execs.isEmpty())
-                break;
+            if (!::String2RawExec(part.execute, raw).whole || raw.execs.isEmpty())
+                break; // a factor read in part would be another one
             const RyExec& first = raw.execs.at(0);
             double value;
             if (constantValue(first, options.constantSet, value)) {

@@ -77,9 +77,8 @@ void RyFunction5::Generate3DPointVector(bool keepTip)
         case FC_PLAIN: {
             // A scale factor: a number or a constant, optionally signed.
             RyExecArray raw;
-            String2RawExec(part.execute, raw);
-            if (raw.execs.isEmpty())
-                break;
+            if (!String2RawExec(part.execute, raw).whole || raw.execs.isEmpty())
+                break; // a factor read in part would be another one
             const RyExec& first = raw.execs.at(0);
             double value = 0;
             if (isConstant(first.op)) {
@@ -189,7 +188,8 @@ RyPoint3D RyFunction5::string2Point3D(QString text)
 {
     RyEquation6 parser;
     RyExecArray raw;
-    String2RawExec(ExecuteTextOf(parser, text, true), raw);
+    if (!String2RawExec(ExecuteTextOf(parser, text, true), raw).whole)
+        return RyPoint3D();
     const int size = raw.count();
     int firstSeparator = -1;
     int secondSeparator = -1;

@@ -61,12 +61,8 @@ private slots:
     void fraction2String_data();
     void fraction2String();
     void constantValueFollowsItsText();
-    void typedNumberForms_data();
-    void typedNumberForms();
     void shownCharactersReadAsTyped_data();
     void shownCharactersReadAsTyped();
-    void typedNumbersReadAsEntries_data();
-    void typedNumbersReadAsEntries();
 };
 
 void TestTypedNumber::evaluateWithoutConstants_data()
@@ -243,70 +239,6 @@ void TestTypedNumber::constantValueFollowsItsText()
     QCOMPARE(a.value(), 1.0);
 }
 
-// Which texts EvaluateEx reads whole, and the constants they name.
-void TestTypedNumber::typedNumberForms_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("typed");
-    QTest::addColumn<unsigned>("constants");
-    QTest::newRow("integer") << "2" << true << 0u;
-    QTest::newRow("signed decimal with blanks") << " -0.25 " << true << 0u;
-    QTest::newRow("decimal comma") << "1,5" << true << 0u;
-    QTest::newRow("leading point") << ".5" << true << 0u;
-    QTest::newRow("-pi/2") << "-pi/2" << true << 0u;
-    QTest::newRow("blanks at the ends") << " pi " << true << 0u;
-    QTest::newRow("product sign") << "2*pi" << true << 0u;
-    QTest::newRow("blanks beside the bar") << "pi / 2" << true << 0u;
-    QTest::newRow("blanks beside the signs and pieces") << "\u2212 2 pi / 3" << true << 0u;
-    QTest::newRow("product sign and a denominator") << "2\u00B7\u03C0/3" << true << 0u;
-    QTest::newRow("constant") << "a" << true << 1u;
-    QTest::newRow("minus constant") << "-b" << true << 2u;
-    QTest::newRow("2b/3") << "2b/3" << true << 2u;
-    QTest::newRow("m in the denominator") << "1/2m" << true << 16u;
-    QTest::newRow("two constants") << "cd" << true << 12u;
-    QTest::newRow("upper case") << "PI" << true << 0u;
-    QTest::newRow("empty") << "" << false << 0u;
-    QTest::newRow("blanks") << "  " << false << 0u;
-    QTest::newRow("variable") << "x" << false << 0u;
-    QTest::newRow("sum") << "2+3" << false << 0u;
-    QTest::newRow("difference after pi") << "pi-1" << false << 0u;
-    QTest::newRow("sum after pi") << "pi+1" << false << 0u;
-    QTest::newRow("difference after e") << "e-5" << false << 0u;
-    QTest::newRow("exponent form") << "1e-5" << false << 0u;
-    QTest::newRow("two points") << "1.2.3" << false << 0u;
-    QTest::newRow("lone minus") << "-" << false << 0u;
-    QTest::newRow("empty denominator") << "1/" << false << 0u;
-    QTest::newRow("blank inside") << "2 3" << false << 0u;
-    QTest::newRow("not ASCII") << QStringLiteral("2\u00b2") << false << 0u;
-    QTest::newRow("division by zero") << "1/0" << true << 0u;
-    // As entries read them, these are no number and its factor letters.
-    QTest::newRow("e to the 6th") << "1e6" << false << 0u;
-    QTest::newRow("pi squared") << "pi2" << false << 0u;
-    QTest::newRow("blanks inside a number") << "1 000" << false << 0u;
-    QTest::newRow("blank inside a denominator") << "1/2 pi" << false << 0u;
-    QTest::newRow("a letter twice") << "ee" << false << 0u;
-    QTest::newRow("a letter twice across a product") << "pi*pi" << false << 0u;
-    QTest::newRow("two numbers") << "2*pi*3" << false << 0u;
-    QTest::newRow("number after a product of e") << "3e*0" << false << 0u;
-    QTest::newRow("dangling product") << "e*" << false << 0u;
-    QTest::newRow("leading product") << "*pi" << false << 0u;
-    QTest::newRow("product in a denominator") << "1/2*pi" << false << 0u;
-    QTest::newRow("p without i") << "2px" << false << 0u;
-    QTest::newRow("capital C counts combinations") << "2Ca" << false << 0u;
-}
-
-void TestTypedNumber::typedNumberForms()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, typed);
-    QFETCH(unsigned, constants);
-    unsigned named = 99;
-    QCOMPARE(IsTypedNumber(text, &named), typed);
-    QCOMPARE(IsTypedNumber(text), typed);
-    if (typed)
-        QCOMPARE(named, constants);
-}
-
 // The characters the program shows in numbers read as their typed forms in
 // every reader of number fields: the minus sign U+2212 as "-", π as "pi",
 // and a product sign between a number and its factor letters as nothing.
@@ -359,45 +291,12 @@ void TestTypedNumber::shownCharactersReadAsTyped()
     QVERIFY(sameNumber(RyC(typed, true), value));
     QVERIFY(sameNumber(double(EvaluateEx(shown)), double(EvaluateEx(typed))));
     QVERIFY(sameNumber(String2Decimal(shown), String2Decimal(typed)));
-    QCOMPARE(IsTypedNumber(shown), IsTypedNumber(typed));
     QCOMPARE(RyEExtendedFraction::TestNum(shown), RyEExtendedFraction::TestNum(typed));
     ExtFraction fromShown, fromTyped;
     QCOMPARE(ReadExtFraction(shown, fromShown), ReadExtFraction(typed, fromTyped));
     QCOMPARE(fromShown, fromTyped);
     RyEExtendedFraction step(shown);
     QCOMPARE(step.ScalarMultiple(2, nullptr), RyEExtendedFraction(typed).ScalarMultiple(2, nullptr));
-}
-
-// The value of a typed number, to the last bit the value its entry has: the
-// factors multiplied from the left, the piece after a product sign over the
-// denominator.
-void TestTypedNumber::typedNumbersReadAsEntries_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<double>("value");
-    const double p = RyPi;
-    const double ee = RyE;
-    QTest::newRow("2pi/3: (2 pi)/3") << "2pi/3" << 2 * p / 3;
-    QTest::newRow("2*pi/3: 2 (pi/3)") << "2*pi/3" << 2 * (p / 3);
-    QTest::newRow("pie/7") << "pie/7" << p * ee / 7;
-    QTest::newRow("epi/7") << "epi/7" << ee * p / 7;
-    QTest::newRow("-3pi/7") << "\u22123\u03C0/7" << -(3 * p / 7);
-    QTest::newRow("1/2pi") << "1/2pi" << 1 / (2 * p);
-    QTest::newRow("pi*e/3") << "pi*e/3" << p * (ee / 3);
-    QTest::newRow("blanks at the ends") << " 0.1pi " << 0.1 * p;
-    QTest::newRow("decimal comma") << "1,5" << 1.5;
-    QTest::newRow("negative denominator") << "1/-4" << -0.25;
-    QTest::newRow("blanks beside the bar") << "pi / 2" << p / 2;
-    QTest::newRow("2 pi/3: a product, 2 (pi/3)") << "2 pi/3" << 2 * (p / 3);
-    QTest::newRow("blank after the sign") << "- 2" << -2.0;
-}
-
-void TestTypedNumber::typedNumbersReadAsEntries()
-{
-    QFETCH(QString, text);
-    QFETCH(double, value);
-    QVERIFY(IsTypedNumber(text));
-    QCOMPARE(TypedNumberEntryValue(text, nullptr), value);
 }
 
 QTEST_GUILESS_MAIN(TestTypedNumber)

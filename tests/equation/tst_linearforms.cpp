@@ -171,7 +171,9 @@ void TestLinearForms::flatForm_data()
     same("raw text", R"(RAW"a b")", "a b");
     row("quoted text keeps its quotes", R"(VARIABLE"x" QUOTED"\"cm\"")", "x\"cm\"", "x");
     row("quoted text in brackets", R"(BRACKETS","[QUOTED"\"cm\""])", "(\"cm\")", "(\"cm\")");
-    row("lone full stop", R"(NUMBER"3" QUOTED".")", "3.", "3");
+    // Written for execution too: beside a number with a decimal point it
+    // leaves a number no evaluator reads ("0.5." is not 0.5).
+    row("lone full stop", R"(NUMBER"3" QUOTED".")", "3.", "3.");
     same("typed and logical brackets", R"(OPEN"[" NUMBER"1" CLOSE"]" OPENLOGICAL NUMBER"2" CLOSELOGICAL)",
         "(1)(2)");
     same("subscript", R"(VARIABLE"x" SUBSCRIPT[BRACKETS","[NUMBER"1"]])", "x\\(1)");
@@ -231,14 +233,14 @@ void TestLinearForms::implicitProducts_data()
         << "x*y*2*x*(1)*x*α";
     QTest::newRow("after brackets and Greek")
         << R"(BRACKETS","[NUMBER"1"] BRACKETS","[NUMBER"2"] GREEK"α" GREEK"β" NUMBER"3" GREEK"γ" BRACKETS","[NUMBER"4"] VARIABLE"x")"
-        << "(1)*(2)*α*β*3*γ*(4)*x";
+        << "(1) (2)*α*β*3*γ*(4)*x"; // numbers side by side in groups that show no brackets
     QTest::newRow("after a power") << QStringLiteral(
         R"(VARIABLE"x" %1 VARIABLE"y" %1 NUMBER"3" %1 BRACKETS","[VARIABLE"z"] %1 GREEK"α")")
                                           .arg(power(R"(NUMBER"2")"))
-                                   << "x^(2)*y^(2)*3^(2)*(z)^(2)*α";
+                                   << "x^(2)*y^(2) 3^(2)*(z)^(2)*α"; // y² 3²: numbers side by side
     QTest::newRow("after a fraction: letters only")
         << R"(FRACTION[NUMBER"1"][NUMBER"2"] VARIABLE"x" FRACTION[NUMBER"1"][NUMBER"2"] GREEK"α" FRACTION[NUMBER"1"][NUMBER"2"] NUMBER"3" FRACTION[NUMBER"1"][NUMBER"2"] BRACKETS","[VARIABLE"y"])"
-        << "(1/2)*x(1/2)*α(1/2)3(1/2)(y)";
+        << "(1/2)*x(1/2)*α(1/2) 3 (1/2)(y)"; // numbers side by side across the fractions
     QTest::newRow("blanks and no-space marks are not neighbours")
         << R"(NUMBER"2" SPACE VARIABLE"x" NOSPACE SPACE VARIABLE"y")"
         << "2*x*y";
@@ -251,7 +253,7 @@ void TestLinearForms::implicitProducts_data()
         << R"(NUMBER"2" FUNCTION"sin" VARIABLE"x" ADD VARIABLE"y" SQRT[VARIABLE"z"])"
         << "2sinx+ysqrtz";
     QTest::newRow("a child list starts afresh") << R"(NUMBER"2" FRACTION[NUMBER"3"][NUMBER"4"])"
-                                                << "2(3/4)";
+                                                << "2 (3/4)"; // and 2 beside 3 is no product
 }
 
 void TestLinearForms::implicitProducts()

@@ -28,7 +28,7 @@ namespace
 QVector<RyExec> postfix(const QString& text, bool secondAsFirst = false)
 {
     RyExecArray array;
-    String2RawExec(ryLocalised(text), array);
+    (void)String2RawExec(ryLocalised(text), array);
     RawExec2FunctionExec(array, secondAsFirst);
     return array.execs;
 }

@@ -126,7 +126,7 @@ void TestDomains::pointKeepsItsOrder()
 {
     RyExecArray raw;
     const QString text = typedInLocale(QStringLiteral("(5, -2)"));
-    String2RawExec(typedInLocale(QStringLiteral("(5,-1*2)")), raw);
+    QVERIFY(String2RawExec(typedInLocale(QStringLiteral("(5,-1*2)")), raw).whole);
     RyFunctionDomain point;
     point.ExtractDomain(text, raw, nullptr, nullptr, false);
     QVERIFY(point.valid);
@@ -137,7 +137,7 @@ void TestDomains::pointKeepsItsOrder()
 
     // Without brackets and comma the interval reader changes nothing.
     RyFunctionDomain untouched;
-    String2RawExec(QStringLiteral("5"), raw);
+    QVERIFY(String2RawExec(QStringLiteral("5"), raw).whole);
     untouched.TestForBracketDomain(QStringLiteral("5"), raw, nullptr, nullptr, true);
     QCOMPARE(untouched, RyFunctionDomain());
 }
@@ -285,6 +285,10 @@ void TestDomains::numberLine_data()
     QTest::newRow("y alone") << "y < 2" << false << -100000.0 << 1 << 100000.0 << 1 << false;
     QTest::newRow("x and y: not read") << "x < y" << true << -100000.0 << 1 << 100000.0 << 1 << false;
     QTest::newRow("constant bound") << "x < a" << true << -100000.0 << 1 << 4.0 << 7 << false;
+    // A bound not read whole marks nothing.
+    QTest::newRow("operator run in a bound") << "x < 2**3" << false << -100000.0 << 1 << 0.0 << 7 << false;
+    QTest::newRow("dangling operator in an interval") << "[0, 4*]" << false << 0.0 << 6 << 0.0 << 6 << false;
+    QTest::newRow("sign after a slash") << "x < 2/+3" << false << -100000.0 << 1 << 3.0 << 7 << false;
     // clang-format on
 }
 
@@ -358,6 +362,14 @@ void TestDomains::domainOfAnEntry_data()
         notDrawn("y=x; 5");
         notDrawn("y=x^2; 2x");
         drawn("y=x^2; x>0", 0, 100000, { 1, 2 }, { 1, 4 });
+        // A bound not read whole would restrict the entry to another domain.
+        notDrawn("y = x; x < 2**3");
+        notDrawn("y = x; [0, 4*]");
+        notDrawn("y = x; x < 2/+3");
+        notDrawn("y = x; x < 2^3 4");
+        notDrawn("y = x; [0, 1..2]");
+        drawn("y = x; x < 2^3", -100000, 8, { 7 }, { 7 });
+        drawn("y = x; [0, 2/3]", 0, 2.0 / 3, { 0.5 }, { 0.5 });
     } else {
         drawn("y=x(4-x): 0<=x<=4", 0, 4, x4, { 3, 4, 3 });
         drawn("y=1/x: x>0", 0, 100000, { 0.5, 2 }, { 2, 0.5 });
@@ -374,6 +386,10 @@ void TestDomains::domainOfAnEntry_data()
         notDrawn("y=x: 5");
         notDrawn("y=x :2");
         notDrawn("y=x^2: 2x");
+        notDrawn("y = x: x < 2**3");
+        notDrawn("y = x: [0; 4*]");
+        notDrawn("y = x: x < 2/+3");
+        drawn("y = x: x < 2^3", -100000, 8, { 7 }, { 7 });
     }
 }
 

@@ -24,7 +24,7 @@ namespace
 RyExecArray raw(const QString& text)
 {
     RyExecArray array;
-    String2RawExec(text, array);
+    (void)String2RawExec(text, array);
     return array;
 }
 

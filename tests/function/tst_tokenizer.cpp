@@ -28,6 +28,8 @@ private slots:
     void functionNotation();
     void readsAsWritten_data();
     void readsAsWritten();
+    void listsReadWhole_data();
+    void listsReadWhole();
 };
 
 // Execute texts as they reach the tokenizer, and the instructions they give.
@@ -113,7 +115,7 @@ void TestTokenizer::tokens()
     QFETCH(QString, expected);
     RyExecArray out = ops("z z z");
     out.pointListIndex = 2;
-    String2RawExec(text, out);
+    (void)String2RawExec(text, out);
     QCOMPARE(out.execs, ops(expected).execs);
     QCOMPARE(out.pointListIndex, 2);
 }
@@ -146,18 +148,18 @@ void TestTokenizer::functionNames()
     QFETCH(QString, name);
     QFETCH(QString, expected);
     RyExecArray out;
-    String2RawExec(name + "(X)", out);
+    (void)String2RawExec(name + "(X)", out);
     QCOMPARE(out.execs, ops(expected + " ( x )").execs);
 }
 
 void TestTokenizer::decimalSignAndSeparatorOfTheLocale()
 {
     RyExecArray out;
-    String2RawExec(ryDecimalComma() ? "1,5X" : "1.5X", out);
+    (void)String2RawExec(ryDecimalComma() ? "1,5X" : "1.5X", out);
     QCOMPARE(out.execs, ops("1.5 * x").execs);
 
     // The decimal sign is read first: with a decimal comma "1,5;2" is 1.5 and 2.
-    String2RawExec(ryDecimalComma() ? "1,5;2" : "1.5,2", out);
+    (void)String2RawExec(ryDecimalComma() ? "1,5;2" : "1.5,2", out);
     QCOMPARE(
         out.execs, (QVector<RyExec> { RyExec(OP_NUMBER, 1.5), RyExec(OP_COMMA, 0), RyExec(OP_NUMBER, 2) }));
 }
@@ -201,11 +203,11 @@ void TestTokenizer::useFlags()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     RyExecArray out;
-    QCOMPARE(setFlags(String2RawExec(text, out)), expected);
+    QCOMPARE(setFlags(String2RawExec(text, out).uses), expected);
 
     // The function's tokenizer sets the same flags on the function.
     RyFunction5 function;
-    function.String2RawExec(text, out);
+    (void)function.String2RawExec(text, out);
     QCOMPARE(setFlags(function), expected);
 }
 
@@ -213,8 +215,8 @@ void TestTokenizer::flagsAreOnlySet()
 {
     RyFunction5 function;
     RyExecArray out;
-    function.String2RawExec("A+SIN(X)", out);
-    function.String2RawExec("X", out);
+    (void)function.String2RawExec("A+SIN(X)", out);
+    (void)function.String2RawExec("X", out);
     QCOMPARE(setFlags(function), QString("constant a trig"));
 }
 
@@ -289,7 +291,7 @@ void TestTokenizer::functionNotation()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     RyExecArray out;
-    String2RawExec(text, out);
+    (void)String2RawExec(text, out);
     ReplaceFunctionNotation(out);
     QCOMPARE(out.execs, ops(expected).execs);
 }
@@ -365,6 +367,47 @@ void TestTokenizer::readsAsWritten()
     QFETCH(QString, text);
     QFETCH(bool, whole);
     RyExecArray array;
-    String2RawExec(text, array);
-    QCOMPARE(ReadsAsWritten(array), whole);
+    const RyRawReading reading = String2RawExec(text, array);
+    QCOMPARE(reading.expression(), whole);
+}
+
+// Lists read whole item by item: the coordinates of a point, the ends of an
+// interval, the parts of an entry; an item read in part fails the text.
+void TestTokenizer::listsReadWhole_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("list");
+    const QString comma = ryDecimalComma() ? QStringLiteral(";") : QStringLiteral(",");
+    const auto row = [&comma](const char* text, bool whole, bool list) {
+        QTest::newRow(text) << QString::fromUtf8(text).replace(QLatin1Char(','), comma) << whole << list;
+    };
+    row("(1,2)", true, true);
+    row("(1,-2,3)", true, true);
+    row("<1,2>", true, true);
+    row("(0,2*P)", true, true);
+    row("X<2;X>0", true, true);
+    row("(0,4*)", false, true);
+    row("(0,)", false, true);
+    row("(,1)", false, true);
+    row("<1,2", false, true);
+    row("<1,2)", true, true);
+    row("(1,2>", true, true);
+    row("X<2**3", false, false);
+    row("X<(((2)/()))+3", false, false);
+    row("X<2", true, false);
+    row("1<X<2", true, false);
+    row("", true, false);
+    QTest::newRow("NUL") << QStringLiteral("SQRT(3") + QChar(0) + QStringLiteral(")") << false << false;
+}
+
+void TestTokenizer::listsReadWhole()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, whole);
+    QFETCH(bool, list);
+    RyExecArray array;
+    const RyRawReading reading = String2RawExec(text, array);
+    QCOMPARE(reading.whole, whole);
+    QCOMPARE(reading.list, list);
 }

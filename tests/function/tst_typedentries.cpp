@@ -237,6 +237,19 @@ void TestTypedEntries::entriesReadWholeOrNotDrawn_data()
     row("2 3", notDrawn);
     row("2 3x", notDrawn);
     row("1.2.3x", notDrawn);
+    // ... also where one of them ends a power or a fraction, or begins one
+    // that is no mixed numeral.
+    row("x^2 3", notDrawn);
+    row("\u03C0/2 3", notDrawn);
+    row("x/2 3", notDrawn);
+    row("2 1/2x", notDrawn);
+    row("2.5 3/4", notDrawn);
+    row("x^2 x", [](double x) { return x * x * x; });
+    row("1/2 x", [](double x) { return x / 2; });
+    row("2 x/3", [](double x) { return 2 * (x / 3); });
+    // A full stop beside a number's decimal point: no character dropped.
+    row("1..2x", notDrawn);
+    row("x + 0.5.", notDrawn);
 }
 
 void TestTypedEntries::entriesReadWholeOrNotDrawn()
@@ -616,6 +629,23 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("52.e/3", 52 * e / 3);
     row("52.e", 52 * e);
     row("52./3", ryDecimalComma() ? 52.0 / 3 : refused);
+    // Read as the entry reads them, not by a grammar of fields of their own.
+    row("3PI/4", refused); // P times the imaginary unit
+    row("PI", refused);
+    row("Pi/2", refused);
+    row("2/+3", refused);
+    row("2\u00D7\u03C0", 2 * pi);
+    row("2\u2217\u03C0", 2 * pi);
+    row("2 3/4", 2.75);
+    row("-2 1/2", -2.5);
+    row("2 1/2x", refused);
+    row("2.5 3/4", refused);
+    row("\u03C0/2 3", refused);
+    row("2^3 4", refused);
+    row("1..2", refused);
+    row("0.5.", refused);
+    row("2**3", refused);
+    row("3\t", 3); // the blanks at the ends of an entry's part
 }
 
 void TestTypedEntries::typedNumbersAsEntries()

@@ -66,12 +66,18 @@ void TestTypedNumberReader::readings_data()
     QTest::newRow("integer") << "2" << exact << 2.0 << "2";
     QTest::newRow("negative integer") << "-5" << exact << -5.0 << "-5";
     QTest::newRow("pi/4") << "pi/4" << exact << pi / 4 << "pi/4";
-    QTest::newRow("3PI/4") << "3PI/4" << exact << 3 * pi / 4 << "3pi/4";
+    QTest::newRow("3PI/4: P times i, as in entries") << "3PI/4" << refused << undefined << "";
+    QTest::newRow("PI") << "PI" << refused << undefined << "";
     QTest::newRow("-pi") << "-pi" << exact << -pi << "-pi";
     QTest::newRow("fraction reduced") << "6/8" << exact << 0.75 << "3/4";
     QTest::newRow("constant") << "a" << exact << 3.0 << "1a";
     QTest::newRow("2b/3") << "2b/3" << exact << 10.0 / 3 << "2b/3";
     QTest::newRow("2*pi") << "2*pi" << exact << 2 * pi << "2pi";
+    QTest::newRow("times sign") << "2\u00D7\u03C0" << exact << 2 * pi << "2pi";
+    QTest::newRow("asterisk operator") << "2\u2217\u03C0" << exact << 2 * pi << "2pi";
+    QTest::newRow("2*pi/3: 2 times pi/3, exactly 2pi/3") << "2*pi/3" << exact << 2 * (pi / 3) << "2pi/3";
+    QTest::newRow("mixed numeral: a sum") << "2 3/4" << expression << 2.75 << "";
+    QTest::newRow("pi in a divisor") << "1/2pi" << expression << 1 / (2 * pi) << "";
     QTest::newRow("pi with blanks") << " pi " << exact << pi << "pi";
     QTest::newRow("shown minus and pi") << "\u2212\u03C0/2" << exact << -pi / 2 << "-pi/2";
     // Decimal typed numbers.
@@ -90,13 +96,14 @@ void TestTypedNumberReader::readings_data()
     QTest::newRow("e-5") << "e-5" << expression << e - 5 << "";
     QTest::newRow("1e6: e to the 6th, as in entries") << "1e6" << expression << std::pow(e, 6) << "";
     QTest::newRow("blanks beside the bar") << "pi / 2" << exact << pi / 2 << "pi/2";
-    QTest::newRow("a product of two numbers and pi") << "2*pi*3" << expression << 6 * pi << "";
+    QTest::newRow("a product of two numbers and pi") << "2*pi*3" << exact << 6 * pi << "6pi";
     QTest::newRow("sum") << "2+3" << expression << 5.0 << "";
     QTest::newRow("blank after a number") << "2 sqrt(4)" << expression << 4.0 << "";
     QTest::newRow("absolute value bars") << "|−2|" << expression << 2.0 << "";
     QTest::newRow("factorial") << "3!" << expression << 6.0 << "";
     QTest::newRow("raised digit") << QStringLiteral("2\u00b2") << expression << 4.0 << "";
-    QTest::newRow("product of two numbers") << "2*3" << expression << 6.0 << "";
+    QTest::newRow("product of two numbers") << "2*3" << exact << 6.0 << "6";
+    QTest::newRow("a letter twice") << "e*e" << expression << e * e << "";
     QTest::newRow("sine in radians") << "sin(pi/6)" << expression << std::sin(pi / 6) << "";
     QTest::newRow("constant in an expression") << "sqrt(a)" << expression << std::sqrt(3.0) << "";
     QTest::newRow("k is a constant") << "2k" << expression << 2.0 << "";
@@ -111,6 +118,11 @@ void TestTypedNumberReader::readings_data()
     QTest::newRow("letters") << "xyz" << refused << undefined << "";
     QTest::newRow("degree mark") << "90`" << refused << undefined << "";
     QTest::newRow("blank between numbers") << "2 3" << refused << undefined << "";
+    QTest::newRow("numbers side by side after a power") << "2^3 4" << refused << undefined << "";
+    QTest::newRow("number and a fraction of a decimal") << "2.5 3/4" << refused << undefined << "";
+    QTest::newRow("sign after a slash") << "2/+3" << refused << undefined << "";
+    QTest::newRow("operator run") << "2**3" << refused << undefined << "";
+    QTest::newRow("full stop after a decimal") << "0.5." << refused << undefined << "";
     QTest::newRow("two points together") << "1..2" << refused << undefined << "";
     QTest::newRow("variable") << "x" << refused << undefined << "";
     QTest::newRow("variable in an expression") << "sqrt(x)" << refused << undefined << "";

@@ -197,7 +197,7 @@ void TestAxisScale::gridIndicesInsideTheIntRange()
     // A step so small that the grid indices leave the int range.
     RyOptionAxis5 o = axisOptions(QStringLiteral("-1000"), QStringLiteral("1000"));
     o.AutoMinor = false;
-    o.Minor = QStringLiteral("1/10000000000000000");
+    o.Minor = QStringLiteral("0.0000000000000001");
     o.AutoMin = o.AutoMax = true;
     o.ExpandScaleForArrows = false;
     RyAxis5 axis;
