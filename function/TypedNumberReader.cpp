@@ -195,8 +195,15 @@ CompiledExpression compileExpression(const QString& text, QChar decimalSign)
     // that it was read whole.
     // An entry's parts lose the blanks at their ends (a tab or a line end
     // among them) before they are read.
-    const QString execute
-        = RyFunction5::ExecuteTextOf(*parser, (QStringLiteral("y=") + typed).trimmed(), true);
+    const QString entry = (QStringLiteral("y=") + typed).trimmed();
+    // The entry's parts first: a bracket group that the entry reads as a
+    // domain or a point of its own ("sqrt[3)") leaves it no number.
+    RyFunction5 parts;
+    parts.options.Entered = entry;
+    parts.DissectEntered();
+    if (parts.components.items.size() != 1 || parts.components.items.at(0).type != FC_FIRST)
+        return compiled;
+    const QString execute = RyFunction5::ExecuteTextOf(*parser, entry, true);
     RyExecArray array;
     const RyRawReading reading = String2RawExec(execute, array);
     if (!reading.expression() || array.count() < 3 || array.execs.at(0).op != OP_Y

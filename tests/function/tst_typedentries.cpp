@@ -646,6 +646,7 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("0.5.", refused);
     row("2**3", refused);
     row("3\t", 3); // the blanks at the ends of an entry's part
+    row("sqrt[3)", refused); // "[3)" is an interval: the entry's domain part
 }
 
 void TestTypedEntries::typedNumbersAsEntries()
