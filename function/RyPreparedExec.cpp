@@ -145,14 +145,14 @@ constexpr double RootTolerance = 1e-8;
 constexpr double LargestMultipliedExponent = 1024;
 
 // Whether a quotient by b, or the reciprocal of a power b, has a value: not
-// for 0, nor for an overflow or a value that has none (NaN). The one limit
-// of both forms, so that 1/0.5^30 and 0.5^-30 are the same number. Both
-// tests are made, without a branch, so that a block of divisions runs as
-// vector operations.
+// for 0 nor for a value that has none (NaN). A divisor that overflowed
+// gives 0, the quotient's true value rounded (e^-1000, 1/2^2000). The one
+// limit of both forms, so that 1/0.5^30 and 0.5^-30 are the same number.
+// One test without a branch, so that a block of divisions runs as vector
+// operations.
 inline bool divisorAllowed(double b)
 {
-    const double magnitude = std::fabs(b);
-    return (magnitude > 0) & (magnitude <= std::numeric_limits<double>::max());
+    return std::fabs(b) > 0;
 }
 
 // a^n for a whole exponent n = ±g, g >= 0, by repeated squaring: x^2 at -3

@@ -125,9 +125,12 @@ void TestEvaluator::values_data()
     QTest::newRow("large reciprocal power") << "0.5^(-30)+X" << 1.0 << Radians << 1073741825.0;
     QTest::newRow("large quotient") << "1/0.5^30+X" << 1.0 << Radians << 1073741825.0;
     QTest::newRow("reciprocal power near zero") << "X^-1" << 1e-10 << Radians << 1e10;
-    QTest::newRow("reciprocal power of an overflow") << "2^-2000" << 0.0 << Radians << undefined;
-    QTest::newRow("quotient by an overflow") << "1/2^2000" << 0.0 << Radians << undefined;
-    QTest::newRow("quotient by an overflow of x") << "1/EXP(X)" << 1000.0 << Radians << undefined;
+    QTest::newRow("reciprocal power of an overflow") << "2^-2000" << 0.0 << Radians << 0.0;
+    QTest::newRow("quotient by an overflow") << "1/2^2000" << 0.0 << Radians << 0.0;
+    QTest::newRow("quotient by an overflow of x") << "1/EXP(X)" << 1000.0 << Radians << 0.0;
+    QTest::newRow("e to a large negative power") << "E^(-X^2)" << 40.0 << Radians << 0.0;
+    QTest::newRow("whole reciprocal power underflows") << "X^-400" << 10.0 << Radians << 0.0;
+    QTest::newRow("reciprocal power of an underflow") << "0.5^-2000" << 0.0 << Radians << undefined;
     QTest::newRow("division by a large number") << "1/X" << -1e20 << Radians << -1e-20;
     QTest::newRow("division by x at zero") << "X/X" << 0.0 << Radians << undefined;
     QTest::newRow("natural logarithm") << "LN(X)" << RyE << Radians << 1.0;

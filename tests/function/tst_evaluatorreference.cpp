@@ -50,10 +50,10 @@ bool hasNoValue(double v)
 }
 
 // Whether a quotient by b, or the reciprocal of a power of magnitude b, has
-// a value: not for 0, an infinity or NaN.
+// a value: not for 0 or NaN (an infinity divides to 0).
 bool divides(double b)
 {
-    return b != 0 && std::isfinite(b);
+    return b != 0 && !std::isnan(b);
 }
 
 // a^b. A whole exponent up to 1024 multiplies: |a| is squared again and
@@ -61,7 +61,7 @@ bool divides(double b)
 // the sign comes back for an odd exponent. Other exponents go through
 // e^(|b| ln|a|), and a negative base takes the real odd root of a fraction
 // with an odd denominator up to 31. False where there is no real value: a
-// base or exponent without one, a reciprocal of 0 or of an overflow, a
+// base or exponent without one, a reciprocal of 0, a
 // negative base without an odd root.
 bool power(double a, double b, double& result)
 {
