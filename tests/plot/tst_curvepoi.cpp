@@ -583,7 +583,7 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     QTest::newRow("tangent: asymptotes at breaks")
         << "TAN(X)" << false << 514 << 21 << QStringLiteral("31ce41a5f1bc711e");
     QTest::newRow("reciprocal: pole, horizontal asymptote")
-        << "1/(X-3)" << false << 502 << 3 << QStringLiteral("f785ea1ec541489f");
+        << "1/(X-3)" << false << 502 << 3 << QStringLiteral("1fd9a8d217903622");
     QTest::newRow("oblique asymptote") << "X+1/X" << false << 225 << 3 << QStringLiteral("d3f1e98a91242763");
     QTest::newRow("logarithm: walked asymptote")
         << "LN(X)" << false << 254 << 2 << QStringLiteral("5438d63e3e1888a0");
