@@ -5,6 +5,10 @@
 #include "function/Mathomatic.h"
 #include "function/RyMathomaticSession.h"
 
+#include <QStringList>
+
+#include <algorithm>
+
 RyAlgebraSystem1 CAS;
 
 namespace
@@ -51,6 +55,46 @@ void replaceIdentifier(QString& text, const QString& name, const QString& by)
             at += name.size();
         }
     }
+}
+
+// The end of the run of identifier characters that starts at `at`.
+int identifierEnd(const QString& text, int at)
+{
+    while (at < text.size() && RyMathomaticSession::isIdentifierCharacter(text[at]))
+        ++at;
+    return at;
+}
+
+// The names in a text: runs of identifier characters that do not begin with
+// a digit (those are numbers).
+QStringList namesIn(const QString& text)
+{
+    QStringList names;
+    for (int at = 0; at < text.size();) {
+        if (!RyMathomaticSession::isIdentifierCharacter(text[at])) {
+            ++at;
+            continue;
+        }
+        const int end = identifierEnd(text, at);
+        if (!text[at].isDigit())
+            names << text.mid(at, end - at);
+        at = end;
+    }
+    return names;
+}
+
+// The library's own names of a ± it brings into an answer: sign, sign0,
+// sign1 ...; and its constants.
+bool isLibraryName(const QString& name)
+{
+    if (name == QLatin1String("e#") || name == QLatin1String("pi#") || name == QLatin1String("i#"))
+        return true;
+    if (!name.startsWith(QLatin1String("sign")))
+        return false;
+    for (int i = 4; i < name.size(); ++i)
+        if (!name[i].isDigit())
+            return false;
+    return true;
 }
 
 // A number for the library: always "." as the decimal sign.
@@ -180,7 +224,87 @@ bool RyAlgebraSystem1::_solve(const QString& equation, const QString& variable, 
 bool RyAlgebraSystem1::Solve(const QString& equation, const QString& variable, QString& answer)
 {
     return _rememberedAnswer(_cacheKey("Solve", { equation, variable }), answer, true,
-        [&](QString& result) { return _solve(equation, variable, result); });
+        [&](QString& result) { return _solveNamingCalls(equation, variable, result); });
+}
+
+bool RyAlgebraSystem1::_nameFunctionCalls(
+    const QString& equation, const QString& variable, QString& named, std::vector<NamedCall>& calls) const
+{
+    named.clear();
+    calls.clear();
+    int copied = 0; // equation[0, copied) is in `named`
+    int lastNumber = 0; // of the names given so far, fn_1, fn_2 ...
+    for (int at = 0; at < equation.size();) {
+        if (!RyMathomaticSession::isIdentifierCharacter(equation[at])) {
+            ++at;
+            continue;
+        }
+        const int nameEnd = identifierEnd(equation, at);
+        // A name right before a bracket is a call: the library has no
+        // other reading of it. Its argument is every bracket group that
+        // follows at once, so log\(b)(x) is one call with its base.
+        if (equation[at].isDigit() || nameEnd == equation.size() || equation[nameEnd] != QLatin1Char('(')) {
+            at = nameEnd;
+            continue;
+        }
+        int end = nameEnd;
+        while (end < equation.size() && equation[end] == QLatin1Char('(')) {
+            const int close = _findmatchingbracket(equation, end);
+            if (close < 0)
+                return false;
+            end = close + 1;
+        }
+        if (containsIdentifier(equation.mid(nameEnd, end - nameEnd), variable))
+            return false;
+
+        // The same call is the same name, so that the library can gather it.
+        const QString call = equation.mid(at, end - at);
+        auto found
+            = std::find_if(calls.cbegin(), calls.cend(), [&](const NamedCall& c) { return c.call == call; });
+        if (found == calls.cend()) {
+            // A name of the library's ordinary kind (not e, pi, i, answer or
+            // a sign... or integer... variable) that the equation does not
+            // use.
+            QString name;
+            while (name.isEmpty()) {
+                const QString candidate = QLatin1String("fn_") + QString::number(++lastNumber);
+                if (candidate != variable && !containsIdentifier(equation, candidate))
+                    name = candidate;
+            }
+            calls.push_back({ name, call });
+            found = calls.cend() - 1;
+        }
+        named += equation.midRef(copied, at - copied);
+        named += found->name;
+        copied = end;
+        at = end;
+    }
+    named += equation.midRef(copied);
+    return !calls.empty();
+}
+
+bool RyAlgebraSystem1::_solveNamingCalls(const QString& equation, const QString& variable, QString& answer)
+{
+    QString named;
+    std::vector<NamedCall> calls;
+    if (!_nameFunctionCalls(equation, variable, named, calls))
+        return _solve(equation, variable, answer);
+    // With the calls named, a variable that stood only in them is not
+    // there to solve for.
+    if (!containsIdentifier(named, variable))
+        return false;
+    const bool solved = _solve(named, variable, answer);
+    // An answer that names what the equation did not (other than the
+    // library's ± and constants) cannot be read back.
+    const QStringList known = namesIn(named);
+    const QStringList answered = namesIn(answer);
+    const bool readable = std::all_of(answered.cbegin(), answered.cend(),
+        [&](const QString& name) { return known.contains(name) || isLibraryName(name); });
+    // In brackets, the call stays whole under a power or a root of the
+    // answer: fn_1^2 is (sin(x))^2.
+    for (const NamedCall& c : calls)
+        replaceIdentifier(answer, c.name, QLatin1Char('(') + c.call + QLatin1Char(')'));
+    return solved && readable;
 }
 
 bool RyAlgebraSystem1::Simplify(const QString& text, QString& answer)

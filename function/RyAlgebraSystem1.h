@@ -35,7 +35,12 @@ public:
     // One command line as it is, in the library's current state.
     bool Process(const QString& command, QString& answer, bool stripBlanks);
 
-    // The equation solved for `variable`, such as y=2*x+1.
+    // The equation solved for `variable`, such as y=2*x+1. The library reads
+    // no functions: a call whose brackets do not hold `variable`, such as
+    // sin(x) in y+1=(sin(x)) solved for y, is handed to it as a name of its
+    // own and comes back in brackets, (sin(x)), wherever the answer holds
+    // that name: y=(sin(x))-1. An equation with a call that holds the
+    // variable is sent as it is.
     bool Solve(const QString& equation, const QString& variable, QString& answer);
     // An entered expression comes back as "answer=" and the expression.
     bool Simplify(const QString& text, QString& answer);
@@ -95,6 +100,17 @@ private:
     bool _rememberedAnswer(const QString& key, QString& answer, bool writtenOnFailure, Group group);
 
     bool _solve(const QString& equation, const QString& variable, QString& answer);
+    // One function call and the name it is handed to the library by.
+    struct NamedCall {
+        QString name;
+        QString call; // as written in the equation: name and bracket groups
+    };
+    // `equation` with every function call named as Solve describes; false,
+    // leaving `named` meaningless, when it holds no call, when a call holds
+    // `variable` or when a bracket of a call is unmatched.
+    bool _nameFunctionCalls(const QString& equation, const QString& variable, QString& named,
+        std::vector<NamedCall>& calls) const;
+    bool _solveNamingCalls(const QString& equation, const QString& variable, QString& answer);
     bool _enterThenCommand(const QString& text, const QString& command, QString& answer);
     bool _findDenominator(const QString& text, QString& denominator);
     bool _simplifyComplex(const QString& equation, QString& rightReal, QString& rightImaginary,

@@ -11,6 +11,31 @@
 
 RY_ALSO_DECIMAL_COMMA
 
+namespace
+{
+
+// A program that answers every line with one equation, successfully.
+class RyAnsweringAlgebraProgram : public RyAlgebraProgramPath
+{
+public:
+    explicit RyAnsweringAlgebraProgram(const QByteArray& equation)
+        : RyAlgebraProgramPath("#!/bin/sh\n"
+                               "while IFS= read -r line; do\n"
+                               "  case \"$line\" in\n"
+                               "  'echo '*) printf '%s\\n' \"${line#echo }\" ;;\n"
+                               "  'version status') printf 'Mathomatic version 0\\n"
+                               "The last main prompt return value is 1\\n' ;;\n"
+                               "  *) printf '#1: "
+            + equation
+            + "\\n' ;;\n"
+              "  esac\n"
+              "done\n")
+    {
+    }
+};
+
+} // namespace
+
 // The front end against the real program; each test starts with an empty
 // cache so that it sees the program's own answers.
 class TestAlgebraSystem : public QObject
@@ -33,6 +58,8 @@ private slots:
     void solve_data();
     void solve();
     void rejectedEntrySendsNoSolve();
+    void functionCallsCostNoFurtherExchange();
+    void answerWithANewNameIsNotRead();
     void simplify();
     void findDenominator_data();
     void findDenominator();
@@ -218,6 +245,27 @@ void TestAlgebraSystem::solve_data()
     QTest::newRow("bare expression: no work done") << "x+1" << "x" << false << "";
     QTest::newRow("variable missing") << "x^2+y^2=1" << "z" << false << "";
     QTest::newRow("unbalanced") << "x+(1=y" << "y" << false << "";
+    // The library reads no functions: a call without the variable is solved
+    // around and put back in brackets.
+    QTest::newRow("call") << "y+1=(sin(x))" << "y" << true << "y=(sin(x))-1";
+    QTest::newRow("call under a root") << "y^(2)=36*(cos(2*x))" << "y" << true
+                                       << "y=((36*(cos(2*x)))^(1/2))*sign";
+    QTest::newRow("call raised to a power") << "y+1=((sin(x))^(2))" << "y" << true << "y=(sin(x))^2-1";
+    QTest::newRow("same call twice") << "y*(sin(x))=(sin(x))+1" << "y" << true << "y=((sin(x))+1)/(sin(x))";
+    QTest::newRow("two calls") << "y*(1+(cos(x)))=(abs(x))" << "y" << true << "y=(abs(x))/(1+(cos(x)))";
+    QTest::newRow("nested calls") << "2*y=(sin((cos(x))))" << "y" << true << "y=(sin((cos(x))))/2";
+    QTest::newRow("logarithm to a base") << "y-1=(log\\(2)(x))" << "y" << true << "y=(log\\(2)(x))+1";
+    QTest::newRow("the entry's ± and the library's") << "y^(2)=(sin(x))+sign*1" << "y" << true
+                                                     << "y=(((sin(x))+sign)^(1/2))*sign0";
+    QTest::newRow("a name the equation uses is not taken") << "y+fn_1=(sin(x))" << "y" << true
+                                                           << "y=(sin(x))-fn_1";
+    QTest::newRow("names the equation uses are not taken twice") << "y*(cos(x))+fn_1=(sin(x))" << "y" << true
+        << "y=((sin(x))-fn_1)/(cos(x))";
+    QTest::newRow("variable outside the call") << "y=x+(sin(y))" << "x" << true << "x=-1*((sin(y))-y)";
+    QTest::newRow("variable inside the call") << "y=(sin(x*y))" << "y" << false << "";
+    QTest::newRow("variable inside one call of two") << "y+(sin(y))=(cos(x))" << "y" << false << "";
+    QTest::newRow("variable only inside a call") << "y=(sin(x))" << "x" << false << "";
+    QTest::newRow("call never closed") << "y=(sin(x)" << "y" << false << "";
     // clang-format on
 }
 
@@ -243,6 +291,46 @@ void TestAlgebraSystem::rejectedEntrySendsNoSolve()
     QCOMPARE(exchanges() - before, 1);
     QVERIFY(CAS.Solve("x^2=y", "x", answer));
     QCOMPARE(exchanges() - before, 3);
+}
+
+// Naming function calls costs no exchange of its own: an equation the
+// library cannot solve is not sent, or sent as it was before.
+void TestAlgebraSystem::functionCallsCostNoFurtherExchange()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QString answer;
+    int before = exchanges();
+    QVERIFY(!CAS.Solve("y+1=(sin(x))", "s", answer)); // with the call named, s stands nowhere
+    QCOMPARE(exchanges() - before, 0);
+    QVERIFY(!CAS.Solve("y+1=(sin(x))", "x", answer)); // in the call: sent as it is, refused on entry
+    QCOMPARE(exchanges() - before, 1);
+    before = exchanges();
+    QVERIFY(CAS.Solve("y+1=(sin(x))", "y", answer));
+    QCOMPARE(exchanges() - before, 2); // entered, solved
+    QVERIFY(CAS.Solve("y+1=(sin(x))", "y", answer));
+    QCOMPARE(exchanges() - before, 2); // remembered
+    QCOMPARE(answer, QString("y=(sin(x))-1"));
+}
+
+// An answer that names what the equation did not cannot be read back: the
+// solve fails, whatever the library says.
+void TestAlgebraSystem::answerWithANewNameIsNotRead()
+{
+    QString answer;
+    {
+        RyAnsweringAlgebraProgram program("y = fn_1 - 1");
+        QVERIFY(CAS.Solve("y+1=(sin(x))", "y", answer));
+        QCOMPARE(answer, QString("y=(sin(x))-1"));
+    }
+    {
+        RyAnsweringAlgebraProgram program("y = fn_1 - integer1");
+        QVERIFY(!CAS.Solve("y+1=(sin(x))", "y", answer));
+        QVERIFY(!answer.contains("fn_1"));
+    }
+    {
+        RyAnsweringAlgebraProgram program("y = fn_2 - 1");
+        QVERIFY(!CAS.Solve("y+1=(sin(x))", "y", answer));
+    }
 }
 
 void TestAlgebraSystem::simplify()

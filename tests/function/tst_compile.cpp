@@ -142,6 +142,11 @@ private slots:
     void recompileFollowsItsInputs();
 
     void implicitRelationIsSolved();
+    void relationWithAFunctionIsSolved_data();
+    void relationWithAFunctionIsSolved();
+    void inequalityWithAFunctionIsSolved();
+    void relationWithItsVariableInAFunctionIsTraced_data();
+    void relationWithItsVariableInAFunctionIsTraced();
     void raisedDigitsOverNumbersInRelations();
     void denominator();
     void denominatorIsAskedForOnlyWhereThereMayBeOne();
@@ -219,7 +224,7 @@ void TestCompile::kinds_data()
     QTest::newRow("y=sin(xy)") << "y=sin(x y)" << false << int(FT_RELATION) << "(sin(x*y))" << false;
     QTest::newRow("y=cos(xy)") << "y = cos(x y)" << false << int(FT_RELATION) << "(cos(x*y))" << false;
     QTest::newRow("x=sin(xy)") << "x=sin(x y)" << false << int(FT_RELATION) << "(sin(x*y))" << false;
-    QTest::newRow("y=x+sin(y)") << "y=x+sin(y)" << false << int(FT_RELATION) << "x+(sin(y))" << false;
+    QTest::newRow("y=x+sin(xy)") << "y=x+sin(x y)" << false << int(FT_RELATION) << "x+(sin(x*y))" << false;
 }
 
 void TestCompile::kinds()
@@ -736,6 +741,139 @@ void TestCompile::implicitRelationIsSolved()
     // The sides are the relation as typed.
     QCOMPARE(m_f.leftSideExec.execs, postfix("x^(2)+y^(2)"));
     QCOMPARE(m_f.rightSideExec.execs, postfix("1"));
+}
+
+// The algebra library reads no functions; a call whose argument does not
+// hold the variable solved for is solved around, as a textbook solves
+// y + 1 = sin x for y. The values are the textbook's solved forms, worked
+// out by hand; the page measures angles in degrees unless `radians`. With
+// two branches the second is the negative of the first.
+void TestCompile::relationWithAFunctionIsSolved_data()
+{
+    const double undefined = std::nan("");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("radians");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("branches");
+    QTest::addColumn<QList<QPointF>>("points"); // (x, y), (θ, r) or (y, x) on the first branch
+    // clang-format off
+    QTest::newRow("y + 1 = sin x: y = sin x - 1") << "y + 1 = sin x" << false << int(FT_CARTESIAN) << 1
+        << QList<QPointF> { { 30, -0.5 }, { 90, 0 }, { 210, -1.5 } };
+    QTest::newRow("2y = cos x: y = cos(x)/2") << "2y = cos x" << false << int(FT_CARTESIAN) << 1
+        << QList<QPointF> { { 0, 0.5 }, { 60, 0.25 }, { 180, -0.5 } };
+    QTest::newRow("y - x = ln x: y = x + ln x") << "y − x = ln x" << false << int(FT_CARTESIAN) << 1
+        << QList<QPointF> { { 0.5, -0.1931471805599453 }, { 1, 1 }, { 2.718281828459045, 3.718281828459045 } };
+    QTest::newRow("lemniscate r² = 36 cos(2θ): r = ±6√(cos 2θ)") << "r² = 36 cos(2θ)" << false << int(FT_POLAR)
+        << 2 << QList<QPointF> { { 0, 6 }, { 30, 4.242640687119285 }, { 60, undefined } };
+    QTest::newRow("lemniscate r² = 4 sin θ: r = ±2√(sin θ)") << "r² = 4 sin θ" << false << int(FT_POLAR) << 2
+        << QList<QPointF> { { 30, 1.4142135623730951 }, { 90, 2 }, { 270, undefined } };
+    QTest::newRow("parabola r(1 + cos θ) = 5: r = 5/(1 + cos θ)") << "r(1 + cos θ) = 5" << false << int(FT_POLAR)
+        << 1 << QList<QPointF> { { 0, 2.5 }, { 90, 5 }, { 120, 10 } };
+    QTest::newRow("2r = sin θ: r = sin(θ)/2") << "2r = sin θ" << false << int(FT_POLAR) << 1
+        << QList<QPointF> { { 30, 0.25 }, { 90, 0.5 }, { 270, -0.5 } };
+    QTest::newRow("limaçon r - 1 = cos θ: r = 1 + cos θ") << "r − 1 = cos θ" << false << int(FT_POLAR) << 1
+        << QList<QPointF> { { 0, 2 }, { 60, 1.5 }, { 180, 0 } };
+    QTest::newRow("2y - 4 = 3 cos x: y = 2 + 3cos(x)/2") << "2y − 4 = 3 cos x" << false << int(FT_CARTESIAN)
+        << 1 << QList<QPointF> { { 0, 3.5 }, { 60, 2.75 }, { 180, 0.5 } };
+    QTest::newRow("y/2 = e^x: y = 2e^x") << "y/2 = e^x" << false << int(FT_CARTESIAN) << 1
+        << QList<QPointF> { { -1, 0.7357588823428847 }, { 0, 2 }, { 1, 5.43656365691809 } };
+    QTest::newRow("power of a function: y + 1 = sin²x") << "y + 1 = sin²x" << false << int(FT_CARTESIAN) << 1
+        << QList<QPointF> { { 0, -1 }, { 30, -0.75 }, { 90, 0 } };
+    QTest::newRow("under a root: 2y = √x") << "2y = √x" << false << int(FT_CARTESIAN) << 1
+        << QList<QPointF> { { -1, undefined }, { 0, 0 }, { 4, 1 } };
+    QTest::newRow("absolute value: 3y = |x|") << "3y = |x|" << false << int(FT_CARTESIAN) << 1
+        << QList<QPointF> { { -3, 1 }, { 0, 0 }, { 6, 2 } };
+    QTest::newRow("the same call twice: y sin x = sin x + 1") << "y sin x = sin x + 1" << false
+        << int(FT_CARTESIAN) << 1 << QList<QPointF> { { 30, 3 }, { 90, 2 }, { 210, -1 } };
+    QTest::newRow("nested calls, radians: 2y = sin(cos x)") << "2y = sin(cos x)" << true << int(FT_CARTESIAN)
+        << 1 << QList<QPointF> { { 0, 0.42073549240394825 }, { 1, 0.2571976292617746 },
+                                 { 3.141592653589793, -0.42073549240394825 } };
+    QTest::newRow("radians: y + 1 = sin x") << "y + 1 = sin x" << true << int(FT_CARTESIAN) << 1
+        << QList<QPointF> { { 0, -1 }, { 1.5707963267948966, 0 }, { 3.141592653589793, -1 } };
+    // y stays inside the sine; x does not: x = y - sin y.
+    QTest::newRow("y = x + sin y: x = y - sin y") << "y = x + sin y" << false << int(FT_INVERSE) << 1
+        << QList<QPointF> { { 0, 0 }, { 30, 29.5 }, { 90, 89 } };
+    QTest::newRow("slope field y' + 1 = sin x") << "y' + 1 = sin x" << false << int(FT_SLOPEFIELD) << 1
+        << QList<QPointF> { { 30, -0.5 }, { 90, 0 }, { 210, -1.5 } };
+    // clang-format on
+}
+
+void TestCompile::relationWithAFunctionIsSolved()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(bool, radians);
+    QFETCH(int, kind);
+    QFETCH(int, branches);
+    QFETCH(QList<QPointF>, points);
+    if (radians)
+        m_plane.options.AngleSystem = AS_RADIANS;
+    compile(typed);
+    QVERIFY(m_f.isValid);
+    QCOMPARE(int(m_f.components.GetType()), kind);
+    QCOMPARE(m_f.execArrays.size(), branches);
+    QCOMPARE(m_f.hasPlusMinus, branches > 1);
+    for (const QPointF& p : points) {
+        for (int branch = 0; branch < branches; ++branch) {
+            const double value = valueOf(m_f, branch, p.x());
+            const double expected = branch == 0 ? p.y() : -p.y();
+            const QString shown = pointText(p) + ": " + QString::number(value, 'g', 17);
+            // Degrees reach the evaluator through a rounded factor.
+            QVERIFY2(
+                std::isnan(expected) ? HasNoValue(value) : near(value, expected, 1e-7), qPrintable(shown));
+        }
+    }
+}
+
+// The boundary is the solved curve; which side holds is read from the
+// sides as typed, so dividing by -2 turns nothing round.
+void TestCompile::inequalityWithAFunctionIsSolved()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    compile("y + 1 < sin x");
+    QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
+    QCOMPARE(m_f.relation, OP_LESS);
+    QVERIFY(near(valueOf(m_f, 0, 30), -0.5, 1e-7));
+    QVERIFY(m_f.SatisfiesRelationNoEqual(RyPoint(90, -0.5), true));
+    QVERIFY(!m_f.SatisfiesRelationNoEqual(RyPoint(90, 0.5), true));
+
+    compile("−2y ≥ cos x");
+    QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
+    QCOMPARE(m_f.relation, OP_GREATEREQUAL);
+    QVERIFY(near(valueOf(m_f, 0, 60), -0.25, 1e-7));
+    QVERIFY(m_f.SatisfiesRelationNoEqual(RyPoint(0, -1), true));
+    QVERIFY(!m_f.SatisfiesRelationNoEqual(RyPoint(0, 0), true));
+}
+
+// Where the variable solved for stays inside a function, the library has
+// nothing to solve: a relation in x and y is traced where its two sides are
+// equal, a polar one is not drawn.
+void TestCompile::relationWithItsVariableInAFunctionIsTraced_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("y = sin(x y)") << "y = sin(x y)" << int(FT_RELATION) << true;
+    QTest::newRow("y = x + sin(x y)") << "y = x + sin(x y)" << int(FT_RELATION) << true;
+    QTest::newRow("y + sin y = cos x") << "y + sin y = cos x" << int(FT_RELATION) << true;
+    QTest::newRow("y = cos(x + y)") << "y = cos(x + y)" << int(FT_RELATION) << true;
+    QTest::newRow("r = sin(r θ)") << "r = sin(r θ)" << int(FT_UNCLASSIFIED) << false;
+}
+
+void TestCompile::relationWithItsVariableInAFunctionIsTraced()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    QFETCH(bool, drawn);
+    compile(typed);
+    QCOMPARE(int(m_f.components.GetType()), kind);
+    QCOMPARE(m_f.isValid, drawn);
+    if (drawn) {
+        // Traced from the sides as typed.
+        QVERIFY(m_f.leftSideExec.count() > 0);
+        QVERIFY(m_f.rightSideExec.count() > 0);
+    }
 }
 
 // A raised digit ends its exponent, so that x²/4 is x² over 4: the ellipse

@@ -2,6 +2,7 @@
 
 #include "TablePage.h"
 #include "canvas/GraphPageSupport.h"
+#include "function/AlgebraProgram.h"
 
 #include "canvas/RyGraphWidget.h"
 #include "core/AngleSystem.h"
@@ -38,6 +39,7 @@ private slots:
     void steppedByAConstant();
     void countsThatGiveNoEntries_data();
     void countsThatGiveNoEntries();
+    void relationSolvedByTheAlgebraProgram();
     void failuresKeepWhatTheTableHad();
     void hugeCountIsCapped();
     void verticalLayout();
@@ -446,6 +448,22 @@ void TestTableOfValues::countsThatGiveNoEntries()
     QVERIFY(fixture.table->firstValues.isEmpty());
     QCOMPARE(fixture.table->boundingRect, drawn);
     QCOMPARE(fixture.table->count, count);
+}
+
+// A relation the algebra program solves for y is tabled as the function it
+// solves to (an implicit relation has no table), at any page size.
+void TestTableOfValues::relationSolvedByTheAlgebraProgram()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    TablePage fixture(QStringLiteral("y + 1 = sin x"), QStringLiteral("0"), QStringLiteral("pi/6"), 4);
+    for (const QSize size : { QSize(500, 400), QSize(900, 700) }) {
+        fixture.page.SetAllChange();
+        fixture.paint(size.width(), size.height());
+        QVERIFY(fixture.table->valid);
+        QCOMPARE(fixture.table->firstValues, QStringList({ "0", "pi/6", "pi/3", "pi/2" }));
+        QCOMPARE(fixture.table->secondValues,
+            QStringList({ "-1", ryLocalised("-0.5"), ryLocalised("-0.133975"), "0" }));
+    }
 }
 
 void TestTableOfValues::failuresKeepWhatTheTableHad()

@@ -529,8 +529,8 @@ void TestCurveKinds::unsolvedRelationsAreTraced_data()
                                   << RelationValue([](double x, double y) { return y - std::cos(x * y); });
     QTest::newRow("x = sin(x y)") << "x = sin(x y)"
                                   << RelationValue([](double x, double y) { return x - std::sin(x * y); });
-    QTest::newRow("y = x + sin(y)") << "y = x + sin(y)"
-                                    << RelationValue([](double x, double y) { return y - x - std::sin(y); });
+    QTest::newRow("y = x + sin(x y)")
+        << "y = x + sin(x y)" << RelationValue([](double x, double y) { return y - x - std::sin(x * y); });
 }
 
 void TestCurveKinds::unsolvedRelationsAreTraced()
