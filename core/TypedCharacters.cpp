@@ -1,5 +1,7 @@
 #include "core/TypedCharacters.h"
 
+#include <QVarLengthArray>
+
 namespace
 {
 
@@ -11,6 +13,23 @@ constexpr ushort SmallPi = 0x03C0;
 constexpr ushort EnDash = 0x2013;
 constexpr ushort AsteriskOperator = 0x2217;
 constexpr ushort BulletOperator = 0x2219;
+constexpr ushort Prime = 0x2032;
+// The angle brackets of a printed vector: the mathematical ones and the
+// older pair that many documents still hold.
+constexpr ushort LeftAngle = 0x27E8;
+constexpr ushort RightAngle = 0x27E9;
+constexpr ushort OldLeftAngle = 0x2329;
+constexpr ushort OldRightAngle = 0x232A;
+
+bool isLeftAngle(ushort u)
+{
+    return u == LeftAngle || u == OldLeftAngle;
+}
+
+bool isRightAngle(ushort u)
+{
+    return u == RightAngle || u == OldRightAngle;
+}
 
 bool isShownProduct(ushort u)
 {
@@ -27,7 +46,8 @@ bool isShownOrProduct(ushort u)
 // a word processor writes " - " as an en dash and "*" as the asterisk or
 // bullet operator; the full-width forms U+FF01 to U+FF5E are the ASCII
 // characters in the wide cells of East Asian text; the typographic blanks
-// (en, em, thin, hair, narrow no-break, ideographic space) are blanks.
+// (en, em, thin, hair, narrow no-break, ideographic space) are blanks; the
+// prime of a printed derivative (y′) is the "'" typed for it.
 // Other dashes (the em dash, hyphens), the bullet "•", the fraction and
 // division slashes and the vulgar fractions ("½", is "1½" one and a half or
 // a half?) are left as they are: the entry is not drawn.
@@ -43,7 +63,29 @@ ushort typedCharacter(ushort u)
         return u - 0xFEE0;
     if ((u >= 0x2000 && u <= 0x200A) || u == 0x202F || u == 0x205F || u == 0x3000)
         return ' ';
+    if (u == Prime)
+        return '\'';
     return 0;
+}
+
+// The typed "<" and ">" of the angle brackets that pair up, each closing one
+// with the nearest open one before it: "⟨4, 1⟩" is the vector <4, 1>. One
+// without its partner stays as it is, so that it is never read as a
+// relation: "x ⟨ 4" is not drawn.
+void typeAngleBrackets(QString& text)
+{
+    QVarLengthArray<int, 8> open;
+    QChar* data = text.data();
+    for (int i = 0; i < text.size(); ++i) {
+        const ushort u = data[i].unicode();
+        if (isLeftAngle(u)) {
+            open.append(i);
+        } else if (isRightAngle(u) && !open.isEmpty()) {
+            data[open.last()] = QLatin1Char('<');
+            data[i] = QLatin1Char('>');
+            open.removeLast();
+        }
+    }
 }
 
 // The index of the first character for which `needs` holds, or the size.
@@ -113,16 +155,21 @@ bool productOfOneNumber(QStringView numerator)
 
 QString TypedEntryText(const QString& entry)
 {
-    int i = firstNeeding(entry, [](ushort u) { return typedCharacter(u) != 0; });
+    int i = firstNeeding(entry, [](ushort u) { return typedCharacter(u) != 0 || isLeftAngle(u); });
     if (i == entry.size())
         return entry;
     QString typed = entry;
     QChar* data = typed.data();
+    bool angles = false;
     for (; i < typed.size(); ++i) {
-        const ushort keyboard = typedCharacter(data[i].unicode());
+        const ushort u = data[i].unicode();
+        const ushort keyboard = typedCharacter(u);
         if (keyboard != 0)
             data[i] = QChar(keyboard);
+        angles = angles || isLeftAngle(u);
     }
+    if (angles)
+        typeAngleBrackets(typed);
     return typed;
 }
 

@@ -175,12 +175,13 @@ bool mayHaveDenominator(const QVector<RyExec>& infix)
 
 // Letters and names that have a value only in entries of another kind: s
 // the slope of a slope field, i the imaginary unit and cis of a complex
-// locus, z and r, which the kinds that read them rename, and the f of the
-// notation f(x). The evaluator passes over them, so an expression that
-// still holds one once its kind has renamed its variables would be drawn as
-// another function: csc(x), which no function is named, as the product
-// c*s*c*x, worth 0, and cis(x) as x.
-constexpr RyOpCode LettersOfOtherKinds[] = { OP_Z, OP_R, OP_S, OP_I, OP_F, OP_CIS };
+// locus, z, r and t, which the kinds that read them rename, and the f of
+// the notation f(x). The evaluator passes over them or reads them as x, so
+// an expression that still holds one once its kind has renamed its
+// variables would be drawn as another function: csc(x), which no function
+// is named, as the product c*s*c*x, worth 0, cis(x) as x, and the slope
+// field y' = t³ as nothing at all.
+constexpr RyOpCode LettersOfOtherKinds[] = { OP_Z, OP_R, OP_T, OP_S, OP_I, OP_F, OP_CIS };
 bool holdsLetterWithoutValue(const QVector<RyExec>& execs)
 {
     return std::any_of(execs.cbegin(), execs.cend(), [](const RyExec& exec) {
@@ -216,12 +217,16 @@ bool chainsAsItsKind(RyFunctionType kind)
 // The variables of the plane's, space's and parametric entries.
 constexpr RyOpCode Variables[] = { OP_X, OP_Y, OP_Z, OP_R, OP_T, OP_THETA, OP_PHI };
 
+bool isVariable(const RyExec& exec)
+{
+    return std::find(std::begin(Variables), std::end(Variables), exec.op) != std::end(Variables);
+}
+
 // The variable a side of a relation is when it is one letter alone, else
 // OP_END.
 RyOpCode loneVariable(const QVector<RyExec>& side)
 {
-    if (side.size() != 1
-        || std::find(std::begin(Variables), std::end(Variables), side.first().op) == std::end(Variables))
+    if (side.size() != 1 || !isVariable(side.first()))
         return OP_END;
     return side.first().op;
 }
@@ -244,11 +249,14 @@ RyOpCode reversedInequality(RyOpCode op)
 }
 
 // Whether the raw instructions of a point part are one point or vector,
-// (a, b), (a, b, c) or <a, b>, each of its coordinates read whole.
+// (a, b), (a, b, c) or <a, b>, each of its coordinates read whole and a
+// number: a variable there has no value, and the point would be drawn
+// wherever the reader of its text leaves it.
 bool isOnePoint(const RyExecArray& raw, const RyRawReading& reading)
 {
     const int count = raw.count();
-    if (!reading.whole || !reading.list || count < 2)
+    if (!reading.whole || !reading.list || count < 2 || holdsLetterWithoutValue(raw.execs)
+        || std::any_of(raw.execs.cbegin(), raw.execs.cend(), isVariable))
         return false;
     const RyOpCode first = raw.execs.first().op;
     const RyOpCode last = raw.execs.last().op;
@@ -421,6 +429,11 @@ void RyFunction5::RegenerateExecs(bool in3D)
     const int casGeneration = CAS.cacheGeneration();
     const int transportFailures = RyMathomaticSession::instance().transportFailures();
     _compileEntry(in3D);
+    // An entry of no kind draws nothing: it is not drawn, as one that does
+    // not read.
+    const RyFunctionType kind = components.GetType();
+    if (kind == FT_NONE || kind == FT_UNCLASSIFIED)
+        isValid = false;
     _rememberCompile(in3D, casGeneration, transportFailures);
     compileSerial = m_lastCompile ? m_lastCompile->serial : nextCompileSerial();
 }

@@ -7,6 +7,8 @@
 #include "core/TypedCharacters.h"
 #include "equation/RyEquation6.h"
 
+#include <QRegularExpression>
+
 namespace
 {
 
@@ -124,6 +126,87 @@ bool holdsBracketedNumber(const QString& text)
     return false;
 }
 
+// The derivative dy/dx as a textbook prints it at the start of an entry,
+// before its relation sign or a sum ("dy/dx = x - y", "dy/dx + 2y = 0"):
+// the slope of a slope field, read as the y' typed for it. Blanks may stand
+// around its signs ("dy / dx = x - y"), not inside dy or dx ("d y/d x" is
+// d(y/d)x); anywhere else d is the page's constant.
+QString withDerivativeTyped(const QString& part)
+{
+    static const QRegularExpression derivative(
+        QStringLiteral("^\\s*dy\\s*/\\s*dx(?=\\s*[=<>\u2264\u2265+-])"));
+    QString typed = part;
+    return typed.replace(derivative, QStringLiteral("y'"));
+}
+
+// Re(z) and Im(z), the real and imaginary parts of z = x + iy, are the x and
+// y of the plane, as |z| and arg(z) are its r and θ: Re(z) = 2 is the line
+// x = 2. In any case: a page keeps its entries in lower case.
+const QRegularExpression& partOfZ()
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("(?<!\\p{L})(re|im)\\s*\\(\\s*z\\s*\\)"), QRegularExpression::CaseInsensitiveOption);
+    return pattern;
+}
+
+QString withPartsOfZTyped(const QString& part)
+{
+    QRegularExpressionMatchIterator matches = partOfZ().globalMatch(part);
+    if (!matches.hasNext())
+        return part;
+    QString typed;
+    int from = 0;
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        typed += part.midRef(from, match.capturedStart() - from);
+        typed += match.captured(1).compare(QLatin1String("re"), Qt::CaseInsensitive) == 0
+            ? QLatin1String("(x)")
+            : QLatin1String("(y)");
+        from = match.capturedEnd();
+    }
+    return typed + part.midRef(from);
+}
+
+// Re and Im of anything but z (Re(z²), Im(1/z), Im z) have no reading: as
+// the products r·e and i·m they would draw another entry.
+bool holdsUnreadPartOfZ(const QString& part)
+{
+    static const QRegularExpression name(QStringLiteral("(?<!\\p{L})(re|im)(?=\\s*\\(|\\s+\\p{L})"),
+        QRegularExpression::CaseInsensitiveOption);
+    return withPartsOfZTyped(part).contains(name);
+}
+
+// The name of a vector function before its "=": one letter, with its
+// variable t or alone (r(t) =, r =).
+bool namesVectorFunction(const QString& text)
+{
+    static const QRegularExpression name(QStringLiteral("^\\p{L}\\p{M}*\\s*(\\(\\s*t\\s*\\))?\\s*=$"));
+    return name.match(text).hasMatch();
+}
+
+// The coordinates of a bracket group such as <a, b, c>, split at the
+// argument separators outside every inner bracket.
+QStringList coordinatesOf(const QString& group, QChar separator)
+{
+    QStringList coordinates;
+    QString coordinate;
+    int depth = 0;
+    for (int i = 1; i + 1 < group.size(); ++i) {
+        const QChar c = group.at(i);
+        if (isOpener(c))
+            ++depth;
+        else if (isCloser(c))
+            --depth;
+        if (c == separator && depth == 0) {
+            coordinates << coordinate.trimmed();
+            coordinate.clear();
+        } else {
+            coordinate += c;
+        }
+    }
+    return coordinates << coordinate.trimmed();
+}
+
 } // namespace
 
 void RyFunction5::_classifyprevectorpoint(QString text, RyFunctionComponents& list)
@@ -189,11 +272,15 @@ void RyFunction5::DissectEntered()
     const int polarMarks = components.CountType(FC_POLARMARK);
 
     RyEquation6 parser;
-    // A part parsed into its execute text, keeping what was typed.
+    // An expression part parsed into its execute text, keeping what was
+    // typed, with the printed notations read as their typed forms.
     const auto parsed
         = [&parser](const RyFunctionComponent& part, bool expandMinus, RyFunctionComponentType type) {
+              QString typed = withPartsOfZTyped(part.execute);
+              if (type == FC_FIRST)
+                  typed = withDerivativeTyped(typed);
               RyFunctionComponent result;
-              result.Set(ExecuteTextOf(parser, part.execute, expandMinus), part.text, type);
+              result.Set(ExecuteTextOf(parser, typed, expandMinus), part.text, type);
               return result;
           };
     // Whether the part reads as a domain; records that domain either way.
@@ -208,11 +295,48 @@ void RyFunction5::DissectEntered()
     const bool lonePolarMark = firstPlain.text == QLatin1String("p") || firstPlain.text == QLatin1String("P");
     RyFunctionComponents result;
     // An expression holding an interval that its decimal sign turned into a
-    // bracketed number is not drawn.
+    // bracketed number is not drawn, nor one with Re or Im of anything but z.
     for (int k = 1; k <= plain; ++k) {
-        if (holdsBracketedNumber(components.GetComponent(FC_PLAIN, k).text)) {
+        const QString text = components.GetComponent(FC_PLAIN, k).text;
+        if (holdsBracketedNumber(text) || holdsUnreadPartOfZ(text)) {
             components.Clear();
             return;
+        }
+    }
+    // A vector whose coordinates hold t, r(t) = <cos t, sin t>, is the curve
+    // its tip traces: the parametric curve of its coordinates, with the
+    // domain of t after it if one is given. As one arrow it would be the
+    // vector at no t at all.
+    if (vectors == 1 && points + operators + badGroups + polarMarks == 0) {
+        int at = 0;
+        while (components.items.at(at).type != FC_VECTOR && components.items.at(at).type != FC_VECTOR3D)
+            ++at;
+        const int after = components.items.size() - at - 1;
+        const QStringList coordinates = coordinatesOf(components.items.at(at).text, argumentSeparator);
+        const bool named = at == 0 || (at == 1 && namesVectorFunction(components.items.at(0).text));
+        const bool domainAfter = after == 0 || (after == 1 && isDomain(components.items.at(at + 1)));
+        if (named && domainAfter && (coordinates.size() == 2 || coordinates.size() == 3)) {
+            bool holdsT = false;
+            RyExecArray raw;
+            for (const QString& coordinate : coordinates) {
+                (void)String2RawExec(ExecuteTextOf(parser, coordinate, true), raw);
+                holdsT = holdsT || std::any_of(raw.execs.cbegin(), raw.execs.cend(), [](const RyExec& exec) {
+                    return exec.op == OP_T;
+                });
+            }
+            if (holdsT) {
+                const QString names[] = { QStringLiteral("x="), QStringLiteral("y="), QStringLiteral("z=") };
+                const RyFunctionComponentType expressions[] = { FC_FIRST, FC_SECOND, FC_THIRD };
+                for (int k = 0; k < coordinates.size(); ++k) {
+                    RyFunctionComponent part;
+                    part.Set(names[k] + coordinates.at(k), names[k] + coordinates.at(k), FC_PLAIN);
+                    result.AddComponent(parsed(part, true, expressions[k]));
+                }
+                if (after == 1)
+                    result.AddComponent(retyped(components.items.at(at + 1), FC_DOMAIN));
+                components = result;
+                return;
+            }
         }
     }
     if (plain == 1 && points + domains <= 1 && operators + vectors + badGroups == 0 && !lonePolarMark) {

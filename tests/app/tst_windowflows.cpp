@@ -161,6 +161,7 @@ private slots:
     void verticalTangentOfACubeRoot();
     void tableSteppedByAConstant();
     void worksheetEntriesDrawnAsWritten();
+    void printedExercisesDrawnAsTheBookMeans();
 
 private:
     // The started window, shown and painted.
@@ -3695,6 +3696,45 @@ void TestWindowFlows::worksheetEntriesDrawnAsWritten()
         QCOMPARE(axes(), axesBefore);
     }
     QVERIFY(page->graphOptions().planeOptions == planeBefore);
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A teacher types exercises as the book prints them: a differential
+// equation, a vector function with the printed brackets and a locus of z.
+// The equation is a slope field with the book's slopes and no slider for d,
+// the vector function the circle its tip traces, the locus its line.
+void TestWindowFlows::printedExercisesDrawnAsTheBookMeans()
+{
+    start();
+    const QStringList lines = { QStringLiteral("dy/dx = x \u2212 y"),
+        QStringLiteral("r(t) = \u27E84cos t, 4sin t\u27E9"), QStringLiteral("Re(z) = 2") };
+    QVERIFY(typeInFunctionBox(lines.join(QLatin1Char('\n')), QStringLiteral("printed-exercises")));
+    m_expectModified = true;
+    RyGraphWidget* page = m_window->selectedPage();
+    QCOMPARE(page->functions().size(), 3);
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        const RyFunction5& field = page->functions().at(0);
+        const RyFunction5& circle = page->functions().at(1);
+        const RyFunction5& line = page->functions().at(2);
+        const QImage shown = m_window->document()->grab().toImage();
+        shown.save(
+            ryTestOutputPath(QStringLiteral("windowflows-printed-exercises-%1.png").arg(size.width())));
+        QVERIFY(field.isValid && circle.isValid && line.isValid);
+        QCOMPARE(field.components.GetType(), FT_SLOPEFIELD);
+        for (const QPointF& at : { QPointF(1, -2), QPointF(3, 3), QPointF(-2, 0.5) })
+            QCOMPARE(field.Fox(at.x(), at.y()).y, at.x() - at.y());
+        QVERIFY(!page->constants()->constant(QStringLiteral("d"))->active());
+        QCOMPARE(circle.components.GetType(), FT_PARAMETRIC);
+        for (const QPointF& on : { QPointF(0, 4), QPointF(-4, 0), QPointF(0, -4) })
+            QVERIFY2(colourNear(shown, documentPosition(on), penColour(*page, 1)),
+                qPrintable(QString::number(on.x())));
+        QCOMPARE(line.components.GetType(), FT_INVERSE);
+        for (const QPointF& on : { QPointF(2, 6), QPointF(2, -7) })
+            QVERIFY2(colourNear(shown, documentPosition(on), penColour(*page, 2)),
+                qPrintable(QString::number(on.y())));
+    }
     QCOMPARE(brokenInvariant(), QString());
 }
 

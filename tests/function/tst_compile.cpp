@@ -16,6 +16,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <iterator>
 #include <type_traits>
 
@@ -105,7 +106,14 @@ void compareCompiles(const RyFunction5& a, const RyFunction5& b)
         QVERIFY(!a.activeExec);
 }
 
+// The value a textbook gives: the slope dy/dx at (x, y) of a slope field,
+// y at x (or x at y) of an explicit curve, coordinate k (0 x, 1 y, 2 z) at
+// t of a vector function.
+using BookValue = std::function<double(double, double)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(BookValue)
 
 class TestCompile : public QObject
 {
@@ -128,6 +136,8 @@ private slots:
     void chainBoundsKeepTheirRelations();
     void notDrawn_data();
     void notDrawn();
+    void printedForms_data();
+    void printedForms();
     void parametricPlane_data();
     void parametricPlane();
     void parametricSpace_data();
@@ -210,7 +220,6 @@ void TestCompile::kinds_data()
     QTest::newRow("surface") << "z=x*y" << false << int(FT_SURFACE) << "x*y" << false;
     QTest::newRow("y= on a 3D page") << "y=x^2" << true << int(FT_SURFACEY) << "x^(2)" << false;
     QTest::newRow("polar surface") << "r=θ+φ" << false << int(FT_POLARSURFACE) << "x+y" << false;
-    QTest::newRow("mixed polar and x") << "r=x" << false << int(FT_UNCLASSIFIED) << "x" << false;
     QTest::newRow("product with no relation") << "x*y" << false << int(FT_RELATION) << "x*y" << false;
     QTest::newRow("every constant") << "y=a x^2+b x+c+d+m+k+e+π" << false << int(FT_CARTESIAN)
                                     << "a*x^(2)+b*x+c+d+m+k+e+π" << false;
@@ -491,6 +500,7 @@ void TestCompile::notDrawn_data()
     QTest::newRow("f alone") << "y = 2 f x";
     QTest::newRow("s in a parametric part") << "x = cos(t); y = sin(t) + s";
     QTest::newRow("polar, unsolved") << "r = θ + sin(r)";
+    QTest::newRow("mixed polar and x") << "r=x";
 }
 
 void TestCompile::notDrawn()
@@ -499,6 +509,148 @@ void TestCompile::notDrawn()
     RyWithoutAlgebraProgram absent; // nothing here needs it
     compile(typed);
     QVERIFY(!m_f.isValid);
+}
+
+// Exercises of the less common kinds as open textbooks print them, each
+// with its kind (-1: not drawn) and the book's values at three places. The
+// page's constant d is 3: it stays the constant wherever it is not the d
+// of a leading dy/dx, whose slider would otherwise appear.
+void TestCompile::printedForms_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<BookValue>("book");
+    QTest::addColumn<bool>("usesD");
+    QTest::addColumn<bool>("needsProgram"); // the library solves it
+    const auto row
+        = [](const char* typed, int kind, BookValue book, bool usesD = false, bool needsProgram = false) {
+              QTest::newRow(typed) << QString::fromUtf8(typed) << kind << book << usesD << needsProgram;
+          };
+    const auto none = [](double, double) { return 0.0; };
+    const BookValue circle = [](double t, double k) { return k == 0 ? std::cos(t) : std::sin(t); };
+    const BookValue helix = [](double t, double k) {
+        return k == 0 ? std::cos(t) : k == 1 ? std::sin(t) : t;
+    };
+
+    // Slope fields: dy/dx leading the entry is the slope, as y' is.
+    row("dy/dx = x − y", FT_SLOPEFIELD, [](double x, double y) { return x - y; });
+    row("dy/dx = 2y", FT_SLOPEFIELD, [](double, double y) { return 2 * y; });
+    row("dy/dx = xy", FT_SLOPEFIELD, [](double x, double y) { return x * y; });
+    row("dy/dx = (y + xy)/x", FT_SLOPEFIELD, [](double x, double y) { return (y + x * y) / x; });
+    row("dy/dx = e^(x − y)", FT_SLOPEFIELD, [](double x, double y) { return std::exp(x - y); });
+    row("dy/dx=x-y", FT_SLOPEFIELD, [](double x, double y) { return x - y; });
+    row("dy / dx = x − y", FT_SLOPEFIELD, [](double x, double y) { return x - y; });
+    row("dy/dx = −0.4(y − 72)", FT_SLOPEFIELD, [](double, double y) { return -0.4 * (y - 72); });
+    row(
+        "dy/dx + 2y = 0", FT_SLOPEFIELD, [](double, double y) { return -2 * y; }, false, true);
+    row("y′ = −2y", FT_SLOPEFIELD, [](double, double y) { return -2 * y; });
+    row("y' = −2y", FT_SLOPEFIELD, [](double, double y) { return -2 * y; });
+    row("y' = t³", -1, none);
+    row("dy/dt = t² cos t", -1, none);
+    row("T′(t) = −0.4(T − 72)", -1, none);
+    row("dy/dx = x − y; y(0) = 1", -1, none);
+    // d elsewhere is the page's constant.
+    row(
+        "y = d x", FT_CARTESIAN, [](double x, double) { return 3 * x; }, true);
+    row(
+        "y = dx²", FT_CARTESIAN, [](double x, double) { return 3 * x * x; }, true);
+    row(
+        "y = dx^2", FT_CARTESIAN, [](double x, double) { return 3 * x * x; }, true);
+    row(
+        "y = x/d", FT_CARTESIAN, [](double x, double) { return x / 3; }, true);
+    // Vector functions: the curve the tip traces. Their angle brackets as
+    // printed, and one of t alone, or among other vectors, is no arrow.
+    row("r(t) = ⟨cos t, sin t⟩", FT_PARAMETRIC, circle);
+    row("r(t) = <cos t, sin t>", FT_PARAMETRIC, circle);
+    row("⟨cos t, sin t⟩", FT_PARAMETRIC, circle);
+    row("r = \u2329cos t, sin t\u232A", FT_PARAMETRIC, circle);
+    row("r(t) = ⟨cos t, sin t⟩; [0, π]", FT_PARAMETRIC, circle);
+    row("r(t) = ⟨cos t, sin t⟩; 0 ≤ t ≤ π", FT_PARAMETRIC, circle);
+    row("f(t) = ⟨2t, t²⟩", FT_PARAMETRIC, [](double t, double k) { return k == 0 ? 2 * t : t * t; });
+    row("r(t) = ⟨cos t, sin t, t⟩", FT_PARAMETRIC3D, helix);
+    row("r(t) = <cos t, sin t, t>", FT_PARAMETRIC3D, helix);
+    row("⟨cos t, sin t⟩ + ⟨1, 0⟩", -1, none);
+    row("2⟨cos t, sin t⟩", -1, none);
+    row("r(s) = ⟨cos s, sin s⟩", -1, none);
+    row("(cos t, sin t)", -1, none);
+    row("(x, 2)", -1, none);
+    // Points and vectors with printed brackets; a lone bracket is no
+    // relation.
+    row("⟨4, 1⟩", FT_POINTS, none);
+    row("⟨4, 1⟩ + ⟨1, 1⟩", FT_POINTS, none);
+    row("⟨1, 2, 3⟩", FT_POINTS3D, none);
+    row("x ⟨ 4", -1, none);
+    row("y ⟩ x", -1, none);
+    row("(1, 2); [0, 1]; [2, 3]", -1, none);
+    // Re(z) and Im(z) are x and y, the line Re(z) = 2 is x = 2; Re and Im
+    // of anything else are not read.
+    row("Re(z) = 2", FT_INVERSE, [](double, double) { return 2.0; });
+    row("re(z) = 2", FT_INVERSE, [](double, double) { return 2.0; });
+    row("Im(z) = −1", FT_CARTESIAN, [](double, double) { return -1.0; });
+    row("Im(z) = Re(z)", FT_CARTESIAN, [](double x, double) { return x; });
+    row("Im(z) > 2Re (z)", FT_CARTESIAN, [](double x, double) { return 2 * x; });
+    row("Re(z²) = 1", -1, none);
+    row("Im(1/z) = 2", -1, none);
+    row("Im z = 2", -1, none);
+    row("z = x + t", -1, none);
+}
+
+void TestCompile::printedForms()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    QFETCH(BookValue, book);
+    QFETCH(bool, usesD);
+    QFETCH(bool, needsProgram);
+    if (needsProgram)
+        REQUIRE_ALGEBRA_PROGRAM();
+    RyConstantSet constants;
+    constants.constant(QStringLiteral("d"))->setValue(3);
+    m_f.options.constantSet = &constants;
+    m_plane.options.AngleSystem = AS_RADIANS;
+    compile(typed);
+    if (kind < 0) {
+        QVERIFY(!m_f.isValid);
+        return;
+    }
+    QVERIFY(m_f.isValid);
+    QCOMPARE(int(m_f.components.GetType()), kind);
+    QCOMPARE(m_f.ContainsConstant(OP_D), usesD);
+    const auto check = [](double program, double reference, double a, double b) {
+        QVERIFY2(near(program, reference, 1e-9),
+            qPrintable(
+                QStringLiteral("at (%1, %2): %3, the book %4").arg(a).arg(b).arg(program).arg(reference)));
+    };
+    const double places[][2] = { { 0.5, -1 }, { 1.5, 2 }, { -2, 0.25 } };
+    switch (kind) {
+    case FT_SLOPEFIELD:
+        for (const auto& p : places)
+            check(m_f.Fox(p[0], p[1]).y, book(p[0], p[1]), p[0], p[1]);
+        break;
+    case FT_CARTESIAN:
+    case FT_INVERSE:
+        for (const auto& p : places)
+            check(valueOf(m_f, 0, p[0]), book(p[0], 0), p[0], 0);
+        break;
+    case FT_PARAMETRIC:
+    case FT_PARAMETRIC3D:
+        // The domain of t where none is given: a full turn when the curve
+        // turns, else the parametric curves' 0 to 20.
+        QCOMPARE(m_f.domain.low, 0.0);
+        QVERIFY(near(m_f.domain.high,
+            typed.contains(QStringLiteral("π"))         ? RyPi
+                : typed.contains(QStringLiteral("cos")) ? 2 * RyPi
+                                                        : 20,
+            1e-4));
+        for (int k = 0; k < (kind == FT_PARAMETRIC ? 2 : 3); ++k)
+            for (const double t : { 0.5, 1.0, 2.0 })
+                check(valueOf(m_f, k, t), book(t, k), t, k);
+        QVERIFY(m_f.execArrays[0].valid);
+        QVERIFY(!m_f.execArrays[1].valid);
+        break;
+    default:
+        break;
+    }
 }
 
 void TestCompile::parametricPlane_data()

@@ -66,6 +66,7 @@ private slots:
     void polarPlottedAsPointsIsCapped();
     void parametricCurve();
     void parametricWithEmptyFirstExpression();
+    void vectorFunctionIsItsCurve();
 
     void complexRoots_data();
     void complexRoots();
@@ -212,6 +213,26 @@ void TestCurveKinds::parametricCurve()
     QCOMPARE(f.activeExecIndex, 0);
 }
 
+// A vector function is the curve its tip traces, over a full turn of t
+// where its coordinates turn: r(t) = <cos t, sin t> is the unit circle, not
+// one arrow.
+void TestCurveKinds::vectorFunctionIsItsCurve()
+{
+    RyFunction5 f(&m_make->plane);
+    f.options.constantSet = m_constants.get();
+    f.options.Entered = QString::fromUtf8("r(t) = ⟨cos t, sin t⟩");
+    f.RegenerateExecs(false);
+    QCOMPARE(int(f.components.GetType()), int(FT_PARAMETRIC));
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(f.pointLists.size(), 1);
+    const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
+    QCOMPARE(entries.size(), 1604);
+    for (const RyDisplayEntry& e : entries)
+        QVERIFY(samePoint(e.point, RyPoint(std::cos(e.parameter), std::sin(e.parameter)), 1e-12));
+    QCOMPARE(entries.first().parameter, 0.0);
+    QVERIFY(std::abs(entries.at(1600).parameter - 2 * M_PI) < 1e-4);
+}
+
 void TestCurveKinds::parametricWithEmptyFirstExpression()
 {
     RyFunction5 f
@@ -289,6 +310,9 @@ void TestCurveKinds::pointsAndVectors_data()
     QTest::newRow("a vector first starts at the origin")
         << "-<3,4>" << QVector<RyPoint> { RyPoint(-3, -4) } << QVector<int> { 6 };
     QTest::newRow("a single vector") << "<3,4>" << QVector<RyPoint> { RyPoint(3, 4) } << QVector<int> { 6 };
+    QTest::newRow("printed angle brackets")
+        << QString::fromUtf8("⟨4, 1⟩ + ⟨1, 1⟩") << QVector<RyPoint> { RyPoint(4, 1), RyPoint(5, 2) }
+        << QVector<int> { 6, 6 };
     QTest::newRow("joined points") << "(0,0)+(1,1)~(2,0)"
                                    << QVector<RyPoint> { RyPoint(0, 0), RyPoint(1, 1), RyPoint(2, 0) }
                                    << QVector<int> { 0, 1, 2 };
