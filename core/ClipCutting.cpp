@@ -103,7 +103,10 @@ void addCubicRoots(double a0, double a1, double a2, double a3, QVector<double>& 
         addStop(-qc / qb);
     }
     stops[count++] = 1;
-    std::sort(stops, stops + count);
+    // 0 and 1 are in place already; only the two turning points may be out
+    // of order.
+    if (count == 4 && stops[1] > stops[2])
+        std::swap(stops[1], stops[2]);
     for (int i = 0; i + 1 < count; ++i) {
         double low = stops[i];
         double high = stops[i + 1];
