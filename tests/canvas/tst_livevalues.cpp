@@ -1154,6 +1154,12 @@ void TestLiveValues::labelMarksItsPointAsTheCurveDoes_data()
     QTest::newRow("hole") << "y=(x^2-1)/(x-1)" << RyPoint(1, 2) << int(POI_POINT_DISCONTINUITY) << true;
     QTest::newRow("open end") << "y=x^2; 1<x<=2" << RyPoint(1, 1) << int(POI_DOMAIN_START) << true;
     QTest::newRow("closed end") << "y=x^2; 1<x<=2" << RyPoint(2, 4) << int(POI_DOMAIN_END) << false;
+    // On the y axis: the function has no value at 0, so no y intercept or
+    // maximum lies there to take the label.
+    QTest::newRow("open end on the y axis")
+        << "y=x^2; 0<x<=2" << RyPoint(0, 0) << int(POI_DOMAIN_START) << true;
+    QTest::newRow("hole on the y axis")
+        << "y=sin(x)/x" << RyPoint(0, 1) << int(POI_POINT_DISCONTINUITY) << true;
 }
 
 // A label made at a point of a curve marks it as the curve draws it: open,
@@ -1165,6 +1171,7 @@ void TestLiveValues::labelMarksItsPointAsTheCurveDoes()
     QFETCH(int, kind);
     QFETCH(bool, open);
     RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
     addEntries(page, { entry });
     paintedPage(page, 400, 400);
     RyAnnotation* label = annotationFromTip(page, at, QStringLiteral("$point"));
