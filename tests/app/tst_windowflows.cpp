@@ -47,6 +47,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
@@ -148,6 +149,7 @@ private slots:
     void anchoredAnnotationsFollowTheView_data();
     void anchoredAnnotationsFollowTheView();
     void labelsLeaveAndComeBackWithTheirPoints();
+    void labelOnAnInterceptFollowsEdits();
 
     void surfacePageIsThreeDAtOnce();
 
@@ -2921,6 +2923,129 @@ void TestWindowFlows::labelsLeaveAndComeBackWithTheirPoints()
     paintAll();
     QCOMPARE(wrong(QStringLiteral("the window's size again"), true, beside), QString());
     QCOMPARE(list->count(), 1);
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A label made on the x intercept of y = (2x + 1)/(x - 3) follows it through
+// edits of the entry, their undoing and redoing, at two window sizes: it
+// stands on the intercept of the curve as it is and names it, and while the
+// curve has no intercept on the plot it is not drawn, and not lost: it is
+// saved, and comes back with its intercept.
+void TestWindowFlows::labelOnAnInterceptFollowsEdits()
+{
+    start();
+    typeEntries({ QStringLiteral("y=(2x+1)/(x-3)") });
+    paintAll();
+    m_menuChoice = QStringLiteral("Add Annotation");
+    rightClickOnPage(QPointF(-0.5, 0));
+    m_menuChoice.clear();
+    paintAll();
+    QCOMPARE(m_window->selectedPage()->annotations()->count(), 1);
+    QCOMPARE(m_window->selectedPage()->annotations()->at(0)->ObjectType, int(POI_X_INTERCEPT));
+    const QColor magenta(255, 0, 255);
+    m_window->selectedPage()->annotations()->at(0)->Options.RectBrush = QBrush(magenta);
+    m_expectModified = true;
+    // Away from the curve, so that no tip covers the page.
+    hoverOnPage(QPointF(6, 8));
+    paintAll();
+
+    // What is wrong after a step, "" when nothing: the selected page holds
+    // the one label, which stands on the intercept at x and reads "x
+    // Intercept" and its coordinates; with no x (NAN) it is not drawn.
+    const auto wrong = [&](const QString& step, double x, const QString& xText) -> QString {
+        RyGraphWidget* page = m_window->selectedPage();
+        RyAnnotationList* list = page->annotations();
+        if (list->count() != 1)
+            return QStringLiteral("after %1 the page holds %2 labels").arg(step).arg(list->count());
+        const RyAnnotation& label = *list->at(0);
+        const QImage picture = m_window->document()->grab().toImage();
+        bool magentaShown = false;
+        for (int y = 0; y < picture.height() && !magentaShown; ++y)
+            for (int i = 0; i < picture.width() && !magentaShown; ++i)
+                magentaShown = picture.pixelColor(i, y) == magenta;
+        if (std::isnan(x)) {
+            if (magentaShown || !label.PointOffPlot())
+                return QStringLiteral("after %1 the label is drawn at (%2, %3)")
+                    .arg(step)
+                    .arg(label.AnchorPoint.x)
+                    .arg(label.AnchorPoint.y);
+            return QString();
+        }
+        if (!magentaShown || label.PointOffPlot())
+            return QStringLiteral("after %1 the label is not drawn").arg(step);
+        if (std::abs(label.AnchorPoint.x - x) > 1e-7 || std::abs(label.AnchorPoint.y) > 1e-7)
+            return QStringLiteral("after %1 the label is on (%2, %3)")
+                .arg(step)
+                .arg(label.AnchorPoint.x, 0, 'g', 17)
+                .arg(label.AnchorPoint.y);
+        const RyPoint s = page->plane().S(label.AnchorPoint);
+        if (std::abs(label.Anchor.x() - s.x) > 0.5 || std::abs(label.Anchor.y() - s.y) > 0.5)
+            return QStringLiteral("after %1 the label's anchor is not at its point").arg(step);
+        const QString shown = tipText(label);
+        const QString expected
+            = QStringLiteral("x Intercept ( %1 %2 0 )").arg(xText, RyLocaleInfo().argumentSeparator);
+        if (shown != expected)
+            return QStringLiteral("after %1 the label reads \"%2\"").arg(step, shown);
+        return QString();
+    };
+    const auto edit = [&](const QString& entry) {
+        typeEntries({ entry }, true);
+        paintAll();
+    };
+    const auto undo = [&]() {
+        m_window->editUndo();
+        paintAll();
+    };
+    const auto redo = [&]() {
+        m_window->editRedo();
+        paintAll();
+    };
+    // The exact value -1/2 as the label's text holds it.
+    const QString half = QStringLiteral("(-1)/2");
+    const QString two = QStringLiteral("-2");
+    QCOMPARE(wrong(QStringLiteral("the label was made"), -0.5, half), QString());
+
+    const QSize size = m_window->size();
+    for (const QSize windowSize : { size, QSize(760, 600) }) {
+        m_window->resize(windowSize);
+        paintAll();
+        const QString at = QStringLiteral(" at %1 x %2").arg(windowSize.width()).arg(windowSize.height());
+        QCOMPARE(wrong(QStringLiteral("the window's size") + at, -0.5, half), QString());
+        edit(QStringLiteral("y=(2x+4)/(x-3)"));
+        QCOMPARE(wrong(QStringLiteral("the edit to (2x + 4)/(x - 3)") + at, -2, two), QString());
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("flow_label_follows_edit_%1.png").arg(windowSize.width())));
+        undo();
+        QCOMPARE(wrong(QStringLiteral("undo") + at, -0.5, half), QString());
+        redo();
+        QCOMPARE(wrong(QStringLiteral("redo") + at, -2, two), QString());
+
+        // The intercept at -15 lies off the plot; then there is none.
+        edit(QStringLiteral("y=(2x+30)/(x-3)"));
+        QCOMPARE(wrong(QStringLiteral("the edit to (2x + 30)/(x - 3)") + at, NAN, QString()), QString());
+        edit(QStringLiteral("y=1/(x-3)"));
+        QCOMPARE(wrong(QStringLiteral("the edit to 1/(x - 3)") + at, NAN, QString()), QString());
+        undo();
+        QCOMPARE(wrong(QStringLiteral("undo of 1/(x - 3)") + at, NAN, QString()), QString());
+        undo();
+        QCOMPARE(wrong(QStringLiteral("undo of (2x + 30)/(x - 3)") + at, -2, two), QString());
+        undo();
+        QCOMPARE(wrong(QStringLiteral("undo of (2x + 4)/(x - 3)") + at, -0.5, half), QString());
+    }
+    m_window->resize(size);
+    edit(QStringLiteral("y=1/(x-3)"));
+    QCOMPARE(wrong(QStringLiteral("the edit to 1/(x - 3)"), NAN, QString()), QString());
+
+    // A label whose point is gone is kept and saved; it comes back with the
+    // point.
+    saveAs();
+    m_fileAnswers << path(QLatin1String(SavedName));
+    m_window->fileOpen();
+    paintAll();
+    m_window->selectedPage()->annotations()->at(0)->Options.RectBrush = QBrush(magenta);
+    QCOMPARE(wrong(QStringLiteral("the document was opened"), NAN, QString()), QString());
+    edit(QStringLiteral("y=(2x+1)/(x-3)"));
+    QCOMPARE(wrong(QStringLiteral("the edit back to (2x + 1)/(x - 3)"), -0.5, half), QString());
     QCOMPARE(brokenInvariant(), QString());
 }
 
