@@ -158,6 +158,7 @@ private slots:
     void typedRootSignDrawsItsRoot();
     void tableStepsByAnExpression();
     void integralToARoot();
+    void measuresFromAnInflection();
     void tangentAtARoot();
     void tangentAtAnAngleInDegrees();
     void verticalTangentOfACubeRoot();
@@ -3505,6 +3506,84 @@ void TestWindowFlows::integralToARoot()
         for (const QPointF& p : integral->shadePolygons.first())
             right = std::max(right, p.x());
         QVERIFY(std::abs(right - page->plane().S(RyPoint(std::sqrt(3.0), 0)).x) < 3.5);
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// An integral and a curve length dragged out from the inflections of
+// e^(-x²/2) with the tools start at the inflections themselves, -1 and 1,
+// as their tips, dialogs and values show them, at two window sizes. The
+// values are written out: the integral from -1 to 1 is sqrt(2 pi) erf(1 /
+// sqrt 2) = 1.7112487838, the length from -1 to 1.98 is 3.2668633682 (both
+// by numeric integration to 30 digits).
+void TestWindowFlows::measuresFromAnInflection()
+{
+    start();
+    typeEntries({ QStringLiteral("y=e^(-x²/2)") });
+    RyGraphWidget* page = m_window->selectedPage();
+    RyOptionPlane5& axes = page->graphOptions().planeOptions;
+    axes.xAxisOptions.Min = QStringLiteral("-3");
+    axes.xAxisOptions.Max = QStringLiteral("3");
+    axes.yAxisOptions.Min = QStringLiteral("-1");
+    axes.yAxisOptions.Max = QStringLiteral("2");
+    page->SetAllChange(true);
+    paintAll();
+    m_expectModified = true;
+    const auto onCurve = [](double x) { return QPointF(x, std::exp(-x * x / 2)); };
+    const QSize size = m_window->size();
+    for (const QSize windowSize : { size, QSize(760, 600) }) {
+        m_window->resize(windowSize);
+        paintAll();
+        const QString where = QStringLiteral("%1 x %2").arg(windowSize.width()).arg(windowSize.height());
+        m_window->integralModeAction()->trigger();
+        dragOnPage(onCurve(-1), onCurve(1));
+        m_window->selectModeAction()->trigger();
+        paintAll();
+        QCOMPARE(page->integrals().count(), 1);
+        const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
+        QCOMPARE(integral->fromText, QStringLiteral("-1"));
+        QCOMPARE(integral->toText, QStringLiteral("1"));
+        QCOMPARE(page->integrals().Getintegral(0, page->constants()), ryLocalised("1.711249"));
+        hoverOnPage(QPointF(0, 0.3));
+        paintAll();
+        QVERIFY2(page->tip().Visible, qPrintable(where));
+        const QString integralTip = tipText(page->tip());
+        QVERIFY2(
+            integralTip.contains(ryLocalised("1.711249")) && !integralTip.contains(ryLocalised("1.000001")),
+            qPrintable(where + ": " + integralTip));
+        // Its dialog shows the bounds as they are.
+        QString low, high;
+        const bool answered = editOverlayProperties(QPointF(0, 0.3), [&](QDialog* dialog) {
+            low = dialog->findChild<QLineEdit*>(QStringLiteral("lowBound"))->text();
+            high = dialog->findChild<QLineEdit*>(QStringLiteral("highBound"))->text();
+            standardButton(dialog, QDialogButtonBox::Cancel)->click();
+        });
+        QVERIFY2(answered, qPrintable(m_menus.join(", ")));
+        QCOMPARE(low, QStringLiteral("-1"));
+        QCOMPARE(high, QStringLiteral("1"));
+        m_window->document()->grab().save(ryTestOutputPath(
+            QStringLiteral("windowflows-inflection-integral-%1.png").arg(windowSize.width())));
+        m_window->editUndo();
+        paintAll();
+
+        m_window->arcLengthModeAction()->trigger();
+        dragOnPage(onCurve(-1), onCurve(1.98));
+        m_window->selectModeAction()->trigger();
+        paintAll();
+        QCOMPARE(page->arcLengths().count(), 1);
+        const auto* arc = static_cast<const RyArcLength*>(page->arcLengths().at(0));
+        QCOMPARE(arc->startText, QStringLiteral("-1"));
+        QCOMPARE(arc->stopText, ryLocalised("1.98"));
+        QCOMPARE(page->arcLengths().GetLength(0, page->constants(), -1), ryLocalised("3.266863"));
+        hoverOnPage(onCurve(1.5));
+        paintAll();
+        const QString lengthTip = tipText(page->tip());
+        QVERIFY2(lengthTip.contains(ryLocalised("3.266863")), qPrintable(where + ": " + lengthTip));
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-inflection-length-%1.png").arg(windowSize.width())));
+        m_window->editUndo();
+        paintAll();
+        QCOMPARE(page->integrals().count() + page->arcLengths().count(), 0);
     }
     QCOMPARE(brokenInvariant(), QString());
 }
