@@ -191,6 +191,10 @@ private:
     // hook, as the graph editor does, replacing what the page had when
     // `replace` is set.
     void typeEntries(const QStringList& entries, bool replace = false);
+    // Types the entry into the selected page and sets its axes' ranges to
+    // the texts xMin, xMax, yMin, yMax, as the Scales page would; the page,
+    // painted.
+    RyGraphWidget* typeEntryOnAxes(const QString& entry, const QStringList& ranges);
     // The selected page's record as a document stores it; empty without a
     // page.
     QByteArray selectedPageRecord();
@@ -509,6 +513,20 @@ void TestWindowFlows::typeEntries(const QStringList& entries, bool replace)
     m_window->editGraphic();
     m_nextEdit = nullptr;
     m_expectModified = m_expectModified || selectedPageRecord() != before;
+}
+
+RyGraphWidget* TestWindowFlows::typeEntryOnAxes(const QString& entry, const QStringList& ranges)
+{
+    typeEntries({ entry });
+    RyGraphWidget* page = m_window->selectedPage();
+    RyOptionPlane5& axes = page->graphOptions().planeOptions;
+    axes.xAxisOptions.Min = ranges.value(0);
+    axes.xAxisOptions.Max = ranges.value(1);
+    axes.yAxisOptions.Min = ranges.value(2);
+    axes.yAxisOptions.Max = ranges.value(3);
+    page->SetAllChange(true);
+    paintAll();
+    return page;
 }
 
 QByteArray TestWindowFlows::selectedPageRecord()
@@ -2790,15 +2808,7 @@ void TestWindowFlows::anchoredAnnotationsFollowTheView()
 void TestWindowFlows::labelsLeaveAndComeBackWithTheirPoints()
 {
     start();
-    typeEntries({ QStringLiteral("y=a sin(x)") });
-    RyGraphWidget* page = m_window->selectedPage();
-    RyOptionPlane5& axes = page->graphOptions().planeOptions;
-    axes.xAxisOptions.Min = QStringLiteral("-360");
-    axes.xAxisOptions.Max = QStringLiteral("360");
-    axes.yAxisOptions.Min = QStringLiteral("-3");
-    axes.yAxisOptions.Max = QStringLiteral("3");
-    page->SetAllChange(true);
-    paintAll();
+    RyGraphWidget* page = typeEntryOnAxes(QStringLiteral("y=a sin(x)"), { "-360", "360", "-3", "3" });
     const auto typeA = [&](const QString& value) {
         if (!m_window->controllerExpanded())
             m_window->moreToolsAction()->trigger();
@@ -3519,15 +3529,7 @@ void TestWindowFlows::integralToARoot()
 void TestWindowFlows::measuresFromAnInflection()
 {
     start();
-    typeEntries({ QStringLiteral("y=e^(-x²/2)") });
-    RyGraphWidget* page = m_window->selectedPage();
-    RyOptionPlane5& axes = page->graphOptions().planeOptions;
-    axes.xAxisOptions.Min = QStringLiteral("-3");
-    axes.xAxisOptions.Max = QStringLiteral("3");
-    axes.yAxisOptions.Min = QStringLiteral("-1");
-    axes.yAxisOptions.Max = QStringLiteral("2");
-    page->SetAllChange(true);
-    paintAll();
+    RyGraphWidget* page = typeEntryOnAxes(QStringLiteral("y=e^(-x²/2)"), { "-3", "3", "-1", "2" });
     m_expectModified = true;
     const auto onCurve = [](double x) { return QPointF(x, std::exp(-x * x / 2)); };
     const QSize size = m_window->size();
