@@ -226,6 +226,11 @@ void RyFunction5::GeneratePOIDispatcher()
         }
     }
     _dropRepeatedPoints(refined);
+    const RyFunctionType kind = components.GetType();
+    // The samples of a parametric curve are plane points, not values of its
+    // parameter: what follows places points along the curve's variable.
+    if (kind == FT_PARAMETRIC)
+        return;
     // The search of the second difference places an inflection only to
     // within its rounding; each one kept is placed again, as closely as a
     // root. Two may then meet.
@@ -240,7 +245,6 @@ void RyFunction5::GeneratePOIDispatcher()
     }
     if (placedAgain)
         _dropRepeatedPoints(refined);
-    const RyFunctionType kind = components.GetType();
     if ((kind == FT_CARTESIAN || kind == FT_INVERSE) && !options.PlotAsPoints)
         _addRootsWithoutSignChange(first);
     // Where the function has no value there is no root, turning point or
@@ -362,9 +366,13 @@ void RyFunction5::GeneratePOIMain()
     }
 
     // 3. The y intercept, kept as "none found" when there is no value: none
-    // at 0 itself, or 0 outside the domain.
-    if (!options.PlotAsPoints)
-        _appendPointOfInterest(RyPoint(0, _value(0)), _hasValueAt(0) ? POI_Y_INTERCEPT : POI_NOT_FOUND);
+    // at 0 itself, or 0 outside the domain (of the curve's variable; a
+    // parametric curve is read at a plane x here).
+    if (!options.PlotAsPoints) {
+        const double v = _value(0);
+        const bool hasValue = kind == FT_PARAMETRIC ? !isUndefined(v) : _hasValueAt(0);
+        _appendPointOfInterest(RyPoint(0, v), hasValue ? POI_Y_INTERCEPT : POI_NOT_FOUND);
+    }
 
     // 4. Closed and open domain ends.
     const auto domainEnd = [this](qint32 endKind, double at, int pointKind) {
