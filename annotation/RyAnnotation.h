@@ -187,7 +187,8 @@ public:
     // annotation whose point is off the plot. Selected.
     bool SelectRect(QRect r);
 
-    // Anchored to a point that is now off the plot: not drawn, not hit.
+    // Anchored to a point that is now off the plot, or gone from the graph:
+    // not drawn, not hit.
     bool PointOffPlot() const { return Anchored && !AnchorInView; }
 
     // Anchor x Zoom.
@@ -230,12 +231,16 @@ public:
     // Tied to a point of the graph; the page refreshes only anchored
     // annotations.
     bool Anchored = false;
-    // The point the anchor marks lies on the plot. While it does not, an
-    // anchored annotation is not drawn at all, on the screen or in any
-    // picture, and nothing can hit or band-select it: its box would point at
-    // nothing. It keeps its offset and comes back beside the point when the
-    // point returns. Set by the page at each placement; not stored.
+    // The point the anchor marks exists and lies on the plot. While it does
+    // not, an anchored annotation is not drawn at all, on the screen or in
+    // any picture, and nothing can hit or band-select it: its box would
+    // point at nothing. It keeps its offset and comes back beside the point
+    // when the point returns. Set by the page at each placement; not stored.
     bool AnchorInView = true;
+    // The graph still has the point the anchor marks: false while an edit
+    // has left its curve without a point of that kind (no x intercept any
+    // more). Set by the page at each refresh; not stored.
+    bool PointExists = true;
     // The point the anchor marks is one its curve leaves out and draws as an
     // open circle (a hole, an open end of a domain): the point marker is
     // open too, white inside. Set by the page at each placement; not stored.

@@ -165,6 +165,25 @@ static void BM_PlotSampling(benchmark::State& state)
 }
 BENCHMARK(BM_PlotSampling)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The same regeneration done from nothing each time, as after an edit: the
+// kept sampling is forgotten first, so that the points-of-interest search
+// and its refinements run at every iteration.
+static void BM_PlotSearch(benchmark::State& state)
+{
+    Page page;
+    const int i = int(state.range(0));
+    RyFunction5& f = *page.functions[i];
+    const qint64 before = f.evaluationCount;
+    for (auto _ : state) {
+        f.forgetKeptState();
+        page.sample(i);
+    }
+    state.counters["evaluations"] = double(f.evaluationCount - before) / state.iterations();
+    state.counters["points"] = f.pointsOfInterest.size();
+    state.SetLabel(Curves[i].expression);
+}
+BENCHMARK(BM_PlotSearch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 // Where a function's sampling time goes: 0 the discontinuity search alone
 // (the denominator sampled and its sign changes refined), 1 the samples of
 // the function alone (filler, one block evaluation, window test), 2 the

@@ -41,6 +41,45 @@ RyPoint planePointOf(const RyPlane5& plane, const RyPointOfInterest& poi)
     return planePointOf(plane, poi.type, poi.point);
 }
 
+// Whether the object is one of the points a function's search finds (an
+// intercept, a turning point, an asymptote, a point of a point set ...),
+// found again by its kind in that function's own list: not an overlay, a
+// crossing of two curves or a point anywhere on a curve.
+bool isPointOfAFunction(const RyPointOfInterest& poi)
+{
+    switch (poi.type) {
+    case POI_HIT_TANGENT:
+    case POI_HIT_INTEGRAL:
+    case POI_HIT_MARKED_POINT:
+    case POI_HIT_RULER:
+    case POI_HIT_ARC_LENGTH:
+    case POI_HIT_SOLID:
+    case POI_ON_FUNCTION:
+    case POI_ON_PARAMETRIC_FUNCTION:
+    case POI_ON_FIRST_DERIVATIVE:
+    case POI_ON_SECOND_DERIVATIVE:
+        return false;
+    default:
+        return poi.fn2 == -1;
+    }
+}
+
+// Whether the search of the function's points covered p: a curve y = f(x)
+// (x = f(y)) is searched across the plot's x (y) range alone, and a point of
+// it beyond that range is not listed, though the curve still has it. The
+// other kinds are searched whole.
+bool searchedAt(const RyPlane5& plane, const RyFunction5& function, RyPoint p)
+{
+    switch (function.components.GetType()) {
+    case FT_CARTESIAN:
+        return plane.xAxis && p.x >= plane.xMin() && p.x <= plane.xAxis->drawMax();
+    case FT_INVERSE:
+        return plane.yAxis && p.y >= plane.yAxis->drawMin() && p.y <= plane.yAxis->drawMax();
+    default:
+        return true;
+    }
+}
+
 } // namespace
 
 RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
@@ -110,23 +149,49 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
     default:
         break;
     }
-    // Any other kind (and the curve points that name a second function):
-    // the function's own points, from the end of its list.
-    if (hasFunction) {
+    // The entries of a function's own list do not name it: the point found
+    // names the function it was found on, so that its annotation's "$f1"
+    // follows the function.
+    const auto onFunction = [&old, &placed](RyPointOfInterest entry) {
+        entry.fn = old.fn;
+        return placed(entry);
+    };
+    // A point of the function's own search: the point of the same kind
+    // nearest to the old one on the screen, wherever an edit or a constant
+    // moved it. An entry of another kind with the old index is another
+    // point; none of the kind, no such point any more. Where the search did
+    // not look (the view moved away from the point) nothing is found: the
+    // nearest point there would be another one.
+    if (hasFunction && isPointOfAFunction(old)) {
+        const QVector<RyPointOfInterest>& points = m_functions.at(old.fn).pointsOfInterest;
+        const bool searched = searchedAt(m_plane, m_functions.at(old.fn), planePointOf(m_plane, old));
+        const RyPoint from = m_plane.S(planePointOf(m_plane, old));
+        int nearest = -1;
+        double nearestDistance = 0;
+        for (int i = points.size() - 1; i >= 0 && searched; --i) {
+            const RyPointOfInterest& entry = points.at(i);
+            if (entry.type != old.type || entry.fn2 != -1)
+                continue;
+            const RyPoint to = m_plane.S(planePointOf(m_plane, entry));
+            const double distance = std::hypot(to.x - from.x, to.y - from.y);
+            if (nearest < 0 || distance < nearestDistance) {
+                nearest = i;
+                nearestDistance = distance;
+            }
+        }
+        if (nearest >= 0)
+            return onFunction(points.at(nearest));
+    } else if (hasFunction) {
+        // The curve points that name a second function: the function's own
+        // points, from the end of its list.
         const QVector<RyPointOfInterest>& points = m_functions.at(old.fn).pointsOfInterest;
         for (int i = points.size() - 1; i >= 0; --i) {
             const RyPointOfInterest& entry = points.at(i);
             if ((entry.id == old.id && entry.fn2 == old.fn2)
                 || (entry.type == old.type
                     && (closeTo(entry.point, old.point, 1e-8, 1e-8)
-                        || entry.type == POI_HORIZONTAL_ASYMPTOTE))) {
-                // The entries of a function's own list do not name it: the
-                // point found names the function it was found on, so that
-                // its annotation's "$f1" follows the function.
-                RyPointOfInterest onFunction = entry;
-                onFunction.fn = old.fn;
-                return placed(onFunction);
-            }
+                        || entry.type == POI_HORIZONTAL_ASYMPTOTE)))
+                return onFunction(entry);
         }
     }
     found = placed(old);
@@ -176,7 +241,7 @@ void RyGraphWidget::_placeAnchor(RyAnnotation& a, double zoom) const
     RyPoint at;
     const RyPoint point = planePointOf(m_plane, a.ObjectType, a.AnchorPoint);
     const bool onPlot = m_plane.PlotPoint(point, at);
-    a.AnchorInView = onPlot || in3DMode();
+    a.AnchorInView = a.PointExists && (onPlot || in3DMode());
     const QPointF screen = (onPlot ? at : m_plane.S(point)).toQPointF();
     a.Anchor = zoom > 0 ? screen / zoom : screen;
     a.AnchorOpen = _drawnOpen(a);
@@ -222,7 +287,22 @@ bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactVa
     RyPointOfInterest old;
     old.LoadFromTipString(RyParameterString(a.ParameterString));
     _followLinkedOverlay(a, old);
+    // A point of a function's search is looked for from where it was last
+    // found, so that it follows its point through a run of edits or of a
+    // constant's values; the stored description keeps where it was made.
+    const bool ofFunction = isPointOfAFunction(old) && old.fn >= 0 && old.fn < m_functions.size();
+    if (ofFunction && a.ObjectType == old.type)
+        old.point = a.AnchorPoint;
     const RyPointOfInterest now = GetPoiFromOldInfo(old);
+    // Where its curve has no such point any more, the annotation is not
+    // drawn, and keeps everything to come back when the point does. A 3D
+    // page keeps its annotations drawn, as the points of surfaces are not
+    // searched.
+    a.PointExists = !ofFunction || now.fn >= 0 || in3DMode();
+    if (!a.PointExists) {
+        _placeAnchor(a, zoom);
+        return false;
+    }
     if (now.type != a.ObjectType)
         return false;
     a.UpdateAnchor(now.point, now.screenPoint, a.Options.AnchorType, zoom);

@@ -1061,6 +1061,25 @@ private:
     // Walks from x toward the undefined side in `step`s, halving the step at
     // each undefined try; the last defined place reached.
     double _edgeOfDefinedPart(double x, double step) const;
+    // Whether the function has a value at x: x lies in its domain (an open
+    // end left out) and the active array gives a number there. The table of
+    // values asks the same.
+    bool _hasValueAt(double x) const;
+    // Whether the function has a value where a point found at x (a root, a
+    // turning point, an inflection) stands. A search ends a rounding away
+    // from its place, and a point a rounding beside a hole (sin x / x at 0)
+    // or an open end (x ln x at 0) is no point: its place is the simplest
+    // number within a millionth of a sample spacing of x (0, or the one of
+    // the fewest significant digits), or x where only long numbers lie that
+    // near. Where the defined part ends that near, the place is looked for
+    // between the last place with a value and the first without, to the
+    // resolution of doubles: the closed end of sqrt(x + 4) at -4 has one.
+    bool _hasValueAtPlace(double x) const;
+    // The inflection near x that a search of the second difference placed
+    // within its rounding: where a fourth-order second difference (steps of
+    // about a hundredth, at most four sample spacings) changes sign, as
+    // closely as doubles allow; x where no change of sign lies near.
+    double _inflectionNear(double x) const;
     // The crossing of y = f(x) (`explicitFunction`) and x = g(y)
     // (`inverseFunction`) near start.
     static RyPoint _crossingWithInverse(

@@ -77,6 +77,86 @@ constexpr int GoldenSteps = 90;
 constexpr double TouchTolerance = 1e-10;
 constexpr double TouchDifference = 1e-4;
 
+// A point found by a search stands within this part of a sample spacing of
+// its place (a millionth, as where a curve's end is read again a little way
+// in).
+constexpr double PlaceReach = 1e-6;
+// The place of a point is a number of at most this many significant digits;
+// one that needs more is no simpler than the point itself.
+constexpr int PlaceDigits = 12;
+// The steps of the fourth-order second difference that places an
+// inflection: this part of max(1, |x|), at most this many sample spacings.
+// Its error then lies far below what six places show: the step's fourth
+// power over 1440 times the sixth derivative, and the rounding of five
+// values over the step's square.
+constexpr double InflectionStep = 1.0 / 128;
+constexpr double InflectionSpacings = 4;
+// The search for the change of sign starts this part of the step either
+// side of the placed inflection and widens eightfold at a time.
+constexpr double InflectionReach = 1e-6;
+constexpr double InflectionWidening = 8;
+
+// Halves the bracket from `near` to `far`, whose ends lie on the two sides of
+// a zero (side(u) gives +1 or -1 for the side u lies on, 0 where it cannot
+// tell), down to two neighbouring doubles; each end stays on its side. The
+// halving ends early at a place whose side cannot be told.
+template <typename Side> void narrowToSignChange(const Side& side, double& near, double& far, int nearSide)
+{
+    for (int i = 0; i < TurningHalvings; ++i) {
+        const double middle = near + (far - near) / 2;
+        if (middle == near || middle == far)
+            break;
+        const int s = side(middle);
+        if (s == 0)
+            break;
+        (s == nearSide ? near : far) = middle;
+    }
+}
+
+// 10^n for 0 <= n <= 22, where a double holds it exactly.
+double powerOfTen(int n)
+{
+    double p = 1;
+    for (int i = 0; i < n; ++i)
+        p *= 10;
+    return p;
+}
+
+// The number of the fewest significant decimal digits from a to b (either
+// order), 0 when they enclose it; NaN when every number between them needs
+// more than PlaceDigits digits.
+double simplestBetween(double a, double b)
+{
+    double low = std::min(a, b), high = std::max(a, b);
+    if (!std::isfinite(low) || !std::isfinite(high))
+        return std::numeric_limits<double>::quiet_NaN();
+    if (low <= 0 && high >= 0)
+        return 0;
+    const bool negative = high < 0;
+    if (negative) {
+        const double mirrored = -low;
+        low = -high;
+        high = mirrored;
+    }
+    const int magnitude = int(std::floor(std::log10(high)));
+    for (int digits = 1; digits <= PlaceDigits; ++digits) {
+        // Multiples of 10^last, the place of the last digit.
+        const int last = magnitude - digits + 1;
+        if (std::abs(last) > 22)
+            continue;
+        const double unit = powerOfTen(std::abs(last));
+        const double count = last >= 0 ? std::ceil(low / unit) : std::ceil(low * unit);
+        // A product or quotient rounded across a whole number puts the
+        // multiple one off: its neighbours are tried too.
+        for (const double k : { count - 1, count, count + 1 }) {
+            const double candidate = last >= 0 ? k * unit : k / unit;
+            if (candidate >= low && candidate <= high)
+                return negative ? -candidate : candidate;
+        }
+    }
+    return std::numeric_limits<double>::quiet_NaN();
+}
+
 // Where `value` reaches `target` between x0 and x1 (whose values are v0 and
 // v1): the end with the larger value is the high end (x0 when they tie), and
 // each halving keeps the end on the other side of the target.
@@ -189,6 +269,72 @@ double RyFunction5::_edgeOfDefinedPart(double x, double step) const
     return x;
 }
 
+bool RyFunction5::_hasValueAt(double x) const
+{
+    return domain.Contains(x) && hasValue(RyPoint(x, _value(x)));
+}
+
+bool RyFunction5::_hasValueAtPlace(double x) const
+{
+    if (!_hasValueAt(x))
+        return false;
+    const double reach = PlaceReach * std::abs(sampleStep);
+    double low = x - reach;
+    double high = x + reach;
+    const bool below = _hasValueAt(low);
+    const bool above = _hasValueAt(high);
+    if (below != above) {
+        // The defined part ends within reach: the point stands at that end.
+        double inside = x;
+        double outside = below ? high : low;
+        narrowToSignChange([this](double u) { return _hasValueAt(u) ? 1 : -1; }, inside, outside, 1);
+        low = inside;
+        high = outside;
+    } else if (!below) {
+        // A point alone with a value: it is its own place.
+        return true;
+    }
+    const double place = simplestBetween(low, high);
+    return std::isnan(place) || _hasValueAt(place);
+}
+
+double RyFunction5::_inflectionNear(double x) const
+{
+    const double spacing = std::abs(sampleStep);
+    double h = InflectionStep * std::max(1.0, std::abs(x));
+    if (spacing > 0)
+        h = std::min(h, InflectionSpacings * spacing);
+    if (!(h > 0) || !std::isfinite(x))
+        return x;
+    // (-f(u + 2k) + 16 f(u + k) - 30 f(u) + 16 f(u - k) - f(u - 2k)) / 12k²
+    // with k = h / 2: f''(u) up to the step's fourth power. Its side of 0;
+    // 0 where f has no value at one of the five places.
+    const auto side = [this, h](double u) {
+        const double at[5] = { u - h, u - h / 2, u, u + h / 2, u + h };
+        double f[5];
+        for (int i = 0; i < 5; ++i) {
+            f[i] = _value(at[i]);
+            if (!hasValue(RyPoint(at[i], f[i])))
+                return 0;
+        }
+        const double bend = 16 * (f[1] + f[3]) - (f[0] + f[4]) - 30 * f[2];
+        return bend >= 0 ? 1 : -1;
+    };
+    for (double reach = InflectionReach * h; reach <= h; reach *= InflectionWidening) {
+        double near = x - reach;
+        double far = x + reach;
+        const int nearSide = side(near);
+        const int farSide = side(far);
+        if (nearSide == 0 || farSide == 0)
+            return x;
+        if (nearSide != farSide) {
+            narrowToSignChange(side, near, far, nearSide);
+            return near + (far - near) / 2;
+        }
+    }
+    return x;
+}
+
 void RyFunction5::RefineX(int n, double target)
 {
     if (n < 0 || n >= pointsOfInterest.size())
@@ -262,13 +408,8 @@ double RyFunction5::_rootOfHigherOrder(double x, double y, double step, double t
     const double yFar = _value(far);
     if (isOutside(std::abs(yFar)) || (y >= target) == (yFar >= target))
         return x;
-    const bool nearAbove = y >= target;
-    for (int i = 0; i < TurningHalvings; ++i) {
-        const double middle = near + (far - near) / 2;
-        if (middle == near || middle == far)
-            break;
-        ((_value(middle) >= target) == nearAbove ? near : far) = middle;
-    }
+    narrowToSignChange(
+        [this, target](double u) { return _value(u) >= target ? 1 : -1; }, near, far, y >= target ? 1 : -1);
     return std::abs(_value(far) - target) < std::abs(_value(near) - target) ? far : near;
 }
 

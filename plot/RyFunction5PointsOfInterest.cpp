@@ -227,8 +227,44 @@ void RyFunction5::GeneratePOIDispatcher()
     }
     _dropRepeatedPoints(refined);
     const RyFunctionType kind = components.GetType();
+    // The samples of a parametric curve are plane points, not values of its
+    // parameter: what follows places points along the curve's variable.
+    if (kind == FT_PARAMETRIC)
+        return;
+    // The search of the second difference places an inflection only to
+    // within its rounding; each one kept is placed again, as closely as a
+    // root. Two may then meet.
+    bool placedAgain = false;
+    for (const int i : qAsConst(refined)) {
+        RyPointOfInterest& poi = pointsOfInterest[i];
+        if (poi.type != POI_INFLECTION && poi.type != POI_HORIZONTAL_INFLECTION)
+            continue;
+        poi.point.x = _inflectionNear(poi.point.x);
+        poi.point.y = _value(poi.point.x);
+        placedAgain = true;
+    }
+    if (placedAgain)
+        _dropRepeatedPoints(refined);
     if ((kind == FT_CARTESIAN || kind == FT_INVERSE) && !options.PlotAsPoints)
         _addRootsWithoutSignChange(first);
+    // Where the function has no value there is no root, turning point or
+    // inflection: a search that ends a rounding beside a hole or an open end
+    // found none.
+    for (int i = first; i < pointsOfInterest.size(); ++i) {
+        RyPointOfInterest& poi = pointsOfInterest[i];
+        switch (poi.type) {
+        case POI_X_INTERCEPT:
+        case POI_HORIZONTAL_INFLECTION:
+        case POI_LOCAL_MAXIMUM:
+        case POI_LOCAL_MINIMUM:
+        case POI_INFLECTION:
+            if (!_hasValueAtPlace(poi.point.x))
+                poi.type = POI_NOT_FOUND;
+            break;
+        default:
+            break;
+        }
+    }
 }
 
 void RyFunction5::_addRootsWithoutSignChange(int first)
@@ -329,10 +365,13 @@ void RyFunction5::GeneratePOIMain()
             pointsOfInterest.last().parameter = sampleParameter;
     }
 
-    // 3. The y intercept, kept as "none found" when there is no value.
+    // 3. The y intercept, kept as "none found" when there is no value: none
+    // at 0 itself, or 0 outside the domain (of the curve's variable; a
+    // parametric curve is read at a plane x here).
     if (!options.PlotAsPoints) {
         const double v = _value(0);
-        _appendPointOfInterest(RyPoint(0, v), isUndefined(v) ? POI_NOT_FOUND : POI_Y_INTERCEPT);
+        const bool hasValue = kind == FT_PARAMETRIC ? !isUndefined(v) : _hasValueAt(0);
+        _appendPointOfInterest(RyPoint(0, v), hasValue ? POI_Y_INTERCEPT : POI_NOT_FOUND);
     }
 
     // 4. Closed and open domain ends.

@@ -47,6 +47,7 @@
 #include <QSet>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTimer>
@@ -148,6 +149,7 @@ private slots:
     void anchoredAnnotationsFollowTheView_data();
     void anchoredAnnotationsFollowTheView();
     void labelsLeaveAndComeBackWithTheirPoints();
+    void labelOnAnInterceptFollowsEdits();
 
     void surfacePageIsThreeDAtOnce();
 
@@ -156,6 +158,7 @@ private slots:
     void typedRootSignDrawsItsRoot();
     void tableStepsByAnExpression();
     void integralToARoot();
+    void measuresFromAnInflection();
     void tangentAtARoot();
     void tangentAtAnAngleInDegrees();
     void verticalTangentOfACubeRoot();
@@ -189,6 +192,10 @@ private:
     // hook, as the graph editor does, replacing what the page had when
     // `replace` is set.
     void typeEntries(const QStringList& entries, bool replace = false);
+    // Types the entry into the selected page and sets its axes' ranges to
+    // the texts xMin, xMax, yMin, yMax, as the Scales page would; the page,
+    // painted.
+    RyGraphWidget* typeEntryOnAxes(const QString& entry, const QStringList& ranges);
     // The selected page's record as a document stores it; empty without a
     // page.
     QByteArray selectedPageRecord();
@@ -507,6 +514,20 @@ void TestWindowFlows::typeEntries(const QStringList& entries, bool replace)
     m_window->editGraphic();
     m_nextEdit = nullptr;
     m_expectModified = m_expectModified || selectedPageRecord() != before;
+}
+
+RyGraphWidget* TestWindowFlows::typeEntryOnAxes(const QString& entry, const QStringList& ranges)
+{
+    typeEntries({ entry });
+    RyGraphWidget* page = m_window->selectedPage();
+    RyOptionPlane5& axes = page->graphOptions().planeOptions;
+    axes.xAxisOptions.Min = ranges.value(0);
+    axes.xAxisOptions.Max = ranges.value(1);
+    axes.yAxisOptions.Min = ranges.value(2);
+    axes.yAxisOptions.Max = ranges.value(3);
+    page->SetAllChange(true);
+    paintAll();
+    return page;
 }
 
 QByteArray TestWindowFlows::selectedPageRecord()
@@ -2788,15 +2809,7 @@ void TestWindowFlows::anchoredAnnotationsFollowTheView()
 void TestWindowFlows::labelsLeaveAndComeBackWithTheirPoints()
 {
     start();
-    typeEntries({ QStringLiteral("y=a sin(x)") });
-    RyGraphWidget* page = m_window->selectedPage();
-    RyOptionPlane5& axes = page->graphOptions().planeOptions;
-    axes.xAxisOptions.Min = QStringLiteral("-360");
-    axes.xAxisOptions.Max = QStringLiteral("360");
-    axes.yAxisOptions.Min = QStringLiteral("-3");
-    axes.yAxisOptions.Max = QStringLiteral("3");
-    page->SetAllChange(true);
-    paintAll();
+    RyGraphWidget* page = typeEntryOnAxes(QStringLiteral("y=a sin(x)"), { "-360", "360", "-3", "3" });
     const auto typeA = [&](const QString& value) {
         if (!m_window->controllerExpanded())
             m_window->moreToolsAction()->trigger();
@@ -2922,6 +2935,129 @@ void TestWindowFlows::labelsLeaveAndComeBackWithTheirPoints()
     paintAll();
     QCOMPARE(wrong(QStringLiteral("the window's size again"), true, beside), QString());
     QCOMPARE(list->count(), 1);
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A label made on the x intercept of y = (2x + 1)/(x - 3) follows it through
+// edits of the entry, their undoing and redoing, at two window sizes: it
+// stands on the intercept of the curve as it is and names it, and while the
+// curve has no intercept on the plot it is not drawn, and not lost: it is
+// saved, and comes back with its intercept.
+void TestWindowFlows::labelOnAnInterceptFollowsEdits()
+{
+    start();
+    typeEntries({ QStringLiteral("y=(2x+1)/(x-3)") });
+    paintAll();
+    m_menuChoice = QStringLiteral("Add Annotation");
+    rightClickOnPage(QPointF(-0.5, 0));
+    m_menuChoice.clear();
+    paintAll();
+    QCOMPARE(m_window->selectedPage()->annotations()->count(), 1);
+    QCOMPARE(m_window->selectedPage()->annotations()->at(0)->ObjectType, int(POI_X_INTERCEPT));
+    const QColor magenta(255, 0, 255);
+    m_window->selectedPage()->annotations()->at(0)->Options.RectBrush = QBrush(magenta);
+    m_expectModified = true;
+    // Away from the curve, so that no tip covers the page.
+    hoverOnPage(QPointF(6, 8));
+    paintAll();
+
+    // What is wrong after a step, "" when nothing: the selected page holds
+    // the one label, which stands on the intercept at x and reads "x
+    // Intercept" and its coordinates; with no x (NAN) it is not drawn.
+    const auto wrong = [&](const QString& step, double x, const QString& xText) -> QString {
+        RyGraphWidget* page = m_window->selectedPage();
+        RyAnnotationList* list = page->annotations();
+        if (list->count() != 1)
+            return QStringLiteral("after %1 the page holds %2 labels").arg(step).arg(list->count());
+        const RyAnnotation& label = *list->at(0);
+        const QImage picture = m_window->document()->grab().toImage();
+        bool magentaShown = false;
+        for (int y = 0; y < picture.height() && !magentaShown; ++y)
+            for (int i = 0; i < picture.width() && !magentaShown; ++i)
+                magentaShown = picture.pixelColor(i, y) == magenta;
+        if (std::isnan(x)) {
+            if (magentaShown || !label.PointOffPlot())
+                return QStringLiteral("after %1 the label is drawn at (%2, %3)")
+                    .arg(step)
+                    .arg(label.AnchorPoint.x)
+                    .arg(label.AnchorPoint.y);
+            return QString();
+        }
+        if (!magentaShown || label.PointOffPlot())
+            return QStringLiteral("after %1 the label is not drawn").arg(step);
+        if (std::abs(label.AnchorPoint.x - x) > 1e-7 || std::abs(label.AnchorPoint.y) > 1e-7)
+            return QStringLiteral("after %1 the label is on (%2, %3)")
+                .arg(step)
+                .arg(label.AnchorPoint.x, 0, 'g', 17)
+                .arg(label.AnchorPoint.y);
+        const RyPoint s = page->plane().S(label.AnchorPoint);
+        if (std::abs(label.Anchor.x() - s.x) > 0.5 || std::abs(label.Anchor.y() - s.y) > 0.5)
+            return QStringLiteral("after %1 the label's anchor is not at its point").arg(step);
+        const QString shown = tipText(label);
+        const QString expected
+            = QStringLiteral("x Intercept ( %1 %2 0 )").arg(xText, RyLocaleInfo().argumentSeparator);
+        if (shown != expected)
+            return QStringLiteral("after %1 the label reads \"%2\"").arg(step, shown);
+        return QString();
+    };
+    const auto edit = [&](const QString& entry) {
+        typeEntries({ entry }, true);
+        paintAll();
+    };
+    const auto undo = [&]() {
+        m_window->editUndo();
+        paintAll();
+    };
+    const auto redo = [&]() {
+        m_window->editRedo();
+        paintAll();
+    };
+    // The exact value -1/2 as the label's text holds it.
+    const QString half = QStringLiteral("(-1)/2");
+    const QString two = QStringLiteral("-2");
+    QCOMPARE(wrong(QStringLiteral("the label was made"), -0.5, half), QString());
+
+    const QSize size = m_window->size();
+    for (const QSize windowSize : { size, QSize(760, 600) }) {
+        m_window->resize(windowSize);
+        paintAll();
+        const QString at = QStringLiteral(" at %1 x %2").arg(windowSize.width()).arg(windowSize.height());
+        QCOMPARE(wrong(QStringLiteral("the window's size") + at, -0.5, half), QString());
+        edit(QStringLiteral("y=(2x+4)/(x-3)"));
+        QCOMPARE(wrong(QStringLiteral("the edit to (2x + 4)/(x - 3)") + at, -2, two), QString());
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("flow_label_follows_edit_%1.png").arg(windowSize.width())));
+        undo();
+        QCOMPARE(wrong(QStringLiteral("undo") + at, -0.5, half), QString());
+        redo();
+        QCOMPARE(wrong(QStringLiteral("redo") + at, -2, two), QString());
+
+        // The intercept at -15 lies off the plot; then there is none.
+        edit(QStringLiteral("y=(2x+30)/(x-3)"));
+        QCOMPARE(wrong(QStringLiteral("the edit to (2x + 30)/(x - 3)") + at, NAN, QString()), QString());
+        edit(QStringLiteral("y=1/(x-3)"));
+        QCOMPARE(wrong(QStringLiteral("the edit to 1/(x - 3)") + at, NAN, QString()), QString());
+        undo();
+        QCOMPARE(wrong(QStringLiteral("undo of 1/(x - 3)") + at, NAN, QString()), QString());
+        undo();
+        QCOMPARE(wrong(QStringLiteral("undo of (2x + 30)/(x - 3)") + at, -2, two), QString());
+        undo();
+        QCOMPARE(wrong(QStringLiteral("undo of (2x + 4)/(x - 3)") + at, -0.5, half), QString());
+    }
+    m_window->resize(size);
+    edit(QStringLiteral("y=1/(x-3)"));
+    QCOMPARE(wrong(QStringLiteral("the edit to 1/(x - 3)"), NAN, QString()), QString());
+
+    // A label whose point is gone is kept and saved; it comes back with the
+    // point.
+    saveAs();
+    m_fileAnswers << path(QLatin1String(SavedName));
+    m_window->fileOpen();
+    paintAll();
+    m_window->selectedPage()->annotations()->at(0)->Options.RectBrush = QBrush(magenta);
+    QCOMPARE(wrong(QStringLiteral("the document was opened"), NAN, QString()), QString());
+    edit(QStringLiteral("y=(2x+1)/(x-3)"));
+    QCOMPARE(wrong(QStringLiteral("the edit back to (2x + 1)/(x - 3)"), -0.5, half), QString());
     QCOMPARE(brokenInvariant(), QString());
 }
 
@@ -3381,6 +3517,76 @@ void TestWindowFlows::integralToARoot()
         for (const QPointF& p : integral->shadePolygons.first())
             right = std::max(right, p.x());
         QVERIFY(std::abs(right - page->plane().S(RyPoint(std::sqrt(3.0), 0)).x) < 3.5);
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// An integral and a curve length dragged out from the inflections of
+// e^(-x²/2) with the tools start at the inflections themselves, -1 and 1,
+// as their tips, dialogs and values show them, at two window sizes. The
+// values are written out: the integral from -1 to 1 is sqrt(2 pi) erf(1 /
+// sqrt 2) = 1.7112487838, the length from -1 to 1.98 is 3.2668633682 (both
+// by numeric integration to 30 digits).
+void TestWindowFlows::measuresFromAnInflection()
+{
+    start();
+    RyGraphWidget* page = typeEntryOnAxes(QStringLiteral("y=e^(-x²/2)"), { "-3", "3", "-1", "2" });
+    m_expectModified = true;
+    const auto onCurve = [](double x) { return QPointF(x, std::exp(-x * x / 2)); };
+    const QSize size = m_window->size();
+    for (const QSize windowSize : { size, QSize(760, 600) }) {
+        m_window->resize(windowSize);
+        paintAll();
+        const QString where = QStringLiteral("%1 x %2").arg(windowSize.width()).arg(windowSize.height());
+        m_window->integralModeAction()->trigger();
+        dragOnPage(onCurve(-1), onCurve(1));
+        m_window->selectModeAction()->trigger();
+        paintAll();
+        QCOMPARE(page->integrals().count(), 1);
+        const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
+        QCOMPARE(integral->fromText, QStringLiteral("-1"));
+        QCOMPARE(integral->toText, QStringLiteral("1"));
+        QCOMPARE(page->integrals().Getintegral(0, page->constants()), ryLocalised("1.711249"));
+        hoverOnPage(QPointF(0, 0.3));
+        paintAll();
+        QVERIFY2(page->tip().Visible, qPrintable(where));
+        const QString integralTip = tipText(page->tip());
+        QVERIFY2(
+            integralTip.contains(ryLocalised("1.711249")) && !integralTip.contains(ryLocalised("1.000001")),
+            qPrintable(where + ": " + integralTip));
+        // Its dialog shows the bounds as they are.
+        QString low, high;
+        const bool answered = editOverlayProperties(QPointF(0, 0.3), [&](QDialog* dialog) {
+            low = dialog->findChild<QLineEdit*>(QStringLiteral("lowBound"))->text();
+            high = dialog->findChild<QLineEdit*>(QStringLiteral("highBound"))->text();
+            standardButton(dialog, QDialogButtonBox::Cancel)->click();
+        });
+        QVERIFY2(answered, qPrintable(m_menus.join(", ")));
+        QCOMPARE(low, QStringLiteral("-1"));
+        QCOMPARE(high, QStringLiteral("1"));
+        m_window->document()->grab().save(ryTestOutputPath(
+            QStringLiteral("windowflows-inflection-integral-%1.png").arg(windowSize.width())));
+        m_window->editUndo();
+        paintAll();
+
+        m_window->arcLengthModeAction()->trigger();
+        dragOnPage(onCurve(-1), onCurve(1.98));
+        m_window->selectModeAction()->trigger();
+        paintAll();
+        QCOMPARE(page->arcLengths().count(), 1);
+        const auto* arc = static_cast<const RyArcLength*>(page->arcLengths().at(0));
+        QCOMPARE(arc->startText, QStringLiteral("-1"));
+        QCOMPARE(arc->stopText, ryLocalised("1.98"));
+        QCOMPARE(page->arcLengths().GetLength(0, page->constants(), -1), ryLocalised("3.266863"));
+        hoverOnPage(onCurve(1.5));
+        paintAll();
+        const QString lengthTip = tipText(page->tip());
+        QVERIFY2(lengthTip.contains(ryLocalised("3.266863")), qPrintable(where + ": " + lengthTip));
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-inflection-length-%1.png").arg(windowSize.width())));
+        m_window->editUndo();
+        paintAll();
+        QCOMPARE(page->integrals().count() + page->arcLengths().count(), 0);
     }
     QCOMPARE(brokenInvariant(), QString());
 }

@@ -45,6 +45,8 @@ private slots:
     void tangentValues();
     void pointOfInterestValues_data();
     void pointOfInterestValues();
+    void noPointWhereTheFunctionHasNone_data();
+    void noPointWhereTheFunctionHasNone();
     void rulerTip_data();
     void rulerTip();
     void polarPageTips_data();
@@ -536,6 +538,24 @@ void TestGraphTips::pointOfInterestValues_data()
     QTest::newRow("sin x: inflection at pi, radians") << "y=sin(x)"
                                                       << "" << 6 << RyPoint(M_PI, 0) << "x Intercept"
                                                       << "( 3.141593 , 0 )";
+    // Inflections to six places on pages that sample closely.
+    const QString close = "-1.5 1.5 -0.5 1.5";
+    QTest::newRow("e^(-x²/2): inflection at -1")
+        << "y=e^(-x²/2)" << close << 6 << RyPoint(-1, 0.606531) << "Point of Inflection"
+        << "( -1 , 0.606531 )";
+    QTest::newRow("e^(-x²/2): inflection at 1")
+        << "y=e^(-x²/2)" << close << 6 << RyPoint(1, 0.606531) << "Point of Inflection"
+        << "( 1 , 0.606531 )";
+    QTest::newRow("e^(-x²/2): inflection at 1, x from -3 to 3")
+        << "y=e^(-x²/2)"
+        << "-3 3 -1 2" << 6 << RyPoint(1, 0.606531) << "Point of Inflection"
+        << "( 1 , 0.606531 )";
+    QTest::newRow("1/(1 + x²): inflection at -1/sqrt 3")
+        << "y=1/(1+x²)" << close << 6 << RyPoint(-0.57735, 0.75) << "Point of Inflection"
+        << "( -0.57735 , 0.75 )";
+    QTest::newRow("1/(1 + x²): inflection at 1/sqrt 3")
+        << "y=1/(1+x²)" << close << 6 << RyPoint(0.57735, 0.75) << "Point of Inflection"
+        << "( 0.57735 , 0.75 )";
     QTest::newRow("(x-1)^4 + 2: a flat minimum") << "y=(x-1)^4+2"
                                                  << "" << 2 << RyPoint(1, 2) << "Local Minimum"
                                                  << "( 1 , 2 )";
@@ -623,6 +643,71 @@ void TestGraphTips::pointOfInterestValues()
         QVERIFY2(plainText(tip).startsWith(name), qPrintable(where + ": " + plainText(tip)));
         const QString separator = QStringLiteral(" %1 ").arg(RyLocaleInfo().argumentSeparator);
         QCOMPARE(replacement(tip, "$point"), ryLocalised(QString(coordinates).replace(" , ", separator)));
+    }
+}
+
+void TestGraphTips::noPointWhereTheFunctionHasNone_data()
+{
+    QTest::addColumn<QString>("entry");
+    // "xMin xMax yMin yMax", or "" for the page's own ranges.
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<RyPoint>("pointer");
+    // The tip's lines, "$point" filled in; "" where no point of interest
+    // lies (the tip names the curve, or nothing).
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("x ln x: no x intercept at the origin") << "y=x ln x"
+                                                          << "-2 2 -1 1" << RyPoint(0, 0) << "";
+    QTest::newRow("x ln x: its root at 1") << "y=x ln x"
+                                           << "-2 2 -1 1" << RyPoint(1, 0) << "x Intercept\n( 1 , 0 )";
+    QTest::newRow("x² ln|x|: no maximum at the origin") << "y=x^2 ln(abs(x))"
+                                                        << "-2 2 -1 1" << RyPoint(0, 0) << "";
+    QTest::newRow("x²; 0 < x <= 2: the open end is no y intercept")
+        << "y=x^2; 0<x<=2"
+        << "-2 2 -1 4" << RyPoint(0, 0) << "( 0 , 0 )";
+    QTest::newRow("x²; 1 < x <= 2: no y intercept off the curve") << "y=x^2; 1<x<=2"
+                                                                  << "-2 2 -1 4" << RyPoint(0, 0) << "";
+    QTest::newRow("sin x / x: the hole is no maximum")
+        << "y=sin(x)/x"
+        << "" << RyPoint(0, 1) << "Point Discontinuity\n( 0 , 1 )";
+    QTest::newRow("sqrt(x² - 3): closed ends on the axis")
+        << "y=sqrt(x^2-3)"
+        << "" << RyPoint(std::sqrt(3.0), 0) << "x Intercept\n( 1.732051 , 0 )";
+}
+
+// Where a function has no value there is no intercept and no extreme: a
+// hole and an open end are shown as what they are, at any page size.
+void TestGraphTips::noPointWhereTheFunctionHasNone()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, ranges);
+    QFETCH(RyPoint, pointer);
+    QFETCH(QString, shown);
+    const QStringList ends = ranges.split(' ', Qt::SkipEmptyParts);
+    for (const QSize size : { QSize(400, 400), QSize(1000, 760) }) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        page.graphOptions().findExactValues = false;
+        page.annotationOptions().decimalPoint = 6;
+        if (ends.size() == 4) {
+            RyOptionPlane5& plane = page.graphOptions().planeOptions;
+            plane.xAxisOptions.Min = ends.at(0);
+            plane.xAxisOptions.Max = ends.at(1);
+            plane.yAxisOptions.Min = ends.at(2);
+            plane.yAxisOptions.Max = ends.at(3);
+        }
+        addEntries(page, { entry });
+        paintedPage(page, size.width(), size.height());
+        RyAnnotation tip(&page.annotationOptions());
+        const bool found = page.CheckGraphTipRyD(tip, pointerAt(page, pointer.x, pointer.y));
+        const QString text = plainText(tip).replace("$point", replacement(tip, "$point")).trimmed();
+        const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height()) + text;
+        if (shown.isEmpty()) {
+            QVERIFY2(!found || tip.ObjectType == POI_ON_FUNCTION, qPrintable(where));
+            continue;
+        }
+        QVERIFY2(found, qPrintable(where));
+        const QString separator = QStringLiteral(" %1 ").arg(RyLocaleInfo().argumentSeparator);
+        QCOMPARE(text, ryLocalised(QString(shown).replace(" , ", separator)));
     }
 }
 

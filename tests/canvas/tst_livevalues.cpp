@@ -195,19 +195,32 @@ void TestLiveValues::functionPointsOfInterest_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("id");
+    // The old point: the target's place moved by (dx, 0), or at x = atX
+    // when that is not 0.
     QTest::addColumn<double>("dx");
+    QTest::addColumn<double>("atX");
     QTest::addColumn<bool>("found");
-    QTest::newRow("same kind within 1e-8") << 7 << -5 << 1e-8 << true;
-    QTest::newRow("same kind 2e-8 away") << 7 << -5 << 2e-8 << false;
-    QTest::newRow("same id, other kind and place") << 12 << 501 << 3.0 << true;
-    QTest::newRow("horizontal asymptote anywhere") << 28 << -5 << 4.0 << true;
+    // Added to the list beside the targets: a minimum at (2, 3) (id 501), a
+    // second one at (-4, 1) (id 503) and a horizontal asymptote (id 502).
+    QTest::newRow("same kind, same place") << 7 << -5 << 0.0 << 0.0 << true;
+    QTest::newRow("same kind 2e-8 away") << 7 << -5 << 2e-8 << 0.0 << true;
+    QTest::newRow("same kind, moved by an edit") << 7 << -5 << 1.5 << 0.0 << true;
+    QTest::newRow("the nearer of two of the kind") << 7 << -5 << 0.0 << -1.5 << true;
+    QTest::newRow("same id, other kind: no such point") << 9 << 501 << 0.0 << 0.0 << false;
+    QTest::newRow("same kind beyond the searched x range") << 7 << 501 << 0.0 << 50.0 << false;
+    QTest::newRow("horizontal asymptote anywhere") << 28 << -5 << 4.0 << 0.0 << true;
 }
 
+// A point of a function's search is found again by its kind alone: the
+// point of that kind nearest to where it was, however far an edit moved
+// it. One whose curve no longer has a point of its kind is no point: its
+// annotation keeps its values and is not drawn.
 void TestLiveValues::functionPointsOfInterest()
 {
     QFETCH(int, kind);
     QFETCH(int, id);
     QFETCH(double, dx);
+    QFETCH(double, atX);
     QFETCH(bool, found);
     RyGraphWidget page(nullptr, true, true, 1.0);
     addEntries(page, { "y=x^3" });
@@ -215,27 +228,39 @@ void TestLiveValues::functionPointsOfInterest()
     QVector<RyPointOfInterest>& points = page.functions()[0].pointsOfInterest;
     points.append(poi(7, 0, -1, 501, RyPoint(2, 3)));
     points.append(poi(28, 0, -1, 502, RyPoint(0, -4)));
-    const RyPointOfInterest& target = kind == 28 ? points.last() : points.at(points.size() - 2);
-    const RyPointOfInterest old = poi(kind, 0, -1, id, RyPoint(target.point.x + dx, target.point.y));
+    points.append(poi(7, 0, -1, 503, RyPoint(-4, 1)));
+    // The target: the asymptote for kind 28, otherwise the minimum nearer
+    // to the old point.
+    const RyPointOfInterest& target = kind == 28 ? points.at(points.size() - 2)
+        : atX != 0 && atX < -1                   ? points.last()
+                                                 : points.at(points.size() - 3);
+    const RyPoint at = atX != 0 ? RyPoint(atX, target.point.y) : RyPoint(target.point.x + dx, target.point.y);
+    const RyPointOfInterest old = poi(kind, 0, -1, id, at);
 
     const RyPointOfInterest now = page.GetPoiFromOldInfo(old);
     if (found) {
         QCOMPARE(now.type, target.type);
         QCOMPARE(now.id, target.id);
         QCOMPARE(now.point, target.point);
+        QCOMPARE(int(now.fn), 0);
     } else {
         QCOMPARE(int(now.fn), -1);
         QCOMPARE(now.type, kind);
         QCOMPARE(now.point, old.point);
     }
 
-    // An annotation whose object changed kind keeps its values.
     RyAnnotation* a = linkedAnnotation(page, old);
     page.updateAnnotations();
-    if (found && now.type != kind)
-        QCOMPARE(replacement(*a, "$point"), QStringLiteral("old"));
-    else
+    page.placeAnnotationAnchors();
+    QCOMPARE(a->PointExists, found);
+    QCOMPARE(a->PointOffPlot(), !found);
+    if (found) {
         QVERIFY(replacement(*a, "$point") != QStringLiteral("old"));
+        QCOMPARE(a->AnchorPoint, target.point);
+    } else {
+        QCOMPARE(replacement(*a, "$point"), QStringLiteral("old"));
+        QCOMPARE(a->AnchorPoint, old.point);
+    }
 }
 
 void TestLiveValues::unlinkedAndListlessPagesAreLeftAlone()
@@ -1129,6 +1154,12 @@ void TestLiveValues::labelMarksItsPointAsTheCurveDoes_data()
     QTest::newRow("hole") << "y=(x^2-1)/(x-1)" << RyPoint(1, 2) << int(POI_POINT_DISCONTINUITY) << true;
     QTest::newRow("open end") << "y=x^2; 1<x<=2" << RyPoint(1, 1) << int(POI_DOMAIN_START) << true;
     QTest::newRow("closed end") << "y=x^2; 1<x<=2" << RyPoint(2, 4) << int(POI_DOMAIN_END) << false;
+    // On the y axis: the function has no value at 0, so no y intercept or
+    // maximum lies there to take the label.
+    QTest::newRow("open end on the y axis")
+        << "y=x^2; 0<x<=2" << RyPoint(0, 0) << int(POI_DOMAIN_START) << true;
+    QTest::newRow("hole on the y axis")
+        << "y=sin(x)/x" << RyPoint(0, 1) << int(POI_POINT_DISCONTINUITY) << true;
 }
 
 // A label made at a point of a curve marks it as the curve draws it: open,
@@ -1140,6 +1171,7 @@ void TestLiveValues::labelMarksItsPointAsTheCurveDoes()
     QFETCH(int, kind);
     QFETCH(bool, open);
     RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
     addEntries(page, { entry });
     paintedPage(page, 400, 400);
     RyAnnotation* label = annotationFromTip(page, at, QStringLiteral("$point"));

@@ -79,6 +79,22 @@ QString searchDigest(const RyFunction5& f)
     return d.hex();
 }
 
+// "" when the places found, in any order, are the expected ones (sorted)
+// within a billionth (of the place, beyond 1); otherwise the places found.
+QString differentPlaces(QVector<double> found, const QVector<double>& expected)
+{
+    std::sort(found.begin(), found.end());
+    bool same = found.size() == expected.size();
+    for (int i = 0; same && i < found.size(); ++i)
+        same = std::abs(found.at(i) - expected.at(i)) < 1e-9 * std::max(1.0, std::abs(expected.at(i)));
+    if (same)
+        return QString();
+    QStringList shown;
+    for (const double x : qAsConst(found))
+        shown << QString::number(x, 'g', 17);
+    return QStringLiteral("found at ") + shown.join(QStringLiteral(", "));
+}
+
 } // namespace
 
 class TestCurvePOI : public QObject
@@ -103,6 +119,10 @@ private slots:
     void plottedAsPoints();
     void rootsWithoutSignChange_data();
     void rootsWithoutSignChange();
+    void pointsOnlyWhereThereIsAValue_data();
+    void pointsOnlyWhereThereIsAValue();
+    void inflectionsToTheLastPlace_data();
+    void inflectionsToTheLastPlace();
     void polarCandidatesBecomeNone();
     void inverseCurveKinds();
     void parametricSearchedOnce();
@@ -505,6 +525,115 @@ void TestCurvePOI::rootsWithoutSignChange()
     QVERIFY(named);
 }
 
+void TestCurvePOI::pointsOnlyWhereThereIsAValue_data()
+{
+    QTest::addColumn<QString>("text");
+    // The domain as "low high lowEnd highEnd" (6 closed, 7 open), or "".
+    QTest::addColumn<QString>("domain");
+    QTest::addColumn<int>("kind");
+    // The x of every point of that kind on the page, in order.
+    QTest::addColumn<QVector<double>>("places");
+    const int xIntercept = POI_X_INTERCEPT;
+    const double root3 = std::sqrt(3.0);
+    // Where the function has no value there is no point, though its values
+    // come as near to one as doubles tell.
+    QTest::newRow("x ln x: no root at its open end") << "X*LN(X)"
+                                                     << "" << xIntercept << QVector<double> { 1 };
+    QTest::newRow("x ln x: its minimum")
+        << "X*LN(X)"
+        << "" << int(POI_LOCAL_MINIMUM) << QVector<double> { std::exp(-1.0) };
+    QTest::newRow("sin x / x: no maximum at its hole")
+        << "SIN(X)/X"
+        << "" << int(POI_LOCAL_MAXIMUM) << QVector<double> { -7.725251836937707, 7.725251836937707 };
+    QTest::newRow("x^2 ln|x|: no maximum at its hole") << "X^2*LN(ABS(X))"
+                                                       << "" << int(POI_LOCAL_MAXIMUM) << QVector<double> {};
+    QTest::newRow("x^2 ln|x|: roots beside its hole") << "X^2*LN(ABS(X))"
+                                                      << "" << xIntercept << QVector<double> { -1, 1 };
+    QTest::newRow("x^2 on 0 < x <= 2: no y intercept at its open end")
+        << "X^2"
+        << "0 2 7 6" << int(POI_Y_INTERCEPT) << QVector<double> {};
+    QTest::newRow("x^2 on 1 < x <= 2: no y intercept outside its domain")
+        << "X^2"
+        << "1 2 7 6" << int(POI_Y_INTERCEPT) << QVector<double> {};
+    QTest::newRow("x^2 on 0 <= x <= 2: the y intercept at its closed end")
+        << "X^2"
+        << "0 2 6 6" << int(POI_Y_INTERCEPT) << QVector<double> { 0 };
+    // Closed ends on the axis are roots, at whole and at irrational places.
+    QTest::newRow("sqrt(x + 4)") << "SQRT(X+4)"
+                                 << "" << xIntercept << QVector<double> { -4 };
+    QTest::newRow("sqrt(x^2 - 3)") << "SQRT(X^2-3)"
+                                   << "" << xIntercept << QVector<double> { -root3, root3 };
+    QTest::newRow("-sqrt(x^2 - 3)") << "-SQRT(X^2-3)"
+                                    << "" << xIntercept << QVector<double> { -root3, root3 };
+    QTest::newRow("sqrt(4 - x^2)") << "SQRT(4-X^2)"
+                                   << "" << xIntercept << QVector<double> { -2, 2 };
+}
+
+void TestCurvePOI::pointsOnlyWhereThereIsAValue()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, domain);
+    QFETCH(int, kind);
+    QFETCH(QVector<double>, places);
+    RyFunction5 f = _make(text);
+    const QStringList ends = domain.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (ends.size() == 4) {
+        f.domain.low = ends.at(0).toDouble();
+        f.domain.high = ends.at(1).toDouble();
+        f.domain.lowEnd = ends.at(2).toInt();
+        f.domain.highEnd = ends.at(3).toInt();
+    }
+    f.RegenerateAllBUTExec(false, false);
+    QVector<double> found;
+    for (const RyPointOfInterest& poi : ofKind(f, kind)) {
+        if (std::abs(poi.point.x) <= 10)
+            found << poi.point.x;
+    }
+    const QString wrong = differentPlaces(found, places);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+void TestCurvePOI::inflectionsToTheLastPlace_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("xMax");
+    QTest::addColumn<QVector<double>>("places");
+    const QVector<double> gauss { -1, 1 };
+    const QVector<double> witch { -1 / std::sqrt(3.0), 1 / std::sqrt(3.0) };
+    const QVector<double> quartic { -std::sqrt(10.0 / 3), std::sqrt(10.0 / 3) };
+    // Pages from -xMax to xMax: a narrower page samples more closely, and
+    // the second difference of the search, taken over a thousandth of the
+    // spacing, rounds more.
+    for (const double xMax : { 10.0, 1.5 }) {
+        QTest::addRow("e^(-x^2/2), x to %g", xMax) << "EXP(-X^2/2)" << xMax << gauss;
+        QTest::addRow("1/(1 + x^2), x to %g", xMax) << "1/(1+X^2)" << xMax << witch;
+    }
+    QTest::newRow("x^4/20 - x^2 + x/3") << "X^4/20-X^2+X/3" << 10.0 << quartic;
+    QTest::newRow("sin x, x to 4") << "SIN(X)" << 4.0 << QVector<double> { -M_PI, 0, M_PI };
+    QTest::newRow("x^3: a flat inflection") << "X^3" << 1.5 << QVector<double> { 0 };
+}
+
+// Inflections are placed as closely as roots: to far more places than any
+// label shows.
+void TestCurvePOI::inflectionsToTheLastPlace()
+{
+    QFETCH(QString, text);
+    QFETCH(double, xMax);
+    QFETCH(QVector<double>, places);
+    const QString range = QString::number(xMax);
+    HandCompiledFunctions::setAxis(m_make->plane.xAxis, "-" + range, range, QStringLiteral("1"));
+    RyFunction5 f = _make(text);
+    f.RegenerateAllBUTExec(false, false);
+    QVector<double> found;
+    for (const RyPointOfInterest& poi : f.pointsOfInterest) {
+        if ((poi.type == POI_INFLECTION || poi.type == POI_HORIZONTAL_INFLECTION)
+            && std::abs(poi.point.x) <= xMax)
+            found << poi.point.x;
+    }
+    const QString wrong = differentPlaces(found, places);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
 void TestCurvePOI::polarCandidatesBecomeNone()
 {
     m_make->setAngleSystem(AS_DEGREES);
@@ -575,20 +704,20 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     QTest::addColumn<int>("found");
     QTest::addColumn<QString>("digest");
     QTest::newRow("cubic: extrema, inflection, intercepts")
-        << "X^3-3*X" << false << 504 << 7 << QStringLiteral("98c04d6d4c90d891");
+        << "X^3-3*X" << false << 504 << 7 << QStringLiteral("11360eb9957c6d47");
     QTest::newRow("flat inflection, second derivative written")
-        << "X^3" << true << 500 << 3 << QStringLiteral("bdda9243786a166f");
+        << "X^3" << true << 500 << 3 << QStringLiteral("e4a2d82d540192d7");
     QTest::newRow("sine: many inflections")
-        << "SIN(X)" << true << 502 << 41 << QStringLiteral("88920e9f5b64add7");
+        << "SIN(X)" << true << 502 << 41 << QStringLiteral("9515ccccef26c354");
     QTest::newRow("tangent: asymptotes at breaks")
-        << "TAN(X)" << false << 514 << 21 << QStringLiteral("31ce41a5f1bc711e");
+        << "TAN(X)" << false << 514 << 21 << QStringLiteral("d4f5bca4be45c387");
     QTest::newRow("reciprocal: pole, horizontal asymptote")
         << "1/(X-3)" << false << 502 << 3 << QStringLiteral("1fd9a8d217903622");
     QTest::newRow("oblique asymptote") << "X+1/X" << false << 225 << 3 << QStringLiteral("d3f1e98a91242763");
     QTest::newRow("logarithm: walked asymptote")
         << "LN(X)" << false << 254 << 2 << QStringLiteral("5438d63e3e1888a0");
     QTest::newRow("quartic with a bump")
-        << "X^4/20-X^2+X/3" << true << 504 << 10 << QStringLiteral("a13bc76f737db2e0");
+        << "X^4/20-X^2+X/3" << true << 504 << 10 << QStringLiteral("90edd4a1a8e24b57");
 }
 
 void TestCurvePOI::wholeSearchUnchanged()
