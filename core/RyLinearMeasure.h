@@ -45,6 +45,9 @@ public:
 
     // Hundredths of a millimetre per unit; 0 for unknown codes.
     static double UnitFactor(int unit);
+    // The code of a unit written as `text` ("mm", "cm", "pt", "in", "inch",
+    // an inch mark ' or "), in any case; 0 for any other text.
+    static int UnitOfText(const QString& text);
 
     int unit;
     int defaultUnit;
