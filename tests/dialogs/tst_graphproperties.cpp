@@ -44,6 +44,7 @@ private slots:
     void okCopiesBackAndBindsToThePage();
     void setAsDefaultStoresTheCopysOptions();
     void markedFieldOnAnyPageKeepsTheDialogOpen();
+    void widthTypedForALineStaysWithIt_data();
     void widthTypedForALineStaysWithIt();
     void refusedWidthKeepsTheDialogOpen();
     void editorFromEditGraphToTheDrawnCurve();
@@ -274,9 +275,21 @@ void TestGraphProperties::markedFieldOnAnyPageKeepsTheDialogOpen()
 // A teacher types a width into the width box of the selected line, leaves
 // the box with Tab and clicks another line: the width stays with the line it
 // was typed for, the box shows the line clicked with its own width, its list
-// marks that width, and OK applies the typed one.
+// marks that width (or none where it lists no such width), and OK applies
+// the typed one.
+void TestGraphProperties::widthTypedForALineStaysWithIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("points");
+    QTest::newRow("a width the list holds") << "5pt" << 5.0;
+    QTest::newRow("a width the list does not hold") << "7pt" << 7.0;
+    QTest::newRow("in millimetres") << "2mm" << 2 / 25.4 * 72;
+}
+
 void TestGraphProperties::widthTypedForALineStaysWithIt()
 {
+    QFETCH(QString, typed);
+    QFETCH(double, points);
     RyGraphWidget page(nullptr, true, true, 1.0);
     addEntries(page, { "y=x", "y=x^2" });
     const QString secondWidth = page.functions().at(1).options.Pen.widthString();
@@ -288,26 +301,28 @@ void TestGraphProperties::widthTypedForALineStaysWithIt()
     QTextEdit* entry = entryOf(quickEntry);
     auto* width = quickEntry->findChild<QComboBox*>(QStringLiteral("LineWidth"));
     QVERIFY(width && width->lineEdit());
+    // The list's item for a width, -1 for none.
+    const auto listed = [width](const QString& text) { return width->findText(text); };
     clickLine(entry, 0);
     QCOMPARE(entry->textCursor().blockNumber(), 0);
 
     QTest::mouseDClick(width->lineEdit(), Qt::LeftButton);
     width->lineEdit()->selectAll();
-    QTest::keyClicks(width->lineEdit(), QStringLiteral("5pt"));
-    QCOMPARE(width->currentText(), QStringLiteral("5pt"));
+    QTest::keyClicks(width->lineEdit(), typed);
+    QCOMPARE(width->currentText(), typed);
     QTest::keyClick(width->lineEdit(), Qt::Key_Tab);
     clickLine(entry, 1);
     QCOMPARE(entry->textCursor().blockNumber(), 1);
     QCOMPARE(width->currentText(), secondWidth);
-    QCOMPARE(width->itemText(width->currentIndex()), secondWidth);
+    QCOMPARE(width->currentIndex(), listed(secondWidth));
 
     clickLine(entry, 0);
-    QCOMPARE(width->currentText(), QStringLiteral("5pt"));
-    QCOMPARE(width->itemText(width->currentIndex()), QStringLiteral("5pt"));
+    QCOMPARE(width->currentText(), typed);
+    QCOMPARE(width->currentIndex(), listed(typed));
     dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QCOMPARE(page.functions().at(0).options.Pen.widthF(), 5.0);
-    QCOMPARE(page.functions().at(0).options.Pen.widthString(), QStringLiteral("5pt"));
+    QVERIFY(qAbs(page.functions().at(0).options.Pen.widthF() - points) < 1e-9);
+    QCOMPARE(page.functions().at(0).options.Pen.widthString(), typed);
     QCOMPARE(page.functions().at(1).options.Pen.widthString(), secondWidth);
 }
 
