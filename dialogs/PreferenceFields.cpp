@@ -171,12 +171,15 @@ bool storeWidthField(RyPen& pen, const QComboBox* width, bool keepTypedText)
         return false;
     double points = 0;
     readPointLength(text, points);
-    // The pen reads its own width text again when it is loaded: a text it
-    // reads otherwise than the field gives way to the points.
-    if (keepTypedText && RyPen::pointsFromText(text) == points)
-        pen.setWidthF(text);
-    else
+    if (!keepTypedText) {
         pen.setWidthF(points);
+        return true;
+    }
+    // The pen reads its own width text again when it is loaded: a text it
+    // reads otherwise than the field ("sqrt(2)") gives way to the points.
+    pen.setWidthF(points, text);
+    if (!pen.dataValid())
+        pen.setStringFromWidth();
     return true;
 }
 

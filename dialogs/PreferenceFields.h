@@ -54,10 +54,11 @@ RyLineWidthCombo* makeWidthField(QWidget* parent, const QString& name);
 void showWidthField(const RyPen& pen, QComboBox* width);
 // Stores the combo's text as the pen's width where it changed and is not
 // refused (markUnreadableWidthField); a refused text leaves the pen as it
-// was and answers false. With `keepTypedText` the text becomes the pen's
-// width text where the pen reads it as the same points ("2mm", "1/2"), and
-// otherwise the width text is rebuilt from the points ("5.669291pt",
-// "1.414214pt" for "sqrt(2)").
+// was and answers false. The pen takes the points as the field read them.
+// With `keepTypedText` the text becomes the pen's width text where the pen
+// reads it as those points (RyPen::dataValid: "2mm", "1/2"), and otherwise
+// the width text is rebuilt from the points ("5.669291pt" for "2mm" without
+// `keepTypedText`, "1.414214pt" for "sqrt(2)").
 bool storeWidthField(RyPen& pen, const QComboBox* width, bool keepTypedText);
 
 // Selects the item whose data equals `value` exactly; none when no item does.

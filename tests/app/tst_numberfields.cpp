@@ -6,6 +6,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyPen.h"
+#include "dialogs/PreferenceFields.h"
 #include "dialogs/RyAAxesPage.h"
 #include "dialogs/RyAGridPage.h"
 #include "dialogs/RyAScalesPage.h"
@@ -18,6 +19,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <cmath>
@@ -80,6 +82,7 @@ class TestNumberFields : public QObject
 private slots:
     void everyFieldReadsAsTheEntry_data();
     void everyFieldReadsAsTheEntry();
+    void textsTheProgramWritesReadAsBefore();
 };
 
 void TestNumberFields::everyFieldReadsAsTheEntry_data()
@@ -223,6 +226,38 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
         QCOMPARE(width->lineEdit()->toolTip().isEmpty(), drawnWidth);
         page.updateAxes();
         SAME_AS_ENTRY("axis width", plane.xAxisOptions.AxisPen.widthF(), drawnWidth ? entry : 1.5);
+    }
+}
+
+// The numbers the program writes into fields, settings and documents (six
+// places in the locale's form, the fewest places that give a value back,
+// the exact forms of the fractions, a pen's width text) read in every
+// field as the program's own reader (RyC) reads them, to the last bit, and
+// a constant keeps them as they are.
+void TestNumberFields::textsTheProgramWritesReadAsBefore()
+{
+    QRandomGenerator random(11);
+    QStringList decimals { QStringLiteral("0") };
+    for (int n = 0; n < 400; ++n) {
+        const double value = (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-5, 9));
+        decimals << RyC(value, -1) << RyC(value, 8) << RoundTripText(value);
+    }
+    const QStringList exact { QStringLiteral("pi/4"), QStringLiteral("-3pi/4"), QStringLiteral("2pi"),
+        QStringLiteral("5/22"), QStringLiteral("-e") };
+    for (const QString& text : decimals + exact) {
+        const double own = RyC(text, true);
+        SAME_AS_ENTRY(text, TypedNumberValue(text, nullptr, AS_RADIANS), own);
+        QLineEdit edit(text);
+        SAME_AS_ENTRY(text, readNumberField(&edit, UndefinedNumber), own);
+        RyConstantSet set;
+        QCOMPARE(constantValueText(text, &set, AS_RADIANS), text);
+    }
+    // A pen's width text: a decimal number of points, the number exactly.
+    for (const QString& number : qAsConst(decimals)) {
+        const QString text = number + QStringLiteral("pt");
+        double points = 0;
+        QVERIFY2(readPointLength(text, points), qPrintable(text));
+        SAME_AS_ENTRY(text, points, RyC(number, true));
     }
 }
 
