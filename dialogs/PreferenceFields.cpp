@@ -39,7 +39,7 @@ std::optional<int> wholeNumberOf(const QString& text)
 
 QString rangeReason(const QString& lowest, const QString& highest)
 {
-    return QCoreApplication::translate("RyAxisScale", "Not from %1 to %2: the last value is kept")
+    return QCoreApplication::translate("RyAxisScale", "Outside %1 to %2: the last value is kept")
         .arg(lowest, highest);
 }
 

@@ -88,7 +88,9 @@ private slots:
 void TestNumberFields::everyFieldReadsAsTheEntry_data()
 {
     QTest::addColumn<QString>("text");
-    const char* const texts[] = { // Plain numbers, the program's own texts among them.
+    // clang-format off
+    const char* const texts[] = {
+        // Plain numbers, the program's own texts among them.
         "2", "0.5", "-0.25", "12", "0", "1/2", "pi/4", "3pi/4", "5.",
         // Textbook numbers and constant expressions.
         "2*pi", "\u2212\u03C0/4", "sqrt(2)", "\u221A3", "2 3/4", "sqrt(100)", "ln(2)/0.3",
@@ -96,8 +98,11 @@ void TestNumberFields::everyFieldReadsAsTheEntry_data()
         // exponent nor a factor counted once.
         "1e6", "1e1", "ee", "e2", "2e3", "pi2",
         // No value, or no reading.
-        "2/+3", "0/0", "1/0", "\u22121/0", "pi /", "2 3", "1..2", "1+", ""
+        "2/+3", "0/0", "1/0", "\u22121/0", "pi /", "2 3", "1..2", "1+", "",
+        // A factorial after a sign (found by the numbers fuzzer).
+        "-1!",
     };
+    // clang-format on
     for (const char* text : texts)
         QTest::newRow(text) << ryLocalised(QString::fromUtf8(text));
 }
@@ -107,6 +112,10 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
     QFETCH(QString, text);
     const double entry = entryValue(text);
     const bool refused = entry == UndefinedNumber;
+    QEXPECT_FAIL("-1!",
+        "The entry's tokenizer folds the sign into the number before \"!\", (-1)! without a value, where the "
+        "field reads the entry's parse with every minus written out, -(1!) = -1",
+        Abort);
 
     // A field of a dialog (a tangent's "at", a table's start): the text is
     // stored as typed and read by the reader of typed numbers.
