@@ -21,9 +21,10 @@ public:
     // Reads a number with an optional unit, as the program writes lengths
     // (a pen's width text, a stored size; a length typed into a field is
     // read by the typed-number reader of the dialogs); the unit becomes the
-    // one found, else the default unit. Returns false when the number cannot be read: the
-    // length is then the undefined number times the unit's factor (far beyond
-    // any real length) and isValid() stays false until the next successful Set.
+    // one found, else the default unit. Returns false when the number cannot
+    // be read: the length is then the undefined number times the unit's
+    // factor (far beyond any real length) and isValid() stays false until
+    // the next successful Set.
     bool Set(QString text);
     // Stores value given in the current unit.
     void Set(double value);
