@@ -7,7 +7,6 @@
 #include "core/RyConstantSet.h"
 #include "core/RyEExtendedFraction.h"
 #include "dialogs/TypedNumberFields.h"
-#include "function/TypedNumberReader.h"
 
 #include <QIcon>
 #include <QSignalBlocker>
@@ -44,11 +43,10 @@ RyConstantWidget::RyConstantWidget(int index, QWidget* parent)
     connect(ui.value, &QLineEdit::textChanged, this, &RyConstantWidget::valueChanged);
     connect(ui.value, &QLineEdit::editingFinished, this, [this]() { m_valueTyping.end(); });
     connect(ui.delta, &QLineEdit::editingFinished, this, [this]() { m_deltaTyping.end(); });
+    // Marked exactly where the constant keeps its last value.
     const auto markOf = [this](QLineEdit* edit) {
-        return markRefusedField(edit, [this, edit]() {
-            return IsReadableTypedNumber(edit->text(), true, pageAngles(m_page)) ? QString()
-                                                                                 : notANumberReason();
-        });
+        return markRefusedField(
+            edit, [this, edit]() { return constantFieldRefusal(edit->text(), m_set, pageAngles(m_page)); });
     };
     m_markValue = markOf(ui.value);
     m_markDelta = markOf(ui.delta);

@@ -7,7 +7,6 @@
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
 #include "dialogs/TypedNumberFields.h"
-#include "function/TypedNumberReader.h"
 
 #include <QIcon>
 #include <QSignalBlocker>
@@ -37,10 +36,11 @@ RyVariableWidget::RyVariableWidget(int index, QWidget* parent)
     connect(ui.valueSlider, &QSlider::valueChanged, this, &RyVariableWidget::sliderChanged);
     connect(ui.value, &QLineEdit::textChanged, this, &RyVariableWidget::valueChanged);
     connect(ui.value, &QLineEdit::editingFinished, this, [this]() { m_valueTyping.end(); });
+    // An empty field waits for the next text; any other is marked exactly
+    // where the variable keeps its last value.
     m_markValue = markRefusedField(ui.value, [this]() {
-        return ui.value->text().isEmpty() || IsReadableTypedNumber(ui.value->text(), true, pageAngles(m_page))
-            ? QString()
-            : notANumberReason();
+        return ui.value->text().isEmpty() ? QString()
+                                          : constantFieldRefusal(ui.value->text(), m_set, pageAngles(m_page));
     });
     connect(ui.animate, &QPushButton::pressed, this, &RyVariableWidget::animate);
     connect(ui.animate, &QPushButton::clicked, this, &RyVariableWidget::_showAnimation);

@@ -48,10 +48,13 @@ QString ResultText(double value, int places);
 // must come back from a stored text to the last bit.
 QString RoundTripText(double value);
 
-// A typed number: "pi" and "e" are factors before the first "/", "," reads as
-// "." there, an optional plain denominator follows the "/". On failure
-// UndefinedNumber when undefinedOnFailure, else 0. Independent of the
-// process locale.
+// A number text the program wrote (a stored value, a setting, a record, a
+// constant's value text, an exact form such as '3pi/4'): "pi" and "e" are
+// factors before the first "/", "," reads as "." there, an optional plain
+// denominator follows the "/". On failure UndefinedNumber when
+// undefinedOnFailure, else 0. Independent of the process locale. A number a
+// user types is read as the entry y=<text> reads it
+// (function/TypedNumberReader.h), never here: "1e6" here is 16e, there e^6.
 double RyC(QString text, bool undefinedOnFailure);
 
 // A 32-bit integer from a double, or `fallback` when the value is not finite

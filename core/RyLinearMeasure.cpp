@@ -45,6 +45,21 @@ double RyLinearMeasure::UnitFactor(int unit)
     return unitInfo(unit).factor;
 }
 
+int RyLinearMeasure::UnitOfText(const QString& text)
+{
+    const QString unitText = text.toLower();
+    if (unitText == QLatin1String("mm"))
+        return 1;
+    if (unitText == QLatin1String("cm"))
+        return 2;
+    if (unitText == QLatin1String("pt"))
+        return 3;
+    if (unitText == QLatin1String("'") || unitText == QLatin1String("\"") || unitText == QLatin1String("inch")
+        || unitText == QLatin1String("in"))
+        return 4;
+    return 0;
+}
+
 bool RyLinearMeasure::Set(QString text)
 {
     text = text.trimmed();
@@ -62,27 +77,32 @@ bool RyLinearMeasure::Set(QString text)
         if (!number && !blank)
             unitText += c;
     }
-    unitText = unitText.toLower();
 
     // The unit letters are removed whatever their case, so "2.5CM" reads too.
-    if (unitText == QLatin1String("mm")) {
+    switch (UnitOfText(unitText)) {
+    case 1: {
         unit = 1;
         int end = text.size();
         while (end > 0 && text.at(end - 1).toLower() == QLatin1Char('m'))
             --end;
         text.truncate(end);
-    } else if (unitText == QLatin1String("cm")) {
+        break;
+    }
+    case 2:
         unit = 2;
         removeCharacters(text, QStringLiteral("cm"));
-    } else if (unitText == QLatin1String("pt")) {
+        break;
+    case 3:
         unit = 3;
         removeCharacters(text, QStringLiteral("pt"));
-    } else if (unitText == QLatin1String("'") || unitText == QLatin1String("\"")
-        || unitText == QLatin1String("inch") || unitText == QLatin1String("in")) {
+        break;
+    case 4:
         unit = 4;
         removeCharacters(text, QStringLiteral("inch\"'"));
-    } else {
+        break;
+    default:
         unit = defaultUnit;
+        break;
     }
 
     const double number = RyC(text.trimmed(), true);

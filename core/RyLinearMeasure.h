@@ -18,10 +18,13 @@ public:
     {
     }
 
-    // Reads a number with an optional unit; the unit becomes the one found,
-    // else the default unit. Returns false when the number cannot be read: the
-    // length is then the undefined number times the unit's factor (far beyond
-    // any real length) and isValid() stays false until the next successful Set.
+    // Reads a number with an optional unit, as the program writes lengths
+    // (a pen's width text, a stored size; a length typed into a field is
+    // read by the typed-number reader of the dialogs); the unit becomes the
+    // one found, else the default unit. Returns false when the number cannot
+    // be read: the length is then the undefined number times the unit's
+    // factor (far beyond any real length) and isValid() stays false until
+    // the next successful Set.
     bool Set(QString text);
     // Stores value given in the current unit.
     void Set(double value);
@@ -45,6 +48,9 @@ public:
 
     // Hundredths of a millimetre per unit; 0 for unknown codes.
     static double UnitFactor(int unit);
+    // The code of a unit written as `text` ("mm", "cm", "pt", "in", "inch",
+    // an inch mark ' or "), in any case; 0 for any other text.
+    static int UnitOfText(const QString& text);
 
     int unit;
     int defaultUnit;

@@ -86,6 +86,13 @@ void RyPen::setWidthF(const QString& text)
     _applyWidth();
 }
 
+void RyPen::setWidthF(double points, const QString& text)
+{
+    m_points = points;
+    m_widthText = text;
+    _applyWidth();
+}
+
 void RyPen::setStringFromWidth()
 {
     m_widthText = RyC(m_points, -1) + QStringLiteral("pt");

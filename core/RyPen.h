@@ -38,6 +38,9 @@ public:
     // A length with an optional unit, points by default. An unreadable text
     // gives 0.25 points; the text is kept as typed either way.
     void setWidthF(const QString& text);
+    // The points as given, with `text` as the width text (a width typed in
+    // a field, which the field read as `points`).
+    void setWidthF(double points, const QString& text);
     void setWidth(const QString& text) { setWidthF(text); }
     QString widthString() const { return m_widthText; }
     void setStringFromWidth();

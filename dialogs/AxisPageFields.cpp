@@ -1,7 +1,6 @@
 #include "dialogs/AxisPageFields.h"
 
 #include "core/NumberText.h"
-#include "core/RyLinearMeasure.h"
 #include "core/RyPen.h"
 #include "dialogs/PreferenceFields.h"
 #include "dialogs/RyPenWidgets.h"
@@ -76,22 +75,6 @@ std::optional<RyAngleSystem> pageUnit(const qint32* angleSystem)
 
 } // namespace
 
-bool readPointLength(const QString& text, double& points)
-{
-    RyLinearMeasure measure(3); // unit and default unit points
-    if (!measure.Set(text))
-        return false;
-    const double read = measure.GetPointSize();
-    if (!std::isfinite(read))
-        return false;
-    // The unit conversion leaves an error of a few units in the last place:
-    // a length within that of a whole number of billionths of a point (as
-    // every length typed in points is) is taken as that number.
-    const double billionths = std::round(read * 1e9) / 1e9;
-    points = std::fabs(billionths - read) <= 1e-12 * std::fabs(read) ? billionths : read;
-    return true;
-}
-
 void showPen(const RyPen& pen, const RyPenControls& controls)
 {
     RyPenWidgets::load(pen, controls.style, controls.width, controls.colour);
@@ -100,13 +83,7 @@ void showPen(const RyPen& pen, const RyPenControls& controls)
 void storePen(RyPen& pen, const RyPenControls& controls)
 {
     pen.setColor(controls.colour->color());
-    // An unchanged text keeps the points exactly: the text holds them to six
-    // decimals only.
-    const QString text = controls.width->currentText();
-    double points = 0;
-    if (text != pen.widthString() && readPointLength(text, points) && points >= 0
-        && points <= MaxPagePenPoints)
-        pen.setWidthF(points);
+    storeWidthField(pen, controls.width, false);
     int style = 0;
     if (readComboData(controls.style, style))
         pen.setStyle(Qt::PenStyle(style));

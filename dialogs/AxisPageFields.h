@@ -8,8 +8,8 @@
 // Writing back never loses what the controls cannot show: a combo without a
 // current item, a width or size text that cannot be read, and a family combo
 // that only shows the family the toolkit resolved for the stored one all
-// keep the stored value. Grid pens are the exception for widths: their
-// width text is stored as typed, readable or not.
+// keep the stored value. A width field is marked while it holds a text it
+// refuses.
 
 #include <QtGlobal>
 
@@ -95,22 +95,11 @@ struct RyAxisScaleControls {
     QCheckBox* autoMajor = nullptr;
 };
 
-// The widest pen a page stores, in points: a stored pen above it is read
-// back from a document as 2 points.
-constexpr double MaxPagePenPoints = 25;
-
-// A length typed on a page, in points: a bare number is points, and mm, cm,
-// pt and inches are understood. A length typed in points comes back exactly
-// as typed, free of the rounding of the conversion through hundredths of a
-// millimetre. False, with `points` untouched, when the text cannot be read.
-bool readPointLength(const QString& text, double& points);
-
 // Colour, width text and the style item (none when no item carries the
 // pen's style).
 void showPen(const RyPen& pen, const RyPenControls& controls);
-// Colour; the width when the text differs from the pen's width text and
-// reads as 0 to MaxPagePenPoints points (the width text is then rebuilt
-// from the points); the style when the combo has a current item.
+// Colour; the width as storeWidthField stores it, the width text rebuilt
+// from the points; the style when the combo has a current item.
 void storePen(RyPen& pen, const RyPenControls& controls);
 
 // The family, the size rounded to whole points (halves up), "B" pressed in
@@ -183,6 +172,6 @@ void storeChoice(std::initializer_list<QRadioButton*> buttons, int& value);
 // Each grid pen that has controls, x major first, as showPen.
 void showGridPens(const RyOptionPlaneGrid1& grid, const RyGridPenControls& controls);
 // Each grid pen that has controls: the colour, the style when the combo has
-// a current item, and the width text exactly as typed, its length the width
-// (a text without a readable number gives 0.25 points).
+// a current item, and the width as storeWidthField stores it, keeping the
+// text as typed.
 void storeGridPens(RyOptionPlaneGrid1& grid, const RyGridPenControls& controls);

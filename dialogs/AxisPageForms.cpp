@@ -1,5 +1,6 @@
 #include "dialogs/AxisPageForms.h"
 
+#include "dialogs/PreferenceFields.h"
 #include "widgets/RyArrowCombo.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyFontSizeCombo.h"
@@ -98,8 +99,7 @@ RyAxisLineControls buildAxisLineBox(QGroupBox* box, const QString& axis)
     line.pen.colour->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     line.pen.colour->setMinimumWidth(40);
     line.pen.colour->setMaximumWidth(50);
-    line.pen.width = makeNamedWidget<RyLineWidthCombo>(box, axis + QStringLiteral("LineWidth"));
-    line.pen.width->setEditable(true);
+    line.pen.width = makeWidthField(box, axis + QStringLiteral("LineWidth"));
     line.showScale = makeNamedWidget<QCheckBox>(box, axis + QStringLiteral("ShowScale"));
     line.showTicks = makeNamedWidget<QCheckBox>(box, axis + QStringLiteral("ShowTicks"));
     line.showAxis = makeNamedWidget<QCheckBox>(box, axis + QStringLiteral("ShowAxis"));
@@ -137,8 +137,7 @@ void addPenBoxes(QWidget* page, QGridLayout* grid, std::initializer_list<RyPenBo
         RyPenControls& pen = place.pen;
         pen.style = makeNamedWidget<RyLineStyleCombo>(box, prefix + QStringLiteral("LineStyle"));
         pen.style->setMinimumWidth(70);
-        pen.width = makeNamedWidget<RyLineWidthCombo>(box, prefix + QStringLiteral("LineWidth"));
-        pen.width->setEditable(true);
+        pen.width = makeWidthField(box, prefix + QStringLiteral("LineWidth"));
         pen.colour = makeNamedWidget<RyColorButton>(box, prefix + QStringLiteral("Color"));
 
         QVBoxLayout* layout = makeGroupLayout(box);

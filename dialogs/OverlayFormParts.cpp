@@ -1,6 +1,6 @@
 #include "dialogs/OverlayFormParts.h"
 
-#include "core/RyLinearMeasure.h"
+#include "dialogs/PreferenceFields.h"
 #include "dialogs/RyPenWidgets.h"
 #include "function/RyFunction5.h"
 #include "widgets/RyColorButton.h"
@@ -130,9 +130,8 @@ QBrush brushFromWidgets(
 
 double fontSizePoints(const QString& text)
 {
-    RyLinearMeasure measure(3);
-    if (!measure.Set(text))
+    double points = 0;
+    if (!readPointLength(text, points))
         return 0;
-    const double points = measure.GetPointSize();
     return std::isfinite(points) && points > 0 && points < 1e8 ? points : 0;
 }

@@ -50,7 +50,7 @@ RyAGridPage::RyAGridPage(RyOptionPlane5* options, QWidget* parent)
     ui.setupUi(this);
     ui.major.size->setRange(1, 30);
     ui.minor.size->setRange(1, 30);
-    markUnreadableIntegerField(ui.polarRays);
+    markUnreadableIntegerField(ui.polarRays, 0, RyOptionPlaneGrid1::MostPolarRays);
     for (QAbstractButton* button :
         { static_cast<QAbstractButton*>(ui.showGrid), static_cast<QAbstractButton*>(ui.lines),
             static_cast<QAbstractButton*>(ui.points), static_cast<QAbstractButton*>(ui.polarGrid) })
@@ -93,9 +93,9 @@ void RyAGridPage::updateAxes()
     if (ui.points->isChecked())
         grid.ShowGridDots = true;
     grid.UsePolarGrid = ui.polarGrid->isChecked();
-    // The mask lets through up to three digits; an empty field keeps the
-    // count.
-    grid.PolarRays = readIntegerField(ui.polarRays, grid.PolarRays);
+    // A count the grid does not draw (more than MostPolarRays) is refused,
+    // as are texts that are no number: the field is marked.
+    grid.PolarRays = readIntegerField(ui.polarRays, grid.PolarRays, 0, RyOptionPlaneGrid1::MostPolarRays);
     grid.ShowGrid = ui.showGrid->isChecked();
 }
 

@@ -42,6 +42,9 @@ RyAScalesPage::RyAScalesPage(RyOptionPlane5* options, QWidget* parent)
 {
     ui.setupUi(this);
     m_scaleValidator.setRange(0.001, 10000, 4);
+    // Plain decimals only: the field reads its text as every number field
+    // does, where "1e1" is e to the 1st, not ten.
+    m_scaleValidator.setNotation(QDoubleValidator::StandardNotation);
     ui.xScale->setValidator(&m_scaleValidator);
     ui.yScale->setValidator(&m_scaleValidator);
     const RyAxisScaleControls& x = ui.xScales.fields;

@@ -1,6 +1,7 @@
 #include "dialogs/RyCurveStyleWidgets.h"
 
 #include "dialogs/OverlayFormParts.h"
+#include "dialogs/PreferenceFields.h"
 #include "function/RyOptionFunction4.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyLineStyleCombo.h"
@@ -21,9 +22,7 @@ QGridLayout* RyCurveStyleWidgets::build(QWidget* parent)
     label_8 = makeCentredLabel(parent, "label_8");
     LineStyle = new RyLineStyleCombo(parent);
     LineStyle->setObjectName(QStringLiteral("LineStyle"));
-    LineWidth = new RyLineWidthCombo(parent);
-    LineWidth->setObjectName(QStringLiteral("LineWidth"));
-    LineWidth->setEditable(true);
+    LineWidth = makeWidthField(parent, QStringLiteral("LineWidth"));
     PointStyle = new RyPointStyleCombo(parent);
     PointStyle->setObjectName(QStringLiteral("PointStyle"));
     PointSize = new QSlider(Qt::Horizontal, parent);
@@ -56,7 +55,7 @@ void RyCurveStyleWidgets::retranslate(const char* context)
 void RyCurveStyleWidgets::load(const RyOptionFunction4& style) const
 {
     FunctionColor->setColor(style.Pen.color());
-    LineWidth->setEditText(style.Pen.widthString());
+    showWidthField(style.Pen, LineWidth);
     LineStyle->setCurrentIndex(LineStyle->findData(int(style.Pen.style())));
     PointStyle->setCurrentIndex(PointStyle->findData(int(style.PointStyle)));
     PointSize->setValue(style.PointSize);
@@ -65,7 +64,7 @@ void RyCurveStyleWidgets::load(const RyOptionFunction4& style) const
 void RyCurveStyleWidgets::store(RyOptionFunction4& style) const
 {
     style.setPenColor(FunctionColor->color());
-    style.Pen.setWidthF(LineWidth->currentText());
+    storeWidthField(style.Pen, LineWidth, true);
     if (LineStyle->currentIndex() >= 0)
         style.Pen.setStyle(Qt::PenStyle(LineStyle->currentData().toInt()));
     if (PointStyle->currentIndex() >= 0)

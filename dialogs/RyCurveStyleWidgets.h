@@ -12,7 +12,8 @@ class RyPointStyleCombo;
 
 // The style of the selected function's curve and points: the labels "Line
 // Style", "Width", "Point Style" and "Size" over their widgets, then the
-// colour button. "LineWidth" is editable; "PointSize" runs from 1 to 30.
+// colour button. "LineWidth" is editable and marked while its text is
+// refused (makeWidthField); "PointSize" runs from 1 to 30.
 struct RyCurveStyleWidgets {
     QLabel* label_5 = nullptr;
     QLabel* label_6 = nullptr;
@@ -30,7 +31,7 @@ struct RyCurveStyleWidgets {
     // Colour, width text, pen style, marker and size from `style`. A style
     // no item carries leaves its combo without a current item.
     void load(const RyOptionFunction4& style) const;
-    // The same fields into `style`; a combo without a current item leaves
-    // its field as stored.
+    // The same fields into `style`; a combo without a current item, and a
+    // refused width (storeWidthField), leave their fields as stored.
     void store(RyOptionFunction4& style) const;
 };

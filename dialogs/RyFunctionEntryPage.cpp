@@ -9,6 +9,7 @@
 #include "widgets/RyLineWidthCombo.h"
 #include "widgets/RyPointStyleCombo.h"
 
+#include <QLineEdit>
 #include <QPainter>
 #include <QSlider>
 #include <QTextCursor>
@@ -88,6 +89,11 @@ void RyFunctionEntryPage::connectCurveStyle(const RyCurveStyleWidgets& curve)
     for (QComboBox* combo : { static_cast<QComboBox*>(curve.LineStyle),
              static_cast<QComboBox*>(curve.LineWidth), static_cast<QComboBox*>(curve.PointStyle) })
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, toSelected);
+    // A width typed into the box is the selected line's once the box is
+    // left (Tab, a click on another line, Enter), before the cursor can
+    // select another line.
+    connect(curve.LineWidth->lineEdit(), &QLineEdit::editingFinished, this,
+        qOverload<>(&RyFunctionEntryPage::updateSelectedFromWidgets));
     connect(curve.PointSize, &QSlider::valueChanged, this, toSelected);
     connect(curve.FunctionColor, &RyColorButton::colorChange, this,
         qOverload<>(&RyFunctionEntryPage::updateSelectedFromWidgets));

@@ -80,7 +80,8 @@ protected:
     void setFunctionEntry(QTextEdit* entry, QWidget* equationPlace);
     // Connects the text box's cursor and text signals.
     void connectFunctionEntry();
-    // Connects the curve style widgets to updateSelectedFromWidgets.
+    // Connects the curve style widgets to updateSelectedFromWidgets; a
+    // typed width is written when its box is left.
     void connectCurveStyle(const RyCurveStyleWidgets& curve);
     // The quick-entry text: the copy's list, and a non-empty `firstKey` as a
     // new last line with the cursor after it (the key is used up); set at

@@ -29,6 +29,11 @@ RyGFunctionsPage::RyGFunctionsPage(RyGraphWidget* graph, QWidget* parent)
         { static_cast<QComboBox*>(ui.LineStyle_1), static_cast<QComboBox*>(ui.LineWidth_1),
             static_cast<QComboBox*>(ui.LineStyle_2), static_cast<QComboBox*>(ui.LineWidth_2) })
         connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this, toSelected);
+    // A typed derivative width is the selected line's once its box is left.
+    for (QComboBox* width :
+        { static_cast<QComboBox*>(ui.LineWidth_1), static_cast<QComboBox*>(ui.LineWidth_2) })
+        connect(width->lineEdit(), &QLineEdit::editingFinished, this,
+            qOverload<>(&RyFunctionEntryPage::updateSelectedFromWidgets));
     for (RyColorButton* button : { ui.FunctionColor_1, ui.FunctionColor_2 })
         connect(button, &RyColorButton::colorChange, this,
             qOverload<>(&RyFunctionEntryPage::updateSelectedFromWidgets));

@@ -1,6 +1,7 @@
 #include "dialogs/RyPenWidgets.h"
 
 #include "core/RyPen.h"
+#include "dialogs/PreferenceFields.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyLineStyleCombo.h"
 #include "widgets/RyLineWidthCombo.h"
@@ -13,9 +14,7 @@ QVBoxLayout* RyPenWidgets::build(QWidget* parent, const char* suffix)
     const QString tail = QString::fromLatin1(suffix);
     penStyle = new RyLineStyleCombo(parent);
     penStyle->setObjectName(QStringLiteral("penStyle") + tail);
-    penWidth = new RyLineWidthCombo(parent);
-    penWidth->setObjectName(QStringLiteral("penWidth") + tail);
-    penWidth->setEditable(true);
+    penWidth = makeWidthField(parent, QStringLiteral("penWidth") + tail);
     penColor = new RyColorButton(parent);
     penColor->setObjectName(QStringLiteral("penColor") + tail);
 
@@ -34,14 +33,14 @@ void RyPenWidgets::load(
     const RyPen& pen, RyLineStyleCombo* style, RyLineWidthCombo* width, RyColorButton* colour)
 {
     colour->setColor(pen.color());
-    width->setEditText(pen.widthString());
+    showWidthField(pen, width);
     style->setCurrentIndex(style->findData(int(pen.style())));
 }
 
 void RyPenWidgets::store(
     RyPen& pen, const RyLineStyleCombo* style, const RyLineWidthCombo* width, const RyColorButton* colour)
 {
-    pen.setWidthF(width->currentText());
+    storeWidthField(pen, width, true);
     if (style->currentIndex() >= 0)
         pen.setStyle(Qt::PenStyle(style->currentData().toInt()));
     pen.setColor(colour->color());

@@ -16,18 +16,19 @@ struct RyPenWidgets {
     RyColorButton* penColor = nullptr;
 
     // Builds the widgets named "penStyle" + suffix, "penWidth" + suffix and
-    // "penColor" + suffix, laid out in the returned column.
+    // "penColor" + suffix, laid out in the returned column; the width is
+    // marked while its text is refused (markUnreadableWidthField).
     QVBoxLayout* build(QWidget* parent, const char* suffix = "");
     void load(const RyPen& pen) const { load(pen, penStyle, penWidth, penColor); }
     void store(RyPen& pen) const { store(pen, penStyle, penWidth, penColor); }
 
-    // Colour, width text and style from the pen; a style no item carries
-    // leaves the style combo without a current item.
+    // Colour, width text (showWidthField) and style from the pen; a style no
+    // item carries leaves the style combo without a current item.
     static void load(
         const RyPen& pen, RyLineStyleCombo* style, RyLineWidthCombo* width, RyColorButton* colour);
-    // The width read from the width text as typed (points when bare; an
-    // unreadable text gives 0.25 points and stays the pen's width text), the
-    // style of the current item (kept when none is current) and the colour.
+    // The width as storeWidthField stores it, keeping the text as typed (a
+    // refused text leaves the width as it was), the style of the current
+    // item (kept when none is current) and the colour.
     static void store(RyPen& pen, const RyLineStyleCombo* style, const RyLineWidthCombo* width,
         const RyColorButton* colour);
 };

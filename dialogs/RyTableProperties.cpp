@@ -88,7 +88,7 @@ void RyTableProperties::updateWidgets()
         return;
     const RyOptionTableOfValues& look = shown->options;
     ui.penColor->setColor(look.pen.color());
-    ui.penWidth->setEditText(look.pen.widthString());
+    showWidthField(look.pen, ui.penWidth);
     showBrush(look.backgroundBrush, nullptr, ui.ShadeColor, ui.ShadeOpacity);
     QRadioButton* const styles[]
         = { ui.line, ui.tee, ui.ladder, ui.grid, ui.line_2, ui.tee_2, ui.ladder_2, ui.grid_2 };
@@ -118,7 +118,7 @@ void RyTableProperties::updateOptions()
     if (!edited)
         return;
     RyOptionTableOfValues& look = edited->options;
-    look.pen.setWidthF(ui.penWidth->currentText());
+    storeWidthField(look.pen, ui.penWidth, true);
     look.pen.setColor(ui.penColor->color());
     look.backgroundBrush = brushFromWidgets(nullptr, ui.ShadeColor, ui.ShadeOpacity, look.backgroundBrush);
     const QRadioButton* const styles[]

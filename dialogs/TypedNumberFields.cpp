@@ -2,11 +2,27 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/NumberText.h"
+#include "core/RyEExtendedFraction.h"
 #include "function/TypedNumberReader.h"
 #include "widgets/RefusedFields.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QLocale>
+
+namespace
+{
+
+// Whether the program's own readers of a constant's texts take `text` for
+// exactly `value`: RyC, which a constant's value is read with at every
+// evaluation, to the last bit, and the exact and decimal arithmetic of its
+// slider and range (RyEExtendedFraction).
+bool keptAs(const QString& text, double value)
+{
+    return !text.isEmpty() && RyEExtendedFraction::TestNum(text) != 0 && RyC(text, true) == value;
+}
+
+} // namespace
 
 std::function<void()> markRefusedField(
     QLineEdit* edit, std::function<QString()> refusal, std::initializer_list<QLineEdit*> related)
@@ -50,8 +66,20 @@ bool storeTypedNumber(
 
 QString constantValueText(const QString& typed, const RyConstantSet* constants, RyAngleSystem angles)
 {
-    if (RyC(typed, true) != UndefinedNumber)
+    const TypedNumberReading reading = ReadTypedNumber(typed, constants, angles);
+    if (reading.value == UndefinedNumber)
+        return QString();
+    if (keptAs(typed, reading.value))
         return typed;
-    const double value = TypedNumberValue(typed, constants, angles);
-    return value == UndefinedNumber ? QString() : RyC(value, 8);
+    if (keptAs(reading.exactText, reading.value))
+        return reading.exactText;
+    // The shortest decimal text that reads back as the value, in the locale
+    // of the texts the program writes (RyC passes the precision on to the
+    // locale's formatting, which never writes an exponent in fixed form).
+    return RyC(reading.value, QLocale::FloatingPointShortest);
+}
+
+QString constantFieldRefusal(const QString& typed, const RyConstantSet* constants, RyAngleSystem angles)
+{
+    return constantValueText(typed, constants, angles).isEmpty() ? notANumberReason() : QString();
 }

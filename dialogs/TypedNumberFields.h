@@ -50,8 +50,18 @@ bool storeTypedNumber(
     QString& text, const QLineEdit* edit, const QString& opened, bool constantsAllowed, RyAngleSystem angles);
 
 // The text a constant or variable of a page in `angles` stores for a typed
-// text, which it reads with the program's number reading (RyC): the text
-// itself where that reads it ("1/2", "pi/4"), the decimal text of its value
-// where only ReadTypedNumber does ("sqrt(2)" gives "1.41421356", "asin(0.5)"
-// in degrees "30"), and the empty text where nothing gives a number.
+// text, whose value is the one ReadTypedNumber gives the text with the
+// constants of `constants`, to the last bit. The constant reads its text
+// with the program's number reading (RyC) and steps it with the exact
+// fractions (RyEExtendedFraction), so the text kept is the first those read
+// as that value: the text as typed ("1/2", "pi/4", "0.5"), its exact form
+// ("2*pi" gives "2pi"), or the shortest decimal text of the value ("sqrt(2)"
+// gives "1.4142135623730951", "1e6", which reads as e to the 6th, gives
+// "403.4287934927351"). The empty text where the reading has no finite value
+// ("2/+3", "0/0", "1/0", "2x", a constant without a value): the constant
+// keeps its last value.
 QString constantValueText(const QString& typed, const RyConstantSet* constants, RyAngleSystem angles);
+
+// The mark of a constant's or variable's field: notANumberReason() exactly
+// where constantValueText gives no text, else empty.
+QString constantFieldRefusal(const QString& typed, const RyConstantSet* constants, RyAngleSystem angles);

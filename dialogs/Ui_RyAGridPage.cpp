@@ -105,8 +105,6 @@ void Ui_RyAGridPage::setupUi(QWidget* page)
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     polarRow->addWidget(label);
     polarRays = makeNamedWidget<QLineEdit>(frame_3, QStringLiteral("polarRays"));
-    // Up to three digits, each optional; empty places show as blanks.
-    polarRays->setInputMask(QStringLiteral("000; "));
     polarRow->addWidget(polarRays);
     frameRow->addLayout(polarRow);
     gridLayout_2->addWidget(frame_3, 5, 0);

@@ -59,7 +59,7 @@ public:
     RyGridPointControls minor; // PointStyleMinor, PointSizeMinor, PointColorMinor
     QCheckBox* polarGrid = nullptr;
     QLabel* label = nullptr; // "Rays"
-    QLineEdit* polarRays = nullptr; // up to three digits
+    QLineEdit* polarRays = nullptr; // a whole number from 0 to MostPolarRays
 
     void setupUi(QWidget* page);
     // The texts, translated in the context "RyAGridPage".

@@ -1,6 +1,7 @@
 #include "dialogs/Ui_RyAnnotation3Properties.h"
 
 #include "dialogs/OverlayFormParts.h"
+#include "dialogs/PreferenceFields.h"
 #include "widgets/RyAnchorStyleCombo.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyFontSizeCombo.h"
@@ -82,9 +83,7 @@ void makePenRow(QGroupBox* group, QHBoxLayout* row, const char* suffix, RyLineSt
     style->setObjectName(QStringLiteral("penStyle") + tail);
     // Wide enough to show the line of the current style.
     style->setMinimumWidth(70);
-    width = new RyLineWidthCombo(group);
-    width->setObjectName(QStringLiteral("penWidth") + tail);
-    width->setEditable(true);
+    width = makeWidthField(group, QStringLiteral("penWidth") + tail);
     colour = new RyColorButton(group);
     colour->setObjectName(QStringLiteral("penColor") + tail);
     row->addWidget(style);

@@ -1,6 +1,7 @@
 #include "dialogs/Ui_RyGFunctionsPage.h"
 
 #include "dialogs/FunctionFormParts.h"
+#include "dialogs/PreferenceFields.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyLineStyleCombo.h"
 #include "widgets/RyLineWidthCombo.h"
@@ -33,9 +34,7 @@ void penRow(QWidget* parent, QGridLayout* grid, int row, const QString& suffix, 
 {
     style = new RyLineStyleCombo(parent);
     style->setObjectName(QStringLiteral("LineStyle") + suffix);
-    width = new RyLineWidthCombo(parent);
-    width->setObjectName(QStringLiteral("LineWidth") + suffix);
-    width->setEditable(true);
+    width = makeWidthField(parent, QStringLiteral("LineWidth") + suffix);
     colour = new RyColorButton(parent);
     colour->setObjectName(QStringLiteral("FunctionColor") + suffix);
     colour->setMinimumWidth(35);

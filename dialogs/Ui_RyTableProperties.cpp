@@ -1,6 +1,7 @@
 #include "dialogs/Ui_RyTableProperties.h"
 
 #include "dialogs/OverlayFormParts.h"
+#include "dialogs/PreferenceFields.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyFontSizeCombo.h"
 #include "widgets/RyLineWidthCombo.h"
@@ -143,8 +144,7 @@ void Ui_RyTableProperties::setupUi(QDialog* dialog)
     groupBox_2 = makeNamed<QGroupBox>(dialog, "groupBox_2");
     auto* pen = new QVBoxLayout(groupBox_2);
     pen->setSpacing(2);
-    penWidth = makeNamed<RyLineWidthCombo>(groupBox_2, "penWidth");
-    penWidth->setEditable(true);
+    penWidth = makeWidthField(groupBox_2, QStringLiteral("penWidth"));
     penColor = makeNamed<RyColorButton>(groupBox_2, "penColor");
     pen->addWidget(penWidth);
     pen->addWidget(penColor);

@@ -3,9 +3,12 @@
 // The functions an entry calls by name, listed once: which names are
 // functions, which have an inverse, and which a power applies to the value
 // of. The parse (a raised minus one makes an inverse), the linear forms (a
-// power on a name, an inverse written as a name), the exports and, through
-// the execute-text tokenizer (function/TokenSets.h), the evaluator all read
-// this table, so that they cannot disagree about a name.
+// power on a name, an inverse written as a name) and, through the
+// execute-text tokenizer (function/TokenSets.h), the evaluator all read this
+// table, so that they cannot disagree about a name. The exports read none
+// of it: they write a name as its token holds it, and an inverse as the
+// name of the function it inverts with a power of minus one
+// (RyEToken::InverseOf).
 
 #include <QStringView>
 

@@ -21,8 +21,10 @@ class RyConstantSet;
 // it, not even a product with 0), when the result is not a finite number (an overflow, or infinity minus
 // infinity) or the expression needs more than the 199 places of the value
 // stack, and 0 for an empty array; so it is always finite. A quotient and
-// the reciprocal of a power have a value up to the same limits: none for 0
-// or an overflow. Instructions after the first OP_END are not read.
+// the reciprocal of a power have the same limits: no value for a divisor of
+// 0 or one without a value, and 0 for a divisor that overflowed, the true
+// quotient rounded (1/2^2000 and 2^-2000 are both 0). Instructions after the
+// first OP_END are not read.
 //
 // The first evaluation of an array prepares it (see RyPreparedExec); later
 // ones reuse that until the array's instructions change.

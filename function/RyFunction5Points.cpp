@@ -21,13 +21,6 @@ constexpr int ParametricRows = 21;
 // A point within this distance of a relation's boundary counts for both sides.
 constexpr double BoundaryTolerance = 0.0001;
 
-// The number a table text stands for; UndefinedNumber when it is none.
-double tableNumber(const QString& text)
-{
-    const double value = RyC(text, true);
-    return std::isfinite(value) ? value : UndefinedNumber;
-}
-
 } // namespace
 
 bool RyFunction5::_isValidPolarEntry() const
@@ -540,11 +533,13 @@ int RyFunction5::GetTableOfValuesCount()
         const RyAxis5* axis = _tableAxis();
         if (!axis)
             return DefaultRows;
-        const double min = tableNumber(axis->minText);
-        const double max = tableNumber(axis->maxText);
-        const double step = tableNumber(axis->majorText);
+        // The axis's texts as the axis reads them, in the page's angle unit,
+        // so that the rows run over the axis the page shows.
+        const double min = ReadAxisNumber(axis->minText, axis->angleSystem);
+        const double max = ReadAxisNumber(axis->maxText, axis->angleSystem);
+        const double step = ReadAxisNumber(axis->majorText, axis->angleSystem);
         // An unreadable text would otherwise ask for billions of rows.
-        if (min == UndefinedNumber || max == UndefinedNumber || step == UndefinedNumber || !(step > 0))
+        if (HasNoValue(min) || HasNoValue(max) || HasNoValue(step) || !(step > 0))
             return DefaultRows;
         return RyRound((max - min) / step) + 1;
     }

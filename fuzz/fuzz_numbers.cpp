@@ -1,7 +1,9 @@
 // The number texts, the typed numbers and fractions, the exact forms of
-// values, the parameter strings and the reader of every number a user types.
+// values, the parameter strings, the reader of every number a user types,
+// and the fields that store what it reads: a constant's value, and the
+// numbers and widths of the preference and property pages.
 //
-// Input: one byte choosing the reader (modulo 6), then UTF-8 text; where a
+// Input: one byte choosing the reader (modulo 8), then UTF-8 text; where a
 // reader takes several texts they are the lines of that text.
 
 #include "FuzzTarget.h"
@@ -14,11 +16,16 @@
 #include "core/RyLocaleInfo.h"
 #include "core/RyParameterString.h"
 #include "core/TypedNumber.h"
+#include "dialogs/PreferenceFields.h"
+#include "dialogs/TypedNumberFields.h"
 #include "function/ExecuteTextTokenizer.h"
 #include "function/RyFunction5.h"
 #include "function/TypedNumberReader.h"
 #include "plot/RyPlane5.h"
 
+#include <QLineEdit>
+
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -31,6 +38,8 @@ enum Reader {
     ExactForms,
     ParameterStrings,
     TypedNumberReadings,
+    ConstantFields,
+    PreferenceFields,
     ReaderCount
 };
 
@@ -137,10 +146,18 @@ bool namesNoVariable(const RyExecArray& infix)
     return true;
 }
 
+// Whether instructions name one of the constants a, b, c, d, m and k.
+bool namesConstant(const RyExecArray& infix)
+{
+    return std::any_of(infix.execs.cbegin(), infix.execs.cend(),
+        [](const RyExec& exec) { return exec.op == OP_K || (exec.op >= OP_A && exec.op <= OP_M); });
+}
+
 // The value of the entry y=<text> at x = 0 on a page in `angles` with the
 // constants of `set`; false when the entry is not drawn. `constant` tells
 // whether it names no variable.
-bool entryValue(const QString& text, RyConstantSet& set, RyAngleSystem angles, double& value, bool& constant)
+bool entryValue(const QString& text, RyConstantSet& set, RyAngleSystem angles, double& value, bool& constant,
+    bool* constants = nullptr)
 {
     static RyPlane5* plane = new RyPlane5;
     plane->options.AngleSystem = angles;
@@ -156,8 +173,44 @@ bool entryValue(const QString& text, RyConstantSet& set, RyAngleSystem angles, d
     if (typed.count() >= 2)
         typed.execs.remove(0, 2); // y =
     constant = reading.expression() && entry.execArrays.size() == 1 && namesNoVariable(typed);
+    if (constants)
+        *constants = namesConstant(typed);
     value = entry.Fox(0, SoftUndefinedNumber).y;
     return true;
+}
+
+// Whether the text is one part of an entry read as a field reads it: no
+// ";", line end or "=" (an entry splits at them, or reads a "y=" of its own),
+// and no decimal sign of the other locale nor the list separator (a field
+// reads both "." and "," as decimal signs).
+bool readsAsOnePart(const QString& text)
+{
+    const RyLocaleInfo locale;
+    return !text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('\n'))
+        && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('='))
+        && !text.contains(locale.decimalSign == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'))
+        && !text.contains(locale.argumentSeparator);
+}
+
+// A field's value against the entry y=<text> on a page in `angles`: where
+// the entry is drawn as a number the field has that value to the last bit,
+// and where it is not drawn the field has none (an entry that reads a
+// variable is drawn, and no field reads it). Without `set` the field reads
+// no constant, and refuses a text that names one.
+void sameAsEntry(const QString& text, RyConstantSet* set, RyAngleSystem angles, bool stored, double value)
+{
+    if (!readsAsOnePart(text))
+        return;
+    RyConstantSet none;
+    double entry = UndefinedNumber;
+    bool constant = false;
+    bool constants = false;
+    const bool drawn = entryValue(text, set ? *set : none, angles, entry, constant, &constants);
+    if (!drawn || (constants && !set))
+        RY_FUZZ_CHECK(!stored, text);
+    else if (constant)
+        RY_FUZZ_CHECK(
+            stored ? value == entry : (entry == UndefinedNumber || entry == SoftUndefinedNumber), text);
 }
 
 // On a page of each angle unit: a reading is a finite value or the undefined
@@ -175,15 +228,7 @@ void typedNumberReadings(const QString& text)
     set.constant(4)->setValue(-3);
     bool readableSomewhere = false;
     const TypedNumberReading inRadians = ReadTypedNumber(text, &set, AS_RADIANS);
-    // An entry splits at ";" and "\n" into parts, and reads a "y=" of its own
-    // text; a field has one part only, and reads both "." and "," as decimal
-    // signs (a text typed under another locale). The comparison leaves those
-    // out.
-    const RyLocaleInfo locale;
-    const bool onePart = !text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('='))
-        && !text.contains(locale.decimalSign == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'))
-        && !text.contains(locale.argumentSeparator);
+    const bool onePart = readsAsOnePart(text);
     for (const RyAngleSystem angles : { AS_RADIANS, AS_DEGREES, AS_GRADS }) {
         const TypedNumberReading reading = ReadTypedNumber(text, &set, angles);
         RY_FUZZ_CHECK(std::isfinite(reading.value), text);
@@ -221,6 +266,57 @@ void typedNumberReadings(const QString& text)
     RY_FUZZ_CHECK(IsReadableTypedNumber(text, true) == readableSomewhere, text);
 }
 
+// A constant's value field: the text it stores has the reading's value to
+// the last bit, as the constant reads it (RyC) and as its slider steps it
+// (RyEExtendedFraction), and the field is marked exactly where it stores
+// nothing, which is where the reading has no value.
+void constantFields(const QString& text)
+{
+    RyConstantSet set;
+    set.constant(0)->setValue(2.5);
+    set.constant(4)->setValue(-3);
+    for (const RyAngleSystem angles : { AS_RADIANS, AS_DEGREES }) {
+        const double value = TypedNumberValue(text, &set, angles);
+        const QString stored = constantValueText(text, &set, angles);
+        RY_FUZZ_CHECK(stored.isEmpty() == (value == UndefinedNumber), text);
+        RY_FUZZ_CHECK(constantFieldRefusal(text, &set, angles).isEmpty() == !stored.isEmpty(), text);
+        if (!stored.isEmpty()) {
+            RY_FUZZ_CHECK(RyC(stored, true) == value, text + QStringLiteral(" stored as ") + stored);
+            RY_FUZZ_CHECK(
+                RyEExtendedFraction::TestNum(stored) != 0, text + QStringLiteral(" stored as ") + stored);
+            RyConstant constant(nullptr);
+            constant.adjustValue(stored);
+            RY_FUZZ_CHECK(constant.value() == value, text);
+        }
+        if (angles == AS_RADIANS)
+            sameAsEntry(text, &set, angles, !stored.isEmpty(), value);
+    }
+}
+
+// The number fields of the preference and property pages: what they take,
+// what they mark and a width typed with a unit, each as the entry y=<text>
+// reads on a page in radians without constants.
+void preferenceFields(const QString& text)
+{
+    const double value = TypedNumberValue(text, nullptr, AS_RADIANS);
+    const bool read = value != UndefinedNumber;
+    QLineEdit edit(text);
+    markUnreadableDecimalField(&edit);
+    RY_FUZZ_CHECK(edit.toolTip().isEmpty() == read, text);
+    const double unread = -12345.5;
+    RY_FUZZ_CHECK(readNumberField(&edit, unread) == (read ? value : unread), text);
+    // A whole number: the value truncated toward zero, within the int range.
+    const bool whole = read && value < 2147483648.0 && value >= -2147483648.0;
+    RY_FUZZ_CHECK(readIntegerField(&edit, -7) == (whole ? int(value) : -7), text);
+    markUnreadableIntegerField(&edit);
+    RY_FUZZ_CHECK(edit.toolTip().isEmpty() == whole, text);
+    // A width in points: the number's value to the last bit.
+    double points = unread;
+    RY_FUZZ_CHECK(readPointLength(text + QStringLiteral("pt"), points) == read, text);
+    RY_FUZZ_CHECK(points == (read ? value : unread), text);
+    sameAsEntry(text, nullptr, AS_RADIANS, read, value);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -245,6 +341,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         break;
     case TypedNumberReadings:
         typedNumberReadings(text);
+        break;
+    case ConstantFields:
+        constantFields(text);
+        break;
+    case PreferenceFields:
+        preferenceFields(text);
         break;
     default:
         parameterStrings(lines);
@@ -295,5 +397,14 @@ QVector<QByteArray> ryFuzzSeeds()
         add(TypedNumberReadings, QString::fromLatin1(text));
     add(TypedNumberReadings, QStringLiteral("2\u00D7\u03C0"));
     add(TypedNumberReadings, QStringLiteral("2\u2217\u03C0"));
+    // Texts the constant and preference fields once stored otherwise than
+    // they showed them, or stored without a value.
+    for (const char* text : { "1e6", "ee", "pi2", "e2", "2e3", "2/+3", "0/0", "1/0", "-1/0", "sqrt(2)",
+             "2 3/4", "1/2", "pi/4", "3pi/4", "2*pi", "0.5", "-0", "1e-30", "sqrt(2)/10^20", "2a", "a/0" }) {
+        add(ConstantFields, QString::fromLatin1(text));
+        add(PreferenceFields, QString::fromLatin1(text));
+    }
+    add(ConstantFields, QStringLiteral("\u2212\u03C0/4"));
+    add(PreferenceFields, RyC(0.5, -1));
     return seeds;
 }

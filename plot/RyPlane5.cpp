@@ -692,8 +692,10 @@ void RyPlane5::_drawPolarGrid(QPainter* painter, bool dots)
     const double major = evaluatedStep(x, x.majorText);
     // The largest circle about the origin inside the grid range.
     const double reach = std::min({ -x.gridMin, x.gridMax, -y.gridMin, y.gridMax });
-    const bool minorShown = RyC(options.xAxisOptions.Minor, true) != 0;
-    const bool majorShown = RyC(options.xAxisOptions.Major, true) != 0;
+    // A step typed as 0 turns its circles off, as it turns the axis's ticks
+    // off: read as the axis reads it.
+    const bool minorShown = evaluatedStep(x, options.xAxisOptions.Minor) != 0;
+    const bool majorShown = evaluatedStep(x, options.xAxisOptions.Major) != 0;
     const int rays = std::clamp(int(grid.PolarRays), 0, int(RyOptionPlaneGrid1::MostPolarRays));
     const double turn = rays > 0 ? 2 * RyPi / rays : 0;
     painter->setBrush(Qt::NoBrush);

@@ -54,8 +54,9 @@ inline bool sameTypedEntryValue(double program, double reference)
 {
     if (!std::isfinite(reference))
         return program == UndefinedNumber;
-    // The evaluator takes a sine or cosine below 1e-8 as 0 and refuses to
-    // divide by it, where the library divides by the rounding left of 0.
+    // The evaluator has no tangent where the cosine is within 1e-8 of 0,
+    // where the library's tangent is a very large number: only a reference
+    // that large may lack a value in the program.
     if (program == UndefinedNumber)
         return std::abs(reference) > 1e9;
     return std::abs(program - reference) <= 1e-9 * std::max(1.0, std::abs(reference));
@@ -85,9 +86,12 @@ private:
     // An operator with or without blanks on either side.
     QString _spaced(const QString& sign) { return _blank() + sign + _blank(); }
 
-    // The program's undefined value spreads through every operation: a
-    // division by 0 or an overflow has no value, nor has anything made of it
-    // (where the library's infinities would give 0 or pi/2).
+    // Where the library gives an infinity the evaluator has no value (a
+    // logarithm of 0), and nothing made of it has one either, where the
+    // library would go on from the infinity to 0 or pi/2 (a quotient by 0
+    // is made without a value by _quotient). The entries made here never
+    // overflow, where the two would part: the evaluator carries an
+    // overflowed value on, so that a quotient by it is 0.
     static TypedEntry _undefinedSpreads(TypedEntry piece)
     {
         const TypedEntryValue value = std::move(piece.value);

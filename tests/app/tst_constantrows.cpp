@@ -187,9 +187,10 @@ void TestConstantRows::typedValueIgnoredWhileAnotherAnimates()
     QCOMPARE(changed.count(), 1);
 }
 
-// A value or step the constant reads is stored as typed; one only the
-// expression evaluator reads is stored as its value; any other is refused,
-// marked, and the constant keeps what it had.
+// A value or step is stored as typed where the constant reads that text as
+// the value the field shows, else as its exact form, else as the shortest
+// decimal text of that value; a text without a value is refused, marked,
+// and the constant keeps what it had.
 void TestConstantRows::typedNumbers_data()
 {
     QTest::addColumn<QString>("typed");
@@ -197,13 +198,25 @@ void TestConstantRows::typedNumbers_data()
     QTest::addColumn<QString>("stored"); // empty: refused
     QTest::newRow("fraction") << "1/2" << -1 << "1/2";
     QTest::newRow("pi/4") << "pi/4" << -1 << "pi/4";
-    QTest::newRow("root") << "sqrt(2)" << -1 << ryLocalised("1.41421356");
-    QTest::newRow("radical sign") << "\u221A3" << -1 << ryLocalised("1.73205081");
+    QTest::newRow("decimal") << ryLocalised("0.5") << -1 << ryLocalised("0.5");
+    QTest::newRow("product sign, which the constant reads too") << "2*pi" << -1 << "2*pi";
+    QTest::newRow("unicode minus and pi") << "\u2212\u03C0/4" << -1 << "\u2212\u03C0/4";
+    QTest::newRow("blank: the exact form") << "2 pi" << -1 << "2pi";
+    QTest::newRow("root") << "sqrt(2)" << -1 << ryLocalised("1.4142135623730951");
+    QTest::newRow("radical sign") << "\u221A3" << -1 << ryLocalised("1.7320508075688772");
+    QTest::newRow("e times e") << "ee" << -1 << ryLocalised("7.3890560989306495");
     QTest::newRow("a variable") << "2x" << -1 << QString();
     QTest::newRow("a sum left open") << "1+" << -1 << QString();
-    QTest::newRow("asin(0.5) on a page in degrees") << "asin(0.5)" << int(AS_DEGREES) << "30";
+    QTest::newRow("a sign without its operand") << "2/+3" << -1 << QString();
+    QTest::newRow("0/0") << "0/0" << -1 << QString();
+    QTest::newRow("1/0") << "1/0" << -1 << QString();
+    QTest::newRow("-1/0") << "\u22121/0" << -1 << QString();
+    // The value the page's entries give, to the last bit: the page's
+    // degree is not exactly pi/180.
+    QTest::newRow("asin(0.5) on a page in degrees")
+        << "asin(0.5)" << int(AS_DEGREES) << ryLocalised("29.9999999983861");
     QTest::newRow("asin(0.5) on a page in radians")
-        << "asin(0.5)" << int(AS_RADIANS) << ryLocalised("0.52359878");
+        << "asin(0.5)" << int(AS_RADIANS) << ryLocalised("0.5235987755982989");
     QTest::newRow("tan(90) on a page in degrees") << "tan(90)" << int(AS_DEGREES) << QString();
     QTest::newRow("pi/4 on a page in degrees") << "pi/4" << int(AS_DEGREES) << "pi/4";
 }
@@ -261,9 +274,8 @@ void TestConstantRows::expressionTypedKeyByKey_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("asin(0.5) in degrees") << "asin(0.5)"
-                                          << "30";
-    QTest::newRow("sqrt(2)") << "sqrt(2)" << ryLocalised("1.41421356");
+    QTest::newRow("asin(0.5) in degrees") << "asin(0.5)" << ryLocalised("29.9999999983861");
+    QTest::newRow("sqrt(2)") << "sqrt(2)" << ryLocalised("1.4142135623730951");
     QTest::newRow("a plain number") << ryLocalised("2.5") << ryLocalised("2.5");
 }
 

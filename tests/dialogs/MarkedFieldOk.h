@@ -10,7 +10,7 @@
 #include <QToolTip>
 
 // Presses OK with `field` marked, holding `typed`: the dialog stays open
-// with the focus in the field, its text selected and the reason shown
+// with the focus in the field (or in the combo box whose edit it is), its text selected and the reason shown
 // beside it, so that `mended` typed replaces it; OK then closes the dialog
 // with Accepted. The caller checks QTest::currentTestFailed() after it.
 inline void okAtMarkedFieldThenMended(
@@ -21,7 +21,9 @@ inline void okAtMarkedFieldThenMended(
     QVERIFY(!field->toolTip().isEmpty());
     ok->click();
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
-    QCOMPARE(dialog.focusWidget(), field);
+    // The edit of a combo box hands its focus to the box, which passes the
+    // keys on to it.
+    QCOMPARE(dialog.focusWidget(), field->focusProxy() ? field->focusProxy() : field);
     QCOMPARE(field->text(), typed);
     QCOMPARE(field->selectedText(), typed);
     // Why OK did nothing is shown at the field until the field is mended.

@@ -2,6 +2,7 @@
 #include "RyTestSupport.h"
 
 #include "canvas/RyGraphWidget.h"
+#include "core/NumberText.h"
 #include "dialogs/RyAAxes3DPage.h"
 #include "dialogs/RyAAxesPage.h"
 #include "dialogs/RyGraphProperties5.h"
@@ -20,6 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
+
+#include <cmath>
 
 RY_ALSO_DECIMAL_COMMA
 
@@ -143,6 +146,14 @@ void TestAxesPages::widths_data()
         { "negative", "-1", false, 0.75, "0.75pt" },
         { "wider than a stored pen", "30", false, 0.75, "0.75pt" },
         { "just too wide", "25.5", false, 0.75, "0.75pt" },
+        // Read as every number field reads its number.
+        { "a fraction", "1/2", true, 0.5, "0.5pt" },
+        { "a root in points", "sqrt(2)pt", true, std::sqrt(2.0), "1.414214pt" },
+        { "a mixed numeral", "2 3/4", true, 2.75, "2.75pt" },
+        { "e beside a digit", "e2", true, RyE * RyE, "7.389056pt" },
+        { "numbers side by side", "2 3", false, 0.75, "0.75pt" },
+        { "a quotient left open", "pi /", false, 0.75, "0.75pt" },
+        { "no value", "1/0", false, 0.75, "0.75pt" },
     };
     for (bool in3D : { false, true }) {
         for (const Case& c : cases) {
@@ -161,8 +172,12 @@ void TestAxesPages::widths()
     QFETCH(QString, shown);
     PageFixture fixture(in3D);
     fixture.fill();
-    for (const QString& axis : fixture.axisNames())
-        fixture.control<QComboBox>(axis + "LineWidth")->setEditText(typed);
+    for (const QString& axis : fixture.axisNames()) {
+        auto* width = fixture.control<QComboBox>(axis + "LineWidth");
+        width->setEditText(typed);
+        // A text that is not stored is marked.
+        QCOMPARE(width->lineEdit()->toolTip().isEmpty(), stored);
+    }
     fixture.writeBack();
 
     const QVector<RyOptionAxis5*> axes = fixture.axes();

@@ -1,6 +1,7 @@
 #include "RyTestSupport.h"
 
 #include "canvas/GraphPageSupport.h"
+#include "dialogs/MarkedFieldOk.h"
 
 #include "canvas/RyG5UiInterface.h"
 #include "canvas/RyGraphWidget.h"
@@ -14,12 +15,15 @@
 #include "dialogs/RyGraphProperties5.h"
 #include "equation/RyFontSetup.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
 #include <QStackedWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -40,12 +44,17 @@ private slots:
     void okCopiesBackAndBindsToThePage();
     void setAsDefaultStoresTheCopysOptions();
     void markedFieldOnAnyPageKeepsTheDialogOpen();
+    void widthTypedForALineStaysWithIt_data();
+    void widthTypedForALineStaysWithIt();
+    void refusedWidthKeepsTheDialogOpen();
     void editorFromEditGraphToTheDrawnCurve();
     void pagePictures();
 
 private:
     static QStringList pageTitles(const RyGraphProperties5& dialog);
     static QTextEdit* entryOf(QWidget* page);
+    // Clicks line `line` (from 0) of the quick-entry text, after its end.
+    static void clickLine(QTextEdit* entry, int line);
 };
 
 void TestGraphProperties::initTestCase()
@@ -72,6 +81,14 @@ QStringList TestGraphProperties::pageTitles(const RyGraphProperties5& dialog)
 QTextEdit* TestGraphProperties::entryOf(QWidget* page)
 {
     return page->findChild<QTextEdit*>(QStringLiteral("functionEntry"));
+}
+
+void TestGraphProperties::clickLine(QTextEdit* entry, int line)
+{
+    QTextCursor cursor(entry->document()->findBlockByNumber(line));
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    const QRect place = entry->cursorRect(cursor);
+    QTest::mouseClick(entry->viewport(), Qt::LeftButton, Qt::NoModifier, place.center() + QPoint(20, 0));
 }
 
 void TestGraphProperties::pagesByMode_data()
@@ -253,6 +270,86 @@ void TestGraphProperties::markedFieldOnAnyPageKeepsTheDialogOpen()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(page.functions().at(0).options.Entered, QStringLiteral("y=x^3"));
     QCOMPARE(page.graphOptions().planeOptions.xAxisOptions.Min, QStringLiteral("-3"));
+}
+
+// A teacher types a width into the width box of the selected line, leaves
+// the box with Tab and clicks another line: the width stays with the line it
+// was typed for, the box shows the line clicked with its own width, its list
+// marks that width (or none where it lists no such width), and OK applies
+// the typed one.
+void TestGraphProperties::widthTypedForALineStaysWithIt_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("points");
+    QTest::newRow("a width the list holds") << "5pt" << 5.0;
+    QTest::newRow("a width the list does not hold") << "7pt" << 7.0;
+    QTest::newRow("in millimetres") << "2mm" << 2 / 25.4 * 72;
+}
+
+void TestGraphProperties::widthTypedForALineStaysWithIt()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, points);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x", "y=x^2" });
+    const QString secondWidth = page.functions().at(1).options.Pen.widthString();
+    RyGraphProperties5 dialog(&page);
+    dialog.resize(900, 720);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QWidget* quickEntry = dialog.quickEntryPage();
+    QTextEdit* entry = entryOf(quickEntry);
+    auto* width = quickEntry->findChild<QComboBox*>(QStringLiteral("LineWidth"));
+    QVERIFY(width && width->lineEdit());
+    // The list's item for a width, -1 for none.
+    const auto listed = [width](const QString& text) { return width->findText(text); };
+    clickLine(entry, 0);
+    QCOMPARE(entry->textCursor().blockNumber(), 0);
+
+    QTest::mouseDClick(width->lineEdit(), Qt::LeftButton);
+    width->lineEdit()->selectAll();
+    QTest::keyClicks(width->lineEdit(), typed);
+    QCOMPARE(width->currentText(), typed);
+    QTest::keyClick(width->lineEdit(), Qt::Key_Tab);
+    clickLine(entry, 1);
+    QCOMPARE(entry->textCursor().blockNumber(), 1);
+    QCOMPARE(width->currentText(), secondWidth);
+    QCOMPARE(width->currentIndex(), listed(secondWidth));
+
+    clickLine(entry, 0);
+    QCOMPARE(width->currentText(), typed);
+    QCOMPARE(width->currentIndex(), listed(typed));
+    dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(qAbs(page.functions().at(0).options.Pen.widthF() - points) < 1e-9);
+    QCOMPARE(page.functions().at(0).options.Pen.widthString(), typed);
+    QCOMPARE(page.functions().at(1).options.Pen.widthString(), secondWidth);
+}
+
+// A width that does not read ("2 3", "pi /") or that the page does not draw
+// is marked, and OK stays at it; mended, OK applies it.
+void TestGraphProperties::refusedWidthKeepsTheDialogOpen()
+{
+    for (const QString& typed : { QStringLiteral("2 3"), QStringLiteral("pi /"), QStringLiteral("30pt") }) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        addEntries(page, { "y=x" });
+        const RyPen penBefore = page.functions().at(0).options.Pen;
+        RyGraphProperties5 dialog(&page);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* width = dialog.quickEntryPage()->findChild<QComboBox*>(QStringLiteral("LineWidth"));
+        width->lineEdit()->setFocus();
+        width->lineEdit()->selectAll();
+        QTest::keyClicks(width->lineEdit(), typed);
+        QTest::keyClick(width->lineEdit(), Qt::Key_Tab);
+        QCOMPARE(width->currentText(), typed);
+        // Typed whole: the box completes a digit to the item it begins.
+        okAtMarkedFieldThenMended(dialog, width->lineEdit(), typed, QStringLiteral("4pt"));
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(page.functions().at(0).options.Pen.widthF(), 4.0);
+        QVERIFY(penBefore.widthF() != 4.0);
+    }
 }
 
 void TestGraphProperties::editorFromEditGraphToTheDrawnCurve()

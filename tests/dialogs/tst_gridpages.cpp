@@ -22,6 +22,7 @@
 #include <QSlider>
 #include <QtTest>
 
+#include <cmath>
 #include <memory>
 
 RY_ALSO_DECIMAL_COMMA
@@ -263,27 +264,40 @@ void TestGridPages::switchClickStoresFirst()
     QVERIFY(!rays->isEnabled());
 }
 
+// A width typed in a unit the pen reads alike stays the pen's text; one
+// the pen reads otherwise ("sqrt(2)") gives its points with a width text
+// rebuilt from them; a text that does not read, or a width the page does
+// not store (above 25 points), is marked and leaves the pen as it was.
 void TestGridPages::widths_data()
 {
     QTest::addColumn<bool>("in3D");
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<double>("points");
+    QTest::addColumn<double>("points"); // NaN: refused
+    QTest::addColumn<QString>("stored"); // the pen's width text after
     struct Case {
         const char* name;
         const char* typed;
         double points;
+        const char* stored;
     };
+    const double refused = std::nan("");
     const Case cases[] = {
-        { "centimetres", "0.25cm", 0.25 / 2.54 * 72 },
-        { "millimetres", "1mm", 72 / 25.4 },
-        { "bare number", "3", 3 },
-        { "points", "2.25pt", 2.25 },
-        { "no number", "thin", 0.25 },
-        { "empty", "", 0.25 },
+        { "centimetres", "0.25cm", 0.25 / 2.54 * 72, "0.25cm" },
+        { "millimetres", "1mm", 72 / 25.4, "1mm" },
+        { "bare number", "3", 3, "3" },
+        { "points", "2.25pt", 2.25, "2.25pt" },
+        { "a fraction", "1/2", 0.5, "1/2" },
+        { "a root", "sqrt(2)", std::sqrt(2.0), "1.414214pt" },
+        { "no number", "thin", refused, "" },
+        { "empty", "", refused, "" },
+        { "numbers side by side", "2 3", refused, "" },
+        { "a quotient left open", "pi /", refused, "" },
+        { "wider than a page stores", "30pt", refused, "" },
     };
     for (bool in3D : { false, true }) {
         for (const Case& c : cases)
-            QTest::addRow("%s: %s", in3D ? "3D" : "2D", c.name) << in3D << ryLocalised(c.typed) << c.points;
+            QTest::addRow("%s: %s", in3D ? "3D" : "2D", c.name)
+                << in3D << ryLocalised(c.typed) << c.points << ryLocalised(c.stored);
     }
 }
 
@@ -292,15 +306,29 @@ void TestGridPages::widths()
     QFETCH(bool, in3D);
     QFETCH(QString, typed);
     QFETCH(double, points);
+    QFETCH(QString, stored);
     PageFixture fixture(in3D);
     fixture.fill();
+    QVector<RyPen> before;
     for (const auto& pen : fixture.pens())
-        fixture.control<QComboBox>(pen.first + "LineWidth")->setEditText(typed);
-    fixture.writeBack();
+        before << *pen.second;
     for (const auto& pen : fixture.pens()) {
-        QVERIFY2(qAbs(pen.second->widthF() - points) < 1e-6, qPrintable(pen.first));
-        QCOMPARE(pen.second->widthString(), typed);
-        QCOMPARE(fixture.control<QComboBox>(pen.first + "LineWidth")->currentText(), typed);
+        auto* width = fixture.control<QComboBox>(pen.first + "LineWidth");
+        width->setEditText(typed);
+        QCOMPARE(width->lineEdit()->toolTip().isEmpty(), !std::isnan(points));
+    }
+    fixture.writeBack();
+    int i = 0;
+    for (const auto& pen : fixture.pens()) {
+        const RyPen& was = before.at(i++);
+        if (std::isnan(points)) {
+            QVERIFY2(*pen.second == was, qPrintable(pen.first));
+        } else {
+            QVERIFY2(qAbs(pen.second->widthF() - points) < 1e-9, qPrintable(pen.first));
+            QCOMPARE(pen.second->widthString(), stored);
+        }
+        QCOMPARE(
+            fixture.control<QComboBox>(pen.first + "LineWidth")->currentText(), pen.second->widthString());
     }
 }
 
@@ -383,24 +411,37 @@ void TestGridPages::markers()
     QVERIFY(!grid.ShowGridDots);
 }
 
+// The number of rays is a whole number the grid draws, 0 to 72, typed as
+// every number is; any other text is marked and the count stays.
 void TestGridPages::rays_data()
 {
     QTest::addColumn<QString>("typed"); // null: nothing typed
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("stored");
-    QTest::newRow("shown as stored") << QString() << "36" << 36;
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("shown as stored") << QString() << "36" << 36 << false;
     QTest::newRow("one digit") << "7"
-                               << "7" << 7;
+                               << "7" << 7 << false;
     QTest::newRow("zero rays") << "000"
-                               << "0" << 0;
-    QTest::newRow("most the field takes") << "999"
-                                          << "999" << 999;
-    QTest::newRow("a fourth digit is refused") << "1234"
-                                               << "123" << 123;
+                               << "0" << 0 << false;
+    QTest::newRow("the most the grid draws") << "72"
+                                             << "72" << 72 << false;
+    QTest::newRow("an expression") << "sqrt(16)"
+                                   << "4" << 4 << false;
+    QTest::newRow("more than the grid draws") << "73"
+                                              << "36" << 36 << true;
+    QTest::newRow("four digits") << "1234"
+                                 << "36" << 36 << true;
+    QTest::newRow("negative") << "-1"
+                              << "36" << 36 << true;
     QTest::newRow("empty keeps the count") << ""
-                                           << "36" << 36;
+                                           << "36" << 36 << true;
     QTest::newRow("letters are refused") << "ab"
-                                         << "36" << 36;
+                                         << "36" << 36 << true;
+    QTest::newRow("a doubled full stop is refused, not read as 12") << "1..2"
+                                                                    << "36" << 36 << true;
+    QTest::newRow("numbers side by side") << "2 3"
+                                          << "36" << 36 << true;
 }
 
 void TestGridPages::rays()
@@ -408,6 +449,7 @@ void TestGridPages::rays()
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, stored);
+    QFETCH(bool, marked);
     PageFixture fixture(false);
     fixture.grid().UsePolarGrid = true;
     fixture.grid().PolarRays = 36;
@@ -416,6 +458,8 @@ void TestGridPages::rays()
     QCOMPARE(rays->text(), QStringLiteral("36"));
     if (!typed.isNull())
         fixture.type(rays, typed);
+    QCOMPARE(rays->text(), typed.isNull() ? QStringLiteral("36") : typed);
+    QCOMPARE(!rays->toolTip().isEmpty(), marked);
     fixture.writeBack();
     QCOMPARE(fixture.grid().PolarRays, stored);
     QCOMPARE(rays->text(), shown);

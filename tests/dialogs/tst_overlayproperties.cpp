@@ -595,11 +595,16 @@ void TestOverlayProperties::tangentPensAndSwitches()
     QVERIFY(tangent->showNormal);
     QVERIFY(!tangent->rightAngleMark);
 
-    // An unreadable width is a thin pen, never a huge one.
+    // An unreadable width is marked, and OK stays at it and changes
+    // nothing.
     RyDerivativeProperties again(page.get());
-    child<QComboBox>(again, "penWidth")->setEditText(QStringLiteral("wide"));
+    auto* width = child<QComboBox>(again, "penWidth");
+    width->setEditText(QStringLiteral("wide"));
+    QVERIFY(!width->lineEdit()->toolTip().isEmpty());
     clickOk(again);
-    QCOMPARE(tangent->tangentPen.widthF(), 0.25);
+    QCOMPARE(again.result(), int(QDialog::Rejected));
+    QVERIFY(qAbs(tangent->tangentPen.widthF() - 5.6693) < 0.001);
+    QCOMPARE(tangent->tangentPen.widthString(), QStringLiteral("2mm"));
 }
 
 void TestOverlayProperties::tangentSetAsDefaultStoresPenAndKind()
@@ -668,14 +673,24 @@ void TestOverlayProperties::arcLengthEditsTheCopy()
     QCOMPARE(child<QComboBox>(dialog, "penWidth")->currentText(), copy.options.pen.widthString());
 
     child<QLineEdit>(dialog, "startPoint")->setText(QStringLiteral("pi/2"));
-    child<QComboBox>(dialog, "penWidth")->setEditText(QStringLiteral("wide"));
+    // A width that does not read is marked, and OK applies nothing.
+    auto* width = child<QComboBox>(dialog, "penWidth");
+    const RyPen penBefore = copy.options.pen;
+    width->setEditText(QStringLiteral("wide"));
     clickOk(dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(copy.options.arrowSize, qint8(40));
+    QCOMPARE(copy.startText, QStringLiteral("0"));
+    QVERIFY(copy.options.pen == penBefore);
+    width->setEditText(ryLocalised("1.5"));
+    clickOk(dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QCOMPARE(copy.options.arrowSize, qint8(30));
     QCOMPARE(copy.options.arrowStyle, qint8(25));
     QCOMPARE(copy.startText, QStringLiteral("pi/2"));
     QCOMPARE(copy.stopText, QStringLiteral("1"));
-    QCOMPARE(copy.options.pen.widthF(), 0.25);
-    QCOMPARE(copy.options.pen.widthString(), QStringLiteral("wide"));
+    QCOMPARE(copy.options.pen.widthF(), 1.5);
+    QCOMPARE(copy.options.pen.widthString(), ryLocalised("1.5"));
     QCOMPARE(page.arcLengths().count(), 0);
 
     // Size 0 opens at the slider's lower end.

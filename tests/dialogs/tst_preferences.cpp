@@ -252,6 +252,26 @@ void TestPreferences::graphPageNumbers_data()
                                    << "pi" << M_PI;
     QTest::newRow("zoom ratio no number") << "keyZoomRatio"
                                           << "abc" << kept;
+    // Read as every number field reads, as the entry y = <text>: e is
+    // Euler's number, and a text without a value is refused.
+    QTest::newRow("zoom ratio 1e6 is e to the 6th") << "keyZoomRatio"
+                                                    << "1e6" << std::exp(6.0);
+    QTest::newRow("zoom ratio ee is e squared") << "keyZoomRatio"
+                                                << "ee" << M_E * M_E;
+    QTest::newRow("zoom ratio root") << "keyZoomRatio"
+                                     << "sqrt(2)" << M_SQRT2;
+    QTest::newRow("zoom ratio mixed numeral") << "keyZoomRatio"
+                                              << "2 3/4" << 2.75;
+    QTest::newRow("zoom ratio 0/0") << "keyZoomRatio"
+                                    << "0/0" << kept;
+    QTest::newRow("zoom ratio 1/0") << "keyZoomRatio"
+                                    << "1/0" << kept;
+    QTest::newRow("zoom ratio numbers side by side") << "keyZoomRatio"
+                                                     << "2 3" << kept;
+    QTest::newRow("size of a mixed numeral truncated") << "domainSize"
+                                                       << "2 3/4" << 2.0;
+    QTest::newRow("density 1/0") << "dotsDensity"
+                                 << "1/0" << kept;
 }
 
 void TestPreferences::graphPageNumbers()

@@ -144,6 +144,7 @@ private slots:
     void measurementShown();
     void measurementStored_data();
     void measurementStored();
+    void measurementTakesPlainDecimalsOnly();
     void sharedFontAndColour_data();
     void sharedFontAndColour();
     void sharedBreakSettings_data();
@@ -565,6 +566,21 @@ void TestScalesPages::measurementStored_data()
     QTest::newRow("no number keeps") << "mm" << 1000.0 << "10";
     QTest::newRow("below the range") << ryLocalised("0.0005") << 0.05 << ryLocalised("0.0005");
     QTest::newRow("above the range") << "10001" << 1000100.0 << "10001";
+}
+
+// The scale field takes plain decimals as they are typed: "e" is no
+// exponent there, as it is none in any number field ("1e1" is e).
+void TestScalesPages::measurementTakesPlainDecimalsOnly()
+{
+    PageFixture fixture(false);
+    fixture.plane().ScaleRestriction = 2;
+    fixture.fill();
+    QLineEdit* scale = fixture.edit("xScale");
+    scale->selectAll();
+    QTest::keyClicks(scale, QStringLiteral("1e1"));
+    QCOMPARE(scale->text(), QStringLiteral("11"));
+    fixture.writeBack();
+    QCOMPARE(fixture.plane().xScaleMeasurement, 1100.0);
 }
 
 void TestScalesPages::measurementStored()

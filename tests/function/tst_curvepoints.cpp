@@ -409,6 +409,10 @@ void TestCurvePoints::tableDefaultsFromAxes_data()
     QTest::newRow("negative step") << int(FT_CARTESIAN) << "-10" << "10" << "-2" << 13;
     QTest::newRow("unreadable step") << int(FT_CARTESIAN) << "-10" << "10" << "two" << 13;
     QTest::newRow("unreadable end") << int(FT_CARTESIAN) << "-10" << "ten" << "2" << 13;
+    // The texts as the axis reads them: "1e1" is e, "sqrt(100)" is 10.
+    QTest::newRow("1e1 is e") << int(FT_CARTESIAN) << "0" << "1e1" << "1" << 4;
+    QTest::newRow("an expression") << int(FT_CARTESIAN) << "0" << "sqrt(100)" << "1" << 11;
+    QTest::newRow("a quotient by 0") << int(FT_CARTESIAN) << "0" << "1/0" << "1" << 13;
     // clang-format on
 }
 

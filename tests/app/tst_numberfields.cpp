@@ -1,0 +1,274 @@
+#include "RyTestSupport.h"
+
+#include "app/RyConstantWidget.h"
+#include "canvas/GraphPageSupport.h"
+#include "canvas/RyGraphWidget.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+#include "core/RyPen.h"
+#include "dialogs/PreferenceFields.h"
+#include "dialogs/RyAAxesPage.h"
+#include "dialogs/RyAGridPage.h"
+#include "dialogs/RyAScalesPage.h"
+#include "dialogs/RyGraphPreferencesPage.h"
+#include "dialogs/TypedNumberFields.h"
+#include "function/RyFunction5.h"
+#include "function/TypedNumberReader.h"
+#include "overlays/RyTableOfValues.h"
+#include "plot/RyPlane5.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+RY_ALSO_DECIMAL_COMMA
+
+namespace
+{
+
+// The value of the entry y=<text> on a page in radians, the undefined
+// number where the entry is not drawn or has no value there.
+double entryValue(const QString& text)
+{
+    RyPlane5 plane;
+    plane.options.AngleSystem = AS_RADIANS;
+    RyFunction5 entry(&plane);
+    entry.options.Entered = QStringLiteral("y=") + text;
+    entry.RegenerateExecs(false);
+    if (!entry.isValid || !entry.activeExec)
+        return UndefinedNumber;
+    const double value = entry.Fox(0, SoftUndefinedNumber).y;
+    return HasNoValue(value) ? UndefinedNumber : value;
+}
+
+// Typed key by key, as a teacher types, letters outside ASCII too.
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 128)
+            QTest::keyClicks(edit, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+QString bits(double value)
+{
+    return QString::number(value, 'g', 17);
+}
+
+// "field: read v, entry w" where a field did not store the entry's value.
+#define SAME_AS_ENTRY(field, read, entry)                                                                    \
+    QVERIFY2((read) == (entry),                                                                              \
+        qPrintable(QStringLiteral("%1: read %2, entry %3").arg(field, bits(read), bits(entry))))
+
+} // namespace
+
+// One table of texts typed into every kind of number field the program has:
+// a dialog's field, a constant's value and step, the numbers of the
+// preferences, the limits and steps of an axis, the rows of a table counted
+// from the axis, the polar rays of the grid, and the widths of the axes and
+// grid pens. Each field stores the value of the entry y=<text> to the last
+// bit, or, where that entry has no value, marks the text and keeps what it
+// had.
+class TestNumberFields : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everyFieldReadsAsTheEntry_data();
+    void everyFieldReadsAsTheEntry();
+    void textsTheProgramWritesReadAsBefore();
+};
+
+void TestNumberFields::everyFieldReadsAsTheEntry_data()
+{
+    QTest::addColumn<QString>("text");
+    // clang-format off
+    const char* const texts[] = {
+        // Plain numbers, the program's own texts among them.
+        "2", "0.5", "-0.25", "12", "0", "1/2", "pi/4", "3pi/4", "5.",
+        // Textbook numbers and constant expressions.
+        "2*pi", "\u2212\u03C0/4", "sqrt(2)", "\u221A3", "2 3/4", "sqrt(100)", "ln(2)/0.3",
+        // Euler's e beside digits: a power or a product, never a decimal
+        // exponent nor a factor counted once.
+        "1e6", "1e1", "ee", "e2", "2e3", "pi2",
+        // No value, or no reading.
+        "2/+3", "0/0", "1/0", "\u22121/0", "pi /", "2 3", "1..2", "1+", "",
+        // A factorial after a sign (found by the numbers fuzzer).
+        "-1!",
+    };
+    // clang-format on
+    for (const char* text : texts)
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text));
+}
+
+void TestNumberFields::everyFieldReadsAsTheEntry()
+{
+    QFETCH(QString, text);
+    const double entry = entryValue(text);
+    const bool refused = entry == UndefinedNumber;
+    QEXPECT_FAIL("-1!",
+        "The entry's tokenizer folds the sign into the number before \"!\", (-1)! without a value, where the "
+        "field reads the entry's parse with every minus written out, -(1!) = -1",
+        Abort);
+
+    // A field of a dialog (a tangent's "at", a table's start): the text is
+    // stored as typed and read by the reader of typed numbers.
+    {
+        QLineEdit edit;
+        markUnreadableNumberField(&edit, true, AS_RADIANS);
+        edit.setText(text);
+        QCOMPARE(edit.toolTip().isEmpty(), !refused);
+        QString stored = QStringLiteral("1");
+        QCOMPARE(storeTypedNumber(stored, &edit, QStringLiteral("1"), true, AS_RADIANS), !refused);
+        if (!refused)
+            SAME_AS_ENTRY("dialog field", TypedNumberValue(stored, nullptr, AS_RADIANS), entry);
+    }
+
+    // A constant's value and step, typed key by key into its row.
+    {
+        RyConstantSet set;
+        RyConstant* a = set.constant(0);
+        a->setValue(3);
+        a->setDeltaText(QStringLiteral("1"));
+        RyConstantWidget row(0);
+        row.setConstantSet(&set);
+        row.loadWidget();
+        for (QLineEdit* edit : { row.ui.value, row.ui.delta }) {
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            typeInto(edit, text);
+            QCOMPARE(edit->text(), text);
+            QCOMPARE(edit->toolTip().isEmpty(), !refused);
+        }
+        SAME_AS_ENTRY("constant value", a->value(), refused ? 3.0 : entry);
+        SAME_AS_ENTRY("constant's saved value", a->savedValue(), refused ? 3.0 : entry);
+        SAME_AS_ENTRY("constant step", a->delta(), refused ? 1.0 : entry);
+    }
+
+    // The numbers of the preferences: a decimal and a whole number.
+    {
+        RyOptionGraph4 options;
+        options.planeOptions.KeyZoomRatio = 1.5;
+        options.FRDivisions = 150;
+        RyGraphPreferencesPage page(&options);
+        page.updateWidgets();
+        auto* ratio = page.findChild<QLineEdit*>(QStringLiteral("keyZoomRatio"));
+        auto* density = page.findChild<QLineEdit*>(QStringLiteral("dotsDensity"));
+        ratio->setText(text);
+        density->setText(text);
+        QCOMPARE(ratio->toolTip().isEmpty(), !refused);
+        QCOMPARE(density->toolTip().isEmpty(), !refused);
+        page.update();
+        SAME_AS_ENTRY("key zoom ratio", options.planeOptions.KeyZoomRatio, refused ? 1.5 : entry);
+        QCOMPARE(options.FRDivisions, refused ? 150 : int(std::trunc(entry)));
+    }
+
+    // An axis's maximum and step on the Scales page, the axis laid out from
+    // them, and the rows of a table counted from that axis.
+    {
+        RyGraphWidget graph(nullptr, true, true, 1.0);
+        addEntries(graph, { "y=x" });
+        RyOptionPlane5& plane = graph.graphOptions().planeOptions;
+        plane.AngleSystem = AS_RADIANS;
+        RyOptionAxis5& x = plane.xAxisOptions;
+        x.Min = QStringLiteral("-1000");
+        x.Max = QStringLiteral("1000");
+        x.Major = QStringLiteral("1");
+        x.AutoMin = x.AutoMax = x.AutoMajor = false;
+        RyAScalesPage page(&plane);
+        page.updateWidgets();
+        auto* max = page.findChild<QLineEdit*>(QStringLiteral("xMax"));
+        auto* major = page.findChild<QLineEdit*>(QStringLiteral("xMajor"));
+        max->setText(text);
+        major->setText(text);
+        QCOMPARE(max->toolTip().isEmpty(), !refused);
+        QCOMPARE(major->toolTip().isEmpty(), !refused);
+        // The step of the table stays 1.
+        major->setText(QStringLiteral("1"));
+        page.updateAxes();
+        QCOMPARE(x.Max, refused ? QStringLiteral("1000") : text);
+        paintedPage(graph, 400, 300);
+        const RyAxis5& axis = *graph.plane().xAxis;
+        SAME_AS_ENTRY("axis maximum", axis.enteredMax, refused ? 1000.0 : entry);
+        RyFunction5& function = graph.functions()[0];
+        QCOMPARE(function.GetTableOfValuesCount(), RyRound(axis.enteredMax + 1000) + 1);
+    }
+
+    // The polar rays of the Grid page, a whole number the grid draws (0 to
+    // 72), and the width of its x major pen in points.
+    {
+        RyOptionPlane5 plane;
+        plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
+        plane.gridOptions.PolarRays = 36;
+        plane.gridOptions.xGridMajorPen.setWidthF(1.5);
+        RyAGridPage page(&plane);
+        page.updateWidgets();
+        auto* rays = page.findChild<QLineEdit*>(QStringLiteral("polarRays"));
+        rays->setText(text);
+        const bool drawnRays = !refused && std::trunc(entry) >= 0 && std::trunc(entry) <= 72;
+        QCOMPARE(rays->toolTip().isEmpty(), drawnRays);
+        auto* width = page.findChild<QComboBox*>(QStringLiteral("xMajorLineWidth"));
+        width->lineEdit()->setText(text + QStringLiteral("pt"));
+        const bool drawnWidth = !refused && entry >= 0 && entry <= 25;
+        QCOMPARE(width->lineEdit()->toolTip().isEmpty(), drawnWidth);
+        page.updateAxes();
+        QCOMPARE(plane.gridOptions.PolarRays, drawnRays ? int(std::trunc(entry)) : 36);
+        SAME_AS_ENTRY("grid width", plane.gridOptions.xGridMajorPen.widthF(), drawnWidth ? entry : 1.5);
+    }
+
+    // The width of the x axis on the Axes page.
+    {
+        RyOptionPlane5 plane;
+        plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
+        plane.xAxisOptions.AxisPen.setWidthF(1.5);
+        RyAAxesPage page(&plane);
+        page.updateWidgets();
+        auto* width = page.findChild<QComboBox*>(QStringLiteral("xLineWidth"));
+        width->lineEdit()->setText(text);
+        const bool drawnWidth = !refused && entry >= 0 && entry <= 25;
+        QCOMPARE(width->lineEdit()->toolTip().isEmpty(), drawnWidth);
+        page.updateAxes();
+        SAME_AS_ENTRY("axis width", plane.xAxisOptions.AxisPen.widthF(), drawnWidth ? entry : 1.5);
+    }
+}
+
+// The numbers the program writes into fields, settings and documents (six
+// places in the locale's form, the fewest places that give a value back,
+// the exact forms of the fractions, a pen's width text) read in every
+// field as the program's own reader (RyC) reads them, to the last bit, and
+// a constant keeps them as they are.
+void TestNumberFields::textsTheProgramWritesReadAsBefore()
+{
+    QRandomGenerator random(11);
+    QStringList decimals { QStringLiteral("0") };
+    for (int n = 0; n < 400; ++n) {
+        const double value = (random.generateDouble() - 0.5) * std::pow(10.0, random.bounded(-5, 9));
+        decimals << RyC(value, -1) << RyC(value, 8) << RoundTripText(value);
+    }
+    const QStringList exact { QStringLiteral("pi/4"), QStringLiteral("-3pi/4"), QStringLiteral("2pi"),
+        QStringLiteral("5/22"), QStringLiteral("-e") };
+    for (const QString& text : decimals + exact) {
+        const double own = RyC(text, true);
+        SAME_AS_ENTRY(text, TypedNumberValue(text, nullptr, AS_RADIANS), own);
+        QLineEdit edit(text);
+        SAME_AS_ENTRY(text, readNumberField(&edit, UndefinedNumber), own);
+        RyConstantSet set;
+        QCOMPARE(constantValueText(text, &set, AS_RADIANS), text);
+    }
+    // A pen's width text: a decimal number of points, the number exactly.
+    for (const QString& number : qAsConst(decimals)) {
+        const QString text = number + QStringLiteral("pt");
+        double points = 0;
+        QVERIFY2(readPointLength(text, points), qPrintable(text));
+        SAME_AS_ENTRY(text, points, RyC(number, true));
+    }
+}
+
+QTEST_MAIN(TestNumberFields)
+#include "tst_numberfields.moc"
