@@ -276,9 +276,12 @@ void TestLiveValues::tangentAnnotationFollowsItsTangent()
     paintedPage(page, 400, 400);
     RyConstantSet* constants = page.constants();
     QVERIFY(tangent->tangentLineText.startsWith("y = 4x -4"));
-    QCOMPARE(replacement(*a, "$tangentline"), page.tangents().GetDisplayTangentLine(0, constants));
-    QCOMPARE(replacement(*a, "$normalline"), page.tangents().GetDisplayNormalLine(0, constants));
-    QCOMPARE(replacement(*a, "$equation"), page.tangents().GetDisplayDerivative(0, constants));
+    // At the label's places.
+    const int places = a->Options.decimalPoint;
+    QCOMPARE(replacement(*a, "$tangentline"), page.tangents().GetDisplayTangentLine(0, constants, places));
+    QCOMPARE(replacement(*a, "$tangentline"), QStringLiteral("y = 4x - 4"));
+    QCOMPARE(replacement(*a, "$normalline"), page.tangents().GetDisplayNormalLine(0, constants, places));
+    QCOMPARE(replacement(*a, "$equation"), page.tangents().GetDisplayDerivative(0, constants, places));
     QVERIFY(replacement(*a, "$equation").contains('4'));
     // The anchor is the old point projected onto the moved tangent.
     const RyPoint expected = ProjectPointToLine(RyPoint(-3, -7), tangent->slope, tangent->intercept);
@@ -1017,7 +1020,7 @@ void TestLiveValues::labelNumbersFollowTheirPlaces_data()
     // The tangent at x = 3 on y = x^2 - 4 (y = 6x - 13), whose normal is
     // y = -x/6 + 5.5, and the tangent at x = 1/3, of slope 2/3.
     rows("tangent", "$normalline",
-        { "y = 0x+ 6", "y = " + ryLocalised("-0.17x+ 5.5"), "y = " + ryLocalised("-0.166667x+ 5.5") });
+        { "y = 6", "y = " + ryLocalised("-0.17x + 5.5"), "y = " + ryLocalised("-0.166667x + 5.5") });
     rows("tangent at 1/3", "$equation",
         { "d/dx y=x^(2)-4   @(x =0)  = 1", "d/dx y=x^(2)-4   @(x =" + ryLocalised("0.33)  = 0.67"),
             "d/dx y=x^(2)-4   @(x =" + ryLocalised("0.333333)  = 0.666667") });
