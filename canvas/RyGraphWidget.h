@@ -170,7 +170,8 @@ public:
     int NumberFunctions() const;
     // The parameter step of function i; 0 out of range.
     double ParamInc(int i) const;
-    // Functions with an inequality sign.
+    // The inequalities of the page: one per entry with an inequality sign,
+    // a chain's links each.
     int NumberRelations() const;
 
     // Analysis of the sampled functions, in the second pass of a 2D page

@@ -298,8 +298,8 @@ double RyGraphWidget::ParamInc(int i) const
 
 int RyGraphWidget::NumberRelations() const
 {
-    return int(std::count_if(m_functions.cbegin(), m_functions.cend(), [](const RyFunction5& function) {
-        return function.relation == OP_GREATER || function.relation == OP_GREATEREQUAL
-            || function.relation == OP_LESS || function.relation == OP_LESSEQUAL;
-    }));
+    int count = 0;
+    for (const RyFunction5& function : m_functions)
+        count += function.inequalityCount();
+    return count;
 }

@@ -33,9 +33,13 @@ bool isInequality(const RyFunction5& function)
 void RyGraphWidget::RegenerateRegions()
 {
     // The feasible region needs two entries besides the four boundary
-    // relations (plain curves count): one inequality alone is shaded as its
+    // relations (plain curves count, and a chain counts as its links, each
+    // an inequality of the system): one inequality alone is shaded as its
     // half-plane.
-    if (m_options.FROnly && m_functions.size() >= 6) {
+    int entries = 0;
+    for (const RyFunction5& function : qAsConst(m_functions))
+        entries += std::max(1, function.inequalityCount());
+    if (m_options.FROnly && entries >= 6) {
         if (m_options.FRSolid && CanFRSolid() && RegenerateFeasibleRegionAsPolygons()) {
             _restoreActiveExpressions();
             return;

@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 // clang-format off
@@ -81,6 +82,69 @@ const int Primes[1000] = {
     7867, 7873, 7877, 7879, 7883, 7901, 7907, 7919,};
 // clang-format on
 
+namespace
+{
+
+// Significant digits a shown number is read to. The digits beyond them are
+// the rounding of the computation that made it (a slope of -1.5 comes out as
+// -1.4999999999999636, one of 0.5 as 0.49999999999982), which no reader sees
+// and which must not decide how the number rounds.
+constexpr int ShownDigits = 12;
+// 10^-ShownDigits: the unit of the last shown digit of a number below 1.
+constexpr double LastShownDigit = 1e-12;
+
+double powerOfTen(int n)
+{
+    static constexpr double Exact[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+        1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+    return n >= 0 && n < int(std::size(Exact)) ? Exact[n] : std::pow(10.0, n);
+}
+
+// The value as a reader rounds it to `places` decimals: from its first
+// ShownDigits significant digits, in decimal, halves away from zero (5.5 is
+// 6, -1.5 is -2, 0.15 is 0.2), as the double nearest to that number, which
+// fixed notation with `places` decimals writes exactly. A value asked for to
+// more digits than ShownDigits is left as it is.
+double readerRounded(double value, int places)
+{
+    if (!std::isfinite(value) || value == 0 || places < 0)
+        return value;
+    // The value in units of the last place kept, and `whole` 10 to the
+    // number of its digits before that place. With all its shown digits
+    // before the place it is written as it is; and unless it lies within a
+    // unit of its last shown digit (twice the most by which rounding to the
+    // shown digits moves it) of a half of the last place kept, its shown
+    // digits round as the double does.
+    const double size = std::abs(value);
+    const double scaled = size * powerOfTen(places);
+    double whole = 1;
+    int digitsBefore = 0;
+    while (whole <= scaled && digitsBefore < ShownDigits) {
+        whole *= 10;
+        ++digitsBefore;
+    }
+    if (digitsBefore >= ShownDigits)
+        return value;
+    if (std::abs(scaled - std::floor(scaled) - 0.5) > whole * LastShownDigit)
+        return value;
+    // "d.ddddddddddde+x": the digits, correctly rounded from the double.
+    const QString scientific = QString::number(size, 'e', ShownDigits - 1);
+    const int exponent = scientific.midRef(scientific.indexOf(QLatin1Char('e')) + 1).toInt();
+    // The digits before the place rounded at.
+    const int kept = exponent + 1 + places;
+    if (kept >= ShownDigits)
+        return value;
+    if (kept < 0)
+        return std::copysign(0.0, value);
+    const QString digits = scientific.left(1) + scientific.mid(2, ShownDigits - 1);
+    qint64 rounded = kept > 0 ? digits.leftRef(kept).toLongLong() : 0;
+    if (digits.at(kept) >= QLatin1Char('5'))
+        ++rounded;
+    return std::copysign(double(rounded) / powerOfTen(places), value);
+}
+
+} // namespace
+
 QString RyC(double value, int places)
 {
     // The system locale is read once; later changes of it are not seen.
@@ -88,7 +152,8 @@ QString RyC(double value, int places)
     static const QChar decimalSign = locale.decimalPoint();
     static const QChar groupSeparator = locale.groupSeparator();
 
-    QString text = locale.toString(value, 'f', places == -1 ? 6 : places);
+    const int decimals = places == -1 ? 6 : places;
+    QString text = locale.toString(readerRounded(value, decimals), 'f', decimals);
     if (groupSeparator != decimalSign)
         text.remove(groupSeparator);
     if (text.contains(decimalSign)) {

@@ -34,7 +34,10 @@ extern const int Primes[1000];
 
 // Fixed notation in the system locale with `places` decimals (-1 means 6),
 // group separators, trailing zeros and a trailing decimal sign removed,
-// "-0" shown as "0".
+// "-0" shown as "0". Rounded as a reader rounds the number: from its first
+// 12 significant digits, so that the last bits of a computation do not
+// count, halves away from zero (5.5 is 6, -1.5 is -2, 0.15 is 0.2). Asked
+// for more digits than 12 it writes the double as it is.
 QString RyC(double value, int places);
 
 // A computed result as the user sees it: RyC(value, places), or the

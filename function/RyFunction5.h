@@ -924,6 +924,10 @@ public:
     // The relation whose boundary execArrays[index] is: its link's in a
     // chain, else `relation`. A strict one is drawn dashed.
     RyOpCode relationOfArray(int index) const;
+    // How many inequalities of a system the entry is: a chain as many as
+    // its links, as if each were typed on a line of its own; any other
+    // inequality one; an equation none.
+    int inequalityCount() const;
     // The denominator of an explicit function, for vertical asymptotes.
     RyExecArray denominatorExec;
     // The array Fox evaluates: an element of execArrays, or null.
@@ -1125,6 +1129,10 @@ private:
     // Appends a point of interest of `kind` at p, with its index as id, while
     // the function holds fewer than MaxPointsOfInterest; false when full.
     bool _appendPointOfInterest(const RyPoint& p, int kind);
+    // Whether the current list's curve is the horizontal line at height y
+    // (every sample with a value on it, and at least one sample): a curve
+    // that is a line does not tend to it.
+    bool _isHorizontalLine(double y) const;
     // y = f(x) (inverse false) or x = f(y) into a new list.
     void _generateExplicit(bool inverse, bool is3D);
     // The 3D forms of an explicit curve just sampled: a line at height 0, or

@@ -280,6 +280,15 @@ bool RyFunction5::SatisfiesRelationNoEqual(RyPoint p, bool sense)
     return holds;
 }
 
+int RyFunction5::inequalityCount() const
+{
+    if (!relationLinks.isEmpty())
+        return int(relationLinks.size());
+    const bool inequality = relation == OP_GREATER || relation == OP_GREATEREQUAL || relation == OP_LESS
+        || relation == OP_LESSEQUAL;
+    return inequality ? 1 : 0;
+}
+
 RyOpCode RyFunction5::relationOfArray(int index) const
 {
     RyOpCode found = relation;

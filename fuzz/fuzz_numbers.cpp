@@ -54,8 +54,18 @@ void numberTexts(const QString& text)
     // The two failure values differ, nothing else.
     const double orZero = RyC(text, false);
     RY_FUZZ_CHECK(orZero == value || (value == UndefinedNumber && orZero == 0) || std::isnan(value), text);
-    for (const int places : { -1, 0, 2, 6, 15 })
-        RyC(value, places);
+    for (const int places : { -1, 0, 2, 6, 15 }) {
+        const QString shown = RyC(value, places);
+        // A number shown to its places reads back no farther from the value
+        // than half a unit of the last place, and the rounding of its digits
+        // beyond the twelfth.
+        const int decimals = places == -1 ? 6 : places;
+        if (std::isfinite(value) && std::abs(value) < 1e9 && decimals <= 6) {
+            const double back = RyC(shown, true);
+            RY_FUZZ_CHECK(
+                std::abs(back - value) <= 0.5 * std::pow(10.0, -decimals) + 1e-11 * std::abs(value), text);
+        }
+    }
     RyToInt(value, -1);
     RyRound(value, 3);
 }

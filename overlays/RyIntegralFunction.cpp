@@ -226,18 +226,25 @@ double stripWidth(double from, double to, int strips)
     return strips > 0 ? (to - from) / strips : 0.0;
 }
 
+// The end of the k-th of `steps` equal steps from `from` to `to` (k from 0,
+// the start, to `steps`). Every end is placed from the lower bound
+// (from + k h, the last at `to` itself), not by adding h up, so that an end
+// falls where the user counts it (0 for -1 to 1 in 10 strips, not 2.8e-17,
+// where 1/x is huge rather than undefined) and never beyond the upper bound
+// (where a pole at the bound has the other branch's values).
+double stepEnd(double from, double to, int steps, int k)
+{
+    return k >= steps ? to : from + k * stripWidth(from, to, steps);
+}
+
 // The strip walker of the sums: calls rule(x0, x1, h) for each strip from
-// `from` on, each starting where the last ended. Every end is placed from
-// the lower bound (from + k h, the last at `to` itself), not by adding h up,
-// so that an end falls where the user counts it (0 for -1 to 1 in 10
-// strips, not 2.8e-17, where 1/x is huge rather than undefined) and never
-// beyond the upper bound.
+// `from` on, each starting where the last ended.
 template <typename Rule> void forEachStrip(double from, double to, int strips, Rule&& rule)
 {
     const double h = stripWidth(from, to, strips);
     double x0 = from;
     for (int k = 0; k < strips; ++k) {
-        const double x1 = k + 1 == strips ? to : from + (k + 1) * h;
+        const double x1 = stepEnd(from, to, strips, k + 1);
         rule(x0, x1, h);
         x0 = x1;
     }
@@ -539,16 +546,13 @@ int RyIntegralFunction::_sampleCount(const RyPlane5& plane, double pixelsPerSamp
     return samples >= 1 ? int(samples) : 0;
 }
 
-void RyIntegralFunction::_sampleCurves(int n, double h, bool second)
+void RyIntegralFunction::_sampleCurves(int n, bool second)
 {
     const size_t total = size_t(std::max(n, 0));
     m_sampleX.resize(total);
     m_sampleF.resize(total);
-    double x = fromValue;
-    for (size_t i = 0; i < total; ++i) {
-        m_sampleX[i] = x;
-        x += h;
-    }
+    for (size_t i = 0; i < total; ++i)
+        m_sampleX[i] = i == 0 ? fromValue : stepEnd(fromValue, toValue, n - 1, int(i));
     firstCurve->Fox(m_sampleX.data(), int(total), SoftUndefinedNumber, m_sampleF.data());
     for (double& value : m_sampleF)
         value = definedOrZero(value);
@@ -619,9 +623,8 @@ void RyIntegralFunction::_regenerateintegral(RyGraphWidget* page)
     // One sample per 3 pixels between the bounds, never more than the plot
     // is wide.
     const int n = _sampleCount(plane, PixelsPerSample);
-    const double h = n > 1 ? (toValue - fromValue) / (n - 1) : 0.0;
     const bool second = !againstYAxis && _hasSecondCurve();
-    _sampleCurves(n, h, second);
+    _sampleCurves(n, second);
 
     QVector<RyPoint>& polygon = _appendPolygon(2 * n);
     for (int i = 0; i < n; ++i) {
@@ -999,9 +1002,8 @@ void RyIntegralFunction::_regenerateRotate(RyGraphWidget* page, RyConstantSet* c
         return;
     }
     const int n = _sampleCount(plane, againstYAxis ? PixelsPerSolidSampleAgainstY : PixelsPerSolidSample);
-    const double h = n > 1 ? (toValue - fromValue) / (n - 1) : 0.0;
     const bool second = !againstYAxis && _hasSecondCurve();
-    _sampleCurves(n, h, second);
+    _sampleCurves(n, second);
 
     m_profile.resize(size_t(2 * n));
     for (int i = 0; i < n; ++i) {
@@ -1019,7 +1021,7 @@ void RyIntegralFunction::_regenerateRotate(RyGraphWidget* page, RyConstantSet* c
         int volumeSamples = n;
         if (n < 2 && fromValue != toValue) {
             volumeSamples = 2;
-            _sampleCurves(2, toValue - fromValue, second);
+            _sampleCurves(2, second);
         }
         volume = _volumeOfSolid(volumeSamples);
         if (!m_refinement.known(volume))

@@ -242,10 +242,11 @@ private:
     // and never more than the plot's width allows plus 2; 0 when the bounds
     // lie closer than that.
     int _sampleCount(const RyPlane5& plane, double pixelsPerSample) const;
-    // Fills m_sampleX with x0 .. x(n-1), from fromValue in steps of h, and
-    // m_sampleF (and with `second` m_sampleG) with the curves' values there,
-    // undefined values as 0.
-    void _sampleCurves(int n, double h, bool second);
+    // Fills m_sampleX with x0 .. x(n-1) in n - 1 equal steps from fromValue
+    // to toValue, the last at toValue itself, and m_sampleF (and with
+    // `second` m_sampleG) with the curves' values there, undefined values
+    // as 0.
+    void _sampleCurves(int n, bool second);
     // What the exact integral integrates at x, undefined values as 0: f - g
     // between two curves, f against an axis.
     double _integrand(double x) const;

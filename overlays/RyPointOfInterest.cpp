@@ -1,5 +1,6 @@
 #include "overlays/RyPointOfInterest.h"
 
+#include "core/LineText.h"
 #include "core/NumberText.h"
 #include "core/RyAngleMeasure.h"
 #include "core/RyExactValue.h"
@@ -294,7 +295,7 @@ QString RyPointOfInterest::PointString(
     case POI_HORIZONTAL_ASYMPTOTE:
         return QStringLiteral("y = %1").arg(y(point.y));
     case POI_OBLIQUE_ASYMPTOTE:
-        return QStringLiteral("y = %1x + %2").arg(number(parameter), y(point.y));
+        return LineEquationText(number(parameter), y(point.y));
     default:
         return QStringLiteral("(\?\?,\?\?)");
     }

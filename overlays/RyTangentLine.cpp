@@ -2,6 +2,7 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/Geometry.h"
+#include "core/LineText.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
 #include "core/RyConstant.h"
@@ -45,11 +46,15 @@ bool isValue(double v)
     return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber;
 }
 
-// "y = 2x -3", "y = 2x+ 3": the equation notation of a line. The sign is
+// The equation notation of a line: to `places` decimals as a reader writes
+// it ("y = -2x - 3", "y = x + 3", "y = 3"); with places -1, the stored texts
+// that records and tips keep, "y = 2x -3" and "y = 2x+ 3", whose sign is
 // read from the written intercept, so that a tiny negative one written as
 // "0" still gets its plus.
 QString lineText(double slope, double intercept, int places)
 {
+    if (places >= 0)
+        return LineEquationText(RyC(slope, places), RyC(intercept, places));
     const QString written = RyC(intercept, places);
     QString text = QStringLiteral("y = ") + RyC(slope, places) + QLatin1Char('x');
     if (written.startsWith(QLatin1Char('-')))

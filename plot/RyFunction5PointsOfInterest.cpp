@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace
@@ -42,6 +43,9 @@ constexpr int MaxBreakCandidates = 4;
 // little further in.
 constexpr double FarEnd = 100000;
 constexpr double NearFarEnd = 95000;
+// A curve whose every sample lies within this part of a line's height (at
+// least of 1) from it is that line.
+constexpr double OnLineTolerance = 1e-9;
 // Refined points closer than this part of the sample spacing are the same.
 constexpr double RepeatFraction = 0.25;
 // Where the slopes of an oblique asymptote are read.
@@ -568,23 +572,27 @@ void RyFunction5::GeneratePOIMain()
     const auto slopeAt = [this](double x, double before) { return (_value(x) - _value(before)) / SlopeStep; };
 
     // 8. Horizontal asymptotes; with different ones on the two sides only
-    // the left one is taken.
+    // the left one is taken. A curve that is the line itself (a constant,
+    // the bound y = 2 of y < 2 or of -1 < y < 2) tends to no line: it is one.
     const double fLeft = _value(-FarEnd);
     const double fRight = _value(FarEnd);
     const double slopeLeft = slopeAt(-FarEnd, -100000.0000000001);
     const double slopeRight = slopeAt(FarEnd, FarEnd - SlopeStep);
     const bool flatLeft = std::abs(slopeLeft) <= 1e-8;
     const bool flatRight = std::abs(slopeRight) <= 1e-8;
+    std::optional<double> horizontal;
     if (domain.lowEnd == 1 && domain.highEnd == 1 && std::abs(fLeft - fRight) < 0.005 && flatLeft && flatRight
         && strictlyInside(fLeft)) {
-        _appendPointOfInterest(RyPoint(0, (fLeft + fRight) * 0.5), POI_HORIZONTAL_ASYMPTOTE);
+        horizontal = (fLeft + fRight) * 0.5;
     } else if (domain.lowEnd == 1 && std::abs(fLeft - _value(-NearFarEnd)) < 0.005 && flatLeft
         && strictlyInside(fLeft)) {
-        _appendPointOfInterest(RyPoint(0, fLeft), POI_HORIZONTAL_ASYMPTOTE);
+        horizontal = fLeft;
     } else if (domain.highEnd == 1 && std::abs(fRight - _value(NearFarEnd)) < 0.005 && flatRight
         && strictlyInside(fRight)) {
-        _appendPointOfInterest(RyPoint(0, fRight), POI_HORIZONTAL_ASYMPTOTE);
+        horizontal = fRight;
     }
+    if (horizontal && !_isHorizontalLine(*horizontal))
+        _appendPointOfInterest(RyPoint(0, *horizontal), POI_HORIZONTAL_ASYMPTOTE);
 
     // 9. An oblique asymptote y = slope x + c, read from both far sides.
     // The slope it shows is the refined one: a backward difference so far
@@ -602,6 +610,23 @@ void RyFunction5::GeneratePOIMain()
         if (strictlyInside(c) && _appendPointOfInterest(RyPoint(0, c), POI_OBLIQUE_ASYMPTOTE))
             pointsOfInterest.last().parameter = sLeft;
     }
+}
+
+bool RyFunction5::_isHorizontalLine(double y) const
+{
+    if (!currentPoints)
+        return false;
+    const double tolerance = OnLineTolerance * std::max(1.0, std::abs(y));
+    bool sampled = false;
+    for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
+        const double value = entry.point.y;
+        if (isUndefined(value))
+            continue;
+        if (!(std::abs(value - y) <= tolerance))
+            return false;
+        sampled = true;
+    }
+    return sampled;
 }
 
 void RyFunction5::GeneratePOIPointVector()

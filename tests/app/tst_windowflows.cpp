@@ -144,6 +144,7 @@ private slots:
     void lowerAndUpperSumsWithSamplesOnRoots();
     void annotationOfASumBesideASolid();
     void lowerSumsAcrossAPole();
+    void integralUpToAnAsymptote();
     void tipsLeaveWithThePointer_data();
     void tipsLeaveWithThePointer();
     void anchoredAnnotationsFollowTheView_data();
@@ -236,8 +237,10 @@ private:
     void dragOnDocument(QPoint start, QPoint end);
     void rightClickOnPage(QPointF at);
     // A page of the entry in radians with one integral dragged out from
-    // plane point `from` to `to`; the window left in select mode.
-    RyGraphWidget* pageWithIntegral(const QString& entry, QPointF from, QPointF to);
+    // plane point `from` to `to`; the window left in select mode. `scales`
+    // sets the page's axes as the Scales page would.
+    RyGraphWidget* pageWithIntegral(const QString& entry, QPointF from, QPointF to,
+        const std::function<void(RyOptionPlane5&)>& scales = {});
     // Sets the bounds, method and strips of the selected page's first
     // integral as its properties dialog would, through "Edit Properties..."
     // on a right click at plane point `at`.
@@ -2195,10 +2198,13 @@ void TestWindowFlows::studentChecksIntegralAndCurveLengthTips()
 // to 3pi/2 against values worked out strip by strip: at both window sizes
 // the strips' samples fall on pi/2 and 3pi/2, or beside them, and the sums
 // keep their values, with every strip drawn on the page.
-RyGraphWidget* TestWindowFlows::pageWithIntegral(const QString& entry, QPointF from, QPointF to)
+RyGraphWidget* TestWindowFlows::pageWithIntegral(
+    const QString& entry, QPointF from, QPointF to, const std::function<void(RyOptionPlane5&)>& scales)
 {
-    m_nextEdit = [&entry](RyGraphWidget* page) {
+    m_nextEdit = [&entry, &scales](RyGraphWidget* page) {
         page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+        if (scales)
+            scales(page->graphOptions().planeOptions);
         addEntries(*page, { entry });
     };
     m_window->editGraphic();
@@ -2411,6 +2417,42 @@ void TestWindowFlows::lowerSumsAcrossAPole()
             QVERIFY2(tip.endsWith(QStringLiteral("= Undefined") + at), qPrintable(tip));
             QCOMPARE(staleTip(), QString());
         }
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A student integrates (x^2 + 1)/(x - 1) from 0 to 1, up to its pole: the
+// tip says there is no value, and the region is drawn where it is, below
+// the axis, down along the asymptote; nothing of it above the axis.
+void TestWindowFlows::integralUpToAnAsymptote()
+{
+    start();
+    // The page zoomed to -3 <= x <= 3 and -10 <= y <= 10 on the Scales page.
+    RyGraphWidget* page = pageWithIntegral(
+        QStringLiteral("y=(x^2+1)/(x-1)"), QPointF(0.2, -1), QPointF(0.6, -1), [](RyOptionPlane5& plane) {
+            plane.xAxisOptions.Min = QStringLiteral("-3");
+            plane.xAxisOptions.Max = QStringLiteral("3");
+            plane.yAxisOptions.Min = QStringLiteral("-10");
+            plane.yAxisOptions.Max = QStringLiteral("10");
+        });
+    QCOMPARE(page->integrals().count(), 1);
+    editFirstIntegral(
+        QPointF(0.4, -0.5), QStringLiteral("0"), QStringLiteral("1"), RyIntegralFunction::Exact, "10");
+    const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
+    QCOMPARE(integral->toText, QStringLiteral("1"));
+    for (const QSize size : { QSize(720, 560), QSize(1000, 760) }) {
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        const QString tip = tipOverPageAt(size, QPointF(0.5, -0.5));
+        QVERIFY2(tip.endsWith(QStringLiteral("= Undefined") + at), qPrintable(tip));
+        const QImage picture = m_window->document()->grab().toImage();
+        picture.save(ryTestOutputPath(
+            QStringLiteral("flow_integral_to_asymptote_%1x%2.png").arg(size.width()).arg(size.height())));
+        const double axis = page->plane().S(RyPoint(0, 0)).y;
+        for (const QVector<QPointF>& polygon : integral->shadePolygons)
+            for (const QPointF& p : polygon)
+                QVERIFY2(p.y() >= axis - 0.5,
+                    qPrintable(QStringLiteral("(%1, %2) above the axis at %3").arg(p.x()).arg(p.y()).arg(axis)
+                        + at));
     }
     QCOMPARE(brokenInvariant(), QString());
 }

@@ -47,6 +47,8 @@ private slots:
     void pointOfInterestValues();
     void noPointWhereTheFunctionHasNone_data();
     void noPointWhereTheFunctionHasNone();
+    void boundariesAreNotTheirOwnAsymptotes_data();
+    void boundariesAreNotTheirOwnAsymptotes();
     void rulerTip_data();
     void rulerTip();
     void polarPageTips_data();
@@ -708,6 +710,69 @@ void TestGraphTips::noPointWhereTheFunctionHasNone()
         QVERIFY2(found, qPrintable(where));
         const QString separator = QStringLiteral(" %1 ").arg(RyLocaleInfo().argumentSeparator);
         QCOMPARE(text, ryLocalised(QString(shown).replace(" , ", separator)));
+    }
+}
+
+void TestGraphTips::boundariesAreNotTheirOwnAsymptotes_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<RyPoint>("pointer");
+    // The first name in the tip, or "" for the tip of the entry (`fn`)
+    // itself: its text as typed.
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("fn");
+    QTest::addColumn<QString>("shown");
+
+    // The bounds of a chain, of the same links typed on lines of their
+    // own, and of one inequality are lines, not lines they tend to.
+    QTest::newRow("-1 < y < 2: upper bound")
+        << QStringList { "-1<y<2" } << RyPoint(3, 2) << "" << 0 << "-1<y<2";
+    QTest::newRow("-1 < y < 2: lower bound")
+        << QStringList { "-1<y<2" } << RyPoint(-3, -1) << "" << 0 << "-1<y<2";
+    QTest::newRow("-1 < y, y < 2") << QStringList { "-1<y", "y<2" } << RyPoint(3, 2) << "" << 1 << "y<2";
+    QTest::newRow("y <= 2") << QStringList { "y<=2" } << RyPoint(3, 2) << "" << 0 << "y<=2";
+    QTest::newRow("y = 2") << QStringList { "y=2" } << RyPoint(3, 2) << "" << 0 << "y=2";
+    // A bound that tends to a line has it as its asymptote.
+    QTest::newRow("y < 2 + 1/x") << QStringList { "y<2+1/x" } << RyPoint(-8, 2) << "Horizontal Asymptote" << 0
+                                 << "y = 2";
+    QTest::newRow("y = 2 + 1/x") << QStringList { "y=2+1/x" } << RyPoint(-8, 2) << "Horizontal Asymptote" << 0
+                                 << "y = 2";
+}
+
+// With the asymptotes shown, the tip over a bound that is a line names the
+// entry; at two sizes of the page.
+void TestGraphTips::boundariesAreNotTheirOwnAsymptotes()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(RyPoint, pointer);
+    QFETCH(QString, name);
+    QFETCH(int, fn);
+    QFETCH(QString, shown);
+    for (const QSize size : { QSize(400, 400), QSize(1000, 760) }) {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        page.graphOptions().FROnly = true;
+        addEntries(page, entries);
+        for (RyFunction5& function : page.functions()) {
+            function.options.VAsym = true;
+            function.options.HAsym = true;
+        }
+        paintedPage(page, size.width(), size.height());
+        for (const RyFunction5& function : page.functions()) {
+            for (const RyPointOfInterest& point : function.pointsOfInterest)
+                QVERIFY2(!name.isEmpty() || point.type != POI_HORIZONTAL_ASYMPTOTE,
+                    qPrintable(function.options.Entered));
+        }
+        RyAnnotation tip(&page.annotationOptions());
+        const QString where = QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+        QVERIFY2(page.CheckGraphTipRyD(tip, pointerAt(page, pointer.x, pointer.y)), qPrintable(where));
+        if (name.isEmpty()) {
+            QVERIFY2(tip.ObjectType == 24, qPrintable(where + ": " + plainText(tip)));
+            QCOMPARE(tip.FunctionIndex, fn);
+            QCOMPARE(replacement(tip, "$f1"), shown.toHtmlEscaped());
+        } else {
+            QVERIFY2(plainText(tip).startsWith(name), qPrintable(where + ": " + plainText(tip)));
+            QCOMPARE(replacement(tip, "$point"), ryLocalised(shown));
+        }
     }
 }
 

@@ -301,9 +301,12 @@ void TestLiveValues::tangentAnnotationFollowsItsTangent()
     paintedPage(page, 400, 400);
     RyConstantSet* constants = page.constants();
     QVERIFY(tangent->tangentLineText.startsWith("y = 4x -4"));
-    QCOMPARE(replacement(*a, "$tangentline"), page.tangents().GetDisplayTangentLine(0, constants));
-    QCOMPARE(replacement(*a, "$normalline"), page.tangents().GetDisplayNormalLine(0, constants));
-    QCOMPARE(replacement(*a, "$equation"), page.tangents().GetDisplayDerivative(0, constants));
+    // At the label's places.
+    const int places = a->Options.decimalPoint;
+    QCOMPARE(replacement(*a, "$tangentline"), page.tangents().GetDisplayTangentLine(0, constants, places));
+    QCOMPARE(replacement(*a, "$tangentline"), QStringLiteral("y = 4x - 4"));
+    QCOMPARE(replacement(*a, "$normalline"), page.tangents().GetDisplayNormalLine(0, constants, places));
+    QCOMPARE(replacement(*a, "$equation"), page.tangents().GetDisplayDerivative(0, constants, places));
     QVERIFY(replacement(*a, "$equation").contains('4'));
     // The anchor is the old point projected onto the moved tangent.
     const RyPoint expected = ProjectPointToLine(RyPoint(-3, -7), tangent->slope, tangent->intercept);
@@ -1042,7 +1045,11 @@ void TestLiveValues::labelNumbersFollowTheirPlaces_data()
     // The tangent at x = 3 on y = x^2 - 4 (y = 6x - 13), whose normal is
     // y = -x/6 + 5.5, and the tangent at x = 1/3, of slope 2/3.
     rows("tangent", "$normalline",
-        { "y = 0x+ 6", "y = " + ryLocalised("-0.17x+ 5.5"), "y = " + ryLocalised("-0.166667x+ 5.5") });
+        { "y = 6", "y = " + ryLocalised("-0.17x + 5.5"), "y = " + ryLocalised("-0.166667x + 5.5") });
+    // The tangent of the line y = -1.5x - 3.39 at x = 3.14, whose slope
+    // comes out a little above -1.5, and is shown as -1.5 is.
+    rows("tangent of a line", "$tangentline",
+        { "y = -2x - 3", "y = " + ryLocalised("-1.5x - 3.39"), "y = " + ryLocalised("-1.5x - 3.39") });
     rows("tangent at 1/3", "$equation",
         { "d/dx y=x^(2)-4   @(x =0)  = 1", "d/dx y=x^(2)-4   @(x =" + ryLocalised("0.33)  = 0.67"),
             "d/dx y=x^(2)-4   @(x =" + ryLocalised("0.333333)  = 0.666667") });
@@ -1076,6 +1083,13 @@ void TestLiveValues::labelNumbersFollowTheirPlaces()
     if (object == QLatin1String("maximum")) {
         addEntries(page, { "y=1/3-(x-2/3)^2" });
         at = RyPoint(2.0 / 3, 1.0 / 3);
+    } else if (object == QLatin1String("tangent of a line")) {
+        addEntries(page, { "y=-1.5x-3.39" });
+        auto* tangent = new RyTangentLine;
+        tangent->functionIndex = 0;
+        tangent->xText = QStringLiteral("3.14");
+        page.AddDerivative(tangent);
+        at = RyPoint(-2, -0.39);
     } else if (object.startsWith(QLatin1String("tangent"))) {
         addEntries(page, { "y=x^2-4" });
         auto* tangent = new RyTangentLine;
@@ -1138,7 +1152,8 @@ void TestLiveValues::labelNumbersFollowTheirPlaces()
     RyAnnotationList::setAnnotationEditor(before);
     RyAnnotation* edited = page.annotations()->at(0);
     QCOMPARE(edited->Options.decimalPoint, places);
-    paintedPage(page, 400, 400);
+    paintedPage(page, 400, 400)
+        .save(ryTestOutputPath(QStringLiteral("label-%1.png").arg(QTest::currentDataTag())));
     QCOMPARE(replacement(*edited, key), shown);
     // The same at another page size.
     paintedPage(page, 640, 480);

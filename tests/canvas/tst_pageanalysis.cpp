@@ -53,6 +53,8 @@ private slots:
     void failedEntryKeepsEarlierRegions();
     void chainShadesItsBand_data();
     void chainShadesItsBand();
+    void chainShadedAsItsLinks_data();
+    void chainShadedAsItsLinks();
     void plainCurvesShadeNothing_data();
     void plainCurvesShadeNothing();
 
@@ -98,6 +100,32 @@ private:
                 return true;
         }
         return false;
+    }
+    // Whether the page's regions shade the plane point: inside a polygon,
+    // or within the width of a dot of a dot's centre.
+    static bool shadedAt(RyGraphWidget& page, RyPoint p)
+    {
+        const RyPoint s = page.plane().S(p);
+        const double reach = 2 * page.dotRadius();
+        for (const RyRegion& region : qAsConst(page.regions())) {
+            if (region.dots) {
+                if (std::any_of(region.points.cbegin(), region.points.cend(), [&](const RyPoint& dot) {
+                        return std::abs(dot.x - s.x) <= reach && std::abs(dot.y - s.y) <= reach;
+                    }))
+                    return true;
+            } else if (shaded(page, p, region.functionIndex)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    // The page's regions alone, drawn into a white picture of its size.
+    static QImage regionsPicture(RyGraphWidget& page, QSize size)
+    {
+        QImage picture = whitePicture(size.width(), size.height());
+        QPainter painter(&picture);
+        page.DrawRegions(&painter, 1);
+        return picture;
     }
 };
 
@@ -577,6 +605,82 @@ void TestPageAnalysis::chainShadesItsBand()
                              && std::abs(crossing.point.y - q.y()) < 1e-6;
                      }),
             qPrintable(QStringLiteral("no crossing at (%1, %2)").arg(q.x()).arg(q.y())));
+}
+
+void TestPageAnalysis::chainShadedAsItsLinks_data()
+{
+    QTest::addColumn<QString>("chain");
+    QTest::addColumn<QStringList>("links");
+    QTest::addColumn<RegionTest>("region"); // +1 inside, -1 outside, 0 near a bound
+    const auto between = [](double v, double low, double high, double margin) {
+        return v > low + margin && v < high - margin ? 1 : v < low - margin || v > high + margin ? -1 : 0;
+    };
+    QTest::newRow("-1 < y < 2") << "-1 < y < 2" << QStringList { "-1 < y", "y < 2" }
+                                << RegionTest(
+                                       [between](RyPoint p, double m) { return between(p.y, -1, 2, m); });
+    QTest::newRow("0 ≤ x ≤ 3") << "0 ≤ x ≤ 3" << QStringList { "0 ≤ x", "x ≤ 3" }
+                               << RegionTest(
+                                      [between](RyPoint p, double m) { return between(p.x, 0, 3, m); });
+    QTest::newRow("1 < y < x + 2") << "1 < y < x + 2" << QStringList { "1 < y", "y < x + 2" }
+                                   << RegionTest([between](RyPoint p, double m) {
+                                          return std::min(
+                                              between(p.y, 1, 1000, m), between(p.y - p.x, -1000, 2, m));
+                                      });
+}
+
+// With "ONLY Feasible Region" a chain of inequalities is shaded as the
+// system of its links: where all of them hold, as when the links are typed
+// on lines of their own, whichever side half-planes would shade. Dots are
+// drawn pixel for pixel alike; a chain is shaded by dots where its links
+// make a polygon, over the same region.
+void TestPageAnalysis::chainShadedAsItsLinks()
+{
+    QFETCH(QString, chain);
+    QFETCH(QStringList, links);
+    QFETCH(RegionTest, region);
+    const QSize size(600, 400);
+    for (const bool solid : { false, true }) {
+        for (const bool agree : { false, true }) {
+            const QString options
+                = QStringLiteral("%1, %2").arg(solid ? "solid" : "dots", agree ? "agree" : "other side");
+            const auto system = [&](const QStringList& entries) {
+                auto* page = newPage();
+                page->graphOptions().FROnly = true;
+                page->graphOptions().FRSolid = solid;
+                page->graphOptions().FRAgree = agree;
+                addEntries(*page, entries);
+                const QString file
+                    = QStringLiteral("system-%1-%2.png").arg(entries.join(QStringLiteral(", ")), options);
+                paintedPage(*page, size.width(), size.height()).save(ryTestOutputPath(file));
+                return page;
+            };
+            QScopedPointer<RyGraphWidget> chained(system({ chain }));
+            QScopedPointer<RyGraphWidget> typedApart(system(links));
+            QVERIFY(chained->functions().at(0).isValid);
+            QCOMPARE(chained->regions().size(), 1);
+            QCOMPARE(chained->regions().at(0).functionIndex, -1);
+            if (!solid) {
+                QCOMPARE(chained->regions().at(0).points, typedApart->regions().at(0).points);
+                QVERIFY2(
+                    regionsPicture(*chained, size) == regionsPicture(*typedApart, size), qPrintable(options));
+                continue;
+            }
+            const RyPlane5& plane = chained->plane();
+            const double pixel = std::abs(plane.L(QPointF(1, 0)).x - plane.L(QPointF(0, 0)).x);
+            const double margin = 3 * chained->dotRadius() * pixel;
+            for (double x = -9.75; x < 10; x += 0.5) {
+                for (double y = -9.75; y < 10; y += 0.5) {
+                    const RyPoint p(x, y);
+                    const int side = region(p, margin);
+                    if (side == 0)
+                        continue;
+                    const QString where = QStringLiteral("(%1, %2), ").arg(x).arg(y) + options;
+                    QVERIFY2(shadedAt(*chained, p) == (side > 0), qPrintable(where));
+                    QVERIFY2(shadedAt(*typedApart, p) == (side > 0), qPrintable(where));
+                }
+            }
+        }
+    }
 }
 
 void TestPageAnalysis::plainCurvesShadeNothing_data()

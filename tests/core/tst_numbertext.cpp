@@ -52,6 +52,33 @@ void TestNumberText::numberToText_data()
     QTest::newRow("two") << 2.0 << -1 << "2";
     QTest::newRow("undefined number") << UndefinedNumber << -1 << "1000000000001.199951";
     QTest::newRow("large never in exponent form") << 1e20 << 0 << "100000000000000000000";
+    // Halves round away from zero, as a reader rounds the number shown:
+    // also where the double lies just below the half, and where the number
+    // was computed with an error in its last bits.
+    QTest::newRow("5.5 to 0 places") << 5.5 << 0 << "6";
+    QTest::newRow("-1.5 to 0 places") << -1.5 << 0 << "-2";
+    QTest::newRow("-2.5 to 0 places") << -2.5 << 0 << "-3";
+    QTest::newRow("0.15 to 1 place") << 0.15 << 1 << "0.2";
+    QTest::newRow("-0.15 to 1 place") << -0.15 << 1 << "-0.2";
+    QTest::newRow("2.675 to 2 places") << 2.675 << 2 << "2.68";
+    QTest::newRow("1.005 to 2 places") << 1.005 << 2 << "1.01";
+    QTest::newRow("0.125 to 2 places") << 0.125 << 2 << "0.13";
+    QTest::newRow("a computed -1.5 to 0 places") << -1.4999999999999636 << 0 << "-2";
+    QTest::newRow("a computed 0.5 to 0 places") << 0.49999999999982181 << 0 << "1";
+    QTest::newRow("a computed -0.25 to 1 place") << -0.24999999999995226 << 1 << "-0.3";
+    QTest::newRow("a computed 2.5 to 0 places") << 2.5000000000000004 << 0 << "3";
+    QTest::newRow("-0.05 to 1 place") << -0.05 << 1 << "-0.1";
+    QTest::newRow("-0.04 to 1 place") << -0.04 << 1 << "0";
+    QTest::newRow("a half away at 0 places") << 0.5 << 0 << "1";
+    QTest::newRow("below the half by a millionth") << 1.499999 << 0 << "1";
+    QTest::newRow("below the half in the twelfth digit") << 1.49999999999 << 0 << "1";
+    QTest::newRow("carried into a new digit") << 9.9999999999996 << 2 << "10";
+    QTest::newRow("six places of a computed value") << 0.33333333333331 << -1 << "0.333333";
+    QTest::newRow("more digits than twelve: as the double is") << -1.4999999999999636 << 14
+                                                                << "-1.49999999999996";
+    QTest::newRow("large with decimals") << 123456789.125 << 2 << "123456789.13";
+    QTest::newRow("a half after eleven digits") << 54321.0000005 << 6 << "54321.000001";
+    QTest::newRow("below a half after eleven digits") << 54321.0000004 << 6 << "54321";
     // clang-format on
 }
 

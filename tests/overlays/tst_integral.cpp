@@ -255,6 +255,8 @@ private slots:
     void exactTotalsWithSamplesOnRoots();
     void polesInsideStrips_data();
     void polesInsideStrips();
+    void endOnAnAsymptote_data();
+    void endOnAnAsymptote();
     void hitTest();
     void selectionByRectangle();
     void moving();
@@ -1379,6 +1381,55 @@ void TestIntegral::polesInsideStrips()
     for (const QSize size : { QSize(350, 262), QSize(650, 487), QSize(1100, 825), QSize(1300, 975) }) {
         QCOMPARE(shownValueAt(size, entry, from, to, method, strips, rotation),
             QStringLiteral("Undefined") + atSize(size));
+    }
+}
+
+void TestIntegral::endOnAnAsymptote_data()
+{
+    QTest::addColumn<QSize>("size");
+    // Sizes at which the upper bound, reached by adding up the samples'
+    // step, fell beyond the pole.
+    for (const QSize size : { QSize(500, 388), QSize(612, 476), QSize(850, 661) })
+        QTest::addRow("%dx%d", size.width(), size.height()) << size;
+}
+
+// The integral of (x^2 + 1)/(x - 1) from 0 to 1 ends on the curve's pole:
+// it has no value, and its region, below the x axis, reaches down along the
+// asymptote. Its outline runs from the axis to the curve, so nothing of it
+// lies above the axis.
+void TestIntegral::endOnAnAsymptote()
+{
+    QFETCH(QSize, size);
+    IntegralPage page({ "y=(x^2+1)/(x-1)" });
+    page.setXRange("-3.3", "3.3");
+    page.setYRange("-11", "11");
+    const QColor fill(0, 200, 100);
+    const QColor outline(200, 0, 120);
+    RyIntegralFunction* integral = page.add(0, "0", "1");
+    integral->brush = QBrush(fill, Qt::SolidPattern);
+    integral->pen = RyPen(outline);
+    page.page.SetAllChange();
+    const QImage picture = paintedPage(page.page, size.width(), size.height());
+    picture.save(ryTestOutputPath(
+        QStringLiteral("integral-to-a-pole-%1x%2.png").arg(size.width()).arg(size.height())));
+    QCOMPARE(page.page.integrals().Getintegral(0, page.page.constants()), QStringLiteral("Undefined"));
+
+    const RyPlane5& plane = page.page.plane();
+    const double axis = plane.S(RyPoint(0, 0)).y;
+    for (const QVector<QPointF>& polygon : integral->shadePolygons) {
+        for (const QPointF& p : polygon)
+            QVERIFY2(p.y() >= axis - 0.5,
+                qPrintable(QStringLiteral("(%1, %2) above the axis").arg(p.x()).arg(p.y())));
+    }
+    // Drawn: filled below the axis beside the asymptote, and neither filled
+    // nor outlined above it.
+    QVERIFY(colourNear(picture, plane.S(RyPoint(0.98, -2)).toQPointF(), fill, 1, 10));
+    const int top = int(plane.S(RyPoint(0, 11)).y) + 1;
+    for (int x = int(plane.S(RyPoint(0.9, 0)).x); x <= int(plane.S(RyPoint(1, 0)).x) + 2; ++x) {
+        for (int y = top; y < int(axis) - 2; ++y)
+            QVERIFY2(!colourNear(picture, QPointF(x, y), outline, 0, 60)
+                    && !colourNear(picture, QPointF(x, y), fill, 0, 10),
+                qPrintable(QStringLiteral("drawn at (%1, %2)").arg(x).arg(y)));
     }
 }
 

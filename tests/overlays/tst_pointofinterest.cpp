@@ -296,7 +296,13 @@ void TestPointOfInterest::pointString_data()
     QTest::newRow("minimum") << 7 << -2.5 << 0.125 << 0.0 << 1 << 4
                              << "( -2" + d + "5 " + s + " 0" + d + "125 )";
     QTest::newRow("complex a + bi") << 22 << 1.5 << 4.0 << 0.0 << 1 << 4 << "1" + d + "5 + 4i ";
-    QTest::newRow("oblique, negative intercept") << 29 << 0.0 << -1.0 << -2.0 << 1 << 4 << "y = -2x + -1";
+    QTest::newRow("oblique, negative intercept") << 29 << 0.0 << -1.0 << -2.0 << 1 << 4 << "y = -2x - 1";
+    // The asymptote's line as a reader writes it, at the places asked.
+    QTest::newRow("oblique y = x") << 29 << 0.0 << 0.0 << 1.0 << 1 << 4 << "y = x";
+    QTest::newRow("oblique y = -x + 2") << 29 << 0.0 << 2.0 << -1.0 << 1 << 4 << "y = -x + 2";
+    QTest::newRow("oblique, 0 places: -1.5 is -2") << 29 << 0.0 << -3.39 << -1.5 << 1 << 0 << "y = -2x - 3";
+    QTest::newRow("oblique, 0 places: 0.96 is 1") << 29 << 0.0 << 0.4 << 0.96 << 1 << 0 << "y = x";
+    QTest::newRow("oblique, 1 place") << 29 << 0.0 << 0.25 << 1.04 << 1 << 1 << "y = x + 0" + d + "3";
     QTest::newRow("vertical at -1.5") << 27 << -1.5 << 0.0 << 0.0 << 1 << 4 << "x = -1" + d + "5";
     QTest::newRow("horizontal at 3") << 28 << 0.0 << 3.0 << 0.0 << 1 << 4 << "y = 3";
     QTest::newRow("0.0007 is 0") << 1 << 0.0007 << 2.0 << 0.0 << 1 << 4 << "( 0 " + s + " 2 )";

@@ -67,6 +67,8 @@ private slots:
     void editsGiveAFreshPage_data();
     void editsGiveAFreshPage();
     void listTexts();
+    void linesAtPlaces_data();
+    void linesAtPlaces();
     void copies();
 
     void recordRoundTrip();
@@ -1061,6 +1063,58 @@ void TestTangents::listTexts()
     unbound->functionIndex = 0;
     list.push_back(unbound);
     QCOMPARE(list.Getf1(1, constants), QString());
+}
+
+void TestTangents::linesAtPlaces_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<int>("places");
+    QTest::addColumn<QString>("tangentLine");
+    QTest::addColumn<QString>("normalLine");
+    const auto rows
+        = [](const char* entry, const char* x, const QStringList& tangent, const QStringList& normal) {
+              for (int places = 0; places <= 2; ++places)
+                  QTest::addRow("%s at x = %s, %d places", entry, x, places)
+                      << entry << x << places << tangent.at(places) << normal.at(places);
+          };
+    // A line's tangent is the line; -1.5 comes out of the slope's
+    // computation in its last bits below -1.5 at x = 3.14, and rounds as
+    // -1.5 does: to -2. The normal's slope 2/3.
+    rows("y=-1.5x-3.39", "3.14", { "y = -2x - 3", "y = -1.5x - 3.4", "y = -1.5x - 3.39" },
+        { "y = x - 10", "y = 0.7x - 10.2", "y = 0.67x - 10.19" });
+    rows("y=x+2", "1", { "y = x + 2", "y = x + 2", "y = x + 2" },
+        { "y = -x + 4", "y = -x + 4", "y = -x + 4" });
+    rows("y=2.5x-0.5", "0", { "y = 3x - 1", "y = 2.5x - 0.5", "y = 2.5x - 0.5" },
+        { "y = -1", "y = -0.4x - 0.5", "y = -0.4x - 0.5" });
+    rows("y=0.4x+0.3", "1", { "y = 0", "y = 0.4x + 0.3", "y = 0.4x + 0.3" },
+        { "y = -3x + 3", "y = -2.5x + 3.2", "y = -2.5x + 3.2" });
+    rows("y=1.04x", "2", { "y = x", "y = x", "y = 1.04x" }, { "y = -x + 4", "y = -x + 4", "y = -0.96x + 4" });
+    // A horizontal tangent, whose normal is vertical.
+    rows("y=-0.3", "1.5", { "y = 0", "y = -0.3", "y = -0.3" }, { "x = 2", "x = 1.5", "x = 1.5" });
+    // The normal at x = 3 on y = x^2 - 4: y = -x/6 + 5.5.
+    rows("y=x^2-4", "3", { "y = 6x - 13", "y = 6x - 13", "y = 6x - 13" },
+        { "y = 6", "y = -0.2x + 5.5", "y = -0.17x + 5.5" });
+}
+
+// A tangent's and a normal's lines as a label shows them at its places:
+// each number rounded as every number shown is, and the line written as a
+// reader writes it; at two sizes of the page.
+void TestTangents::linesAtPlaces()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, x);
+    QFETCH(int, places);
+    QFETCH(QString, tangentLine);
+    QFETCH(QString, normalLine);
+    TangentPage p({ entry }, x);
+    for (const QSize size : { QSize(400, 400), QSize(1000, 760) }) {
+        p.page.SetAllChange();
+        paintedPage(p.page, size.width(), size.height());
+        RyDerivativeList& list = p.page.tangents();
+        QCOMPARE(list.GetDisplayTangentLine(0, p.page.constants(), places), ryLocalised(tangentLine));
+        QCOMPARE(list.GetDisplayNormalLine(0, p.page.constants(), places), ryLocalised(normalLine));
+    }
 }
 
 void TestTangents::copies()
