@@ -35,7 +35,9 @@ struct [[nodiscard]] RyRawReading {
 };
 
 // The execute text as instructions in written (infix) order; `out` is reset
-// first. Function names become single instructions (TokenSets), numbers
+// first. A function named by a letter at the start of the text, as in
+// k(x) = …, is read as the name f (ReplaceFunctionNotation), not as the
+// letter's own meaning. Function names become single instructions (TokenSets), numbers
 // OP_NUMBER instructions, implied products explicit OP_MULTIPLY instructions,
 // and a minus is told apart as subtraction or sign. The system locale's
 // decimal sign and list separator are read as "." and ",". What cannot be
@@ -64,7 +66,11 @@ RyWrittenRole WrittenRole(RyOpCode op);
 RyOpCode Translate(const QString& token, RyUseFlags& flags);
 
 // Rewrites the notation f(x) in an infix array: F*(X) stands for y, F*(Y) for
-// x and F*(θ) for r. A curve's own name with its variable as the whole left
-// side (Y*(X)=, X*(Y)=, R*(θ)=, θ*(R)=, and X*(T)=, Y*(T)=, Z*(T)= of a
-// parametric curve) stands for that name.
+// x and F*(θ) for r. A function named by another letter, as textbooks name
+// them (g(x) = …, k(x) = …, p(x) = …, s(x) = …: the letter with its variable
+// x, y or θ alone in brackets as the whole left side of the first relation
+// sign), reaches it as F from String2RawExec and is read so too. A curve's
+// own name with its variable as the whole left side (Y*(X)=, X*(Y)=, R*(θ)=,
+// θ*(R)=, and X*(T)=, Y*(T)=, Z*(T)= of a parametric curve) stands for that
+// name.
 void ReplaceFunctionNotation(RyExecArray& array);

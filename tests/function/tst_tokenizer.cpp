@@ -74,7 +74,7 @@ void TestTokenizer::tokens_data()
     QTest::newRow("difference after a factorial") << "X!-2" << "x ! - 2";
     QTest::newRow("factorial before an operator") << "X!+1" << "x ! + 1";
     QTest::newRow("difference after k") << "K-2" << "k - 2";
-    QTest::newRow("difference after theta") << "Q-1*X" << "q - 1 * x";
+    QTest::newRow("difference after theta") << QString::fromUtf8("θ-1*X") << "q - 1 * x";
     QTest::newRow("sine") << "SIN(X)" << "sin ( x )";
     QTest::newRow("number then function") << "2SIN(X)" << "2 * sin ( x )";
     QTest::newRow("name after a letter") << "KX" << "end";
@@ -227,7 +227,10 @@ void TestTokenizer::translate_data()
     QTest::addColumn<int>("expected");
     QTest::newRow("x") << "X" << int(OP_X);
     QTest::newRow("slope") << "S" << int(OP_S);
-    QTest::newRow("theta letter") << "Q" << int(OP_THETA);
+    QTest::newRow("theta") << QString(QChar(0x03B8)) << int(OP_THETA);
+    // Alone, p and q are letters the page does not know, as g or h are.
+    QTest::newRow("p") << "P" << int(OP_END);
+    QTest::newRow("q") << "Q" << int(OP_END);
     QTest::newRow("capital theta") << QString(QChar(0x0398)) << int(OP_THETA);
     QTest::newRow("phi") << QString(QChar(0x03C6)) << int(OP_PHI);
     QTest::newRow("capital pi") << QString(QChar(0x03A0)) << int(OP_PI);
@@ -279,7 +282,7 @@ void TestTokenizer::functionNotation_data()
     QTest::newRow("f of x is y") << "F*(X)=X^2" << "y = x ^ 2";
     QTest::newRow("at the last position") << "X^2=F*(X)" << "x ^ 2 = y";
     QTest::newRow("f of y is x") << "F*(Y)=Y" << "x = y";
-    QTest::newRow("f of theta is r") << "F*(Q)=2" << "r = 2";
+    QTest::newRow("f of theta is r") << QString::fromUtf8("F*(θ)=2") << "r = 2";
     QTest::newRow("twice") << "F*(X)+F*(X)" << "y + y";
     QTest::newRow("other variable") << "F*(T)=T" << "f * ( t ) = t";
     QTest::newRow("too short") << "F*(X" << "f * ( x";
@@ -385,7 +388,7 @@ void TestTokenizer::listsReadWhole_data()
     row("(1,2)", true, true);
     row("(1,-2,3)", true, true);
     row("<1,2>", true, true);
-    row("(0,2*P)", true, true);
+    row("(0,2*π)", true, true);
     row("X<2;X>0", true, true);
     row("(0,4*)", false, true);
     row("(0,)", false, true);
