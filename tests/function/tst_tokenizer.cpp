@@ -179,6 +179,9 @@ void TestTokenizer::useFlags_data()
     QTest::newRow("sign function") << "SGN(X)" << "sgn";
     QTest::newRow("square root and log") << "SQRT(X)+LOG(X)" << "";
     QTest::newRow("name that matches nothing") << "QK" << "";
+    // The name of a function is no constant.
+    QTest::newRow("function named k") << "K*(X)=X" << "";
+    QTest::newRow("function named k of k") << "K*(X)=K*X" << "constant k";
     // clang-format on
 }
 
@@ -286,6 +289,19 @@ void TestTokenizer::functionNotation_data()
     QTest::newRow("twice") << "F*(X)+F*(X)" << "y + y";
     QTest::newRow("other variable") << "F*(T)=T" << "f * ( t ) = t";
     QTest::newRow("too short") << "F*(X" << "f * ( x";
+    // Any other letter names a function as the whole left side of the
+    // first relation sign, whatever it means elsewhere.
+    QTest::newRow("g of x is y") << "G*(X)=X+1" << "y = x + 1";
+    QTest::newRow("k of y is x") << "K*(Y)=Y" << "x = y";
+    QTest::newRow("p of theta is r") << QString::fromUtf8("P*(θ)=2") << "r = 2";
+    QTest::newRow("s of x before an inequality") << "S*(X)<X" << "y < x";
+    QTest::newRow("z of x") << "Z*(X)=X" << "y = x";
+    QTest::newRow("name and more on the left") << "K*(X)+1=X" << "k * ( x ) + 1 = x";
+    QTest::newRow("constant before brackets on the right") << "Y=K*(X-1)" << "y = k * ( x - 1 )";
+    QTest::newRow("unknown letter on the right") << "Y=G*(X)" << "y = end * ( x )";
+    QTest::newRow("no relation") << "K*(X)" << "k * ( x )";
+    QTest::newRow("other variable") << "K*(T)=T" << "k * ( t ) = t";
+    QTest::newRow("x names only its own curve") << QString::fromUtf8("X*(θ)=2") << "x * ( q ) = 2";
     // clang-format on
 }
 
