@@ -35,15 +35,16 @@ struct [[nodiscard]] RyRawReading {
 };
 
 // The execute text as instructions in written (infix) order; `out` is reset
-// first. A function named by a letter at the start of the text, as in
-// k(x) = …, is read as the name f (ReplaceFunctionNotation), not as the
-// letter's own meaning. Function names become single instructions (TokenSets), numbers
+// first. Function names become single instructions (TokenSets), numbers
 // OP_NUMBER instructions, implied products explicit OP_MULTIPLY instructions,
 // and a minus is told apart as subtraction or sign. The system locale's
 // decimal sign and list separator are read as "." and ",". What cannot be
 // read (a token that matches nothing, a number with two decimal points, a
 // minus with nothing after it) leaves an OP_END in its place, which ends the
 // expression for the converter and the evaluator, and the text is not whole.
+// A function named by a letter at the start of the text, as in k(x) = …, is
+// read as the name f (ReplaceFunctionNotation), not as the letter's own
+// meaning.
 RyRawReading String2RawExec(QString text, RyExecArray& out);
 
 // The place an instruction takes in the written (infix) order of an
