@@ -307,6 +307,8 @@ void RyEquation6::_runPasses(const RyEOptions& options)
     if (full && options.UseDuzedazurEntry)
         FindAndReplace(m_tables.shortcutTable);
 
+    if (full)
+        FindLogSubscriptBases();
     FindNumbers();
     // The character passes, run together where no other pass comes between.
     CharacterClasses blanks;
@@ -485,6 +487,21 @@ void RyEquation6::FindAndReplaceWithWhiteSpace(const CSearchReplaceArray& table)
         const bool after = end + 1 >= text.size() || isWhiteSpace(text.at(end + 1));
         return before && after;
     });
+}
+
+void RyEquation6::FindLogSubscriptBases()
+{
+    for (int i = 1; i < rootList.count(); ++i) {
+        RyEToken* token = rootList.GetAt(i);
+        if (!token || token->type != TK_RAW || rootList.TokenAt(i - 1) != TK_FUNCTION
+            || rootList.InfoAt(i - 1) != QLatin1String("log"))
+            continue;
+        // U+2080 to U+2089: the digits 0 to 9 written as subscripts.
+        QString& text = token->text;
+        for (int c = 0; c < text.size() && text.at(c).unicode() >= 0x2080 && text.at(c).unicode() <= 0x2089;
+             ++c)
+            text[c] = QLatin1Char(char('0' + text.at(c).unicode() - 0x2080));
+    }
 }
 
 void RyEquation6::FindNumbers()

@@ -83,6 +83,10 @@ public:
     // the operand run (a leading minus, then numbers, units, Greek letters,
     // variables and further powers) is put between logical brackets.
     void FixPowerAndSubBrackets();
+    // A run of subscript digits right after "log" is its base, as textbooks
+    // print it: log₂(x + 2) reads as log2(x + 2) does. A subscript digit
+    // anywhere else stays raw text, which no entry reads.
+    void FindLogSubscriptBases();
     // A run of raised digits, led by at most one raised minus ("x²", "x⁻¹",
     // "2x²³"), right after what a power sign may stand on becomes that
     // power: a power sign that keeps the raised characters as its text, and

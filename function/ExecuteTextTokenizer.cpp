@@ -14,7 +14,7 @@ namespace
 enum CharacterClass {
     NumberClass = 0, // 0-9 and "."
     OperatorClass = 1, // + * / ^ ! ~ , ; × ≠ ±
-    LetterClass = 2, // the letters that stand alone: X T Y R A B C D M P E I Z S
+    LetterClass = 2, // the letters that stand alone: X T Y R A B C D M E I Z S, and π
     NameClass = 3, // everything else: code letters, other letters, Greek letters, ":"
     EndClass = 4, // the end of the text or a NUL, and the empty token at the start
     OpeningClass = 5,
@@ -50,7 +50,7 @@ int characterClass(QChar c)
     case 'C':
     case 'D':
     case 'M':
-    case 'P':
+    case 0x03A0: // π, upper-cased with the text
     case 'E':
     case 'I':
     case 'Z':
@@ -293,6 +293,27 @@ bool readsAsWritten(const QVector<RyExec>& execs, bool list)
     return !operandExpected && depth == 0;
 }
 
+// Whether the upper-cased execute text begins with a function named as a
+// textbook names it: one letter with its variable x, y or θ alone in
+// brackets, the whole left side of the first relation sign ("G*(X)=",
+// "K*(X)<", "S*(Θ)="). Every letter is a name there, whatever it means
+// elsewhere: a constant (k(x) = …), e, i, p, q, r, s, t, z. Only x and y
+// name their own curves alone, y(x) and x(y), as ReplaceFunctionNotation
+// reads them: x(θ) = … is a coordinate of a parametric curve, which no name
+// makes a polar one.
+bool beginsWithFunctionName(const QString& text)
+{
+    if (text.size() < 6)
+        return false;
+    const QChar name = text.at(0);
+    const QChar variable = text.at(3);
+    return name >= QLatin1Char('A') && name <= QLatin1Char('Z') && name != QLatin1Char('X')
+        && name != QLatin1Char('Y') && text.at(1) == QLatin1Char('*') && text.at(2) == QLatin1Char('(')
+        && (variable == QLatin1Char('X') || variable == QLatin1Char('Y') || variable == QChar(0x0398))
+        && text.at(4) == QLatin1Char(')')
+        && (characterClass(text.at(5)) == RelationClass || text.at(5) == QChar(0x2260));
+}
+
 } // namespace
 
 RyOpCode Translate(const QString& token, RyUseFlags& flags)
@@ -332,7 +353,7 @@ RyOpCode Translate(const QString& token, RyUseFlags& flags)
     case 'R': return OP_R;
     case 'T': return OP_T;
     case 'S': return OP_S;
-    case 'Q': case 0x03B8: case 0x0398: return OP_THETA; // θ Θ
+    case 0x03B8: case 0x0398: return OP_THETA; // θ Θ
     case 0x03C6: case 0x03A6: return OP_PHI; // φ Φ
     case 'A': return constant(flags.usesA, OP_A);
     case 'B': return constant(flags.usesB, OP_B);
@@ -340,7 +361,7 @@ RyOpCode Translate(const QString& token, RyUseFlags& flags)
     case 'D': return constant(flags.usesD, OP_D);
     case 'M': return constant(flags.usesM, OP_M);
     case 'K': return constant(flags.usesK, OP_K);
-    case 'P': case 0x03C0: case 0x03A0: return OP_PI; // π Π
+    case 0x03C0: case 0x03A0: return OP_PI; // π Π
     case 'E': return OP_E;
     case 'I': return OP_I;
     case 'F': return OP_F;
@@ -376,8 +397,6 @@ RyRawReading String2RawExec(QString text, RyExecArray& out)
     const RyLocaleInfo locale;
     text.replace(locale.decimalSign, QLatin1Char('.'));
     text.replace(locale.argumentSeparator, QLatin1Char(','));
-    // Before upper-casing, which would make π the capital Π, a name.
-    text.replace(QChar(0x03C0), QLatin1Char('P'));
     text = text.toUpper();
     for (const RyTokenSet& set : TokenSets)
         text.replace(QLatin1String(set.name), QString(QLatin1Char(set.code)));
@@ -385,13 +404,19 @@ RyRawReading String2RawExec(QString text, RyExecArray& out)
     out.Reset();
     if (text.isEmpty())
         return reading;
+    // The name of a function is read as the name f, which the notation pass
+    // reads (ReplaceFunctionNotation), never as the letter's own meaning: no
+    // slider for the k of k(x) = …, no π for the p of p(x) = ….
+    const int start = beginsWithFunctionName(text) ? 1 : 0;
+    if (start > 0)
+        out.AddExec(OP_F);
 
     QString token;
     int tokenClass = EndClass;
     int classBeforeMinus = EndClass; // of the token before the minus being decided
     int previousClass = -1; // of the character before, which a blank takes over
     const int length = text.size();
-    for (int i = 0; i <= length; ++i) {
+    for (int i = start; i <= length; ++i) {
         const QChar c = i < length ? text.at(i) : QChar(0);
         int k = characterClass(c);
         if (c == QLatin1Char(' ')) {
@@ -534,6 +559,8 @@ void ReplaceFunctionNotation(RyExecArray& array)
     QVector<RyExec>& execs = array.execs;
     // The name of the curve with its own variable as the whole left side,
     // y(x) = x + 1 as f(x) = x + 1 reads; anywhere else y(x) is a product.
+    // Any other letter that names a function there reaches this pass as f
+    // (beginsWithFunctionName).
     if (execs.size() > 5 && execs.at(1).op == OP_MULTIPLY && execs.at(2).op == OP_OPEN
         && execs.at(4).op == OP_CLOSE && WrittenRole(execs.at(5).op) == RyWrittenRole::Relation
         && namesItsOwnVariable(execs.at(0).op, execs.at(3).op))

@@ -42,6 +42,9 @@ struct [[nodiscard]] RyRawReading {
 // read (a token that matches nothing, a number with two decimal points, a
 // minus with nothing after it) leaves an OP_END in its place, which ends the
 // expression for the converter and the evaluator, and the text is not whole.
+// A function named by a letter at the start of the text, as in k(x) = …, is
+// read as the name f (ReplaceFunctionNotation), not as the letter's own
+// meaning.
 RyRawReading String2RawExec(QString text, RyExecArray& out);
 
 // The place an instruction takes in the written (infix) order of an
@@ -64,7 +67,11 @@ RyWrittenRole WrittenRole(RyOpCode op);
 RyOpCode Translate(const QString& token, RyUseFlags& flags);
 
 // Rewrites the notation f(x) in an infix array: F*(X) stands for y, F*(Y) for
-// x and F*(θ) for r. A curve's own name with its variable as the whole left
-// side (Y*(X)=, X*(Y)=, R*(θ)=, θ*(R)=, and X*(T)=, Y*(T)=, Z*(T)= of a
-// parametric curve) stands for that name.
+// x and F*(θ) for r. A function named by another letter, as textbooks name
+// them (g(x) = …, k(x) = …, p(x) = …, s(x) = …: the letter with its variable
+// x, y or θ alone in brackets as the whole left side of the first relation
+// sign), reaches it as F from String2RawExec and is read so too. A curve's
+// own name with its variable as the whole left side (Y*(X)=, X*(Y)=, R*(θ)=,
+// θ*(R)=, and X*(T)=, Y*(T)=, Z*(T)= of a parametric curve) stands for that
+// name.
 void ReplaceFunctionNotation(RyExecArray& array);

@@ -33,6 +33,7 @@ namespace
 Q_LOGGING_CATEGORY(compileLog, "ry.function.compile", QtWarningMsg)
 
 const QChar Theta(0x03B8);
+const QChar Pi(0x03C0);
 
 // A number that survives the trip through text: every significant digit,
 // a decimal point whatever the locale (the algebra library reads nothing
@@ -66,6 +67,9 @@ QString compileText(const RyExecArray& array, bool libraryUnit = false)
             text += libraryUnit ? QLatin1String("i#") : QLatin1String("i");
             break;
         // Symbols whose usual written form the tokenizer does not read back.
+        case OP_THETA:
+            text += Theta;
+            break;
         case OP_PHI:
             text += QChar(0x03C6);
             break;
@@ -302,7 +306,7 @@ bool RyFunction5::_compileComplex(const QString& equation)
     QString* const parts[] = { &exponent, &rightReal, &rightImaginary, &leftReal, &leftImaginary };
     RyExecArray array;
     for (QString* part : parts) {
-        part->replace(QLatin1String("pi#"), QLatin1String("p"));
+        part->replace(QLatin1String("pi#"), QString(Pi));
         part->replace(QLatin1String("e#"), QLatin1String("e"));
         part->replace(QLatin1String("i#"), QLatin1String("i"));
         if (!String2RawExec(*part, array).expression())
@@ -671,9 +675,10 @@ bool RyFunction5::_compileExpression(
         }
     }
     options.Stripped = afterFirstEqual(text);
-    // Back from the library's notation (pi# ends as "p").
-    text.replace(QLatin1String("pi"), QLatin1String("p"));
-    text.replace(QLatin1String("p#"), QLatin1String("p"));
+    // Back from the library's notation: its pi# and the pi of compileText
+    // are π (a p alone is no number).
+    text.replace(QLatin1String("pi#"), QString(Pi));
+    text.replace(QLatin1String("pi"), QString(Pi));
     text.replace(QLatin1String("e#"), QLatin1String("e"));
     text.replace(QLatin1String("i#"), QLatin1String("i"));
     const bool answerReadWhole = String2RawExec(text, a).expression();

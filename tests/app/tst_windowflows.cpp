@@ -157,6 +157,7 @@ private slots:
     void unreadableAxisLimitKeepsTheScale_data();
     void unreadableAxisLimitKeepsTheScale();
     void typedRootSignDrawsItsRoot();
+    void functionsNamedAsPrintedAreTheirCurves();
     void tableStepsByAnExpression();
     void integralToARoot();
     void measuresFromAnInflection();
@@ -3459,6 +3460,46 @@ void TestWindowFlows::typedRootSignDrawsItsRoot()
     }
     QVERIFY(roots >= 2);
     QCOMPARE(brokenInvariant(), QString());
+}
+
+// Exercises as a textbook prints them, functions named k, s and z: each is
+// its curve on the plane, never the constant k with its slider, a slope
+// field or a surface that turns the page 3D.
+void TestWindowFlows::functionsNamedAsPrintedAreTheirCurves()
+{
+    start();
+    const QStringList lines = { QStringLiteral("k(x) = (x \u2212 3)\u00B3(x \u2212 2)\u00B2"),
+        QStringLiteral("s(x) = 4/(x \u2212 2)\u00B2"),
+        QStringLiteral("z(x) = (x + 2)\u00B2(x \u2212 5)/((x \u2212 3)(x + 1)(x + 4))") };
+    QVERIFY(typeInFunctionBox(lines.join(QLatin1Char('\n')), QStringLiteral("named-functions")));
+    m_expectModified = true;
+    RyGraphWidget* page = m_window->selectedPage();
+    QCOMPARE(page->functions().size(), 3);
+    QVERIFY(!page->in3DMode());
+    QVERIFY(!page->constants()->constant(QStringLiteral("k"))->active());
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(page->functions().at(i).options.Entered, lines.at(i));
+        QCOMPARE(page->functions().at(i).components.GetType(), FT_CARTESIAN);
+    }
+    // Points of each curve worked out by hand, away from the others.
+    const std::pair<int, QVector<QPointF>> on[] = {
+        { 0, { QPointF(4, 4), QPointF(1.5, -0.84375) } },
+        { 1, { QPointF(0, 1), QPointF(3, 4) } },
+        { 2, { QPointF(-5, 2.8125), QPointF(0, 5.0 / 3) } },
+    };
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        const QImage shown = m_window->document()->grab().toImage();
+        shown.save(ryTestOutputPath(QStringLiteral("windowflows-named-functions-%1.png").arg(size.width())));
+        for (const auto& [line, points] : on)
+            for (const QPointF& point : points)
+                QVERIFY2(colourNear(shown, documentPosition(point), penColour(*page, line)),
+                    qPrintable(lines.at(line) + QStringLiteral(" at %1").arg(point.x())));
+        // No vertical line where (x − 3)³(x − 2)² = x, as k = 1 once read.
+        for (const QPointF& off : { QPointF(4.1, -5), QPointF(4.1, -2) })
+            QVERIFY2(!colourNear(shown, documentPosition(off), penColour(*page, 0)), qPrintable(lines.at(0)));
+    }
 }
 
 // A teacher tabulates y = 100e^(-0.3x) from 0 in steps of its half-life,

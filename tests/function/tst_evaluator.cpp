@@ -149,7 +149,7 @@ void TestEvaluator::values_data()
     QTest::newRow("failure after the end is not read") << "X" << 1.0 << Radians << 1.0;
     QTest::newRow("precedence") << "X+2*X^2" << 3.0 << Radians << 21.0;
     QTest::newRow("sign of a square") << "-X^2" << 3.0 << Radians << -9.0;
-    QTest::newRow("pi") << "2P" << 0.0 << Radians << 2 * RyPi;
+    QTest::newRow("pi") << QString::fromUtf8("2π") << 0.0 << Radians << 2 * RyPi;
     QTest::newRow("infinity minus infinity") << "EXP(X)-EXP(X)" << 1000.0 << Radians << undefined;
     QTest::newRow("infinity over infinity") << "EXP(X)/EXP(X)" << 1000.0 << Radians << undefined;
     QTest::newRow("e to a square overflows") << "E^(X^2)" << 30.0 << Radians << undefined;
@@ -462,8 +462,9 @@ void TestEvaluator::copiesEvaluateOnTheirOwn()
 void TestEvaluator::numbersAreFoldedWhenPrepared()
 {
     QCOMPARE(compiledExpression("X^2-4").Prepared(false).StepCount(), 2);
-    QCOMPARE(compiledExpression("P/4+1").Prepared(false).StepCount(), 0);
-    RY_COMPARE_VALUE(EvaluatePostfix(compiledExpression("P/4+1"), 0, 0, Radians, nullptr), RyPi / 4 + 1);
+    QCOMPARE(compiledExpression(QString::fromUtf8("π/4+1")).Prepared(false).StepCount(), 0);
+    RY_COMPARE_VALUE(EvaluatePostfix(compiledExpression(QString::fromUtf8("π/4+1")), 0, 0, Radians, nullptr),
+        RyPi / 4 + 1);
     QCOMPARE(compiledExpression("2/0+X").Prepared(false).StepCount(), 0);
     RY_COMPARE_VALUE(EvaluatePostfix(compiledExpression("2/0+X"), 0, 0, Radians, nullptr), UndefinedNumber);
 }

@@ -74,7 +74,7 @@ void TestTokenizer::tokens_data()
     QTest::newRow("difference after a factorial") << "X!-2" << "x ! - 2";
     QTest::newRow("factorial before an operator") << "X!+1" << "x ! + 1";
     QTest::newRow("difference after k") << "K-2" << "k - 2";
-    QTest::newRow("difference after theta") << "Q-1*X" << "q - 1 * x";
+    QTest::newRow("difference after theta") << QString::fromUtf8("θ-1*X") << "q - 1 * x";
     QTest::newRow("sine") << "SIN(X)" << "sin ( x )";
     QTest::newRow("number then function") << "2SIN(X)" << "2 * sin ( x )";
     QTest::newRow("name after a letter") << "KX" << "end";
@@ -179,6 +179,9 @@ void TestTokenizer::useFlags_data()
     QTest::newRow("sign function") << "SGN(X)" << "sgn";
     QTest::newRow("square root and log") << "SQRT(X)+LOG(X)" << "";
     QTest::newRow("name that matches nothing") << "QK" << "";
+    // The name of a function is no constant.
+    QTest::newRow("function named k") << "K*(X)=X" << "";
+    QTest::newRow("function named k of k") << "K*(X)=K*X" << "constant k";
     // clang-format on
 }
 
@@ -227,7 +230,10 @@ void TestTokenizer::translate_data()
     QTest::addColumn<int>("expected");
     QTest::newRow("x") << "X" << int(OP_X);
     QTest::newRow("slope") << "S" << int(OP_S);
-    QTest::newRow("theta letter") << "Q" << int(OP_THETA);
+    QTest::newRow("theta") << QString(QChar(0x03B8)) << int(OP_THETA);
+    // Alone, p and q are letters the page does not know, as g or h are.
+    QTest::newRow("p") << "P" << int(OP_END);
+    QTest::newRow("q") << "Q" << int(OP_END);
     QTest::newRow("capital theta") << QString(QChar(0x0398)) << int(OP_THETA);
     QTest::newRow("phi") << QString(QChar(0x03C6)) << int(OP_PHI);
     QTest::newRow("capital pi") << QString(QChar(0x03A0)) << int(OP_PI);
@@ -279,10 +285,23 @@ void TestTokenizer::functionNotation_data()
     QTest::newRow("f of x is y") << "F*(X)=X^2" << "y = x ^ 2";
     QTest::newRow("at the last position") << "X^2=F*(X)" << "x ^ 2 = y";
     QTest::newRow("f of y is x") << "F*(Y)=Y" << "x = y";
-    QTest::newRow("f of theta is r") << "F*(Q)=2" << "r = 2";
+    QTest::newRow("f of theta is r") << QString::fromUtf8("F*(θ)=2") << "r = 2";
     QTest::newRow("twice") << "F*(X)+F*(X)" << "y + y";
     QTest::newRow("other variable") << "F*(T)=T" << "f * ( t ) = t";
     QTest::newRow("too short") << "F*(X" << "f * ( x";
+    // Any other letter names a function as the whole left side of the
+    // first relation sign, whatever it means elsewhere.
+    QTest::newRow("g of x is y") << "G*(X)=X+1" << "y = x + 1";
+    QTest::newRow("k of y is x") << "K*(Y)=Y" << "x = y";
+    QTest::newRow("p of theta is r") << QString::fromUtf8("P*(θ)=2") << "r = 2";
+    QTest::newRow("s of x before an inequality") << "S*(X)<X" << "y < x";
+    QTest::newRow("z of x") << "Z*(X)=X" << "y = x";
+    QTest::newRow("name and more on the left") << "K*(X)+1=X" << "k * ( x ) + 1 = x";
+    QTest::newRow("constant before brackets on the right") << "Y=K*(X-1)" << "y = k * ( x - 1 )";
+    QTest::newRow("unknown letter on the right") << "Y=G*(X)" << "y = end * ( x )";
+    QTest::newRow("no relation") << "K*(X)" << "k * ( x )";
+    QTest::newRow("other variable") << "K*(T)=T" << "k * ( t ) = t";
+    QTest::newRow("x names only its own curve") << QString::fromUtf8("X*(θ)=2") << "x * ( q ) = 2";
     // clang-format on
 }
 
@@ -385,7 +404,7 @@ void TestTokenizer::listsReadWhole_data()
     row("(1,2)", true, true);
     row("(1,-2,3)", true, true);
     row("<1,2>", true, true);
-    row("(0,2*P)", true, true);
+    row("(0,2*π)", true, true);
     row("X<2;X>0", true, true);
     row("(0,4*)", false, true);
     row("(0,)", false, true);
