@@ -1016,6 +1016,18 @@ const ParametricCurve parametricCurves[] = {
     // Continuous and steep: crosses the whole plot between two samples.
     { "x = 100000 (t - 1/2), y = 1", "100000*(X-0.5)", "1", 0, 1, [](double t) { return 100000 * (t - 0.5); },
         [](double) { return 1.0; }, [](double, double y) { return y - 1; } },
+    // Polar curves, in radians over a turn: a line, a parabola and a
+    // hyperbola of two branches.
+    { "r = sec θ", "1/COS(X)", nullptr, 0, 2 * M_PI, [](double) { return 1.0; },
+        [](double t) { return std::tan(t); }, [](double x, double) { return x - 1; } },
+    { "r = 1/(1 - cos θ)", "1/(1-COS(X))", nullptr, 0, 2 * M_PI,
+        [](double t) { return std::cos(t) / (1 - std::cos(t)); },
+        [](double t) { return std::sin(t) / (1 - std::cos(t)); },
+        [](double x, double y) { return y * y - 2 * x - 1; } },
+    { "r = 1/(1 - 2 cos θ)", "1/(1-2*COS(X))", nullptr, 0, 2 * M_PI,
+        [](double t) { return std::cos(t) / (1 - 2 * std::cos(t)); },
+        [](double t) { return std::sin(t) / (1 - 2 * std::cos(t)); },
+        [](double x, double y) { return (1 + 2 * x) * (1 + 2 * x) - x * x - y * y; } },
 };
 
 } // namespace
@@ -1050,7 +1062,8 @@ void TestCurveDrawing::parametricCurvesBreakAtPoles()
         plane.options.SetPlane(-6 * zoom, 6 * zoom, -4 * zoom, 4 * zoom);
         plane.SetRect(m_image.rect(), &painter, m_make->rects);
     }
-    RyFunction5 f = m_make->make({ QString::fromLatin1(c.x), QString::fromLatin1(c.y) }, FT_PARAMETRIC);
+    RyFunction5 f = c.y ? m_make->make({ QString::fromLatin1(c.x), QString::fromLatin1(c.y) }, FT_PARAMETRIC)
+                        : m_make->make({ QString::fromLatin1(c.x) }, FT_POLAR);
     f.options.constantSet = m_constants.get();
     f.options.Pen = RyPen(QColor(Qt::red));
     f.options.Pen.setWidthF(2);
