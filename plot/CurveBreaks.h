@@ -113,6 +113,22 @@ BandPassage passAcrossBand(double a, double valueA, double b, double valueB, dou
     return bracket(reach() >= limit ? BandPassage::RunsOff : BandPassage::Apart);
 }
 
+// A step of a coordinate between two samples longer than this part of the
+// window's extent (a few pixels) is looked at for a pole.
+constexpr double LongStep = 1.0 / 64;
+
+// A long step of a coordinate between two samples, from u at a to v at b,
+// may pass through a pole: the curve runs off toward infinity and comes
+// back from the other side. The halving looks for the coordinate within the
+// middle third of the step, as a continuous curve has it, or for its values
+// either side running off (beyond `runOff` from the step's middle).
+template <typename Value>
+BandPassage passAcrossStep(double a, double u, double b, double v, double runOff, const Value& value)
+{
+    const double third = std::abs(v - u) / 3;
+    return passAcrossBand(a, u, b, v, std::min(u, v) + third, std::max(u, v) - third, runOff, value);
+}
+
 // Narrows a bracket of a parameter `in`, whose sample lies in the window, and
 // one `out`, whose sample does not, to the window's border between them: the
 // inside end, as a parameter and its sample. `inWindow(parameter, sample)`

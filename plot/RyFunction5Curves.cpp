@@ -25,9 +25,6 @@ constexpr int PolarSamples = 1603;
 // Parametric curves: steps over the domain and samples.
 constexpr int ParametricSteps = 1600;
 constexpr int ParametricSamples = 1604;
-// A step of a coordinate between two samples inside the window longer than
-// this part of the window (a few pixels) is looked at for a pole.
-constexpr double LongStep = 1.0 / 64;
 // A solution curve of a slope field holds at most this many samples.
 constexpr int SolutionSamples = 1600;
 // n within this of 1 gives w itself; |a| and |b| within it are zero.
@@ -165,21 +162,14 @@ void breakPlaneCurve(QVector<RyDisplayEntry>& entries, const RyPlane5& plane, co
             const double v = coordinate(q.plane, c);
             const auto value = [&componentAt, c](double t) { return componentAt(c, t); };
             if (p.inside) {
-                // Both inside: a step of the coordinate long enough to show
-                // may pass through a pole, the curve leaving the window
-                // toward infinity and coming back from the other side. The
-                // halving looks for the coordinate within the middle third of
-                // the step, as a continuous curve has it, or for its values
-                // either side running off beyond the window.
-                const double step = std::abs(v - u);
-                if (!(step > (high[c] - low[c]) * LongStep))
+                // Both inside: a long step may pass through a pole, the curve
+                // leaving the window toward infinity; its values either side
+                // of the pole run off beyond the window.
+                if (!(std::abs(v - u) > (high[c] - low[c]) * CurveBreaks::LongStep))
                     continue;
-                const double bandLow = std::min(u, v) + step / 3;
-                const double bandHigh = std::max(u, v) - step / 3;
-                const double middle = (bandLow + bandHigh) / 2;
+                const double middle = (u + v) / 2;
                 const double beyondWindow = std::max(high[c] - middle, middle - low[c]);
-                const BandPassage passage
-                    = CurveBreaks::passAcrossBand(a, u, b, v, bandLow, bandHigh, beyondWindow, value);
+                const BandPassage passage = CurveBreaks::passAcrossStep(a, u, b, v, beyondWindow, value);
                 if (passage.kind == BandPassage::Through)
                     continue;
                 if (passage.kind == BandPassage::RunsOff) {
