@@ -300,6 +300,35 @@ static void BM_PlotPolarParametric(benchmark::State& state)
 }
 BENCHMARK(BM_PlotPolarParametric)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The sampling alone of the curves of BM_PlotPolarParametric: the polar
+// curve with its edge pass, the parametric ones with their breaks.
+static void BM_PlotCurveSampling(benchmark::State& state)
+{
+    Page page;
+    const int which = int(state.range(0));
+    const std::initializer_list<const char*> texts[]
+        = { { "2*SIN(3*X)" }, { "COS(3*X)", "SIN(2*X)" }, { "1/COS(X)", "TAN(X)" } };
+    KindCurve curve(page, which == 0 ? FT_POLAR : FT_PARAMETRIC, texts[which]);
+    RyFunction5& f = curve.function;
+    f.RegenerateDomain(false);
+    const qint64 before = f.evaluationCount;
+    for (auto _ : state) {
+        f.pointLists.clear();
+        f.SetActiveExec(0, true);
+        if (which == 0) {
+            f.GeneratePolar();
+            f.AdjustBreaks();
+        } else {
+            f.GenerateParametric();
+        }
+    }
+    state.counters["evaluations"] = double(f.evaluationCount - before) / state.iterations();
+    state.counters["samples"] = f.pointLists.at(0).entries.size();
+    const char* labels[] = { "r = 2 sin 3θ", "x = cos 3t, y = sin 2t", "x = sec t, y = tan t" };
+    state.SetLabel(labels[which]);
+}
+BENCHMARK(BM_PlotCurveSampling)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
 // Implicit relations traced over 150 x 150 cells: x^2 + y^2 = 25 (0) and
 // sin x = cos y (1), traced and drawn.
 static void BM_PlotImplicit(benchmark::State& state)
