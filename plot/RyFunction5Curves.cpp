@@ -96,13 +96,15 @@ struct CurveSample {
 // where it leaves the window, with samples added on the border, and where a
 // coordinate runs off toward a pole or jumps between two samples inside; a
 // curve that crosses the whole window between two samples gets the two
-// borders between them. planeOf(entry) is a sample's plane point,
-// sampleAt(parameter) a CurveSample and componentAt(c, parameter) the plane
-// coordinate c (0 x, 1 y) there. A sample outside the window breaks the
-// curve, which comes back at the next sample inside.
-template <typename PlaneOf, typename SampleAt, typename ComponentAt>
+// borders between them. planeOf(i) is the plane point of sample i;
+// shortStep(i) may tell at less cost that neither coordinate's step from
+// sample i - 1 to sample i is long (CurveBreaks::LongStep); sampleAt(parameter)
+// is a CurveSample and componentAt(c, parameter) the plane coordinate c (0 x,
+// 1 y) there. A sample outside the window breaks the curve, which comes back
+// at the next sample inside.
+template <typename PlaneOf, typename ShortStep, typename SampleAt, typename ComponentAt>
 void breakPlaneCurve(QVector<RyDisplayEntry>& entries, const RyPlane5& plane, const PlaneOf& planeOf,
-    const SampleAt& sampleAt, const ComponentAt& componentAt)
+    const ShortStep& shortStep, const SampleAt& sampleAt, const ComponentAt& componentAt)
 {
     using CurveBreaks::BandPassage;
     const int n = entries.size();
@@ -121,8 +123,17 @@ void breakPlaneCurve(QVector<RyDisplayEntry>& entries, const RyPlane5& plane, co
                 return false;
         return true;
     };
-    const auto sampleOf = [&](const RyDisplayEntry& e) {
-        return CurveSample { planeOf(e), e.point, e.inside };
+    // Each sample's plane point once, for the pair before it and the pair
+    // after it.
+    int known = -1;
+    CurveSample knownSample;
+    const auto sampleOf = [&](int i) {
+        if (i != known) {
+            const RyDisplayEntry& e = entries.at(i);
+            knownSample = CurveSample { planeOf(i), e.point, e.inside };
+            known = i;
+        }
+        return knownSample;
     };
     // The border between a parameter whose sample is drawn and one whose
     // sample is not. Where the outside sample has no value, the curve ends
@@ -148,10 +159,10 @@ void breakPlaneCurve(QVector<RyDisplayEntry>& entries, const RyPlane5& plane, co
     for (int i = 1; i < n; ++i) {
         const double a = entries.at(i - 1).parameter;
         const double b = entries.at(i).parameter;
-        if (!(a < b))
+        if (!(a < b) || (entries.at(i - 1).inside && entries.at(i).inside && shortStep(i)))
             continue;
-        const CurveSample p = sampleOf(entries.at(i - 1));
-        const CurveSample q = sampleOf(entries.at(i));
+        const CurveSample p = sampleOf(i - 1);
+        const CurveSample q = sampleOf(i);
         if (p.inside != q.inside) {
             // The curve leaves or enters the window: it is drawn to the border.
             insertions.append({ i, p.inside ? border(a, p, b, q) : border(b, q, a, p), false });
@@ -330,8 +341,10 @@ void RyFunction5::_breakParametric(int xIndex)
         const RyPoint p(component(0, t), component(1, t));
         return CurveSample { p, p, plane->Visible(p) };
     };
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
     breakPlaneCurve(
-        currentPoints->entries, *plane, [](const RyDisplayEntry& e) { return e.point; }, sampleAt, component);
+        currentPoints->entries, *plane, [&entries](int i) { return entries.at(i).point; },
+        [](int) { return false; }, sampleAt, component);
     SetActiveExec(xIndex, false);
 }
 
@@ -353,8 +366,23 @@ void RyFunction5::_breakPolar()
         const RyPoint at = planeOf(stored);
         return CurveSample { at, stored, plane->Visible(at) && !(v < 0 && options.UKPolar) };
     };
+    // Two samples inside with no long step between them, told without their
+    // plane points: a step of a coordinate is at most that of the radius
+    // and the arc of the smaller radius.
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const double longStep = CurveBreaks::LongStep
+        * std::min(plane->xAxis->drawMax() - plane->xAxis->drawMin(),
+            plane->yAxis->drawMax() - plane->yAxis->drawMin());
+    const auto shortStep = [&](int i) {
+        const RyPoint& from = entries.at(i - 1).point;
+        const RyPoint& to = entries.at(i).point;
+        const double r0 = angleFirst ? from.y : from.x, r1 = angleFirst ? to.y : to.x;
+        const double a0 = angleFirst ? from.x : from.y, a1 = angleFirst ? to.x : to.y;
+        return std::abs(r1 - r0) + std::min(std::abs(r0), std::abs(r1)) * std::abs((a1 - a0) * k) <= longStep;
+    };
     breakPlaneCurve(
-        currentPoints->entries, *plane, [&](const RyDisplayEntry& e) { return planeOf(e.point); }, sampleAt,
+        currentPoints->entries, *plane, [&](int i) { return planeOf(entries.at(i).point); }, shortStep,
+        sampleAt,
         [&](int c, double p) {
             const RyPoint at = sampleAt(p).plane;
             return c == 0 ? at.x : at.y;
