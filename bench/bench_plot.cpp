@@ -290,21 +290,63 @@ void countKindEvaluations(benchmark::State& state, const RyFunction5& f, qint64 
     state.counters["samples"] = samples;
 }
 
-// Polar r = 2 sin(3θ) (0), parametric x = cos(3t), y = sin(2t) (1):
-// sampling, points of interest and drawing.
+// Polar r = 2 sin(3θ) (0), parametric x = cos(3t), y = sin(2t) (1), and
+// the hyperbola x = sec t, y = tan t (2), which leaves the plot toward its
+// poles and comes back: sampling, points of interest and drawing.
 static void BM_PlotPolarParametric(benchmark::State& state)
 {
     Page page;
-    const bool parametric = state.range(0) == 1;
-    KindCurve curve = parametric ? KindCurve(page, FT_PARAMETRIC, { "COS(3*X)", "SIN(2*X)" })
-                                 : KindCurve(page, FT_POLAR, { "2*SIN(3*X)" });
-    const qint64 before = curve.function.evaluationCount;
+    const auto make = [&page](int which) {
+        switch (which) {
+        case 0:
+            return std::make_unique<KindCurve>(
+                page, FT_POLAR, std::initializer_list<const char*> { "2*SIN(3*X)" });
+        case 1:
+            return std::make_unique<KindCurve>(
+                page, FT_PARAMETRIC, std::initializer_list<const char*> { "COS(3*X)", "SIN(2*X)" });
+        default:
+            return std::make_unique<KindCurve>(
+                page, FT_PARAMETRIC, std::initializer_list<const char*> { "1/COS(X)", "TAN(X)" });
+        }
+    };
+    const std::unique_ptr<KindCurve> curve = make(int(state.range(0)));
+    const qint64 before = curve->function.evaluationCount;
     for (auto _ : state)
-        curve.sampleAndDraw(page);
-    countKindEvaluations(state, curve.function, before);
-    state.SetLabel(parametric ? "x = cos 3t, y = sin 2t" : "r = 2 sin 3θ");
+        curve->sampleAndDraw(page);
+    countKindEvaluations(state, curve->function, before);
+    const char* labels[] = { "r = 2 sin 3θ", "x = cos 3t, y = sin 2t", "x = sec t, y = tan t" };
+    state.SetLabel(labels[state.range(0)]);
 }
-BENCHMARK(BM_PlotPolarParametric)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotPolarParametric)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The sampling alone of the curves of BM_PlotPolarParametric: the polar
+// curve with its edge pass, the parametric ones with their breaks.
+static void BM_PlotCurveSampling(benchmark::State& state)
+{
+    Page page;
+    const int which = int(state.range(0));
+    const std::initializer_list<const char*> texts[]
+        = { { "2*SIN(3*X)" }, { "COS(3*X)", "SIN(2*X)" }, { "1/COS(X)", "TAN(X)" } };
+    KindCurve curve(page, which == 0 ? FT_POLAR : FT_PARAMETRIC, texts[which]);
+    RyFunction5& f = curve.function;
+    f.RegenerateDomain(false);
+    const qint64 before = f.evaluationCount;
+    for (auto _ : state) {
+        f.pointLists.clear();
+        f.SetActiveExec(0, true);
+        if (which == 0) {
+            f.GeneratePolar();
+            f.AdjustBreaks();
+        } else {
+            f.GenerateParametric();
+        }
+    }
+    state.counters["evaluations"] = double(f.evaluationCount - before) / state.iterations();
+    state.counters["samples"] = f.pointLists.at(0).entries.size();
+    const char* labels[] = { "r = 2 sin 3θ", "x = cos 3t, y = sin 2t", "x = sec t, y = tan t" };
+    state.SetLabel(labels[which]);
+}
+BENCHMARK(BM_PlotCurveSampling)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // Implicit relations traced over 150 x 150 cells: x^2 + y^2 = 25 (0) and
 // sin x = cos y (1), traced and drawn.

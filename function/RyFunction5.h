@@ -336,7 +336,8 @@ public:
     void RefineDiscontinuities();
     // True when no vertical asymptote lies within tolerance of x.
     bool NotCalculatedVAsym(double x, double tolerance) const;
-    // The edge and jump passes on a non-empty current list.
+    // The edge and jump passes on a non-empty current list; a polar list is
+    // broken in the plane (_breakPolar).
     void AdjustBreaks();
     // | |a| - b | <= 0.001.
     static bool _neardecimal(double a, double b);
@@ -404,9 +405,17 @@ public:
     // at most MaxPlottedSamples samples.
     void GeneratePolar();
     // x(t) from the active expression and y(t) from the next one: 1604
-    // samples (x(t), y(t)) with t in `parameter`, never broken; `inside` is
-    // their visibility. Nothing for an expression that is not valid.
+    // samples (x(t), y(t)) with t in `parameter`; `inside` is their
+    // visibility. Nothing for an expression that is not valid.
     void GenerateParametric();
+    // Break the current list of a parametric curve (x(t) the expression
+    // xIndex, y(t) the next) or of a polar curve where it leaves the window,
+    // with samples added on the border, and where a coordinate runs off
+    // toward a pole or jumps between two samples inside; a curve that
+    // crosses the whole window between two samples gets the two borders
+    // between them. Not when plotted as points.
+    void _breakParametric(int xIndex);
+    void _breakPolar();
     // The n-th roots of w = a + bi moved by c + di, with n, a, b, c, d the
     // values of expressions 0 to 4 (0 where one is missing): one sample per
     // root, at most MaxComplexRoots; the single point w + c + di for n = 1.

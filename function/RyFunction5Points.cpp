@@ -5,6 +5,9 @@
 #include "function/RyFunction5.h"
 
 #include "core/AngleSystem.h"
+#include "core/RyEExtendedFraction.h"
+#include "core/RyExactValue.h"
+#include "core/TypedNumber.h"
 #include "equation/LinearForms.h"
 
 #include <algorithm>
@@ -20,6 +23,35 @@ constexpr int ParametricRows = 21;
 
 // A point within this distance of a relation's boundary counts for both sides.
 constexpr double BoundaryTolerance = 0.0001;
+
+// The text a table of values starts or steps from for an end of the domain
+// whose own text is `text`: that text where it reads as the end (also the
+// full turn's "2pi", whose end is 2pi rounded to four places, 6.2832), else
+// the end's fraction or fraction of pi where one holds it to the last digits
+// ("pi/2" for a domain written to pi/2, whose text is the rounded
+// "1.570796"), else the decimal that reads as the end.
+QString domainEndText(double end, const QString& text)
+{
+    const int kind = text.isEmpty() ? 0 : RyEExtendedFraction::TestNum(text);
+    if (kind != 0) {
+        const double value = RyEExtendedFraction(text).Value();
+        if (RyFunctionDomain::SameArgument(value, end) || (kind == 2 && std::round(value * 1e4) / 1e4 == end))
+            return text;
+    }
+    RyExactValue form;
+    if (form.findExact(form.rational, end) && form.rational.radicand < 2 && !form.rational.e) {
+        ExtFraction fraction;
+        fraction.numerator = form.rational.numerator;
+        fraction.denominator = form.rational.denominator;
+        fraction.pi = form.rational.pi;
+        SimplifyFraction(fraction);
+        const QString exactText = Fraction2String(fraction);
+        if (RyEExtendedFraction::TestNum(exactText) == 2
+            && RyFunctionDomain::SameArgument(RyEExtendedFraction(exactText).Value(), end))
+            return exactText;
+    }
+    return RoundTripText(end);
+}
 
 } // namespace
 
@@ -478,7 +510,7 @@ QString RyFunction5::GetTableOfValuesStart()
         if (first < 0)
             return zero;
         if (kind == FT_PARAMETRIC)
-            return domain.lowText;
+            return domainEndText(domain.low, domain.lowText);
         const RyPoint& point = list->entries.at(first).point;
         return RyC(kind == FT_INVERSE ? point.y : point.x, -1);
     }
@@ -491,7 +523,7 @@ QString RyFunction5::GetTableOfValuesStart()
     case FT_POLAR:
     case FT_INVERSEPOLAR:
     case FT_PARAMETRIC:
-        return domain.lowText;
+        return domainEndText(domain.low, domain.lowText);
     default:
         return zero;
     }
@@ -518,8 +550,22 @@ QString RyFunction5::GetTableOfValuesInc() const
         }
     case FT_INVERSEPOLAR:
         return QStringLiteral("1");
-    case FT_PARAMETRIC:
-        return RyC((domain.high - domain.low) / (ParametricRows - 1), -1);
+    case FT_PARAMETRIC: {
+        // A twentieth of the domain, exact where both ends are (pi/20 from 0
+        // to pi), else the decimal that reads as it: the last row falls on
+        // the domain's end.
+        const QString low = domainEndText(domain.low, domain.lowText);
+        const QString high = domainEndText(domain.high, domain.highText);
+        // The fractions subtract only their own kind; 0 is taken away by
+        // leaving it.
+        RyEExtendedFraction step(high);
+        if (RyEExtendedFraction::TestNum(low) == 2 && RyEExtendedFraction::TestNum(high) == 2
+            && (low == QLatin1String("0") || step.Subtract(low)) && step.ScalarDiv(ParametricRows - 1)
+            && RyEExtendedFraction::TestNum(step.text) == 2)
+            return step.text;
+        return RoundTripText(
+            (RyEExtendedFraction(high).Value() - RyEExtendedFraction(low).Value()) / (ParametricRows - 1));
+    }
     default:
         return QStringLiteral("0");
     }

@@ -14,21 +14,21 @@ namespace
 // Arguments farther apart than this, relative to their size, are different.
 constexpr double SameValueTolerance = 1e-12;
 
-bool sameValue(double a, double b)
+} // namespace
+
+bool RyFunctionDomain::SameArgument(double a, double b)
 {
     return std::abs(a - b) <= SameValueTolerance * std::max(1.0, std::max(std::abs(a), std::abs(b)));
 }
-
-} // namespace
 
 bool RyFunctionDomain::Contains(double v) const
 {
     if (std::isnan(v))
         return false;
-    if (hasExcludedValue && sameValue(v, excludedValue))
+    if (hasExcludedValue && SameArgument(v, excludedValue))
         return false;
-    const bool onLow = sameValue(v, low);
-    const bool onHigh = sameValue(v, high);
+    const bool onLow = SameArgument(v, low);
+    const bool onHigh = SameArgument(v, high);
     if ((onLow && lowEnd == 7) || (onHigh && highEnd == 7))
         return false;
     return (onLow || v > low) && (onHigh || v < high);

@@ -47,6 +47,9 @@ public:
     // Values within a few units of the last place of a bound count as on it,
     // so that an argument summed from exact steps meets a closed end.
     bool Contains(double v) const;
+    // Whether two values of the variable are the same to within a few units
+    // of their last place: the test Contains puts to its bounds.
+    static bool SameArgument(double a, double b);
 
     bool operator==(const RyFunctionDomain& other) const;
     bool operator!=(const RyFunctionDomain& other) const { return !(*this == other); }

@@ -36,15 +36,19 @@ QString valueText(double v, int places)
     return RyC(v, places);
 }
 
-// Whether the exact fractions step by the text: an exact or decimal typed
-// number that names no constant (the fractions would count a constant's
-// letter as 1).
+// Whether the exact fractions step by the text: an exact typed number that
+// names no constant (the fractions would count a constant's letter as 1,
+// and hold a decimal only to six places).
 bool steppedByFractions(const QString& text, const RyConstantSet* constants, RyAngleSystem angles)
 {
     const TypedNumberReading reading = ReadTypedNumber(text, constants, angles);
-    return (reading.form == TypedNumberReading::Exact || reading.form == TypedNumberReading::Decimal)
-        && !reading.namesConstants && RyEExtendedFraction::TestNum(text) != 0;
+    return reading.form == TypedNumberReading::Exact && !reading.namesConstants
+        && RyEExtendedFraction::TestNum(text) == 2;
 }
+
+// Arguments up to this size are taken at the decimal of six places they
+// lie within rounding of.
+constexpr double SnappedArguments = 1e9;
 
 // The options of the value cells (numbers) and of the headers (function
 // text) in the table's fonts and colours; an invalid colour keeps the
@@ -218,10 +222,13 @@ void RyTableOfValues::_fillpoints(RyFunction5* function, const RyConstantSet* co
     const int places = options.decimalPlaces;
     RyFunctionDomain domain;
     const bool restricted = function->isValid && function->WrittenDomain(domain);
-    // Exact and decimal texts step by the exact fractions, so that steps of
-    // pi/4 stay 'pi/4', 'pi/2'; a text the fractions cannot hold (an
-    // expression, a constant's letter) steps by its value, shown as a
-    // decimal, and a text nothing reads gives no arguments.
+    // Exact texts step by the exact fractions, so that steps of pi/4 stay
+    // 'pi/4', 'pi/2'. Any other text (a decimal, an expression, a constant's
+    // letter) steps by its value, shown as a decimal: entry i is at start +
+    // i step, not at a running sum, so that no rounding adds up, and where
+    // that lies within rounding of a decimal of six places (-10 + 100 x 0.1)
+    // or of an end of the domain, it is there. A text nothing reads gives no
+    // arguments.
     const double startValue = TypedNumberValue(start, constants, angles);
     const double step = TypedNumberValue(increment, constants, angles);
     const bool exactSteps
@@ -241,6 +248,14 @@ void RyTableOfValues::_fillpoints(RyFunction5* function, const RyConstantSet* co
                 a = startValue + i * step;
             if (!std::isfinite(a))
                 a = UndefinedNumber;
+            const double decimal = std::round(a * 1e6) / 1e6;
+            if (std::abs(a) < SnappedArguments && RyFunctionDomain::SameArgument(a, decimal))
+                a = decimal;
+            if (restricted) {
+                for (const double end : { domain.low, domain.high })
+                    if (RyFunctionDomain::SameArgument(a, end))
+                        a = end;
+            }
             argumentText = valueText(a, -1);
         }
         // A function that did not compile has no values (its evaluator

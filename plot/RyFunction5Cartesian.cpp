@@ -185,6 +185,10 @@ void RyFunction5::AdjustBreaks()
         return;
     _adjustoffscreen();
     _adjuststeps();
+    // Polar curves are drawn to the window's border in the plane.
+    const RyFunctionType kind = components.GetType();
+    if (kind == FT_POLAR || kind == FT_INVERSEPOLAR)
+        _breakPolar();
 }
 
 bool RyFunction5::_neardecimal(double a, double b)

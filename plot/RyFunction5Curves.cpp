@@ -8,6 +8,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
+#include "plot/CurveBreaks.h"
 
 #include <QVarLengthArray>
 
@@ -81,6 +82,154 @@ bool constantValue(const RyExec& exec, const RyConstantSet* constants, double& v
     const RyConstant* constant = constants ? constants->constant(QLatin1String(name)) : nullptr;
     value = constant ? constant->value() : 0;
     return true;
+}
+
+// One sample of a curve in the plane at a parameter: its plane point, the
+// point as its list holds it, and whether it is drawn.
+struct CurveSample {
+    RyPoint plane;
+    RyPoint stored;
+    bool inside = false;
+};
+
+// Breaks a curve in the plane, sampled in `entries` by ascending parameter,
+// where it leaves the window, with samples added on the border, and where a
+// coordinate runs off toward a pole or jumps between two samples inside; a
+// curve that crosses the whole window between two samples gets the two
+// borders between them. planeOf(i) is the plane point of sample i;
+// shortStep(i) may tell at less cost that neither coordinate's step from
+// sample i - 1 to sample i is long (CurveBreaks::LongStep); sampleAt(parameter)
+// is a CurveSample and componentAt(c, parameter) the plane coordinate c (0 x,
+// 1 y) there. A sample outside the window breaks the curve, which comes back
+// at the next sample inside.
+template <typename PlaneOf, typename ShortStep, typename SampleAt, typename ComponentAt>
+void breakPlaneCurve(QVector<RyDisplayEntry>& entries, const RyPlane5& plane, const PlaneOf& planeOf,
+    const ShortStep& shortStep, const SampleAt& sampleAt, const ComponentAt& componentAt)
+{
+    using CurveBreaks::BandPassage;
+    const int n = entries.size();
+    // The window by coordinate.
+    const double low[2] = { plane.xAxis->drawMin(), plane.yAxis->drawMin() };
+    const double high[2] = { plane.xAxis->drawMax(), plane.yAxis->drawMax() };
+    const auto coordinate = [](const RyPoint& p, int c) { return c == 0 ? p.x : p.y; };
+    const auto evaluateInWindow = [&](double t, CurveSample& sample) {
+        sample = sampleAt(t);
+        return sample.inside;
+    };
+    const auto close = [&](const CurveSample& a, const CurveSample& b) {
+        for (int c = 0; c < 2; ++c)
+            if (!(std::abs(coordinate(a.plane, c) - coordinate(b.plane, c))
+                    <= (high[c] - low[c]) * CurveBreaks::BorderPrecision))
+                return false;
+        return true;
+    };
+    // Each sample's plane point once, for the pair before it and the pair
+    // after it.
+    int known = -1;
+    CurveSample knownSample;
+    const auto sampleOf = [&](int i) {
+        if (i != known) {
+            const RyDisplayEntry& e = entries.at(i);
+            knownSample = CurveSample { planeOf(i), e.point, e.inside };
+            known = i;
+        }
+        return knownSample;
+    };
+    // The border between a parameter whose sample is drawn and one whose
+    // sample is not. Where the outside sample has no value, the curve ends
+    // between them or runs off toward a pole sampled on its very place (tan t
+    // at π/2): either way the border is the last place the curve is drawn.
+    const auto border
+        = [&](double in, const CurveSample& sampleIn, double out, const CurveSample& sampleOut) {
+              return CurveBreaks::narrowToBorder(in, sampleIn, out, sampleOut, evaluateInWindow, close);
+          };
+
+    // Samples the pass adds, each before the sample of index `before`, in the
+    // order of the list. One with penUp starts a run of its own.
+    struct Insertion {
+        int before;
+        std::pair<double, CurveSample> at;
+        bool penUp;
+    };
+    QVarLengthArray<Insertion, 8> insertions;
+    // Samples inside the window after a jump between them and the sample
+    // before: each starts a run of its own.
+    QVarLengthArray<int, 8> jumps;
+
+    for (int i = 1; i < n; ++i) {
+        const double a = entries.at(i - 1).parameter;
+        const double b = entries.at(i).parameter;
+        if (!(a < b) || (entries.at(i - 1).inside && entries.at(i).inside && shortStep(i)))
+            continue;
+        const CurveSample p = sampleOf(i - 1);
+        const CurveSample q = sampleOf(i);
+        if (p.inside != q.inside) {
+            // The curve leaves or enters the window: it is drawn to the border.
+            insertions.append({ i, p.inside ? border(a, p, b, q) : border(b, q, a, p), false });
+            continue;
+        }
+        for (int c = 0; c < 2; ++c) {
+            const double u = coordinate(p.plane, c);
+            const double v = coordinate(q.plane, c);
+            const auto value = [&componentAt, c](double t) { return componentAt(c, t); };
+            if (p.inside) {
+                // Both inside: a long step may pass through a pole, the curve
+                // leaving the window toward infinity; its values either side
+                // of the pole run off beyond the window.
+                if (!(std::abs(v - u) > (high[c] - low[c]) * CurveBreaks::LongStep))
+                    continue;
+                const double middle = (u + v) / 2;
+                const double beyondWindow = std::max(high[c] - middle, middle - low[c]);
+                const BandPassage passage = CurveBreaks::passAcrossStep(a, u, b, v, beyondWindow, value);
+                if (passage.kind == BandPassage::Through)
+                    continue;
+                if (passage.kind == BandPassage::RunsOff) {
+                    insertions.append({ i, border(a, p, passage.a, sampleAt(passage.a)), false });
+                    insertions.append({ i, border(b, q, passage.b, sampleAt(passage.b)), true });
+                } else {
+                    jumps.append(i);
+                }
+                break;
+            }
+            // Both outside, on opposite sides of the window: a continuous
+            // curve crosses the whole window between them, a pole or a jump
+            // leaves it (as y = f(x) curves decide).
+            const int side = CurveBreaks::sideOfBand(u, low[c], high[c]);
+            if (side == 0 || CurveBreaks::sideOfBand(v, low[c], high[c]) != -side)
+                continue;
+            const BandPassage passage = CurveBreaks::passAcrossBand(a, u, b, v, low[c], high[c], 0, value);
+            if (passage.kind == BandPassage::Through) {
+                const CurveSample at = sampleAt(passage.at);
+                if (at.inside) {
+                    insertions.append({ i, border(passage.at, at, a, p), false });
+                    insertions.append({ i, border(passage.at, at, b, q), false });
+                }
+            }
+            break;
+        }
+    }
+
+    for (RyDisplayEntry& entry : entries)
+        entry.penUp = !entry.inside;
+    for (const int i : qAsConst(jumps))
+        entries[i].penUp = true;
+    if (insertions.isEmpty())
+        return;
+    QVector<RyDisplayEntry> refined;
+    refined.reserve(n + insertions.size());
+    int next = 0;
+    for (int i = 0; i < n; ++i) {
+        for (; next < insertions.size() && insertions.at(next).before == i; ++next) {
+            RyDisplayEntry entry;
+            entry.point = insertions.at(next).at.second.stored;
+            entry.parameter = insertions.at(next).at.first;
+            entry.inside = true;
+            entry.penUp = insertions.at(next).penUp;
+            refined.append(entry);
+        }
+        refined.append(entries.at(i));
+    }
+    entries.swap(refined);
 }
 
 } // namespace
@@ -169,11 +318,75 @@ void RyFunction5::GenerateParametric()
     for (int j = 0; j < n; ++j) {
         RyDisplayEntry& entry = entries[j];
         entry.point.y = values[j];
-        // Never broken: a curve that leaves the window is joined straight
-        // to where it comes back.
         entry.inside = plane->Visible(entry.point);
     }
+    _breakParametric(xIndex);
     SetActiveExec(xIndex, false);
+}
+
+void RyFunction5::_breakParametric(int xIndex)
+{
+    if (options.PlotAsPoints || !currentPoints || !plane || !plane->xAxis || !plane->yAxis)
+        return;
+    // Where a parametric curve leaves the window it ends, with no arrow: the
+    // out-of-range arrows follow a curve in x.
+    currentPoints->breakArrows = false;
+    // x(t) and y(t) are the expressions xIndex and xIndex + 1; without the
+    // second, y is 0, as in the samples.
+    const auto component = [this, xIndex](int c, double t) {
+        SetActiveExec(xIndex + c, false);
+        return _value(t);
+    };
+    const auto sampleAt = [&](double t) {
+        const RyPoint p(component(0, t), component(1, t));
+        return CurveSample { p, p, plane->Visible(p) };
+    };
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    breakPlaneCurve(
+        currentPoints->entries, *plane, [&entries](int i) { return entries.at(i).point; },
+        [](int) { return false; }, sampleAt, component);
+    SetActiveExec(xIndex, false);
+}
+
+void RyFunction5::_breakPolar()
+{
+    if (options.PlotAsPoints || !currentPoints || !plane || !plane->xAxis || !plane->yAxis)
+        return;
+    const bool angleFirst = components.GetType() != FT_INVERSEPOLAR;
+    const double k = 1 / AngleSystemConversion(plane->AngleSystem());
+    // The samples hold (θ, r) for r = f(θ) and (r, θ) for θ = f(r).
+    const auto planeOf = [angleFirst, k](const RyPoint& stored) {
+        const double angle = (angleFirst ? stored.x : stored.y) * k;
+        const double radius = angleFirst ? stored.y : stored.x;
+        return RyPoint(radius * std::cos(angle), radius * std::sin(angle));
+    };
+    const auto sampleAt = [&](double p) {
+        const double v = _value(p);
+        const RyPoint stored(p, v);
+        const RyPoint at = planeOf(stored);
+        return CurveSample { at, stored, plane->Visible(at) && !(v < 0 && options.UKPolar) };
+    };
+    // Two samples inside with no long step between them, told without their
+    // plane points: a step of a coordinate is at most that of the radius
+    // and the arc of the smaller radius.
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const double longStep = CurveBreaks::LongStep
+        * std::min(plane->xAxis->drawMax() - plane->xAxis->drawMin(),
+            plane->yAxis->drawMax() - plane->yAxis->drawMin());
+    const auto shortStep = [&](int i) {
+        const RyPoint& from = entries.at(i - 1).point;
+        const RyPoint& to = entries.at(i).point;
+        const double r0 = angleFirst ? from.y : from.x, r1 = angleFirst ? to.y : to.x;
+        const double a0 = angleFirst ? from.x : from.y, a1 = angleFirst ? to.x : to.y;
+        return std::abs(r1 - r0) + std::min(std::abs(r0), std::abs(r1)) * std::abs((a1 - a0) * k) <= longStep;
+    };
+    breakPlaneCurve(
+        currentPoints->entries, *plane, [&](int i) { return planeOf(entries.at(i).point); }, shortStep,
+        sampleAt,
+        [&](int c, double p) {
+            const RyPoint at = sampleAt(p).plane;
+            return c == 0 ? at.x : at.y;
+        });
 }
 
 void RyFunction5::GenerateComplex()

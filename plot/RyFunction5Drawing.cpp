@@ -492,8 +492,12 @@ void RyFunction5::addParameterDirectionArrows(int alpha, QVector<RyDomainOverlay
     const int n = entries.size() - 4;
     RyPen pen = options.Pen;
     SetRyPenAlpha(pen, alpha);
-    // A chevron off the plot is left out.
-    for (const int k : { n / 3, (2 * n) / 3, n }) {
+    // A chevron off the plot is left out. One at a sample inside that starts
+    // a run after a pole or a jump stands at the sample after it, so that it
+    // points along the curve, not across the break.
+    for (int k : { n / 3, (2 * n) / 3, n }) {
+        while (k + 1 < entries.size() && entries.at(k).penUp && entries.at(k).inside)
+            ++k;
         RyPoint at;
         if (plane->PlotPoint(entries.at(k).point, at))
             marks.append(RyDomainOverlay(RyDomainOverlay::Chevron, at.toQPointF(),

@@ -10,6 +10,7 @@
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
 #include "equation/LinearForms.h"
+#include "plot/CurveBreaks.h"
 #include "plot/RyOptionSpace3D.h"
 #include "plot/RySpace3D.h"
 
@@ -32,17 +33,6 @@ constexpr int LogSideSteps = 250;
 constexpr double NearZero = 1e-8;
 // A walk between two samples takes this many steps.
 constexpr int WalkSteps = 100;
-// A window crossing is narrowed until the value changes by less than this
-// part of the window's height across it (an eighth of a pixel on a plot of
-// 500 pixels), in at most this many halvings.
-constexpr double BorderPrecision = 1.0 / 4000;
-constexpr int BorderHalvings = 24;
-// Halvings that look for a place inside the window between two samples on
-// opposite sides of it, down to the resolution of doubles. Values on both
-// sides that have run this many times further off than the nearer of the
-// two samples' grow without bound: a pole, where the search ends.
-constexpr int CrossingHalvings = 52;
-constexpr double PoleGrowth = 16;
 
 // The kind is one of the polar curves.
 bool isPolarKind(RyFunctionType kind)
@@ -54,21 +44,6 @@ bool isPolarKind(RyFunctionType kind)
 bool within(double v, double low, double high)
 {
     return v >= low && v <= high;
-}
-
-// A value the curve has: a number, and not one of the undefined numbers.
-bool hasValue(double v)
-{
-    return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber;
-}
-
-// Where a value lies against the window's range: -1 below, 0 within, 1
-// above. An undefined value, and one that is not a number, lies above.
-int sideOf(double v, double low, double high)
-{
-    if (v < low)
-        return -1;
-    return v <= high ? 0 : 1;
 }
 
 } // namespace
@@ -379,28 +354,22 @@ void RyFunction5::_adjustoffscreen()
     const auto inWindow = [&](double parameter, double value) {
         return within(value, valueLow, valueHigh) && within(parameter, parameterLow, parameterHigh);
     };
-    const double precision = (valueHigh - valueLow) * BorderPrecision;
+    const double precision = (valueHigh - valueLow) * CurveBreaks::BorderPrecision;
+    const auto value = [this](double parameter) { return _value(parameter); };
+    const auto evaluateInWindow = [&](double parameter, double& v) {
+        v = _value(parameter);
+        return inWindow(parameter, v);
+    };
+    const auto close = [precision](double a, double b) { return std::abs(a - b) <= precision; };
     // Narrows a bracket of a parameter inside the window and one outside it
     // to the window's border between them: the inside end, as a sample. An
     // outside end without a value is where the curve ends, not a border:
     // the bracket is kept.
     const auto border = [&](double in, double valueIn, double out, double valueOut) {
-        if (!hasValue(valueOut))
+        if (!CurveBreaks::hasValue(valueOut))
             return RyPoint(in, valueIn);
-        for (int k = 0; k < BorderHalvings && !(std::abs(valueIn - valueOut) <= precision); ++k) {
-            const double m = in + (out - in) / 2;
-            if (m == in || m == out)
-                break;
-            const double v = _value(m);
-            if (inWindow(m, v)) {
-                in = m;
-                valueIn = v;
-            } else {
-                out = m;
-                valueOut = v;
-            }
-        }
-        return RyPoint(in, valueIn);
+        const auto end = CurveBreaks::narrowToBorder(in, valueIn, out, valueOut, evaluateInWindow, close);
+        return RyPoint(end.first, end.second);
     };
 
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
@@ -417,43 +386,22 @@ void RyFunction5::_adjustoffscreen()
 
     // Two samples outside on opposite sides of the window: a continuous
     // curve crosses the whole window between them, a pole or a jump leaves
-    // it. Halving toward a place inside tells them apart: the curve's
-    // values either side of a pole grow without bound, those of a jump stay
-    // apart down to the resolution of doubles. The two borders of a
-    // crossing are added between the samples.
+    // it. The two borders of a crossing are added between the samples.
     const auto crossing = [&](int i) {
-        double a = entries.at(i - 1).point.x;
-        double b = entries.at(i).point.x;
-        double valueA = entries.at(i - 1).point.y;
-        double valueB = entries.at(i).point.y;
-        const int sideA = sideOf(valueA, valueLow, valueHigh);
-        if (sideA == 0 || sideOf(valueB, valueLow, valueHigh) != -sideA
+        const double a = entries.at(i - 1).point.x;
+        const double b = entries.at(i).point.x;
+        const double valueA = entries.at(i - 1).point.y;
+        const double valueB = entries.at(i).point.y;
+        const int sideA = CurveBreaks::sideOfBand(valueA, valueLow, valueHigh);
+        if (sideA == 0 || CurveBreaks::sideOfBand(valueB, valueLow, valueHigh) != -sideA
             || !within(a, parameterLow, parameterHigh) || !within(b, parameterLow, parameterHigh))
             return;
-        // How far the nearer of the two values lies from the window's middle:
-        // toward a pole both run off, so that it grows without bound.
-        const double middle = (valueLow + valueHigh) / 2;
-        const auto reach = [&]() { return std::min(std::abs(valueA - middle), std::abs(valueB - middle)); };
-        const double firstReach = reach();
-        for (int k = 0; k < CrossingHalvings && !(reach() >= PoleGrowth * firstReach); ++k) {
-            const double m = a + (b - a) / 2;
-            if (m == a || m == b)
-                return;
-            const double v = _value(m);
-            const int side = sideOf(v, valueLow, valueHigh);
-            if (side == 0) {
-                insertions.append({ i, border(m, v, a, valueA) });
-                insertions.append({ i, border(m, v, b, valueB) });
-                return;
-            }
-            if (side == sideA) {
-                a = m;
-                valueA = v;
-            } else {
-                b = m;
-                valueB = v;
-            }
-        }
+        const CurveBreaks::BandPassage passage
+            = CurveBreaks::passAcrossBand(a, valueA, b, valueB, valueLow, valueHigh, 0, value);
+        if (passage.kind != CurveBreaks::BandPassage::Through)
+            return;
+        insertions.append({ i, border(passage.at, passage.value, passage.a, passage.valueA) });
+        insertions.append({ i, border(passage.at, passage.value, passage.b, passage.valueB) });
     };
 
     for (int i = 1; i < n; ++i) {

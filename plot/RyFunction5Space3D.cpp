@@ -7,6 +7,7 @@
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
 #include "equation/RyEquation6.h"
+#include "plot/CurveBreaks.h"
 #include "plot/Ry3DArrow.h"
 #include "plot/Ry3DLine.h"
 #include "plot/Ry3DPoint.h"
@@ -169,13 +170,60 @@ void RyFunction5::Generate3DParametric()
     SetActiveExec(0, false);
     samplePoint3D = RyPoint3D(atVariable[0], atVariable[1], atVariable[2]);
 
-    Ry3DPolyLine* curve = space->newElement<Ry3DPolyLine>();
+    // The curve is drawn in pieces: a sample without a value ends one, and
+    // so does a pole or a jump of a coordinate between two samples, found as
+    // on a plane curve where the coordinate's step is long against the
+    // extent of its samples.
+    const auto defined = [&coordinates](int i) {
+        return CurveBreaks::hasValue(coordinates[0][i]) && CurveBreaks::hasValue(coordinates[1][i])
+            && CurveBreaks::hasValue(coordinates[2][i]);
+    };
+    double extent[3];
+    for (int axis = 0; axis < 3; ++axis) {
+        double least = 0, most = 0;
+        bool any = false;
+        for (int i = 0; i < ParametricSamples; ++i) {
+            if (!defined(i))
+                continue;
+            const double c = coordinates[axis][i];
+            least = any ? std::min(least, c) : c;
+            most = any ? std::max(most, c) : c;
+            any = true;
+        }
+        extent[axis] = most - least;
+    }
+    const auto breaksBefore = [&](int i) {
+        const double a = low + (i - 1) * step;
+        const double b = low + i * step;
+        for (int axis = 0; axis < 3; ++axis) {
+            const double u = coordinates[axis][i - 1];
+            const double v = coordinates[axis][i];
+            if (!(std::abs(v - u) > extent[axis] * CurveBreaks::LongStep))
+                continue;
+            SetActiveExec(axis, false);
+            const auto value = [this](double t) { return _value(t); };
+            if (CurveBreaks::passAcrossStep(a, u, b, v, 0, value).kind != CurveBreaks::BandPassage::Through)
+                return true;
+        }
+        return false;
+    };
+    Ry3DPolyLine* curve = nullptr;
     for (int i = 0; i < ParametricSamples; ++i) {
+        if (!defined(i)) {
+            curve = nullptr;
+            continue;
+        }
+        if (curve && breaksBefore(i))
+            curve = nullptr;
+        if (!curve) {
+            curve = space->newElement<Ry3DPolyLine>();
+            static_cast<RyPen&>(curve->pen) = options.Pen;
+            elements3D.append(curve);
+        }
         const RyPoint3D p = space->S(RyPoint3D(coordinates[0][i], coordinates[1][i], coordinates[2][i]));
         curve->addPoint(QPointF(p.x, p.y));
     }
-    static_cast<RyPen&>(curve->pen) = options.Pen;
-    elements3D.append(curve);
+    SetActiveExec(0, false);
 
     if (t && t->dotMode() != 0) {
         Ry3DPoint* dot = space->newElement<Ry3DPoint>();

@@ -74,6 +74,8 @@ private slots:
 
     void tableDefaults_data();
     void tableDefaults();
+    void tableDefaultsFromExactEnds_data();
+    void tableDefaultsFromExactEnds();
     void tableDefaultsFromAxes_data();
     void tableDefaultsFromAxes();
     void tableDefaultsOfPointPlots();
@@ -392,6 +394,66 @@ void TestCurvePoints::tableDefaults()
             std::abs(RyC(step, true) * 12 - 2 * M_PI * AngleSystemConversion(RyAngleSystem(angles))) < 1e-6);
 }
 
+void TestCurvePoints::tableDefaultsFromExactEnds_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<QString>("lowText");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<QString>("highText");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("step");
+    // A written domain keeps its ends' values; its texts are rounded.
+    QTest::newRow("0 to pi") << int(FT_PARAMETRIC) << 0.0 << "0" << M_PI << "3.141593"
+                             << "0"
+                             << "pi/20";
+    QTest::newRow("pi/2 to pi") << int(FT_PARAMETRIC) << M_PI / 2 << "1.570796" << M_PI << "3.141593"
+                                << "pi/2"
+                                << "pi/40";
+    QTest::newRow("-pi to pi") << int(FT_PARAMETRIC) << -M_PI << "-3.141593" << M_PI << "3.141593"
+                               << "-pi"
+                               << "pi/10";
+    QTest::newRow("the full turn, 2pi rounded") << int(FT_PARAMETRIC) << 0.0 << "0" << 6.2832 << "2pi"
+                                                << "0"
+                                                << "pi/10";
+    QTest::newRow("1 to pi: no one fraction") << int(FT_PARAMETRIC) << 1.0 << "1" << M_PI << "3.141593"
+                                              << "1" << RoundTripText((M_PI - 1) / 20);
+    QTest::newRow("decimal ends stay decimals") << int(FT_PARAMETRIC) << 0.5 << "0.5" << 2.5 << "2.5"
+                                                << "0.5"
+                                                << "0.1";
+    QTest::newRow("3.14 is not pi") << int(FT_PARAMETRIC) << 0.0 << "0" << 3.14 << "3.14"
+                                    << "0"
+                                    << "0.157";
+    QTest::newRow("an end no fraction holds")
+        << int(FT_PARAMETRIC) << 0.0 << "0" << std::sqrt(2.0) << "1.414214"
+        << "0" << RoundTripText(std::sqrt(2.0) / 20);
+    QTest::newRow("polar from pi/4") << int(FT_POLAR) << M_PI / 4 << "0.785398" << M_PI << "3.141593"
+                                     << "pi/4"
+                                     << "pi/6";
+}
+
+// The defaults of a table of a curve in a parameter start from the domain's
+// first end and step a twentieth of it, exactly where the ends are exact
+// (whatever the rounding of their texts) and else as the decimal that reads
+// as the step, so that the last row falls on the domain's end.
+void TestCurvePoints::tableDefaultsFromExactEnds()
+{
+    QFETCH(int, kind);
+    QFETCH(double, low);
+    QFETCH(QString, lowText);
+    QFETCH(double, high);
+    QFETCH(QString, highText);
+    RyFunction5 f = m_make->make(QStringLiteral("X"), RyFunctionType(kind));
+    f.domain.low = low;
+    f.domain.lowText = ryLocalised(lowText);
+    f.domain.high = high;
+    f.domain.highText = ryLocalised(highText);
+    QFETCH(QString, start);
+    QFETCH(QString, step);
+    QCOMPARE(f.GetTableOfValuesStart(), ryLocalised(start));
+    QCOMPARE(f.GetTableOfValuesInc(), ryLocalised(step));
+}
+
 void TestCurvePoints::tableDefaultsFromAxes_data()
 {
     // clang-format off
@@ -462,8 +524,10 @@ void TestCurvePoints::tableDefaultsOfPointPlots()
     // x = f(y) starts at the y of the first drawn sample.
     f.components.SetType(FT_INVERSE, true);
     QCOMPARE(f.GetTableOfValuesStart(), QStringLiteral("9"));
+    // A parametric curve starts at the domain's start, exactly.
     f.components.SetType(FT_PARAMETRIC, true);
-    f.domain.lowText = QStringLiteral("-pi");
+    f.domain.low = -M_PI;
+    f.domain.lowText = ryLocalised(QStringLiteral("-3.141593"));
     QCOMPARE(f.GetTableOfValuesStart(), QStringLiteral("-pi"));
     f.components.SetType(FT_RELATION, true);
     QCOMPARE(f.GetTableOfValuesStart(), QStringLiteral("0"));

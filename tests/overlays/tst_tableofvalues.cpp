@@ -36,6 +36,8 @@ private slots:
     void filling_data();
     void filling();
     void automaticFollowsTheAxes();
+    void automaticParametricTableEndsOnTheDomainEnd_data();
+    void automaticParametricTableEndsOnTheDomainEnd();
     void steppedByAConstant();
     void countsThatGiveNoEntries_data();
     void countsThatGiveNoEntries();
@@ -286,6 +288,23 @@ void TestTableOfValues::filling_data()
         << "0"
         << "2x" << 2 << 6 << QStringList { "x", "y", "" } << QStringList { "Undefined", "Undefined" }
         << QStringList { "Undefined", "Undefined" } << QStringList();
+    // A decimal start with an exact step, and a decimal step that reaches
+    // 0: each entry at start + i step, where 1/x has no value.
+    QTest::newRow("decimal start by 1/3: no rounding adds up")
+        << "y=x"
+        << "0.5"
+        << "1/3" << 3 << 6 << QStringList { "x", "y", "" } << QStringList { "0.5", "0.833333", "1.166667" }
+        << QStringList { "0.5", "0.833333", "1.166667" } << QStringList();
+    QTest::newRow("-1 by 0.1 through 0")
+        << "y=1/x"
+        << "-1"
+        << "0.1" << 21 << 6 << QStringList { "x", "y", "" }
+        << QStringList { "-1", "-0.9", "-0.8", "-0.7", "-0.6", "-0.5", "-0.4", "-0.3", "-0.2", "-0.1", "0",
+               "0.1", "0.2", "0.3", "0.4", "0.5", "0.6", "0.7", "0.8", "0.9", "1" }
+        << QStringList { "-1", "-1.111111", "-1.25", "-1.428571", "-1.666667", "-2", "-2.5", "-3.333333",
+               "-5", "-10", "Undefined", "10", "5", "3.333333", "2.5", "2", "1.666667", "1.428571", "1.25",
+               "1.111111", "1" }
+        << QStringList();
     QTest::newRow("decimal arguments")
         << "y=2x"
         << "0.5"
@@ -421,6 +440,75 @@ void TestTableOfValues::automaticFollowsTheAxes()
     QCOMPARE(table.increment, QStringLiteral("1/2"));
     QCOMPARE(table.count, 5);
     QCOMPARE(table.firstValues, QStringList({ "-1", "-1/2", "0", "1/2", "1" }));
+}
+
+void TestTableOfValues::automaticParametricTableEndsOnTheDomainEnd_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("angles");
+    QTest::addColumn<QString>("increment");
+    // Columns by index: t, x and y.
+    QTest::addColumn<QList<int>>("columns");
+    QTest::addColumn<QStringList>("t");
+    QTest::addColumn<QStringList>("x");
+    QTest::addColumn<QStringList>("y");
+    QTest::newRow("0 <= t <= pi: by pi/20")
+        << "x=-2cos(t); y=6sin(t); 0<=t<=pi" << int(AS_RADIANS) << "pi/20" << QList<int> { 0, 1, 10, 19, 20 }
+        << QStringList { "0", "pi/20", "pi/2", "19pi/20", "pi" }
+        << QStringList { "-2", "-1.975377", "0", "1.975377", "2" }
+        << QStringList { "0", "0.938607", "6", "0.938607", "0" };
+    QTest::newRow("the default domain in radians: a turn by pi/10")
+        << "x=cos(t); y=sin(t)" << int(AS_RADIANS) << "pi/10" << QList<int> { 0, 5, 10, 15, 20 }
+        << QStringList { "0", "pi/2", "pi", "3pi/2", "2pi" } << QStringList { "1", "0", "-1", "0", "1" }
+        << QStringList { "0", "1", "0", "-1", "0" };
+    QTest::newRow("the default domain in degrees: a turn by 18")
+        << "x=cos(t); y=sin(t)" << int(AS_DEGREES) << "18" << QList<int> { 0, 5, 20 }
+        << QStringList { "0", "90", "360" } << QStringList { "1", "0", "1" } << QStringList { "0", "1", "0" };
+    QTest::newRow("decimal ends") << "x=t; y=t^2; 0.5<=t<=2.5" << int(AS_RADIANS) << "0.1"
+                                  << QList<int> { 0, 1, 19, 20 } << QStringList { "0.5", "0.6", "2.4", "2.5" }
+                                  << QStringList { "0.5", "0.6", "2.4", "2.5" }
+                                  << QStringList { "0.25", "0.36", "5.76", "6.25" };
+    QTest::newRow("an end that no fraction holds")
+        << "x=t; y=2t; 0<=t<=sqrt(2)" << int(AS_RADIANS) << "" << QList<int> { 0, 10, 20 }
+        << QStringList { "0", "0.707107", "1.414214" } << QStringList { "0", "0.707107", "1.414214" }
+        << QStringList { "0", "1.414214", "2.828427" };
+}
+
+// An automatic table of a parametric curve steps t by an exact twentieth of
+// the domain, so that its columns fall on the very values of t (x is 0 at
+// pi/2, not a rounding's 0.000007) and the last column on the domain's end,
+// which has a point.
+void TestTableOfValues::automaticParametricTableEndsOnTheDomainEnd()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, angles);
+    QFETCH(QString, increment);
+    QFETCH(QList<int>, columns);
+    QFETCH(QStringList, t);
+    QFETCH(QStringList, x);
+    QFETCH(QStringList, y);
+    TablePage fixture(entry);
+    fixture.page.graphOptions().planeOptions.AngleSystem = RyAngleSystem(angles);
+    fixture.page.SetAllChange();
+    fixture.table->automatic = true;
+    fixture.paint();
+    const RyTableOfValues& table = *fixture.table;
+    QCOMPARE(table.count, 21);
+    QCOMPARE(table.firstValues.size(), 21);
+    if (!increment.isEmpty())
+        QCOMPARE(table.increment, ryLocalised(increment));
+    for (int i = 0; i < columns.size(); ++i) {
+        const int column = columns.at(i);
+        QCOMPARE(table.firstValues.at(column), ryLocalised(t.at(i)));
+        QCOMPARE(table.secondValues.at(column), ryLocalised(x.at(i)));
+        QCOMPARE(table.thirdValues.at(column), ryLocalised(y.at(i)));
+    }
+    // The same at a page of another size.
+    fixture.page.SetAllChange();
+    fixture.paint(900, 700);
+    QCOMPARE(table.firstValues.last(), ryLocalised(t.last()));
+    QCOMPARE(table.secondValues.last(), ryLocalised(x.last()));
+    QCOMPARE(table.thirdValues.last(), ryLocalised(y.last()));
 }
 
 void TestTableOfValues::countsThatGiveNoEntries_data()

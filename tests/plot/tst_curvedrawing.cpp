@@ -14,9 +14,11 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <memory>
 
@@ -124,6 +126,8 @@ private slots:
     void steepLinesCrossThePlot();
     void jumpsAcrossThePlotStayOpen_data();
     void jumpsAcrossThePlotStayOpen();
+    void parametricCurvesBreakAtPoles_data();
+    void parametricCurvesBreakAtPoles();
     void pictureOfTypicalCurves();
     void pictureThroughTheCompile();
 
@@ -977,6 +981,166 @@ void TestCurveDrawing::jumpsAcrossThePlotStayOpen()
                     qPrintable(QStringLiteral("a stroke across %1").arg(at)));
             }
     }
+}
+
+namespace
+{
+
+// Parametric curves whose points satisfy an equation F(x, y) = 0, from
+// which the distance of a drawn point to the curve is read.
+struct ParametricCurve {
+    const char* name;
+    const char* x; // x(t) and y(t), in X for t
+    const char* y;
+    double low, high; // the domain of t
+    double (*x_t)(double);
+    double (*y_t)(double);
+    double (*equation)(double x, double y);
+};
+
+const ParametricCurve parametricCurves[] = {
+    { "x = sec t, y = tan t", "1/COS(X)", "TAN(X)", 0, 2 * M_PI, [](double t) { return 1 / std::cos(t); },
+        [](double t) { return std::tan(t); }, [](double x, double y) { return x * x - y * y - 1; } },
+    { "x = t, y = 1/cos t", "X", "1/COS(X)", -2 * M_PI, 2 * M_PI, [](double t) { return t; },
+        [](double t) { return 1 / std::cos(t); }, [](double x, double y) { return y * std::cos(x) - 1; } },
+    // Whole across the plot between its poles: a line traced once a period.
+    { "x = tan t, y = 2", "TAN(X)", "2", 0, 2 * M_PI, [](double t) { return std::tan(t); },
+        [](double) { return 2.0; }, [](double, double y) { return y - 2; } },
+    // A pole without a change of sign.
+    { "x = t, y = 1/t^2", "X", "1/X^2", -5, 5, [](double t) { return t; },
+        [](double t) { return 1 / (t * t); }, [](double x, double y) { return y * x * x - 1; } },
+    // Continuous: leaves the plot at the top and bottom and comes back.
+    { "x = 3 cos t, y = 20 sin t", "3*COS(X)", "20*SIN(X)", 0, 2 * M_PI,
+        [](double t) { return 3 * std::cos(t); }, [](double t) { return 20 * std::sin(t); },
+        [](double x, double y) { return x * x / 9 + y * y / 400 - 1; } },
+    // Continuous and steep: crosses the whole plot between two samples.
+    { "x = 100000 (t - 1/2), y = 1", "100000*(X-0.5)", "1", 0, 1, [](double t) { return 100000 * (t - 0.5); },
+        [](double) { return 1.0; }, [](double, double y) { return y - 1; } },
+    // Polar curves, in radians over a turn: a line, a parabola and a
+    // hyperbola of two branches.
+    { "r = sec θ", "1/COS(X)", nullptr, 0, 2 * M_PI, [](double) { return 1.0; },
+        [](double t) { return std::tan(t); }, [](double x, double) { return x - 1; } },
+    { "r = 1/(1 - cos θ)", "1/(1-COS(X))", nullptr, 0, 2 * M_PI,
+        [](double t) { return std::cos(t) / (1 - std::cos(t)); },
+        [](double t) { return std::sin(t) / (1 - std::cos(t)); },
+        [](double x, double y) { return y * y - 2 * x - 1; } },
+    { "r = 1/(1 - 2 cos θ)", "1/(1-2*COS(X))", nullptr, 0, 2 * M_PI,
+        [](double t) { return std::cos(t) / (1 - 2 * std::cos(t)); },
+        [](double t) { return std::sin(t) / (1 - 2 * std::cos(t)); },
+        [](double x, double y) { return (1 + 2 * x) * (1 + 2 * x) - x * x - y * y; } },
+};
+
+} // namespace
+
+void TestCurveDrawing::parametricCurvesBreakAtPoles_data()
+{
+    QTest::addColumn<int>("curve");
+    QTest::addColumn<double>("zoom"); // the plot from -6 to 6 by -4 to 4, times zoom
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : { QSize(480, 360), QSize(1000, 760) })
+        for (const double zoom : { 1.0, 100.0 })
+            for (int i = 0; i < int(std::size(parametricCurves)); ++i)
+                QTest::addRow(
+                    "%s, zoom %g, %dx%d", parametricCurves[i].name, zoom, size.width(), size.height())
+                    << i << zoom << size;
+}
+
+// A parametric curve is drawn where it is and nowhere else: no stroke joins
+// the two sides of a pole, or the place where the curve leaves the plot to
+// the place where it comes back, and every part of it on the plot is drawn,
+// up to the plot's border.
+void TestCurveDrawing::parametricCurvesBreakAtPoles()
+{
+    QFETCH(int, curve);
+    QFETCH(double, zoom);
+    QFETCH(QSize, size);
+    const ParametricCurve& c = parametricCurves[curve];
+    _layOutSmallPlot(size);
+    RyPlane5& plane = m_make->plane;
+    if (zoom != 1) {
+        QPainter painter(&m_image);
+        plane.options.SetPlane(-6 * zoom, 6 * zoom, -4 * zoom, 4 * zoom);
+        plane.SetRect(m_image.rect(), &painter, m_make->rects);
+    }
+    RyFunction5 f = c.y ? m_make->make({ QString::fromLatin1(c.x), QString::fromLatin1(c.y) }, FT_PARAMETRIC)
+                        : m_make->make({ QString::fromLatin1(c.x) }, FT_POLAR);
+    f.options.constantSet = m_constants.get();
+    f.options.Pen = RyPen(QColor(Qt::red));
+    f.options.Pen.setWidthF(2);
+    f.domain.low = c.low;
+    f.domain.high = c.high;
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    f.RegenerateAllBUTExec(false, false);
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        f.DrawCurve(&painter, m_marks, 255, 2, 1, false);
+    }
+    {
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        f.DrawCurve(&painter, m_marks, 255, 2, 1, false);
+    }
+    QString name = QStringLiteral("curvedrawing-parametric-%1.png").arg(QTest::currentDataTag());
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
+    QVERIFY(m_image.save(ryTestOutputPath(name)));
+
+    // The distance of a screen point from the curve, in pixels, to first
+    // order: |F| over the size of F's gradient in screen units.
+    const auto distance = [&](QPointF at) {
+        const auto F = [&](QPointF q) {
+            const RyPoint p = plane.L(q);
+            return c.equation(p.x, p.y);
+        };
+        const double dx = (F(at + QPointF(0.5, 0)) - F(at - QPointF(0.5, 0)));
+        const double dy = (F(at + QPointF(0, 0.5)) - F(at - QPointF(0, 0.5)));
+        return std::abs(F(at)) / std::hypot(dx, dy);
+    };
+
+    // Every stroke lies along the curve.
+    const Painted painted = sort(device.shapes());
+    for (const RecordedShape& polyline : painted.polylines) {
+        const QVector<QPointF> points = pointsOf(polyline);
+        for (int i = 1; i < points.size(); ++i) {
+            const QPointF from = points.at(i - 1), to = points.at(i);
+            const int steps = std::max(1, int(std::ceil(QLineF(from, to).length())));
+            for (int k = 0; k <= steps; ++k) {
+                const QPointF at = from + (to - from) * (double(k) / steps);
+                QVERIFY2(distance(at) <= 1.5,
+                    qPrintable(
+                        QStringLiteral("a stroke from (%1, %2) to (%3, %4) leaves the curve at (%5, %6)")
+                            .arg(from.x())
+                            .arg(from.y())
+                            .arg(to.x())
+                            .arg(to.y())
+                            .arg(at.x())
+                            .arg(at.y())));
+            }
+        }
+    }
+
+    // Every point of the curve on the plot, but for a rim of two pixels, has
+    // the curve's colour within two pixels of it.
+    const QRectF plot = plane.PlotArea().boundingRect().adjusted(2, 2, -2, -2);
+    int checked = 0;
+    constexpr int Points = 100000;
+    for (int i = 0; i <= Points; ++i) {
+        const double t = c.low + (c.high - c.low) * i / Points;
+        const RyPoint onCurve(c.x_t(t), c.y_t(t));
+        if (!std::isfinite(onCurve.x) || !std::isfinite(onCurve.y))
+            continue;
+        const QPointF at = plane.S(onCurve).toQPointF();
+        if (!plot.contains(at))
+            continue;
+        ++checked;
+        bool drawn = false;
+        for (int dx = -2; dx <= 2 && !drawn; ++dx)
+            for (int dy = -2; dy <= 2 && !drawn; ++dy)
+                drawn = isCurvePixel(m_image.pixel(int(at.x()) + dx, int(at.y()) + dy));
+        QVERIFY2(drawn,
+            qPrintable(QStringLiteral("no curve at t = %1, (%2, %3)").arg(t).arg(onCurve.x).arg(onCurve.y)));
+    }
+    QVERIFY(checked > 0);
 }
 
 void TestCurveDrawing::pictureOfTypicalCurves()

@@ -371,6 +371,23 @@ void TestPointSetDrawing::parameterDirection()
         QVERIFY(chevrons.at(i).p1.x() > chevrons.at(i).p2.x());
         QVERIFY(chevrons.at(i).p1.y() < chevrons.at(i).p2.y());
     }
+
+    // A jump of y from -1 to 1 just before the first chevron's sample: the
+    // chevron points along the curve, to the right, not up across the jump.
+    RyFunction5 jumping = m_make->make(
+        QStringList { QStringLiteral("X-4"), QStringLiteral("2*GINT(X-2.663)+1") }, FT_PARAMETRIC);
+    jumping.options.constantSet = m_constants.get();
+    jumping.domain.low = 0;
+    jumping.domain.high = 8;
+    jumping.options.ShowParameterDirection = true;
+    m_marks.clear();
+    _draw(jumping);
+    const QList<RyDomainOverlay> along = _marksOfKind(RyDomainOverlay::Chevron);
+    QCOMPARE(along.size(), 3);
+    for (const RyDomainOverlay& chevron : along) {
+        QVERIFY(chevron.p1.x() > chevron.p2.x());
+        QVERIFY(std::abs(chevron.p1.y() - chevron.p2.y()) < 1e-9);
+    }
 }
 
 void TestPointSetDrawing::pictureOfEveryKind()

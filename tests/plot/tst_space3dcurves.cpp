@@ -73,6 +73,8 @@ private slots:
     void parametricInThePlaneOfTwoExpressions();
     void parametricDotFollowsTheVariable();
     void parametricNeedsTwoValidArrays();
+    void parametricBreaksWhereItHasNoPoint_data();
+    void parametricBreaksWhereItHasNoPoint();
     void samplingReachesBothGenerators();
 
 private:
@@ -329,6 +331,71 @@ void TestSpace3DCurves::parametricNeedsTwoValidArrays()
     spaceless.Generate3DParametric();
     QVERIFY(spaceless.elements3D.isEmpty());
     QVERIFY(m_flat.space.ownedElements.isEmpty());
+}
+
+void TestSpace3DCurves::parametricBreaksWhereItHasNoPoint_data()
+{
+    QTest::addColumn<QStringList>("arrays");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    // The pieces drawn, and the parameters between which each lies: every
+    // point of a piece has its t within one of them.
+    QTest::addColumn<QList<double>>("pieces");
+    QTest::newRow("x = sec t, y = tan t: poles at pi/2 and 3pi/2")
+        << QStringList { "1/COS(X)", "TAN(X)", "0" } << 0.0 << 2 * M_PI
+        << QList<double> { 0, M_PI / 2, M_PI / 2, 3 * M_PI / 2, 3 * M_PI / 2, 2 * M_PI };
+    QTest::newRow("x = tan t, y = 2, z = t")
+        << QStringList { "TAN(X)", "2", "X" } << 0.0 << 2 * M_PI
+        << QList<double> { 0, M_PI / 2, M_PI / 2, 3 * M_PI / 2, 3 * M_PI / 2, 2 * M_PI };
+    QTest::newRow("x = t, y = sqrt t: nothing below 0")
+        << QStringList { "X", "SQRT(X)", "X" } << -1.0 << 1.0 << QList<double> { 0, 1 };
+    QTest::newRow("a helix, whole") << QStringList { "5*COS(X)", "5*SIN(X)", "X" } << 0.0 << 2 * M_PI
+                                    << QList<double> { 0, 2 * M_PI };
+    QTest::newRow("steep but continuous: x = 1000 t^3")
+        << QStringList { "1000*X^3", "X", "0" } << -1.0 << 1.0 << QList<double> { -1, 1 };
+}
+
+// A 3D parametric curve is drawn where it has points: no line joins the two
+// sides of a pole or reaches a place where the curve has no value.
+void TestSpace3DCurves::parametricBreaksWhereItHasNoPoint()
+{
+    QFETCH(QStringList, arrays);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(QList<double>, pieces);
+    RyFunction5 curve = m_functions.make(arrays, FT_PARAMETRIC3D);
+    curve.space = &m_flat.space;
+    curve.options.constantSet = &m_constants;
+    curve.domain.low = low;
+    curve.domain.high = high;
+    curve.Generate3DParametric();
+    QCOMPARE(curve.elements3D.size(), pieces.size() / 2);
+    // The flat view shows (x, y); t is read back from the points by the
+    // parameter of the sample they were made from.
+    const double step = (high - low) / 99;
+    int sample = 0;
+    for (int k = 0; k < curve.elements3D.size(); ++k) {
+        QCOMPARE(int(curve.elements3D.at(k)->type), int(E3D_POLYLINE));
+        const Ry3DPolyLine* line = static_cast<const Ry3DPolyLine*>(curve.elements3D.at(k));
+        QVERIFY(line->points.size() >= 2);
+        for (const QPointF& p : line->points) {
+            // The next sample that has this point.
+            const auto pointAt = [&](double t) {
+                const RyPoint3D at
+                    = curve.space->S(RyPoint3D(EvaluatePostfix(curve.execArrays.at(0), t, 0, 1, nullptr),
+                        EvaluatePostfix(curve.execArrays.at(1), t, 0, 1, nullptr),
+                        EvaluatePostfix(curve.execArrays.at(2), t, 0, 1, nullptr)));
+                return QPointF(at.x, at.y);
+            };
+            while (sample < 100 && pointAt(low + sample * step) != p)
+                ++sample;
+            QVERIFY(sample < 100);
+            const double t = low + sample * step;
+            QVERIFY2(t >= pieces.at(2 * k) - 1e-12 && t <= pieces.at(2 * k + 1) + 1e-12,
+                qPrintable(QStringLiteral("piece %1 has t = %2").arg(k).arg(t)));
+            QVERIFY(std::abs(p.x()) < 1e6 && std::abs(p.y()) < 1e6);
+        }
+    }
 }
 
 QTEST_MAIN(TestSpace3DCurves)

@@ -1,0 +1,158 @@
+#pragma once
+
+// Where a sampled curve goes between two of its samples: the halvings that
+// tell a curve crossing a band of values from one running off toward a pole
+// or jumping, and the narrowing of a bracket to the border of the drawn
+// window. Every sampler that breaks a curve asks these, so that y = f(x),
+// x = f(y) and parametric curves decide a pole alike. The value functions
+// are called as value(parameter) and answer a double, which may be the
+// undefined number or no number at all.
+
+#include "core/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace CurveBreaks
+{
+
+// Halvings that look for a place inside a band between two samples on
+// opposite sides of it, down to the resolution of doubles.
+constexpr int CrossingHalvings = 52;
+// Values on both sides that have run this many times further from the
+// band's middle than the nearer of the two samples' grow without bound: a
+// pole, where the search ends.
+constexpr double PoleGrowth = 16;
+// A window crossing is narrowed until the value changes by less than this
+// part of the window's extent across it (an eighth of a pixel on a plot of
+// 500 pixels), in at most this many halvings.
+constexpr double BorderPrecision = 1.0 / 4000;
+constexpr int BorderHalvings = 24;
+
+// A value the curve has: a number, and not one of the undefined numbers.
+inline bool hasValue(double v)
+{
+    return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber;
+}
+
+// Where a value lies against the closed band [low, high]: -1 below, 0
+// within, 1 above. An undefined value, and one that is not a number, lies
+// above.
+inline int sideOfBand(double v, double low, double high)
+{
+    if (v < low)
+        return -1;
+    return v <= high ? 0 : 1;
+}
+
+// What lies between two parameters whose values are on opposite sides of a
+// band.
+struct BandPassage {
+    enum Kind {
+        Through, // the curve passes through the band: continuous there
+        RunsOff, // the values either side grow without bound: a pole
+        Apart, // the values stay apart down to the resolution of doubles: a jump
+    };
+    Kind kind = Apart;
+    // Through: a parameter whose value lies within the band, and the value.
+    double at = 0;
+    double value = 0;
+    // The last bracket, its ends on the two sides of the band (the side of
+    // `a` is that of the first parameter).
+    double a = 0;
+    double valueA = 0;
+    double b = 0;
+    double valueB = 0;
+};
+
+// Halves the bracket [a, b], whose values lie on opposite sides of the band
+// [low, high], keeping the half whose ends still lie on opposite sides: a
+// continuous curve reaches the band, a pole lets both ends run off and a
+// jump keeps them apart. Values that have both run `runOff` from the band's
+// middle, and at least PoleGrowth times as far as the nearer at the start,
+// run off.
+template <typename Value>
+BandPassage passAcrossBand(double a, double valueA, double b, double valueB, double low, double high,
+    double runOff, const Value& value)
+{
+    BandPassage passage;
+    const int sideA = sideOfBand(valueA, low, high);
+    const double middle = (low + high) / 2;
+    // How far the nearer of the two values lies from the band's middle:
+    // toward a pole both run off, so that it grows without bound.
+    const auto reach = [&]() { return std::min(std::abs(valueA - middle), std::abs(valueB - middle)); };
+    const double limit = std::max(PoleGrowth * reach(), runOff);
+    const auto bracket = [&](BandPassage::Kind kind) {
+        passage.kind = kind;
+        passage.a = a;
+        passage.valueA = valueA;
+        passage.b = b;
+        passage.valueB = valueB;
+        return passage;
+    };
+    for (int k = 0; k < CrossingHalvings && !(reach() >= limit); ++k) {
+        const double m = a + (b - a) / 2;
+        if (m == a || m == b)
+            break;
+        const double v = value(m);
+        const int side = sideOfBand(v, low, high);
+        if (side == 0) {
+            passage.at = m;
+            passage.value = v;
+            return bracket(BandPassage::Through);
+        }
+        if (side == sideA) {
+            a = m;
+            valueA = v;
+        } else {
+            b = m;
+            valueB = v;
+        }
+    }
+    return bracket(reach() >= limit ? BandPassage::RunsOff : BandPassage::Apart);
+}
+
+// A step of a coordinate between two samples longer than this part of the
+// window's extent (a few pixels) is looked at for a pole.
+constexpr double LongStep = 1.0 / 64;
+
+// A long step of a coordinate between two samples, from u at a to v at b,
+// may pass through a pole: the curve runs off toward infinity and comes
+// back from the other side. The halving looks for the coordinate within the
+// middle third of the step, as a continuous curve has it, or for its values
+// either side running off (beyond `runOff` from the step's middle).
+template <typename Value>
+BandPassage passAcrossStep(double a, double u, double b, double v, double runOff, const Value& value)
+{
+    const double third = std::abs(v - u) / 3;
+    return passAcrossBand(a, u, b, v, std::min(u, v) + third, std::max(u, v) - third, runOff, value);
+}
+
+// Narrows a bracket of a parameter `in`, whose sample lies in the window, and
+// one `out`, whose sample does not, to the window's border between them: the
+// inside end, as a parameter and its sample. `inWindow(parameter, sample)`
+// evaluates the sample at a parameter and says whether it lies in the
+// window; `close(sampleIn, sampleOut)` says when the two ends are near
+// enough to stop.
+template <typename Sample, typename InWindow, typename Close>
+std::pair<double, Sample> narrowToBorder(
+    double in, Sample sampleIn, double out, Sample sampleOut, const InWindow& inWindow, const Close& close)
+{
+    for (int k = 0; k < BorderHalvings && !close(sampleIn, sampleOut); ++k) {
+        const double m = in + (out - in) / 2;
+        if (m == in || m == out)
+            break;
+        Sample sample;
+        if (inWindow(m, sample)) {
+            in = m;
+            sampleIn = sample;
+        } else {
+            out = m;
+            sampleOut = sample;
+        }
+    }
+    return { in, sampleIn };
+}
+
+} // namespace CurveBreaks
