@@ -540,6 +540,9 @@ void RyFunction5::_compileEntry(bool in3D)
         RyEquation6 parser;
         RyExecArray raw;
         for (const RyFunctionComponent& part : qAsConst(components.items)) {
+            // A factor read in part would put the points after it elsewhere.
+            if (part.type == FC_PLAIN)
+                isValid = isValid && ReadPointListFactor(part.text).readable;
             if (part.type != FC_POINT && part.type != FC_VECTOR && part.type != FC_POINT3D
                 && part.type != FC_VECTOR3D)
                 continue;
