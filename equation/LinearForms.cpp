@@ -2,9 +2,11 @@
 
 #include "core/NumberText.h"
 #include "core/RyLocaleInfo.h"
+#include "equation/BlankOperands.h"
 #include "equation/BracketKind.h"
 #include "equation/DivisionSign.h"
 #include "equation/FunctionNames.h"
+#include "equation/LogicalBracket.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenList.h"
 #include "equation/RyEquation6.h"
@@ -47,10 +49,12 @@ const RyEToken* writtenEnd(const RyETokenList& list, bool last)
 
 // Whether a token, as a textbook prints it, begins (or, with `last`, ends)
 // with a number: a number, a fraction whose numerator begins with one or
-// whose denominator ends with one, a power whose exponent ends with one, a
-// bracket pair that the parse made and the page does not show around such a
-// token. Numbers that meet side by side so ("x^2 3", "pi/2 3", "2.5 3/4")
-// are no product a textbook writes.
+// whose denominator ends with one, a power whose exponent or a root whose
+// radicand ends with one, a bracket pair that the page does not show around
+// such a token. Numbers that meet side by side so ("x^2 3", "pi/2 3",
+// "√2 3", "2.5 3/4") are no product a textbook writes. A bracket typed at
+// the start is a factor's, as in 2(3): "2(3)/x" is 2 times 3/x, also where
+// the page shows the numerator without it.
 bool numberAtEnd(const RyEToken* token, bool last)
 {
     for (int depth = 0; token && depth < 64; ++depth) {
@@ -62,12 +66,14 @@ bool numberAtEnd(const RyEToken* token, bool last)
             token = writtenEnd(last ? token->secondList : token->firstList, last);
             break;
         case TK_POWER:
+        case TK_SQRT:
+        case TK_ROOT:
             if (!last)
                 return false;
             token = writtenEnd(token->firstList, last);
             break;
         case TK_BRACKETS:
-            if (bracketKind(token->text) != BracketKind::Logical)
+            if (bracketKind(token->text) != BracketKind::Logical || (!last && typedButNotDrawn(token)))
                 return false; // a bracket printed ends it
             token = writtenEnd(token->firstList, last);
             break;
@@ -142,6 +148,10 @@ private:
         return nullptr;
     }
     void _appendNumber(const QString& text);
+    // Whether the last token written is a power of a function's name
+    // ("sin^2 10" is (sin 10)²), which raises the function's value: its
+    // exponent ends no operand.
+    static bool raisesFunction(const Frame& frame);
     void _fixRootIndex(int mark);
     // Made at most once per text, so that a change of the system locale
     // shows in the next text written.
@@ -153,6 +163,12 @@ private:
     }
     QChar _separator(bool localised) { return localised ? _locale().argumentSeparator : QLatin1Char(','); }
 
+public:
+    // Whether numbers stood side by side in what was written in the flat
+    // form (the blank between them is written, and marks nothing).
+    bool numbersSideBySide = false;
+
+private:
     QString& m_out;
     const Form m_form;
     const bool m_symbolText;
@@ -200,12 +216,12 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
         // A tab mark lays the line out as a blank does: "x»2" is "x 2".
         if (type == TK_SPACE || type == TK_NOSPACE || type == TK_TAB)
             return;
-        // Two numbers side by side ("2 3", "1.2.3") are no product a
-        // textbook writes: the blank between them leaves one number token
-        // that the compile cannot read, so the entry is not drawn.
-        if (numberAtEnd(frame.previous, true) && numberAtEnd(&token, false))
+        // Two numbers side by side ("2 3", "x^2 1/2") are no product a
+        // textbook writes: the text has no one reading (RyExecuteText).
+        if (numberAtEnd(frame.previous, true) && !raisesFunction(frame) && numberAtEnd(&token, false)) {
             m_out += QLatin1Char(' ');
-        else if (isImplicitProduct(previousType, type))
+            numbersSideBySide = true;
+        } else if (isImplicitProduct(previousType, type))
             m_out += QLatin1Char('*');
         // A negative number before a power is minus one times the power:
         // -2^2 is -(2 squared).
@@ -225,7 +241,9 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             m_out += QLatin1Char('(');
             m_out += token.text;
             m_out += token.text.startsWith(QLatin1Char('-')) ? QLatin1Char('-') : QLatin1Char('+');
-            LinearWriter(m_out, Flat).write(*group, false);
+            LinearWriter fractionWriter(m_out, Flat);
+            fractionWriter.write(*group, false);
+            numbersSideBySide = numbersSideBySide || fractionWriter.numbersSideBySide;
             m_out += QLatin1Char(')');
             frame.next += 2;
             frame.previous = group;
@@ -239,6 +257,21 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
     }
     frame.token = &token;
     frame.step = 0;
+}
+
+bool LinearWriter::raisesFunction(const Frame& frame)
+{
+    if (!frame.list || !frame.previous || frame.previous->type != TK_POWER)
+        return false;
+    // The token being begun is at next - 1; blanks are never written.
+    const RyETokenList& list = *frame.list;
+    int i = frame.next - 2;
+    while (i >= 0 && list.tokens.at(i) != frame.previous)
+        --i;
+    do
+        --i;
+    while (i >= 0 && list.tokens.at(i) && isBlank(list.tokens.at(i)->type));
+    return i >= 0 && list.tokens.at(i) && list.tokens.at(i)->type == TK_FUNCTION;
 }
 
 void LinearWriter::_appendNumber(const QString& text)
@@ -571,12 +604,19 @@ int expectedLength(int sourceLength)
 
 // The flat or display text of a token or a list, in one text reserved for
 // a tree parsed from `sourceLength` characters.
+template <class Node> RyExecuteText flatReading(const Node& node, int sourceLength, bool forExecution)
+{
+    RyExecuteText reading;
+    reading.text.reserve(expectedLength(sourceLength));
+    LinearWriter writer(reading.text, LinearWriter::Flat);
+    writer.write(node, forExecution);
+    reading.whole = !writer.numbersSideBySide;
+    return reading;
+}
+
 template <class Node> QString flatText(const Node& node, int sourceLength, bool forExecution)
 {
-    QString out;
-    out.reserve(expectedLength(sourceLength));
-    LinearWriter(out, LinearWriter::Flat).write(node, forExecution);
-    return out;
+    return flatReading(node, sourceLength, forExecution).text;
 }
 
 template <class Node>
@@ -756,12 +796,17 @@ QString RyEquation6::GetFlatString() const
 
 QString RyEquation6::GetExecuteString(bool expandMinus) const
 {
-    QString out = flatText(rootList, sourceText.size(), true);
-    rewriteFunctionPowers(out);
-    rewriteLogarithmBases(out);
+    return GetExecuteText(expandMinus).text;
+}
+
+RyExecuteText RyEquation6::GetExecuteText(bool expandMinus) const
+{
+    RyExecuteText reading = flatReading(rootList, sourceText.size(), true);
+    rewriteFunctionPowers(reading.text);
+    rewriteLogarithmBases(reading.text);
     if (expandMinus)
-        expandMinusSigns(out);
-    return out;
+        expandMinusSigns(reading.text);
+    return reading;
 }
 
 QString RyEquation6::GetDisplayString(bool symbolText, bool hideMultiply) const

@@ -5,6 +5,7 @@
 // order. The postfix conversion (function/PostfixConversion.h) then puts them
 // into evaluation order.
 
+#include "equation/LinearForms.h"
 #include "function/RyExecArray.h"
 #include "function/RyUseFlags.h"
 
@@ -43,6 +44,9 @@ struct [[nodiscard]] RyRawReading {
 // minus with nothing after it) leaves an OP_END in its place, which ends the
 // expression for the converter and the evaluator, and the text is not whole.
 RyRawReading String2RawExec(QString text, RyExecArray& out);
+// The same for an execute text the parse answered for: not whole where the
+// parse found no one reading.
+RyRawReading String2RawExec(const RyExecuteText& text, RyExecArray& out);
 
 // The place an instruction takes in the written (infix) order of an
 // expression.

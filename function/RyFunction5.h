@@ -36,16 +36,18 @@
 //                                                                functions, their inverses, and
 //                                                                where a power raises the value;
 //                                                                any other name is letters
-//   execute text             equation/LinearForms.cpp            writes a raw sign as "÷" and an
-//   (ExecuteTextOf)                                              inverse that does not exist as
-//                                                                name⁻¹, which no later stage
-//                                                                reads
+//   execute text             equation/LinearForms.cpp            RyExecuteText::whole is false
+//   (ExecuteTextOf)                                              where numbers stand side by side
+//                                                                ("2 3", "x^2 1/2"); writes a raw
+//                                                                sign as "÷" and an inverse that
+//                                                                does not exist as name⁻¹, which
+//                                                                no later stage reads
 //   instructions             function/ExecuteTextTokenizer.cpp   RyRawReading::whole is false when
-//   (String2RawExec)                                             anything was not read or stands
-//                                                                out of place (numbers side by
-//                                                                side, "**", "1..2"); every caller
-//                                                                gets the answer with the
-//                                                                instructions
+//   (String2RawExec)                                             the parse's answer was, or
+//                                                                anything was not read or stands
+//                                                                out of place ("**", "1..2");
+//                                                                every caller gets the answer
+//                                                                with the instructions
 //   the compile              function/RyFunction5Compile.cpp     relations, chains, the f(x)
 //   (RegenerateExecs)                                            notation and the algebra program;
 //                                                                letters no entry of the kind
@@ -548,6 +550,7 @@ public:
     // and function/PostfixConversion.h. The tokenizer also adds what the text
     // uses to the use flags below (the compile clears them first).
     RyRawReading String2RawExec(QString text, RyExecArray& out);
+    RyRawReading String2RawExec(const RyExecuteText& text, RyExecArray& out);
     RyOpCode Translate(const QString& token);
     static void ReplaceFunctionNotation(RyExecArray& array);
     static void RawExec2FunctionExec(RyExecArray& array, bool secondAsFirst);
@@ -589,9 +592,9 @@ public:
     static void _classifyprevectorpoint(QString text, RyFunctionComponents& list);
 
     // The execute text of a part of an entry (a function, a domain), parsed
-    // by `parser` as function text; with `expandMinus` every "-" is written
-    // "-1*".
-    static QString ExecuteTextOf(RyEquation6& parser, const QString& text, bool expandMinus);
+    // by `parser` as function text, with the parse's answer whether it has
+    // one reading; with `expandMinus` every "-" is written "-1*".
+    static RyExecuteText ExecuteTextOf(RyEquation6& parser, const QString& text, bool expandMinus);
 
     // Relations and notations: each part of an entry passes through these on
     // its way from execute text to compiled array, so that every notation

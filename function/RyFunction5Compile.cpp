@@ -314,7 +314,7 @@ RyExecArray RyFunction5::_compileParametricPart(
     const bool hadX = components.parametricX, hadY = components.parametricY, hadZ = components.parametricZ;
 
     RyExecArray array;
-    readable = String2RawExec(part.execute, array).expression();
+    readable = String2RawExec(part.executeText(), array).expression();
     ReplaceFunctionNotation(array);
     AddRelationship(array);
     ConvertToCartesianForProcessing(array, in3D);
@@ -557,8 +557,8 @@ void RyFunction5::_compileEntry(bool in3D)
     // The first expression.
     const RyFunctionComponent first = components.GetComponent(FC_FIRST, 1);
     options.Stripped = afterFirstEqual(first.text);
-    QString text = first.execute;
-    _rewriteNotations(text);
+    RyExecuteText text = first.executeText();
+    _rewriteNotations(text.text);
 
     RyExecArray a;
     const bool readable = String2RawExec(text, a).expression();

@@ -52,10 +52,10 @@ const RyEOptions& RyFunction5::_functionTextOptions()
     return *options;
 }
 
-QString RyFunction5::ExecuteTextOf(RyEquation6& parser, const QString& text, bool expandMinus)
+RyExecuteText RyFunction5::ExecuteTextOf(RyEquation6& parser, const QString& text, bool expandMinus)
 {
     parser.Set(text, _functionTextOptions());
-    return parser.GetExecuteString(expandMinus);
+    return parser.GetExecuteText(expandMinus);
 }
 
 RyFunctionDomain RyFunction5::String2Domain(QString text)
