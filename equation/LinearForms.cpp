@@ -6,7 +6,6 @@
 #include "equation/BracketKind.h"
 #include "equation/DivisionSign.h"
 #include "equation/FunctionNames.h"
-#include "equation/LogicalBracket.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenList.h"
 #include "equation/RyEquation6.h"
@@ -52,9 +51,7 @@ const RyEToken* writtenEnd(const RyETokenList& list, bool last)
 // whose denominator ends with one, a power whose exponent or a root whose
 // radicand ends with one, a bracket pair that the page does not show around
 // such a token. Numbers that meet side by side so ("x^2 3", "pi/2 3",
-// "√2 3", "2.5 3/4") are no product a textbook writes. A bracket typed at
-// the start is a factor's, as in 2(3): "2(3)/x" is 2 times 3/x, also where
-// the page shows the numerator without it.
+// "√2 3", "2.5 3/4") are no product a textbook writes.
 bool numberAtEnd(const RyEToken* token, bool last)
 {
     for (int depth = 0; token && depth < 64; ++depth) {
@@ -73,7 +70,7 @@ bool numberAtEnd(const RyEToken* token, bool last)
             token = writtenEnd(token->firstList, last);
             break;
         case TK_BRACKETS:
-            if (bracketKind(token->text) != BracketKind::Logical || (!last && typedButNotDrawn(token)))
+            if (bracketKind(token->text) != BracketKind::Logical)
                 return false; // a bracket printed ends it
             token = writtenEnd(token->firstList, last);
             break;

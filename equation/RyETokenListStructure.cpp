@@ -314,9 +314,18 @@ void findFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
             list.InsertCopyAt(head, TK_OPEN, factory);
             operatorAt += 3;
         } else if (list.TokenAt(r) == TK_CLOSE) {
-            makeLogical(list.GetAt(r));
+            // A bracket typed right after a number stays drawn: "2(3)/4" is
+            // 2 times (3)/4, as it reads, never shown as 2 3/4, a mixed
+            // numeral, nor taken for numbers side by side.
+            int before = opening - 1;
+            while (before >= 0 && isBlank(list.TokenAt(before)))
+                --before;
+            const bool afterNumber = opening >= 0 && list.TokenAt(before) == TK_NUMBER;
+            if (!afterNumber)
+                makeLogical(list.GetAt(r));
             if (opening >= 0) {
-                makeLogical(list.GetAt(opening));
+                if (!afterNumber)
+                    makeLogical(list.GetAt(opening));
                 list.InsertCopyAt(opening, TK_OPEN, factory);
                 ++operatorAt;
             }
@@ -910,16 +919,6 @@ RyEToken* newBrackets(RyETokenFactory* factory, const QString& text)
     return brackets;
 }
 
-// The bracket group of `opening` and the text of its closing bracket
-// (empty for a group never closed).
-RyEToken* bracketGroup(RyETokenFactory* factory, const RyEToken& opening, const QString& closing)
-{
-    RyEToken* brackets = newBrackets(factory, opening.text + QLatin1Char(',') + closing);
-    // A typed opening that the parse made logical (typedButNotDrawn).
-    brackets->secondText = opening.secondText;
-    return brackets;
-}
-
 // The tokens of `out` after position `opening` become the contents of
 // `brackets`, which takes the opening's place.
 void closeGroup(QVector<RyEToken*>& out, int opening, RyEToken* brackets, RyETokenFactory* factory)
@@ -958,7 +957,8 @@ void makeBracketsInList(RyETokenList& list, RyETokenFactory* factory, ListQueue&
         } else if (type == TK_CLOSE && !openings.isEmpty()) {
             const int opening = openings.last();
             openings.removeLast();
-            closeGroup(out, opening, bracketGroup(factory, *out.at(opening), token->text), factory);
+            const QString text = out.at(opening)->text + QLatin1Char(',') + token->text;
+            closeGroup(out, opening, newBrackets(factory, text), factory);
         } else {
             out.append(token);
         }
@@ -966,7 +966,7 @@ void makeBracketsInList(RyETokenList& list, RyETokenFactory* factory, ListQueue&
     while (!openings.isEmpty()) {
         const int opening = openings.last();
         openings.removeLast();
-        closeGroup(out, opening, bracketGroup(factory, *out.at(opening), QString()), factory);
+        closeGroup(out, opening, newBrackets(factory, out.at(opening)->text + QLatin1Char(',')), factory);
     }
     list.tokens = out;
 }
@@ -1046,8 +1046,7 @@ bool isTypedWholeOperand(const RyETokenList& list)
     if (list.count() != 1)
         return false;
     const RyEToken* token = list.GetAt(0);
-    if (token && token->type == TK_BRACKETS && bracketKind(token->text) == BracketKind::Logical
-        && !typedButNotDrawn(token))
+    if (token && token->type == TK_BRACKETS && bracketKind(token->text) == BracketKind::Logical)
         return token->firstList.count() == 1 && isTypedWholeNumber(token->firstList.GetAt(0), false);
     return isTypedWholeNumber(token, false);
 }
@@ -1520,8 +1519,7 @@ RyEToken* RyETokenList::MixedNumeralFraction(int k) const
     // The fraction stands bare or alone in the group the parse gives it; a
     // bracket typed after the whole number makes a product ("2 (3/4)").
     if (fraction->type == TK_BRACKETS) {
-        if (bracketKind(fraction->text) != BracketKind::Logical || typedButNotDrawn(fraction)
-            || fraction->firstList.count() != 1)
+        if (bracketKind(fraction->text) != BracketKind::Logical || fraction->firstList.count() != 1)
             return nullptr;
         fraction = fraction->firstList.GetAt(0);
     }

@@ -703,10 +703,22 @@ void TestEquationStructure::mixedNumerals_data()
         << 0 << ""
         << "2 3/4.5"
         << "NUMBER\"2\" SPACE\" \" " FRAC("NUMBER\"3\"", "NUMBER\"4.5\"");
+    // A bracket typed right after a number stays drawn, also around a
+    // numerator: a product, shown as one.
     QTest::newRow("numerator and denominator typed in brackets: 2 (3)/(4)")
         << 0 << ""
         << "2 (3)/(4)"
-        << "NUMBER\"2\" SPACE\" \" " FRAC("NUMBER\"3\"", "NUMBER\"4\"");
+        << "NUMBER\"2\" SPACE\" \" " ROW(
+               "FRACTION\"/\"[BRACKETS\"(,)\"[NUMBER\"3\"]][" ROW("NUMBER\"4\"") "]");
+    QTest::newRow("a numerator typed in brackets right after a number: 2(1+x)/2")
+        << 0 << ""
+        << "2(1+x)/2"
+        << "NUMBER\"2\" " ROW(
+               "FRACTION\"/\"[BRACKETS\"(,)\"[NUMBER\"1\" ADD\"+\" VARIABLE\"x\"]][" ROW("NUMBER\"2\"") "]");
+    QTest::newRow("a numerator typed in brackets after a letter: x(1+x)/2")
+        << 0 << ""
+        << "x(1+x)/2"
+        << "VARIABLE\"x\" " FRAC("NUMBER\"1\" ADD\"+\" VARIABLE\"x\"", "NUMBER\"2\"");
     QTest::newRow("a fraction typed in brackets: 2 (3/4)")
         << 0 << ""
         << "2 (3/4)"
@@ -714,7 +726,8 @@ void TestEquationStructure::mixedNumerals_data()
     QTest::newRow("a negative numerator: 2 (-2)/2")
         << 0 << ""
         << "2 (-2)/2"
-        << "NUMBER\"2\" SPACE\" \" " FRAC("NUMBER\"-2\"", "NUMBER\"2\"");
+        << "NUMBER\"2\" SPACE\" \" " ROW(
+               "FRACTION\"/\"[BRACKETS\"(,)\"[NUMBER\"-2\"]][" ROW("NUMBER\"2\"") "]");
     QTest::newRow("2.5 is not whole: 2.5 3/4")
         << 0 << ""
         << "2.5 3/4"
