@@ -220,10 +220,13 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             numbersSideBySide = true;
         } else if (isImplicitProduct(previousType, type))
             m_out += QLatin1Char('*');
-        // A negative number before a power is minus one times the power:
-        // -2^2 is -(2 squared).
-        if (previousType == TK_NUMBER && type == TK_POWER && frame.previous->text.contains(QLatin1Char('-'))
-            && RyC(frame.previous->text, true) < 0) {
+        // A negative number before a power or a factorial sign is minus one
+        // times the power or the factorial: -2^2 is -(2 squared), -2! is
+        // -(2!), as every reader of the execute text takes it, with its
+        // minus signs expanded or not.
+        const bool factorial = type == TK_RAW && token.text == QLatin1String("!");
+        if (previousType == TK_NUMBER && (type == TK_POWER || factorial)
+            && frame.previous->text.contains(QLatin1Char('-')) && RyC(frame.previous->text, true) < 0) {
             const int minus = m_out.lastIndexOf(QLatin1Char('-'));
             if (minus >= frame.start)
                 m_out.insert(minus + 1, QLatin1String("1*"));
