@@ -114,6 +114,10 @@ public:
         _run();
     }
 
+    // Whether numbers stood side by side in what was written in the flat
+    // form (the blank between them is written, and marks nothing).
+    bool numbersSideBySide() const { return m_numbersSideBySide; }
+
 private:
     struct Frame {
         const RyETokenList* list; // null for a lone token
@@ -148,7 +152,7 @@ private:
     // Whether the last token written is a power of a function's name
     // ("sin^2 10" is (sin 10)²), which raises the function's value: its
     // exponent ends no operand.
-    static bool raisesFunction(const Frame& frame);
+    static bool _raisesFunction(const Frame& frame);
     void _fixRootIndex(int mark);
     // Made at most once per text, so that a change of the system locale
     // shows in the next text written.
@@ -160,17 +164,12 @@ private:
     }
     QChar _separator(bool localised) { return localised ? _locale().argumentSeparator : QLatin1Char(','); }
 
-public:
-    // Whether numbers stood side by side in what was written in the flat
-    // form (the blank between them is written, and marks nothing).
-    bool numbersSideBySide = false;
-
-private:
     QString& m_out;
     const Form m_form;
     const bool m_symbolText;
     const bool m_hideMultiply;
     std::optional<RyLocaleInfo> m_locale;
+    bool m_numbersSideBySide = false;
     QVarLengthArray<Frame, 32> m_stack;
 };
 
@@ -215,9 +214,9 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             return;
         // Two numbers side by side ("2 3", "x^2 1/2") are no product a
         // textbook writes: the text has no one reading (RyExecuteText).
-        if (numberAtEnd(frame.previous, true) && !raisesFunction(frame) && numberAtEnd(&token, false)) {
+        if (numberAtEnd(frame.previous, true) && !_raisesFunction(frame) && numberAtEnd(&token, false)) {
             m_out += QLatin1Char(' ');
-            numbersSideBySide = true;
+            m_numbersSideBySide = true;
         } else if (isImplicitProduct(previousType, type))
             m_out += QLatin1Char('*');
         // A negative number before a power or a factorial sign is minus one
@@ -243,7 +242,7 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             m_out += token.text.startsWith(QLatin1Char('-')) ? QLatin1Char('-') : QLatin1Char('+');
             LinearWriter fractionWriter(m_out, Flat);
             fractionWriter.write(*group, false);
-            numbersSideBySide = numbersSideBySide || fractionWriter.numbersSideBySide;
+            m_numbersSideBySide = m_numbersSideBySide || fractionWriter.numbersSideBySide();
             m_out += QLatin1Char(')');
             frame.next += 2;
             frame.previous = group;
@@ -259,7 +258,7 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
     frame.step = 0;
 }
 
-bool LinearWriter::raisesFunction(const Frame& frame)
+bool LinearWriter::_raisesFunction(const Frame& frame)
 {
     if (!frame.list || !frame.previous || frame.previous->type != TK_POWER)
         return false;
@@ -610,7 +609,7 @@ template <class Node> RyExecuteText flatReading(const Node& node, int sourceLeng
     reading.text.reserve(expectedLength(sourceLength));
     LinearWriter writer(reading.text, LinearWriter::Flat);
     writer.write(node, forExecution);
-    reading.whole = !writer.numbersSideBySide;
+    reading.whole = !writer.numbersSideBySide();
     return reading;
 }
 
