@@ -219,13 +219,15 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             m_numbersSideBySide = true;
         } else if (isImplicitProduct(previousType, type))
             m_out += QLatin1Char('*');
-        // A negative number before a power or a factorial sign is minus one
-        // times the power or the factorial: -2^2 is -(2 squared), -2! is
-        // -(2!), as every reader of the execute text takes it, with its
-        // minus signs expanded or not.
+        // A negative number before a power is minus one times the power, and
+        // a number with a minus before a factorial sign minus the factorial:
+        // -2^2 is -(2 squared), -2! is -(2!) and -0! is -1, as every reader
+        // of the execute text takes them, with its minus signs expanded or
+        // not.
         const bool factorial = type == TK_RAW && token.text == QLatin1String("!");
-        if (previousType == TK_NUMBER && (type == TK_POWER || factorial)
-            && frame.previous->text.contains(QLatin1Char('-')) && RyC(frame.previous->text, true) < 0) {
+        const QString& number = frame.previous ? frame.previous->text : token.text;
+        if (previousType == TK_NUMBER && number.startsWith(QLatin1Char('-'))
+            && (factorial || (type == TK_POWER && RyC(number, true) < 0))) {
             const int minus = m_out.lastIndexOf(QLatin1Char('-'));
             if (minus >= frame.start)
                 m_out.insert(minus + 1, QLatin1String("1*"));

@@ -691,6 +691,7 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("2.000000001 1/2", refused);
     row("2 (3)/(4)", 1.5);
     row("-2!", -2); // minus the factorial, as -2^2 is minus the square
+    row("-0!", -1);
     row("1..2", refused);
     row("0.5.", refused);
     row("2**3", refused);
