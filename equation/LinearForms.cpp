@@ -2,6 +2,7 @@
 
 #include "core/NumberText.h"
 #include "core/RyLocaleInfo.h"
+#include "equation/BlankOperands.h"
 #include "equation/BracketKind.h"
 #include "equation/DivisionSign.h"
 #include "equation/FunctionNames.h"
@@ -47,10 +48,10 @@ const RyEToken* writtenEnd(const RyETokenList& list, bool last)
 
 // Whether a token, as a textbook prints it, begins (or, with `last`, ends)
 // with a number: a number, a fraction whose numerator begins with one or
-// whose denominator ends with one, a power whose exponent ends with one, a
-// bracket pair that the parse made and the page does not show around such a
-// token. Numbers that meet side by side so ("x^2 3", "pi/2 3", "2.5 3/4")
-// are no product a textbook writes.
+// whose denominator ends with one, a power whose exponent or a root whose
+// radicand ends with one, a bracket pair that the page does not show around
+// such a token. Numbers that meet side by side so ("x^2 3", "pi/2 3",
+// "√2 3", "2.5 3/4") are no product a textbook writes.
 bool numberAtEnd(const RyEToken* token, bool last)
 {
     for (int depth = 0; token && depth < 64; ++depth) {
@@ -62,6 +63,8 @@ bool numberAtEnd(const RyEToken* token, bool last)
             token = writtenEnd(last ? token->secondList : token->firstList, last);
             break;
         case TK_POWER:
+        case TK_SQRT:
+        case TK_ROOT:
             if (!last)
                 return false;
             token = writtenEnd(token->firstList, last);
@@ -111,6 +114,10 @@ public:
         _run();
     }
 
+    // Whether numbers stood side by side in what was written in the flat
+    // form (the blank between them is written, and marks nothing).
+    bool numbersSideBySide() const { return m_numbersSideBySide; }
+
 private:
     struct Frame {
         const RyETokenList* list; // null for a lone token
@@ -142,6 +149,10 @@ private:
         return nullptr;
     }
     void _appendNumber(const QString& text);
+    // Whether the last token written is a power of a function's name
+    // ("sin^2 10" is (sin 10)²), which raises the function's value: its
+    // exponent ends no operand.
+    static bool _raisesFunction(const Frame& frame);
     void _fixRootIndex(int mark);
     // Made at most once per text, so that a change of the system locale
     // shows in the next text written.
@@ -158,6 +169,7 @@ private:
     const bool m_symbolText;
     const bool m_hideMultiply;
     std::optional<RyLocaleInfo> m_locale;
+    bool m_numbersSideBySide = false;
     QVarLengthArray<Frame, 32> m_stack;
 };
 
@@ -200,17 +212,22 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
         // A tab mark lays the line out as a blank does: "x»2" is "x 2".
         if (type == TK_SPACE || type == TK_NOSPACE || type == TK_TAB)
             return;
-        // Two numbers side by side ("2 3", "1.2.3") are no product a
-        // textbook writes: the blank between them leaves one number token
-        // that the compile cannot read, so the entry is not drawn.
-        if (numberAtEnd(frame.previous, true) && numberAtEnd(&token, false))
+        // Two numbers side by side ("2 3", "x^2 1/2") are no product a
+        // textbook writes: the text has no one reading (RyExecuteText).
+        if (numberAtEnd(frame.previous, true) && !_raisesFunction(frame) && numberAtEnd(&token, false)) {
             m_out += QLatin1Char(' ');
-        else if (isImplicitProduct(previousType, type))
+            m_numbersSideBySide = true;
+        } else if (isImplicitProduct(previousType, type))
             m_out += QLatin1Char('*');
-        // A negative number before a power is minus one times the power:
-        // -2^2 is -(2 squared).
-        if (previousType == TK_NUMBER && type == TK_POWER && frame.previous->text.contains(QLatin1Char('-'))
-            && RyC(frame.previous->text, true) < 0) {
+        // A negative number before a power is minus one times the power, and
+        // a number with a minus before a factorial sign minus the factorial:
+        // -2^2 is -(2 squared), -2! is -(2!) and -0! is -1, as every reader
+        // of the execute text takes them, with its minus signs expanded or
+        // not.
+        const bool factorial = type == TK_RAW && token.text == QLatin1String("!");
+        const QString& number = frame.previous ? frame.previous->text : token.text;
+        if (previousType == TK_NUMBER && number.startsWith(QLatin1Char('-'))
+            && (factorial || (type == TK_POWER && RyC(number, true) < 0))) {
             const int minus = m_out.lastIndexOf(QLatin1Char('-'));
             if (minus >= frame.start)
                 m_out.insert(minus + 1, QLatin1String("1*"));
@@ -225,7 +242,9 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
             m_out += QLatin1Char('(');
             m_out += token.text;
             m_out += token.text.startsWith(QLatin1Char('-')) ? QLatin1Char('-') : QLatin1Char('+');
-            LinearWriter(m_out, Flat).write(*group, false);
+            LinearWriter fractionWriter(m_out, Flat);
+            fractionWriter.write(*group, false);
+            m_numbersSideBySide = m_numbersSideBySide || fractionWriter.numbersSideBySide();
             m_out += QLatin1Char(')');
             frame.next += 2;
             frame.previous = group;
@@ -239,6 +258,21 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
     }
     frame.token = &token;
     frame.step = 0;
+}
+
+bool LinearWriter::_raisesFunction(const Frame& frame)
+{
+    if (!frame.list || !frame.previous || frame.previous->type != TK_POWER)
+        return false;
+    // The token being begun is at next - 1; blanks are never written.
+    const RyETokenList& list = *frame.list;
+    int i = frame.next - 2;
+    while (i >= 0 && list.tokens.at(i) != frame.previous)
+        --i;
+    do
+        --i;
+    while (i >= 0 && list.tokens.at(i) && isBlank(list.tokens.at(i)->type));
+    return i >= 0 && list.tokens.at(i) && list.tokens.at(i)->type == TK_FUNCTION;
 }
 
 void LinearWriter::_appendNumber(const QString& text)
@@ -571,12 +605,19 @@ int expectedLength(int sourceLength)
 
 // The flat or display text of a token or a list, in one text reserved for
 // a tree parsed from `sourceLength` characters.
+template <class Node> RyExecuteText flatReading(const Node& node, int sourceLength, bool forExecution)
+{
+    RyExecuteText reading;
+    reading.text.reserve(expectedLength(sourceLength));
+    LinearWriter writer(reading.text, LinearWriter::Flat);
+    writer.write(node, forExecution);
+    reading.whole = !writer.numbersSideBySide();
+    return reading;
+}
+
 template <class Node> QString flatText(const Node& node, int sourceLength, bool forExecution)
 {
-    QString out;
-    out.reserve(expectedLength(sourceLength));
-    LinearWriter(out, LinearWriter::Flat).write(node, forExecution);
-    return out;
+    return flatReading(node, sourceLength, forExecution).text;
 }
 
 template <class Node>
@@ -756,12 +797,17 @@ QString RyEquation6::GetFlatString() const
 
 QString RyEquation6::GetExecuteString(bool expandMinus) const
 {
-    QString out = flatText(rootList, sourceText.size(), true);
-    rewriteFunctionPowers(out);
-    rewriteLogarithmBases(out);
+    return GetExecuteText(expandMinus).text;
+}
+
+RyExecuteText RyEquation6::GetExecuteText(bool expandMinus) const
+{
+    RyExecuteText reading = flatReading(rootList, sourceText.size(), true);
+    rewriteFunctionPowers(reading.text);
+    rewriteLogarithmBases(reading.text);
     if (expandMinus)
-        expandMinusSigns(out);
-    return out;
+        expandMinusSigns(reading.text);
+    return reading;
 }
 
 QString RyEquation6::GetDisplayString(bool symbolText, bool hideMultiply) const

@@ -204,10 +204,12 @@ public:
     void FindMixedNumerals(const RyEOptions& options);
     // The fraction of the mixed numeral that starts at position k ("2 3/4",
     // two and three quarters): a whole number, a blank (or the empty token
-    // FindMixedNumerals leaves for it) and a fraction of numbers, bare or
-    // first in a bracket group; null where the tokens there are none. The
-    // typesetting draws it small, and the execute form adds it to the whole
-    // number, whether it is drawn small or not.
+    // FindMixedNumerals leaves for it) and a fraction of two whole numbers,
+    // bare or alone in the group the parse gives it. Whole numbers as typed:
+    // digits alone, the first with a minus or not, none in a bracket typed
+    // ("2 1.5/2", "2.0 3/4" and "2 (3)/4" are none); null where the tokens
+    // there are none. The typesetting draws it small, and the execute form
+    // adds it to the whole number, whether it is drawn small or not.
     RyEToken* MixedNumeralFraction(int k) const;
 
     // Gives every token of the list and below it the span format its

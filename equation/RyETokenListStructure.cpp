@@ -13,6 +13,7 @@
 
 #include "core/NumberText.h"
 #include "equation/BlankOperands.h"
+#include "equation/BracketKind.h"
 #include "equation/DivisionSign.h"
 #include "equation/LogicalBracket.h"
 #include "equation/RaisedPowers.h"
@@ -21,6 +22,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -312,9 +314,18 @@ void findFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
             list.InsertCopyAt(head, TK_OPEN, factory);
             operatorAt += 3;
         } else if (list.TokenAt(r) == TK_CLOSE) {
-            makeLogical(list.GetAt(r));
+            // A bracket typed right after a number stays drawn: "2(3)/4" is
+            // 2 times (3)/4, as it reads, never shown as 2 3/4, a mixed
+            // numeral, nor taken for numbers side by side.
+            int before = opening - 1;
+            while (before >= 0 && isBlank(list.TokenAt(before)))
+                --before;
+            const bool afterNumber = opening >= 0 && list.TokenAt(before) == TK_NUMBER;
+            if (!afterNumber)
+                makeLogical(list.GetAt(r));
             if (opening >= 0) {
-                makeLogical(list.GetAt(opening));
+                if (!afterNumber)
+                    makeLogical(list.GetAt(opening));
                 list.InsertCopyAt(opening, TK_OPEN, factory);
                 ++operatorAt;
             }
@@ -1014,10 +1025,30 @@ int matrixRunEnd(const RyETokenList& list, int i)
 
 // --- Mixed numerals ---------------------------------------------------------
 
-bool isWholeNumber(const QString& text)
+// A whole number as typed: digits alone, with a minus before them where
+// `signed` ("-2 1/2" is minus two and a half).
+bool isTypedWholeNumber(const RyEToken* token, bool sign)
 {
-    const double value = RyC(text, true);
-    return std::fabs(value - std::floor(value)) <= 0.00000001;
+    if (!token || token->type != TK_NUMBER)
+        return false;
+    const QString& text = token->text;
+    const int first = sign && text.startsWith(QLatin1Char('-')) ? 1 : 0;
+    if (first >= text.size())
+        return false;
+    return std::all_of(text.cbegin() + first, text.cend(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
+// The numerator or denominator of a mixed numeral: a whole number as typed,
+// alone, in no bracket but the group the parse gives every operand of "/"
+// ("2 (3)/4" is 2 times (3)/4).
+bool isTypedWholeOperand(const RyETokenList& list)
+{
+    if (list.count() != 1)
+        return false;
+    const RyEToken* token = list.GetAt(0);
+    if (token && token->type == TK_BRACKETS && bracketKind(token->text) == BracketKind::Logical)
+        return token->firstList.count() == 1 && isTypedWholeNumber(token->firstList.GetAt(0), false);
+    return isTypedWholeNumber(token, false);
 }
 
 } // namespace
@@ -1485,11 +1516,16 @@ RyEToken* RyETokenList::MixedNumeralFraction(int k) const
     // The blank, or the empty token that FindMixedNumerals leaves for it.
     if (!isBlank(blank->type) && !(blank->type == TK_ERROR && blank->text.isEmpty()))
         return nullptr;
-    // The fraction stands bare or alone in its logical group.
-    if (fraction->type == TK_BRACKETS)
+    // The fraction stands bare or alone in the group the parse gives it; a
+    // bracket typed after the whole number makes a product ("2 (3/4)").
+    if (fraction->type == TK_BRACKETS) {
+        if (bracketKind(fraction->text) != BracketKind::Logical || fraction->firstList.count() != 1)
+            return nullptr;
         fraction = fraction->firstList.GetAt(0);
+    }
     if (!fraction || (fraction->type != TK_FRACTION && fraction->type != TK_SMALLFRACTION)
-        || !fraction->firstList.Numeric() || !fraction->secondList.Numeric() || !isWholeNumber(whole->text))
+        || !isTypedWholeOperand(fraction->firstList) || !isTypedWholeOperand(fraction->secondList)
+        || !isTypedWholeNumber(whole, true))
         return nullptr;
     return fraction;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "equation/LinearForms.h"
 #include "equation/RyEAnchor.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyESearchReplaceTables.h"
@@ -235,7 +236,11 @@ public:
     // to a base becomes a quotient of logarithms, and with `expandMinus`
     // every "-" becomes "-1*". The display form drops every backslash when
     // the options build subscripts without one (the function preset).
+    // GetExecuteText gives the execute form with the answer whether the line
+    // has one reading, which the compile reads; GetExecuteString the text
+    // alone.
     QString GetFlatString() const;
+    RyExecuteText GetExecuteText(bool expandMinus) const;
     QString GetExecuteString(bool expandMinus) const;
     QString GetDisplayString(bool symbolText, bool hideMultiply) const;
 

@@ -529,6 +529,13 @@ RyRawReading String2RawExec(QString text, RyExecArray& out)
     return reading;
 }
 
+RyRawReading String2RawExec(const RyExecuteText& text, RyExecArray& out)
+{
+    RyRawReading reading = String2RawExec(text.text, out);
+    reading.whole = reading.whole && text.whole;
+    return reading;
+}
+
 namespace
 {
 

@@ -5,6 +5,7 @@
 // order. The postfix conversion (function/PostfixConversion.h) then puts them
 // into evaluation order.
 
+#include "equation/LinearForms.h"
 #include "function/RyExecArray.h"
 #include "function/RyUseFlags.h"
 
@@ -46,6 +47,9 @@ struct [[nodiscard]] RyRawReading {
 // read as the name f (ReplaceFunctionNotation), not as the letter's own
 // meaning.
 RyRawReading String2RawExec(QString text, RyExecArray& out);
+// The same for an execute text the parse answered for: not whole where the
+// parse found no one reading.
+RyRawReading String2RawExec(const RyExecuteText& text, RyExecArray& out);
 
 // The place an instruction takes in the written (infix) order of an
 // expression.

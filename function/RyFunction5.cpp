@@ -15,6 +15,13 @@ RyRawReading RyFunction5::String2RawExec(QString text, RyExecArray& out)
     return reading;
 }
 
+RyRawReading RyFunction5::String2RawExec(const RyExecuteText& text, RyExecArray& out)
+{
+    const RyRawReading reading = ::String2RawExec(text, out);
+    _addUseFlags(reading.uses);
+    return reading;
+}
+
 RyOpCode RyFunction5::Translate(const QString& token)
 {
     RyUseFlags flags;

@@ -36,16 +36,18 @@
 //                                                                functions, their inverses, and
 //                                                                where a power raises the value;
 //                                                                any other name is letters
-//   execute text             equation/LinearForms.cpp            writes a raw sign as "÷" and an
-//   (ExecuteTextOf)                                              inverse that does not exist as
-//                                                                name⁻¹, which no later stage
-//                                                                reads
+//   execute text             equation/LinearForms.cpp            RyExecuteText::whole is false
+//   (ExecuteTextOf)                                              where numbers stand side by side
+//                                                                ("2 3", "x^2 1/2"); writes a raw
+//                                                                sign as "÷" and an inverse that
+//                                                                does not exist as name⁻¹, which
+//                                                                no later stage reads
 //   instructions             function/ExecuteTextTokenizer.cpp   RyRawReading::whole is false when
-//   (String2RawExec)                                             anything was not read or stands
-//                                                                out of place (numbers side by
-//                                                                side, "**", "1..2"); every caller
-//                                                                gets the answer with the
-//                                                                instructions
+//   (String2RawExec)                                             the parse's answer was, or
+//                                                                anything was not read or stands
+//                                                                out of place ("**", "1..2");
+//                                                                every caller gets the answer
+//                                                                with the instructions
 //   the compile              function/RyFunction5Compile.cpp     relations, chains, the f(x)
 //   (RegenerateExecs)                                            notation and the algebra program;
 //                                                                letters no entry of the kind
@@ -429,6 +431,38 @@ public:
     // bounds of a domain record of the function's kind, which also becomes
     // the function's domain.
     RyFunctionDomain String2Point(QString text);
+    // A factor of a point and vector list, the plain text before one of its
+    // points or vectors ("2", "+3", "-a/2", "+sqrt(2)"): an optional "+" or
+    // "-", which tells how the next vector joins the current point, and then
+    // a number read whole as a typed number (ReadTypedNumber, in the plane's
+    // angle unit, with the function's constants), by which the coordinates
+    // of every point and vector up to the next operator are multiplied.
+    struct PointListFactor {
+        RyOpCode sign = OP_END; // OP_ADD, OP_SUBTRACT, or OP_END for none
+        bool scaled = false; // a number follows the sign
+        // Whether the text reads as a factor; an entry with a factor that
+        // does not is not drawn.
+        bool readable = true;
+        // The number, UndefinedNumber where it has no value (a constant's
+        // value among them); only when `scaled`.
+        double value = 1;
+
+        // Takes the factor into a walk along the list: `mode` becomes the
+        // sign, or `plainMode` for a number without one, and `scale` the
+        // number. False where the walk ends here: at a factor that does not
+        // read, or without a value, which the points after it would share.
+        bool applyTo(int& mode, double& scale, int plainMode) const
+        {
+            if (sign != OP_END)
+                mode = sign;
+            else if (scaled)
+                mode = plainMode;
+            if (scaled)
+                scale = value;
+            return readable && (!scaled || value != UndefinedNumber);
+        }
+    };
+    PointListFactor ReadPointListFactor(const QString& text) const;
     // Every plus-minus sign of the text becomes "+" (plus) or "-".
     static void ReplacePlusMinus(QString& text, bool plus);
     // One sample (x, y) with slope f(x, y) per grid point of the axes'
@@ -525,6 +559,7 @@ public:
     // and function/PostfixConversion.h. The tokenizer also adds what the text
     // uses to the use flags below (the compile clears them first).
     RyRawReading String2RawExec(QString text, RyExecArray& out);
+    RyRawReading String2RawExec(const RyExecuteText& text, RyExecArray& out);
     RyOpCode Translate(const QString& token);
     static void ReplaceFunctionNotation(RyExecArray& array);
     static void RawExec2FunctionExec(RyExecArray& array, bool secondAsFirst);
@@ -566,9 +601,9 @@ public:
     static void _classifyprevectorpoint(QString text, RyFunctionComponents& list);
 
     // The execute text of a part of an entry (a function, a domain), parsed
-    // by `parser` as function text; with `expandMinus` every "-" is written
-    // "-1*".
-    static QString ExecuteTextOf(RyEquation6& parser, const QString& text, bool expandMinus);
+    // by `parser` as function text, with the parse's answer whether it has
+    // one reading; with `expandMinus` every "-" is written "-1*".
+    static RyExecuteText ExecuteTextOf(RyEquation6& parser, const QString& text, bool expandMinus);
 
     // Relations and notations: each part of an entry passes through these on
     // its way from execute text to compiled array, so that every notation

@@ -326,7 +326,7 @@ RyExecArray RyFunction5::_compileParametricPart(
     const bool hadX = components.parametricX, hadY = components.parametricY, hadZ = components.parametricZ;
 
     RyExecArray array;
-    readable = String2RawExec(part.execute, array).expression();
+    readable = String2RawExec(part.executeText(), array).expression();
     ReplaceFunctionNotation(array);
     AddRelationship(array);
     ConvertToCartesianForProcessing(array, in3D);
@@ -557,6 +557,9 @@ void RyFunction5::_compileEntry(bool in3D)
         RyEquation6 parser;
         RyExecArray raw;
         for (const RyFunctionComponent& part : qAsConst(components.items)) {
+            // A factor read in part would put the points after it elsewhere.
+            if (part.type == FC_PLAIN)
+                isValid = isValid && ReadPointListFactor(part.text).readable;
             if (part.type != FC_POINT && part.type != FC_VECTOR && part.type != FC_POINT3D
                 && part.type != FC_VECTOR3D)
                 continue;
@@ -571,8 +574,8 @@ void RyFunction5::_compileEntry(bool in3D)
     // The first expression.
     const RyFunctionComponent first = components.GetComponent(FC_FIRST, 1);
     options.Stripped = afterFirstEqual(first.text);
-    QString text = first.execute;
-    _rewriteNotations(text);
+    RyExecuteText text = first.executeText();
+    _rewriteNotations(text.text);
 
     RyExecArray a;
     const bool readable = String2RawExec(text, a).expression();

@@ -6,6 +6,7 @@
 #include "equation/RyEOptions.h"
 #include "equation/RyEquation6.h"
 #include "function/DomainReading.h"
+#include "function/TypedNumberReader.h"
 
 namespace
 {
@@ -51,10 +52,10 @@ const RyEOptions& RyFunction5::_functionTextOptions()
     return *options;
 }
 
-QString RyFunction5::ExecuteTextOf(RyEquation6& parser, const QString& text, bool expandMinus)
+RyExecuteText RyFunction5::ExecuteTextOf(RyEquation6& parser, const QString& text, bool expandMinus)
 {
     parser.Set(text, _functionTextOptions());
-    return parser.GetExecuteString(expandMinus);
+    return parser.GetExecuteText(expandMinus);
 }
 
 RyFunctionDomain RyFunction5::String2Domain(QString text)
@@ -105,4 +106,24 @@ RyFunctionDomain RyFunction5::_readDomain(QString text, bool reorder)
     }
     domain = result;
     return result;
+}
+
+RyFunction5::PointListFactor RyFunction5::ReadPointListFactor(const QString& text) const
+{
+    PointListFactor factor;
+    QString number = text.trimmed();
+    if (number.startsWith(QLatin1Char('+')) || number.startsWith(QLatin1Char('-'))) {
+        factor.sign = number.startsWith(QLatin1Char('+')) ? OP_ADD : OP_SUBTRACT;
+        number.remove(0, 1);
+    }
+    if (number.trimmed().isEmpty())
+        return factor;
+    // The whole number or nothing: a factor read in part would put every
+    // point after it elsewhere.
+    const TypedNumberReading reading
+        = ReadTypedNumber(number, options.constantSet, plane ? plane->AngleSystem() : AS_RADIANS);
+    factor.scaled = true;
+    factor.readable = reading.form != TypedNumberReading::Refused;
+    factor.value = reading.value;
+    return factor;
 }

@@ -5,6 +5,7 @@ RyFunctionComponent& RyFunctionComponent::operator=(const RyFunctionComponent& o
     execute = other.execute;
     text = other.text;
     type = other.type;
+    whole = other.whole;
     return *this;
 }
 
@@ -13,17 +14,27 @@ void RyFunctionComponent::Set(QString executeText, QString typedText, RyFunction
     execute = executeText;
     text = typedText;
     type = partType;
+    whole = true;
+}
+
+void RyFunctionComponent::Set(
+    const RyExecuteText& executeText, QString typedText, RyFunctionComponentType partType)
+{
+    Set(executeText.text, typedText, partType);
+    whole = executeText.whole;
 }
 
 bool RyFunctionComponent::operator==(const RyFunctionComponent& other) const
 {
-    return type == other.type && execute == other.execute && text == other.text;
+    return type == other.type && execute == other.execute && text == other.text && whole == other.whole;
 }
 
 QDebug operator<<(QDebug debug, const RyFunctionComponent& part)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "RyFunctionComponent(" << int(part.type) << ", " << part.execute << ", " << part.text
-                    << ")";
+    debug.nospace() << "RyFunctionComponent(" << int(part.type) << ", " << part.execute << ", " << part.text;
+    if (!part.whole)
+        debug << ", no one reading";
+    debug << ")";
     return debug;
 }

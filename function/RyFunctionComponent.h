@@ -1,5 +1,7 @@
 #pragma once
 
+#include "equation/LinearForms.h"
+
 #include <QDebug>
 #include <QString>
 
@@ -39,6 +41,10 @@ public:
     virtual RyFunctionComponent& operator=(const RyFunctionComponent& other);
 
     void Set(QString executeText, QString typedText, RyFunctionComponentType partType);
+    // A part parsed: its execute text with the parse's answer.
+    void Set(const RyExecuteText& executeText, QString typedText, RyFunctionComponentType partType);
+    // The execute text with the parse's answer, as the tokenizer takes it.
+    RyExecuteText executeText() const { return { execute, whole }; }
 
     bool operator==(const RyFunctionComponent& other) const;
     bool operator!=(const RyFunctionComponent& other) const { return !(*this == other); }
@@ -49,6 +55,9 @@ public:
     // The part as typed; kept when `execute` is replaced.
     QString text;
     RyFunctionComponentType type = FC_WHOLE;
+    // Whether the parse found one reading of the part (RyExecuteText); one
+    // without is never compiled.
+    bool whole = true;
 };
 
 QDebug operator<<(QDebug debug, const RyFunctionComponent& part);

@@ -234,6 +234,25 @@ bool power(double a, double b, double& result)
     return false;
 }
 
+// An argument or a constant's value as a run holds it: NaN where it has
+// none (HasNoValue), which the steps carry to an undefined value. A NaN
+// stays as it is, so that a block of values takes two comparisons a lane.
+inline double runValue(double v)
+{
+    const bool mark = (v == UndefinedNumber) | (v == SoftUndefinedNumber);
+    return mark ? std::numeric_limits<double>::quiet_NaN() : v;
+}
+
+// Whether an argument may be one of the two marks of no value: true for
+// them and for the few numbers between them, which runValue keeps. A NaN
+// needs no taking, the steps carry it as it is. In the usual run, with an
+// argument below the marks, one comparison and a branch not taken.
+inline bool mayBeMark(double v)
+{
+    static_assert(UndefinedNumber < SoftUndefinedNumber, "the marks bound one range");
+    return v >= UndefinedNumber && v <= SoftUndefinedNumber;
+}
+
 // The value of an evaluation whose steps all had a result: UndefinedNumber
 // when it is not a finite number (an overflow, or infinity minus infinity),
 // checked once at the end rather than at every step. Written as a
@@ -350,7 +369,7 @@ bool writesTarget(Code code)
 // sample is never used.
 //
 // Within a run, a value that does not exist is a NaN (an argument or a
-// constant without a value reads as one; see _runValue): the arithmetic
+// constant without a value reads as one; see runValue): the arithmetic
 // steps and most functions carry it on by themselves, to the end, where the
 // value is undefined. The steps that would make a number of it (a power 0, a power
 // of 0 or 1, a sign, an arc cotangent, a factorial) fail on it.
@@ -563,6 +582,12 @@ Q_ALWAYS_INLINE bool runStep(
 // running the rest. The previous result starts as x. With GCC and Clang each
 // step jumps straight to the code of the next (labels as values), which
 // takes half the instructions of a loop around a switch.
+//
+// x and y, where the steps read y (`readsY`: y is SoftUndefinedNumber for
+// every function of x alone, which never reads it), are first taken as a
+// run holds them (runValue). They are tested here, in the runner that a
+// run calls anyway, so that a run inlined into its caller stays as short as
+// one without the test.
 // clang-format off
 #if defined(__GNUC__)
 #define RY_LABEL_ADDRESS(name) &&at##name,
@@ -602,9 +627,19 @@ constexpr int NoSide = -1;
 #define RY_OWN_STEP_ENDINGS
 #endif
 
+template <bool readsY> Q_ALWAYS_INLINE void takeArguments(double* r, double& x)
+{
+    if (Q_UNLIKELY(mayBeMark(x) || (readsY && mayBeMark(r[RegisterY])))) {
+        x = r[RegisterX] = runValue(x);
+        r[RegisterY] = runValue(r[RegisterY]);
+    }
+}
+
+template <bool readsY>
 RY_OWN_STEP_ENDINGS double runSteps(
     const RyPreparedExec::Step* step, double* r, double x, double d, int resultRegister)
 {
+    takeArguments<readsY>(r, x);
     double previous = x;
 #if defined(__GNUC__)
     static const void* const next[] = { &&atEND,
@@ -632,9 +667,11 @@ atEND:
 
 // runSteps for steps that are all arithmetic: it calls nothing, so a run
 // saves no registers of its caller.
+template <bool readsY>
 RY_OWN_STEP_ENDINGS double runArithmeticSteps(
     const RyPreparedExec::Step* step, double* r, double x, double d, int resultRegister)
 {
+    takeArguments<readsY>(r, x);
     double previous = x;
 #if defined(__GNUC__)
     static const void* const next[]
@@ -726,7 +763,6 @@ void RyPreparedExec::_clear()
 {
     m_steps.clear();
     m_stepCount = 0;
-    m_readsY = false;
     m_constantsUsed = 0;
     m_usedConstantCount = 0;
     m_undefined = false;
@@ -832,7 +868,6 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
             continue;
         case OP_Y:
         case OP_PHI:
-            m_readsY = true;
             push(Operand::reg(RegisterY));
             continue;
         case OP_NUMBER:
@@ -878,7 +913,6 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
 
     if (m_undefined) {
         m_steps.clear();
-        m_readsY = false;
         m_constantsUsed = 0;
         m_steps.append({ quint8(FAIL), 0, 0, 0, 0, 0, 0, 0 });
         m_resultRegister = RegisterX;
@@ -899,10 +933,20 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
     }
     const bool arithmetic = std::all_of(
         m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return step.code <= LastArithmeticCode; });
-    m_runner = arithmetic ? runArithmeticSteps : runSteps;
     m_canFail = std::any_of(
         m_steps.cbegin(), m_steps.cend(), [](const Step& step) { return canFail(Code(step.code)); });
     m_steps.append({ quint8(END), 0, 0, 0, 0, 0, 0, 0 });
+    // Whether a step reads y, or y is the result.
+    const bool readsY = m_resultRegister == RegisterY
+        || std::any_of(m_steps.cbegin(), m_steps.cend(), [](const Step& step) {
+               const Code code = Code(step.code);
+               return (readsLeft(code) && step.left == RegisterY)
+                   || (readsRight(code) && step.right == RegisterY);
+           });
+    if (readsY)
+        m_runner = arithmetic ? runArithmeticSteps<true> : runSteps<true>;
+    else
+        m_runner = arithmetic ? runArithmeticSteps<false> : runSteps<false>;
     _numberBlockRegisters();
     _readPreviousResults();
 }
@@ -999,13 +1043,13 @@ void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* co
         for (int i = 0; i < ConstantCount; ++i) {
             const RyConstant* constant = constants->constant(i);
             m_constantValues[i]
-                = { constant, &constant->valueText(), constant->valueText(), _runValue(constant->value()) };
+                = { constant, &constant->valueText(), constant->valueText(), runValue(constant->value()) };
         }
     }
     for (int n = 0; n < m_usedConstantCount; ++n) {
         ConstantValue& cached = m_constantValues[m_usedConstants[n]];
         if (!cached.liveText->isSharedWith(cached.text)) {
-            cached.value = _runValue(cached.constant->value());
+            cached.value = runValue(cached.constant->value());
             cached.text = *cached.liveText;
         }
     }
@@ -1039,7 +1083,7 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
     std::fill(bank, bank + m_blockRegisterCount * Lanes, 0.0);
     // No step writes y or a constant: they are set once for all blocks.
     if (m_blockY != NoBlockPlace)
-        std::fill_n(bank + m_blockY * Lanes, Lanes, _runValue(y));
+        std::fill_n(bank + m_blockY * Lanes, Lanes, runValue(y));
     if (m_constantsUsed) {
         double registers[FirstStackRegister];
         _loadConstants(registers, constants);
@@ -1054,17 +1098,17 @@ void RyPreparedExec::Run(const double* x, int count, double y, double angleFacto
     for (int start = 0; start < count; start += Lanes) {
         const int n = std::min(Lanes, count - start);
         // x, where a step reads it, copied to its place as a run holds it
-        // (_runValue), with vector operations in a full block.
+        // (runValue), with vector operations in a full block.
         if (m_blockX != NoBlockPlace) {
             const double* from = x + start;
             double* to = bank + m_blockX * Lanes;
             if (n == Lanes) {
                 RY_LANE_LOOP
                 for (int i = 0; i < Lanes; ++i)
-                    to[i] = _runValue(from[i]);
+                    to[i] = runValue(from[i]);
             } else {
                 for (int i = 0; i < n; ++i)
-                    to[i] = _runValue(from[i]);
+                    to[i] = runValue(from[i]);
             }
         }
         // Marks only for steps that can fail; the others never touch them.

@@ -22,7 +22,6 @@
 // any copy of a Qt container, a reference to an instruction taken before an
 // evaluation must not be written through after it.)
 
-#include "core/NumberText.h"
 #include "core/RyConstantSet.h"
 #include "function/RyExec.h"
 
@@ -30,9 +29,6 @@
 #include <QString>
 #include <QVector>
 #include <QtGlobal>
-
-#include <cmath>
-#include <limits>
 
 class RyConstant;
 
@@ -59,12 +55,9 @@ public:
 
     // See EvaluatePostfix. Allocates nothing. Inline, so that an evaluation
     // makes one call: the one into the steps.
+    // An argument without a value is taken by the steps (see runSteps).
     Q_ALWAYS_INLINE double Run(double x, double y, double angleFactor, const RyConstantSet* constants) const
     {
-        if (Q_UNLIKELY(_readsNoValue(x, y))) {
-            x = _runValue(x);
-            y = _runValue(y);
-        }
         double registers[RegisterCount]; // x, y, the constants and the steps' own; see Prepare
         registers[0] = x;
         registers[1] = y;
@@ -100,22 +93,6 @@ private:
     enum State : quint8 { NotPrepared, Prepared, PreparedWithConstants };
     struct Operand;
     void _clear();
-    // An argument or a constant's value as a run holds it: NaN where it has
-    // none (HasNoValue), which the steps carry to an undefined value.
-    static double _runValue(double v) { return HasNoValue(v) ? std::numeric_limits<double>::quiet_NaN() : v; }
-    // Whether x, or y where the expression reads it, may have no value:
-    // true for NaN and the two marks, and for the few numbers between them,
-    // which _runValue then keeps. Rare (y is SoftUndefinedNumber for every
-    // function of x alone, which does not read it), so tested beside the
-    // steps rather than on the way to them, in a few operations and without
-    // a branch of its own.
-    bool _readsNoValue(double x, double y) const
-    {
-        constexpr double middle = (UndefinedNumber + SoftUndefinedNumber) / 2;
-        constexpr double radius = (SoftUndefinedNumber - UndefinedNumber) / 2 * 1.5;
-        const double readY = m_readsY ? y : middle;
-        return !(std::fabs(x - middle) > radius) | !(std::fabs(readY - middle) > radius);
-    }
     // _loadConstants after the set or a value text changed.
     void _reloadConstants(double* registers, const RyConstantSet* constants) const;
     // Puts the values of the constants the steps read into their registers.
@@ -156,7 +133,6 @@ private:
     // that is undefined whatever x and y are.
     QVector<Step> m_steps;
     int m_stepCount = 0;
-    bool m_readsY = false; // pushes y (or phi)
     quint8 m_constantsUsed = 0; // bit i: constant i of a, b, c, d, m, k
     quint8 m_usedConstantCount = 0;
     quint8 m_usedConstants[6] = {}; // the indices of the constants used, ascending

@@ -203,7 +203,7 @@ CompiledExpression compileExpression(const QString& text, QChar decimalSign)
     parts.DissectEntered();
     if (parts.components.items.size() != 1 || parts.components.items.at(0).type != FC_FIRST)
         return compiled;
-    const QString execute = RyFunction5::ExecuteTextOf(*parser, entry, true);
+    const RyExecuteText execute = RyFunction5::ExecuteTextOf(*parser, entry, true);
     RyExecArray array;
     const RyRawReading reading = String2RawExec(execute, array);
     if (!reading.expression() || array.count() < 3 || array.execs.at(0).op != OP_Y

@@ -83,7 +83,7 @@ QVector<QByteArray> ryFuzzSeeds()
     int n = 0;
     for (const QString& line : ryFuzzTypedLines()) {
         QString text = line.mid(line.indexOf(QLatin1Char('=')) + 1);
-        const QByteArray executeText = RyFunction5::ExecuteTextOf(parser, text, false).toUtf8();
+        const QByteArray executeText = RyFunction5::ExecuteTextOf(parser, text, false).text.toUtf8();
         const double* place = places[n % 3];
         seeds << ryFuzzByte(n % 16) + ryFuzzNumber(place[0]) + ryFuzzNumber(place[1]) + executeText;
         ++n;

@@ -5,8 +5,6 @@
 #include "function/RyFunction5.h"
 
 #include "core/AngleSystem.h"
-#include "core/RyConstant.h"
-#include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
 #include "plot/CurveBreaks.h"
 
@@ -48,40 +46,6 @@ int plottedCount(double span, double& step, int wholeExtra, int extra)
         return RyFunction5::MaxPlottedSamples;
     }
     return int(steps + wholeExtra) + extra;
-}
-
-// The value of a constant instruction, or false when it is none.
-bool constantValue(const RyExec& exec, const RyConstantSet* constants, double& value)
-{
-    const char* name = nullptr;
-    switch (exec.op) {
-    case OP_A:
-        name = "a";
-        break;
-    case OP_B:
-        name = "b";
-        break;
-    case OP_C:
-        name = "c";
-        break;
-    case OP_D:
-        name = "d";
-        break;
-    case OP_M:
-        name = "m";
-        break;
-    case OP_K:
-        name = "k";
-        break;
-    case OP_NUMBER:
-        value = exec.value;
-        return true;
-    default:
-        return false;
-    }
-    const RyConstant* constant = constants ? constants->constant(QLatin1String(name)) : nullptr;
-    value = constant ? constant->value() : 0;
-    return true;
 }
 
 // One sample of a curve in the plane at a parameter: its plane point, the
@@ -452,24 +416,10 @@ void RyFunction5::GeneratePointVector(bool polar, bool)
                 mode = ModeSmooth;
             scale = 1.0;
             break;
-        case FC_PLAIN: {
-            RyExecArray raw;
-            if (!::String2RawExec(part.execute, raw).whole || raw.execs.isEmpty())
-                break; // a factor read in part would be another one
-            const RyExec& first = raw.execs.at(0);
-            double value;
-            if (constantValue(first, options.constantSet, value)) {
-                scale = value;
-                mode = ModeSet;
-            } else if (first.op == OP_ADD) {
-                mode = ModeAdd;
-            } else if (first.op == OP_SUBTRACT) {
-                mode = ModeSubtract;
-            }
-            if (raw.execs.size() > 1 && constantValue(raw.execs.at(1), options.constantSet, value))
-                scale = value;
+        case FC_PLAIN:
+            if (!ReadPointListFactor(part.text).applyTo(mode, scale, ModeSet))
+                return;
             break;
-        }
         case FC_VECTOR:
         case FC_POINT: {
             const RyFunctionDomain q = String2Point(part.text);

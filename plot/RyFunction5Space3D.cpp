@@ -3,7 +3,6 @@
 
 #include "function/RyFunction5.h"
 
-#include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
 #include "equation/RyEquation6.h"
@@ -36,24 +35,6 @@ RyPoint3D scaled(const RyPoint3D& p, double factor)
     return RyPoint3D(p.x * factor, p.y * factor, p.z * factor);
 }
 
-bool isConstant(RyOpCode code)
-{
-    return (code >= OP_A && code <= OP_M) || code == OP_K;
-}
-
-// The present value of constant `code` of the set; false when the set or the
-// constant is missing.
-bool constantValue(const RyConstantSet* constants, RyOpCode code, double& value)
-{
-    if (!constants)
-        return false;
-    const RyConstant* constant = constants->constant(code == OP_K ? 5 : code - OP_A);
-    if (!constant)
-        return false;
-    value = constant->value();
-    return true;
-}
-
 } // namespace
 
 void RyFunction5::Generate3DPointVector(bool keepTip)
@@ -75,35 +56,10 @@ void RyFunction5::Generate3DPointVector(bool keepTip)
                 mode = WM_SUBTRACT;
             scale = 1;
             break;
-        case FC_PLAIN: {
-            // A scale factor: a number or a constant, optionally signed.
-            RyExecArray raw;
-            if (!String2RawExec(part.execute, raw).whole || raw.execs.isEmpty())
-                break; // a factor read in part would be another one
-            const RyExec& first = raw.execs.at(0);
-            double value = 0;
-            if (isConstant(first.op)) {
-                if (constantValue(options.constantSet, first.op, value)) {
-                    scale = value;
-                    mode = WM_PLAIN;
-                }
-            } else if (first.op == OP_NUMBER) {
-                scale = first.value;
-                mode = WM_PLAIN;
-            } else if (first.op == OP_ADD || first.op == OP_SUBTRACT) {
-                mode = first.op;
-            }
-            if (raw.count() >= 2) {
-                const RyExec& second = raw.execs.at(1);
-                if (isConstant(second.op)) {
-                    if (constantValue(options.constantSet, second.op, value))
-                        scale = value;
-                } else if (second.op == OP_NUMBER) {
-                    scale = second.value;
-                }
-            }
+        case FC_PLAIN:
+            if (!ReadPointListFactor(part.text).applyTo(mode, scale, WM_PLAIN))
+                return;
             break;
-        }
         case FC_VECTOR3D: {
             const RyPoint3D v = scaled(string2Point3D(part.execute), scale);
             if (!keepTip) {

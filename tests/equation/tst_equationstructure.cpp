@@ -685,10 +685,49 @@ void TestEquationStructure::mixedNumerals_data()
                            << "2 3/4"
                            << "NUMBER\"2\" ERROR BRACKETS\",\"[SMALLFRACTION\"/\"[" ROW(
                                   "NUMBER\"3\"") "][" ROW("NUMBER\"4\"") "]]";
-    QTest::newRow("2.0 is whole: 2.0 3/4") << 0 << ""
-                                           << "2.0 3/4"
-                                           << "NUMBER\"2.0\" ERROR BRACKETS\",\"[SMALLFRACTION\"/\"[" ROW(
-                                                  "NUMBER\"3\"") "][" ROW("NUMBER\"4\"") "]]";
+    QTest::newRow("a negative whole number: -2 1/2")
+        << 0 << ""
+        << "-2 1/2"
+        << "NUMBER\"-2\" ERROR BRACKETS\",\"[SMALLFRACTION\"/\"[" ROW("NUMBER\"1\"") "][" ROW(
+               "NUMBER\"2\"") "]]";
+    // Whole numbers as typed: digits alone, in no bracket typed.
+    QTest::newRow("typed with decimals: 2.0 3/4")
+        << 0 << ""
+        << "2.0 3/4"
+        << "NUMBER\"2.0\" SPACE\" \" " FRAC("NUMBER\"3\"", "NUMBER\"4\"");
+    QTest::newRow("a numerator with decimals: 2 1.5/2")
+        << 0 << ""
+        << "2 1.5/2"
+        << "NUMBER\"2\" SPACE\" \" " FRAC("NUMBER\"1.5\"", "NUMBER\"2\"");
+    QTest::newRow("a denominator with decimals: 2 3/4.5")
+        << 0 << ""
+        << "2 3/4.5"
+        << "NUMBER\"2\" SPACE\" \" " FRAC("NUMBER\"3\"", "NUMBER\"4.5\"");
+    // A bracket typed right after a number stays drawn, also around a
+    // numerator: a product, shown as one.
+    QTest::newRow("numerator and denominator typed in brackets: 2 (3)/(4)")
+        << 0 << ""
+        << "2 (3)/(4)"
+        << "NUMBER\"2\" SPACE\" \" " ROW(
+               "FRACTION\"/\"[BRACKETS\"(,)\"[NUMBER\"3\"]][" ROW("NUMBER\"4\"") "]");
+    QTest::newRow("a numerator typed in brackets right after a number: 2(1+x)/2")
+        << 0 << ""
+        << "2(1+x)/2"
+        << "NUMBER\"2\" " ROW(
+               "FRACTION\"/\"[BRACKETS\"(,)\"[NUMBER\"1\" ADD\"+\" VARIABLE\"x\"]][" ROW("NUMBER\"2\"") "]");
+    QTest::newRow("a numerator typed in brackets after a letter: x(1+x)/2")
+        << 0 << ""
+        << "x(1+x)/2"
+        << "VARIABLE\"x\" " FRAC("NUMBER\"1\" ADD\"+\" VARIABLE\"x\"", "NUMBER\"2\"");
+    QTest::newRow("a fraction typed in brackets: 2 (3/4)")
+        << 0 << ""
+        << "2 (3/4)"
+        << "NUMBER\"2\" SPACE\" \" BRACKETS\"(,)\"[" FRAC("NUMBER\"3\"", "NUMBER\"4\"") "]";
+    QTest::newRow("a negative numerator: 2 (-2)/2")
+        << 0 << ""
+        << "2 (-2)/2"
+        << "NUMBER\"2\" SPACE\" \" " ROW(
+               "FRACTION\"/\"[BRACKETS\"(,)\"[NUMBER\"-2\"]][" ROW("NUMBER\"2\"") "]");
     QTest::newRow("2.5 is not whole: 2.5 3/4")
         << 0 << ""
         << "2.5 3/4"
@@ -760,8 +799,7 @@ void TestEquationStructure::separatorAndDecimalSignOfTheLocale_data()
                                    "CODEDRAW2\"int\"[NUMBER\"0\"][NUMBER\"1.5\"][VARIABLE\"x\"] SPACE\" \"");
     QTest::newRow("a whole number with decimals")
         << 0 << "" << local("2.0 3/4")
-        << localNumbers("NUMBER\"2.0\" ERROR BRACKETS\",\"[SMALLFRACTION\"/\"[" ROW("NUMBER\"3\"") "][" ROW(
-               "NUMBER\"4\"") "]]");
+        << localNumbers("NUMBER\"2.0\" SPACE\" \" " FRAC("NUMBER\"3\"", "NUMBER\"4\""));
     QTest::newRow("no whole number") << 0 << "" << local("2.5 3/4")
                                      << localNumbers(
                                             "NUMBER\"2.5\" SPACE\" \" " FRAC("NUMBER\"3\"", "NUMBER\"4\""));

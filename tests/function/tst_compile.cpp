@@ -499,6 +499,8 @@ void TestCompile::notDrawn_data()
     QTest::newRow("cis outside a complex locus") << "y = cis(x)";
     QTest::newRow("f alone") << "y = 2 f x";
     QTest::newRow("s in a parametric part") << "x = cos(t); y = sin(t) + s";
+    QTest::newRow("numbers side by side in a parametric part") << "x = t; y = t^2 1/2";
+    QTest::newRow("numbers side by side in a domain") << "y = x; x < 2 3";
     QTest::newRow("polar, unsolved") << "r = θ + sin(r)";
     QTest::newRow("mixed polar and x") << "r=x";
 }

@@ -115,6 +115,8 @@ private slots:
     void entriesAsPrinted();
     void powersOfCallsInDenominators_data();
     void powersOfCallsInDenominators();
+    void bracketsTypedAfterNumbers_data();
+    void bracketsTypedAfterNumbers();
     void signsWithoutOneReading_data();
     void signsWithoutOneReading();
     void unreadSignsRefused_data();
@@ -244,6 +246,17 @@ void TestTypedEntries::entriesReadWholeOrNotDrawn_data()
     row("x/2 3", notDrawn);
     row("2 1/2x", notDrawn);
     row("2.5 3/4", notDrawn);
+    row("x^2 1/2", notDrawn);
+    row("1/2 3/4", notDrawn);
+    row("\u03C0/2 1/2", notDrawn);
+    row("\u221A2 3", notDrawn);
+    row("sqrt 2 3", notDrawn);
+    row("sin 2 3", notDrawn);
+    // A mixed numeral is made of whole numbers typed as digits alone.
+    row("2 1.5/2", notDrawn);
+    row("2 3/4.5", notDrawn);
+    row("2.000000001 1/2", notDrawn);
+    row("2.0 3/4", notDrawn);
     row("x^2 x", [](double x) { return x * x * x; });
     row("1/2 x", [](double x) { return x / 2; });
     row("2 x/3", [](double x) { return 2 * (x / 3); });
@@ -506,6 +519,36 @@ void TestTypedEntries::powersOfCallsInDenominators()
     }
 }
 
+// A bracket typed right after a number makes a product of them, as in 2(3),
+// also where the bracket group is the numerator of a slash that the page
+// draws without it; it is no mixed numeral. The values are written out at
+// x = 0.5, 1 and 2.
+void TestTypedEntries::bracketsTypedAfterNumbers_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("values");
+    const auto row = [](const char* text, QVector<double> values) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << values;
+    };
+    row("2(1 + x)/2", { 1.5, 2, 3 });
+    row("2(x + 1)/2", { 1.5, 2, 3 });
+    row("2(3)/x", { 12, 6, 3 });
+    row("2(2x)/2", { 1, 2, 4 });
+    row("2 (-2)/2", { -2, -2, -2 });
+    row("2 (3)/(4)", { 1.5, 1.5, 1.5 });
+    row("2 (3/4)", { 1.5, 1.5, 1.5 });
+    row("x + 2(1.5)/3", { 1.5, 2, 3 });
+    // Mixed numerals beside them.
+    row("2 3/4", { 2.75, 2.75, 2.75 });
+    row("-2 1/2 + x", { -2, -1.5, -0.5 });
+    row("x(1 1/2)", { 0.75, 1.5, 3 });
+}
+
+void TestTypedEntries::bracketsTypedAfterNumbers()
+{
+    powersOfCallsInDenominators();
+}
+
 // Where the notation has two readings the entry is not drawn: the divisor
 // of "÷" followed by an implied product or made a fraction by "/", a sign
 // with no operand.
@@ -573,7 +616,7 @@ void TestTypedEntries::unreadSignsRefused()
     QFETCH(QString, text);
     QFETCH(QString, unread);
     RyEquation6 parser;
-    const QString execute = RyFunction5::ExecuteTextOf(parser, TypedEntryText(text), true);
+    const QString execute = RyFunction5::ExecuteTextOf(parser, TypedEntryText(text), true).text;
     QVERIFY2(execute.contains(unread), qPrintable(execute));
     EntryReader entry;
     QVERIFY2(!entry.compile(text), qPrintable(execute));
@@ -642,6 +685,13 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("2.5 3/4", refused);
     row("\u03C0/2 3", refused);
     row("2^3 4", refused);
+    row("1/2 3/4", refused);
+    row("\u221A2 3", refused);
+    row("2 1.5/2", refused);
+    row("2.000000001 1/2", refused);
+    row("2 (3)/(4)", 1.5);
+    row("-2!", -2); // minus the factorial, as -2^2 is minus the square
+    row("-0!", -1);
     row("1..2", refused);
     row("0.5.", refused);
     row("2**3", refused);

@@ -74,6 +74,8 @@ private slots:
 
     void pointsAndVectors_data();
     void pointsAndVectors();
+    void pointListFactorsReadWhole_data();
+    void pointListFactorsReadWhole();
     void polarPointsAndScale();
 
     void slopeField_data();
@@ -321,6 +323,22 @@ void TestCurveKinds::pointsAndVectors_data()
         << QVector<int> { 6, 6, 6 };
     QTest::newRow("a scaled vector") << "(1,1)+2<1,2>" << QVector<RyPoint> { RyPoint(1, 1), RyPoint(3, 5) }
                                      << QVector<int> { 0, 6 };
+    // The factor is the whole number typed before the vector.
+    QTest::newRow("a factor of a product")
+        << "(1,1)+2*3<0.5,1>" << QVector<RyPoint> { RyPoint(1, 1), RyPoint(4, 7) } << QVector<int> { 0, 6 };
+    QTest::newRow("a factor of a fraction")
+        << "(1,1)+1/2<1,2>" << QVector<RyPoint> { RyPoint(1, 1), RyPoint(1.5, 2) } << QVector<int> { 0, 6 };
+    QTest::newRow("a factor of a root")
+        << "(1,1)+sqrt(4)<1,2>" << QVector<RyPoint> { RyPoint(1, 1), RyPoint(3, 5) } << QVector<int> { 0, 6 };
+    QTest::newRow("a factor of a power")
+        << "(1,1)+2^2<1,2>" << QVector<RyPoint> { RyPoint(1, 1), RyPoint(5, 9) } << QVector<int> { 0, 6 };
+    QTest::newRow("a subtracted factor of a product")
+        << "(1,1)-2*3<1,1>" << QVector<RyPoint> { RyPoint(1, 1), RyPoint(-5, -5) } << QVector<int> { 0, 6 };
+    QTest::newRow("a factor without a sign")
+        << "(1,1) 3/2<2,4>" << QVector<RyPoint> { RyPoint(1, 1), RyPoint(3, 6) } << QVector<int> { 0, 6 };
+    // No point after a factor without a value has one.
+    QTest::newRow("a factor without a value ends the list")
+        << "(1,1)+1/0<1,2>(5,5)" << QVector<RyPoint> { RyPoint(1, 1) } << QVector<int> { 0 };
 }
 
 void TestCurveKinds::pointsAndVectors()
@@ -344,6 +362,29 @@ void TestCurveKinds::pointsAndVectors()
     QCOMPARE(f.pointsOfInterest.size(), points.size());
     QCOMPARE(f.pointsOfInterest.last().type, qint32(POI_POINT));
     QCOMPARE(f.pointsOfInterest.last().screenPoint, m_make->plane.S(points.last()).toQPointF());
+}
+
+// A factor of a point list that does not read whole as a number leaves the
+// entry undrawn, never drawn with the part of it that was read.
+void TestCurveKinds::pointListFactorsReadWhole_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("numbers side by side") << "(1,1)+2 3<1,2>";
+    QTest::newRow("subtracted numbers side by side") << "(1,1)-2 3<1,2>";
+    QTest::newRow("a variable") << "(1,1)+x<1,2>";
+    QTest::newRow("a sign without its operand") << "(1,1)+2*<1,2>";
+    QTest::newRow("after the last vector") << "(1,1)+<1,2> 2 3";
+}
+
+void TestCurveKinds::pointListFactorsReadWhole()
+{
+    QFETCH(QString, entry);
+    RyFunction5 f(&m_make->plane);
+    f.options.constantSet = m_constants.get();
+    f.options.Entered = entry;
+    f.RegenerateExecs(false);
+    QCOMPARE(int(f.components.GetType()), int(FT_POINTS));
+    QVERIFY(!f.isValid);
 }
 
 void TestCurveKinds::polarPointsAndScale()

@@ -67,6 +67,7 @@ private slots:
     void pointsFollowTheConstants();
     void pointsAndVectors_data();
     void pointsAndVectors();
+    void factorsReadWhole();
     void guideLines();
     void axisTicks();
     void parametricSamples();
@@ -174,6 +175,12 @@ void TestSpace3DCurves::pointsAndVectors_data()
                "arrow -1,2 from -1,1" };
     QTest::newRow("a negative factor subtracts")
         << "(1, 1, 1)-2<1, 0, 0>" << QStringList { "point 1,1", "line 1,1 -1,1", "arrow -1,1 from 1,1" };
+    QTest::newRow("the whole factor: a product")
+        << "(1, 1, 1)+2*3<0.5, 0, 0>" << QStringList { "point 1,1", "line 1,1 4,1", "arrow 4,1 from 1,1" };
+    QTest::newRow("the whole factor: a fraction")
+        << "1/2<2, 4, 0>" << QStringList { "line 0,0 1,2", "arrow 1,2 from 0,0" };
+    QTest::newRow("the whole factor: a root")
+        << "sqrt(4)<1, 0, 0>" << QStringList { "line 0,0 2,0", "arrow 2,0 from 0,0" };
     QTest::newRow("an operator resets the factor")
         << "3<1, 0, 0>+<1, 0, 0>"
         << QStringList { "line 0,0 3,0", "arrow 3,0 from 0,0", "line 3,0 4,0", "arrow 4,0 from 3,0" };
@@ -189,6 +196,18 @@ void TestSpace3DCurves::pointsAndVectors()
         QVERIFY(m_flat.space.ownedElements.contains(element));
     QCOMPARE(m_f.elements3D.size(), m_flat.space.ownedElements.size());
     QVERIFY(m_flat.space.drawElements.isEmpty()); // the page hands them over
+}
+
+// A factor that does not read whole as a number leaves the entry undrawn,
+// and nothing after it is walked.
+void TestSpace3DCurves::factorsReadWhole()
+{
+    for (const char* entry : { "(1, 1, 1)+2 3<1, 0, 0>", "(1, 1, 1)+x<1, 0, 0>", "(1, 1, 1)+2*<1, 0, 0>" }) {
+        QCOMPARE(walk(QString::fromLatin1(entry)), QStringList { "point 1,1" });
+        QVERIFY2(!m_f.isValid, entry);
+    }
+    QCOMPARE(walk("(1, 1, 1)+2*3<0.5, 0, 0>").size(), 3);
+    QVERIFY(m_f.isValid);
 }
 
 void TestSpace3DCurves::guideLines()
