@@ -112,10 +112,6 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
     QFETCH(QString, text);
     const double entry = entryValue(text);
     const bool refused = entry == UndefinedNumber;
-    QEXPECT_FAIL("-1!",
-        "The entry's tokenizer folds the sign into the number before \"!\", (-1)! without a value, where the "
-        "field reads the entry's parse with every minus written out, -(1!) = -1",
-        Abort);
 
     // A field of a dialog (a tangent's "at", a table's start): the text is
     // stored as typed and read by the reader of typed numbers.
