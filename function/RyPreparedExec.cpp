@@ -177,7 +177,9 @@ inline bool wholePower(double a, double g, bool negative, double& result)
     if (negative) {
         if (!divisorAllowed(r))
             return false;
-        r = 1 / r;
+        // A power that overflows may still have a reciprocal in the
+        // subnormal range (10^-320): the library's power gives it, or 0.
+        r = std::isinf(r) ? std::pow(std::fabs(a), -g) : 1 / r;
     }
     result = a < 0 && (unsigned(g) & 1) ? -r : r;
     return true;
@@ -210,7 +212,9 @@ bool power(double a, double b, double& result)
     if (b < 0) {
         if (!divisorAllowed(r))
             return false;
-        r = 1 / r;
+        // e^-721 is a subnormal number, though e^721 overflows: its
+        // logarithm is -721, not that of 0.
+        r = std::isinf(r) ? std::exp(-logMagnitude) : 1 / r;
     }
     if (!(a < 0))
         return result = r, true;

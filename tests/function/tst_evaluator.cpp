@@ -131,6 +131,12 @@ void TestEvaluator::values_data()
     QTest::newRow("e to a large negative power") << "E^(-X^2)" << 40.0 << Radians << 0.0;
     QTest::newRow("whole reciprocal power underflows") << "X^-400" << 10.0 << Radians << 0.0;
     QTest::newRow("reciprocal power of an underflow") << "0.5^-2000" << 0.0 << Radians << undefined;
+    // A reciprocal power whose power overflows but whose value is a
+    // subnormal number keeps that value: its logarithm is the exponent.
+    QTest::newRow("e to a power in the subnormal range") << "E^(-X)" << 721.5 << Radians << std::exp(-721.5);
+    QTest::newRow("logarithm of a subnormal power") << "LN(E^(-X))" << 721.5 << Radians << -721.5;
+    QTest::newRow("whole reciprocal power in the subnormal range") << "X^-320" << 10.0 << Radians
+                                                                   << std::pow(10.0, -320.0);
     QTest::newRow("division by a large number") << "1/X" << -1e20 << Radians << -1e-20;
     QTest::newRow("division by x at zero") << "X/X" << 0.0 << Radians << undefined;
     QTest::newRow("natural logarithm") << "LN(X)" << RyE << Radians << 1.0;
