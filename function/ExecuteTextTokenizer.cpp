@@ -382,8 +382,9 @@ RyRawReading String2RawExec(QString text, RyExecArray& out)
     // reads (ReplaceFunctionNotation), never as the letter's own meaning: no
     // slider for the k of k(x) = …, no π for the p of p(x) = …. Asked before
     // the function names become their code letters, which are small letters
-    // the rule would take for a name; the name's letter and what follows it
-    // are no part of a function name, so the positions stay.
+    // the rule would take for a name. A name's letter is followed by its
+    // product sign, which no function name holds, so the replacement leaves
+    // it where it was.
     const int start = beginsWithFunctionName(text) ? 1 : 0;
     for (const RyTokenSet& set : TokenSets)
         text.replace(QLatin1String(set.name), QString(QLatin1Char(set.code)));

@@ -90,7 +90,7 @@ public:
     void RegenerateStrings(RyConstantSet* constants);
     // What a secant's derivative text begins with, Δ/Δx and a blank; the
     // function's text follows it.
-    static constexpr QLatin1String SecantMark { "(tri)/(trix) " };
+    static inline const QString SecantMark = QStringLiteral("(tri)/(trix) ");
     // The derivative, tangent-line and normal-line texts.
     struct Texts {
         QString derivative;
