@@ -4,9 +4,13 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 
+#include "equation/BlankOperands.h"
+#include "equation/NamedFunction.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenFactory.h"
 #include "equation/TokenWalk.h"
+
+#include <QVarLengthArray>
 
 namespace
 {
@@ -29,6 +33,27 @@ int substitutedConstant(QChar letter)
     default:
         return -1;
     }
+}
+
+// Whether the text read from token `index` of `list` on begins with the name
+// of a function (k(x) = …): its name, its bracket and the relation sign after
+// them, blanks aside, as an execute text. The text of a token's third list
+// (the integrand of int, where a label puts an entry) reads on after that
+// token: `after` from `afterIndex`, or nothing.
+bool readsAsFunctionName(
+    const RyETokenList& list, int index, const RyETokenList* after = nullptr, int afterIndex = 0)
+{
+    RyETokenList head;
+    const auto take = [&head](const RyETokenList& from, int i) {
+        for (; i < from.count() && head.count() < 3; ++i) {
+            if (!isBlank(from.TokenAt(i)))
+                head.tokens.append(from.tokens.at(i));
+        }
+    };
+    take(list, index);
+    if (after)
+        take(*after, afterIndex);
+    return ::beginsWithFunctionName(head.GetFlatString(true));
 }
 
 } // namespace
@@ -251,15 +276,32 @@ void RyETokenList::Substitute(RyConstantSet* constants, RyETokenFactory* factory
 {
     if (!factory || !constants)
         return;
+    const auto constantOf = [constants](const RyEToken* token) -> RyConstant* {
+        if (!token || token->type != TK_VARIABLE || token->text.isEmpty())
+            return nullptr;
+        const int index = substitutedConstant(token->text.at(0));
+        return index >= 0 ? constants->constant(index) : nullptr;
+    };
+    // A letter that names a function where an entry's text begins (the
+    // start of a list: of the whole text, of int's integrand, of brackets
+    // around a second function) is the function's name, not a constant.
+    // The names in the third lists, which read on after their tokens, are
+    // found from those tokens.
+    QVarLengthArray<const RyEToken*, 4> names;
     walkTokenTree(
         *this,
-        [constants, factory](RyETokenList& list, int index) -> RyEToken* {
+        [&](RyETokenList& list, int index) -> RyEToken* {
             RyEToken* token = list.tokens.at(index);
-            if (!token || token->type != TK_VARIABLE || token->text.isEmpty())
+            if (!token)
                 return token;
-            const int constantIndex = substitutedConstant(token->text.at(0));
-            RyConstant* constant = constantIndex >= 0 ? constants->constant(constantIndex) : nullptr;
-            if (!constant)
+            const int first = skipBlanks(token->thirdList, 0);
+            if (constantOf(token->thirdList.GetAt(first))
+                && readsAsFunctionName(token->thirdList, first, &list, index + 1))
+                names.append(token->thirdList.tokens.at(first));
+
+            RyConstant* constant = constantOf(token);
+            if (!constant || names.contains(token)
+                || (skipBlanks(list, 0) == index && readsAsFunctionName(list, index)))
                 return token;
             // The flag is one-shot: a constant met while it is off is left
             // alone this once.

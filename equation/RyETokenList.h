@@ -83,7 +83,11 @@ public:
     // Marks every token and list below this one, and this list, for measuring.
     void RecalcExtent();
     // Puts the current values of the constants a, b, c, d and m in place of
-    // their variable tokens, through the whole tree.
+    // their variable tokens, through the whole tree. A letter that names a
+    // function where an entry's text begins (k(x) = …, equation/NamedFunction.h)
+    // is the function's name and stays: at the start of a list (the whole
+    // text, brackets) or of a token's third list, which reads on after the
+    // token (int's integrand).
     void Substitute(RyConstantSet* constants, RyETokenFactory* factory);
 
     // RyEToken::SetFractionLevel / SetPowerParamLevel on every token.

@@ -2,6 +2,7 @@
 
 #include "core/RyLocaleInfo.h"
 #include "core/TypedNumber.h"
+#include "equation/NamedFunction.h"
 #include "function/TokenSets.h"
 
 #include <algorithm>
@@ -293,27 +294,6 @@ bool readsAsWritten(const QVector<RyExec>& execs, bool list)
     return !operandExpected && depth == 0;
 }
 
-// Whether the upper-cased execute text begins with a function named as a
-// textbook names it: one letter with its variable x, y or θ alone in
-// brackets, the whole left side of the first relation sign ("G*(X)=",
-// "K*(X)<", "S*(Θ)="). Every letter is a name there, whatever it means
-// elsewhere: a constant (k(x) = …), e, i, p, q, r, s, t, z. Only x and y
-// name their own curves alone, y(x) and x(y), as ReplaceFunctionNotation
-// reads them: x(θ) = … is a coordinate of a parametric curve, which no name
-// makes a polar one.
-bool beginsWithFunctionName(const QString& text)
-{
-    if (text.size() < 6)
-        return false;
-    const QChar name = text.at(0);
-    const QChar variable = text.at(3);
-    return name >= QLatin1Char('A') && name <= QLatin1Char('Z') && name != QLatin1Char('X')
-        && name != QLatin1Char('Y') && text.at(1) == QLatin1Char('*') && text.at(2) == QLatin1Char('(')
-        && (variable == QLatin1Char('X') || variable == QLatin1Char('Y') || variable == QChar(0x0398))
-        && text.at(4) == QLatin1Char(')')
-        && (characterClass(text.at(5)) == RelationClass || text.at(5) == QChar(0x2260));
-}
-
 } // namespace
 
 RyOpCode Translate(const QString& token, RyUseFlags& flags)
@@ -398,16 +378,20 @@ RyRawReading String2RawExec(QString text, RyExecArray& out)
     text.replace(locale.decimalSign, QLatin1Char('.'));
     text.replace(locale.argumentSeparator, QLatin1Char(','));
     text = text.toUpper();
+    // The name of a function is read as the name f, which the notation pass
+    // reads (ReplaceFunctionNotation), never as the letter's own meaning: no
+    // slider for the k of k(x) = …, no π for the p of p(x) = …. Asked before
+    // the function names become their code letters, which are small letters
+    // the rule would take for a name. A name's letter is followed by its
+    // product sign, which no function name holds, so the replacement leaves
+    // it where it was.
+    const int start = beginsWithFunctionName(text) ? 1 : 0;
     for (const RyTokenSet& set : TokenSets)
         text.replace(QLatin1String(set.name), QString(QLatin1Char(set.code)));
 
     out.Reset();
     if (text.isEmpty())
         return reading;
-    // The name of a function is read as the name f, which the notation pass
-    // reads (ReplaceFunctionNotation), never as the letter's own meaning: no
-    // slider for the k of k(x) = …, no π for the p of p(x) = ….
-    const int start = beginsWithFunctionName(text) ? 1 : 0;
     if (start > 0)
         out.AddExec(OP_F);
 

@@ -43,9 +43,9 @@ struct [[nodiscard]] RyRawReading {
 // read (a token that matches nothing, a number with two decimal points, a
 // minus with nothing after it) leaves an OP_END in its place, which ends the
 // expression for the converter and the evaluator, and the text is not whole.
-// A function named by a letter at the start of the text, as in k(x) = …, is
-// read as the name f (ReplaceFunctionNotation), not as the letter's own
-// meaning.
+// A function named by a letter at the start of the text, as in k(x) = …
+// (beginsWithFunctionName, equation/NamedFunction.h), is read as the name f
+// (ReplaceFunctionNotation), not as the letter's own meaning.
 RyRawReading String2RawExec(QString text, RyExecArray& out);
 // The same for an execute text the parse answered for: not whole where the
 // parse found no one reading.

@@ -40,6 +40,8 @@ QStringList ryFuzzTypedLines()
         "arc AB", "12div3", "a \"hi\" b", "x::^^", "sqrt(x+1", "y=((x)",
         "y = sin x / x", "y = 2 sin x / 3 + 1 / 2 x", "y = x / 2 / 2", "y = 1 / 2x", "y=x³/3−x",
         "y=e^(−x²/2)", "x²/4 + y²/9 = 1", "y=x²2", "y = 2 3/4 x",
+        "a(x) = x²", "m(x) = −2x(x − 1)(x + 3)", "int(0,1) a(x)  = x^(2) - [c(x) = x + 3]  dx",
+        "(tri)/(trix) m(x)=x^(2)   @(x =1  trix =1) = 3",
     };
     // clang-format on
 }

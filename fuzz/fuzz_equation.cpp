@@ -1,10 +1,13 @@
-// The equation parser under every option preset: parse, measure, and the
-// flat, execute and display forms of the tree.
+// The equation parser under every option preset: parse, measure, the flat,
+// execute and display forms of the tree, and the text with the constants'
+// values put in.
 //
 // Input: one byte choosing the preset (modulo 7), then the text as UTF-8.
 
 #include "FuzzTarget.h"
 
+#include "core/RyConstantSet.h"
+#include "equation/LinearForms.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyETypesetContext.h"
 #include "equation/RyEquation6.h"
@@ -56,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     equation.GetDisplayString(true, true);
     // The same text again changes nothing.
     RY_FUZZ_CHECK(!equation.Set(text, options), text);
+
+    static RyConstantSet constants;
+    Substitute(text, &constants, EquationProducts(preset));
     return 0;
 }
 

@@ -78,10 +78,16 @@ QString RyDerivativeList::GetDisplayDerivative(int i, RyConstantSet* constants, 
     const QString derivative = t->textsAt(places).derivative;
     if (derivative.isEmpty())
         return QString();
-    const QString text = Substitute(derivative, constants, EP_FUNCTIONS);
-    if (t->kind != 0 && t->hasWidth())
-        return text;
-    return QStringLiteral("d/dx ") + text;
+    if (t->kind != 0 && t->hasWidth()) {
+        // The function's text after Δ/Δx begins an entry of its own, whose
+        // name (a(x) = …) Substitute keeps only where an entry begins; Δ/Δx
+        // names no constant.
+        if (derivative.startsWith(RyTangentLine::SecantMark))
+            return RyTangentLine::SecantMark
+                + Substitute(derivative.mid(RyTangentLine::SecantMark.size()), constants, EP_FUNCTIONS);
+        return Substitute(derivative, constants, EP_FUNCTIONS);
+    }
+    return QStringLiteral("d/dx ") + Substitute(derivative, constants, EP_FUNCTIONS);
 }
 
 QString RyDerivativeList::GetDisplayTangentLine(int i, RyConstantSet* constants, int places)

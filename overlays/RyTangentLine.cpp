@@ -511,8 +511,8 @@ RyTangentLine::Texts RyTangentLine::textsAt(int places) const
             + slopeText(slope, places);
         break;
     case SecantForm:
-        texts.derivative = QStringLiteral("(tri)/(trix) ") + m_functionText + QStringLiteral("   @(x =")
-            + shownX + QStringLiteral("  trix =") + (m_valuesShown ? ResultText(m_delta, places) : deltaText)
+        texts.derivative = SecantMark + m_functionText + QStringLiteral("   @(x =") + shownX
+            + QStringLiteral("  trix =") + (m_valuesShown ? ResultText(m_delta, places) : deltaText)
             + QStringLiteral(") = ") + RyC(slope, places);
         break;
     case KeptForm:

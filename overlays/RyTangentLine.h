@@ -88,6 +88,9 @@ public:
     // null (no constant is then a factor and the display texts are the texts
     // as typed). Needs the function bound.
     void RegenerateStrings(RyConstantSet* constants);
+    // What a secant's derivative text begins with, Δ/Δx and a blank; the
+    // function's text follows it.
+    static inline const QString SecantMark = QStringLiteral("(tri)/(trix) ");
     // The derivative, tangent-line and normal-line texts.
     struct Texts {
         QString derivative;

@@ -158,6 +158,7 @@ private slots:
     void unreadableAxisLimitKeepsTheScale();
     void typedRootSignDrawsItsRoot();
     void functionsNamedAsPrintedAreTheirCurves();
+    void namedFunctionsAreLabelledByTheirNames();
     void tableStepsByAnExpression();
     void integralToARoot();
     void measuresFromAnInflection();
@@ -3500,6 +3501,67 @@ void TestWindowFlows::functionsNamedAsPrintedAreTheirCurves()
         for (const QPointF& off : { QPointF(4.1, -5), QPointF(4.1, -2) })
             QVERIFY2(!colourNear(shown, documentPosition(off), penColour(*page, 0)), qPrintable(lines.at(0)));
     }
+}
+
+// A teacher types a(x) = x² beside y = a x − 4, sets a to 2, shades the
+// integral of a from 0 to 1 and puts a tangent on it at x = -2, and keeps
+// both tips as annotations: they name the function a(x), as the exercise
+// does, while the line's tip shows the constant's value; the integral is
+// 1/3 and the slope -4 at every window size.
+void TestWindowFlows::namedFunctionsAreLabelledByTheirNames()
+{
+    start();
+    typeEntries({ QStringLiteral("a(x) = x\u00B2"), QStringLiteral("y = a x \u2212 4") });
+    RyGraphWidget* page = m_window->selectedPage();
+    page->constants()->constant(QStringLiteral("a"))->adjustValue(QStringLiteral("2"));
+    m_window->updateCurrentGraphic();
+    paintAll();
+    m_expectModified = true;
+
+    m_window->integralModeAction()->trigger();
+    dragOnPage(QPointF(0, 0), QPointF(1, 1));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->integrals().count(), 1);
+    editFirstIntegral(
+        QPointF(0.7, 0.1), QStringLiteral("0"), QStringLiteral("1"), RyIntegralFunction::Exact, "");
+    const auto* integral = static_cast<const RyIntegralFunction*>(page->integrals().at(0));
+    QCOMPARE(integral->firstCurve, &page->functions()[0]);
+    m_menuChoice = QStringLiteral("Add Annotation");
+    rightClickOnPage(QPointF(0.7, 0.1));
+    paintAll();
+    QCOMPARE(page->annotations()->count(), 1);
+
+    const RyTangentLine* tangent = placeTangent(QPointF(-2, 4));
+    QVERIFY(tangent);
+    QCOMPARE(tangent->function, &page->functions()[0]);
+    m_menuChoice = QStringLiteral("Add Annotation");
+    rightClickOnPage(QPointF(-3, 8)); // on the tangent y = -4x - 4, off the curve
+    paintAll();
+    QCOMPARE(page->annotations()->count(), 2);
+
+    // As the annotations show them, blanks simplified, at their places.
+    const QString integralLabel = QStringLiteral("int(0%1) a(x) = x^(2) dx = %2")
+                                      .arg(ryDecimalComma() ? QStringLiteral(";1") : QStringLiteral(",1"))
+                                      .arg(ryLocalised("0.33"));
+    const QString tangentLabel = QStringLiteral("d/dx a(x) = x^(2) @(x =-2) = -4 y = -4x - 4 Normal ")
+        + ryLocalised("y = 0.25x + 4.5");
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        m_window->document()->grab().save(
+            ryTestOutputPath(QStringLiteral("windowflows-named-labels-%1.png").arg(size.width())));
+        const QString integralText = tipText(*page->annotations()->at(0));
+        const QString tangentText = tipText(*page->annotations()->at(1));
+        QCOMPARE(integralText, integralLabel);
+        QCOMPARE(tangentText, tangentLabel);
+        // The curves' own tips: the name, and the line with a's value.
+        QCOMPARE(tipOverPageAt(size, QPointF(2, 4)),
+            QStringLiteral("a(x) = x^(2) at %1x%2").arg(size.width()).arg(size.height()));
+        QCOMPARE(tipOverPageAt(size, QPointF(4, 4)),
+            QStringLiteral("y = 2 x \u2212 4 at %1x%2").arg(size.width()).arg(size.height()));
+    }
+    QCOMPARE(brokenInvariant(), QString());
 }
 
 // A teacher tabulates y = 100e^(-0.3x) from 0 in steps of its half-life,

@@ -1,6 +1,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "equation/LinearForms.h"
+#include "equation/NamedFunction.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenFactory.h"
@@ -77,6 +78,11 @@ private slots:
     void substituteNamesPiAndTheta();
     void substituteWithoutConstantsReturnsTheText();
     void substituteKeepsQuotedText();
+    void functionNameAtTheStart_data();
+    void functionNameAtTheStart();
+    void substituteKeepsTheNameOfAFunction_data();
+    void substituteKeepsTheNameOfAFunction();
+    void aNameLeavesTheOneShotFlagToTheConstant();
 
 private:
     RyETokenList tree(const QString& description) { return TreeReader(*m_factory, description).read(); }
@@ -724,6 +730,115 @@ void TestLinearForms::substituteKeepsQuotedText()
     RyConstantSet constants;
     constants.constant(0)->setValue(3);
     QCOMPARE(Substitute(QStringLiteral("\"a\"+a"), &constants, EP_FUNCTIONS), QStringLiteral("\"a\"+3"));
+}
+
+// Execute texts as the equation engine writes them (the letter of a name
+// and its bracket joined by the product sign) and as the tokenizer reads
+// them, upper-cased.
+void TestLinearForms::functionNameAtTheStart_data()
+{
+    QTest::addColumn<QString>("executeText");
+    QTest::addColumn<bool>("named");
+    const auto row
+        = [](const char* text, bool named) { QTest::newRow(text) << QString::fromUtf8(text) << named; };
+    row("k*(x)=((x-3)^(3))*((x-2)^(2))", true);
+    row("K*(X)=((X-3)^(3))*((X-2)^(2))", true);
+    row("a*(x)=x^(2)", true);
+    row("m*(x)=−2*x*(x−1)*(x+3)", true);
+    row("f*(x)=x", true);
+    row("P*(X)=3*X", true);
+    row("g*(y)=y^(2)-1", true);
+    row("h*(θ)=2+cos(θ)", true);
+    row("H*(Θ)=2", true);
+    row("g*(x)≥x^(2)", true);
+    row("c*(x)≤x", true);
+    row("d*(x)<x", true);
+    row("b*(x)>x", true);
+    row("e*(x)≠0", true);
+    row("k*(x)=", true);
+    // x and y name only their own curves, which the notation pass reads.
+    row("y*(x)=x+1", false);
+    row("x*(y)=y^(2)", false);
+    row("X*(T)=cos(T)", false);
+    // No name where the letter multiplies: not the whole left side, not its
+    // variable alone, not before a relation sign.
+    row("y=a*(x)", false);
+    row("a*(x+1)=4", false);
+    row("k*(x)+1=7", false);
+    row("k*(x)", false);
+    row("g*(t)=2*sin(t)", false);
+    row("2*(x)=4", false);
+    row("2*a*(x)=4", false);
+    row("k(x)=x", false); // a call, not a product: no name
+    row("sin(x)=x", false);
+    row("", false);
+}
+
+void TestLinearForms::functionNameAtTheStart()
+{
+    QFETCH(QString, executeText);
+    QFETCH(bool, named);
+    QCOMPARE(beginsWithFunctionName(executeText), named);
+}
+
+// With a = 3, b = 2, c = d = 5 and m = 7. A name at the start of an entry's
+// text is the function's, not the constant's, wherever a label puts the
+// entry: at the start of the text, as the integrand of int and in brackets.
+void TestLinearForms::substituteKeepsTheNameOfAFunction_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    const auto row = [](const char* text, const char* expected) {
+        QTest::newRow(text) << local(QString::fromUtf8(text)) << local(QString::fromUtf8(expected));
+    };
+    row("a(x) = x²", "a(x) = x^(2)");
+    row("m(x) = −2x(x − 1)(x + 3)", "m(x) = −2x(x − 1)(x + 3)");
+    row("b(x)=x^2", "b(x)=x^(2)");
+    row("c(y)=y", "c(y)=y");
+    row("d(θ)=θ", "d(θ)=θ");
+    row("a(x) ≥ x²", "a(x) ≥ x^(2)");
+    row("a (x) = x", "a (x) = x");
+    row("  a(x) = x", "  a(x) = x");
+    row("b(x) = a x²", "b(x) = 3 x^(2)");
+    row("a(x) = a x² + b", "a(x) = 3 x^(2) + 2");
+    row("int(0{sep}1) a(x)=x^(2)", "int(0{sep}1) a(x)=x^(2) ");
+    row("int(0{sep}1) a(x) = x", "int(0{sep}1) a(x)  = x");
+    row("a(x)=x - [b(x)=x+d]", "a(x)=x - [b(x)=x+5]");
+    // The constant wherever a letter multiplies.
+    row("y = a x²", "y = 3 x^(2)");
+    row("y = a(x)", "y = 3(x)");
+    row("a(x + 1) = 4", "3(x + 1) = 4");
+    row("m(x) + 1 = 7", "7(x) + 1 = 7");
+    row("a(x)", "3(x)");
+    row("2a(x) = 4", "2*3(x) = 4");
+    row("y = 2 a(x) = 4", "y = 2 3(x) = 4");
+    row("a(t) = t", "3(t) = t");
+}
+
+void TestLinearForms::substituteKeepsTheNameOfAFunction()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    RyConstantSet constants;
+    constants.constant(QStringLiteral("a"))->setValue(3);
+    constants.constant(QStringLiteral("b"))->setValue(2);
+    constants.constant(QStringLiteral("c"))->setValue(5);
+    constants.constant(QStringLiteral("d"))->setValue(5);
+    constants.constant(QStringLiteral("m"))->setValue(7);
+    QCOMPARE(Substitute(text, &constants, EP_FUNCTIONS), expected);
+}
+
+// A name is no constant: the one-shot flag that leaves the next constant a
+// letter (the d of "dx" in an integral's label) is left for the constant.
+void TestLinearForms::aNameLeavesTheOneShotFlagToTheConstant()
+{
+    RyConstantSet constants;
+    RyConstant* a = constants.constant(QStringLiteral("a"));
+    a->setValue(3);
+    a->setSubstitute(false);
+    QCOMPARE(
+        Substitute(QStringLiteral("a(x)=a+x+a"), &constants, EP_FUNCTIONS), QStringLiteral("a(x)=a+x+3"));
+    QVERIFY(a->substitute());
 }
 
 QTEST_GUILESS_MAIN(TestLinearForms)

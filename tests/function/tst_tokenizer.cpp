@@ -302,6 +302,10 @@ void TestTokenizer::functionNotation_data()
     QTest::newRow("no relation") << "K*(X)" << "k * ( x )";
     QTest::newRow("other variable") << "K*(T)=T" << "k * ( t ) = t";
     QTest::newRow("x names only its own curve") << QString::fromUtf8("X*(θ)=2") << "x * ( q ) = 2";
+    QTest::newRow("as the equation engine writes it") << QString::fromUtf8("h*(θ)≥1") << "r >= 1";
+    // A name of the evaluator's is no letter: its code letter does not make
+    // it a function's name.
+    QTest::newRow("ln times brackets") << "LN*(X)=2" << "ln * ( x ) = 2";
     // clang-format on
 }
 

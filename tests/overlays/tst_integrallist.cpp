@@ -90,6 +90,8 @@ private slots:
     void labelsBetweenFunctions();
     void freshCopyIsLabelledFromItsBounds();
     void differentialKeepsItsLetter();
+    void namedFunctionsKeepTheirNames_data();
+    void namedFunctionsKeepTheirNames();
     void labelClearsTheFlagOfD_data();
     void labelClearsTheFlagOfD();
     void needs3DWhileAnIntegralIsTurned();
@@ -296,6 +298,53 @@ void TestIntegralList::differentialKeepsItsLetter()
     QCOMPARE(label.count(QLatin1Char('d')), 1);
     // The label leaves d's flag set again (the d of "dx" used it up).
     QVERIFY(page.d()->substitute());
+}
+
+void TestIntegralList::namedFunctionsKeepTheirNames_data()
+{
+    QTest::addColumn<QStringList>("entries"); // one, or the two the integral lies between
+    QTest::addColumn<QString>("label"); // {sep} is the locale's list separator
+    QTest::addColumn<QString>("f1");
+    QTest::addColumn<QString>("value");
+    const auto row = [](const char* name, const QStringList& entries, const char* label, const char* f1,
+                         const char* value) {
+        QTest::newRow(name) << entries << QString::fromUtf8(label) << QString::fromUtf8(f1)
+                            << ryLocalised(value);
+    };
+    // A function named as a textbook names it, by a letter that is also a
+    // constant's, is labelled with its name; a constant inside it shows its
+    // value, as it always has.
+    row("a(x) = x²", { "a(x) = x²" }, "int(0{sep}1) a(x)  = x^(2)  dx", "a(x) = x^(2)", "0.333333");
+    row("m(x) = −2x(x − 1)(x + 3)", { "m(x) = −2x(x − 1)(x + 3)" },
+        "int(0{sep}1) m(x)  = −2x(x − 1)(x + 3)  dx", "m(x) = −2x(x − 1)(x + 3)", "1.166667");
+    row("k(x) = (x − 3)³(x − 2)²", { "k(x) = (x − 3)³(x − 2)²" },
+        "int(0{sep}1) k(x)  = (x − 3)^(3)(x − 2)^(2)  dx", "k(x) = (x − 3)^(3)(x − 2)^(2)", "-42.683333");
+    row("d(x) = x/2 + 1, and dx", { "d(x) = x/2 + 1" }, "int(0{sep}1) d(x)  = (x)/(2) + 1  dx",
+        "d(x) = (x)/(2) + 1", "1.25");
+    row("b(x) = a x²", { "b(x) = a x²" }, "int(0{sep}1) b(x)  = 2 x^(2)  dx", "b(x) = 2 x^(2)", "0.666667");
+    row("y = a x²", { "y = a x²" }, "int(0{sep}1) y  = 2 x^(2)  dx", "y = 2 x^(2)", "0.666667");
+    row("between a(x) and c(x)", { "a(x) = x²", "c(x) = x + 3" },
+        "int(0{sep}1) a(x)  = x^(2) - [c(x) = x + 3]  dx", "a(x) = x^(2)", "-3.166667");
+}
+
+// With a = b = c = d = m = 2 and k = 3.
+void TestIntegralList::namedFunctionsKeepTheirNames()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, label);
+    QFETCH(QString, f1);
+    QFETCH(QString, value);
+    IntegralPage page(entries);
+    for (const char* name : { "a", "b", "c", "d", "m" })
+        page.constants()->constant(QLatin1String(name))->setValue(2);
+    page.constants()->constant(QStringLiteral("k"))->setValue(3);
+    page.page.SetAllChange();
+    page.add(0, "0", "1", Method::Exact, entries.size() > 1 ? 1 : -1);
+    label.replace(QLatin1String("{sep}"), separator());
+    QCOMPARE(page.list().Getequation(0, page.constants()), label);
+    QCOMPARE(page.list().Getf1(0, page.constants()), f1);
+    QCOMPARE(page.rearranged(0), f1);
+    QCOMPARE(page.list().Getintegral(0, page.constants()), value);
 }
 
 void TestIntegralList::labelClearsTheFlagOfD_data()

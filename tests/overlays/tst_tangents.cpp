@@ -67,6 +67,8 @@ private slots:
     void editsGiveAFreshPage_data();
     void editsGiveAFreshPage();
     void listTexts();
+    void namedFunctionTexts_data();
+    void namedFunctionTexts();
     void linesAtPlaces_data();
     void linesAtPlaces();
     void copies();
@@ -1063,6 +1065,53 @@ void TestTangents::listTexts()
     unbound->functionIndex = 0;
     list.push_back(unbound);
     QCOMPARE(list.Getf1(1, constants), QString());
+}
+
+void TestTangents::namedFunctionTexts_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("derivative"); // as shown
+    QTest::addColumn<QString>("f1");
+    const auto row = [](const char* entry, const char* x, int kind, const char* derivative, const char* f1) {
+        QTest::newRow(QByteArray(entry) + (kind == 1 ? ", secant" : ""))
+            << QString::fromUtf8(entry) << QString::fromLatin1(x) << kind << ryLocalised(derivative)
+            << QString::fromUtf8(f1);
+    };
+    // A function named by a constant's letter keeps its name; a constant
+    // inside it shows its value.
+    row("a(x) = x²", "1", 0, "d/dx a(x) = x^(2)   @(x =1)  = 2", "a(x) = x^(2)");
+    row("a(x) = x²", "1", 1, "(tri)/(trix) a(x) = x^(2)   @(x =1  trix =1)  = 3", "a(x) = x^(2)");
+    row("m(x) = −2x(x − 1)(x + 3)", "0", 0, "d/dx m(x) = −2x(x − 1)(x + 3)   @(x =0)  = 6",
+        "m(x) = −2x(x − 1)(x + 3)");
+    row("m(x) = −2x(x − 1)(x + 3)", "0", 1, "(tri)/(trix) m(x) = −2x(x − 1)(x + 3)   @(x =0  trix =1)  = 0",
+        "m(x) = −2x(x − 1)(x + 3)");
+    row("k(x) = (x − 3)³(x − 2)²", "4", 0, "d/dx k(x) = (x − 3)^(3)(x − 2)^(2)   @(x =4)  = 16",
+        "k(x) = (x − 3)^(3)(x − 2)^(2)");
+    row("d(x) = x/2 + b", "0", 0, "d/dx d(x) = (x)/(2) + 2   @(x =0)  = 0.5", "d(x) = (x)/(2) + 2");
+    row("y = a x²", "1", 0, "d/dx y = 2 x^(2)   @(x =1)  = 4", "y = 2 x^(2)");
+    row("y = a x²", "1", 1, "(tri)/(trix) y = 2 x^(2)   @(x =1  trix =1)  = 6", "y = 2 x^(2)");
+}
+
+// With a = b = c = d = m = 2 and k = 3, the tip's and the annotation's texts.
+void TestTangents::namedFunctionTexts()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, x);
+    QFETCH(int, kind);
+    QFETCH(QString, derivative);
+    QFETCH(QString, f1);
+    TangentPage p({ entry }, x, kind);
+    RyConstantSet* constants = p.page.constants();
+    for (const char* name : { "a", "b", "c", "d", "m" })
+        constants->constant(QLatin1String(name))->setValue(2);
+    constants->constant(QStringLiteral("k"))->setValue(3);
+    p.repaint();
+    RyDerivativeList& list = p.page.tangents();
+    QVERIFY(p.tangent->valid);
+    QCOMPARE(list.GetDisplayDerivative(0, constants), derivative);
+    QCOMPARE(list.Getf1(0, constants), f1);
 }
 
 void TestTangents::linesAtPlaces_data()

@@ -1,0 +1,23 @@
+#pragma once
+
+// The name an entry gives its function, as a textbook names it: k(x) = …,
+// g(y) = …, h(θ) = …. The compile reads the name as the notation f(x)
+// (y = …, x = …, r = …), never as the letter's own meaning, and the texts
+// shown with the constants' values put in keep it as typed; both ask this
+// one rule, so that a letter is a name for the curve exactly where it is a
+// name in its labels.
+
+#include <QStringView>
+
+// Whether an execute text (as RyEquation6::GetExecuteString writes it: no
+// blanks, and a product sign between a letter and the bracket after it)
+// begins with the name of a function: one letter with its variable x, y or θ
+// alone in brackets, the whole left side of the first relation sign
+// (= < > ≤ ≥ ≠), as "k*(x)=", "G*(Y)<" and "s*(θ)≠" do. Every letter is a
+// name there, capital or small, whatever it means elsewhere: a constant
+// (k(x) = …), e, i, p, q, r, s, t, z. Only x and y name their own curves
+// alone, y(x) and x(y), which the notation pass of the compile reads itself:
+// x(θ) = … is a coordinate of a parametric curve, which no name makes a
+// polar one. Case is ignored, so that the tokenizer's upper-cased copy reads
+// as the text does.
+bool beginsWithFunctionName(QStringView executeText);
