@@ -86,18 +86,18 @@ private:
     // An operator with or without blanks on either side.
     QString _spaced(const QString& sign) { return _blank() + sign + _blank(); }
 
-    // Where the library gives an infinity the evaluator has no value (a
-    // logarithm of 0), and nothing made of it has one either, where the
-    // library would go on from the infinity to 0 or pi/2 (a quotient by 0
-    // is made without a value by _quotient). The entries made here never
-    // overflow, where the two would part: the evaluator carries an
-    // overflowed value on, so that a quotient by it is 0.
+    // A value without a number stays without one. An infinity is an
+    // overflow of finite values (the library's infinities of a function,
+    // such as ln 0, are made no number by _apply, and a quotient by 0 by
+    // _quotient): the evaluator carries it on, so that a quotient by it is 0
+    // (e^(-x^2)/(e^(-x^2/0.005)) at x = 1.9 divides by a subnormal number),
+    // and only a final value that is not finite has none.
     static TypedEntry _undefinedSpreads(TypedEntry piece)
     {
         const TypedEntryValue value = std::move(piece.value);
         piece.value = [value](double x) {
             const double v = value(x);
-            return std::isfinite(v) ? v : std::numeric_limits<double>::quiet_NaN();
+            return std::isnan(v) ? std::numeric_limits<double>::quiet_NaN() : v;
         };
         return piece;
     }
@@ -151,20 +151,37 @@ private:
     }
 
     // The value of the function `name` at v, as the library gives it.
+    // The evaluator's power: a reciprocal power of 0 has no value, where the
+    // library gives an infinity.
+    static double _power(double base, double n)
+    {
+        return base == 0 && n < 0 ? std::numeric_limits<double>::quiet_NaN() : std::pow(base, n);
+    }
+
+    // A function of v as the evaluator takes it: where the library gives an
+    // infinity of a finite argument (ln 0) there is no value, where the
+    // library would go on from the infinity to 0 or pi/2.
     static double _apply(int name, double v)
     {
+        double value;
         switch (name) {
         case 0:
-            return std::sin(v);
+            value = std::sin(v);
+            break;
         case 1:
-            return std::cos(v);
+            value = std::cos(v);
+            break;
         case 2:
-            return std::atan(v);
+            value = std::atan(v);
+            break;
         case 3:
-            return std::log(v);
+            value = std::log(v);
+            break;
         default:
-            return std::sqrt(v);
+            value = std::sqrt(v);
+            break;
         }
+        return std::isinf(value) && std::isfinite(v) ? std::numeric_limits<double>::quiet_NaN() : value;
     }
 
     TypedEntry _compound(int depth)
@@ -219,7 +236,7 @@ private:
             const double n = byX ? 0 : exponent.toDouble();
             return { QStringLiteral("(") + base.text + _spaced(QStringLiteral("^")) + exponent
                     + QStringLiteral(")"),
-                [vbase, n, byX](double x) { return std::pow(vbase(x), byX ? x : n); }, true };
+                [vbase, n, byX](double x) { return _power(vbase(x), byX ? x : n); }, true };
         }
         case 6: {
             static const char* const names[] = { "sin", "cos", "atan", "ln", "sqrt" };
@@ -280,7 +297,7 @@ private:
         const int n = 2 + _pick(2);
         const QString power = _coin() ? QString(n == 2 ? QChar(0x00B2) : QChar(0x00B3))
                                       : _spaced(QStringLiteral("^")) + QString::number(n);
-        return { QStringLiteral("x") + power, [n](double x) { return std::pow(x, n); }, true };
+        return { QStringLiteral("x") + power, [n](double x) { return _power(x, n); }, true };
     }
 
     // A product term as a textbook prints it over a "/" with a blank beside
@@ -410,7 +427,7 @@ private:
         const TypedEntryValue vbase = base.value;
         const TypedEntryValue vf = factor.value;
         return { factor.text + base.text + digit + QStringLiteral("/") + bottom.text,
-            [vf, vbase, n, vb](double x) { return _quotient(vf(x) * std::pow(vbase(x), n), vb(x)); }, false,
+            [vf, vbase, n, vb](double x) { return _quotient(vf(x) * _power(vbase(x), n), vb(x)); }, false,
             false, true };
     }
 
@@ -467,7 +484,7 @@ private:
         const TypedEntry base
             = _coin() ? _x() : TypedEntry { QStringLiteral("(") + a.text + QStringLiteral(")"), a.value };
         const TypedEntryValue vbase = base.value;
-        const TypedEntryValue power = [vbase, n](double x) { return std::pow(vbase(x), n); };
+        const TypedEntryValue power = [vbase, n](double x) { return _power(vbase(x), n); };
         // A number before a power of x, as in 3x².
         if (base.text == QLatin1String("x") && _coin()) {
             const TypedEntry factor = _number();
@@ -498,7 +515,7 @@ private:
         const double n = cube ? 3 : 2;
         const TypedEntryValue value = [va, f, n](double x) {
             const double v = va(x);
-            return std::pow(f == 0 ? std::sin(v) : f == 1 ? std::cos(v) : _tangent(v), n);
+            return _power(f == 0 ? std::sin(v) : f == 1 ? std::cos(v) : _tangent(v), n);
         };
         const bool raised = _coin();
         const QString power = raised ? QString(cube ? QChar(0x00B3) : QChar(0x00B2))
