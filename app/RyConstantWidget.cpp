@@ -151,7 +151,10 @@ void RyConstantWidget::startSlider()
 
 QString RyConstantWidget::_steppedValue(int position) const
 {
-    RyEExtendedFraction step(ui.delta->text());
+    // The step as the constant stores it, in the form the exact fractions
+    // read: the field may hold a text as typed ("sqrt(2)") or one it
+    // refuses.
+    RyEExtendedFraction step(m_constant->deltaText());
     step.ScalarMultiple(position, nullptr);
     // Before the handle was ever pressed the start is the ui.value as it stands.
     RyEExtendedFraction sum(m_handlePressed ? m_startText : m_constant->valueText());

@@ -31,6 +31,8 @@ private slots:
 
     void dragMovesByWholeSteps_data();
     void dragMovesByWholeSteps();
+    void dragMovesByTheTypedStep_data();
+    void dragMovesByTheTypedStep();
     void closeMovesAreAppliedOnePositionLate();
     void actionBeforeFirstPressStartsFromValue();
     void typedValueIgnoredWhileAnotherAnimates();
@@ -123,6 +125,50 @@ void TestConstantRows::dragMovesByWholeSteps()
     QCOMPARE(a->valueText(), expected);
     QCOMPARE(a->savedValueText(), expected);
     QVERIFY(changed.count() >= 1);
+}
+
+void TestConstantRows::dragMovesByTheTypedStep_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected"); // two steps from 3, written as the slider writes
+    QTest::newRow("a root") << "sqrt(2)" << ryLocalised("5.828427");
+    QTest::newRow("a root sign") << "\u221A2" << ryLocalised("5.828427");
+    QTest::newRow("a fraction") << "1/2"
+                                << "4";
+    QTest::newRow("a mixed number") << "1 1/2"
+                                    << "6";
+    // Refused: the step stays 1.
+    QTest::newRow("two numbers") << "2 3"
+                                 << "5";
+    QTest::newRow("no value") << "1/0"
+                              << "5";
+}
+
+// A step typed key by key into the row moves the slider by the value the
+// field read, as the constant stores it, never by what an older reading of
+// the typed text makes of it.
+void TestConstantRows::dragMovesByTheTypedStep()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    RyConstant* a = m_set->constant(0);
+    a->setValue(3);
+    a->setSavedValueText(QStringLiteral("3"));
+    a->setDeltaText(QStringLiteral("1"));
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    row.ui.delta->selectAll();
+    for (const QChar key : typed) {
+        if (key.unicode() < 128)
+            QTest::keyClicks(row.ui.delta, QString(key));
+        else
+            QTest::sendKeyEvent(QTest::Click, row.ui.delta, Qt::Key_unknown, QString(key), Qt::NoModifier);
+    }
+    QCOMPARE(row.ui.delta->text(), typed);
+    drag(row, 2);
+    QCOMPARE(a->valueText(), expected);
+    QCOMPARE(row.ui.value->text(), expected);
 }
 
 void TestConstantRows::closeMovesAreAppliedOnePositionLate()
