@@ -64,7 +64,7 @@ QString fontSizeRefusal(const QString& text, double& points)
         return notANumberReason();
     if (!(points > 0 && points <= MaxFontPoints))
         return QCoreApplication::translate(
-            "RyAxisScale", "Not above 0pt and up to %1pt: the last size is kept")
+            "RyAxisScale", "Sizes run from above 0pt up to %1pt: the last size is kept")
             .arg(RyC(MaxFontPoints, -1));
     return QString();
 }
