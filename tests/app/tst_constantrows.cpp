@@ -33,6 +33,8 @@ private slots:
     void dragMovesByWholeSteps();
     void dragMovesByTheTypedStep_data();
     void dragMovesByTheTypedStep();
+    void dragStartsFromTheTypedValue_data();
+    void dragStartsFromTheTypedValue();
     void closeMovesAreAppliedOnePositionLate();
     void actionBeforeFirstPressStartsFromValue();
     void typedValueIgnoredWhileAnotherAnimates();
@@ -169,6 +171,38 @@ void TestConstantRows::dragMovesByTheTypedStep()
     drag(row, 2);
     QCOMPARE(a->valueText(), expected);
     QCOMPARE(row.ui.value->text(), expected);
+}
+
+void TestConstantRows::dragStartsFromTheTypedValue_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected"); // two steps of 1 on, written as the slider writes
+    QTest::newRow("a root") << "sqrt(2)" << ryLocalised("3.414214");
+    QTest::newRow("a fraction") << "1/2"
+                                << "5/2";
+    // Refused: the value stays 3.
+    QTest::newRow("two numbers") << "2 3"
+                                 << "5";
+}
+
+// A value typed key by key into the row is where a drag of the slider
+// starts: the value the field read, as the constant stores it.
+void TestConstantRows::dragStartsFromTheTypedValue()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    RyConstant* a = m_set->constant(0);
+    a->setValue(3);
+    a->setSavedValueText(QStringLiteral("3"));
+    a->setDeltaText(QStringLiteral("1"));
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    row.ui.value->selectAll();
+    QTest::keyClicks(row.ui.value, typed);
+    QCOMPARE(row.ui.value->text(), typed);
+    drag(row, 2);
+    QCOMPARE(a->valueText(), expected);
 }
 
 void TestConstantRows::closeMovesAreAppliedOnePositionLate()
