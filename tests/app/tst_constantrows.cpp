@@ -31,10 +31,8 @@ private slots:
 
     void dragMovesByWholeSteps_data();
     void dragMovesByWholeSteps();
-    void dragMovesByTheTypedStep_data();
-    void dragMovesByTheTypedStep();
-    void dragStartsFromTheTypedValue_data();
-    void dragStartsFromTheTypedValue();
+    void dragFollowsTheTypedField_data();
+    void dragFollowsTheTypedField();
     void closeMovesAreAppliedOnePositionLate();
     void actionBeforeFirstPressStartsFromValue();
     void typedValueIgnoredWhileAnotherAnimates();
@@ -129,28 +127,35 @@ void TestConstantRows::dragMovesByWholeSteps()
     QVERIFY(changed.count() >= 1);
 }
 
-void TestConstantRows::dragMovesByTheTypedStep_data()
+void TestConstantRows::dragFollowsTheTypedField_data()
 {
+    QTest::addColumn<bool>("step"); // typed into the step, else into the value
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("expected"); // two steps from 3, written as the slider writes
-    QTest::newRow("a root") << "sqrt(2)" << ryLocalised("5.828427");
-    QTest::newRow("a root sign") << "\u221A2" << ryLocalised("5.828427");
-    QTest::newRow("a fraction") << "1/2"
-                                << "4";
-    QTest::newRow("a mixed number") << "1 1/2"
-                                    << "6";
-    // Refused: the step stays 1.
-    QTest::newRow("two numbers") << "2 3"
-                                 << "5";
-    QTest::newRow("no value") << "1/0"
-                              << "5";
+    QTest::addColumn<QString>("expected"); // two steps on from 3 by 1, written as the slider writes
+    QTest::newRow("step: a root") << true << "sqrt(2)" << ryLocalised("5.828427");
+    QTest::newRow("step: a root sign") << true << "\u221A2" << ryLocalised("5.828427");
+    QTest::newRow("step: a fraction") << true << "1/2"
+                                      << "4";
+    QTest::newRow("step: a mixed number") << true << "1 1/2"
+                                          << "6";
+    QTest::newRow("value: a root") << false << "sqrt(2)" << ryLocalised("3.414214");
+    QTest::newRow("value: a fraction") << false << "1/2"
+                                       << "5/2";
+    // Refused: the step stays 1, the value 3.
+    QTest::newRow("step: two numbers") << true << "2 3"
+                                       << "5";
+    QTest::newRow("step: no value") << true << "1/0"
+                                    << "5";
+    QTest::newRow("value: two numbers") << false << "2 3"
+                                        << "5";
 }
 
-// A step typed key by key into the row moves the slider by the value the
-// field read, as the constant stores it, never by what an older reading of
-// the typed text makes of it.
-void TestConstantRows::dragMovesByTheTypedStep()
+// A step or value typed key by key into the row is what a drag of the slider
+// steps by or starts from: the value the field read, as the constant stores
+// it, never what an older reading of the typed text makes of it.
+void TestConstantRows::dragFollowsTheTypedField()
 {
+    QFETCH(bool, step);
     QFETCH(QString, typed);
     QFETCH(QString, expected);
     RyConstant* a = m_set->constant(0);
@@ -160,49 +165,18 @@ void TestConstantRows::dragMovesByTheTypedStep()
     RyConstantWidget row(0);
     row.setConstantSet(m_set);
     row.loadWidget();
-    row.ui.delta->selectAll();
+    QLineEdit* field = step ? row.ui.delta : row.ui.value;
+    field->selectAll();
     for (const QChar key : typed) {
         if (key.unicode() < 128)
-            QTest::keyClicks(row.ui.delta, QString(key));
+            QTest::keyClicks(field, QString(key));
         else
-            QTest::sendKeyEvent(QTest::Click, row.ui.delta, Qt::Key_unknown, QString(key), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(key), Qt::NoModifier);
     }
-    QCOMPARE(row.ui.delta->text(), typed);
+    QCOMPARE(field->text(), typed);
     drag(row, 2);
     QCOMPARE(a->valueText(), expected);
     QCOMPARE(row.ui.value->text(), expected);
-}
-
-void TestConstantRows::dragStartsFromTheTypedValue_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("expected"); // two steps of 1 on, written as the slider writes
-    QTest::newRow("a root") << "sqrt(2)" << ryLocalised("3.414214");
-    QTest::newRow("a fraction") << "1/2"
-                                << "5/2";
-    // Refused: the value stays 3.
-    QTest::newRow("two numbers") << "2 3"
-                                 << "5";
-}
-
-// A value typed key by key into the row is where a drag of the slider
-// starts: the value the field read, as the constant stores it.
-void TestConstantRows::dragStartsFromTheTypedValue()
-{
-    QFETCH(QString, typed);
-    QFETCH(QString, expected);
-    RyConstant* a = m_set->constant(0);
-    a->setValue(3);
-    a->setSavedValueText(QStringLiteral("3"));
-    a->setDeltaText(QStringLiteral("1"));
-    RyConstantWidget row(0);
-    row.setConstantSet(m_set);
-    row.loadWidget();
-    row.ui.value->selectAll();
-    QTest::keyClicks(row.ui.value, typed);
-    QCOMPARE(row.ui.value->text(), typed);
-    drag(row, 2);
-    QCOMPARE(a->valueText(), expected);
 }
 
 void TestConstantRows::closeMovesAreAppliedOnePositionLate()
