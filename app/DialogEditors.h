@@ -3,5 +3,7 @@
 // Installs the properties dialogs as the editors of the graph library,
 // which lies below the dialogs and reaches them only through these: the
 // function editor, the annotation editor and the editor of each overlay
-// kind. Called once at start-up, before the first page is made.
+// kind; and the number fields of the dialogs as those of the equation
+// options, whose pages lie below them too. Called once at start-up, before
+// the first page is made.
 void installDialogEditors();

@@ -145,13 +145,18 @@ void RyConstantWidget::animateTick(const QString& name)
 
 void RyConstantWidget::startSlider()
 {
-    m_startText = ui.value->text();
+    // The value as the constant stores it: the field may hold a text as
+    // typed ("sqrt(2)") or one it refuses, which the exact fractions do not
+    // read.
+    if (m_constant)
+        m_startText = m_constant->valueText();
     m_handlePressed = true;
 }
 
 QString RyConstantWidget::_steppedValue(int position) const
 {
-    RyEExtendedFraction step(ui.delta->text());
+    // The step as the constant stores it, as startSlider takes the value.
+    RyEExtendedFraction step(m_constant->deltaText());
     step.ScalarMultiple(position, nullptr);
     // Before the handle was ever pressed the start is the ui.value as it stands.
     RyEExtendedFraction sum(m_handlePressed ? m_startText : m_constant->valueText());

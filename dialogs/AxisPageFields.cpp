@@ -106,8 +106,9 @@ void storeFont(QFont& font, const RyFontControls& controls)
     QFont chosen = controls.family->currentFont();
     if (chosen.family() == QFontInfo(font).family())
         chosen.setFamily(font.family());
+    // A size the field marks keeps the font's.
     double points = 0;
-    if (readPointLength(controls.size->currentText(), points) && points > 0)
+    if (readFontSize(controls.size->currentText(), points))
         chosen.setPointSizeF(points);
     chosen.setWeight(controls.bold->isChecked() ? QFont::Bold : QFont::Normal);
     chosen.setStyle(controls.italic->isChecked() ? QFont::StyleItalic : QFont::StyleNormal);

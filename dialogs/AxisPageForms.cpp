@@ -73,6 +73,7 @@ QHBoxLayout* buildFontControls(QWidget* parent, const QString& prefix, const QSt
     font.family = makeNamedWidget<QFontComboBox>(parent, prefix + QStringLiteral("FontName"));
     font.size = makeNamedWidget<RyFontSizeCombo>(parent, prefix + QStringLiteral("FontSize"));
     font.size->setEditable(true);
+    markUnreadableFontSizeField(font.size);
     font.bold = makeFontStyleButton(parent, prefix + QStringLiteral("Bold"), false);
     font.italic = makeFontStyleButton(parent, prefix + QStringLiteral("Italic"), true);
     colour = makeNamedWidget<RyColorButton>(parent, colourName);

@@ -1,6 +1,7 @@
 #include "dialogs/EntryNotation.h"
 
 #include "core/NumberText.h"
+#include "function/TypedNumberReader.h"
 
 #include <cmath>
 
@@ -44,6 +45,20 @@ namespace
 
 constexpr double Ln10 = 2.302585092994046;
 
+// Whether the dialog writes the decimal rather than the mantissa and
+// exponent or its example.
+bool decimalUsed(const QString& mantissa, const QString& exponent, const QString& decimal)
+{
+    return mantissa.isEmpty() && exponent.isEmpty() && !decimal.isEmpty();
+}
+
+// The decimal's value as the entry y=<decimal> gives it; the undefined
+// number where that entry has none.
+double decimalValue(const QString& decimal)
+{
+    return TypedNumberValue(decimal, nullptr, AS_RADIANS);
+}
+
 // `value` (finite, above 0) as mantissa "E" exponent.
 QString scientificForm(double value)
 {
@@ -61,11 +76,12 @@ QString scientificForm(double value)
 QString scientificNotation(
     const QString& mantissa, const QString& exponent, const QString& decimal, const QString& selection)
 {
-    if (!mantissa.isEmpty() || !exponent.isEmpty())
-        return mantissa + QLatin1Char('E') + exponent;
-    if (decimal.isEmpty())
+    if (!decimalUsed(mantissa, exponent, decimal)) {
+        if (!mantissa.isEmpty() || !exponent.isEmpty())
+            return mantissa + QLatin1Char('E') + exponent;
         return selection + QLatin1String("1.2E5");
-    const double value = RyC(decimal, true);
+    }
+    const double value = decimalValue(decimal);
     // Tested before any logarithm: a number that is not finite has no
     // exponent, and converting one to an integer is undefined.
     if (value == 0 || value == UndefinedNumber || !std::isfinite(value))
@@ -73,4 +89,9 @@ QString scientificNotation(
     if (value < 0)
         return QLatin1Char('-') + scientificForm(-value);
     return scientificForm(value);
+}
+
+bool readsScientificDecimal(const QString& mantissa, const QString& exponent, const QString& decimal)
+{
+    return !decimalUsed(mantissa, exponent, decimal) || decimalValue(decimal) != UndefinedNumber;
 }

@@ -26,12 +26,17 @@ QString productNotation(const QString& lower, const QString& upper);
 // selected plain text, empty without a selection):
 // - a typed mantissa or exponent gives "mantissa" + "E" + "exponent", both as
 //   typed, whatever `decimal` holds;
-// - otherwise a typed `decimal` is read as a number (a decimal comma, "pi",
-//   "e" and one "/" allowed) and written as mantissa "E" exponent, the
+// - otherwise a typed `decimal` is read as every typed number is, as the
+//   entry y=<decimal> on a page in radians ("1234,5", "2pi", "sqrt(2)";
+//   "1e5" is e to the 5th), and written as mantissa "E" exponent, the
 //   mantissa with at most six decimals in the system locale, so that it may
 //   round up to 10 ("10E-2"); a negative number gives "-" before the form of
-//   its size; 0, a text that is no number and a value that is not finite
-//   give `selection` unchanged;
+//   its size; 0 and a text without a value ("2 3", "1/0") give `selection`
+//   unchanged;
 // - with all three fields empty, `selection` followed by "1.2E5".
 QString scientificNotation(
     const QString& mantissa, const QString& exponent, const QString& decimal, const QString& selection);
+// Whether scientificNotation writes the texts as the user means them: false
+// exactly where it reads a decimal without a value, which the dialog's field
+// refuses.
+bool readsScientificDecimal(const QString& mantissa, const QString& exponent, const QString& decimal);

@@ -1,6 +1,5 @@
 #include "dialogs/OverlayFormParts.h"
 
-#include "dialogs/PreferenceFields.h"
 #include "dialogs/RyPenWidgets.h"
 #include "function/RyFunction5.h"
 #include "widgets/RyColorButton.h"
@@ -16,8 +15,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 QLabel* makeCentredLabel(QWidget* parent, const char* name)
 {
@@ -126,12 +123,4 @@ QBrush brushFromWidgets(
     if (style && style->currentIndex() >= 0)
         brush.setStyle(Qt::BrushStyle(style->currentData().toInt()));
     return brush;
-}
-
-double fontSizePoints(const QString& text)
-{
-    double points = 0;
-    if (!readPointLength(text, points))
-        return 0;
-    return std::isfinite(points) && points > 0 && points < 1e8 ? points : 0;
 }

@@ -65,8 +65,3 @@ void showBrush(const QBrush& brush, RyShadeStyleCombo* style, RyColorButton* col
 // style of the current item, or `kept`'s style while the combo shows none.
 QBrush brushFromWidgets(
     const RyShadeStyleCombo* style, const RyColorButton* colour, const QSlider* opacity, const QBrush& kept);
-
-// The points of a font size text read as a typed length (readPointLength:
-// points when bare, so "12", "12pt" and "4.23mm" all give about 12); 0 when
-// it is no length or not a positive one.
-double fontSizePoints(const QString& text);

@@ -4,6 +4,7 @@
 #include "core/RyLinearMeasure.h"
 #include "core/RyPen.h"
 #include "dialogs/TypedNumberFields.h"
+#include "equation/options/OptionNumberFields.h"
 #include "function/TypedNumberReader.h"
 #include "widgets/RyLineWidthCombo.h"
 
@@ -43,6 +44,31 @@ QString rangeReason(const QString& lowest, const QString& highest)
         .arg(lowest, highest);
 }
 
+// Why a field of numbers from `lowest` to `highest` refuses the text; empty
+// when it takes it.
+QString decimalRefusal(const QString& text, double lowest, double highest)
+{
+    const std::optional<double> value = numberOf(text);
+    if (!value)
+        return notANumberReason();
+    if (*value < lowest || *value > highest)
+        return rangeReason(RyC(lowest, -1), RyC(highest, -1));
+    return QString();
+}
+
+// Why a size field refuses the text, empty when it takes it, and then the
+// size in `points`.
+QString fontSizeRefusal(const QString& text, double& points)
+{
+    if (!readPointLength(text, points))
+        return notANumberReason();
+    if (!(points > 0 && points <= MaxFontPoints))
+        return QCoreApplication::translate(
+            "RyAxisScale", "Sizes run from above 0pt up to %1pt: the last size is kept")
+            .arg(RyC(MaxFontPoints, -1));
+    return QString();
+}
+
 // Why a typed width is refused; empty when it is taken.
 QString widthRefusal(const QString& text)
 {
@@ -62,9 +88,10 @@ int readIntegerField(const QLineEdit* edit, int previous, int lowest, int highes
     return value && *value >= lowest && *value <= highest ? *value : previous;
 }
 
-double readNumberField(const QLineEdit* edit, double previous)
+double readNumberField(const QLineEdit* edit, double previous, double lowest, double highest)
 {
-    return numberOf(edit->text()).value_or(previous);
+    const std::optional<double> value = numberOf(edit->text());
+    return value && *value >= lowest && *value <= highest ? *value : previous;
 }
 
 void markUnreadableIntegerField(QLineEdit* edit, int lowest, int highest)
@@ -81,9 +108,10 @@ void markUnreadableIntegerField(QLineEdit* edit, int lowest, int highest)
     });
 }
 
-void markUnreadableDecimalField(QLineEdit* edit)
+void markUnreadableDecimalField(QLineEdit* edit, double lowest, double highest)
 {
-    markRefusedField(edit, [edit]() { return numberOf(edit->text()) ? QString() : notANumberReason(); });
+    markRefusedField(
+        edit, [edit, lowest, highest]() { return decimalRefusal(edit->text(), lowest, highest); });
 }
 
 void showNumberField(QLineEdit* edit, double value)
@@ -133,6 +161,25 @@ bool readPointLength(const QString& text, double& points)
     const double billionths = std::round(read * 1e9) / 1e9;
     points = std::fabs(billionths - read) <= 1e-12 * std::fabs(read) ? billionths : read;
     return true;
+}
+
+bool readFontSize(const QString& text, double& points)
+{
+    double read = 0;
+    if (!fontSizeRefusal(text, read).isEmpty())
+        return false;
+    points = read;
+    return true;
+}
+
+void markUnreadableFontSizeField(QComboBox* size)
+{
+    QLineEdit* edit = size->lineEdit();
+    if (edit)
+        markRefusedField(edit, [edit]() {
+            double points = 0;
+            return fontSizeRefusal(edit->text(), points);
+        });
 }
 
 void markUnreadableWidthField(QComboBox* width)
@@ -199,4 +246,16 @@ bool readComboData(const QComboBox* box, int& value)
         return false;
     value = box->currentData().toInt();
     return true;
+}
+
+RyOptionNumberFields preferenceNumberFields()
+{
+    RyOptionNumberFields fields;
+    fields.markInteger = &markUnreadableIntegerField;
+    fields.readInteger = &readIntegerField;
+    fields.markDecimal = &markUnreadableDecimalField;
+    fields.readDecimal = &readNumberField;
+    fields.markFontSize = &markUnreadableFontSizeField;
+    fields.readFontSize = &readFontSize;
+    return fields;
 }

@@ -8,6 +8,7 @@ class QString;
 class QWidget;
 class RyLineWidthCombo;
 class RyPen;
+struct RyOptionNumberFields;
 
 // Reading the numbers and choices of the preference and properties pages,
 // whose line edits carry no validator. A number field reads its text as
@@ -20,14 +21,17 @@ class RyPen;
 // as a number, or a number outside `lowest` to `highest`, gives `previous`.
 int readIntegerField(const QLineEdit* edit, int previous, int lowest = std::numeric_limits<int>::min(),
     int highest = std::numeric_limits<int>::max());
-// The text as a number, unclamped; text that does not read as a number gives
-// `previous`.
-double readNumberField(const QLineEdit* edit, double previous);
+// The text as a number; text that does not read as a number, or a number
+// outside `lowest` to `highest`, gives `previous`.
+double readNumberField(const QLineEdit* edit, double previous,
+    double lowest = -std::numeric_limits<double>::infinity(),
+    double highest = std::numeric_limits<double>::infinity());
 // Marks the field (markRefusedField) while its text is no number that
-// readIntegerField, with the same limits, or readNumberField takes.
+// readIntegerField or readNumberField, with the same limits, takes.
 void markUnreadableIntegerField(QLineEdit* edit, int lowest = std::numeric_limits<int>::min(),
     int highest = std::numeric_limits<int>::max());
-void markUnreadableDecimalField(QLineEdit* edit);
+void markUnreadableDecimalField(QLineEdit* edit, double lowest = -std::numeric_limits<double>::infinity(),
+    double highest = std::numeric_limits<double>::infinity());
 // Shows the number in the edit, at most six decimals.
 void showNumberField(QLineEdit* edit, double value);
 
@@ -42,6 +46,19 @@ constexpr double MaxPagePenPoints = 25;
 // free of the rounding of the conversion through hundredths of a
 // millimetre. False, with `points` untouched, when the text cannot be read.
 bool readPointLength(const QString& text, double& points);
+
+// The largest font size a field takes, in points: a letter of it fills
+// half a page.
+constexpr double MaxFontPoints = 1638;
+
+// A font size typed into a size field: a length as readPointLength reads
+// it (points when bare: "12", "12pt" and "4.23mm" all give about 12), above
+// 0 and at most MaxFontPoints. False, with `points` untouched, for any
+// other text.
+bool readFontSize(const QString& text, double& points);
+// Marks the editable size combo (markRefusedField, on its edit) while its
+// text is no size that readFontSize takes.
+void markUnreadableFontSizeField(QComboBox* size);
 
 // The editable width combo of a pen. Marked (markRefusedField, on its edit)
 // while its text is no width that readPointLength reads from 0 to
@@ -66,3 +83,7 @@ void selectComboData(QComboBox* box, double value);
 // The current item's data as a whole number; false, with `value` untouched,
 // when the combo has no current item.
 bool readComboData(const QComboBox* box, int& value);
+
+// The number fields above as the equation option pages reach them
+// (equation/options/OptionNumberFields.h), for the program to install.
+RyOptionNumberFields preferenceNumberFields();

@@ -15,22 +15,25 @@ namespace
 // The scale measurements are stored in hundredths of a millimetre per unit
 // and shown in millimetres.
 constexpr double HundredthsPerMillimetre = 100;
+// The millimetres per unit a scale field takes.
+constexpr double LeastScale = 0.001;
+constexpr double GreatestScale = 10000;
 
 void showMeasurement(QLineEdit* edit, double hundredths)
 {
     showNumberField(edit, hundredths / HundredthsPerMillimetre);
 }
 
-// A text that reads as a number above 0 gives the new measurement, however
-// large or small; any other text ("", "0") would collapse the fixed layout
-// and keeps the previous one. An unchanged text keeps the stored value
+// A text that reads as a number of millimetres the field takes gives the
+// new measurement; the field marks any other ("", "0", "1/0", "20000"),
+// which keeps the previous one. An unchanged text keeps the stored value
 // exactly: the field shows it to six decimals only.
 void storeMeasurement(const QLineEdit* edit, double& hundredths)
 {
     if (edit->text() == RyC(hundredths / HundredthsPerMillimetre, -1))
         return;
-    const double millimetres = readNumberField(edit, 0);
-    if (millimetres > 0)
+    const double millimetres = readNumberField(edit, UndefinedNumber, LeastScale, GreatestScale);
+    if (millimetres != UndefinedNumber)
         hundredths = HundredthsPerMillimetre * millimetres;
 }
 
@@ -41,12 +44,8 @@ RyAScalesPage::RyAScalesPage(RyOptionPlane5* options, QWidget* parent)
     , m_options(options)
 {
     ui.setupUi(this);
-    m_scaleValidator.setRange(0.001, 10000, 4);
-    // Plain decimals only: the field reads its text as every number field
-    // does, where "1e1" is e to the 1st, not ten.
-    m_scaleValidator.setNotation(QDoubleValidator::StandardNotation);
-    ui.xScale->setValidator(&m_scaleValidator);
-    ui.yScale->setValidator(&m_scaleValidator);
+    markUnreadableDecimalField(ui.xScale, LeastScale, GreatestScale);
+    markUnreadableDecimalField(ui.yScale, LeastScale, GreatestScale);
     const RyAxisScaleControls& x = ui.xScales.fields;
     const RyAxisScaleControls& y = ui.yScales.fields;
     // Without options nothing is stored: the fields are judged as for no page.

@@ -3,16 +3,15 @@
 #include "dialogs/Ui_RyAScalesPage.h"
 #include "widgets/RyPropertiesPage.h"
 
-#include <QDoubleValidator>
-
 class RyOptionPlane5;
 
 // The "Scales" page: the scales of the x and y axes of a 2D plane in the
 // options record it is given (the graph properties dialog's working copy):
 // limits and steps as typed texts with their Auto boxes, the logarithmic
 // switches, the scale restriction with the fixed scale's millimetres per
-// unit, and the scale numbers' font, colour and broken scales, shown from the
-// x axis and written to both. The supplementary axis is left alone.
+// unit (0.001 to 10000, marked outside), and the scale numbers' font, colour
+// and broken scales, shown from the x axis and written to both. The
+// supplementary axis is left alone.
 //
 // A click on an Auto box or a restriction button writes the whole page and
 // fills it again, so the enabled fields follow at once; every other edit
@@ -43,7 +42,4 @@ private:
 
     Ui_RyAScalesPage ui;
     RyOptionPlane5* m_options;
-    // Millimetres per unit, 0.001 to 10000, 4 decimals; shared by xScale and
-    // yScale, which point at it without owning it.
-    QDoubleValidator m_scaleValidator;
 };

@@ -8,6 +8,7 @@
 #include "core/RyLocaleInfo.h"
 #include "core/RyPen.h"
 #include "dialogs/OverlayFormParts.h"
+#include "dialogs/PreferenceFields.h"
 #include "dialogs/RyPenWidgets.h"
 #include "widgets/RyAnchorStyleCombo.h"
 #include "widgets/RyColorButton.h"
@@ -103,7 +104,7 @@ RyPen penFromWidgets(const RyPen& old, const RyLineStyleCombo* style, const RyLi
 } // namespace
 
 RyAnnotation3Properties::RyAnnotation3Properties(RyAnnotation* annotation, QWidget* parent)
-    : QDialog(parent)
+    : RyFieldsDialog(parent)
     , m_annotation(annotation)
 {
     initEditorIcons();
@@ -151,6 +152,7 @@ RyAnnotation3Properties::RyAnnotation3Properties(RyAnnotation* annotation, QWidg
     connect(
         m_ui.FontSize, qOverload<int>(&QComboBox::currentIndexChanged), this, qOverload<>(&Self::fontSize));
     connect(m_ui.FontSize, &QComboBox::editTextChanged, this, qOverload<>(&Self::fontSize));
+    markUnreadableFontSizeField(m_ui.FontSize);
     connect(m_ui.textEdit, &QTextEdit::selectionChanged, this, &Self::updateToolbar);
     connect(m_ui.textEdit, &QTextEdit::textChanged, this, &Self::textChanged);
     connect(m_ui.autoequate, &QCheckBox::clicked, this, &Self::textChanged);
@@ -206,6 +208,7 @@ void RyAnnotation3Properties::updateWidgets()
     m_updatingToolbar = true;
     m_ui.FontName->setCurrentFont(m_defaultFont);
     m_ui.FontSize->setEditText(shownSize(m_defaultFont));
+    _sizeShown();
     m_ui.Bold->setChecked(m_defaultFont.weight() > BoldShownAbove);
     m_ui.Italic->setChecked(m_defaultFont.style() != QFont::StyleNormal);
     m_ui.FontColor->setColor(m_defaultFontColor);
@@ -249,7 +252,7 @@ void RyAnnotation3Properties::updateOptions()
     m_annotation->EquationMode = m_ui.autoequate->isChecked() ? AutomaticEquations : PlainTextEquations;
 }
 
-void RyAnnotation3Properties::accept()
+void RyAnnotation3Properties::acceptFields()
 {
     updateOptions();
     QDialog::accept();
@@ -401,25 +404,51 @@ void RyAnnotation3Properties::fontColor()
 
 double RyAnnotation3Properties::_typedSize() const
 {
-    return fontSizePoints(m_ui.FontSize->currentText());
+    double points = 0;
+    return readFontSize(m_ui.FontSize->currentText(), points) ? points : 0;
 }
 
 void RyAnnotation3Properties::fontSize()
 {
-    const double points = _typedSize();
-    // The empty field while a size is retyped, or letters: nothing to apply.
-    if (points <= 0)
+    if (m_updatingToolbar)
         return;
     // Every key typed into the field runs this: the focus stays there until
     // a size is picked from the list.
     static const QMetaMethod typed = QMetaMethod::fromSignal(&QComboBox::editTextChanged);
     const bool whileTyping = sender() == m_ui.FontSize && senderSignalIndex() == typed.methodIndex();
+    if (whileTyping && !m_typingSize) {
+        m_typingSize = true;
+        m_sizeBeforeTyping = m_ui.textEdit->currentFont().pointSizeF();
+    }
+    const double points = _typedSize();
+    if (points <= 0) {
+        // A size the field refuses (the empty field while a size is
+        // retyped, letters, "2 3") applies nothing: what the readable start
+        // of the text ("2") applied while it was typed gives way to the size
+        // the text had before.
+        if (whileTyping && m_typedSizeApplied && m_sizeBeforeTyping > 0) {
+            const double before = m_sizeBeforeTyping;
+            _format([before](QTextEdit* editor) { editor->setFontPointSize(before); }, false);
+        }
+        m_typedSizeApplied = false;
+        return;
+    }
     _format([points](QTextEdit* editor) { editor->setFontPointSize(points); }, !whileTyping);
+    m_typedSizeApplied = whileTyping;
+    if (!whileTyping)
+        m_typingSize = false;
+}
+
+void RyAnnotation3Properties::_sizeShown()
+{
+    m_typingSize = false;
+    m_typedSizeApplied = false;
 }
 
 void RyAnnotation3Properties::_setTypedSize(double points)
 {
     m_ui.FontSize->setEditText(RyC(points, -1));
+    _sizeShown();
     _emitNeedUpdate();
 }
 
@@ -467,6 +496,7 @@ void RyAnnotation3Properties::updateToolbar()
     const QFont font = m_ui.textEdit->currentFont();
     m_ui.FontName->setCurrentFont(font);
     m_ui.FontSize->setEditText(shownSize(font));
+    _sizeShown();
     m_ui.Bold->setChecked(font.weight() > BoldShownAbove);
     m_ui.Italic->setChecked(font.style() != QFont::StyleNormal);
     m_ui.Equation->setChecked(font.underline());

@@ -2,10 +2,10 @@
 
 #include "annotation/RyAnnotation.h"
 #include "dialogs/Ui_RyAnnotation3Properties.h"
+#include "widgets/RyFieldsDialog.h"
 
 #include <QChar>
 #include <QColor>
-#include <QDialog>
 #include <QFont>
 #include <QString>
 
@@ -30,8 +30,9 @@ class QToolButton;
 // formatting lives in the editor's HTML. "Set As Default" writes the box
 // options under "Annotation" and the default font and colour under "Default
 // Annotation Font" at once, whatever the dialog's result, and sets
-// setAsDefaultPressed for the caller.
-class RyAnnotation3Properties : public QDialog
+// setAsDefaultPressed for the caller. OK with a width or the size marked as
+// refused stays open at that field (RyFieldsDialog).
+class RyAnnotation3Properties : public RyFieldsDialog
 {
     Q_OBJECT
 
@@ -125,8 +126,6 @@ public slots:
     // background of the shown colour and opacity, mode 2 or 0. A combo
     // without a current item leaves its value as it was.
     virtual void updateOptions();
-    // updateOptions(), then the dialog closes with Accepted.
-    void accept() override;
     // updateOptions(), updateWidgets(), then a repaint.
     virtual void update();
     // Stores the box options and the default font and colour (see the
@@ -256,20 +255,25 @@ private slots:
     // Switches "Equation" off while "Auto" is checked, on otherwise.
     void autoequate(bool on);
     // The size typed or picked in "FontSize" (points when bare, a unit
-    // allowed); a text that is no size above 0 applies nothing. The focus
-    // stays in the field while the user types and returns to the text after
-    // a pick from the list.
+    // allowed); a text the field marks as no size (readFontSize) applies
+    // nothing, and the size typed before it gives way to the one before the
+    // typing. The focus stays in the field while the user types and returns
+    // to the text after a pick from the list.
     void fontSize();
     void fontFamily();
     void fontColor();
     // The next larger or smaller size step of the size field; a field that
-    // shows no size above 0 is left alone.
+    // shows no size it takes is left alone.
     void increaseFont();
     void decreaseFont();
     // An emptied text becomes a blank in the default font, or, while
     // "Equation" is checked and "Auto" is not, an underlined insertion
     // point, so that what is typed next is an equation.
     void textChanged();
+
+protected:
+    // updateOptions(), then the dialog closes with Accepted.
+    void acceptFields() override;
 
 private:
     // The "Equation Helpers" row (RyAnnotation3PropertiesHelpers.cpp): the
@@ -291,9 +295,13 @@ private:
     // editor; nothing while the toolbar follows the text.
     template <typename Apply> void _format(Apply apply, bool focusText = true);
     void _emitNeedUpdate();
-    // The size field as points, or 0 when it shows no size above 0.
+    // The size field as points, or 0 when it shows no size it takes
+    // (readFontSize).
     double _typedSize() const;
     void _setTypedSize(double points);
+    // The size field shows a size the program put there: the typing of a
+    // size into it starts afresh.
+    void _sizeShown();
     void _readDefaultFont(const QString& group);
 
     Ui_RyAnnotation3Properties m_ui;
@@ -312,6 +320,12 @@ private:
     QFont m_defaultFont; // what a blank text is set in
     QColor m_defaultFontColor;
     QString m_defaultsGroup; // the group last given to loadDefaults
+    // While a size is typed into the size field: the point size of the text
+    // at the cursor before the first key, and whether a readable text typed
+    // since applied a size to the text.
+    bool m_typingSize = false;
+    double m_sizeBeforeTyping = 0;
+    bool m_typedSizeApplied = false;
 
     // The menus of the "Equation Helpers" row and their entries in menu
     // order; children of the dialog.

@@ -3,6 +3,8 @@
 #include "canvas/RyGraphWidget.h"
 #include "dialogs/FunctionLines.h"
 #include "dialogs/RyPenWidgets.h"
+#include "dialogs/TypedNumberFields.h"
+#include "widgets/RefusedFields.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyLineStyleCombo.h"
 #include "widgets/RyLineWidthCombo.h"
@@ -43,6 +45,9 @@ RyGFunctionsPage::RyGFunctionsPage(RyGraphWidget* graph, QWidget* parent)
              ui.show2ndDerivative, ui.showVerticalAsymptotes, ui.showOtherAsymptotes, ui.showOutOfRangeArrows,
              ui.showLowDomainMark, ui.showHighDomainMark, ui.showPointLines, ui.plotAsPoints })
         connect(button, &QAbstractButton::clicked, this, &RyGFunctionsPage::_updateFromWidget);
+    // The point step may name the page's constants ("a/2"). Marked before
+    // each write-back, which keeps a marked text in the field.
+    markUnreadableNumberField(ui.lineEdit, true, pageAngles(graph));
     connect(ui.lineEdit, &QLineEdit::textChanged, this, &RyGFunctionsPage::_updateFromWidget);
 }
 
@@ -81,7 +86,7 @@ void RyGFunctionsPage::updateDefaults()
         return;
     RyOptionFunction4& style = defaultStyleToStore(*graph(), m_selected);
     if (m_selected >= 0)
-        storeSelected(style);
+        _storeStyle(style, style.PointDelta);
     ui.shading.storeDefault(*graph(), style, m_selected);
 }
 
@@ -102,12 +107,23 @@ void RyGFunctionsPage::updateWidgetsFromSelected(int line)
     ui.showHighDomainMark->setChecked(style.ShowHigh);
     ui.showPointLines->setChecked(style.ShowPointLines);
     ui.plotAsPoints->setChecked(style.PlotAsPoints);
-    ui.lineEdit->setText(style.PointDelta);
+    // A refused step typed for this line stays in view, marked, while the
+    // page writes back and reloads at every key; another line shows its own.
+    if (line != m_pointStepLine || fieldRefusal(ui.lineEdit).isEmpty())
+        ui.lineEdit->setText(style.PointDelta);
+    if (line != m_pointStepLine)
+        m_openedPointStep = style.PointDelta;
+    m_pointStepLine = line;
     RyPenWidgets::load(style.FirstDerivPen, ui.LineStyle_1, ui.LineWidth_1, ui.FunctionColor_1);
     RyPenWidgets::load(style.SecondDerivPen, ui.LineStyle_2, ui.LineWidth_2, ui.FunctionColor_2);
 }
 
 void RyGFunctionsPage::storeSelected(RyOptionFunction4& options)
+{
+    _storeStyle(options, m_openedPointStep);
+}
+
+void RyGFunctionsPage::_storeStyle(RyOptionFunction4& options, const QString& keptStep)
 {
     ui.curve.store(options);
     options.ShowFunction = ui.showFunction->isChecked();
@@ -120,7 +136,8 @@ void RyGFunctionsPage::storeSelected(RyOptionFunction4& options)
     options.ShowHigh = ui.showHighDomainMark->isChecked();
     options.ShowPointLines = ui.showPointLines->isChecked();
     options.PlotAsPoints = ui.plotAsPoints->isChecked();
-    options.PointDelta = ui.lineEdit->text();
+    if (graph())
+        storeTypedNumber(options.PointDelta, ui.lineEdit, keptStep, true, pageAngles(graph()));
     RyPenWidgets::store(options.FirstDerivPen, ui.LineStyle_1, ui.LineWidth_1, ui.FunctionColor_1);
     RyPenWidgets::store(options.SecondDerivPen, ui.LineStyle_2, ui.LineWidth_2, ui.FunctionColor_2);
 }

@@ -48,7 +48,16 @@ private:
     void _buildFunctionString();
     // The widget-triggered write-back: update() unless the page is loading.
     void _updateFromWidget();
+    // The selected-function widgets into `options`; a point step the field
+    // refuses stores `keptStep`.
+    void _storeStyle(RyOptionFunction4& options, const QString& keptStep);
 
     Ui_RyGFunctionsPage ui;
     QString m_lastFunctionText;
+    // The line whose point step the field shows, and the step that line had
+    // when the field first showed it, which a refused step leaves in place:
+    // the page writes back at every key, so the readable start of a refused
+    // text ("2" of "2 3") must not stay.
+    int m_pointStepLine = -1;
+    QString m_openedPointStep;
 };

@@ -4,6 +4,7 @@
 #include "core/NumberText.h"
 #include "core/PlatformServices.h"
 #include "dialogs/OverlayFormParts.h"
+#include "dialogs/PreferenceFields.h"
 #include "dialogs/TypedNumberFields.h"
 #include "overlays/RyGraphRuler.h"
 #include "widgets/RyColorButton.h"
@@ -33,6 +34,7 @@ RyGraphRulerProperties::RyGraphRulerProperties(RyGraphWidget* page, RyGraphRuler
     connect(ui.buttonBox, &QDialogButtonBox::accepted, this, &RyGraphRulerProperties::accept);
     connect(ui.buttonBox, &QDialogButtonBox::rejected, this, &RyGraphRulerProperties::reject);
     connect(ui.setAsDefault, &QPushButton::clicked, this, &RyGraphRulerProperties::setAsDefault);
+    markUnreadableFontSizeField(ui.FontSize);
     for (QLineEdit* end : { ui.startPoint, ui.finishPoint }) {
         markRefusedField(end, [end, angles = pageAngles(m_page)]() {
             return RyGraphRuler::IsReadablePointText(end->text(), angles) ? QString() : notANumberReason();
@@ -69,13 +71,12 @@ void RyGraphRulerProperties::updateOptions()
         return;
     RyOptionGraphRuler& look = m_ruler->options;
     ui.arrows.store(look.arrowStyle, look.arrowSize);
-    const double previousPoints = look.font.pointSizeF();
+    // A size the field marks keeps the font's (none for a font sized in
+    // pixels, whose point size is not above 0).
+    double points = look.font.pointSizeF();
     look.font = ui.FontName->currentFont();
-    const double points = fontSizePoints(ui.FontSize->currentText());
-    if (points > 0)
+    if (readFontSize(ui.FontSize->currentText(), points) || points > 0)
         look.font.setPointSizeF(points);
-    else if (previousPoints > 0)
-        look.font.setPointSizeF(previousPoints);
     look.font.setWeight(ui.Bold->isChecked() ? QFont::Bold : QFont::Normal);
     look.font.setStyle(ui.Italic->isChecked() ? QFont::StyleItalic : QFont::StyleNormal);
     look.textColor = ui.FontColor->color();

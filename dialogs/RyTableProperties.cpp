@@ -6,6 +6,7 @@
 #include "dialogs/OverlayFormParts.h"
 #include "dialogs/PreferenceFields.h"
 #include "dialogs/TypedNumberFields.h"
+#include "widgets/RefusedFields.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyFontSizeCombo.h"
 #include "widgets/RyLineWidthCombo.h"
@@ -40,8 +41,9 @@ void storeFont(QFont& font, QColor& colour, const QFontComboBox* name, const RyF
     const RyColorButton* colourButton)
 {
     font.setFamily(name->currentFont().family());
-    const double points = fontSizePoints(size->currentText());
-    if (points > 0)
+    // A size the field marks keeps the font's.
+    double points = 0;
+    if (readFontSize(size->currentText(), points))
         font.setPointSizeF(points);
     colour = colourButton->color();
 }
@@ -72,6 +74,8 @@ RyTableProperties::RyTableProperties(RyGraphWidget* page, QWidget* parent)
     markUnreadableNumberField(ui.increment, true, pageAngles(m_page));
     markUnreadableIntegerField(ui.decimalPlace);
     markUnreadableIntegerField(ui.count);
+    markUnreadableFontSizeField(ui.FontSize);
+    markUnreadableFontSizeField(ui.FontSize_2);
 }
 
 RyTableProperties::~RyTableProperties() = default;
@@ -150,8 +154,10 @@ void RyTableProperties::update()
     if (m_updating)
         return;
     m_updating = true;
-    updateOptions();
-    updateWidgets();
+    keepingRefusedTexts(this, [this]() {
+        updateOptions();
+        updateWidgets();
+    });
     m_updating = false;
     QDialog::update();
 }

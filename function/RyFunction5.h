@@ -305,8 +305,9 @@ public:
     // one closing sample past the end. No sample falls on zero unless the
     // function is plotted as points.
     void FillPoints(RyDisplayList* list, double low, double high, bool alongX, bool useSpaceResolution);
-    // Plot-as-points: the step is |PointDelta| (1 for 0) and the start a
-    // whole multiple of it.
+    // Plot-as-points: the step is |PointDelta| (1 for 0), read as every
+    // typed number is (TypedNumberValue, with the constants and the plane's
+    // angle unit), and the start a whole multiple of it.
     void _adjustforplotaspoints(double& start, double& step);
     // Moves the inside sample of every window crossing of the current list to
     // the last (or first) parameter still inside, walked at a hundredth of

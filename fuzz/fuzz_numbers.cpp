@@ -1,7 +1,8 @@
 // The number texts, the typed numbers and fractions, the exact forms of
 // values, the parameter strings, the reader of every number a user types,
-// and the fields that store what it reads: a constant's value, and the
-// numbers and widths of the preference and property pages.
+// and the fields that store what it reads: a constant's value, the numbers,
+// widths and font sizes of the preference and property pages, and the
+// decimal of the scientific notation.
 //
 // Input: one byte choosing the reader (modulo 8), then UTF-8 text; where a
 // reader takes several texts they are the lines of that text.
@@ -16,6 +17,7 @@
 #include "core/RyLocaleInfo.h"
 #include "core/RyParameterString.h"
 #include "core/TypedNumber.h"
+#include "dialogs/EntryNotation.h"
 #include "dialogs/PreferenceFields.h"
 #include "dialogs/TypedNumberFields.h"
 #include "function/ExecuteTextTokenizer.h"
@@ -324,6 +326,20 @@ void preferenceFields(const QString& text)
     double points = unread;
     RY_FUZZ_CHECK(readPointLength(text + QStringLiteral("pt"), points) == read, text);
     RY_FUZZ_CHECK(points == (read ? value : unread), text);
+    // A number in a range, and a font size: the same number, within theirs.
+    const bool ranged = read && value >= 0.001 && value <= 10000;
+    RY_FUZZ_CHECK(readNumberField(&edit, unread, 0.001, 10000) == (ranged ? value : unread), text);
+    markUnreadableDecimalField(&edit, 0.001, 10000);
+    RY_FUZZ_CHECK(edit.toolTip().isEmpty() == ranged, text);
+    const bool sized = read && value > 0 && value <= MaxFontPoints;
+    points = unread;
+    RY_FUZZ_CHECK(readFontSize(text + QStringLiteral("pt"), points) == sized, text);
+    RY_FUZZ_CHECK(points == (sized ? value : unread), text);
+    // The decimal of the scientific notation: refused exactly where it has
+    // no value, and written, or the selection kept, otherwise.
+    RY_FUZZ_CHECK(readsScientificDecimal(QString(), QString(), text) == (read || text.isEmpty()), text);
+    const QString written = scientificNotation(QString(), QString(), text, QStringLiteral("xy"));
+    RY_FUZZ_CHECK(read == (written != QStringLiteral("xy")) || value == 0 || text.isEmpty(), text);
     sameAsEntry(text, nullptr, AS_RADIANS, read, value);
 }
 

@@ -9,7 +9,7 @@
 #include "core/DebugLog.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
-#include "equation/LinearForms.h"
+#include "function/TypedNumberReader.h"
 #include "plot/CurveBreaks.h"
 #include "plot/RyOptionSpace3D.h"
 #include "plot/RySpace3D.h"
@@ -324,8 +324,10 @@ void RyFunction5::FillPoints(
 
 void RyFunction5::_adjustforplotaspoints(double& start, double& step)
 {
-    const QString text = Substitute(options.PointDelta, options.constantSet, EP_FUNCTIONS);
-    step = std::abs(RyC(text, true));
+    // Read as the field that took it reads it, with the page's constants
+    // and angle unit: a step with no value is the undefined number.
+    step = std::abs(
+        TypedNumberValue(options.PointDelta, options.constantSet, plane ? plane->AngleSystem() : AS_RADIANS));
     if (step == 0)
         step = 1;
     // The whole multiple of the step nearest to the start, halves going up.

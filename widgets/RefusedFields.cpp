@@ -3,6 +3,9 @@
 #include <QLineEdit>
 #include <QToolTip>
 #include <QVariant>
+#include <QVector>
+
+#include <utility>
 
 namespace
 {
@@ -48,4 +51,16 @@ QLineEdit* firstRefusedField(const QWidget* within)
             return edit;
     }
     return nullptr;
+}
+
+void keepingRefusedTexts(QWidget* within, const std::function<void()>& operation)
+{
+    QVector<std::pair<QLineEdit*, QString>> typed;
+    for (QLineEdit* edit : within->findChildren<QLineEdit*>())
+        if (!fieldRefusal(edit).isEmpty())
+            typed.append({ edit, edit->text() });
+    operation();
+    for (const auto& [edit, text] : qAsConst(typed))
+        if (edit->text() != text)
+            edit->setText(text);
 }

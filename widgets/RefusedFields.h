@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QLineEdit;
 class QWidget;
 
@@ -19,3 +21,8 @@ QString fieldRefusal(const QLineEdit* edit);
 // is none. Hidden fields count: a page of a dialog that is not on show still
 // holds what was typed in it.
 QLineEdit* firstRefusedField(const QWidget* within);
+// Runs `operation`, which writes the fields inside `within` back and loads
+// them again, then gives each field inside `within` that was marked before
+// it the text typed in it back: a refused text stays in view, marked, until
+// it is mended, where the value kept would otherwise take its place.
+void keepingRefusedTexts(QWidget* within, const std::function<void()>& operation);

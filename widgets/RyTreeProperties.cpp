@@ -6,8 +6,6 @@
 #include <QLineEdit>
 #include <QListWidgetItem>
 
-#include <utility>
-
 RyTreeProperties::RyTreeProperties(bool showSetAsDefault, QWidget* parent)
     : RyFieldsDialog(parent)
     , m_showSetAsDefault(showSetAsDefault)
@@ -104,15 +102,10 @@ void RyTreeProperties::updateDefaultsFromPage()
 void RyTreeProperties::_keepingRefusedTexts(RyPropertiesPage* page, void (RyPropertiesPage::*operation)())
 {
     // The fields of a page never loaded hold nothing typed.
-    QVector<std::pair<QLineEdit*, QString>> typed;
-    if (m_shownPages.contains(page)) {
-        for (QLineEdit* edit : page->findChildren<QLineEdit*>())
-            if (!fieldRefusal(edit).isEmpty())
-                typed.append({ edit, edit->text() });
-    }
-    (page->*operation)();
-    for (const auto& [edit, text] : qAsConst(typed))
-        edit->setText(text);
+    if (m_shownPages.contains(page))
+        keepingRefusedTexts(page, [page, operation]() { (page->*operation)(); });
+    else
+        (page->*operation)();
 }
 
 RyPropertiesPage* RyTreeProperties::_pageOf(const QListWidgetItem* item)

@@ -1,17 +1,19 @@
 #include "equation/options/RyEOptionsFontPage.h"
 
 #include "core/NumberText.h"
-#include "core/RyLinearMeasure.h"
 #include "equation/RyEOptions.h"
+#include "equation/options/OptionNumberFields.h"
 
 #include <QFontInfo>
-
-#include <cmath>
 
 RyEOptionsFontPage::RyEOptionsFontPage(RyEOptions* options, QWidget* parent)
     : RyEOptionsPage(options, parent)
 {
     m_ui.setupUi(this);
+    // Without a record the field is never read.
+    const auto mark = optionNumberFields().markFontSize;
+    if (options && mark)
+        mark(m_ui.FontSize);
     connect(m_ui.useCurrent, &QRadioButton::clicked, this, &RyEOptionsFontPage::update);
     connect(m_ui.useStandard, &QRadioButton::clicked, this, &RyEOptionsFontPage::update);
     connect(m_ui.useStandardFontSize, &QCheckBox::clicked, this, &RyEOptionsFontPage::update);
@@ -64,12 +66,10 @@ void RyEOptionsFontPage::updateOptions()
     if (m_ui.FontName->currentIndex() >= 0 && !family.isEmpty() && family != QFontInfo(record->Font).family())
         record->Font.setFamily(family);
 
-    // A number with an optional unit; a bare number is points. A text that
-    // gives no size above 0 pt keeps the size.
-    RyLinearMeasure size(3);
-    if (size.Set(m_ui.FontSize->currentText())) {
-        const double points = size.GetPointSize();
-        if (std::isfinite(points) && points > 0)
-            record->Font.setPointSizeF(points);
-    }
+    // A number with an optional unit; a bare number is points. A text the
+    // field marks keeps the size.
+    double points = 0;
+    const auto read = optionNumberFields().readFontSize;
+    if (read && read(m_ui.FontSize->currentText(), points))
+        record->Font.setPointSizeF(points);
 }

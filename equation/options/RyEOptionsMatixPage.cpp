@@ -3,9 +3,13 @@
 #include "core/NumberText.h"
 #include "equation/RyEOptions.h"
 #include "equation/options/OptionChoices.h"
+#include "equation/options/OptionNumberFields.h"
 #include "equation/options/OptionPictures.h"
 
+#include <QLineEdit>
+
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -16,13 +20,20 @@ QString millimetreText(int hundredths)
     return RyC(hundredths / 100.0, 6);
 }
 
-// A gap typed in millimetres ("2.5" or "2,5") into hundredths.
-void readGap(const QString& text, int& hundredths)
+// The gaps a field takes, in millimetres: those whose hundredths a record
+// holds.
+constexpr double LeastGap = std::numeric_limits<qint32>::min() / 100.0;
+constexpr double GreatestGap = std::numeric_limits<qint32>::max() / 100.0;
+
+// A gap typed in millimetres into hundredths; a text the field marks keeps
+// `hundredths`.
+void readGap(const QLineEdit* edit, int& hundredths)
 {
-    const double millimetres = RyC(text, true);
-    if (millimetres == UndefinedNumber || !std::isfinite(millimetres))
-        return;
-    hundredths = RyToInt(std::round(millimetres * 100), hundredths);
+    if (const auto read = optionNumberFields().readDecimal) {
+        const double millimetres = read(edit, UndefinedNumber, LeastGap, GreatestGap);
+        if (millimetres != UndefinedNumber)
+            hundredths = RyToInt(std::round(millimetres * 100), hundredths);
+    }
 }
 
 } // namespace
@@ -32,6 +43,12 @@ RyEOptionsMatixPage::RyEOptionsMatixPage(RyEOptions* options, QWidget* parent)
 {
     initOptionPictures();
     m_ui.setupUi(this);
+    // Without a record the fields stay empty and are never read.
+    const auto mark = optionNumberFields().markDecimal;
+    if (options && mark) {
+        mark(m_ui.columnGap, LeastGap, GreatestGap);
+        mark(m_ui.rowGap, LeastGap, GreatestGap);
+    }
 }
 
 QVector<QRadioButton*> RyEOptionsMatixPage::_alignments() const
@@ -54,7 +71,7 @@ void RyEOptionsMatixPage::updateOptions()
     RyEOptions* record = options();
     if (!record)
         return;
-    readGap(m_ui.columnGap->text(), record->MatrixHorizontalSpacing);
-    readGap(m_ui.rowGap->text(), record->MatrixVerticalSpacing);
+    readGap(m_ui.columnGap, record->MatrixHorizontalSpacing);
+    readGap(m_ui.rowGap, record->MatrixVerticalSpacing);
     readChoice(_alignments(), record->MatrixAlign);
 }

@@ -1,5 +1,7 @@
 #include "equation/options/RyEOptionsPage.h"
 
+#include "widgets/RefusedFields.h"
+
 RyEOptionsPage::RyEOptionsPage(RyEOptions* options, QWidget* parent)
     : RyPropertiesPage(parent)
     , m_options(options)
@@ -8,6 +10,8 @@ RyEOptionsPage::RyEOptionsPage(RyEOptions* options, QWidget* parent)
 
 void RyEOptionsPage::update()
 {
-    updateOptions();
-    updateWidgets();
+    keepingRefusedTexts(this, [this]() {
+        updateOptions();
+        updateWidgets();
+    });
 }

@@ -18,7 +18,8 @@ public:
 
 public slots:
     // Writes the widgets into the record, then loads them from it again, so
-    // that the page shows what was stored in the record's own form.
+    // that the page shows what was stored in the record's own form; a field
+    // marked as refused keeps what was typed in it.
     void update() override;
     // Writes the widgets into the record.
     virtual void updateOptions() = 0;

@@ -3,15 +3,26 @@
 #include "core/NumberText.h"
 #include "equation/RyEOptions.h"
 #include "equation/options/OptionChoices.h"
+#include "equation/options/OptionNumberFields.h"
 #include "equation/options/OptionPictures.h"
+
+namespace
+{
+
+// The tab widths a field takes, in pixels.
+constexpr int WidestTab = 999;
+
+} // namespace
 
 RyEOptionsStylePage::RyEOptionsStylePage(RyEOptions* options, QWidget* parent)
     : RyEOptionsPage(options, parent)
 {
     initOptionPictures();
     m_ui.setupUi(this);
-    // One to three digits: no sign, no decimal sign, at most 999 pixels.
-    m_ui.tabWidth->setInputMask(QStringLiteral("009"));
+    // Without a record the field stays empty and is never read.
+    const auto mark = optionNumberFields().markInteger;
+    if (options && mark)
+        mark(m_ui.tabWidth, 0, WidestTab);
 }
 
 QVector<RyEOptionsStylePage::Style> RyEOptionsStylePage::_styles() const
@@ -50,10 +61,8 @@ void RyEOptionsStylePage::updateOptions()
         return;
     for (const Switch& flag : _switches())
         record->*flag.second = flag.first->isChecked();
-    // The mask lets only digits through; the field may be empty.
-    const double tabWidth = RyC(m_ui.tabWidth->text(), true);
-    if (tabWidth != UndefinedNumber)
-        record->TabWidth = RyToInt(tabWidth, record->TabWidth);
+    if (const auto read = optionNumberFields().readInteger)
+        record->TabWidth = read(m_ui.tabWidth, record->TabWidth, 0, WidestTab);
     for (const Style& style : _styles())
         readChoice(style.first, record->*style.second);
 }

@@ -31,6 +31,8 @@ private slots:
 
     void dragMovesByWholeSteps_data();
     void dragMovesByWholeSteps();
+    void dragFollowsTheTypedField_data();
+    void dragFollowsTheTypedField();
     void closeMovesAreAppliedOnePositionLate();
     void actionBeforeFirstPressStartsFromValue();
     void typedValueIgnoredWhileAnotherAnimates();
@@ -123,6 +125,58 @@ void TestConstantRows::dragMovesByWholeSteps()
     QCOMPARE(a->valueText(), expected);
     QCOMPARE(a->savedValueText(), expected);
     QVERIFY(changed.count() >= 1);
+}
+
+void TestConstantRows::dragFollowsTheTypedField_data()
+{
+    QTest::addColumn<bool>("step"); // typed into the step, else into the value
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("expected"); // two steps on from 3 by 1, written as the slider writes
+    QTest::newRow("step: a root") << true << "sqrt(2)" << ryLocalised("5.828427");
+    QTest::newRow("step: a root sign") << true << "\u221A2" << ryLocalised("5.828427");
+    QTest::newRow("step: a fraction") << true << "1/2"
+                                      << "4";
+    QTest::newRow("step: a mixed number") << true << "1 1/2"
+                                          << "6";
+    QTest::newRow("value: a root") << false << "sqrt(2)" << ryLocalised("3.414214");
+    QTest::newRow("value: a fraction") << false << "1/2"
+                                       << "5/2";
+    // Refused: the step stays 1, the value 3.
+    QTest::newRow("step: two numbers") << true << "2 3"
+                                       << "5";
+    QTest::newRow("step: no value") << true << "1/0"
+                                    << "5";
+    QTest::newRow("value: two numbers") << false << "2 3"
+                                        << "5";
+}
+
+// A step or value typed key by key into the row is what a drag of the slider
+// steps by or starts from: the value the field read, as the constant stores
+// it, never what an older reading of the typed text makes of it.
+void TestConstantRows::dragFollowsTheTypedField()
+{
+    QFETCH(bool, step);
+    QFETCH(QString, typed);
+    QFETCH(QString, expected);
+    RyConstant* a = m_set->constant(0);
+    a->setValue(3);
+    a->setSavedValueText(QStringLiteral("3"));
+    a->setDeltaText(QStringLiteral("1"));
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    QLineEdit* field = step ? row.ui.delta : row.ui.value;
+    field->selectAll();
+    for (const QChar key : typed) {
+        if (key.unicode() < 128)
+            QTest::keyClicks(field, QString(key));
+        else
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(key), Qt::NoModifier);
+    }
+    QCOMPARE(field->text(), typed);
+    drag(row, 2);
+    QCOMPARE(a->valueText(), expected);
+    QCOMPARE(row.ui.value->text(), expected);
 }
 
 void TestConstantRows::closeMovesAreAppliedOnePositionLate()

@@ -1,25 +1,41 @@
 #include "RyTestSupport.h"
 
+#include "annotation/RyAnnotation.h"
+#include "app/DialogEditors.h"
 #include "app/RyConstantWidget.h"
 #include "canvas/GraphPageSupport.h"
 #include "canvas/RyGraphWidget.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyPen.h"
+#include "dialogs/EntryNotation.h"
 #include "dialogs/PreferenceFields.h"
 #include "dialogs/RyAAxesPage.h"
 #include "dialogs/RyAGridPage.h"
 #include "dialogs/RyAScalesPage.h"
+#include "dialogs/RyAnnotation3Properties.h"
+#include "dialogs/RyEScientificNotationWizard.h"
+#include "dialogs/RyGFunctionsPage.h"
 #include "dialogs/RyGraphPreferencesPage.h"
+#include "dialogs/RyGraphRulerProperties.h"
+#include "dialogs/RyTableProperties.h"
 #include "dialogs/TypedNumberFields.h"
+#include "equation/RyEOptions.h"
+#include "equation/options/RyEOptionsFontPage.h"
+#include "equation/options/RyEOptionsMatixPage.h"
+#include "equation/options/RyEOptionsStylePage.h"
 #include "function/RyFunction5.h"
 #include "function/TypedNumberReader.h"
+#include "overlays/RyGraphRuler.h"
 #include "overlays/RyTableOfValues.h"
 #include "plot/RyPlane5.h"
 
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRandomGenerator>
+#include <QTextEdit>
 #include <QtTest>
 
 #include <cmath>
@@ -56,6 +72,14 @@ void typeInto(QLineEdit* edit, const QString& text)
     }
 }
 
+// Replaces the text of `edit` by `text`, typed key by key.
+void retype(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    typeInto(edit, text);
+}
+
 QString bits(double value)
 {
     return QString::number(value, 'g', 17);
@@ -80,8 +104,19 @@ class TestNumberFields : public QObject
     Q_OBJECT
 
 private slots:
+    // The equation options read their numbers through the dialogs' fields,
+    // which the program installs.
+    void initTestCase() { installDialogEditors(); }
     void everyFieldReadsAsTheEntry_data();
     void everyFieldReadsAsTheEntry();
+    void pointStepReadsAsTheEntry_data() { everyFieldReadsAsTheEntry_data(); }
+    void pointStepReadsAsTheEntry();
+    void scientificDecimalReadsAsTheEntry_data() { everyFieldReadsAsTheEntry_data(); }
+    void scientificDecimalReadsAsTheEntry();
+    void equationOptionsReadAsTheEntry_data() { everyFieldReadsAsTheEntry_data(); }
+    void equationOptionsReadAsTheEntry();
+    void fontSizesReadAsTheEntry_data() { everyFieldReadsAsTheEntry_data(); }
+    void fontSizesReadAsTheEntry();
     void textsTheProgramWritesReadAsBefore();
 };
 
@@ -91,7 +126,7 @@ void TestNumberFields::everyFieldReadsAsTheEntry_data()
     // clang-format off
     const char* const texts[] = {
         // Plain numbers, the program's own texts among them.
-        "2", "0.5", "-0.25", "12", "0", "1/2", "pi/4", "3pi/4", "5.",
+        "2", "0.5", "-0.25", "12", "0", "1/2", "pi/4", "3pi/4", "5.", "2000",
         // Textbook numbers and constant expressions.
         "2*pi", "\u2212\u03C0/4", "sqrt(2)", "\u221A3", "2 3/4", "sqrt(100)", "ln(2)/0.3",
         // Euler's e beside digits: a power or a product, never a decimal
@@ -196,6 +231,24 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
         QCOMPARE(function.GetTableOfValuesCount(), RyRound(axis.enteredMax + 1000) + 1);
     }
 
+    // The length of an x unit of a fixed scale on the Scales page, in
+    // millimetres from 0.001 to 10000, stored in hundredths.
+    {
+        RyOptionPlane5 plane;
+        plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
+        plane.ScaleRestriction = 2;
+        plane.xScaleMeasurement = 1000;
+        RyAScalesPage page(&plane);
+        page.updateWidgets();
+        auto* scale = page.findChild<QLineEdit*>(QStringLiteral("xScale"));
+        retype(scale, text);
+        QCOMPARE(scale->text(), text);
+        const bool drawn = !refused && entry >= 0.001 && entry <= 10000;
+        QCOMPARE(scale->toolTip().isEmpty(), drawn);
+        page.updateAxes();
+        SAME_AS_ENTRY("scale", plane.xScaleMeasurement, drawn ? 100 * entry : 1000.0);
+    }
+
     // The polar rays of the Grid page, a whole number the grid draws (0 to
     // 72), and the width of its x major pen in points.
     {
@@ -231,6 +284,197 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
         QCOMPARE(width->lineEdit()->toolTip().isEmpty(), drawnWidth);
         page.updateAxes();
         SAME_AS_ENTRY("axis width", plane.xAxisOptions.AxisPen.widthF(), drawnWidth ? entry : 1.5);
+    }
+}
+
+// The point step of a function plotted as points, typed on the Functions
+// page: a step the entry reads is stored as typed and the curve is sampled at
+// whole multiples of its size (of 1 for 0); a refused step keeps the one the
+// function had, and the field keeps the typed text, marked.
+void TestNumberFields::pointStepReadsAsTheEntry()
+{
+    QFETCH(QString, text);
+    const double entry = entryValue(text);
+    const bool refused = entry == UndefinedNumber;
+
+    RyGraphWidget graph(nullptr, true, true, 1.0);
+    addEntries(graph, { "y=x" });
+    graph.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    graph.functions()[0].options.PlotAsPoints = true;
+    graph.functions()[0].options.PointDelta = QStringLiteral("1");
+    {
+        RyGFunctionsPage page(&graph);
+        page.updateWidgets();
+        auto* step = page.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+        retype(step, text);
+        QCOMPARE(step->text(), text);
+        QEXPECT_FAIL("-1!", "The entry reads (-1)!, the field -(1!)", Abort);
+        QCOMPARE(step->toolTip().isEmpty(), !refused);
+        page.update();
+        QCOMPARE(step->text(), text);
+    }
+    QCOMPARE(graph.functions()[0].options.PointDelta, refused ? QStringLiteral("1") : text);
+
+    paintedPage(graph, 400, 300);
+    const RyFunction5& function = graph.functions()[0];
+    QVERIFY(!function.pointLists.isEmpty());
+    const QVector<RyDisplayEntry>& samples = function.pointLists.at(0).entries;
+    QVERIFY(samples.size() >= 2);
+    const double size = refused || entry == 0 ? 1 : std::abs(entry);
+    const double first = samples.at(0).point.x;
+    SAME_AS_ENTRY("first point", first, std::round(first / size) * size);
+    for (int i = 1; i < std::min(int(samples.size()), 5); ++i)
+        SAME_AS_ENTRY("point step", samples.at(i).point.x, samples.at(i - 1).point.x + size);
+}
+
+// The decimal of the scientific-notation dialog, where neither a mantissa
+// nor an exponent is typed: written as the value the entry gives it, or,
+// where the entry has none, marked, and OK leaves the dialog open.
+void TestNumberFields::scientificDecimalReadsAsTheEntry()
+{
+    QFETCH(QString, text);
+    const double entry = entryValue(text);
+    // The empty decimal asks for the example "1.2E5".
+    const bool refused = entry == UndefinedNumber && !text.isEmpty();
+
+    RyEScientificNotationWizard dialog;
+    QLineEdit* decimal = dialog.form().decimal;
+    retype(decimal, text);
+    QEXPECT_FAIL("-1!", "The entry reads (-1)!, the field -(1!)", Abort);
+    QCOMPARE(decimal->toolTip().isEmpty(), !refused);
+    const QString selection = QStringLiteral("xy");
+    QString written = selection;
+    if (text.isEmpty())
+        written = selection + QStringLiteral("1.2E5");
+    else if (!refused)
+        written = scientificNotation(QString(), QString(), RoundTripText(entry), selection);
+    QCOMPARE(scientificNotation(QString(), QString(), text, selection), written);
+    dialog.show();
+    dialog.form().buttonBox->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.isVisible(), refused);
+    QCOMPARE(dialog.result(), refused ? 0 : int(QDialog::Accepted));
+}
+
+// The numbers of the equation options: the matrix gaps in millimetres,
+// stored in hundredths, and the tab width, a whole number of pixels from 0
+// to 999.
+void TestNumberFields::equationOptionsReadAsTheEntry()
+{
+    QFETCH(QString, text);
+    const double entry = entryValue(text);
+    const bool refused = entry == UndefinedNumber;
+
+    RyEOptions record(EP_TEXT);
+    record.MatrixHorizontalSpacing = 500;
+    record.TabWidth = 40;
+    {
+        RyEOptionsMatixPage page(&record);
+        page.updateWidgets();
+        auto* gap = page.findChild<QLineEdit*>(QStringLiteral("columnGap"));
+        retype(gap, text);
+        QEXPECT_FAIL("-1!", "The entry reads (-1)!, the field -(1!)", Abort);
+        QCOMPARE(gap->toolTip().isEmpty(), !refused);
+        page.updateOptions();
+        QCOMPARE(record.MatrixHorizontalSpacing, refused ? 500 : int(std::round(entry * 100)));
+    }
+    {
+        RyEOptionsStylePage page(&record);
+        page.updateWidgets();
+        auto* width = page.findChild<QLineEdit*>(QStringLiteral("tabWidth"));
+        retype(width, text);
+        QCOMPARE(width->text(), text);
+        const bool drawn = !refused && std::trunc(entry) >= 0 && std::trunc(entry) <= 999;
+        QCOMPARE(width->toolTip().isEmpty(), drawn);
+        page.updateOptions();
+        QCOMPARE(record.TabWidth, drawn ? int(std::trunc(entry)) : 40);
+    }
+}
+
+// Font sizes, typed into the size fields of the Scales page, a table, a
+// ruler, the annotation editor and the equation options: a size above 0
+// and up to MaxFontPoints is the font's, to the last bit; any other is
+// marked and the font keeps its size (the annotation editor gives the text
+// back the size it had before the typing began).
+void TestNumberFields::fontSizesReadAsTheEntry()
+{
+    QFETCH(QString, text);
+    const double entry = entryValue(text);
+    const bool taken = entry != UndefinedNumber && entry > 0 && entry <= MaxFontPoints;
+    const double kept = 11;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(kept);
+    const auto typeSize = [&text, taken](QWidget* within, const QString& name) {
+        auto* size = within->findChild<QComboBox*>(name);
+        retype(size->lineEdit(), text);
+        QCOMPARE(size->currentText(), text);
+        QCOMPARE(size->lineEdit()->toolTip().isEmpty(), taken);
+    };
+#define TYPE_SIZE(within, name)                                                                              \
+    typeSize(within, name);                                                                                  \
+    if (QTest::currentTestFailed())                                                                          \
+    return
+
+    {
+        RyOptionPlane5 plane;
+        plane.Initialise(PT_PLANE, QStringLiteral("Plane"));
+        plane.xAxisOptions.ScaleFont = font;
+        plane.yAxisOptions.ScaleFont = font;
+        RyAScalesPage page(&plane);
+        page.updateWidgets();
+        TYPE_SIZE(&page, QStringLiteral("FontSize"));
+        page.updateAxes();
+        SAME_AS_ENTRY("scale font", plane.xAxisOptions.ScaleFont.pointSizeF(), taken ? entry : kept);
+    }
+    {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        RyGraphRuler ruler;
+        ruler.startXText = ruler.startYText = ruler.finishXText = ruler.finishYText = QStringLiteral("1");
+        ruler.options.font = font;
+        RyGraphRulerProperties dialog(&page, &ruler);
+        TYPE_SIZE(&dialog, QStringLiteral("FontSize"));
+        dialog.show();
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), taken ? int(QDialog::Accepted) : 0);
+        SAME_AS_ENTRY("ruler font", ruler.options.font.pointSizeF(), taken ? entry : kept);
+    }
+    {
+        RyGraphWidget page(nullptr, true, true, 1.0);
+        addEntries(page, { "y=x" });
+        auto* table = new RyTableOfValues;
+        table->functionIndex = 0;
+        table->automatic = false;
+        table->start = QStringLiteral("-2");
+        table->increment = QStringLiteral("1");
+        table->count = 5;
+        table->options.headerFont = font;
+        page.currentTableOfValues = page.AddTableOfValues(table);
+        RyTableProperties dialog(&page);
+        TYPE_SIZE(&dialog, QStringLiteral("FontSize"));
+        dialog.show();
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), taken ? int(QDialog::Accepted) : 0);
+        const auto* stored
+            = static_cast<RyTableOfValues*>(page.tablesOfValues().at(page.currentTableOfValues));
+        SAME_AS_ENTRY("table font", stored->options.headerFont.pointSizeF(), taken ? entry : kept);
+    }
+    {
+        RyAnnotation annotation;
+        RyAnnotation3Properties dialog(&annotation);
+        const Ui_RyAnnotation3Properties& ui = dialog.form();
+        ui.FontSize->setCurrentIndex(ui.FontSize->findText(QStringLiteral("20")));
+        QCOMPARE(ui.textEdit->currentCharFormat().fontPointSize(), 20.0);
+        TYPE_SIZE(&dialog, QStringLiteral("FontSize"));
+        SAME_AS_ENTRY(
+            "annotation text", ui.textEdit->currentCharFormat().fontPointSize(), taken ? entry : 20.0);
+    }
+    {
+        RyEOptions record(EP_TEXT);
+        record.Font = font;
+        RyEOptionsFontPage page(&record);
+        page.updateWidgets();
+        TYPE_SIZE(&page, QStringLiteral("FontSize"));
+        page.updateOptions();
+        SAME_AS_ENTRY("equation font", record.Font.pointSizeF(), taken ? entry : kept);
     }
 }
 

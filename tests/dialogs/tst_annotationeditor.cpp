@@ -520,23 +520,39 @@ void TestAnnotationEditor::unreadableSizeAppliesNothing_data()
     QTest::newRow("undefined number") << "1000000000001.2";
     QTest::newRow("zero") << "0";
     QTest::newRow("negative") << "-4";
+    QTest::newRow("two numbers") << "2 3";
+    QTest::newRow("too large") << "2000";
 }
 
+// A size the field refuses is marked and applies nothing, also where its
+// readable start ("2" of "2 3") applied a size while it was typed: the text
+// takes the size it had before the typing back.
 void TestAnnotationEditor::unreadableSizeAppliesNothing()
 {
     QFETCH(QString, sizeText);
     RyAnnotation annotation;
     RyAnnotation3Properties dialog(&annotation);
     const Ui_RyAnnotation3Properties& ui = dialog.form();
-    ui.FontSize->setEditText(QStringLiteral("20"));
+    ui.FontSize->setCurrentIndex(ui.FontSize->findText(QStringLiteral("20")));
     QCOMPARE(ui.textEdit->currentCharFormat().fontPointSize(), 20.0);
-    ui.FontSize->setEditText(sizeText);
+    QLineEdit* field = ui.FontSize->lineEdit();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, sizeText);
+    QCOMPARE(ui.FontSize->currentText(), sizeText);
+    QVERIFY(!field->toolTip().isEmpty());
     QCOMPARE(ui.textEdit->currentCharFormat().fontPointSize(), 20.0);
     ui.Increase->click();
     QCOMPARE(ui.FontSize->currentText(), sizeText);
     ui.Decrease->click();
     QCOMPARE(ui.FontSize->currentText(), sizeText);
     QCOMPARE(ui.textEdit->currentCharFormat().fontPointSize(), 20.0);
+    // OK stays open at the field.
+    QVERIFY(showActive(dialog));
+    ui.buttonBox->button(QDialogButtonBox::Ok)->click();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
+    QVERIFY(field->hasFocus() || ui.FontSize->hasFocus());
 }
 
 void TestAnnotationEditor::typedSizeKeepsFocusPickedSizeReturnsIt()

@@ -15,6 +15,7 @@
 #include "dialogs/RyGraphProperties5.h"
 #include "equation/RyFontSetup.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -47,6 +48,7 @@ private slots:
     void widthTypedForALineStaysWithIt_data();
     void widthTypedForALineStaysWithIt();
     void refusedWidthKeepsTheDialogOpen();
+    void refusedPointStepKeepsTheDialogOpen();
     void editorFromEditGraphToTheDrawnCurve();
     void pagePictures();
 
@@ -350,6 +352,49 @@ void TestGraphProperties::refusedWidthKeepsTheDialogOpen()
         QCOMPARE(page.functions().at(0).options.Pen.widthF(), 4.0);
         QVERIFY(penBefore.widthF() != 4.0);
     }
+}
+
+// The step of a function plotted as points, typed key by key on the
+// Functions page: a text the entry y=<text> does not read ("2 3") is marked,
+// stays in the field across page switches and while the page writes back at
+// every key, and OK stays at it without applying its readable start "2";
+// mended, OK applies it as typed and the page plots the points at whole
+// multiples of its value.
+void TestGraphProperties::refusedPointStepKeepsTheDialogOpen()
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    addEntries(page, { "y=x" });
+    RyGraphProperties5 dialog(&page);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* tree = dialog.findChild<QListWidget*>(QStringLiteral("tree"));
+    tree->setCurrentRow(3);
+    auto* functions = qobject_cast<RyGFunctionsPage*>(
+        dialog.findChild<QStackedWidget*>(QStringLiteral("stackedWidget"))->currentWidget());
+    QVERIFY(functions);
+    functions->findChild<QCheckBox*>(QStringLiteral("plotAsPoints"))->click();
+    auto* step = functions->findChild<QLineEdit*>(QStringLiteral("lineEdit"));
+    step->setFocus();
+    step->selectAll();
+    QTest::keyClicks(step, QStringLiteral("2 3"));
+    QCOMPARE(step->text(), QStringLiteral("2 3"));
+    QVERIFY(!step->toolTip().isEmpty());
+    QCOMPARE(dialog.workingCopy()->functions().at(0).options.PointDelta, QStringLiteral("1"));
+    tree->setCurrentRow(0);
+    tree->setCurrentRow(3);
+    QCOMPARE(step->text(), QStringLiteral("2 3"));
+    step->setFocus();
+    step->selectAll();
+    okAtMarkedFieldThenMended(dialog, step, QStringLiteral("2 3"), QStringLiteral("sqrt(2)"));
+    if (QTest::currentTestFailed())
+        return;
+    const RyFunction5& function = page.functions().at(0);
+    QCOMPARE(function.options.PointDelta, QStringLiteral("sqrt(2)"));
+    QVERIFY(function.options.PlotAsPoints);
+    paintedPage(page, 400, 300);
+    const QVector<RyDisplayEntry>& samples = page.functions().at(0).pointLists.at(0).entries;
+    QVERIFY(samples.size() > 2);
+    QCOMPARE(samples.at(1).point.x, samples.at(0).point.x + std::sqrt(2.0));
 }
 
 void TestGraphProperties::editorFromEditGraphToTheDrawnCurve()

@@ -896,9 +896,10 @@ void TestOverlayProperties::rulerFont_data()
     QTest::newRow("1cm") << "1cm" << 28.3465;
     QTest::newRow("9.5") << ryLocalised(QStringLiteral("9.5")) << 9.5;
     QTest::newRow("as shown") << QString() << 11.0;
-    // No length at all keeps the size the font had.
+    // No size: the field is marked, and OK stays open and applies nothing.
     QTest::newRow("big") << "big" << 11.0;
     QTest::newRow("0") << "0" << 11.0;
+    QTest::newRow("2 3") << "2 3" << 11.0;
 }
 
 void TestOverlayProperties::rulerFont()
@@ -920,6 +921,12 @@ void TestOverlayProperties::rulerFont()
         child<QComboBox>(dialog, "FontSize")->setEditText(size);
     child<QPushButton>(dialog, "Italic")->click();
     clickOk(dialog);
+    if (!size.isNull() && points == 11.0) {
+        QVERIFY(!child<QComboBox>(dialog, "FontSize")->lineEdit()->toolTip().isEmpty());
+        QCOMPARE(dialog.result(), 0);
+        QCOMPARE(ruler.options.font, font);
+        return;
+    }
     QVERIFY2(qAbs(ruler.options.font.pointSizeF() - points) < 0.01,
         qPrintable(QString::number(ruler.options.font.pointSizeF())));
     QCOMPARE(ruler.options.font.weight(), 75);

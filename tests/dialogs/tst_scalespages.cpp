@@ -564,23 +564,29 @@ void TestScalesPages::measurementStored_data()
     QTest::newRow("zero with decimals keeps") << ryLocalised("0.000") << 1000.0 << "10";
     QTest::newRow("negative keeps") << "-3" << 1000.0 << "10";
     QTest::newRow("no number keeps") << "mm" << 1000.0 << "10";
-    QTest::newRow("below the range") << ryLocalised("0.0005") << 0.05 << ryLocalised("0.0005");
-    QTest::newRow("above the range") << "10001" << 1000100.0 << "10001";
+    QTest::newRow("below the range keeps") << ryLocalised("0.0005") << 1000.0 << "10";
+    QTest::newRow("above the range keeps") << "10001" << 1000.0 << "10";
+    QTest::newRow("two numbers keep") << "2 3" << 1000.0 << "10";
 }
 
-// The scale field takes plain decimals as they are typed: "e" is no
-// exponent there, as it is none in any number field ("1e1" is e).
+// The scale field takes what is typed key by key, and reads it as every
+// number field does: "e" is no exponent there ("1e1" is e), and a fraction
+// is no pair of digits.
 void TestScalesPages::measurementTakesPlainDecimalsOnly()
 {
-    PageFixture fixture(false);
-    fixture.plane().ScaleRestriction = 2;
-    fixture.fill();
-    QLineEdit* scale = fixture.edit("xScale");
-    scale->selectAll();
-    QTest::keyClicks(scale, QStringLiteral("1e1"));
-    QCOMPARE(scale->text(), QStringLiteral("11"));
-    fixture.writeBack();
-    QCOMPARE(fixture.plane().xScaleMeasurement, 1100.0);
+    const std::pair<const char*, double> typed[] = { { "1e1", 100 * M_E }, { "1/2", 50 } };
+    for (const auto& [text, hundredths] : typed) {
+        PageFixture fixture(false);
+        fixture.plane().ScaleRestriction = 2;
+        fixture.fill();
+        QLineEdit* scale = fixture.edit("xScale");
+        scale->selectAll();
+        QTest::keyClicks(scale, QString::fromLatin1(text));
+        QCOMPARE(scale->text(), QString::fromLatin1(text));
+        QVERIFY(scale->toolTip().isEmpty());
+        fixture.writeBack();
+        QCOMPARE(fixture.plane().xScaleMeasurement, hundredths);
+    }
 }
 
 void TestScalesPages::measurementStored()
@@ -593,6 +599,8 @@ void TestScalesPages::measurementStored()
     fixture.plane().yScaleMeasurement = 500;
     fixture.fill();
     fixture.edit("xScale")->setText(typed);
+    QCOMPARE(
+        fixture.edit("xScale")->toolTip().isEmpty(), !QByteArray(QTest::currentDataTag()).contains("keep"));
     fixture.writeBack();
     QCOMPARE(fixture.plane().xScaleMeasurement, stored);
     QCOMPARE(fixture.edit("xScale")->text(), shownAfter);

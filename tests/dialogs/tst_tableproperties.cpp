@@ -217,8 +217,10 @@ void TestTableProperties::fontSizes_data()
     QTest::addColumn<double>("points");
     QTest::newRow("bare") << "10" << 10.0;
     QTest::newRow("centimetre") << "1cm" << 28.3465;
+    // Refused: the field is marked, and OK stays open and applies nothing.
     QTest::newRow("zero keeps") << "0" << 11.0;
     QTest::newRow("no length keeps") << "big" << 11.0;
+    QTest::newRow("two numbers keep") << "2 3" << 11.0;
 }
 
 void TestTableProperties::fontSizes()
@@ -230,6 +232,9 @@ void TestTableProperties::fontSizes()
     RyTableProperties dialog(page.get());
     child<QComboBox>(dialog, "FontSize")->setEditText(text);
     clickOk(dialog);
+    const bool refused = QByteArray(QTest::currentDataTag()).contains("keep");
+    QCOMPARE(child<QComboBox>(dialog, "FontSize")->lineEdit()->toolTip().isEmpty(), !refused);
+    QCOMPARE(dialog.result(), refused ? 0 : int(QDialog::Accepted));
     QVERIFY2(qAbs(current(*page)->options.headerFont.pointSizeF() - points) < 0.01,
         qPrintable(QString::number(current(*page)->options.headerFont.pointSizeF())));
     QVERIFY(current(*page)->options.headerFont.bold());

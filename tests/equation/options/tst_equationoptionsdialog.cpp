@@ -72,6 +72,7 @@ private slots:
     void okWritesThePageOnShowAndKeepsEarlierPages();
     void setAsDefaultStoresTheWholeRecordAndSurvivesCancel();
     void withoutRecordNothingIsStored();
+    void refusedNumbersKeepTheDialogOpen();
     void visitingEveryPageWithoutEditsChangesNothing_data();
     void visitingEveryPageWithoutEditsChangesNothing();
     void everyPageRendersWithItsPictures();
@@ -175,6 +176,64 @@ void TestEquationOptionsDialog::withoutRecordNothingIsStored()
     QCOMPARE(d.dialog.result(), int(QDialog::Accepted));
     QVERIFY(QSettings().allKeys().isEmpty());
     QVERIFY(d.widget<QLineEdit>("columnGap")->text().isEmpty());
+}
+
+// Numbers typed key by key that the entry y=<text> does not read, or that
+// the options cannot hold, are marked on their pages and stay there across
+// page switches; OK stays at the first of them, in the order of the pages,
+// and nothing typed in them is stored, also not by "Set As Default".
+// Mended, OK applies them.
+void TestEquationOptionsDialog::refusedNumbersKeepTheDialogOpen()
+{
+    RyEOptions record = showableRecord(EP_TEXT);
+    const RyEOptions before = record;
+    Dialog d(&record);
+    d.dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d.dialog));
+    const auto type = [](QLineEdit* field, const QString& text) {
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClicks(field, text);
+        QCOMPARE(field->text(), text);
+        QVERIFY(!field->toolTip().isEmpty());
+    };
+    QLineEdit* size = d.widget<QComboBox>("FontSize")->lineEdit();
+    type(size, QStringLiteral("2000"));
+    d.show("Styles");
+    QLineEdit* tab = d.widget<QLineEdit>("tabWidth");
+    type(tab, QStringLiteral("2 3"));
+    d.show("Matrix");
+    QLineEdit* gap = d.widget<QLineEdit>("rowGap");
+    type(gap, QStringLiteral("1/0"));
+    d.show("Fonts");
+    d.setAsDefault()->click();
+    RyEOptions defaults(EP_TEXT);
+    defaults.readSettings(QStringLiteral("Default Equation Options"));
+    QCOMPARE(defaults.TabWidth, before.TabWidth);
+
+    d.button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(d.dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(size->text(), QStringLiteral("2000"));
+    QVERIFY(size->hasFocus());
+    QCOMPARE(record.Font.pointSizeF(), before.Font.pointSizeF());
+    QCOMPARE(record.TabWidth, before.TabWidth);
+    QCOMPARE(record.MatrixVerticalSpacing, before.MatrixVerticalSpacing);
+
+    QTest::keyClicks(size, QStringLiteral("20"));
+    d.button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(d.dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(d.list()->currentItem()->text(), QStringLiteral("Styles"));
+    QVERIFY(tab->hasFocus());
+    QTest::keyClicks(tab, QStringLiteral("sqrt(900)"));
+    d.show("Matrix");
+    gap->setFocus();
+    gap->selectAll();
+    QTest::keyClicks(gap, QStringLiteral("3/4"));
+    d.button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(d.dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(record.Font.pointSizeF(), 20.0);
+    QCOMPARE(record.TabWidth, 30);
+    QCOMPARE(record.MatrixVerticalSpacing, 75);
 }
 
 void TestEquationOptionsDialog::visitingEveryPageWithoutEditsChangesNothing_data()

@@ -8,6 +8,7 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QtTest>
 
@@ -67,11 +68,15 @@ void TestFontPage::sizeTextsGoThroughTheLengthReader_data()
     QTest::newRow("points named") << "18pt" << false << 18.0 << "18";
     QTest::newRow("bare decimal") << "9.6" << false << 9.6 << "10";
     QTest::newRow("decimal comma") << "12,5" << true << 12.5 << "13";
-    QTest::newRow("empty keeps the size") << "" << false << 12.0 << "12";
-    QTest::newRow("text keeps the size") << "abc" << true << 12.0 << "12";
-    QTest::newRow("zero keeps the size") << "0" << false << 12.0 << "12";
-    QTest::newRow("negative keeps the size") << "-3" << false << 12.0 << "12";
-    QTest::newRow("unit alone keeps the size") << "mm" << false << 12.0 << "12";
+    QTest::newRow("constant expression") << "sqrt(2)cm" << false << 40.0879435003 << "40";
+    // Refused: the size stays, and the field keeps the text, marked.
+    QTest::newRow("empty keeps the size") << "" << false << 12.0 << "";
+    QTest::newRow("text keeps the size") << "abc" << true << 12.0 << "abc";
+    QTest::newRow("zero keeps the size") << "0" << false << 12.0 << "0";
+    QTest::newRow("negative keeps the size") << "-3" << false << 12.0 << "-3";
+    QTest::newRow("unit alone keeps the size") << "mm" << false << 12.0 << "mm";
+    QTest::newRow("two numbers keep the size") << "2 3" << true << 12.0 << "2 3";
+    QTest::newRow("too large keeps the size") << "2000" << false << 12.0 << "2000";
 }
 
 void TestFontPage::sizeTextsGoThroughTheLengthReader()
@@ -90,6 +95,9 @@ void TestFontPage::sizeTextsGoThroughTheLengthReader()
     QVERIFY2(qAbs(f.record.Font.pointSizeF() - points) < 1e-6,
         qPrintable(QString::number(f.record.Font.pointSizeF(), 'g', 12)));
     QCOMPARE(f.size()->currentText(), shown);
+    // The rows that keep the value are refused, and only they are marked.
+    const bool refused = QByteArray(QTest::currentDataTag()).contains("keep");
+    QCOMPARE(f.size()->lineEdit()->toolTip().isEmpty(), !refused);
     QCOMPARE(f.record.useStandardFontSize, byClick);
 }
 

@@ -77,9 +77,12 @@ void TestMatrixPage::typedGapsAreStoredInHundredths_data()
     QTest::newRow("below a hundredth") << "0.004" << 0 << "0";
     QTest::newRow("negative") << "-3" << -300 << "-3";
     QTest::newRow("large") << "25" << 2500 << "25";
-    QTest::newRow("empty keeps the gap") << "" << 500 << "5";
-    QTest::newRow("text keeps the gap") << "wide" << 500 << "5";
-    QTest::newRow("too large keeps the gap") << "30000000" << 500 << "5";
+    QTest::newRow("constant expression") << "sqrt(2)" << 141 << "1.41";
+    // Refused: the gap stays, and the field keeps the text, marked.
+    QTest::newRow("empty keeps the gap") << "" << 500 << "";
+    QTest::newRow("text keeps the gap") << "wide" << 500 << "wide";
+    QTest::newRow("two numbers keep the gap") << "2 3" << 500 << "2 3";
+    QTest::newRow("too large keeps the gap") << "30000000" << 500 << "30000000";
 }
 
 void TestMatrixPage::typedGapsAreStoredInHundredths()
@@ -92,6 +95,9 @@ void TestMatrixPage::typedGapsAreStoredInHundredths()
     f.page->update();
     QCOMPARE(f.record.MatrixHorizontalSpacing, stored);
     QCOMPARE(f.field("columnGap")->text(), ryLocalised(shown));
+    // The rows that keep the value are refused, and only they are marked.
+    const bool refused = QByteArray(QTest::currentDataTag()).contains("keep");
+    QCOMPARE(f.field("columnGap")->toolTip().isEmpty(), !refused);
     // Shown again and left without an edit, the gap stays.
     f.page->update();
     QCOMPARE(f.record.MatrixHorizontalSpacing, stored);

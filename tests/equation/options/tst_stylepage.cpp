@@ -51,7 +51,6 @@ private slots:
     void aChoiceInOneGroupLeavesTheOthers();
     void tabWidthIsStoredAsTyped_data();
     void tabWidthIsStoredAsTyped();
-    void tabWidthFieldTakesThreeDigitsOnly();
     void switchesReachTheirMembers_data();
     void switchesReachTheirMembers();
     void pageWithoutRecordDoesNothing();
@@ -123,8 +122,17 @@ void TestStylePage::tabWidthIsStoredAsTyped_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("leading zeros") << "007" << 7 << "7";
     QTest::newRow("above the settings range") << "200" << 200 << "200";
+    QTest::newRow("widest") << "999" << 999 << "999";
     QTest::newRow("zero") << "0" << 0 << "0";
-    QTest::newRow("empty keeps the width") << "" << 80 << "80";
+    QTest::newRow("the whole part") << "12.7" << 12 << "12";
+    QTest::newRow("a quotient") << "81/2" << 40 << "40";
+    QTest::newRow("constant expression") << "sqrt(400)" << 20 << "20";
+    // Refused: the width stays, and the field keeps the text, marked.
+    QTest::newRow("empty keeps the width") << "" << 80 << "";
+    QTest::newRow("letters keep the width") << "abc" << 80 << "abc";
+    QTest::newRow("two numbers keep the width") << "1 2" << 80 << "1 2";
+    QTest::newRow("negative keeps the width") << "-1" << 80 << "-1";
+    QTest::newRow("too wide keeps the width") << "1000" << 80 << "1000";
 }
 
 void TestStylePage::tabWidthIsStoredAsTyped()
@@ -140,18 +148,9 @@ void TestStylePage::tabWidthIsStoredAsTyped()
     f.page->update();
     QCOMPARE(f.record.TabWidth, stored);
     QCOMPARE(f.tabWidth()->text(), shown);
-}
-
-void TestStylePage::tabWidthFieldTakesThreeDigitsOnly()
-{
-    StylePage f;
-    QLineEdit* field = f.tabWidth();
-    QCOMPARE(field->inputMask(), QStringLiteral("009"));
-    field->clear();
-    QTest::keyClicks(field, QStringLiteral("a-+.,1x2e34"));
-    QCOMPARE(field->text(), QStringLiteral("123"));
-    f.page->update();
-    QCOMPARE(f.record.TabWidth, 123);
+    // The rows that keep the value are refused, and only they are marked.
+    const bool refused = QByteArray(QTest::currentDataTag()).contains("keep");
+    QCOMPARE(f.tabWidth()->toolTip().isEmpty(), !refused);
 }
 
 void TestStylePage::switchesReachTheirMembers_data()
