@@ -308,7 +308,6 @@ void TestNumberFields::pointStepReadsAsTheEntry()
         auto* step = page.findChild<QLineEdit*>(QStringLiteral("lineEdit"));
         retype(step, text);
         QCOMPARE(step->text(), text);
-        QEXPECT_FAIL("-1!", "The entry reads (-1)!, the field -(1!)", Abort);
         QCOMPARE(step->toolTip().isEmpty(), !refused);
         page.update();
         QCOMPARE(step->text(), text);
@@ -340,7 +339,6 @@ void TestNumberFields::scientificDecimalReadsAsTheEntry()
     RyEScientificNotationWizard dialog;
     QLineEdit* decimal = dialog.form().decimal;
     retype(decimal, text);
-    QEXPECT_FAIL("-1!", "The entry reads (-1)!, the field -(1!)", Abort);
     QCOMPARE(decimal->toolTip().isEmpty(), !refused);
     const QString selection = QStringLiteral("xy");
     QString written = selection;
@@ -372,7 +370,6 @@ void TestNumberFields::equationOptionsReadAsTheEntry()
         page.updateWidgets();
         auto* gap = page.findChild<QLineEdit*>(QStringLiteral("columnGap"));
         retype(gap, text);
-        QEXPECT_FAIL("-1!", "The entry reads (-1)!, the field -(1!)", Abort);
         QCOMPARE(gap->toolTip().isEmpty(), !refused);
         page.updateOptions();
         QCOMPARE(record.MatrixHorizontalSpacing, refused ? 500 : int(std::round(entry * 100)));
