@@ -76,6 +76,8 @@ void checkAsWritten(const RyFunction5& function, const TypedEntry& entry)
         return;
     }
     for (const double x : TypedEntryPlaces) {
+        if (!typedEntryWellConditioned(entry.value, x))
+            continue;
         const double program = function.Fox(x, SoftUndefinedNumber).y;
         const double reference = entry.value(x);
         RY_FUZZ_CHECK(sameTypedEntryValue(program, reference),

@@ -62,6 +62,24 @@ inline bool sameTypedEntryValue(double program, double reference)
     return std::abs(program - reference) <= 1e-9 * std::max(1.0, std::abs(reference));
 }
 
+// Whether the value at x can be compared at all: it moves by no more than
+// the rounding of a few steps when x moves to a neighbouring double. Where
+// it moves further, the rounding of one step of the evaluator or the library
+// decides the value: tan(3/x^3/sin pi) at 2.6 takes the tangent of about
+// 1.4e15, whose last bits the order of the products decides.
+inline bool typedEntryWellConditioned(const TypedEntryValue& value, double x)
+{
+    const double here = value(x);
+    for (const double beside : { std::nextafter(x, -1e300), std::nextafter(x, 1e300) }) {
+        const double there = value(beside);
+        if (std::isfinite(here) != std::isfinite(there))
+            return false;
+        if (std::isfinite(here) && std::abs(there - here) > 1e-11 * std::max(1.0, std::abs(here)))
+            return false;
+    }
+    return true;
+}
+
 class TypedEntryMaker
 {
 public:

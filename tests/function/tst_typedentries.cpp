@@ -86,6 +86,8 @@ QString firstMisreadEntry(TypedEntryMaker& maker, int count, int* withSigns = nu
         if (!entry.compile(piece.text))
             return piece.text + QStringLiteral(": not drawn");
         for (const double x : TypedEntryPlaces) {
+            if (!typedEntryWellConditioned(piece.value, x))
+                continue;
             const double program = entry.at(x);
             const double reference = piece.value(x);
             if (!sameTypedEntryValue(program, reference))
