@@ -62,11 +62,10 @@ inline int runRyGraph(const QStringList& arguments, const QProcessEnvironment& e
         process.setWorkingDirectory(workingFolder);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QStringLiteral(RY_GRAPH_PROGRAM), arguments);
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
+    // No time limit of its own: a sanitized build on a loaded machine may
+    // take minutes, and a process that hangs ends with the test's timeout.
+    if (!process.waitForFinished(-1))
         return -1;
-    }
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 #endif
