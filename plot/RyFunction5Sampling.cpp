@@ -498,6 +498,12 @@ void RyFunction5::_adjuststeps()
     const int n = entries.size();
     if (n < 3)
         return;
+    const auto value = [this](double parameter) { return _value(parameter); };
+    const auto passesThrough = [&](const RyPoint& p, const RyPoint& q) {
+        return p.y == q.y
+            || CurveBreaks::passAcrossStep(p.x, p.y, q.x, q.y, 0, value).kind
+            == CurveBreaks::BandPassage::Through;
+    };
     for (int i = 1; i < n - 1; ++i) {
         const RyDisplayEntry& before = entries.at(i - 1);
         const RyDisplayEntry& here = entries.at(i);
@@ -517,14 +523,23 @@ void RyFunction5::_adjuststeps()
         double previous = before.point.y;
         double lastEvaluated = a;
         double lastValue = previous;
+        // The sub-step across which the value changes most: where a step
+        // smaller than the walk's threshold lies, if there is one.
+        RyPoint widestFrom(from, previous);
+        RyPoint widestTo(from, previous);
+        double widest = -1;
         bool found = false;
         for (int k = 0; k <= WalkSteps && a < to; ++k) {
             const double v = _value(a);
             lastEvaluated = a;
             lastValue = v;
-            if (std::abs(previous - v) > 0.01) {
-                entries[i - 1].point = RyPoint(a - h, previous);
-                entries[i].point = RyPoint(a, v);
+            const double change = std::abs(previous - v);
+            if (!(change <= widest)) {
+                widest = change;
+                widestFrom = RyPoint(a - h, previous);
+                widestTo = RyPoint(a, v);
+            }
+            if (change > 0.01) {
                 found = true;
                 break;
             }
@@ -534,8 +549,37 @@ void RyFunction5::_adjuststeps()
                 break;
             a = next;
         }
-        if (!found)
+        // The walk stops short of this sample, which may stand just past the
+        // step.
+        if (!found && !(std::abs(previous - here.point.y) <= widest)) {
+            widest = std::abs(previous - here.point.y);
+            widestFrom = RyPoint(lastEvaluated, previous);
+            widestTo = here.point;
+        }
+        // A curve whose slope merely changes fast, as about an inflection,
+        // passes through the values between the two ends of the sub-step,
+        // and on through those between the place found and either end: it
+        // is drawn on, unmarked. A step stays apart down to the resolution
+        // of doubles, though a value of its own may lie between (sgn at 0),
+        // and a pole runs off.
+        if (widest >= 0 && CurveBreaks::hasValue(widestFrom.y) && CurveBreaks::hasValue(widestTo.y)) {
+            bool continuous = widest == 0;
+            if (!continuous) {
+                const CurveBreaks::BandPassage passage = CurveBreaks::passAcrossStep(
+                    widestFrom.x, widestFrom.y, widestTo.x, widestTo.y, 0, value);
+                continuous = passage.kind == CurveBreaks::BandPassage::Through
+                    && passesThrough(widestFrom, RyPoint(passage.at, passage.value))
+                    && passesThrough(RyPoint(passage.at, passage.value), widestTo);
+            }
+            if (continuous)
+                continue;
+        }
+        if (found || widest > 0) {
+            entries[i - 1].point = widestFrom;
+            entries[i].point = widestTo;
+        } else {
             entries[i - 1].point = RyPoint(lastEvaluated, lastValue);
+        }
         entries[i].penUp = true;
         entries[i].jump = 1;
     }

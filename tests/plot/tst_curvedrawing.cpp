@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -126,6 +127,8 @@ private slots:
     void steepLinesCrossThePlot();
     void jumpsAcrossThePlotStayOpen_data();
     void jumpsAcrossThePlotStayOpen();
+    void jumpMarksOnlyWhereTheCurveJumps_data();
+    void jumpMarksOnlyWhereTheCurveJumps();
     void parametricCurvesBreakAtPoles_data();
     void parametricCurvesBreakAtPoles();
     void pictureOfTypicalCurves();
@@ -981,6 +984,72 @@ void TestCurveDrawing::jumpsAcrossThePlotStayOpen()
                     qPrintable(QStringLiteral("a stroke across %1").arg(at)));
             }
     }
+}
+
+void TestCurveDrawing::jumpMarksOnlyWhereTheCurveJumps_data()
+{
+    QTest::addColumn<QString>("function");
+    // Where the curve jumps in the plot from -10 to 10, and whether each of
+    // them is found by the samples' slopes.
+    QTest::addColumn<QList<double>>("jumps");
+    QTest::addColumn<bool>("everyJumpMarked");
+    QTest::addColumn<QSize>("size");
+    const struct {
+        const char* name;
+        const char* function;
+        QList<double> jumps;
+        bool everyJumpMarked;
+    } curves[] = {
+        // Smooth curves whose slope changes fast enough between samples to
+        // look like a step.
+        { "(x - 3)^3 (x - 2)^2", "(X-3)^3*(X-2)^2", {}, true },
+        { "x^3 - 3x", "X^3-3*X", {}, true },
+        { "(x + 1)^2 (x - 2)^3 / 4", "(X+1)^2*(X-2)^3/4", {}, true },
+        { "-2x (x - 1)(x + 3)", "-2*X*(X-1)*(X+3)", {}, true },
+        { "x^5 - 5x^3 + 4x", "X^5-5*X^3+4*X", {}, true },
+        { "3 sin 4x", "3*SIN(4*X)", {}, true },
+        // Steps, a large one and smaller ones than a hundredth, whose
+        // function has a value of its own in the middle of the step.
+        { "x/4 + 3 sgn(x - 1)", "X/4+3*SGN(X-1)", { 1 }, true },
+        { "x + 0.005 sgn(x - 1)", "X+0.005*SGN(X-1)", { 1 }, true },
+        { "x^2/4 + 0.004 floor(x)", "X^2/4+0.004*GINT(X)", { -3, -2, -1, 0, 1, 2, 3 }, false },
+    };
+    for (const QSize size : { QSize(480, 360), QSize(1000, 760) })
+        for (const auto& curve : curves)
+            QTest::addRow("%s at %dx%d", curve.name, size.width(), size.height())
+                << curve.function << curve.jumps << curve.everyJumpMarked << size;
+}
+
+// A smooth curve is drawn whole, without the circles and the dotted line of
+// a jump; a step, however small, keeps them, where it is.
+void TestCurveDrawing::jumpMarksOnlyWhereTheCurveJumps()
+{
+    QFETCH(QString, function);
+    QFETCH(QList<double>, jumps);
+    QFETCH(bool, everyJumpMarked);
+    QFETCH(QSize, size);
+    m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&m_image);
+        m_make->plane.SetRect(m_image.rect(), &painter, m_make->rects);
+    }
+    RyFunction5 f = _laidOut(function);
+    f.options.VAsym = false;
+    f.RegenerateAllBUTExec(false, false);
+    QList<double> marked;
+    for (const RyDisplayEntry& entry : f.pointLists.at(0).entries)
+        if (entry.jump == 1)
+            marked << entry.point.x;
+    for (const double x : qAsConst(marked))
+        QVERIFY2(
+            std::any_of(jumps.cbegin(), jumps.cend(), [x](double at) { return std::abs(x - at) < 1e-3; }),
+            qPrintable(QStringLiteral("a jump marked at %1").arg(x, 0, 'g', 12)));
+    if (everyJumpMarked)
+        QCOMPARE(marked.size(), jumps.size());
+    else
+        QVERIFY(!marked.isEmpty());
+    _draw(f);
+    QCOMPARE(ofKind(m_marks, RyDomainOverlay::DottedLine).size(), marked.size());
 }
 
 namespace
