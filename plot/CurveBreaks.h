@@ -122,11 +122,30 @@ constexpr double LongStep = 1.0 / 64;
 // back from the other side. The halving looks for the coordinate within the
 // middle third of the step, as a continuous curve has it, or for its values
 // either side running off (beyond `runOff` from the step's middle).
+//
+// A value within the middle third at one place may be a step function's own
+// value in the middle of its step (sgn at 0): the curve passes through only
+// where it also passes from either end that has a value to that place;
+// otherwise the answer is what lies between that end and the place.
 template <typename Value>
 BandPassage passAcrossStep(double a, double u, double b, double v, double runOff, const Value& value)
 {
-    const double third = std::abs(v - u) / 3;
-    return passAcrossBand(a, u, b, v, std::min(u, v) + third, std::max(u, v) - third, runOff, value);
+    const auto halve = [&](double from, double valueFrom, double to, double valueTo) {
+        const double third = std::abs(valueTo - valueFrom) / 3;
+        return passAcrossBand(from, valueFrom, to, valueTo, std::min(valueFrom, valueTo) + third,
+            std::max(valueFrom, valueTo) - third, runOff, value);
+    };
+    const BandPassage passage = halve(a, u, b, v);
+    if (passage.kind != BandPassage::Through)
+        return passage;
+    for (const auto& end : { std::make_pair(a, u), std::make_pair(b, v) }) {
+        if (!hasValue(end.second))
+            continue;
+        const BandPassage half = halve(end.first, end.second, passage.at, passage.value);
+        if (half.kind != BandPassage::Through)
+            return half;
+    }
+    return passage;
 }
 
 // Narrows a bracket of a parameter `in`, whose sample lies in the window, and

@@ -499,11 +499,6 @@ void RyFunction5::_adjuststeps()
     if (n < 3)
         return;
     const auto value = [this](double parameter) { return _value(parameter); };
-    const auto passesThrough = [&](const RyPoint& p, const RyPoint& q) {
-        return p.y == q.y
-            || CurveBreaks::passAcrossStep(p.x, p.y, q.x, q.y, 0, value).kind
-            == CurveBreaks::BandPassage::Through;
-    };
     for (int i = 1; i < n - 1; ++i) {
         const RyDisplayEntry& before = entries.at(i - 1);
         const RyDisplayEntry& here = entries.at(i);
@@ -557,20 +552,14 @@ void RyFunction5::_adjuststeps()
             widestTo = here.point;
         }
         // A curve whose slope merely changes fast, as about an inflection,
-        // passes through the values between the two ends of the sub-step,
-        // and on through those between the place found and either end: it
-        // is drawn on, unmarked. A step stays apart down to the resolution
-        // of doubles, though a value of its own may lie between (sgn at 0),
-        // and a pole runs off.
+        // passes through the values between the two ends of the sub-step:
+        // it is drawn on, unmarked. A step stays apart down to the
+        // resolution of doubles, and a pole runs off.
         if (widest >= 0 && CurveBreaks::hasValue(widestFrom.y) && CurveBreaks::hasValue(widestTo.y)) {
-            bool continuous = widest == 0;
-            if (!continuous) {
-                const CurveBreaks::BandPassage passage = CurveBreaks::passAcrossStep(
-                    widestFrom.x, widestFrom.y, widestTo.x, widestTo.y, 0, value);
-                continuous = passage.kind == CurveBreaks::BandPassage::Through
-                    && passesThrough(widestFrom, RyPoint(passage.at, passage.value))
-                    && passesThrough(RyPoint(passage.at, passage.value), widestTo);
-            }
+            const bool continuous = widest == 0
+                || CurveBreaks::passAcrossStep(widestFrom.x, widestFrom.y, widestTo.x, widestTo.y, 0, value)
+                        .kind
+                    == CurveBreaks::BandPassage::Through;
             if (continuous)
                 continue;
         }

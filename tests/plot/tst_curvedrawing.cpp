@@ -127,6 +127,8 @@ private slots:
     void steepLinesCrossThePlot();
     void jumpsAcrossThePlotStayOpen_data();
     void jumpsAcrossThePlotStayOpen();
+    void parametricStepsStayOpen_data();
+    void parametricStepsStayOpen();
     void jumpMarksOnlyWhereTheCurveJumps_data();
     void jumpMarksOnlyWhereTheCurveJumps();
     void parametricCurvesBreakAtPoles_data();
@@ -950,6 +952,11 @@ void TestCurveDrawing::jumpsAcrossThePlotStayOpen_data()
         // the plot, and from -5 to 5 at 4.
         QTest::newRow(qPrintable("10 floor(x/4) - 2x + 3" + at)) << "10*GINT(X/4)-2*X+3"
                                                                  << "" << QList<double> { -4, 0, 4 } << size;
+        // From -10 to 6 across the plot at c, halfway between two samples,
+        // where the function has a value of its own in the plot.
+        QTest::newRow(qPrintable("8 sgn(x - c) - 2x" + at))
+            << "8*SGN(X-0.9882000000000216)-2*X"
+            << "" << QList<double> { 0.9882000000000216 } << size;
     }
 }
 
@@ -983,6 +990,45 @@ void TestCurveDrawing::jumpsAcrossThePlotStayOpen()
                 QVERIFY2(!(left < x - 0.5 && right > x + 0.5),
                     qPrintable(QStringLiteral("a stroke across %1").arg(at)));
             }
+    }
+}
+
+void TestCurveDrawing::parametricStepsStayOpen_data()
+{
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : { QSize(480, 360), QSize(1000, 760) }) {
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        // A step halfway between two samples of t, where the function has a
+        // value of its own between the two sides.
+        QTest::newRow(qPrintable("2 sgn(t - c)" + at)) << "2*SGN(X-0.5046875)" << size;
+        QTest::newRow(qPrintable("2 sgn(t - c) + t" + at)) << "2*SGN(X-0.5046875)+X" << size;
+    }
+}
+
+// x = t, y = a step at t = c: no stroke joins the two sides of the step.
+void TestCurveDrawing::parametricStepsStayOpen()
+{
+    QFETCH(QString, y);
+    QFETCH(QSize, size);
+    _layOutSmallPlot(size);
+    RyFunction5 f = m_make->make({ QStringLiteral("X"), y }, FT_PARAMETRIC);
+    f.options.constantSet = m_constants.get();
+    f.domain.low = 0;
+    f.domain.high = 1;
+    f.domain.lowEnd = f.domain.highEnd = 0;
+    const Painted painted = _draw(f);
+    QVERIFY(painted.polylines.size() >= 2);
+    const double step = m_make->plane.S(RyPoint(0.5046875, 0)).x;
+    for (const RecordedShape& polyline : painted.polylines) {
+        const QVector<QPointF> points = pointsOf(polyline);
+        for (int i = 1; i < points.size(); ++i) {
+            const double left = std::min(points.at(i - 1).x(), points.at(i).x());
+            const double right = std::max(points.at(i - 1).x(), points.at(i).x());
+            const double rise = std::abs(points.at(i).y() - points.at(i - 1).y());
+            QVERIFY2(!(left <= step && right >= step && rise > 10),
+                qPrintable(QStringLiteral("a stroke across the step: %1").arg(polyline.text)));
+        }
     }
 }
 
