@@ -11,6 +11,27 @@
 
 #include <memory>
 
+namespace
+{
+
+// Waits until a window manager has placed and framed the window: its frame
+// stays where it is over five looks a tenth of a second apart. A loaded
+// machine may take seconds to map and frame it, so there is no fixed pause.
+bool settled(const QWidget& window)
+{
+    QRect last = window.frameGeometry();
+    int still = 0;
+    for (int look = 0; look < 600 && still < 5; ++look) {
+        QTest::qWait(100);
+        const QRect now = window.frameGeometry();
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+    return still >= 5;
+}
+
+} // namespace
+
 // Where the window stands after a saved document is opened again. CTest
 // runs this on an X display under xvfb-run, once without a window manager
 // and once with openbox (tests/app/window-position.sh), and once offscreen.
@@ -57,7 +78,7 @@ void TestWindowPosition::openingKeepsTheSavedPosition()
         QTRY_COMPARE(window->pos(), QPoint(160, 120));
     }
     // A window manager may place and frame the window a moment later.
-    QTest::qWait(300);
+    QVERIFY(settled(*window));
     const QPoint placed = window->pos();
     const QSize size = window->size();
 
@@ -65,7 +86,7 @@ void TestWindowPosition::openingKeepsTheSavedPosition()
     for (int open = 1; open <= 3; ++open) {
         QVERIFY(window->saveFile(stored));
         QVERIFY(window->loadFile(stored));
-        QTest::qWait(300);
+        QVERIFY(settled(*window));
         QTRY_COMPARE(window->pos(), placed);
         QCOMPARE(window->size(), size);
     }
@@ -88,7 +109,7 @@ void TestWindowPosition::mergedPagesKeepTheWindowOnTheScreen()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     const QRect available = window->screen()->availableGeometry();
     // As tall as the screen leaves room for, frame included.
-    QTest::qWait(300);
+    QVERIFY(settled(*window));
     const QSize frame = window->frameGeometry().size() - window->size();
     window->move(available.topLeft());
     window->resize(QSize(available.width() * 3 / 4, available.height()) - frame);
@@ -102,7 +123,7 @@ void TestWindowPosition::mergedPagesKeepTheWindowOnTheScreen()
     QCOMPARE(pages.at(2)->windowRect().height(), window->height() + 75);
     for (RyGraphicBase* page : { pages.at(2), pages.at(0), pages.at(3), pages.at(1) }) {
         window->changeSelection(page);
-        QTest::qWait(100);
+        QVERIFY(settled(*window));
         QVERIFY2(available.contains(window->frameGeometry()),
             qPrintable(QStringLiteral("page %1: the window at %2, %3, %4 x %5 on a screen of %6, %7, %8 x %9")
                            .arg(page->pageIndex())
