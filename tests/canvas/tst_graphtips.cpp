@@ -88,6 +88,23 @@ QString replacement(const RyAnnotation& tip, const QString& key)
     return QStringLiteral("<none>");
 }
 
+// A page in radians showing decimals at `places`, with the ranges
+// "xMin xMax yMin yMax", or its own for "".
+void setUpDecimalPage(RyGraphWidget& page, const QString& ranges, int places)
+{
+    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    page.graphOptions().findExactValues = false;
+    page.annotationOptions().decimalPoint = places;
+    const QStringList ends = ranges.split(' ', Qt::SkipEmptyParts);
+    if (ends.size() == 4) {
+        RyOptionPlane5& plane = page.graphOptions().planeOptions;
+        plane.xAxisOptions.Min = ends.at(0);
+        plane.xAxisOptions.Max = ends.at(1);
+        plane.yAxisOptions.Min = ends.at(2);
+        plane.yAxisOptions.Max = ends.at(3);
+    }
+}
+
 } // namespace
 
 void TestGraphTips::initTestCase()
@@ -617,19 +634,9 @@ void TestGraphTips::pointOfInterestValues()
     QFETCH(RyPoint, pointer);
     QFETCH(QString, name);
     QFETCH(QString, coordinates);
-    const QStringList ends = ranges.split(' ', Qt::SkipEmptyParts);
     for (const QSize size : { QSize(400, 400), QSize(1000, 760) }) {
         RyGraphWidget page(nullptr, true, true, 1.0);
-        page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-        page.graphOptions().findExactValues = false;
-        page.annotationOptions().decimalPoint = places;
-        if (ends.size() == 4) {
-            RyOptionPlane5& plane = page.graphOptions().planeOptions;
-            plane.xAxisOptions.Min = ends.at(0);
-            plane.xAxisOptions.Max = ends.at(1);
-            plane.yAxisOptions.Min = ends.at(2);
-            plane.yAxisOptions.Max = ends.at(3);
-        }
+        setUpDecimalPage(page, ranges, places);
         addEntries(page, { entry });
         page.functions()[0].options.VAsym = true;
         paintedPage(page, size.width(), size.height());
@@ -684,19 +691,9 @@ void TestGraphTips::noPointWhereTheFunctionHasNone()
     QFETCH(QString, ranges);
     QFETCH(RyPoint, pointer);
     QFETCH(QString, shown);
-    const QStringList ends = ranges.split(' ', Qt::SkipEmptyParts);
     for (const QSize size : { QSize(400, 400), QSize(1000, 760) }) {
         RyGraphWidget page(nullptr, true, true, 1.0);
-        page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
-        page.graphOptions().findExactValues = false;
-        page.annotationOptions().decimalPoint = 6;
-        if (ends.size() == 4) {
-            RyOptionPlane5& plane = page.graphOptions().planeOptions;
-            plane.xAxisOptions.Min = ends.at(0);
-            plane.xAxisOptions.Max = ends.at(1);
-            plane.yAxisOptions.Min = ends.at(2);
-            plane.yAxisOptions.Max = ends.at(3);
-        }
+        setUpDecimalPage(page, ranges, 6);
         addEntries(page, { entry });
         paintedPage(page, size.width(), size.height());
         RyAnnotation tip(&page.annotationOptions());
