@@ -501,6 +501,11 @@ void TestCompile::notDrawn_data()
     QTest::newRow("s in a parametric part") << "x = cos(t); y = sin(t) + s";
     QTest::newRow("numbers side by side in a parametric part") << "x = t; y = t^2 1/2";
     QTest::newRow("numbers side by side in a domain") << "y = x; x < 2 3";
+    QTest::newRow("a domain without its sign") << "y = x; x 1";
+    QTest::newRow("a range of t without its sign") << "x = t² + 2t + 1; y = t + 1; t  1";
+    QTest::newRow("a range of t without its sign, in 3D") << "x = t; y = t²; z = 1; t  1";
+    QTest::newRow("no coordinate holds t") << "x = 1; y = 2";
+    QTest::newRow("a coordinate of x") << "x = t; y = x";
     QTest::newRow("polar, unsolved") << "r = θ + sin(r)";
     QTest::newRow("mixed polar and x") << "r=x";
 }
@@ -571,6 +576,17 @@ void TestCompile::printedForms_data()
     row("f(t) = ⟨2t, t²⟩", FT_PARAMETRIC, [](double t, double k) { return k == 0 ? 2 * t : t * t; });
     row("r(t) = ⟨cos t, sin t, t⟩", FT_PARAMETRIC3D, helix);
     row("r(t) = <cos t, sin t, t>", FT_PARAMETRIC3D, helix);
+    // A coordinate without t is that constant for every t.
+    row("r(t) = ⟨2 cos t, 2 sin t, 4⟩", FT_PARAMETRIC3D, [](double t, double k) {
+        return k == 0 ? 2 * std::cos(t) : k == 1 ? 2 * std::sin(t) : 4;
+    });
+    row("x = t²; y = 3; z = t³/3", FT_PARAMETRIC3D, [](double t, double k) {
+        return k == 0 ? t * t : k == 1 ? 3 : t * t * t / 3;
+    });
+    row("z = a; x = t; y = 2t", FT_PARAMETRIC3D, [](double t, double k) {
+        return k == 0 ? t : k == 1 ? 2 * t : 1;
+    });
+    row("r(t) = ⟨t, 2⟩", FT_PARAMETRIC, [](double t, double k) { return k == 0 ? t : 2; });
     row("⟨cos t, sin t⟩ + ⟨1, 0⟩", -1, none);
     row("2⟨cos t, sin t⟩", -1, none);
     row("r(s) = ⟨cos s, sin s⟩", -1, none);
