@@ -879,10 +879,12 @@ public:
     // Samples the active array on the grid of `kind` (12 to 15) into a new
     // current list: rowCount rows of rowLength samples (a, b, Fox(a, b)),
     // a row per value of the first parameter a, both parameters at
-    // min + i × step for i = 0 .. n (the last exactly at the maximum). Also
+    // min + i × step for i = 0 .. n (the last exactly at the maximum): a, b
+    // are x, y for 12, z, y for 13 (x = f(y, z)), x, z for 14 (y = f(x, z)),
+    // over the drawing ranges of those axes, and two angles for 15. Also
     // fills the section lines surfaceGridA (a = the x variable's value) and
     // surfaceGridB (b = the y variable's value) with their samples inside
-    // the box. A range of no width gives one sample, a resolution of 0 one
+    // the box, as points of space. A range of no width gives one sample, a resolution of 0 one
     // sample per range, a range that is not a number no grid at all.
     void GenerateSurface(RyFunctionType kind);
     // The grid of the current list from the sampling layout (a, b, v) to

@@ -219,6 +219,13 @@ void TestCompile::kinds_data()
     QTest::newRow("slope field f'") << "f'(x)=x-y" << false << int(FT_SLOPEFIELD) << "x-y" << false;
     QTest::newRow("surface") << "z=x*y" << false << int(FT_SURFACE) << "x*y" << false;
     QTest::newRow("y= on a 3D page") << "y=x^2" << true << int(FT_SURFACEY) << "x^(2)" << false;
+    // The value of y = f(x, z) is read at (x, z), of x = f(y, z) at (z, y).
+    QTest::newRow("y = x² + z² on a 3D page")
+        << "y = x² + z²" << true << int(FT_SURFACEY) << "x^(2)+y^(2)" << false;
+    QTest::newRow("y = x + z on a 3D page") << "y = x + z" << true << int(FT_SURFACEY) << "x+y" << false;
+    QTest::newRow("x = y² + z² on a 3D page")
+        << "x = y² + z²" << true << int(FT_SURFACEX) << "y^(2)+x^(2)" << false;
+    QTest::newRow("x = y − 2z on a 3D page") << "x = y − 2z" << true << int(FT_SURFACEX) << "y-2*x" << false;
     QTest::newRow("polar surface") << "r=θ+φ" << false << int(FT_POLARSURFACE) << "x+y" << false;
     QTest::newRow("product with no relation") << "x*y" << false << int(FT_RELATION) << "x*y" << false;
     QTest::newRow("every constant") << "y=a x^2+b x+c+d+m+k+e+π" << false << int(FT_CARTESIAN)
