@@ -672,6 +672,13 @@ void TestCompile::printedForms()
                 check(valueOf(m_f, k, t), book(t, k), t, k);
         QVERIFY(m_f.execArrays[0].valid);
         QVERIFY(!m_f.execArrays[1].valid);
+        if (kind == FT_PARAMETRIC3D) {
+            // The same curve on a 3D page, where z = 4 alone would be a plane.
+            compile(typed, true);
+            QCOMPARE(int(m_f.components.GetType()), kind);
+            for (const double t : { 0.5, 1.0, 2.0 })
+                check(valueOf(m_f, 2, t), book(t, 2), t, 2);
+        }
         break;
     default:
         break;
