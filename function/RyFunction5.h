@@ -625,9 +625,13 @@ public:
     // Renames polar (r, θ), polar-surface (r, θ, φ), parametric (x, y or z
     // with t) and complex (z) notation into x and y and sets the kind flags
     // that say so; a z with x or y, or any z on a 3D page, is a surface; x
-    // and y alone change nothing; anything else is unclassified. Only sets
-    // flags. Returns the kind the flags now give.
-    RyFunctionType ConvertToCartesianForProcessing(RyExecArray& array, bool in3D);
+    // and y alone change nothing; anything else is unclassified. With
+    // `coordinateOfCurve` (the part is one of a curve's coordinates whose
+    // other parts hold t) a coordinate given by a constant, "y = 2", is that
+    // coordinate of the curve for every t. Only sets flags. Returns the kind
+    // the flags now give.
+    RyFunctionType ConvertToCartesianForProcessing(
+        RyExecArray& array, bool in3D, bool coordinateOfCurve = false);
     // Compiles the two sides of the array's relation into leftSideExec and
     // rightSideExec (postfix; their infix texts go to the two texts) and
     // turns every inequality of the array into "=". The last relation sign
@@ -875,10 +879,12 @@ public:
     // Samples the active array on the grid of `kind` (12 to 15) into a new
     // current list: rowCount rows of rowLength samples (a, b, Fox(a, b)),
     // a row per value of the first parameter a, both parameters at
-    // min + i × step for i = 0 .. n (the last exactly at the maximum). Also
+    // min + i × step for i = 0 .. n (the last exactly at the maximum): a, b
+    // are x, y for 12, z, y for 13 (x = f(y, z)), x, z for 14 (y = f(x, z)),
+    // over the drawing ranges of those axes, and two angles for 15. Also
     // fills the section lines surfaceGridA (a = the x variable's value) and
     // surfaceGridB (b = the y variable's value) with their samples inside
-    // the box. A range of no width gives one sample, a resolution of 0 one
+    // the box, as points of space. A range of no width gives one sample, a resolution of 0 one
     // sample per range, a range that is not a number no grid at all.
     void GenerateSurface(RyFunctionType kind);
     // The grid of the current list from the sampling layout (a, b, v) to
@@ -1039,11 +1045,11 @@ private:
     // The first expression from its instructions (tokenized, notations
     // rewritten, `readable` whether they read whole) to its kind, arrays,
     // sides and, `withDenominator`, denominator, and the kind its variables
-    // gave (`kind`, which the parametric parts are classified with). False
-    // when the compile ends with it: isValid then says whether anything is
-    // drawn.
-    bool _compileExpression(
-        RyExecArray a, bool readable, bool in3D, bool withDenominator, RyFunctionType& kind);
+    // gave (`kind`, which the parametric parts are classified with);
+    // `coordinateOfCurve` as for ConvertToCartesianForProcessing. False when
+    // the compile ends with it: isValid then says whether anything is drawn.
+    bool _compileExpression(RyExecArray a, bool readable, bool in3D, bool withDenominator,
+        RyFunctionType& kind, bool coordinateOfCurve = false);
     // A chain of two or more inequalities pointing one way (a < y < b), as
     // the region where all of them hold: each link compiled as an entry of
     // its own, its boundary drawn and its sides kept in relationLinks. False
@@ -1057,8 +1063,11 @@ private:
     // One part of a parametric entry as a postfix array (the expression right
     // of its relation sign), the coordinate flag it set (0 none, 1 x, 2 y,
     // 3 z), and whether its text reads whole (RyRawReading::expression).
-    RyExecArray _compileParametricPart(
-        int partType, bool in3D, RyFunctionType kind, int& coordinate, bool& readable);
+    RyExecArray _compileParametricPart(int partType, bool in3D, RyFunctionType kind, bool coordinateOfCurve,
+        int& coordinate, bool& readable);
+    // Whether the entry is a curve in t: two or more expression parts, one of
+    // them holding t.
+    bool _isCurveOfT() const;
     // Where the second and the third part of a parametric entry go, so that
     // the arrays end in the order x(t), y(t), z(t) with only the first valid.
     void _placeSecondPart(RyExecArray part, int firstCoordinate, int coordinate);

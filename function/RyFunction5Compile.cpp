@@ -318,8 +318,24 @@ bool RyFunction5::_compileComplex(const QString& equation)
     return true;
 }
 
+bool RyFunction5::_isCurveOfT() const
+{
+    if (components.CountType(FC_SECOND) == 0)
+        return false;
+    RyExecArray raw;
+    for (const int partType : { FC_FIRST, FC_SECOND, FC_THIRD }) {
+        for (int n = 1; n <= components.CountType(partType); ++n) {
+            (void)::String2RawExec(components.GetComponent(partType, n).executeText(), raw);
+            if (std::any_of(
+                    raw.execs.cbegin(), raw.execs.cend(), [](const RyExec& exec) { return exec.op == OP_T; }))
+                return true;
+        }
+    }
+    return false;
+}
+
 RyExecArray RyFunction5::_compileParametricPart(
-    int partType, bool in3D, RyFunctionType kind, int& coordinate, bool& readable)
+    int partType, bool in3D, RyFunctionType kind, bool coordinateOfCurve, int& coordinate, bool& readable)
 {
     const RyFunctionComponent part = components.GetComponent(partType, 1);
     qCDebug(compileLog) << (partType == FC_SECOND ? "Parametric 2nd" : "Parametric 3rd") << part.execute;
@@ -329,7 +345,7 @@ RyExecArray RyFunction5::_compileParametricPart(
     readable = String2RawExec(part.executeText(), array).expression();
     ReplaceFunctionNotation(array);
     AddRelationship(array);
-    ConvertToCartesianForProcessing(array, in3D);
+    ConvertToCartesianForProcessing(array, in3D, coordinateOfCurve);
     coordinate = !hadX && components.parametricX ? 1
         : !hadY && components.parametricY        ? 2
         : !hadZ && components.parametricZ        ? 3
@@ -581,6 +597,10 @@ void RyFunction5::_compileEntry(bool in3D)
     const bool readable = String2RawExec(text, a).expression();
     ReplaceFunctionNotation(a);
     RyFunctionType kind = FT_NONE;
+    // A part without t among parts that hold it is a coordinate of the curve
+    // with one value for every t (x = 1; y = 5 sin t is a piece of the line
+    // x = 1), not a curve of its own.
+    const bool curveOfT = _isCurveOfT();
     if (readable && CountRelations(a) > 1) {
         if (!_compileChain(a, in3D)) {
             components.typed = true;
@@ -588,7 +608,7 @@ void RyFunction5::_compileEntry(bool in3D)
             isValid = false;
             return;
         }
-    } else if (!_compileExpression(a, readable, in3D, true, kind)) {
+    } else if (!_compileExpression(a, readable, in3D, true, kind, curveOfT)) {
         return;
     }
 
@@ -599,8 +619,14 @@ void RyFunction5::_compileEntry(bool in3D)
         const int firstCoordinate = components.parametricX ? 1 : components.parametricY ? 2 : 3;
         int coordinate = 0;
         bool readable = true;
-        RyExecArray second = _compileParametricPart(FC_SECOND, in3D, kind, coordinate, readable);
-        if (!readable) {
+        // A typed part that reads in part, or gives no coordinate of its own
+        // (a slip such as "t  1", read as y = t, or a coordinate given
+        // twice), would leave the curve drawn without it.
+        const auto refused = [this, &coordinate, &readable](int partType) {
+            return !readable || (components.CountType(partType) > 0 && coordinate == 0);
+        };
+        RyExecArray second = _compileParametricPart(FC_SECOND, in3D, kind, curveOfT, coordinate, readable);
+        if (refused(FC_SECOND)) {
             isValid = false;
             return;
         }
@@ -608,8 +634,8 @@ void RyFunction5::_compileEntry(bool in3D)
         if (parametricCurve()) {
             const bool xGiven = components.parametricX, yGiven = components.parametricY,
                        zGiven = components.parametricZ;
-            RyExecArray third = _compileParametricPart(FC_THIRD, in3D, kind, coordinate, readable);
-            if (!readable) {
+            RyExecArray third = _compileParametricPart(FC_THIRD, in3D, kind, curveOfT, coordinate, readable);
+            if (refused(FC_THIRD)) {
                 isValid = false;
                 return;
             }
@@ -635,14 +661,14 @@ void RyFunction5::_compileEntry(bool in3D)
     isValid = activeExec && activeExec->count() > 0 && domainsReadWhole;
 }
 
-bool RyFunction5::_compileExpression(
-    RyExecArray a, bool readable, bool in3D, bool withDenominator, RyFunctionType& kind)
+bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bool withDenominator,
+    RyFunctionType& kind, bool coordinateOfCurve)
 {
     // An entry that cannot be read whole is not drawn: what was read of it
     // would be another function. Its kind is still told, as for an entry
     // that compiles to nothing ("y=").
     AddRelationship(a);
-    kind = ConvertToCartesianForProcessing(a, in3D);
+    kind = ConvertToCartesianForProcessing(a, in3D, coordinateOfCurve);
     if (!readable) {
         ClassifyArray(a, surfacesAllowed(components, in3D), kind);
         components.typed = true;

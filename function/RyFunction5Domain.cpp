@@ -42,6 +42,25 @@ void setRange(RyFunctionDomain& domain, double low, double high, qint32 ends)
     domain.highEnd = ends;
 }
 
+// A parameter bounded on one side only (t ≤ 1, t > 2) runs the default span
+// from that bound to the other side: a bound below the default's start, or
+// above its end, would otherwise leave a range of the wrong side or none.
+// The relation form marks the ends it reads (closed or open); a chain and
+// an interval mark both.
+void keepSpanBeyondOneBound(RyFunctionDomain& domain, double span)
+{
+    const auto marked = [](qint32 end) { return end == 6 || end == 7; };
+    if (!domain.valid || domain.variable == 0 || marked(domain.lowEnd) == marked(domain.highEnd))
+        return;
+    if (marked(domain.lowEnd)) {
+        domain.high = domain.low + span;
+        domain.highText = RyC(domain.high, -1);
+    } else {
+        domain.low = domain.high - span;
+        domain.lowText = RyC(domain.low, -1);
+    }
+}
+
 } // namespace
 
 const RyEOptions& RyFunction5::_functionTextOptions()
@@ -86,10 +105,14 @@ RyFunctionDomain RyFunction5::_readDomain(QString text, bool reorder)
             setFullTurn(result, plane);
     }
 
+    const double defaultSpan = result.high - result.low;
+
     RyEquation6 parser;
     RyExecArray raw;
     const bool whole = String2RawExec(ExecuteTextOf(parser, text, true), raw).whole;
     result.ExtractDomain(text, raw, plane, &options, reorder);
+    if (parametric && !polarEntry)
+        keepSpanBeyondOneBound(result, defaultSpan);
     // A bound read in part is another bound: a domain not read whole is
     // none.
     domainReadWhole = whole;

@@ -50,6 +50,9 @@ int RyFunction5::ClassifyArray(RyExecArray& array, bool in3D, RyFunctionType kin
     const int rightSideFrom = hasRelation ? 1 : 0;
 
     const RyOpCode leading = execs.at(0).op;
+    // Asked before a surface's variables are exchanged: y = x² + z² is
+    // explicit in y, and only its y on the right would make it otherwise.
+    const bool leadingOnTheRight = occursFrom(execs, leading, rightSideFrom);
     switch (leading) {
     case OP_Z:
         if (hasRelation) {
@@ -87,8 +90,7 @@ int RyFunction5::ClassifyArray(RyExecArray& array, bool in3D, RyFunctionType kin
     default:
         break;
     }
-    if ((leading == OP_Z || leading == OP_Y || leading == OP_X || leading == OP_S)
-        && occursFrom(execs, leading, rightSideFrom))
+    if ((leading == OP_Z || leading == OP_Y || leading == OP_X || leading == OP_S) && leadingOnTheRight)
         flags.typed = false;
 
     for (int i = 0; i < count; ++i) {

@@ -6,6 +6,7 @@
 #include "core/AngleSystem.h"
 #include "function/RyAlgebraSystem1.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -183,10 +184,27 @@ void RyFunction5::AddRelationship(RyExecArray& array)
     array.InsertExec(dependent, 0);
 }
 
-RyFunctionType RyFunction5::ConvertToCartesianForProcessing(RyExecArray& array, bool in3D)
+RyFunctionType RyFunction5::ConvertToCartesianForProcessing(
+    RyExecArray& array, bool in3D, bool coordinateOfCurve)
 {
     const OpCounts n(array);
-    const bool x = n.has(OP_X), y = n.has(OP_Y), z = n.has(OP_Z), r = n.has(OP_R), t = n.has(OP_T);
+    // "y = 2" among a curve's coordinates: its letter alone on the left, a
+    // constant right of the sign, read as a coordinate in t that has the
+    // same value for every t.
+    const auto constantCoordinate = [&array] {
+        const QVector<RyExec>& execs = array.execs;
+        if (execs.size() < 3 || execs.at(1).op != OP_EQUAL)
+            return false;
+        const RyOpCode letter = execs.at(0).op;
+        if (letter != OP_X && letter != OP_Y && letter != OP_Z)
+            return false;
+        return std::none_of(execs.cbegin() + 2, execs.cend(), [](const RyExec& exec) {
+            return exec.op == OP_X || exec.op == OP_Y || exec.op == OP_Z || exec.op == OP_R || exec.op == OP_T
+                || exec.op == OP_THETA || exec.op == OP_PHI || isRelation(exec.op);
+        });
+    };
+    const bool x = n.has(OP_X), y = n.has(OP_Y), z = n.has(OP_Z), r = n.has(OP_R);
+    const bool t = n.has(OP_T) || (coordinateOfCurve && constantCoordinate());
     const bool theta = n.has(OP_THETA), phi = n.has(OP_PHI), cis = n.has(OP_CIS);
     RyFunctionComponents& flags = components;
 

@@ -81,11 +81,6 @@ RyPoint planePoint(const RyDisplayEntry& entry, bool inverse)
     return inverse ? RyPoint(entry.point.y, entry.point.x) : entry.point;
 }
 
-RyPoint3D exchangedXZ(const RyPoint3D& p)
-{
-    return RyPoint3D(p.z, p.y, p.x);
-}
-
 // The depth key, points, colours, width and world data of a filled cell.
 void copyCell(const Ry3DSurfacePolygon& from, Ry3DSurfacePolygon* to)
 {
@@ -118,7 +113,7 @@ void RyFunction5::_sampleSurface(RyFunctionType kind)
         return;
     GenerateSurface(kind);
     fix3DPoints(kind);
-    if (kind == FT_SURFACEX || kind == FT_SURFACEY || !space->options->useShading)
+    if (!space->options->useShading)
         generateContourLines(currentPoints);
     else
         fillSurfacePolygons(currentPoints);
@@ -130,10 +125,13 @@ void RyFunction5::GenerateSurface(RyFunctionType kind)
     RyDisplayList& list = *currentPoints;
     list.rowLength = 0;
     list.rowCount = 0;
-    if (!space || !space->options || !space->xAxis || !space->yAxis)
+    if (!space || !space->options || !space->xAxis || !space->yAxis || !space->zAxis)
         return;
     const RyAxis5& xAxis = *space->xAxis;
     const RyAxis5& yAxis = *space->yAxis;
+    const RyAxis5& zAxis = *space->zAxis;
+    // The grid over the two coordinates the value is a function of, in the
+    // order of the compiled array's arguments.
     double aMin = 0, aMax = 0, bMin = 0, bMax = 0;
     switch (kind) {
     case FT_SURFACE:
@@ -142,13 +140,17 @@ void RyFunction5::GenerateSurface(RyFunctionType kind)
         bMin = yAxis.drawMin();
         bMax = yAxis.drawMax();
         break;
-    case FT_SURFACEX:
+    case FT_SURFACEX: // x = f(y, z), compiled as a function of (z, y)
+        aMin = zAxis.drawMin();
+        aMax = zAxis.drawMax();
         bMin = yAxis.drawMin();
         bMax = yAxis.drawMax();
         break;
-    case FT_SURFACEY:
+    case FT_SURFACEY: // y = f(x, z)
         aMin = space->xMin();
         aMax = xAxis.drawMax();
+        bMin = zAxis.drawMin();
+        bMax = zAxis.drawMax();
         break;
     case FT_POLARSURFACE:
         aMax = bMax = FullTurn;
@@ -182,7 +184,8 @@ void RyFunction5::GenerateSurface(RyFunctionType kind)
         }
     }
 
-    // The section lines, in the sampling layout.
+    // The section lines, as points of space (a spherical surface keeps the
+    // sampling layout).
     const RyConstantSet* constants = options.constantSet;
     const RyVariable* xVariable = constants ? constants->variable(QStringLiteral("x")) : nullptr;
     const RyVariable* yVariable = constants ? constants->variable(QStringLiteral("y")) : nullptr;
@@ -191,7 +194,7 @@ void RyFunction5::GenerateSurface(RyFunctionType kind)
     if (xVariable) {
         const double xv = xVariable->value();
         for (int k = 0; k < b.count; ++k) {
-            const RyPoint3D p(xv, b.at(k), Fox(xv, b.at(k)).y);
+            const RyPoint3D p = surfaceSpacePoint(kind, RyPoint3D(xv, b.at(k), Fox(xv, b.at(k)).y));
             if (space->Visible(p))
                 surfaceGridA.append(p);
         }
@@ -199,7 +202,7 @@ void RyFunction5::GenerateSurface(RyFunctionType kind)
     if (yVariable) {
         const double yv = yVariable->value();
         for (int r = 0; r < a.count; ++r) {
-            const RyPoint3D p(a.at(r), yv, Fox(a.at(r), yv).y);
+            const RyPoint3D p = surfaceSpacePoint(kind, RyPoint3D(a.at(r), yv, Fox(a.at(r), yv).y));
             if (space->Visible(p))
                 surfaceGridB.append(p);
         }
@@ -214,10 +217,8 @@ void RyFunction5::fix3DPoints(RyFunctionType kind)
         const double a = p.x, b = p.y, v = p.z;
         switch (kind) {
         case FT_SURFACEX:
-            p = RyPoint3D(v, b, a);
-            break;
         case FT_SURFACEY:
-            p = RyPoint3D(a, v, b);
+            p = surfaceSpacePoint(kind, p);
             break;
         case FT_POLARSURFACE:
             p = RyPoint3D(v * std::sin(b) * std::cos(a), v * std::sin(b) * std::sin(a), v * std::cos(b));
@@ -241,7 +242,7 @@ void RyFunction5::_emitRun(QVector<QPointF>& run)
 
 void RyFunction5::generateContourLines(RyDisplayList* list)
 {
-    if (!list || !space || !space->options || !space->xAxis || !space->zAxis)
+    if (!list || !space || !space->options || !space->xAxis || !space->yAxis || !space->zAxis)
         return;
     const int rows = list->rowCount;
     const int length = list->rowLength;
@@ -249,15 +250,17 @@ void RyFunction5::generateContourLines(RyDisplayList* list)
     if (rows < 1 || length < 1 || grid.size() < rows * length)
         return;
 
-    // A single row (x = f(y, z)) is cut at the faces of the x range, with x
-    // and z exchanged for the crossing.
-    const bool singleRow = rows < 2;
-    const double low = singleRow ? space->xAxis->drawMin() : space->zAxis->drawMin();
-    const double high = singleRow ? space->xAxis->drawMax() : space->zAxis->drawMax();
+    // A line is cut where the value leaves the range of the axis that holds
+    // it, the crossing found on the grid's samples.
+    const RyFunctionType kind = components.GetType();
+    const RyAxis5& valueAxis = kind == FT_SURFACEX ? *space->xAxis
+        : kind == FT_SURFACEY                      ? *space->yAxis
+                                                   : *space->zAxis;
+    const double low = valueAxis.drawMin();
+    const double high = valueAxis.drawMax();
     const auto crossing = [&](const RyPoint3D& inner, const RyPoint3D& outer) {
-        const RyPoint3D p = singleRow
-            ? exchangedXZ(crop3DFunction(exchangedXZ(inner), exchangedXZ(outer), low, high, this))
-            : crop3DFunction(inner, outer, low, high, this);
+        const RyPoint3D p = surfaceSpacePoint(
+            kind, crop3DFunction(surfaceSample(kind, inner), surfaceSample(kind, outer), low, high, this));
         const RyPoint3D s = space->S(p);
         return QPointF(s.x, s.y);
     };
@@ -294,7 +297,7 @@ void RyFunction5::generateContourLines(RyDisplayList* list)
         run.clear();
     };
 
-    if (singleRow) {
+    if (rows < 2) {
         walk(0, 1, length, 2);
     } else {
         for (int k = 0; k < length; ++k)
@@ -337,8 +340,13 @@ void RyFunction5::fillSurfacePolygons(RyDisplayList* list)
     const RyOptionSpace3D& spaceOptions = *space->options;
     const QColor colour = options.Pen.color();
     const QColor edge = ColorShade(colour, 0.2);
-    const double zMax = spaceOptions.zAxisOptions.GetMax(space->angleSystem());
-    const double zMin = spaceOptions.zAxisOptions.GetMin(space->angleSystem());
+    // The band of the axis that holds the surface's value.
+    const RyFunctionType kind = components.GetType();
+    const RyOptionAxis5& valueAxis = kind == FT_SURFACEX ? spaceOptions.xAxisOptions
+        : kind == FT_SURFACEY                            ? spaceOptions.yAxisOptions
+                                                         : spaceOptions.zAxisOptions;
+    const double zMax = valueAxis.GetMax(space->angleSystem());
+    const double zMin = valueAxis.GetMin(space->angleSystem());
     const int rows = list->rowCount;
     const int length = list->rowLength;
     const QVector<RyPoint3D>& grid = list->points3D;

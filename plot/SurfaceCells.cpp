@@ -77,6 +77,24 @@ bool isUndefinedSurfaceValue(double v)
     return !(std::abs(v) <= UndefinedLimit);
 }
 
+RyPoint3D surfaceSpacePoint(RyFunctionType kind, const RyPoint3D& sample)
+{
+    switch (kind) {
+    case FT_SURFACEX:
+        return RyPoint3D(sample.z, sample.y, sample.x);
+    case FT_SURFACEY:
+        return RyPoint3D(sample.x, sample.z, sample.y);
+    default:
+        return sample;
+    }
+}
+
+RyPoint3D surfaceSample(RyFunctionType kind, const RyPoint3D& spacePoint)
+{
+    // Each exchange is its own inverse.
+    return surfaceSpacePoint(kind, spacePoint);
+}
+
 const SurfaceCut& surfaceCutFor(int insideCorners)
 {
     return CutTable[insideCorners & 15];
@@ -123,22 +141,27 @@ bool fillSurfacePolygonFromFunction(Ry3DSurfacePolygon* polygon, RySpace3D* spac
     if (!polygon || !space || !space->options)
         return false;
     const RyPoint3D* corners[4] = { &a, &b, &c, &d };
+    // Only the surfaces of one value over a grid of two coordinates are cut
+    // at the band; every other cell is drawn whole or not at all. Their
+    // corners are compared and cut as grid samples (a, b, v).
+    const RyFunctionType kind = function ? function->components.GetType() : FT_NONE;
+    const bool cutAtBand = kind == FT_SURFACE || kind == FT_SURFACEX || kind == FT_SURFACEY;
+    RyPoint3D samples[4];
+    for (int i = 0; i < 4; ++i)
+        samples[i] = cutAtBand ? surfaceSample(kind, *corners[i]) : *corners[i];
     polygon->count = 0;
     for (bool& flag : polygon->boundaryFlags)
         flag = false;
-    polygon->corner = a;
+    polygon->corner = samples[A];
     polygon->hasUndefinedCorner = false;
-    for (const RyPoint3D* corner : corners)
-        polygon->hasUndefinedCorner = polygon->hasUndefinedCorner || isUndefinedSurfaceValue(corner->z);
+    for (const RyPoint3D& sample : samples)
+        polygon->hasUndefinedCorner = polygon->hasUndefinedCorner || isUndefinedSurfaceValue(sample.z);
     polygon->fillColor = colour;
 
-    // Only z = f(x, y) is cut at the band; every other cell is drawn whole
-    // or not at all.
-    const bool cutAtBand = function && function->components.GetType() == FT_SURFACE;
     int inside = 0;
     for (int i = 0; i < 4; ++i) {
-        const double z = corners[i]->z;
-        if (cutAtBand ? (zMin <= z && z <= zMax) : space->Visible(*corners[i]))
+        const double v = samples[i].z;
+        if (cutAtBand ? (zMin <= v && v <= zMax) : space->Visible(*corners[i]))
             inside |= 1 << i;
     }
     if (inside == 0 || (!cutAtBand && inside != 15))
@@ -157,8 +180,8 @@ bool fillSurfacePolygonFromFunction(Ry3DSurfacePolygon* polygon, RySpace3D* spac
             world[i] = *corners[vertex.inside];
             screen = projected[vertex.inside];
         } else {
-            world[i]
-                = crop3DFunction(*corners[vertex.inside], *corners[vertex.outside], zMin, zMax, function);
+            world[i] = surfaceSpacePoint(
+                kind, crop3DFunction(samples[vertex.inside], samples[vertex.outside], zMin, zMax, function));
             screen = space->S(world[i]);
         }
         polygon->addPoint(screenVertex(screen));

@@ -6,6 +6,7 @@
 // solids of revolution of integrals.
 
 #include "core/RyPoint3D.h"
+#include "function/RyFunctionType.h"
 
 class QColor;
 class QPoint;
@@ -35,15 +36,24 @@ struct SurfaceCut {
 // for corner i, 0 .. 15).
 const SurfaceCut& surfaceCutFor(int insideCorners);
 
+// A sample (a, b, v) of a surface grid as the point of space it stands
+// for, and back: the value v is z of z = f(x, y) (a = x, b = y), x of
+// x = f(y, z) (a = z, b = y) and y of y = f(x, z) (a = x, b = z). Points of
+// other kinds are taken as they are.
+RyPoint3D surfaceSpacePoint(RyFunctionType kind, const RyPoint3D& sample);
+RyPoint3D surfaceSample(RyFunctionType kind, const RyPoint3D& spacePoint);
+
 // Fills `polygon` (it creates no element) from the cell A, B, C, D in world
 // coordinates: corner A, which corners had no value (|z| beyond the
 // undefined limit), the vertices by the cut table, each the projection of
 // the space truncated toward zero; the depth key 4 × the mean projected
 // depth (of the inside corners when a corner had no value); the fill
-// colour shaded by the cell's facing. A function of kind z = f(x, y) cuts
-// cells at the height band zMin .. zMax, crossings found by crop3DFunction;
-// with any other kind or no function a cell is filled only when its four
-// corners lie in the box. False when no corner is inside (or, without
+// colour shaded by the cell's facing. A surface z = f(x, y), x = f(y, z) or
+// y = f(x, z) cuts cells where its value leaves the band zMin .. zMax of
+// the axis that holds the value, crossings found by crop3DFunction on the
+// grid's samples; `corner` is then A as its sample (a, b, v). With any
+// other kind or no function a cell is filled only when its four corners
+// lie in the box. False when no corner is inside (or, without
 // cutting, one is outside); true otherwise, also for a cell of only two
 // opposite corners inside, which gets no vertices.
 bool fillSurfacePolygonFromFunction(Ry3DSurfacePolygon* polygon, RySpace3D* space, const RyPoint3D& a,

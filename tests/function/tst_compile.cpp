@@ -219,6 +219,13 @@ void TestCompile::kinds_data()
     QTest::newRow("slope field f'") << "f'(x)=x-y" << false << int(FT_SLOPEFIELD) << "x-y" << false;
     QTest::newRow("surface") << "z=x*y" << false << int(FT_SURFACE) << "x*y" << false;
     QTest::newRow("y= on a 3D page") << "y=x^2" << true << int(FT_SURFACEY) << "x^(2)" << false;
+    // The value of y = f(x, z) is read at (x, z), of x = f(y, z) at (z, y).
+    QTest::newRow("y = x² + z² on a 3D page")
+        << "y = x² + z²" << true << int(FT_SURFACEY) << "x^(2)+y^(2)" << false;
+    QTest::newRow("y = x + z on a 3D page") << "y = x + z" << true << int(FT_SURFACEY) << "x+y" << false;
+    QTest::newRow("x = y² + z² on a 3D page")
+        << "x = y² + z²" << true << int(FT_SURFACEX) << "y^(2)+x^(2)" << false;
+    QTest::newRow("x = y − 2z on a 3D page") << "x = y − 2z" << true << int(FT_SURFACEX) << "y-2*x" << false;
     QTest::newRow("polar surface") << "r=θ+φ" << false << int(FT_POLARSURFACE) << "x+y" << false;
     QTest::newRow("product with no relation") << "x*y" << false << int(FT_RELATION) << "x*y" << false;
     QTest::newRow("every constant") << "y=a x^2+b x+c+d+m+k+e+π" << false << int(FT_CARTESIAN)
@@ -501,6 +508,11 @@ void TestCompile::notDrawn_data()
     QTest::newRow("s in a parametric part") << "x = cos(t); y = sin(t) + s";
     QTest::newRow("numbers side by side in a parametric part") << "x = t; y = t^2 1/2";
     QTest::newRow("numbers side by side in a domain") << "y = x; x < 2 3";
+    QTest::newRow("a domain without its sign") << "y = x; x 1";
+    QTest::newRow("a range of t without its sign") << "x = t² + 2t + 1; y = t + 1; t  1";
+    QTest::newRow("a range of t without its sign, in 3D") << "x = t; y = t²; z = 1; t  1";
+    QTest::newRow("no coordinate holds t") << "x = 1; y = 2";
+    QTest::newRow("a coordinate of x") << "x = t; y = x";
     QTest::newRow("polar, unsolved") << "r = θ + sin(r)";
     QTest::newRow("mixed polar and x") << "r=x";
 }
@@ -571,6 +583,17 @@ void TestCompile::printedForms_data()
     row("f(t) = ⟨2t, t²⟩", FT_PARAMETRIC, [](double t, double k) { return k == 0 ? 2 * t : t * t; });
     row("r(t) = ⟨cos t, sin t, t⟩", FT_PARAMETRIC3D, helix);
     row("r(t) = <cos t, sin t, t>", FT_PARAMETRIC3D, helix);
+    // A coordinate without t is that constant for every t.
+    row("r(t) = ⟨2 cos t, 2 sin t, 4⟩", FT_PARAMETRIC3D, [](double t, double k) {
+        return k == 0 ? 2 * std::cos(t) : k == 1 ? 2 * std::sin(t) : 4;
+    });
+    row("x = t²; y = 3; z = t³/3", FT_PARAMETRIC3D, [](double t, double k) {
+        return k == 0 ? t * t : k == 1 ? 3 : t * t * t / 3;
+    });
+    row("z = a; x = t; y = 2t", FT_PARAMETRIC3D, [](double t, double k) {
+        return k == 0 ? t : k == 1 ? 2 * t : 1;
+    });
+    row("r(t) = ⟨t, 2⟩", FT_PARAMETRIC, [](double t, double k) { return k == 0 ? t : 2; });
     row("⟨cos t, sin t⟩ + ⟨1, 0⟩", -1, none);
     row("2⟨cos t, sin t⟩", -1, none);
     row("r(s) = ⟨cos s, sin s⟩", -1, none);
@@ -649,6 +672,13 @@ void TestCompile::printedForms()
                 check(valueOf(m_f, k, t), book(t, k), t, k);
         QVERIFY(m_f.execArrays[0].valid);
         QVERIFY(!m_f.execArrays[1].valid);
+        if (kind == FT_PARAMETRIC3D) {
+            // The same curve on a 3D page, where z = 4 alone would be a plane.
+            compile(typed, true);
+            QCOMPARE(int(m_f.components.GetType()), kind);
+            for (const double t : { 0.5, 1.0, 2.0 })
+                check(valueOf(m_f, 2, t), book(t, 2), t, 2);
+        }
         break;
     default:
         break;

@@ -232,8 +232,10 @@ void TestDomains::restrictedPolarAndParametricHaveNoEndMarks()
 
     RyFunction5 parametric(&plane);
     parametric.components.SetType(FT_PARAMETRIC, true);
+    // One bound keeps the default span of 20 on its other side.
     d = parametric.String2Domain(QStringLiteral("t <= 5"));
-    QCOMPARE(d.low, 0.0);
+    QCOMPARE(d.low, -15.0);
+    QCOMPARE(d.lowText, QStringLiteral("-15"));
     QCOMPARE(d.high, 5.0);
     QCOMPARE(d.highEnd, 0);
 

@@ -208,7 +208,10 @@ void TestFunctionKinds::classifyArray_data()
     QTest::newRow("y = x^2 in 3D") << "y = x 2 ^" << true << noKind << "tSY" << 1 << "z = x 2 ^" << int(OP_EQUAL);
     QTest::newRow("y = x^2 as a surface") << "y = x 2 ^" << false << int(FT_SURFACE) << "tSY" << 1 << "z = x 2 ^"
                                           << int(OP_EQUAL);
-    QTest::newRow("y = x + z in 3D: solved later") << "y = x + z" << true << noKind << "SY" << 1 << "z = x + y"
+    // Explicit in y although the exchanged y stands on the right; y on the
+    // right as typed makes it otherwise.
+    QTest::newRow("y = x + z in 3D") << "y = x + z" << true << noKind << "tSY" << 1 << "z = x + y" << int(OP_EQUAL);
+    QTest::newRow("y = y + z in 3D: solved later") << "y = y + z" << true << noKind << "SY" << 1 << "z = z + y"
                                                    << int(OP_EQUAL);
     QTest::newRow("y = y + x") << "y = y + x" << false << noKind << "c" << 1 << "" << int(OP_EQUAL);
     QTest::newRow("x = y^2") << "x = y 2 ^" << false << noKind << "tci" << 1 << "" << int(OP_EQUAL);

@@ -40,6 +40,9 @@ bool samePoint(const RyPoint& a, const RyPoint& b, double tolerance)
 // g(x, y) = left side - right side of a relation, written out.
 using RelationValue = std::function<double(double, double)>;
 
+// A point of a parametric curve at t, as the book gives it.
+using CurveAt = std::function<RyPoint(double)>;
+
 // How far (x, y) lies from the zero set of g, to first order; |g| itself
 // where g is nearly flat, as at a crossing of two branches.
 double distanceFromZeroSet(const RelationValue& g, double x, double y)
@@ -53,6 +56,7 @@ double distanceFromZeroSet(const RelationValue& g, double x, double y)
 } // namespace
 
 Q_DECLARE_METATYPE(RelationValue)
+Q_DECLARE_METATYPE(CurveAt)
 
 class TestCurveKinds : public QObject
 {
@@ -67,6 +71,8 @@ private slots:
     void parametricCurve();
     void parametricWithEmptyFirstExpression();
     void vectorFunctionIsItsCurve();
+    void parametricEntriesAsPrinted_data();
+    void parametricEntriesAsPrinted();
 
     void complexRoots_data();
     void complexRoots();
@@ -94,6 +100,8 @@ private slots:
 
 private:
     RyFunction5 _make(const QStringList& texts, RyFunctionType kind);
+    // A function compiled from the entry as typed on a 2D page.
+    RyFunction5 _typed(const QString& entry);
     // An implicit relation left - right = 0, as the compile leaves it.
     RyFunction5 _relation(const QString& left, const QString& right, RyOpCode relation = OP_EQUAL);
 
@@ -112,6 +120,15 @@ RyFunction5 TestCurveKinds::_make(const QStringList& texts, RyFunctionType kind)
     RyFunction5 f = m_make->make(texts, kind);
     f.options.constantSet = m_constants.get();
     f.String2Domain(QString()); // the kind's own default domain
+    return f;
+}
+
+RyFunction5 TestCurveKinds::_typed(const QString& entry)
+{
+    RyFunction5 f(&m_make->plane);
+    f.options.constantSet = m_constants.get();
+    f.options.Entered = entry;
+    f.RegenerateExecs(false);
     return f;
 }
 
@@ -220,10 +237,7 @@ void TestCurveKinds::parametricCurve()
 // one arrow.
 void TestCurveKinds::vectorFunctionIsItsCurve()
 {
-    RyFunction5 f(&m_make->plane);
-    f.options.constantSet = m_constants.get();
-    f.options.Entered = QString::fromUtf8("r(t) = ⟨cos t, sin t⟩");
-    f.RegenerateExecs(false);
+    RyFunction5 f = _typed(QString::fromUtf8("r(t) = ⟨cos t, sin t⟩"));
     QCOMPARE(int(f.components.GetType()), int(FT_PARAMETRIC));
     f.RegenerateAllBUTExec(false, false);
     QCOMPARE(f.pointLists.size(), 1);
@@ -233,6 +247,64 @@ void TestCurveKinds::vectorFunctionIsItsCurve()
         QVERIFY(samePoint(e.point, RyPoint(std::cos(e.parameter), std::sin(e.parameter)), 1e-12));
     QCOMPARE(entries.first().parameter, 0.0);
     QVERIFY(std::abs(entries.at(1600).parameter - 2 * M_PI) < 1e-4);
+}
+
+// Parametric curves as exercises print them, sampled from the typed entry:
+// a coordinate without t is that constant for every t, and a bound on one
+// side of t keeps the default span on the other (t ≤ 1 runs from 1 - 20).
+void TestCurveKinds::parametricEntriesAsPrinted_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<CurveAt>("book");
+    const double turn = 6.2832; // the default span of a curve that turns
+    QTest::newRow("x = 1; y = 5 sin t; -π/2 ≤ t ≤ π/2")
+        << "x = 1; y = 5 sin t; −π/2 ≤ t ≤ π/2" << -M_PI / 2 << M_PI / 2
+        << CurveAt([](double t) { return RyPoint(1, 5 * std::sin(t)); });
+    QTest::newRow("x = t²; y = 2; -2 ≤ t ≤ 2")
+        << "x = t²; y = 2; −2 ≤ t ≤ 2" << -2.0 << 2.0 << CurveAt([](double t) { return RyPoint(t * t, 2); });
+    QTest::newRow("x = tan t; y = 2")
+        << "x = tan t; y = 2" << 0.0 << turn << CurveAt([](double t) { return RyPoint(std::tan(t), 2); });
+    QTest::newRow("y = 3; x = t") << "y = 3; x = t" << 0.0 << 20.0
+                                  << CurveAt([](double t) { return RyPoint(t, 3); });
+    QTest::newRow("r(t) = ⟨t, 2⟩") << "r(t) = ⟨t, 2⟩" << 0.0 << 20.0
+                                   << CurveAt([](double t) { return RyPoint(t, 2); });
+    const CurveAt parabola = [](double t) { return RyPoint(t * t + 2 * t + 1, t + 1); };
+    QTest::newRow("t ≤ 1") << "x = t² + 2t + 1; y = t + 1; t ≤ 1" << -19.0 << 1.0 << parabola;
+    QTest::newRow("t < 1") << "x = t² + 2t + 1; y = t + 1; t < 1" << -19.0 << 1.0 << parabola;
+    QTest::newRow("1 ≥ t") << "x = t² + 2t + 1; y = t + 1; 1 ≥ t" << -19.0 << 1.0 << parabola;
+    QTest::newRow("t ≥ 25") << "x = t² + 2t + 1; y = t + 1; t ≥ 25" << 25.0 << 45.0 << parabola;
+    QTest::newRow("t ≥ -3") << "x = t² + 2t + 1; y = t + 1; t ≥ −3" << -3.0 << 17.0 << parabola;
+    QTest::newRow("a turning curve, t ≤ 0")
+        << "x = cos t; y = sin t; t ≤ 0" << -turn << 0.0
+        << CurveAt([](double t) { return RyPoint(std::cos(t), std::sin(t)); });
+}
+
+void TestCurveKinds::parametricEntriesAsPrinted()
+{
+    QFETCH(QString, typed);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(CurveAt, book);
+    RyFunction5 f = _typed(typed);
+    QVERIFY(f.isValid);
+    QCOMPARE(int(f.components.GetType()), int(FT_PARAMETRIC));
+    QVERIFY(std::abs(f.domain.low - low) < 1e-9);
+    QVERIFY(std::abs(f.domain.high - high) < 1e-9);
+    f.RegenerateAllBUTExec(false, false);
+    QCOMPARE(f.pointLists.size(), 1);
+    const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
+    QVERIFY(entries.size() >= 1604);
+    // From the low end to the high end (and the few samples beyond it).
+    QVERIFY(std::abs(entries.first().parameter - low) < 1e-9);
+    QVERIFY(std::any_of(entries.cbegin(), entries.cend(),
+        [high](const RyDisplayEntry& e) { return std::abs(e.parameter - high) < 1e-9; }));
+    for (const RyDisplayEntry& e : entries) {
+        const RyPoint expected = book(e.parameter);
+        QVERIFY2(samePoint(e.point, expected, 1e-9 * std::max(1.0, std::abs(expected.x))),
+            qPrintable(QStringLiteral("t = %1: (%2, %3)").arg(e.parameter).arg(e.point.x).arg(e.point.y)));
+    }
 }
 
 void TestCurveKinds::parametricWithEmptyFirstExpression()
@@ -602,10 +674,7 @@ void TestCurveKinds::unsolvedRelationsAreTraced()
 {
     QFETCH(QString, typed);
     QFETCH(RelationValue, relation);
-    RyFunction5 f(&m_make->plane);
-    f.options.constantSet = m_constants.get();
-    f.options.Entered = typed;
-    f.RegenerateExecs(false);
+    RyFunction5 f = _typed(typed);
     QCOMPARE(int(f.components.GetType()), int(FT_RELATION));
     QVERIFY(f.isValid);
     f.RegenerateAllBUTExec(false, false);

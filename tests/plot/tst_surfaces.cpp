@@ -17,7 +17,9 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace
 {
@@ -54,7 +56,12 @@ template <typename Test> bool pixelNear(const QImage& image, QPointF p, int radi
     return false;
 }
 
+// The value of a surface at its two other coordinates, as the book gives it.
+using BookSurface = std::function<double(double, double)>;
+
 } // namespace
+
+Q_DECLARE_METATYPE(BookSurface)
 
 class TestSurfaces : public QObject
 {
@@ -76,7 +83,8 @@ private slots:
     void crossings();
     void plusMinusHalvesJoin();
     void surfaceAboveTheBand();
-    void singleLineKinds();
+    void axisSurfacesFromTheEntry_data();
+    void axisSurfacesFromTheEntry();
     void sectionLines();
     void kindsIn3D_data();
     void kindsIn3D();
@@ -162,12 +170,12 @@ void TestSurfaces::gridShape_data()
         << "10" << 0 << 1 << 1 << RyPoint3D(-10, -10, 100) << RyPoint3D(-10, -10, 100);
     QTest::newRow("resolution 255") << int(FT_SURFACE) << "-10"
                                     << "10" << 255 << 256 << 256 << RyPoint3D(-10, -10, 100) << end;
-    QTest::newRow("x = f(y, z): one row")
-        << int(FT_SURFACEX) << "-10"
-        << "10" << 50 << 1 << 51 << RyPoint3D(0, -10, 0) << RyPoint3D(0, 10, 0);
-    QTest::newRow("y = f(x, z): rows of one")
-        << int(FT_SURFACEY) << "-10"
-        << "10" << 50 << 51 << 1 << RyPoint3D(-10, 0, 0) << RyPoint3D(10, 0, 0);
+    // x = f(y, z) reads its value at (z, y), y = f(x, z) at (x, z).
+    QTest::newRow("x = f(y, z): z by y")
+        << int(FT_SURFACEX) << "0"
+        << "5" << 50 << 51 << 51 << RyPoint3D(-10, 0, 0) << RyPoint3D(10, 5, 50);
+    QTest::newRow("y = f(x, z): x by z") << int(FT_SURFACEY) << "0"
+                                         << "5" << 50 << 51 << 51 << RyPoint3D(-10, -10, 100) << end;
     QTest::newRow("spherical: both angles a full turn")
         << int(FT_POLARSURFACE) << "-10"
         << "10" << 50 << 51 << 51 << RyPoint3D(0, 0, 0) << RyPoint3D(FullTurn, FullTurn, FullTurn * FullTurn);
@@ -510,33 +518,86 @@ void TestSurfaces::surfaceAboveTheBand()
     QVERIFY(static_cast<Ry3DPolyLine*>(f.elements3D.first())->points.isEmpty());
 }
 
-void TestSurfaces::singleLineKinds()
+void TestSurfaces::axisSurfacesFromTheEntry_data()
 {
-    // y = x^2 (z any): the curve across the rows ends at its last sample
-    // inside the box, x = 2.8 (x = 3.2 gives 10.24).
-    RyFunction5 y = make(QStringList { "X^2" }, FT_SURFACEY);
-    regenerate(y);
-    const QList<Ry3DPolyLine*> yLines = elementsOf<Ry3DPolyLine>(y.elements3D);
-    QVERIFY(!yLines.isEmpty());
-    const QVector<QPointF>& curve = yLines.first()->points;
-    QCOMPARE(curve.size(), 15); // x = -2.8 .. 2.8 in steps of 0.4
-    QVERIFY(std::abs(curve.first().x() + 280) < 1e-9 && std::abs(curve.last().x() - 280) < 1e-9);
-    QVERIFY(std::abs(curve.last().y() - 784) < 1e-9);
-    // Each inside sample is also a line of one sample along its row.
-    QCOMPARE(yLines.size(), 1 + 15);
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("valueAxis"); // 0 x, 1 y
+    QTest::addColumn<BookSurface>("book"); // the value at the other two coordinates
+    QTest::newRow("y = x² + z²") << "y = x² + z²" << int(FT_SURFACEY) << 1
+                                 << BookSurface([](double x, double z) { return x * x + z * z; });
+    QTest::newRow("y = x + z") << "y = x + z" << int(FT_SURFACEY) << 1
+                               << BookSurface([](double x, double z) { return x + z; });
+    QTest::newRow("x = y² + z²") << "x = y² + z²" << int(FT_SURFACEX) << 0
+                                 << BookSurface([](double y, double z) { return y * y + z * z; });
+    QTest::newRow("x = y − 2z") << "x = y − 2z" << int(FT_SURFACEX) << 0
+                                << BookSurface([](double y, double z) { return y - 2 * z; });
+}
 
-    // x = y^2: the one row gets crossing points on the faces x = 10.
-    RyFunction5 x = make(QStringList { "Y^2" }, FT_SURFACEX);
-    regenerate(x);
-    const QList<Ry3DPolyLine*> xLines = elementsOf<Ry3DPolyLine>(x.elements3D);
-    QCOMPARE(xLines.size(), 1);
-    const QVector<QPointF>& row = xLines.first()->points;
-    QCOMPARE(row.size(), 2 + 15);
-    QCOMPARE(row.first().x(), 1000.0);
-    QCOMPARE(row.last().x(), 1000.0);
-    // Between the samples 3.2 and 2.8 on either side.
-    QVERIFY(row.first().y() > -320 && row.first().y() < -280);
-    QVERIFY(row.last().y() > 280 && row.last().y() < 320);
+// On a 3D page y = f(x, z) and x = f(y, z) are surfaces over the grid of
+// their own two coordinates: every sample lies on the book's surface, the
+// grid spans both coordinates from face to face, and the mesh is cut where
+// the value leaves the box.
+void TestSurfaces::axisSurfacesFromTheEntry()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    QFETCH(int, valueAxis);
+    QFETCH(BookSurface, book);
+    m_options.useShading = false;
+    RyFunction5 f(&m_functions.plane);
+    f.space = &m_space;
+    f.options.constantSet = &m_constants;
+    f.options.Entered = typed;
+    f.RegenerateExecs(true);
+    QVERIFY(f.isValid);
+    QCOMPARE(int(f.components.GetType()), kind);
+    regenerate(f);
+    const RyDisplayList& list = f.pointLists.at(0);
+    QCOMPARE(list.rowCount, 51);
+    QCOMPARE(list.rowLength, 51);
+    const auto value = [valueAxis](const RyPoint3D& p) { return valueAxis == 0 ? p.x : p.y; };
+    const auto other = [valueAxis](const RyPoint3D& p) { return valueAxis == 0 ? p.y : p.x; };
+    QSet<double> others, heights;
+    for (const RyPoint3D& p : list.points3D) {
+        QVERIFY2(std::abs(value(p) - book(other(p), p.z)) < 1e-12,
+            qPrintable(QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z)));
+        others.insert(other(p));
+        heights.insert(p.z);
+    }
+    QCOMPARE(others.size(), 51);
+    QCOMPARE(heights.size(), 51);
+    QCOMPARE(*std::min_element(heights.cbegin(), heights.cend()), -10.0);
+    QCOMPARE(*std::max_element(heights.cbegin(), heights.cend()), 10.0);
+
+    // Flat view: the screen shows 100 x and 100 y. No mesh point lies past
+    // the faces of the value's axis, and where the surface leaves the box
+    // a line ends on the face.
+    const QList<Ry3DPolyLine*> lines = elementsOf<Ry3DPolyLine>(f.elements3D);
+    QVERIFY(!lines.isEmpty());
+    double reach = 0;
+    for (const Ry3DPolyLine* line : lines)
+        for (const QPointF& p : line->points) {
+            const double onScreen = valueAxis == 0 ? p.x() : p.y();
+            QVERIFY(std::abs(onScreen) <= 1000 + 1e-9);
+            reach = std::max(reach, std::abs(onScreen));
+        }
+    QCOMPARE(reach, 1000.0);
+
+    // Shaded, the cells are cut at the same faces (vertices truncated to
+    // whole pixels).
+    m_options.useShading = true;
+    regenerate(f);
+    const QList<Ry3DSurfacePolygon*> cells = elementsOf<Ry3DSurfacePolygon>(f.elements3D);
+    QVERIFY(cells.size() > 100);
+    int cellReach = 0;
+    for (const Ry3DSurfacePolygon* cell : cells)
+        for (int i = 0; i < cell->count; ++i) {
+            const int onScreen = std::abs(valueAxis == 0 ? cell->points[i].x() : cell->points[i].y());
+            QVERIFY(onScreen <= 1000);
+            cellReach = std::max(cellReach, onScreen);
+        }
+    QVERIFY(cellReach >= 999);
 }
 
 void TestSurfaces::sectionLines()
@@ -704,6 +765,8 @@ void TestSurfaces::pictures()
             "-10", "10" },
         { "surface-saddle-cut.png", { "(X^2-Y^2)/8" }, FT_SURFACE, true, "-5", "5" },
         { "surface-spherical.png", { "5" }, FT_POLARSURFACE, true, "-10", "10" },
+        { "surface-y-equals-x2-plus-z2.png", { "X^2+Y^2" }, FT_SURFACEY, true, "-10", "10" },
+        { "surface-x-equals-y-minus-2z-mesh.png", { "Y-2*X" }, FT_SURFACEX, false, "-10", "10" },
     };
     for (const Picture& picture : pictures) {
         RyOptionSpace3D o = spaceOptions(QStringLiteral("-10"), QStringLiteral("10"), QStringLiteral("-10"),
@@ -737,9 +800,11 @@ void TestSurfaces::pictures()
         const bool sphere = picture.arrays.size() == 2;
         const QList<RyPoint3D> marks = sphere ? QList<RyPoint3D> { RyPoint3D(4, 0, 0), RyPoint3D(-4, 0, 0),
             RyPoint3D(0, 4, 0), RyPoint3D(0, -4, 0) }
-            : picture.kind == FT_POLARSURFACE
-            ? QList<RyPoint3D> { RyPoint3D(0, 0, 5), RyPoint3D(0, 0, -5) }
-            : QList<RyPoint3D> { RyPoint3D(-9, -9, f.Fox(-9, -9).y), RyPoint3D(9, 9, f.Fox(9, 9).y) };
+            : picture.kind == FT_POLARSURFACE ? QList<RyPoint3D> { RyPoint3D(0, 0, 5), RyPoint3D(0, 0, -5) }
+            : picture.kind == FT_SURFACE
+            ? QList<RyPoint3D> { RyPoint3D(-9, -9, f.Fox(-9, -9).y), RyPoint3D(9, 9, f.Fox(9, 9).y) }
+            : QList<RyPoint3D> { surfaceSpacePoint(picture.kind, RyPoint3D(-2, -2, f.Fox(-2, -2).y)),
+                  surfaceSpacePoint(picture.kind, RyPoint3D(2, 2, f.Fox(2, 2).y)) };
         for (const RyPoint3D& mark : marks) {
             const RyPoint3D s = space.S(mark);
             QVERIFY2(pixelNear(page.image, QPointF(s.x, s.y), 3, blue),
