@@ -16,16 +16,6 @@ bool isRelation(RyOpCode op)
     return op == OP_EQUAL || op == OP_GREATER || op == OP_GREATEREQUAL || op == OP_LESS || op == OP_LESSEQUAL;
 }
 
-bool isOpening(RyOpCode op)
-{
-    return op == OP_OPEN || op == OP_OPEN2;
-}
-
-bool isClosing(RyOpCode op)
-{
-    return op == OP_CLOSE || op == OP_CLOSE2;
-}
-
 // How often each code occurs in an array.
 struct OpCounts {
     explicit OpCounts(const RyExecArray& array)
@@ -93,20 +83,6 @@ bool startsFactor(RyOpCode op)
     }
 }
 
-// The index of the bracket that closes the one at `open`, treating both
-// bracket kinds as one; -1 when it is never closed.
-int closingBracket(const QVector<RyExec>& execs, int open)
-{
-    int depth = 0;
-    for (int i = open; i < execs.size(); ++i) {
-        if (isOpening(execs.at(i).op))
-            ++depth;
-        else if (isClosing(execs.at(i).op) && --depth == 0)
-            return i;
-    }
-    return -1;
-}
-
 // Removes brackets that hold nothing but the call abs(...) at `absAt`, so
 // that the magnitude stands alone on its side: the execute form writes
 // |z-1|=2 as (abs(z-1))=2.
@@ -143,6 +119,38 @@ void RyFunction5::ReplaceZMagnitude(QString& text)
     converted.replace(QLatin1String("i#"), QLatin1String("i"));
     text = converted;
     zMagnitudeRewritten = true;
+}
+
+bool RyFunction5::ReplaceZModuliInPlane(QString& text)
+{
+    // The library writes pi as pi#; π would end its command line.
+    QString relation = text;
+    relation.replace(QChar(0x03C0), QLatin1String("pi#"));
+    bool any = false;
+    for (int at = relation.indexOf(QLatin1String("abs(")); at >= 0;
+         at = relation.indexOf(QLatin1String("abs("), at + 1)) {
+        const int open = at + 3;
+        const int close = CAS._findmatchingbracket(relation, open);
+        if (close < 0)
+            return false;
+        const QString inside = relation.mid(open + 1, close - open - 1);
+        if (!inside.contains(QLatin1Char('z')))
+            continue;
+        QString modulus;
+        if (!CAS.ModulusInPlane(inside, modulus))
+            return false;
+        relation.replace(at, close - at + 1, QLatin1Char('(') + modulus + QLatin1Char(')'));
+        any = true;
+    }
+    // With x and y beside it, z would make a surface of the entry.
+    if (!any || relation.contains(QLatin1Char('z')))
+        return false;
+    relation.replace(QLatin1String("pi#"), QString(QChar(0x03C0)));
+    relation.replace(QLatin1String("e#"), QLatin1String("e"));
+    relation.replace(QLatin1String("i#"), QLatin1String("i"));
+    text = relation;
+    zMagnitudeRewritten = true;
+    return true;
 }
 
 int RyFunction5::CountRelations(const RyExecArray& array)
@@ -280,9 +288,9 @@ void RyFunction5::ConvertCisToCartesian(RyExecArray& array)
         from = g + 1;
 
         // The angle: the bracket group after the name.
-        if (g + 1 >= execs.size() || !isOpening(execs.at(g + 1).op))
+        if (g + 1 >= execs.size() || !IsOpeningBracket(execs.at(g + 1).op))
             continue;
-        const int e = closingBracket(execs, g + 1);
+        const int e = ClosingBracket(execs, g + 1);
         if (e < 0)
             continue;
         RyExecArray angle = array.Mid(g + 1, e);
@@ -299,8 +307,8 @@ void RyFunction5::ConvertCisToCartesian(RyExecArray& array)
         // those as a factor.
         int first = g, last = e;
         RyExecArray modulus;
-        const bool wrapped = g >= 1 && isOpening(execs.at(g - 1).op) && e + 1 < execs.size()
-            && isClosing(execs.at(e + 1).op);
+        const bool wrapped = g >= 1 && IsOpeningBracket(execs.at(g - 1).op) && e + 1 < execs.size()
+            && IsClosingBracket(execs.at(e + 1).op);
         if (wrapped) {
             first = g - 1;
             last = e + 1;

@@ -1,0 +1,408 @@
+#include "function/ComplexEquation.h"
+
+#include "core/NumberText.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
+
+#include <algorithm>
+#include <cmath>
+
+// Named, not anonymous: the unity build joins this file with others.
+namespace ComplexEquationParts
+{
+
+bool finite(RyComplex v)
+{
+    return std::isfinite(v.real()) && std::isfinite(v.imag());
+}
+
+// A power by a whole exponent as a product, so that (1 + i)² is 2i exactly
+// rather than through the polar form.
+RyComplex wholePower(RyComplex base, long exponent)
+{
+    const bool inverse = exponent < 0;
+    unsigned long e = static_cast<unsigned long>(inverse ? -exponent : exponent);
+    RyComplex result(1, 0);
+    while (e > 0) {
+        if (e & 1)
+            result *= base;
+        base *= base;
+        e >>= 1;
+    }
+    return inverse ? RyComplex(1, 0) / result : result;
+}
+
+// Recursive descent over an infix array: sums of products of signed powers
+// of operands, bracket groups and function calls.
+class Reader
+{
+public:
+    Reader(const QVector<RyExec>& infix, RyComplex at, const RyComplexScope& scope)
+        : m_infix(infix)
+        , m_at(at)
+        , m_scope(scope)
+    {
+    }
+
+    bool read(RyComplex& value) { return sum(value) && m_next == m_infix.size(); }
+
+private:
+    RyOpCode peek() const { return m_next < m_infix.size() ? m_infix.at(m_next).op : OP_END; }
+
+    bool sum(RyComplex& value)
+    {
+        if (!product(value))
+            return false;
+        while (peek() == OP_ADD || peek() == OP_SUBTRACT) {
+            const bool add = peek() == OP_ADD;
+            ++m_next;
+            RyComplex term;
+            if (!product(term))
+                return false;
+            value = add ? value + term : value - term;
+        }
+        return true;
+    }
+
+    bool product(RyComplex& value)
+    {
+        if (!signedPower(value))
+            return false;
+        while (peek() == OP_MULTIPLY || peek() == OP_DIVIDE) {
+            const bool multiply = peek() == OP_MULTIPLY;
+            ++m_next;
+            RyComplex factor;
+            if (!signedPower(factor))
+                return false;
+            if (!multiply && factor == RyComplex(0, 0))
+                return false;
+            value = multiply ? value * factor : value / factor;
+        }
+        return true;
+    }
+
+    bool signedPower(RyComplex& value)
+    {
+        if (peek() == OP_ADD || peek() == OP_SUBTRACT) {
+            const bool negative = peek() == OP_SUBTRACT;
+            ++m_next;
+            if (!signedPower(value))
+                return false;
+            if (negative)
+                value = -value;
+            return true;
+        }
+        return power(value);
+    }
+
+    bool power(RyComplex& value)
+    {
+        if (!primary(value))
+            return false;
+        if (peek() != OP_POWER)
+            return true;
+        ++m_next;
+        RyComplex exponent;
+        if (!signedPower(exponent)) // right to left: z^2^3 is z^(2^3)
+            return false;
+        const double whole = std::round(exponent.real());
+        if (exponent.imag() == 0 && exponent.real() == whole && std::abs(whole) <= 1024) {
+            if (whole < 0 && value == RyComplex(0, 0))
+                return false;
+            value = wholePower(value, long(whole));
+        } else if (value == RyComplex(0, 0)) {
+            if (!(exponent.real() > 0))
+                return false;
+            value = 0;
+        } else {
+            value = std::pow(value, exponent);
+        }
+        return finite(value);
+    }
+
+    bool group(RyComplex& value)
+    {
+        if (!IsOpeningBracket(peek()))
+            return false;
+        ++m_next;
+        if (!sum(value) || !IsClosingBracket(peek()))
+            return false;
+        ++m_next;
+        return true;
+    }
+
+    bool primary(RyComplex& value)
+    {
+        const RyOpCode op = peek();
+        if (op == m_scope.unknown) {
+            ++m_next;
+            value = m_at;
+            return true;
+        }
+        if (IsOpeningBracket(op))
+            return group(value);
+        if (const int c = ConstantIndex(op); c >= 0) {
+            ++m_next;
+            const RyConstant* constant = m_scope.constants ? m_scope.constants->constant(c) : nullptr;
+            if (!constant || !std::isfinite(constant->value()))
+                return false;
+            value = constant->value();
+            return true;
+        }
+        switch (op) {
+        case OP_NUMBER:
+            value = m_infix.at(m_next++).value;
+            return std::isfinite(value.real());
+        case OP_I:
+            ++m_next;
+            value = RyComplex(0, 1);
+            return true;
+        case OP_PI:
+            ++m_next;
+            value = RyPi;
+            return true;
+        case OP_E:
+            ++m_next;
+            value = std::exp(1.0);
+            return true;
+        default:
+            break;
+        }
+        // A function and its bracketed argument.
+        ++m_next;
+        RyComplex argument;
+        if (!group(argument))
+            return false;
+        const RyComplex angle = argument * m_scope.radiansPerUnit;
+        switch (op) {
+        case OP_SQRT:
+            value = std::sqrt(argument);
+            break;
+        case OP_ABS:
+            value = std::abs(argument);
+            break;
+        case OP_EXP:
+            value = std::exp(argument);
+            break;
+        case OP_LN:
+            if (argument == RyComplex(0, 0))
+                return false;
+            value = std::log(argument);
+            break;
+        case OP_LOG:
+            if (argument == RyComplex(0, 0))
+                return false;
+            value = std::log10(argument);
+            break;
+        case OP_SIN:
+            value = std::sin(angle);
+            break;
+        case OP_COS:
+            value = std::cos(angle);
+            break;
+        case OP_TAN:
+            value = std::tan(angle);
+            break;
+        case OP_SINH:
+            value = std::sinh(argument);
+            break;
+        case OP_COSH:
+            value = std::cosh(argument);
+            break;
+        case OP_TANH:
+            value = std::tanh(argument);
+            break;
+        default:
+            return false;
+        }
+        return finite(value);
+    }
+
+    const QVector<RyExec>& m_infix;
+    const RyComplex m_at;
+    const RyComplexScope& m_scope;
+    int m_next = 0;
+};
+
+// Places off the sampling circle where a reading as a polynomial is checked.
+const RyComplex Checks[] = { { 0.31, 0.47 }, { -1.7, 0.6 }, { 0.9, -2.3 } };
+
+// Up to this degree a polynomial is told from its values on the unit circle.
+constexpr int Samples = 64;
+
+// Coefficients whose size is below this share of the largest are rounding.
+constexpr double Rounding = 1e-10;
+
+struct Difference {
+    const QVector<RyExec>& left;
+    const QVector<RyExec>& right;
+    const RyComplexScope& scope;
+
+    bool at(RyComplex z, RyComplex& value) const
+    {
+        RyComplex l, r;
+        if (!EvaluateComplexInfix(left, z, scope, l) || !EvaluateComplexInfix(right, z, scope, r))
+            return false;
+        value = l - r;
+        return true;
+    }
+};
+
+RyComplex polynomialAt(const std::vector<RyComplex>& coefficients, RyComplex z)
+{
+    RyComplex value;
+    for (auto c = coefficients.crbegin(); c != coefficients.crend(); ++c)
+        value = value * z + *c;
+    return value;
+}
+
+// The coefficients of left − right as a polynomial in z, lowest first and
+// without vanishing leading ones; false when it is no polynomial of a degree
+// below Samples, or is the zero polynomial.
+bool polynomialCoefficients(const Difference& difference, std::vector<RyComplex>& coefficients)
+{
+    RyComplex values[Samples];
+    for (int k = 0; k < Samples; ++k) {
+        const double turn = 2 * RyPi * k / Samples;
+        if (!difference.at(RyComplex(std::cos(turn), std::sin(turn)), values[k]))
+            return false;
+    }
+    coefficients.assign(Samples, RyComplex());
+    double largest = 0;
+    for (int j = 0; j < Samples; ++j) {
+        RyComplex sum;
+        for (int k = 0; k < Samples; ++k) {
+            const double turn = -2 * RyPi * double((j * k) % Samples) / Samples;
+            sum += values[k] * RyComplex(std::cos(turn), std::sin(turn));
+        }
+        coefficients[size_t(j)] = sum / double(Samples);
+        largest = std::max(largest, std::abs(coefficients[size_t(j)]));
+    }
+    if (largest == 0)
+        return false;
+    for (RyComplex& c : coefficients)
+        if (std::abs(c) < Rounding * largest)
+            c = 0;
+    while (!coefficients.empty() && coefficients.back() == RyComplex(0, 0))
+        coefficients.pop_back();
+    // The values elsewhere tell a polynomial from 1/z, √z or a higher degree,
+    // which look alike on the circle.
+    for (const RyComplex& z : Checks) {
+        RyComplex value;
+        if (!difference.at(z, value))
+            return false;
+        double size = 0;
+        for (size_t j = 0; j < coefficients.size(); ++j)
+            size += std::abs(coefficients[j]) * std::pow(std::abs(z), double(j));
+        if (std::abs(value - polynomialAt(coefficients, z)) > 1e-9 * (1 + size))
+            return false;
+    }
+    return true;
+}
+
+// A number from sums and quotients of rounded values: what is rounding of 0
+// is 0.
+RyComplex cleaned(RyComplex v, double scale)
+{
+    const double tiny = 1e-12 * std::max(1.0, scale);
+    return RyComplex(std::abs(v.real()) < tiny ? 0 : v.real(), std::abs(v.imag()) < tiny ? 0 : v.imag());
+}
+
+// p(z) = 0 as (z − c)^n = w, when p is a multiple of (z − c)^n plus a
+// constant.
+bool binomialRoots(const std::vector<RyComplex>& p, RyComplexRoots& roots)
+{
+    const int n = int(p.size()) - 1;
+    if (n < 1)
+        return false;
+    const RyComplex lead = p.back();
+    const RyComplex centre = -p[size_t(n - 1)] / (double(n) * lead);
+    // The coefficients of p(u + c), by repeated division by (u − (−c)).
+    std::vector<RyComplex> shifted = p;
+    for (int k = 0; k < n; ++k)
+        for (int j = n - 1; j >= k; --j)
+            shifted[size_t(j)] += centre * shifted[size_t(j + 1)];
+    double size = 0;
+    for (const RyComplex& c : shifted)
+        size = std::max(size, std::abs(c));
+    for (int k = 1; k < n; ++k)
+        if (std::abs(shifted[size_t(k)]) > 1e-9 * size)
+            return false;
+    roots.n = n;
+    const RyComplex w = -shifted[0] / lead;
+    roots.centre = cleaned(centre, std::abs(centre));
+    roots.w = cleaned(w, std::abs(w));
+    if (n == 1) // the number itself, as z = w reads
+        std::swap(roots.w, roots.centre);
+    return true;
+}
+
+// The expression without brackets that enclose all of it.
+QVector<RyExec> unwrapped(QVector<RyExec> infix)
+{
+    while (infix.size() >= 2 && IsOpeningBracket(infix.first().op)
+        && ClosingBracket(infix, 0) == infix.size() - 1)
+        infix = infix.mid(1, infix.size() - 2);
+    return infix;
+}
+
+// (z − c)^q = w for a real q that is no whole number: the left side one
+// power whose base is z plus a constant, the right side a constant.
+bool powerRoots(const QVector<RyExec>& left, const QVector<RyExec>& right, const RyComplexScope& scope,
+    RyComplexRoots& roots)
+{
+    const QVector<RyExec> power = unwrapped(left);
+    // The base: z or one bracket group; the exponent: one number or group.
+    if (power.isEmpty())
+        return false;
+    const int at = IsOpeningBracket(power.first().op) ? ClosingBracket(power, 0) + 1 : 1;
+    if (at < 1 || at + 1 >= power.size() || power.at(at).op != OP_POWER)
+        return false;
+    const int exponentEnd = IsOpeningBracket(power.at(at + 1).op) ? ClosingBracket(power, at + 1) : at + 1;
+    if (exponentEnd != power.size() - 1)
+        return false;
+    const QVector<RyExec> base = power.mid(0, at);
+    const QVector<RyExec> exponentText = power.mid(at + 1);
+    RyComplex exponent, w;
+    if (!EvaluateComplexInfix(exponentText, RyComplex(0.37, 0.21), scope, exponent)
+        || !EvaluateComplexInfix(right, RyComplex(0.37, 0.21), scope, w) || exponent.imag() != 0
+        || !(exponent.real() > 0))
+        return false;
+    // Neither side may hold z but through the base.
+    RyComplex again;
+    if (!EvaluateComplexInfix(exponentText, RyComplex(-1.3, 0.8), scope, again) || again != exponent
+        || !EvaluateComplexInfix(right, RyComplex(-1.3, 0.8), scope, again) || again != w)
+        return false;
+    RyComplex zero;
+    if (!EvaluateComplexInfix(base, RyComplex(0, 0), scope, zero))
+        return false;
+    for (const RyComplex& z : Checks) {
+        RyComplex value;
+        if (!EvaluateComplexInfix(base, z, scope, value)
+            || std::abs(value - zero - z) > 1e-12 * (1 + std::abs(z)))
+            return false;
+    }
+    roots.n = exponent.real();
+    roots.w = w;
+    roots.centre = -zero;
+    return true;
+}
+
+} // namespace ComplexEquationParts
+
+bool EvaluateComplexInfix(
+    const QVector<RyExec>& infix, RyComplex at, const RyComplexScope& scope, RyComplex& value)
+{
+    ComplexEquationParts::Reader reader(infix, at, scope);
+    return reader.read(value) && ComplexEquationParts::finite(value);
+}
+
+bool ComplexRootsOf(const QVector<RyExec>& left, const QVector<RyExec>& right, const RyComplexScope& scope,
+    RyComplexRoots& roots)
+{
+    std::vector<RyComplex> coefficients;
+    const ComplexEquationParts::Difference difference { left, right, scope };
+    if (ComplexEquationParts::polynomialCoefficients(difference, coefficients))
+        return ComplexEquationParts::binomialRoots(coefficients, roots);
+    return ComplexEquationParts::powerRoots(left, right, scope, roots);
+}
