@@ -99,6 +99,52 @@ void unwrapMagnitude(QString& text, int absAt)
     }
 }
 
+bool isRelationCharacter(QChar c)
+{
+    return c == QLatin1Char('=') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QChar(0x2264)
+        || c == QChar(0x2265);
+}
+
+// A chain whose middle is the magnitude, as the circles of its two links
+// joined: 2<=abs(z-i)<=3 becomes 4<=(x-(0))^(2)+(y-(1))^(2)<=9. False for
+// any other text, or when the library converts either link to another circle.
+bool convertMagnitudeChain(const QString& chain, QString& converted)
+{
+    // The relation operators outside brackets, "<=" as one.
+    QVector<QPair<int, int>> operators; // [first, end)
+    int depth = 0;
+    for (int i = 0; i < chain.size(); ++i) {
+        const QChar c = chain.at(i);
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (depth == 0 && isRelationCharacter(c)) {
+            if (!operators.isEmpty() && operators.last().second == i)
+                operators.last().second = i + 1;
+            else
+                operators.append({ i, i + 1 });
+        }
+    }
+    if (operators.size() != 2)
+        return false;
+    const int middleStart = operators.at(0).second;
+    const QString middle = chain.mid(middleStart, operators.at(1).first - middleStart);
+    if (!middle.startsWith(QLatin1String("abs(")) || CAS._findmatchingbracket(middle, 3) != middle.size() - 1)
+        return false;
+    QString lower, upper; // A² rel circle, circle rel B²
+    if (!CAS.ConvertZMagnitude(chain.left(operators.at(1).first), lower)
+        || !CAS.ConvertZMagnitude(chain.mid(middleStart), upper))
+        return false;
+    int circleEnd = 0;
+    while (circleEnd < upper.size() && !isRelationCharacter(upper.at(circleEnd)))
+        ++circleEnd;
+    if (circleEnd == 0 || !lower.endsWith(upper.left(circleEnd)))
+        return false;
+    converted = lower + upper.mid(circleEnd);
+    return true;
+}
+
 } // namespace
 
 void RyFunction5::ReplaceZMagnitude(QString& text)
@@ -111,7 +157,7 @@ void RyFunction5::ReplaceZMagnitude(QString& text)
     // The library writes pi as pi#; π would end its command line.
     relation.replace(QChar(0x03C0), QLatin1String("pi#"));
     QString converted;
-    if (!CAS.ConvertZMagnitude(relation, converted))
+    if (!CAS.ConvertZMagnitude(relation, converted) && !convertMagnitudeChain(relation, converted))
         return;
     // Back from the library's notation to execute text.
     converted.replace(QLatin1String("pi#"), QString(QChar(0x03C0)));

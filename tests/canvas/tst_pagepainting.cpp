@@ -336,6 +336,9 @@ void TestPagePainting::complexEntriesWhereTheBookHasThem_data()
             << QStringLiteral("|z² − 1| = 1") << size
             << QVector<QPointF> { { std::sqrt(2.0), 0 }, { h, 0.5 }, { -h, -0.5 } }
             << QVector<QPointF> { { 1, 0 }, { 0, 1 } };
+        QTest::newRow("annulus " + at)
+            << QStringLiteral("2 ≤ |z − i| ≤ 3") << size << QVector<QPointF> { { 0, 3 }, { 0, 4 }, { -3, 1 } }
+            << QVector<QPointF> { { 0, 1 }, { 5, 5 } };
     }
 }
 

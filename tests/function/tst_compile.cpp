@@ -1223,8 +1223,11 @@ void TestCompile::lociOfModuli_data()
     row("|z − i| = |z + 1|", { { 1, -1 }, { -2, 2 }, { 0.5, -0.5 } }, { 1, 1 });
     // y = (x² − 1)/2
     row("|z| = Im(z) + 1", { { 1, 0 }, { 3, 4 }, { 0, -0.5 } }, { 0, 0 });
-    // The circle of one modulus, as before.
+    // The circle of one modulus, as before, and annuli as chains: the
+    // circles of both links.
     row("|z − 1| = 2", { { 3, 0 }, { -1, 0 }, { 1, 2 } }, { 1, 0 });
+    row("2 ≤ |z − i| ≤ 3", { { 0, 3 }, { 2, 1 }, { 0, 4 }, { -3, 1 } }, { 0, 1 });
+    row("2 < |z − 1| < 5", { { 3, 0 }, { 1, -2 }, { 6, 0 }, { 1, 5 } }, { 2, 0 });
 }
 
 void TestCompile::lociOfModuli()
