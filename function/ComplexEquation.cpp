@@ -388,6 +388,37 @@ bool powerRoots(const QVector<RyExec>& left, const QVector<RyExec>& right, const
     return true;
 }
 
+// Whether an expression is a constant: the same value wherever z is.
+bool isConstant(const QVector<RyExec>& infix, const RyComplexScope& scope, RyComplex& value)
+{
+    RyComplex other;
+    return EvaluateComplexInfix(infix, Checks[0], scope, value)
+        && EvaluateComplexInfix(infix, Checks[1], scope, other) && value == other;
+}
+
+// The factors of a product, split where a product sign stands outside every
+// bracket; false when anything else joins its parts there.
+bool factorsOf(const QVector<RyExec>& product, QVector<QVector<RyExec>>& factors)
+{
+    const QVector<RyExec> whole = unwrapped(product);
+    factors = { {} };
+    int depth = 0;
+    for (const RyExec& exec : whole) {
+        if (IsOpeningBracket(exec.op))
+            ++depth;
+        else if (IsClosingBracket(exec.op))
+            --depth;
+        if (depth == 0 && exec.op == OP_MULTIPLY) {
+            factors.append(QVector<RyExec>());
+            continue;
+        }
+        if (depth == 0 && (exec.op == OP_ADD || exec.op == OP_SUBTRACT || exec.op == OP_DIVIDE))
+            return false;
+        factors.last().append(exec);
+    }
+    return factors.size() > 1;
+}
+
 } // namespace ComplexEquationParts
 
 bool EvaluateComplexInfix(
@@ -405,4 +436,35 @@ bool ComplexRootsOf(const QVector<RyExec>& left, const QVector<RyExec>& right, c
     if (ComplexEquationParts::polynomialCoefficients(difference, coefficients))
         return ComplexEquationParts::binomialRoots(coefficients, roots);
     return ComplexEquationParts::powerRoots(left, right, scope, roots);
+}
+
+bool ComplexRootGroupsOf(const QVector<RyExec>& left, const QVector<RyExec>& right,
+    const RyComplexScope& scope, QVector<RyComplexRoots>& groups)
+{
+    using namespace ComplexEquationParts;
+    groups.clear();
+    RyComplexRoots roots;
+    if (ComplexRootsOf(left, right, scope, roots)) {
+        groups.append(roots);
+        return true;
+    }
+    // A product equal to 0, on either side.
+    RyComplex value;
+    const bool rightIsZero = isConstant(right, scope, value) && value == RyComplex(0, 0);
+    const bool leftIsZero = !rightIsZero && isConstant(left, scope, value) && value == RyComplex(0, 0);
+    QVector<QVector<RyExec>> factors;
+    if ((!rightIsZero && !leftIsZero) || !factorsOf(rightIsZero ? left : right, factors))
+        return false;
+    const QVector<RyExec> zero { RyExec(OP_NUMBER, 0) };
+    for (const QVector<RyExec>& factor : qAsConst(factors)) {
+        if (isConstant(factor, scope, value)) {
+            if (value == RyComplex(0, 0))
+                return false; // true for every z
+            continue; // a factor such as 2 has no root
+        }
+        if (!ComplexRootsOf(factor, zero, scope, roots))
+            return false;
+        groups.append(roots);
+    }
+    return !groups.isEmpty();
 }

@@ -341,18 +341,21 @@ bool RyFunction5::_compileComplex(const RyExecArray& equation)
     const QVector<RyExec> right = equation.execs.mid(at + 1);
 
     const RyComplexScope scope { OP_Y, _angleFactor(), options.constantSet };
-    RyComplexRoots roots;
-    if (ComplexRootsOf(left, right, scope, roots)) {
-        // The constants of the page were read at their present values; a
-        // change of one compiles the entry again.
-        const double values[]
-            = { roots.n, roots.w.real(), roots.w.imag(), roots.centre.real(), roots.centre.imag() };
-        RyExecArray array;
-        for (double value : values) {
-            array.Reset();
-            array.AddExec(OP_NUMBER, value);
-            execArrays.append(array);
-            array.valid = false; // only the first is a curve of its own
+    QVector<RyComplexRoots> groups;
+    if (ComplexRootGroupsOf(left, right, scope, groups)) {
+        // Five arrays a group; the first of each is the one the sampler
+        // draws the group's roots from. The constants of the page were read
+        // at their present values; a change of one compiles the entry again.
+        for (const RyComplexRoots& roots : qAsConst(groups)) {
+            const double values[]
+                = { roots.n, roots.w.real(), roots.w.imag(), roots.centre.real(), roots.centre.imag() };
+            RyExecArray array;
+            for (double value : values) {
+                array.Reset();
+                array.AddExec(OP_NUMBER, value);
+                execArrays.append(array);
+                array.valid = false;
+            }
         }
         return true;
     }

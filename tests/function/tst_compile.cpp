@@ -1170,11 +1170,17 @@ void TestCompile::complexEquations_data()
     row("z^4 = −16", { { r2, r2 }, { -r2, r2 }, { -r2, -r2 }, { r2, -r2 } });
     row("(z − 1)³ + 8 = 0", { { 2, r3 }, { -1, 0 }, { 2, -r3 } });
     row("z^(1/2) = 2", { { 4, 0 } });
+    // A product equal to 0: the roots of each factor.
+    row("(z − 1)(z² + 4) = 0", { { 1, 0 }, { 0, 2 }, { 0, -2 } });
+    row("0 = 2z(z³ − 8)", { { 0, 0 }, { 2, 0 }, { -1, r3 }, { -1, -r3 } });
+    row("(z − 1)(z − 2)(z − 3) = 0", { { 1, 0 }, { 2, 0 }, { 3, 0 } });
     // No reading as the roots of one number: drawn nowhere, least of all at 0.
     row("z³ − 3z + 1 = 0", {});
     row("z = z + 1", {});
     row("z² = 1/z + 1", {});
     row("z > 1", {});
+    row("(z − 1)(z³ − 3z + 1) = 0", {});
+    row("0(z − 1) = 0", {});
 }
 
 void TestCompile::complexEquations()
@@ -1190,10 +1196,10 @@ void TestCompile::complexEquations()
     }
     QVERIFY(m_f.isValid);
     QCOMPARE(m_f.components.GetType(), FT_COMPLEX);
-    m_f.SetActiveExec(0, true); // as the sampler does
-    m_f.GenerateComplex();
-    QCOMPARE(m_f.pointLists.size(), 1);
-    const QVector<RyDisplayEntry>& drawn = m_f.pointLists.first().entries;
+    m_f.GeneratePoints(false);
+    QVector<RyDisplayEntry> drawn;
+    for (const RyDisplayList& list : qAsConst(m_f.pointLists))
+        drawn += list.entries;
     QCOMPARE(drawn.size(), points.size());
     for (const QPointF& book : points) {
         const bool found = std::any_of(drawn.cbegin(), drawn.cend(), [&book](const RyDisplayEntry& e) {
