@@ -83,6 +83,16 @@ private:
 
     bool signedPower(RyComplex& value)
     {
+        // Every nesting passes here: a bracket, a sign, an exponent.
+        if (++m_depth > MaxDepth)
+            return false;
+        const bool read = unboundedSignedPower(value);
+        --m_depth;
+        return read;
+    }
+
+    bool unboundedSignedPower(RyComplex& value)
+    {
         if (peek() == OP_ADD || peek() == OP_SUBTRACT) {
             const bool negative = peek() == OP_SUBTRACT;
             ++m_next;
@@ -222,6 +232,8 @@ private:
     const RyComplex m_at;
     const RyComplexScope& m_scope;
     int m_next = 0;
+    int m_depth = 0;
+    static constexpr int MaxDepth = 200;
 };
 
 // Places off the sampling circle where a reading as a polynomial is checked.
@@ -231,16 +243,18 @@ const RyComplex Checks[] = { { 0.31, 0.47 }, { -1.7, 0.6 }, { 0.9, -2.3 } };
 constexpr int Samples = 64;
 
 // Coefficients whose size is below this share of the largest are rounding.
-constexpr double Rounding = 1e-10;
+constexpr double Rounding = 1e-12;
 
 struct Difference {
     const QVector<RyExec>& left;
     const QVector<RyExec>& right;
     const RyComplexScope& scope;
+    RyComplex origin; // the difference is read as a function of z − origin
 
-    bool at(RyComplex z, RyComplex& value) const
+    bool at(RyComplex u, RyComplex& value) const
     {
         RyComplex l, r;
+        const RyComplex z = origin + u;
         if (!EvaluateComplexInfix(left, z, scope, l) || !EvaluateComplexInfix(right, z, scope, r))
             return false;
         value = l - r;
@@ -317,23 +331,26 @@ bool binomialRoots(const std::vector<RyComplex>& p, RyComplexRoots& roots)
         return false;
     const RyComplex lead = p.back();
     const RyComplex centre = -p[size_t(n - 1)] / (double(n) * lead);
-    // The coefficients of p(u + c), by repeated division by (u − (−c)).
+    // The coefficients of p(u + c), by repeated division by (u − (−c)),
+    // and beside them the same sums of the terms' sizes, which bound their
+    // rounding with the rounding of the largest: the middle ones vanish in a
+    // binomial form. The roots found are checked in the equation itself.
     std::vector<RyComplex> shifted = p;
-    for (int k = 0; k < n; ++k)
-        for (int j = n - 1; j >= k; --j)
+    std::vector<double> sizes(p.size());
+    std::transform(p.cbegin(), p.cend(), sizes.begin(), [](RyComplex c) { return std::abs(c); });
+    for (int k = 0; k < n; ++k) {
+        for (int j = n - 1; j >= k; --j) {
             shifted[size_t(j)] += centre * shifted[size_t(j + 1)];
-    double size = 0;
-    for (const RyComplex& c : shifted)
-        size = std::max(size, std::abs(c));
+            sizes[size_t(j)] += std::abs(centre) * sizes[size_t(j + 1)];
+        }
+    }
+    const double largest = *std::max_element(sizes.cbegin(), sizes.cend());
     for (int k = 1; k < n; ++k)
-        if (std::abs(shifted[size_t(k)]) > 1e-9 * size)
+        if (std::abs(shifted[size_t(k)]) > 1e-9 * (sizes[size_t(k)] + largest))
             return false;
     roots.n = n;
-    const RyComplex w = -shifted[0] / lead;
-    roots.centre = cleaned(centre, std::abs(centre));
-    roots.w = cleaned(w, std::abs(w));
-    if (n == 1) // the number itself, as z = w reads
-        std::swap(roots.w, roots.centre);
+    roots.centre = centre;
+    roots.w = -shifted[0] / lead;
     return true;
 }
 
@@ -419,6 +436,26 @@ bool factorsOf(const QVector<RyExec>& product, QVector<QVector<RyExec>>& factors
     return factors.size() > 1;
 }
 
+// Whether every one of the n roots satisfies the equation: coefficients
+// of very different sizes are beyond the values on the unit circle, and
+// roots found from them are not drawn.
+bool rootsHold(const Difference& difference, const RyComplexRoots& roots)
+{
+    const int n = int(roots.n);
+    const double radius = std::pow(std::abs(roots.w), 1.0 / n);
+    const double angle = std::arg(roots.w);
+    for (int k = 0; k < n; ++k) {
+        const double turn = (angle + 2 * RyPi * k) / n;
+        const RyComplex z = roots.centre + std::polar(radius, turn) - difference.origin;
+        RyComplex left, right;
+        if (!EvaluateComplexInfix(difference.left, z, difference.scope, left)
+            || !EvaluateComplexInfix(difference.right, z, difference.scope, right)
+            || std::abs(left - right) > 1e-7 * (1 + std::abs(left) + std::abs(right)))
+            return false;
+    }
+    return true;
+}
+
 } // namespace ComplexEquationParts
 
 bool EvaluateComplexInfix(
@@ -431,11 +468,30 @@ bool EvaluateComplexInfix(
 bool ComplexRootsOf(const QVector<RyExec>& left, const QVector<RyExec>& right, const RyComplexScope& scope,
     RyComplexRoots& roots)
 {
+    using namespace ComplexEquationParts;
     std::vector<RyComplex> coefficients;
-    const ComplexEquationParts::Difference difference { left, right, scope };
-    if (ComplexEquationParts::polynomialCoefficients(difference, coefficients))
-        return ComplexEquationParts::binomialRoots(coefficients, roots);
-    return ComplexEquationParts::powerRoots(left, right, scope, roots);
+    const Difference difference { left, right, scope, {} };
+    if (!polynomialCoefficients(difference, coefficients))
+        return powerRoots(left, right, scope, roots);
+    if (!binomialRoots(coefficients, roots))
+        return false;
+    // Read again about the centre found, where the coefficients are those of
+    // the binomial form and of its size: (z − 50)³ = 8 has coefficients up to
+    // 125008 about 0, whose rounding moves the roots.
+    const Difference aboutCentre { left, right, scope, roots.centre };
+    RyComplexRoots again;
+    if (polynomialCoefficients(aboutCentre, coefficients) && binomialRoots(coefficients, again)
+        && again.n == roots.n) {
+        roots.centre += again.centre;
+        roots.w = again.w;
+    }
+    roots.centre = cleaned(roots.centre, std::abs(roots.centre));
+    roots.w = cleaned(roots.w, std::abs(roots.w));
+    if (!rootsHold(difference, roots))
+        return false;
+    if (roots.n == 1) // the number itself, as z = w reads
+        std::swap(roots.w, roots.centre);
+    return true;
 }
 
 bool ComplexRootGroupsOf(const QVector<RyExec>& left, const QVector<RyExec>& right,

@@ -1171,6 +1171,7 @@ void TestCompile::complexEquations_data()
     row("z^4 = −16", { { r2, r2 }, { -r2, r2 }, { -r2, -r2 }, { r2, -r2 } });
     row("(z − 1)³ + 8 = 0", { { 2, r3 }, { -1, 0 }, { 2, -r3 } });
     row("z^(1/2) = 2", { { 4, 0 } });
+    row("(z − 50)³ = 8", { { 52, 0 }, { 49, r3 }, { 49, -r3 } });
     // A product equal to 0: the roots of each factor.
     row("(z − 1)(z² + 4) = 0", { { 1, 0 }, { 0, 2 }, { 0, -2 } });
     row("0 = 2z(z³ − 8)", { { 0, 0 }, { 2, 0 }, { -1, r3 }, { -1, -r3 } });
@@ -1206,7 +1207,10 @@ void TestCompile::complexEquations()
         const bool found = std::any_of(drawn.cbegin(), drawn.cend(), [&book](const RyDisplayEntry& e) {
             return near(e.point.x, book.x(), 1e-9) && near(e.point.y, book.y(), 1e-9);
         });
-        QVERIFY2(found, qPrintable(pointText(book)));
+        QString seen;
+        for (const RyDisplayEntry& e : drawn)
+            seen += QStringLiteral(" (%1, %2)").arg(e.point.x, 0, 'g', 17).arg(e.point.y, 0, 'g', 17);
+        QVERIFY2(found, qPrintable(pointText(book) + QStringLiteral(" not among") + seen));
     }
 }
 
