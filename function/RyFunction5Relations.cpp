@@ -159,6 +159,9 @@ void RyFunction5::ReplaceZMagnitude(QString& text)
     QString converted;
     if (!CAS.ConvertZMagnitude(relation, converted) && !convertMagnitudeChain(relation, converted))
         return;
+    // A z on the other side would stand beside x and y: a surface.
+    if (converted.contains(QLatin1Char('z')))
+        return;
     // Back from the library's notation to execute text.
     converted.replace(QLatin1String("pi#"), QString(QChar(0x03C0)));
     converted.replace(QLatin1String("e#"), QLatin1String("e"));

@@ -1183,6 +1183,7 @@ void TestCompile::complexEquations_data()
     row("z > 1", {});
     row("(z − 1)(z³ − 3z + 1) = 0", {});
     row("0(z − 1) = 0", {});
+    row("|z − 1| = z", {});
 }
 
 void TestCompile::complexEquations()
