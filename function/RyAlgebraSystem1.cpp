@@ -516,6 +516,33 @@ bool RyAlgebraSystem1::_convertZMagnitude(const QString& s, QString& converted)
     return true;
 }
 
+bool RyAlgebraSystem1::ModulusInPlane(const QString& expression, QString& modulus)
+{
+    return _rememberedAnswer(_cacheKey("ModulusInPlane", { expression }), modulus, false,
+        [&](QString& result) { return _modulusInPlane(expression, result); });
+}
+
+bool RyAlgebraSystem1::_modulusInPlane(const QString& expression, QString& modulus)
+{
+    if (!containsIdentifier(expression, QStringLiteral("z"))
+        || containsIdentifier(expression, QStringLiteral("w")))
+        return false;
+    // Entered as an equation: a lone name would be read as a command.
+    QString value = expression;
+    replaceIdentifier(value, QStringLiteral("z"), QStringLiteral("(x+i#*y)"));
+    value.prepend(QLatin1String("w="));
+    QString real, imaginary;
+    if (!_realPart(value + ImaginaryMarker, real) || !_imaginaryPart(value + RealMarker, imaginary))
+        return false;
+    real = _rhs(real);
+    imaginary = _rhs(imaginary);
+    // A part the library could not take apart still holds the unit.
+    if (real.isEmpty() || imaginary.isEmpty() || real.contains(QLatin1String("i#")))
+        return false;
+    modulus = QLatin1String("sqrt((") + real + QLatin1String(")^(2)+(") + imaginary + QLatin1String(")^(2))");
+    return true;
+}
+
 // ---- Text helpers ----
 
 int RyAlgebraSystem1::_relationship(const QString& text) const

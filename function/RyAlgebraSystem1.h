@@ -56,6 +56,11 @@ public:
     // abs(z-c) compared with a number becomes (x-(Re c))^(2)+(y-(Im c))^(2)
     // compared with its square. `converted` is written only on success.
     bool ConvertZMagnitude(const QString& relation, QString& converted);
+    // The modulus of an expression in z as a text in x and y, with z = x + iy:
+    // sqrt((Re)^(2)+(Im)^(2)) of the library's real and imaginary parts. Any
+    // other name than z, x, y and the library's constants stays as it is.
+    // `modulus` is written only on success.
+    bool ModulusInPlane(const QString& expression, QString& modulus);
     // The n-th roots of a+b*i, one a line.
     bool Roots(int n, double a, double b, QString& answer);
     bool FindVariables(const QString& text, QString& answer);
@@ -116,6 +121,7 @@ private:
     bool _simplifyComplex(const QString& equation, QString& rightReal, QString& rightImaginary,
         QString& leftReal, QString& leftImaginary, QString& exponent, bool& leftFound);
     bool _convertZMagnitude(const QString& relation, QString& converted);
+    bool _modulusInPlane(const QString& expression, QString& modulus);
     // The imaginary part of `value` as a factor of i#, or its real part, in a
     // group of its own; false when the library could not take it.
     bool _imaginaryPart(const QString& value, QString& part);

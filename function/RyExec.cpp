@@ -38,3 +38,45 @@ QDebug operator<<(QDebug debug, const RyExec& exec)
     debug << ')';
     return debug;
 }
+
+bool IsOpeningBracket(RyOpCode op)
+{
+    return op == OP_OPEN || op == OP_OPEN2;
+}
+
+bool IsClosingBracket(RyOpCode op)
+{
+    return op == OP_CLOSE || op == OP_CLOSE2;
+}
+
+int ClosingBracket(const QVector<RyExec>& execs, int open)
+{
+    int depth = 0;
+    for (int i = open; i < execs.size(); ++i) {
+        if (IsOpeningBracket(execs.at(i).op))
+            ++depth;
+        else if (IsClosingBracket(execs.at(i).op) && --depth == 0)
+            return i;
+    }
+    return -1;
+}
+
+int ConstantIndex(RyOpCode op)
+{
+    switch (op) {
+    case OP_A:
+        return 0;
+    case OP_B:
+        return 1;
+    case OP_C:
+        return 2;
+    case OP_D:
+        return 3;
+    case OP_M:
+        return 4;
+    case OP_K:
+        return 5;
+    default:
+        return -1;
+    }
+}

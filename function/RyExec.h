@@ -4,6 +4,7 @@
 
 #include <QDebug>
 #include <QString>
+#include <QVector>
 
 // The numbers are fixed: code elsewhere compares and writes them directly, and
 // the operator tables of the postfix converter and the evaluator are built on
@@ -107,3 +108,13 @@ public:
 Q_DECLARE_TYPEINFO(RyExec, Q_PRIMITIVE_TYPE);
 
 QDebug operator<<(QDebug debug, const RyExec& exec);
+
+// Brackets of either kind, OP_OPEN and OP_OPEN2 as one kind.
+bool IsOpeningBracket(RyOpCode op);
+bool IsClosingBracket(RyOpCode op);
+// The index of the bracket that closes the one at `open`; -1 when it is
+// never closed.
+int ClosingBracket(const QVector<RyExec>& execs, int open);
+// The place of a page constant a, b, c, d, m or k in that order; -1 for
+// any other code.
+int ConstantIndex(RyOpCode op);

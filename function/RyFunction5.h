@@ -615,6 +615,13 @@ public:
     // algebra library), and zMagnitudeRewritten is set. Any other text, or
     // one the library cannot convert, stays as it is.
     void ReplaceZMagnitude(QString& text);
+    // Every modulus of an expression in z becomes the square root of the sum
+    // of the squares of its real and imaginary parts with z = x + iy, so that
+    // |z - 1| + |z + 1| = 4, |z^2 - 1| = 1 and |z| = y + 1 are relations in x
+    // and y; zMagnitudeRewritten is set. False, and the text as it was, when
+    // there is no such modulus, when the library cannot take one apart, or
+    // when z stands outside the moduli too.
+    bool ReplaceZModuliInPlane(QString& text);
     // The number of =, >, >=, < and <= instructions.
     static int CountRelations(const RyExecArray& array);
     // An expression without a relation sign gets "v =" in front, v chosen
@@ -1056,10 +1063,13 @@ private:
     // when the links are not all curves of one kind of the plane, which the
     // page cannot draw together.
     bool _compileChain(const RyExecArray& chain, bool in3D);
-    // The real and imaginary parts of a complex locus, each an array of its
-    // own; false when the algebra library cannot split it or its answer
-    // cannot be read whole.
-    bool _compileComplex(const QString& equation);
+    // The points of a complex equation (its infix array, z renamed y, one
+    // "="), as the exponent n, the real and imaginary parts of w and of the
+    // centre c of the n-th roots of w moved by c, each an array of its own;
+    // false when the equation has no such reading.
+    bool _compileComplex(const RyExecArray& equation);
+    // The same five arrays from the algebra library's split of z = w.
+    bool _compileComplexByLibrary(const QString& equation);
     // One part of a parametric entry as a postfix array (the expression right
     // of its relation sign), the coordinate flag it set (0 none, 1 x, 2 y,
     // 3 z), and whether its text reads whole (RyRawReading::expression).

@@ -11,6 +11,7 @@
 #include "core/RyConstantSet.h"
 #include "core/RyLocaleInfo.h"
 #include "equation/RyEquation6.h"
+#include "function/ComplexEquation.h"
 #include "function/RyAlgebraSystem1.h"
 #include "function/RyCompileResults.h"
 #include "function/RyMathomaticSession.h"
@@ -277,6 +278,30 @@ bool isOnePoint(const RyExecArray& raw, const RyRawReading& reading)
     return true;
 }
 
+// Whether an execute text holds at most one modulus of an expression in z
+// and, outside it, neither z nor x nor y (of the names only exp holds one of
+// those letters).
+bool holdsOneModulusAlone(const QString& text)
+{
+    QString rest = text;
+    int moduli = 0;
+    for (int at = rest.indexOf(QLatin1String("abs(")); at >= 0;
+         at = rest.indexOf(QLatin1String("abs("), at)) {
+        const int close = CAS._findmatchingbracket(rest, at + 3);
+        if (close < 0)
+            return true; // for the reading that reports it
+        if (rest.mid(at, close - at + 1).contains(QLatin1Char('z'))) {
+            ++moduli;
+            rest.remove(at, close - at + 1);
+        } else {
+            at = close;
+        }
+    }
+    rest.remove(QLatin1String("exp"));
+    return moduli <= 1 && !rest.contains(QLatin1Char('z')) && !rest.contains(QLatin1Char('x'))
+        && !rest.contains(QLatin1Char('y'));
+}
+
 } // namespace
 
 bool RyFunction5::asksForEveryDenominator = false;
@@ -290,26 +315,73 @@ void RyFunction5::_rewriteNotations(QString& text)
     text.replace(QLatin1String("f*(y)"), QLatin1String("x"));
     text.replace(QLatin1String("f*(") + Theta + QLatin1Char(')'), QLatin1String("r"));
     text.replace(QLatin1String("arg(z)"), QString(Theta));
-    text.replace(QLatin1String("abs(z)"), QLatin1String("r"));
-    ReplaceZMagnitude(text);
+    // A modulus alone is a circle or a polar curve in its own right; moduli
+    // among more of z, x or y are the relation z = x + iy makes of them, and
+    // so is a modulus that gives no circle.
+    if (holdsOneModulusAlone(text) || !ReplaceZModuliInPlane(text)) {
+        text.replace(QLatin1String("abs(z)"), QLatin1String("r"));
+        ReplaceZMagnitude(text);
+        if (!zMagnitudeRewritten)
+            ReplaceZModuliInPlane(text);
+    }
     text.replace(QLatin1String("f*(r)"), QString(Theta));
     text.replace(QLatin1String("y'"), QLatin1String("s"));
     text.replace(QLatin1String("f'(x)"), QLatin1String("s"));
 }
 
-bool RyFunction5::_compileComplex(const QString& equation)
+bool RyFunction5::_compileComplex(const RyExecArray& equation)
 {
-    QString rightReal, rightImaginary, leftReal, leftImaginary, exponent;
-    if (!CAS.SimplifyComplex(equation, rightReal, rightImaginary, leftReal, leftImaginary, exponent))
+    // An inequality has no points; a chain never reaches here.
+    if (sideRelation != OP_EQUAL || CountRelations(equation) != 1)
+        return false;
+    const int at = int(std::find_if(equation.execs.cbegin(), equation.execs.cend(), [](const RyExec& exec) {
+        return exec.op == OP_EQUAL;
+    }) - equation.execs.cbegin());
+    const QVector<RyExec> left = equation.execs.mid(0, at);
+    const QVector<RyExec> right = equation.execs.mid(at + 1);
+
+    const RyComplexScope scope { OP_Y, _angleFactor(), options.constantSet };
+    QVector<RyComplexRoots> groups;
+    if (ComplexRootGroupsOf(left, right, scope, groups)) {
+        // Five arrays a group; the first of each is the one the sampler
+        // draws the group's roots from. The constants of the page were read
+        // at their present values; a change of one compiles the entry again.
+        for (const RyComplexRoots& roots : qAsConst(groups)) {
+            const double values[]
+                = { roots.n, roots.w.real(), roots.w.imag(), roots.centre.real(), roots.centre.imag() };
+            RyExecArray array;
+            for (double value : values) {
+                array.Reset();
+                array.AddExec(OP_NUMBER, value);
+                execArrays.append(array);
+                array.valid = false;
+            }
+        }
+        return true;
+    }
+    // z = w where w holds what complex arithmetic does not read here: the
+    // library's split, which has no constant to lose.
+    RyComplex ignored;
+    const bool leftIsZ = left.size() == 1 && left.first().op == OP_Y;
+    const bool rightWithoutZ
+        = std::none_of(right.cbegin(), right.cend(), [](const RyExec& exec) { return exec.op == OP_Y; });
+    if (leftIsZ && rightWithoutZ && !EvaluateComplexInfix(right, 0, scope, ignored))
+        return _compileComplexByLibrary(compileText(equation, true));
+    return false;
+}
+
+bool RyFunction5::_compileComplexByLibrary(const QString& equation)
+{
+    QString parts[5]; // exponent, right real, right imaginary, left real, left imaginary
+    if (!CAS.SimplifyComplex(equation, parts[1], parts[2], parts[3], parts[4], parts[0]))
         return false;
     // Only the first is a curve of its own; the sampler reads the others with it.
-    QString* const parts[] = { &exponent, &rightReal, &rightImaginary, &leftReal, &leftImaginary };
     RyExecArray array;
-    for (QString* part : parts) {
-        part->replace(QLatin1String("pi#"), QString(Pi));
-        part->replace(QLatin1String("e#"), QLatin1String("e"));
-        part->replace(QLatin1String("i#"), QLatin1String("i"));
-        if (!String2RawExec(*part, array).expression())
+    for (QString& part : parts) {
+        part.replace(QLatin1String("pi#"), QString(Pi));
+        part.replace(QLatin1String("e#"), QLatin1String("e"));
+        part.replace(QLatin1String("i#"), QLatin1String("i"));
+        if (!String2RawExec(part, array).expression())
             return false;
         RawExec2FunctionExec(array, false);
         execArrays.append(array);
@@ -683,7 +755,9 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         ConvertCisToCartesian(a);
         Q_FALLTHROUGH();
     case FT_COMPLEX:
-        isValid = _compileComplex(compileText(a, true));
+        isValid = _compileComplex(a);
+        if (!isValid)
+            execArrays.clear();
         return false;
     default:
         break;

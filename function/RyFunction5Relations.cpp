@@ -17,16 +17,6 @@ bool isRelation(RyOpCode op)
     return op == OP_EQUAL || op == OP_GREATER || op == OP_GREATEREQUAL || op == OP_LESS || op == OP_LESSEQUAL;
 }
 
-bool isOpening(RyOpCode op)
-{
-    return op == OP_OPEN || op == OP_OPEN2;
-}
-
-bool isClosing(RyOpCode op)
-{
-    return op == OP_CLOSE || op == OP_CLOSE2;
-}
-
 // How often each code occurs in an array.
 struct OpCounts {
     explicit OpCounts(const RyExecArray& array)
@@ -94,20 +84,6 @@ bool startsFactor(RyOpCode op)
     }
 }
 
-// The index of the bracket that closes the one at `open`, treating both
-// bracket kinds as one; -1 when it is never closed.
-int closingBracket(const QVector<RyExec>& execs, int open)
-{
-    int depth = 0;
-    for (int i = open; i < execs.size(); ++i) {
-        if (isOpening(execs.at(i).op))
-            ++depth;
-        else if (isClosing(execs.at(i).op) && --depth == 0)
-            return i;
-    }
-    return -1;
-}
-
 // Removes brackets that hold nothing but the call abs(...) at `absAt`, so
 // that the magnitude stands alone on its side: the execute form writes
 // |z-1|=2 as (abs(z-1))=2.
@@ -124,6 +100,52 @@ void unwrapMagnitude(QString& text, int absAt)
     }
 }
 
+bool isRelationCharacter(QChar c)
+{
+    return c == QLatin1Char('=') || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QChar(0x2264)
+        || c == QChar(0x2265);
+}
+
+// A chain whose middle is the magnitude, as the circles of its two links
+// joined: 2<=abs(z-i)<=3 becomes 4<=(x-(0))^(2)+(y-(1))^(2)<=9. False for
+// any other text, or when the library converts either link to another circle.
+bool convertMagnitudeChain(const QString& chain, QString& converted)
+{
+    // The relation operators outside brackets, "<=" as one.
+    QVector<QPair<int, int>> operators; // [first, end)
+    int depth = 0;
+    for (int i = 0; i < chain.size(); ++i) {
+        const QChar c = chain.at(i);
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')'))
+            --depth;
+        else if (depth == 0 && isRelationCharacter(c)) {
+            if (!operators.isEmpty() && operators.last().second == i)
+                operators.last().second = i + 1;
+            else
+                operators.append({ i, i + 1 });
+        }
+    }
+    if (operators.size() != 2)
+        return false;
+    const int middleStart = operators.at(0).second;
+    const QString middle = chain.mid(middleStart, operators.at(1).first - middleStart);
+    if (!middle.startsWith(QLatin1String("abs(")) || CAS._findmatchingbracket(middle, 3) != middle.size() - 1)
+        return false;
+    QString lower, upper; // A² rel circle, circle rel B²
+    if (!CAS.ConvertZMagnitude(chain.left(operators.at(1).first), lower)
+        || !CAS.ConvertZMagnitude(chain.mid(middleStart), upper))
+        return false;
+    int circleEnd = 0;
+    while (circleEnd < upper.size() && !isRelationCharacter(upper.at(circleEnd)))
+        ++circleEnd;
+    if (circleEnd == 0 || !lower.endsWith(upper.left(circleEnd)))
+        return false;
+    converted = lower + upper.mid(circleEnd);
+    return true;
+}
+
 } // namespace
 
 void RyFunction5::ReplaceZMagnitude(QString& text)
@@ -136,7 +158,10 @@ void RyFunction5::ReplaceZMagnitude(QString& text)
     // The library writes pi as pi#; π would end its command line.
     relation.replace(QChar(0x03C0), QLatin1String("pi#"));
     QString converted;
-    if (!CAS.ConvertZMagnitude(relation, converted))
+    if (!CAS.ConvertZMagnitude(relation, converted) && !convertMagnitudeChain(relation, converted))
+        return;
+    // A z on the other side would stand beside x and y: a surface.
+    if (converted.contains(QLatin1Char('z')))
         return;
     // Back from the library's notation to execute text.
     converted.replace(QLatin1String("pi#"), QString(QChar(0x03C0)));
@@ -144,6 +169,38 @@ void RyFunction5::ReplaceZMagnitude(QString& text)
     converted.replace(QLatin1String("i#"), QLatin1String("i"));
     text = converted;
     zMagnitudeRewritten = true;
+}
+
+bool RyFunction5::ReplaceZModuliInPlane(QString& text)
+{
+    // The library writes pi as pi#; π would end its command line.
+    QString relation = text;
+    relation.replace(QChar(0x03C0), QLatin1String("pi#"));
+    bool any = false;
+    for (int at = relation.indexOf(QLatin1String("abs(")); at >= 0;
+         at = relation.indexOf(QLatin1String("abs("), at + 1)) {
+        const int open = at + 3;
+        const int close = CAS._findmatchingbracket(relation, open);
+        if (close < 0)
+            return false;
+        const QString inside = relation.mid(open + 1, close - open - 1);
+        if (!inside.contains(QLatin1Char('z')))
+            continue;
+        QString modulus;
+        if (!CAS.ModulusInPlane(inside, modulus))
+            return false;
+        relation.replace(at, close - at + 1, QLatin1Char('(') + modulus + QLatin1Char(')'));
+        any = true;
+    }
+    // With x and y beside it, z would make a surface of the entry.
+    if (!any || relation.contains(QLatin1Char('z')))
+        return false;
+    relation.replace(QLatin1String("pi#"), QString(QChar(0x03C0)));
+    relation.replace(QLatin1String("e#"), QLatin1String("e"));
+    relation.replace(QLatin1String("i#"), QLatin1String("i"));
+    text = relation;
+    zMagnitudeRewritten = true;
+    return true;
 }
 
 int RyFunction5::CountRelations(const RyExecArray& array)
@@ -298,9 +355,9 @@ void RyFunction5::ConvertCisToCartesian(RyExecArray& array)
         from = g + 1;
 
         // The angle: the bracket group after the name.
-        if (g + 1 >= execs.size() || !isOpening(execs.at(g + 1).op))
+        if (g + 1 >= execs.size() || !IsOpeningBracket(execs.at(g + 1).op))
             continue;
-        const int e = closingBracket(execs, g + 1);
+        const int e = ClosingBracket(execs, g + 1);
         if (e < 0)
             continue;
         RyExecArray angle = array.Mid(g + 1, e);
@@ -317,8 +374,8 @@ void RyFunction5::ConvertCisToCartesian(RyExecArray& array)
         // those as a factor.
         int first = g, last = e;
         RyExecArray modulus;
-        const bool wrapped = g >= 1 && isOpening(execs.at(g - 1).op) && e + 1 < execs.size()
-            && isClosing(execs.at(e + 1).op);
+        const bool wrapped = g >= 1 && IsOpeningBracket(execs.at(g - 1).op) && e + 1 < execs.size()
+            && IsClosingBracket(execs.at(e + 1).op);
         if (wrapped) {
             first = g - 1;
             last = e + 1;

@@ -309,26 +309,6 @@ Code functionCode(RyOpCode op)
     // clang-format on
 }
 
-int constantIndex(RyOpCode op)
-{
-    switch (op) {
-    case OP_A:
-        return 0;
-    case OP_B:
-        return 1;
-    case OP_C:
-        return 2;
-    case OP_D:
-        return 3;
-    case OP_M:
-        return 4;
-    case OP_K:
-        return 5;
-    default:
-        return -1;
-    }
-}
-
 // Which registers a step reads and writes besides its target.
 bool readsLeft(Code code)
 {
@@ -896,7 +876,7 @@ void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)
         default:
             break;
         }
-        const int constant = constantIndex(op);
+        const int constant = ConstantIndex(op);
         if (constant >= 0) {
             if (withConstants) {
                 m_constantsUsed |= 1 << constant;

@@ -359,12 +359,15 @@ void RyFunction5::GenerateComplex()
         return;
     CreateNewPointsList();
     RyDisplayList* list = currentPoints;
+    // The five arrays from the active one on: an entry whose roots are those
+    // of several numbers has a group of five for each.
+    const int first = activeExecIndex;
     double values[5];
     for (int i = 0; i < 5; ++i) {
-        SetActiveExec(i, false);
+        SetActiveExec(first + i, false);
         values[i] = Fox(0, SoftUndefinedNumber).y;
     }
-    SetActiveExec(0, false);
+    SetActiveExec(first, false);
     const double n = values[0], a = values[1], b = values[2], c = values[3], d = values[4];
 
     const auto append = [list](double x, double y) {

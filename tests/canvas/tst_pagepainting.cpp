@@ -43,6 +43,8 @@ private slots:
     void threeDPage();
     void shadedSurface();
     void complexEntryShowsAlternativeTitles();
+    void complexEntriesWhereTheBookHasThem_data();
+    void complexEntriesWhereTheBookHasThem();
     void overlaysAboveAndBelowTheCurves_data();
     void overlaysAboveAndBelowTheCurves();
     void shadingAndLengthsStayInThePlot_data();
@@ -310,6 +312,56 @@ void TestPagePainting::complexEntryShowsAlternativeTitles()
     QVERIFY(page.anyComplex());
     QVERIFY(page.graphOptions().planeOptions.xAxisOptions.UseNotateEndAlt);
     QVERIFY(page.graphOptions().planeOptions.yAxisOptions.UseNotateEndAlt);
+}
+
+// Roots and loci of complex entries painted where the book has them, and
+// not where they were once drawn (roots at the origin's far side, the
+// ellipse's foci joined by a segment, the lemniscate as two dots).
+void TestPagePainting::complexEntriesWhereTheBookHasThem_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QVector<QPointF>>("on");
+    QTest::addColumn<QVector<QPointF>>("off");
+    const double h = std::sqrt(3.0) / 2;
+    for (const QSize size : { QSize(600, 600), QSize(1000, 700) }) {
+        const QByteArray at = QByteArray::number(size.width()) + "x" + QByteArray::number(size.height());
+        QTest::newRow("roots " + at) << QStringLiteral("z³ − i = 0") << size
+                                     << QVector<QPointF> { { h, 0.5 }, { -h, 0.5 }, { 0, -1 } }
+                                     << QVector<QPointF> { { 0, 1 }, { 1, -1 } };
+        QTest::newRow("ellipse " + at) << QStringLiteral("|z − 1| + |z + 1| = 4") << size
+                                       << QVector<QPointF> { { 2, 0 }, { 0, std::sqrt(3.0) }, { -2, 0 } }
+                                       << QVector<QPointF> { { 1, 0 }, { 3, 0 } };
+        QTest::newRow("lemniscate " + at)
+            << QStringLiteral("|z² − 1| = 1") << size
+            << QVector<QPointF> { { std::sqrt(2.0), 0 }, { h, 0.5 }, { -h, -0.5 } }
+            << QVector<QPointF> { { 1, 0 }, { 0, 1 } };
+        QTest::newRow("annulus " + at)
+            << QStringLiteral("2 ≤ |z − i| ≤ 3") << size << QVector<QPointF> { { 0, 3 }, { 0, 4 }, { -3, 1 } }
+            << QVector<QPointF> { { 0, 1 }, { 5, 5 } };
+    }
+}
+
+void TestPagePainting::complexEntriesWhereTheBookHasThem()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QSize, size);
+    QFETCH(QVector<QPointF>, on);
+    QFETCH(QVector<QPointF>, off);
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { typed });
+    const QImage picture = paintedPage(page, size.width(), size.height());
+    save(picture, QStringLiteral("graphpage-complex-%1.png").arg(QTest::currentDataTag()).replace(' ', '-'));
+    QVERIFY(page.anyComplex());
+    const QColor pen = penColour(page, 0);
+    const RyPlane5& plane = page.plane();
+    for (const QPointF& p : on)
+        QVERIFY2(colourNear(picture, plane.S(RyPoint(p.x(), p.y())).toQPointF(), pen),
+            qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
+    for (const QPointF& p : off)
+        QVERIFY2(!colourNear(picture, plane.S(RyPoint(p.x(), p.y())).toQPointF(), pen),
+            qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
 }
 
 void TestPagePainting::curveDrawsNothingWithoutValue_data()

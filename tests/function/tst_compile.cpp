@@ -161,6 +161,10 @@ private slots:
     void denominator();
     void denominatorIsAskedForOnlyWhereThereMayBeOne();
     void complexLocus();
+    void complexEquations_data();
+    void complexEquations();
+    void lociOfModuli_data();
+    void lociOfModuli();
     void polarComplexLocus();
     void magnitudeOfZ();
     void withoutAlgebraProgram();
@@ -1169,6 +1173,139 @@ void TestCompile::complexLocus()
     }
 }
 
+// Equations in z as exercises print them, with the points the book gives
+// (none: not drawn). Each is the n-th roots of a number moved by a centre,
+// whatever side its constant stands on.
+void TestCompile::complexEquations_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVector<QPointF>>("points");
+    const double h = std::sqrt(3.0) / 2, r3 = std::sqrt(3.0);
+    const auto row = [](const char* typed, QVector<QPointF> points) {
+        QTest::newRow(typed) << QString::fromUtf8(typed) << points;
+    };
+    row("z³ − i = 0", { { h, 0.5 }, { -h, 0.5 }, { 0, -1 } });
+    row("z³ = i", { { h, 0.5 }, { -h, 0.5 }, { 0, -1 } });
+    row("z³ − 8 = 0", { { 2, 0 }, { -1, r3 }, { -1, -r3 } });
+    row("0 = z³ − 8", { { 2, 0 }, { -1, r3 }, { -1, -r3 } });
+    row("z² − 2z + 2 = 0", { { 1, 1 }, { 1, -1 } });
+    row("z² + 1 = 0", { { 0, 1 }, { 0, -1 } });
+    row("z² − 4 = 0", { { 2, 0 }, { -2, 0 } });
+    row("(z − 1)(z + 1) = 0", { { 1, 0 }, { -1, 0 } });
+    row("(z − i)(z + i) = 4", { { r3, 0 }, { -r3, 0 } });
+    row("(2z)² = 4", { { 1, 0 }, { -1, 0 } });
+    row("2z + 1 = 3i", { { -0.5, 1.5 } });
+    row("z = 1 + 2i", { { 1, 2 } });
+    row("z = 2(cos(π/6) + i sin(π/6))", { { std::sqrt(3.0), 1 } });
+    const double r2 = std::sqrt(2.0);
+    row("z^4 = −16", { { r2, r2 }, { -r2, r2 }, { -r2, -r2 }, { r2, -r2 } });
+    row("(z − 1)³ + 8 = 0", { { 2, r3 }, { -1, 0 }, { 2, -r3 } });
+    row("z^(1/2) = 2", { { 4, 0 } });
+    row("(z − 50)³ = 8", { { 52, 0 }, { 49, r3 }, { 49, -r3 } });
+    // A product equal to 0: the roots of each factor.
+    row("(z − 1)(z² + 4) = 0", { { 1, 0 }, { 0, 2 }, { 0, -2 } });
+    row("0 = 2z(z³ − 8)", { { 0, 0 }, { 2, 0 }, { -1, r3 }, { -1, -r3 } });
+    row("(z − 1)(z − 2)(z − 3) = 0", { { 1, 0 }, { 2, 0 }, { 3, 0 } });
+    // No reading as the roots of one number: drawn nowhere, least of all at 0.
+    row("z³ − 3z + 1 = 0", {});
+    row("z = z + 1", {});
+    row("z² = 1/z + 1", {});
+    row("z > 1", {});
+    row("(z − 1)(z³ − 3z + 1) = 0", {});
+    row("0(z − 1) = 0", {});
+    row("|z − 1| = z", {});
+}
+
+void TestCompile::complexEquations()
+{
+    QFETCH(QString, typed);
+    QFETCH(QVector<QPointF>, points);
+    m_plane.options.AngleSystem = AS_RADIANS;
+    compile(typed);
+    if (points.isEmpty()) {
+        QVERIFY(!m_f.isValid);
+        QVERIFY(m_f.execArrays.isEmpty());
+        return;
+    }
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.components.GetType(), FT_COMPLEX);
+    m_f.GeneratePoints(false);
+    QVector<RyDisplayEntry> drawn;
+    for (const RyDisplayList& list : qAsConst(m_f.pointLists))
+        drawn += list.entries;
+    QCOMPARE(drawn.size(), points.size());
+    for (const QPointF& book : points) {
+        const bool found = std::any_of(drawn.cbegin(), drawn.cend(), [&book](const RyDisplayEntry& e) {
+            return near(e.point.x, book.x(), 1e-9) && near(e.point.y, book.y(), 1e-9);
+        });
+        QString seen;
+        for (const RyDisplayEntry& e : drawn)
+            seen += QStringLiteral(" (%1, %2)").arg(e.point.x, 0, 'g', 17).arg(e.point.y, 0, 'g', 17);
+        QVERIFY2(found, qPrintable(pointText(book) + QStringLiteral(" not among") + seen));
+    }
+}
+
+// Loci whose moduli hold more than z plus a constant, as the relation in x
+// and y that z = x + iy makes of them: three points of the book's curve lie
+// on the compiled one, and a fourth point, off the book's curve, does not.
+void TestCompile::lociOfModuli_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVector<QPointF>>("on");
+    QTest::addColumn<QPointF>("off");
+    const double h = std::sqrt(3.0) / 2;
+    const auto row = [](const char* typed, QVector<QPointF> on, QPointF off) {
+        QTest::newRow(typed) << QString::fromUtf8(typed) << on << off;
+    };
+    // (x² + y²)² = 2(x² − y²)
+    row("|z² − 1| = 1", { { std::sqrt(2.0), 0 }, { h, 0.5 }, { -h, -0.5 } }, { 1, 1 });
+    // x²/4 + y²/3 = 1
+    row("|z − 1| + |z + 1| = 4", { { 2, 0 }, { 0, std::sqrt(3.0) }, { 1, -1.5 } }, { 0, 0 });
+    // y = −x
+    row("|z − i| = |z + 1|", { { 1, -1 }, { -2, 2 }, { 0.5, -0.5 } }, { 1, 1 });
+    // y = (x² − 1)/2
+    row("|z| = Im(z) + 1", { { 1, 0 }, { 3, 4 }, { 0, -0.5 } }, { 0, 0 });
+    // The circle of one modulus, as before, and annuli as chains: the
+    // circles of both links.
+    row("|z − 1| = 2", { { 3, 0 }, { -1, 0 }, { 1, 2 } }, { 1, 0 });
+    row("2 ≤ |z − i| ≤ 3", { { 0, 3 }, { 2, 1 }, { 0, 4 }, { -3, 1 } }, { 0, 1 });
+    row("2 < |z − 1| < 5", { { 3, 0 }, { 1, -2 }, { 6, 0 }, { 1, 5 } }, { 2, 0 });
+}
+
+void TestCompile::lociOfModuli()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QVector<QPointF>, on);
+    QFETCH(QPointF, off);
+    compile(typed);
+    QVERIFY(m_f.isValid);
+    QVERIFY(m_f.zMagnitudeRewritten); // the page shows the complex plane
+    const RyFunctionType kind = m_f.components.GetType();
+    // Whether (x, y) lies on the compiled curve: on one of the explicit
+    // branches the library solved it into, or where the traced relation's
+    // sides are equal.
+    const auto lies = [this, kind](QPointF p) {
+        if (kind == FT_RELATION) {
+            const double left = EvaluatePostfix(m_f.leftSideExec, p.x(), p.y(), 1, nullptr);
+            const double right = EvaluatePostfix(m_f.rightSideExec, p.x(), p.y(), 1, nullptr);
+            return near(left, right, 1e-9);
+        }
+        for (int i = 0; i < m_f.execArrays.size(); ++i) {
+            if (kind == FT_CARTESIAN && near(valueOf(m_f, i, p.x()), p.y(), 1e-9))
+                return true;
+            if (kind == FT_INVERSE && near(valueOf(m_f, i, p.y()), p.x(), 1e-9))
+                return true;
+        }
+        return false;
+    };
+    QVERIFY2(
+        kind == FT_RELATION || kind == FT_CARTESIAN || kind == FT_INVERSE, qPrintable(QString::number(kind)));
+    for (const QPointF& p : on)
+        QVERIFY2(lies(p), qPrintable(pointText(p)));
+    QVERIFY2(!lies(off), qPrintable(pointText(off)));
+}
+
 void TestCompile::polarComplexLocus()
 {
     REQUIRE_ALGEBRA_PROGRAM();
@@ -1224,7 +1361,12 @@ void TestCompile::withoutAlgebraProgram()
     compile("|z-3|=2");
     QVERIFY(!m_f.zMagnitudeRewritten);
 
+    // Roots of a number need no library; a number only the library reads
+    // is not drawn without it.
     compile("(z-1)^3=8i");
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.execArrays.size(), 5);
+    compile("z=asin(2)");
     QVERIFY(!m_f.isValid);
     QVERIFY(m_f.execArrays.isEmpty());
     QVERIFY(session.startAttempts() - startsBefore <= 1);
