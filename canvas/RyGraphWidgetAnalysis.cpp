@@ -327,8 +327,10 @@ void RyGraphWidget::GeneratePiecewiseDefinedLines()
             RyPen pen = ending.options.Pen;
             pen.setStyle(Qt::DotLine);
             pen.setColor(QColor(128, 128, 128));
-            const RyPoint from = m_plane.S(ending.GetPoint(upper, 0, 0, 0));
-            const RyPoint to = m_plane.S(starting.GetPoint(lower, 0, 0, 0));
+            // From where one curve ends to where the next begins: at an
+            // open end, or one without a value, where the curve tends to.
+            const RyPoint from = m_plane.S(ending.DomainEndPoint(false));
+            const RyPoint to = m_plane.S(starting.DomainEndPoint(true));
             m_piecewiseLines.append(RyDomainOverlay(RyDomainOverlay::DottedLine, QPointF(from.x, from.y),
                 QPointF(to.x, to.y), ending.options.EndCircleSize, pen));
         }

@@ -181,8 +181,14 @@ void RyGraphWidget::DrawDomainOverlays(QPainter* painter, double scale)
         for (const RyDomainOverlay& line : qAsConst(m_piecewiseLines))
             line.Draw(painter, scale);
     }
-    for (const RyDomainOverlay& mark : qAsConst(m_domainMarks)) {
-        if (join || mark.kind != RyDomainOverlay::DottedLine)
-            mark.Draw(painter, scale);
+    // Closed ends last: where one piece ends in a closed circle and the
+    // next in an open one at the same point, the function has its value
+    // there, and the point is seen filled whatever the order of the entries.
+    for (const bool closedEnds : { false, true }) {
+        for (const RyDomainOverlay& mark : qAsConst(m_domainMarks)) {
+            if ((mark.kind == RyDomainOverlay::ClosedEnd) == closedEnds
+                && (join || mark.kind != RyDomainOverlay::DottedLine))
+                mark.Draw(painter, scale);
+        }
     }
 }

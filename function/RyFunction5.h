@@ -287,6 +287,22 @@ public:
     // marks of ends that lie outside become 1 (the curve goes on); then the
     // dot mode of the kind's variable may move the domain's ends to its value.
     void RegenerateDomain(bool unused);
+    // The value of the active expression a hair's breadth from the parameter
+    // t on the side `side` (+1 above, -1 below): where the value it tends
+    // to at t is read. The step is a billionth of t, at least of 1.
+    double ValueBeside(double t, double side) const;
+    // The value with which the curve ends at its domain bound t, reached
+    // from inside (`low`: t is the low bound, reached from above). An end
+    // that holds its point ends at the value there (undefined where there
+    // is none); an open end (`open`) at the value the function tends to
+    // from inside, which is its value at t where it is continuous there,
+    // and undefined where it tends to none (a pole, an oscillation such as
+    // sin(1/x) at 0). Every mark, line and point at a domain end asks this.
+    double EndValue(double t, bool low, bool open) const;
+    // The plane point where the curve of expression 0, made active, ends
+    // at its domain's low or high bound, as EndValue gives it; at a closed
+    // end without a value, where the curve tends to.
+    RyPoint DomainEndPoint(bool low);
     // Clears lists, points of interest and 3D elements, then samples every
     // compiled expression; on 2D pages with the discontinuity search around it.
     void GeneratePoints(bool is3D);

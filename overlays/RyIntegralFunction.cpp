@@ -626,16 +626,52 @@ void RyIntegralFunction::_regenerateintegral(RyGraphWidget* page)
     const bool second = !againstYAxis && _hasSecondCurve();
     _sampleCurves(n, second);
 
-    QVector<RyPoint>& polygon = _appendPolygon(2 * n);
-    for (int i = 0; i < n; ++i) {
-        const size_t at = size_t(i);
-        const double xi = m_sampleX[at];
-        const double fi = m_sampleF[at];
-        polygon[i] = RyPoint(xi, fi);
-        polygon[2 * n - 1 - i] = againstYAxis ? RyPoint(0, fi) : RyPoint(xi, second ? m_sampleG[at] : 0.0);
+    // The region runs along f from the lower bound and back along g, the x
+    // axis or (its mirror) the y axis.
+    _outline(firstCurve, m_sampleF, n, m_upperOutline);
+    if (second) {
+        _outline(secondCurve, m_sampleG, n, m_lowerOutline);
+    } else {
+        m_lowerOutline.resize(againstYAxis ? m_upperOutline.size() : size_t(n));
+        for (size_t i = 0; i < m_lowerOutline.size(); ++i)
+            m_lowerOutline[i] = againstYAxis ? RyPoint(0, m_upperOutline[i].y) : RyPoint(m_sampleX[i], 0);
     }
+    const int upper = int(m_upperOutline.size());
+    const int lower = int(m_lowerOutline.size());
+    QVector<RyPoint>& polygon = _appendPolygon(upper + lower);
+    std::copy(m_upperOutline.cbegin(), m_upperOutline.cend(), polygon.begin());
+    std::reverse_copy(m_lowerOutline.cbegin(), m_lowerOutline.cend(), polygon.begin() + upper);
     _exactTotals(n, second);
     _regenpointsfinish();
+}
+
+void RyIntegralFunction::_outline(
+    const RyFunction5* curve, const std::vector<double>& values, int n, std::vector<RyPoint>& outline) const
+{
+    outline.clear();
+    const double forward = toValue < fromValue ? -1 : 1;
+    for (int i = 0; i < n; ++i) {
+        const size_t at = size_t(i);
+        const double x = m_sampleX[at];
+        // A sample without a value (counted as 0) where the curve has
+        // values beside it: the outline reaches there from each side that
+        // lies between the bounds to where the curve tends on that side,
+        // up along an asymptote or to the limit at a gap.
+        if (values[at] != 0 || !isUndefined(curve->Fox(x, SoftUndefinedNumber).y)) {
+            outline.push_back(RyPoint(x, values[at]));
+            continue;
+        }
+        const double before = i > 0 ? curve->ValueBeside(x, -forward) : UndefinedNumber;
+        const double after = i + 1 < n ? curve->ValueBeside(x, forward) : UndefinedNumber;
+        if (isUndefined(before) && isUndefined(after)) {
+            outline.push_back(RyPoint(x, 0));
+            continue;
+        }
+        if (i > 0)
+            outline.push_back(RyPoint(x, definedOrZero(before)));
+        if (i + 1 < n)
+            outline.push_back(RyPoint(x, definedOrZero(after)));
+    }
 }
 
 double RyIntegralFunction::_integrand(double x) const

@@ -247,6 +247,12 @@ private:
     // `second` m_sampleG) with the curves' values there, undefined values
     // as 0.
     void _sampleCurves(int n, bool second);
+    // The outline of the exact integral along `curve` from its n samples'
+    // `values` (m_sampleX): a sample's point, or at a sample where the curve
+    // has no value, its points beside it on each side that lies between the
+    // bounds (0 where there is none either).
+    void _outline(const RyFunction5* curve, const std::vector<double>& values, int n,
+        std::vector<RyPoint>& outline) const;
     // What the exact integral integrates at x, undefined values as 0: f - g
     // between two curves, f against an axis.
     double _integrand(double x) const;
@@ -322,6 +328,10 @@ private:
     std::vector<double> m_sampleG;
     std::vector<double> m_sampleIntegrand;
     std::vector<double> m_sampleSize;
+    // The outline of the exact integral along the curve and back along
+    // what bounds it (the second curve, or an axis), kept for reuse.
+    std::vector<RyPoint> m_upperOutline;
+    std::vector<RyPoint> m_lowerOutline;
     std::vector<Split> m_splits;
     // The samples of one strip of the lower and upper sums.
     std::vector<double> m_stripX;

@@ -227,8 +227,7 @@ void RyFunction5::DrawCurveMain(
             // An open end is excluded: its circle stands where the curve
             // ends, the limit from inside, which differs from the value at
             // the end where the function jumps there.
-            const double inward = endKind == 7 ? 1e-9 * std::max(1.0, std::abs(t)) : 0;
-            const RyPoint e(t, Fox(low ? t + inward : t - inward, SoftUndefinedNumber).y);
+            const RyPoint e(t, EndValue(t, low, endKind == 7));
             // An end off the plot has no mark.
             RyPoint at;
             const auto onPlot = [&]() {

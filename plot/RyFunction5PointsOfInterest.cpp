@@ -379,14 +379,14 @@ void RyFunction5::GeneratePOIMain()
     }
 
     // 4. Closed and open domain ends.
-    const auto domainEnd = [this](qint32 endKind, double at, int pointKind) {
+    const auto domainEnd = [this](qint32 endKind, double at, bool low, int pointKind) {
         if (endKind != 6 && endKind != 7)
             return;
-        const double v = _value(at);
+        const double v = EndValue(at, low, endKind == 7);
         _appendPointOfInterest(RyPoint(at, v), isUndefined(v) ? POI_NOT_FOUND : pointKind);
     };
-    domainEnd(domain.lowEnd, domain.low, POI_DOMAIN_START);
-    domainEnd(domain.highEnd, domain.high, POI_DOMAIN_END);
+    domainEnd(domain.lowEnd, domain.low, true, POI_DOMAIN_START);
+    domainEnd(domain.highEnd, domain.high, false, POI_DOMAIN_END);
 
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
     const int n = entries.size();

@@ -33,6 +33,13 @@ constexpr int LogSideSteps = 250;
 constexpr double NearZero = 1e-8;
 // A walk between two samples takes this many steps.
 constexpr int WalkSteps = 100;
+// The value a curve tends to at a parameter is read this part of the
+// parameter (at least of 1) beside it, and again this many times as far.
+constexpr double BesideStep = 1e-9;
+constexpr double NearBesideFactor = 4;
+// Values read there that differ by at most this part of the plot's larger
+// side are one limit.
+constexpr double LimitTolerance = 1e-3;
 
 // The kind is one of the polar curves.
 bool isPolarKind(RyFunctionType kind)
@@ -85,8 +92,8 @@ void RyFunction5::RegenerateDomain(bool)
     const bool polar = isPolarKind(kind);
     const RyAxis5& xAxis = *plane->xAxis;
     const RyAxis5& yAxis = *plane->yAxis;
-    const auto outsideYRange = [&](double parameter) {
-        const double v = _value(parameter);
+    const auto outsideYRange = [&](double bound, bool low, qint32 endKind) {
+        const double v = EndValue(bound, low, endKind == 7);
         return !within(v, yAxis.drawMin(), yAxis.drawMax());
     };
 
@@ -98,7 +105,7 @@ void RyFunction5::RegenerateDomain(bool)
             domain.lowEnd = 1;
     } else {
         drawLow = domain.low;
-        if (domain.lowEnd != 0 && outsideYRange(domain.low))
+        if (domain.lowEnd != 0 && outsideYRange(domain.low, true, domain.lowEnd))
             domain.lowEnd = 1;
     }
 
@@ -111,7 +118,7 @@ void RyFunction5::RegenerateDomain(bool)
             domain.highEnd = 1;
     } else {
         drawHigh = domain.high;
-        if (domain.highEnd != 0 && outsideYRange(domain.high))
+        if (domain.highEnd != 0 && outsideYRange(domain.high, false, domain.highEnd))
             domain.highEnd = 1;
     }
 
@@ -133,6 +140,53 @@ void RyFunction5::RegenerateDomain(bool)
         domain.lowText = dotVariable->valueText();
         domain.lowEnd = 0;
     }
+}
+
+double RyFunction5::ValueBeside(double t, double side) const
+{
+    return _value(t + side * BesideStep * std::max(1.0, std::abs(t)));
+}
+
+double RyFunction5::EndValue(double t, bool low, bool open) const
+{
+    const double atEnd = _value(t);
+    const bool valueAtEnd = !HasNoValue(atEnd) && std::isfinite(atEnd);
+    if (!open)
+        return valueAtEnd ? atEnd : UndefinedNumber;
+    // The curve tends to a value where it is read alike at a hair's breadth
+    // and at four times that: within a thousandth of the plot's larger
+    // side, about a pixel. A pole or an oscillation is read apart.
+    const double side = low ? 1 : -1;
+    const double nearest = ValueBeside(t, side);
+    const double near = _value(t + side * NearBesideFactor * BesideStep * std::max(1.0, std::abs(t)));
+    if (HasNoValue(nearest) || HasNoValue(near) || !std::isfinite(nearest) || !std::isfinite(near))
+        return UndefinedNumber;
+    double tolerance = LimitTolerance * std::max(1.0, std::abs(nearest));
+    if (plane && plane->xAxis && plane->yAxis) {
+        tolerance = LimitTolerance
+            * std::max(
+                plane->xAxis->drawMax() - plane->xMin(), plane->yAxis->drawMax() - plane->yAxis->drawMin());
+    }
+    if (!(std::abs(nearest - near) <= tolerance))
+        return UndefinedNumber;
+    // Where the function is continuous at the end, its own value there is
+    // the limit, exactly.
+    return valueAtEnd && std::abs(atEnd - nearest) <= tolerance ? atEnd : nearest;
+}
+
+RyPoint RyFunction5::DomainEndPoint(bool low)
+{
+    SetActiveExec(0, true);
+    const double t = low ? domain.low : domain.high;
+    const bool open = (low ? domain.lowEnd : domain.highEnd) == 7;
+    double v = EndValue(t, low, open);
+    // A curve that ends where the function has no value still ends
+    // somewhere: where it tends to.
+    if (!open && HasNoValue(v))
+        v = EndValue(t, low, true);
+    if (_isValidPolarEntry())
+        return HasNoValue(v) ? RyPoint(UndefinedNumber, UndefinedNumber) : _polarPoint(t, v);
+    return _isWrittenInY() ? RyPoint(v, t) : RyPoint(t, v);
 }
 
 void RyFunction5::GeneratePoints(bool is3D)

@@ -65,6 +65,8 @@ private slots:
 
     void piecewiseLines_data();
     void piecewiseLines();
+    void coincidingEnds_data();
+    void coincidingEnds();
 
     void pointsOfInterestByKind();
     void intersectionUnderPointer();
@@ -867,6 +869,22 @@ void TestPageAnalysis::piecewiseLines_data()
     QTest::newRow("bounds 1e-7 apart")
         << QStringList { "y=x; [-5,1)", "y=x+2; [1.0000001,5]" } << 0 << RyPoint() << RyPoint();
     QTest::newRow("no domains") << QStringList { "y=x", "y=x+2" } << 0 << RyPoint() << RyPoint();
+    // A piece with no value at its open end, where it tends to the value at
+    // which its neighbour ends: the pieces meet, and the line between them
+    // has no length, whichever piece ends and whichever begins.
+    QTest::newRow("meet where one piece has a removable gap")
+        << QStringList { "f(x) = 4x² − 8x + 4; x ≤ 1", "f(x) = (x − 1)² sin(1/(x − 1)); x > 1" } << 1
+        << RyPoint(1, 0) << RyPoint(1, 0);
+    QTest::newRow("meet at 0, open end on the right")
+        << QStringList { "f(x) = x³ − 7x²; x ≤ 0", "f(x) = x³ cos(1/x); x > 0" } << 1 << RyPoint(0, 0)
+        << RyPoint(0, 0);
+    QTest::newRow("meet at 0, open end on the left")
+        << QStringList { "f(x) = x³ cos(1/x); x < 0", "f(x) = x² − 7x; x ≥ 0" } << 1 << RyPoint(0, 0)
+        << RyPoint(0, 0);
+    // A real jump beside a piece that ends in a gap still gets its line, to
+    // where the piece ends.
+    QTest::newRow("jump to a piece with a removable gap")
+        << QStringList { "y=x; x≤1", "y=2+(x−1)² sin(1/(x−1)); x>1" } << 1 << RyPoint(1, 1) << RyPoint(1, 2);
 }
 
 void TestPageAnalysis::piecewiseLines()
@@ -888,6 +906,61 @@ void TestPageAnalysis::piecewiseLines()
     const RyPoint s2 = page->plane().S(to);
     QVERIFY(std::abs(line.p1.x() - s1.x) < 1e-6 && std::abs(line.p1.y() - s1.y) < 1e-6);
     QVERIFY(std::abs(line.p2.x() - s2.x) < 1e-6 && std::abs(line.p2.y() - s2.y) < 1e-6);
+    // None of these pieces has a jump or a pole of its own.
+    for (const RyDomainOverlay& mark : page->domainMarks())
+        QVERIFY(mark.kind != RyDomainOverlay::DottedLine);
+    for (const RyFunction5& function : page->functions()) {
+        for (const RyPointOfInterest& point : function.pointsOfInterest)
+            QVERIFY(point.type != POI_VERTICAL_ASYMPTOTE);
+    }
+}
+
+void TestPageAnalysis::coincidingEnds_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<RyPoint>("closed");
+    QTest::addColumn<QVector<RyPoint>>("open");
+    QTest::newRow("closed end first, open end after it") << QStringList { "f(x) = x cos x; x ≥ 0",
+        "f(x) = √(x² + x⁴); x < 0" } << RyPoint(0, 0) << QVector<RyPoint>();
+    QTest::newRow("open end first") << QStringList { "f(x) = √(x² + x⁴); x < 0", "f(x) = x cos x; x ≥ 0" }
+                                    << RyPoint(0, 0) << QVector<RyPoint>();
+    QTest::newRow("open end of a removable gap on a closed end")
+        << QStringList { "f(x) = 4x² − 8x + 4; x ≤ 1", "f(x) = (x − 1)² sin(1/(x − 1)); x > 1" }
+        << RyPoint(1, 0) << QVector<RyPoint>();
+    QTest::newRow("a jump keeps both circles")
+        << QStringList { "y=x; x<1", "y=x+2; x≥1" } << RyPoint(1, 3) << QVector<RyPoint> { RyPoint(1, 1) };
+}
+
+// Where one piece ends in a closed circle and its neighbour in an open one
+// at the same point, the function has its value there: the point is drawn
+// filled, whichever entry comes first. Where they do not meet, both circles
+// show, the open one white inside.
+void TestPageAnalysis::coincidingEnds()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(RyPoint, closed);
+    QFETCH(QVector<RyPoint>, open);
+    QScopedPointer<RyGraphWidget> page(newPage());
+    addEntries(*page, entries);
+    for (const QSize size : { QSize(600, 400), QSize(900, 700) }) {
+        const QImage picture = paintedPage(*page, size.width(), size.height());
+        picture.save(ryTestOutputPath(QStringLiteral("coinciding-ends-%1-%2x%3.png")
+                                          .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'))
+                                          .arg(size.width())
+                                          .arg(size.height())));
+        const QPointF filled = page->plane().S(closed).toQPointF();
+        QVERIFY2(!colourNear(picture, filled, Qt::white, 0, 30),
+            qPrintable(
+                QStringLiteral("white at the closed end at %1x%2").arg(size.width()).arg(size.height())));
+        int closedMarks = 0;
+        for (const RyDomainOverlay& mark : page->domainMarks()) {
+            if (mark.kind == RyDomainOverlay::ClosedEnd && QLineF(mark.p1, filled).length() < 0.5)
+                ++closedMarks;
+        }
+        QCOMPARE(closedMarks, 1);
+        for (const RyPoint& end : open)
+            QVERIFY(colourNear(picture, page->plane().S(end).toQPointF(), Qt::white, 0, 30));
+    }
 }
 
 void TestPageAnalysis::pointsOfInterestByKind()

@@ -257,6 +257,8 @@ private slots:
     void polesInsideStrips();
     void endOnAnAsymptote_data();
     void endOnAnAsymptote();
+    void shadingAtAnEndWithoutValue_data();
+    void shadingAtAnEndWithoutValue();
     void hitTest();
     void selectionByRectangle();
     void moving();
@@ -1430,6 +1432,87 @@ void TestIntegral::endOnAnAsymptote()
             QVERIFY2(!colourNear(picture, QPointF(x, y), outline, 0, 60)
                     && !colourNear(picture, QPointF(x, y), fill, 0, 10),
                 qPrintable(QStringLiteral("drawn at (%1, %2)").arg(x).arg(y)));
+    }
+}
+
+void TestIntegral::shadingAtAnEndWithoutValue_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    const auto row = [](const char* name, const char* entry, const char* from, const char* to) {
+        QTest::newRow(name) << QString::fromUtf8(entry) << QString::fromUtf8(from) << QString::fromUtf8(to);
+    };
+    row("pole at the upper bound, reached downward", "y = 1/(x − 2)", "2.5", "2");
+    row("pole at the lower bound", "y = 1/(x − 2)", "2", "2.5");
+    row("pole below the axis", "y = 1/(x − 2)", "1.5", "2");
+    row("logarithm at 0", "y = ln x", "0", "1");
+    row("removable gap at the bound", "y = (x² − 4)/(x − 2)", "2", "4");
+}
+
+// At a bound where the function has no value of its own, the shading's
+// outline follows the curve to where it tends: up along the asymptote at a
+// pole, to the limit at a gap. Every point between the axis and the curve,
+// a few pixels from both, is shaded, at two page sizes.
+void TestIntegral::shadingAtAnEndWithoutValue()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    IntegralPage page({ entry });
+    const QColor fill(0, 200, 100);
+    RyIntegralFunction* integral = page.add(0, from, to);
+    integral->brush = QBrush(fill, Qt::SolidPattern);
+    integral->pen = RyPen(fill);
+    // Only the shading is looked at: no curve, asymptote or hole over it.
+    page.page.functions()[0].options.ShowFunction = false;
+    for (const QSize size : { QSize(640, 480), QSize(903, 677) }) {
+        page.page.SetAllChange();
+        const QImage picture = paintedPage(page.page, size.width(), size.height());
+        picture.save(ryTestOutputPath(QStringLiteral("integral-end-without-value-%1-%2x%3.png")
+                                          .arg(QString::fromLatin1(QTest::currentDataTag()).replace(' ', '-'))
+                                          .arg(size.width())
+                                          .arg(size.height())));
+        const RyPlane5& plane = page.page.plane();
+        const RyFunction5& curve = page.page.functions().at(0);
+        const double a = std::min(integral->fromValue, integral->toValue);
+        const double b = std::max(integral->fromValue, integral->toValue);
+        const double top = plane.S(RyPoint(0, plane.yAxis->drawMax())).y;
+        const double bottom = plane.S(RyPoint(0, plane.yAxis->drawMin())).y;
+        const double axis = plane.S(RyPoint(0, 0)).y;
+        // Pixels from the curve (in every direction: it is steep near a
+        // pole), the axis and the plot's edges.
+        constexpr double Margin = 3;
+        const auto curveY = [&](double px) {
+            const double x = plane.L(QPointF(px, axis)).x;
+            const double y = curve.Fox(x, SoftUndefinedNumber).y;
+            return HasNoValue(y) ? std::nan("") : plane.S(RyPoint(x, y)).y;
+        };
+        int checked = 0;
+        for (double px = plane.S(RyPoint(a, 0)).x + 1; px < plane.S(RyPoint(b, 0)).x - 1; px += 1) {
+            const double nearest = curveY(px);
+            const bool above = nearest < axis;
+            double reach = nearest;
+            for (const double beside : { curveY(px - Margin), curveY(px + Margin) }) {
+                if (!std::isnan(beside))
+                    reach = above ? std::max(reach, beside) : std::min(reach, beside);
+            }
+            const double from = std::max(above ? reach + Margin : axis + Margin, top + Margin);
+            const double until = std::min(above ? axis - Margin : reach - Margin, bottom - Margin);
+            for (double py = from; py < until; py += 2) {
+                bool shaded = false;
+                for (const QVector<QPointF>& polygon : integral->shadePolygons)
+                    shaded = shaded || QPolygonF(polygon).containsPoint(QPointF(px, py), Qt::OddEvenFill);
+                QVERIFY2(shaded && colourNear(picture, QPointF(px, py), fill, 1, 10),
+                    qPrintable(QStringLiteral("(%1, %2) not shaded at %3x%4")
+                                   .arg(px)
+                                   .arg(py)
+                                   .arg(size.width())
+                                   .arg(size.height())));
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 100);
     }
 }
 
