@@ -57,6 +57,8 @@ private slots:
     void chainShadedAsItsLinks();
     void plainCurvesShadeNothing_data();
     void plainCurvesShadeNothing();
+    void polarRangeBoundsItsRegion_data();
+    void polarRangeBoundsItsRegion();
 
     void dotGrids();
     void regionColours();
@@ -706,6 +708,74 @@ void TestPageAnalysis::plainCurvesShadeNothing()
     QVERIFY(!page->regions().isEmpty());
     for (const RyRegion& region : page->regions())
         QCOMPARE(region.functionIndex, 1);
+}
+
+// A polar inequality with a θ range shades the points whose angle in the
+// range satisfies it, as its curve is drawn over that range only: the first
+// petal of the rose 2 sin(2θ) without the opposite one that the same
+// inequality would give at the angles of the third quadrant. Strict and
+// non-strict bounds alike, bounds on either side of θ, one-sided ranges, in
+// radians and degrees, and on the other side the complement.
+void TestPageAnalysis::polarRangeBoundsItsRegion_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<bool>("agree");
+    QTest::addColumn<QList<QPointF>>("inside");
+    QTest::addColumn<QList<QPointF>>("outside");
+    using Points = QList<QPointF>;
+    const Points firstPetal { { 0.7, 0.7 }, { 1, 0.5 }, { 0.5, 1 } };
+    const Points otherPetals { { -0.7, -0.7 }, { -1, -0.5 }, { -0.5, -1 }, { -0.7, 0.7 }, { 0.7, -0.7 } };
+    QTest::newRow("0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2")
+        << "0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2" << int(AS_RADIANS) << true << firstPetal << otherPetals;
+    QTest::newRow("strict bounds") << "0 < r < 2sin(2θ); 0 < θ < pi/2" << int(AS_RADIANS) << true
+                                   << firstPetal << otherPetals;
+    QTest::newRow("range written downwards")
+        << "0 ≤ r ≤ 2 sin(2θ); π/2 ≥ θ ≥ 0" << int(AS_RADIANS) << true << firstPetal << otherPetals;
+    QTest::newRow("one inequality") << "r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2" << int(AS_RADIANS) << true << firstPetal
+                                    << otherPetals;
+    QTest::newRow("other side") << "0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2" << int(AS_RADIANS) << false
+                                << otherPetals + Points { { 2, 2 } } << firstPetal;
+    QTest::newRow("half disc, one-sided range")
+        << "r < 2; π ≥ θ" << int(AS_RADIANS) << true << Points { { 0, 1 }, { -1.5, 0.5 }, { 1.5, 0.5 } }
+        << Points { { 0, -1 }, { 1, -0.5 }, { -1.5, -0.5 }, { 0, 2.5 } };
+    QTest::newRow("outside a circle, degrees")
+        << "r > 1; 90 ≤ θ ≤ 180" << int(AS_DEGREES) << true << Points { { -2, 1 }, { -0.5, 2 } }
+        << Points { { -0.5, 0.5 }, { 2, 1 }, { -2, -1 }, { 2, -1 } };
+}
+
+void TestPageAnalysis::polarRangeBoundsItsRegion()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, angleSystem);
+    QFETCH(bool, agree);
+    QFETCH(QList<QPointF>, inside);
+    QFETCH(QList<QPointF>, outside);
+    for (const QSize size : { QSize(600, 400), QSize(900, 900) }) {
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().FRAgree = agree;
+        RyOptionPlane5& plane = page->graphOptions().planeOptions;
+        plane.AngleSystem = RyAngleSystem(angleSystem);
+        plane.xAxisOptions.Min = QStringLiteral("-3");
+        plane.xAxisOptions.Max = QStringLiteral("3");
+        plane.yAxisOptions.Min = QStringLiteral("-3");
+        plane.yAxisOptions.Max = QStringLiteral("3");
+        addEntries(*page, { entry });
+        const QString where = QStringLiteral(" at %1 x %2").arg(size.width()).arg(size.height());
+        paintedPage(*page, size.width(), size.height())
+            .save(ryTestOutputPath(
+                QStringLiteral("polar-region-%1%2.png")
+                    .arg(QString(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('_')),
+                        where)));
+        QVERIFY(page->functions().at(0).isValid);
+        QVERIFY(!page->regions().isEmpty());
+        for (const QPointF& p : inside)
+            QVERIFY2(shadedAt(*page, RyPoint(p.x(), p.y())),
+                qPrintable(QStringLiteral("(%1, %2) not shaded").arg(p.x()).arg(p.y()) + where));
+        for (const QPointF& p : outside)
+            QVERIFY2(!shadedAt(*page, RyPoint(p.x(), p.y())),
+                qPrintable(QStringLiteral("(%1, %2) shaded").arg(p.x()).arg(p.y()) + where));
+    }
 }
 
 void TestPageAnalysis::failedEntryKeepsEarlierRegions()
