@@ -61,6 +61,8 @@ private slots:
     void polarRangeBoundsItsRegion();
 
     void dotGrids();
+    void dotsMeetWithoutSeams_data();
+    void dotsMeetWithoutSeams();
     void regionColours();
     void zeroWidthPlotAddsNoDots();
     void systemPictures();
@@ -838,6 +840,92 @@ void TestPageAnalysis::dotGrids()
     // the lower edges are outside.
     QVERIFY(feasibleDots >= (feasibleColumns - 1) * (feasibleRows - 1)
         && feasibleDots <= (feasibleColumns + 1) * (feasibleRows + 1));
+}
+
+// Dots whose spacing lies within half a pixel of their width meet: the
+// shading has no white seam across it where the fractions of a pixel add
+// up, and no pixel is covered twice (a darker line under a translucent
+// brush). Wider spacings keep the look of separate dots. The grid is made
+// to fit the plot's width: 2r a little above 2 pixels, or about 2.9.
+void TestPageAnalysis::dotsMeetWithoutSeams_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("dotWidth"); // 2r, a little above
+    QTest::addColumn<bool>("meet");
+    for (const QSize size : { QSize(600, 400), QSize(1224, 500) }) {
+        const QString at = QStringLiteral(", %1 x %2").arg(size.width()).arg(size.height());
+        QTest::newRow(qPrintable("y > -1000" + at)) << "y > -1000" << size << 2.0 << true;
+        QTest::newRow(qPrintable("|z − 2 + 3i| ≥ 2" + at)) << "|z − 2 + 3i| ≥ 2" << size << 2.0 << true;
+        QTest::newRow(qPrintable("separate dots" + at)) << "y > -1000" << size << 2.8 << false;
+    }
+}
+
+void TestPageAnalysis::dotsMeetWithoutSeams()
+{
+    QFETCH(QString, entry);
+    QFETCH(QSize, size);
+    QFETCH(double, dotWidth);
+    QFETCH(bool, meet);
+    QScopedPointer<RyGraphWidget> page(newPage());
+    page->graphOptions().FRSolid = false;
+    // The axes of a complex page take their titles at the first paint.
+    paintPage(*page, { entry }, size.width(), size.height());
+    paintedPage(*page, size.width(), size.height());
+    const RyPlane5& plane = page->plane();
+    const int width
+        = int(plane.S(RyPoint(plane.xAxis->max, 0)).x) - int(plane.S(RyPoint(plane.xAxis->min, 0)).x);
+    page->graphOptions().FRDivisions = int(width / dotWidth) - 1;
+    page->SetAllChange();
+    paintedPage(*page, size.width(), size.height());
+    QVERIFY2(
+        std::abs(2 * page->dotRadius() - dotWidth) < 0.1, qPrintable(QString::number(page->dotRadius())));
+    const QImage picture = regionsPicture(*page, size);
+    picture.save(ryTestOutputPath(QStringLiteral("dots-%1.png").arg(QTest::currentDataTag())));
+
+    // The box of the shading, and the colours in it.
+    const QRgb white = qRgb(255, 255, 255);
+    int left = size.width(), right = -1, top = size.height(), bottom = -1;
+    QSet<QRgb> colours;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            if (c == white)
+                continue;
+            colours.insert(c);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    QVERIFY(right > left + 100 && bottom > top + 100);
+    QCOMPARE(colours.size(), 1);
+    const auto whiteRow = [&](int y) {
+        for (int x = left; x <= right; ++x)
+            if (picture.pixel(x, y) != white)
+                return false;
+        return true;
+    };
+    const auto whiteColumn = [&](int x) {
+        for (int y = top; y <= bottom; ++y)
+            if (picture.pixel(x, y) != white)
+                return false;
+        return true;
+    };
+    QVector<int> rows, columns;
+    for (int y = top; y <= bottom; ++y)
+        if (whiteRow(y))
+            rows.append(y);
+    for (int x = left; x <= right; ++x)
+        if (whiteColumn(x))
+            columns.append(x);
+    if (meet) {
+        QVERIFY2(rows.isEmpty(), qPrintable(QStringLiteral("white rows at %1").arg(rows.value(0))));
+        QVERIFY2(columns.isEmpty(), qPrintable(QStringLiteral("white columns at %1").arg(columns.value(0))));
+    } else {
+        QVERIFY(rows.size() > (bottom - top) / 10 && columns.size() > (right - left) / 10);
+    }
 }
 
 void TestPageAnalysis::regionColours()
