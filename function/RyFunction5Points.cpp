@@ -306,11 +306,14 @@ bool RyFunction5::SatisfiesRelationNoEqual(RyPoint p, bool sense)
         // r = f(θ): the region is made of the points (r, θ) with θ in the
         // entry's range, as its curve is; the point lies in it when one of
         // its angles in the range does, and outside it when every one of them
-        // does (or none lies in the range). A range of many turns is read
-        // over its first MaxRegionTurns. The pole has every angle.
+        // does (or none lies in the range). A range of more than
+        // MaxRegionTurns turns (the unbounded default of a function) is no
+        // range: the point's own angle, above -half a turn and up to half a
+        // turn, decides. The pole has every angle.
         constexpr int MaxRegionTurns = 64;
         const double turn = 2 * RyPi * k;
-        const bool ranged = domain.valid && std::isfinite(domain.low) && std::isfinite(domain.high);
+        const bool ranged = domain.valid && std::isfinite(domain.low) && std::isfinite(domain.high)
+            && domain.high - domain.low <= MaxRegionTurns * turn;
         double first = angle;
         if (ranged)
             first = angle + turn * std::ceil((domain.low - angle) / turn);
@@ -320,7 +323,7 @@ bool RyFunction5::SatisfiesRelationNoEqual(RyPoint p, bool sense)
             first = domain.low;
         holds = !sense;
         int angles = 0;
-        for (double a = first; angles < MaxRegionTurns && (!ranged || domain.Contains(a)); a += turn) {
+        for (double a = first; angles <= MaxRegionTurns && (!ranged || domain.Contains(a)); a += turn) {
             ++angles;
             const bool side = _relationHolds(RyPoint(a, radius), sense);
             if (side == sense) {
