@@ -6,8 +6,9 @@
 //
 // Rows: the implicit relation sin(x) + x/5 = cos(y) + y/5 (which the algebra
 // program leaves implicit) with the system y < x + 1, y > x^2 - 9 shaded as
-// the feasible region, as a polygon and as dots; and a page of 20 lines and
-// parabolas, for the cost of the crossings (up to 200 of them).
+// the feasible region, as a polygon and as dots; a page of 20 lines and
+// parabolas, for the cost of the crossings (up to 200 of them); and the
+// feasible region of two polar inequalities, one with a θ range, as dots.
 
 #include "canvas/RyGraphWidget.h"
 
@@ -78,6 +79,12 @@ void BM_TwentyCurves(benchmark::State& state)
     paintEntries(state, entries, true);
 }
 BENCHMARK(BM_TwentyCurves)->Unit(benchmark::kMillisecond);
+
+void BM_PolarRegionDots(benchmark::State& state)
+{
+    paintEntries(state, { QStringLiteral("0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2"), QStringLiteral("r < 3") }, true);
+}
+BENCHMARK(BM_PolarRegionDots)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

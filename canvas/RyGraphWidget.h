@@ -219,7 +219,9 @@ public:
     // as satisfied.
     bool SatisfiesOneRelationAndBounds(RyPoint p, int k, int a, int b, bool sense);
     // The radius in device pixels of the dots of the last dot grid.
-    double dotRadius() const { return m_dotRadius; }
+    double dotRadius() const { return m_dotGrid.radius; }
+    // The lattice of the last dot grid.
+    const RyDotGrid& dotGrid() const { return m_dotGrid; }
     // The grey dotted lines joining a piece that ends where another begins
     // (upper bound of one domain within 1e-8 of the lower bound of
     // another), from the end of the first piece to the start of the next.
@@ -626,7 +628,7 @@ private:
     bool m_generalChange = false;
     QVector<RyPointOfInterest> m_intersections;
     // Of the last dot grid, device pixels.
-    double m_dotRadius = 0;
+    RyDotGrid m_dotGrid;
     // A function was complex at the last regeneration: the axes show their
     // alternative end titles.
     bool m_anyComplex = false;

@@ -44,7 +44,7 @@ struct RyGraphWidget::KeptAnalysis {
     // Results.
     QVector<RyPointOfInterest> intersections;
     RyRegionVector regions;
-    double dotRadius = 0;
+    RyDotGrid dotGrid;
     QVector<RyDomainOverlay> piecewiseLines;
     QVector<QVector<RyPointOfInterest>> functionIntersections;
     QVector<RyFunction5::Selection> selections;
@@ -88,7 +88,7 @@ void RyGraphWidget::_regenerateAnalysis(bool threeD, const QByteArray& environme
         && kept->options == KeptAnalysis::RegionOptions(m_options)) {
         m_intersections = kept->intersections;
         m_regions = kept->regions;
-        m_dotRadius = kept->dotRadius;
+        m_dotGrid = kept->dotGrid;
         m_piecewiseLines = kept->piecewiseLines;
         for (int i = 0; i < m_functions.size(); ++i) {
             RyFunction5& function = m_functions[i];
@@ -125,7 +125,7 @@ void RyGraphWidget::_regenerateAnalysis(bool threeD, const QByteArray& environme
     }
     entry->intersections = m_intersections;
     entry->regions = m_regions;
-    entry->dotRadius = m_dotRadius;
+    entry->dotGrid = m_dotGrid;
     entry->piecewiseLines = m_piecewiseLines;
     m_keptAnalysis = std::move(entry);
 }

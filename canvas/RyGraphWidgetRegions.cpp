@@ -294,7 +294,7 @@ bool RyGraphWidget::_dotGrid(int k, int reversed, RyRegion& region)
     const int rows = aspect >= 1 ? int(base / aspect) : base;
     if (columns <= 0 || rows <= 0)
         return false;
-    m_dotRadius = width / ((feasible ? 2.5 : 2.0) * columns);
+    m_dotGrid.radius = width / ((feasible ? 2.5 : 2.0) * columns);
 
     const double xLow = xAxis->drawMin();
     const double xHigh = xAxis->drawMax();
@@ -304,6 +304,10 @@ bool RyGraphWidget::_dotGrid(int k, int reversed, RyRegion& region)
     const double yStep = (yHigh - yLow) / rows;
     if (!(xStep > 0) || !(yStep > 0) || !std::isfinite(xStep) || !std::isfinite(yStep))
         return false;
+    m_dotGrid.origin = m_plane.S(RyPoint(xLow, yLow));
+    const RyPoint next = m_plane.S(RyPoint(xLow + xStep, yLow + yStep));
+    m_dotGrid.step = RyPoint(
+        xAxis->logScale ? 0 : next.x - m_dotGrid.origin.x, yAxis->logScale ? 0 : next.y - m_dotGrid.origin.y);
 
     const bool entryDecides = !feasible && k < m_functions.size();
     RyFunction5* entry = entryDecides ? &m_functions[k] : nullptr;
@@ -345,6 +349,28 @@ void RyGraphWidget::RegenerateFeasibleRegionAsDots()
         m_regions.append(region);
 }
 
+QRect RyDotGrid::dotAt(const RyPoint& centre) const
+{
+    const int side = 2 * radius < 1 ? 1 : int(2 * radius);
+    QRect square(int(centre.x - radius), int(centre.y - radius), side, side);
+    // The cell of the dot along one axis: its edges halfway to the
+    // neighbouring centres, each computed from the dot's place in the
+    // lattice alone, so that two neighbours find the same edge.
+    const auto cell = [side](double at, double first, double spacing, int& low, int& size) {
+        if (!(std::abs(spacing) > 0 && std::abs(spacing) < side + 0.5))
+            return;
+        const double index = std::round((at - first) / spacing);
+        const int a = int(std::floor(first + (index - 0.5) * spacing));
+        const int b = int(std::floor(first + (index + 0.5) * spacing));
+        low = std::min(a, b);
+        size = std::abs(b - a);
+    };
+    int left = square.left(), width = side, top = square.top(), height = side;
+    cell(centre.x, origin.x, step.x, left, width);
+    cell(centre.y, origin.y, step.y, top, height);
+    return QRect(left, top, width, height);
+}
+
 void RyGraphWidget::DrawRegions(QPainter* painter, double)
 {
     if (!painter)
@@ -366,10 +392,8 @@ void RyGraphWidget::DrawRegions(QPainter* painter, double)
             brush.setColor(colour);
         }
         if (region.dots) {
-            const double r = m_dotRadius;
-            const int side = 2 * r < 1 ? 1 : int(2 * r);
             for (const RyPoint& centre : region.points)
-                painter->fillRect(QRect(int(centre.x - r), int(centre.y - r), side, side), brush);
+                painter->fillRect(m_dotGrid.dotAt(centre), brush);
             continue;
         }
         if (region.points.isEmpty() || region.points.size() >= MaxPolygonPoints)

@@ -808,7 +808,8 @@ public:
     // counts for both sides. False for an equation and where either side is
     // undefined. A chain of inequalities (relationLinks) describes the side
     // on which every link holds; the other side is where one of them fails.
-    // Leaves rightSideExec active.
+    // A polar inequality r = f(θ) holds only where an angle of p within the
+    // entry's θ range (its domain) does. Leaves rightSideExec active.
     bool SatisfiesRelationNoEqual(RyPoint p, bool sense);
     // Moves p to the nearest sample of point list `list` (which becomes
     // currentPoints; null when the index is out of range): for `mode` 0 the
@@ -1198,6 +1199,9 @@ private:
     // (see SatisfiesRelationNoEqual).
     bool _sidesHold(const RyExecArray& leftSide, RyOpCode sides, const RyExecArray& rightSide, RyPoint p,
         bool sense) const;
+    // The same for the whole relation (every link of a chain) at p, given
+    // in the variables the sides are written in.
+    bool _relationHolds(RyPoint p, bool sense) const;
     // Angle units of the plane in one radian; 1 without a plane.
     double _anglesPerRadian() const { return _planeAngleFactor().unitsPerRadian; }
     // The axis of a table of values of an explicit function; null otherwise.

@@ -287,29 +287,67 @@ RyPoint RyFunction5::GetPointPointVector(double, double, double, bool) const
 
 bool RyFunction5::SatisfiesRelationNoEqual(RyPoint p, bool sense)
 {
-    if (_isValidPolarEntry()) {
-        const double k = _anglesPerRadian();
-        const double radius = std::sqrt(p.x * p.x + p.y * p.y);
-        double angle;
-        if (p.y != 0)
-            angle = k * std::atan2(p.y, p.x);
-        else
-            angle = p.x >= 0 ? 0 : -RyPi * k;
-        p = RyPoint(angle, radius);
+    if (!_isValidPolarEntry()) {
+        const bool holds = _relationHolds(p, sense);
+        _activateSideArray(rightSideExec);
+        return holds;
     }
+    const double k = _anglesPerRadian();
+    const double radius = std::sqrt(p.x * p.x + p.y * p.y);
+    double angle;
+    if (p.y != 0)
+        angle = k * std::atan2(p.y, p.x);
+    else
+        angle = p.x >= 0 ? 0 : -RyPi * k;
     bool holds;
-    if (relationLinks.isEmpty()) {
-        holds = _sidesHold(leftSideExec, relation, rightSideExec, p, sense);
+    if (components.inverse) {
+        holds = _relationHolds(RyPoint(angle, radius), sense);
     } else {
-        // Inside a chain every link holds; outside it one of them fails.
-        const auto linkHolds = [this, p, sense](const RyRelationLink& link) {
-            return _sidesHold(link.left, link.relation, link.right, p, sense);
-        };
-        holds = sense ? std::all_of(relationLinks.cbegin(), relationLinks.cend(), linkHolds)
-                      : std::any_of(relationLinks.cbegin(), relationLinks.cend(), linkHolds);
+        // r = f(θ): the region is made of the points (r, θ) with θ in the
+        // entry's range, as its curve is; the point lies in it when one of
+        // its angles in the range does, and outside it when every one of them
+        // does (or none lies in the range). A range of more than
+        // MaxRegionTurns turns (the unbounded default of a function) is no
+        // range: the point's own angle, above -half a turn and up to half a
+        // turn, decides. The pole has every angle.
+        constexpr int MaxRegionTurns = 64;
+        const double turn = 2 * RyPi * k;
+        const bool ranged = domain.valid && std::isfinite(domain.low) && std::isfinite(domain.high)
+            && domain.high - domain.low <= MaxRegionTurns * turn;
+        double first = angle;
+        if (ranged)
+            first = angle + turn * std::ceil((domain.low - angle) / turn);
+        if (ranged && domain.Contains(first - turn))
+            first -= turn; // within the rounding of a closed low end
+        if (ranged && radius == 0 && !domain.Contains(first))
+            first = domain.low;
+        holds = !sense;
+        int angles = 0;
+        for (double a = first; angles <= MaxRegionTurns && (!ranged || domain.Contains(a)); a += turn) {
+            ++angles;
+            const bool side = _relationHolds(RyPoint(a, radius), sense);
+            if (side == sense) {
+                holds = side;
+                break;
+            }
+            if (!ranged)
+                break;
+        }
     }
     _activateSideArray(rightSideExec);
     return holds;
+}
+
+bool RyFunction5::_relationHolds(RyPoint p, bool sense) const
+{
+    if (relationLinks.isEmpty())
+        return _sidesHold(leftSideExec, relation, rightSideExec, p, sense);
+    // Inside a chain every link holds; outside it one of them fails.
+    const auto linkHolds = [this, p, sense](const RyRelationLink& link) {
+        return _sidesHold(link.left, link.relation, link.right, p, sense);
+    };
+    return sense ? std::all_of(relationLinks.cbegin(), relationLinks.cend(), linkHolds)
+                 : std::any_of(relationLinks.cbegin(), relationLinks.cend(), linkHolds);
 }
 
 int RyFunction5::inequalityCount() const

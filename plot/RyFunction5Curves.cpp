@@ -523,18 +523,22 @@ void RyFunction5::AddDifferentialCurve(RyPoint start)
     const double h = plane->Increments(10).dx / 5;
     const auto slopeAt = [this](const RyPoint& p) { return Fox(p.x, p.y).y; };
 
-    // One direction from the start: the y step before the sample, the x step
-    // after it, while the curve is visible and neither steep nor turning
-    // sharply; `room` samples at most.
+    // One direction from the start by classical Runge-Kutta steps of h, each
+    // sample at its own x, while the curve is visible and neither steep nor
+    // turning sharply; `room` samples at most. The slope at each new sample
+    // serves both the stop test and the first stage of the next step.
     const auto walk = [&](double direction, QVector<RyPoint>& out, int room) {
+        const double step = direction * h;
         RyPoint cur = start;
         double m = slopeAt(start);
         bool goOn = true;
         while (plane->Visible(cur) && out.size() < room && goOn) {
-            cur.y += direction * h * m;
+            const double k2 = slopeAt(RyPoint(cur.x + step / 2, cur.y + step / 2 * m));
+            const double k3 = slopeAt(RyPoint(cur.x + step / 2, cur.y + step / 2 * k2));
+            const double k4 = slopeAt(RyPoint(cur.x + step, cur.y + step * k3));
+            cur = RyPoint(cur.x + step, cur.y + step / 6 * (m + 2 * k2 + 2 * k3 + k4));
             out.append(cur);
             const double next = slopeAt(cur);
-            cur.x += direction * h;
             goOn = std::abs(next) > std::abs(m - next) || std::abs(next) < 6;
             m = next;
         }

@@ -20,8 +20,13 @@
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 
 RY_ALSO_DECIMAL_COMMA
+
+// The closed form of a solution y(x).
+using Solution = std::function<double(double)>;
+Q_DECLARE_METATYPE(Solution)
 
 class TestMarkedPoints : public QObject
 {
@@ -37,6 +42,8 @@ private slots:
     void followsTheMaximumWhileAConstantMoves();
     void slopeFieldPointSeedsASolutionCurve();
     void movedSlopeFieldPointReplacesItsCurve();
+    void solutionCurveKeepsToTheSolution_data();
+    void solutionCurveKeepsToTheSolution();
     void tips_data();
     void tips();
     void annotationFollowsThePoint();
@@ -298,6 +305,97 @@ void TestMarkedPoints::movedSlopeFieldPointReplacesItsCurve()
     QCOMPARE(page.functions().at(0).pointLists.size(), lists);
     QCOMPARE(point->point, RyPoint(0, 2));
     QVERIFY(!page.markedPoints().moved);
+}
+
+// A solution curve through a marked point keeps to the solution at every
+// zoom: each sample, at its own x, lies within a pixel of the closed form,
+// and the peaks reach its maximum. The walk still runs in even steps of a
+// fiftieth of a minor step until it leaves the plane.
+void TestMarkedPoints::solutionCurveKeepsToTheSolution_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<Solution>("solution");
+    QTest::addColumn<double>("peak"); // the largest value in the plane, or 0
+    QTest::addColumn<QString>("ranges"); // "xMin xMax yMin yMax"
+    QTest::addColumn<QSize>("size");
+    const Solution sineExp = [](double x) { return std::exp(std::sin(x)); };
+    const Solution cosineExp = [](double x) { return std::exp(1 - std::cos(x)); };
+    const Solution linear = [](double x) { return x - 1 + 2 * std::exp(-x); };
+    const double e = std::exp(1.0);
+    QTest::newRow("y' = y cos(x)") << "y' = y cos(x)" << sineExp << e << "-10 10 -10 10" << QSize(400, 400);
+    QTest::newRow("y' = y cos(x), large page")
+        << "y' = y cos(x)" << sineExp << e << "-10 10 -10 10" << QSize(1200, 900);
+    QTest::newRow("y' = y cos(x), zoomed in")
+        << "y' = y cos(x)" << sineExp << e << "-6 3 -1 4" << QSize(800, 600);
+    QTest::newRow("dy/dx = y sin(x)")
+        << "dy/dx = y sin(x)" << cosineExp << e * e << "-10 10 -10 10" << QSize(400, 400);
+    QTest::newRow("dy/dx = y·sin x, zoomed in")
+        << "dy/dx = y·sin x" << cosineExp << e * e << "-4 4 -1 8" << QSize(900, 700);
+    QTest::newRow("y' = x − y") << "y' = x − y" << linear << 0.0 << "-3 6 -2 6" << QSize(500, 400);
+}
+
+void TestMarkedPoints::solutionCurveKeepsToTheSolution()
+{
+    QFETCH(QString, entry);
+    QFETCH(Solution, solution);
+    QFETCH(double, peak);
+    QFETCH(QString, ranges);
+    QFETCH(QSize, size);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    RyOptionPlane5& plane = page.graphOptions().planeOptions;
+    plane.AngleSystem = AS_RADIANS;
+    const QStringList ends = ranges.split(' ');
+    plane.xAxisOptions.Min = ends.at(0);
+    plane.xAxisOptions.Max = ends.at(1);
+    plane.yAxisOptions.Min = ends.at(2);
+    plane.yAxisOptions.Max = ends.at(3);
+    addEntries(page, { entry });
+    addPoint(page, "0", "1", 0, 30);
+    paintedPage(page, size.width(), size.height())
+        .save(ryTestOutputPath(
+            QStringLiteral("solution-curve-%1.png")
+                .arg(QString(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('_')))));
+    QVERIFY(page.functions().at(0).isValid);
+    const QVector<RyDisplayEntry>& samples = page.functions().at(0).pointLists.last().entries;
+
+    // A pixel in y, in plane units.
+    const double pixel = std::abs(page.plane().L(QPointF(0, 1)).y - page.plane().L(QPointF(0, 0)).y);
+    const double step = page.plane().Increments(10).dx / 5;
+    double highest = -1e300;
+    int inside = 0;
+    for (int i = 0; i < samples.size(); ++i) {
+        const RyPoint p = samples.at(i).point;
+        if (i > 0)
+            QVERIFY2(std::abs(p.x - samples.at(i - 1).point.x - step) < 1e-9 * std::max(1.0, std::abs(p.x)),
+                qPrintable(QStringLiteral("x %1 after %2").arg(p.x).arg(samples.at(i - 1).point.x)));
+        if (!samples.at(i).inside)
+            continue;
+        ++inside;
+        highest = std::max(highest, p.y);
+        QVERIFY2(std::abs(p.y - solution(p.x)) <= pixel,
+            qPrintable(QStringLiteral("y(%1) = %2, the solution %3, a pixel %4")
+                           .arg(p.x)
+                           .arg(p.y)
+                           .arg(solution(p.x))
+                           .arg(pixel)));
+    }
+    if (peak != 0)
+        QVERIFY2(std::abs(highest - peak) <= pixel, qPrintable(QString::number(highest)));
+    // Between samples too, where the curve is drawn straight from one to the
+    // next: at x = -4.54, near a peak of e^sin(x).
+    const double probe = -4.54;
+    for (int i = 1; i < samples.size(); ++i) {
+        const RyPoint a = samples.at(i - 1).point;
+        const RyPoint b = samples.at(i).point;
+        if (a.x <= probe && probe < b.x && samples.at(i - 1).inside && samples.at(i).inside) {
+            const double y = a.y + (b.y - a.y) * (probe - a.x) / (b.x - a.x);
+            QVERIFY2(std::abs(y - solution(probe)) <= pixel, qPrintable(QString::number(y)));
+        }
+    }
+    // The walk runs until it leaves the plane at both ends.
+    QVERIFY(!samples.first().inside && !samples.last().inside);
+    QCOMPARE(inside, samples.size() - 2);
+    QVERIFY(samples.size() <= 1600);
 }
 
 void TestMarkedPoints::tips_data()

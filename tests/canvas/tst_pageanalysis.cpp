@@ -57,8 +57,12 @@ private slots:
     void chainShadedAsItsLinks();
     void plainCurvesShadeNothing_data();
     void plainCurvesShadeNothing();
+    void polarRangeBoundsItsRegion_data();
+    void polarRangeBoundsItsRegion();
 
     void dotGrids();
+    void dotsMeetWithoutSeams_data();
+    void dotsMeetWithoutSeams();
     void regionColours();
     void zeroWidthPlotAddsNoDots();
     void systemPictures();
@@ -710,6 +714,74 @@ void TestPageAnalysis::plainCurvesShadeNothing()
         QCOMPARE(region.functionIndex, 1);
 }
 
+// A polar inequality with a θ range shades the points whose angle in the
+// range satisfies it, as its curve is drawn over that range only: the first
+// petal of the rose 2 sin(2θ) without the opposite one that the same
+// inequality would give at the angles of the third quadrant. Strict and
+// non-strict bounds alike, bounds on either side of θ, one-sided ranges, in
+// radians and degrees, and on the other side the complement.
+void TestPageAnalysis::polarRangeBoundsItsRegion_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<int>("angleSystem");
+    QTest::addColumn<bool>("agree");
+    QTest::addColumn<QList<QPointF>>("inside");
+    QTest::addColumn<QList<QPointF>>("outside");
+    using Points = QList<QPointF>;
+    const Points firstPetal { { 0.7, 0.7 }, { 1, 0.5 }, { 0.5, 1 } };
+    const Points otherPetals { { -0.7, -0.7 }, { -1, -0.5 }, { -0.5, -1 }, { -0.7, 0.7 }, { 0.7, -0.7 } };
+    QTest::newRow("0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2")
+        << "0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2" << int(AS_RADIANS) << true << firstPetal << otherPetals;
+    QTest::newRow("strict bounds") << "0 < r < 2sin(2θ); 0 < θ < pi/2" << int(AS_RADIANS) << true
+                                   << firstPetal << otherPetals;
+    QTest::newRow("range written downwards")
+        << "0 ≤ r ≤ 2 sin(2θ); π/2 ≥ θ ≥ 0" << int(AS_RADIANS) << true << firstPetal << otherPetals;
+    QTest::newRow("one inequality") << "r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2" << int(AS_RADIANS) << true << firstPetal
+                                    << otherPetals;
+    QTest::newRow("other side") << "0 ≤ r ≤ 2 sin(2θ); 0 ≤ θ ≤ π/2" << int(AS_RADIANS) << false
+                                << otherPetals + Points { { 2, 2 } } << firstPetal;
+    QTest::newRow("half disc, one-sided range")
+        << "r < 2; π ≥ θ" << int(AS_RADIANS) << true << Points { { 0, 1 }, { -1.5, 0.5 }, { 1.5, 0.5 } }
+        << Points { { 0, -1 }, { 1, -0.5 }, { -1.5, -0.5 }, { 0, 2.5 } };
+    QTest::newRow("outside a circle, degrees")
+        << "r > 1; 90 ≤ θ ≤ 180" << int(AS_DEGREES) << true << Points { { -2, 1 }, { -0.5, 2 } }
+        << Points { { -0.5, 0.5 }, { 2, 1 }, { -2, -1 }, { 2, -1 } };
+}
+
+void TestPageAnalysis::polarRangeBoundsItsRegion()
+{
+    QFETCH(QString, entry);
+    QFETCH(int, angleSystem);
+    QFETCH(bool, agree);
+    QFETCH(QList<QPointF>, inside);
+    QFETCH(QList<QPointF>, outside);
+    for (const QSize size : { QSize(600, 400), QSize(900, 900) }) {
+        QScopedPointer<RyGraphWidget> page(newPage());
+        page->graphOptions().FRAgree = agree;
+        RyOptionPlane5& plane = page->graphOptions().planeOptions;
+        plane.AngleSystem = RyAngleSystem(angleSystem);
+        plane.xAxisOptions.Min = QStringLiteral("-3");
+        plane.xAxisOptions.Max = QStringLiteral("3");
+        plane.yAxisOptions.Min = QStringLiteral("-3");
+        plane.yAxisOptions.Max = QStringLiteral("3");
+        addEntries(*page, { entry });
+        const QString where = QStringLiteral(" at %1 x %2").arg(size.width()).arg(size.height());
+        paintedPage(*page, size.width(), size.height())
+            .save(ryTestOutputPath(
+                QStringLiteral("polar-region-%1%2.png")
+                    .arg(QString(QTest::currentDataTag()).replace(QLatin1Char('/'), QLatin1Char('_')),
+                        where)));
+        QVERIFY(page->functions().at(0).isValid);
+        QVERIFY(!page->regions().isEmpty());
+        for (const QPointF& p : inside)
+            QVERIFY2(shadedAt(*page, RyPoint(p.x(), p.y())),
+                qPrintable(QStringLiteral("(%1, %2) not shaded").arg(p.x()).arg(p.y()) + where));
+        for (const QPointF& p : outside)
+            QVERIFY2(!shadedAt(*page, RyPoint(p.x(), p.y())),
+                qPrintable(QStringLiteral("(%1, %2) shaded").arg(p.x()).arg(p.y()) + where));
+    }
+}
+
 void TestPageAnalysis::failedEntryKeepsEarlierRegions()
 {
     // The walk of the second entry is made to fail by crossings that point
@@ -770,6 +842,92 @@ void TestPageAnalysis::dotGrids()
     // the lower edges are outside.
     QVERIFY(feasibleDots >= (feasibleColumns - 1) * (feasibleRows - 1)
         && feasibleDots <= (feasibleColumns + 1) * (feasibleRows + 1));
+}
+
+// Dots whose spacing lies within half a pixel of their width meet: the
+// shading has no white seam across it where the fractions of a pixel add
+// up, and no pixel is covered twice (a darker line under a translucent
+// brush). Wider spacings keep the look of separate dots. The grid is made
+// to fit the plot's width: 2r a little above 2 pixels, or about 2.9.
+void TestPageAnalysis::dotsMeetWithoutSeams_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("dotWidth"); // 2r, a little above
+    QTest::addColumn<bool>("meet");
+    for (const QSize size : { QSize(600, 400), QSize(1224, 500) }) {
+        const QString at = QStringLiteral(", %1 x %2").arg(size.width()).arg(size.height());
+        QTest::newRow(qPrintable("y > -1000" + at)) << "y > -1000" << size << 2.0 << true;
+        QTest::newRow(qPrintable("|z − 2 + 3i| ≥ 2" + at)) << "|z − 2 + 3i| ≥ 2" << size << 2.0 << true;
+        QTest::newRow(qPrintable("separate dots" + at)) << "y > -1000" << size << 2.8 << false;
+    }
+}
+
+void TestPageAnalysis::dotsMeetWithoutSeams()
+{
+    QFETCH(QString, entry);
+    QFETCH(QSize, size);
+    QFETCH(double, dotWidth);
+    QFETCH(bool, meet);
+    QScopedPointer<RyGraphWidget> page(newPage());
+    page->graphOptions().FRSolid = false;
+    // The axes of a complex page take their titles at the first paint.
+    paintPage(*page, { entry }, size.width(), size.height());
+    paintedPage(*page, size.width(), size.height());
+    const RyPlane5& plane = page->plane();
+    const int width
+        = int(plane.S(RyPoint(plane.xAxis->max, 0)).x) - int(plane.S(RyPoint(plane.xAxis->min, 0)).x);
+    page->graphOptions().FRDivisions = int(width / dotWidth) - 1;
+    page->SetAllChange();
+    paintedPage(*page, size.width(), size.height());
+    QVERIFY2(
+        std::abs(2 * page->dotRadius() - dotWidth) < 0.1, qPrintable(QString::number(page->dotRadius())));
+    const QImage picture = regionsPicture(*page, size);
+    picture.save(ryTestOutputPath(QStringLiteral("dots-%1.png").arg(QTest::currentDataTag())));
+
+    // The box of the shading, and the colours in it.
+    const QRgb white = qRgb(255, 255, 255);
+    int left = size.width(), right = -1, top = size.height(), bottom = -1;
+    QSet<QRgb> colours;
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const QRgb c = picture.pixel(x, y);
+            if (c == white)
+                continue;
+            colours.insert(c);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    QVERIFY(right > left + 100 && bottom > top + 100);
+    QCOMPARE(colours.size(), 1);
+    const auto whiteRow = [&](int y) {
+        for (int x = left; x <= right; ++x)
+            if (picture.pixel(x, y) != white)
+                return false;
+        return true;
+    };
+    const auto whiteColumn = [&](int x) {
+        for (int y = top; y <= bottom; ++y)
+            if (picture.pixel(x, y) != white)
+                return false;
+        return true;
+    };
+    QVector<int> rows, columns;
+    for (int y = top; y <= bottom; ++y)
+        if (whiteRow(y))
+            rows.append(y);
+    for (int x = left; x <= right; ++x)
+        if (whiteColumn(x))
+            columns.append(x);
+    if (meet) {
+        QVERIFY2(rows.isEmpty(), qPrintable(QStringLiteral("white rows at %1").arg(rows.value(0))));
+        QVERIFY2(columns.isEmpty(), qPrintable(QStringLiteral("white columns at %1").arg(columns.value(0))));
+    } else {
+        QVERIFY(rows.size() > (bottom - top) / 10 && columns.size() > (right - left) / 10);
+    }
 }
 
 void TestPageAnalysis::regionColours()

@@ -529,21 +529,27 @@ void TestCurveKinds::solutionCurve()
     const RyDisplayList& curve = f.pointLists.last();
     QVERIFY(!curve.breakArrows);
     QVERIFY(curve.entries.size() > 100 && curve.entries.size() <= 1600);
-    // The solution y = x^2 / 2, by steps of 0.02: the start lies among the
-    // samples, which run from left to right.
+    // The solution y = x^2 / 2, by steps of 0.02, each sample at its own x
+    // (the steps are exact for a slope of x alone): the start lies among
+    // the samples, which run from left to right.
     bool startFound = false;
     for (int i = 0; i < curve.entries.size(); ++i) {
         const RyDisplayEntry& e = curve.entries.at(i);
         startFound |= e.point == RyPoint(0, 0);
         if (i > 0)
-            QVERIFY(e.point.x >= curve.entries.at(i - 1).point.x);
-        if (e.inside)
-            QVERIFY2(std::abs(e.point.y - e.point.x * e.point.x / 2) < 0.05,
-                qPrintable(QString::number(e.point.x)));
+            QVERIFY(std::abs(e.point.x - curve.entries.at(i - 1).point.x - 0.02) < 1e-12);
+        QVERIFY2(
+            std::abs(e.point.y - e.point.x * e.point.x / 2) < 1e-9, qPrintable(QString::number(e.point.x)));
     }
     QVERIFY(startFound);
     // It ends where it leaves the plane.
     QVERIFY(!curve.entries.last().inside);
+    // Steps of a thousandth of a minor step would cross the plane in more
+    // samples than a list holds: the walk stops at 1600.
+    m_make->plane.xAxis->minorStep = 0.01;
+    f.AddDifferentialCurve(RyPoint(0, 0));
+    QCOMPARE(f.pointLists.last().entries.size(), 1600);
+    QVERIFY(f.pointLists.last().entries.last().inside);
     // Nothing for other kinds.
     RyFunction5 g = _make(QStringList { QStringLiteral("X") }, FT_CARTESIAN);
     g.RegenerateAllBUTExec(false, false);
