@@ -285,8 +285,7 @@ bool constantsDefined(unsigned constants, const RyConstantSet* set)
 
 double definedValue(double value)
 {
-    return std::isfinite(value) && value != UndefinedNumber && value != SoftUndefinedNumber ? value
-                                                                                            : UndefinedNumber;
+    return HasValue(value) ? value : UndefinedNumber;
 }
 
 // The form of a text and what it names, and its value with the constants

@@ -368,7 +368,7 @@ void RyFunction5::_adjustoffscreen()
     // outside end without a value is where the curve ends, not a border:
     // the bracket is kept.
     const auto border = [&](double in, double valueIn, double out, double valueOut) {
-        if (!CurveBreaks::hasValue(valueOut))
+        if (!HasValue(valueOut))
             return RyPoint(in, valueIn);
         const auto end = CurveBreaks::narrowToBorder(in, valueIn, out, valueOut, evaluateInWindow, close);
         return RyPoint(end.first, end.second);
@@ -555,7 +555,7 @@ void RyFunction5::_adjuststeps()
         // passes through the values between the two ends of the sub-step:
         // it is drawn on, unmarked. A step stays apart down to the
         // resolution of doubles, and a pole runs off.
-        if (widest >= 0 && CurveBreaks::hasValue(widestFrom.y) && CurveBreaks::hasValue(widestTo.y)) {
+        if (widest >= 0 && HasValue(widestFrom.y) && HasValue(widestTo.y)) {
             const bool continuous = widest == 0
                 || CurveBreaks::passAcrossStep(widestFrom.x, widestFrom.y, widestTo.x, widestTo.y, 0, value)
                         .kind

@@ -58,7 +58,19 @@ double entryValue(const QString& text)
     if (!entry.isValid || !entry.activeExec)
         return UndefinedNumber;
     const double value = entry.Fox(0, SoftUndefinedNumber).y;
-    return HasNoValue(value) ? UndefinedNumber : value;
+    return HasValue(value) ? value : UndefinedNumber;
+}
+
+// "" where the entry's value is the one worked out by hand, to the rounding
+// of the evaluator; otherwise both.
+QString differsFromExpected(double entry, double expected)
+{
+    const bool same = expected == UndefinedNumber
+        ? entry == UndefinedNumber
+        : entry != UndefinedNumber && std::abs(entry - expected) <= 1e-14 * std::max(1.0, std::abs(expected));
+    return same ? QString()
+                : QStringLiteral("the entry gives %1, expected %2")
+                      .arg(QString::number(entry, 'g', 17), QString::number(expected, 'g', 17));
 }
 
 // Typed key by key, as a teacher types, letters outside ASCII too.
