@@ -777,10 +777,12 @@ void TestCurvePOI::wholeSearchUnchanged()
         foundNow += poi.type != POI_NOT_FOUND;
     QCOMPARE(f.pointsOfInterest.size(), count);
     QCOMPARE(foundNow, found);
+    // All three in one comparison, so that a failure shows each of them.
     const SearchDigests digests = searchDigests(f);
-    QCOMPARE(digests.points, points);
-    QCOMPARE(digests.inflections, inflections);
-    QCOMPARE(digests.slopes, slopes);
+    const auto shown = [](const QString& points, const QString& inflections, const QString& slopes) {
+        return QStringLiteral("points %1, inflections %2, slopes %3").arg(points, inflections, slopes);
+    };
+    QCOMPARE(shown(digests.points, digests.inflections, digests.slopes), shown(points, inflections, slopes));
 }
 
 QTEST_MAIN(TestCurvePOI)
