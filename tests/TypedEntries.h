@@ -122,28 +122,15 @@ inline double typedTangent(double v)
     return std::tan(v);
 }
 
+// The functions the makers write, in the order of their names there.
 enum class TypedEntryFunction { Sine, Cosine, ArcTangent, Logarithm, SquareRoot };
 
 inline double typedFunction(TypedEntryFunction function, double v)
 {
-    double value = 0;
-    switch (function) {
-    case TypedEntryFunction::Sine:
-        value = std::sin(v);
-        break;
-    case TypedEntryFunction::Cosine:
-        value = std::cos(v);
-        break;
-    case TypedEntryFunction::ArcTangent:
-        value = std::atan(v);
-        break;
-    case TypedEntryFunction::Logarithm:
-        value = std::log(v);
-        break;
-    case TypedEntryFunction::SquareRoot:
-        value = std::sqrt(v);
-        break;
-    }
+    static double (*const library[])(double) = { [](double u) { return std::sin(u); },
+        [](double u) { return std::cos(u); }, [](double u) { return std::atan(u); },
+        [](double u) { return std::log(u); }, [](double u) { return std::sqrt(u); } };
+    const double value = library[int(function)](v);
     if (std::isinf(value) && std::isfinite(v))
         raiseTypedEntryRule(InfiniteFunctionValue);
     return value;
@@ -335,12 +322,7 @@ private:
     }
 
     // The function named names[name] of the makers at v.
-    static double _apply(int name, double v)
-    {
-        static const TypedEntryFunction functions[] = { TypedEntryFunction::Sine, TypedEntryFunction::Cosine,
-            TypedEntryFunction::ArcTangent, TypedEntryFunction::Logarithm, TypedEntryFunction::SquareRoot };
-        return typedFunction(functions[name], v);
-    }
+    static double _apply(int name, double v) { return typedFunction(TypedEntryFunction(name), v); }
 
     TypedEntry _compound(int depth)
     {
