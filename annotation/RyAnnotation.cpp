@@ -91,7 +91,6 @@ void RyAnnotation::_copyFrom(const RyAnnotation& other, bool whole)
     AnchorPoint = other.AnchorPoint;
     Anchored = other.Anchored;
     AnchorInView = other.AnchorInView;
-    PointExists = other.PointExists;
     AnchorOpen = other.AnchorOpen;
     Origin = other.Origin;
     ExtraValue = other.ExtraValue;

@@ -237,10 +237,6 @@ public:
     // point at nothing. It keeps its offset and comes back beside the point
     // when the point returns. Set by the page at each placement; not stored.
     bool AnchorInView = true;
-    // The graph still has the point the anchor marks: false while an edit
-    // has left its curve without a point of that kind (no x intercept any
-    // more). Set by the page at each refresh; not stored.
-    bool PointExists = true;
     // The point the anchor marks is one its curve leaves out and draws as an
     // open circle (a hole, an open end of a domain): the point marker is
     // open too, white inside. Set by the page at each placement; not stored.

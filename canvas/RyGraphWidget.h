@@ -25,6 +25,7 @@
 
 #include <QDataStream>
 #include <QList>
+#include <QSet>
 #include <QTimer>
 #include <QVector>
 
@@ -293,6 +294,14 @@ public:
     // with the view; the object itself is found again only by
     // updateAnnotations.
     void placeAnnotationAnchors();
+    // Whether the graph still has the point an annotation's anchor marks, as
+    // the annotation's last refresh found: false while an edit has left its
+    // curve without a point of that kind (no x intercept any more), the
+    // annotation then not drawn.
+    bool annotationPointExists(const RyAnnotation& annotation) const
+    {
+        return !m_annotationsWithoutPoint.contains(&annotation);
+    }
     // The object a tip's point of interest names, on the page as it is now:
     // the overlay of its kind at its id (only in that overlay's list), a
     // crossing of the same two functions (same id, or within 0.001 in x
@@ -577,6 +586,10 @@ private:
     // The set in use: the page's own or one given to it (not owned).
     RyConstantSet* m_constants;
     RyAnnotationList* m_annotations = nullptr; // owned when m_hasAnnotationList
+    // The annotations whose point the last refresh did not find
+    // (annotationPointExists). Emptied by each refresh of the whole list;
+    // an annotation that leaves the list leaves it too.
+    QSet<const RyAnnotation*> m_annotationsWithoutPoint;
     bool m_hasAnnotationList;
     bool m_ownsConstants = false;
     // The set the page made, deleted with it even after SetConstants pointed

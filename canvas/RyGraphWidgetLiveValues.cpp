@@ -41,27 +41,33 @@ RyPoint planePointOf(const RyPlane5& plane, const RyPointOfInterest& poi)
     return planePointOf(plane, poi.type, poi.point);
 }
 
+// The kinds of a point anywhere on a curve, found again among the samples
+// of the curve: the function's, or one of its derivatives'.
+struct CurvePointKind {
+    int type;
+    int derivative; // 0 the function, 1 and 2 its derivatives
+};
+
+constexpr CurvePointKind CurvePointKinds[] = { { POI_ON_FUNCTION, 0 }, { POI_ON_PARAMETRIC_FUNCTION, 0 },
+    { POI_ON_FIRST_DERIVATIVE, 1 }, { POI_ON_SECOND_DERIVATIVE, 2 } };
+
+const CurvePointKind* curvePointKindOf(int type)
+{
+    for (const CurvePointKind& kind : CurvePointKinds) {
+        if (kind.type == type)
+            return &kind;
+    }
+    return nullptr;
+}
+
 // Whether the object is one of the points a function's search finds (an
 // intercept, a turning point, an asymptote, a point of a point set ...),
-// found again by its kind in that function's own list: not an overlay, a
-// crossing of two curves or a point anywhere on a curve.
+// found again by its kind in that function's own list: not an overlay
+// (overlayKindOfTip), a crossing of two curves or a point anywhere on a
+// curve.
 bool isPointOfAFunction(const RyPointOfInterest& poi)
 {
-    switch (poi.type) {
-    case POI_HIT_TANGENT:
-    case POI_HIT_INTEGRAL:
-    case POI_HIT_MARKED_POINT:
-    case POI_HIT_RULER:
-    case POI_HIT_ARC_LENGTH:
-    case POI_HIT_SOLID:
-    case POI_ON_FUNCTION:
-    case POI_ON_PARAMETRIC_FUNCTION:
-    case POI_ON_FIRST_DERIVATIVE:
-    case POI_ON_SECOND_DERIVATIVE:
-        return false;
-    default:
-        return poi.fn2 == -1;
-    }
+    return !overlayKindOfTip(poi.type) && !curvePointKindOf(poi.type) && poi.fn2 == -1;
 }
 
 // Whether the search of the function's points covered p: a curve y = f(x)
@@ -99,21 +105,14 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
     // interest of its functions carry numbers of other lists and would take
     // its place.
     RyPointOfInterest found = old;
-    switch (old.type) {
-    case POI_HIT_TANGENT:
-        found.fn2 = -1;
-        m_tangents.UpdatePoint(found.point, found.id);
+    if (overlayKindOfTip(old.type)) {
+        if (old.type == POI_HIT_TANGENT) {
+            found.fn2 = -1;
+            m_tangents.UpdatePoint(found.point, found.id);
+        } else if (old.type == POI_HIT_MARKED_POINT) {
+            m_markedPoints.UpdatePoint(found.point, found.id);
+        }
         return placed(found);
-    case POI_HIT_MARKED_POINT:
-        m_markedPoints.UpdatePoint(found.point, found.id);
-        return placed(found);
-    case POI_HIT_INTEGRAL:
-    case POI_HIT_SOLID:
-    case POI_HIT_ARC_LENGTH:
-    case POI_HIT_RULER:
-        return placed(found);
-    default:
-        break;
     }
 
     if (old.fn2 != -1) {
@@ -128,26 +127,14 @@ RyPointOfInterest RyGraphWidget::GetPoiFromOldInfo(RyPointOfInterest old)
         }
     }
 
-    switch (old.type) {
-    case POI_ON_FUNCTION:
-    case POI_ON_PARAMETRIC_FUNCTION:
-    case POI_ON_FIRST_DERIVATIVE:
-    case POI_ON_SECOND_DERIVATIVE:
-        if (old.fn2 != -1)
-            break;
-        found.fn2 = -1;
+    const CurvePointKind* onCurve = curvePointKindOf(old.type);
+    if (onCurve && old.fn2 == -1) {
         // A point off the plot keeps its place: the curve is sampled across
         // the plot, and the sample nearest to it there is another point of
         // the curve, one that is on the plot.
-        if (hasFunction && m_plane.OnPlot(planePointOf(m_plane, old))) {
-            const int mode = old.type == POI_ON_FIRST_DERIVATIVE ? 1
-                : old.type == POI_ON_SECOND_DERIVATIVE           ? 2
-                                                                 : 0;
-            m_functions[old.fn].UpdatePoint(found.point, found.id, mode);
-        }
+        if (hasFunction && m_plane.OnPlot(planePointOf(m_plane, old)))
+            m_functions[old.fn].UpdatePoint(found.point, found.id, onCurve->derivative);
         return placed(found);
-    default:
-        break;
     }
     // The entries of a function's own list do not name it: the point found
     // names the function it was found on, so that its annotation's "$f1"
@@ -241,7 +228,7 @@ void RyGraphWidget::_placeAnchor(RyAnnotation& a, double zoom) const
     RyPoint at;
     const RyPoint point = planePointOf(m_plane, a.ObjectType, a.AnchorPoint);
     const bool onPlot = m_plane.PlotPoint(point, at);
-    a.AnchorInView = a.PointExists && (onPlot || in3DMode());
+    a.AnchorInView = annotationPointExists(a) && (onPlot || in3DMode());
     const QPointF screen = (onPlot ? at : m_plane.S(point)).toQPointF();
     a.Anchor = zoom > 0 ? screen / zoom : screen;
     a.AnchorOpen = _drawnOpen(a);
@@ -266,7 +253,14 @@ void RyGraphWidget::placeAnnotationAnchors()
     // A 3D page keeps the places its refresh gave.
     if (!m_annotations || in3DMode())
         return;
-    for (RyAnnotation* annotation : m_annotations->activeHalf()) {
+    const QVector<RyAnnotation*>& annotations = m_annotations->activeHalf();
+    for (auto it = m_annotationsWithoutPoint.begin(); it != m_annotationsWithoutPoint.end();) {
+        if (annotations.contains(const_cast<RyAnnotation*>(*it)))
+            ++it;
+        else
+            it = m_annotationsWithoutPoint.erase(it);
+    }
+    for (RyAnnotation* annotation : annotations) {
         if (annotation && annotation->Anchored)
             _placeAnchor(*annotation, 1.0);
     }
@@ -274,6 +268,7 @@ void RyGraphWidget::placeAnnotationAnchors()
 
 void RyGraphWidget::updateAnnotations()
 {
+    m_annotationsWithoutPoint.clear();
     if (!m_annotations || m_annotations->count() == 0)
         return;
     for (RyAnnotation* annotation : m_annotations->activeHalf()) {
@@ -298,8 +293,12 @@ bool RyGraphWidget::refreshAnnotation(RyAnnotation& a, double zoom, bool exactVa
     // drawn, and keeps everything to come back when the point does. A 3D
     // page keeps its annotations drawn, as the points of surfaces are not
     // searched.
-    a.PointExists = !ofFunction || now.fn >= 0 || in3DMode();
-    if (!a.PointExists) {
+    const bool exists = !ofFunction || now.fn >= 0 || in3DMode();
+    if (exists)
+        m_annotationsWithoutPoint.remove(&a);
+    else
+        m_annotationsWithoutPoint.insert(&a);
+    if (!exists) {
         _placeAnchor(a, zoom);
         return false;
     }

@@ -85,20 +85,9 @@ const int Primes[1000] = {
 namespace
 {
 
-// Significant digits a shown number is read to. The digits beyond them are
-// the rounding of the computation that made it (a slope of -1.5 comes out as
-// -1.4999999999999636, one of 0.5 as 0.49999999999982), which no reader sees
-// and which must not decide how the number rounds.
-constexpr int ShownDigits = 12;
 // 10^-ShownDigits: the unit of the last shown digit of a number below 1.
 constexpr double LastShownDigit = 1e-12;
-
-double powerOfTen(int n)
-{
-    static constexpr double Exact[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
-        1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
-    return n >= 0 && n < int(std::size(Exact)) ? Exact[n] : std::pow(10.0, n);
-}
+static_assert(ShownDigits == 12, "LastShownDigit is 10^-ShownDigits");
 
 // The value as a reader rounds it to `places` decimals: from its first
 // ShownDigits significant digits, in decimal, halves away from zero (5.5 is
@@ -145,15 +134,27 @@ double readerRounded(double value, int places)
 
 } // namespace
 
-QString RyC(double value, int places)
+double powerOfTen(int n)
+{
+    static constexpr double Exact[] = { 1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+        1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+    return n >= 0 && n < int(std::size(Exact)) ? Exact[n] : std::pow(10.0, n);
+}
+
+namespace
+{
+
+// Fixed notation of the value in the system locale with `precision` digits
+// after the decimal sign (a QLocale precision), group separators, trailing
+// zeros and a trailing decimal sign removed, "-0" written "0".
+QString fixedText(double value, int precision)
 {
     // The system locale is read once; later changes of it are not seen.
     static const QLocale locale = QLocale::system();
     static const QChar decimalSign = locale.decimalPoint();
     static const QChar groupSeparator = locale.groupSeparator();
 
-    const int decimals = places == -1 ? 6 : places;
-    QString text = locale.toString(readerRounded(value, decimals), 'f', decimals);
+    QString text = locale.toString(value, 'f', precision);
     if (groupSeparator != decimalSign)
         text.remove(groupSeparator);
     if (text.contains(decimalSign)) {
@@ -169,6 +170,19 @@ QString RyC(double value, int places)
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
     return text;
+}
+
+} // namespace
+
+QString RyC(double value, int places)
+{
+    const int decimals = places == -1 ? 6 : places;
+    return fixedText(readerRounded(value, decimals), decimals);
+}
+
+QString ShortestText(double value)
+{
+    return fixedText(value, QLocale::FloatingPointShortest);
 }
 
 QString ResultText(double value, int places)

@@ -8,6 +8,8 @@
 #include <QChar>
 #include <QString>
 
+#include <cmath>
+
 // Marks an undefined or failed value everywhere. An ordinary finite double
 // (exactly 1000000000001.199951171875), compared for equality by callers.
 constexpr double UndefinedNumber = 1000000000001.2;
@@ -17,11 +19,22 @@ constexpr double UndefinedNumber = 1000000000001.2;
 // that does not exist: an expression that reads it has no value.
 constexpr double SoftUndefinedNumber = 1000000000001.5;
 
-// Whether v is no value: NaN or one of the two marks above.
-inline bool HasNoValue(double v)
+// Whether v is a value: a finite number and neither of the two marks above.
+// An infinity is none: every result a user sees is finite.
+inline bool HasValue(double v)
 {
-    return (v != v) | (v == UndefinedNumber) | (v == SoftUndefinedNumber);
+    return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber;
 }
+
+// Significant digits a shown number is read to. The digits beyond them are
+// the rounding of the computation that made it (a slope of -1.5 comes out as
+// -1.4999999999999636, one of 0.5 as 0.49999999999982), which no reader sees
+// and which must not decide how the number rounds; a place is no simpler
+// than a number of more digits.
+constexpr int ShownDigits = 12;
+
+// 10^n, exact for 0 <= n <= 22 (where a double holds it exactly).
+double powerOfTen(int n);
 
 constexpr double RyPi = 3.141592653589793;
 constexpr double RyE = 2.718281828459045;
@@ -37,8 +50,13 @@ extern const int Primes[1000];
 // "-0" shown as "0". Rounded as a reader rounds the number: from its first
 // 12 significant digits, so that the last bits of a computation do not
 // count, halves away from zero (5.5 is 6, -1.5 is -2, 0.15 is 0.2). Asked
-// for more digits than 12 it writes the double as it is.
+// for more digits than ShownDigits it writes the double as it is.
 QString RyC(double value, int places);
+
+// The fewest digits that give the value back, in fixed notation in the
+// system locale (never an exponent), formed as RyC forms its text; the
+// double as it is, with no rounding to shown digits.
+QString ShortestText(double value);
 
 // A computed result as the user sees it: RyC(value, places), or the
 // translated "Undefined" where there is none (the undefined number, an

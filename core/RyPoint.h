@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/NumberText.h"
 #include "core/RyVector.h"
 
 #include <QDataStream>
@@ -85,6 +86,12 @@ public:
 inline bool operator<(const RyPoint& a, const RyPoint& b)
 {
     return a.x < b.x;
+}
+
+// Whether both coordinates are values (HasValue).
+inline bool HasValue(const RyPoint& p)
+{
+    return HasValue(p.x) && HasValue(p.y);
 }
 
 double DistanceBetweenPoints(const RyPoint& a, const RyPoint& b);

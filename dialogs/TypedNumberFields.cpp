@@ -8,7 +8,6 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QLocale>
 
 namespace
 {
@@ -74,9 +73,8 @@ QString constantValueText(const QString& typed, const RyConstantSet* constants, 
     if (keptAs(reading.exactText, reading.value))
         return reading.exactText;
     // The shortest decimal text that reads back as the value, in the locale
-    // of the texts the program writes (RyC passes the precision on to the
-    // locale's formatting, which never writes an exponent in fixed form).
-    return RyC(reading.value, QLocale::FloatingPointShortest);
+    // of the texts the program writes.
+    return ShortestText(reading.value);
 }
 
 QString constantFieldRefusal(const QString& typed, const RyConstantSet* constants, RyAngleSystem angles)

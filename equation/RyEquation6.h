@@ -1,12 +1,12 @@
 #pragma once
 
-#include "equation/LinearForms.h"
 #include "equation/RyEAnchor.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyESearchReplaceTables.h"
 #include "equation/RyESize.h"
 #include "equation/RyETokenFactory.h"
 #include "equation/RyETokenList.h"
+#include "equation/RyExecuteText.h"
 #include "equation/RyFontColor.h"
 
 #include <QList>

@@ -114,7 +114,7 @@ bool EvaluateBound(const RyExecArray& raw, int first, int last, const RyPlane5* 
         return false;
     const double angleFactor = AngleFactorOf(plane).radiansPerUnit;
     const double result = EvaluatePostfix(part, 0, SoftUndefinedNumber, angleFactor, constants);
-    if (!std::isfinite(result) || result == UndefinedNumber || result == SoftUndefinedNumber)
+    if (!HasValue(result))
         return false;
     value = result;
     return true;

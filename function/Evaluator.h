@@ -16,7 +16,7 @@ class RyConstantSet;
 // by it and inverse trigonometric results divided by it. The constants a, b,
 // c, d, m and k are read from `constants`; without a set they push nothing.
 // The result is UndefinedNumber when any step has no real result, when it
-// reads an argument or a constant that has none (HasNoValue, or a constant
+// reads an argument or a constant that has none (NaN, a mark of no value, or a constant
 // whose text is not a number: no operation that follows makes a number of
 // it, not even a product with 0), when the result is not a finite number (an overflow, or infinity minus
 // infinity) or the expression needs more than the 199 places of the value

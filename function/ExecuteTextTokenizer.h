@@ -5,7 +5,7 @@
 // order. The postfix conversion (function/PostfixConversion.h) then puts them
 // into evaluation order.
 
-#include "equation/LinearForms.h"
+#include "equation/RyExecuteText.h"
 #include "function/RyExecArray.h"
 #include "function/RyUseFlags.h"
 

@@ -6,6 +6,7 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/NumberText.h"
 #include "core/RefinedDerivative.h"
 
 #include <algorithm>
@@ -50,12 +51,6 @@ bool isFinite(const RyPoint& p)
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-// A point with a value there: a found point of interest is one.
-bool hasValue(const RyPoint& p)
-{
-    return isFinite(p) && p.y != UndefinedNumber && p.y != SoftUndefinedNumber;
-}
-
 // Halvings that place a turning point as closely as doubles allow.
 constexpr int TurningHalvings = 64;
 // A root is taken to be of higher order where the next Newton step is more
@@ -81,9 +76,6 @@ constexpr double TouchDifference = 1e-4;
 // its place (a millionth, as where a curve's end is read again a little way
 // in).
 constexpr double PlaceReach = 1e-6;
-// The place of a point is a number of at most this many significant digits;
-// one that needs more is no simpler than the point itself.
-constexpr int PlaceDigits = 12;
 // The steps of the fourth-order second difference that places an
 // inflection: this part of max(1, |x|), at most this many sample spacings.
 // Its error then lies far below what six places show: the step's fourth
@@ -113,18 +105,9 @@ template <typename Side> void narrowToSignChange(const Side& side, double& near,
     }
 }
 
-// 10^n for 0 <= n <= 22, where a double holds it exactly.
-double powerOfTen(int n)
-{
-    double p = 1;
-    for (int i = 0; i < n; ++i)
-        p *= 10;
-    return p;
-}
-
 // The number of the fewest significant decimal digits from a to b (either
 // order), 0 when they enclose it; NaN when every number between them needs
-// more than PlaceDigits digits.
+// more than ShownDigits digits.
 double simplestBetween(double a, double b)
 {
     double low = std::min(a, b), high = std::max(a, b);
@@ -139,7 +122,7 @@ double simplestBetween(double a, double b)
         high = mirrored;
     }
     const int magnitude = int(std::floor(std::log10(high)));
-    for (int digits = 1; digits <= PlaceDigits; ++digits) {
+    for (int digits = 1; digits <= ShownDigits; ++digits) {
         // Multiples of 10^last, the place of the last digit.
         const int last = magnitude - digits + 1;
         if (std::abs(last) > 22)
@@ -224,8 +207,7 @@ double RyFunction5::SlopeAt(double x, bool* vertical) const
 {
     double slope = 0;
     const auto value = [this](double at) { return _value(at); };
-    const auto defined
-        = [](double v) { return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber; };
+    const auto defined = [](double v) { return HasValue(v); };
     const RefinedDerivative::Outcome found = RefinedDerivative::at(value, defined, x, slope);
     if (vertical)
         *vertical = found == RefinedDerivative::Vertical;
@@ -271,7 +253,7 @@ double RyFunction5::_edgeOfDefinedPart(double x, double step) const
 
 bool RyFunction5::_hasValueAt(double x) const
 {
-    return domain.Contains(x) && hasValue(RyPoint(x, _value(x)));
+    return domain.Contains(x) && HasValue(RyPoint(x, _value(x)));
 }
 
 bool RyFunction5::_hasValueAtPlace(double x) const
@@ -314,7 +296,7 @@ double RyFunction5::_inflectionNear(double x) const
         double f[5];
         for (int i = 0; i < 5; ++i) {
             f[i] = _value(at[i]);
-            if (!hasValue(RyPoint(at[i], f[i])))
+            if (!HasValue(RyPoint(at[i], f[i])))
                 return 0;
         }
         const double bend = 16 * (f[1] + f[3]) - (f[0] + f[4]) - 30 * f[2];
@@ -386,7 +368,7 @@ void RyFunction5::RefineX(int n, double target)
     bool movedTooFar = false;
     if (plane && plane->xAxis)
         movedTooFar = std::abs(x - x0) > LargestMove * (plane->xAxis->drawMax() - plane->xMin());
-    if (!(std::abs(target - poi.point.y) < ValueTolerance) || movedTooFar || !hasValue(poi.point))
+    if (!(std::abs(target - poi.point.y) < ValueTolerance) || movedTooFar || !HasValue(poi.point))
         poi.type = POI_NOT_FOUND;
 }
 
@@ -448,7 +430,7 @@ void RyFunction5::RefineSlope(int n, double target)
         if (_cornerAt(n, x0))
             return;
         RefineSecondDeriv(n, 0);
-        poi.type = hasValue(poi.point) ? POI_HORIZONTAL_INFLECTION : POI_NOT_FOUND;
+        poi.type = HasValue(poi.point) ? POI_HORIZONTAL_INFLECTION : POI_NOT_FOUND;
         return;
     }
 
@@ -490,7 +472,7 @@ void RyFunction5::RefineSlope(int n, double target)
         x = _turningPointNear(x, poi.type == POI_LOCAL_MINIMUM);
     poi.point.x = x;
     poi.point.y = _value(x);
-    if (!hasValue(poi.point))
+    if (!HasValue(poi.point))
         poi.type = POI_NOT_FOUND;
 }
 
@@ -510,7 +492,7 @@ bool RyFunction5::_cornerAt(int n, double x)
         const double at
             = extremeBetween([this](double u) { return _value(u); }, turn - reach, turn + reach, minimum);
         const RyPoint corner(at, _value(at));
-        if (!hasValue(corner))
+        if (!HasValue(corner))
             return false;
         poi.point = corner;
         poi.type = minimum ? POI_LOCAL_MINIMUM : POI_LOCAL_MAXIMUM;
@@ -702,7 +684,7 @@ void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
         // Only a second difference that changes sign makes an inflection:
         // one that stays on one side (ln x, the bottom of x^4) or moves by
         // rounding alone (a straight line) makes none.
-        if (!live[i].crosses || !hasValue(poi.point))
+        if (!live[i].crosses || !HasValue(poi.point))
             poi.type = POI_NOT_FOUND;
     }
 }
@@ -791,8 +773,7 @@ QVector<RyFunction5::Touch> RyFunction5::TouchingPoints(RyFunction5& other)
     // The lists hold plane points: the parameter is y for x = f(y).
     const auto parameterOf = [inY](const RyDisplayEntry& e) { return inY ? e.point.y : e.point.x; };
     const auto valueOf = [inY](const RyDisplayEntry& e) { return inY ? e.point.x : e.point.y; };
-    const auto defined
-        = [](double v) { return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber; };
+    const auto defined = [](double v) { return HasValue(v); };
     const QVector<RyDisplayEntry>& mine = currentPoints->entries;
     const QVector<RyDisplayEntry>& theirs = other.currentPoints->entries;
 
@@ -876,7 +857,7 @@ bool RyFunction5::_touchingBetween(RyFunction5& other, double low, double high, 
         = extremeBetween([&gap](double v) { return std::abs(gap(v)); }, low - 2 * h, high + 2 * h, true);
     const double f = _value(u);
     const double g = other._value(u);
-    if (!hasValue(RyPoint(u, f)) || !hasValue(RyPoint(u, g)))
+    if (!HasValue(RyPoint(u, f)) || !HasValue(RyPoint(u, g)))
         return false;
     // 0 within the rounding of the two values and of the gap at the
     // samples either side; a gap left between curves that come near each

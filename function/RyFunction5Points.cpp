@@ -632,7 +632,7 @@ int RyFunction5::GetTableOfValuesCount()
         const double max = ReadAxisNumber(axis->maxText, axis->angleSystem);
         const double step = ReadAxisNumber(axis->majorText, axis->angleSystem);
         // An unreadable text would otherwise ask for billions of rows.
-        if (HasNoValue(min) || HasNoValue(max) || HasNoValue(step) || !(step > 0))
+        if (!HasValue(min) || !HasValue(max) || !HasValue(step) || !(step > 0))
             return DefaultRows;
         return RyRound((max - min) / step) + 1;
     }

@@ -364,7 +364,7 @@ void RyFunction5::ConvertCisToCartesian(RyExecArray& array)
         RawExec2FunctionExec(angle, false);
         const double value
             = EvaluatePostfix(angle, 0, SoftUndefinedNumber, _angleFactor(), options.constantSet);
-        if (value == UndefinedNumber || value == SoftUndefinedNumber || !std::isfinite(value))
+        if (!HasValue(value))
             continue;
         const double radians = value / unitsPerRadian;
         const double c = std::cos(radians), s = std::sin(radians);

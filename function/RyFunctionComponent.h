@@ -1,6 +1,6 @@
 #pragma once
 
-#include "equation/LinearForms.h"
+#include "equation/RyExecuteText.h"
 
 #include <QDebug>
 #include <QString>

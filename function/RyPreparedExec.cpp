@@ -239,7 +239,7 @@ bool power(double a, double b, double& result)
 }
 
 // An argument or a constant's value as a run holds it: NaN where it has
-// none (HasNoValue), which the steps carry to an undefined value. A NaN
+// none (NaN or a mark of no value), which the steps carry to an undefined value. A NaN
 // stays as it is, so that a block of values takes two comparisons a lane.
 inline double runValue(double v)
 {

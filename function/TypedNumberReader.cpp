@@ -203,7 +203,9 @@ CompiledExpression compileExpression(const QString& text, QChar decimalSign)
     parts.DissectEntered();
     if (parts.components.items.size() != 1 || parts.components.items.at(0).type != FC_FIRST)
         return compiled;
-    const RyExecuteText execute = RyFunction5::ExecuteTextOf(*parser, entry, true);
+    // The part as the entry reads it: an empty part after a ";" is none.
+    const RyExecuteText execute
+        = RyFunction5::ExecuteTextOf(*parser, parts.components.items.at(0).text, true);
     RyExecArray array;
     const RyRawReading reading = String2RawExec(execute, array);
     if (!reading.expression() || array.count() < 3 || array.execs.at(0).op != OP_Y
@@ -285,8 +287,7 @@ bool constantsDefined(unsigned constants, const RyConstantSet* set)
 
 double definedValue(double value)
 {
-    return std::isfinite(value) && value != UndefinedNumber && value != SoftUndefinedNumber ? value
-                                                                                            : UndefinedNumber;
+    return HasValue(value) ? value : UndefinedNumber;
 }
 
 // The form of a text and what it names, and its value with the constants

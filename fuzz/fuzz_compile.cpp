@@ -75,18 +75,9 @@ void checkAsWritten(const RyFunction5& function, const TypedEntry& entry)
         RY_FUZZ_CHECK(entry.textbookSigns, entry.text + QStringLiteral(" is not drawn"));
         return;
     }
-    for (const double x : TypedEntryPlaces) {
-        if (!typedEntryWellConditioned(entry.value, x))
-            continue;
-        const double program = function.Fox(x, SoftUndefinedNumber).y;
-        const double reference = entry.value(x);
-        RY_FUZZ_CHECK(sameTypedEntryValue(program, reference),
-            QStringLiteral("%1%2 at x=%3: drawn as %4, written %5")
-                .arg(entry.text, signs)
-                .arg(x)
-                .arg(program, 0, 'g', 17)
-                .arg(reference, 0, 'g', 17));
-    }
+    const QString departure = typedEntryDeparture(
+        entry, [&function](double x) { return function.Fox(x, SoftUndefinedNumber).y; });
+    RY_FUZZ_CHECK(departure.isEmpty(), departure + signs);
 }
 
 struct Page {

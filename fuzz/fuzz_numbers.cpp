@@ -165,64 +165,91 @@ bool namesConstant(const RyExecArray& infix)
         [](const RyExec& exec) { return exec.op == OP_K || (exec.op >= OP_A && exec.op <= OP_M); });
 }
 
-// The value of the entry y=<text> at x = 0 on a page in `angles` with the
-// constants of `set`; false when the entry is not drawn. `constant` tells
-// whether it names no variable.
-bool entryValue(const QString& text, RyConstantSet& set, RyAngleSystem angles, double& value, bool& constant,
-    bool* constants = nullptr)
+// What the entry y=<text> makes of a text on a page in `angles` with the
+// constants of `set`.
+struct EntryReading {
+    bool drawn = false;
+    // Read as one part: no domain, point, condition or second line of its
+    // own.
+    bool onePart = false;
+    // Names a variable, the imaginary unit, a "±", a logarithm with a base
+    // or a relation: something that is no number.
+    bool namesVariable = false;
+    bool namesConstants = false;
+    // Drawn as one curve of an expression that names no variable.
+    bool constant = false;
+    double value = UndefinedNumber; // at x = 0
+};
+
+EntryReading readEntry(const QString& text, RyConstantSet& set, RyAngleSystem angles)
 {
     static RyPlane5* plane = new RyPlane5;
     plane->options.AngleSystem = angles;
     RyFunction5 entry(plane);
     entry.options.constantSet = &set;
-    entry.options.Entered = QStringLiteral("y=") + text;
+    // An entry's parts lose the blanks at their ends.
+    entry.options.Entered = (QStringLiteral("y=") + text).trimmed();
     entry.RegenerateExecs(false);
-    if (!entry.isValid || !entry.activeExec)
-        return false;
+    EntryReading read;
+    read.drawn = entry.isValid && entry.activeExec;
+    if (!read.drawn)
+        return read;
+    read.onePart = entry.components.items.size() == 1 && entry.components.items.at(0).type == FC_FIRST;
     // As typed: the algebra may have solved "y=2y" to "y=0".
     RyExecArray typed;
     const RyRawReading reading = String2RawExec(entry.components.GetComponent(FC_FIRST, 1).execute, typed);
     if (typed.count() >= 2)
         typed.execs.remove(0, 2); // y =
-    constant = reading.expression() && entry.execArrays.size() == 1 && namesNoVariable(typed);
-    if (constants)
-        *constants = namesConstant(typed);
-    value = entry.Fox(0, SoftUndefinedNumber).y;
-    return true;
+    read.namesVariable = !namesNoVariable(typed);
+    read.namesConstants = namesConstant(typed);
+    read.constant = reading.expression() && entry.execArrays.size() == 1 && !read.namesVariable;
+    read.value = entry.Fox(0, SoftUndefinedNumber).y;
+    return read;
 }
 
-// Whether the text is one part of an entry read as a field reads it: no
-// ";", line end or "=" (an entry splits at them, or reads a "y=" of its own),
-// and no decimal sign of the other locale nor the list separator (a field
-// reads both "." and "," as decimal signs).
-bool readsAsOnePart(const QString& text)
+// The text with the decimal sign of the other locale written as this one's:
+// a field reads "." and "," both as the decimal sign, as it holds one number
+// and no list, where the entry reads the locale's alone.
+QString withLocaleDecimalSign(const QString& text)
 {
-    const RyLocaleInfo locale;
-    return !text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('\n'))
-        && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('='))
-        && !text.contains(locale.decimalSign == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'))
-        && !text.contains(locale.argumentSeparator);
+    const QChar sign = RyLocaleInfo().decimalSign;
+    QString typed = text;
+    typed.replace(sign == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'), sign);
+    return typed;
 }
 
-// A field's value against the entry y=<text> on a page in `angles`: where
-// the entry is drawn as a number the field has that value to the last bit,
-// and where it is not drawn the field has none (an entry that reads a
-// variable is drawn, and no field reads it). Without `set` the field reads
-// no constant, and refuses a text that names one.
+// A field's reading of a text against the entry y=<text> read on the same
+// page: the field refuses what the entry does not draw, what the entry reads
+// as several parts (a field holds one number), what names a variable (the
+// entry draws it, no field reads it), and, where it reads no constant, what
+// names one; where the entry is drawn as a number the field has that value
+// to the last bit, and where that number has no value, the field refuses.
+// `sameValue` false: the field need not take the text, only not take it as
+// another number.
+void fieldAsEntry(const QString& text, const EntryReading& entry, bool readsConstants, bool stored,
+    double value, bool sameValue)
+{
+    if (!entry.drawn || !entry.onePart || entry.namesVariable || (entry.namesConstants && !readsConstants)) {
+        RY_FUZZ_CHECK(!stored, text);
+    } else if (entry.constant) {
+        const bool noValue = entry.value == UndefinedNumber || entry.value == SoftUndefinedNumber;
+        if (stored)
+            RY_FUZZ_CHECK(value == entry.value || (noValue && value == UndefinedNumber), text);
+        else if (sameValue)
+            RY_FUZZ_CHECK(noValue, text);
+    }
+}
+
+// A field's value against the entry y=<text> on a page in `angles`; without
+// `set` the field reads no constant. A text with the other locale's decimal
+// sign is held against the entry of the text as the field reads it, which it
+// may also refuse.
 void sameAsEntry(const QString& text, RyConstantSet* set, RyAngleSystem angles, bool stored, double value)
 {
-    if (!readsAsOnePart(text))
-        return;
     RyConstantSet none;
-    double entry = UndefinedNumber;
-    bool constant = false;
-    bool constants = false;
-    const bool drawn = entryValue(text, set ? *set : none, angles, entry, constant, &constants);
-    if (!drawn || (constants && !set))
-        RY_FUZZ_CHECK(!stored, text);
-    else if (constant)
-        RY_FUZZ_CHECK(
-            stored ? value == entry : (entry == UndefinedNumber || entry == SoftUndefinedNumber), text);
+    const QString typed = withLocaleDecimalSign(text);
+    const EntryReading entry = readEntry(typed, set ? *set : none, angles);
+    fieldAsEntry(text, entry, set, stored, value, typed == text);
 }
 
 // On a page of each angle unit: a reading is a finite value or the undefined
@@ -230,9 +257,8 @@ void sameAsEntry(const QString& text, RyConstantSet* set, RyAngleSystem angles, 
 // value, and a text read again (from the kept compile) reads the same. The
 // form does not depend on the unit, nor does the value of a typed number;
 // where no page is known a field accepts what reads on a page of some unit.
-// Both ways against the entry y=<text>: a field refuses a text if and only
-// if that entry is not drawn, and where both read it their values are equal
-// to the last bit.
+// Against the entry y=<text> (fieldAsEntry), and a number that entry draws
+// is read, also where it has no value.
 void typedNumberReadings(const QString& text)
 {
     RyConstantSet set;
@@ -240,7 +266,6 @@ void typedNumberReadings(const QString& text)
     set.constant(4)->setValue(-3);
     bool readableSomewhere = false;
     const TypedNumberReading inRadians = ReadTypedNumber(text, &set, AS_RADIANS);
-    const bool onePart = readsAsOnePart(text);
     for (const RyAngleSystem angles : { AS_RADIANS, AS_DEGREES, AS_GRADS }) {
         const TypedNumberReading reading = ReadTypedNumber(text, &set, angles);
         RY_FUZZ_CHECK(std::isfinite(reading.value), text);
@@ -260,19 +285,14 @@ void typedNumberReadings(const QString& text)
         RY_FUZZ_CHECK(alone.form == TypedNumberReading::Refused || !alone.namesConstants, text);
         if (!reading.namesConstants)
             RY_FUZZ_CHECK(alone == reading, text);
-        if (onePart && angles == AS_RADIANS) {
-            double value = UndefinedNumber;
-            bool constant = false;
-            const bool drawn = entryValue(text, set, angles, value, constant);
-            // A field reads no variable: an entry of one is drawn, the field
-            // refuses it.
-            RY_FUZZ_CHECK(
-                drawn == (reading.form != TypedNumberReading::Refused) || (drawn && !constant), text);
-            if (drawn && constant)
-                RY_FUZZ_CHECK(value == reading.value
-                        || (reading.value == UndefinedNumber
-                            && (value == UndefinedNumber || value == SoftUndefinedNumber)),
-                    text);
+        if (angles == AS_RADIANS) {
+            const QString typed = withLocaleDecimalSign(text);
+            const EntryReading entry = readEntry(typed, set, angles);
+            const bool taken = reading.form != TypedNumberReading::Refused;
+            fieldAsEntry(text, entry, true, taken, reading.value, typed == text);
+            // Read as a number the entry draws also where it has no value.
+            if (typed == text && entry.drawn && entry.onePart && entry.constant)
+                RY_FUZZ_CHECK(taken, text);
         }
     }
     RY_FUZZ_CHECK(IsReadableTypedNumber(text, true) == readableSomewhere, text);
@@ -431,6 +451,13 @@ QVector<QByteArray> ryFuzzSeeds()
         add(PreferenceFields, QString::fromLatin1(text));
     }
     add(ConstantFields, QStringLiteral("\u2212\u03C0/4"));
+    // Texts the entry draws that name a variable or hold several parts: no
+    // field takes them.
+    for (const char* text : { "x", "2x", "y", "sin(t)", "x^2-1", "2;3", "2\n3", "1=1", "2 < 3", "\u00B12" }) {
+        add(TypedNumberReadings, QString::fromUtf8(text));
+        add(ConstantFields, QString::fromUtf8(text));
+        add(PreferenceFields, QString::fromUtf8(text));
+    }
     add(PreferenceFields, RyC(0.5, -1));
     return seeds;
 }

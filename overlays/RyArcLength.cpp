@@ -29,12 +29,6 @@ constexpr int Steps = 100;
 // Pixels within which the pointer is on a sample or an end.
 constexpr double PickDistance = 10;
 
-// The undefined number, or no number at all.
-bool isUndefined(double value)
-{
-    return value == UndefinedNumber || !std::isfinite(value);
-}
-
 double distance(const RyPoint& a, const RyPoint& b)
 {
     return std::hypot(a.x - b.x, a.y - b.y);
@@ -111,7 +105,7 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         // plane cannot place it (a pole sampled), has no pixel: the drawn
         // section breaks there instead of reaching for it.
         const auto pixel = [&plane](const RyPoint& p) {
-            const bool has = !isUndefined(p.x) && !isUndefined(p.y) && RyPlane5::placed(plane.S(p));
+            const bool has = HasValue(p) && RyPlane5::placed(plane.S(p));
             return has ? plane.S(p).toQPointF() : QPointF(qQNaN(), qQNaN());
         };
 
@@ -131,7 +125,7 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         arcLength = UndefinedNumber;
         // A curve of a kind the tool does not measure (an entry changed to a
         // polar one), or an end that is no number, has no section.
-        if (!isMeasurableKind(function.components.GetType()) || isUndefined(left.x) || isUndefined(right.x)) {
+        if (!isMeasurableKind(function.components.GetType()) || !HasValue(left.x) || !HasValue(right.x)) {
             valid = true;
             return;
         }
@@ -144,14 +138,14 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         RyPoint previous = left;
         double x = left.x + step;
         double chords = 0;
-        bool defined = !isUndefined(left.y) && !isUndefined(right.y);
+        bool defined = HasValue(left.y) && HasValue(right.y);
         // The sampled x must grow at every step: a step below the spacing of
         // doubles at x (bounds such as 1e17 and 1e17 + 32) would never reach
         // the right end. Rounding of the steps leaves at most 100 samples on
         // every range that does grow.
         for (int samples = 0; right.x > x && x > previous.x && samples < Steps; ++samples) {
             const RyPoint sample = curvePoint(x);
-            defined = defined && !isUndefined(sample.y);
+            defined = defined && HasValue(sample.y);
             m_samples.append(sample);
             chords += distance(sample, previous);
             measured.push_back({ sample.x, sample.y });
@@ -168,9 +162,8 @@ void RyArcLength::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constants
         // An end has its arrowhead where it is on the plot and the section
         // leaves it along the curve.
         const int n = m_samples.size();
-        const auto onCurve = [](const RyPoint& p) { return !isUndefined(p.x) && !isUndefined(p.y); };
-        m_endDrawn[0] = onCurve(left) && onCurve(m_samples.at(1)) && plane.OnPlot(left);
-        m_endDrawn[1] = onCurve(right) && onCurve(m_samples.at(n - 2)) && plane.OnPlot(right);
+        m_endDrawn[0] = HasValue(left) && HasValue(m_samples.at(1)) && plane.OnPlot(left);
+        m_endDrawn[1] = HasValue(right) && HasValue(m_samples.at(n - 2)) && plane.OnPlot(right);
         // A section where the curve has a gap, reaches no end or has a
         // pole has no length.
         if (defined)
@@ -192,7 +185,7 @@ bool RyArcLength::_reachesPole(const RyFunction5& function)
     return poleNearSamples(
         [&function](double x) {
             const double y = function.Fox(x, SoftUndefinedNumber).y;
-            return isUndefined(y) ? 0.0 : std::abs(y);
+            return HasValue(y) ? std::abs(y) : 0.0;
         },
         m_sampleX.data(), m_sampleSize.data(), int(samples.size()));
 }
@@ -224,7 +217,7 @@ double RyArcLength::_refinedLength(const RyFunction5& function, int angleSystem,
         const double length = m_refinement.total(
             [&function](double x, RefinedSample& s) {
                 s = { x, function.Fox(x, SoftUndefinedNumber).y };
-                return !isUndefined(s.value);
+                return HasValue(s.value);
             },
             [](const RefinedSample& a, const RefinedSample& b) {
                 return std::hypot(b.x - a.x, b.value - a.value);

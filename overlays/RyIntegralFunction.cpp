@@ -108,16 +108,10 @@ const auto visitRecord = [](auto& o, auto& f) {
     f.flag(o.showEndCaps);
 };
 
-// A function value that is none: the undefined number, or no number at all.
-bool isUndefined(double value)
-{
-    return value == UndefinedNumber || !std::isfinite(value);
-}
-
 // A value that counts as 0 in the exact integral.
 double definedOrZero(double value)
 {
-    return isUndefined(value) ? 0.0 : value;
+    return HasValue(value) ? value : 0.0;
 }
 
 double trapezium(const RefinedSample& a, const RefinedSample& b)
@@ -519,8 +513,8 @@ bool RyIntegralFunction::_curvesMeasurable() const
 
 bool RyIntegralFunction::_boundsUsable(const RyPlane5& plane) const
 {
-    return !isUndefined(fromValue) && !isUndefined(toValue)
-        && RyPlane5::placed(plane.S(RyPoint(fromValue, 0))) && RyPlane5::placed(plane.S(RyPoint(toValue, 0)));
+    return HasValue(fromValue) && HasValue(toValue) && RyPlane5::placed(plane.S(RyPoint(fromValue, 0)))
+        && RyPlane5::placed(plane.S(RyPoint(toValue, 0)));
 }
 
 double RyIntegralFunction::_screenWidth(const RyPlane5& plane, double a, double b)
@@ -657,13 +651,13 @@ void RyIntegralFunction::_outline(
         // values beside it: the outline reaches there from each side that
         // lies between the bounds to where the curve tends on that side,
         // up along an asymptote or to the limit at a gap.
-        if (values[at] != 0 || !isUndefined(curve->Fox(x, SoftUndefinedNumber).y)) {
+        if (values[at] != 0 || HasValue(curve->Fox(x, SoftUndefinedNumber).y)) {
             outline.push_back(RyPoint(x, values[at]));
             continue;
         }
         const double before = i > 0 ? curve->ValueBeside(x, -forward) : UndefinedNumber;
         const double after = i + 1 < n ? curve->ValueBeside(x, forward) : UndefinedNumber;
-        if (isUndefined(before) && isUndefined(after)) {
+        if (!HasValue(before) && !HasValue(after)) {
             outline.push_back(RyPoint(x, 0));
             continue;
         }
@@ -850,7 +844,7 @@ void RyIntegralFunction::_regenerateonepoint(
         const double at = rightEnd ? x1 : x0 + offset * h;
         const double f = _f(at);
         const double g = _g(at);
-        defined = defined && !isUndefined(f) && !isUndefined(g);
+        defined = defined && HasValue(f) && HasValue(g);
         _appendQuad(RyPoint(x0, f), RyPoint(x1, f), RyPoint(x1, g), RyPoint(x0, g));
         signedValue += (f - g) * h;
         area += std::abs(f - g) * h;
@@ -915,7 +909,7 @@ RyIntegralFunction::StripExtreme RyIntegralFunction::_stripExtreme(int m, bool m
     // g has no value there is none.
     const double sign = maximum ? -1 : 1;
     const auto signedDifference = [sign](double f, double g) {
-        return isUndefined(f) || isUndefined(g) ? std::numeric_limits<double>::infinity() : sign * (f - g);
+        return !HasValue(f) || !HasValue(g) ? std::numeric_limits<double>::infinity() : sign * (f - g);
     };
     const auto value = [&](double x) { return signedDifference(_f(x), _g(x)); };
     const auto sampleValue
@@ -946,11 +940,11 @@ void RyIntegralFunction::_regeneratetrapezium(RyGraphWidget* page, RyConstantSet
     // Each strip starts at the heights the last one ended at.
     double f0 = *n > 0 ? _f(fromValue) : 0.0;
     double g0 = *n > 0 ? _g(fromValue) : 0.0;
-    bool defined = !isUndefined(f0) && !isUndefined(g0);
+    bool defined = HasValue(f0) && HasValue(g0);
     forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double h) {
         const double f1 = _f(x1);
         const double g1 = _g(x1);
-        defined = defined && !isUndefined(f1) && !isUndefined(g1);
+        defined = defined && HasValue(f1) && HasValue(g1);
         _appendQuad(RyPoint(x0, f0), RyPoint(x1, f1), RyPoint(x1, g1), RyPoint(x0, g0));
         signedValue += (f0 + f1 - g0 - g1) * h / 2;
         area += std::abs(f0 + f1 - g0 - g1) * h / 2;
@@ -978,7 +972,7 @@ void RyIntegralFunction::_regeneratesimpsons(RyGraphWidget* page, RyConstantSet*
     double g0 = *n > 0 ? _g(fromValue) : 0.0;
     RyQuadratic qf;
     RyQuadratic qg;
-    bool defined = !isUndefined(f0) && !isUndefined(g0);
+    bool defined = HasValue(f0) && HasValue(g0);
     forEachStrip(fromValue, toValue, *n, [&](double x0, double x1, double) {
         const double xm = x0 + h / 2;
         const double fm = _f(xm);
@@ -986,7 +980,7 @@ void RyIntegralFunction::_regeneratesimpsons(RyGraphWidget* page, RyConstantSet*
         const double gm = _g(xm);
         const double g1 = _g(x1);
         for (const double value : { fm, f1, gm, g1 })
-            defined = defined && !isUndefined(value);
+            defined = defined && HasValue(value);
         qf.SetThreePoints(x0, f0, xm, fm, x1, f1);
         qg.SetThreePoints(x0, g0, xm, gm, x1, g1);
         QVector<RyPoint>& strip = _appendPolygon(2 * m + 2);
@@ -1010,10 +1004,10 @@ void RyIntegralFunction::_regeneratesimpsons(RyGraphWidget* page, RyConstantSet*
 void RyIntegralFunction::_regenerateagainsty(int strips, double where)
 {
     double f0 = strips > 0 ? _f(fromValue) : 0.0;
-    bool defined = !isUndefined(f0);
+    bool defined = HasValue(f0);
     forEachStrip(fromValue, toValue, strips, [&](double x0, double x1, double) {
         const double f1 = _f(x1);
-        defined = defined && !isUndefined(f1);
+        defined = defined && HasValue(f1);
         // The band's edge away from the y axis: at the left end, at the right
         // end, or slanting from one end to the other (trapezium, Simpson's).
         const double lowX = where == 1 ? x1 : x0;

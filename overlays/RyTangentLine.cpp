@@ -40,12 +40,6 @@ constexpr double HorizontalSlope = 0.5e-6;
 // Side of the right-angle mark, in pixels.
 constexpr double RightAngleSide = 10.0;
 
-// Whether a value is one: not the evaluator's undefined numbers.
-bool isValue(double v)
-{
-    return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber;
-}
-
 // The equation notation of a line: to `places` decimals as a reader writes
 // it ("y = -2x - 3", "y = x + 3", "y = 3"); with places -1, the stored texts
 // that records and tips keep, "y = 2x -3" and "y = 2x+ 3", whose sign is
@@ -70,8 +64,7 @@ QString lineText(double slope, double intercept, int places)
 QString slopeText(double slope, int places)
 {
     const QString text = ResultText(slope, places);
-    return std::isfinite(slope) && slope != UndefinedNumber ? text
-                                                            : QLatin1Char('"') + text + QLatin1Char('"');
+    return HasValue(slope) ? text : QLatin1Char('"') + text + QLatin1Char('"');
 }
 
 // "x = 2": the equation notation of a vertical line, and "y = 3" of a
@@ -449,7 +442,7 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
         slope = function->SlopeAt(x, &vertical);
     } else if (kind == 1) {
         m_delta = TypedNumberValue(deltaText, constants, angles);
-        const double secondX = isValue(x) && isValue(m_delta) ? x + m_delta : UndefinedNumber;
+        const double secondX = HasValue(x) && HasValue(m_delta) ? x + m_delta : UndefinedNumber;
         secondPoint = RyPoint(secondX, function->Fox(secondX, SoftUndefinedNumber).y);
         const double width = secondX - x;
         if (width != 0) {
@@ -463,8 +456,8 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     // Without a value at the point, or a slope there (a corner, a jump, a
     // vertical tangent at the end of a domain), there is no line to draw or
     // name.
-    m_hasLine = isValue(x) && isValue(y) && (isValue(slope) || vertical)
-        && (kind != 1 || isValue(secondPoint.y) || !hasWidth());
+    m_hasLine = HasValue(x) && HasValue(y) && (HasValue(slope) || vertical)
+        && (kind != 1 || HasValue(secondPoint.y) || !hasWidth());
     if (!m_hasLine) {
         vertical = false;
         slope = intercept = normalSlope = normalIntercept = UndefinedNumber;

@@ -30,12 +30,6 @@ constexpr double PoleGrowth = 16;
 constexpr double BorderPrecision = 1.0 / 4000;
 constexpr int BorderHalvings = 24;
 
-// A value the curve has: a number, and not one of the undefined numbers.
-inline bool hasValue(double v)
-{
-    return std::isfinite(v) && v != UndefinedNumber && v != SoftUndefinedNumber;
-}
-
 // Where a value lies against the closed band [low, high]: -1 below, 0
 // within, 1 above. An undefined value, and one that is not a number, lies
 // above.
@@ -139,7 +133,7 @@ BandPassage passAcrossStep(double a, double u, double b, double v, double runOff
     if (passage.kind != BandPassage::Through)
         return passage;
     for (const auto& end : { std::make_pair(a, u), std::make_pair(b, v) }) {
-        if (!hasValue(end.second))
+        if (!HasValue(end.second))
             continue;
         const BandPassage half = halve(end.first, end.second, passage.at, passage.value);
         if (half.kind != BandPassage::Through)

@@ -61,11 +61,6 @@ constexpr double TouchTolerance = 1e-10;
 constexpr double EndApproach = 1e-6;
 constexpr double EndTolerance = 1e-2;
 
-bool isUndefined(double v)
-{
-    return v == UndefinedNumber || v == SoftUndefinedNumber;
-}
-
 bool positive(double v)
 {
     return v >= 0;
@@ -78,7 +73,7 @@ template <typename Value> bool meetsZero(const Value& f, double x, double v, dou
 {
     double scale = 1;
     for (const double beside : { f(x - spacing), f(x + spacing) })
-        if (!isUndefined(beside) && std::isfinite(beside))
+        if (HasValue(beside))
             scale = std::max(scale, std::abs(beside));
     return std::abs(v) <= TouchTolerance * scale;
 }
@@ -98,7 +93,7 @@ template <typename Value> bool unboundedToward(const Value& f, double at, double
     const double far = f(at + side * spacing);
     const double near = f(at + side * spacing * PoleApproach);
     const double nearest = f(at + side * spacing * PoleApproach * PoleApproach);
-    if (isUndefined(far) || isUndefined(near) || isUndefined(nearest))
+    if (!HasValue(far) || !HasValue(near) || !HasValue(nearest))
         return false;
     const double farStep = near - far;
     const double nearStep = nearest - near;
@@ -113,7 +108,7 @@ template <typename Value> double definedEdge(const Value& f, double defined, dou
         const double m = (defined + undefined) / 2;
         if (m == defined || m == undefined)
             break;
-        (isUndefined(f(m)) ? undefined : defined) = m;
+        (HasValue(f(m)) ? defined : undefined) = m;
     }
     return defined;
 }
@@ -307,16 +302,16 @@ void RyFunction5::_addRootsWithoutSignChange(int first)
     const auto endsOnTheAxis = [&](double end, double inward) {
         const double v = _value(end);
         const double near = _value(end + inward * spacing * EndApproach);
-        if (!isUndefined(v) && !isUndefined(near) && endsAtZero(v, near))
+        if (HasValue(v) && HasValue(near) && endsAtZero(v, near))
             add(end);
     };
     const QVector<RyDisplayEntry>& entries = currentPoints->entries;
     for (int i = 1; i < entries.size(); ++i) {
         const double before = entries.at(i - 1).point.y;
         const double after = entries.at(i).point.y;
-        if (isUndefined(before) == isUndefined(after))
+        if (HasValue(before) == HasValue(after))
             continue;
-        const bool endsAfter = isUndefined(after);
+        const bool endsAfter = !HasValue(after);
         const double defined = entries.at(endsAfter ? i - 1 : i).point.x;
         const double undefined = entries.at(endsAfter ? i : i - 1).point.x;
         endsOnTheAxis(definedEdge(value, defined, undefined), endsAfter ? -1 : 1);
@@ -374,7 +369,7 @@ void RyFunction5::GeneratePOIMain()
     // parametric curve is read at a plane x here).
     if (!options.PlotAsPoints) {
         const double v = _value(0);
-        const bool hasValue = kind == FT_PARAMETRIC ? !isUndefined(v) : _hasValueAt(0);
+        const bool hasValue = kind == FT_PARAMETRIC ? HasValue(v) : _hasValueAt(0);
         _appendPointOfInterest(RyPoint(0, v), hasValue ? POI_Y_INTERCEPT : POI_NOT_FOUND);
     }
 
@@ -383,7 +378,7 @@ void RyFunction5::GeneratePOIMain()
         if (endKind != 6 && endKind != 7)
             return;
         const double v = EndValue(at, low, endKind == 7);
-        _appendPointOfInterest(RyPoint(at, v), isUndefined(v) ? POI_NOT_FOUND : pointKind);
+        _appendPointOfInterest(RyPoint(at, v), HasValue(v) ? pointKind : POI_NOT_FOUND);
     };
     domainEnd(domain.lowEnd, domain.low, true, POI_DOMAIN_START);
     domainEnd(domain.highEnd, domain.high, false, POI_DOMAIN_END);
@@ -465,7 +460,7 @@ void RyFunction5::GeneratePOIMain()
             const double s = (to - from) / BreakWalkSteps;
             double x = from;
             for (int k = 0; k <= BreakWalkSteps && x < to; ++k) {
-                const bool defined = !isUndefined(_value(x));
+                const bool defined = HasValue(_value(x));
                 if (defined != whileDefined)
                     break;
                 const double next = x + s;
@@ -512,7 +507,7 @@ void RyFunction5::GeneratePOIMain()
             int largest = -1;
             for (int j = before; j < after && candidates < MaxBreakCandidates; ++j) {
                 const double y0 = entries.at(j).point.y, y1 = entries.at(j + 1).point.y;
-                if (isUndefined(y0) || isUndefined(y1))
+                if (!HasValue(y0) || !HasValue(y1))
                     return; // the walks look after undefined stretches
                 if (positive(y0) != positive(y1))
                     tryBetween(j, j + 1);
@@ -552,7 +547,7 @@ void RyFunction5::GeneratePOIMain()
             // the sample that has one, drawn or off the window alike: the
             // asymptote does not depend on how far the y range reaches.
             const bool hadValue = previous.point.y != UndefinedNumber;
-            const bool hasValue = entry.point.y != UndefinedNumber;
+            const bool hasValue = HasValue(entry.point.y);
             if (hadValue != hasValue && options.VAsym) {
                 const double spacing = entry.point.x - previous.point.x;
                 if (hadValue)
@@ -620,7 +615,7 @@ bool RyFunction5::_isHorizontalLine(double y) const
     bool sampled = false;
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries)) {
         const double value = entry.point.y;
-        if (isUndefined(value))
+        if (!HasValue(value))
             continue;
         if (!(std::abs(value - y) <= tolerance))
             return false;

@@ -150,7 +150,7 @@ double RyFunction5::ValueBeside(double t, double side) const
 double RyFunction5::EndValue(double t, bool low, bool open) const
 {
     const double atEnd = _value(t);
-    const bool valueAtEnd = !HasNoValue(atEnd) && std::isfinite(atEnd);
+    const bool valueAtEnd = HasValue(atEnd);
     if (!open)
         return valueAtEnd ? atEnd : UndefinedNumber;
     // The curve tends to a value where it is read alike at a hair's breadth
@@ -159,7 +159,7 @@ double RyFunction5::EndValue(double t, bool low, bool open) const
     const double side = low ? 1 : -1;
     const double nearest = ValueBeside(t, side);
     const double near = _value(t + side * NearBesideFactor * BesideStep * std::max(1.0, std::abs(t)));
-    if (HasNoValue(nearest) || HasNoValue(near) || !std::isfinite(nearest) || !std::isfinite(near))
+    if (!HasValue(nearest) || !HasValue(near))
         return UndefinedNumber;
     double tolerance = LimitTolerance * std::max(1.0, std::abs(nearest));
     if (plane && plane->xAxis && plane->yAxis) {
@@ -182,10 +182,10 @@ RyPoint RyFunction5::DomainEndPoint(bool low)
     double v = EndValue(t, low, open);
     // A curve that ends where the function has no value still ends
     // somewhere: where it tends to.
-    if (!open && HasNoValue(v))
+    if (!open && !HasValue(v))
         v = EndValue(t, low, true);
     if (_isValidPolarEntry())
-        return HasNoValue(v) ? RyPoint(UndefinedNumber, UndefinedNumber) : _polarPoint(t, v);
+        return !HasValue(v) ? RyPoint(UndefinedNumber, UndefinedNumber) : _polarPoint(t, v);
     return _isWrittenInY() ? RyPoint(v, t) : RyPoint(t, v);
 }
 
@@ -422,7 +422,7 @@ void RyFunction5::_adjustoffscreen()
     // outside end without a value is where the curve ends, not a border:
     // the bracket is kept.
     const auto border = [&](double in, double valueIn, double out, double valueOut) {
-        if (!CurveBreaks::hasValue(valueOut))
+        if (!HasValue(valueOut))
             return RyPoint(in, valueIn);
         const auto end = CurveBreaks::narrowToBorder(in, valueIn, out, valueOut, evaluateInWindow, close);
         return RyPoint(end.first, end.second);
@@ -609,7 +609,7 @@ void RyFunction5::_adjuststeps()
         // passes through the values between the two ends of the sub-step:
         // it is drawn on, unmarked. A step stays apart down to the
         // resolution of doubles, and a pole runs off.
-        if (widest >= 0 && CurveBreaks::hasValue(widestFrom.y) && CurveBreaks::hasValue(widestTo.y)) {
+        if (widest >= 0 && HasValue(widestFrom.y) && HasValue(widestTo.y)) {
             const bool continuous = widest == 0
                 || CurveBreaks::passAcrossStep(widestFrom.x, widestFrom.y, widestTo.x, widestTo.y, 0, value)
                         .kind

@@ -131,8 +131,7 @@ void RyFunction5::Generate3DParametric()
     // on a plane curve where the coordinate's step is long against the
     // extent of its samples.
     const auto defined = [&coordinates](int i) {
-        return CurveBreaks::hasValue(coordinates[0][i]) && CurveBreaks::hasValue(coordinates[1][i])
-            && CurveBreaks::hasValue(coordinates[2][i]);
+        return HasValue(coordinates[0][i]) && HasValue(coordinates[1][i]) && HasValue(coordinates[2][i]);
     };
     double extent[3];
     for (int axis = 0; axis < 3; ++axis) {

@@ -13,8 +13,13 @@
 // ("3x²/2" is 3x² over 2, "e^(−x²/2)" the bell curve); a whole number, a
 // blank and a fraction of numbers is a mixed numeral ("2 3/4"); sin²(x),
 // cos³x and tan^2(x) raise the function's value; sin⁻¹(x), cos⁻¹(x) and
-// tan⁻¹(x) are the inverse functions. Where the evaluator has no value (a
-// quotient by 0, a tangent at its pole) the reference has none either.
+// tan⁻¹(x) are the inverse functions.
+//
+// A reference computes with the library's arithmetic of doubles, nothing
+// taken from the evaluator. Where the program deliberately has no value
+// though that arithmetic has one, the reference raises one of the named
+// rules below, and the program must then have none; any other difference is
+// a fault of the program or of the reference.
 //
 // Shared by the typed-entry tests, which draw their choices from a seeded
 // random generator, and by the compile fuzz target, which draws them from
@@ -23,11 +28,12 @@
 #include "core/NumberText.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <limits>
+#include <iterator>
 #include <utility>
 
 using TypedEntryValue = std::function<double(double)>;
@@ -47,6 +53,107 @@ struct TypedEntry {
 
 // The places x is read at: away from the poles and roots the makers aim at.
 inline constexpr double TypedEntryPlaces[] = { 0.7, 1.9, 2.6 };
+// Read as well where none of those can be compared by value
+// (typedEntryComparison), so that an entry is compared somewhere.
+inline constexpr double TypedEntryFurtherPlaces[] = { 0.35, 1.3, 3.1, 4.4 };
+
+// The places where the program has no value though the library's arithmetic
+// has one. Each is a choice of the program, not of the library; a reference
+// raises the rule where it applies, and a value the rule takes away stays
+// away through the rest of the expression (1/(1/0) has none, where the
+// library gives 0).
+enum TypedEntryNoValueRule : unsigned {
+    // a/0: the library gives an infinity, or NaN for 0/0.
+    QuotientByZero = 1u << 0,
+    // 0^n for n < 0: the library gives an infinity.
+    ZeroToNegativePower = 1u << 1,
+    // tan v where |cos v| <= 1e-8: the library gives a very large number.
+    TangentAtPole = 1u << 2,
+    // A function infinite at a finite argument (ln 0): the library gives an
+    // infinity and goes on from it (atan(ln 0) is -pi/2).
+    InfiniteFunctionValue = 1u << 3,
+};
+
+inline QString typedEntryRuleNames(unsigned rules)
+{
+    static const char* const names[]
+        = { "quotient by 0", "0 to a negative power", "tangent at its pole", "infinite function value" };
+    QStringList raised;
+    for (unsigned i = 0; i < std::size(names); ++i) {
+        if (rules & (1u << i))
+            raised << QLatin1String(names[i]);
+    }
+    return raised.join(QStringLiteral(", "));
+}
+
+// The rules raised since the evaluation of a reference began.
+inline unsigned& typedEntryRulesRaised()
+{
+    thread_local unsigned raised = 0;
+    return raised;
+}
+
+inline void raiseTypedEntryRule(TypedEntryNoValueRule rule)
+{
+    typedEntryRulesRaised() |= rule;
+}
+
+// The library's arithmetic where the program departs from it: each raises
+// its rule where it applies. Written in the references in place of "/",
+// "^" and the functions.
+inline double typedQuotient(double top, double bottom)
+{
+    if (bottom == 0)
+        raiseTypedEntryRule(QuotientByZero);
+    return top / bottom;
+}
+
+inline double typedPower(double base, double n)
+{
+    if (base == 0 && n < 0)
+        raiseTypedEntryRule(ZeroToNegativePower);
+    return std::pow(base, n);
+}
+
+inline double typedTangent(double v)
+{
+    if (std::abs(std::cos(v)) <= 1e-8)
+        raiseTypedEntryRule(TangentAtPole);
+    return std::tan(v);
+}
+
+// The functions the makers write, in the order of their names there.
+enum class TypedEntryFunction { Sine, Cosine, ArcTangent, Logarithm, SquareRoot };
+
+inline double typedFunction(TypedEntryFunction function, double v)
+{
+    static double (*const library[])(double) = { [](double u) { return std::sin(u); },
+        [](double u) { return std::cos(u); }, [](double u) { return std::atan(u); },
+        [](double u) { return std::log(u); }, [](double u) { return std::sqrt(u); } };
+    const double value = library[int(function)](v);
+    if (std::isinf(value) && std::isfinite(v))
+        raiseTypedEntryRule(InfiniteFunctionValue);
+    return value;
+}
+
+// A reference at one place: the library's value, and the rules raised on the
+// way to it.
+struct TypedEntryReference {
+    double value = 0;
+    unsigned rules = 0;
+};
+
+inline TypedEntryReference typedEntryReference(const TypedEntryValue& value, double x)
+{
+    unsigned& raised = typedEntryRulesRaised();
+    const unsigned outer = raised;
+    raised = 0;
+    TypedEntryReference reference;
+    reference.value = value(x);
+    reference.rules = raised;
+    raised = outer;
+    return reference;
+}
 
 // Equal to the evaluator's rounding; a value that does not exist on one side
 // (not a number, an infinity) does not on the other.
@@ -54,30 +161,105 @@ inline bool sameTypedEntryValue(double program, double reference)
 {
     if (!std::isfinite(reference))
         return program == UndefinedNumber;
-    // The evaluator has no tangent where the cosine is within 1e-8 of 0,
-    // where the library's tangent is a very large number: only a reference
-    // that large may lack a value in the program.
     if (program == UndefinedNumber)
-        return std::abs(reference) > 1e9;
+        return false;
     return std::abs(program - reference) <= 1e-9 * std::max(1.0, std::abs(reference));
 }
 
-// Whether the value at x can be compared at all: it moves by no more than
-// the rounding of a few steps when x moves to a neighbouring double. Where
-// it moves further, the rounding of one step of the evaluator or the library
-// decides the value: tan(3/x^3/sin pi) at 2.6 takes the tangent of about
-// 1.4e15, whose last bits the order of the products decides.
-inline bool typedEntryWellConditioned(const TypedEntryValue& value, double x)
+// The same where the reference may have raised a rule: then the program has
+// no value.
+inline bool sameTypedEntryValue(double program, const TypedEntryReference& reference)
 {
-    const double here = value(x);
+    return reference.rules ? program == UndefinedNumber : sameTypedEntryValue(program, reference.value);
+}
+
+inline QString describeTypedEntryReference(const TypedEntryReference& reference)
+{
+    const QString value = QString::number(reference.value, 'g', 17);
+    return reference.rules ? QStringLiteral("no value (%1; the library gives %2)")
+                                 .arg(typedEntryRuleNames(reference.rules), value)
+                           : value;
+}
+
+// How far the value at x can be compared. Where it moves by more than the
+// rounding of a few steps when x moves to a neighbouring double, the
+// rounding of one step of the evaluator or the library decides the value:
+// tan(3/x^3/sin pi) at 2.6 takes the tangent of about 1.4e15, whose last
+// bits the order of the products decides; whether there is a value is still
+// settled where the neighbours agree on it.
+enum class TypedEntryComparison { None, Existence, Value };
+
+inline TypedEntryComparison typedEntryComparison(const TypedEntryValue& value, double x)
+{
+    const TypedEntryReference here = typedEntryReference(value, x);
+    const bool hereHas = !here.rules && std::isfinite(here.value);
+    TypedEntryComparison comparison = TypedEntryComparison::Value;
     for (const double beside : { std::nextafter(x, -1e300), std::nextafter(x, 1e300) }) {
-        const double there = value(beside);
-        if (std::isfinite(here) != std::isfinite(there))
-            return false;
-        if (std::isfinite(here) && std::abs(there - here) > 1e-11 * std::max(1.0, std::abs(here)))
-            return false;
+        const TypedEntryReference there = typedEntryReference(value, beside);
+        if (there.rules != here.rules || std::isfinite(here.value) != std::isfinite(there.value))
+            return TypedEntryComparison::None;
+        if (hereHas && std::abs(there.value - here.value) > 1e-11 * std::max(1.0, std::abs(here.value)))
+            comparison = TypedEntryComparison::Existence;
     }
-    return true;
+    return comparison;
+}
+
+// How an entry's program value departs from its reference, "" when it does
+// not: read at each of TypedEntryPlaces, and where none of them can be
+// compared by value, at TypedEntryFurtherPlaces too. A place whose value
+// rounding decides is compared by whether there is a value alone. An entry
+// compared at no place at all departs, as nothing shows that it is read
+// right. `program(x)` gives the program's value at x. Counts the places not
+// compared by value in `skipped`.
+template <typename Program>
+QString typedEntryDeparture(const TypedEntry& entry, const Program& program, int* skipped = nullptr)
+{
+    int byValue = 0;
+    int byExistence = 0;
+    QStringList left;
+    const auto compareAt = [&](double x) -> QString {
+        const TypedEntryComparison comparison = typedEntryComparison(entry.value, x);
+        if (comparison != TypedEntryComparison::Value) {
+            left << QString::number(x);
+            if (skipped)
+                ++*skipped;
+        }
+        if (comparison == TypedEntryComparison::None)
+            return QString();
+        const double value = program(x);
+        const TypedEntryReference reference = typedEntryReference(entry.value, x);
+        bool same = true;
+        if (comparison == TypedEntryComparison::Value) {
+            ++byValue;
+            same = sameTypedEntryValue(value, reference);
+        } else {
+            ++byExistence;
+            same = (value == UndefinedNumber) == (reference.rules || !std::isfinite(reference.value));
+        }
+        if (same)
+            return QString();
+        return QStringLiteral("%1 at x=%2: program %3, reference %4%5")
+            .arg(entry.text)
+            .arg(x)
+            .arg(value, 0, 'g', 17)
+            .arg(describeTypedEntryReference(reference),
+                comparison == TypedEntryComparison::Value ? QString()
+                                                          : QStringLiteral(" (whether it has a value)"));
+    };
+    for (const double x : TypedEntryPlaces) {
+        const QString departure = compareAt(x);
+        if (!departure.isEmpty())
+            return departure;
+    }
+    for (int i = 0; byValue == 0 && i < int(std::size(TypedEntryFurtherPlaces)); ++i) {
+        const QString departure = compareAt(TypedEntryFurtherPlaces[i]);
+        if (!departure.isEmpty())
+            return departure;
+    }
+    if (byValue + byExistence == 0)
+        return entry.text + QStringLiteral(": compared at no place (no value and a value beside each of ")
+            + left.join(QStringLiteral(", ")) + QStringLiteral(")");
+    return QString();
 }
 
 class TypedEntryMaker
@@ -95,7 +277,7 @@ public:
 
     // An expression of up to `depth` nested operations; every operand that
     // is not an atom is bracketed.
-    TypedEntry make(int depth) { return depth <= 0 ? _atom() : _undefinedSpreads(_compound(depth - 1)); }
+    TypedEntry make(int depth) { return depth <= 0 ? _atom() : _compound(depth - 1); }
 
 private:
     int _pick(int count) { return std::clamp(m_choose(count), 0, count - 1); }
@@ -103,35 +285,6 @@ private:
     QString _blank() { return _pick(3) == 0 ? QStringLiteral(" ") : QString(); }
     // An operator with or without blanks on either side.
     QString _spaced(const QString& sign) { return _blank() + sign + _blank(); }
-
-    // A value without a number stays without one. An infinity is an
-    // overflow of finite values (the library's infinities of a function,
-    // such as ln 0, are made no number by _apply, and a quotient by 0 by
-    // _quotient): the evaluator carries it on, so that a quotient by it is 0
-    // (e^(-x^2)/(e^(-x^2/0.005)) at x = 1.9 divides by a subnormal number),
-    // and only a final value that is not finite has none.
-    static TypedEntry _undefinedSpreads(TypedEntry piece)
-    {
-        const TypedEntryValue value = std::move(piece.value);
-        piece.value = [value](double x) {
-            const double v = value(x);
-            return std::isnan(v) ? std::numeric_limits<double>::quiet_NaN() : v;
-        };
-        return piece;
-    }
-
-    // The evaluator's quotient: a divisor of 0 gives no number.
-    static double _quotient(double top, double bottom)
-    {
-        return bottom != 0 ? top / bottom : std::numeric_limits<double>::quiet_NaN();
-    }
-
-    // The evaluator's tangent: none where the cosine is within 1e-8 of 0.
-    static double _tangent(double v)
-    {
-        const double c = std::cos(v);
-        return std::abs(c) > 1e-8 ? std::sin(v) / c : std::numeric_limits<double>::quiet_NaN();
-    }
 
     static TypedEntry _x()
     {
@@ -168,39 +321,8 @@ private:
             piece.textbookSigns };
     }
 
-    // The value of the function `name` at v, as the library gives it.
-    // The evaluator's power: a reciprocal power of 0 has no value, where the
-    // library gives an infinity.
-    static double _power(double base, double n)
-    {
-        return base == 0 && n < 0 ? std::numeric_limits<double>::quiet_NaN() : std::pow(base, n);
-    }
-
-    // A function of v as the evaluator takes it: where the library gives an
-    // infinity of a finite argument (ln 0) there is no value, where the
-    // library would go on from the infinity to 0 or pi/2.
-    static double _apply(int name, double v)
-    {
-        double value;
-        switch (name) {
-        case 0:
-            value = std::sin(v);
-            break;
-        case 1:
-            value = std::cos(v);
-            break;
-        case 2:
-            value = std::atan(v);
-            break;
-        case 3:
-            value = std::log(v);
-            break;
-        default:
-            value = std::sqrt(v);
-            break;
-        }
-        return std::isinf(value) && std::isfinite(v) ? std::numeric_limits<double>::quiet_NaN() : value;
-    }
+    // The function named names[name] of the makers at v.
+    static double _apply(int name, double v) { return typedFunction(TypedEntryFunction(name), v); }
 
     TypedEntry _compound(int depth)
     {
@@ -239,7 +361,7 @@ private:
             const TypedEntry top = _bracketed(a);
             const TypedEntry bottom = _bracketed(b);
             return { top.text + _spaced(QStringLiteral("/")) + bottom.text,
-                [va, vb](double x) { return _quotient(va(x), vb(x)); }, false, false, signs };
+                [va, vb](double x) { return typedQuotient(va(x), vb(x)); }, false, false, signs };
         }
         case 5: {
             // A small whole exponent, or x, on a base that is positive at
@@ -254,7 +376,7 @@ private:
             const double n = byX ? 0 : exponent.toDouble();
             return { QStringLiteral("(") + base.text + _spaced(QStringLiteral("^")) + exponent
                     + QStringLiteral(")"),
-                [vbase, n, byX](double x) { return _power(vbase(x), byX ? x : n); }, true };
+                [vbase, n, byX](double x) { return typedPower(vbase(x), byX ? x : n); }, true };
         }
         case 6: {
             static const char* const names[] = { "sin", "cos", "atan", "ln", "sqrt" };
@@ -275,7 +397,7 @@ private:
                 return { sign + _blank() + a.text, [va](double x) { return std::sqrt(va(x)); } };
             return { sign + _blank() + QStringLiteral("((") + a.text + QStringLiteral(")")
                     + _spaced(QStringLiteral("^")) + QStringLiteral("2)"),
-                [va](double x) { return std::abs(va(x)); }, true, false, a.textbookSigns };
+                [va](double x) { return std::sqrt(typedPower(va(x), 2)); }, true, false, a.textbookSigns };
         }
         case 8: {
             const TypedEntry inner = _bracketed(a);
@@ -305,8 +427,8 @@ private:
         const TypedEntryValue va = argument.value;
         const QString text = bracketed ? QStringLiteral("(") + argument.text + QStringLiteral(")")
                                        : QStringLiteral(" ") + argument.text;
-        return _undefinedSpreads({ QString::fromLatin1(names[f]) + text,
-            [va, f](double x) { return _apply(f, va(x)); }, true, false, argument.textbookSigns });
+        return { QString::fromLatin1(names[f]) + text, [va, f](double x) { return _apply(f, va(x)); }, true,
+            false, argument.textbookSigns };
     }
 
     // A power of x: x^n, x ^ n, x² or x³.
@@ -315,7 +437,7 @@ private:
         const int n = 2 + _pick(2);
         const QString power = _coin() ? QString(n == 2 ? QChar(0x00B2) : QChar(0x00B3))
                                       : _spaced(QStringLiteral("^")) + QString::number(n);
-        return { QStringLiteral("x") + power, [n](double x) { return _power(x, n); }, true };
+        return { QStringLiteral("x") + power, [n](double x) { return typedPower(x, n); }, true };
     }
 
     // A product term as a textbook prints it over a "/" with a blank beside
@@ -356,7 +478,7 @@ private:
         const TypedEntryValue vt = top.value;
         const TypedEntryValue vb = bottom.value;
         TypedEntry quotient { top.text + _spacedSlash() + bottom.text,
-            [vt, vb](double x) { return _quotient(vt(x), vb(x)); }, false, false, true };
+            [vt, vb](double x) { return typedQuotient(vt(x), vb(x)); }, false, false, true };
         const TypedEntryValue vq = quotient.value;
         switch (_pick(3)) {
         case 0: {
@@ -370,7 +492,7 @@ private:
             const TypedEntry second = _printedDivisor(b);
             const TypedEntryValue vs = second.value;
             quotient.text += _spacedSlash() + second.text;
-            quotient.value = [vq, vs](double x) { return _quotient(vq(x), vs(x)); };
+            quotient.value = [vq, vs](double x) { return typedQuotient(vq(x), vs(x)); };
             break;
         }
         default:
@@ -438,15 +560,15 @@ private:
         const TypedEntryValue vb = bottom.value;
         if (_pick(4) == 0)
             return { QStringLiteral("e^(\u2212x\u00B2/") + bottom.text + QStringLiteral(")"),
-                [vb](double x) { return std::exp(-_quotient(x * x, vb(x))); }, false, false, true };
+                [vb](double x) { return std::exp(-typedQuotient(x * x, vb(x))); }, false, false, true };
         const TypedEntry base
             = _coin() ? _x() : TypedEntry { QStringLiteral("(") + a.text + QStringLiteral(")"), a.value };
         const TypedEntry factor = _coin() ? _number() : TypedEntry { QString(), [](double) { return 1.0; } };
         const TypedEntryValue vbase = base.value;
         const TypedEntryValue vf = factor.value;
         return { factor.text + base.text + digit + QStringLiteral("/") + bottom.text,
-            [vf, vbase, n, vb](double x) { return _quotient(vf(x) * _power(vbase(x), n), vb(x)); }, false,
-            false, true };
+            [vf, vbase, n, vb](double x) { return typedQuotient(vf(x) * typedPower(vbase(x), n), vb(x)); },
+            false, false, true };
     }
 
     // A function of a bracketed argument with a power after it, which
@@ -485,12 +607,12 @@ private:
         const QString sign = QStringLiteral("\u00F7");
         if (_coin())
             return { top.text + _spaced(sign) + bottom.text,
-                [vt, vb](double x) { return _quotient(vt(x), vb(x)); }, false, false, true };
+                [vt, vb](double x) { return typedQuotient(vt(x), vb(x)); }, false, false, true };
         const TypedEntry last = _coin() ? _x() : _number();
         const TypedEntryValue vl = last.value;
         return { top.text + _spaced(sign) + bottom.text + _spaced(sign) + last.text,
-            [vt, vb, vl](double x) { return _quotient(_quotient(vt(x), vb(x)), vl(x)); }, false, false,
-            true };
+            [vt, vb, vl](double x) { return typedQuotient(typedQuotient(vt(x), vb(x)), vl(x)); }, false,
+            false, true };
     }
 
     // "²" or "³" after x or a bracket group.
@@ -502,7 +624,7 @@ private:
         const TypedEntry base
             = _coin() ? _x() : TypedEntry { QStringLiteral("(") + a.text + QStringLiteral(")"), a.value };
         const TypedEntryValue vbase = base.value;
-        const TypedEntryValue power = [vbase, n](double x) { return _power(vbase(x), n); };
+        const TypedEntryValue power = [vbase, n](double x) { return typedPower(vbase(x), n); };
         // A number before a power of x, as in 3x².
         if (base.text == QLatin1String("x") && _coin()) {
             const TypedEntry factor = _number();
@@ -533,7 +655,7 @@ private:
         const double n = cube ? 3 : 2;
         const TypedEntryValue value = [va, f, n](double x) {
             const double v = va(x);
-            return _power(f == 0 ? std::sin(v) : f == 1 ? std::cos(v) : _tangent(v), n);
+            return typedPower(f == 0 ? std::sin(v) : f == 1 ? std::cos(v) : typedTangent(v), n);
         };
         const bool raised = _coin();
         const QString power = raised ? QString(cube ? QChar(0x00B3) : QChar(0x00B2))

@@ -38,6 +38,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -58,7 +59,19 @@ double entryValue(const QString& text)
     if (!entry.isValid || !entry.activeExec)
         return UndefinedNumber;
     const double value = entry.Fox(0, SoftUndefinedNumber).y;
-    return HasNoValue(value) ? UndefinedNumber : value;
+    return HasValue(value) ? value : UndefinedNumber;
+}
+
+// "" where the entry's value is the one worked out by hand, to the rounding
+// of the evaluator; otherwise both.
+QString differsFromExpected(double entry, double expected)
+{
+    const bool same = expected == UndefinedNumber
+        ? entry == UndefinedNumber
+        : entry != UndefinedNumber && std::abs(entry - expected) <= 1e-14 * std::max(1.0, std::abs(expected));
+    return same ? QString()
+                : QStringLiteral("the entry gives %1, expected %2")
+                      .arg(QString::number(entry, 'g', 17), QString::number(expected, 'g', 17));
 }
 
 // Typed key by key, as a teacher types, letters outside ASCII too.
@@ -98,7 +111,7 @@ QString bits(double value)
 // from the axis, the polar rays of the grid, and the widths of the axes and
 // grid pens. Each field stores the value of the entry y=<text> to the last
 // bit, or, where that entry has no value, marks the text and keeps what it
-// had.
+// had; and the entry has the value worked out by hand for the text.
 class TestNumberFields : public QObject
 {
     Q_OBJECT
@@ -122,30 +135,62 @@ private slots:
 
 void TestNumberFields::everyFieldReadsAsTheEntry_data()
 {
+    // Each text with its value worked out by hand, UndefinedNumber where it
+    // has none.
     QTest::addColumn<QString>("text");
-    // clang-format off
-    const char* const texts[] = {
-        // Plain numbers, the program's own texts among them.
-        "2", "0.5", "-0.25", "12", "0", "1/2", "pi/4", "3pi/4", "5.", "2000",
-        // Textbook numbers and constant expressions.
-        "2*pi", "\u2212\u03C0/4", "sqrt(2)", "\u221A3", "2 3/4", "sqrt(100)", "ln(2)/0.3",
-        // Euler's e beside digits: a power or a product, never a decimal
-        // exponent nor a factor counted once.
-        "1e6", "1e1", "ee", "e2", "2e3", "pi2",
-        // No value, or no reading.
-        "2/+3", "0/0", "1/0", "\u22121/0", "pi /", "2 3", "1..2", "1+", "",
-        // A factorial after a sign (found by the numbers fuzzer).
-        "-1!",
+    QTest::addColumn<double>("expected");
+    const double none = UndefinedNumber;
+    const auto row = [](const char* text, double expected) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << expected;
     };
-    // clang-format on
-    for (const char* text : texts)
-        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text));
+    // Plain numbers, the program's own texts among them.
+    row("2", 2);
+    row("0.5", 0.5);
+    row("-0.25", -0.25);
+    row("12", 12);
+    row("0", 0);
+    row("1/2", 0.5);
+    row("pi/4", RyPi / 4);
+    row("3pi/4", 3 * RyPi / 4);
+    row("5.", 5);
+    row("2000", 2000);
+    // Textbook numbers and constant expressions.
+    row("2*pi", 2 * RyPi);
+    row("\u2212\u03C0/4", -RyPi / 4);
+    row("sqrt(2)", std::sqrt(2.0));
+    row("\u221A3", std::sqrt(3.0));
+    row("2 3/4", 2.75);
+    row("sqrt(100)", 10);
+    row("ln(2)/0.3", std::log(2.0) / 0.3);
+    // Euler's e beside digits: a power or a product, never a decimal
+    // exponent nor a factor counted once.
+    row("1e6", std::exp(6.0));
+    row("1e1", std::exp(1.0));
+    row("ee", std::exp(2.0));
+    row("e2", std::exp(2.0));
+    row("2e3", 2 * std::exp(3.0));
+    row("pi2", RyPi * RyPi);
+    // No value, or no reading.
+    row("2/+3", none);
+    row("0/0", none);
+    row("1/0", none);
+    row("\u22121/0", none);
+    row("pi /", none);
+    row("2 3", none);
+    row("1..2", none);
+    row("1+", none);
+    row("", none);
+    // A factorial after a sign (found by the numbers fuzzer): minus 1!.
+    row("-1!", -1);
 }
 
 void TestNumberFields::everyFieldReadsAsTheEntry()
 {
     QFETCH(QString, text);
+    QFETCH(double, expected);
     const double entry = entryValue(text);
+    QVERIFY2(
+        differsFromExpected(entry, expected).isEmpty(), qPrintable(differsFromExpected(entry, expected)));
     const bool refused = entry == UndefinedNumber;
 
     // A field of a dialog (a tangent's "at", a table's start): the text is
@@ -294,7 +339,10 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
 void TestNumberFields::pointStepReadsAsTheEntry()
 {
     QFETCH(QString, text);
+    QFETCH(double, expected);
     const double entry = entryValue(text);
+    QVERIFY2(
+        differsFromExpected(entry, expected).isEmpty(), qPrintable(differsFromExpected(entry, expected)));
     const bool refused = entry == UndefinedNumber;
 
     RyGraphWidget graph(nullptr, true, true, 1.0);
@@ -332,7 +380,10 @@ void TestNumberFields::pointStepReadsAsTheEntry()
 void TestNumberFields::scientificDecimalReadsAsTheEntry()
 {
     QFETCH(QString, text);
+    QFETCH(double, expected);
     const double entry = entryValue(text);
+    QVERIFY2(
+        differsFromExpected(entry, expected).isEmpty(), qPrintable(differsFromExpected(entry, expected)));
     // The empty decimal asks for the example "1.2E5".
     const bool refused = entry == UndefinedNumber && !text.isEmpty();
 
@@ -359,7 +410,10 @@ void TestNumberFields::scientificDecimalReadsAsTheEntry()
 void TestNumberFields::equationOptionsReadAsTheEntry()
 {
     QFETCH(QString, text);
+    QFETCH(double, expected);
     const double entry = entryValue(text);
+    QVERIFY2(
+        differsFromExpected(entry, expected).isEmpty(), qPrintable(differsFromExpected(entry, expected)));
     const bool refused = entry == UndefinedNumber;
 
     RyEOptions record(EP_TEXT);
@@ -395,7 +449,10 @@ void TestNumberFields::equationOptionsReadAsTheEntry()
 void TestNumberFields::fontSizesReadAsTheEntry()
 {
     QFETCH(QString, text);
+    QFETCH(double, expected);
     const double entry = entryValue(text);
+    QVERIFY2(
+        differsFromExpected(entry, expected).isEmpty(), qPrintable(differsFromExpected(entry, expected)));
     const bool taken = entry != UndefinedNumber && entry > 0 && entry <= MaxFontPoints;
     const double kept = 11;
     QFont font(QStringLiteral("DejaVu Sans"));

@@ -252,7 +252,7 @@ void TestLiveValues::functionPointsOfInterest()
     RyAnnotation* a = linkedAnnotation(page, old);
     page.updateAnnotations();
     page.placeAnnotationAnchors();
-    QCOMPARE(a->PointExists, found);
+    QCOMPARE(page.annotationPointExists(*a), found);
     QCOMPARE(a->PointOffPlot(), !found);
     if (found) {
         QVERIFY(replacement(*a, "$point") != QStringLiteral("old"));

@@ -1008,7 +1008,7 @@ void TestCompile::relationWithAFunctionIsSolved()
             const QString shown = pointText(p) + ": " + QString::number(value, 'g', 17);
             // Degrees reach the evaluator through a rounded factor.
             QVERIFY2(
-                std::isnan(expected) ? HasNoValue(value) : near(value, expected, 1e-7), qPrintable(shown));
+                std::isnan(expected) ? !HasValue(value) : near(value, expected, 1e-7), qPrintable(shown));
         }
     }
 }

@@ -12,6 +12,7 @@
 #include "plot/RyPlane5.h"
 
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cmath>
@@ -73,10 +74,16 @@ TypedEntryMaker seededMaker(quint32 seed, bool textbookSigns)
 }
 
 // The first of `count` entries of the maker that is not drawn, or not drawn
-// as its reference, "" when none; counts those with textbook signs.
+// as its reference, or compared at no place, "" when none; counts those with
+// textbook signs. The places left out as too ill-conditioned to compare are
+// reported.
 QString firstMisreadEntry(TypedEntryMaker& maker, int count, int* withSigns = nullptr)
 {
     EntryReader entry;
+    int skipped = 0;
+    const auto report = qScopeGuard([&skipped, count] {
+        qInfo("%d entries, %d places not compared by value (decided by rounding)", count, skipped);
+    });
     for (int n = 0; n < count; ++n) {
         const TypedEntry piece = maker.make(1 + n % 3);
         if (withSigns)
@@ -85,14 +92,10 @@ QString firstMisreadEntry(TypedEntryMaker& maker, int count, int* withSigns = nu
             return piece.text + QStringLiteral(": a textbook sign from a maker without them");
         if (!entry.compile(piece.text))
             return piece.text + QStringLiteral(": not drawn");
-        for (const double x : TypedEntryPlaces) {
-            if (!typedEntryWellConditioned(piece.value, x))
-                continue;
-            const double program = entry.at(x);
-            const double reference = piece.value(x);
-            if (!sameTypedEntryValue(program, reference))
-                return describe(piece.text, x, program, reference);
-        }
+        const QString departure = typedEntryDeparture(
+            piece, [&entry](double x) { return entry.at(x); }, &skipped);
+        if (!departure.isEmpty())
+            return departure;
     }
     return QString();
 }
@@ -108,6 +111,8 @@ class TestTypedEntries : public QObject
 private slots:
     void entriesAsTyped_data();
     void entriesAsTyped();
+    void noValueUnderEachRule_data();
+    void noValueUnderEachRule();
     void entriesReadWholeOrNotDrawn_data();
     void entriesReadWholeOrNotDrawn();
     void randomEntriesAsTyped();
@@ -183,6 +188,53 @@ void TestTypedEntries::entriesAsTyped()
         const double program = entry.at(x);
         QVERIFY2(
             sameTypedEntryValue(program, reference(x)), qPrintable(describe(text, x, program, reference(x))));
+    }
+}
+
+// Each of the places where the program has no value though the library's
+// arithmetic has one (TypedEntryNoValueRule), also where the library would
+// go on from it to a number; and an overflow, which is no such place: the
+// program carries the infinity on as the library does.
+void TestTypedEntries::noValueUnderEachRule_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    QTest::addColumn<unsigned>("rule");
+    const auto row = [](const char* text, unsigned rule, Reference reference) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << reference << rule;
+    };
+    row("1/(x - x)", QuotientByZero, [](double x) { return typedQuotient(1, x - x); });
+    row("1/(1/(x - x))", QuotientByZero, [](double x) { return typedQuotient(1, typedQuotient(1, x - x)); });
+    row("0/(x - x) + 2", QuotientByZero, [](double x) { return typedQuotient(0, x - x) + 2; });
+    row("(x - x)^-1", ZeroToNegativePower, [](double x) { return typedPower(x - x, -1); });
+    row("atan((x - x)^-1)", ZeroToNegativePower, [](double x) { return std::atan(typedPower(x - x, -1)); });
+    row("tan(pi/2) + x", TangentAtPole, [](double x) { return typedTangent(pi / 2) + x; });
+    row("atan(tan(pi/2))", TangentAtPole, [](double) { return std::atan(typedTangent(pi / 2)); });
+    row("ln(x - x)", InfiniteFunctionValue,
+        [](double x) { return typedFunction(TypedEntryFunction::Logarithm, x - x); });
+    row("atan(ln(x - x))", InfiniteFunctionValue,
+        [](double x) { return std::atan(typedFunction(TypedEntryFunction::Logarithm, x - x)); });
+    row("1/e^(1000x)", 0, [](double x) { return 1 / std::exp(1000 * x); });
+    row("atan(e^(1000x))", 0, [](double x) { return std::atan(std::exp(1000 * x)); });
+}
+
+void TestTypedEntries::noValueUnderEachRule()
+{
+    QFETCH(QString, text);
+    QFETCH(Reference, reference);
+    QFETCH(unsigned, rule);
+    EntryReader entry;
+    QVERIFY2(entry.compile(text), qPrintable(text));
+    for (const double x : TypedEntryPlaces) {
+        const TypedEntryReference expected = typedEntryReference(reference, x);
+        QCOMPARE(expected.rules, rule);
+        const double program = entry.at(x);
+        QVERIFY2(sameTypedEntryValue(program, expected),
+            qPrintable(QStringLiteral("%1 at x=%2: program %3, reference %4")
+                           .arg(text)
+                           .arg(x)
+                           .arg(program, 0, 'g', 17)
+                           .arg(describeTypedEntryReference(expected))));
     }
 }
 

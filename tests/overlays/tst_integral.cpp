@@ -1486,7 +1486,7 @@ void TestIntegral::shadingAtAnEndWithoutValue()
         const auto curveY = [&](double px) {
             const double x = plane.L(QPointF(px, axis)).x;
             const double y = curve.Fox(x, SoftUndefinedNumber).y;
-            return HasNoValue(y) ? std::nan("") : plane.S(RyPoint(x, y)).y;
+            return !HasValue(y) ? std::nan("") : plane.S(RyPoint(x, y)).y;
         };
         int checked = 0;
         for (double px = plane.S(RyPoint(a, 0)).x + 1; px < plane.S(RyPoint(b, 0)).x - 1; px += 1) {

@@ -23,7 +23,7 @@ namespace
 const RyPoint UndefinedPoint(UndefinedNumber, UndefinedNumber);
 
 // 10^exponent in plain decimals: "1000", "0.001".
-QString powerOfTen(int exponent)
+QString decimalPowerOfTen(int exponent)
 {
     if (exponent >= 0)
         return QLatin1Char('1') + QString(exponent, QLatin1Char('0'));
@@ -379,7 +379,7 @@ void TestAxisScale::logarithmicBookkeeping()
 void TestAxisScale::decadesStayInsideTheTable_data()
 {
     // Typed as plain digits: an "e" in a typed number is the factor e.
-    const auto power = [](int exponent) { return powerOfTen(exponent); };
+    const auto power = [](int exponent) { return decimalPowerOfTen(exponent); };
     QTest::addColumn<QString>("minText");
     QTest::addColumn<QString>("maxText");
     QTest::newRow("top beyond 1e19") << "0" << power(30);

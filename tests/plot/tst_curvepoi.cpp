@@ -44,39 +44,66 @@ private:
     quint64 m_hash = 14695981039346656037ULL;
 };
 
-// Every point of interest of the curve (none found included, in order,
-// every field bit for bit) and the slopes and second derivatives the
-// search writes into the point lists.
-QString searchDigest(const RyFunction5& f)
+bool isInflection(int kind)
 {
-    Digest d;
-    d.add(f.pointsOfInterest.size());
-    for (const RyPointOfInterest& poi : f.pointsOfInterest) {
-        d.add(poi.type);
-        for (const RyPoint& p : { poi.point, poi.bracketAfter, poi.bracketBefore }) {
-            d.add(p.x);
-            d.add(p.y);
+    return kind == POI_INFLECTION || kind == POI_HORIZONTAL_INFLECTION || kind == POI_VERTICAL_INFLECTION;
+}
+
+// The whole result of the search in three digests, so that a change shows
+// which part of it moved: every point of interest but the inflections (none
+// found included, in order, every field bit for bit), the inflections, each
+// with its place in the list, and the slopes and second derivatives the
+// search writes into the point lists.
+struct SearchDigests {
+    QString points;
+    QString inflections;
+    QString slopes;
+};
+
+void addPoint(Digest& d, const RyPointOfInterest& poi)
+{
+    d.add(poi.type);
+    for (const RyPoint& p : { poi.point, poi.bracketAfter, poi.bracketBefore }) {
+        d.add(p.x);
+        d.add(p.y);
+    }
+    d.add(poi.screenPoint.x());
+    d.add(poi.screenPoint.y());
+    d.add(poi.fn);
+    d.add(poi.fn2);
+    d.add(poi.segment);
+    d.add(poi.sortKey);
+    d.add(poi.id);
+    d.add(poi.regionUsed);
+    d.add(poi.located);
+    d.add(poi.onEquation);
+    d.add(poi.boundaryCount);
+    d.add(poi.parameter);
+}
+
+SearchDigests searchDigests(const RyFunction5& f)
+{
+    Digest points;
+    Digest inflections;
+    Digest slopes;
+    points.add(f.pointsOfInterest.size());
+    for (int i = 0; i < f.pointsOfInterest.size(); ++i) {
+        const RyPointOfInterest& poi = f.pointsOfInterest.at(i);
+        if (isInflection(poi.type)) {
+            inflections.add(i);
+            addPoint(inflections, poi);
+        } else {
+            points.add(i);
+            addPoint(points, poi);
         }
-        d.add(poi.screenPoint.x());
-        d.add(poi.screenPoint.y());
-        d.add(poi.fn);
-        d.add(poi.fn2);
-        d.add(poi.segment);
-        d.add(poi.sortKey);
-        d.add(poi.id);
-        d.add(poi.regionUsed);
-        d.add(poi.located);
-        d.add(poi.onEquation);
-        d.add(poi.boundaryCount);
-        d.add(poi.parameter);
     }
     for (const RyDisplayList& list : f.pointLists) {
         for (const RyDisplayEntry& e : list.entries) {
-            d.add(e.slope);
-            d.add(e.secondDerivative);
+            slopes.add(e.slope);
+            slopes.add(e.secondDerivative);
         }
     }
-    return d.hex();
+    return { points.hex(), inflections.hex(), slopes.hex() };
 }
 
 // "" when the places found, in any order, are the expected ones (sorted)
@@ -694,30 +721,41 @@ void TestCurvePOI::getPoint()
 
 void TestCurvePOI::wholeSearchUnchanged_data()
 {
-    // The whole list is pinned, so that a faster search that found one
-    // point more or less, in another order or a last bit apart, fails here.
+    // The whole result is pinned, so that a faster search that found one
+    // point more or less, in another order or a last bit apart, fails here,
+    // and the digest that changes tells what moved: the roots, extremes,
+    // asymptotes and intercepts, the inflections, or the written slopes.
     // Found points are few; the count shows how many candidates were kept
     // as none found.
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("secondDerivative");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("found");
-    QTest::addColumn<QString>("digest");
-    QTest::newRow("cubic: extrema, inflection, intercepts")
-        << "X^3-3*X" << false << 504 << 7 << QStringLiteral("11360eb9957c6d47");
-    QTest::newRow("flat inflection, second derivative written")
-        << "X^3" << true << 500 << 3 << QStringLiteral("e4a2d82d540192d7");
-    QTest::newRow("sine: many inflections")
-        << "SIN(X)" << true << 502 << 41 << QStringLiteral("9515ccccef26c354");
-    QTest::newRow("tangent: asymptotes at breaks")
-        << "TAN(X)" << false << 514 << 21 << QStringLiteral("d4f5bca4be45c387");
-    QTest::newRow("reciprocal: pole, horizontal asymptote")
-        << "1/(X-3)" << false << 502 << 3 << QStringLiteral("1fd9a8d217903622");
-    QTest::newRow("oblique asymptote") << "X+1/X" << false << 225 << 3 << QStringLiteral("d3f1e98a91242763");
-    QTest::newRow("logarithm: walked asymptote")
-        << "LN(X)" << false << 254 << 2 << QStringLiteral("5438d63e3e1888a0");
-    QTest::newRow("quartic with a bump")
-        << "X^4/20-X^2+X/3" << true << 504 << 10 << QStringLiteral("90edd4a1a8e24b57");
+    QTest::addColumn<QString>("points");
+    QTest::addColumn<QString>("inflections");
+    QTest::addColumn<QString>("slopes");
+    const auto row = [](const char* name, const char* text, bool secondDerivative, int count, int found,
+                         const char* points, const char* inflections, const char* slopes) {
+        QTest::newRow(name) << QString::fromLatin1(text) << secondDerivative << count << found
+                            << QString::fromLatin1(points) << QString::fromLatin1(inflections)
+                            << QString::fromLatin1(slopes);
+    };
+    // The digest of nothing: no inflection.
+    const char* const none = "cbf29ce484222325";
+    row("cubic: extrema, inflection, intercepts", "X^3-3*X", false, 504, 7, "fb9dbe47de50b814",
+        "9ea7f9c0a72ce98b", "4a0448d7f049df70");
+    row("flat inflection, second derivative written", "X^3", true, 500, 3, "7d57c748a7f93002",
+        "67eba5cc92541f4e", "737a8c4a19af5f87");
+    row("sine: many inflections", "SIN(X)", true, 502, 41, "b915f9b01b598fbd", "ccaa44028dccde77",
+        "ba3336b58cf6486d");
+    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "89d0ef2cd86b2f6c", "4241ca13b7436ae4",
+        "66b078dcc14b7562");
+    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "95228e4a2ff78c44", none,
+        "3b1f65cf0ef22dde");
+    row("oblique asymptote", "X+1/X", false, 225, 3, "cbd427792d23b985", none, "eff7935244c761f7");
+    row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "af01bfe20877e53d", none, "4c51bcb1ae081baf");
+    row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "87791358b62669f6", "df214afa63f136e0",
+        "f3bbc9be4a1c05f7");
 }
 
 void TestCurvePOI::wholeSearchUnchanged()
@@ -726,7 +764,9 @@ void TestCurvePOI::wholeSearchUnchanged()
     QFETCH(bool, secondDerivative);
     QFETCH(int, count);
     QFETCH(int, found);
-    QFETCH(QString, digest);
+    QFETCH(QString, points);
+    QFETCH(QString, inflections);
+    QFETCH(QString, slopes);
     RyFunction5 f = _make(text);
     f.options.VAsym = true;
     f.options.HAsym = true;
@@ -737,7 +777,12 @@ void TestCurvePOI::wholeSearchUnchanged()
         foundNow += poi.type != POI_NOT_FOUND;
     QCOMPARE(f.pointsOfInterest.size(), count);
     QCOMPARE(foundNow, found);
-    QCOMPARE(searchDigest(f), digest);
+    // All three in one comparison, so that a failure shows each of them.
+    const SearchDigests digests = searchDigests(f);
+    const auto shown = [](const QString& points, const QString& inflections, const QString& slopes) {
+        return QStringLiteral("points %1, inflections %2, slopes %3").arg(points, inflections, slopes);
+    };
+    QCOMPARE(shown(digests.points, digests.inflections, digests.slopes), shown(points, inflections, slopes));
 }
 
 QTEST_MAIN(TestCurvePOI)
