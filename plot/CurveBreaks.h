@@ -148,6 +148,42 @@ BandPassage passAcrossStep(double a, double u, double b, double v, double runOff
     return passage;
 }
 
+// Moves toward a pole between a and b: by the change of sign where there is
+// one, otherwise toward the larger value; each end's value is read once.
+// The last place halved at, after `halvings` halvings.
+template <typename Value> double poleBetween(const Value& value, double a, double b, int halvings)
+{
+    const auto positive = [](double v) { return v >= 0; };
+    double fa = value(a), fb = value(b);
+    double m = a;
+    for (int i = 0; i < halvings; ++i) {
+        m = (a + b) / 2;
+        const double fm = value(m);
+        const bool changeLow = positive(fa) != positive(fm);
+        const bool changeHigh = positive(fm) != positive(fb);
+        if (!changeLow && !changeHigh) {
+            if (std::abs(fa) > std::abs(fb)) {
+                b = m;
+                fb = fm;
+            } else {
+                a = m;
+                fa = fm;
+            }
+        } else if (changeLow && !changeHigh) {
+            if (std::abs(fm) > std::abs(fb)) {
+                b = m;
+                fb = fm;
+            }
+        } else if (!changeLow && changeHigh) {
+            if (std::abs(fm) > std::abs(fa)) {
+                a = m;
+                fa = fm;
+            }
+        }
+    }
+    return m;
+}
+
 // Narrows a bracket of a parameter `in`, whose sample lies in the window, and
 // one `out`, whose sample does not, to the window's border between them: the
 // inside end, as a parameter and its sample. `inWindow(parameter, sample)`
