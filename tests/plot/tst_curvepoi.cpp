@@ -283,10 +283,10 @@ void TestCurvePOI::tangentAsymptotes()
         const double k = std::round(poi.point.x / M_PI - 0.5);
         QVERIFY2(std::abs(poi.point.x - (k + 0.5) * M_PI) < 1e-5,
             qPrintable(QString::number(poi.point.x, 'g', 12)));
-        // Moved from the middle sample of the break onto the pole, between
-        // the samples bracketing it.
+        // Placed on the pole, between the places bracketing it, where the
+        // sampler found the curve running off on either side.
         QVERIFY(poi.bracketBefore.x < poi.point.x && poi.point.x < poi.bracketAfter.x);
-        QVERIFY(!poi.located);
+        QVERIFY(poi.located);
     }
 
     // Without VAsym, none.
@@ -710,10 +710,12 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     QTest::newRow("sine: many inflections")
         << "SIN(X)" << true << 502 << 41 << QStringLiteral("9515ccccef26c354");
     QTest::newRow("tangent: asymptotes at breaks")
-        << "TAN(X)" << false << 514 << 21 << QStringLiteral("d4f5bca4be45c387");
+        << "TAN(X)" << false << 514 << 21 << QStringLiteral("3e2babbd4e3e3ee1");
     QTest::newRow("reciprocal: pole, horizontal asymptote")
-        << "1/(X-3)" << false << 502 << 3 << QStringLiteral("1fd9a8d217903622");
-    QTest::newRow("oblique asymptote") << "X+1/X" << false << 225 << 3 << QStringLiteral("d3f1e98a91242763");
+        << "1/(X-3)" << false << 502 << 3 << QStringLiteral("b14fd62c8aa5dbdb");
+    // With its vertical asymptote at 0, where the curve runs off between
+    // two drawn samples.
+    QTest::newRow("oblique asymptote") << "X+1/X" << false << 226 << 4 << QStringLiteral("2e2707f4728a11bf");
     QTest::newRow("logarithm: walked asymptote")
         << "LN(X)" << false << 254 << 2 << QStringLiteral("5438d63e3e1888a0");
     QTest::newRow("quartic with a bump")
