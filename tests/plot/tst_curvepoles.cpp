@@ -11,6 +11,7 @@
 #include "core/RyConstantSet.h"
 #include "plot/RyDomainOverlay.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <cmath>
@@ -190,6 +191,18 @@ void TestCurvePoles::poles()
         QPainter painter(&device);
         QVector<RyDomainOverlay> marks;
         f->DrawCurve(&painter, marks, 255, 2, 1, false);
+    }
+    {
+        // For a person to look at.
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        plane.DrawBackgroundAndGrid(&painter);
+        plane.DrawB(&painter, false, false);
+        QVector<RyDomainOverlay> marks;
+        f->DrawCurve(&painter, marks, 255, 2, 1, false);
+        QString name = QStringLiteral("curvepoles-%1.png").arg(QTest::currentDataTag());
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
+        QVERIFY(m_image.save(ryTestOutputPath(name)));
     }
     const QVector<QVector<QPointF>> runs = polylines(device.shapes());
     const QVector<double> lines = verticalLines(device.shapes());
