@@ -3,9 +3,11 @@
 // Where a sampled curve goes between two of its samples: the halvings that
 // tell a curve crossing a band of values from one running off toward a pole
 // or jumping, and the narrowing of a bracket to the border of the drawn
-// window. Every sampler that breaks a curve asks these, so that y = f(x),
-// x = f(y) and parametric curves decide a pole alike. The value functions
-// are called as value(parameter) and answer a double, which may be the
+// window. The samplers of y = f(x), x = f(y) and parametric curves ask
+// these wherever a curve may pass a pole between two samples, so that they
+// decide a pole alike; a pole of y = f(x) found so is also its vertical
+// asymptote, placed on the pole by poleBetween. The value functions are
+// called as value(parameter) and answer a double, which may be the
 // undefined number or no number at all.
 
 #include "core/NumberText.h"

@@ -382,8 +382,9 @@ void RyFunction5::_adjustoffscreen()
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
     const int n = entries.size();
     // Samples the pass adds, each before the sample of index `before`, in
-    // the order of the list; within the room reserved for the list. One
-    // with penUp starts a run of its own: the far side of a pole.
+    // the order of the list; within the room reserved for the list, except
+    // the borders beside a pole. One with penUp starts a run of its own: the
+    // far side of a pole.
     struct Insertion {
         int before;
         RyPoint point;
@@ -397,8 +398,7 @@ void RyFunction5::_adjustoffscreen()
     // asymptote, placed on the pole, unless one is known there already (a
     // root of the denominator, or the same pole of another branch of a
     // plus-minus entry). The denominator's own samples have none.
-    const bool asymptotes
-        = kind == FT_CARTESIAN && options.VAsym && activeExec != &denominatorExec && !isPolarKind(kind);
+    const bool asymptotes = kind == FT_CARTESIAN && options.VAsym && activeExec != &denominatorExec;
     // `spacing`: of the two samples between which the pole lies.
     const auto pole = [&](const CurveBreaks::BandPassage& passage, double spacing) {
         if (!asymptotes)
@@ -595,7 +595,9 @@ void RyFunction5::_adjuststeps()
         const RyDisplayEntry& before = entries.at(i - 1);
         const RyDisplayEntry& here = entries.at(i);
         const RyDisplayEntry& after = entries.at(i + 1);
-        if (!before.inside || !here.inside || !after.inside || here.penUp)
+        // A sample drawn beside a pole starts a run: its slope spans the
+        // pole, and no step lies before it.
+        if (!before.inside || !here.inside || !after.inside || here.penUp || before.penUp)
             continue;
         const double s = here.slope;
         const double tolerance = std::max(1e-10, std::abs(s / 10));

@@ -42,6 +42,22 @@ QVector<QVector<QPointF>> polylines(const QList<RecordedShape>& shapes)
     return found;
 }
 
+// The corners of each triangle painted (arrowheads).
+QVector<QPointF> triangleCorners(const QList<RecordedShape>& shapes)
+{
+    QVector<QPointF> corners;
+    for (const RecordedShape& s : shapes) {
+        const QStringList words = s.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() != 4 || words.at(0) != QLatin1String("polygon"))
+            continue;
+        for (int i = 1; i < words.size(); ++i) {
+            const QStringList xy = words.at(i).split(QLatin1Char(','));
+            corners << QPointF(xy.at(0).toDouble(), xy.at(1).toDouble());
+        }
+    }
+    return corners;
+}
+
 // The vertical lines painted: their screen x.
 QVector<double> verticalLines(const QList<RecordedShape>& shapes)
 {
@@ -173,7 +189,8 @@ void TestCurvePoles::poles_data()
 // On the drawn polylines: no segment has its ends on either side of a pole;
 // every pole on the plot has its vertical asymptote, as a point of interest
 // on the pole and as a line at its screen x; and the branches on either side
-// of it are drawn up to the top or bottom border of the plot.
+// of it are drawn up to the border of the plot, with an arrowhead where
+// they run off its top or bottom.
 void TestCurvePoles::poles()
 {
     REQUIRE_ALGEBRA_PROGRAM();
@@ -206,6 +223,7 @@ void TestCurvePoles::poles()
     }
     const QVector<QVector<QPointF>> runs = polylines(device.shapes());
     const QVector<double> lines = verticalLines(device.shapes());
+    const QVector<QPointF> arrowCorners = triangleCorners(device.shapes());
     QVERIFY(!runs.isEmpty());
 
     // The poles on the plot, a few pixels in from its sides.
@@ -256,6 +274,14 @@ void TestCurvePoles::poles()
                                .arg(where)
                                .arg(top)
                                .arg(bottom)));
+            // A branch that runs off the top or bottom has an arrowhead there.
+            if (std::abs(nearest->y() - top) <= 1 || std::abs(nearest->y() - bottom) <= 1)
+                QVERIFY2(std::any_of(arrowCorners.cbegin(), arrowCorners.cend(),
+                             [nearest](const QPointF& c) { return QLineF(c, *nearest).length() < 1.5; }),
+                    qPrintable(QStringLiteral("no arrowhead at (%1, %2)%3")
+                                   .arg(nearest->x())
+                                   .arg(nearest->y())
+                                   .arg(where)));
         }
     }
 }
