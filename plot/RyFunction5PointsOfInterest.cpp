@@ -579,7 +579,14 @@ void RyFunction5::GeneratePOIMain()
                 inBreak = true;
             } else if (inBreak && !entry.penUp) {
                 const RyDisplayEntry& lastBefore = entries.at(d);
-                if (d != 0 && i - d <= MaxBreakSamples && std::abs(lastBefore.slope) > threshold
+                // A pole the sampler found within the break has its
+                // asymptote already.
+                const bool known = std::any_of(
+                    pointsOfInterest.cbegin(), pointsOfInterest.cend(), [&](const RyPointOfInterest& poi) {
+                        return poi.type == POI_VERTICAL_ASYMPTOTE && poi.point.x >= lastBefore.point.x
+                            && poi.point.x <= entry.point.x;
+                    });
+                if (!known && d != 0 && i - d <= MaxBreakSamples && std::abs(lastBefore.slope) > threshold
                     && options.VAsym) {
                     const double xm = entries.at(d + (i - d) / 2).point.x;
                     if (std::abs(xm) >= AsymptoteTolerance && NotCalculatedVAsym(xm, AsymptoteTolerance)
@@ -587,7 +594,7 @@ void RyFunction5::GeneratePOIMain()
                         pointsOfInterest.last().bracketAfter = entry.point;
                         pointsOfInterest.last().bracketBefore = lastBefore.point;
                     }
-                } else if (d != 0 && options.VAsym) {
+                } else if (!known && d != 0 && options.VAsym) {
                     // Left steeply or with many samples between: the window's
                     // y range made the break; look for the pole itself.
                     poleInBreak(d, i);
