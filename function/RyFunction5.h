@@ -1255,6 +1255,11 @@ private:
     // `first` on: turning points and corners on the axis, and ends of the
     // curve on it.
     void _addRootsWithoutSignChange(int first);
+    // Adds to the current list each turning point from index `first` on
+    // where the curve has a value and its slope has none (a corner, a
+    // cusp) that falls between two samples of one drawn run, so that the
+    // curve is drawn up to it.
+    void _drawToCorners(int first);
     // g(x, y) = left side - right side of a relation; leaves the right side
     // active.
     double _relationValue(double x, double y);

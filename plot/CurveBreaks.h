@@ -3,9 +3,11 @@
 // Where a sampled curve goes between two of its samples: the halvings that
 // tell a curve crossing a band of values from one running off toward a pole
 // or jumping, and the narrowing of a bracket to the border of the drawn
-// window. Every sampler that breaks a curve asks these, so that y = f(x),
-// x = f(y) and parametric curves decide a pole alike. The value functions
-// are called as value(parameter) and answer a double, which may be the
+// window. The samplers of y = f(x), x = f(y) and parametric curves ask
+// these wherever a curve may pass a pole between two samples, so that they
+// decide a pole alike; a pole of y = f(x) found so is also its vertical
+// asymptote, placed on the pole by poleBetween. The value functions are
+// called as value(parameter) and answer a double, which may be the
 // undefined number or no number at all.
 
 #include "core/NumberText.h"
@@ -140,6 +142,42 @@ BandPassage passAcrossStep(double a, double u, double b, double v, double runOff
             return half;
     }
     return passage;
+}
+
+// Moves toward a pole between a and b: by the change of sign where there is
+// one, otherwise toward the larger value; each end's value is read once.
+// The last place halved at, after `halvings` halvings.
+template <typename Value> double poleBetween(const Value& value, double a, double b, int halvings)
+{
+    const auto positive = [](double v) { return v >= 0; };
+    double fa = value(a), fb = value(b);
+    double m = a;
+    for (int i = 0; i < halvings; ++i) {
+        m = (a + b) / 2;
+        const double fm = value(m);
+        const bool changeLow = positive(fa) != positive(fm);
+        const bool changeHigh = positive(fm) != positive(fb);
+        if (!changeLow && !changeHigh) {
+            if (std::abs(fa) > std::abs(fb)) {
+                b = m;
+                fb = fm;
+            } else {
+                a = m;
+                fa = fm;
+            }
+        } else if (changeLow && !changeHigh) {
+            if (std::abs(fm) > std::abs(fb)) {
+                b = m;
+                fb = fm;
+            }
+        } else if (!changeLow && changeHigh) {
+            if (std::abs(fm) > std::abs(fa)) {
+                a = m;
+                fa = fm;
+            }
+        }
+    }
+    return m;
 }
 
 // Narrows a bracket of a parameter `in`, whose sample lies in the window, and

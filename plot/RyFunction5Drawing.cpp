@@ -378,6 +378,13 @@ void RyFunction5::DrawCurveBreakArrows(QPainter* painter, int alpha, double scal
             broken = true;
             if (counts(entry) && i >= 2 && !pastDrawnEnd(entry))
                 Arrows(painter, entries.at(i - 1).point, entries.at(i - 2).point, false, alpha, scale);
+            // A sample drawn beside a pole starts the branch beyond it at
+            // the border: the curve comes back there.
+            if (explicitKind && entry.inside && plane->Visible(entry.point)) {
+                if (counts(entry) && i + 1 < n)
+                    Arrows(painter, entry.point, entries.at(i + 1).point, true, alpha, scale);
+                broken = false;
+            }
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "function/RyFunction5.h"
 
 #include "core/RyVariable.h"
+#include "plot/CurveBreaks.h"
 
 #include <QVarLengthArray>
 
@@ -56,6 +57,10 @@ constexpr int ReserveBeyondSamples = 16;
 // A turning point whose value is no more than this part of the values a
 // sample spacing away (at least of 1) lies on the axis.
 constexpr double TouchTolerance = 1e-10;
+// A turn whose slope over a thousandth of a sample spacing is at least half
+// the slope over the spacing has none: a corner or a cusp.
+constexpr double CornerApproach = 1e-3;
+constexpr double CornerSlope = 0.5;
 // Where a curve ends, its value is read again this part of a sample spacing
 // further in; an end on the axis has a value of at most this part of that.
 constexpr double EndApproach = 1e-6;
@@ -111,40 +116,6 @@ template <typename Value> double definedEdge(const Value& f, double defined, dou
         (HasValue(f(m)) ? defined : undefined) = m;
     }
     return defined;
-}
-
-// Moves toward a pole between a and b: by the sign change where there is
-// one, otherwise toward the larger value. Each end's value is read once.
-template <typename Value> double poleBetween(const Value& f, double a, double b, int halvings)
-{
-    double fa = f(a), fb = f(b);
-    double m = a;
-    for (int i = 0; i < halvings; ++i) {
-        m = (a + b) / 2;
-        const double fm = f(m);
-        const bool changeLow = positive(fa) != positive(fm);
-        const bool changeHigh = positive(fm) != positive(fb);
-        if (!changeLow && !changeHigh) {
-            if (std::abs(fa) > std::abs(fb)) {
-                b = m;
-                fb = fm;
-            } else {
-                a = m;
-                fa = fm;
-            }
-        } else if (changeLow && !changeHigh) {
-            if (std::abs(fm) > std::abs(fb)) {
-                b = m;
-                fb = fm;
-            }
-        } else if (!changeLow && changeHigh) {
-            if (std::abs(fm) > std::abs(fa)) {
-                a = m;
-                fa = fm;
-            }
-        }
-    }
-    return m;
 }
 
 } // namespace
@@ -263,6 +234,64 @@ void RyFunction5::GeneratePOIDispatcher()
         default:
             break;
         }
+    }
+    if ((kind == FT_CARTESIAN || kind == FT_INVERSE) && !options.PlotAsPoints)
+        _drawToCorners(first);
+}
+
+void RyFunction5::_drawToCorners(int first)
+{
+    if (!currentPoints || !plane || !plane->xAxis || !plane->yAxis)
+        return;
+    QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const double spacing = std::abs(sampleStep);
+    if (entries.size() < 2 || !(spacing > 0))
+        return;
+    const bool inverse = components.GetType() == FT_INVERSE;
+    const double valueLow = inverse ? plane->xMin() : plane->yAxis->drawMin();
+    const double valueHigh = inverse ? plane->xAxis->drawMax() : plane->yAxis->drawMax();
+    // The slope from x toward one side over a step, and over a thousandth
+    // of it: at a smooth turn the nearer one is about a thousandth of the
+    // farther, at a corner as large (|x|), at a cusp larger (x^(2/3)).
+    const auto slopeHasNoValue = [&](double x, double v) {
+        for (const double side : { -1.0, 1.0 }) {
+            const double far = (_value(x + side * spacing) - v) / spacing;
+            const double nearStep = spacing * CornerApproach;
+            const double near = (_value(x + side * nearStep) - v) / nearStep;
+            if (std::isfinite(far) && std::isfinite(near) && std::abs(near) >= CornerSlope * std::abs(far)
+                && far != 0)
+                return true;
+        }
+        return false;
+    };
+    const int found = pointsOfInterest.size();
+    for (int k = first; k < found; ++k) {
+        const RyPointOfInterest& poi = pointsOfInterest.at(k);
+        if (poi.type != POI_LOCAL_MINIMUM && poi.type != POI_LOCAL_MAXIMUM)
+            continue;
+        const double x = poi.point.x;
+        const double v = poi.point.y;
+        if (!HasValue(v) || !(v >= valueLow && v <= valueHigh)
+            || entries.size() >= RyDisplayList::ReservedEntries)
+            continue;
+        // Between two samples of one drawn run.
+        const auto after = std::upper_bound(entries.cbegin(), entries.cend(), x,
+            [](double at, const RyDisplayEntry& e) { return at < e.point.x; });
+        if (after == entries.cbegin() || after == entries.cend())
+            continue;
+        const int i = int(after - entries.cbegin());
+        const RyDisplayEntry& before = entries.at(i - 1);
+        if (!before.inside || !after->inside || after->penUp || !(before.point.x < x)
+            || !slopeHasNoValue(x, v))
+            continue;
+        // The curve turns there with no slope: drawn up to the point itself.
+        RyDisplayEntry corner;
+        corner.point = RyPoint(x, v);
+        corner.slope = UndefinedNumber;
+        corner.secondDerivative = UndefinedNumber;
+        corner.inside = true;
+        corner.penUp = false;
+        entries.insert(i, corner);
     }
 }
 
@@ -491,7 +520,7 @@ void RyFunction5::GeneratePOIMain()
             int candidates = 0;
             const auto tryBetween = [&](int first, int last) {
                 const double a = entries.at(first).point.x, b = entries.at(last).point.x;
-                const double x = poleBetween(value, a, b, EdgeHalvings);
+                const double x = CurveBreaks::poleBetween(value, a, b, EdgeHalvings);
                 const double spacing = (b - a) / (last - first);
                 ++candidates;
                 if (std::abs(x) < AsymptoteTolerance || !NotCalculatedVAsym(x, AsymptoteTolerance))
@@ -517,7 +546,25 @@ void RyFunction5::GeneratePOIMain()
             if (candidates == 0 && largest > before)
                 tryBetween(largest - 1, largest + 1);
         };
+        // A break that runs from the first sample or to the last may hold a
+        // pole on an end of the domain where that end is drawn: the curve
+        // runs off there (x tan x on (-pi/2, pi/2) at both ends).
+        const double spacing = entries.at(n - 1).point.x - entries.at(n - 2).point.x;
+        const auto poleAtDomainEnd = [&](bool low) {
+            const double end = low ? domain.low : domain.high;
+            if (!options.VAsym || (low ? drawLow : drawHigh) != end
+                || !NotCalculatedVAsym(end, AsymptoteTolerance))
+                return;
+            // Read from the last place with a value, as a walk would reach it.
+            const double inward = low ? 1 : -1;
+            const double edge = definedEdge(value, end + inward * std::abs(spacing), end);
+            if (unboundedToward(value, edge, inward, std::abs(spacing))
+                && _appendPointOfInterest(RyPoint(end, 0), POI_VERTICAL_ASYMPTOTE))
+                pointsOfInterest.last().located = true;
+        };
         bool inBreak = entries.at(0).penUp;
+        if (inBreak)
+            poleAtDomainEnd(true);
         int d = 0;
         for (int i = 1; i < n; ++i) {
             const RyDisplayEntry& entry = entries.at(i);
@@ -527,7 +574,14 @@ void RyFunction5::GeneratePOIMain()
                 inBreak = true;
             } else if (inBreak && !entry.penUp) {
                 const RyDisplayEntry& lastBefore = entries.at(d);
-                if (d != 0 && i - d <= MaxBreakSamples && std::abs(lastBefore.slope) > threshold
+                // A pole the sampler found within the break has its
+                // asymptote already.
+                const bool known = std::any_of(
+                    pointsOfInterest.cbegin(), pointsOfInterest.cend(), [&](const RyPointOfInterest& poi) {
+                        return poi.type == POI_VERTICAL_ASYMPTOTE && poi.point.x >= lastBefore.point.x
+                            && poi.point.x <= entry.point.x;
+                    });
+                if (!known && d != 0 && i - d <= MaxBreakSamples && std::abs(lastBefore.slope) > threshold
                     && options.VAsym) {
                     const double xm = entries.at(d + (i - d) / 2).point.x;
                     if (std::abs(xm) >= AsymptoteTolerance && NotCalculatedVAsym(xm, AsymptoteTolerance)
@@ -535,7 +589,7 @@ void RyFunction5::GeneratePOIMain()
                         pointsOfInterest.last().bracketAfter = entry.point;
                         pointsOfInterest.last().bracketBefore = lastBefore.point;
                     }
-                } else if (d != 0 && options.VAsym) {
+                } else if (!known && d != 0 && options.VAsym) {
                     // Left steeply or with many samples between: the window's
                     // y range made the break; look for the pole itself.
                     poleInBreak(d, i);
@@ -557,6 +611,8 @@ void RyFunction5::GeneratePOIMain()
                     walked(walk(previous.point.x, entry.point.x, false), -1, spacing);
             }
         }
+        if (inBreak)
+            poleAtDomainEnd(false);
     }
 
     if (!options.HAsym)
@@ -656,7 +712,7 @@ void RyFunction5::RefineVerticalAsymptote(int index)
     if (index < 0 || index >= pointsOfInterest.size() || pointsOfInterest.at(index).located)
         return;
     RyPointOfInterest& poi = pointsOfInterest[index];
-    poi.point.x = poleBetween(
+    poi.point.x = CurveBreaks::poleBetween(
         [this](double x) { return _value(x); }, poi.bracketBefore.x, poi.bracketAfter.x, PoleHalvings);
 }
 

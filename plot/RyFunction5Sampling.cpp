@@ -209,6 +209,11 @@ void RyFunction5::GeneratePoints(bool is3D)
     SetActiveExec(0, true);
     if (!is3D)
         RefineDiscontinuities();
+    else // a 3D page shows no asymptote: those the sampler found are dropped
+        pointsOfInterest.erase(
+            std::remove_if(pointsOfInterest.begin(), pointsOfInterest.end(),
+                [](const RyPointOfInterest& poi) { return poi.type == POI_VERTICAL_ASYMPTOTE; }),
+            pointsOfInterest.end());
 }
 
 void RyFunction5::clearDrawingElements()
@@ -431,14 +436,80 @@ void RyFunction5::_adjustoffscreen()
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
     const int n = entries.size();
     // Samples the pass adds, each before the sample of index `before`, in
-    // the order of the list; within the room reserved for the list.
+    // the order of the list; within the room reserved for the list, except
+    // the borders beside a pole. One with penUp starts a run of its own: the
+    // far side of a pole.
     struct Insertion {
         int before;
         RyPoint point;
+        bool penUp = false;
     };
     QVarLengthArray<Insertion, 8> insertions;
     const auto roomFor
         = [&](int count) { return n + insertions.size() + count <= RyDisplayList::ReservedEntries; };
+
+    // A pole of y = f(x) found between two samples is its vertical
+    // asymptote, placed on the pole, unless one is known there already (a
+    // root of the denominator, or the same pole of another branch of a
+    // plus-minus entry). The denominator's own samples have none.
+    const bool asymptotes = kind == FT_CARTESIAN && options.VAsym && activeExec != &denominatorExec;
+    // `spacing`: of the two samples between which the pole lies.
+    const auto pole = [&](const CurveBreaks::BandPassage& passage, double spacing) {
+        if (!asymptotes)
+            return;
+        const double x = CurveBreaks::poleBetween(value, passage.a, passage.b, CurveBreaks::CrossingHalvings);
+        const double same = std::abs(passage.b - passage.a) + spacing;
+        for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
+            if ((poi.type == POI_VERTICAL_ASYMPTOTE || poi.type == POI_DENOMINATOR_ZERO)
+                && std::abs(poi.point.x - x) <= same)
+                return;
+        if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
+            pointsOfInterest.last().located = true;
+            pointsOfInterest.last().bracketBefore = RyPoint(passage.a, passage.valueA);
+            pointsOfInterest.last().bracketAfter = RyPoint(passage.b, passage.valueB);
+        }
+    };
+    // Roots of the denominator, in ascending order: a pole may lie between
+    // two drawn samples whose values differ too little to be looked at.
+    QVarLengthArray<double, 16> denominatorRoots;
+    if (activeExec != &denominatorExec) {
+        for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
+            if (poi.type == POI_DENOMINATOR_ZERO)
+                denominatorRoots.append(poi.point.x);
+        std::sort(denominatorRoots.begin(), denominatorRoots.end());
+    }
+    const auto denominatorRootBetween = [&](double a, double b) {
+        const auto root = std::upper_bound(denominatorRoots.cbegin(), denominatorRoots.cend(), a);
+        return root != denominatorRoots.cend() && *root < b;
+    };
+
+    // Two samples inside: a long step between them, or a root of the
+    // denominator, may pass through a pole, the curve leaving the window
+    // toward infinity and coming back from the other side, as its values
+    // either side run off beyond the window. Each branch is then drawn to
+    // the border, and the far one starts a run of its own.
+    const auto acrossPole = [&](int i) {
+        const double a = entries.at(i - 1).point.x;
+        const double b = entries.at(i).point.x;
+        const double u = entries.at(i - 1).point.y;
+        const double v = entries.at(i).point.y;
+        if (!(std::abs(v - u) > (valueHigh - valueLow) * CurveBreaks::LongStep)
+            && !denominatorRootBetween(a, b))
+            return;
+        const double middle = (u + v) / 2;
+        const double beyondWindow = std::max(valueHigh - middle, middle - valueLow);
+        CurveBreaks::BandPassage passage = CurveBreaks::passAcrossStep(a, u, b, v, beyondWindow, value);
+        if (passage.kind != CurveBreaks::BandPassage::RunsOff)
+            return;
+        // The bracket of a half looked at from the later end runs backward.
+        if (passage.b < passage.a) {
+            std::swap(passage.a, passage.b);
+            std::swap(passage.valueA, passage.valueB);
+        }
+        insertions.append({ i, border(a, u, passage.a, passage.valueA) });
+        insertions.append({ i, border(b, v, passage.b, passage.valueB), true });
+        pole(passage, b - a);
+    };
 
     // Two samples outside on opposite sides of the window: a continuous
     // curve crosses the whole window between them, a pole or a jump leaves
@@ -454,6 +525,8 @@ void RyFunction5::_adjustoffscreen()
             return;
         const CurveBreaks::BandPassage passage
             = CurveBreaks::passAcrossBand(a, valueA, b, valueB, valueLow, valueHigh, 0, value);
+        if (passage.kind == CurveBreaks::BandPassage::RunsOff)
+            pole(passage, b - a);
         if (passage.kind != CurveBreaks::BandPassage::Through)
             return;
         insertions.append({ i, border(passage.at, passage.value, passage.a, passage.valueA) });
@@ -464,8 +537,15 @@ void RyFunction5::_adjustoffscreen()
         const double from = entries.at(i - 1).point.x;
         const double to = entries.at(i).point.x;
         if (entries.at(i).inside == entries.at(i - 1).inside) {
-            if (!entries.at(i).inside && walk && from < to && roomFor(2))
-                crossing(i);
+            // A pole between two drawn samples is always broken, with its
+            // two borders, even where that takes the list past its reserved
+            // room (a window holding many poles of a fast tan).
+            if (walk && from < to) {
+                if (!entries.at(i).inside && roomFor(2))
+                    crossing(i);
+                else if (entries.at(i).inside && !entries.at(i).penUp)
+                    acrossPole(i);
+            }
             continue;
         }
         sampleStep = (to - from) / WalkSteps;
@@ -488,17 +568,20 @@ void RyFunction5::_adjustoffscreen()
         double b = from;
         double previous = b;
         double previousValue = 0;
+        bool placed = false;
         for (int k = 0; k <= WalkSteps && b < to; ++k) {
             const double v = _value(b);
             if (entering) {
                 if (inWindow(b, v)) {
                     place(k > 0 ? border(b, v, previous, previousValue) : RyPoint(b, v), i);
+                    placed = true;
                     break;
                 }
             } else if (!inWindow(b, v)) {
                 const double last = b - sampleStep;
                 const double lastValue = _value(last);
                 place(k > 0 ? border(last, lastValue, b, v) : RyPoint(last, lastValue), i - 1);
+                placed = true;
                 break;
             }
             previous = b;
@@ -507,6 +590,15 @@ void RyFunction5::_adjustoffscreen()
             if (!(next > b))
                 break;
             b = next;
+        }
+        // The border lies within the last step of the walk, before the
+        // sample itself (toward a pole the value changes most there).
+        if (!placed && previous > from) {
+            const double sampleValue = entries.at(i).point.y;
+            if (entering)
+                place(border(to, sampleValue, previous, previousValue), i);
+            else
+                place(border(previous, previousValue, to, sampleValue), i - 1);
         }
     }
     if (n >= 4)
@@ -517,7 +609,7 @@ void RyFunction5::_adjustoffscreen()
     // The added samples are drawn; each, and the sample after it, has the
     // slope from the sample before it.
     QVector<RyDisplayEntry> refined;
-    refined.reserve(RyDisplayList::ReservedEntries);
+    refined.reserve(std::max(RyDisplayList::ReservedEntries, n + int(insertions.size())));
     const auto append = [&](const RyDisplayEntry& entry, bool newSlope) {
         refined.append(entry);
         if (!newSlope || refined.size() < 2)
@@ -535,7 +627,7 @@ void RyFunction5::_adjustoffscreen()
             RyDisplayEntry entry;
             entry.point = insertions.at(next).point;
             entry.inside = true;
-            entry.penUp = false;
+            entry.penUp = insertions.at(next).penUp;
             append(entry, true);
         }
         append(entries.at(i), added);
@@ -557,7 +649,9 @@ void RyFunction5::_adjuststeps()
         const RyDisplayEntry& before = entries.at(i - 1);
         const RyDisplayEntry& here = entries.at(i);
         const RyDisplayEntry& after = entries.at(i + 1);
-        if (!before.inside || !here.inside || !after.inside || here.penUp)
+        // A sample drawn beside a pole starts a run: its slope spans the
+        // pole, and no step lies before it.
+        if (!before.inside || !here.inside || !after.inside || here.penUp || before.penUp)
             continue;
         const double s = here.slope;
         const double tolerance = std::max(1e-10, std::abs(s / 10));

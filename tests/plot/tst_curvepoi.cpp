@@ -310,10 +310,10 @@ void TestCurvePOI::tangentAsymptotes()
         const double k = std::round(poi.point.x / M_PI - 0.5);
         QVERIFY2(std::abs(poi.point.x - (k + 0.5) * M_PI) < 1e-5,
             qPrintable(QString::number(poi.point.x, 'g', 12)));
-        // Moved from the middle sample of the break onto the pole, between
-        // the samples bracketing it.
+        // Placed on the pole, between the places bracketing it, where the
+        // sampler found the curve running off on either side.
         QVERIFY(poi.bracketBefore.x < poi.point.x && poi.point.x < poi.bracketAfter.x);
-        QVERIFY(!poi.located);
+        QVERIFY(poi.located);
     }
 
     // Without VAsym, none.
@@ -752,7 +752,9 @@ void TestCurvePOI::wholeSearchUnchanged_data()
         "66b078dcc14b7562");
     row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "95228e4a2ff78c44", none,
         "3b1f65cf0ef22dde");
-    row("oblique asymptote", "X+1/X", false, 225, 3, "cbd427792d23b985", none, "eff7935244c761f7");
+    // With its vertical asymptote at 0, where the curve runs off between
+    // two drawn samples.
+    row("oblique asymptote", "X+1/X", false, 226, 4, "cbd427792d23b985", none, "eff7935244c761f7");
     row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "af01bfe20877e53d", none, "4c51bcb1ae081baf");
     row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "87791358b62669f6", "df214afa63f136e0",
         "f3bbc9be4a1c05f7");

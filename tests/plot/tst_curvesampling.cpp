@@ -534,7 +534,9 @@ void TestCurveSampling::spacePage()
     f.options.ExtrudeIn3D = true;
     f.RegenerateAllBUTExec(false, true);
     const QVector<double> xs = parameters(f.pointLists.at(0));
-    QCOMPARE(xs.size(), 51); // 25 on each side of zero and the closing sample
+    // 25 on each side of zero and the closing sample, and the two borders
+    // of the window either side of the pole at 3.
+    QCOMPARE(xs.size(), 53);
     QVERIFY(std::abs(xs.at(1) - xs.at(0) - 0.4) < 1e-12);
     // x = f(y) keeps its stored order (y, x) on a 3D page.
     RyFunction5 g = m_make->make(QStringLiteral("X^2"), FT_INVERSE);

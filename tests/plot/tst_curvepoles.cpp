@@ -1,0 +1,338 @@
+// Curves at their poles and corners, typed as a teacher types them and
+// drawn on plots of two sizes at several zooms: no stroke across a pole,
+// an asymptote at every pole, branches drawn up to the border of the plot,
+// and a curve drawn up to a corner or cusp.
+
+#include "RyTestSupport.h"
+#include "core/RecordingPaintDevice.h"
+#include "function/AlgebraProgram.h"
+#include "function/HandCompiledFunctions.h"
+
+#include "core/RyConstantSet.h"
+#include "plot/RyDomainOverlay.h"
+
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+struct Window {
+    double xMin, xMax, yMin, yMax;
+};
+
+// The points of each polyline a drawing painted, in screen pixels.
+QVector<QVector<QPointF>> polylines(const QList<RecordedShape>& shapes)
+{
+    QVector<QVector<QPointF>> found;
+    for (const RecordedShape& s : shapes) {
+        if (!s.text.startsWith(QLatin1String("polyline")))
+            continue;
+        QVector<QPointF> points;
+        const QStringList words = s.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        for (int i = 1; i < words.size(); ++i) {
+            const QStringList xy = words.at(i).split(QLatin1Char(','));
+            points << QPointF(xy.at(0).toDouble(), xy.at(1).toDouble());
+        }
+        found << points;
+    }
+    return found;
+}
+
+// The corners of each triangle painted (arrowheads).
+QVector<QPointF> triangleCorners(const QList<RecordedShape>& shapes)
+{
+    QVector<QPointF> corners;
+    for (const RecordedShape& s : shapes) {
+        const QStringList words = s.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() != 4 || words.at(0) != QLatin1String("polygon"))
+            continue;
+        for (int i = 1; i < words.size(); ++i) {
+            const QStringList xy = words.at(i).split(QLatin1Char(','));
+            corners << QPointF(xy.at(0).toDouble(), xy.at(1).toDouble());
+        }
+    }
+    return corners;
+}
+
+// The vertical lines painted: their screen x.
+QVector<double> verticalLines(const QList<RecordedShape>& shapes)
+{
+    QVector<double> xs;
+    for (const RecordedShape& s : shapes) {
+        if (!s.text.startsWith(QLatin1String("line")))
+            continue;
+        const QStringList words = s.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (words.size() < 3)
+            continue;
+        const QStringList from = words.at(1).split(QLatin1Char(','));
+        const QStringList to = words.at(2).split(QLatin1Char(','));
+        if (std::abs(from.at(0).toDouble() - to.at(0).toDouble()) < 1e-6)
+            xs << from.at(0).toDouble();
+    }
+    return xs;
+}
+
+// Where a trigonometric function of a x + b has its poles within [low, high]:
+// a x + b = offset + kπ.
+QList<double> polesOf(double a, double b, double offset, double low, double high)
+{
+    QList<double> poles;
+    for (int k = -200; k <= 200; ++k) {
+        const double x = (offset + k * M_PI - b) / a;
+        if (x >= low && x <= high)
+            poles << x;
+    }
+    std::sort(poles.begin(), poles.end());
+    return poles;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Window)
+
+class TestCurvePoles : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+
+    void poles_data();
+    void poles();
+    void cornersAreDrawnTo_data();
+    void cornersAreDrawnTo();
+
+private:
+    // Lays the plane out on a page of `size` with the window, and compiles
+    // and samples the typed entry on it.
+    std::unique_ptr<RyFunction5> _sampled(const QString& typed, QSize size, const Window& window);
+
+    std::unique_ptr<HandCompiledFunctions> m_make;
+    std::unique_ptr<RyConstantSet> m_constants;
+    QImage m_image;
+};
+
+void TestCurvePoles::init()
+{
+    m_make.reset(new HandCompiledFunctions);
+    m_constants.reset(new RyConstantSet);
+}
+
+std::unique_ptr<RyFunction5> TestCurvePoles::_sampled(const QString& typed, QSize size, const Window& window)
+{
+    m_image = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    m_image.fill(Qt::white);
+    {
+        QPainter painter(&m_image);
+        m_make->plane.options.Initialise(PT_PLANE, QStringLiteral("Plane"));
+        m_make->plane.options.AngleSystem = AS_RADIANS;
+        m_make->plane.options.SetPlane(window.xMin, window.xMax, window.yMin, window.yMax);
+        m_make->plane.SetRect(m_image.rect(), &painter, m_make->rects);
+    }
+    std::unique_ptr<RyFunction5> f(new RyFunction5(&m_make->plane));
+    f->options.Entered = typed;
+    f->options.constantSet = m_constants.get();
+    f->options.Pen = RyPen(QColor(Qt::red));
+    f->options.Pen.setWidthF(2);
+    f->RegenerateExecs(false);
+    if (f->isValid)
+        f->RegenerateAllBUTExec(false, false);
+    return f;
+}
+
+void TestCurvePoles::poles_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QList<double>>("poles");
+    QTest::addColumn<double>("period"); // of the poles; 0 for none
+
+    const double pi = M_PI;
+    // a x + b inside the function; tan and sec have their poles where it is
+    // π/2 + kπ, cot and cosec where it is kπ.
+    const struct {
+        const char* typed;
+        double a, b, offset;
+    } trigonometric[] = {
+        { "y = (1/3)tan(−2x − π) + 1", -2, -pi, pi / 2 },
+        { "y = (1/3)cot(2x + 3π/2) + 1", 2, 3 * pi / 2, 0 },
+        { "y = tan(x/3 + π/6) − 2", 1.0 / 3, pi / 6, pi / 2 },
+        { "y = −cot(4x − π/3)", 4, -pi / 3, 0 },
+        { "y = sec(3x − π/4)", 3, -pi / 4, pi / 2 },
+        { "y = 2 cosec(−x/2 + π/3)", -0.5, pi / 3, 0 },
+        { "y = −sec(x/2 + π)", 0.5, pi, pi / 2 },
+    };
+    const Window windows[]
+        = { { -10, 10, -10, 10 }, { -2, 2, -3, 3 }, { -25, 25, -40, 40 }, { -1, 3, -5, 8 } };
+    const QSize sizes[] = { QSize(480, 360), QSize(1000, 760) };
+    for (const QSize size : sizes) {
+        for (const Window& w : windows) {
+            for (const auto& t : trigonometric)
+                QTest::addRow("%s, x %g..%g, y %g..%g at %dx%d", t.typed, w.xMin, w.xMax, w.yMin, w.yMax,
+                    size.width(), size.height())
+                    << QString::fromUtf8(t.typed) << size << w << polesOf(t.a, t.b, t.offset, -1000, 1000)
+                    << pi / std::abs(t.a);
+        }
+        const Window standard = windows[0];
+        QTest::addRow("g(x) = 1/(x² + x − 12) at %dx%d", size.width(), size.height())
+            << QStringLiteral("g(x) = 1/(x² + x − 12)") << size << standard << QList<double> { -4, 3 } << 0.0;
+        QTest::addRow("x tan x on (−π/2, π/2) at %dx%d", size.width(), size.height())
+            << QStringLiteral("y = x tan x; (−π/2, π/2)") << size << Window { -3, 3, -4, 12 }
+            << QList<double> { -pi / 2, pi / 2 } << 0.0;
+    }
+}
+
+// On the drawn polylines: no segment has its ends on either side of a pole;
+// every pole on the plot has its vertical asymptote, as a point of interest
+// on the pole and as a line at its screen x; and the branches on either side
+// of it are drawn up to the border of the plot, with an arrowhead where
+// they run off its top or bottom.
+void TestCurvePoles::poles()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QSize, size);
+    QFETCH(Window, window);
+    QFETCH(QList<double>, poles);
+    QFETCH(double, period);
+    std::unique_ptr<RyFunction5> f = _sampled(typed, size, window);
+    QVERIFY(f->isValid);
+    RyPlane5& plane = m_make->plane;
+
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        QVector<RyDomainOverlay> marks;
+        f->DrawCurve(&painter, marks, 255, 2, 1, false);
+    }
+    {
+        // For a person to look at.
+        QPainter painter(&m_image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        plane.DrawBackgroundAndGrid(&painter);
+        plane.DrawB(&painter, false, false);
+        QVector<RyDomainOverlay> marks;
+        f->DrawCurve(&painter, marks, 255, 2, 1, false);
+        QString name = QStringLiteral("curvepoles-%1.png").arg(QTest::currentDataTag());
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
+        QVERIFY(m_image.save(ryTestOutputPath(name)));
+    }
+    const QVector<QVector<QPointF>> runs = polylines(device.shapes());
+    const QVector<double> lines = verticalLines(device.shapes());
+    const QVector<QPointF> arrowCorners = triangleCorners(device.shapes());
+    QVERIFY(!runs.isEmpty());
+
+    // The poles on the plot, a few pixels in from its sides.
+    const double left = plane.ScreenLeft() + 3;
+    const double right = plane.ScreenRight() - 3;
+    // The border of the drawn window, where a curve leaves it.
+    const double top = plane.S(RyPoint(0, plane.yAxis->drawMax())).y;
+    const double bottom = plane.S(RyPoint(0, plane.yAxis->drawMin())).y;
+    for (const double pole : poles) {
+        const double x = plane.S(RyPoint(pole, 0)).x;
+        if (!(x > left && x < right))
+            continue;
+        const QString where = QStringLiteral(" at the pole %1").arg(pole, 0, 'g', 10);
+        for (const QVector<QPointF>& run : runs)
+            for (int i = 1; i < run.size(); ++i)
+                QVERIFY2((run.at(i - 1).x() - x) * (run.at(i).x() - x) > 0, qPrintable("a stroke" + where));
+
+        bool asymptote = false;
+        for (const RyPointOfInterest& poi : qAsConst(f->pointsOfInterest))
+            asymptote
+                = asymptote || (poi.type == POI_VERTICAL_ASYMPTOTE && std::abs(poi.point.x - pole) < 1e-6);
+        QVERIFY2(asymptote, qPrintable("no asymptote" + where));
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [x](double at) { return std::abs(at - x) < 0.5; }),
+            qPrintable("no asymptote line" + where));
+
+        // The drawn points nearest to the pole on either side, within half
+        // a period of it (or anywhere for a single pole), lie on the border
+        // of the plot.
+        const double reach = period > 0 ? plane.S(RyPoint(pole + period / 2, 0)).x - x : 1e9;
+        for (const int side : { -1, 1 }) {
+            const QPointF* nearest = nullptr;
+            for (const QVector<QPointF>& run : runs)
+                for (const QPointF& p : run) {
+                    const double d = (p.x() - x) * side;
+                    if (d > 0 && d < std::abs(reach) && (!nearest || d < (nearest->x() - x) * side))
+                        nearest = &p;
+                }
+            if (!nearest)
+                continue; // no branch on that side within the plot
+            // Or its side, where the branch leaves the plot there.
+            const double edgeLeft = plane.S(RyPoint(plane.xMin(), 0)).x;
+            const double edgeRight = plane.S(RyPoint(plane.xAxis->drawMax(), 0)).x;
+            QVERIFY2(std::abs(nearest->y() - top) <= 1 || std::abs(nearest->y() - bottom) <= 1
+                    || std::abs(nearest->x() - edgeLeft) <= 1 || std::abs(nearest->x() - edgeRight) <= 1,
+                qPrintable(QStringLiteral("a branch ends at (%1, %2)%3, short of the border %4 %5")
+                               .arg(nearest->x())
+                               .arg(nearest->y())
+                               .arg(where)
+                               .arg(top)
+                               .arg(bottom)));
+            // A branch that runs off the top or bottom has an arrowhead there.
+            if (std::abs(nearest->y() - top) <= 1 || std::abs(nearest->y() - bottom) <= 1)
+                QVERIFY2(std::any_of(arrowCorners.cbegin(), arrowCorners.cend(),
+                             [nearest](const QPointF& c) { return QLineF(c, *nearest).length() < 1.5; }),
+                    qPrintable(QStringLiteral("no arrowhead at (%1, %2)%3")
+                                   .arg(nearest->x())
+                                   .arg(nearest->y())
+                                   .arg(where)));
+        }
+    }
+}
+
+void TestCurvePoles::cornersAreDrawnTo_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("y");
+    for (const QSize size : { QSize(480, 360), QSize(1000, 760) }) {
+        QTest::addRow("cusp of (x − 3)^(2/3) + 2 at %dx%d", size.width(), size.height())
+            << QStringLiteral("f(x) = (x − 3)^(2/3) + 2") << size << 3.0 << 2.0;
+        QTest::addRow("cusp of x^(5/3) − 5x^(2/3) at %dx%d", size.width(), size.height())
+            << QStringLiteral("y = x^(5/3) − 5x^(2/3)") << size << 0.0 << 0.0;
+        QTest::addRow("corner of 2|x + 1/3| − 1 at %dx%d", size.width(), size.height())
+            << QStringLiteral("y = 2abs(x + 1/3) − 1") << size << -1.0 / 3 << -1.0;
+    }
+}
+
+// A curve is drawn up to the point where it has a value and its slope has
+// none: a vertex of its drawn run stands on that point.
+void TestCurvePoles::cornersAreDrawnTo()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QSize, size);
+    QFETCH(double, x);
+    QFETCH(double, y);
+    std::unique_ptr<RyFunction5> f = _sampled(typed, size, Window { -10, 10, -10, 10 });
+    QVERIFY(f->isValid);
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        QVector<RyDomainOverlay> marks;
+        f->DrawCurve(&painter, marks, 255, 2, 1, false);
+    }
+    const QPointF corner = m_make->plane.S(RyPoint(x, y)).toQPointF();
+    double nearest = 1e9;
+    for (const QVector<QPointF>& run : polylines(device.shapes()))
+        for (const QPointF& p : run)
+            nearest = std::min(nearest, QLineF(p, corner).length());
+    QVERIFY2(
+        nearest < 0.01, qPrintable(QStringLiteral("the nearest drawn point is %1 pixels away").arg(nearest)));
+
+    // And the sample is the point itself, within rounding.
+    bool sampled = false;
+    for (const RyDisplayEntry& e : qAsConst(f->pointLists.at(0).entries))
+        sampled = sampled || (e.inside && std::abs(e.point.x - x) < 1e-7 && std::abs(e.point.y - y) < 1e-4);
+    QVERIFY(sampled);
+}
+
+QTEST_MAIN(TestCurvePoles)
+#include "tst_curvepoles.moc"
