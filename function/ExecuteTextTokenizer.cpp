@@ -499,6 +499,10 @@ RyRawReading String2RawExec(QString text, RyExecArray& out)
         default: // operators, names and relations
             if (!isUnaryPlus(token, out))
                 out.AddExec(Translate(token, flags));
+            // A factorial ends its operand as a closing bracket does: "3!x"
+            // and "n!(n + 1)" are products, as "2x" is.
+            if (token == QLatin1String("!") && (k == LetterClass || k == NameClass || k == OpeningClass))
+                out.AddExec(OP_MULTIPLY);
             break;
         }
         if (startNewToken) {
