@@ -773,13 +773,25 @@ void makeSignsInList(
     while (p >= 0) {
         RyEToken* sign = list.GetAt(p);
         enqueueChildren(queue, sign);
-        if (!sign || sign->type != type) {
+        // A token built already (a printed root, built with the square
+        // roots) holds its operands: it is no sign.
+        if (!sign || sign->type != type || !sign->firstList.isEmpty() || !sign->secondList.isEmpty()) {
             --p;
             continue;
         }
         RyEToken* built = factory->Create(type);
         if (type != TK_ARC)
             built->text = sign->text;
+        // A printed root with its index ("∛x", "⁵√x") is the root of that
+        // index, as "3root x" is.
+        const QString index = type == TK_SQRT ? printedRootIndex(sign->secondText) : QString();
+        if (!index.isEmpty()) {
+            built->type = TK_ROOT;
+            built->text = QStringLiteral("root");
+            RyEToken* number = factory->Create(TK_NUMBER);
+            number->text = index;
+            built->secondList.Add(number);
+        }
 
         // The operand after the sign, without drawn brackets. A prefix
         // written with blanks before its argument ("sqrt x") takes the

@@ -122,6 +122,8 @@ private slots:
     void bracketsTypedAfterNumbers();
     void factorialsKeepToTheirOperand_data();
     void factorialsKeepToTheirOperand();
+    void printedRootsAndBases_data();
+    void printedRootsAndBases();
     void signsWithoutOneReading_data();
     void signsWithoutOneReading();
     void unreadSignsRefused_data();
@@ -597,6 +599,47 @@ void TestTypedEntries::factorialsKeepToTheirOperand()
     powersOfCallsInDenominators();
 }
 
+// The roots a book prints with their index in the sign, ∛, ∜ and ⁵√, are
+// the real roots of that index, the odd ones of a negative number too, as
+// (x − 1)^(1/3) is; a logarithm's base lowered with "_" is the base a
+// subscript gives. The values are written out at x = 0.5, 1 and 2; NaN
+// where there is none.
+void TestTypedEntries::printedRootsAndBases_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("values");
+    const auto row = [](const char* text, QVector<double> values) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << values;
+    };
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    row("∛(x − 1) − 2", { -std::cbrt(0.5) - 2, -2, -1 });
+    row("∛x", { std::cbrt(0.5), 1, std::cbrt(2.0) });
+    row("2∛x", { 2 * std::cbrt(0.5), 2, 2 * std::cbrt(2.0) });
+    row("x ∛x", { 0.5 * std::cbrt(0.5), 1, 2 * std::cbrt(2.0) });
+    row("x∛x", { 0.5 * std::cbrt(0.5), 1, 2 * std::cbrt(2.0) });
+    row("1/∛x", { 1 / std::cbrt(0.5), 1, 1 / std::cbrt(2.0) });
+    row("∛x² + 1", { std::cbrt(0.25) + 1, 2, std::cbrt(4.0) + 1 });
+    row("∛∛(−x)", { -std::pow(0.5, 1 / 9.0), -1, -std::pow(2.0, 1 / 9.0) });
+    row("∜(x − 1)", { none, 0, 1 });
+    row("⁵√(x + 2)", { std::pow(2.5, 0.2), std::pow(3.0, 0.2), std::pow(4.0, 0.2) });
+    row("⁵√(x − 1)", { -std::pow(0.5, 0.2), 0, 1 });
+    row("⁸√(−x)", { none, none, none });
+    row("⁸√(2 − x)", { std::pow(1.5, 0.125), 1, 0 });
+    // A raised number after what it raises stays a power.
+    row("x²√x", { 0.25 * std::sqrt(0.5), 1, 4 * std::sqrt(2.0) });
+    row("log_2(x + 1)", { std::log2(1.5), 1, std::log2(3.0) });
+    row("log_(1/3)(x)", { std::log(0.5) / std::log(1 / 3.0), 0, std::log(2.0) / std::log(1 / 3.0) });
+    row("log_0.5(x/100)",
+        { std::log(0.005) / std::log(0.5), std::log(0.01) / std::log(0.5), std::log(0.02) / std::log(0.5) });
+    row("2 log_2 x", { -2, 0, 2 });
+    row("log₂(x + 1)", { std::log2(1.5), 1, std::log2(3.0) });
+}
+
+void TestTypedEntries::printedRootsAndBases()
+{
+    powersOfCallsInDenominators();
+}
+
 // Where the notation has two readings the entry is not drawn: the divisor
 // of "÷" followed by an implied product or made a fraction by "/", a sign
 // with no operand.
@@ -608,7 +651,7 @@ void TestTypedEntries::signsWithoutOneReading_data()
     QTest::newRow("raised plus") << QStringLiteral("x⁺");
     QTest::newRow("raised n") << QStringLiteral("xⁿ");
     QTest::newRow("vulgar fraction") << QStringLiteral("½x");
-    QTest::newRow("cube root sign") << QStringLiteral("∛x");
+    QTest::newRow("raised minus before a root sign") << QStringLiteral("⁻√x");
     QTest::newRow("spaced slash with no dividend") << QStringLiteral("2 + / x");
     QTest::newRow("spaced slash with no divisor") << QStringLiteral("x /");
     QTest::newRow("spaced slash before a fraction") << QStringLiteral("x / 1/2");
@@ -742,6 +785,10 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("-0!", -1);
     row("2/3!", 1 / 3.0);
     row("3!/2", 3);
+    row("∛8", 2);
+    row("∛(−27)", -3);
+    row("⁴√16", 2);
+    row("log_2(8)", 3);
     row("1..2", refused);
     row("0.5.", refused);
     row("2**3", refused);
