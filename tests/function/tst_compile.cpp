@@ -547,6 +547,12 @@ void TestCompile::printedForms_data()
         "dy/dx + 2y = 0", FT_SLOPEFIELD, [](double, double y) { return -2 * y; }, false, true);
     row("y′ = −2y", FT_SLOPEFIELD, [](double, double y) { return -2 * y; });
     row("y' = −2y", FT_SLOPEFIELD, [](double, double y) { return -2 * y; });
+    // A constant slope: parallel segments.
+    row("dy/dx = 2", FT_SLOPEFIELD, [](double, double) { return 2.0; });
+    row("y' = 1", FT_SLOPEFIELD, [](double, double) { return 1.0; });
+    row("y′ = −2", FT_SLOPEFIELD, [](double, double) { return -2.0; });
+    row("dy/dx = π", FT_SLOPEFIELD, [](double, double) { return RyPi; });
+    row("s = 2", FT_SLOPEFIELD, [](double, double) { return 2.0; });
     row("y' = t³", -1, none);
     row("dy/dt = t² cos t", -1, none);
     row("T′(t) = −0.4(T − 72)", -1, none);
