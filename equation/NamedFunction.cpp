@@ -32,12 +32,31 @@ ushort latinUpper(QChar c)
 
 bool beginsWithFunctionName(QStringView executeText)
 {
-    if (executeText.size() < 6)
+    const RyNamedFunction named = namedFunctionAtStart(executeText);
+    return named.name != 'X' && named.name != 'Y'
+        && (named.variable == 'X' || named.variable == 'Y' || named.variable == 0x03B8); // θ
+}
+
+bool namesFunctionOfUndrawnVariable(QStringView executeText)
+{
+    const RyNamedFunction named = namedFunctionAtStart(executeText);
+    if (named.name == 0 || named.variable == 'X' || named.variable == 'Y' || named.variable == 0x03B8)
         return false;
+    // x(t), y(t) and z(t): the coordinates of a parametric curve.
+    return !(named.variable == 'T' && (named.name == 'X' || named.name == 'Y' || named.name == 'Z'));
+}
+
+RyNamedFunction namedFunctionAtStart(QStringView executeText)
+{
+    if (executeText.size() < 6 || executeText.at(1) != QLatin1Char('*')
+        || executeText.at(2) != QLatin1Char('(') || executeText.at(4) != QLatin1Char(')')
+        || !isRelationSign(executeText.at(5)))
+        return {};
     const ushort name = latinUpper(executeText.at(0));
-    const ushort variable = latinUpper(executeText.at(3));
-    return name >= 'A' && name <= 'Z' && name != 'X' && name != 'Y' && executeText.at(1) == QLatin1Char('*')
-        && executeText.at(2) == QLatin1Char('(')
-        && (variable == 'X' || variable == 'Y' || variable == 0x03B8 || variable == 0x0398) // θ, Θ
-        && executeText.at(4) == QLatin1Char(')') && isRelationSign(executeText.at(5));
+    ushort variable = latinUpper(executeText.at(3));
+    if (variable == 0x0398) // Θ
+        variable = 0x03B8;
+    if (name < 'A' || name > 'Z' || ((variable < 'A' || variable > 'Z') && variable != 0x03B8))
+        return {};
+    return { name, variable };
 }

@@ -21,3 +21,20 @@
 // polar one. Case is ignored, so that the tokenizer's upper-cased copy reads
 // as the text does.
 bool beginsWithFunctionName(QStringView executeText);
+
+// Whether an execute text begins with the name of a function (one letter
+// with one variable alone in brackets, the whole left side of the first
+// relation sign) whose variable is none of the page's: f(t) = …, r(z) = …,
+// g(n) = …. Such an entry is not drawn, never read as a product of letters
+// nor as a locus of z. x(t), y(t) and z(t) are the coordinates of a
+// parametric curve.
+bool namesFunctionOfUndrawnVariable(QStringView executeText);
+
+// The letters of the name a text begins with: `name` a Latin letter and
+// `variable` a Latin letter or θ, upper-cased; both 0 where the text begins
+// with no name. The one rule the two questions above ask.
+struct RyNamedFunction {
+    ushort name = 0;
+    ushort variable = 0;
+};
+RyNamedFunction namedFunctionAtStart(QStringView executeText);
