@@ -42,8 +42,25 @@ bool namesFunctionOfUndrawnVariable(QStringView executeText)
     const RyNamedFunction named = namedFunctionAtStart(executeText);
     if (named.name == 0 || named.variable == 'X' || named.variable == 'Y' || named.variable == 0x03B8)
         return false;
-    // x(t), y(t) and z(t): the coordinates of a parametric curve.
-    return !(named.variable == 'T' && (named.name == 'X' || named.name == 'Y' || named.name == 'Z'));
+    return !namesItsOwnVariable(named.name, named.variable);
+}
+
+bool namesItsOwnVariable(ushort name, ushort variable)
+{
+    switch (name) {
+    case 'Y':
+        return variable == 'X' || variable == 'T';
+    case 'X':
+        return variable == 'Y' || variable == 'T';
+    case 'Z':
+        return variable == 'T';
+    case 'R':
+        return variable == 0x03B8;
+    case 0x03B8:
+        return variable == 'R';
+    default:
+        return false;
+    }
 }
 
 RyNamedFunction namedFunctionAtStart(QStringView executeText)
