@@ -5,6 +5,7 @@
 #include "equation/BlankOperands.h"
 #include "equation/BracketKind.h"
 #include "equation/DivisionSign.h"
+#include "equation/FactorialSign.h"
 #include "equation/FunctionNames.h"
 #include "equation/RyEToken.h"
 #include "equation/RyETokenList.h"
@@ -224,7 +225,7 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
         // -2^2 is -(2 squared), -2! is -(2!) and -0! is -1, as every reader
         // of the execute text takes them, with its minus signs expanded or
         // not.
-        const bool factorial = type == TK_RAW && token.text == QLatin1String("!");
+        const bool factorial = isFactorialSign(&token);
         const QString& number = frame.previous ? frame.previous->text : token.text;
         if (previousType == TK_NUMBER && number.startsWith(QLatin1Char('-'))
             && (factorial || (type == TK_POWER && RyC(number, true) < 0))) {

@@ -32,12 +32,48 @@ ushort latinUpper(QChar c)
 
 bool beginsWithFunctionName(QStringView executeText)
 {
-    if (executeText.size() < 6)
+    const RyNamedFunction named = namedFunctionAtStart(executeText);
+    return named.name != 'X' && named.name != 'Y'
+        && (named.variable == 'X' || named.variable == 'Y' || named.variable == 0x03B8); // θ
+}
+
+bool namesFunctionOfUndrawnVariable(QStringView executeText)
+{
+    const RyNamedFunction named = namedFunctionAtStart(executeText);
+    if (named.name == 0 || named.variable == 'X' || named.variable == 'Y' || named.variable == 0x03B8)
         return false;
+    return !namesItsOwnVariable(named.name, named.variable);
+}
+
+bool namesItsOwnVariable(ushort name, ushort variable)
+{
+    switch (name) {
+    case 'Y':
+        return variable == 'X' || variable == 'T';
+    case 'X':
+        return variable == 'Y' || variable == 'T';
+    case 'Z':
+        return variable == 'T';
+    case 'R':
+        return variable == 0x03B8;
+    case 0x03B8:
+        return variable == 'R';
+    default:
+        return false;
+    }
+}
+
+RyNamedFunction namedFunctionAtStart(QStringView executeText)
+{
+    if (executeText.size() < 6 || executeText.at(1) != QLatin1Char('*')
+        || executeText.at(2) != QLatin1Char('(') || executeText.at(4) != QLatin1Char(')')
+        || !isRelationSign(executeText.at(5)))
+        return {};
     const ushort name = latinUpper(executeText.at(0));
-    const ushort variable = latinUpper(executeText.at(3));
-    return name >= 'A' && name <= 'Z' && name != 'X' && name != 'Y' && executeText.at(1) == QLatin1Char('*')
-        && executeText.at(2) == QLatin1Char('(')
-        && (variable == 'X' || variable == 'Y' || variable == 0x03B8 || variable == 0x0398) // θ, Θ
-        && executeText.at(4) == QLatin1Char(')') && isRelationSign(executeText.at(5));
+    ushort variable = latinUpper(executeText.at(3));
+    if (variable == 0x0398) // Θ
+        variable = 0x03B8;
+    if (name < 'A' || name > 'Z' || ((variable < 'A' || variable > 'Z') && variable != 0x03B8))
+        return {};
+    return { name, variable };
 }

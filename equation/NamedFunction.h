@@ -21,3 +21,25 @@
 // polar one. Case is ignored, so that the tokenizer's upper-cased copy reads
 // as the text does.
 bool beginsWithFunctionName(QStringView executeText);
+
+// Whether an execute text begins with the name of a function (one letter
+// with one variable alone in brackets, the whole left side of the first
+// relation sign) whose variable is none of the page's: f(t) = …, r(z) = …,
+// g(n) = …. Such an entry is not drawn, never read as a product of letters
+// nor as a locus of z. A curve's own name (namesItsOwnVariable: x(t), y(t)
+// and z(t) of a parametric curve) is none.
+bool namesFunctionOfUndrawnVariable(QStringView executeText);
+
+// Whether a curve is written as `name` of `variable` (upper-cased Latin
+// letters, θ as itself): y(x), x(y), r(θ), θ(r), and x(t), y(t) and z(t)
+// of a parametric curve. Such a name stands for the curve itself.
+bool namesItsOwnVariable(ushort name, ushort variable);
+
+// The letters of the name a text begins with: `name` a Latin letter and
+// `variable` a Latin letter or θ, upper-cased; both 0 where the text begins
+// with no name. The one rule the two questions above ask.
+struct RyNamedFunction {
+    ushort name = 0;
+    ushort variable = 0;
+};
+RyNamedFunction namedFunctionAtStart(QStringView executeText);

@@ -3,6 +3,7 @@
 #include "equation/RyEToken.h"
 
 #include <QChar>
+#include <QString>
 
 // Raised digits ("x²", "x⁻¹", "2x²³") are a power as a textbook prints it:
 // the exponent is the raised run and ends where the run does. The power
@@ -11,6 +12,10 @@
 // run of operands after it ("x^2/4" is x^(2/4), "x²/4" is x² over 4).
 
 constexpr ushort RaisedMinus = 0x207B;
+
+// The printed roots with their index in the sign.
+constexpr ushort CubeRootSign = 0x221B; // ∛
+constexpr ushort FourthRootSign = 0x221C; // ∜
 
 // The digit a raised digit stands for ("²" is 2), or -1.
 inline int raisedDigit(QChar c)
@@ -27,6 +32,27 @@ inline int raisedDigit(QChar c)
     default:
         return c.unicode() >= 0x2074 && c.unicode() <= 0x2079 ? c.unicode() - 0x2070 : -1;
     }
+}
+
+// The index of a printed root sign as typed: 3 for "∛", 4 for "∜", the
+// raised digits before "√" ("⁵√" is 5); empty for any other text, "√"
+// among them.
+inline QString printedRootIndex(const QString& sign)
+{
+    if (sign.size() == 1)
+        return sign.at(0).unicode() == CubeRootSign  ? QStringLiteral("3")
+            : sign.at(0).unicode() == FourthRootSign ? QStringLiteral("4")
+                                                     : QString();
+    if (sign.size() < 2 || sign.back().unicode() != 0x221A)
+        return QString();
+    QString index;
+    for (int i = 0; i + 1 < sign.size(); ++i) {
+        const int digit = raisedDigit(sign.at(i));
+        if (digit < 0)
+            return QString();
+        index += QLatin1Char(char('0' + digit));
+    }
+    return index;
 }
 
 inline bool isRaised(QChar c)

@@ -15,6 +15,7 @@
 #include "equation/BlankOperands.h"
 #include "equation/BracketKind.h"
 #include "equation/DivisionSign.h"
+#include "equation/FactorialSign.h"
 #include "equation/LogicalBracket.h"
 #include "equation/RaisedPowers.h"
 #include "equation/RyEToken.h"
@@ -217,7 +218,10 @@ int raisedPowerStart(const RyETokenList& list, int opening, RyETokenTypes type)
 
 // The end (exclusive) of the right operand run from q: a leading minus, then
 // a function with its argument, or plain operand tokens, each power sign
-// with its exponent group.
+// with its exponent group and each factorial sign after what it follows. A
+// bracket group typed right after a number of a fraction's denominator is
+// the product it is beside the number ("1/2(x)" is 1/2x, one over 2x), with
+// its powers and factorial signs.
 int rightOperandEnd(const RyETokenList& list, int q, RyETokenTypes type)
 {
     int j = q;
@@ -225,6 +229,7 @@ int rightOperandEnd(const RyETokenList& list, int q, RyETokenTypes type)
         ++j;
     if (isPrefixHead(list.TokenAt(j)))
         return functionOperandEnd(list, j);
+    const int first = j;
     while (j < list.count()) {
         const RyETokenTypes here = list.TokenAt(j);
         if (here == TK_POWER && list.TokenAt(j + 1) == TK_OPEN) {
@@ -234,6 +239,10 @@ int rightOperandEnd(const RyETokenList& list, int q, RyETokenTypes type)
             j = closing + 1;
         } else if (isPlainOperand(here) || (type == TK_SEPARATOR && here == TK_FRACTION)) {
             ++j;
+        } else if (j > first && isFactorialSign(list, j)) {
+            ++j;
+        } else if (type == TK_DIVIDE && here == TK_OPEN && j > first && list.TokenAt(j - 1) == TK_NUMBER) {
+            j = factorialsEnd(list, powersEnd(list, groupEnd(list, j)));
         } else {
             break;
         }
@@ -265,16 +274,20 @@ void findFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
                 makeLogical(list.GetAt(q));
                 list.InsertCopyAt(list.count(), TK_CLOSE, factory);
                 list.InsertCopyAt(list.count(), TK_CLOSE, factory);
-            } else if (list.TokenAt(closing + 1) == TK_POWER) {
-                // "1/(x+1)^2": the brackets stay drawn, and the operand is
-                // the group with its power and exponent.
+            } else if (list.TokenAt(closing + 1) == TK_POWER || isFactorialSign(list, closing + 1)) {
+                // "1/(x+1)^2", "1/(n+1)!": the brackets stay drawn, and the
+                // operand is the group with its power and exponent and its
+                // factorial signs.
                 list.InsertCopyAt(q, TK_OPEN, factory);
-                const int power = closing + 2;
-                int end = power + 1;
-                if (list.TokenAt(end) == TK_OPEN) {
-                    const int exponentEnd = list.FindClosingBracket(end);
-                    end = exponentEnd < 0 ? list.count() : exponentEnd + 1;
+                int end = closing + 2;
+                if (list.TokenAt(end) == TK_POWER) {
+                    ++end;
+                    if (list.TokenAt(end) == TK_OPEN) {
+                        const int exponentEnd = list.FindClosingBracket(end);
+                        end = exponentEnd < 0 ? list.count() : exponentEnd + 1;
+                    }
                 }
+                end = factorialsEnd(list, end);
                 list.InsertCopyAt(end, TK_CLOSE, factory);
                 list.InsertCopyAt(end, TK_CLOSE, factory);
             } else {
@@ -296,12 +309,28 @@ void findFCInList(RyETokenList& list, RyETokenTypes type, RyETokenFactory* facto
             list.InsertCopyAt(0, TK_OPEN, factory);
             return;
         }
-        const int r = p - 1;
+        // The last token of the operand before its factorial signs.
+        int r = p - 1;
+        while (r > 0 && isFactorialSign(list, r))
+            --r;
+        const bool factorial = r < p - 1;
         int operatorAt = p;
         const int opening = list.TokenAt(r) == TK_CLOSE ? list.FindOpeningBracket(r) : -1;
         const int head = opening >= 0 ? functionHeadBefore(list, opening) : -1;
         const int raised = opening >= 0 ? raisedPowerStart(list, opening, type) : -1;
-        if (raised >= 0) {
+        if (factorial) {
+            // "3!/x", "(n+1)!/n!": the operand with its factorial signs; a
+            // bracket group keeps its brackets drawn.
+            const int start = raised >= 0     ? raised
+                : head >= 0                   ? head
+                : opening >= 0                ? opening
+                : list.TokenAt(r) == TK_CLOSE ? 0
+                                              : leftOperandStart(list, r, type);
+            list.InsertCopyAt(p, TK_CLOSE, factory);
+            list.InsertCopyAt(start, TK_OPEN, factory);
+            list.InsertCopyAt(start, TK_OPEN, factory);
+            operatorAt += 3;
+        } else if (raised >= 0) {
             // "x²/3", "3x²/2", "(x+1)²/2": the power with its base.
             list.InsertCopyAt(p, TK_CLOSE, factory);
             list.InsertCopyAt(raised, TK_OPEN, factory);
@@ -390,7 +419,7 @@ bool isTermFactor(const RyEToken* token)
     case TK_POWER:
         return true;
     default:
-        return endsDividend(token->type) && token->type != TK_CLOSE;
+        return isFactorialSign(token) || (endsDividend(token->type) && token->type != TK_CLOSE);
     }
 }
 
@@ -508,12 +537,14 @@ int divisorEnd(const RyETokenList& list, int start)
     } else {
         return -1;
     }
-    // Its powers and indices with their groups, and a number that is the
-    // power of what it follows ("x2").
+    // Its powers and indices with their groups, its factorial signs, and a
+    // number that is the power of what it follows ("x2").
     for (;;) {
         const RyETokenTypes here = list.TokenAt(j);
         if ((here == TK_POWER || here == TK_SUBSCRIPT) && list.TokenAt(j + 1) == TK_OPEN) {
             j = groupEnd(list, j + 1);
+        } else if (isFactorialSign(list, j)) {
+            ++j;
         } else if (here == TK_NUMBER
             && (list.TokenAt(j - 1) == TK_VARIABLE || list.TokenAt(j - 1) == TK_CLOSE
                 || list.TokenAt(j - 1) == TK_GREEK || list.TokenAt(j - 1) == TK_UNIT)) {
@@ -608,7 +639,9 @@ void findDivisionSignsInList(RyETokenList& list, RyETokenFactory* factory, ListQ
         int last = p - 1;
         while (last >= 0 && isBlank(list.TokenAt(last)))
             --last;
-        const int dividend = last >= 0 && endsDividend(list.TokenAt(last)) ? termStart(list, last) : p;
+        const int dividend = last >= 0 && (endsDividend(list.TokenAt(last)) || isFactorialSign(list, last))
+            ? termStart(list, last)
+            : p;
         const int start = skipBlanks(list, p + 1);
         const int end = dividend <= last ? divisorEnd(list, start) : -1;
         if (end < 0) {
@@ -740,13 +773,25 @@ void makeSignsInList(
     while (p >= 0) {
         RyEToken* sign = list.GetAt(p);
         enqueueChildren(queue, sign);
-        if (!sign || sign->type != type) {
+        // A token built already (a printed root, built with the square
+        // roots) holds its operands: it is no sign.
+        if (!sign || sign->type != type || !sign->firstList.isEmpty() || !sign->secondList.isEmpty()) {
             --p;
             continue;
         }
         RyEToken* built = factory->Create(type);
         if (type != TK_ARC)
             built->text = sign->text;
+        // A printed root with its index ("∛x", "⁵√x") is the root of that
+        // index, as "3root x" is.
+        const QString index = type == TK_SQRT ? printedRootIndex(sign->secondText) : QString();
+        if (!index.isEmpty()) {
+            built->type = TK_ROOT;
+            built->text = QStringLiteral("root");
+            RyEToken* number = factory->Create(TK_NUMBER);
+            number->text = index;
+            built->secondList.Add(number);
+        }
 
         // The operand after the sign, without drawn brackets. A prefix
         // written with blanks before its argument ("sqrt x") takes the

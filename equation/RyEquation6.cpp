@@ -352,6 +352,7 @@ void RyEquation6::_runPasses(const RyEOptions& options)
             rootList.FindScientificNotation(&factory);
         if (options.CombPermNotation)
             rootList.FindCombPerm();
+        FindPrintedRoots();
         FindRaisedPowers();
         FixPowerAndSubBrackets();
     }
@@ -493,8 +494,20 @@ void RyEquation6::FindLogSubscriptBases()
 {
     for (int i = 1; i < rootList.count(); ++i) {
         RyEToken* token = rootList.GetAt(i);
-        if (!token || token->type != TK_RAW || rootList.TokenAt(i - 1) != TK_FUNCTION
+        if (!token || rootList.TokenAt(i - 1) != TK_FUNCTION
             || rootList.InfoAt(i - 1) != QLatin1String("log"))
+            continue;
+        // "log_2(x)", "log_(1/3)(x)": the base typed after "_" is the
+        // subscript "log\2(x)" gives it.
+        if (token->type == TK_MODIFIER && token->text == QLatin1String("_")) {
+            token->Reassign(TK_SUBSCRIPT, QStringLiteral("\\"), QString());
+            continue;
+        }
+        if (token->type == TK_RAW && token->text.startsWith(QLatin1Char('_'))) {
+            rootList.SplitAt(i, 0, 0, TK_SUBSCRIPT, &factory, QStringLiteral("\\"), QString());
+            continue;
+        }
+        if (token->type != TK_RAW)
             continue;
         // U+2080 to U+2089: the digits 0 to 9 written as subscripts.
         QString& text = token->text;
@@ -642,6 +655,32 @@ void RyEquation6::FixPowerAndSubBrackets()
         rootList.InsertCopyAt(end, TK_CLOSE, &factory);
         rootList.InsertCopyAt(i + 1, TK_OPEN, &factory);
     }
+}
+
+void RyEquation6::FindPrintedRoots()
+{
+    for (int i = 0; i < rootList.count(); ++i) {
+        RyEToken* token = rootList.GetAt(i);
+        if (!token || token->type != TK_RAW || token->text.isEmpty())
+            continue;
+        const ushort first = token->text.at(0).unicode();
+        if (first == CubeRootSign || first == FourthRootSign) {
+            rootList.SplitAt(i, 0, 0, TK_SQRT, &factory, QStringLiteral("sqrt"), token->text.left(1));
+            continue;
+        }
+        // A raised whole number right before a root sign is its index
+        // ("⁵√x"), where nothing stands before it that it would raise
+        // ("x²√x" is x² times √x).
+        RyEToken* sign = rootList.GetAt(i + 1);
+        if (!sign || sign->type != TK_SQRT || (i > 0 && isScriptBase(rootList.TokenAt(i - 1))))
+            continue;
+        const QString printed = token->text + QChar(0x221A);
+        if (printedRootIndex(printed).isEmpty())
+            continue;
+        sign->secondText = printed;
+        token->text.clear();
+    }
+    rootList.CleanList();
 }
 
 void RyEquation6::FindRaisedPowers()

@@ -85,7 +85,8 @@ public:
     // variables and further powers) is put between logical brackets.
     void FixPowerAndSubBrackets();
     // A run of subscript digits right after "log" is its base, as textbooks
-    // print it: log₂(x + 2) reads as log2(x + 2) does. A subscript digit
+    // print it: log₂(x + 2) reads as log2(x + 2) does; so is what "_" right
+    // after "log" lowers: log_2(x + 1), log_(1/3)(x). A subscript digit
     // anywhere else stays raw text, which no entry reads.
     void FindLogSubscriptBases();
     // A run of raised digits, led by at most one raised minus ("x²", "x⁻¹",
@@ -93,6 +94,9 @@ public:
     // power: a power sign that keeps the raised characters as its text, and
     // the exponent as one number. A run that is not such a power, or that a
     // number follows ("x²2"), stays raw text.
+    // The printed roots "∛x", "∜x" and "⁵√x", as the roots "3root x",
+    // "4root x" and "5root x" they are.
+    void FindPrintedRoots();
     void FindRaisedPowers();
     // A number right after a variable, closing bracket, Greek letter or unit
     // becomes its exponent; right after a function its exponent too, or the

@@ -4,12 +4,13 @@
 
 #include <cmath>
 
-double factorial(int n)
+double factorial(double n)
 {
-    if (n < 0)
+    // 171! is beyond the largest double.
+    if (!(n >= 0 && n <= 170) || n != std::floor(n))
         return UndefinedNumber;
     double product = 1;
-    for (int i = 2; i <= n && std::isfinite(product); ++i)
+    for (int i = 2; i <= int(n); ++i)
         product *= i;
-    return std::isfinite(product) ? product : UndefinedNumber;
+    return product;
 }

@@ -46,6 +46,8 @@ inline void EvaluatePostfix(const RyExecArray& exec, const double* x, int count,
     exec.Prepared(constants != nullptr).Run(x, count, y, angleFactor, constants, values);
 }
 
-// n! in double precision: exact up to 20!, 0! is 1. UndefinedNumber for a
-// negative n and when the result overflows a double (from 171!).
-double factorial(int n);
+// n! in double precision for a whole number n from 0: exact up to 20!, 0!
+// is 1. As a textbook defines it, there is none of any other number:
+// UndefinedNumber off the whole numbers (2.5!), for a negative n and where the
+// result overflows a double (from 171!).
+double factorial(double n);

@@ -499,6 +499,10 @@ RyRawReading String2RawExec(QString text, RyExecArray& out)
         default: // operators, names and relations
             if (!isUnaryPlus(token, out))
                 out.AddExec(Translate(token, flags));
+            // A factorial ends its operand as a closing bracket does: "3!x"
+            // and "n!(n + 1)" are products, as "2x" is.
+            if (token == QLatin1String("!") && (k == LetterClass || k == NameClass || k == OpeningClass))
+                out.AddExec(OP_MULTIPLY);
             break;
         }
         if (startNewToken) {
@@ -523,24 +527,32 @@ RyRawReading String2RawExec(const RyExecuteText& text, RyExecArray& out)
 namespace
 {
 
-// Whether a curve is written as `name` of `variable`: y(x), x(y), r(θ),
-// θ(r), and x(t), y(t) and z(t) of a parametric curve.
-bool namesItsOwnVariable(RyOpCode name, RyOpCode variable)
+// The letter an instruction of a name or variable is written with, as
+// namesItsOwnVariable takes it; 0 for any other.
+ushort letterOf(RyOpCode op)
 {
-    switch (name) {
-    case OP_Y:
-        return variable == OP_X || variable == OP_T;
+    switch (op) {
     case OP_X:
-        return variable == OP_Y || variable == OP_T;
+        return 'X';
+    case OP_Y:
+        return 'Y';
     case OP_Z:
-        return variable == OP_T;
+        return 'Z';
     case OP_R:
-        return variable == OP_THETA;
+        return 'R';
+    case OP_T:
+        return 'T';
     case OP_THETA:
-        return variable == OP_R;
+        return 0x03B8;
     default:
-        return false;
+        return 0;
     }
+}
+
+// Whether instructions name a curve with its own variable.
+bool isCurveName(RyOpCode name, RyOpCode variable)
+{
+    return letterOf(name) != 0 && namesItsOwnVariable(letterOf(name), letterOf(variable));
 }
 
 } // namespace
@@ -554,7 +566,7 @@ void ReplaceFunctionNotation(RyExecArray& array)
     // (beginsWithFunctionName).
     if (execs.size() > 5 && execs.at(1).op == OP_MULTIPLY && execs.at(2).op == OP_OPEN
         && execs.at(4).op == OP_CLOSE && WrittenRole(execs.at(5).op) == RyWrittenRole::Relation
-        && namesItsOwnVariable(execs.at(0).op, execs.at(3).op))
+        && isCurveName(execs.at(0).op, execs.at(3).op))
         execs.remove(1, 4);
     for (int i = 0; i + 5 <= execs.size(); ++i) {
         const RyOpCode variable = execs.at(i + 3).op;

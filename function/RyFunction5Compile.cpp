@@ -10,6 +10,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyLocaleInfo.h"
+#include "equation/NamedFunction.h"
 #include "equation/RyEquation6.h"
 #include "function/ComplexEquation.h"
 #include "function/RyAlgebraSystem1.h"
@@ -663,6 +664,15 @@ void RyFunction5::_compileEntry(bool in3D)
     const RyFunctionComponent first = components.GetComponent(FC_FIRST, 1);
     options.Stripped = afterFirstEqual(first.text);
     RyExecuteText text = first.executeText();
+    // A function of a variable that no curve of the page is drawn in,
+    // f(t) = … or r(z) = …, is not drawn: read as it stands it would be a
+    // product of letters or a locus of z.
+    if (namesFunctionOfUndrawnVariable(text.text)) {
+        components.typed = true;
+        components.unclassified = true;
+        isValid = false;
+        return;
+    }
     _rewriteNotations(text.text);
 
     RyExecArray a;

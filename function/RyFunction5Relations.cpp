@@ -262,7 +262,7 @@ RyFunctionType RyFunction5::ConvertToCartesianForProcessing(
     };
     const bool x = n.has(OP_X), y = n.has(OP_Y), z = n.has(OP_Z), r = n.has(OP_R);
     const bool t = n.has(OP_T) || (coordinateOfCurve && constantCoordinate());
-    const bool theta = n.has(OP_THETA), phi = n.has(OP_PHI), cis = n.has(OP_CIS);
+    const bool theta = n.has(OP_THETA), phi = n.has(OP_PHI), cis = n.has(OP_CIS), slope = n.has(OP_S);
     RyFunctionComponents& flags = components;
 
     if ((r || theta) && !x && !y && !t && !phi) {
@@ -292,8 +292,9 @@ RyFunctionType RyFunction5::ConvertToCartesianForProcessing(
         if (cis)
             flags.polar = true;
         rename(array, OP_Z, OP_Y);
-    } else if ((x || y) && !r && !t && !theta && !phi) {
-        // Already Cartesian.
+    } else if ((x || y || slope) && !r && !t && !theta && !phi) {
+        // Already Cartesian; a slope alone is a constant slope field
+        // (dy/dx = 2).
     } else {
         flags.typed = flags.unclassified = true;
     }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <array>
-#include <climits>
 #include <cmath>
 #include <iterator>
 #include <limits>
@@ -538,10 +537,7 @@ Q_ALWAYS_INLINE bool runStep(
         return true;
     }
     case FACTORIAL: {
-        const double v = left;
-        // Truncated toward zero: 3.9! is 6. NaN, an infinity and numbers
-        // outside the integers give the smallest one, which has none.
-        const double n = factorial(RyToInt(v, INT_MIN));
+        const double n = factorial(left);
         if (n == UndefinedNumber)
             return false;
         target = n;

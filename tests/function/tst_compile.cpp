@@ -138,6 +138,8 @@ private slots:
     void notDrawn();
     void printedForms_data();
     void printedForms();
+    void functionsOfOtherVariables_data();
+    void functionsOfOtherVariables();
     void parametricPlane_data();
     void parametricPlane();
     void parametricSpace_data();
@@ -563,6 +565,12 @@ void TestCompile::printedForms_data()
         "dy/dx + 2y = 0", FT_SLOPEFIELD, [](double, double y) { return -2 * y; }, false, true);
     row("y′ = −2y", FT_SLOPEFIELD, [](double, double y) { return -2 * y; });
     row("y' = −2y", FT_SLOPEFIELD, [](double, double y) { return -2 * y; });
+    // A constant slope: parallel segments.
+    row("dy/dx = 2", FT_SLOPEFIELD, [](double, double) { return 2.0; });
+    row("y' = 1", FT_SLOPEFIELD, [](double, double) { return 1.0; });
+    row("y′ = −2", FT_SLOPEFIELD, [](double, double) { return -2.0; });
+    row("dy/dx = π", FT_SLOPEFIELD, [](double, double) { return RyPi; });
+    row("s = 2", FT_SLOPEFIELD, [](double, double) { return 2.0; });
     row("y' = t³", -1, none);
     row("dy/dt = t² cos t", -1, none);
     row("T′(t) = −0.4(T − 72)", -1, none);
@@ -622,6 +630,29 @@ void TestCompile::printedForms_data()
     row("Im(1/z) = 2", -1, none);
     row("Im z = 2", -1, none);
     row("z = x + t", -1, none);
+}
+
+// A function named with a variable that no curve of the page is drawn in
+// is not drawn, as f(t) = … is not: never a locus of z (whose page shows
+// Re(z) and Im(z) on its axes), nor a product of letters.
+void TestCompile::functionsOfOtherVariables_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("r(z), a rational function in z") << QStringLiteral("r(z) = z/(z² + z − 12)");
+    QTest::newRow("r(z), read as polar") << QStringLiteral("r(z) = (2z − 1)/(−2z² − 5z + 3)");
+    QTest::newRow("f(z)") << QStringLiteral("f(z) = z^2");
+    QTest::newRow("G(z)") << QStringLiteral("G(z) = 1/z");
+    QTest::newRow("f(t)") << QStringLiteral("f(t) = 2 sin(t − 5π/6)");
+    QTest::newRow("k(t), the constant's letter") << QStringLiteral("k(t) = t^2");
+}
+
+void TestCompile::functionsOfOtherVariables()
+{
+    QFETCH(QString, typed);
+    compile(typed);
+    QVERIFY(!m_f.isValid);
+    const RyFunctionType kind = m_f.components.GetType();
+    QVERIFY2(kind != FT_COMPLEX && kind != FT_COMPLEXPOLAR, qPrintable(QString::number(kind)));
 }
 
 void TestCompile::printedForms()

@@ -225,7 +225,8 @@ void TestEvaluator::factorials_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
     QTest::newRow("five") << "5!" << 120.0;
-    QTest::newRow("truncated") << "3.9!" << 6.0;
+    QTest::newRow("no whole number") << "3.9!" << UndefinedNumber;
+    QTest::newRow("no whole number below 0") << "(-0.5)!" << UndefinedNumber;
     QTest::newRow("zero") << "0!" << 1.0;
     QTest::newRow("one") << "1!" << 1.0;
     QTest::newRow("thirteen is exact") << "13!" << 6227020800.0;

@@ -11,7 +11,6 @@
 
 #include <QtTest>
 
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -207,7 +206,7 @@ bool function(RyOpCode op, double v, double d, double& result)
         result = std::exp(-0.5 * v * v) / SqrtTwoPi;
         return true;
     case OP_FACTORIAL:
-        result = factorial(RyToInt(v, INT_MIN)); // truncated toward zero
+        result = factorial(v);
         return result != UndefinedNumber;
     default:
         Q_UNREACHABLE();

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 // Entries and typed numbers read the way a teacher types them (see
@@ -124,6 +125,10 @@ private slots:
     void powersOfCallsInDenominators();
     void bracketsTypedAfterNumbers_data();
     void bracketsTypedAfterNumbers();
+    void factorialsKeepToTheirOperand_data();
+    void factorialsKeepToTheirOperand();
+    void printedRootsAndBases_data();
+    void printedRootsAndBases();
     void signsWithoutOneReading_data();
     void signsWithoutOneReading();
     void unreadSignsRefused_data();
@@ -592,6 +597,15 @@ void TestTypedEntries::bracketsTypedAfterNumbers_data()
     row("2 (3)/(4)", { 1.5, 1.5, 1.5 });
     row("2 (3/4)", { 1.5, 1.5, 1.5 });
     row("x + 2(1.5)/3", { 1.5, 2, 3 });
+    // In a denominator, as the number and a letter are: 1/2(x) is 1/2x.
+    row("1/2(x)", { 1, 0.5, 0.25 });
+    row("1/2x", { 1, 0.5, 0.25 });
+    row("1/2(π)", { 0.5 / pi, 0.5 / pi, 0.5 / pi });
+    row("1/2π", { 0.5 / pi, 0.5 / pi, 0.5 / pi });
+    row("1/2(x + 1)", { 1 / 3.0, 0.25, 1 / 6.0 });
+    row("3/2(x)² − 1", { 5, 0.5, -0.625 });
+    row("1/−2(x)", { -1, -0.5, -0.25 });
+    row("1/2(x)(x + 1)", { 1.5, 1, 0.75 });
     // Mixed numerals beside them.
     row("2 3/4", { 2.75, 2.75, 2.75 });
     row("-2 1/2 + x", { -2, -1.5, -0.5 });
@@ -599,6 +613,81 @@ void TestTypedEntries::bracketsTypedAfterNumbers_data()
 }
 
 void TestTypedEntries::bracketsTypedAfterNumbers()
+{
+    powersOfCallsInDenominators();
+}
+
+// A factorial belongs to the operand it is written after, beside "/" and
+// "÷" as anywhere, and has a value only at the whole numbers from 0. The
+// values are written out at x = 0.5, 1 and 2; NaN where there is none.
+void TestTypedEntries::factorialsKeepToTheirOperand_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("values");
+    const auto row = [](const char* text, QVector<double> values) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << values;
+    };
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    row("x/3!", { 0.5 / 6, 1 / 6.0, 2 / 6.0 });
+    row("2/3!", { 1 / 3.0, 1 / 3.0, 1 / 3.0 });
+    row("ln(2!)/2!", { std::log(2.0) / 2, std::log(2.0) / 2, std::log(2.0) / 2 });
+    row("3!/x", { 12, 6, 3 });
+    row("3! / x", { 12, 6, 3 });
+    row("x ÷ 3!", { 0.5 / 6, 1 / 6.0, 2 / 6.0 });
+    row("x÷3! + 1", { 1 + 0.5 / 6, 1 + 1 / 6.0, 1 + 2 / 6.0 });
+    row("3!x", { 3, 6, 12 });
+    row("3!(x + 1)", { 9, 12, 18 });
+    row("2x!/3", { none, 2 / 3.0, 4 / 3.0 });
+    row("(x + 1)!/2", { none, 1, 3 });
+    row("1/(x + 1)!", { none, 0.5, 1 / 6.0 });
+    row("x²/4! × 2", { 0.5 * 0.5 / 12, 1 / 12.0, 4 / 12.0 });
+    row("x!", { none, 1, 2 });
+    row("(2 − x)!", { none, 1, 1 });
+    row("(−x)!", { none, none, none });
+}
+
+void TestTypedEntries::factorialsKeepToTheirOperand()
+{
+    powersOfCallsInDenominators();
+}
+
+// The roots a book prints with their index in the sign, ∛, ∜ and ⁵√, are
+// the real roots of that index, the odd ones of a negative number too, as
+// (x − 1)^(1/3) is; a logarithm's base lowered with "_" is the base a
+// subscript gives. The values are written out at x = 0.5, 1 and 2; NaN
+// where there is none.
+void TestTypedEntries::printedRootsAndBases_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QVector<double>>("values");
+    const auto row = [](const char* text, QVector<double> values) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << values;
+    };
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    row("∛(x − 1) − 2", { -std::cbrt(0.5) - 2, -2, -1 });
+    row("∛x", { std::cbrt(0.5), 1, std::cbrt(2.0) });
+    row("2∛x", { 2 * std::cbrt(0.5), 2, 2 * std::cbrt(2.0) });
+    row("x ∛x", { 0.5 * std::cbrt(0.5), 1, 2 * std::cbrt(2.0) });
+    row("x∛x", { 0.5 * std::cbrt(0.5), 1, 2 * std::cbrt(2.0) });
+    row("1/∛x", { 1 / std::cbrt(0.5), 1, 1 / std::cbrt(2.0) });
+    row("∛x² + 1", { std::cbrt(0.25) + 1, 2, std::cbrt(4.0) + 1 });
+    row("∛∛(−x)", { -std::pow(0.5, 1 / 9.0), -1, -std::pow(2.0, 1 / 9.0) });
+    row("∜(x − 1)", { none, 0, 1 });
+    row("⁵√(x + 2)", { std::pow(2.5, 0.2), std::pow(3.0, 0.2), std::pow(4.0, 0.2) });
+    row("⁵√(x − 1)", { -std::pow(0.5, 0.2), 0, 1 });
+    row("⁸√(−x)", { none, none, none });
+    row("⁸√(2 − x)", { std::pow(1.5, 0.125), 1, 0 });
+    // A raised number after what it raises stays a power.
+    row("x²√x", { 0.25 * std::sqrt(0.5), 1, 4 * std::sqrt(2.0) });
+    row("log_2(x + 1)", { std::log2(1.5), 1, std::log2(3.0) });
+    row("log_(1/3)(x)", { std::log(0.5) / std::log(1 / 3.0), 0, std::log(2.0) / std::log(1 / 3.0) });
+    row("log_0.5(x/100)",
+        { std::log(0.005) / std::log(0.5), std::log(0.01) / std::log(0.5), std::log(0.02) / std::log(0.5) });
+    row("2 log_2 x", { -2, 0, 2 });
+    row("log₂(x + 1)", { std::log2(1.5), 1, std::log2(3.0) });
+}
+
+void TestTypedEntries::printedRootsAndBases()
 {
     powersOfCallsInDenominators();
 }
@@ -614,7 +703,7 @@ void TestTypedEntries::signsWithoutOneReading_data()
     QTest::newRow("raised plus") << QStringLiteral("x⁺");
     QTest::newRow("raised n") << QStringLiteral("xⁿ");
     QTest::newRow("vulgar fraction") << QStringLiteral("½x");
-    QTest::newRow("cube root sign") << QStringLiteral("∛x");
+    QTest::newRow("raised minus before a root sign") << QStringLiteral("⁻√x");
     QTest::newRow("spaced slash with no dividend") << QStringLiteral("2 + / x");
     QTest::newRow("spaced slash with no divisor") << QStringLiteral("x /");
     QTest::newRow("spaced slash before a fraction") << QStringLiteral("x / 1/2");
@@ -622,6 +711,7 @@ void TestTypedEntries::signsWithoutOneReading_data()
     QTest::newRow("numbers side by side after a divisor") << QStringLiteral("x / 2 3");
     QTest::newRow("raised digit before a number") << QStringLiteral("x²2");
     QTest::newRow("raised digit of a function before a number") << QStringLiteral("sin²2");
+    QTest::newRow("number after a factorial") << QStringLiteral("3!2");
 }
 
 void TestTypedEntries::signsWithoutOneReading()
@@ -648,7 +738,6 @@ void TestTypedEntries::unreadSignsRefused_data()
     row("x÷2π", "÷");
     row("x÷1/2", "÷");
     row("x÷÷2", "÷");
-    row("x÷2!", "÷");
     row("x²2", "²");
     row("sin⁻²(x)", "⁻²");
     row("sinh⁻¹(x)", "⁻¹");
@@ -746,6 +835,12 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("2 (3)/(4)", 1.5);
     row("-2!", -2); // minus the factorial, as -2^2 is minus the square
     row("-0!", -1);
+    row("2/3!", 1 / 3.0);
+    row("3!/2", 3);
+    row("∛8", 2);
+    row("∛(−27)", -3);
+    row("⁴√16", 2);
+    row("log_2(8)", 3);
     row("1..2", refused);
     row("0.5.", refused);
     row("2**3", refused);

@@ -297,6 +297,7 @@ void TestTypedNumberReader::readableWithoutAPage_data()
     QTest::newRow("asin(2): none in any unit") << "asin(2)" << false;
     QTest::newRow("1/0") << "1/0" << false;
     QTest::newRow("ln(0)") << "ln(0)" << false;
+    QTest::newRow("2.5!: no whole number") << "2.5!" << false;
     QTest::newRow("sin(x): a variable") << "sin(x)" << false;
 }
 
