@@ -193,14 +193,12 @@ bool entryValue(const QString& text, RyConstantSet& set, RyAngleSystem angles, d
 
 // Whether the text is one part of an entry read as a field reads it: no
 // ";", line end or "=" (an entry splits at them, or reads a "y=" of its own),
-// and no decimal sign of the other locale nor the list separator (a field
-// reads both "." and "," as decimal signs).
+// and no list separator.
 bool readsAsOnePart(const QString& text)
 {
     const RyLocaleInfo locale;
     return !text.contains(QLatin1Char(';')) && !text.contains(QLatin1Char('\n'))
         && !text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('='))
-        && !text.contains(locale.decimalSign == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'))
         && !text.contains(locale.argumentSeparator);
 }
 
