@@ -315,8 +315,9 @@ void preferenceFields(const QString& text)
     RY_FUZZ_CHECK(edit.toolTip().isEmpty() == read, text);
     const double unread = -12345.5;
     RY_FUZZ_CHECK(readNumberField(&edit, unread) == (read ? value : unread), text);
-    // A whole number: the value truncated toward zero, within the int range.
-    const bool whole = read && value < 2147483648.0 && value >= -2147483648.0;
+    // A whole number: a value without a fraction, within the int range; a
+    // fraction is refused, never cut.
+    const bool whole = read && std::floor(value) == value && value < 2147483648.0 && value >= -2147483648.0;
     RY_FUZZ_CHECK(readIntegerField(&edit, -7) == (whole ? int(value) : -7), text);
     markUnreadableIntegerField(&edit);
     RY_FUZZ_CHECK(edit.toolTip().isEmpty() == whole, text);
