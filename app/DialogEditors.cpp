@@ -2,7 +2,6 @@
 
 #include "annotation/RyAnnotationList.h"
 #include "canvas/RyG5UiInterface.h"
-#include "dialogs/PreferenceFields.h"
 #include "dialogs/RyAnnotation3Properties.h"
 #include "dialogs/RyArcLengthProperties.h"
 #include "dialogs/RyDerivativeProperties.h"
@@ -11,7 +10,6 @@
 #include "dialogs/RyIntegralProperties.h"
 #include "dialogs/RyMarkedPointProperties.h"
 #include "dialogs/RyTableProperties.h"
-#include "equation/options/OptionNumberFields.h"
 #include "overlays/RyArcLength.h"
 #include "overlays/RyGraphRuler.h"
 
@@ -51,5 +49,4 @@ void installDialogEditors()
     RyG5UiInterface::setOverlayEditor(Kind::TableOfValues, &runInPlace<RyTableProperties>);
     RyG5UiInterface::setOverlayEditor(Kind::ArcLength, &runOnCopy<RyArcLengthProperties, RyArcLength>);
     RyG5UiInterface::setOverlayEditor(Kind::Ruler, &runOnCopy<RyGraphRulerProperties, RyGraphRuler>);
-    setOptionNumberFields(preferenceNumberFields());
 }

@@ -9,6 +9,7 @@ set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/canvas/RyGraphCollectionXml.cpp
   ${CMAKE_SOURCE_DIR}/canvas/RyGraphWidgetXml.cpp
   ${CMAKE_SOURCE_DIR}/core/RyLinearMeasure.cpp
+  ${CMAKE_SOURCE_DIR}/dialogs/Ui_RyEMatrixWizard.cpp
   ${CMAKE_SOURCE_DIR}/dialogs/Ui_RyEPDFWizard.cpp
   ${CMAKE_SOURCE_DIR}/equation/RyEquation6.cpp
   ${CMAKE_SOURCE_DIR}/equation/export/RyETokenLibreOffice.cpp

@@ -3,8 +3,6 @@
 #include "core/NumberText.h"
 #include "core/RyEExtendedFraction.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 namespace
@@ -22,16 +20,6 @@ double RyAngleMeasure::GetDegree() const
 void RyAngleMeasure::Set(double value)
 {
     m_angle = UnitToRadian(value);
-}
-
-bool RyAngleMeasure::Set(QString text)
-{
-    static const QRegularExpression notNumber(QStringLiteral("[^0123456789\\-,.]"));
-    text = text.trimmed();
-    text.remove(notNumber);
-    const double value = RyC(text, true);
-    Set(value);
-    return value != UndefinedNumber;
 }
 
 double RyAngleMeasure::UnitToRadian(double value) const

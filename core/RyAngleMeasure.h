@@ -18,10 +18,6 @@ public:
 
     // value in the current unit.
     void Set(double value);
-    // Keeps only digits, "-", "," and "." of the text and reads the rest as a
-    // number in the current unit. Returns false when that is not a number (the
-    // undefined number is then stored, converted like any value).
-    bool Set(QString text);
     double UnitToRadian(double value) const;
 
     double Measurement() const;

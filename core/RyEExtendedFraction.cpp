@@ -5,6 +5,7 @@
 #include "core/TypedCharacters.h"
 #include "core/TypedNumber.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -44,10 +45,18 @@ int RyEExtendedFraction::TestNum(const QString& text)
     return HoldsShownNumberSigns(text) ? kindOfTyped(TypedNumberText(text)) : kindOfTyped(text);
 }
 
-// The decimal text of a value computed from the stored one.
-static QString decimalText(long double value)
+// The decimal text of a value computed from the stored one: a sum of
+// decimals at six places where it is one but for rounding (1 - 15 x 0.1 is
+// "-0.5"), and otherwise every digit it needs to read back as the value
+// (pi/4 + 1.4142135623730951 is "2.199611725770543", not "2.199612"), so
+// that a step never moves a value to a neighbour of where it belongs.
+static QString decimalText(long double sum)
 {
-    return RyC(static_cast<double>(value), -1);
+    const double value = static_cast<double>(sum);
+    const double sixPlaces = std::round(value * 1e6) / 1e6;
+    if (std::abs(value - sixPlaces) <= 1e-12 * std::max(1.0, std::abs(value)))
+        return RyC(value, -1);
+    return RoundTripText(value);
 }
 
 bool RyEExtendedFraction::Add(QString value)

@@ -1,31 +1,6 @@
 #include "core/RyGlobalScale.h"
 
 #include "core/NumberText.h"
-
-#include <cmath>
-
-bool RyGlobalScale::setScale(const QString& text)
-{
-    const int colons = text.count(QLatin1Char(':'));
-    const int slashes = text.count(QLatin1Char('/'));
-    QChar separator;
-    if (colons == 1 && slashes == 0)
-        separator = QLatin1Char(':');
-    else if (colons == 0 && slashes == 1)
-        separator = QLatin1Char('/');
-    else
-        return false;
-
-    const int at = text.indexOf(separator);
-    const double left = RyC(text.left(at), false);
-    const double right = RyC(text.mid(at + 1), false);
-    if (left == 0 || right == 0 || !std::isfinite(right / left))
-        return false;
-    m_factor = right / left;
-    m_text = text;
-    return true;
-}
-
 double RyGlobalScale::unitConversion() const
 {
     switch (unit) {

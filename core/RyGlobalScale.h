@@ -8,22 +8,14 @@
 class RyGlobalScale
 {
 public:
-    // Takes "a:b" or "a/b" with both numbers non-zero (factor b / a); any
-    // other text changes nothing. Returns whether the text was taken.
-    bool setScale(const QString& text);
-    QString scale() const { return m_text; }
-    double factor() const { return m_factor; }
-
     // The unit's value of one hundredth of a millimetre.
     double unitConversion() const;
-    double combinedConversionFactor() const { return m_factor * unitConversion(); }
+    double combinedConversionFactor() const { return factor * unitConversion(); }
     QString unitString() const;
     // length in hundredths of a millimetre; decimals -1 means 2.
     QString scaled(double length, bool withUnit, int decimals) const;
 
     int unit = 5;
-
-private:
-    QString m_text;
-    double m_factor = 1.0;
+    // Real-world length per drawing length: 100 for 1:100. Set by the owner.
+    double factor = 1.0;
 };

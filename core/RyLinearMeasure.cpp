@@ -32,17 +32,31 @@ const UnitInfo& unitInfo(int unit)
     return table[unit];
 }
 
-void removeCharacters(QString& text, const QString& characters)
-{
-    for (QChar c : characters)
-        text.remove(c, Qt::CaseInsensitive);
-}
-
 } // namespace
 
 double RyLinearMeasure::UnitFactor(int unit)
 {
     return unitInfo(unit).factor;
+}
+
+int RyLinearMeasure::SplitUnit(const QString& text, QString& number)
+{
+    int end = text.size();
+    while (end > 0 && text.at(end - 1).isSpace())
+        --end;
+    int run = end;
+    while (run > 0
+        && (text.at(run - 1).isLetter() || text.at(run - 1) == QLatin1Char('\'')
+            || text.at(run - 1) == QLatin1Char('"')))
+        --run;
+    for (int start = run; start < end; ++start) {
+        if (const int unit = UnitOfText(text.mid(start, end - start))) {
+            number = text.left(start);
+            return unit;
+        }
+    }
+    number = text;
+    return 0;
 }
 
 int RyLinearMeasure::UnitOfText(const QString& text)
@@ -62,50 +76,10 @@ int RyLinearMeasure::UnitOfText(const QString& text)
 
 bool RyLinearMeasure::Set(QString text)
 {
-    text = text.trimmed();
-
-    // What is left of the text without the characters of a number and the
-    // blanks (one between number and unit, "12 pt", is allowed). Read for
-    // every pen of a document, so done without a regular expression.
-    QString unitText;
-    unitText.reserve(text.size());
-    for (const QChar c : qAsConst(text)) {
-        const char16_t code = c.unicode();
-        const bool number = (code >= u'0' && code <= u'9') || code == u'.' || code == u',' || code == u'-';
-        // Tab, line feed, vertical tab, form feed, carriage return, space.
-        const bool blank = (code >= 9 && code <= 13) || code == u' ';
-        if (!number && !blank)
-            unitText += c;
-    }
-
-    // The unit letters are removed whatever their case, so "2.5CM" reads too.
-    switch (UnitOfText(unitText)) {
-    case 1: {
-        unit = 1;
-        int end = text.size();
-        while (end > 0 && text.at(end - 1).toLower() == QLatin1Char('m'))
-            --end;
-        text.truncate(end);
-        break;
-    }
-    case 2:
-        unit = 2;
-        removeCharacters(text, QStringLiteral("cm"));
-        break;
-    case 3:
-        unit = 3;
-        removeCharacters(text, QStringLiteral("pt"));
-        break;
-    case 4:
-        unit = 4;
-        removeCharacters(text, QStringLiteral("inch\"'"));
-        break;
-    default:
-        unit = defaultUnit;
-        break;
-    }
-
-    const double number = RyC(text.trimmed(), true);
+    QString numberText;
+    const int named = SplitUnit(text, numberText);
+    unit = named ? named : defaultUnit;
+    const double number = RyC(numberText.trimmed(), true);
     m_valid = number != UndefinedNumber && std::isfinite(number);
     m_length = number * UnitFactor(unit);
     return m_valid;

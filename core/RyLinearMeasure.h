@@ -18,10 +18,11 @@ public:
     {
     }
 
-    // Reads a number with an optional unit, as the program writes lengths
-    // (a pen's width text, a stored size; a length typed into a field is
-    // read by the typed-number reader of the dialogs); the unit becomes the
-    // one found, else the default unit. Returns false when the number cannot
+    // Reads a number with an optional unit (SplitUnit), as the program
+    // writes lengths (a pen's width text, a stored size; the number of a
+    // length typed into a field is read by the typed-number reader of the
+    // dialogs, its unit by SplitUnit as here); the unit becomes the one
+    // found, else the default unit. Returns false when the number cannot
     // be read: the length is then the undefined number times the unit's
     // factor (far beyond any real length) and isValid() stays false until
     // the next successful Set.
@@ -48,6 +49,11 @@ public:
 
     // Hundredths of a millimetre per unit; 0 for unknown codes.
     static double UnitFactor(int unit);
+    // The unit a length text ends with, and in `number` the text before it:
+    // the longest end of the closing run of letters and inch marks that
+    // names a unit ("2pt", "pi/4in", "0.1 inch", "2.5CM"), blanks after it
+    // left out. 0, with the whole text as the number, where no unit ends it.
+    static int SplitUnit(const QString& text, QString& number);
     // The code of a unit written as `text` ("mm", "cm", "pt", "in", "inch",
     // an inch mark ' or "), in any case; 0 for any other text.
     static int UnitOfText(const QString& text);

@@ -4,7 +4,6 @@
 #include "core/RyLinearMeasure.h"
 #include "core/RyPen.h"
 #include "dialogs/TypedNumberFields.h"
-#include "equation/options/OptionNumberFields.h"
 #include "function/TypedNumberReader.h"
 #include "widgets/RyLineWidthCombo.h"
 
@@ -13,6 +12,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -29,19 +29,30 @@ std::optional<double> numberOf(const QString& text)
     return value == UndefinedNumber ? std::nullopt : std::optional<double>(value);
 }
 
-// The number truncated toward zero; none beyond the int range.
-std::optional<int> wholeNumberOf(const QString& text)
-{
-    const std::optional<double> value = numberOf(text);
-    if (!value || !std::isfinite(*value) || *value >= 2147483648.0 || *value < -2147483648.0)
-        return std::nullopt;
-    return RyToInt(*value);
-}
-
 QString rangeReason(const QString& lowest, const QString& highest)
 {
     return QCoreApplication::translate("RyAxisScale", "Outside %1 to %2: the last value is kept")
         .arg(lowest, highest);
+}
+
+// Why a field of whole numbers from `lowest` to `highest` refuses the text,
+// empty when it takes it, and then the number in `whole`.
+QString integerRefusal(const QString& text, int lowest, int highest, int& whole)
+{
+    const std::optional<double> value = numberOf(text);
+    if (!value)
+        return notANumberReason();
+    const QString fraction = wholeNumberRefusal(*value);
+    if (!fraction.isEmpty())
+        return fraction;
+    if (*value < lowest || *value > highest) {
+        const bool ranged
+            = lowest != std::numeric_limits<int>::min() || highest != std::numeric_limits<int>::max();
+        // Beyond the int range where the field names no range of its own.
+        return ranged ? rangeReason(QString::number(lowest), QString::number(highest)) : notANumberReason();
+    }
+    whole = int(*value);
+    return QString();
 }
 
 // Why a field of numbers from `lowest` to `highest` refuses the text; empty
@@ -84,8 +95,8 @@ QString widthRefusal(const QString& text)
 
 int readIntegerField(const QLineEdit* edit, int previous, int lowest, int highest)
 {
-    const std::optional<int> value = wholeNumberOf(edit->text());
-    return value && *value >= lowest && *value <= highest ? *value : previous;
+    int whole = previous;
+    return integerRefusal(edit->text(), lowest, highest, whole).isEmpty() ? whole : previous;
 }
 
 double readNumberField(const QLineEdit* edit, double previous, double lowest, double highest)
@@ -96,15 +107,9 @@ double readNumberField(const QLineEdit* edit, double previous, double lowest, do
 
 void markUnreadableIntegerField(QLineEdit* edit, int lowest, int highest)
 {
-    const bool ranged
-        = lowest != std::numeric_limits<int>::min() || highest != std::numeric_limits<int>::max();
-    markRefusedField(edit, [edit, lowest, highest, ranged]() {
-        const std::optional<int> value = wholeNumberOf(edit->text());
-        if (!value)
-            return notANumberReason();
-        if (ranged && (*value < lowest || *value > highest))
-            return rangeReason(QString::number(lowest), QString::number(highest));
-        return QString();
+    markRefusedField(edit, [edit, lowest, highest]() {
+        int whole = 0;
+        return integerRefusal(edit->text(), lowest, highest, whole);
     });
 }
 
@@ -121,32 +126,15 @@ void showNumberField(QLineEdit* edit, double value)
 
 bool readPointLength(const QString& text, double& points)
 {
-    // The unit is the longest end of the closing run of letters and inch
-    // marks that names one ("2pt", "pi/4in", "0.1 inch"), blanks after it
-    // left out; the number is the text before it, read as every typed number
-    // is, and the whole text where no unit ends it.
-    int end = text.size();
-    while (end > 0 && text.at(end - 1).isSpace())
-        --end;
-    int run = end;
-    while (run > 0
-        && (text.at(run - 1).isLetter() || text.at(run - 1) == QLatin1Char('\'')
-            || text.at(run - 1) == QLatin1Char('"')))
-        --run;
-    int unit = 3; // a bare number is points
-    QString number = text;
-    for (int start = run; start < end; ++start) {
-        if (const int named = RyLinearMeasure::UnitOfText(text.mid(start, end - start))) {
-            unit = named;
-            number = text.left(start);
-            break;
-        }
-    }
+    // The unit as a pen's width text is read; the number before it as every
+    // typed number is. A bare number is points.
+    QString number;
+    const int unit = RyLinearMeasure::SplitUnit(text, number);
     const double value = TypedNumberValue(number, nullptr, AS_RADIANS);
     if (value == UndefinedNumber)
         return false;
     // A length typed in points is the number as typed, to the last bit.
-    if (unit == 3) {
+    if (unit == 0 || unit == 3) {
         points = value;
         return true;
     }
@@ -172,21 +160,35 @@ bool readFontSize(const QString& text, double& points)
     return true;
 }
 
+namespace
+{
+
+// Marks the edit of an editable box of numbers while `refusal` gives a
+// reason for its text. The box offers its list but completes nothing typed:
+// a completion would turn a typed "2" into the list's "20" at Tab, a number
+// the user never typed, without a mark.
+void markNumberCombo(QComboBox* box, std::function<QString(const QString&)> refusal)
+{
+    QLineEdit* edit = box->lineEdit();
+    if (!edit)
+        return;
+    box->setCompleter(nullptr);
+    markRefusedField(edit, [edit, refusal]() { return refusal(edit->text()); });
+}
+
+} // namespace
+
 void markUnreadableFontSizeField(QComboBox* size)
 {
-    QLineEdit* edit = size->lineEdit();
-    if (edit)
-        markRefusedField(edit, [edit]() {
-            double points = 0;
-            return fontSizeRefusal(edit->text(), points);
-        });
+    markNumberCombo(size, [](const QString& text) {
+        double points = 0;
+        return fontSizeRefusal(text, points);
+    });
 }
 
 void markUnreadableWidthField(QComboBox* width)
 {
-    QLineEdit* edit = width->lineEdit();
-    if (edit)
-        markRefusedField(edit, [edit]() { return widthRefusal(edit->text()); });
+    markNumberCombo(width, &widthRefusal);
 }
 
 RyLineWidthCombo* makeWidthField(QWidget* parent, const QString& name)
@@ -246,16 +248,4 @@ bool readComboData(const QComboBox* box, int& value)
         return false;
     value = box->currentData().toInt();
     return true;
-}
-
-RyOptionNumberFields preferenceNumberFields()
-{
-    RyOptionNumberFields fields;
-    fields.markInteger = &markUnreadableIntegerField;
-    fields.readInteger = &readIntegerField;
-    fields.markDecimal = &markUnreadableDecimalField;
-    fields.readDecimal = &readNumberField;
-    fields.markFontSize = &markUnreadableFontSizeField;
-    fields.readFontSize = &readFontSize;
-    return fields;
 }

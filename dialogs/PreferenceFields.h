@@ -8,7 +8,6 @@ class QString;
 class QWidget;
 class RyLineWidthCombo;
 class RyPen;
-struct RyOptionNumberFields;
 
 // Reading the numbers and choices of the preference and properties pages,
 // whose line edits carry no validator. A number field reads its text as
@@ -17,8 +16,9 @@ struct RyOptionNumberFields;
 // a text that entry refuses ("2 3", "pi /"), or whose value is no finite
 // number ("1/0", "0/0"), does not read.
 
-// The text as a whole number truncated toward zero; text that does not read
-// as a number, or a number outside `lowest` to `highest`, gives `previous`.
+// The text as a whole number; text that does not read as a number, a number
+// with a fraction ("12.7", wholeNumberRefusal), or one outside `lowest` to
+// `highest`, gives `previous`.
 int readIntegerField(const QLineEdit* edit, int previous, int lowest = std::numeric_limits<int>::min(),
     int highest = std::numeric_limits<int>::max());
 // The text as a number; text that does not read as a number, or a number
@@ -57,7 +57,8 @@ constexpr double MaxFontPoints = 1638;
 // other text.
 bool readFontSize(const QString& text, double& points);
 // Marks the editable size combo (markRefusedField, on its edit) while its
-// text is no size that readFontSize takes.
+// text is no size that readFontSize takes. Like every editable box of
+// numbers below, it completes nothing typed from its list ("2" stays 2).
 void markUnreadableFontSizeField(QComboBox* size);
 
 // The editable width combo of a pen. Marked (markRefusedField, on its edit)
@@ -83,7 +84,3 @@ void selectComboData(QComboBox* box, double value);
 // The current item's data as a whole number; false, with `value` untouched,
 // when the combo has no current item.
 bool readComboData(const QComboBox* box, int& value);
-
-// The number fields above as the equation option pages reach them
-// (equation/options/OptionNumberFields.h), for the program to install.
-RyOptionNumberFields preferenceNumberFields();

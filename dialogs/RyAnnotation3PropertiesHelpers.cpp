@@ -3,8 +3,8 @@
 // slot.
 
 #include "dialogs/RyAnnotation3Properties.h"
+#include "dialogs/RyEquationPreferencesTree.h"
 #include "equation/RyEOptions.h"
-#include "equation/options/RyEquationPreferencesTree.h"
 
 #include <QAction>
 #include <QIcon>

@@ -34,15 +34,16 @@ constexpr int XAxisItem = -1;
 constexpr int YAxisItem = -2;
 
 // Why a typed number of strips is refused, empty when it is stored: it is
-// no number on a page in `angles`, or a number of no strips ("0", "2.5"). A
-// count naming constants is judged when drawn.
+// no number on a page in `angles`, or a number of no strips ("0", "2.5", as
+// every field of whole numbers refuses it). A count naming constants is
+// judged when drawn.
 QString stripCountRefusal(const QString& text, RyAngleSystem angles)
 {
     if (!IsReadableTypedNumber(text, true, angles))
         return notANumberReason();
     const TypedNumberReading reading = ReadTypedNumber(text, nullptr, angles);
     if (reading.form != TypedNumberReading::Refused
-        && (reading.value < 1 || std::floor(reading.value) != reading.value))
+        && (reading.value < 1 || !wholeNumberRefusal(reading.value).isEmpty()))
         return QCoreApplication::translate(
             "RyIntegralProperties", "Not a whole number of strips: the last value is kept");
     return QString();

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
+#include <QLocale>
+#include <cmath>
 
 namespace
 {
@@ -37,6 +39,13 @@ std::function<void()> markRefusedField(
 QString notANumberReason()
 {
     return QCoreApplication::translate("RyAxisScale", "Not a number: the last value is kept");
+}
+
+QString wholeNumberRefusal(double value)
+{
+    if (std::floor(value) == value)
+        return QString();
+    return QCoreApplication::translate("RyAxisScale", "Not a whole number: the last value is kept");
 }
 
 RyAngleSystem pageAngles(RyGraphWidget* page)

@@ -30,6 +30,12 @@ std::function<void()> markRefusedField(
 // value is kept".
 QString notANumberReason();
 
+// Why a field of whole numbers (a count, a number of places or strips, a
+// size in pixels) refuses a value, empty for a whole number: a value with a
+// fraction ("12.7", "81/2", "1e1", which is e) is refused, never rounded or
+// cut to a number the user did not type.
+QString wholeNumberRefusal(double value);
+
 // The angle unit of the page a dialog edits, in which its fields read the
 // angles of an expression; radians without a page, as a function without a
 // plane.

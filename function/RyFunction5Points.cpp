@@ -634,7 +634,13 @@ int RyFunction5::GetTableOfValuesCount()
         // An unreadable text would otherwise ask for billions of rows.
         if (!HasValue(min) || !HasValue(max) || !HasValue(step) || !(step > 0))
             return DefaultRows;
-        return RyRound((max - min) / step) + 1;
+        // The rows the axis shows: none past its maximum (0 to e by 1 is 0,
+        // 1, 2), and the maximum's own where the steps reach it but for
+        // rounding (0 to 1 by 0.1 is 9.999... steps).
+        double steps = std::floor((max - min) / step);
+        if (RyFunctionDomain::SameArgument(min + (steps + 1) * step, max))
+            steps += 1;
+        return RyRound(steps) + 1;
     }
     case FT_PARAMETRIC:
         return ParametricRows;

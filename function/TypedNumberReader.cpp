@@ -178,18 +178,15 @@ struct CompiledExpression {
     QString exactText; // Exact: the exact notation of the value
 };
 
-CompiledExpression compileExpression(const QString& text, QChar decimalSign)
+CompiledExpression compileExpression(const QString& text)
 {
     CompiledExpression compiled;
     // Kept for the run, as the function compile keeps its options; a parser
     // keeps nothing of one text for the next but its tables.
     static RyEquation6* parser = new RyEquation6;
-    QString typed = TypedEntryText(text);
-    // A point and a comma are decimal signs in every typed number, as in
-    // EvaluateEx, so that a text typed under another locale reads the same
-    // (a field holds one number, no list); the entry parser reads the
-    // locale's.
-    typed.replace(decimalSign == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'), decimalSign);
+    // The decimal sign is the entry's: where it is a point, "1,5" is no
+    // number in a field as "y = 1,5" is none.
+    const QString typed = TypedEntryText(text);
     // Read as the right side of the entry y=<text>, so that the text reads
     // as that entry does: the same parse, the same tokens, the same check
     // that it was read whole.
@@ -266,7 +263,7 @@ const CompiledExpression& compiledExpression(const QString& text)
         return *found;
     if (compiled.size() >= 1024)
         compiled.clear();
-    return *compiled.insert(text, compileExpression(text, decimalSign));
+    return *compiled.insert(text, compileExpression(text));
 }
 
 // Whether every constant named by `constants` has a value in the set.

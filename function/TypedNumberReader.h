@@ -41,7 +41,7 @@ struct TypedNumberReading {
     enum Form {
         Refused, // nothing reads the text whole
         Exact, // a typed number of whole numbers ('3pi/4', '-2', '2a/3', '2 * pi / 3')
-        Decimal, // a typed number with a decimal ('2.5', '1,5', '-0.25pi')
+        Decimal, // a typed number with a decimal ('2.5', '-0.25pi'; '2,5' where the decimal sign is a comma)
         Expression, // a constant expression ('sqrt(3)')
     };
     Form form = Refused;

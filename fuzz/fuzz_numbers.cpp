@@ -207,27 +207,15 @@ EntryReading readEntry(const QString& text, RyConstantSet& set, RyAngleSystem an
     return read;
 }
 
-// The text with the decimal sign of the other locale written as this one's:
-// a field reads "." and "," both as the decimal sign, as it holds one number
-// and no list, where the entry reads the locale's alone.
-QString withLocaleDecimalSign(const QString& text)
-{
-    const QChar sign = RyLocaleInfo().decimalSign;
-    QString typed = text;
-    typed.replace(sign == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.'), sign);
-    return typed;
-}
-
 // A field's reading of a text against the entry y=<text> read on the same
 // page: the field refuses what the entry does not draw, what the entry reads
 // as several parts (a field holds one number), what names a variable (the
 // entry draws it, no field reads it), and, where it reads no constant, what
 // names one; where the entry is drawn as a number the field has that value
 // to the last bit, and where that number has no value, the field refuses.
-// `sameValue` false: the field need not take the text, only not take it as
-// another number.
-void fieldAsEntry(const QString& text, const EntryReading& entry, bool readsConstants, bool stored,
-    double value, bool sameValue)
+// A field reads the decimal sign the entry reads, and no other.
+void fieldAsEntry(
+    const QString& text, const EntryReading& entry, bool readsConstants, bool stored, double value)
 {
     if (!entry.drawn || !entry.onePart || entry.namesVariable || (entry.namesConstants && !readsConstants)) {
         RY_FUZZ_CHECK(!stored, text);
@@ -235,21 +223,17 @@ void fieldAsEntry(const QString& text, const EntryReading& entry, bool readsCons
         const bool noValue = entry.value == UndefinedNumber || entry.value == SoftUndefinedNumber;
         if (stored)
             RY_FUZZ_CHECK(value == entry.value || (noValue && value == UndefinedNumber), text);
-        else if (sameValue)
+        else
             RY_FUZZ_CHECK(noValue, text);
     }
 }
 
 // A field's value against the entry y=<text> on a page in `angles`; without
-// `set` the field reads no constant. A text with the other locale's decimal
-// sign is held against the entry of the text as the field reads it, which it
-// may also refuse.
+// `set` the field reads no constant.
 void sameAsEntry(const QString& text, RyConstantSet* set, RyAngleSystem angles, bool stored, double value)
 {
     RyConstantSet none;
-    const QString typed = withLocaleDecimalSign(text);
-    const EntryReading entry = readEntry(typed, set ? *set : none, angles);
-    fieldAsEntry(text, entry, set, stored, value, typed == text);
+    fieldAsEntry(text, readEntry(text, set ? *set : none, angles), set, stored, value);
 }
 
 // On a page of each angle unit: a reading is a finite value or the undefined
@@ -286,12 +270,11 @@ void typedNumberReadings(const QString& text)
         if (!reading.namesConstants)
             RY_FUZZ_CHECK(alone == reading, text);
         if (angles == AS_RADIANS) {
-            const QString typed = withLocaleDecimalSign(text);
-            const EntryReading entry = readEntry(typed, set, angles);
+            const EntryReading entry = readEntry(text, set, angles);
             const bool taken = reading.form != TypedNumberReading::Refused;
-            fieldAsEntry(text, entry, true, taken, reading.value, typed == text);
+            fieldAsEntry(text, entry, true, taken, reading.value);
             // Read as a number the entry draws also where it has no value.
-            if (typed == text && entry.drawn && entry.onePart && entry.constant)
+            if (entry.drawn && entry.onePart && entry.constant)
                 RY_FUZZ_CHECK(taken, text);
         }
     }
@@ -337,8 +320,9 @@ void preferenceFields(const QString& text)
     RY_FUZZ_CHECK(edit.toolTip().isEmpty() == read, text);
     const double unread = -12345.5;
     RY_FUZZ_CHECK(readNumberField(&edit, unread) == (read ? value : unread), text);
-    // A whole number: the value truncated toward zero, within the int range.
-    const bool whole = read && value < 2147483648.0 && value >= -2147483648.0;
+    // A whole number: a value without a fraction, within the int range; a
+    // fraction is refused, never cut.
+    const bool whole = read && std::floor(value) == value && value < 2147483648.0 && value >= -2147483648.0;
     RY_FUZZ_CHECK(readIntegerField(&edit, -7) == (whole ? int(value) : -7), text);
     markUnreadableIntegerField(&edit);
     RY_FUZZ_CHECK(edit.toolTip().isEmpty() == whole, text);

@@ -198,7 +198,7 @@ QDebug operator<<(QDebug debug, const RyOptionAxis5& options);
 
 // A limit or step text as an axis of a page in `angles` reads it:
 // TypedNumberValue of the text without constants (a typed number such as
-// "3pi/4" or "1,5", or a constant expression such as "sqrt(2)", whose
+// "3pi/4" or "1.5", or a constant expression such as "sqrt(2)", whose
 // angles are in the page's unit: "acos(-1)" is 180 in degrees), or the
 // undefined number where there is no number ("", "abc", "1/0", "2a").
 double ReadAxisNumber(const QString& text, RyAngleSystem angles);

@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <cmath>
+
 RY_ALSO_DECIMAL_COMMA
 
 // The constant row (value, step, jog slider, family and animate toggles),
@@ -33,6 +35,7 @@ private slots:
     void dragMovesByWholeSteps();
     void dragFollowsTheTypedField_data();
     void dragFollowsTheTypedField();
+    void stepOfAnExpressionKeepsEveryDigit();
     void closeMovesAreAppliedOnePositionLate();
     void actionBeforeFirstPressStartsFromValue();
     void typedValueIgnoredWhileAnotherAnimates();
@@ -131,23 +134,22 @@ void TestConstantRows::dragFollowsTheTypedField_data()
 {
     QTest::addColumn<bool>("step"); // typed into the step, else into the value
     QTest::addColumn<QString>("typed");
-    QTest::addColumn<QString>("expected"); // two steps on from 3 by 1, written as the slider writes
-    QTest::newRow("step: a root") << true << "sqrt(2)" << ryLocalised("5.828427");
-    QTest::newRow("step: a root sign") << true << "\u221A2" << ryLocalised("5.828427");
-    QTest::newRow("step: a fraction") << true << "1/2"
-                                      << "4";
-    QTest::newRow("step: a mixed number") << true << "1 1/2"
-                                          << "6";
-    QTest::newRow("value: a root") << false << "sqrt(2)" << ryLocalised("3.414214");
-    QTest::newRow("value: a fraction") << false << "1/2"
-                                       << "5/2";
+    // Two steps on from 3 by 1: the value reached, and the text the slider
+    // writes where it is exact (empty: a decimal of every digit the value
+    // needs, never one cut to six places).
+    QTest::addColumn<double>("reached");
+    QTest::addColumn<QString>("expected");
+    const double root2 = std::sqrt(2.0);
+    QTest::newRow("step: a root") << true << "sqrt(2)" << 3 + 2 * root2 << "";
+    QTest::newRow("step: a root sign") << true << "\u221A2" << 3 + 2 * root2 << "";
+    QTest::newRow("step: a fraction") << true << "1/2" << 4.0 << "4";
+    QTest::newRow("step: a mixed number") << true << "1 1/2" << 6.0 << "6";
+    QTest::newRow("value: a root") << false << "sqrt(2)" << root2 + 2 << "";
+    QTest::newRow("value: a fraction") << false << "1/2" << 2.5 << "5/2";
     // Refused: the step stays 1, the value 3.
-    QTest::newRow("step: two numbers") << true << "2 3"
-                                       << "5";
-    QTest::newRow("step: no value") << true << "1/0"
-                                    << "5";
-    QTest::newRow("value: two numbers") << false << "2 3"
-                                        << "5";
+    QTest::newRow("step: two numbers") << true << "2 3" << 5.0 << "5";
+    QTest::newRow("step: no value") << true << "1/0" << 5.0 << "5";
+    QTest::newRow("value: two numbers") << false << "2 3" << 5.0 << "5";
 }
 
 // A step or value typed key by key into the row is what a drag of the slider
@@ -157,6 +159,7 @@ void TestConstantRows::dragFollowsTheTypedField()
 {
     QFETCH(bool, step);
     QFETCH(QString, typed);
+    QFETCH(double, reached);
     QFETCH(QString, expected);
     RyConstant* a = m_set->constant(0);
     a->setValue(3);
@@ -175,8 +178,38 @@ void TestConstantRows::dragFollowsTheTypedField()
     }
     QCOMPARE(field->text(), typed);
     drag(row, 2);
-    QCOMPARE(a->valueText(), expected);
-    QCOMPARE(row.ui.value->text(), expected);
+    QCOMPARE(a->value(), reached);
+    if (!expected.isEmpty())
+        QCOMPARE(a->valueText(), expected);
+    QCOMPARE(row.ui.value->text(), a->valueText());
+}
+
+// A value of pi/4 stepped once by a typed sqrt(2) is pi/4 + sqrt(2) =
+// 2.19961172577..., not the 2.199612 of six places; steps of decimals stay
+// decimals of six places (1 + 3 x 0.1 is "1.3", not 1.3000000000000003).
+void TestConstantRows::stepOfAnExpressionKeepsEveryDigit()
+{
+    RyConstant* a = m_set->constant(0);
+    a->adjustValue(QStringLiteral("pi/4"));
+    a->setSavedValueText(QStringLiteral("pi/4"));
+    a->setDeltaText(QStringLiteral("1"));
+    RyConstantWidget row(0);
+    row.setConstantSet(m_set);
+    row.loadWidget();
+    row.ui.delta->setText(QStringLiteral("sqrt(2)"));
+    drag(row, 1);
+    const double sum = M_PI / 4 + std::sqrt(2.0);
+    QVERIFY2(std::abs(a->value() - sum) <= 1e-15 * sum, qPrintable(a->valueText()));
+    QCOMPARE(row.ui.value->text(), a->valueText());
+    // Stepped back, the value is pi/4 again but for the last bit.
+    drag(row, -1);
+    QVERIFY2(std::abs(a->value() - M_PI / 4) <= 1e-15, qPrintable(a->valueText()));
+
+    a->adjustValue(QStringLiteral("1"));
+    row.loadWidget();
+    row.ui.delta->setText(ryLocalised("0.1"));
+    drag(row, 3);
+    QCOMPARE(a->valueText(), ryLocalised("1.3"));
 }
 
 void TestConstantRows::closeMovesAreAppliedOnePositionLate()

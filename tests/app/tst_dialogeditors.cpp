@@ -8,7 +8,6 @@
 #include "annotation/RyAnnotationList.h"
 #include "app/DialogEditors.h"
 #include "core/RyLocaleInfo.h"
-#include "equation/options/OptionNumberFields.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyIntegralList.h"
 #include "overlays/RyOptionIntegral.h"
@@ -113,10 +112,6 @@ void TestDialogEditors::everyEditorInstalled()
     for (Kind kind : { Kind::Integral, Kind::ArcLength, Kind::Tangent, Kind::MarkedPoint, Kind::Ruler,
              Kind::TableOfValues })
         QVERIFY2(RyG5UiInterface::hasOverlayEditor(kind), qPrintable(QString::number(int(kind))));
-    // The equation options read their numbers as the dialogs' fields do.
-    const RyOptionNumberFields& numbers = optionNumberFields();
-    QVERIFY(numbers.markInteger && numbers.readInteger && numbers.markDecimal && numbers.readDecimal
-        && numbers.markFontSize && numbers.readFontSize);
 }
 
 void TestDialogEditors::integralDialogFromTheMenu()

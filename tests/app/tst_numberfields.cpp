@@ -7,6 +7,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "core/RyLocaleInfo.h"
 #include "core/RyPen.h"
 #include "dialogs/EntryNotation.h"
 #include "dialogs/PreferenceFields.h"
@@ -14,6 +15,9 @@
 #include "dialogs/RyAGridPage.h"
 #include "dialogs/RyAScalesPage.h"
 #include "dialogs/RyAnnotation3Properties.h"
+#include "dialogs/RyEOptionsFontPage.h"
+#include "dialogs/RyEOptionsMatixPage.h"
+#include "dialogs/RyEOptionsStylePage.h"
 #include "dialogs/RyEScientificNotationWizard.h"
 #include "dialogs/RyGFunctionsPage.h"
 #include "dialogs/RyGraphPreferencesPage.h"
@@ -21,9 +25,6 @@
 #include "dialogs/RyTableProperties.h"
 #include "dialogs/TypedNumberFields.h"
 #include "equation/RyEOptions.h"
-#include "equation/options/RyEOptionsFontPage.h"
-#include "equation/options/RyEOptionsMatixPage.h"
-#include "equation/options/RyEOptionsStylePage.h"
 #include "function/RyFunction5.h"
 #include "function/TypedNumberReader.h"
 #include "overlays/RyGraphRuler.h"
@@ -182,6 +183,13 @@ void TestNumberFields::everyFieldReadsAsTheEntry_data()
     row("", none);
     // A factorial after a sign (found by the numbers fuzzer): minus 1!.
     row("-1!", -1);
+    // Typed as they stand in every locale: a field's decimal sign is the
+    // entry's, so "1,5" is refused where the sign is a point, as y = 1,5 is.
+    const bool comma = RyLocaleInfo().decimalSign == QLatin1Char(',');
+    QTest::addRow("as typed: 1,5") << QStringLiteral("1,5") << (comma ? 1.5 : none);
+    QTest::addRow("as typed: 2,5pi") << QStringLiteral("2,5pi") << (comma ? 2.5 * RyPi : none);
+    if (!comma)
+        QTest::addRow("as typed: 1.5") << QStringLiteral("1.5") << 1.5;
 }
 
 void TestNumberFields::everyFieldReadsAsTheEntry()
@@ -239,10 +247,12 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
         ratio->setText(text);
         density->setText(text);
         QCOMPARE(ratio->toolTip().isEmpty(), !refused);
-        QCOMPARE(density->toolTip().isEmpty(), !refused);
+        // A whole number field refuses a fraction ("0.5", "1e1") too.
+        const bool whole = !refused && std::floor(entry) == entry;
+        QCOMPARE(density->toolTip().isEmpty(), whole);
         page.update();
         SAME_AS_ENTRY("key zoom ratio", options.planeOptions.KeyZoomRatio, refused ? 1.5 : entry);
-        QCOMPARE(options.FRDivisions, refused ? 150 : int(std::trunc(entry)));
+        QCOMPARE(options.FRDivisions, whole ? int(entry) : 150);
     }
 
     // An axis's maximum and step on the Scales page, the axis laid out from
@@ -273,7 +283,8 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
         const RyAxis5& axis = *graph.plane().xAxis;
         SAME_AS_ENTRY("axis maximum", axis.enteredMax, refused ? 1000.0 : entry);
         RyFunction5& function = graph.functions()[0];
-        QCOMPARE(function.GetTableOfValuesCount(), RyRound(axis.enteredMax + 1000) + 1);
+        // Rows by 1 from -1000 up to the maximum, none past it.
+        QCOMPARE(function.GetTableOfValuesCount(), int(std::floor(axis.enteredMax + 1000)) + 1);
     }
 
     // The length of an x unit of a fixed scale on the Scales page, in
@@ -305,14 +316,14 @@ void TestNumberFields::everyFieldReadsAsTheEntry()
         page.updateWidgets();
         auto* rays = page.findChild<QLineEdit*>(QStringLiteral("polarRays"));
         rays->setText(text);
-        const bool drawnRays = !refused && std::trunc(entry) >= 0 && std::trunc(entry) <= 72;
+        const bool drawnRays = !refused && std::floor(entry) == entry && entry >= 0 && entry <= 72;
         QCOMPARE(rays->toolTip().isEmpty(), drawnRays);
         auto* width = page.findChild<QComboBox*>(QStringLiteral("xMajorLineWidth"));
         width->lineEdit()->setText(text + QStringLiteral("pt"));
         const bool drawnWidth = !refused && entry >= 0 && entry <= 25;
         QCOMPARE(width->lineEdit()->toolTip().isEmpty(), drawnWidth);
         page.updateAxes();
-        QCOMPARE(plane.gridOptions.PolarRays, drawnRays ? int(std::trunc(entry)) : 36);
+        QCOMPARE(plane.gridOptions.PolarRays, drawnRays ? int(entry) : 36);
         SAME_AS_ENTRY("grid width", plane.gridOptions.xGridMajorPen.widthF(), drawnWidth ? entry : 1.5);
     }
 
@@ -434,10 +445,10 @@ void TestNumberFields::equationOptionsReadAsTheEntry()
         auto* width = page.findChild<QLineEdit*>(QStringLiteral("tabWidth"));
         retype(width, text);
         QCOMPARE(width->text(), text);
-        const bool drawn = !refused && std::trunc(entry) >= 0 && std::trunc(entry) <= 999;
+        const bool drawn = !refused && std::floor(entry) == entry && entry >= 0 && entry <= 999;
         QCOMPARE(width->toolTip().isEmpty(), drawn);
         page.updateOptions();
-        QCOMPARE(record.TabWidth, drawn ? int(std::trunc(entry)) : 40);
+        QCOMPARE(record.TabWidth, drawn ? int(entry) : 40);
     }
 }
 

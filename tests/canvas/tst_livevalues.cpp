@@ -897,8 +897,7 @@ void TestLiveValues::overlayTextsReadTheConstants_data()
                                       << "2a" << 6.0;
     QTest::newRow("marked point, pi/2") << "marked point"
                                         << "pi/2" << M_PI / 2;
-    QTest::newRow("marked point, 1,5") << "marked point"
-                                       << "1,5" << 1.5;
+    QTest::newRow("marked point, a decimal") << "marked point" << ryLocalised("1.5") << 1.5;
     // The tangent's x reads its constants already: the same reading.
     QTest::newRow("tangent, 1/m") << "tangent"
                                   << "1/m" << 0.25;

@@ -81,20 +81,23 @@ void TestExtendedFraction::add_data()
     QTest::newRow("empty text counts 1") << ""
                                          << "1" << true << "2";
     QTest::newRow("mixed pi is decimal") << "1"
-                                         << "pi" << true << ryLocalised("4.141593");
+                                         << "pi" << true << ryLocalised("4.141592653589793");
     QTest::newRow("decimal text") << "1/3"
-                                  << "0.5" << true << ryLocalised("0.833333");
+                                  << "0.5" << true << ryLocalised("0.8333333333333333");
     QTest::newRow("decimal comma text") << "1/3"
-                                        << "0,5" << true << ryLocalised("0.833333");
+                                        << "0,5" << true << ryLocalised("0.8333333333333333");
     QTest::newRow("different constants are decimal") << "2a"
                                                      << "3b" << true << "5";
     QTest::newRow("pi in a denominator is decimal") << "1/pi"
-                                                    << "1" << true << ryLocalised("1.31831");
+                                                    << "1" << true << ryLocalised("1.3183098861837907");
+    // A sum that is no decimal of six places keeps every digit it needs to
+    // read back as the value (the doubles nearest 1 + pi, 1/3 + 0.5, 1 + 1/pi,
+    // and 2^-31 at the 17 places a decimal is written with at most).
     // An exact sum would wrap around; the decimal sum keeps the value.
     QTest::newRow("numerator overflow") << "9223372036854775807"
                                         << "1" << true << "9223372036854775808";
     QTest::newRow("denominator overflow") << "1/4294967296"
-                                          << "1/4294967296" << true << "0";
+                                          << "1/4294967296" << true << ryLocalised("0.00000000046566129");
     QTest::newRow("stored text not a number") << "x"
                                               << "1" << false << "";
     QTest::newRow("added text not a number") << "1"

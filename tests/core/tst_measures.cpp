@@ -40,8 +40,6 @@ private slots:
     void angleStringExactMultipleOfPi_data();
     void angleStringExactMultipleOfPi();
     void angleMeasure();
-    void globalScale_data();
-    void globalScale();
     void scaledLength();
 };
 
@@ -66,6 +64,11 @@ void TestMeasures::readLength_data()
     QTest::newRow("tab before the unit") << "3\tmm" << 300.0 << 1;
     QTest::newRow("upper-case unit") << "2.5CM" << 2500.0 << 2;
     QTest::newRow("mixed-case inch") << "2 Inch" << 5080.0 << 4;
+    // The unit is split off as a width field splits it, so that a pen reads
+    // a typed width text as the field did.
+    QTest::newRow("a quotient before the unit") << "1/2pt" << hiMetricPerPoint / 2 << 3;
+    QTest::newRow("plus sign") << "+3mm" << 300.0 << 1;
+    QTest::newRow("pi before the unit") << "pi/4in" << 2540 * M_PI / 4 << 4;
 }
 
 void TestMeasures::readLength()
@@ -88,9 +91,9 @@ void TestMeasures::unreadableLengthIsAFailure_data()
     QTest::newRow("unit alone") << "cm";
     QTest::newRow("two numbers") << "1 2mm";
     QTest::newRow("unknown unit") << "3km";
+    QTest::newRow("a unit inside the number") << "2cm3";
     QTest::newRow("empty") << "";
     QTest::newRow("division by zero") << "1/0pt";
-    QTest::newRow("plus sign") << "+3mm";
 }
 
 void TestMeasures::unreadableLengthIsAFailure()
@@ -236,7 +239,7 @@ void TestMeasures::angleMeasure()
 {
     RyAngleMeasure angle;
     QCOMPARE(angle.unit, AS_DEGREES);
-    QVERIFY(angle.Set(QStringLiteral(" 90 deg")));
+    angle.Set(90.0);
     QVERIFY(std::fabs(angle.GetRadian() - pi / 2) < 1e-8);
     QVERIFY(std::fabs(angle.GetDegree() - 90) < 1e-8);
     QCOMPARE(angle.MeasurementString(1), QString("90" + degree));
@@ -254,7 +257,6 @@ void TestMeasures::angleMeasure()
     QCOMPARE(angle.UnitToRadian(3), 3.0);
     QCOMPARE(angle.MeasurementString(2), QStringLiteral("2r"));
     QCOMPARE(angle.GetStandardAngle(), QStringLiteral("pi/4"));
-    QVERIFY(!angle.Set(QStringLiteral("abc")));
 
     angle.unit = 5;
     QCOMPARE(angle.UnitToRadian(3), 0.0);
@@ -264,36 +266,10 @@ void TestMeasures::angleMeasure()
     QCOMPARE(angle.GetStandardAngle(), QString());
 }
 
-void TestMeasures::globalScale_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("taken");
-    QTest::addColumn<double>("factor");
-    QTest::newRow("colon") << "1:100" << true << 100.0;
-    QTest::newRow("slash") << "1/100" << true << 100.0;
-    QTest::newRow("enlarging") << "4:1" << true << 0.25;
-    QTest::newRow("zero") << "1:0" << false << 1.0;
-    QTest::newRow("letters") << "a:b" << false << 1.0;
-    QTest::newRow("two colons") << "1:2:3" << false << 1.0;
-    QTest::newRow("colon and slash") << "1:2/3" << false << 1.0;
-    QTest::newRow("no separator") << "100" << false << 1.0;
-}
-
-void TestMeasures::globalScale()
-{
-    QFETCH(QString, text);
-    QFETCH(bool, taken);
-    QFETCH(double, factor);
-    RyGlobalScale scale;
-    QCOMPARE(scale.setScale(text), taken);
-    QCOMPARE(scale.factor(), factor);
-    QCOMPARE(scale.scale(), taken ? text : QString());
-}
-
 void TestMeasures::scaledLength()
 {
     RyGlobalScale scale;
-    scale.setScale(QStringLiteral("1:100"));
+    scale.factor = 100;
     scale.unit = 6; // metres
     QCOMPARE(scale.unitString(), QStringLiteral("m"));
     QCOMPARE(scale.combinedConversionFactor(), 100 * 1e-05);

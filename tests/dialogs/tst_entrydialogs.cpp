@@ -197,7 +197,8 @@ void TestEntryDialogs::scientificNotation_data()
 
     // clang-format off
     QTest::newRow("1234.5") << "" << "" << "1234.5" << "" << true << "1.2345E3";
-    QTest::newRow("1234,5 reads the same") << "" << "" << "1234,5" << "" << true << "1.2345E3";
+    QTest::newRow("1234,5 reads as the entry") << "" << "" << "1234,5" << "xy" << ryDecimalComma()
+                                               << (ryDecimalComma() ? "1.2345E3" : "xy");
     QTest::newRow("0.125") << "" << "" << "0.125" << "" << true << "1.25E-1";
     QTest::newRow("1/8") << "" << "" << "1/8" << "" << true << "1.25E-1";
     QTest::newRow("0.5") << "" << "" << "0.5" << "" << false << "5E-1";

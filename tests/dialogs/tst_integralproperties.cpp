@@ -472,7 +472,7 @@ void TestIntegralProperties::okWritesEveryField()
     shadeStyle->setCurrentIndex(shadeStyle->findData(int(Qt::HorPattern)));
     child<QCheckBox>(dialog, "showArea")->setChecked(false);
     child<QCheckBox>(dialog, "showEndCaps")->setChecked(false);
-    child<QLineEdit>(dialog, "highBound")->setText(QStringLiteral("2,5"));
+    child<QLineEdit>(dialog, "highBound")->setText(ryLocalised("2.5"));
     clickOk(dialog);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
@@ -488,7 +488,7 @@ void TestIntegralProperties::okWritesEveryField()
     QVERIFY(!integral->showArea);
     QVERIFY(!integral->showEndCaps);
     QCOMPARE(integral->fromText, QStringLiteral("0"));
-    QCOMPARE(integral->toText, QStringLiteral("2,5"));
+    QCOMPARE(integral->toText, ryLocalised("2.5"));
     QCOMPARE(m_beeps, 0);
 
     // Every method button stands for its own method.

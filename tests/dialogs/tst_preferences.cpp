@@ -175,7 +175,7 @@ void TestPreferences::graphPageEditsSurviveCancelOnceLeft()
     copyWhole(otherBefore, f.other->graphOptions());
     const qint32 oldSize = before.functionStyles[0].EndCircleSize;
     f.open(1);
-    f.widget<QLineEdit>("domainSize")->setText(QStringLiteral("7.9"));
+    f.widget<QLineEdit>("domainSize")->setText(QStringLiteral("7"));
     f.widget<QCheckBox>("shadeAcceptRegion")->setChecked(!before.FRAgree);
     f.widget<QLineEdit>("keyZoomRatio")->setText(QStringLiteral("20"));
     f.open(2);
@@ -234,10 +234,15 @@ void TestPreferences::graphPageNumbers_data()
     QTest::addColumn<double>("expected"); // NaN: the previous value stays
 
     const double kept = std::nan("");
-    QTest::newRow("size truncated toward zero") << "domainSize"
-                                                << "5.9" << 5.0;
-    QTest::newRow("negative size truncated toward zero") << "discontinuitySize"
-                                                         << "-2.7" << -2.0;
+    // A whole number field refuses a fraction rather than cut it.
+    QTest::newRow("size with a fraction") << "domainSize"
+                                          << "5.9" << kept;
+    QTest::newRow("negative size with a fraction") << "discontinuitySize"
+                                                   << "-2.7" << kept;
+    QTest::newRow("whole negative size") << "discontinuitySize"
+                                         << "-2" << -2.0;
+    QTest::newRow("size of a quotient") << "domainSize"
+                                        << "18/3" << 6.0;
     QTest::newRow("size no number") << "vectorArrowSize"
                                     << "abc" << kept;
     QTest::newRow("size outside int") << "outOfRangeArrowSize"
@@ -268,8 +273,8 @@ void TestPreferences::graphPageNumbers_data()
                                     << "1/0" << kept;
     QTest::newRow("zoom ratio numbers side by side") << "keyZoomRatio"
                                                      << "2 3" << kept;
-    QTest::newRow("size of a mixed numeral truncated") << "domainSize"
-                                                       << "2 3/4" << 2.0;
+    QTest::newRow("size of a mixed numeral") << "domainSize"
+                                             << "2 3/4" << kept;
     QTest::newRow("density 1/0") << "dotsDensity"
                                  << "1/0" << kept;
 }
@@ -343,7 +348,7 @@ void TestPreferences::axesPageWritesXToY()
     QCOMPARE(f.widget<QLineEdit>("breakWidth")->text(), QStringLiteral("7"));
 
     f.widget<QLineEdit>("arrowSize")->setText(QStringLiteral("40"));
-    f.widget<QLineEdit>("axisTickSize")->setText(QStringLiteral("7.8"));
+    f.widget<QLineEdit>("axisTickSize")->setText(QStringLiteral("7"));
     f.widget<QLineEdit>("originRadius")->setText(QStringLiteral("junk"));
     const int radius = plane.ShowOriginRadius;
     f.open(1);

@@ -44,6 +44,7 @@ private slots:
     void automaticEnablesTheValues();
     void fontSizes_data();
     void fontSizes();
+    void typedSizeIsNotCompleted();
     void numbers_data();
     void numbers();
     void typedNumbers_data();
@@ -240,14 +241,40 @@ void TestTableProperties::fontSizes()
     QVERIFY(current(*page)->options.headerFont.bold());
 }
 
+// A size typed into the heading's box, key by key as a person types, is the
+// size stored: the box completes nothing from its list, so a typed "2"
+// never becomes the listed "20" at Tab.
+void TestTableProperties::typedSizeIsNotCompleted()
+{
+    std::unique_ptr<RyGraphWidget> page = tablePage();
+    RyTableProperties dialog(page.get());
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* size = child<QComboBox>(dialog, "FontSize");
+    QVERIFY(size->findText(QStringLiteral("20")) >= 0);
+    QLineEdit* edit = size->lineEdit();
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("2"));
+    QCOMPARE(size->currentText(), QStringLiteral("2"));
+    QTest::keyClick(edit, Qt::Key_Tab);
+    QCOMPARE(size->currentText(), QStringLiteral("2"));
+    QVERIFY(edit->toolTip().isEmpty());
+    clickOk(dialog);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(current(*page)->options.headerFont.pointSizeF(), 2.0);
+}
+
 void TestTableProperties::numbers_data()
 {
     QTest::addColumn<QString>("places");
     QTest::addColumn<QString>("count");
     QTest::addColumn<int>("storedPlaces");
     QTest::addColumn<int>("storedCount");
-    QTest::newRow("fractions truncate") << "2.9"
-                                        << "4.7" << 2 << 4;
+    QTest::newRow("fractions keep") << "2.9"
+                                    << "4.7" << 3 << 7;
+    QTest::newRow("e keeps") << "1e1"
+                             << "1e1" << 3 << 7;
     QTest::newRow("negative places") << "-2"
                                      << "2" << -2 << 2;
     QTest::newRow("no number keeps") << "x"
@@ -281,7 +308,7 @@ void TestTableProperties::typedNumbers_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("stored");
     for (const char* field : { "startFrom", "increment" }) {
-        QTest::addRow("%s: ln(2)/0.3", field) << field << "ln(2)/0.3" << true;
+        QTest::addRow("%s: ln(2)/0.3", field) << field << ryLocalised("ln(2)/0.3") << true;
         QTest::addRow("%s: \u221A2", field) << field << "\u221A2" << true;
         QTest::addRow("%s: pi/4", field) << field << "pi/4" << true;
         QTest::addRow("%s: a variable", field) << field << "2x" << false;

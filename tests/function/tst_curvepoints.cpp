@@ -464,7 +464,12 @@ void TestCurvePoints::tableDefaultsFromAxes_data()
     QTest::addColumn<int>("rows");
     QTest::newRow("-10 to 10 by 2") << int(FT_CARTESIAN) << "-10" << "10" << "2" << 11;
     QTest::newRow("x=f(y): the y axis") << int(FT_INVERSE) << "0" << "3" << "0.5" << 7;
-    QTest::newRow("a step that does not divide") << int(FT_CARTESIAN) << "0" << "10" << "4" << 4;
+    // No row past the maximum; the maximum's own though the quotient of the
+    // decimals falls short of a whole number of steps.
+    QTest::newRow("a step that does not divide") << int(FT_CARTESIAN) << "0" << "10" << "4" << 3;
+    QTest::newRow("tenths up to 1") << int(FT_CARTESIAN) << "0" << "1" << "0.1" << 11;
+    QTest::newRow("tenths up to 0.3") << int(FT_CARTESIAN) << "0" << "0.3" << "0.1" << 4;
+    QTest::newRow("thirds") << int(FT_CARTESIAN) << "0" << "1" << "1/3" << 4;
     QTest::newRow("a step in pi") << int(FT_CARTESIAN) << "0" << "2pi" << "pi/4" << 9;
     QTest::newRow("reversed axis") << int(FT_CARTESIAN) << "10" << "0" << "2" << -4;
     QTest::newRow("step 0") << int(FT_CARTESIAN) << "-10" << "10" << "0" << 13;
@@ -472,7 +477,8 @@ void TestCurvePoints::tableDefaultsFromAxes_data()
     QTest::newRow("unreadable step") << int(FT_CARTESIAN) << "-10" << "10" << "two" << 13;
     QTest::newRow("unreadable end") << int(FT_CARTESIAN) << "-10" << "ten" << "2" << 13;
     // The texts as the axis reads them: "1e1" is e, "sqrt(100)" is 10.
-    QTest::newRow("1e1 is e") << int(FT_CARTESIAN) << "0" << "1e1" << "1" << 4;
+    QTest::newRow("1e1 is e") << int(FT_CARTESIAN) << "0" << "1e1" << "1" << 3;
+    QTest::newRow("-10 to e") << int(FT_CARTESIAN) << "-10" << "1e1" << "1" << 13;
     QTest::newRow("an expression") << int(FT_CARTESIAN) << "0" << "sqrt(100)" << "1" << 11;
     QTest::newRow("a quotient by 0") << int(FT_CARTESIAN) << "0" << "1/0" << "1" << 13;
     // clang-format on

@@ -82,10 +82,13 @@ void TestTypedNumberReader::readings_data()
     QTest::newRow("shown minus and pi") << "\u2212\u03C0/2" << exact << -pi / 2 << "-pi/2";
     // Decimal typed numbers.
     QTest::newRow("decimal") << " -0.25 " << decimal << -0.25 << "";
-    QTest::newRow("decimal comma") << "1,5" << decimal << 1.5 << "";
+    // The entry's decimal sign: a comma only where it is the locale's, a
+    // point in every locale.
+    QTest::newRow("decimal comma") << "1,5" << (ryDecimalComma() ? decimal : refused)
+                                   << (ryDecimalComma() ? 1.5 : undefined) << "";
     QTest::newRow("leading point") << ".5" << decimal << 0.5 << "";
     // What the fractions cannot hold: the expression evaluator.
-    QTest::newRow("ln(2)/0.3") << "ln(2)/0.3" << expression << std::log(2.0) / 0.3 << "";
+    QTest::newRow("ln(2)/0.3") << ryLocalised("ln(2)/0.3") << expression << std::log(2.0) / 0.3 << "";
     QTest::newRow("sqrt(2)") << "sqrt(2)" << expression << std::sqrt(2.0) << "";
     QTest::newRow("sqrt(3)") << "sqrt(3)" << expression << std::sqrt(3.0) << "";
     QTest::newRow("3^(1/2)") << "3^(1/2)" << expression << std::pow(3.0, 0.5) << "";
@@ -119,7 +122,8 @@ void TestTypedNumberReader::readings_data()
     QTest::newRow("degree mark") << "90`" << refused << undefined << "";
     QTest::newRow("blank between numbers") << "2 3" << refused << undefined << "";
     QTest::newRow("numbers side by side after a power") << "2^3 4" << refused << undefined << "";
-    QTest::newRow("number and a fraction of a decimal") << "2.5 3/4" << refused << undefined << "";
+    QTest::newRow("number and a fraction of a decimal")
+        << ryLocalised("2.5 3/4") << refused << undefined << "";
     QTest::newRow("sign after a slash") << "2/+3" << refused << undefined << "";
     QTest::newRow("operator run") << "2**3" << refused << undefined << "";
     QTest::newRow("full stop after a decimal") << "0.5." << refused << undefined << "";
@@ -211,7 +215,7 @@ void TestTypedNumberReader::withoutConstants()
 // also after many other texts were read.
 void TestTypedNumberReader::storedTextKeepsItsReading()
 {
-    const QString stored = QStringLiteral("ln(2)/0.3");
+    const QString stored = ryLocalised(QStringLiteral("ln(2)/0.3"));
     const double first = TypedNumberValue(stored, nullptr, AS_RADIANS);
     for (int i = 0; i < 3000; ++i)
         TypedNumberValue(QStringLiteral("sqrt(%1)").arg(i), nullptr, AS_RADIANS);

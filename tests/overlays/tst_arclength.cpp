@@ -605,8 +605,7 @@ void TestArcLength::unreadableBounds_data()
                                             << "2" << true << false;
     QTest::newRow("a division by zero") << "1"
                                         << "1/0" << false << true;
-    QTest::newRow("typed numbers") << "-pi/2"
-                                   << "1,5" << false << false;
+    QTest::newRow("typed numbers") << "-pi/2" << ryLocalised("1.5") << false << false;
 }
 
 void TestArcLength::unreadableBounds()

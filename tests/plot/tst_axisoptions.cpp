@@ -186,7 +186,7 @@ void TestAxisOptions::numericEnds_data()
     QTest::newRow("pi/2") << "pi/2" << AS_RADIANS << 1.5707963267948966;
     QTest::newRow("pi/2 on a page in degrees") << "pi/2" << AS_DEGREES << 1.5707963267948966;
     QTest::newRow("2pi on a page in grads") << "2pi" << AS_GRADS << 6.283185307179586;
-    QTest::newRow("decimal comma") << "1,5" << AS_RADIANS << 1.5;
+    QTest::newRow("decimal comma") << "1,5" << AS_RADIANS << (ryDecimalComma() ? 1.5 : UndefinedNumber);
     QTest::newRow("decimal point") << "-2.25" << AS_RADIANS << -2.25;
     QTest::newRow("2e") << "2e" << AS_RADIANS << 2 * 2.718281828459045;
     QTest::newRow("acos(-1) in radians") << "acos(-1)" << AS_RADIANS << 3.141592653589793;

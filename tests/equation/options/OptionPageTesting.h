@@ -3,10 +3,8 @@
 // Helpers of the equation option page tests: an isolated settings store, the
 // widgets of a page by object name, and a record compared key by key.
 
-#include "dialogs/PreferenceFields.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyFontSetup.h"
-#include "equation/options/OptionNumberFields.h"
 
 #include <QCoreApplication>
 #include <QMap>
@@ -17,15 +15,13 @@
 #include <QtTest>
 
 // The application's settings store as the program sets it up, in the empty
-// folder the test harness gives every test, emptied by clearOptionSettings;
-// and the number fields the program installs for the pages.
+// folder the test harness gives every test, emptied by clearOptionSettings.
 inline void setUpOptionTests()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Malvor"));
     QCoreApplication::setApplicationName(QStringLiteral("Ry Graph 6"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
     RyFontSetup::install();
-    setOptionNumberFields(preferenceNumberFields());
 }
 
 inline void clearOptionSettings()

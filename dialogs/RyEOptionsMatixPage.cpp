@@ -1,9 +1,9 @@
-#include "equation/options/RyEOptionsMatixPage.h"
+#include "dialogs/RyEOptionsMatixPage.h"
 
 #include "core/NumberText.h"
+#include "dialogs/PreferenceFields.h"
 #include "equation/RyEOptions.h"
 #include "equation/options/OptionChoices.h"
-#include "equation/options/OptionNumberFields.h"
 #include "equation/options/OptionPictures.h"
 
 #include <QLineEdit>
@@ -29,11 +29,9 @@ constexpr double GreatestGap = std::numeric_limits<qint32>::max() / 100.0;
 // `hundredths`.
 void readGap(const QLineEdit* edit, int& hundredths)
 {
-    if (const auto read = optionNumberFields().readDecimal) {
-        const double millimetres = read(edit, UndefinedNumber, LeastGap, GreatestGap);
-        if (millimetres != UndefinedNumber)
-            hundredths = RyToInt(std::round(millimetres * 100), hundredths);
-    }
+    const double millimetres = readNumberField(edit, UndefinedNumber, LeastGap, GreatestGap);
+    if (millimetres != UndefinedNumber)
+        hundredths = RyToInt(std::round(millimetres * 100), hundredths);
 }
 
 } // namespace
@@ -44,10 +42,9 @@ RyEOptionsMatixPage::RyEOptionsMatixPage(RyEOptions* options, QWidget* parent)
     initOptionPictures();
     m_ui.setupUi(this);
     // Without a record the fields stay empty and are never read.
-    const auto mark = optionNumberFields().markDecimal;
-    if (options && mark) {
-        mark(m_ui.columnGap, LeastGap, GreatestGap);
-        mark(m_ui.rowGap, LeastGap, GreatestGap);
+    if (options) {
+        markUnreadableDecimalField(m_ui.columnGap, LeastGap, GreatestGap);
+        markUnreadableDecimalField(m_ui.rowGap, LeastGap, GreatestGap);
     }
 }
 

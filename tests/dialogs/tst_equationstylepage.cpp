@@ -1,7 +1,7 @@
+#include "dialogs/RyEOptionsStylePage.h"
 #include "equation/RyEOptions.h"
-#include "equation/options/RyEOptionsStylePage.h"
 
-#include "OptionPageTesting.h"
+#include "equation/options/OptionPageTesting.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -124,8 +124,7 @@ void TestStylePage::tabWidthIsStoredAsTyped_data()
     QTest::newRow("above the settings range") << "200" << 200 << "200";
     QTest::newRow("widest") << "999" << 999 << "999";
     QTest::newRow("zero") << "0" << 0 << "0";
-    QTest::newRow("the whole part") << "12.7" << 12 << "12";
-    QTest::newRow("a quotient") << "81/2" << 40 << "40";
+    QTest::newRow("a quotient") << "80/2" << 40 << "40";
     QTest::newRow("constant expression") << "sqrt(400)" << 20 << "20";
     // Refused: the width stays, and the field keeps the text, marked.
     QTest::newRow("empty keeps the width") << "" << 80 << "";
@@ -133,6 +132,8 @@ void TestStylePage::tabWidthIsStoredAsTyped_data()
     QTest::newRow("two numbers keep the width") << "1 2" << 80 << "1 2";
     QTest::newRow("negative keeps the width") << "-1" << 80 << "-1";
     QTest::newRow("too wide keeps the width") << "1000" << 80 << "1000";
+    QTest::newRow("a fraction keeps the width") << "12.7" << 80 << "12.7";
+    QTest::newRow("a quotient with a fraction keeps the width") << "81/2" << 80 << "81/2";
 }
 
 void TestStylePage::tabWidthIsStoredAsTyped()
@@ -205,4 +206,4 @@ void TestStylePage::pageWithoutRecordDoesNothing()
 }
 
 QTEST_MAIN(TestStylePage)
-#include "tst_stylepage.moc"
+#include "tst_equationstylepage.moc"

@@ -1,9 +1,9 @@
+#include "dialogs/RyEOptionsFontPage.h"
+#include "dialogs/RyEquationPreferencesTree.h"
 #include "equation/RyEOptions.h"
-#include "equation/options/RyEOptionsFontPage.h"
-#include "equation/options/RyEquationPreferencesTree.h"
 
-#include "OptionPageTesting.h"
 #include "RyTestSupport.h"
+#include "equation/options/OptionPageTesting.h"
 
 #include <QApplication>
 #include <QCheckBox>

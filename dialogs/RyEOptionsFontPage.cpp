@@ -1,8 +1,8 @@
-#include "equation/options/RyEOptionsFontPage.h"
+#include "dialogs/RyEOptionsFontPage.h"
 
 #include "core/NumberText.h"
+#include "dialogs/PreferenceFields.h"
 #include "equation/RyEOptions.h"
-#include "equation/options/OptionNumberFields.h"
 
 #include <QFontInfo>
 
@@ -11,9 +11,8 @@ RyEOptionsFontPage::RyEOptionsFontPage(RyEOptions* options, QWidget* parent)
 {
     m_ui.setupUi(this);
     // Without a record the field is never read.
-    const auto mark = optionNumberFields().markFontSize;
-    if (options && mark)
-        mark(m_ui.FontSize);
+    if (options)
+        markUnreadableFontSizeField(m_ui.FontSize);
     connect(m_ui.useCurrent, &QRadioButton::clicked, this, &RyEOptionsFontPage::update);
     connect(m_ui.useStandard, &QRadioButton::clicked, this, &RyEOptionsFontPage::update);
     connect(m_ui.useStandardFontSize, &QCheckBox::clicked, this, &RyEOptionsFontPage::update);
@@ -69,7 +68,6 @@ void RyEOptionsFontPage::updateOptions()
     // A number with an optional unit; a bare number is points. A text the
     // field marks keeps the size.
     double points = 0;
-    const auto read = optionNumberFields().readFontSize;
-    if (read && read(m_ui.FontSize->currentText(), points))
+    if (readFontSize(m_ui.FontSize->currentText(), points))
         record->Font.setPointSizeF(points);
 }

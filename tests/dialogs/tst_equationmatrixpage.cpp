@@ -1,8 +1,8 @@
+#include "dialogs/RyEOptionsMatixPage.h"
 #include "equation/RyEOptions.h"
-#include "equation/options/RyEOptionsMatixPage.h"
 
-#include "OptionPageTesting.h"
 #include "RyTestSupport.h"
+#include "equation/options/OptionPageTesting.h"
 
 #include <QLineEdit>
 #include <QRadioButton>
@@ -70,7 +70,7 @@ void TestMatrixPage::typedGapsAreStoredInHundredths_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("shown"); // with a decimal point; the locale's sign is shown
-    QTest::newRow("decimal comma") << "1,75" << 175 << "1.75";
+    QTest::newRow("the locale's decimal sign") << ryLocalised("1.75") << 175 << "1.75";
     QTest::newRow("decimal point") << "2.50" << 250 << "2.5";
     QTest::newRow("nearest hundredth") << "0.29" << 29 << "0.29";
     QTest::newRow("1.15 stays 1.15") << "1.15" << 115 << "1.15";
@@ -142,4 +142,4 @@ void TestMatrixPage::pageWithoutRecordStaysEmpty()
 }
 
 QTEST_MAIN(TestMatrixPage)
-#include "tst_matrixpage.moc"
+#include "tst_equationmatrixpage.moc"

@@ -1,7 +1,8 @@
+#include "dialogs/RyEOptionsFontPage.h"
 #include "equation/RyEOptions.h"
-#include "equation/options/RyEOptionsFontPage.h"
 
-#include "OptionPageTesting.h"
+#include "RyTestSupport.h"
+#include "equation/options/OptionPageTesting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -67,7 +68,7 @@ void TestFontPage::sizeTextsGoThroughTheLengthReader_data()
     QTest::newRow("inch mark") << "1\"" << false << 72.0 << "72";
     QTest::newRow("points named") << "18pt" << false << 18.0 << "18";
     QTest::newRow("bare decimal") << "9.6" << false << 9.6 << "10";
-    QTest::newRow("decimal comma") << "12,5" << true << 12.5 << "13";
+    QTest::newRow("the locale's decimal sign") << ryLocalised("12.5") << true << 12.5 << "13";
     QTest::newRow("constant expression") << "sqrt(2)cm" << false << 40.0879435003 << "40";
     // Refused: the size stays, and the field keeps the text, marked.
     QTest::newRow("empty keeps the size") << "" << false << 12.0 << "";
@@ -222,4 +223,4 @@ void TestFontPage::pageWithoutRecordDoesNothing()
 }
 
 QTEST_MAIN(TestFontPage)
-#include "tst_fontpage.moc"
+#include "tst_equationfontpage.moc"

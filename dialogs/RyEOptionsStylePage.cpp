@@ -1,9 +1,9 @@
-#include "equation/options/RyEOptionsStylePage.h"
+#include "dialogs/RyEOptionsStylePage.h"
 
 #include "core/NumberText.h"
+#include "dialogs/PreferenceFields.h"
 #include "equation/RyEOptions.h"
 #include "equation/options/OptionChoices.h"
-#include "equation/options/OptionNumberFields.h"
 #include "equation/options/OptionPictures.h"
 
 namespace
@@ -20,9 +20,8 @@ RyEOptionsStylePage::RyEOptionsStylePage(RyEOptions* options, QWidget* parent)
     initOptionPictures();
     m_ui.setupUi(this);
     // Without a record the field stays empty and is never read.
-    const auto mark = optionNumberFields().markInteger;
-    if (options && mark)
-        mark(m_ui.tabWidth, 0, WidestTab);
+    if (options)
+        markUnreadableIntegerField(m_ui.tabWidth, 0, WidestTab);
 }
 
 QVector<RyEOptionsStylePage::Style> RyEOptionsStylePage::_styles() const
@@ -61,8 +60,7 @@ void RyEOptionsStylePage::updateOptions()
         return;
     for (const Switch& flag : _switches())
         record->*flag.second = flag.first->isChecked();
-    if (const auto read = optionNumberFields().readInteger)
-        record->TabWidth = read(m_ui.tabWidth, record->TabWidth, 0, WidestTab);
+    record->TabWidth = readIntegerField(m_ui.tabWidth, record->TabWidth, 0, WidestTab);
     for (const Style& style : _styles())
         readChoice(style.first, record->*style.second);
 }

@@ -1,12 +1,12 @@
-#include "equation/options/RyEquationPreferencesTree.h"
+#include "dialogs/RyEquationPreferencesTree.h"
 
 #include "core/PlatformServices.h"
+#include "dialogs/RyEOptionsFontPage.h"
+#include "dialogs/RyEOptionsMatixPage.h"
+#include "dialogs/RyEOptionsStylePage.h"
 #include "equation/RyEOptions.h"
-#include "equation/options/RyEOptionsFontPage.h"
 #include "equation/options/RyEOptionsLogicPage.h"
 #include "equation/options/RyEOptionsMacrosPage.h"
-#include "equation/options/RyEOptionsMatixPage.h"
-#include "equation/options/RyEOptionsStylePage.h"
 #include "equation/options/RyEOptionsUnits.h"
 #include "equation/options/RyEOptionsVectorPage.h"
 
