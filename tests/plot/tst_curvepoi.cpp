@@ -748,13 +748,17 @@ void TestCurvePOI::wholeSearchUnchanged_data()
         "67eba5cc92541f4e", "737a8c4a19af5f87");
     row("sine: many inflections", "SIN(X)", true, 502, 41, "b915f9b01b598fbd", "ccaa44028dccde77",
         "ba3336b58cf6486d");
-    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "89d0ef2cd86b2f6c", "4241ca13b7436ae4",
+    // The sampler places the poles it breaks at as asymptotes, on the pole
+    // to a halving (tangent, reciprocal); the tangent's inflections, at kπ,
+    // are refined from the samples beside those breaks and move in their
+    // last bits.
+    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "46ec610d253584e4", "6df88e82941a1fc8",
         "66b078dcc14b7562");
-    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "95228e4a2ff78c44", none,
+    row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "9d83fb5586ec0d69", none,
         "3b1f65cf0ef22dde");
     // With its vertical asymptote at 0, where the curve runs off between
     // two drawn samples.
-    row("oblique asymptote", "X+1/X", false, 226, 4, "cbd427792d23b985", none, "eff7935244c761f7");
+    row("oblique asymptote", "X+1/X", false, 226, 4, "5b2b5d0218830316", none, "eff7935244c761f7");
     row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "af01bfe20877e53d", none, "4c51bcb1ae081baf");
     row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "87791358b62669f6", "df214afa63f136e0",
         "f3bbc9be4a1c05f7");
