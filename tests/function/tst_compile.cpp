@@ -1232,6 +1232,10 @@ void TestCompile::complexEquations_data()
     row("2z + 1 = 3i", { { -0.5, 1.5 } });
     row("z = 1 + 2i", { { 1, 2 } });
     row("z = 2(cos(π/6) + i sin(π/6))", { { std::sqrt(3.0), 1 } });
+    // An angle is in the page's unit: a degree mark is read on no page,
+    // never dropped to leave 30 radians.
+    row("z = 2 cis 30°", {});
+    row("z = 2 cis(30°)", {});
     const double r2 = std::sqrt(2.0);
     row("z^4 = −16", { { r2, r2 }, { -r2, r2 }, { -r2, -r2 }, { r2, -r2 } });
     row("(z − 1)³ + 8 = 0", { { 2, r3 }, { -1, 0 }, { 2, -r3 } });
