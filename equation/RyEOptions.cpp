@@ -151,8 +151,9 @@ const PresetStrings& presetStrings(int preset)
         // 5: typed function text
         { QStringLiteral(">=,8805,<=,8804,<>,8800,!=,8800,=/,8800"), QStringLiteral("tri,8710,+-,177"),
             QString(), QStringLiteral("pi,960,th,952,ph,966"), QString(),
-            QStringLiteral("sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
-                           "log,abs,arg,normal,exp,sgn,gint,cis,asec,acosec,acot,arcsec,arccosec,arccot"),
+            QStringLiteral(
+                "sin,cos,tan,asin,acos,atan,arcsin,arccos,arctan,sec,cosec,cot,cosh,sinh,tanh,ln,"
+                "log,abs,arg,normal,exp,sgn,gint,cis,asec,acosec,acot,arcsec,arccosec,arccot,Re,Im"),
             QStringLiteral(INVERSE_NAMES), QStringLiteral(BASE_SHORTCUTS), QStringLiteral("int,@"), QString(),
             QString() },
         // 6 (the empty items and repeated names are as the preset has always had them)

@@ -139,19 +139,16 @@ QString withDerivativeTyped(const QString& part)
     return typed.replace(derivative, QStringLiteral("y'"));
 }
 
-// Re(z) and Im(z), the real and imaginary parts of z = x + iy, are the x and
-// y of the plane, as |z| and arg(z) are its r and θ: Re(z) = 2 is the line
-// x = 2. In any case: a page keeps its entries in lower case.
-const QRegularExpression& partOfZ()
+// Re, Im and arg, the real and imaginary parts and the argument of a
+// complex number, in any case ("Im z", "im(z)", "Arg z"), written as the
+// names the function list holds, so that each takes its argument as every
+// function does: "Im z" is Im(z) as "sin x" is sin(x). Only a word of its
+// own before an argument is such a name: "are" and "time" keep their letters.
+QString withComplexNamesTyped(const QString& part)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("(?<!\\p{L})(re|im)\\s*\\(\\s*z\\s*\\)"), QRegularExpression::CaseInsensitiveOption);
-    return pattern;
-}
-
-QString withPartsOfZTyped(const QString& part)
-{
-    QRegularExpressionMatchIterator matches = partOfZ().globalMatch(part);
+    static const QRegularExpression name(QStringLiteral("(?<!\\p{L})(re|im|arg)(?=\\s*\\(|\\s+[\\p{L}\\d])"),
+        QRegularExpression::CaseInsensitiveOption);
+    QRegularExpressionMatchIterator matches = name.globalMatch(part);
     if (!matches.hasNext())
         return part;
     QString typed;
@@ -159,21 +156,32 @@ QString withPartsOfZTyped(const QString& part)
     while (matches.hasNext()) {
         const QRegularExpressionMatch match = matches.next();
         typed += part.midRef(from, match.capturedStart() - from);
-        typed += match.captured(1).compare(QLatin1String("re"), Qt::CaseInsensitive) == 0
-            ? QLatin1String("(x)")
-            : QLatin1String("(y)");
+        const QString word = match.captured(1).toLower();
+        typed += word == QLatin1String("re") ? QLatin1String("Re")
+            : word == QLatin1String("im")    ? QLatin1String("Im")
+                                             : QLatin1String("arg");
         from = match.capturedEnd();
     }
     return typed + part.midRef(from);
 }
 
-// Re and Im of anything but z (Re(z²), Im(1/z), Im z) have no reading: as
-// the products r·e and i·m they would draw another entry.
-bool holdsUnreadPartOfZ(const QString& part)
+// The execute text of a part with Re(z) and Im(z), the real and imaginary
+// parts of z = x + iy, read as the x and y of the plane, as |z| and arg(z)
+// are its r and θ: Re(z) = 2 is the line x = 2.
+RyExecuteText executeTextWithPartsOfZ(RyEquation6& parser, const QString& part, bool expandMinus)
 {
-    static const QRegularExpression name(QStringLiteral("(?<!\\p{L})(re|im)(?=\\s*\\(|\\s+\\p{L})"),
-        QRegularExpression::CaseInsensitiveOption);
-    return withPartsOfZTyped(part).contains(name);
+    RyExecuteText execute = RyFunction5::ExecuteTextOf(parser, withComplexNamesTyped(part), expandMinus);
+    execute.text.replace(QLatin1String("Re(z)"), QLatin1String("(x)"));
+    execute.text.replace(QLatin1String("Im(z)"), QLatin1String("(y)"));
+    return execute;
+}
+
+// Re and Im of anything but z (Re(z²), Im(1/z), Im 2z) have no reading: as
+// the products r·e and i·m they would draw another entry.
+bool holdsUnreadPartOfZ(RyEquation6& parser, const QString& part)
+{
+    const QString execute = executeTextWithPartsOfZ(parser, part, false).text;
+    return execute.contains(QLatin1String("Re(")) || execute.contains(QLatin1String("Im("));
 }
 
 // The name of a vector function before its "=": one letter, with its
@@ -276,11 +284,11 @@ void RyFunction5::DissectEntered()
     // typed, with the printed notations read as their typed forms.
     const auto parsed
         = [&parser](const RyFunctionComponent& part, bool expandMinus, RyFunctionComponentType type) {
-              QString typed = withPartsOfZTyped(part.execute);
+              QString typed = part.execute;
               if (type == FC_FIRST)
                   typed = withDerivativeTyped(typed);
               RyFunctionComponent result;
-              result.Set(ExecuteTextOf(parser, typed, expandMinus), part.text, type);
+              result.Set(executeTextWithPartsOfZ(parser, typed, expandMinus), part.text, type);
               return result;
           };
     // Whether the part reads as a domain; records that domain either way.
@@ -298,7 +306,7 @@ void RyFunction5::DissectEntered()
     // bracketed number is not drawn, nor one with Re or Im of anything but z.
     for (int k = 1; k <= plain; ++k) {
         const QString text = components.GetComponent(FC_PLAIN, k).text;
-        if (holdsBracketedNumber(text) || holdsUnreadPartOfZ(text)) {
+        if (holdsBracketedNumber(text) || holdsUnreadPartOfZ(parser, text)) {
             components.Clear();
             return;
         }

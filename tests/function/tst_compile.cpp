@@ -167,6 +167,8 @@ private slots:
     void complexEquations();
     void lociOfModuli_data();
     void lociOfModuli();
+    void regionsOfZ_data();
+    void regionsOfZ();
     void polarComplexLocus();
     void magnitudeOfZ();
     void withoutAlgebraProgram();
@@ -628,7 +630,9 @@ void TestCompile::printedForms_data()
     row("Im(z) > 2Re (z)", FT_CARTESIAN, [](double x, double) { return 2 * x; });
     row("Re(z²) = 1", -1, none);
     row("Im(1/z) = 2", -1, none);
-    row("Im z = 2", -1, none);
+    row("Im z = 2", FT_CARTESIAN, [](double, double) { return 2.0; });
+    row("Im z² = 1", -1, none);
+    row("Im 2z = 1", -1, none);
     row("z = x + t", -1, none);
 }
 
@@ -1228,6 +1232,10 @@ void TestCompile::complexEquations_data()
     row("2z + 1 = 3i", { { -0.5, 1.5 } });
     row("z = 1 + 2i", { { 1, 2 } });
     row("z = 2(cos(π/6) + i sin(π/6))", { { std::sqrt(3.0), 1 } });
+    // An angle is in the page's unit: a degree mark is read on no page,
+    // never dropped to leave 30 radians.
+    row("z = 2 cis 30°", {});
+    row("z = 2 cis(30°)", {});
     const double r2 = std::sqrt(2.0);
     row("z^4 = −16", { { r2, r2 }, { -r2, r2 }, { -r2, -r2 }, { r2, -r2 } });
     row("(z − 1)³ + 8 = 0", { { 2, r3 }, { -1, 0 }, { 2, -r3 } });
@@ -1335,6 +1343,39 @@ void TestCompile::lociOfModuli()
     for (const QPointF& p : on)
         QVERIFY2(lies(p), qPrintable(pointText(p)));
     QVERIFY2(!lies(off), qPrintable(pointText(off)));
+}
+
+// Regions of z as printed, with a name taking its argument as a function
+// does: the points where they hold and where they do not.
+void TestCompile::regionsOfZ_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QVector<QPointF>>("inside");
+    QTest::addColumn<QVector<QPointF>>("outside");
+    const auto row = [](const char* typed, QVector<QPointF> inside, QVector<QPointF> outside) {
+        QTest::newRow(typed) << QString::fromUtf8(typed) << inside << outside;
+    };
+    row("Im z < 0", { { 1, -1 }, { -3, -0.5 }, { 0, -2 } }, { { 1, 1 }, { -2, 0.25 } });
+    row("Im(z) < 0", { { 1, -1 }, { -3, -0.5 }, { 0, -2 } }, { { 1, 1 }, { -2, 0.25 } });
+    row("Re z > 1", { { 2, 0 }, { 1.5, -3 }, { 4, 2 } }, { { 0.5, 0 }, { -2, 5 } });
+    row("Im z > Re z", { { 0, 1 }, { -2, -1 }, { 3, 4 } }, { { 1, 0 }, { -1, -2 } });
+    row("0 < Arg z < π/4", { { 2, 1 }, { 5, 0.5 }, { 1, 0.9 } }, { { 1, 2 }, { -1, 0.1 }, { 1, -1 } });
+    row("0 < Arg(z) < π/4", { { 2, 1 }, { 5, 0.5 }, { 1, 0.9 } }, { { 1, 2 }, { -1, 0.1 }, { 1, -1 } });
+    row("0 < arg z < π/4", { { 2, 1 }, { 5, 0.5 }, { 1, 0.9 } }, { { 1, 2 }, { -1, 0.1 }, { 1, -1 } });
+}
+
+void TestCompile::regionsOfZ()
+{
+    QFETCH(QString, typed);
+    QFETCH(QVector<QPointF>, inside);
+    QFETCH(QVector<QPointF>, outside);
+    m_plane.options.AngleSystem = AS_RADIANS;
+    compile(typed);
+    QVERIFY(m_f.isValid);
+    for (const QPointF& p : inside)
+        QVERIFY2(m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
+    for (const QPointF& p : outside)
+        QVERIFY2(!m_f.SatisfiesRelationNoEqual(RyPoint(p.x(), p.y()), true), qPrintable(pointText(p)));
 }
 
 void TestCompile::polarComplexLocus()
