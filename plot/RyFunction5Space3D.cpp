@@ -162,21 +162,44 @@ void RyFunction5::Generate3DParametric()
         }
         return false;
     };
+    // Outside the box the curve is not drawn: a step that leaves or enters
+    // it ends or starts a piece at the face it crosses, as surfaces are cut.
     Ry3DPolyLine* curve = nullptr;
-    for (int i = 0; i < ParametricSamples; ++i) {
-        if (!defined(i)) {
-            curve = nullptr;
-            continue;
-        }
-        if (curve && breaksBefore(i))
-            curve = nullptr;
+    const auto add = [&](const RyPoint3D& w) {
         if (!curve) {
             curve = space->newElement<Ry3DPolyLine>();
             static_cast<RyPen&>(curve->pen) = options.Pen;
             elements3D.append(curve);
         }
-        const RyPoint3D p = space->S(RyPoint3D(coordinates[0][i], coordinates[1][i], coordinates[2][i]));
+        const RyPoint3D p = space->S(w);
         curve->addPoint(QPointF(p.x, p.y));
+    };
+    const auto sample = [&coordinates](int i) {
+        return RyPoint3D(coordinates[0][i], coordinates[1][i], coordinates[2][i]);
+    };
+    for (int i = 0; i < ParametricSamples; ++i) {
+        if (!defined(i)) {
+            curve = nullptr;
+            continue;
+        }
+        const RyPoint3D here = sample(i);
+        if (i == 0 || !defined(i - 1) || breaksBefore(i)) {
+            curve = nullptr;
+            RyPoint3D a = here, b = here;
+            if (space->cutToBox(a, b))
+                add(here);
+            continue;
+        }
+        RyPoint3D a = sample(i - 1), b = here;
+        if (!space->cutToBox(a, b)) {
+            curve = nullptr;
+            continue;
+        }
+        if (!curve)
+            add(a);
+        add(b);
+        if (!(b == here))
+            curve = nullptr;
     }
     SetActiveExec(0, false);
 

@@ -407,6 +407,52 @@ bool RySpace3D::Visible(const RyPoint3D& w) const
     return within(xAxis, w.x) && within(yAxis, w.y) && within(zAxis, w.z);
 }
 
+bool RySpace3D::cutToBox(RyPoint3D& a, RyPoint3D& b) const
+{
+    if (!xAxis || !yAxis || !zAxis || !options)
+        return true;
+    // The part of the segment a + s (b - a) in the box, 0 <= from <= s <=
+    // to <= 1, narrowed by each axis in turn.
+    double from = 0, to = 1;
+    const RyOptionAxis5* ranges[3]
+        = { &options->xAxisOptions, &options->yAxisOptions, &options->zAxisOptions };
+    const double starts[3] = { a.x, a.y, a.z };
+    const double ends[3] = { b.x, b.y, b.z };
+    for (int i = 0; i < 3; ++i) {
+        const double low = ::low(*ranges[i], m_angleSystem), high = ::high(*ranges[i], m_angleSystem);
+        const double u = starts[i], v = ends[i];
+        if (!std::isfinite(u) || !std::isfinite(v))
+            return false;
+        if (u == v) {
+            if (u < low || u > high)
+                return false;
+            continue;
+        }
+        // Where the coordinate reaches each bound, in the segment's parameter.
+        double enter = (low - u) / (v - u);
+        double leave = (high - u) / (v - u);
+        if (enter > leave)
+            std::swap(enter, leave);
+        from = std::max(from, enter);
+        to = std::min(to, leave);
+        if (from > to)
+            return false;
+    }
+    const RyPoint3D d(b.x - a.x, b.y - a.y, b.z - a.z);
+    const auto at = [&](double s) {
+        // The ends themselves stay exact.
+        if (s == 0)
+            return a;
+        if (s == 1)
+            return b;
+        return RyPoint3D(a.x + s * d.x, a.y + s * d.y, a.z + s * d.z);
+    };
+    const RyPoint3D cutA = at(from), cutB = at(to);
+    a = cutA;
+    b = cutB;
+    return true;
+}
+
 RyPoint3D RySpace3D::ToGrid(const RyPoint3D& w, int n) const
 {
     return RyPoint3D(xAxis ? xAxis->ToGrid(w.x, n) : w.x, yAxis ? yAxis->ToGrid(w.y, n) : w.y,

@@ -81,6 +81,13 @@ public:
     // Whether each coordinate of w lies within its axis' range, ends
     // included; false while an axis is missing or for an undefined value.
     bool Visible(const RyPoint3D& w) const;
+    // Cuts the segment a-b to the box of the option ranges, where surfaces
+    // are cut and the box is drawn: each end outside it
+    // moves along the segment to the face where the segment meets the box.
+    // False, leaving a and b, when no part of the segment is in the box or a
+    // coordinate is undefined; true and unchanged while an axis is missing
+    // (there is no box to cut at).
+    bool cutToBox(RyPoint3D& a, RyPoint3D& b) const;
     // Each coordinate snapped by its axis (unchanged without one).
     RyPoint3D ToGrid(const RyPoint3D& w, int n) const;
     // The three axes' Increment(n) (0 without an axis); callers pass n > 0.

@@ -4,6 +4,7 @@
 #include "core/RyVariable.h"
 #include "equation/RyFontSetup.h"
 #include "function/RyFunction5.h"
+#include "plot/Ry3DPolyLine.h"
 #include "plot/RyAxis5.h"
 
 #include "RyTestSupport.h"
@@ -60,6 +61,8 @@ private slots:
     void initTestCase() { RyFontSetup::install(); }
     void emptyBoxTurned();
     void helixWithPointsAndVectors();
+    void curveCutAtTheBox_data();
+    void curveCutAtTheBox();
 };
 
 void TestSpace3DPictures::emptyBoxTurned()
@@ -197,6 +200,83 @@ void TestSpace3DPictures::helixWithPointsAndVectors()
     // The hit test finds the functions by their point markers.
     QCOMPARE(space.findCloseElement(QPointF(marker.x + 3, marker.y)), 1);
     QCOMPARE(space.findCloseElement(QPointF(dot.x, dot.y - 2)), 0);
+}
+
+void TestSpace3DPictures::curveCutAtTheBox_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("high");
+    // The helix r(t) = <3 cos t, 3 sin t, 4t> from t = 0 in the box of -10 to
+    // 10 on each axis: to t = 2 pi it rises to 25 and leaves through the top
+    // face at t = 2.5; to t = 2 it stays within.
+    QTest::newRow("leaves the top, wide page") << QSize(640, 520) << 2 * RyPi;
+    QTest::newRow("leaves the top, tall page") << QSize(420, 700) << 2 * RyPi;
+    QTest::newRow("inside, wide page") << QSize(640, 520) << 2.0;
+    QTest::newRow("inside, tall page") << QSize(420, 700) << 2.0;
+}
+
+// A space curve is drawn only within the box: the step that leaves it ends
+// at the face it crosses, and a curve within the box keeps every sample.
+void TestSpace3DPictures::curveCutAtTheBox()
+{
+    QFETCH(QSize, size);
+    QFETCH(double, high);
+    RyOptionSpace3D o = spaceOptions();
+    AxisTestPage page(size.width(), size.height());
+    RySpace3D space;
+    space.Initialise(page.image.rect(), o, &page.painter, page.rects);
+    HandCompiledFunctions functions;
+    RyConstantSet constants;
+    const QColor colour(0, 90, 200);
+    RyFunction5 helix = functions.make(QStringList { "3*COS(X)", "3*SIN(X)", "4*X" }, FT_PARAMETRIC3D);
+    helix.space = &space;
+    helix.options.constantSet = &constants;
+    helix.options.Pen.setColor(colour);
+    helix.options.Pen.setWidthF(2);
+    helix.domain.low = 0;
+    helix.domain.high = high;
+    space.startDrawing();
+    helix.Generate3DParametric();
+    space.addAxesElements();
+    space.addDrawingElements(helix.elements3D, 0);
+    space.draw(&page.painter);
+    page.painter.end();
+    page.image.save(ryTestOutputPath(
+        QStringLiteral("space3d-curve-cut-%1x%2-%3.png").arg(size.width()).arg(size.height()).arg(high)));
+
+    // The samples the curve is made of, and the expected points: every
+    // sample up to the last one in the box, then where the step after it
+    // meets the top face z = 10.
+    const double step = high / 99;
+    const auto sample = [](double t) { return RyPoint3D(3 * std::cos(t), 3 * std::sin(t), 4 * t); };
+    QVector<RyPoint3D> expected;
+    for (int i = 0; i < 100 && sample(i * step).z <= 10; ++i)
+        expected.append(sample(i * step));
+    if (expected.size() < 100) {
+        const RyPoint3D a = expected.last(), b = sample(expected.size() * step);
+        const double s = (10 - a.z) / (b.z - a.z);
+        const RyPoint3D top(a.x + s * (b.x - a.x), a.y + s * (b.y - a.y), 10);
+        QVERIFY(space.Visible(top) && top.x * top.x + top.y * top.y > 8.99);
+        expected.append(top);
+    }
+    QCOMPARE(helix.elements3D.size(), 1);
+    const Ry3DPolyLine* line = static_cast<const Ry3DPolyLine*>(helix.elements3D.first());
+    QCOMPARE(line->points.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const RyPoint3D p = space.S(expected.at(i));
+        QVERIFY2(
+            std::fabs(line->points.at(i).x() - p.x) < 1e-9 && std::fabs(line->points.at(i).y() - p.y) < 1e-9,
+            qPrintable(QStringLiteral("point %1").arg(i)));
+    }
+
+    // Nothing of the curve shows above the top of the box.
+    double top = page.image.height();
+    for (double x : { -10, 10 })
+        for (double y : { -10, 10 })
+            top = std::min(top, space.S(RyPoint3D(x, y, 10)).y);
+    const int above = pixelsOf(page.image.copy(0, 0, page.image.width(), std::max(0, int(top) - 3)),
+        [&colour](const QColor& c) { return c == colour; });
+    QCOMPARE(above, 0);
 }
 
 QTEST_MAIN(TestSpace3DPictures)
