@@ -1,6 +1,9 @@
 #include "dialogs/FunctionLines.h"
 
 #include "canvas/RyGraphWidget.h"
+#include "equation/NamedFunction.h"
+#include "equation/RyEquation6.h"
+#include "function/RyFunction5.h"
 
 #include <QRegularExpression>
 #include <QTextBlock>
@@ -30,10 +33,35 @@ QString functionListText(const RyGraphWidget& graph)
     return entries.join(QLatin1Char('\n'));
 }
 
+namespace
+{
+
+// A typed line as the page keeps it: in lower case, but for the capital name
+// of a function it begins with, so that a book's f and F on one page keep
+// two names in every text shown (F(x) = √(x + 3) − 2). The compile reads a
+// name in either case.
+QString enteredLine(const QString& typed)
+{
+    QString line = typed.toLower();
+    int first = 0;
+    while (first < typed.size() && typed.at(first).isSpace())
+        ++first;
+    if (first >= typed.size() || typed.at(first) < QLatin1Char('A') || typed.at(first) > QLatin1Char('Z'))
+        return line;
+    RyEquation6 parser;
+    if (beginsWithFunctionName(RyFunction5::ExecuteTextOf(parser, line, false).text))
+        line[first] = typed.at(first);
+    return line;
+}
+
+} // namespace
+
 void rebuildFunctionList(RyGraphWidget& graph, const QString& typed, bool keepEmptyLines)
 {
     static const QRegularExpression lineBreak(QStringLiteral("[\n]"));
-    const QStringList lines = typed.toLower().split(lineBreak, Qt::KeepEmptyParts);
+    QStringList lines = typed.split(lineBreak, Qt::KeepEmptyParts);
+    for (QString& line : lines)
+        line = enteredLine(line);
 
     QVector<const RyOptionFunction4*> oldOptions;
     for (const RyFunction5& function : qAsConst(graph.functions())) {

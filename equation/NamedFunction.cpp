@@ -33,8 +33,11 @@ ushort latinUpper(QChar c)
 bool beginsWithFunctionName(QStringView executeText)
 {
     const RyNamedFunction named = namedFunctionAtStart(executeText);
-    return named.name != 'X' && named.name != 'Y'
-        && (named.variable == 'X' || named.variable == 'Y' || named.variable == 0x03B8); // θ
+    if (named.variable != 'X' && named.variable != 'Y' && named.variable != 0x03B8) // θ
+        return false;
+    // x and y are names only of a function of themselves, X(x) = … as
+    // F(x) = … reads; y(x), x(y) and x(θ) are the curve's own coordinates.
+    return (named.name != 'X' && named.name != 'Y') || named.name == named.variable;
 }
 
 bool namesFunctionOfUndrawnVariable(QStringView executeText)

@@ -15,11 +15,11 @@
 // alone in brackets, the whole left side of the first relation sign
 // (= < > ≤ ≥ ≠), as "k*(x)=", "G*(Y)<" and "s*(θ)≠" do. Every letter is a
 // name there, capital or small, whatever it means elsewhere: a constant
-// (k(x) = …), e, i, p, q, r, s, t, z. Only x and y name their own curves
-// alone, y(x) and x(y), which the notation pass of the compile reads itself:
-// x(θ) = … is a coordinate of a parametric curve, which no name makes a
-// polar one. Case is ignored, so that the tokenizer's upper-cased copy reads
-// as the text does.
+// (k(x) = …), e, i, p, q, r, s, t, z, and x and y of themselves, X(x) and
+// Y(y). Otherwise x and y name their own curves alone, y(x) and x(y), which
+// the notation pass of the compile reads itself: x(θ) = … is a coordinate of
+// a parametric curve, which no name makes a polar one. Case is ignored, so that the tokenizer's upper-cased
+// copy reads as the text does.
 bool beginsWithFunctionName(QStringView executeText);
 
 // Whether an execute text begins with the name of a function (one letter

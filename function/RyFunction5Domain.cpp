@@ -139,7 +139,12 @@ RyFunction5::PointListFactor RyFunction5::ReadPointListFactor(const QString& tex
         factor.sign = number.startsWith(QLatin1Char('+')) ? OP_ADD : OP_SUBTRACT;
         number.remove(0, 1);
     }
-    if (number.trimmed().isEmpty())
+    number = number.trimmed();
+    // A capital letter alone before a point's brackets is the point's name,
+    // P(1, 2) as books print it, and scales nothing.
+    if (number.isEmpty()
+        || (factor.sign == OP_END && number.size() == 1 && number.at(0) >= QLatin1Char('A')
+            && number.at(0) <= QLatin1Char('Z')))
         return factor;
     // The whole number or nothing: a factor read in part would put every
     // point after it elsewhere.

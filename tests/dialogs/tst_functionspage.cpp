@@ -35,6 +35,7 @@ private slots:
     void newLinesTakeTheStyleOfTheirLine();
     void emptyLineInsertedAtTheTop();
     void boundaryRelationsStayOutOfTheText();
+    void typedCaseIsLowered_data();
     void typedCaseIsLowered();
     void movingTheCursorChangesNoStyle();
     void styleChangeStaysWithItsLine();
@@ -171,14 +172,34 @@ void TestFunctionsPage::boundaryRelationsStayOutOfTheText()
     QCOMPARE(m_copy->functions()[2].options.PointSize, 17);
 }
 
+// The page keeps its entries in lower case, but for a capital name of a
+// function at the start: a book's f and F are two names.
+void TestFunctionsPage::typedCaseIsLowered_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("a curve") << "Y=X^2"
+                             << "y=x^2";
+    QTest::newRow("a curve's own name") << "Y(X)=X"
+                                        << "y(x)=x";
+    QTest::newRow("a capital name") << "F(x) = sqrt(x + 3) - 2"
+                                    << "F(x) = sqrt(x + 3) - 2";
+    QTest::newRow("a capital name, capitals after it") << " G(X)=Sin(X)"
+                                                       << " G(x)=sin(x)";
+    QTest::newRow("a constant before brackets") << "A(X+1)=4"
+                                                << "a(x+1)=4";
+}
+
 void TestFunctionsPage::typedCaseIsLowered()
 {
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
     makePage();
-    QTest::keyClicks(entry(), QStringLiteral("Y=X^2"));
-    QCOMPARE(m_copy->functions().at(0).options.Entered, QStringLiteral("y=x^2"));
-    QCOMPARE(entry()->toPlainText(), QStringLiteral("Y=X^2"));
+    QTest::keyClicks(entry(), typed);
+    QCOMPARE(m_copy->functions().at(0).options.Entered, stored);
+    QCOMPARE(entry()->toPlainText(), typed);
     m_page->update();
-    QCOMPARE(entry()->toPlainText(), QStringLiteral("y=x^2"));
+    QCOMPARE(entry()->toPlainText(), stored);
 }
 
 void TestFunctionsPage::movingTheCursorChangesNoStyle()

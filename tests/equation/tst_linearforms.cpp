@@ -760,6 +760,9 @@ void TestLinearForms::functionNameAtTheStart_data()
     row("y*(x)=x+1", false);
     row("x*(y)=y^(2)", false);
     row("X*(T)=cos(T)", false);
+    row("X*(x)=x^(2)", true);
+    row("y*(Y)=Y+1", true);
+    row("x*(θ)=2", false);
     // No name where the letter multiplies: not the whole left side, not its
     // variable alone, not before a relation sign.
     row("y=a*(x)", false);

@@ -618,6 +618,8 @@ void TestCompile::printedForms_data()
     row("⟨4, 1⟩", FT_POINTS, none);
     row("⟨4, 1⟩ + ⟨1, 1⟩", FT_POINTS, none);
     row("⟨1, 2, 3⟩", FT_POINTS3D, none);
+    // A capital letter before a point's brackets is the point's name.
+    row("P(1, 2)", FT_POINTS, none);
     row("x ⟨ 4", -1, none);
     row("y ⟩ x", -1, none);
     row("(1, 2); [0, 1]; [2, 3]", -1, none);
@@ -634,6 +636,10 @@ void TestCompile::printedForms_data()
     row("Im z² = 1", -1, none);
     row("Im 2z = 1", -1, none);
     row("z = x + t", -1, none);
+    // x and y name functions of themselves as any other letter does.
+    row("X(x) = x^2", FT_CARTESIAN, [](double x, double) { return x * x; });
+    row("x(x) = 2x + 1", FT_CARTESIAN, [](double x, double) { return 2 * x + 1; });
+    row("Y(y) = y³", FT_INVERSE, [](double y, double) { return y * y * y; });
 }
 
 // A function named with a variable that no curve of the page is drawn in

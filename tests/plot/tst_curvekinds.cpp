@@ -408,6 +408,10 @@ void TestCurveKinds::pointsAndVectors_data()
         << "(1,1)-2*3<1,1>" << QVector<RyPoint> { RyPoint(1, 1), RyPoint(-5, -5) } << QVector<int> { 0, 6 };
     QTest::newRow("a factor without a sign")
         << "(1,1) 3/2<2,4>" << QVector<RyPoint> { RyPoint(1, 1), RyPoint(3, 6) } << QVector<int> { 0, 6 };
+    // A capital letter before a point's brackets names it.
+    QTest::newRow("named points") << "P(1, 2) Q(-3,0.5)"
+                                  << QVector<RyPoint> { RyPoint(1, 2), RyPoint(-3, 0.5) }
+                                  << QVector<int> { 0, 0 };
     // No point after a factor without a value has one.
     QTest::newRow("a factor without a value ends the list")
         << "(1,1)+1/0<1,2>(5,5)" << QVector<RyPoint> { RyPoint(1, 1) } << QVector<int> { 0 };
