@@ -136,11 +136,12 @@ bool movePointer(RyGraphWidget& page, QPoint pixel)
         &event, &page, page.undoStack(), page.tip(), &page.annotationOptions());
 }
 
+// The page zooms by the wheel with Shift held.
 void turnWheel(RyGraphWidget& page, QPoint pixel, int delta)
 {
     const QPointF at(pixel);
-    QWheelEvent event(at, at + QPointF(1000, 1000), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-        Qt::NoScrollPhase, false);
+    QWheelEvent event(at, at + QPointF(1000, 1000), QPoint(), QPoint(0, delta), Qt::NoButton,
+        Qt::ShiftModifier, Qt::NoScrollPhase, false);
     page.controller()->WheelEvent(&event, &page, page.undoStack());
 }
 
@@ -573,6 +574,10 @@ void TestKeptRegeneration::familyRepaintSearchesOnce_data()
         << "y=sin(x)+a" << 1.0 << maximum << sineMaxima(1) << xRange("0", "20") << sineMaxima(1);
     QTest::newRow("maxima of sin x + a, zoomed in to -3 .. 3")
         << "y=sin(x)+a" << 1.0 << maximum << sineMaxima(1) << xRange("-3", "3") << sineMaxima(1);
+    QTest::newRow("maxima of sin x + a, zoomed in by the wheel")
+        << "y=sin(x)+a" << 1.0 << maximum << sineMaxima(1)
+        << PageEdit([](RyGraphWidget& page) { turnWheel(page, QPoint(Width / 2, Height / 2), -120); })
+        << sineMaxima(1);
     QTest::newRow("roots of x^2 - a, entry edited to x^2 - 2a")
         << "y=x^2-a" << 4.0 << root << rootsOf4 << retype("y=x^2-2a")
         << fixedPoints({ { -std::sqrt(8.0), 0 }, { std::sqrt(8.0), 0 } });
