@@ -184,6 +184,34 @@ static void BM_PlotSearch(benchmark::State& state)
 }
 BENCHMARK(BM_PlotSearch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
+// The search of curves rich in inflections, done from nothing each time as
+// above: x^3 (0), sin x (1), x e^(-x^2) (2) and tanh x (3), each placed by
+// the halving of a five-point second difference.
+static void BM_PlotInflectionSearch(benchmark::State& state)
+{
+    Page page;
+    const char* texts[] = { "X^3", "SIN(X)", "X*EXP(-X^2)", "TANH(X)" };
+    const int which = int(state.range(0));
+    RyFunction5 f(&page.plane);
+    f.options.Initialize(0);
+    f.execArrays.append(compiled(texts[which]));
+    f.components.SetType(FT_CARTESIAN, true);
+    f.isValid = true;
+    f.SetActiveExec(0, true);
+    const qint64 before = f.evaluationCount;
+    for (auto _ : state) {
+        f.forgetKeptState();
+        f.RegenerateAllBUTExec(false, false);
+    }
+    state.counters["evaluations"] = double(f.evaluationCount - before) / state.iterations();
+    int inflections = 0;
+    for (const RyPointOfInterest& poi : f.pointsOfInterest)
+        inflections += poi.type == POI_INFLECTION || poi.type == POI_HORIZONTAL_INFLECTION;
+    state.counters["inflections"] = inflections;
+    state.SetLabel(texts[which]);
+}
+BENCHMARK(BM_PlotInflectionSearch)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
 // Where a function's sampling time goes: 0 the discontinuity search alone
 // (the denominator sampled and its sign changes refined), 1 the samples of
 // the function alone (filler, one block evaluation, window test), 2 the
@@ -401,6 +429,39 @@ static void BM_PlotFamily(benchmark::State& state)
     countKindEvaluations(state, curve.function, before);
 }
 BENCHMARK(BM_PlotFamily)->Unit(benchmark::kMillisecond);
+
+// A page's paint of the family y = a x^2, a from 0 to 2 by 0.2 (11
+// members), its present value 1: the page regenerates the function, then
+// draws the family. 0: painted again with nothing changed; 1: the present
+// value moved (1, then 1.2, in turn) before each paint, as a slider does.
+static void BM_PlotFamilyPaint(benchmark::State& state)
+{
+    Page page;
+    KindCurve curve(page, FT_CARTESIAN, { "A*X^2" });
+    // As a compile records it: the kept sampling is keyed on a's value.
+    curve.function.usesA = true;
+    RyConstant* a = curve.constants.constant(QStringLiteral("a"));
+    a->setValue(1);
+    a->setDelta(0.2);
+    curve.constants.setSteps(5);
+    curve.constants.setFamily(0);
+    const bool moved = state.range(0) == 1;
+    curve.function.RegenerateAllBUTExec(false, false);
+    const qint64 before = curve.function.evaluationCount;
+    int paints = 0;
+    for (auto _ : state) {
+        if (moved) {
+            a->adjustValue(paints % 2 ? 1.2 : 1.0);
+            curve.function.RegenerateAllBUTExec(false, false);
+        }
+        ++paints;
+        page.marks.clear();
+        curve.function.DrawFamily(&page.painter, page.marks, 0, 0.5, true, 1, false);
+    }
+    countKindEvaluations(state, curve.function, before);
+    state.SetLabel(moved ? "present value moved" : "nothing changed");
+}
+BENCHMARK(BM_PlotFamilyPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Hover: AmIClose and FindClosePOI over 10 sampled functions of the kinds
 // above, at 1000 pointer positions across the page; time per 1000.

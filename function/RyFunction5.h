@@ -206,6 +206,9 @@ public:
     // The points Fox evaluated since this function was made (copies start
     // at 0): what a paint costs, for diagnostics and benchmarks.
     mutable qint64 evaluationCount = 0;
+    // The searches for points of interest run since this function was made
+    // (copies start at 0), each over all its expressions.
+    qint64 pointSearchCount = 0;
     // Names the results of the last compile: equal serials, equal compiled
     // arrays, so that what was computed from them (an integral's shading)
     // can be kept. A compile put back from its inputs keeps its serial, a
@@ -1051,6 +1054,12 @@ private:
     SamplingInputs _samplingInputs(bool is3D, const SamplingEnvironment* environment) const;
     void _rememberSampling(SamplingInputs inputs);
     void _restoreSampling(const SampledEntry& entry);
+    // Puts back the last sampling of a 2D page when a sampling now, from the
+    // domain and drawn interval it left, would read what it read; false,
+    // changing nothing, otherwise. A family drawing, which samples the
+    // family's members over the function's lists, leaves the present
+    // value's lists and points so without searching them again.
+    bool _putBackPlaneSampling();
     // Full re-sampling; RegenerateAllBUTExec puts a kept one back instead.
     void _sampleAll(bool is3D);
     // The compile itself, from the entered text.

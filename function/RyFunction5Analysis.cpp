@@ -87,14 +87,23 @@ constexpr double InflectionSpacings = 4;
 // side of the placed inflection and widens eightfold at a time.
 constexpr double InflectionReach = 1e-6;
 constexpr double InflectionWidening = 8;
+// The halving that places an inflection stops within this part of the last
+// place a tip or label shows of it, so that the shown text is that of the
+// place to the last bit but where the place lies within this part of a
+// place from a rounding half.
+constexpr double InflectionShownPart = 1e-3;
 
 // Halves the bracket from `near` to `far`, whose ends lie on the two sides of
 // a zero (side(u) gives +1 or -1 for the side u lies on, 0 where it cannot
-// tell), down to two neighbouring doubles; each end stays on its side. The
-// halving ends early at a place whose side cannot be told.
-template <typename Side> void narrowToSignChange(const Side& side, double& near, double& far, int nearSide)
+// tell), down to two neighbouring doubles, or to `width` when that is wider;
+// each end stays on its side. The halving ends early at a place whose side
+// cannot be told.
+template <typename Side>
+void narrowToSignChange(const Side& side, double& near, double& far, int nearSide, double width = 0)
 {
     for (int i = 0; i < TurningHalvings; ++i) {
+        if (std::abs(far - near) <= width)
+            break;
         const double middle = near + (far - near) / 2;
         if (middle == near || middle == far)
             break;
@@ -291,7 +300,9 @@ double RyFunction5::_inflectionNear(double x) const
     // (-f(u + 2k) + 16 f(u + k) - 30 f(u) + 16 f(u - k) - f(u - 2k)) / 12k²
     // with k = h / 2: f''(u) up to the step's fourth power. Its side of 0;
     // 0 where f has no value at one of the five places.
-    const auto side = [this, h](double u) {
+    // The slope over the last five places read, from its two ends.
+    double slope = 0;
+    const auto side = [this, h, &slope](double u) {
         const double at[5] = { u - h, u - h / 2, u, u + h / 2, u + h };
         double f[5];
         for (int i = 0; i < 5; ++i) {
@@ -299,8 +310,22 @@ double RyFunction5::_inflectionNear(double x) const
             if (!HasValue(RyPoint(at[i], f[i])))
                 return 0;
         }
+        slope = (f[4] - f[0]) / (2 * h);
         const double bend = 16 * (f[1] + f[3]) - (f[0] + f[4]) - 30 * f[2];
         return bend >= 0 ? 1 : -1;
+    };
+    // The last places shown of x and of y on this page's scales; y moves by
+    // the slope times x's move.
+    const RyPoint finest = plane ? plane->valueResolution() : RyPoint(0, 0);
+    const auto lastPlace = [](double finestOnAxis) {
+        return powerOfTen(
+            -RyPointOfInterest::PlacesOnScale(RyPointOfInterest::MostShownPlaces, finestOnAxis));
+    };
+    const auto shownWidth = [&]() {
+        double width = lastPlace(finest.x);
+        if (std::isfinite(slope) && slope != 0)
+            width = std::min(width, lastPlace(finest.y) / std::abs(slope));
+        return InflectionShownPart * width;
     };
     for (double reach = InflectionReach * h; reach <= h; reach *= InflectionWidening) {
         double near = x - reach;
@@ -310,7 +335,7 @@ double RyFunction5::_inflectionNear(double x) const
         if (nearSide == 0 || farSide == 0)
             return x;
         if (nearSide != farSide) {
-            narrowToSignChange(side, near, far, nearSide);
+            narrowToSignChange(side, near, far, nearSide, shownWidth());
             return near + (far - near) / 2;
         }
     }

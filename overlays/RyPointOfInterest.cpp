@@ -245,16 +245,22 @@ QString RyPointOfInterest::CisPointString(RyPoint p, RyAngleSystem system, int p
     return RyC(polar.y, places) + QStringLiteral(" cis ") + wrappedAngleText(polar.x, system, places, false);
 }
 
+int RyPointOfInterest::PlacesOnScale(int places, double finest)
+{
+    if (!(finest > 0 && finest < ExactZeroLimit))
+        return places;
+    return std::max(places, int(std::ceil(-std::log10(finest) - 1e-9)));
+}
+
 QString RyPointOfInterest::PointString(
     RyOptionPOI*, RyAngleSystem system, bool exactValues, int places, RyPoint resolution) const
 {
     const auto onAxis = [&](double value, double finest) {
         if (!(finest > 0 && finest < ExactZeroLimit))
             return exact(value, places, exactValues);
-        // The places of the finest difference, and no value flattened to 0
-        // that they show.
-        const int needed = int(std::ceil(-std::log10(finest) - 1e-9));
-        return exact(value, std::max(places, needed), exactValues, 0);
+        // No value flattened to 0 that the places of the finest difference
+        // show.
+        return exact(value, PlacesOnScale(places, finest), exactValues, 0);
     };
     const auto x = [&](double value) { return onAxis(value, resolution.x); };
     const auto y = [&](double value) { return onAxis(value, resolution.y); };

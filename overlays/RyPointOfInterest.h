@@ -95,6 +95,13 @@ public:
     // radius): degrees with a degree sign, radians and grads ("^g"), each
     // to `places` places.
     static QString PolarPointString(RyPoint p, RyAngleSystem system, int places);
+    // The most decimal places a tip or a label asks PointString for (an
+    // annotation's places reach 10).
+    static constexpr int MostShownPlaces = 10;
+    // The places PointString writes a coordinate to when asked for `places`
+    // on a scale whose finest difference is `finest`: `places`, or the
+    // places of `finest` where it is finer than a thousandth.
+    static int PlacesOnScale(int places, double finest);
     // "modulus cis angle" of a Cartesian point, the angle as above.
     static QString CisPointString(RyPoint p, RyAngleSystem system, int places);
     // Wraps an angle in `system` into one turn, after adding half a turn

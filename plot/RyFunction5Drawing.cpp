@@ -607,8 +607,12 @@ void RyFunction5::DrawFamily(QPainter* painter, QVector<RyDomainOverlay>& marks,
     }
 
     // The present value's lists as a regeneration leaves them, with the
-    // points of interest that hover tips and overlays read between paints.
+    // points of interest that hover tips and overlays read between paints:
+    // those the page's regeneration kept, when nothing they were made from
+    // has changed, else made again.
     family->adjustValue(savedText);
+    if (_putBackPlaneSampling())
+        return;
     GeneratePoints(false);
     GeneratePOI();
     _fixAllCoordinates();

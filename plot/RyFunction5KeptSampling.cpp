@@ -272,6 +272,24 @@ void RyFunction5::RegenerateAllBUTExec(bool, bool is3D, const SamplingEnvironmen
     _rememberSampling(std::move(inputs));
 }
 
+bool RyFunction5::_putBackPlaneSampling()
+{
+    if (!m_lastSampling || m_lastSampling->inputs.is3D)
+        return false;
+    const SampledEntry& kept = *m_lastSampling;
+    // The sampling narrowed the domain it read and set the drawn interval;
+    // sampling again from what it left reads what it read.
+    const auto sameBits = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    if (!(domain == kept.domain) || !sameBits(drawLow, kept.drawLow) || !sameBits(drawHigh, kept.drawHigh))
+        return false;
+    SamplingInputs inputs = _samplingInputs(false, nullptr);
+    inputs.domain = kept.inputs.domain;
+    if (!(inputs == kept.inputs))
+        return false;
+    _restoreSampling(kept);
+    return true;
+}
+
 void RyFunction5::_rememberSampling(SamplingInputs inputs)
 {
     auto entry = std::make_shared<SampledEntry>(std::move(inputs));

@@ -122,6 +122,7 @@ template <typename Value> double definedEdge(const Value& f, double defined, dou
 
 void RyFunction5::GeneratePOI()
 {
+    ++pointSearchCount;
     // Only expressions with a list of their own are searched: the second
     // expression of a parametric curve and the parts of a complex number
     // would otherwise search the same list again.

@@ -40,6 +40,8 @@ private slots:
     void repaintWithoutChangeSamplesNothing();
     void changedInputsSampleAgain_data();
     void changedInputsSampleAgain();
+    void familyRepaintSearchesOnce_data();
+    void familyRepaintSearchesOnce();
     void tableFollowsItsFunction();
     void spaceRepaintKeepsElements();
     void changedSpaceInputsSampleAgain_data();
@@ -134,11 +136,12 @@ bool movePointer(RyGraphWidget& page, QPoint pixel)
         &event, &page, page.undoStack(), page.tip(), &page.annotationOptions());
 }
 
+// The page zooms by the wheel with Shift held.
 void turnWheel(RyGraphWidget& page, QPoint pixel, int delta)
 {
     const QPointF at(pixel);
-    QWheelEvent event(at, at + QPointF(1000, 1000), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-        Qt::NoScrollPhase, false);
+    QWheelEvent event(at, at + QPointF(1000, 1000), QPoint(), QPoint(0, delta), Qt::NoButton,
+        Qt::ShiftModifier, Qt::NoScrollPhase, false);
     page.controller()->WheelEvent(&event, &page, page.undoStack());
 }
 
@@ -465,6 +468,172 @@ void TestKeptRegeneration::changedInputsSampleAgain()
     QTEST(page.functions().at(0).samplingSerial != before.at(0), "samplesFirst");
     QTEST(page.functions().at(1).samplingSerial != before.at(1), "samplesSecond");
     QVERIFY(picture == paintFromNothingKept(page));
+}
+
+using PagePoints = QVector<RyPoint>;
+// The points a page should show, from its x range.
+using ExpectedPoints = std::function<PagePoints(RyGraphWidget&)>;
+Q_DECLARE_METATYPE(ExpectedPoints)
+
+namespace
+{
+
+// The points of `kind` of the page's first function within the plot's x
+// range, in order of x.
+PagePoints pointsOfKind(RyGraphWidget& page, int kind)
+{
+    PagePoints found;
+    for (const RyPointOfInterest& poi : page.functions().at(0).pointsOfInterest) {
+        if (poi.type == kind && poi.point.x >= page.plane().xMin()
+            && poi.point.x <= page.plane().xAxis->drawMax())
+            found << poi.point;
+    }
+    std::sort(found.begin(), found.end(), [](const RyPoint& a, const RyPoint& b) { return a.x < b.x; });
+    return found;
+}
+
+// "" when the points are the expected ones, each coordinate within a
+// hundred-millionth (of the value, beyond 1), far below what a label
+// shows; otherwise the points found.
+QString differentPoints(const PagePoints& found, const PagePoints& expected)
+{
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-8 * std::max(1.0, std::abs(b)); };
+    bool same = found.size() == expected.size();
+    for (int i = 0; same && i < found.size(); ++i)
+        same = near(found.at(i).x, expected.at(i).x) && near(found.at(i).y, expected.at(i).y);
+    if (same)
+        return QString();
+    QStringList shown;
+    for (const RyPoint& p : found)
+        shown << QStringLiteral("(%1, %2)").arg(p.x, 0, 'g', 17).arg(p.y, 0, 'g', 17);
+    return QStringLiteral("found ") + shown.join(QStringLiteral(", "));
+}
+
+ExpectedPoints fixedPoints(const PagePoints& points)
+{
+    return [points](RyGraphWidget&) { return points; };
+}
+
+// The maxima of sin x + c, (π/2 + 2kπ, c + 1), in the page's x range.
+ExpectedPoints sineMaxima(double c)
+{
+    return [c](RyGraphWidget& page) {
+        PagePoints maxima;
+        const double low = page.plane().xMin();
+        const double high = page.plane().xAxis->drawMax();
+        for (double x = M_PI / 2 + 2 * M_PI * std::ceil((low - M_PI / 2) / (2 * M_PI)); x <= high;
+             x += 2 * M_PI)
+            maxima << RyPoint(x, c + 1);
+        return maxima;
+    };
+}
+
+} // namespace
+
+void TestKeptRegeneration::familyRepaintSearchesOnce_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<double>("a");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<ExpectedPoints>("before");
+    QTest::addColumn<PageEdit>("edit");
+    QTest::addColumn<ExpectedPoints>("after");
+    const int root = POI_X_INTERCEPT;
+    const int inflection = POI_INFLECTION;
+    const int maximum = POI_LOCAL_MAXIMUM;
+    const auto setA = [](double value) {
+        return PageEdit([value](RyGraphWidget& page) {
+            page.constants()->constant(QStringLiteral("a"))->setValue(value);
+        });
+    };
+    const auto retype = [](const char* entry) {
+        return PageEdit(
+            [entry](RyGraphWidget& page) { page.functions()[0].options.Entered = QString::fromUtf8(entry); });
+    };
+    const auto xRange = [](const char* low, const char* high) {
+        return PageEdit([low, high](RyGraphWidget& page) {
+            RyOptionAxis5& axis = page.graphOptions().planeOptions.xAxisOptions;
+            axis.Min = QString::fromLatin1(low);
+            axis.Max = QString::fromLatin1(high);
+        });
+    };
+    const ExpectedPoints rootsOf4 = fixedPoints({ { -2, 0 }, { 2, 0 } });
+    // The family constant is a: its present value is the curve the tips and
+    // overlays read.
+    QTest::newRow("roots of x^2 - a, a from 4 to 9")
+        << "y=x^2-a" << 4.0 << root << rootsOf4 << setA(9) << fixedPoints({ { -3, 0 }, { 3, 0 } });
+    QTest::newRow("inflection of x^3 - 3a x^2, a from 1 to 0.5")
+        << "y=x^3-3a x^2" << 1.0 << inflection << fixedPoints({ { 1, -2 } }) << setA(0.5)
+        << fixedPoints({ { 0.5, -0.25 } });
+    QTest::newRow("inflection of x^3 + a x, a from 1 to -2")
+        << "y=x^3+a x" << 1.0 << inflection << fixedPoints({ { 0, 0 } }) << setA(-2)
+        << fixedPoints({ { 0, 0 } });
+    QTest::newRow("maxima of sin x + a, a from 1 to -0.5")
+        << "y=sin(x)+a" << 1.0 << maximum << sineMaxima(1) << setA(-0.5) << sineMaxima(-0.5);
+    QTest::newRow("maxima of sin x + a, window moved to 0 .. 20")
+        << "y=sin(x)+a" << 1.0 << maximum << sineMaxima(1) << xRange("0", "20") << sineMaxima(1);
+    QTest::newRow("maxima of sin x + a, zoomed in to -3 .. 3")
+        << "y=sin(x)+a" << 1.0 << maximum << sineMaxima(1) << xRange("-3", "3") << sineMaxima(1);
+    QTest::newRow("maxima of sin x + a, zoomed in by the wheel")
+        << "y=sin(x)+a" << 1.0 << maximum << sineMaxima(1)
+        << PageEdit([](RyGraphWidget& page) { turnWheel(page, QPoint(Width / 2, Height / 2), -120); })
+        << sineMaxima(1);
+    QTest::newRow("roots of x^2 - a, entry edited to x^2 - 2a")
+        << "y=x^2-a" << 4.0 << root << rootsOf4 << retype("y=x^2-2a")
+        << fixedPoints({ { -std::sqrt(8.0), 0 }, { std::sqrt(8.0), 0 } });
+    QTest::newRow("roots of x^2 - a, domain -1 < x < 5 added")
+        << "y=x^2-a" << 4.0 << root << rootsOf4 << retype("y=x^2-a; -1<x<5") << fixedPoints({ { 2, 0 } });
+}
+
+// A page drawing a family searches the present value's curve for its
+// points once per change of what they are made from: a repaint with
+// nothing changed searches nothing, and after a change of the constant,
+// the window or the entry the points are those of the new curve.
+void TestKeptRegeneration::familyRepaintSearchesOnce()
+{
+    QFETCH(QString, entry);
+    QFETCH(double, a);
+    QFETCH(int, kind);
+    QFETCH(ExpectedPoints, before);
+    QFETCH(PageEdit, edit);
+    QFETCH(ExpectedPoints, after);
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    RyOptionPlane5& plane = page.graphOptions().planeOptions;
+    plane.AngleSystem = AS_RADIANS;
+    plane.xAxisOptions.Min = QStringLiteral("-10");
+    plane.xAxisOptions.Max = QStringLiteral("10");
+    RyConstantSet* constants = page.constants();
+    RyConstant* family = constants->constant(QStringLiteral("a"));
+    family->setValue(a);
+    family->setDelta(0.5);
+    constants->setSteps(4);
+    constants->setFamily(0);
+    addEntries(page, { entry });
+    const auto searches = [&page]() { return page.functions().at(0).pointSearchCount; };
+
+    paintedPage(page, Width, Height);
+    const PagePoints shownBefore = before(page);
+    QString wrong = differentPoints(pointsOfKind(page, kind), shownBefore);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    const qint64 firstPaint = searches();
+    QCOMPARE(firstPaint, 1);
+    paintedPage(page, Width, Height);
+    QCOMPARE(searches(), firstPaint);
+    wrong = differentPoints(pointsOfKind(page, kind), shownBefore);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    QCOMPARE(family->value(), a);
+
+    edit(page);
+    page.SetAllChange(true);
+    paintedPage(page, Width, Height);
+    QCOMPARE(searches() - firstPaint, 1);
+    const PagePoints shownAfter = after(page);
+    wrong = differentPoints(pointsOfKind(page, kind), shownAfter);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    // The points as a page that kept nothing finds them.
+    const QVector<RyPointOfInterest> kept = page.functions().at(0).pointsOfInterest;
+    paintFromNothingKept(page);
+    QCOMPARE(page.functions().at(0).pointsOfInterest, kept);
 }
 
 void TestKeptRegeneration::tableFollowsItsFunction()

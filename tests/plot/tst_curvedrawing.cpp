@@ -120,6 +120,7 @@ private slots:
     void familyFadeOutOfRange();
     void familyWithoutAStep();
     void familyWithoutAConstant();
+    void familyLeavesThePresentCurvesPoints();
 
     void noStrokeAcrossPoles_data();
     void noStrokeAcrossPoles();
@@ -724,6 +725,39 @@ void TestCurveDrawing::familyWithoutAStep()
     a->setDeltaText(QStringLiteral("-1"));
     f.DrawFamily(nullptr, m_marks, 0, 0.5, true, 1, false);
     QCOMPARE(a->valueText(), QString("1"));
+}
+
+// After drawing its members a family leaves the points of the present
+// value's curve: those its last regeneration found while nothing they were
+// made from has changed, found again after a change it did not see.
+void TestCurveDrawing::familyLeavesThePresentCurvesPoints()
+{
+    RyFunction5 f = _familyOfA(QStringLiteral("X^2-A"), 2);
+    // As a compile records it: the kept points are keyed on a's value.
+    f.usesA = true;
+    RyConstant* a = m_constants->constant(QStringLiteral("a"));
+    a->setValue(4);
+    f.RegenerateAllBUTExec(false, false);
+    const auto roots = [&f]() {
+        QVector<double> found;
+        for (const RyPointOfInterest& poi : f.pointsOfInterest)
+            if (poi.type == POI_X_INTERCEPT)
+                found << std::round(poi.point.x * 1e6) / 1e6;
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    QCOMPARE(roots(), (QVector<double> { -2, 2 }));
+    const qint64 searched = f.pointSearchCount;
+    const QVector<RyPointOfInterest> points = f.pointsOfInterest;
+    _drawFamily(f, 0.5);
+    QCOMPARE(f.pointSearchCount, searched);
+    QCOMPARE(f.pointsOfInterest, points);
+    QCOMPARE(a->value(), 4.0);
+
+    a->setValue(9);
+    _drawFamily(f, 0.5);
+    QCOMPARE(f.pointSearchCount, searched + 1);
+    QCOMPARE(roots(), (QVector<double> { -3, 3 }));
 }
 
 void TestCurveDrawing::familyWithoutAConstant()
