@@ -5,6 +5,7 @@
 
 #include "core/RyLocaleInfo.h"
 #include "core/TypedCharacters.h"
+#include "equation/NamedFunction.h"
 #include "equation/RyEquation6.h"
 
 #include <QRegularExpression>
@@ -165,12 +166,19 @@ QString withComplexNamesTyped(const QString& part)
     return typed + part.midRef(from);
 }
 
-// The execute text of a part with Re(z) and Im(z), the real and imaginary
-// parts of z = x + iy, read as the x and y of the plane, as |z| and arg(z)
-// are its r and θ: Re(z) = 2 is the line x = 2.
-RyExecuteText executeTextWithPartsOfZ(RyEquation6& parser, const QString& part, bool expandMinus)
+// The execute text of an expression part, with the printed notations that
+// the parse does not know written in forms it reads: dy/dx leading the
+// entry (`leading`) as y', Re, Im and arg as the names of the function list,
+// and then Re(z) and Im(z), the real and imaginary parts of z = x + iy, as
+// the x and y of the plane, as |z| and arg(z) are its r and θ: Re(z) = 2 is
+// the line x = 2. Only what the parse reads is rewritten: the part keeps its
+// typed text, and every text shown of an entry (its preview, its tips, the
+// names in the lists of functions) is made from what was typed, never from
+// this one.
+RyExecuteText printedNotationsRead(RyEquation6& parser, const QString& part, bool expandMinus, bool leading)
 {
-    RyExecuteText execute = RyFunction5::ExecuteTextOf(parser, withComplexNamesTyped(part), expandMinus);
+    const QString typed = leading ? withDerivativeTyped(part) : part;
+    RyExecuteText execute = RyFunction5::ExecuteTextOf(parser, withComplexNamesTyped(typed), expandMinus);
     execute.text.replace(QLatin1String("Re(z)"), QLatin1String("(x)"));
     execute.text.replace(QLatin1String("Im(z)"), QLatin1String("(y)"));
     return execute;
@@ -180,16 +188,16 @@ RyExecuteText executeTextWithPartsOfZ(RyEquation6& parser, const QString& part, 
 // the products r·e and i·m they would draw another entry.
 bool holdsUnreadPartOfZ(RyEquation6& parser, const QString& part)
 {
-    const QString execute = executeTextWithPartsOfZ(parser, part, false).text;
+    const QString execute = printedNotationsRead(parser, part, false, false).text;
     return execute.contains(QLatin1String("Re(")) || execute.contains(QLatin1String("Im("));
 }
 
-// The name of a vector function before its "=": one letter, with its
-// variable t or alone (r(t) =, r =).
-bool namesVectorFunction(const QString& text)
+// Whether the typed text before a vector's brackets names a vector function
+// with its "=": r(t) =, R(t) =, r =. Asked of its execute text, as every
+// name of a function is.
+bool namesVectorFunction(RyEquation6& parser, const QString& typed)
 {
-    static const QRegularExpression name(QStringLiteral("^\\p{L}\\p{M}*\\s*(\\(\\s*t\\s*\\))?\\s*=$"));
-    return name.match(text).hasMatch();
+    return ::namesVectorFunction(RyFunction5::ExecuteTextOf(parser, typed, false).text);
 }
 
 // The coordinates of a bracket group such as <a, b, c>, split at the
@@ -284,11 +292,9 @@ void RyFunction5::DissectEntered()
     // typed, with the printed notations read as their typed forms.
     const auto parsed
         = [&parser](const RyFunctionComponent& part, bool expandMinus, RyFunctionComponentType type) {
-              QString typed = part.execute;
-              if (type == FC_FIRST)
-                  typed = withDerivativeTyped(typed);
               RyFunctionComponent result;
-              result.Set(executeTextWithPartsOfZ(parser, typed, expandMinus), part.text, type);
+              result.Set(
+                  printedNotationsRead(parser, part.execute, expandMinus, type == FC_FIRST), part.text, type);
               return result;
           };
     // Whether the part reads as a domain; records that domain either way.
@@ -300,7 +306,9 @@ void RyFunction5::DissectEntered()
     };
 
     const RyFunctionComponent firstPlain = components.GetComponent(FC_PLAIN, 1);
-    const bool lonePolarMark = firstPlain.text == QLatin1String("p") || firstPlain.text == QLatin1String("P");
+    // A polar mark or a point's name is no expression, P(1, 2) no
+    // expression P on the domain (1, 2).
+    const bool markOrName = firstPlain.text == QLatin1String("p") || namesPoint(firstPlain.text);
     RyFunctionComponents result;
     // An expression holding an interval that its decimal sign turned into a
     // bracketed number is not drawn, nor one with Re or Im of anything but z.
@@ -321,7 +329,7 @@ void RyFunction5::DissectEntered()
             ++at;
         const int after = components.items.size() - at - 1;
         const QStringList coordinates = coordinatesOf(components.items.at(at).text, argumentSeparator);
-        const bool named = at == 0 || (at == 1 && namesVectorFunction(components.items.at(0).text));
+        const bool named = at == 0 || (at == 1 && namesVectorFunction(parser, components.items.at(0).text));
         const bool domainAfter = after == 0 || (after == 1 && isDomain(components.items.at(at + 1)));
         if (named && domainAfter && (coordinates.size() == 2 || coordinates.size() == 3)) {
             bool holdsT = false;
@@ -337,7 +345,8 @@ void RyFunction5::DissectEntered()
                 const RyFunctionComponentType expressions[] = { FC_FIRST, FC_SECOND, FC_THIRD };
                 for (int k = 0; k < coordinates.size(); ++k) {
                     RyFunctionComponent part;
-                    part.Set(names[k] + coordinates.at(k), names[k] + coordinates.at(k), FC_PLAIN);
+                    // Read as the coordinate it gives, shown as typed.
+                    part.Set(names[k] + coordinates.at(k), coordinates.at(k), FC_PLAIN);
                     result.AddComponent(parsed(part, true, expressions[k]));
                 }
                 if (after == 1)
@@ -347,7 +356,7 @@ void RyFunction5::DissectEntered()
             }
         }
     }
-    if (plain == 1 && points + domains <= 1 && operators + vectors + badGroups == 0 && !lonePolarMark) {
+    if (plain == 1 && points + domains <= 1 && operators + vectors + badGroups == 0 && !markOrName) {
         result.AddComponent(parsed(firstPlain, false, FC_FIRST));
         const RyFunctionComponent domainPart = components.GetComponent(FC_DOMAIN, 1);
         if (domainPart.type == FC_DOMAIN) {

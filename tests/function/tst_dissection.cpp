@@ -142,6 +142,23 @@ void TestDissection::partsKeepWhatWasTyped()
     QCOMPARE(f.components.items[0].text, QStringLiteral("x = t - 1"));
     QCOMPARE(f.components.items[1].execute, QStringLiteral("y=(sin(t))"));
     QCOMPARE(f.components.items[1].text, QStringLiteral("y = sin t"));
+
+    // Printed notations are read in the execute text alone: what is shown
+    // of a part is what was typed.
+    f.options.Entered = QStringLiteral("dy/dx = x y");
+    f.DissectEntered();
+    QCOMPARE(f.components.items[0].execute, QStringLiteral("y'=x*y"));
+    QCOMPARE(f.components.items[0].text, QStringLiteral("dy/dx = x y"));
+    f.options.Entered = QStringLiteral("Re z > 1");
+    f.DissectEntered();
+    QCOMPARE(f.components.items[0].execute, QStringLiteral("((x))>1"));
+    QCOMPARE(f.components.items[0].text, QStringLiteral("Re z > 1"));
+    f.options.Entered = typedInLocale(QStringLiteral("r(t) = <2cos t, 2 sin t>"));
+    f.DissectEntered();
+    QCOMPARE(partTypes(f.components), QStringLiteral("first second"));
+    QCOMPARE(f.components.items[0].execute, QStringLiteral("x=2*(cos(t))"));
+    QCOMPARE(f.components.items[0].text, QStringLiteral("2cos t"));
+    QCOMPARE(f.components.items[1].text, QStringLiteral("2 sin t"));
 }
 
 void TestDissection::domainTestRecordsTheDomain()
