@@ -314,6 +314,20 @@ bool holdsUnreadExpression(const RyFunctionComponents& parts, int plain, RyEquat
     return false;
 }
 
+// Whether the first plain part of a list is the polar mark or a point's
+// name, which no expression is: a lone p or P, or a name before a point's
+// brackets, P(1, 2), which is no expression P on the domain (1, 2).
+bool startsWithMarkOrName(const RyFunctionComponents& parts)
+{
+    const auto first = std::find_if(parts.items.cbegin(), parts.items.cend(),
+        [](const RyFunctionComponent& part) { return part.type == FC_PLAIN; });
+    if (first == parts.items.cend())
+        return false;
+    if (first->text == QLatin1String("p") || first->text == QLatin1String("P"))
+        return true;
+    return namesPoint(first->text) && first + 1 != parts.items.cend() && (first + 1)->type == FC_POINT;
+}
+
 // One expression, with a domain part or a point read as its domain.
 RyFunctionComponents oneExpression(const RyFunctionComponents& parts, PartReader& reader)
 {
@@ -435,10 +449,7 @@ void RyFunction5::DissectEntered()
         components.Clear();
         return;
     }
-    const RyFunctionComponent firstPlain = components.GetComponent(FC_PLAIN, 1);
-    // A polar mark or a point's name is no expression, P(1, 2) no
-    // expression P on the domain (1, 2).
-    const bool markOrName = firstPlain.text == QLatin1String("p") || namesPoint(firstPlain.text);
+    const bool markOrName = startsWithMarkOrName(components);
     RyFunctionComponents result;
     // A vector whose coordinates hold t, r(t) = <cos t, sin t>, is the curve
     // its tip traces: the parametric curve of its coordinates, with the

@@ -103,6 +103,11 @@ void TestDissection::entries_data()
     QTest::newRow("separators and blanks") << " ;; ; " << "" << none;
     QTest::newRow("lone p") << "p" << "plain" << none;
     QTest::newRow("p beside a point") << "p; (1,2)" << "plain point" << int(FT_POINTS);
+    QTest::newRow("lone P") << "P" << "plain" << none;
+    QTest::newRow("a named point") << "A (1,2)" << "plain point" << int(FT_POINTS);
+    QTest::newRow("a capital alone") << "A" << "first" << none;
+    QTest::newRow("a capital and a domain") << "A; [0,1]" << "first domain" << none;
+    QTest::newRow("a capital after a point") << "(1,2) A" << "first domain" << none;
     QTest::newRow("leading separator") << ",(1,2)" << "point" << int(FT_POINTS);
     QTest::newRow("polar 3D point") << "p(1,2,3)" << "polar point3d" << int(FT_UNCLASSIFIED);
     QTest::newRow("unclosed group") << "(1,2" << "bad" << int(FT_UNCLASSIFIED);
