@@ -5,7 +5,9 @@
 // (y = …, x = …, r = …), never as the letter's own meaning, and the texts
 // shown with the constants' values put in keep it as typed; both ask this
 // one rule, so that a letter is a name for the curve exactly where it is a
-// name in its labels.
+// name in its labels. The names of vector functions (r(t) = ⟨…⟩) and of
+// points (P(1, 2)) are told here too, for the dissection of an entry and
+// for the functions page, which keeps a capital name as typed.
 
 #include <QStringView>
 
