@@ -68,7 +68,8 @@ BENCHMARK(BM_NewFunction);
 
 void BM_DissectEntered(benchmark::State& state)
 {
-    static const char* const entries[] = { "y=x^2-4; [-3, 3]", "x=cos t; y=sin t; t<=5", "(1,2); <3,4>" };
+    static const char* const entries[] = { "y=x^2-4; [-3, 3]", "x=cos t; y=sin t; t<=5", "(1,2); <3,4>",
+        "r(t) = <cos t, sin t>", "P(1, 2)" };
     RyPlane5 plane;
     RyFunction5 f(&plane);
     f.options.Entered = QString::fromLatin1(entries[state.range(0)]);
@@ -79,7 +80,7 @@ void BM_DissectEntered(benchmark::State& state)
     }
     state.SetLabel(entries[state.range(0)]);
 }
-BENCHMARK(BM_DissectEntered)->DenseRange(0, 2);
+BENCHMARK(BM_DissectEntered)->DenseRange(0, 4);
 
 } // namespace
 

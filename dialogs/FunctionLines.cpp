@@ -36,21 +36,58 @@ QString functionListText(const RyGraphWidget& graph)
 namespace
 {
 
+bool isCapital(QChar c)
+{
+    return c >= QLatin1Char('A') && c <= QLatin1Char('Z');
+}
+
+// Whether the capital at `at` of a typed line names a point, P(1, 2): the
+// line as the page keeps it (`line`) with that capital alone put back, read
+// into its parts as the compile reads them, is a list of points in which a
+// part names a point. Only a capital before brackets is asked.
+bool namesPointAt(const QString& line, int at, QChar capital)
+{
+    int next = at + 1;
+    while (next < line.size() && line.at(next).isSpace())
+        ++next;
+    if (next >= line.size() || (line.at(next) != QLatin1Char('(') && line.at(next) != QLatin1Char('<')))
+        return false;
+    RyFunction5 parts;
+    parts.options.Entered = line;
+    parts.options.Entered[at] = capital;
+    parts.DissectEntered();
+    if (parts.components.CountType(FC_FIRST) > 0)
+        return false;
+    return std::any_of(parts.components.items.cbegin(), parts.components.items.cend(),
+        [](const RyFunctionComponent& part) { return part.type == FC_PLAIN && namesPoint(part.text); });
+}
+
 // A typed line as the page keeps it: in lower case, but for the capital name
-// of a function it begins with, so that a book's f and F on one page keep
-// two names in every text shown (F(x) = √(x + 3) − 2). The compile reads a
-// name in either case.
+// of a function it begins with and the capital names of points, so that a
+// book's f and F on one page keep two names in every text shown (F(x) = √(x
+// + 3) − 2), and P(1, 2) stays the point P rather than the polar point p(1,
+// 2). The compile reads a function's name in either case.
 QString enteredLine(const QString& typed)
 {
     QString line = typed.toLower();
+    if (line == typed)
+        return line;
     int first = 0;
     while (first < typed.size() && typed.at(first).isSpace())
         ++first;
-    if (first >= typed.size() || typed.at(first) < QLatin1Char('A') || typed.at(first) > QLatin1Char('Z'))
-        return line;
-    RyEquation6 parser;
-    if (beginsWithFunctionName(RyFunction5::ExecuteTextOf(parser, line, false).text))
-        line[first] = typed.at(first);
+    if (first < typed.size() && isCapital(typed.at(first))) {
+        RyEquation6 parser;
+        if (namesFunctionAtStart(RyFunction5::ExecuteTextOf(parser, line, false).text))
+            line[first] = typed.at(first);
+    }
+    // A letter that lowers into two (İ) leaves the positions apart: no
+    // capital is looked for then.
+    const QString lowered = line;
+    for (int at = 0; lowered.size() == typed.size() && at < typed.size(); ++at) {
+        if (isCapital(typed.at(at)) && lowered.at(at) != typed.at(at)
+            && namesPointAt(lowered, at, typed.at(at)))
+            line[at] = typed.at(at);
+    }
     return line;
 }
 

@@ -16,8 +16,9 @@ class RyOptionFunction4;
 // list order, with one "\n" between two entries and none after the last.
 QString functionListText(const RyGraphWidget& graph);
 
-// Rebuilds the graph's function list from `typed`, lower-cased and split at
-// every "\n" (empty parts kept, so an empty text is one empty line). Line i
+// Rebuilds the graph's function list from `typed`, split at every "\n" and
+// lower-cased but for the capital names of functions and points (F(x) = …,
+// P(1, 2)); empty parts are kept, so an empty text is one empty line. Line i
 // takes the options of the i-th function that is not a boundary relation,
 // or default style i mod 10 beyond them, and the line as its entry; it is
 // bound to the graph's plane, 3D space and constant set. With

@@ -48,6 +48,35 @@ bool namesFunctionOfUndrawnVariable(QStringView executeText)
     return !namesItsOwnVariable(named.name, named.variable);
 }
 
+bool namesFunctionAtStart(QStringView executeText)
+{
+    return beginsWithFunctionName(executeText) || namesFunctionOfUndrawnVariable(executeText);
+}
+
+bool namesVectorFunction(QStringView executeText)
+{
+    // Books print a vector's name with a letter of any alphabet and marks
+    // over it (r⃗, α), which a product sign does not always follow.
+    if (executeText.isEmpty() || !executeText.at(0).isLetter())
+        return false;
+    int end = 1;
+    while (end < executeText.size() && executeText.at(end).isMark())
+        ++end;
+    QStringView rest = executeText.mid(end);
+    if (rest.startsWith(QLatin1Char('*')))
+        rest = rest.mid(1);
+    if (rest == QLatin1String("="))
+        return true;
+    return rest.size() == 4 && rest.at(0) == QLatin1Char('(') && latinUpper(rest.at(1)) == 'T'
+        && rest.at(2) == QLatin1Char(')') && rest.at(3) == QLatin1Char('=');
+}
+
+bool namesPoint(QStringView textBeforeBrackets)
+{
+    return textBeforeBrackets.size() == 1 && textBeforeBrackets.at(0) >= QLatin1Char('A')
+        && textBeforeBrackets.at(0) <= QLatin1Char('Z');
+}
+
 bool namesItsOwnVariable(ushort name, ushort variable)
 {
     switch (name) {

@@ -5,7 +5,9 @@
 // (y = …, x = …, r = …), never as the letter's own meaning, and the texts
 // shown with the constants' values put in keep it as typed; both ask this
 // one rule, so that a letter is a name for the curve exactly where it is a
-// name in its labels.
+// name in its labels. The names of vector functions (r(t) = ⟨…⟩) and of
+// points (P(1, 2)) are told here too, for the dissection of an entry and
+// for the functions page, which keeps a capital name as typed.
 
 #include <QStringView>
 
@@ -34,6 +36,23 @@ bool namesFunctionOfUndrawnVariable(QStringView executeText);
 // letters, θ as itself): y(x), x(y), r(θ), θ(r), and x(t), y(t) and z(t)
 // of a parametric curve. Such a name stands for the curve itself.
 bool namesItsOwnVariable(ushort name, ushort variable);
+
+// Whether an execute text names a function at its start and not a curve by
+// its own coordinate: beginsWithFunctionName or
+// namesFunctionOfUndrawnVariable. F(x) = …, G(t) = … and R(t) = ⟨…⟩ do; y(x)
+// = … and x(t) = … do not.
+bool namesFunctionAtStart(QStringView executeText);
+
+// Whether an execute text is the name of a vector function with its "=" and
+// nothing else: a letter with its variable t (r*(t)=, R*(t)=) or alone (r=,
+// v=). Case is ignored as for every name; the letter may be of any alphabet
+// and carry marks (α(t)=, r⃗=), as books print a vector's name.
+bool namesVectorFunction(QStringView executeText);
+
+// Whether the text written before a point's brackets (trimmed) names the
+// point: one capital Latin letter, P(1, 2) as books print it. Such a name
+// scales nothing and is kept as typed; the small p is the polar mark.
+bool namesPoint(QStringView textBeforeBrackets);
 
 // The letters of the name a text begins with: `name` a Latin letter and
 // `variable` a Latin letter or θ, upper-cased; both 0 where the text begins

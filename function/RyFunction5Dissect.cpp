@@ -5,6 +5,7 @@
 
 #include "core/RyLocaleInfo.h"
 #include "core/TypedCharacters.h"
+#include "equation/NamedFunction.h"
 #include "equation/RyEquation6.h"
 
 #include <QRegularExpression>
@@ -165,12 +166,19 @@ QString withComplexNamesTyped(const QString& part)
     return typed + part.midRef(from);
 }
 
-// The execute text of a part with Re(z) and Im(z), the real and imaginary
-// parts of z = x + iy, read as the x and y of the plane, as |z| and arg(z)
-// are its r and θ: Re(z) = 2 is the line x = 2.
-RyExecuteText executeTextWithPartsOfZ(RyEquation6& parser, const QString& part, bool expandMinus)
+// The execute text of an expression part, with the printed notations that
+// the parse does not know written in forms it reads: dy/dx leading the
+// entry (`leading`) as y', Re, Im and arg as the names of the function list,
+// and then Re(z) and Im(z), the real and imaginary parts of z = x + iy, as
+// the x and y of the plane, as |z| and arg(z) are its r and θ: Re(z) = 2 is
+// the line x = 2. Only what the parse reads is rewritten: the part keeps its
+// typed text, and every text shown of an entry (its preview, its tips, the
+// names in the lists of functions) is made from what was typed, never from
+// this one.
+RyExecuteText printedNotationsRead(RyEquation6& parser, const QString& part, bool expandMinus, bool leading)
 {
-    RyExecuteText execute = RyFunction5::ExecuteTextOf(parser, withComplexNamesTyped(part), expandMinus);
+    const QString typed = leading ? withDerivativeTyped(part) : part;
+    RyExecuteText execute = RyFunction5::ExecuteTextOf(parser, withComplexNamesTyped(typed), expandMinus);
     execute.text.replace(QLatin1String("Re(z)"), QLatin1String("(x)"));
     execute.text.replace(QLatin1String("Im(z)"), QLatin1String("(y)"));
     return execute;
@@ -180,16 +188,16 @@ RyExecuteText executeTextWithPartsOfZ(RyEquation6& parser, const QString& part, 
 // the products r·e and i·m they would draw another entry.
 bool holdsUnreadPartOfZ(RyEquation6& parser, const QString& part)
 {
-    const QString execute = executeTextWithPartsOfZ(parser, part, false).text;
+    const QString execute = printedNotationsRead(parser, part, false, false).text;
     return execute.contains(QLatin1String("Re(")) || execute.contains(QLatin1String("Im("));
 }
 
-// The name of a vector function before its "=": one letter, with its
-// variable t or alone (r(t) =, r =).
-bool namesVectorFunction(const QString& text)
+// Whether the typed text before a vector's brackets names a vector function
+// with its "=": r(t) =, R(t) =, r =. Asked of its execute text, as every
+// name of a function is.
+bool namesVectorFunction(RyEquation6& parser, const QString& typed)
 {
-    static const QRegularExpression name(QStringLiteral("^\\p{L}\\p{M}*\\s*(\\(\\s*t\\s*\\))?\\s*=$"));
-    return name.match(text).hasMatch();
+    return ::namesVectorFunction(RyFunction5::ExecuteTextOf(parser, typed, false).text);
 }
 
 // The coordinates of a bracket group such as <a, b, c>, split at the
@@ -213,6 +221,193 @@ QStringList coordinatesOf(const QString& group, QChar separator)
         }
     }
     return coordinates << coordinate.trimmed();
+}
+
+// The part with another type.
+RyFunctionComponent retyped(RyFunctionComponent part, RyFunctionComponentType type)
+{
+    part.type = type;
+    return part;
+}
+
+// The bracket groups of an entry's pieces (the texts between its part
+// separators), each with the text written before it, and the text after the
+// last group of each piece. Once a group of three coordinates is seen, every
+// later group is taken as three-dimensional.
+RyFunctionComponents bracketGroupsOf(const RyFunctionComponents& pieces, QChar argumentSeparator)
+{
+    RyFunctionComponents groups;
+    bool threeCoordinates = false;
+    for (const RyFunctionComponent& piece : pieces.items) {
+        QString s = piece.execute;
+        int separator = firstSeparator(s, argumentSeparator);
+        while (separator >= 0) {
+            const int start = groupStart(s, separator);
+            const int end = groupEnd(s, separator);
+            RyFunction5::_classifyprevectorpoint(s.left(start).trimmed(), groups);
+            const QString group = s.mid(start, end - start + 1).trimmed();
+            if (group.count(argumentSeparator) == 2)
+                threeCoordinates = true;
+            groups.AddComponent(group, group, groupType(group, threeCoordinates));
+            s = s.mid(end + 1);
+            separator = firstSeparator(s, argumentSeparator);
+        }
+        s = s.trimmed();
+        groups.AddComponent(s, s, FC_PLAIN);
+    }
+    return groups;
+}
+
+// How many parts of each type a list of bracket groups holds.
+struct PartCounts {
+    explicit PartCounts(const RyFunctionComponents& parts)
+        : plain(parts.CountType(FC_PLAIN))
+        , domains(parts.CountType(FC_DOMAIN))
+        , points3D(parts.CountType(FC_POINT3D))
+        , vectors3D(parts.CountType(FC_VECTOR3D))
+        , points(parts.CountType(FC_POINT) + points3D)
+        , vectors(parts.CountType(FC_VECTOR) + vectors3D)
+        , operators(parts.CountType(FC_OPERATOR))
+        , badGroups(parts.CountType(FC_BADGROUP))
+        , polarMarks(parts.CountType(FC_POLARMARK))
+    {
+    }
+    int plain, domains, points3D, vectors3D, points, vectors, operators, badGroups, polarMarks;
+};
+
+// Reads the parts of one entry: an expression part into its execute text,
+// with the printed notations read, keeping what was typed; a part as a
+// domain, which the function records whether it is one or not.
+class PartReader
+{
+public:
+    PartReader(RyFunction5& function, RyEquation6& parser)
+        : m_function(function)
+        , m_parser(parser)
+    {
+    }
+    RyFunctionComponent parsed(
+        const RyFunctionComponent& part, bool expandMinus, RyFunctionComponentType type)
+    {
+        RyFunctionComponent result;
+        result.Set(
+            printedNotationsRead(m_parser, part.execute, expandMinus, type == FC_FIRST), part.text, type);
+        return result;
+    }
+    bool isDomain(const RyFunctionComponent& part) { return m_function.String2Domain(part.execute).valid; }
+
+private:
+    RyFunction5& m_function;
+    RyEquation6& m_parser;
+};
+
+// Whether the expression parts hold what no expression is read from: an
+// interval that its decimal sign turned into a bracketed number, or Re or
+// Im of anything but z.
+bool holdsUnreadExpression(const RyFunctionComponents& parts, int plain, RyEquation6& parser)
+{
+    for (int k = 1; k <= plain; ++k) {
+        const QString text = parts.GetComponent(FC_PLAIN, k).text;
+        if (holdsBracketedNumber(text) || holdsUnreadPartOfZ(parser, text))
+            return true;
+    }
+    return false;
+}
+
+// Whether the first plain part of a list is the polar mark or a point's
+// name, which no expression is: a lone p or P, or a name before a point's
+// brackets, P(1, 2), which is no expression P on the domain (1, 2).
+bool startsWithMarkOrName(const RyFunctionComponents& parts)
+{
+    const auto first = std::find_if(parts.items.cbegin(), parts.items.cend(),
+        [](const RyFunctionComponent& part) { return part.type == FC_PLAIN; });
+    if (first == parts.items.cend())
+        return false;
+    if (first->text == QLatin1String("p") || first->text == QLatin1String("P"))
+        return true;
+    return namesPoint(first->text) && first + 1 != parts.items.cend() && (first + 1)->type == FC_POINT;
+}
+
+// One expression, with a domain part or a point read as its domain.
+RyFunctionComponents oneExpression(const RyFunctionComponents& parts, PartReader& reader)
+{
+    RyFunctionComponents result;
+    result.AddComponent(reader.parsed(parts.GetComponent(FC_PLAIN, 1), false, FC_FIRST));
+    const RyFunctionComponent domainPart = parts.GetComponent(FC_DOMAIN, 1);
+    if (domainPart.type == FC_DOMAIN) {
+        reader.isDomain(domainPart);
+        result.AddComponent(domainPart);
+    }
+    // A point beside an expression is read as its domain.
+    const RyFunctionComponent point = parts.GetComponent(FC_POINT, 1);
+    if (point.type == FC_POINT) {
+        reader.isDomain(point);
+        result.AddComponent(retyped(point, FC_DOMAIN));
+    }
+    return result;
+}
+
+// Two expressions, or an expression and its domain, with at most one
+// domain part or point besides.
+RyFunctionComponents twoExpressions(
+    const RyFunctionComponents& parts, const PartCounts& counts, PartReader& reader)
+{
+    RyFunctionComponents result;
+    result.AddComponent(reader.parsed(parts.GetComponent(FC_PLAIN, 1), true, FC_FIRST));
+    const RyFunctionComponent second = parts.GetComponent(FC_PLAIN, 2);
+    if (counts.points + counts.domains == 0) {
+        result.AddComponent(
+            reader.isDomain(second) ? retyped(second, FC_DOMAIN) : reader.parsed(second, true, FC_SECOND));
+        return result;
+    }
+    // A domain is given already: a second one stays a plain part.
+    result.AddComponent(reader.isDomain(second) ? second : reader.parsed(second, true, FC_SECOND));
+    const RyFunctionComponent domainPart = parts.GetComponent(FC_DOMAIN, 1);
+    if (domainPart.type == FC_DOMAIN) {
+        reader.isDomain(domainPart);
+        result.AddComponent(domainPart);
+    }
+    const RyFunctionComponent point = parts.GetComponent(FC_POINT, 1);
+    if (point.type == FC_POINT)
+        result.AddComponent(reader.isDomain(point) ? retyped(point, FC_DOMAIN) : point);
+    return result;
+}
+
+// x(t), y(t) and z(t), with at most one of the three a domain.
+RyFunctionComponents threeExpressions(const RyFunctionComponents& parts, PartReader& reader)
+{
+    RyFunctionComponents result;
+    const RyFunctionComponentType expressions[] = { FC_FIRST, FC_SECOND, FC_THIRD };
+    bool domainTaken = false;
+    for (int k = 1; k <= 3; ++k) {
+        const RyFunctionComponent part = parts.GetComponent(FC_PLAIN, k);
+        if (reader.isDomain(part)) {
+            result.AddComponent(domainTaken ? part : retyped(part, FC_DOMAIN));
+            domainTaken = true;
+        } else
+            result.AddComponent(reader.parsed(part, true, expressions[domainTaken ? k - 2 : k - 1]));
+    }
+    return result;
+}
+
+// Points and vectors: the groups stay as they are, and the flags say their
+// kind, or that the list is of no kind.
+void markPointsEntry(RyFunctionComponents& parts, const PartCounts& counts)
+{
+    if (counts.domains > 1 || counts.badGroups > 0 || counts.plain > 3
+        || ((counts.vectors > 0 || counts.operators > 0) && counts.domains > 0)) {
+        parts.typed = true;
+        parts.unclassified = true;
+    }
+    if ((counts.points > 0 || counts.vectors > 0 || counts.operators > 0) && counts.domains == 0
+        && counts.badGroups == 0) {
+        parts.typed = true;
+        parts.points = true;
+        if (counts.points3D + counts.vectors3D > 0)
+            parts.surface = true;
+        if (counts.polarMarks > 0)
+            parts.polar = true;
+    }
 }
 
 } // namespace
@@ -244,85 +439,30 @@ void RyFunction5::DissectEntered()
     const QStringList pieces = typed.split(partSeparator);
     for (const QString& piece : pieces)
         components.AddComponent(piece, piece, FC_WHOLE);
-
-    // Bracket groups, the text before each and the text after the last.
-    // Once a group of three coordinates is seen, every later group is taken
-    // as three-dimensional.
-    RyFunctionComponents groups;
-    bool threeCoordinates = false;
-    for (const RyFunctionComponent& piece : qAsConst(components.items)) {
-        QString s = piece.execute;
-        int separator = firstSeparator(s, argumentSeparator);
-        while (separator >= 0) {
-            const int start = groupStart(s, separator);
-            const int end = groupEnd(s, separator);
-            _classifyprevectorpoint(s.left(start).trimmed(), groups);
-            const QString group = s.mid(start, end - start + 1).trimmed();
-            if (group.count(argumentSeparator) == 2)
-                threeCoordinates = true;
-            groups.AddComponent(group, group, groupType(group, threeCoordinates));
-            s = s.mid(end + 1);
-            separator = firstSeparator(s, argumentSeparator);
-        }
-        s = s.trimmed();
-        groups.AddComponent(s, s, FC_PLAIN);
-    }
-    components = groups;
-
-    const int plain = components.CountType(FC_PLAIN);
-    const int domains = components.CountType(FC_DOMAIN);
-    const int points3D = components.CountType(FC_POINT3D);
-    const int vectors3D = components.CountType(FC_VECTOR3D);
-    const int points = components.CountType(FC_POINT) + points3D;
-    const int vectors = components.CountType(FC_VECTOR) + vectors3D;
-    const int operators = components.CountType(FC_OPERATOR);
-    const int badGroups = components.CountType(FC_BADGROUP);
-    const int polarMarks = components.CountType(FC_POLARMARK);
+    // From here on the list holds the groups, and every flag is down.
+    components = bracketGroupsOf(components, argumentSeparator);
+    const PartCounts counts(components);
 
     RyEquation6 parser;
-    // An expression part parsed into its execute text, keeping what was
-    // typed, with the printed notations read as their typed forms.
-    const auto parsed
-        = [&parser](const RyFunctionComponent& part, bool expandMinus, RyFunctionComponentType type) {
-              QString typed = part.execute;
-              if (type == FC_FIRST)
-                  typed = withDerivativeTyped(typed);
-              RyFunctionComponent result;
-              result.Set(executeTextWithPartsOfZ(parser, typed, expandMinus), part.text, type);
-              return result;
-          };
-    // Whether the part reads as a domain; records that domain either way.
-    const auto isDomain
-        = [this](const RyFunctionComponent& part) { return String2Domain(part.execute).valid; };
-    const auto retyped = [](RyFunctionComponent part, RyFunctionComponentType type) {
-        part.type = type;
-        return part;
-    };
-
-    const RyFunctionComponent firstPlain = components.GetComponent(FC_PLAIN, 1);
-    const bool lonePolarMark = firstPlain.text == QLatin1String("p") || firstPlain.text == QLatin1String("P");
-    RyFunctionComponents result;
-    // An expression holding an interval that its decimal sign turned into a
-    // bracketed number is not drawn, nor one with Re or Im of anything but z.
-    for (int k = 1; k <= plain; ++k) {
-        const QString text = components.GetComponent(FC_PLAIN, k).text;
-        if (holdsBracketedNumber(text) || holdsUnreadPartOfZ(parser, text)) {
-            components.Clear();
-            return;
-        }
+    PartReader reader(*this, parser);
+    if (holdsUnreadExpression(components, counts.plain, parser)) {
+        components.Clear();
+        return;
     }
+    const bool markOrName = startsWithMarkOrName(components);
+    RyFunctionComponents result;
     // A vector whose coordinates hold t, r(t) = <cos t, sin t>, is the curve
     // its tip traces: the parametric curve of its coordinates, with the
     // domain of t after it if one is given. As one arrow it would be the
     // vector at no t at all.
-    if (vectors == 1 && points + operators + badGroups + polarMarks == 0) {
+    if (counts.vectors == 1 && counts.points + counts.operators + counts.badGroups + counts.polarMarks == 0) {
         int at = 0;
         while (components.items.at(at).type != FC_VECTOR && components.items.at(at).type != FC_VECTOR3D)
             ++at;
         const int after = components.items.size() - at - 1;
         const QStringList coordinates = coordinatesOf(components.items.at(at).text, argumentSeparator);
-        const bool named = at == 0 || (at == 1 && namesVectorFunction(components.items.at(0).text));
-        const bool domainAfter = after == 0 || (after == 1 && isDomain(components.items.at(at + 1)));
+        const bool named = at == 0 || (at == 1 && namesVectorFunction(parser, components.items.at(0).text));
+        const bool domainAfter = after == 0 || (after == 1 && reader.isDomain(components.items.at(at + 1)));
         if (named && domainAfter && (coordinates.size() == 2 || coordinates.size() == 3)) {
             bool holdsT = false;
             RyExecArray raw;
@@ -337,8 +477,9 @@ void RyFunction5::DissectEntered()
                 const RyFunctionComponentType expressions[] = { FC_FIRST, FC_SECOND, FC_THIRD };
                 for (int k = 0; k < coordinates.size(); ++k) {
                     RyFunctionComponent part;
-                    part.Set(names[k] + coordinates.at(k), names[k] + coordinates.at(k), FC_PLAIN);
-                    result.AddComponent(parsed(part, true, expressions[k]));
+                    // Read as the coordinate it gives, shown as typed.
+                    part.Set(names[k] + coordinates.at(k), coordinates.at(k), FC_PLAIN);
+                    result.AddComponent(reader.parsed(part, true, expressions[k]));
                 }
                 if (after == 1)
                     result.AddComponent(retyped(components.items.at(at + 1), FC_DOMAIN));
@@ -347,64 +488,14 @@ void RyFunction5::DissectEntered()
             }
         }
     }
-    if (plain == 1 && points + domains <= 1 && operators + vectors + badGroups == 0 && !lonePolarMark) {
-        result.AddComponent(parsed(firstPlain, false, FC_FIRST));
-        const RyFunctionComponent domainPart = components.GetComponent(FC_DOMAIN, 1);
-        if (domainPart.type == FC_DOMAIN) {
-            isDomain(domainPart);
-            result.AddComponent(domainPart);
-        }
-        // A point beside an expression is read as its domain.
-        const RyFunctionComponent point = components.GetComponent(FC_POINT, 1);
-        if (point.type == FC_POINT) {
-            isDomain(point);
-            result.AddComponent(retyped(point, FC_DOMAIN));
-        }
-    } else if (plain == 2 && points + domains <= 1) {
-        result.AddComponent(parsed(firstPlain, true, FC_FIRST));
-        const RyFunctionComponent second = components.GetComponent(FC_PLAIN, 2);
-        if (points + domains == 0) {
-            result.AddComponent(
-                isDomain(second) ? retyped(second, FC_DOMAIN) : parsed(second, true, FC_SECOND));
-        } else {
-            // A domain is given already: a second one stays a plain part.
-            result.AddComponent(isDomain(second) ? second : parsed(second, true, FC_SECOND));
-            const RyFunctionComponent domainPart = components.GetComponent(FC_DOMAIN, 1);
-            if (domainPart.type == FC_DOMAIN) {
-                isDomain(domainPart);
-                result.AddComponent(domainPart);
-            }
-            const RyFunctionComponent point = components.GetComponent(FC_POINT, 1);
-            if (point.type == FC_POINT)
-                result.AddComponent(isDomain(point) ? retyped(point, FC_DOMAIN) : point);
-        }
-    } else if (plain == 3 && points + domains == 0) {
-        // x(t), y(t) and z(t), with at most one of the three a domain.
-        const RyFunctionComponentType expressions[] = { FC_FIRST, FC_SECOND, FC_THIRD };
-        bool domainTaken = false;
-        for (int k = 1; k <= 3; ++k) {
-            const RyFunctionComponent part = components.GetComponent(FC_PLAIN, k);
-            if (isDomain(part)) {
-                result.AddComponent(domainTaken ? part : retyped(part, FC_DOMAIN));
-                domainTaken = true;
-            } else
-                result.AddComponent(parsed(part, true, expressions[domainTaken ? k - 2 : k - 1]));
-        }
-    } else {
-        // Points and vectors: the groups stay as they are.
-        if (domains > 1 || badGroups > 0 || plain > 3 || ((vectors > 0 || operators > 0) && domains > 0)) {
-            components.typed = true;
-            components.unclassified = true;
-        }
-        if ((points > 0 || vectors > 0 || operators > 0) && domains == 0 && badGroups == 0) {
-            components.typed = true;
-            components.points = true;
-            if (points3D + vectors3D > 0)
-                components.surface = true;
-            if (polarMarks > 0)
-                components.polar = true;
-        }
-        return;
-    }
-    components = result;
+    const int pointsAndDomains = counts.points + counts.domains;
+    if (counts.plain == 1 && pointsAndDomains <= 1
+        && counts.operators + counts.vectors + counts.badGroups == 0 && !markOrName)
+        components = oneExpression(components, reader);
+    else if (counts.plain == 2 && pointsAndDomains <= 1)
+        components = twoExpressions(components, counts, reader);
+    else if (counts.plain == 3 && pointsAndDomains == 0)
+        components = threeExpressions(components, reader);
+    else
+        markPointsEntry(components, counts);
 }

@@ -3,6 +3,7 @@
 
 #include "function/RyFunction5.h"
 
+#include "equation/NamedFunction.h"
 #include "equation/RyEOptions.h"
 #include "equation/RyEquation6.h"
 #include "function/DomainReading.h"
@@ -140,11 +141,8 @@ RyFunction5::PointListFactor RyFunction5::ReadPointListFactor(const QString& tex
         number.remove(0, 1);
     }
     number = number.trimmed();
-    // A capital letter alone before a point's brackets is the point's name,
-    // P(1, 2) as books print it, and scales nothing.
-    if (number.isEmpty()
-        || (factor.sign == OP_END && number.size() == 1 && number.at(0) >= QLatin1Char('A')
-            && number.at(0) <= QLatin1Char('Z')))
+    // A point's name scales nothing.
+    if (number.isEmpty() || (factor.sign == OP_END && namesPoint(number)))
         return factor;
     // The whole number or nothing: a factor read in part would put every
     // point after it elsewhere.

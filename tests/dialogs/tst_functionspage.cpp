@@ -37,6 +37,8 @@ private slots:
     void boundaryRelationsStayOutOfTheText();
     void typedCaseIsLowered_data();
     void typedCaseIsLowered();
+    void typedPointIsDrawnAsTyped_data();
+    void typedPointIsDrawnAsTyped();
     void movingTheCursorChangesNoStyle();
     void styleChangeStaysWithItsLine();
     void storedStyleNoItemOffersIsKept();
@@ -188,6 +190,20 @@ void TestFunctionsPage::typedCaseIsLowered_data()
                                                        << " G(x)=sin(x)";
     QTest::newRow("a constant before brackets") << "A(X+1)=4"
                                                 << "a(x+1)=4";
+    // A capital before a point's brackets names the point; the small p
+    // before them is the polar mark.
+    QTest::newRow("a point's name") << "P(1, 2)"
+                                    << "P(1, 2)";
+    QTest::newRow("the polar mark") << "p(1, 2)"
+                                    << "p(1, 2)";
+    QTest::newRow("named points and a vector") << "P (1, 2) Q(-3, X) + <1, 1>"
+                                               << "P (1, 2) Q(-3, x) + <1, 1>";
+    QTest::newRow("a capital before an expression's point") << "Y=A(1, 2)"
+                                                            << "y=a(1, 2)";
+    QTest::newRow("a capital vector name") << "R(t) = <Cos t, Sin t>"
+                                           << "R(t) = <cos t, sin t>";
+    QTest::newRow("a curve's own coordinate") << "X(t)=Cos t; Y(t)=Sin t"
+                                              << "x(t)=cos t; y(t)=sin t";
 }
 
 void TestFunctionsPage::typedCaseIsLowered()
@@ -200,6 +216,35 @@ void TestFunctionsPage::typedCaseIsLowered()
     QCOMPARE(entry()->toPlainText(), typed);
     m_page->update();
     QCOMPARE(entry()->toPlainText(), stored);
+}
+
+// What the typed point is drawn as: P(1, 2) is the point (1, 2), p(2, 0)
+// the polar point at distance 2 on the x axis.
+void TestFunctionsPage::typedPointIsDrawnAsTyped_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QPointF>("point");
+    QTest::newRow("named") << "P(1, 2)" << int(FT_POINTS) << QPointF(1, 2);
+    QTest::newRow("named, among others") << "(5, 5) Q(-3, 0.5)" << int(FT_POINTS) << QPointF(-3, 0.5);
+    QTest::newRow("polar") << "p(2, 0)" << int(FT_POLARPOINTS) << QPointF(2, 0);
+}
+
+void TestFunctionsPage::typedPointIsDrawnAsTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    QFETCH(QPointF, point);
+    makePage();
+    QTest::keyClicks(entry(), typed);
+    paintedPage(*m_copy, 400, 300);
+    const RyFunction5& drawn = m_copy->functions().at(0);
+    QVERIFY(drawn.isValid);
+    QCOMPARE(int(drawn.components.GetType()), kind);
+    QCOMPARE(drawn.pointLists.size(), 1);
+    const RyPoint last = drawn.pointLists.at(0).entries.last().point;
+    QVERIFY2(std::abs(last.x - point.x()) < 1e-12 && std::abs(last.y - point.y()) < 1e-12,
+        qPrintable(QStringLiteral("(%1, %2)").arg(last.x).arg(last.y)));
 }
 
 void TestFunctionsPage::movingTheCursorChangesNoStyle()

@@ -80,6 +80,8 @@ private slots:
     void substituteKeepsQuotedText();
     void functionNameAtTheStart_data();
     void functionNameAtTheStart();
+    void vectorFunctionName_data();
+    void vectorFunctionName();
     void substituteKeepsTheNameOfAFunction_data();
     void substituteKeepsTheNameOfAFunction();
     void aNameLeavesTheOneShotFlagToTheConstant();
@@ -782,6 +784,36 @@ void TestLinearForms::functionNameAtTheStart()
     QFETCH(QString, executeText);
     QFETCH(bool, named);
     QCOMPARE(beginsWithFunctionName(executeText), named);
+}
+
+// The name of a vector function before its "=", as execute text writes it.
+void TestLinearForms::vectorFunctionName_data()
+{
+    QTest::addColumn<QString>("executeText");
+    QTest::addColumn<bool>("named");
+    const auto row
+        = [](const char* text, bool named) { QTest::newRow(text) << QString::fromUtf8(text) << named; };
+    row("r*(t)=", true);
+    row("R*(T)=", true);
+    row("v=", true);
+    row("α(t)=", true);
+    row("r\u20D7=", true);
+    row("r\u20D7(t)=", true);
+    row("r*(x)=", false);
+    row("r*(t)*(t)=", false);
+    row("a*b=", false);
+    row("2*r*(t)=", false);
+    row("r*(t)=1", false);
+    row("r*(t)", false);
+    row("=", false);
+    row("", false);
+}
+
+void TestLinearForms::vectorFunctionName()
+{
+    QFETCH(QString, executeText);
+    QFETCH(bool, named);
+    QCOMPARE(namesVectorFunction(executeText), named);
 }
 
 // With a = 3, b = 2, c = d = 5 and m = 7. A name at the start of an entry's

@@ -570,6 +570,8 @@ void TestCompile::printedForms_data()
     // A constant slope: parallel segments.
     row("dy/dx = 2", FT_SLOPEFIELD, [](double, double) { return 2.0; });
     row("y' = 1", FT_SLOPEFIELD, [](double, double) { return 1.0; });
+    row("dy/dx = x y", FT_SLOPEFIELD, [](double x, double y) { return x * y; });
+    row("y' = x", FT_SLOPEFIELD, [](double x, double) { return x; });
     row("y′ = −2", FT_SLOPEFIELD, [](double, double) { return -2.0; });
     row("dy/dx = π", FT_SLOPEFIELD, [](double, double) { return RyPi; });
     row("s = 2", FT_SLOPEFIELD, [](double, double) { return 2.0; });
@@ -608,6 +610,22 @@ void TestCompile::printedForms_data()
         return k == 0 ? t : k == 1 ? 2 * t : 1;
     });
     row("r(t) = ⟨t, 2⟩", FT_PARAMETRIC, [](double t, double k) { return k == 0 ? t : 2; });
+    // Named as every function is, in either case, or by the letter alone.
+    const BookValue circleOfTwo = [](double t, double k) { return 2 * (k == 0 ? std::cos(t) : std::sin(t)); };
+    const BookValue parabola = [](double t, double k) { return k == 0 ? t : t * t; };
+    row("r(t) = <2cos t, 2 sin t>", FT_PARAMETRIC, circleOfTwo);
+    row("R(t) = ⟨2cos t, 2 sin t⟩", FT_PARAMETRIC, circleOfTwo);
+    row("R ( t ) = ⟨2cos t, 2 sin t⟩", FT_PARAMETRIC, circleOfTwo);
+    row("v(t) = <t, t^2>", FT_PARAMETRIC, parabola);
+    row("r = <t, t^2>", FT_PARAMETRIC, parabola);
+    row("V = ⟨t, t²⟩", FT_PARAMETRIC, parabola);
+    row("α(t) = ⟨t, t²⟩", FT_PARAMETRIC, parabola);
+    row("r\u20D7(t) = ⟨t, t²⟩", FT_PARAMETRIC, parabola);
+    row("r\u20D7 = ⟨t, t²⟩", FT_PARAMETRIC, parabola);
+    row("r( T )= ⟨t, −t²⟩", FT_PARAMETRIC, [](double t, double k) { return k == 0 ? t : -t * t; });
+    row("r(t) = <t, t^2> + <1, 0>", -1, none);
+    row("r(x) = <t, t^2>", -1, none);
+    row("2r(t) = <t, t^2>", -1, none);
     row("⟨cos t, sin t⟩ + ⟨1, 0⟩", -1, none);
     row("2⟨cos t, sin t⟩", -1, none);
     row("r(s) = ⟨cos s, sin s⟩", -1, none);
@@ -620,6 +638,9 @@ void TestCompile::printedForms_data()
     row("⟨1, 2, 3⟩", FT_POINTS3D, none);
     // A capital letter before a point's brackets is the point's name.
     row("P(1, 2)", FT_POINTS, none);
+    row("P (1, 2)", FT_POINTS, none);
+    row("A(1, 2)", FT_POINTS, none);
+    row("p(1, 2)", FT_POLARPOINTS, none);
     row("x ⟨ 4", -1, none);
     row("y ⟩ x", -1, none);
     row("(1, 2); [0, 1]; [2, 3]", -1, none);
@@ -640,6 +661,8 @@ void TestCompile::printedForms_data()
     row("X(x) = x^2", FT_CARTESIAN, [](double x, double) { return x * x; });
     row("x(x) = 2x + 1", FT_CARTESIAN, [](double x, double) { return 2 * x + 1; });
     row("Y(y) = y³", FT_INVERSE, [](double y, double) { return y * y * y; });
+    row("F(x) = √(x + 3) − 2", FT_CARTESIAN, [](double x, double) { return std::sqrt(x + 3) - 2; });
+    row("Re z = 1", FT_INVERSE, [](double, double) { return 1.0; });
 }
 
 // A function named with a variable that no curve of the page is drawn in
@@ -1313,6 +1336,7 @@ void TestCompile::lociOfModuli_data()
     // The circle of one modulus, as before, and annuli as chains: the
     // circles of both links.
     row("|z − 1| = 2", { { 3, 0 }, { -1, 0 }, { 1, 2 } }, { 1, 0 });
+    row("|z - i| = 2", { { 0, 3 }, { 0, -1 }, { 2, 1 } }, { 0, 1 });
     row("2 ≤ |z − i| ≤ 3", { { 0, 3 }, { 2, 1 }, { 0, 4 }, { -3, 1 } }, { 0, 1 });
     row("2 < |z − 1| < 5", { { 3, 0 }, { 1, -2 }, { 6, 0 }, { 1, 5 } }, { 2, 0 });
 }

@@ -103,6 +103,11 @@ void TestDissection::entries_data()
     QTest::newRow("separators and blanks") << " ;; ; " << "" << none;
     QTest::newRow("lone p") << "p" << "plain" << none;
     QTest::newRow("p beside a point") << "p; (1,2)" << "plain point" << int(FT_POINTS);
+    QTest::newRow("lone P") << "P" << "plain" << none;
+    QTest::newRow("a named point") << "A (1,2)" << "plain point" << int(FT_POINTS);
+    QTest::newRow("a capital alone") << "A" << "first" << none;
+    QTest::newRow("a capital and a domain") << "A; [0,1]" << "first domain" << none;
+    QTest::newRow("a capital after a point") << "(1,2) A" << "first domain" << none;
     QTest::newRow("leading separator") << ",(1,2)" << "point" << int(FT_POINTS);
     QTest::newRow("polar 3D point") << "p(1,2,3)" << "polar point3d" << int(FT_UNCLASSIFIED);
     QTest::newRow("unclosed group") << "(1,2" << "bad" << int(FT_UNCLASSIFIED);
@@ -142,6 +147,23 @@ void TestDissection::partsKeepWhatWasTyped()
     QCOMPARE(f.components.items[0].text, QStringLiteral("x = t - 1"));
     QCOMPARE(f.components.items[1].execute, QStringLiteral("y=(sin(t))"));
     QCOMPARE(f.components.items[1].text, QStringLiteral("y = sin t"));
+
+    // Printed notations are read in the execute text alone: what is shown
+    // of a part is what was typed.
+    f.options.Entered = QStringLiteral("dy/dx = x y");
+    f.DissectEntered();
+    QCOMPARE(f.components.items[0].execute, QStringLiteral("y'=x*y"));
+    QCOMPARE(f.components.items[0].text, QStringLiteral("dy/dx = x y"));
+    f.options.Entered = QStringLiteral("Re z > 1");
+    f.DissectEntered();
+    QCOMPARE(f.components.items[0].execute, QStringLiteral("((x))>1"));
+    QCOMPARE(f.components.items[0].text, QStringLiteral("Re z > 1"));
+    f.options.Entered = typedInLocale(QStringLiteral("r(t) = <2cos t, 2 sin t>"));
+    f.DissectEntered();
+    QCOMPARE(partTypes(f.components), QStringLiteral("first second"));
+    QCOMPARE(f.components.items[0].execute, QStringLiteral("x=2*(cos(t))"));
+    QCOMPARE(f.components.items[0].text, QStringLiteral("2cos t"));
+    QCOMPARE(f.components.items[1].text, QStringLiteral("2 sin t"));
 }
 
 void TestDissection::domainTestRecordsTheDomain()

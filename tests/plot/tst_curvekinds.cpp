@@ -412,6 +412,10 @@ void TestCurveKinds::pointsAndVectors_data()
     QTest::newRow("named points") << "P(1, 2) Q(-3,0.5)"
                                   << QVector<RyPoint> { RyPoint(1, 2), RyPoint(-3, 0.5) }
                                   << QVector<int> { 0, 0 };
+    QTest::newRow("a named point alone")
+        << "A(1, 2)" << QVector<RyPoint> { RyPoint(1, 2) } << QVector<int> { 0 };
+    QTest::newRow("a named point beside a vector")
+        << "V(1, 2) + <3, -1>" << QVector<RyPoint> { RyPoint(1, 2), RyPoint(4, 1) } << QVector<int> { 0, 6 };
     // No point after a factor without a value has one.
     QTest::newRow("a factor without a value ends the list")
         << "(1,1)+1/0<1,2>(5,5)" << QVector<RyPoint> { RyPoint(1, 1) } << QVector<int> { 0 };
