@@ -112,7 +112,7 @@ const Expression& expressionOf(benchmark::State& state)
 RyExecArray compiled(const Expression& expression)
 {
     RyExecArray exec;
-    (void)String2RawExec(QString::fromLatin1(expression.executeText), exec);
+    (void)String2RawExec(RyExecuteText::written(QString::fromLatin1(expression.executeText)), exec);
     RawExec2FunctionExec(exec, false);
     return exec;
 }

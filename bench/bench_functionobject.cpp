@@ -20,7 +20,7 @@ RyFunction5 sampledFunction(RyPlane5* plane)
     f.options.Entered = QStringLiteral("y=x^2-4; [-3, 3]");
     for (int i = 0; i < 4; ++i) {
         RyExecArray exec;
-        (void)String2RawExec(QStringLiteral("X^2-4"), exec);
+        (void)String2RawExec(RyExecuteText::written(QStringLiteral("X^2-4")), exec);
         RawExec2FunctionExec(exec, false);
         exec.pointListIndex = i;
         f.execArrays.append(exec);

@@ -19,7 +19,7 @@ static void executeString(benchmark::State& state)
     RyEquation6 equation;
     equation.Set(functionText, RyEOptions(EP_FUNCTIONS));
     for (auto _ : state)
-        benchmark::DoNotOptimize(equation.GetExecuteString(true));
+        benchmark::DoNotOptimize(equation.GetExecuteText(true).text);
 }
 BENCHMARK(executeString);
 

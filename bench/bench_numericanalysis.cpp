@@ -18,7 +18,7 @@ RyFunction5 compiled(RyPlane5* plane, const QString& executeText, RyFunctionType
 {
     RyFunction5 function(plane);
     RyExecArray array;
-    (void)String2RawExec(executeText, array);
+    (void)String2RawExec(RyExecuteText::written(executeText), array);
     RawExec2FunctionExec(array, false);
     function.execArrays.append(array);
     function.components.SetType(kind, true);

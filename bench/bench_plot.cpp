@@ -49,7 +49,7 @@ const Curve Curves[] = { { "X^2-4", "" }, { "1/(X-3)", "X-3" }, { "TAN(X)", "" }
 RyExecArray compiled(const char* text)
 {
     RyExecArray array;
-    (void)String2RawExec(QString::fromLatin1(text), array);
+    (void)String2RawExec(RyExecuteText::written(QString::fromLatin1(text)), array);
     RawExec2FunctionExec(array, false);
     return array;
 }

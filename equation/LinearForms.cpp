@@ -214,11 +214,11 @@ void LinearWriter::_beginToken(Frame& frame, const RyEToken& token)
         if (type == TK_SPACE || type == TK_NOSPACE || type == TK_TAB)
             return;
         // Two numbers side by side ("2 3", "x^2 1/2") are no product a
-        // textbook writes: the text has no one reading (RyExecuteText).
-        if (numberAtEnd(frame.previous, true) && !_raisesFunction(frame) && numberAtEnd(&token, false)) {
-            m_out += QLatin1Char(' ');
+        // textbook writes: the text has no one reading (RyExecuteText). It
+        // is written as any neighbours are; the answer alone refuses it.
+        if (numberAtEnd(frame.previous, true) && !_raisesFunction(frame) && numberAtEnd(&token, false))
             m_numbersSideBySide = true;
-        } else if (isImplicitProduct(previousType, type))
+        if (isImplicitProduct(previousType, type))
             m_out += QLatin1Char('*');
         // A negative number before a power is minus one times the power, and
         // a number with a minus before a factorial sign minus the factorial:
@@ -608,12 +608,11 @@ int expectedLength(int sourceLength)
 // a tree parsed from `sourceLength` characters.
 template <class Node> RyExecuteText flatReading(const Node& node, int sourceLength, bool forExecution)
 {
-    RyExecuteText reading;
-    reading.text.reserve(expectedLength(sourceLength));
-    LinearWriter writer(reading.text, LinearWriter::Flat);
+    QString text;
+    text.reserve(expectedLength(sourceLength));
+    LinearWriter writer(text, LinearWriter::Flat);
     writer.write(node, forExecution);
-    reading.whole = !writer.numbersSideBySide();
-    return reading;
+    return { std::move(text), !writer.numbersSideBySide() };
 }
 
 template <class Node> QString flatText(const Node& node, int sourceLength, bool forExecution)
@@ -794,11 +793,6 @@ QString RyETokenList::GetDisplayString(bool symbolText, bool hideMultiply) const
 QString RyEquation6::GetFlatString() const
 {
     return flatText(rootList, sourceText.size(), false);
-}
-
-QString RyEquation6::GetExecuteString(bool expandMinus) const
-{
-    return GetExecuteText(expandMinus).text;
 }
 
 RyExecuteText RyEquation6::GetExecuteText(bool expandMinus) const

@@ -11,7 +11,7 @@
 
 #include <QStringView>
 
-// Whether an execute text (as RyEquation6::GetExecuteString writes it: no
+// Whether an execute text (as RyEquation6::GetExecuteText writes it: no
 // blanks, and a product sign between a letter and the bracket after it)
 // begins with the name of a function: one letter with its variable x, y or θ
 // alone in brackets, the whole left side of the first relation sign

@@ -241,11 +241,9 @@ public:
     // every "-" becomes "-1*". The display form drops every backslash when
     // the options build subscripts without one (the function preset).
     // GetExecuteText gives the execute form with the answer whether the line
-    // has one reading, which the compile reads; GetExecuteString the text
-    // alone.
+    // has one reading, which every reader of it takes along.
     QString GetFlatString() const;
     RyExecuteText GetExecuteText(bool expandMinus) const;
-    QString GetExecuteString(bool expandMinus) const;
     QString GetDisplayString(bool symbolText, bool hideMultiply) const;
 
     // Export to other mathematical software (defined in equation/export/,

@@ -369,7 +369,11 @@ RyOpCode Translate(const QString& token, RyUseFlags& flags)
     // clang-format on
 }
 
-RyRawReading String2RawExec(QString text, RyExecArray& out)
+namespace
+{
+
+// The instructions of an execute text, as its characters give them.
+RyRawReading readCharacters(QString text, RyExecArray& out)
 {
     RyRawReading reading;
     RyUseFlags& flags = reading.uses;
@@ -517,9 +521,11 @@ RyRawReading String2RawExec(QString text, RyExecArray& out)
     return reading;
 }
 
+} // namespace
+
 RyRawReading String2RawExec(const RyExecuteText& text, RyExecArray& out)
 {
-    RyRawReading reading = String2RawExec(text.text, out);
+    RyRawReading reading = readCharacters(text.text, out);
     reading.whole = reading.whole && text.whole;
     return reading;
 }

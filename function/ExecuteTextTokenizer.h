@@ -45,10 +45,10 @@ struct [[nodiscard]] RyRawReading {
 // expression for the converter and the evaluator, and the text is not whole.
 // A function named by a letter at the start of the text, as in k(x) = …
 // (beginsWithFunctionName, equation/NamedFunction.h), is read as the name f
-// (ReplaceFunctionNotation), not as the letter's own meaning.
-RyRawReading String2RawExec(QString text, RyExecArray& out);
-// The same for an execute text the parse answered for: not whole where the
-// parse found no one reading.
+// (ReplaceFunctionNotation), not as the letter's own meaning. Not whole
+// either where the parse found no one reading of the text: the text comes
+// with the parse's answer (RyExecuteText), or is one no parse answered for
+// (RyExecuteText::written).
 RyRawReading String2RawExec(const RyExecuteText& text, RyExecArray& out);
 
 // The place an instruction takes in the written (infix) order of an

@@ -8,13 +8,6 @@
 #include "function/ExecuteTextTokenizer.h"
 #include "function/PostfixConversion.h"
 
-RyRawReading RyFunction5::String2RawExec(QString text, RyExecArray& out)
-{
-    const RyRawReading reading = ::String2RawExec(std::move(text), out);
-    _addUseFlags(reading.uses);
-    return reading;
-}
-
 RyRawReading RyFunction5::String2RawExec(const RyExecuteText& text, RyExecArray& out)
 {
     const RyRawReading reading = ::String2RawExec(text, out);

@@ -578,7 +578,6 @@ public:
     // The compile's first two steps, forwarded to function/ExecuteTextTokenizer.h
     // and function/PostfixConversion.h. The tokenizer also adds what the text
     // uses to the use flags below (the compile clears them first).
-    RyRawReading String2RawExec(QString text, RyExecArray& out);
     RyRawReading String2RawExec(const RyExecuteText& text, RyExecArray& out);
     RyOpCode Translate(const QString& token);
     static void ReplaceFunctionNotation(RyExecArray& array);

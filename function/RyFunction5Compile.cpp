@@ -382,7 +382,7 @@ bool RyFunction5::_compileComplexByLibrary(const QString& equation)
         part.replace(QLatin1String("pi#"), QString(Pi));
         part.replace(QLatin1String("e#"), QLatin1String("e"));
         part.replace(QLatin1String("i#"), QLatin1String("i"));
-        if (!String2RawExec(part, array).expression())
+        if (!String2RawExec(RyExecuteText::written(part), array).expression())
             return false;
         RawExec2FunctionExec(array, false);
         execArrays.append(array);
@@ -794,7 +794,9 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
     text.replace(QLatin1String("pi"), QString(Pi));
     text.replace(QLatin1String("e#"), QLatin1String("e"));
     text.replace(QLatin1String("i#"), QLatin1String("i"));
-    const bool answerReadWhole = String2RawExec(text, a).expression();
+    // The instructions written back, or the library's answer: texts of the
+    // program's own, read as their characters give them.
+    const bool answerReadWhole = String2RawExec(RyExecuteText::written(text), a).expression();
     // The inequality that became "=" for the side arrays comes back.
     for (RyExec& exec : a.execs) {
         if (exec.op == OP_EQUAL) {
@@ -864,7 +866,7 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         && (asksForEveryDenominator || mayHaveDenominator(denominatorInfix))) {
         QString denominator;
         if (CAS.FindDenominator(denominatorText, denominator)) {
-            if (String2RawExec(denominator, denominatorExec).expression())
+            if (String2RawExec(RyExecuteText::written(denominator), denominatorExec).expression())
                 RawExec2FunctionExec(denominatorExec, true);
             else
                 denominatorExec.Reset(); // no asymptotes rather than wrong ones

@@ -715,7 +715,7 @@ void RyFunction5::_findconstants()
 {
     RyExecArray scratch;
     for (const RyFunctionComponent& part : qAsConst(components.items))
-        (void)String2RawExec(part.execute, scratch); // for the use flags it adds
+        (void)String2RawExec(part.executeText(), scratch); // for the use flags it adds
 }
 
 bool RyFunction5::ContainsVariable(bool, int code) const

@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         box.width >= 0 && box.width < sane && qAbs(box.height) < sane && qAbs(box.align) < sane, text);
 
     equation.GetFlatString();
-    equation.GetExecuteString(false);
-    equation.GetExecuteString(true);
+    equation.GetExecuteText(false).text;
+    equation.GetExecuteText(true).text;
     equation.GetDisplayString(false, false);
     equation.GetDisplayString(true, true);
     // The same text again changes nothing.

@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const double angleFactor = RyAngleFactor::of(RyAngleSystem(unit)).radiansPerUnit;
 
     RyExecArray array;
-    (void)String2RawExec(text, array);
+    (void)String2RawExec(RyExecuteText::written(text), array);
     RawExec2FunctionExec(array, secondAsFirst);
 
     constantSet->constant(0)->adjustValue(QStringLiteral("2"));

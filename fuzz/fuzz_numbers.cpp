@@ -197,7 +197,8 @@ EntryReading readEntry(const QString& text, RyConstantSet& set, RyAngleSystem an
     read.onePart = entry.components.items.size() == 1 && entry.components.items.at(0).type == FC_FIRST;
     // As typed: the algebra may have solved "y=2y" to "y=0".
     RyExecArray typed;
-    const RyRawReading reading = String2RawExec(entry.components.GetComponent(FC_FIRST, 1).execute, typed);
+    const RyRawReading reading
+        = String2RawExec(entry.components.GetComponent(FC_FIRST, 1).executeText(), typed);
     if (typed.count() >= 2)
         typed.execs.remove(0, 2); // y =
     read.namesVariable = !namesNoVariable(typed);

@@ -229,10 +229,8 @@ void TestLinearForms::implicitProducts_data()
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("flat");
 
-    // Two numbers side by side keep a blank between them, which no reader
-    // of execute texts takes for a product.
     QTest::newRow("number after a number") << R"(NUMBER"2" NUMBER"3" VARIABLE"x")"
-                                           << "2 3*x";
+                                           << "2*3*x";
     QTest::newRow("number before brackets and Greek")
         << R"(NUMBER"2" BRACKETS","[VARIABLE"y"] NUMBER"3" GREEK"α")"
         << "2*(y)*3*α";
@@ -241,14 +239,14 @@ void TestLinearForms::implicitProducts_data()
         << "x*y*2*x*(1)*x*α";
     QTest::newRow("after brackets and Greek")
         << R"(BRACKETS","[NUMBER"1"] BRACKETS","[NUMBER"2"] GREEK"α" GREEK"β" NUMBER"3" GREEK"γ" BRACKETS","[NUMBER"4"] VARIABLE"x")"
-        << "(1) (2)*α*β*3*γ*(4)*x"; // numbers side by side in groups that show no brackets
+        << "(1)*(2)*α*β*3*γ*(4)*x";
     QTest::newRow("after a power") << QStringLiteral(
         R"(VARIABLE"x" %1 VARIABLE"y" %1 NUMBER"3" %1 BRACKETS","[VARIABLE"z"] %1 GREEK"α")")
                                           .arg(power(R"(NUMBER"2")"))
-                                   << "x^(2)*y^(2) 3^(2)*(z)^(2)*α"; // y² 3²: numbers side by side
+                                   << "x^(2)*y^(2)*3^(2)*(z)^(2)*α";
     QTest::newRow("after a fraction: letters only")
         << R"(FRACTION[NUMBER"1"][NUMBER"2"] VARIABLE"x" FRACTION[NUMBER"1"][NUMBER"2"] GREEK"α" FRACTION[NUMBER"1"][NUMBER"2"] NUMBER"3" FRACTION[NUMBER"1"][NUMBER"2"] BRACKETS","[VARIABLE"y"])"
-        << "(1/2)*x(1/2)*α(1/2) 3 (1/2)(y)"; // numbers side by side across the fractions
+        << "(1/2)*x(1/2)*α(1/2)3(1/2)(y)";
     QTest::newRow("blanks and no-space marks are not neighbours")
         << R"(NUMBER"2" SPACE VARIABLE"x" NOSPACE SPACE VARIABLE"y")"
         << "2*x*y";
@@ -261,7 +259,7 @@ void TestLinearForms::implicitProducts_data()
         << R"(NUMBER"2" FUNCTION"sin" VARIABLE"x" ADD VARIABLE"y" SQRT[VARIABLE"z"])"
         << "2sinx+ysqrtz";
     QTest::newRow("a child list starts afresh") << R"(NUMBER"2" FRACTION[NUMBER"3"][NUMBER"4"])"
-                                                << "2 (3/4)"; // and 2 beside 3 is no product
+                                                << "2(3/4)";
 }
 
 void TestLinearForms::implicitProducts()
@@ -364,7 +362,7 @@ void TestLinearForms::executeForm()
     RyEToken* raw = equation.factory.Create(TK_RAW);
     raw->text = flat;
     equation.rootList.Add(raw);
-    QCOMPARE(equation.GetExecuteString(expandMinus), execute);
+    QCOMPARE(equation.GetExecuteText(expandMinus).text, execute);
     QCOMPARE(equation.GetFlatString(), flat);
 }
 
@@ -403,17 +401,17 @@ void TestLinearForms::executeFormOfTrees()
     RyEquation6 equation;
     equation.rootList = TreeReader(equation.factory, description).read();
     QCOMPARE(equation.GetFlatString(), flat);
-    QCOMPARE(equation.GetExecuteString(expandMinus), execute);
+    QCOMPARE(equation.GetExecuteText(expandMinus).text, execute);
 }
 
 void TestLinearForms::emptyEquationGivesEmptyTexts()
 {
     RyEquation6 equation;
     QCOMPARE(equation.GetFlatString(), QString());
-    QCOMPARE(equation.GetExecuteString(true), QString());
+    QCOMPARE(equation.GetExecuteText(true).text, QString());
     QCOMPARE(equation.GetDisplayString(false, true), QString());
     equation.Set(QString(), RyEOptions(EP_FUNCTIONS));
-    QCOMPARE(equation.GetExecuteString(false), QString());
+    QCOMPARE(equation.GetExecuteText(false).text, QString());
 }
 
 void TestLinearForms::formsOfTypedText_data()
@@ -491,7 +489,7 @@ void TestLinearForms::formsOfTypedText()
     RyEquation6 equation;
     equation.Set(text, RyEOptions(EP_FUNCTIONS));
     QCOMPARE(equation.GetFlatString(), flat);
-    QCOMPARE(equation.GetExecuteString(expandMinus), execute);
+    QCOMPARE(equation.GetExecuteText(expandMinus).text, execute);
 }
 
 void TestLinearForms::displayForm_data()
@@ -642,8 +640,8 @@ void TestLinearForms::executeRewritesOfAnyText()
         RyEToken* raw = equation.factory.Create(TK_RAW);
         raw->text = flat;
         equation.rootList.Add(raw);
-        const QString execute = equation.GetExecuteString(false);
-        const QString expanded = equation.GetExecuteString(true);
+        const QString execute = equation.GetExecuteText(false).text;
+        const QString expanded = equation.GetExecuteText(true).text;
         QCOMPARE(expanded.size(), execute.size() + 2 * execute.count(QLatin1Char('-')));
         QCOMPARE(expanded.count(QLatin1String("-1*")), execute.count(QLatin1Char('-')));
     }
@@ -665,8 +663,8 @@ void TestLinearForms::randomTypedTextGivesEveryForm()
         RyEquation6 equation;
         equation.Set(text, RyEOptions(preset));
         equation.GetFlatString();
-        const QString execute = equation.GetExecuteString(false);
-        const QString expanded = equation.GetExecuteString(true);
+        const QString execute = equation.GetExecuteText(false).text;
+        const QString expanded = equation.GetExecuteText(true).text;
         QCOMPARE(expanded.size(), execute.size() + 2 * execute.count(QLatin1Char('-')));
         equation.GetDisplayString(round % 2 == 0, round % 3 == 0);
         Substitute(text, &constants, preset);

@@ -107,7 +107,7 @@ inline int constantIndex(RyOpCode op)
 inline RyExecArray compiledExpression(const QString& text)
 {
     RyExecArray array;
-    (void)String2RawExec(text, array); // the evaluator's tests give unread texts too
+    (void)String2RawExec(RyExecuteText::written(text), array); // the evaluator's tests give unread texts too
     RawExec2FunctionExec(array, false);
     return array;
 }

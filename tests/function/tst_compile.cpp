@@ -29,7 +29,7 @@ namespace
 QVector<RyExec> postfix(const QString& text, bool secondAsFirst = false)
 {
     RyExecArray array;
-    (void)String2RawExec(ryLocalised(text), array);
+    (void)String2RawExec(RyExecuteText::written(ryLocalised(text)), array);
     RawExec2FunctionExec(array, secondAsFirst);
     return array.execs;
 }

@@ -615,7 +615,7 @@ void TestCurvePoints::containsConstant()
     QFETCH(bool, expected);
     RyFunction5 f; // the use flags are set while the text is tokenized
     RyExecArray array;
-    (void)f.String2RawExec(function, array);
+    (void)f.String2RawExec(RyExecuteText::written(function), array);
     f.options.PointDelta = pointStep;
     QCOMPARE(f.ContainsConstant(code), expected);
 }

@@ -126,7 +126,7 @@ void TestDomains::pointKeepsItsOrder()
 {
     RyExecArray raw;
     const QString text = typedInLocale(QStringLiteral("(5, -2)"));
-    QVERIFY(String2RawExec(typedInLocale(QStringLiteral("(5,-1*2)")), raw).whole);
+    QVERIFY(String2RawExec(RyExecuteText::written(typedInLocale(QStringLiteral("(5,-1*2)"))), raw).whole);
     RyFunctionDomain point;
     point.ExtractDomain(text, raw, nullptr, nullptr, false);
     QVERIFY(point.valid);
@@ -137,7 +137,7 @@ void TestDomains::pointKeepsItsOrder()
 
     // Without brackets and comma the interval reader changes nothing.
     RyFunctionDomain untouched;
-    QVERIFY(String2RawExec(QStringLiteral("5"), raw).whole);
+    QVERIFY(String2RawExec(RyExecuteText::written(QStringLiteral("5")), raw).whole);
     untouched.TestForBracketDomain(QStringLiteral("5"), raw, nullptr, nullptr, true);
     QCOMPARE(untouched, RyFunctionDomain());
 }

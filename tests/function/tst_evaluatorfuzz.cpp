@@ -319,7 +319,7 @@ void TestEvaluatorFuzz::randomExecuteTexts()
             text += QString::fromUtf8(random.pick(textPieces));
 
         RyExecArray array;
-        (void)String2RawExec(text, array);
+        (void)String2RawExec(RyExecuteText::written(text), array);
         ReplaceFunctionNotation(array);
         const int infixCount = array.count();
         RawExec2FunctionExec(array, random.below(2) == 0);
@@ -344,7 +344,7 @@ void TestEvaluatorFuzz::randomCharacters()
         for (int i = 0; i < length; ++i)
             text += QChar(random.below(3) == 0 ? ushort(random.below(0x3000)) : random.pick(alphabet));
         RyExecArray array;
-        (void)String2RawExec(text, array);
+        (void)String2RawExec(RyExecuteText::written(text), array);
         RawExec2FunctionExec(array, false);
         checkAgainstStackMachine(array, QString("characters %1").arg(round));
         if (QTest::currentTestFailed())

@@ -100,7 +100,7 @@ void TestFunctionNames::everyNameReachesItsInstruction()
         for (const QString& name :
             { QString::fromLatin1(row.name), QString::fromLatin1(row.name).toUpper() }) {
             RyExecArray out;
-            (void)String2RawExec(name + QStringLiteral("(X)"), out);
+            (void)String2RawExec(RyExecuteText::written(name + QStringLiteral("(X)")), out);
             RyExecArray expected;
             expected.AddExec(opCodeOf(row.function));
             expected.execs += ops(QStringLiteral("( x )")).execs;

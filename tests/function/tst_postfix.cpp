@@ -109,7 +109,7 @@ void TestPostfix::fromExecuteText()
     QFETCH(QString, text);
     QFETCH(QString, postfix);
     RyExecArray array;
-    (void)String2RawExec(text, array);
+    (void)String2RawExec(RyExecuteText::written(text), array);
     RawExec2FunctionExec(array, false);
     QCOMPARE(array.GetExecuteString(), postfix);
 }

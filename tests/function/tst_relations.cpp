@@ -24,7 +24,7 @@ namespace
 RyExecArray raw(const QString& text)
 {
     RyExecArray array;
-    (void)String2RawExec(text, array);
+    (void)String2RawExec(RyExecuteText::written(text), array);
     return array;
 }
 

@@ -115,7 +115,7 @@ void TestTokenizer::tokens()
     QFETCH(QString, expected);
     RyExecArray out = ops("z z z");
     out.pointListIndex = 2;
-    (void)String2RawExec(text, out);
+    (void)String2RawExec(RyExecuteText::written(text), out);
     QCOMPARE(out.execs, ops(expected).execs);
     QCOMPARE(out.pointListIndex, 2);
 }
@@ -148,18 +148,18 @@ void TestTokenizer::functionNames()
     QFETCH(QString, name);
     QFETCH(QString, expected);
     RyExecArray out;
-    (void)String2RawExec(name + "(X)", out);
+    (void)String2RawExec(RyExecuteText::written(name + "(X)"), out);
     QCOMPARE(out.execs, ops(expected + " ( x )").execs);
 }
 
 void TestTokenizer::decimalSignAndSeparatorOfTheLocale()
 {
     RyExecArray out;
-    (void)String2RawExec(ryDecimalComma() ? "1,5X" : "1.5X", out);
+    (void)String2RawExec(RyExecuteText::written(ryDecimalComma() ? "1,5X" : "1.5X"), out);
     QCOMPARE(out.execs, ops("1.5 * x").execs);
 
     // The decimal sign is read first: with a decimal comma "1,5;2" is 1.5 and 2.
-    (void)String2RawExec(ryDecimalComma() ? "1,5;2" : "1.5,2", out);
+    (void)String2RawExec(RyExecuteText::written(ryDecimalComma() ? "1,5;2" : "1.5,2"), out);
     QCOMPARE(
         out.execs, (QVector<RyExec> { RyExec(OP_NUMBER, 1.5), RyExec(OP_COMMA, 0), RyExec(OP_NUMBER, 2) }));
 }
@@ -206,11 +206,11 @@ void TestTokenizer::useFlags()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     RyExecArray out;
-    QCOMPARE(setFlags(String2RawExec(text, out).uses), expected);
+    QCOMPARE(setFlags(String2RawExec(RyExecuteText::written(text), out).uses), expected);
 
     // The function's tokenizer sets the same flags on the function.
     RyFunction5 function;
-    (void)function.String2RawExec(text, out);
+    (void)function.String2RawExec(RyExecuteText::written(text), out);
     QCOMPARE(setFlags(function), expected);
 }
 
@@ -218,8 +218,8 @@ void TestTokenizer::flagsAreOnlySet()
 {
     RyFunction5 function;
     RyExecArray out;
-    (void)function.String2RawExec("A+SIN(X)", out);
-    (void)function.String2RawExec("X", out);
+    (void)function.String2RawExec(RyExecuteText::written("A+SIN(X)"), out);
+    (void)function.String2RawExec(RyExecuteText::written("X"), out);
     QCOMPARE(setFlags(function), QString("constant a trig"));
 }
 
@@ -314,7 +314,7 @@ void TestTokenizer::functionNotation()
     QFETCH(QString, text);
     QFETCH(QString, expected);
     RyExecArray out;
-    (void)String2RawExec(text, out);
+    (void)String2RawExec(RyExecuteText::written(text), out);
     ReplaceFunctionNotation(out);
     QCOMPARE(out.execs, ops(expected).execs);
 }
@@ -390,7 +390,7 @@ void TestTokenizer::readsAsWritten()
     QFETCH(QString, text);
     QFETCH(bool, whole);
     RyExecArray array;
-    const RyRawReading reading = String2RawExec(text, array);
+    const RyRawReading reading = String2RawExec(RyExecuteText::written(text), array);
     QCOMPARE(reading.expression(), whole);
 }
 
@@ -430,7 +430,7 @@ void TestTokenizer::listsReadWhole()
     QFETCH(bool, whole);
     QFETCH(bool, list);
     RyExecArray array;
-    const RyRawReading reading = String2RawExec(text, array);
+    const RyRawReading reading = String2RawExec(RyExecuteText::written(text), array);
     QCOMPARE(reading.whole, whole);
     QCOMPARE(reading.list, list);
 }
