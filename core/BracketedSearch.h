@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Poles.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -181,13 +183,12 @@ constexpr double EndProbe = 1e-6;
 // pole: no smooth function grows so much between samples.
 constexpr double PoleJump = 1e6;
 // A pole is told by how f falls as the search closes in: from half the
-// bracket (`reach`) to the place found, and from the middle, in ratio,
-// between reach and the search's last bracket to the place found. Where f
-// has a bounded least value the second fall is a small part of the first
-// (a smooth minimum, a kink, a cusp like |x|^p with p down to about 1/2), at
-// a pole nearly all of it, and at ln's about half. A second fall above this
-// part of the first is a pole's.
-constexpr double PoleGrowth = 0.25;
+// bracket (`reach`) to the geometric middle between reach and the search's
+// last bracket, and on from there to the place found, which is a like
+// factor nearer. Poles::runsOff judges the two falls, as every pole test
+// does: at a smooth minimum, a kink or a cusp like |x|^p (p down to about
+// 1/5) the second is a small part of the first, at a pole of a power the
+// larger, at ln's about the same.
 // A bracket less than this many times as wide as the search's last one
 // (a place far from 0 in a narrow bracket) is too narrow to tell a pole.
 constexpr double PoleZoom = 1e3;
@@ -219,9 +220,8 @@ template <typename F> bool runsIntoPole(const F& f, const BracketedMinimum& foun
         return smallest;
     };
     const double far = smallestAt(reach);
-    const double near = smallestAt(std::sqrt(reach * found.resolution));
-    return std::isfinite(far) && std::isfinite(near) && far > found.value
-        && near - found.value > PoleGrowth * (far - found.value);
+    const double middle = smallestAt(std::sqrt(reach * found.resolution));
+    return far > found.value && Poles::runsOff(far, middle, found.value);
 }
 
 // A sample and its size |f(x)|; a size below 0 where there is no sample.

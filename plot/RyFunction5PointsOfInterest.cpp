@@ -5,8 +5,8 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/Poles.h"
 #include "core/RyVariable.h"
-#include "plot/CurveBreaks.h"
 
 #include <QVarLengthArray>
 
@@ -31,13 +31,6 @@ constexpr int PoleHalvings = 20;
 // Halvings that place the end of a defined stretch, or a pole between two
 // samples, well within a millionth of the sample spacing.
 constexpr int EdgeHalvings = 48;
-// The pole test reads the curve at the sample spacing and at a thousandth
-// and a millionth of it from the place; toward a pole (of a power or a
-// logarithm) the value changes at least as much over the nearer step as
-// over the farther one, toward a finite end far less (a square-root end by
-// a factor of about 30).
-constexpr double PoleApproach = 1e-3;
-constexpr double PoleGrowth = 0.9;
 // Candidates tried within one break of the curve.
 constexpr int MaxBreakCandidates = 4;
 // Where the far ends of a curve are read for horizontal asymptotes, and a
@@ -89,21 +82,6 @@ template <typename Value> bool meetsZero(const Value& f, double x, double v, dou
 bool endsAtZero(double end, double near)
 {
     return end == 0 || std::abs(end) <= EndTolerance * std::abs(near);
-}
-
-// Whether f grows without bound as x approaches `at` from the side `side`
-// (+1 above, -1 below); `spacing` is the sample spacing there.
-template <typename Value> bool unboundedToward(const Value& f, double at, double side, double spacing)
-{
-    const double far = f(at + side * spacing);
-    const double near = f(at + side * spacing * PoleApproach);
-    const double nearest = f(at + side * spacing * PoleApproach * PoleApproach);
-    if (!HasValue(far) || !HasValue(near) || !HasValue(nearest))
-        return false;
-    const double farStep = near - far;
-    const double nearStep = nearest - near;
-    return farStep != 0 && positive(farStep) == positive(nearStep)
-        && std::abs(nearStep) >= PoleGrowth * std::abs(farStep);
 }
 
 // The last place of a defined stretch between `defined` and `undefined`.
@@ -504,10 +482,12 @@ void RyFunction5::GeneratePOIMain()
         // curve stops being defined, on the side `beyond` of x. Only a pole
         // there is an asymptote; a curve that simply ends there (arcsin at
         // ±1, a square root at 0) has none, whatever its value. It stands
-        // at that end, not at the walk's step before it.
+        // at that end, not at the walk's step before it, unless the sampler
+        // placed it there already.
         const auto walked = [&](double x, double beyond, double spacing) {
             const double edge = definedEdge(value, x, x + beyond * spacing / BreakWalkSteps);
-            if (unboundedToward(value, edge, -beyond, spacing)
+            if (NotCalculatedVAsym(edge, std::abs(spacing) / BreakWalkSteps)
+                && Poles::unboundedToward(value, edge, -beyond, spacing)
                 && _appendPointOfInterest(RyPoint(edge, 0), POI_VERTICAL_ASYMPTOTE))
                 pointsOfInterest.last().located = true;
         };
@@ -520,12 +500,10 @@ void RyFunction5::GeneratePOIMain()
             int candidates = 0;
             const auto tryBetween = [&](int first, int last) {
                 const double a = entries.at(first).point.x, b = entries.at(last).point.x;
-                const double x = CurveBreaks::poleBetween(value, a, b, EdgeHalvings);
+                const double x = Poles::poleBetween(value, a, b, EdgeHalvings);
                 const double spacing = (b - a) / (last - first);
                 ++candidates;
-                if (std::abs(x) < AsymptoteTolerance || !NotCalculatedVAsym(x, AsymptoteTolerance))
-                    return;
-                if (!unboundedToward(value, x, -1, spacing) && !unboundedToward(value, x, 1, spacing))
+                if (!NotCalculatedVAsym(x, AsymptoteTolerance) || !Poles::poleAt(value, x, spacing))
                     return;
                 if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
                     pointsOfInterest.last().located = true;
@@ -558,7 +536,7 @@ void RyFunction5::GeneratePOIMain()
             // Read from the last place with a value, as a walk would reach it.
             const double inward = low ? 1 : -1;
             const double edge = definedEdge(value, end + inward * std::abs(spacing), end);
-            if (unboundedToward(value, edge, inward, std::abs(spacing))
+            if (Poles::unboundedToward(value, edge, inward, std::abs(spacing))
                 && _appendPointOfInterest(RyPoint(end, 0), POI_VERTICAL_ASYMPTOTE))
                 pointsOfInterest.last().located = true;
         };
@@ -583,11 +561,19 @@ void RyFunction5::GeneratePOIMain()
                     });
                 if (!known && d != 0 && i - d <= MaxBreakSamples && std::abs(lastBefore.slope) > threshold
                     && options.VAsym) {
+                    // Left steeply and back soon: a pole lies across the
+                    // break where the curve runs off there, not where it
+                    // only peaks beyond the window.
                     const double xm = entries.at(d + (i - d) / 2).point.x;
-                    if (std::abs(xm) >= AsymptoteTolerance && NotCalculatedVAsym(xm, AsymptoteTolerance)
-                        && _appendPointOfInterest(RyPoint(xm, 0), POI_VERTICAL_ASYMPTOTE)) {
-                        pointsOfInterest.last().bracketAfter = entry.point;
-                        pointsOfInterest.last().bracketBefore = lastBefore.point;
+                    if (NotCalculatedVAsym(xm, AsymptoteTolerance)) {
+                        const double x
+                            = Poles::poleBetween(value, lastBefore.point.x, entry.point.x, EdgeHalvings);
+                        if (Poles::poleAt(value, x, (entry.point.x - lastBefore.point.x) / (i - d))
+                            && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
+                            pointsOfInterest.last().located = true;
+                            pointsOfInterest.last().bracketAfter = entry.point;
+                            pointsOfInterest.last().bracketBefore = lastBefore.point;
+                        }
                     }
                 } else if (!known && d != 0 && options.VAsym) {
                     // Left steeply or with many samples between: the window's
@@ -712,7 +698,7 @@ void RyFunction5::RefineVerticalAsymptote(int index)
     if (index < 0 || index >= pointsOfInterest.size() || pointsOfInterest.at(index).located)
         return;
     RyPointOfInterest& poi = pointsOfInterest[index];
-    poi.point.x = CurveBreaks::poleBetween(
+    poi.point.x = Poles::poleBetween(
         [this](double x) { return _value(x); }, poi.bracketBefore.x, poi.bracketAfter.x, PoleHalvings);
 }
 
