@@ -106,6 +106,8 @@ private slots:
     void cornersAreDrawnTo();
     void oneRuleForPoles_data();
     void oneRuleForPoles();
+    void polarBranchesApartAtPoles_data();
+    void polarBranchesApartAtPoles();
 
 private:
     // Lays the plane out on a page of `size` with the window, and compiles
@@ -445,6 +447,39 @@ void TestCurvePoles::oneRuleForPoles()
         QVERIFY2(std::abs(holes.at(0).x - hole.at(0)) < 1e-6 && std::abs(holes.at(0).y - hole.at(1)) < 1e-3,
             qPrintable(QStringLiteral("a hole at (%1, %2)").arg(holes.at(0).x).arg(holes.at(0).y)));
     }
+}
+
+void TestCurvePoles::polarBranchesApartAtPoles_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("480x360") << QSize(480, 360);
+    QTest::newRow("1000x760") << QSize(1000, 760);
+}
+
+// r = 1/(1 − 2cos θ), or r − 2x = 1, is the hyperbola √(x² + y²) = |1 + 2x|,
+// whose branches run off where cos θ = 1/2: every drawn stroke lies on it,
+// none joins the branches across a pole.
+void TestCurvePoles::polarBranchesApartAtPoles()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QSize, size);
+    std::unique_ptr<RyFunction5> f
+        = _sampled(QStringLiteral("r = 1/(1 − 2cos θ)"), size, Window { -10, 10, -10, 10 });
+    QVERIFY(f->isValid);
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        QVector<RyDomainOverlay> marks;
+        f->DrawCurve(&painter, marks, 255, 2, 1, false);
+    }
+    const QVector<QVector<QPointF>> runs = polylines(device.shapes());
+    QVERIFY(!runs.isEmpty());
+    for (const QVector<QPointF>& run : runs)
+        for (int i = 1; i < run.size(); ++i) {
+            const RyPoint p = m_make->plane.L((run.at(i - 1) + run.at(i)) / 2);
+            const double off = std::abs(std::hypot(p.x, p.y) - std::abs(1 + 2 * p.x));
+            QVERIFY2(off < 0.05, qPrintable(QStringLiteral("a stroke through (%1, %2)").arg(p.x).arg(p.y)));
+        }
 }
 
 QTEST_MAIN(TestCurvePoles)
