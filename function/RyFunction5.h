@@ -529,9 +529,6 @@ public:
     void GeneratePOIPointVector();
     void GeneratePOIComplex();
     void GeneratePOISlopeField();
-    // Moves an asymptote found at a break onto the pole between its two
-    // bracketing samples; nothing for one placed by walking.
-    void RefineVerticalAsymptote(int index);
     // Expression `expression` made active with its list, and its curve
     // point for the parameter.
     RyPoint GetPoint(double parameter, double b, double c, int expression);

@@ -26,8 +26,6 @@ constexpr int BreakWalkSteps = 500;
 constexpr int MaxBreakSamples = 24;
 // An asymptote found at a break within this of a known one is the same.
 constexpr double AsymptoteTolerance = 0.1;
-// Halvings that move an asymptote found at a break onto its pole.
-constexpr int PoleHalvings = 20;
 // Halvings that place the end of a defined stretch, or a pole between two
 // samples, well within a millionth of the sample spacing.
 constexpr int EdgeHalvings = 48;
@@ -150,7 +148,6 @@ void RyFunction5::GeneratePOIDispatcher()
             Q_FALLTHROUGH();
         case POI_X_INTERCEPT:
         case POI_HORIZONTAL:
-        case POI_VERTICAL_ASYMPTOTE:
             refined.append(i);
             break;
         default:
@@ -165,9 +162,6 @@ void RyFunction5::GeneratePOIDispatcher()
             break;
         case POI_HORIZONTAL:
             RefineSlope(i, 0);
-            break;
-        case POI_VERTICAL_ASYMPTOTE:
-            RefineVerticalAsymptote(i);
             break;
         default:
             break;
@@ -691,15 +685,6 @@ void RyFunction5::GeneratePOISlopeField()
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries))
         if (_appendPointOfInterest(entry.point, POI_SLOPE_FIELD))
             pointsOfInterest.last().parameter = entry.slope;
-}
-
-void RyFunction5::RefineVerticalAsymptote(int index)
-{
-    if (index < 0 || index >= pointsOfInterest.size() || pointsOfInterest.at(index).located)
-        return;
-    RyPointOfInterest& poi = pointsOfInterest[index];
-    poi.point.x = Poles::poleBetween(
-        [this](double x) { return _value(x); }, poi.bracketBefore.x, poi.bracketAfter.x, PoleHalvings);
 }
 
 RyPoint RyFunction5::GetPoint(double parameter, double b, double c, int expression)
