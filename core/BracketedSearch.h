@@ -179,9 +179,12 @@ BracketedMinimum bracketedMinimum(const F& f, double a, double b, double x, doub
 // Where a sample is an end of a bracket, f this part of the way to the
 // other end tells whether f falls between them.
 constexpr double EndProbe = 1e-6;
-// A sample this many times the size of the function near it fell next to a
-// pole: no smooth function grows so much between samples.
+// A sample this many times the size of the function near it may have
+// fallen next to a pole: few smooth functions grow so much between samples,
+// and Poles::poleAt tells whether it did.
 constexpr double PoleJump = 1e6;
+// Halvings that place such a pole, down to the spacing of doubles.
+constexpr int PoleHalvings = 64;
 // A pole is told by how f falls as the search closes in: from half the
 // bracket (`reach`) to the geometric middle between reach and the search's
 // last bracket, and on from there to the place found, which is a like
@@ -236,7 +239,9 @@ struct SampleSize {
 // a root of f is tiny beside every sample (cos at pi/2 is 6e-17), but
 // halfway to it |f| is of the sample's own size, while beside a pole all of
 // them are far below it. |f| halfway is read only where the neighbours
-// alone let the sample tower over them.
+// alone let the sample tower over them; the pole itself, placed between the
+// neighbours, only where it towers over all of them (a narrow finite peak
+// towers too, but |f| does not run off there).
 template <typename F>
 bool besidePole(
     const F& magnitude, const SampleSize& sample, const SampleSize& before, const SampleSize& after)
@@ -248,7 +253,13 @@ bool besidePole(
         if (neighbour->size >= 0)
             scale = std::max(scale, magnitude(0.5 * (sample.x + neighbour->x)));
     }
-    return sample.size > PoleJump * scale;
+    if (!(sample.size > PoleJump * scale))
+        return false;
+    const double low = before.size >= 0 ? before.x : sample.x;
+    const double high = after.size >= 0 ? after.x : sample.x;
+    const double place
+        = Poles::poleBetween(magnitude, std::min(low, high), std::max(low, high), PoleHalvings);
+    return Poles::poleAt(magnitude, place, 0.5 * std::abs(high - low));
 }
 
 // The least value found near samples, or that f falls without bound there.
