@@ -113,6 +113,9 @@ private:
     // Lays the plane out on a page of `size` with the window, and compiles
     // and samples the typed entry on it.
     std::unique_ptr<RyFunction5> _sampled(const QString& typed, QSize size, const Window& window);
+    // Draws the plane and the curve on the page for a person to look at,
+    // saved under the name of the test row.
+    bool _savePicture(RyFunction5& f);
 
     std::unique_ptr<HandCompiledFunctions> m_make;
     std::unique_ptr<RyConstantSet> m_constants;
@@ -145,6 +148,21 @@ std::unique_ptr<RyFunction5> TestCurvePoles::_sampled(const QString& typed, QSiz
     if (f->isValid)
         f->RegenerateAllBUTExec(false, false);
     return f;
+}
+
+bool TestCurvePoles::_savePicture(RyFunction5& f)
+{
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_make->plane.DrawBackgroundAndGrid(&painter);
+    m_make->plane.DrawB(&painter, false, false);
+    QVector<RyDomainOverlay> marks;
+    f.DrawCurve(&painter, marks, 255, 2, 1, false);
+    painter.end();
+    QString name
+        = QStringLiteral("curvepoles-%1-%2.png").arg(QTest::currentTestFunction(), QTest::currentDataTag());
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
+    return m_image.save(ryTestOutputPath(name));
 }
 
 void TestCurvePoles::poles_data()
@@ -213,18 +231,7 @@ void TestCurvePoles::poles()
         QVector<RyDomainOverlay> marks;
         f->DrawCurve(&painter, marks, 255, 2, 1, false);
     }
-    {
-        // For a person to look at.
-        QPainter painter(&m_image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        plane.DrawBackgroundAndGrid(&painter);
-        plane.DrawB(&painter, false, false);
-        QVector<RyDomainOverlay> marks;
-        f->DrawCurve(&painter, marks, 255, 2, 1, false);
-        QString name = QStringLiteral("curvepoles-%1.png").arg(QTest::currentDataTag());
-        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
-        QVERIFY(m_image.save(ryTestOutputPath(name)));
-    }
+    QVERIFY(_savePicture(*f));
     const QVector<QVector<QPointF>> runs = polylines(device.shapes());
     const QVector<double> lines = verticalLines(device.shapes());
     const QVector<QPointF> arrowCorners = triangleCorners(device.shapes());
@@ -409,6 +416,7 @@ void TestCurvePoles::oneRuleForPoles()
         QVector<RyDomainOverlay> marks;
         f->DrawCurve(&painter, marks, 255, 2, 1, false);
     }
+    QVERIFY(_savePicture(*f));
     const QVector<QVector<QPointF>> runs = polylines(device.shapes());
     QVERIFY(!runs.isEmpty());
 
@@ -472,6 +480,7 @@ void TestCurvePoles::polarBranchesApartAtPoles()
         QVector<RyDomainOverlay> marks;
         f->DrawCurve(&painter, marks, 255, 2, 1, false);
     }
+    QVERIFY(_savePicture(*f));
     const QVector<QVector<QPointF>> runs = polylines(device.shapes());
     QVERIFY(!runs.isEmpty());
     for (const QVector<QPointF>& run : runs)
