@@ -397,8 +397,25 @@ void RyFunction5::GeneratePOIMain()
     if (n == 0)
         return;
 
-    // 6. Sign changes of value and slope, and inflection candidates. The
-    // slopes (and second differences) are evaluated a block at a time.
+    // 6. Sign changes of value and slope, and inflection candidates.
+    _searchSignChanges(entries, h);
+
+    if (kind != FT_CARTESIAN)
+        return;
+
+    // 7. Vertical asymptotes at the breaks of the curve and where it ends.
+    if (n >= 2)
+        _searchVerticalAsymptotes(entries);
+
+    // 8 and 9. Horizontal and oblique asymptotes, read at the far ends.
+    if (options.HAsym)
+        _searchFarAsymptotes();
+}
+
+void RyFunction5::_searchSignChanges(QVector<RyDisplayEntry>& entries, double h)
+{
+    // The slopes (and second differences) are evaluated a block at a time.
+    const int n = entries.size();
     std::vector<double> at(n), values(n), before(n);
     for (int i = 0; i < n; ++i)
         at[i] = entries.at(i).point.x;
@@ -447,156 +464,154 @@ void RyFunction5::GeneratePOIMain()
             _appendPointOfInterest(entry.point, POI_INFLECTION);
         previousSlope = slope;
     }
+}
 
-    if (kind != FT_CARTESIAN)
-        return;
-
-    // 7. Vertical asymptotes at the breaks of the curve and where it ends.
-    if (n >= 2) {
-        const double threshold = usesTrig && plane->AngleSystem() != AS_RADIANS ? 1.5 : 5;
-        // Walks from the sample before a break toward the next one while the
-        // value is defined (or while it is not); the first place where that
-        // no longer holds, or the next sample.
-        const auto walk = [this](double from, double to, bool whileDefined) {
-            const double s = (to - from) / BreakWalkSteps;
-            double x = from;
-            for (int k = 0; k <= BreakWalkSteps && x < to; ++k) {
-                const bool defined = HasValue(_value(x));
-                if (defined != whileDefined)
-                    break;
-                const double next = x + s;
-                if (!(next > x))
-                    break;
-                x = next;
-            }
-            return x;
-        };
-        const auto value = [this](double x) { return _value(x); };
-        // A walk ends at a defined place x within one walk step of where the
-        // curve stops being defined, on the side `beyond` of x. Only a pole
-        // there is an asymptote; a curve that simply ends there (arcsin at
-        // ±1, a square root at 0) has none, whatever its value. It stands
-        // at that end, not at the walk's step before it, unless the sampler
-        // placed it there already.
-        const auto walked = [&](double x, double beyond, double spacing) {
-            const double edge = definedEdge(value, x, x + beyond * spacing / BreakWalkSteps);
-            if (NotCalculatedVAsym(edge, std::abs(spacing) / BreakWalkSteps)
-                && Poles::unboundedToward(value, edge, -beyond, spacing)
-                && _appendPointOfInterest(RyPoint(edge, 0), POI_VERTICAL_ASYMPTOTE))
-                pointsOfInterest.last().located = true;
-        };
-        // A break whose samples all have values (outside the window): a pole
-        // may lie where the value changes sign between two of its samples,
-        // or, without such a change, at its largest value. Each candidate is
-        // moved onto its place and kept when the curve is unbounded there, so
-        // that a pole is marked whatever the window's y range.
-        const auto poleInBreak = [&](int before, int after) {
-            int candidates = 0;
-            const auto tryBetween = [&](int first, int last) {
-                const double a = entries.at(first).point.x, b = entries.at(last).point.x;
-                const double x = Poles::poleBetween(value, a, b, EdgeHalvings);
-                const double spacing = (b - a) / (last - first);
-                ++candidates;
-                if (!NotCalculatedVAsym(x, AsymptoteTolerance) || !Poles::poleAt(value, x, spacing))
-                    return;
-                if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
-                    pointsOfInterest.last().located = true;
-                    pointsOfInterest.last().bracketAfter = entries.at(after).point;
-                    pointsOfInterest.last().bracketBefore = entries.at(before).point;
-                }
-            };
-            int largest = -1;
-            for (int j = before; j < after && candidates < MaxBreakCandidates; ++j) {
-                const double y0 = entries.at(j).point.y, y1 = entries.at(j + 1).point.y;
-                if (!HasValue(y0) || !HasValue(y1))
-                    return; // the walks look after undefined stretches
-                if (positive(y0) != positive(y1))
-                    tryBetween(j, j + 1);
-                if (j > before && (largest < 0 || std::abs(y0) > std::abs(entries.at(largest).point.y)))
-                    largest = j;
-            }
-            if (candidates == 0 && largest > before)
-                tryBetween(largest - 1, largest + 1);
-        };
-        // A break that runs from the first sample or to the last may hold a
-        // pole on an end of the domain where that end is drawn: the curve
-        // runs off there (x tan x on (-pi/2, pi/2) at both ends).
-        const double spacing = entries.at(n - 1).point.x - entries.at(n - 2).point.x;
-        const auto poleAtDomainEnd = [&](bool low) {
-            const double end = low ? domain.low : domain.high;
-            if (!options.VAsym || (low ? drawLow : drawHigh) != end
-                || !NotCalculatedVAsym(end, AsymptoteTolerance))
-                return;
-            // Read from the last place with a value, as a walk would reach it.
-            const double inward = low ? 1 : -1;
-            const double edge = definedEdge(value, end + inward * std::abs(spacing), end);
-            if (Poles::unboundedToward(value, edge, inward, std::abs(spacing))
-                && _appendPointOfInterest(RyPoint(end, 0), POI_VERTICAL_ASYMPTOTE))
-                pointsOfInterest.last().located = true;
-        };
-        bool inBreak = entries.at(0).penUp;
-        if (inBreak)
-            poleAtDomainEnd(true);
-        int d = 0;
-        for (int i = 1; i < n; ++i) {
-            const RyDisplayEntry& entry = entries.at(i);
-            const RyDisplayEntry& previous = entries.at(i - 1);
-            if (!inBreak && entry.penUp) {
-                d = i - 1;
-                inBreak = true;
-            } else if (inBreak && !entry.penUp) {
-                const RyDisplayEntry& lastBefore = entries.at(d);
-                // A pole the sampler found within the break has its
-                // asymptote already.
-                const bool known = std::any_of(
-                    pointsOfInterest.cbegin(), pointsOfInterest.cend(), [&](const RyPointOfInterest& poi) {
-                        return poi.type == POI_VERTICAL_ASYMPTOTE && poi.point.x >= lastBefore.point.x
-                            && poi.point.x <= entry.point.x;
-                    });
-                if (!known && d != 0 && i - d <= MaxBreakSamples && std::abs(lastBefore.slope) > threshold
-                    && options.VAsym) {
-                    // Left steeply and back soon: a pole lies across the
-                    // break where the curve runs off there, not where it
-                    // only peaks beyond the window.
-                    const double xm = entries.at(d + (i - d) / 2).point.x;
-                    if (NotCalculatedVAsym(xm, AsymptoteTolerance)) {
-                        const double x
-                            = Poles::poleBetween(value, lastBefore.point.x, entry.point.x, EdgeHalvings);
-                        if (Poles::poleAt(value, x, (entry.point.x - lastBefore.point.x) / (i - d))
-                            && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
-                            pointsOfInterest.last().located = true;
-                            pointsOfInterest.last().bracketAfter = entry.point;
-                            pointsOfInterest.last().bracketBefore = lastBefore.point;
-                        }
-                    }
-                } else if (!known && d != 0 && options.VAsym) {
-                    // Left steeply or with many samples between: the window's
-                    // y range made the break; look for the pole itself.
-                    poleInBreak(d, i);
-                }
-                d = 0;
-                inBreak = false;
-            }
-            // Where the curve stops or starts having a value, walked from
-            // the sample that has one, drawn or off the window alike: the
-            // asymptote does not depend on how far the y range reaches.
-            const bool hadValue = previous.point.y != UndefinedNumber;
-            const bool hasValue = HasValue(entry.point.y);
-            if (hadValue != hasValue && options.VAsym) {
-                const double spacing = entry.point.x - previous.point.x;
-                if (hadValue)
-                    walked(
-                        walk(previous.point.x, entry.point.x, true) - spacing / BreakWalkSteps, 1, spacing);
-                else
-                    walked(walk(previous.point.x, entry.point.x, false), -1, spacing);
-            }
+void RyFunction5::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entries)
+{
+    const int n = entries.size();
+    const double threshold = usesTrig && plane->AngleSystem() != AS_RADIANS ? 1.5 : 5;
+    // Walks from the sample before a break toward the next one while the
+    // value is defined (or while it is not); the first place where that
+    // no longer holds, or the next sample.
+    const auto walk = [this](double from, double to, bool whileDefined) {
+        const double s = (to - from) / BreakWalkSteps;
+        double x = from;
+        for (int k = 0; k <= BreakWalkSteps && x < to; ++k) {
+            const bool defined = HasValue(_value(x));
+            if (defined != whileDefined)
+                break;
+            const double next = x + s;
+            if (!(next > x))
+                break;
+            x = next;
         }
-        if (inBreak)
-            poleAtDomainEnd(false);
+        return x;
+    };
+    const auto value = [this](double x) { return _value(x); };
+    // A walk ends at a defined place x within one walk step of where the
+    // curve stops being defined, on the side `beyond` of x. Only a pole
+    // there is an asymptote; a curve that simply ends there (arcsin at
+    // ±1, a square root at 0) has none, whatever its value. It stands
+    // at that end, not at the walk's step before it, unless the sampler
+    // placed it there already.
+    const auto walked = [&](double x, double beyond, double spacing) {
+        const double edge = definedEdge(value, x, x + beyond * spacing / BreakWalkSteps);
+        if (NotCalculatedVAsym(edge, std::abs(spacing) / BreakWalkSteps)
+            && Poles::unboundedToward(value, edge, -beyond, spacing)
+            && _appendPointOfInterest(RyPoint(edge, 0), POI_VERTICAL_ASYMPTOTE))
+            pointsOfInterest.last().located = true;
+    };
+    // A break whose samples all have values (outside the window): a pole
+    // may lie where the value changes sign between two of its samples,
+    // or, without such a change, at its largest value. Each candidate is
+    // moved onto its place and kept when the curve is unbounded there, so
+    // that a pole is marked whatever the window's y range.
+    const auto poleInBreak = [&](int before, int after) {
+        int candidates = 0;
+        const auto tryBetween = [&](int first, int last) {
+            const double a = entries.at(first).point.x, b = entries.at(last).point.x;
+            const double x = Poles::poleBetween(value, a, b, EdgeHalvings);
+            const double spacing = (b - a) / (last - first);
+            ++candidates;
+            if (!NotCalculatedVAsym(x, AsymptoteTolerance) || !Poles::poleAt(value, x, spacing))
+                return;
+            if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
+                pointsOfInterest.last().located = true;
+                pointsOfInterest.last().bracketAfter = entries.at(after).point;
+                pointsOfInterest.last().bracketBefore = entries.at(before).point;
+            }
+        };
+        int largest = -1;
+        for (int j = before; j < after && candidates < MaxBreakCandidates; ++j) {
+            const double y0 = entries.at(j).point.y, y1 = entries.at(j + 1).point.y;
+            if (!HasValue(y0) || !HasValue(y1))
+                return; // the walks look after undefined stretches
+            if (positive(y0) != positive(y1))
+                tryBetween(j, j + 1);
+            if (j > before && (largest < 0 || std::abs(y0) > std::abs(entries.at(largest).point.y)))
+                largest = j;
+        }
+        if (candidates == 0 && largest > before)
+            tryBetween(largest - 1, largest + 1);
+    };
+    // A break that runs from the first sample or to the last may hold a
+    // pole on an end of the domain where that end is drawn: the curve
+    // runs off there (x tan x on (-pi/2, pi/2) at both ends).
+    const double spacing = entries.at(n - 1).point.x - entries.at(n - 2).point.x;
+    const auto poleAtDomainEnd = [&](bool low) {
+        const double end = low ? domain.low : domain.high;
+        if (!options.VAsym || (low ? drawLow : drawHigh) != end
+            || !NotCalculatedVAsym(end, AsymptoteTolerance))
+            return;
+        // Read from the last place with a value, as a walk would reach it.
+        const double inward = low ? 1 : -1;
+        const double edge = definedEdge(value, end + inward * std::abs(spacing), end);
+        if (Poles::unboundedToward(value, edge, inward, std::abs(spacing))
+            && _appendPointOfInterest(RyPoint(end, 0), POI_VERTICAL_ASYMPTOTE))
+            pointsOfInterest.last().located = true;
+    };
+    bool inBreak = entries.at(0).penUp;
+    if (inBreak)
+        poleAtDomainEnd(true);
+    int d = 0;
+    for (int i = 1; i < n; ++i) {
+        const RyDisplayEntry& entry = entries.at(i);
+        const RyDisplayEntry& previous = entries.at(i - 1);
+        if (!inBreak && entry.penUp) {
+            d = i - 1;
+            inBreak = true;
+        } else if (inBreak && !entry.penUp) {
+            const RyDisplayEntry& lastBefore = entries.at(d);
+            // A pole the sampler found within the break has its
+            // asymptote already.
+            const bool known = std::any_of(
+                pointsOfInterest.cbegin(), pointsOfInterest.cend(), [&](const RyPointOfInterest& poi) {
+                    return poi.type == POI_VERTICAL_ASYMPTOTE && poi.point.x >= lastBefore.point.x
+                        && poi.point.x <= entry.point.x;
+                });
+            if (!known && d != 0 && i - d <= MaxBreakSamples && std::abs(lastBefore.slope) > threshold
+                && options.VAsym) {
+                // Left steeply and back soon: a pole lies across the
+                // break where the curve runs off there, not where it
+                // only peaks beyond the window.
+                const double xm = entries.at(d + (i - d) / 2).point.x;
+                if (NotCalculatedVAsym(xm, AsymptoteTolerance)) {
+                    const double x
+                        = Poles::poleBetween(value, lastBefore.point.x, entry.point.x, EdgeHalvings);
+                    if (Poles::poleAt(value, x, (entry.point.x - lastBefore.point.x) / (i - d))
+                        && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
+                        pointsOfInterest.last().located = true;
+                        pointsOfInterest.last().bracketAfter = entry.point;
+                        pointsOfInterest.last().bracketBefore = lastBefore.point;
+                    }
+                }
+            } else if (!known && d != 0 && options.VAsym) {
+                // Left steeply or with many samples between: the window's
+                // y range made the break; look for the pole itself.
+                poleInBreak(d, i);
+            }
+            d = 0;
+            inBreak = false;
+        }
+        // Where the curve stops or starts having a value, walked from
+        // the sample that has one, drawn or off the window alike: the
+        // asymptote does not depend on how far the y range reaches.
+        const bool hadValue = previous.point.y != UndefinedNumber;
+        const bool hasValue = HasValue(entry.point.y);
+        if (hadValue != hasValue && options.VAsym) {
+            const double spacing = entry.point.x - previous.point.x;
+            if (hadValue)
+                walked(walk(previous.point.x, entry.point.x, true) - spacing / BreakWalkSteps, 1, spacing);
+            else
+                walked(walk(previous.point.x, entry.point.x, false), -1, spacing);
+        }
     }
+    if (inBreak)
+        poleAtDomainEnd(false);
+}
 
-    if (!options.HAsym)
-        return;
+void RyFunction5::_searchFarAsymptotes()
+{
     const double yLow = plane->yAxis->drawMin();
     const double yHigh = plane->yAxis->drawMax();
     const auto strictlyInside = [yLow, yHigh](double v) { return v > yLow && v < yHigh; };
