@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/Poles.h"
+
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
@@ -177,17 +179,19 @@ BracketedMinimum bracketedMinimum(const F& f, double a, double b, double x, doub
 // Where a sample is an end of a bracket, f this part of the way to the
 // other end tells whether f falls between them.
 constexpr double EndProbe = 1e-6;
-// A sample this many times the size of the function near it fell next to a
-// pole: no smooth function grows so much between samples.
+// A sample this many times the size of the function near it may have
+// fallen next to a pole: few smooth functions grow so much between samples,
+// and Poles::poleAt tells whether it did.
 constexpr double PoleJump = 1e6;
+// Halvings that place such a pole, down to the spacing of doubles.
+constexpr int PoleHalvings = 64;
 // A pole is told by how f falls as the search closes in: from half the
-// bracket (`reach`) to the place found, and from the middle, in ratio,
-// between reach and the search's last bracket to the place found. Where f
-// has a bounded least value the second fall is a small part of the first
-// (a smooth minimum, a kink, a cusp like |x|^p with p down to about 1/2), at
-// a pole nearly all of it, and at ln's about half. A second fall above this
-// part of the first is a pole's.
-constexpr double PoleGrowth = 0.25;
+// bracket (`reach`) to the geometric middle between reach and the search's
+// last bracket, and on from there to the place found, which is a like
+// factor nearer. Poles::runsOff judges the two falls, as every pole test
+// does: at a smooth minimum, a kink or a cusp like |x|^p (p down to about
+// 1/5) the second is a small part of the first, at a pole of a power the
+// larger, at ln's about the same.
 // A bracket less than this many times as wide as the search's last one
 // (a place far from 0 in a narrow bracket) is too narrow to tell a pole.
 constexpr double PoleZoom = 1e3;
@@ -219,9 +223,8 @@ template <typename F> bool runsIntoPole(const F& f, const BracketedMinimum& foun
         return smallest;
     };
     const double far = smallestAt(reach);
-    const double near = smallestAt(std::sqrt(reach * found.resolution));
-    return std::isfinite(far) && std::isfinite(near) && far > found.value
-        && near - found.value > PoleGrowth * (far - found.value);
+    const double middle = smallestAt(std::sqrt(reach * found.resolution));
+    return far > found.value && Poles::runsOff(far, middle, found.value);
 }
 
 // A sample and its size |f(x)|; a size below 0 where there is no sample.
@@ -236,7 +239,9 @@ struct SampleSize {
 // a root of f is tiny beside every sample (cos at pi/2 is 6e-17), but
 // halfway to it |f| is of the sample's own size, while beside a pole all of
 // them are far below it. |f| halfway is read only where the neighbours
-// alone let the sample tower over them.
+// alone let the sample tower over them; the pole itself, placed between the
+// neighbours, only where it towers over all of them (a narrow finite peak
+// towers too, but |f| does not run off there).
 template <typename F>
 bool besidePole(
     const F& magnitude, const SampleSize& sample, const SampleSize& before, const SampleSize& after)
@@ -248,7 +253,13 @@ bool besidePole(
         if (neighbour->size >= 0)
             scale = std::max(scale, magnitude(0.5 * (sample.x + neighbour->x)));
     }
-    return sample.size > PoleJump * scale;
+    if (!(sample.size > PoleJump * scale))
+        return false;
+    const double low = before.size >= 0 ? before.x : sample.x;
+    const double high = after.size >= 0 ? after.x : sample.x;
+    const double place
+        = Poles::poleBetween(magnitude, std::min(low, high), std::max(low, high), PoleHalvings);
+    return Poles::poleAt(magnitude, place, 0.5 * std::abs(high - low));
 }
 
 // The least value found near samples, or that f falls without bound there.

@@ -532,9 +532,6 @@ public:
     void GeneratePOIPointVector();
     void GeneratePOIComplex();
     void GeneratePOISlopeField();
-    // Moves an asymptote found at a break onto the pole between its two
-    // bracketing samples; nothing for one placed by walking.
-    void RefineVerticalAsymptote(int index);
     // Expression `expression` made active with its list, and its curve
     // point for the parameter.
     RyPoint GetPoint(double parameter, double b, double c, int expression);
@@ -1255,6 +1252,18 @@ private:
     // Draws the samples' derivative values (a member of each entry) as runs.
     void _drawDerivativeRuns(QPainter* painter, RyPen pen, double RyDisplayEntry::*derivative);
 
+    // The steps of GeneratePOIMain over the current list's samples, in this
+    // order. The sign changes of value and slope, as x intercept and
+    // turning point candidates, and inflection candidates; writes each
+    // sample's slope (and second difference, with `h` its step, when the
+    // second derivative is shown).
+    void _searchSignChanges(QVector<RyDisplayEntry>& entries, double h);
+    // y = f(x): vertical asymptotes at the breaks of the curve, where it
+    // stops having a value and on the drawn ends of its domain.
+    void _searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entries);
+    // y = f(x): the horizontal asymptote, or the oblique one, read at the
+    // curve's far ends.
+    void _searchFarAsymptotes();
     // Of the refined points of interest at these indices, each that repeats
     // an earlier one of its kind becomes none found.
     void _dropRepeatedPoints(const QVector<int>& refined);

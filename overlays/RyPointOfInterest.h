@@ -151,8 +151,9 @@ public:
     qint16 id = -1;
     // 11. Working flag of the inequality-region builder.
     bool regionUsed = false;
-    // 12. Kind 27: placed by walking to the edge of an undefined region
-    // between two samples, and not refined further.
+    // 12. Kind 27: placed on its pole by the search that found it (between
+    // two samples, or at the edge of an undefined region), rather than at a
+    // root of the curve's denominator.
     bool located = false;
     // 13. Crossings: at least one of the two functions is an equation rather
     // than an inequality.

@@ -3,14 +3,16 @@
 // Where a sampled curve goes between two of its samples: the halvings that
 // tell a curve crossing a band of values from one running off toward a pole
 // or jumping, and the narrowing of a bracket to the border of the drawn
-// window. The samplers of y = f(x), x = f(y) and parametric curves ask
-// these wherever a curve may pass a pole between two samples, so that they
-// decide a pole alike; a pole of y = f(x) found so is also its vertical
-// asymptote, placed on the pole by poleBetween. The value functions are
-// called as value(parameter) and answer a double, which may be the
-// undefined number or no number at all.
+// window. The samplers of y = f(x), x = f(y), polar, parametric and space
+// curves ask these wherever a curve may pass a pole between two samples;
+// whether the curve runs off there is Poles::poleAt's answer, the one every
+// pole is decided by, and the place is Poles::poleBetween's, where a pole of
+// y = f(x) also gets its vertical asymptote. The value functions are called
+// as value(parameter) and answer a double, which may be the undefined
+// number or no number at all.
 
 #include "core/NumberText.h"
+#include "core/Poles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +25,9 @@ namespace CurveBreaks
 // opposite sides of it, down to the resolution of doubles.
 constexpr int CrossingHalvings = 52;
 // Values on both sides that have run this many times further from the
-// band's middle than the nearer of the two samples' grow without bound: a
-// pole, where the search ends.
-constexpr double PoleGrowth = 16;
+// band's middle than the nearer of the two samples' end the halving: the
+// bracket then holds the place the curve runs off toward, if it does.
+constexpr double RunOffReach = 16;
 // A window crossing is narrowed until the value changes by less than this
 // part of the window's extent across it (an eighth of a pixel on a plot of
 // 500 pixels), in at most this many halvings.
@@ -47,8 +49,8 @@ inline int sideOfBand(double v, double low, double high)
 struct BandPassage {
     enum Kind {
         Through, // the curve passes through the band: continuous there
-        RunsOff, // the values either side grow without bound: a pole
-        Apart, // the values stay apart down to the resolution of doubles: a jump
+        RunsOff, // the curve runs off toward a pole between the two sides
+        Apart, // the values stay apart, bounded: a jump
     };
     Kind kind = Apart;
     // Through: a parameter whose value lies within the band, and the value.
@@ -60,25 +62,30 @@ struct BandPassage {
     double valueA = 0;
     double b = 0;
     double valueB = 0;
+    // RunsOff: the place of the pole, within the bracket.
+    double pole = 0;
 };
 
 // Halves the bracket [a, b], whose values lie on opposite sides of the band
 // [low, high], keeping the half whose ends still lie on opposite sides: a
 // continuous curve reaches the band, a pole lets both ends run off and a
-// jump keeps them apart. Values that have both run `runOff` from the band's
-// middle, and at least PoleGrowth times as far as the nearer at the start,
-// run off.
+// jump keeps them apart. The halving ends early where the values have both
+// run `runOff` from the band's middle, and at least RunOffReach times as far
+// as the nearer at the start. A curve that does not reach the band runs off
+// where Poles::poleAt finds a pole in the last bracket, read at the first
+// bracket's width; otherwise it jumps.
 template <typename Value>
 BandPassage passAcrossBand(double a, double valueA, double b, double valueB, double low, double high,
     double runOff, const Value& value)
 {
     BandPassage passage;
+    const double spacing = std::abs(b - a);
     const int sideA = sideOfBand(valueA, low, high);
     const double middle = (low + high) / 2;
     // How far the nearer of the two values lies from the band's middle:
     // toward a pole both run off, so that it grows without bound.
     const auto reach = [&]() { return std::min(std::abs(valueA - middle), std::abs(valueB - middle)); };
-    const double limit = std::max(PoleGrowth * reach(), runOff);
+    const double limit = std::max(RunOffReach * reach(), runOff);
     const auto bracket = [&](BandPassage::Kind kind) {
         passage.kind = kind;
         passage.a = a;
@@ -106,7 +113,8 @@ BandPassage passAcrossBand(double a, double valueA, double b, double valueB, dou
             valueB = v;
         }
     }
-    return bracket(reach() >= limit ? BandPassage::RunsOff : BandPassage::Apart);
+    passage.pole = Poles::poleBetween(value, std::min(a, b), std::max(a, b), CrossingHalvings);
+    return bracket(Poles::poleAt(value, passage.pole, spacing) ? BandPassage::RunsOff : BandPassage::Apart);
 }
 
 // A step of a coordinate between two samples longer than this part of the
@@ -142,42 +150,6 @@ BandPassage passAcrossStep(double a, double u, double b, double v, double runOff
             return half;
     }
     return passage;
-}
-
-// Moves toward a pole between a and b: by the change of sign where there is
-// one, otherwise toward the larger value; each end's value is read once.
-// The last place halved at, after `halvings` halvings.
-template <typename Value> double poleBetween(const Value& value, double a, double b, int halvings)
-{
-    const auto positive = [](double v) { return v >= 0; };
-    double fa = value(a), fb = value(b);
-    double m = a;
-    for (int i = 0; i < halvings; ++i) {
-        m = (a + b) / 2;
-        const double fm = value(m);
-        const bool changeLow = positive(fa) != positive(fm);
-        const bool changeHigh = positive(fm) != positive(fb);
-        if (!changeLow && !changeHigh) {
-            if (std::abs(fa) > std::abs(fb)) {
-                b = m;
-                fb = fm;
-            } else {
-                a = m;
-                fa = fm;
-            }
-        } else if (changeLow && !changeHigh) {
-            if (std::abs(fm) > std::abs(fb)) {
-                b = m;
-                fb = fm;
-            }
-        } else if (!changeLow && changeHigh) {
-            if (std::abs(fm) > std::abs(fa)) {
-                a = m;
-                fa = fm;
-            }
-        }
-    }
-    return m;
 }
 
 // Narrows a bracket of a parameter `in`, whose sample lies in the window, and

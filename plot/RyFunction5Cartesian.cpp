@@ -4,6 +4,7 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/Poles.h"
 #include "core/RyVariable.h"
 
 #include <QVarLengthArray>
@@ -26,11 +27,14 @@ bool within(double v, double low, double high)
     return v >= low && v <= high;
 }
 
-// Half the width of the interval on either side of a candidate asymptote at
-// which the function is compared.
-constexpr double PoleProbe = 1e-5;
-// A value beside a candidate larger than this makes it an asymptote.
-constexpr double PoleMagnitude = 1000;
+// A root of the denominator that is no pole is a hole where the curve
+// meets itself there: its value is the mean of the values this far either
+// side. Where they lie apart beyond their rounding, and still half as far
+// apart this part of that distance from it, the curve jumps there instead,
+// which the jump pass marks.
+constexpr double HoleProbe = 1e-5;
+constexpr double JumpProbe = 1e-2;
+constexpr double JumpRounding = 1e-9;
 
 } // namespace
 
@@ -141,14 +145,22 @@ void RyFunction5::GenerateDiscontinuities()
 
 void RyFunction5::RefineDiscontinuities()
 {
+    const auto value = [this](double x) { return _value(x); };
     for (RyPointOfInterest& poi : pointsOfInterest) {
         if (poi.type != POI_DENOMINATOR_ZERO)
             continue;
         const double x = poi.point.x;
-        const double left = _value(x - PoleProbe);
-        const double right = _value(x + PoleProbe);
-        // An undefined value beside it is large as well.
-        if (positive(left) != positive(right) || std::abs(left) > PoleMagnitude) {
+        // The pole test reads the curve from the sample spacing of the list
+        // that holds the place on.
+        double spacing = 0;
+        for (const RyDisplayList& list : qAsConst(pointLists)) {
+            const QVector<RyDisplayEntry>& entries = list.entries;
+            if (entries.size() >= 2 && entries.first().point.x <= x && x <= entries.last().point.x) {
+                spacing = (entries.last().point.x - entries.first().point.x) / (entries.size() - 1);
+                break;
+            }
+        }
+        if (spacing > 0 && Poles::poleAt(value, x, spacing)) {
             poi.type = POI_VERTICAL_ASYMPTOTE;
             // Two drawn samples on either side of the pole would be joined
             // by a stroke across it where the window is tall enough to hold
@@ -164,9 +176,21 @@ void RyFunction5::RefineDiscontinuities()
                     break;
                 }
             }
+            continue;
+        }
+        const double left = _value(x - HoleProbe);
+        const double right = _value(x + HoleProbe);
+        const bool leftValue = HasValue(left);
+        const bool rightValue = HasValue(right);
+        const double apart = std::abs(right - left);
+        const bool jumps = leftValue && rightValue
+            && apart > JumpRounding * std::max({ 1.0, std::abs(left), std::abs(right) })
+            && std::abs(_value(x + HoleProbe * JumpProbe) - _value(x - HoleProbe * JumpProbe)) > 0.5 * apart;
+        if ((!leftValue && !rightValue) || jumps) {
+            poi.type = POI_NOT_FOUND;
         } else {
             poi.type = POI_POINT_DISCONTINUITY;
-            poi.point.y = (left + right) * 0.5;
+            poi.point.y = !leftValue ? right : !rightValue ? left : (left + right) * 0.5;
         }
     }
 }

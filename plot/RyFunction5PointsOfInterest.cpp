@@ -5,8 +5,8 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/Poles.h"
 #include "core/RyVariable.h"
-#include "plot/CurveBreaks.h"
 
 #include <QVarLengthArray>
 
@@ -26,18 +26,9 @@ constexpr int BreakWalkSteps = 500;
 constexpr int MaxBreakSamples = 24;
 // An asymptote found at a break within this of a known one is the same.
 constexpr double AsymptoteTolerance = 0.1;
-// Halvings that move an asymptote found at a break onto its pole.
-constexpr int PoleHalvings = 20;
 // Halvings that place the end of a defined stretch, or a pole between two
 // samples, well within a millionth of the sample spacing.
 constexpr int EdgeHalvings = 48;
-// The pole test reads the curve at the sample spacing and at a thousandth
-// and a millionth of it from the place; toward a pole (of a power or a
-// logarithm) the value changes at least as much over the nearer step as
-// over the farther one, toward a finite end far less (a square-root end by
-// a factor of about 30).
-constexpr double PoleApproach = 1e-3;
-constexpr double PoleGrowth = 0.9;
 // Candidates tried within one break of the curve.
 constexpr int MaxBreakCandidates = 4;
 // Where the far ends of a curve are read for horizontal asymptotes, and a
@@ -89,21 +80,6 @@ template <typename Value> bool meetsZero(const Value& f, double x, double v, dou
 bool endsAtZero(double end, double near)
 {
     return end == 0 || std::abs(end) <= EndTolerance * std::abs(near);
-}
-
-// Whether f grows without bound as x approaches `at` from the side `side`
-// (+1 above, -1 below); `spacing` is the sample spacing there.
-template <typename Value> bool unboundedToward(const Value& f, double at, double side, double spacing)
-{
-    const double far = f(at + side * spacing);
-    const double near = f(at + side * spacing * PoleApproach);
-    const double nearest = f(at + side * spacing * PoleApproach * PoleApproach);
-    if (!HasValue(far) || !HasValue(near) || !HasValue(nearest))
-        return false;
-    const double farStep = near - far;
-    const double nearStep = nearest - near;
-    return farStep != 0 && positive(farStep) == positive(nearStep)
-        && std::abs(nearStep) >= PoleGrowth * std::abs(farStep);
 }
 
 // The last place of a defined stretch between `defined` and `undefined`.
@@ -173,7 +149,6 @@ void RyFunction5::GeneratePOIDispatcher()
             Q_FALLTHROUGH();
         case POI_X_INTERCEPT:
         case POI_HORIZONTAL:
-        case POI_VERTICAL_ASYMPTOTE:
             refined.append(i);
             break;
         default:
@@ -188,9 +163,6 @@ void RyFunction5::GeneratePOIDispatcher()
             break;
         case POI_HORIZONTAL:
             RefineSlope(i, 0);
-            break;
-        case POI_VERTICAL_ASYMPTOTE:
-            RefineVerticalAsymptote(i);
             break;
         default:
             break;
@@ -426,8 +398,25 @@ void RyFunction5::GeneratePOIMain()
     if (n == 0)
         return;
 
-    // 6. Sign changes of value and slope, and inflection candidates. The
-    // slopes (and second differences) are evaluated a block at a time.
+    // 6. Sign changes of value and slope, and inflection candidates.
+    _searchSignChanges(entries, h);
+
+    if (kind != FT_CARTESIAN)
+        return;
+
+    // 7. Vertical asymptotes at the breaks of the curve and where it ends.
+    if (n >= 2)
+        _searchVerticalAsymptotes(entries);
+
+    // 8 and 9. Horizontal and oblique asymptotes, read at the far ends.
+    if (options.HAsym)
+        _searchFarAsymptotes();
+}
+
+void RyFunction5::_searchSignChanges(QVector<RyDisplayEntry>& entries, double h)
+{
+    // The slopes (and second differences) are evaluated a block at a time.
+    const int n = entries.size();
     std::vector<double> at(n), values(n), before(n);
     for (int i = 0; i < n; ++i)
         at[i] = entries.at(i).point.x;
@@ -476,148 +465,154 @@ void RyFunction5::GeneratePOIMain()
             _appendPointOfInterest(entry.point, POI_INFLECTION);
         previousSlope = slope;
     }
+}
 
-    if (kind != FT_CARTESIAN)
-        return;
-
-    // 7. Vertical asymptotes at the breaks of the curve and where it ends.
-    if (n >= 2) {
-        const double threshold = usesTrig && plane->AngleSystem() != AS_RADIANS ? 1.5 : 5;
-        // Walks from the sample before a break toward the next one while the
-        // value is defined (or while it is not); the first place where that
-        // no longer holds, or the next sample.
-        const auto walk = [this](double from, double to, bool whileDefined) {
-            const double s = (to - from) / BreakWalkSteps;
-            double x = from;
-            for (int k = 0; k <= BreakWalkSteps && x < to; ++k) {
-                const bool defined = HasValue(_value(x));
-                if (defined != whileDefined)
-                    break;
-                const double next = x + s;
-                if (!(next > x))
-                    break;
-                x = next;
-            }
-            return x;
-        };
-        const auto value = [this](double x) { return _value(x); };
-        // A walk ends at a defined place x within one walk step of where the
-        // curve stops being defined, on the side `beyond` of x. Only a pole
-        // there is an asymptote; a curve that simply ends there (arcsin at
-        // ±1, a square root at 0) has none, whatever its value. It stands
-        // at that end, not at the walk's step before it.
-        const auto walked = [&](double x, double beyond, double spacing) {
-            const double edge = definedEdge(value, x, x + beyond * spacing / BreakWalkSteps);
-            if (unboundedToward(value, edge, -beyond, spacing)
-                && _appendPointOfInterest(RyPoint(edge, 0), POI_VERTICAL_ASYMPTOTE))
-                pointsOfInterest.last().located = true;
-        };
-        // A break whose samples all have values (outside the window): a pole
-        // may lie where the value changes sign between two of its samples,
-        // or, without such a change, at its largest value. Each candidate is
-        // moved onto its place and kept when the curve is unbounded there, so
-        // that a pole is marked whatever the window's y range.
-        const auto poleInBreak = [&](int before, int after) {
-            int candidates = 0;
-            const auto tryBetween = [&](int first, int last) {
-                const double a = entries.at(first).point.x, b = entries.at(last).point.x;
-                const double x = CurveBreaks::poleBetween(value, a, b, EdgeHalvings);
-                const double spacing = (b - a) / (last - first);
-                ++candidates;
-                if (std::abs(x) < AsymptoteTolerance || !NotCalculatedVAsym(x, AsymptoteTolerance))
-                    return;
-                if (!unboundedToward(value, x, -1, spacing) && !unboundedToward(value, x, 1, spacing))
-                    return;
-                if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
-                    pointsOfInterest.last().located = true;
-                    pointsOfInterest.last().bracketAfter = entries.at(after).point;
-                    pointsOfInterest.last().bracketBefore = entries.at(before).point;
-                }
-            };
-            int largest = -1;
-            for (int j = before; j < after && candidates < MaxBreakCandidates; ++j) {
-                const double y0 = entries.at(j).point.y, y1 = entries.at(j + 1).point.y;
-                if (!HasValue(y0) || !HasValue(y1))
-                    return; // the walks look after undefined stretches
-                if (positive(y0) != positive(y1))
-                    tryBetween(j, j + 1);
-                if (j > before && (largest < 0 || std::abs(y0) > std::abs(entries.at(largest).point.y)))
-                    largest = j;
-            }
-            if (candidates == 0 && largest > before)
-                tryBetween(largest - 1, largest + 1);
-        };
-        // A break that runs from the first sample or to the last may hold a
-        // pole on an end of the domain where that end is drawn: the curve
-        // runs off there (x tan x on (-pi/2, pi/2) at both ends).
-        const double spacing = entries.at(n - 1).point.x - entries.at(n - 2).point.x;
-        const auto poleAtDomainEnd = [&](bool low) {
-            const double end = low ? domain.low : domain.high;
-            if (!options.VAsym || (low ? drawLow : drawHigh) != end
-                || !NotCalculatedVAsym(end, AsymptoteTolerance))
+void RyFunction5::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entries)
+{
+    const int n = entries.size();
+    const double threshold = usesTrig && plane->AngleSystem() != AS_RADIANS ? 1.5 : 5;
+    // Walks from the sample before a break toward the next one while the
+    // value is defined (or while it is not); the first place where that
+    // no longer holds, or the next sample.
+    const auto walk = [this](double from, double to, bool whileDefined) {
+        const double s = (to - from) / BreakWalkSteps;
+        double x = from;
+        for (int k = 0; k <= BreakWalkSteps && x < to; ++k) {
+            const bool defined = HasValue(_value(x));
+            if (defined != whileDefined)
+                break;
+            const double next = x + s;
+            if (!(next > x))
+                break;
+            x = next;
+        }
+        return x;
+    };
+    const auto value = [this](double x) { return _value(x); };
+    // A walk ends at a defined place x within one walk step of where the
+    // curve stops being defined, on the side `beyond` of x. Only a pole
+    // there is an asymptote; a curve that simply ends there (arcsin at
+    // ±1, a square root at 0) has none, whatever its value. It stands
+    // at that end, not at the walk's step before it, unless the sampler
+    // placed it there already.
+    const auto walked = [&](double x, double beyond, double spacing) {
+        const double edge = definedEdge(value, x, x + beyond * spacing / BreakWalkSteps);
+        if (NotCalculatedVAsym(edge, std::abs(spacing) / BreakWalkSteps)
+            && Poles::unboundedToward(value, edge, -beyond, spacing)
+            && _appendPointOfInterest(RyPoint(edge, 0), POI_VERTICAL_ASYMPTOTE))
+            pointsOfInterest.last().located = true;
+    };
+    // A break whose samples all have values (outside the window): a pole
+    // may lie where the value changes sign between two of its samples,
+    // or, without such a change, at its largest value. Each candidate is
+    // moved onto its place and kept when the curve is unbounded there, so
+    // that a pole is marked whatever the window's y range.
+    const auto poleInBreak = [&](int before, int after) {
+        int candidates = 0;
+        const auto tryBetween = [&](int first, int last) {
+            const double a = entries.at(first).point.x, b = entries.at(last).point.x;
+            const double x = Poles::poleBetween(value, a, b, EdgeHalvings);
+            const double spacing = (b - a) / (last - first);
+            ++candidates;
+            if (!NotCalculatedVAsym(x, AsymptoteTolerance) || !Poles::poleAt(value, x, spacing))
                 return;
-            // Read from the last place with a value, as a walk would reach it.
-            const double inward = low ? 1 : -1;
-            const double edge = definedEdge(value, end + inward * std::abs(spacing), end);
-            if (unboundedToward(value, edge, inward, std::abs(spacing))
-                && _appendPointOfInterest(RyPoint(end, 0), POI_VERTICAL_ASYMPTOTE))
+            if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
                 pointsOfInterest.last().located = true;
+                pointsOfInterest.last().bracketAfter = entries.at(after).point;
+                pointsOfInterest.last().bracketBefore = entries.at(before).point;
+            }
         };
-        bool inBreak = entries.at(0).penUp;
-        if (inBreak)
-            poleAtDomainEnd(true);
-        int d = 0;
-        for (int i = 1; i < n; ++i) {
-            const RyDisplayEntry& entry = entries.at(i);
-            const RyDisplayEntry& previous = entries.at(i - 1);
-            if (!inBreak && entry.penUp) {
-                d = i - 1;
-                inBreak = true;
-            } else if (inBreak && !entry.penUp) {
-                const RyDisplayEntry& lastBefore = entries.at(d);
-                // A pole the sampler found within the break has its
-                // asymptote already.
-                const bool known = std::any_of(
-                    pointsOfInterest.cbegin(), pointsOfInterest.cend(), [&](const RyPointOfInterest& poi) {
-                        return poi.type == POI_VERTICAL_ASYMPTOTE && poi.point.x >= lastBefore.point.x
-                            && poi.point.x <= entry.point.x;
-                    });
-                if (!known && d != 0 && i - d <= MaxBreakSamples && std::abs(lastBefore.slope) > threshold
-                    && options.VAsym) {
-                    const double xm = entries.at(d + (i - d) / 2).point.x;
-                    if (std::abs(xm) >= AsymptoteTolerance && NotCalculatedVAsym(xm, AsymptoteTolerance)
-                        && _appendPointOfInterest(RyPoint(xm, 0), POI_VERTICAL_ASYMPTOTE)) {
+        int largest = -1;
+        for (int j = before; j < after && candidates < MaxBreakCandidates; ++j) {
+            const double y0 = entries.at(j).point.y, y1 = entries.at(j + 1).point.y;
+            if (!HasValue(y0) || !HasValue(y1))
+                return; // the walks look after undefined stretches
+            if (positive(y0) != positive(y1))
+                tryBetween(j, j + 1);
+            if (j > before && (largest < 0 || std::abs(y0) > std::abs(entries.at(largest).point.y)))
+                largest = j;
+        }
+        if (candidates == 0 && largest > before)
+            tryBetween(largest - 1, largest + 1);
+    };
+    // A break that runs from the first sample or to the last may hold a
+    // pole on an end of the domain where that end is drawn: the curve
+    // runs off there (x tan x on (-pi/2, pi/2) at both ends).
+    const double spacing = entries.at(n - 1).point.x - entries.at(n - 2).point.x;
+    const auto poleAtDomainEnd = [&](bool low) {
+        const double end = low ? domain.low : domain.high;
+        if (!options.VAsym || (low ? drawLow : drawHigh) != end
+            || !NotCalculatedVAsym(end, AsymptoteTolerance))
+            return;
+        // Read from the last place with a value, as a walk would reach it.
+        const double inward = low ? 1 : -1;
+        const double edge = definedEdge(value, end + inward * std::abs(spacing), end);
+        if (Poles::unboundedToward(value, edge, inward, std::abs(spacing))
+            && _appendPointOfInterest(RyPoint(end, 0), POI_VERTICAL_ASYMPTOTE))
+            pointsOfInterest.last().located = true;
+    };
+    bool inBreak = entries.at(0).penUp;
+    if (inBreak)
+        poleAtDomainEnd(true);
+    int d = 0;
+    for (int i = 1; i < n; ++i) {
+        const RyDisplayEntry& entry = entries.at(i);
+        const RyDisplayEntry& previous = entries.at(i - 1);
+        if (!inBreak && entry.penUp) {
+            d = i - 1;
+            inBreak = true;
+        } else if (inBreak && !entry.penUp) {
+            const RyDisplayEntry& lastBefore = entries.at(d);
+            // A pole the sampler found within the break has its
+            // asymptote already.
+            const bool known = std::any_of(
+                pointsOfInterest.cbegin(), pointsOfInterest.cend(), [&](const RyPointOfInterest& poi) {
+                    return poi.type == POI_VERTICAL_ASYMPTOTE && poi.point.x >= lastBefore.point.x
+                        && poi.point.x <= entry.point.x;
+                });
+            if (!known && d != 0 && i - d <= MaxBreakSamples && std::abs(lastBefore.slope) > threshold
+                && options.VAsym) {
+                // Left steeply and back soon: a pole lies across the
+                // break where the curve runs off there, not where it
+                // only peaks beyond the window.
+                const double xm = entries.at(d + (i - d) / 2).point.x;
+                if (NotCalculatedVAsym(xm, AsymptoteTolerance)) {
+                    const double x
+                        = Poles::poleBetween(value, lastBefore.point.x, entry.point.x, EdgeHalvings);
+                    if (Poles::poleAt(value, x, (entry.point.x - lastBefore.point.x) / (i - d))
+                        && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
+                        pointsOfInterest.last().located = true;
                         pointsOfInterest.last().bracketAfter = entry.point;
                         pointsOfInterest.last().bracketBefore = lastBefore.point;
                     }
-                } else if (!known && d != 0 && options.VAsym) {
-                    // Left steeply or with many samples between: the window's
-                    // y range made the break; look for the pole itself.
-                    poleInBreak(d, i);
                 }
-                d = 0;
-                inBreak = false;
+            } else if (!known && d != 0 && options.VAsym) {
+                // Left steeply or with many samples between: the window's
+                // y range made the break; look for the pole itself.
+                poleInBreak(d, i);
             }
-            // Where the curve stops or starts having a value, walked from
-            // the sample that has one, drawn or off the window alike: the
-            // asymptote does not depend on how far the y range reaches.
-            const bool hadValue = previous.point.y != UndefinedNumber;
-            const bool hasValue = HasValue(entry.point.y);
-            if (hadValue != hasValue && options.VAsym) {
-                const double spacing = entry.point.x - previous.point.x;
-                if (hadValue)
-                    walked(
-                        walk(previous.point.x, entry.point.x, true) - spacing / BreakWalkSteps, 1, spacing);
-                else
-                    walked(walk(previous.point.x, entry.point.x, false), -1, spacing);
-            }
+            d = 0;
+            inBreak = false;
         }
-        if (inBreak)
-            poleAtDomainEnd(false);
+        // Where the curve stops or starts having a value, walked from
+        // the sample that has one, drawn or off the window alike: the
+        // asymptote does not depend on how far the y range reaches.
+        const bool hadValue = previous.point.y != UndefinedNumber;
+        const bool hasValue = HasValue(entry.point.y);
+        if (hadValue != hasValue && options.VAsym) {
+            const double spacing = entry.point.x - previous.point.x;
+            if (hadValue)
+                walked(walk(previous.point.x, entry.point.x, true) - spacing / BreakWalkSteps, 1, spacing);
+            else
+                walked(walk(previous.point.x, entry.point.x, false), -1, spacing);
+        }
     }
+    if (inBreak)
+        poleAtDomainEnd(false);
+}
 
-    if (!options.HAsym)
-        return;
+void RyFunction5::_searchFarAsymptotes()
+{
     const double yLow = plane->yAxis->drawMin();
     const double yHigh = plane->yAxis->drawMax();
     const auto strictlyInside = [yLow, yHigh](double v) { return v > yLow && v < yHigh; };
@@ -706,15 +701,6 @@ void RyFunction5::GeneratePOISlopeField()
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries))
         if (_appendPointOfInterest(entry.point, POI_SLOPE_FIELD))
             pointsOfInterest.last().parameter = entry.slope;
-}
-
-void RyFunction5::RefineVerticalAsymptote(int index)
-{
-    if (index < 0 || index >= pointsOfInterest.size() || pointsOfInterest.at(index).located)
-        return;
-    RyPointOfInterest& poi = pointsOfInterest[index];
-    poi.point.x = CurveBreaks::poleBetween(
-        [this](double x) { return _value(x); }, poi.bracketBefore.x, poi.bracketAfter.x, PoleHalvings);
 }
 
 RyPoint RyFunction5::GetPoint(double parameter, double b, double c, int expression)

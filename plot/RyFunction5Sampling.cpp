@@ -457,7 +457,7 @@ void RyFunction5::_adjustoffscreen()
     const auto pole = [&](const CurveBreaks::BandPassage& passage, double spacing) {
         if (!asymptotes)
             return;
-        const double x = CurveBreaks::poleBetween(value, passage.a, passage.b, CurveBreaks::CrossingHalvings);
+        const double x = passage.pole;
         const double same = std::abs(passage.b - passage.a) + spacing;
         for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
             if ((poi.type == POI_VERTICAL_ASYMPTOTE || poi.type == POI_DENOMINATOR_ZERO)

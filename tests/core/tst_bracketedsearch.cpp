@@ -165,6 +165,10 @@ void TestBracketedSearch::polesNearSamples_data()
     QTest::newRow("a narrow bump") << Curve([](double x) { return 1 / (x * x + 1e-4); }) << -1.0 << 1.0 << 30
                                    << false;
     QTest::newRow("constant") << Curve([](double) { return 2.0; }) << -1.0 << 1.0 << 30 << false;
+    // A lone value at one sample towers over the curve near it, but |f|
+    // does not run off there.
+    QTest::newRow("a lone large value at a sample")
+        << Curve([](double x) { return x == 0 ? 1e9 : 1.0; }) << -1.0 << 1.0 << 99 << false;
     // An end sample whose one neighbour lies on a root, where the curve is
     // some 1e-16: it towers over that neighbour, not over the curve near it.
     QTest::newRow("cos: the end beside pi/2")

@@ -104,11 +104,18 @@ private slots:
     void poles();
     void cornersAreDrawnTo_data();
     void cornersAreDrawnTo();
+    void oneRuleForPoles_data();
+    void oneRuleForPoles();
+    void polarBranchesApartAtPoles_data();
+    void polarBranchesApartAtPoles();
 
 private:
     // Lays the plane out on a page of `size` with the window, and compiles
     // and samples the typed entry on it.
     std::unique_ptr<RyFunction5> _sampled(const QString& typed, QSize size, const Window& window);
+    // Draws the plane and the curve on the page for a person to look at,
+    // saved under the name of the test row.
+    bool _savePicture(RyFunction5& f);
 
     std::unique_ptr<HandCompiledFunctions> m_make;
     std::unique_ptr<RyConstantSet> m_constants;
@@ -141,6 +148,21 @@ std::unique_ptr<RyFunction5> TestCurvePoles::_sampled(const QString& typed, QSiz
     if (f->isValid)
         f->RegenerateAllBUTExec(false, false);
     return f;
+}
+
+bool TestCurvePoles::_savePicture(RyFunction5& f)
+{
+    QPainter painter(&m_image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    m_make->plane.DrawBackgroundAndGrid(&painter);
+    m_make->plane.DrawB(&painter, false, false);
+    QVector<RyDomainOverlay> marks;
+    f.DrawCurve(&painter, marks, 255, 2, 1, false);
+    painter.end();
+    QString name
+        = QStringLiteral("curvepoles-%1-%2.png").arg(QTest::currentTestFunction(), QTest::currentDataTag());
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
+    return m_image.save(ryTestOutputPath(name));
 }
 
 void TestCurvePoles::poles_data()
@@ -209,18 +231,7 @@ void TestCurvePoles::poles()
         QVector<RyDomainOverlay> marks;
         f->DrawCurve(&painter, marks, 255, 2, 1, false);
     }
-    {
-        // For a person to look at.
-        QPainter painter(&m_image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        plane.DrawBackgroundAndGrid(&painter);
-        plane.DrawB(&painter, false, false);
-        QVector<RyDomainOverlay> marks;
-        f->DrawCurve(&painter, marks, 255, 2, 1, false);
-        QString name = QStringLiteral("curvepoles-%1.png").arg(QTest::currentDataTag());
-        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
-        QVERIFY(m_image.save(ryTestOutputPath(name)));
-    }
+    QVERIFY(_savePicture(*f));
     const QVector<QVector<QPointF>> runs = polylines(device.shapes());
     const QVector<double> lines = verticalLines(device.shapes());
     const QVector<QPointF> arrowCorners = triangleCorners(device.shapes());
@@ -332,6 +343,152 @@ void TestCurvePoles::cornersAreDrawnTo()
     for (const RyDisplayEntry& e : qAsConst(f->pointLists.at(0).entries))
         sampled = sampled || (e.inside && std::abs(e.point.x - x) < 1e-7 && std::abs(e.point.y - y) < 1e-4);
     QVERIFY(sampled);
+}
+
+void TestCurvePoles::oneRuleForPoles_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<Window>("window");
+    QTest::addColumn<QList<double>>("poles");
+    QTest::addColumn<QList<double>>("hole"); // x, y; empty for none
+
+    const double pi = M_PI;
+    const Window standard { -10, 10, -10, 10 };
+    // ln's branches reach -3 within 0.05 of the pole, -10 only within 5e-5
+    // of it, between two samples that then hide it.
+    const Window low { -5, 5, -3, 3 };
+    const struct {
+        const char* name;
+        const char* typed;
+        Window window;
+        QList<double> poles;
+        QList<double> hole;
+    } cases[] = {
+        { "tan", "y = tan(2x + 1)", standard, polesOf(2, 1, pi / 2, -10, 10), {} },
+        { "cot", "y = cot(−3x + π/4)", standard, polesOf(-3, pi / 4, 0, -10, 10), {} },
+        { "sec", "y = sec(x/2)", standard, polesOf(0.5, 0, pi / 2, -10, 10), {} },
+        { "cosec", "y = cosec(3x − 1)", standard, polesOf(3, -1, 0, -10, 10), {} },
+        { "1/(x − 3)", "y = 1/(x − 3)", standard, { 3 }, {} },
+        { "x + 1/x", "y = x + 1/x", standard, { 0 }, {} },
+        // Poles without a change of sign, at 0 as anywhere else.
+        { "1/x²", "y = 1/x²", standard, { 0 }, {} },
+        { "1/(x − 2)²", "y = 1/(x − 2)²", standard, { 2 }, {} },
+        { "ln|x|", "y = ln|x|", low, { 0 }, {} },
+        { "ln|x − 1|", "y = ln|x − 1|", low, { 1 }, {} },
+        // Steep or tall, but finite: no pole.
+        { "atan(1000x)", "y = atan(1000x)", standard, {}, {} },
+        { "x/(x² + 0.000001)", "y = x/(x² + 0.000001)", standard, {}, {} },
+        { "1/((x − 1)² + 0.001)", "y = 1/((x − 1)² + 0.001)", standard, {}, {} },
+        { "1/(x² + 0.001)", "y = 1/(x² + 0.001)", standard, {}, {} },
+        // Roots of the denominator that are no poles: holes where the curve
+        // meets itself, however large its value, and nothing where it jumps
+        // or has no value on either side.
+        { "sin(x)/x", "y = sin(x)/x", standard, {}, { 0, 1 } },
+        { "(2000x² − 2000)/(x − 1)", "y = (2000x² − 2000)/(x − 1)", standard, {}, { 1, 4000 } },
+        { "(x − 3)²/(x − 3)", "y = (x − 3)²/(x − 3)", standard, {}, { 3, 0 } },
+        { "|x|/x", "y = |x|/x", standard, {}, {} },
+        { "x√(x − 1)/x", "y = x√(x − 1)/x", standard, {}, {} },
+    };
+    for (const QSize size : { QSize(480, 360), QSize(1000, 760) })
+        for (const auto& c : cases)
+            QTest::addRow("%s at %dx%d", c.name, size.width(), size.height())
+                << QString::fromUtf8(c.typed) << size << c.window << c.poles << c.hole;
+}
+
+// Drawing, asymptotes and holes decide a pole alike: an asymptote stands at
+// every pole on the plot and nowhere else, no stroke crosses a pole, and a
+// root of the denominator that is no pole is a hole or nothing.
+void TestCurvePoles::oneRuleForPoles()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QSize, size);
+    QFETCH(Window, window);
+    QFETCH(QList<double>, poles);
+    QFETCH(QList<double>, hole);
+    std::unique_ptr<RyFunction5> f = _sampled(typed, size, window);
+    QVERIFY(f->isValid);
+    RyPlane5& plane = m_make->plane;
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        QVector<RyDomainOverlay> marks;
+        f->DrawCurve(&painter, marks, 255, 2, 1, false);
+    }
+    QVERIFY(_savePicture(*f));
+    const QVector<QVector<QPointF>> runs = polylines(device.shapes());
+    QVERIFY(!runs.isEmpty());
+
+    const auto onPlot = [&](double x) { return x > window.xMin && x < window.xMax; };
+    const auto nearPole = [&](double x) {
+        return std::any_of(
+            poles.cbegin(), poles.cend(), [x](double pole) { return std::abs(x - pole) < 1e-5; });
+    };
+    QList<double> asymptotes;
+    QList<RyPoint> holes;
+    for (const RyPointOfInterest& poi : qAsConst(f->pointsOfInterest)) {
+        if (poi.type == POI_VERTICAL_ASYMPTOTE && onPlot(poi.point.x))
+            asymptotes << poi.point.x;
+        if (poi.type == POI_POINT_DISCONTINUITY)
+            holes << poi.point;
+    }
+    for (const double x : qAsConst(asymptotes))
+        QVERIFY2(
+            nearPole(x), qPrintable(QStringLiteral("an asymptote at %1, where there is no pole").arg(x)));
+    for (const double pole : poles) {
+        if (!onPlot(pole))
+            continue;
+        QVERIFY2(std::any_of(asymptotes.cbegin(), asymptotes.cend(),
+                     [pole](double x) { return std::abs(x - pole) < 1e-5; }),
+            qPrintable(QStringLiteral("no asymptote at the pole %1").arg(pole)));
+        const double x = plane.S(RyPoint(pole, 0)).x;
+        for (const QVector<QPointF>& run : runs)
+            for (int i = 1; i < run.size(); ++i)
+                QVERIFY2((run.at(i - 1).x() - x) * (run.at(i).x() - x) > 0,
+                    qPrintable(QStringLiteral("a stroke across the pole %1").arg(pole)));
+    }
+    if (hole.isEmpty()) {
+        QCOMPARE(holes.size(), 0);
+    } else {
+        QCOMPARE(holes.size(), 1);
+        QVERIFY2(std::abs(holes.at(0).x - hole.at(0)) < 1e-6 && std::abs(holes.at(0).y - hole.at(1)) < 1e-3,
+            qPrintable(QStringLiteral("a hole at (%1, %2)").arg(holes.at(0).x).arg(holes.at(0).y)));
+    }
+}
+
+void TestCurvePoles::polarBranchesApartAtPoles_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("480x360") << QSize(480, 360);
+    QTest::newRow("1000x760") << QSize(1000, 760);
+}
+
+// r = 1/(1 − 2cos θ), or r − 2x = 1, is the hyperbola √(x² + y²) = |1 + 2x|,
+// whose branches run off where cos θ = 1/2: every drawn stroke lies on it,
+// none joins the branches across a pole.
+void TestCurvePoles::polarBranchesApartAtPoles()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QSize, size);
+    std::unique_ptr<RyFunction5> f
+        = _sampled(QStringLiteral("r = 1/(1 − 2cos θ)"), size, Window { -10, 10, -10, 10 });
+    QVERIFY(f->isValid);
+    RecordingPaintDevice device;
+    {
+        QPainter painter(&device);
+        QVector<RyDomainOverlay> marks;
+        f->DrawCurve(&painter, marks, 255, 2, 1, false);
+    }
+    QVERIFY(_savePicture(*f));
+    const QVector<QVector<QPointF>> runs = polylines(device.shapes());
+    QVERIFY(!runs.isEmpty());
+    for (const QVector<QPointF>& run : runs)
+        for (int i = 1; i < run.size(); ++i) {
+            const RyPoint p = m_make->plane.L((run.at(i - 1) + run.at(i)) / 2);
+            const double off = std::abs(std::hypot(p.x, p.y) - std::abs(1 + 2 * p.x));
+            QVERIFY2(off < 0.05, qPrintable(QStringLiteral("a stroke through (%1, %2)").arg(p.x).arg(p.y)));
+        }
 }
 
 QTEST_MAIN(TestCurvePoles)

@@ -429,8 +429,11 @@ void TestCurveSampling::discontinuities_data()
                          << "X" << int(POI_VERTICAL_ASYMPTOTE) << 0.0 << 0.0;
     QTest::newRow("1/(x-3)") << "1/(X-3)"
                              << "X-3" << int(POI_VERTICAL_ASYMPTOTE) << 3.0 << 0.0;
+    // The denominator does not change sign: its pole is found where the
+    // curve runs off the plot, as a point of interest of the search after
+    // the denominator's.
     QTest::newRow("1/x^2: no sign change") << "1/X^2"
-                                           << "X^2" << -1 << 0.0 << 0.0;
+                                           << "X^2" << int(POI_VERTICAL_ASYMPTOTE) << 0.0 << 0.0;
     QTest::newRow("(x^2-1)/(x-1): a hole") << "(X^2-1)/(X-1)"
                                            << "X-1" << int(POI_POINT_DISCONTINUITY) << 1.0 << 2.0;
     QTest::newRow("no denominator") << "X^2"
@@ -460,7 +463,7 @@ void TestCurveSampling::discontinuities()
     QFETCH(double, y);
     QVERIFY(std::abs(found.at(0).point.x - x) < 1e-7);
     QVERIFY(std::abs(found.at(0).point.y - y) < 1e-4);
-    QCOMPARE(int(found.at(0).id), 0);
+    QCOMPARE(int(found.at(0).id) == 0, !denominator.contains(QLatin1String("^2")));
     QVERIFY(!f.NotCalculatedVAsym(x + 0.05, 0.1) || kind != POI_VERTICAL_ASYMPTOTE);
     QVERIFY(f.NotCalculatedVAsym(x + 0.5, 0.1));
 }
