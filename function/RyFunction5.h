@@ -1170,9 +1170,10 @@ private:
     // resolution of doubles: the closed end of sqrt(x + 4) at -4 has one.
     bool _hasValueAtPlace(double x) const;
     // The inflection near x that a search of the second difference placed
-    // within its rounding: where a fourth-order second difference (steps of
-    // about a hundredth, at most four sample spacings) changes sign, as
-    // closely as doubles allow; x where no change of sign lies near.
+    // within its rounding: where a sixth-order second difference (reaching
+    // about a thirtieth of max(1, |x|), at most sixteen sample spacings)
+    // changes sign, to a thousandth of the last place a tip shows of it; x
+    // where no change of sign lies near.
     double _inflectionNear(double x) const;
     // The crossing of y = f(x) (`explicitFunction`) and x = g(y)
     // (`inverseFunction`) near start.

@@ -76,13 +76,13 @@ constexpr double TouchDifference = 1e-4;
 // its place (a millionth, as where a curve's end is read again a little way
 // in).
 constexpr double PlaceReach = 1e-6;
-// The steps of the fourth-order second difference that places an
+// The reach of the extrapolated second difference that places an
 // inflection: this part of max(1, |x|), at most this many sample spacings.
-// Its error then lies far below what six places show: the step's fourth
-// power over 1440 times the sixth derivative, and the rounding of five
-// values over the step's square.
-constexpr double InflectionStep = 1.0 / 128;
-constexpr double InflectionSpacings = 4;
+// Its error then lies below a thousandth of what ten places show for the
+// curves a page shows: the step's sixth power times the eighth derivative,
+// and the rounding of seven values over the square of a quarter step.
+constexpr double InflectionStep = 1.0 / 32;
+constexpr double InflectionSpacings = 16;
 // The search for the change of sign starts this part of the step either
 // side of the placed inflection and widens eightfold at a time.
 constexpr double InflectionReach = 1e-6;
@@ -297,22 +297,27 @@ double RyFunction5::_inflectionNear(double x) const
         h = std::min(h, InflectionSpacings * spacing);
     if (!(h > 0) || !std::isfinite(x))
         return x;
-    // (-f(u + 2k) + 16 f(u + k) - 30 f(u) + 16 f(u - k) - f(u - 2k)) / 12k²
-    // with k = h / 2: f''(u) up to the step's fourth power. Its side of 0;
-    // 0 where f has no value at one of the five places.
-    // The slope over the last five places read, from its two ends.
+    // The five-point second difference D(k) = (-f(u + 2k) + 16 f(u + k) -
+    // 30 f(u) + 16 f(u - k) - f(u - 2k)) / 12k² is f''(u) up to k^4 f^(6)(u)
+    // / 90, which alone would place an inflection some ten-billionths off on
+    // steps of a few sample spacings. Its extrapolation (16 D(h/4) - D(h/2))
+    // / 15 cancels that term, reads the same seven places from u - h to u + h
+    // and only the side of 0 is wanted: the sign of 64 S(h/4) - S(h/2), with
+    // S(k) = 12k² D(k). 0 where f has no value at one of the seven places.
+    // The slope over the last seven places read, from its two ends.
     double slope = 0;
     const auto side = [this, h, &slope](double u) {
-        const double at[5] = { u - h, u - h / 2, u, u + h / 2, u + h };
-        double f[5];
-        for (int i = 0; i < 5; ++i) {
+        const double at[7] = { u - h, u - h / 2, u - h / 4, u, u + h / 4, u + h / 2, u + h };
+        double f[7];
+        for (int i = 0; i < 7; ++i) {
             f[i] = _value(at[i]);
             if (!HasValue(RyPoint(at[i], f[i])))
                 return 0;
         }
-        slope = (f[4] - f[0]) / (2 * h);
-        const double bend = 16 * (f[1] + f[3]) - (f[0] + f[4]) - 30 * f[2];
-        return bend >= 0 ? 1 : -1;
+        slope = (f[6] - f[0]) / (2 * h);
+        const double quarter = 16 * (f[2] + f[4]) - (f[1] + f[5]) - 30 * f[3];
+        const double half = 16 * (f[1] + f[5]) - (f[0] + f[6]) - 30 * f[3];
+        return 64 * quarter - half >= 0 ? 1 : -1;
     };
     // The last places shown of x and of y on this page's scales; y moves by
     // the slope times x's move.

@@ -668,13 +668,9 @@ void TestCurvePOI::inflectionsShownAsTheirPlaces_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("xMax");
     QTest::addColumn<QVector<double>>("places");
-    // The most places at which every tip shows the inflections as they are;
-    // RyPointOfInterest::MostShownPlaces where none is known to go wrong.
-    QTest::addColumn<int>("shownRightTo");
     const double pi = M_PI;
     const double bend = std::sqrt(1.5);
     const double quartic = std::sqrt(10.0 / 3);
-    const int all = RyPointOfInterest::MostShownPlaces;
     // Pages from -xMax to xMax: each samples and places its inflections
     // from other samples.
     for (const double xMax : { 10.0, 2.0 }) {
@@ -685,15 +681,15 @@ void TestCurvePOI::inflectionsShownAsTheirPlaces_data()
             return places;
         };
         const QVector<double> multiplesOfPi = within({ -3 * pi, -2 * pi, -pi, 0, pi, 2 * pi, 3 * pi });
-        QTest::addRow("x^3, x to %g", xMax) << "X^3" << xMax << QVector<double> { 0 } << all;
-        QTest::addRow("x^3 - 3x, x to %g", xMax) << "X^3-3*X" << xMax << QVector<double> { 0 } << all;
-        QTest::addRow("sin x, x to %g", xMax) << "SIN(X)" << xMax << multiplesOfPi << all;
-        QTest::addRow("tan x, x to %g", xMax) << "TAN(X)" << xMax << multiplesOfPi << all;
-        QTest::addRow("tanh x, x to %g", xMax) << "TANH(X)" << xMax << QVector<double> { 0 } << all;
+        QTest::addRow("x^3, x to %g", xMax) << "X^3" << xMax << QVector<double> { 0 };
+        QTest::addRow("x^3 - 3x, x to %g", xMax) << "X^3-3*X" << xMax << QVector<double> { 0 };
+        QTest::addRow("sin x, x to %g", xMax) << "SIN(X)" << xMax << multiplesOfPi;
+        QTest::addRow("tan x, x to %g", xMax) << "TAN(X)" << xMax << multiplesOfPi;
+        QTest::addRow("tanh x, x to %g", xMax) << "TANH(X)" << xMax << QVector<double> { 0 };
         QTest::addRow("x e^(-x^2), x to %g", xMax)
-            << "X*EXP(-X^2)" << xMax << QVector<double> { -bend, 0, bend } << 8;
+            << "X*EXP(-X^2)" << xMax << QVector<double> { -bend, 0, bend };
         QTest::addRow("x^4/20 - x^2 + x/3, x to %g", xMax)
-            << "X^4/20-X^2+X/3" << xMax << within({ -quartic, quartic }) << (xMax > 2 ? 9 : all);
+            << "X^4/20-X^2+X/3" << xMax << within({ -quartic, quartic });
     }
 }
 
@@ -705,7 +701,6 @@ void TestCurvePOI::inflectionsShownAsTheirPlaces()
     QFETCH(QString, text);
     QFETCH(double, xMax);
     QFETCH(QVector<double>, places);
-    QFETCH(int, shownRightTo);
     const QString range = QString::number(xMax);
     HandCompiledFunctions::setAxis(m_make->plane.xAxis, "-" + range, range, QStringLiteral("1"));
     RyFunction5 f = _make(text);
@@ -743,12 +738,6 @@ void TestCurvePOI::inflectionsShownAsTheirPlaces()
             }
         }
     }
-    QVERIFY2(shownWrongFrom > shownRightTo, qPrintable(shownWrong));
-    // The five-point second difference is taken over steps of a few sample
-    // spacings, whose error places these inflections a few ten-billionths
-    // off, whatever the halving does.
-    if (shownRightTo < RyPointOfInterest::MostShownPlaces)
-        QEXPECT_FAIL("", "the second difference's own error shows at the last places", Continue);
     QVERIFY2(shownWrongFrom > RyPointOfInterest::MostShownPlaces, qPrintable(shownWrong));
 }
 
@@ -837,18 +826,23 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // place a tip shows from it (inflectionsShownAsTheirPlaces holds the
     // shown texts): each inflection moves by less than 1e-13 in x, where
     // the halving went on to the neighbouring doubles before, so every
-    // inflections digest moves and nothing else does.
+    // inflections digest moves and nothing else does. The second
+    // difference that tells an inflection's side is extrapolated to cancel
+    // its step's fourth power: the inflections of x^3, tan x and the quartic
+    // move again by less than a thousandth of a tenth place (the texts
+    // inflectionsShownAsTheirPlaces holds are now the exact points' at every
+    // place), those of x^3 - 3x and sin x not at all.
     row("cubic: extrema, inflection, intercepts", "X^3-3*X", false, 504, 7, "fb9dbe47de50b814",
         "f7bf9e08c927230b", "4a0448d7f049df70");
     row("flat inflection, second derivative written", "X^3", true, 500, 3, "7d57c748a7f93002",
-        "6e2878b490cde59a", "737a8c4a19af5f87");
+        "7b54915a97a9043e", "737a8c4a19af5f87");
     row("sine: many inflections", "SIN(X)", true, 502, 41, "b915f9b01b598fbd", "73e81083f838286f",
         "ba3336b58cf6486d");
     // The sampler places the poles it breaks at as asymptotes, on the pole
     // to a halving (tangent, reciprocal); the tangent's inflections, at kπ,
     // are refined from the samples beside those breaks and move in their
     // last bits.
-    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "46ec610d253584e4", "9bf8bd33c591775",
+    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "46ec610d253584e4", "3c5fb346b1b75ac1",
         "66b078dcc14b7562");
     row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "9d83fb5586ec0d69", none,
         "3b1f65cf0ef22dde");
@@ -856,7 +850,7 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // two drawn samples.
     row("oblique asymptote", "X+1/X", false, 226, 4, "5b2b5d0218830316", none, "eff7935244c761f7");
     row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "af01bfe20877e53d", none, "4c51bcb1ae081baf");
-    row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "87791358b62669f6", "bcedba92e763418f",
+    row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "87791358b62669f6", "2c07b2a31107ab44",
         "f3bbc9be4a1c05f7");
 }
 
