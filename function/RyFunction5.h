@@ -1152,6 +1152,16 @@ private:
     // x (value y, last step `step`), placed where the value changes sign; x
     // itself near a simple root or where no change of sign is near.
     double _rootOfHigherOrder(double x, double y, double step, double target) const;
+    // The root for `target` near x, where a Newton search ended within the
+    // value's tolerance, placed to a thousandth of the last place a tip
+    // shows of it: by halving where the value changes sign within a few
+    // Newton steps of x, else (a root of even order) where the value comes
+    // closest to the target there; x where it comes no closer.
+    double _rootToShownPlaces(double x, double target) const;
+    // A thousandth of the last place a tip or label shows of a point's x on
+    // this page's scales, or less where the curve's `slope` makes its y
+    // move by more than a thousandth of y's last place shown.
+    double _shownWidth(double slope) const;
     // Walks from x toward the undefined side in `step`s, halving the step at
     // each undefined try; the last defined place reached.
     double _edgeOfDefinedPart(double x, double step) const;

@@ -60,6 +60,9 @@ constexpr int TurningHalvings = 64;
 constexpr double HigherOrderStep = 0.25;
 constexpr double RootResolution = 1e-12;
 constexpr double HigherOrderReach = 12;
+// The search for a change of sign around a refined root widens this many
+// times at a time, from the width of a thousandth of the last place shown.
+constexpr double RootWidening = 16;
 // Sample spacings from its candidate within which a turning point is
 // looked for first.
 constexpr double CornerReach = 2;
@@ -87,11 +90,11 @@ constexpr double InflectionSpacings = 16;
 // side of the placed inflection and widens eightfold at a time.
 constexpr double InflectionReach = 1e-6;
 constexpr double InflectionWidening = 8;
-// The halving that places an inflection stops within this part of the last
-// place a tip or label shows of it, so that the shown text is that of the
-// place to the last bit but where the place lies within this part of a
-// place from a rounding half.
-constexpr double InflectionShownPart = 1e-3;
+// The search that places a root or an inflection stops within this part of
+// the last place a tip or label shows of it, so that the shown text is that
+// of the place to the last bit but where the place lies within this part of
+// a place from a rounding half.
+constexpr double ShownPart = 1e-3;
 
 // Halves the bracket from `near` to `far`, whose ends lie on the two sides of
 // a zero (side(u) gives +1 or -1 for the side u lies on, 0 where it cannot
@@ -289,6 +292,21 @@ bool RyFunction5::_hasValueAtPlace(double x) const
     return std::isnan(place) || _hasValueAt(place);
 }
 
+double RyFunction5::_shownWidth(double slope) const
+{
+    // The last places shown of x and of y on this page's scales; y moves by
+    // the slope times x's move.
+    const RyPoint finest = plane ? plane->valueResolution() : RyPoint(0, 0);
+    const auto lastPlace = [](double finestOnAxis) {
+        return powerOfTen(
+            -RyPointOfInterest::PlacesOnScale(RyPointOfInterest::MostShownPlaces, finestOnAxis));
+    };
+    double width = lastPlace(finest.x);
+    if (std::isfinite(slope) && slope != 0)
+        width = std::min(width, lastPlace(finest.y) / std::abs(slope));
+    return ShownPart * width;
+}
+
 double RyFunction5::_inflectionNear(double x) const
 {
     const double spacing = std::abs(sampleStep);
@@ -319,19 +337,6 @@ double RyFunction5::_inflectionNear(double x) const
         const double half = 16 * (f[1] + f[5]) - (f[0] + f[6]) - 30 * f[3];
         return 64 * quarter - half >= 0 ? 1 : -1;
     };
-    // The last places shown of x and of y on this page's scales; y moves by
-    // the slope times x's move.
-    const RyPoint finest = plane ? plane->valueResolution() : RyPoint(0, 0);
-    const auto lastPlace = [](double finestOnAxis) {
-        return powerOfTen(
-            -RyPointOfInterest::PlacesOnScale(RyPointOfInterest::MostShownPlaces, finestOnAxis));
-    };
-    const auto shownWidth = [&]() {
-        double width = lastPlace(finest.x);
-        if (std::isfinite(slope) && slope != 0)
-            width = std::min(width, lastPlace(finest.y) / std::abs(slope));
-        return InflectionShownPart * width;
-    };
     for (double reach = InflectionReach * h; reach <= h; reach *= InflectionWidening) {
         double near = x - reach;
         double far = x + reach;
@@ -340,7 +345,7 @@ double RyFunction5::_inflectionNear(double x) const
         if (nearSide == 0 || farSide == 0)
             return x;
         if (nearSide != farSide) {
-            narrowToSignChange(side, near, far, nearSide, shownWidth());
+            narrowToSignChange(side, near, far, nearSide, _shownWidth(slope));
             return near + (far - near) / 2;
         }
     }
@@ -391,6 +396,7 @@ void RyFunction5::RefineX(int n, double target)
                 break;
         }
         x = _rootOfHigherOrder(x, y, step, target);
+        x = _rootToShownPlaces(x, target);
     }
 
     poi.point.x = x;
@@ -400,6 +406,69 @@ void RyFunction5::RefineX(int n, double target)
         movedTooFar = std::abs(x - x0) > LargestMove * (plane->xAxis->drawMax() - plane->xMin());
     if (!(std::abs(target - poi.point.y) < ValueTolerance) || movedTooFar || !HasValue(poi.point))
         poi.type = POI_NOT_FOUND;
+}
+
+double RyFunction5::_rootToShownPlaces(double x, double target) const
+{
+    const auto offset = [this, target](double u) {
+        const double value = _value(u);
+        return isOutside(std::abs(value)) ? std::numeric_limits<double>::quiet_NaN() : value - target;
+    };
+    const double y = offset(x);
+    if (!std::isfinite(x) || !(std::abs(y) <= ValueTolerance) || y == 0)
+        return x;
+    const double slope = _slopeFrom(x, y + target);
+    const double step = y / slope;
+    if (!std::isfinite(step) || step == 0)
+        return x;
+    const double width = _shownWidth(slope);
+    const int ySide = y > 0 ? 1 : -1;
+    const auto side = [&offset](double u) {
+        const double v = offset(u);
+        return std::isnan(v) ? 0 : v >= 0 ? 1 : -1;
+    };
+    // The root lies a rounding of the last Newton step away, a simple root
+    // within the shown width of the next step's end; a root of higher order
+    // and odd order within a few of those steps, where the value changes
+    // sign; a root of even order, where the curve touches the target, at the
+    // least distance from it within those steps.
+    const double least = std::max(width, 4 * std::numeric_limits<double>::epsilon() * std::abs(x));
+    const double reach = HigherOrderReach * std::abs(step);
+    const double next = x - step;
+    double near = next - least;
+    double far = next + least;
+    int nearSide = side(near);
+    int farSide = side(far);
+    for (double d = least; nearSide == 0 || nearSide == farSide; d *= RootWidening) {
+        if (d > reach) {
+            // No change of sign: the curve touches the target.
+            const auto distance = [&offset](double u) {
+                const double v = offset(u);
+                return std::isnan(v) ? std::numeric_limits<double>::infinity() : std::abs(v);
+            };
+            const double touch = extremeBetween(distance, x - reach, x + reach, true);
+            return distance(touch) < std::abs(y) ? touch : x;
+        }
+        const int sideBelow = side(x - d);
+        const int sideAbove = side(x + d);
+        if (sideBelow != 0 && sideBelow != ySide) {
+            near = x;
+            far = x - d;
+        } else if (sideAbove != 0 && sideAbove != ySide) {
+            near = x;
+            far = x + d;
+        } else {
+            continue;
+        }
+        nearSide = ySide;
+        farSide = -ySide;
+    }
+    narrowToSignChange(side, near, far, nearSide, width);
+    // The Newton step's end where the bracket holds it: closer still near a
+    // simple root.
+    if (std::min(near, far) <= next && next <= std::max(near, far))
+        return next;
+    return near + (far - near) / 2;
 }
 
 double RyFunction5::_rootOfHigherOrder(double x, double y, double step, double target) const
