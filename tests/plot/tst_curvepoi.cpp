@@ -122,6 +122,15 @@ QString differentPlaces(QVector<double> found, const QVector<double>& expected)
     return QStringLiteral("found at ") + shown.join(QStringLiteral(", "));
 }
 
+// The places from -xMax to xMax.
+QVector<double> within(double xMax, QVector<double> places)
+{
+    places.erase(
+        std::remove_if(places.begin(), places.end(), [xMax](double x) { return std::abs(x) > xMax; }),
+        places.end());
+    return places;
+}
+
 // The first text, at 0 to RyPointOfInterest::MostShownPlaces places and in
 // exact forms too, in which a tip shows one of the points `found` otherwise
 // than the nearest of the exact places (whose point is read from f), as
@@ -701,13 +710,7 @@ void TestCurvePOI::inflectionsShownAsTheirPlaces_data()
     // Pages from -xMax to xMax: each samples and places its inflections
     // from other samples.
     for (const double xMax : { 10.0, 2.0 }) {
-        const auto within = [xMax](QVector<double> places) {
-            places.erase(
-                std::remove_if(places.begin(), places.end(), [xMax](double x) { return std::abs(x) > xMax; }),
-                places.end());
-            return places;
-        };
-        const QVector<double> multiplesOfPi = within({ -3 * pi, -2 * pi, -pi, 0, pi, 2 * pi, 3 * pi });
+        const QVector<double> multiplesOfPi = within(xMax, { -3 * pi, -2 * pi, -pi, 0, pi, 2 * pi, 3 * pi });
         QTest::addRow("x^3, x to %g", xMax) << "X^3" << xMax << QVector<double> { 0 };
         QTest::addRow("x^3 - 3x, x to %g", xMax) << "X^3-3*X" << xMax << QVector<double> { 0 };
         QTest::addRow("sin x, x to %g", xMax) << "SIN(X)" << xMax << multiplesOfPi;
@@ -716,7 +719,7 @@ void TestCurvePOI::inflectionsShownAsTheirPlaces_data()
         QTest::addRow("x e^(-x^2), x to %g", xMax)
             << "X*EXP(-X^2)" << xMax << QVector<double> { -bend, 0, bend };
         QTest::addRow("x^4/20 - x^2 + x/3, x to %g", xMax)
-            << "X^4/20-X^2+X/3" << xMax << within({ -quartic, quartic });
+            << "X^4/20-X^2+X/3" << xMax << within(xMax, { -quartic, quartic });
     }
 }
 
@@ -755,17 +758,12 @@ void TestCurvePOI::rootsShownAsTheirPlaces_data()
     QTest::addColumn<QVector<double>>("places");
     const double pi = M_PI;
     for (const double xMax : { 10.0, 3.0 }) {
-        const auto within = [xMax](QVector<double> places) {
-            places.erase(
-                std::remove_if(places.begin(), places.end(), [xMax](double x) { return std::abs(x) > xMax; }),
-                places.end());
-            return places;
-        };
         QTest::addRow("x^2 - 4, x to %g", xMax) << "X^2-4" << QString() << xMax << QVector<double> { -2, 2 };
         QTest::addRow("x^3 - x, x to %g", xMax)
             << "X^3-X" << QString() << xMax << QVector<double> { -1, 0, 1 };
         QTest::addRow("sin x, x to %g", xMax)
-            << "SIN(X)" << QString() << xMax << within({ -3 * pi, -2 * pi, -pi, 0, pi, 2 * pi, 3 * pi });
+            << "SIN(X)" << QString() << xMax
+            << within(xMax, { -3 * pi, -2 * pi, -pi, 0, pi, 2 * pi, 3 * pi });
         QTest::addRow("e^x - 2, x to %g", xMax)
             << "EXP(X)-2" << QString() << xMax << QVector<double> { std::log(2.0) };
         // Double roots, where the curve touches the axis without crossing.
