@@ -1148,6 +1148,16 @@ private:
     // x (value y, last step `step`), placed where the value changes sign; x
     // itself near a simple root or where no change of sign is near.
     double _rootOfHigherOrder(double x, double y, double step, double target) const;
+    // The root for `target` near x, where a Newton search ended within the
+    // value's tolerance, placed to a thousandth of the last place a tip
+    // shows of it: by halving where the value changes sign within a few
+    // Newton steps of x, else (a root of even order) where the value comes
+    // closest to the target there; x where it comes no closer.
+    double _rootToShownPlaces(double x, double target) const;
+    // A thousandth of the last place a tip or label shows of a point's x on
+    // this page's scales, or less where the curve's `slope` makes its y
+    // move by more than a thousandth of y's last place shown.
+    double _shownWidth(double slope) const;
     // Walks from x toward the undefined side in `step`s, halving the step at
     // each undefined try; the last defined place reached.
     double _edgeOfDefinedPart(double x, double step) const;
@@ -1166,9 +1176,10 @@ private:
     // resolution of doubles: the closed end of sqrt(x + 4) at -4 has one.
     bool _hasValueAtPlace(double x) const;
     // The inflection near x that a search of the second difference placed
-    // within its rounding: where a fourth-order second difference (steps of
-    // about a hundredth, at most four sample spacings) changes sign, as
-    // closely as doubles allow; x where no change of sign lies near.
+    // within its rounding: where a sixth-order second difference (reaching
+    // about a thirtieth of max(1, |x|), at most sixteen sample spacings)
+    // changes sign, to a thousandth of the last place a tip shows of it; x
+    // where no change of sign lies near.
     double _inflectionNear(double x) const;
     // The crossing of y = f(x) (`explicitFunction`) and x = g(y)
     // (`inverseFunction`) near start.

@@ -60,6 +60,9 @@ constexpr int TurningHalvings = 64;
 constexpr double HigherOrderStep = 0.25;
 constexpr double RootResolution = 1e-12;
 constexpr double HigherOrderReach = 12;
+// The search for a change of sign around a refined root widens this many
+// times at a time, from the width of a thousandth of the last place shown.
+constexpr double RootWidening = 16;
 // Sample spacings from its candidate within which a turning point is
 // looked for first.
 constexpr double CornerReach = 2;
@@ -76,22 +79,22 @@ constexpr double TouchDifference = 1e-4;
 // its place (a millionth, as where a curve's end is read again a little way
 // in).
 constexpr double PlaceReach = 1e-6;
-// The steps of the fourth-order second difference that places an
+// The reach of the extrapolated second difference that places an
 // inflection: this part of max(1, |x|), at most this many sample spacings.
-// Its error then lies far below what six places show: the step's fourth
-// power over 1440 times the sixth derivative, and the rounding of five
-// values over the step's square.
-constexpr double InflectionStep = 1.0 / 128;
-constexpr double InflectionSpacings = 4;
+// Its error then lies below a thousandth of what ten places show for the
+// curves a page shows: the step's sixth power times the eighth derivative,
+// and the rounding of seven values over the square of a quarter step.
+constexpr double InflectionStep = 1.0 / 32;
+constexpr double InflectionSpacings = 16;
 // The search for the change of sign starts this part of the step either
 // side of the placed inflection and widens eightfold at a time.
 constexpr double InflectionReach = 1e-6;
 constexpr double InflectionWidening = 8;
-// The halving that places an inflection stops within this part of the last
-// place a tip or label shows of it, so that the shown text is that of the
-// place to the last bit but where the place lies within this part of a
-// place from a rounding half.
-constexpr double InflectionShownPart = 1e-3;
+// The search that places a root or an inflection stops within this part of
+// the last place a tip or label shows of it, so that the shown text is that
+// of the place to the last bit but where the place lies within this part of
+// a place from a rounding half.
+constexpr double ShownPart = 1e-3;
 
 // Halves the bracket from `near` to `far`, whose ends lie on the two sides of
 // a zero (side(u) gives +1 or -1 for the side u lies on, 0 where it cannot
@@ -289,6 +292,21 @@ bool RyFunction5::_hasValueAtPlace(double x) const
     return std::isnan(place) || _hasValueAt(place);
 }
 
+double RyFunction5::_shownWidth(double slope) const
+{
+    // The last places shown of x and of y on this page's scales; y moves by
+    // the slope times x's move.
+    const RyPoint finest = plane ? plane->valueResolution() : RyPoint(0, 0);
+    const auto lastPlace = [](double finestOnAxis) {
+        return powerOfTen(
+            -RyPointOfInterest::PlacesOnScale(RyPointOfInterest::MostShownPlaces, finestOnAxis));
+    };
+    double width = lastPlace(finest.x);
+    if (std::isfinite(slope) && slope != 0)
+        width = std::min(width, lastPlace(finest.y) / std::abs(slope));
+    return ShownPart * width;
+}
+
 double RyFunction5::_inflectionNear(double x) const
 {
     const double spacing = std::abs(sampleStep);
@@ -297,35 +315,27 @@ double RyFunction5::_inflectionNear(double x) const
         h = std::min(h, InflectionSpacings * spacing);
     if (!(h > 0) || !std::isfinite(x))
         return x;
-    // (-f(u + 2k) + 16 f(u + k) - 30 f(u) + 16 f(u - k) - f(u - 2k)) / 12k²
-    // with k = h / 2: f''(u) up to the step's fourth power. Its side of 0;
-    // 0 where f has no value at one of the five places.
-    // The slope over the last five places read, from its two ends.
+    // The five-point second difference D(k) = (-f(u + 2k) + 16 f(u + k) -
+    // 30 f(u) + 16 f(u - k) - f(u - 2k)) / 12k² is f''(u) up to k^4 f^(6)(u)
+    // / 90, which alone would place an inflection some ten-billionths off on
+    // steps of a few sample spacings. Its extrapolation (16 D(h/4) - D(h/2))
+    // / 15 cancels that term, reads the same seven places from u - h to u + h
+    // and only the side of 0 is wanted: the sign of 64 S(h/4) - S(h/2), with
+    // S(k) = 12k² D(k). 0 where f has no value at one of the seven places.
+    // The slope over the last seven places read, from its two ends.
     double slope = 0;
     const auto side = [this, h, &slope](double u) {
-        const double at[5] = { u - h, u - h / 2, u, u + h / 2, u + h };
-        double f[5];
-        for (int i = 0; i < 5; ++i) {
+        const double at[7] = { u - h, u - h / 2, u - h / 4, u, u + h / 4, u + h / 2, u + h };
+        double f[7];
+        for (int i = 0; i < 7; ++i) {
             f[i] = _value(at[i]);
             if (!HasValue(RyPoint(at[i], f[i])))
                 return 0;
         }
-        slope = (f[4] - f[0]) / (2 * h);
-        const double bend = 16 * (f[1] + f[3]) - (f[0] + f[4]) - 30 * f[2];
-        return bend >= 0 ? 1 : -1;
-    };
-    // The last places shown of x and of y on this page's scales; y moves by
-    // the slope times x's move.
-    const RyPoint finest = plane ? plane->valueResolution() : RyPoint(0, 0);
-    const auto lastPlace = [](double finestOnAxis) {
-        return powerOfTen(
-            -RyPointOfInterest::PlacesOnScale(RyPointOfInterest::MostShownPlaces, finestOnAxis));
-    };
-    const auto shownWidth = [&]() {
-        double width = lastPlace(finest.x);
-        if (std::isfinite(slope) && slope != 0)
-            width = std::min(width, lastPlace(finest.y) / std::abs(slope));
-        return InflectionShownPart * width;
+        slope = (f[6] - f[0]) / (2 * h);
+        const double quarter = 16 * (f[2] + f[4]) - (f[1] + f[5]) - 30 * f[3];
+        const double half = 16 * (f[1] + f[5]) - (f[0] + f[6]) - 30 * f[3];
+        return 64 * quarter - half >= 0 ? 1 : -1;
     };
     for (double reach = InflectionReach * h; reach <= h; reach *= InflectionWidening) {
         double near = x - reach;
@@ -335,7 +345,7 @@ double RyFunction5::_inflectionNear(double x) const
         if (nearSide == 0 || farSide == 0)
             return x;
         if (nearSide != farSide) {
-            narrowToSignChange(side, near, far, nearSide, shownWidth());
+            narrowToSignChange(side, near, far, nearSide, _shownWidth(slope));
             return near + (far - near) / 2;
         }
     }
@@ -386,6 +396,7 @@ void RyFunction5::RefineX(int n, double target)
                 break;
         }
         x = _rootOfHigherOrder(x, y, step, target);
+        x = _rootToShownPlaces(x, target);
     }
 
     poi.point.x = x;
@@ -395,6 +406,69 @@ void RyFunction5::RefineX(int n, double target)
         movedTooFar = std::abs(x - x0) > LargestMove * (plane->xAxis->drawMax() - plane->xMin());
     if (!(std::abs(target - poi.point.y) < ValueTolerance) || movedTooFar || !HasValue(poi.point))
         poi.type = POI_NOT_FOUND;
+}
+
+double RyFunction5::_rootToShownPlaces(double x, double target) const
+{
+    const auto offset = [this, target](double u) {
+        const double value = _value(u);
+        return isOutside(std::abs(value)) ? std::numeric_limits<double>::quiet_NaN() : value - target;
+    };
+    const double y = offset(x);
+    if (!std::isfinite(x) || !(std::abs(y) <= ValueTolerance) || y == 0)
+        return x;
+    const double slope = _slopeFrom(x, y + target);
+    const double step = y / slope;
+    if (!std::isfinite(step) || step == 0)
+        return x;
+    const double width = _shownWidth(slope);
+    const int ySide = y > 0 ? 1 : -1;
+    const auto side = [&offset](double u) {
+        const double v = offset(u);
+        return std::isnan(v) ? 0 : v >= 0 ? 1 : -1;
+    };
+    // The root lies a rounding of the last Newton step away, a simple root
+    // within the shown width of the next step's end; a root of higher order
+    // and odd order within a few of those steps, where the value changes
+    // sign; a root of even order, where the curve touches the target, at the
+    // least distance from it within those steps.
+    const double least = std::max(width, 4 * std::numeric_limits<double>::epsilon() * std::abs(x));
+    const double reach = HigherOrderReach * std::abs(step);
+    const double next = x - step;
+    double near = next - least;
+    double far = next + least;
+    int nearSide = side(near);
+    int farSide = side(far);
+    for (double d = least; nearSide == 0 || nearSide == farSide; d *= RootWidening) {
+        if (d > reach) {
+            // No change of sign: the curve touches the target.
+            const auto distance = [&offset](double u) {
+                const double v = offset(u);
+                return std::isnan(v) ? std::numeric_limits<double>::infinity() : std::abs(v);
+            };
+            const double touch = extremeBetween(distance, x - reach, x + reach, true);
+            return distance(touch) < std::abs(y) ? touch : x;
+        }
+        const int sideBelow = side(x - d);
+        const int sideAbove = side(x + d);
+        if (sideBelow != 0 && sideBelow != ySide) {
+            near = x;
+            far = x - d;
+        } else if (sideAbove != 0 && sideAbove != ySide) {
+            near = x;
+            far = x + d;
+        } else {
+            continue;
+        }
+        nearSide = ySide;
+        farSide = -ySide;
+    }
+    narrowToSignChange(side, near, far, nearSide, width);
+    // The Newton step's end where the bracket holds it: closer still near a
+    // simple root.
+    if (std::min(near, far) <= next && next <= std::max(near, far))
+        return next;
+    return near + (far - near) / 2;
 }
 
 double RyFunction5::_rootOfHigherOrder(double x, double y, double step, double target) const

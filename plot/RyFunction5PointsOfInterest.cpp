@@ -290,13 +290,13 @@ void RyFunction5::_addRootsWithoutSignChange(int first)
     };
 
     // A turning point on the axis: the curve touches it there, or has a
-    // corner on it.
+    // corner on it; the root is placed as closely as a tip shows it.
     const int found = pointsOfInterest.size();
     for (int i = first; i < found; ++i) {
         const RyPointOfInterest& poi = pointsOfInterest.at(i);
         if ((poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM)
             && meetsZero(value, poi.point.x, poi.point.y, spacing))
-            add(poi.point.x);
+            add(_rootToShownPlaces(poi.point.x, 0));
     }
 
     // Where the curve ends on the axis: at the edge of its defined part

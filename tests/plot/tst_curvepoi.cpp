@@ -122,6 +122,40 @@ QString differentPlaces(QVector<double> found, const QVector<double>& expected)
     return QStringLiteral("found at ") + shown.join(QStringLiteral(", "));
 }
 
+// The places from -xMax to xMax.
+QVector<double> within(double xMax, QVector<double> places)
+{
+    places.erase(
+        std::remove_if(places.begin(), places.end(), [xMax](double x) { return std::abs(x) > xMax; }),
+        places.end());
+    return places;
+}
+
+// The first text, at 0 to RyPointOfInterest::MostShownPlaces places and in
+// exact forms too, in which a tip shows one of the points `found` otherwise
+// than the nearest of the exact places (whose point is read from f), as
+// "shown for expected"; "" when every text is the exact point's.
+QString shownOtherwise(RyFunction5& f, const QVector<RyPointOfInterest>& found, const QVector<double>& places,
+    RyPoint resolution)
+{
+    for (const RyPointOfInterest& poi : found) {
+        const double exactX = *std::min_element(places.cbegin(), places.cend(),
+            [&poi](double a, double b) { return std::abs(a - poi.point.x) < std::abs(b - poi.point.x); });
+        RyPointOfInterest exact = poi;
+        exact.point = f.GetPoint(exactX, 0, 0, 0);
+        for (int shown = 0; shown <= RyPointOfInterest::MostShownPlaces; ++shown) {
+            for (const bool exactValues : { false, true }) {
+                const QString text = poi.PointString(nullptr, AS_RADIANS, exactValues, shown, resolution);
+                const QString expected
+                    = exact.PointString(nullptr, AS_RADIANS, exactValues, shown, resolution);
+                if (text != expected)
+                    return text + QStringLiteral(" for ") + expected;
+            }
+        }
+    }
+    return QString();
+}
+
 } // namespace
 
 class TestCurvePOI : public QObject
@@ -152,6 +186,8 @@ private slots:
     void inflectionsToTheLastPlace();
     void inflectionsShownAsTheirPlaces_data();
     void inflectionsShownAsTheirPlaces();
+    void rootsShownAsTheirPlaces_data();
+    void rootsShownAsTheirPlaces();
     void polarCandidatesBecomeNone();
     void inverseCurveKinds();
     void parametricSearchedOnce();
@@ -668,32 +704,22 @@ void TestCurvePOI::inflectionsShownAsTheirPlaces_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("xMax");
     QTest::addColumn<QVector<double>>("places");
-    // The most places at which every tip shows the inflections as they are;
-    // RyPointOfInterest::MostShownPlaces where none is known to go wrong.
-    QTest::addColumn<int>("shownRightTo");
     const double pi = M_PI;
     const double bend = std::sqrt(1.5);
     const double quartic = std::sqrt(10.0 / 3);
-    const int all = RyPointOfInterest::MostShownPlaces;
     // Pages from -xMax to xMax: each samples and places its inflections
     // from other samples.
     for (const double xMax : { 10.0, 2.0 }) {
-        const auto within = [xMax](QVector<double> places) {
-            places.erase(
-                std::remove_if(places.begin(), places.end(), [xMax](double x) { return std::abs(x) > xMax; }),
-                places.end());
-            return places;
-        };
-        const QVector<double> multiplesOfPi = within({ -3 * pi, -2 * pi, -pi, 0, pi, 2 * pi, 3 * pi });
-        QTest::addRow("x^3, x to %g", xMax) << "X^3" << xMax << QVector<double> { 0 } << all;
-        QTest::addRow("x^3 - 3x, x to %g", xMax) << "X^3-3*X" << xMax << QVector<double> { 0 } << all;
-        QTest::addRow("sin x, x to %g", xMax) << "SIN(X)" << xMax << multiplesOfPi << all;
-        QTest::addRow("tan x, x to %g", xMax) << "TAN(X)" << xMax << multiplesOfPi << all;
-        QTest::addRow("tanh x, x to %g", xMax) << "TANH(X)" << xMax << QVector<double> { 0 } << all;
+        const QVector<double> multiplesOfPi = within(xMax, { -3 * pi, -2 * pi, -pi, 0, pi, 2 * pi, 3 * pi });
+        QTest::addRow("x^3, x to %g", xMax) << "X^3" << xMax << QVector<double> { 0 };
+        QTest::addRow("x^3 - 3x, x to %g", xMax) << "X^3-3*X" << xMax << QVector<double> { 0 };
+        QTest::addRow("sin x, x to %g", xMax) << "SIN(X)" << xMax << multiplesOfPi;
+        QTest::addRow("tan x, x to %g", xMax) << "TAN(X)" << xMax << multiplesOfPi;
+        QTest::addRow("tanh x, x to %g", xMax) << "TANH(X)" << xMax << QVector<double> { 0 };
         QTest::addRow("x e^(-x^2), x to %g", xMax)
-            << "X*EXP(-X^2)" << xMax << QVector<double> { -bend, 0, bend } << 8;
+            << "X*EXP(-X^2)" << xMax << QVector<double> { -bend, 0, bend };
         QTest::addRow("x^4/20 - x^2 + x/3, x to %g", xMax)
-            << "X^4/20-X^2+X/3" << xMax << within({ -quartic, quartic }) << (xMax > 2 ? 9 : all);
+            << "X^4/20-X^2+X/3" << xMax << within(xMax, { -quartic, quartic });
     }
 }
 
@@ -705,7 +731,6 @@ void TestCurvePOI::inflectionsShownAsTheirPlaces()
     QFETCH(QString, text);
     QFETCH(double, xMax);
     QFETCH(QVector<double>, places);
-    QFETCH(int, shownRightTo);
     const QString range = QString::number(xMax);
     HandCompiledFunctions::setAxis(m_make->plane.xAxis, "-" + range, range, QStringLiteral("1"));
     RyFunction5 f = _make(text);
@@ -721,35 +746,62 @@ void TestCurvePOI::inflectionsShownAsTheirPlaces()
     }
     const QString wrong = differentPlaces(foundPlaces, places);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    // The fewest places at which a tip shows a point otherwise than its
-    // inflection, beyond the most places shown where none does.
-    const RyPoint resolution = m_make->plane.valueResolution();
-    int shownWrongFrom = RyPointOfInterest::MostShownPlaces + 1;
-    QString shownWrong;
-    for (const RyPointOfInterest& poi : qAsConst(found)) {
-        const double exactX = *std::min_element(places.cbegin(), places.cend(),
-            [&poi](double a, double b) { return std::abs(a - poi.point.x) < std::abs(b - poi.point.x); });
-        RyPointOfInterest exact = poi;
-        exact.point = f.GetPoint(exactX, 0, 0, 0);
-        for (int shown = 0; shown < shownWrongFrom; ++shown) {
-            for (const bool exactValues : { false, true }) {
-                const QString text = poi.PointString(nullptr, AS_RADIANS, exactValues, shown, resolution);
-                const QString expected
-                    = exact.PointString(nullptr, AS_RADIANS, exactValues, shown, resolution);
-                if (text != expected) {
-                    shownWrongFrom = shown;
-                    shownWrong = text + QStringLiteral(" for ") + expected;
-                }
-            }
-        }
+    const QString wrongText = shownOtherwise(f, found, places, m_make->plane.valueResolution());
+    QVERIFY2(wrongText.isEmpty(), qPrintable(wrongText));
+}
+
+void TestCurvePOI::rootsShownAsTheirPlaces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("domain");
+    QTest::addColumn<double>("xMax");
+    QTest::addColumn<QVector<double>>("places");
+    const double pi = M_PI;
+    for (const double xMax : { 10.0, 3.0 }) {
+        QTest::addRow("x^2 - 4, x to %g", xMax) << "X^2-4" << QString() << xMax << QVector<double> { -2, 2 };
+        QTest::addRow("x^3 - x, x to %g", xMax)
+            << "X^3-X" << QString() << xMax << QVector<double> { -1, 0, 1 };
+        QTest::addRow("sin x, x to %g", xMax)
+            << "SIN(X)" << QString() << xMax
+            << within(xMax, { -3 * pi, -2 * pi, -pi, 0, pi, 2 * pi, 3 * pi });
+        QTest::addRow("e^x - 2, x to %g", xMax)
+            << "EXP(X)-2" << QString() << xMax << QVector<double> { std::log(2.0) };
+        // Double roots, where the curve touches the axis without crossing.
+        QTest::addRow("x^2, x to %g", xMax) << "X^2" << QString() << xMax << QVector<double> { 0 };
+        QTest::addRow("(x - 1)^2 (x + 2), x to %g", xMax)
+            << "(X-1)^2*(X+2)" << QString() << xMax << QVector<double> { -2, 1 };
+        // Roots where the curve ends: at the end of its defined part and at
+        // the end of its domain.
+        QTest::addRow("sqrt(4 - x^2), x to %g", xMax)
+            << "SQRT(4-X^2)" << QString() << xMax << QVector<double> { -2, 2 };
+        QTest::addRow("x^2 - 2 for x >= sqrt 2, x to %g", xMax)
+            << "X^2-2" << QStringLiteral("x >= sqrt(2)") << xMax << QVector<double> { std::sqrt(2.0) };
     }
-    QVERIFY2(shownWrongFrom > shownRightTo, qPrintable(shownWrong));
-    // The five-point second difference is taken over steps of a few sample
-    // spacings, whose error places these inflections a few ten-billionths
-    // off, whatever the halving does.
-    if (shownRightTo < RyPointOfInterest::MostShownPlaces)
-        QEXPECT_FAIL("", "the second difference's own error shows at the last places", Continue);
-    QVERIFY2(shownWrongFrom > RyPointOfInterest::MostShownPlaces, qPrintable(shownWrong));
+}
+
+// What a tip or a label shows of an x intercept, at every number of places
+// it can ask for and in exact forms too, is what it shows of the root
+// itself; no root is lost or added.
+void TestCurvePOI::rootsShownAsTheirPlaces()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, domain);
+    QFETCH(double, xMax);
+    QFETCH(QVector<double>, places);
+    const QString range = QString::number(xMax);
+    HandCompiledFunctions::setAxis(m_make->plane.xAxis, "-" + range, range, QStringLiteral("1"));
+    RyFunction5 f = _make(text);
+    if (!domain.isEmpty())
+        f.String2Domain(domain);
+    f.RegenerateAllBUTExec(false, false);
+    const QVector<RyPointOfInterest> found = ofKind(f, POI_X_INTERCEPT);
+    QVector<double> foundPlaces;
+    for (const RyPointOfInterest& poi : found)
+        foundPlaces << poi.point.x;
+    const QString wrong = differentPlaces(foundPlaces, places);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+    const QString wrongText = shownOtherwise(f, found, places, m_make->plane.valueResolution());
+    QVERIFY2(wrongText.isEmpty(), qPrintable(wrongText));
 }
 
 void TestCurvePOI::polarCandidatesBecomeNone()
@@ -837,26 +889,35 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // place a tip shows from it (inflectionsShownAsTheirPlaces holds the
     // shown texts): each inflection moves by less than 1e-13 in x, where
     // the halving went on to the neighbouring doubles before, so every
-    // inflections digest moves and nothing else does.
-    row("cubic: extrema, inflection, intercepts", "X^3-3*X", false, 504, 7, "fb9dbe47de50b814",
+    // inflections digest moves and nothing else does. The second
+    // difference that tells an inflection's side is extrapolated to cancel
+    // its step's fourth power: the inflections of x^3, tan x and the quartic
+    // move again by less than a thousandth of a tenth place (the texts
+    // inflectionsShownAsTheirPlaces holds are now the exact points' at every
+    // place), those of x^3 - 3x and sin x not at all.
+    // A root is placed to a thousandth of the last place a tip shows of it,
+    // where the search stopped at a value within 1e-8 of 0 before: the
+    // points digests move by the roots alone (each now within 1e-13 of the
+    // root, most on its nearest double), extremes and asymptotes stay.
+    row("cubic: extrema, inflection, intercepts", "X^3-3*X", false, 504, 7, "c18cbf635f097897",
         "f7bf9e08c927230b", "4a0448d7f049df70");
-    row("flat inflection, second derivative written", "X^3", true, 500, 3, "7d57c748a7f93002",
-        "6e2878b490cde59a", "737a8c4a19af5f87");
-    row("sine: many inflections", "SIN(X)", true, 502, 41, "b915f9b01b598fbd", "73e81083f838286f",
+    row("flat inflection, second derivative written", "X^3", true, 500, 3, "3c53decd56b86f77",
+        "7b54915a97a9043e", "737a8c4a19af5f87");
+    row("sine: many inflections", "SIN(X)", true, 502, 41, "9f04b912a553101e", "73e81083f838286f",
         "ba3336b58cf6486d");
     // The sampler places the poles it breaks at as asymptotes, on the pole
     // to a halving (tangent, reciprocal); the tangent's inflections, at kπ,
     // are refined from the samples beside those breaks and move in their
     // last bits.
-    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "46ec610d253584e4", "9bf8bd33c591775",
+    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "d80811e2adcc89fc", "3c5fb346b1b75ac1",
         "66b078dcc14b7562");
     row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "9d83fb5586ec0d69", none,
         "3b1f65cf0ef22dde");
     // With its vertical asymptote at 0, where the curve runs off between
     // two drawn samples.
     row("oblique asymptote", "X+1/X", false, 226, 4, "5b2b5d0218830316", none, "eff7935244c761f7");
-    row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "af01bfe20877e53d", none, "4c51bcb1ae081baf");
-    row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "87791358b62669f6", "bcedba92e763418f",
+    row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "231906e0336f5803", none, "4c51bcb1ae081baf");
+    row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "8458af28401a281f", "2c07b2a31107ab44",
         "f3bbc9be4a1c05f7");
 }
 
