@@ -25,6 +25,7 @@ struct RyCompileResults : RyUseFlags {
     RyExecArray rightSideExec;
     QVector<RyRelationLink> relationLinks;
     RyExecArray denominatorExec;
+    QVector<RyExecArray> logarithmArgumentExecs;
     int activeExecIndex = -1;
     RyOpCode relation = OP_EQUAL;
     RyOpCode sideRelation = OP_EQUAL;
@@ -62,6 +63,7 @@ template <typename A, typename B, typename Visit> void VisitCompileResults(A& a,
     visit(a.rightSideExec, b.rightSideExec);
     visit(a.relationLinks, b.relationLinks);
     visit(a.denominatorExec, b.denominatorExec);
+    visit(a.logarithmArgumentExecs, b.logarithmArgumentExecs);
     visit(a.activeExecIndex, b.activeExecIndex);
     visit(a.relation, b.relation);
     visit(a.sideRelation, b.sideRelation);

@@ -107,6 +107,7 @@ void RyFunction5::_copyFrom(const RyFunction5& other)
     currentPoints = nullptr;
     SetActiveExec(0, true);
     denominatorExec = other.denominatorExec;
+    logarithmArgumentExecs = other.logarithmArgumentExecs;
     domain = other.domain;
     drawLow = other.drawLow;
     drawHigh = other.drawHigh;

@@ -1004,6 +1004,9 @@ public:
     int inequalityCount() const;
     // The denominator of an explicit function, for vertical asymptotes.
     RyExecArray denominatorExec;
+    // The arguments of the logarithms of an explicit function, whose zeros
+    // are candidate poles as the denominator's are.
+    QVector<RyExecArray> logarithmArgumentExecs;
     // The array Fox evaluates: an element of execArrays, or null.
     RyExecArray* activeExec = nullptr;
     int activeExecIndex = -1;
@@ -1235,6 +1238,10 @@ private:
     bool _isHorizontalLine(double y) const;
     // y = f(x) (inverse false) or x = f(y) into a new list.
     void _generateExplicit(bool inverse, bool is3D);
+    // Where a logarithm's argument reaches 0 between or at its samples, in
+    // ascending order: candidate poles, as the denominator's roots are.
+    void _findLogarithmZeros(bool inverse);
+    QVector<double> m_logarithmZeros;
     // The 3D forms of an explicit curve just sampled: a line at height 0, or
     // with ExtrudeIn3D level lines and vertical lines or shaded columns.
     void _extrudeExplicit(bool inverse);

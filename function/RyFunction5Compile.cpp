@@ -632,6 +632,7 @@ void RyFunction5::_compileEntry(bool in3D)
     rightSideExec.Reset();
     relationLinks.clear();
     denominatorExec.Reset();
+    logarithmArgumentExecs.clear();
 
     if (components.items.isEmpty()) {
         isValid = false;
@@ -870,6 +871,17 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
                 RawExec2FunctionExec(denominatorExec, true);
             else
                 denominatorExec.Reset(); // no asymptotes rather than wrong ones
+        }
+    }
+    if (withDenominator && (solved || components.GetType() == FT_CARTESIAN)) {
+        for (const RyExecArray& array : qAsConst(execArrays)) {
+            for (const auto& argument : RyPreparedExec::LogarithmArguments(array.execs)) {
+                const RyExecArray part = array.Mid(argument.first, argument.second);
+                const bool known = std::any_of(logarithmArgumentExecs.cbegin(), logarithmArgumentExecs.cend(),
+                    [&part](const RyExecArray& other) { return other.execs == part.execs; });
+                if (!known)
+                    logarithmArgumentExecs.append(part);
+            }
         }
     }
 

@@ -5,6 +5,8 @@
 #include "core/RyConstantSet.h"
 #include "function/Evaluator.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -812,6 +814,55 @@ void RyPreparedExec::_emitFunction(int code, quint8 target, const Operand& argum
         source = target;
     }
     m_steps.append({ quint8(code), target, source, 0, 0, 0, 0, 0 });
+}
+
+QVector<QPair<int, int>> RyPreparedExec::LogarithmArguments(const QVector<RyExec>& execs)
+{
+    QVector<QPair<int, int>> arguments;
+    // Where the instructions of each value on the stack begin.
+    QVarLengthArray<int, 32> starts;
+    for (int i = 0; i < execs.size(); ++i) {
+        const RyOpCode op = execs.at(i).op;
+        if (op == OP_END)
+            break;
+        switch (op) {
+        case OP_X:
+        case OP_T:
+        case OP_THETA:
+        case OP_Y:
+        case OP_PHI:
+        case OP_NUMBER:
+        case OP_PI:
+        case OP_E:
+            starts.append(i);
+            continue;
+        case OP_ADD:
+        case OP_SUBTRACT:
+        case OP_MULTIPLY:
+        case OP_DIVIDE:
+        case OP_POWER:
+            if (starts.size() < 2)
+                return {};
+            starts.removeLast();
+            continue;
+        default:
+            break;
+        }
+        if (ConstantIndex(op) >= 0) {
+            starts.append(i);
+            continue;
+        }
+        if (functionCode(op) == NoCode)
+            continue;
+        // A logarithm with a base takes its argument above the base.
+        const int operands = op == OP_LOGBASE ? 2 : 1;
+        if (starts.size() < operands)
+            return {};
+        if (op == OP_LN || op == OP_LOG || op == OP_LOGBASE)
+            arguments.append({ starts.last(), i - 1 });
+        starts.resize(starts.size() - operands + 1);
+    }
+    return arguments;
 }
 
 void RyPreparedExec::Prepare(const QVector<RyExec>& execs, bool withConstants)

@@ -25,6 +25,7 @@
 #include "core/RyConstantSet.h"
 #include "function/RyExec.h"
 
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -52,6 +53,11 @@ public:
         return m_source.isSharedWith(execs) && m_state == (withConstants ? PreparedWithConstants : Prepared);
     }
     void Prepare(const QVector<RyExec>& execs, bool withConstants);
+    // The argument of each logarithm (ln, log, log with a base) of postfix
+    // instructions, as the places first..last of its own instructions, read
+    // by the value stack as a binding with constants runs them; none where
+    // the instructions would leave the stack short.
+    static QVector<QPair<int, int>> LogarithmArguments(const QVector<RyExec>& execs);
 
     // See EvaluatePostfix. Allocates nothing. Inline, so that an evaluation
     // makes one call: the one into the steps.

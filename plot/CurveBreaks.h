@@ -152,6 +152,37 @@ BandPassage passAcrossStep(double a, double u, double b, double v, double runOff
     return passage;
 }
 
+// The passage at a candidate pole between the parameters a and b, whose
+// values lie within the band [low, high]: where Poles::poleAt finds a pole
+// there, the bracket of the places nearest the pole, one on either side,
+// whose values lie beyond the band, halving from a and from b toward it. A
+// side without such a place before the halving reaches the pole (the curve
+// leaves the band nearer to it than doubles tell), or no pole, is Apart.
+template <typename Value>
+BandPassage runOffAt(double pole, double a, double b, double low, double high, const Value& value)
+{
+    BandPassage passage;
+    passage.pole = pole;
+    if (!Poles::poleAt(value, pole, std::abs(b - a)))
+        return passage;
+    const auto beyond = [&](double from, double& at, double& v) {
+        at = from;
+        for (int k = 0; k < CrossingHalvings; ++k) {
+            const double m = pole + (at - pole) / 2;
+            if (m == pole || m == at)
+                return false;
+            at = m;
+            v = value(m);
+            if (HasValue(v) && sideOfBand(v, low, high) != 0)
+                return true;
+        }
+        return false;
+    };
+    if (beyond(a, passage.a, passage.valueA) && beyond(b, passage.b, passage.valueB))
+        passage.kind = BandPassage::RunsOff;
+    return passage;
+}
+
 // Narrows a bracket of a parameter `in`, whose sample lies in the window, and
 // one `out`, whose sample does not, to the window's border between them: the
 // inside end, as a parameter and its sample. `inWindow(parameter, sample)`

@@ -6,6 +6,7 @@
 
 #include "core/Poles.h"
 #include "core/RyVariable.h"
+#include "plot/CurveBreaks.h"
 
 #include <QVarLengthArray>
 
@@ -132,6 +133,10 @@ void RyFunction5::GenerateDiscontinuities()
             RefineX(i, 0);
     }
 
+    m_logarithmZeros.clear();
+    if (searchable && (kind == FT_CARTESIAN || kind == FT_INVERSE))
+        _findLogarithmZeros(kind == FT_INVERSE);
+
     if (isValid && domain.hasExcludedValue && kind == FT_CARTESIAN) {
         SetActiveExec(0, true);
         _appendPointOfInterest(GetPointDispatcher(domain.excludedValue, 0, 0), POI_POINT_DISCONTINUITY);
@@ -143,39 +148,97 @@ void RyFunction5::GenerateDiscontinuities()
     currentPoints = nullptr;
 }
 
+void RyFunction5::_findLogarithmZeros(bool inverse)
+{
+    // Each argument is sampled where the curve is, without the passes that
+    // break a curve: only its values at the samples are read.
+    const auto reciprocal = [this](double x) { return 1 / _value(x); };
+    for (int k = 0; k < logarithmArgumentExecs.size(); ++k) {
+        activeExec = &logarithmArgumentExecs[k];
+        _generateExplicit(inverse, false);
+        if (!currentPoints)
+            continue;
+        const QVector<RyDisplayEntry>& entries = currentPoints->entries;
+        const auto at = [&](int i) { return entries.at(i).point.x; };
+        const auto of = [&](int i) { return entries.at(i).point.y; };
+        const auto sameSign = [&](int i, int j) { return positive(of(i)) == positive(of(j)); };
+        for (int i = 1; i < entries.size(); ++i) {
+            if (!HasValue(of(i - 1)) || !HasValue(of(i)))
+                continue;
+            double a = 0, b = 0;
+            if (!sameSign(i - 1, i)) {
+                a = at(i - 1);
+                b = at(i);
+            } else if (i + 1 < entries.size() && HasValue(of(i + 1)) && sameSign(i, i + 1)) {
+                // Nearest 0 at this sample, and so near that the argument
+                // may reach it within a step either side.
+                const double here = std::abs(of(i));
+                const double before = std::abs(of(i - 1));
+                const double after = std::abs(of(i + 1));
+                if (!(here <= before && here < after && here <= (before - here) + (after - here)))
+                    continue;
+                a = at(i - 1);
+                b = at(i + 1);
+            } else {
+                continue;
+            }
+            m_logarithmZeros.append(Poles::poleBetween(reciprocal, a, b, CurveBreaks::CrossingHalvings));
+        }
+    }
+    std::sort(m_logarithmZeros.begin(), m_logarithmZeros.end());
+}
+
 void RyFunction5::RefineDiscontinuities()
 {
     const auto value = [this](double x) { return _value(x); };
+    // The pole test reads the curve from the sample spacing of the list that
+    // holds the place on.
+    const auto spacingAt = [this](double x) {
+        for (const RyDisplayList& list : qAsConst(pointLists)) {
+            const QVector<RyDisplayEntry>& entries = list.entries;
+            if (entries.size() >= 2 && entries.first().point.x <= x && x <= entries.last().point.x)
+                return (entries.last().point.x - entries.first().point.x) / (entries.size() - 1);
+        }
+        return 0.0;
+    };
+    // Two drawn samples on either side of a pole would be joined by a stroke
+    // across it where the window is tall enough to hold both: the later one
+    // starts a new run. Every list is cut, as the branches of a plus-minus
+    // entry share the denominator.
+    const auto cutAt = [this](double x) {
+        for (RyDisplayList& list : pointLists) {
+            QVector<RyDisplayEntry>& entries = list.entries;
+            for (int i = 1; i < entries.size(); ++i) {
+                if (!(entries.at(i - 1).point.x < x && x < entries.at(i).point.x))
+                    continue;
+                if (entries.at(i - 1).inside && entries.at(i).inside)
+                    entries[i].penUp = true;
+                break;
+            }
+        }
+    };
+
+    // A zero of a logarithm's argument is a pole or nothing: where the
+    // function keeps a value beside it, it has one there or none at all.
+    for (const double x : qAsConst(m_logarithmZeros)) {
+        const double spacing = spacingAt(x);
+        if (!(spacing > 0 && Poles::poleAt(value, x, spacing)))
+            continue;
+        cutAt(x);
+        if (!NotCalculatedVAsym(x, spacing))
+            continue;
+        if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE))
+            pointsOfInterest.last().located = true;
+    }
+
     for (RyPointOfInterest& poi : pointsOfInterest) {
         if (poi.type != POI_DENOMINATOR_ZERO)
             continue;
         const double x = poi.point.x;
-        // The pole test reads the curve from the sample spacing of the list
-        // that holds the place on.
-        double spacing = 0;
-        for (const RyDisplayList& list : qAsConst(pointLists)) {
-            const QVector<RyDisplayEntry>& entries = list.entries;
-            if (entries.size() >= 2 && entries.first().point.x <= x && x <= entries.last().point.x) {
-                spacing = (entries.last().point.x - entries.first().point.x) / (entries.size() - 1);
-                break;
-            }
-        }
+        const double spacing = spacingAt(x);
         if (spacing > 0 && Poles::poleAt(value, x, spacing)) {
             poi.type = POI_VERTICAL_ASYMPTOTE;
-            // Two drawn samples on either side of the pole would be joined
-            // by a stroke across it where the window is tall enough to hold
-            // both: the later one starts a new run. Every list is cut, as the
-            // branches of a plus-minus entry share the denominator.
-            for (RyDisplayList& list : pointLists) {
-                QVector<RyDisplayEntry>& entries = list.entries;
-                for (int i = 1; i < entries.size(); ++i) {
-                    if (!(entries.at(i - 1).point.x < x && x < entries.at(i).point.x))
-                        continue;
-                    if (entries.at(i - 1).inside && entries.at(i).inside)
-                        entries[i].penUp = true;
-                    break;
-                }
-            }
+            cutAt(x);
             continue;
         }
         const double left = _value(x - HoleProbe);

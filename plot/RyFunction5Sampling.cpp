@@ -192,6 +192,7 @@ RyPoint RyFunction5::DomainEndPoint(bool low)
 void RyFunction5::GeneratePoints(bool is3D)
 {
     pointsOfInterest.clear();
+    m_logarithmZeros.clear();
     pointLists.clear();
     elements3D.clear();
     currentPoints = nullptr;
@@ -469,36 +470,43 @@ void RyFunction5::_adjustoffscreen()
             pointsOfInterest.last().bracketAfter = RyPoint(passage.b, passage.valueB);
         }
     };
-    // Roots of the denominator, in ascending order: a pole may lie between
-    // two drawn samples whose values differ too little to be looked at.
-    QVarLengthArray<double, 16> denominatorRoots;
+    // Roots of the denominator and zeros of a logarithm's argument, in
+    // ascending order: a pole may lie between two drawn samples whose values
+    // differ too little to be looked at.
+    QVarLengthArray<double, 16> candidateRoots;
     if (activeExec != &denominatorExec) {
         for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
             if (poi.type == POI_DENOMINATOR_ZERO)
-                denominatorRoots.append(poi.point.x);
-        std::sort(denominatorRoots.begin(), denominatorRoots.end());
+                candidateRoots.append(poi.point.x);
+        candidateRoots.append(m_logarithmZeros.constData(), m_logarithmZeros.size());
+        std::sort(candidateRoots.begin(), candidateRoots.end());
     }
-    const auto denominatorRootBetween = [&](double a, double b) {
-        const auto root = std::upper_bound(denominatorRoots.cbegin(), denominatorRoots.cend(), a);
-        return root != denominatorRoots.cend() && *root < b;
+    // The first candidate root between a and b; none where it is not a number.
+    const auto candidateRootBetween = [&](double a, double b) {
+        const auto root = std::upper_bound(candidateRoots.cbegin(), candidateRoots.cend(), a);
+        return root != candidateRoots.cend() && *root < b ? *root : qQNaN();
     };
 
     // Two samples inside: a long step between them, or a root of the
-    // denominator, may pass through a pole, the curve leaving the window
-    // toward infinity and coming back from the other side, as its values
-    // either side run off beyond the window. Each branch is then drawn to
+    // denominator or of a logarithm's argument, may pass through a pole, the
+    // curve leaving the window toward infinity and coming back from the
+    // other side, as its values either side run off beyond the window. Each branch is then drawn to
     // the border, and the far one starts a run of its own.
     const auto acrossPole = [&](int i) {
         const double a = entries.at(i - 1).point.x;
         const double b = entries.at(i).point.x;
         const double u = entries.at(i - 1).point.y;
         const double v = entries.at(i).point.y;
-        if (!(std::abs(v - u) > (valueHigh - valueLow) * CurveBreaks::LongStep)
-            && !denominatorRootBetween(a, b))
+        const double root = candidateRootBetween(a, b);
+        if (!(std::abs(v - u) > (valueHigh - valueLow) * CurveBreaks::LongStep) && std::isnan(root))
             return;
         const double middle = (u + v) / 2;
         const double beyondWindow = std::max(valueHigh - middle, middle - valueLow);
         CurveBreaks::BandPassage passage = CurveBreaks::passAcrossStep(a, u, b, v, beyondWindow, value);
+        // A curve that dips toward a pole and comes back (ln|x|) passes
+        // through the middle of its step: the candidate root tells.
+        if (passage.kind != CurveBreaks::BandPassage::RunsOff && !std::isnan(root))
+            passage = CurveBreaks::runOffAt(root, a, b, valueLow, valueHigh, value);
         if (passage.kind != CurveBreaks::BandPassage::RunsOff)
             return;
         // The bracket of a half looked at from the later end runs backward.

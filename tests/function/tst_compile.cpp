@@ -161,6 +161,8 @@ private slots:
     void relationWithItsVariableInAFunctionIsTraced();
     void raisedDigitsOverNumbersInRelations();
     void denominator();
+    void logarithmArguments_data();
+    void logarithmArguments();
     void denominatorIsAskedForOnlyWhereThereMayBeOne();
     void complexLocus();
     void complexEquations_data();
@@ -1165,6 +1167,31 @@ void TestCompile::denominator()
 
     compile("y=x^2");
     QCOMPARE(m_f.denominatorExec.count(), 0);
+}
+
+void TestCompile::logarithmArguments_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::newRow("bars") << "y = ln|x|" << QStringList { "|x|" };
+    QTest::newRow("with a base, not the base") << "y = log_2(x^2 − 4x + 4)" << QStringList { "x^2-4x+4" };
+    QTest::newRow("each once, in a product") << "y = ln(x) + log(x + 1)·ln(x)" << QStringList { "x", "x+1" };
+    QTest::newRow("nested, inner first") << "y = ln(ln(x))" << QStringList { "x", "ln(x)" };
+    QTest::newRow("none") << "y = x^2 + e^x" << QStringList {};
+}
+
+// The argument of every logarithm of y = f(x) is compiled on its own: where
+// it reaches 0 the function may have a pole.
+void TestCompile::logarithmArguments()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    QFETCH(QString, typed);
+    QFETCH(QStringList, arguments);
+    compile(typed);
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.logarithmArgumentExecs.size(), arguments.size());
+    for (int i = 0; i < arguments.size(); ++i)
+        QCOMPARE(m_f.logarithmArgumentExecs.at(i).execs, postfix(arguments.at(i), true));
 }
 
 // Asking the library for a denominator only where the expression may have

@@ -376,6 +376,17 @@ void TestCurvePoles::oneRuleForPoles_data()
         { "1/(x − 2)²", "y = 1/(x − 2)²", standard, { 2 }, {} },
         { "ln|x|", "y = ln|x|", low, { 0 }, {} },
         { "ln|x − 1|", "y = ln|x − 1|", low, { 1 }, {} },
+        // A logarithm's pole lies between two samples of about equal value,
+        // inside a tall window: its argument reaches 0 there.
+        { "ln|x|, tall", "y = ln|x|", standard, { 0 }, {} },
+        { "ln of x²", "y = ln(x^2)", standard, { 0 }, {} },
+        { "log|x − 1|, x −7.3..12.1", "y = log|x − 1|", { -7.3, 12.1, -10, 10 }, { 1 }, {} },
+        { "ln|x + 0.37|, x −3..3", "y = ln|x + 0.37|", { -3, 3, -10, 10 }, { -0.37 }, {} },
+        { "2 ln|3x − 1| + 1", "y = 2 ln|3x − 1| + 1", standard, { 1.0 / 3 }, {} },
+        { "log₂(x² − 4x + 4)", "y = log_2(x^2 − 4x + 4)", standard, { 2 }, {} },
+        { "ln of x, tall", "y = ln x", standard, { 0 }, {} },
+        { "x ln|x|", "y = x ln|x|", standard, {}, {} },
+        { "ln of x² + 1", "y = ln(x^2 + 1)", standard, {}, {} },
         // Steep or tall, but finite: no pole.
         { "atan(1000x)", "y = atan(1000x)", standard, {}, {} },
         { "x/(x² + 0.000001)", "y = x/(x² + 0.000001)", standard, {}, {} },
