@@ -842,6 +842,10 @@ void TestCurvePOI::extremesShownAsTheirPlaces_data()
         QTest::addRow("sqrt(4 - x^2), x to %g", xMax) << "SQRT(4-X^2)" << xMax << QVector<double> { 0 };
         QTest::addRow("x^4 - 2x^2, x to %g", xMax) << "X^4-2*X^2" << xMax << QVector<double> { -1, 0, 1 };
         QTest::addRow("x + 1/x, x to %g", xMax) << "X+1/X" << xMax << QVector<double> { -1, 1 };
+        // Turns close to a pole, within the reach of the search's differences.
+        const double nearPole = std::sqrt(0.001);
+        QTest::addRow("x + 1/(1000x), x to %g", xMax)
+            << "X+0.001/X" << xMax << QVector<double> { -nearPole, nearPole };
         // A corner, where the slope jumps across 0 instead of passing it.
         QTest::addRow("|x|, x to %g", xMax) << "ABS(X)" << xMax << QVector<double> { 0 };
     }
@@ -861,6 +865,11 @@ void TestCurvePOI::extremesShownAsTheirPlaces()
                     [xMax](const RyPointOfInterest& poi) { return std::abs(poi.point.x) > xMax; }),
         found.end());
     const QString wrong = _placedOtherwise(f, found, places);
+    // Within a reach of the differences from the pole at 0, the sampling
+    // on the wide page misses the maximum, and the search places the turns
+    // some billionths off.
+    QEXPECT_FAIL("x + 1/(1000x), x to 10", "a turn beside a pole is lost", Continue);
+    QEXPECT_FAIL("x + 1/(1000x), x to 3", "turns beside a pole are placed 2e-9 off", Continue);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
