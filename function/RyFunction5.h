@@ -1184,6 +1184,27 @@ private:
     // changes sign, to a thousandth of the last place a tip shows of it; x
     // where no change of sign lies near.
     double _inflectionNear(double x) const;
+    // The minimum (maximum without `minimum`) near x that the central slope
+    // placed within its rounding: where an extrapolated central slope
+    // (reaching as far as the inflection search's) changes sign, falling to
+    // rising for a minimum, to a thousandth of the last place a tip shows of
+    // its x; x where no such change lies near or where x already lies within
+    // that.
+    double _turnToShownPlaces(double x, bool minimum) const;
+    // The reach of the differences that place inflections and turns near x:
+    // a thirty-second of max(1, |x|), at most sixteen sample spacings; 0 for
+    // an x that is not finite.
+    double _differenceReach(double x) const;
+    // f at u - h, u - h/2, u - h/4, u, u + h/4, u + h/2 and u + h; false
+    // where f has no value at one of them.
+    bool _sevenValues(double u, double h, double (&values)[7]) const;
+    // Where side(u) (+1 or -1, 0 where it cannot tell) changes sign within
+    // h of x, searched from a millionth of h outward and halved down to
+    // width(); x where no change lies within h, where it changes the other
+    // way from `sideBefore` (0: either way), or where the halved bracket
+    // holds x.
+    template <typename Side, typename Width>
+    double _signChangeNear(double x, double h, int sideBefore, const Side& side, const Width& width) const;
     // The crossing of y = f(x) (`explicitFunction`) and x = g(y)
     // (`inverseFunction`) near start.
     static RyPoint _crossingWithInverse(

@@ -307,13 +307,55 @@ double RyFunction5::_shownWidth(double slope) const
     return ShownPart * width;
 }
 
-double RyFunction5::_inflectionNear(double x) const
+double RyFunction5::_differenceReach(double x) const
 {
     const double spacing = std::abs(sampleStep);
     double h = InflectionStep * std::max(1.0, std::abs(x));
     if (spacing > 0)
         h = std::min(h, InflectionSpacings * spacing);
-    if (!(h > 0) || !std::isfinite(x))
+    return std::isfinite(x) ? h : 0;
+}
+
+bool RyFunction5::_sevenValues(double u, double h, double (&values)[7]) const
+{
+    const double at[7] = { u - h, u - h / 2, u - h / 4, u, u + h / 4, u + h / 2, u + h };
+    for (int i = 0; i < 7; ++i) {
+        values[i] = _value(at[i]);
+        if (!HasValue(RyPoint(at[i], values[i])))
+            return false;
+    }
+    return true;
+}
+
+template <typename Side, typename Width>
+double RyFunction5::_signChangeNear(
+    double x, double h, int sideBefore, const Side& side, const Width& width) const
+{
+    for (double reach = InflectionReach * h; reach <= h; reach *= InflectionWidening) {
+        double near = x - reach;
+        double far = x + reach;
+        const int nearSide = side(near);
+        const int farSide = side(far);
+        if (nearSide == 0 || farSide == 0)
+            return x;
+        if (nearSide != farSide) {
+            if (sideBefore != 0 && nearSide != sideBefore)
+                return x;
+            narrowToSignChange(side, near, far, nearSide, width());
+            // x itself where the bracket holds it: the search before placed
+            // it more closely still.
+            if (std::min(near, far) <= x && x <= std::max(near, far))
+                return x;
+            return near + (far - near) / 2;
+        }
+    }
+    return x;
+}
+
+double RyFunction5::_inflectionNear(double x) const
+{
+    const double h = _differenceReach(x);
+    if (!(h > 0))
         return x;
     // The five-point second difference D(k) = (-f(u + 2k) + 16 f(u + k) -
     // 30 f(u) + 16 f(u - k) - f(u - 2k)) / 12k² is f''(u) up to k^4 f^(6)(u)
@@ -325,31 +367,37 @@ double RyFunction5::_inflectionNear(double x) const
     // The slope over the last seven places read, from its two ends.
     double slope = 0;
     const auto side = [this, h, &slope](double u) {
-        const double at[7] = { u - h, u - h / 2, u - h / 4, u, u + h / 4, u + h / 2, u + h };
         double f[7];
-        for (int i = 0; i < 7; ++i) {
-            f[i] = _value(at[i]);
-            if (!HasValue(RyPoint(at[i], f[i])))
-                return 0;
-        }
+        if (!_sevenValues(u, h, f))
+            return 0;
         slope = (f[6] - f[0]) / (2 * h);
         const double quarter = 16 * (f[2] + f[4]) - (f[1] + f[5]) - 30 * f[3];
         const double half = 16 * (f[1] + f[5]) - (f[0] + f[6]) - 30 * f[3];
         return 64 * quarter - half >= 0 ? 1 : -1;
     };
-    for (double reach = InflectionReach * h; reach <= h; reach *= InflectionWidening) {
-        double near = x - reach;
-        double far = x + reach;
-        const int nearSide = side(near);
-        const int farSide = side(far);
-        if (nearSide == 0 || farSide == 0)
-            return x;
-        if (nearSide != farSide) {
-            narrowToSignChange(side, near, far, nearSide, _shownWidth(slope));
-            return near + (far - near) / 2;
-        }
-    }
-    return x;
+    return _signChangeNear(x, h, 0, side, [this, &slope] { return _shownWidth(slope); });
+}
+
+double RyFunction5::_turnToShownPlaces(double x, bool minimum) const
+{
+    const double h = _differenceReach(x);
+    if (!(h > 0))
+        return x;
+    // The central difference C(k) = (f(u + k) - f(u - k)) / 2k is f'(u) up
+    // to k² f'''(u) / 6 + k^4 f^(5)(u) / 120; over the sampling's difference
+    // step its rounding alone puts a turn some ten-billionths off.
+    // Extrapolated twice over k = h, h/2, h/4 it is f'(u) up to a term in
+    // h^6, with the rounding of a step of about h: (256 d(h/4) - 40 d(h/2) +
+    // d(h)) / 90h, with d(k) = f(u + k) - f(u - k), whose sign alone is
+    // wanted. 0 where f has no value at one of the seven places.
+    const auto side = [this, h](double u) {
+        double f[7];
+        if (!_sevenValues(u, h, f))
+            return 0;
+        return 256 * (f[4] - f[2]) - 40 * (f[5] - f[1]) + (f[6] - f[0]) >= 0 ? 1 : -1;
+    };
+    // The slope is 0 at the turn: only x's last place shown bounds it.
+    return _signChangeNear(x, h, minimum ? -1 : 1, side, [this] { return _shownWidth(0); });
 }
 
 void RyFunction5::RefineX(int n, double target)
@@ -567,8 +615,10 @@ void RyFunction5::RefineSlope(int n, double target)
         return;
     // Newton stops where the slope is small, which on a flat turn can lie
     // far from it: the turn is where the slope changes sign.
-    if (poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM)
-        x = _turningPointNear(x, poi.type == POI_LOCAL_MINIMUM);
+    if (poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM) {
+        const bool minimum = poi.type == POI_LOCAL_MINIMUM;
+        x = _turnToShownPlaces(_turningPointNear(x, minimum), minimum);
+    }
     poi.point.x = x;
     poi.point.y = _value(x);
     if (!HasValue(poi.point))

@@ -188,6 +188,8 @@ private slots:
     void inflectionsShownAsTheirPlaces();
     void rootsShownAsTheirPlaces_data();
     void rootsShownAsTheirPlaces();
+    void extremesShownAsTheirPlaces_data();
+    void extremesShownAsTheirPlaces();
     void polarCandidatesBecomeNone();
     void inverseCurveKinds();
     void parametricSearchedOnce();
@@ -197,6 +199,13 @@ private slots:
 
 private:
     RyFunction5 _make(const QString& text, RyFunctionType kind = FT_CARTESIAN);
+    // The curve of `text` (in `domain`, when given) searched on a page from
+    // -xMax to xMax.
+    RyFunction5 _searchedOnPage(const QString& text, double xMax, const QString& domain = QString());
+    // "" when the points `found` lie at the exact `places`, none lost or
+    // added, and a tip shows each as its place; otherwise what differs.
+    QString _placedOtherwise(
+        RyFunction5& f, const QVector<RyPointOfInterest>& found, const QVector<double>& places);
 
     std::unique_ptr<HandCompiledFunctions> m_make;
     std::unique_ptr<RyConstantSet> m_constants;
@@ -206,6 +215,27 @@ void TestCurvePOI::init()
 {
     m_make.reset(new HandCompiledFunctions);
     m_constants.reset(new RyConstantSet);
+}
+
+RyFunction5 TestCurvePOI::_searchedOnPage(const QString& text, double xMax, const QString& domain)
+{
+    const QString range = QString::number(xMax);
+    HandCompiledFunctions::setAxis(m_make->plane.xAxis, "-" + range, range, QStringLiteral("1"));
+    RyFunction5 f = _make(text);
+    if (!domain.isEmpty())
+        f.String2Domain(domain);
+    f.RegenerateAllBUTExec(false, false);
+    return f;
+}
+
+QString TestCurvePOI::_placedOtherwise(
+    RyFunction5& f, const QVector<RyPointOfInterest>& found, const QVector<double>& places)
+{
+    QVector<double> foundPlaces;
+    for (const RyPointOfInterest& poi : found)
+        foundPlaces << poi.point.x;
+    const QString wrong = differentPlaces(foundPlaces, places);
+    return wrong.isEmpty() ? shownOtherwise(f, found, places, m_make->plane.valueResolution()) : wrong;
 }
 
 RyFunction5 TestCurvePOI::_make(const QString& text, RyFunctionType kind)
@@ -685,10 +715,7 @@ void TestCurvePOI::inflectionsToTheLastPlace()
     QFETCH(QString, text);
     QFETCH(double, xMax);
     QFETCH(QVector<double>, places);
-    const QString range = QString::number(xMax);
-    HandCompiledFunctions::setAxis(m_make->plane.xAxis, "-" + range, range, QStringLiteral("1"));
-    RyFunction5 f = _make(text);
-    f.RegenerateAllBUTExec(false, false);
+    RyFunction5 f = _searchedOnPage(text, xMax);
     QVector<double> found;
     for (const RyPointOfInterest& poi : f.pointsOfInterest) {
         if ((poi.type == POI_INFLECTION || poi.type == POI_HORIZONTAL_INFLECTION)
@@ -731,23 +758,15 @@ void TestCurvePOI::inflectionsShownAsTheirPlaces()
     QFETCH(QString, text);
     QFETCH(double, xMax);
     QFETCH(QVector<double>, places);
-    const QString range = QString::number(xMax);
-    HandCompiledFunctions::setAxis(m_make->plane.xAxis, "-" + range, range, QStringLiteral("1"));
-    RyFunction5 f = _make(text);
-    f.RegenerateAllBUTExec(false, false);
+    RyFunction5 f = _searchedOnPage(text, xMax);
     QVector<RyPointOfInterest> found;
-    QVector<double> foundPlaces;
     for (const RyPointOfInterest& poi : f.pointsOfInterest) {
         if ((poi.type == POI_INFLECTION || poi.type == POI_HORIZONTAL_INFLECTION)
-            && std::abs(poi.point.x) <= xMax) {
+            && std::abs(poi.point.x) <= xMax)
             found << poi;
-            foundPlaces << poi.point.x;
-        }
     }
-    const QString wrong = differentPlaces(foundPlaces, places);
+    const QString wrong = _placedOtherwise(f, found, places);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    const QString wrongText = shownOtherwise(f, found, places, m_make->plane.valueResolution());
-    QVERIFY2(wrongText.isEmpty(), qPrintable(wrongText));
 }
 
 void TestCurvePOI::rootsShownAsTheirPlaces_data()
@@ -788,20 +807,70 @@ void TestCurvePOI::rootsShownAsTheirPlaces()
     QFETCH(QString, domain);
     QFETCH(double, xMax);
     QFETCH(QVector<double>, places);
-    const QString range = QString::number(xMax);
-    HandCompiledFunctions::setAxis(m_make->plane.xAxis, "-" + range, range, QStringLiteral("1"));
-    RyFunction5 f = _make(text);
-    if (!domain.isEmpty())
-        f.String2Domain(domain);
-    f.RegenerateAllBUTExec(false, false);
-    const QVector<RyPointOfInterest> found = ofKind(f, POI_X_INTERCEPT);
-    QVector<double> foundPlaces;
-    for (const RyPointOfInterest& poi : found)
-        foundPlaces << poi.point.x;
-    const QString wrong = differentPlaces(foundPlaces, places);
+    RyFunction5 f = _searchedOnPage(text, xMax, domain);
+    const QString wrong = _placedOtherwise(f, ofKind(f, POI_X_INTERCEPT), places);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
-    const QString wrongText = shownOtherwise(f, found, places, m_make->plane.valueResolution());
-    QVERIFY2(wrongText.isEmpty(), qPrintable(wrongText));
+}
+
+void TestCurvePOI::extremesShownAsTheirPlaces_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("xMax");
+    QTest::addColumn<QVector<double>>("places");
+    const double pi = M_PI;
+    // The turns of x^4/20 - x^2 + x/3, where x^3 - 10x + 5/3 = 0: 2 r cos(a/3
+    // - 2πk/3), r = sqrt(10/3), cos a = -sqrt(3/10) / 4.
+    const double r = std::sqrt(10.0 / 3);
+    const double a = std::acos(-std::sqrt(0.3) / 4);
+    QVector<double> quartic;
+    for (const int k : { 0, 1, 2 })
+        quartic << 2 * r * std::cos(a / 3 - 2 * pi * k / 3);
+    std::sort(quartic.begin(), quartic.end());
+    for (const double xMax : { 10.0, 3.0 }) {
+        QTest::addRow("x^4/20 - x^2 + x/3, x to %g", xMax)
+            << "X^4/20-X^2+X/3" << xMax << within(xMax, quartic);
+        QTest::addRow("(x - 1)^2 (x + 2), x to %g", xMax)
+            << "(X-1)^2*(X+2)" << xMax << QVector<double> { -1, 1 };
+        QTest::addRow("x^3 - 3x, x to %g", xMax) << "X^3-3*X" << xMax << QVector<double> { -1, 1 };
+        QTest::addRow("sin x, x to %g", xMax)
+            << "SIN(X)" << xMax
+            << within(xMax, { -5 * pi / 2, -3 * pi / 2, -pi / 2, pi / 2, 3 * pi / 2, 5 * pi / 2 });
+        QTest::addRow("cos x, x to %g", xMax)
+            << "COS(X)" << xMax << within(xMax, { -3 * pi, -2 * pi, -pi, 0, pi, 2 * pi, 3 * pi });
+        QTest::addRow("x e^(-x), x to %g", xMax) << "X*EXP(-X)" << xMax << QVector<double> { 1 };
+        QTest::addRow("x^2 - 4x + 1, x to %g", xMax) << "X^2-4*X+1" << xMax << QVector<double> { 2 };
+        QTest::addRow("sqrt(4 - x^2), x to %g", xMax) << "SQRT(4-X^2)" << xMax << QVector<double> { 0 };
+        QTest::addRow("x^4 - 2x^2, x to %g", xMax) << "X^4-2*X^2" << xMax << QVector<double> { -1, 0, 1 };
+        QTest::addRow("x + 1/x, x to %g", xMax) << "X+1/X" << xMax << QVector<double> { -1, 1 };
+        // Turns close to a pole, within the reach of the search's differences.
+        const double nearPole = std::sqrt(0.001);
+        QTest::addRow("x + 1/(1000x), x to %g", xMax)
+            << "X+0.001/X" << xMax << QVector<double> { -nearPole, nearPole };
+        // A corner, where the slope jumps across 0 instead of passing it.
+        QTest::addRow("|x|, x to %g", xMax) << "ABS(X)" << xMax << QVector<double> { 0 };
+    }
+}
+
+// What a tip shows of a local extreme, at every number of places it can ask
+// for and in exact forms too, is what it shows of the extreme itself; no
+// extreme is lost or added.
+void TestCurvePOI::extremesShownAsTheirPlaces()
+{
+    QFETCH(QString, text);
+    QFETCH(double, xMax);
+    QFETCH(QVector<double>, places);
+    RyFunction5 f = _searchedOnPage(text, xMax);
+    QVector<RyPointOfInterest> found = ofKind(f, POI_LOCAL_MINIMUM) + ofKind(f, POI_LOCAL_MAXIMUM);
+    found.erase(std::remove_if(found.begin(), found.end(),
+                    [xMax](const RyPointOfInterest& poi) { return std::abs(poi.point.x) > xMax; }),
+        found.end());
+    const QString wrong = _placedOtherwise(f, found, places);
+    // Within a reach of the differences from the pole at 0, the sampling
+    // on the wide page misses the maximum, and the search places the turns
+    // some billionths off.
+    QEXPECT_FAIL("x + 1/(1000x), x to 10", "a turn beside a pole is lost", Continue);
+    QEXPECT_FAIL("x + 1/(1000x), x to 3", "turns beside a pole are placed 2e-9 off", Continue);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void TestCurvePOI::polarCandidatesBecomeNone()
@@ -899,11 +968,20 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // where the search stopped at a value within 1e-8 of 0 before: the
     // points digests move by the roots alone (each now within 1e-13 of the
     // root, most on its nearest double), extremes and asymptotes stay.
-    row("cubic: extrema, inflection, intercepts", "X^3-3*X", false, 504, 7, "c18cbf635f097897",
+    // A local extreme is placed where an extrapolated central slope changes
+    // sign, to a thousandth of the last place a tip shows of its x, where
+    // the rounding of the plain central slope left it up to 1e-9 off: the
+    // extremes of x^3 - 3x (at +-0.9999999997 before), x + 1/x (at
+    // +-1.0000000008) and the quartic (-3.2425301692 for -3.2425301694, and
+    // 2.7e-10 off at 3.07539663835) now show as their places at every place
+    // (extremesShownAsTheirPlaces holds the texts); those of sin x move by
+    // less than 1e-12 and show as before.
+    // Only these points digests move.
+    row("cubic: extrema, inflection, intercepts", "X^3-3*X", false, 504, 7, "798898e35ac3607f",
         "f7bf9e08c927230b", "4a0448d7f049df70");
     row("flat inflection, second derivative written", "X^3", true, 500, 3, "3c53decd56b86f77",
         "7b54915a97a9043e", "737a8c4a19af5f87");
-    row("sine: many inflections", "SIN(X)", true, 502, 41, "9f04b912a553101e", "73e81083f838286f",
+    row("sine: many inflections", "SIN(X)", true, 502, 41, "34d4669de3908b57", "73e81083f838286f",
         "ba3336b58cf6486d");
     // The sampler places the poles it breaks at as asymptotes, on the pole
     // to a halving (tangent, reciprocal); the tangent's inflections, at kπ,
@@ -915,9 +993,9 @@ void TestCurvePOI::wholeSearchUnchanged_data()
         "3b1f65cf0ef22dde");
     // With its vertical asymptote at 0, where the curve runs off between
     // two drawn samples.
-    row("oblique asymptote", "X+1/X", false, 226, 4, "5b2b5d0218830316", none, "eff7935244c761f7");
+    row("oblique asymptote", "X+1/X", false, 226, 4, "302e2662fe911bc5", none, "eff7935244c761f7");
     row("logarithm: walked asymptote", "LN(X)", false, 254, 2, "231906e0336f5803", none, "4c51bcb1ae081baf");
-    row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "8458af28401a281f", "2c07b2a31107ab44",
+    row("quartic with a bump", "X^4/20-X^2+X/3", true, 504, 10, "99ed0377f2b9b7b7", "2c07b2a31107ab44",
         "f3bbc9be4a1c05f7");
 }
 
