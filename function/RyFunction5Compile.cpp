@@ -877,6 +877,15 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         for (const RyExecArray& array : qAsConst(execArrays)) {
             for (const auto& argument : RyPreparedExec::LogarithmArguments(array.execs)) {
                 const RyExecArray part = array.Mid(argument.first, argument.second);
+                // An argument of numbers alone (the ln 2 of a base the algebra
+                // wrote out) is the same at every x: it has no zero to find.
+                const bool varies
+                    = std::any_of(part.execs.cbegin(), part.execs.cend(), [](const RyExec& exec) {
+                          return exec.op == OP_X || exec.op == OP_Y || exec.op == OP_T || exec.op == OP_THETA
+                              || exec.op == OP_PHI || ConstantIndex(exec.op) >= 0;
+                      });
+                if (!varies)
+                    continue;
                 const bool known = std::any_of(logarithmArgumentExecs.cbegin(), logarithmArgumentExecs.cend(),
                     [&part](const RyExecArray& other) { return other.execs == part.execs; });
                 if (!known)

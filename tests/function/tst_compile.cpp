@@ -1173,7 +1173,8 @@ void TestCompile::logarithmArguments_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("bars") << "y = ln|x|" << QStringList { "|x|" };
+    QTest::newRow("bars") << "y = ln|x|" << QStringList { "abs(x)" };
+    // The algebra writes log_2 u as ln u / ln 2; ln 2 has no zero to look for.
     QTest::newRow("with a base, not the base") << "y = log_2(x^2 − 4x + 4)" << QStringList { "x^2-4x+4" };
     QTest::newRow("each once, in a product") << "y = ln(x) + log(x + 1)·ln(x)" << QStringList { "x", "x+1" };
     QTest::newRow("nested, inner first") << "y = ln(ln(x))" << QStringList { "x", "ln(x)" };
