@@ -1,6 +1,7 @@
 #include "equation/NamedFunction.h"
 
 #include <QChar>
+#include <QString>
 
 namespace
 {
