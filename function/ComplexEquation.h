@@ -39,3 +39,9 @@ struct RyComplexRoots {
 // Reads left = right as n-th roots of a number, when it has that form.
 bool ComplexRootsOf(const QVector<RyExec>& left, const QVector<RyExec>& right, const RyComplexScope& scope,
     RyComplexRoots& roots);
+
+// Reads left = right as groups of roots: one group where ComplexRootsOf reads
+// it, otherwise one for each factor of a product equal to 0. False where it
+// has neither form, or where a factor is 0 for every z.
+bool ComplexRootGroupsOf(const QVector<RyExec>& left, const QVector<RyExec>& right,
+    const RyComplexScope& scope, QVector<RyComplexRoots>& groups);
