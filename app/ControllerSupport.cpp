@@ -1,5 +1,7 @@
 #include "app/ControllerSupport.h"
 
+#include "dialogs/TypedNumberFields.h"
+
 #include <QBrush>
 #include <QPalette>
 #include <QPushButton>
@@ -44,4 +46,13 @@ QSlider* rowValueSlider(QWidget* row)
     slider->setTickPosition(QSlider::NoTicks);
     slider->setAutoFillBackground(false);
     return slider;
+}
+
+bool showStoredText(QLineEdit* edit, const QString& stored, const RyConstantSet* set, RyAngleSystem angles)
+{
+    const QString shown = edit->text();
+    if (shown == stored || (!shown.isEmpty() && constantValueText(shown, set, angles) == stored))
+        return false;
+    edit->setText(stored);
+    return true;
 }

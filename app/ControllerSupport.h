@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AngleSystem.h"
+
 #include <QColor>
 #include <QLineEdit>
 #include <QLoggingCategory>
@@ -24,6 +26,14 @@ void setRowBackground(QWidget* row, const QColor& colour);
 
 class QPushButton;
 class QSlider;
+class RyConstantSet;
+
+// Shows the text a constant or variable stores in its field, unless the
+// field holds a text typed for that very value (constantValueText reads it
+// as the stored text: "sqrt(2)" where 1.4142135623730951 is stored): what
+// the user typed stays through every reload of the rows (a repaint,
+// another page, an undo or a redo). True when the field's text changed.
+bool showStoredText(QLineEdit* edit, const QString& stored, const RyConstantSet* set, RyAngleSystem angles);
 
 // A 25 x 25 button of a row with a 24 x 24 icon and no text: checkable, not
 // auto-exclusive and flat, as the rows' family and animate buttons are.

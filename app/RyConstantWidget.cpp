@@ -119,10 +119,11 @@ void RyConstantWidget::_showStored(QLineEdit* edit, const QString& stored, std::
 {
     // The page loads the rows at every repaint, also between two keys: what
     // is being typed ("sqrt(", or "sqrt(2", which stores "1.41421356") stays
-    // under the cursor until the constant changes otherwise.
+    // under the cursor until the constant changes otherwise, and what was
+    // typed for the value stored stays after it.
     if (shown == stored)
         return;
-    edit->setText(stored);
+    showStoredText(edit, stored, m_set, pageAngles(m_page));
     shown = stored;
 }
 

@@ -109,7 +109,7 @@ void RyVariableWidget::loadWidget()
     // change handlers would write it back, put on the slider's grid.
     const QSignalBlocker quietValue(ui.value);
     const QSignalBlocker quietSlider(ui.valueSlider);
-    ui.value->setText(m_variable->valueText());
+    showStoredText(ui.value, m_variable->valueText(), m_set, pageAngles(m_page));
     m_markValue();
     QPushButton* modes[] = { ui.normal, ui.addDot, ui.upToDot, ui.justDot, ui.fromDot };
     const int mode = m_variable->dotMode();

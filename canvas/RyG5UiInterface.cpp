@@ -68,6 +68,7 @@ bool RyG5UiInterface::LMouseButtonDown(QMouseEvent* event, RyGraphWidget* page, 
     const RyAllFormatPoint point = pointerAt(event->localPos(), event->screenPos(), page);
     m_buttonHeld = true;
     m_axisGrabbed = false;
+    m_dragRecorded = false;
     m_pressPoint = point;
 
     if (page->in3DMode()) {
@@ -431,8 +432,8 @@ void RyG5UiInterface::_dragThroughChain(RyGraphWidget* page, RyUndo* undo)
     // The creation tools form a chain, and a drag of the pick enters it at
     // the link of the tool in use and runs through every later link: each
     // drops what its tool had begun and drags the pick once more, and the
-    // select step at the end drags it a last time. One drag step is one
-    // undo group, so an integral-tool drag makes five groups per move.
+    // select step at the end drags it a last time. The whole drag is one
+    // undo group (_moveselection).
     static constexpr RyToolMode DragChain[]
         = { RyToolMode::Integral, RyToolMode::Ruler, RyToolMode::Tangent, RyToolMode::ArcLength };
     const RyToolMode* link = std::find(std::begin(DragChain), std::end(DragChain), _mode());
@@ -497,7 +498,11 @@ static const RyOverlayKindRow* firstPicked(RyGraphWidget* page, const RyOverlayK
 
 void RyG5UiInterface::_moveselection(RyGraphWidget* page, RyUndo* undo)
 {
-    if (undo)
+    // The first step of a drag records the overlay as it stood at the
+    // press; the later ones only move it on (every step moves it from the
+    // press point), so that one undo puts it back where the drag began.
+    const bool record = undo && !m_dragRecorded;
+    if (record)
         undo->OpenNew();
     if (m_annotations && m_pointedAnnotation != -1) {
         qCDebug(ryDebug) << "Mouse Start" << m_pressPoint.pixelPosition.x() << m_pressPoint.pixelPosition.y()
@@ -510,10 +515,14 @@ void RyG5UiInterface::_moveselection(RyGraphWidget* page, RyUndo* undo)
         m_currentPoint.graphPosition = page->plane().ToGrid(m_currentPoint.graphPosition, row->dragDivisions);
         RyGraphOverlayList& list = row->list(*page);
         const int i = page->*row->current;
-        row->recordChange(list, i, undo, [&] { list.MoveTo(i, m_pressPoint, m_currentPoint, m_zoom); });
+        const auto move = [&] { list.MoveTo(i, m_pressPoint, m_currentPoint, m_zoom); };
+        if (record)
+            m_dragRecorded = row->recordChange(list, i, undo, move);
+        else
+            move();
         page->SetAllChange(true);
     }
-    if (undo)
+    if (record)
         undo->CloseNew();
 }
 

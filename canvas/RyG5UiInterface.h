@@ -470,6 +470,9 @@ private:
     // pointer left it), and whether the latest move came with another one.
     std::optional<QPoint> m_lastScreenPosition;
     bool m_moved = false;
+    // The drag since the latest left press has recorded the overlay it
+    // moves: one drag is one undo group, however many steps it takes.
+    bool m_dragRecorded = false;
     // One tool per tool mode; the creation tools own their provisional
     // overlays.
     RySelectTool m_selectTool;

@@ -166,6 +166,7 @@ private slots:
     void tangentAtAnAngleInDegrees();
     void verticalTangentOfACubeRoot();
     void tableSteppedByAConstant();
+    void undoPutsBackADraggedTable();
     void worksheetEntriesDrawnAsWritten();
     void printedExercisesDrawnAsTheBookMeans();
 
@@ -229,6 +230,9 @@ private:
     // `at` of the selected page, the window left in select mode and
     // painted; null when the page holds another number of tangents than 1.
     const RyTangentLine* placeTangent(QPointF at);
+    // The one table of the page, placed with the table tool on its curve at
+    // `at`; null when the page does not hold exactly one after it.
+    const RyTableOfValues* placeTable(QPointF at);
     // A started window whose page holds y = x^2 and its tangent, placed with
     // the tool and moved to the root of 2 in its properties, typed sqrt(2);
     // null when that failed.
@@ -642,6 +646,18 @@ void TestWindowFlows::retype(QDialog* dialog, const char* field, const QString& 
     QTest::keyClicks(edit, text);
     QCOMPARE(edit->text(), text);
     QVERIFY2(edit->toolTip().isEmpty(), qPrintable(edit->toolTip()));
+}
+
+const RyTableOfValues* TestWindowFlows::placeTable(QPointF at)
+{
+    m_window->tableModeAction()->trigger();
+    dragOnPage(at, at);
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    if (!page || page->tablesOfValues().count() != 1)
+        return nullptr;
+    return static_cast<const RyTableOfValues*>(page->tablesOfValues().at(0));
 }
 
 const RyTangentLine* TestWindowFlows::placeTangent(QPointF at)
@@ -3920,12 +3936,8 @@ void TestWindowFlows::tableSteppedByAConstant()
     paintAll();
     RyGraphWidget* page = m_window->selectedPage();
     QVERIFY(!page->constants()->constant(0)->active());
-    m_window->tableModeAction()->trigger();
-    dragOnPage(QPointF(2, 4), QPointF(2, 4));
-    m_window->selectModeAction()->trigger();
-    paintAll();
-    QCOMPARE(page->tablesOfValues().count(), 1);
-    const auto* table = static_cast<const RyTableOfValues*>(page->tablesOfValues().at(0));
+    const RyTableOfValues* table = placeTable(QPointF(2, 4));
+    QVERIFY(table);
     const QRect drawn = table->GetBoundingRect();
     const QPointF onTable
         = page->plane().L(QPointF(drawn.left() + drawn.width() / 8.0, drawn.center().y())).toQPointF();
@@ -3964,6 +3976,59 @@ void TestWindowFlows::tableSteppedByAConstant()
         QCOMPARE(table->firstValues, QStringList({ "0", "2", "4" }));
         QCOMPARE(table->secondValues, QStringList({ "0", "4", "16" }));
     }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// A teacher types the step of a as sqrt(2), places a table and drags it by
+// its edge: one Ctrl+Z puts the table back where it stood, one Ctrl+Y
+// takes it where it was dragged, and the step field shows sqrt(2) as typed
+// all along, at two window sizes.
+void TestWindowFlows::undoPutsBackADraggedTable()
+{
+    start();
+    typeEntries({ QStringLiteral("y=a*x^2") });
+    if (!m_window->controllerExpanded())
+        m_window->moreToolsAction()->trigger();
+    paintAll();
+    RyGraphWidget* page = m_window->selectedPage();
+    RyConstantWidget* row = m_window->constantController()->constantRow(0);
+    QVERIFY(row->isVisibleTo(m_window->constantController()));
+    const QString typed = QStringLiteral("sqrt(2)");
+    row->ui.delta->setFocus();
+    row->ui.delta->selectAll();
+    QTest::keyClicks(row->ui.delta, typed);
+    QTest::keyClick(row->ui.delta, Qt::Key_Enter);
+    paintAll();
+    QCOMPARE(page->constants()->constant(0)->delta(), std::sqrt(2.0));
+    QCOMPARE(row->ui.delta->text(), typed);
+
+    const RyTableOfValues* table = placeTable(QPointF(2, 4));
+    QVERIFY(table);
+    const QPoint placed = table->origin;
+    const QRect drawn = table->GetBoundingRect();
+    // Pressed just inside its left edge, dragged over several moves.
+    const QPointF edge = page->plane().L(QPointF(drawn.left() + 2, drawn.center().y())).toQPointF();
+    dragOnPage(edge, edge + QPointF(-3, -2));
+    paintAll();
+    const QPoint dragged = table->origin;
+    QVERIFY(dragged != placed);
+    m_expectModified = true;
+
+    const QSize size = m_window->size();
+    const auto step = [&](const QString& name, QAction* action, QPoint where) {
+        action->trigger();
+        paintAll();
+        QVERIFY2(table->origin == where, qPrintable(name));
+        // The rows are loaded again at the undo, the redo and a new size.
+        for (const QSize& shown : { QSize(720, 560), size }) {
+            m_window->resize(shown);
+            paintAll();
+            QVERIFY2(row->ui.delta->text() == typed, qPrintable(name + ": " + row->ui.delta->text()));
+            QCOMPARE(page->constants()->constant(0)->delta(), std::sqrt(2.0));
+        }
+    };
+    step(QStringLiteral("undo"), m_window->undoAction(), placed);
+    step(QStringLiteral("redo"), m_window->redoAction(), dragged);
     QCOMPARE(brokenInvariant(), QString());
 }
 

@@ -771,13 +771,12 @@ void TestCreationTools::arcLengthEndDrag()
     QVERIFY(p.move(p.pixelOf(2.63, 2.63 * 2.63 / 4)));
     QCOMPARE(arc->stopText, QStringLiteral("2.6"));
     QCOMPARE(arc->startText, QStringLiteral("0.4"));
-    // The arc-length block and the select block each drag it.
-    QCOMPARE(p.undoGroups(), 2);
+    // The arc-length block and the select block each drag it, in one group.
+    QCOMPARE(p.undoGroups(), 1);
     QVERIFY(p.release(p.pixelOf(2.63, 2.63 * 2.63 / 4)));
     QCOMPARE(p.page.arcLengths().count(), 1);
     QVERIFY(arc->selected);
-    QCOMPARE(p.undoGroups(), 2);
-    p.page.Undo();
+    QCOMPARE(p.undoGroups(), 1);
     p.page.Undo();
     QCOMPARE(arc->stopText, QStringLiteral("2"));
 }
@@ -995,11 +994,11 @@ void TestCreationTools::rulerEndDrag()
     QCOMPARE(ruler->draggedEnd, 1);
     QVERIFY(p.move(p.pixelOf(3.13, 2.27)));
     // Fifths of the step, not tenths; the ruler, tangent, arc-length and
-    // select blocks each drag it.
+    // select blocks each drag it, in one group.
     QCOMPARE(ruler->finishXText, QStringLiteral("3.2"));
     QCOMPARE(ruler->finishYText, QStringLiteral("2.2"));
     QCOMPARE(ruler->startXText, QStringLiteral("0"));
-    QCOMPARE(p.undoGroups(), 4);
+    QCOMPARE(p.undoGroups(), 1);
 
     // The screen follows, and the pointer moves on along the ruler near its
     // finish (dragging it on), over the ruler's own tip:
@@ -1011,8 +1010,8 @@ void TestCreationTools::rulerEndDrag()
     QVERIFY(ruler->selected);
     QCOMPARE(ruler->finishXText, QStringLiteral("3"));
     QCOMPARE(ruler->finishYText, QStringLiteral("2"));
-    while (p.undoGroups() > 0)
-        p.page.Undo();
+    QCOMPARE(p.undoGroups(), 1);
+    p.page.Undo();
     QCOMPARE(ruler->finishXText, QStringLiteral("2"));
     QCOMPARE(ruler->finishYText, QStringLiteral("2"));
 }

@@ -546,23 +546,24 @@ void TestPointerEvents::dragAnIntegral()
 void TestPointerEvents::dragGroupsByMode_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("groups");
 
-    QTest::newRow("select") << 0 << 1;
-    QTest::newRow("integral") << 1 << 5;
-    QTest::newRow("no tool") << 2 << 1;
-    QTest::newRow("zoom") << 3 << 1;
-    QTest::newRow("tangent") << 4 << 3;
-    QTest::newRow("marked point") << 5 << 1;
-    QTest::newRow("table") << 6 << 1;
-    QTest::newRow("arc length") << 7 << 2;
-    QTest::newRow("ruler") << 8 << 4;
+    // However many blocks of its tool's chain drag the pick (the integral
+    // tool five, the ruler four, the tangent three, the arc length two), a
+    // drag is one group, which one undo takes back.
+    QTest::newRow("select") << 0;
+    QTest::newRow("integral") << 1;
+    QTest::newRow("no tool") << 2;
+    QTest::newRow("zoom") << 3;
+    QTest::newRow("tangent") << 4;
+    QTest::newRow("marked point") << 5;
+    QTest::newRow("table") << 6;
+    QTest::newRow("arc length") << 7;
+    QTest::newRow("ruler") << 8;
 }
 
 void TestPointerEvents::dragGroupsByMode()
 {
     QFETCH(int, mode);
-    QFETCH(int, groups);
 
     PointerPage p({ "y=x" }, "-1", "5", "-1", "5");
     auto* integral = new RyIntegralFunction;
@@ -576,11 +577,11 @@ void TestPointerEvents::dragGroupsByMode()
 
     p.press(p.pixelOf(2.9, 1));
     QCOMPARE(p.page.currentIntegral, 0);
+    p.move(p.pixelOf(2.81, 1));
     p.move(p.pixelOf(2.67, 1));
-    QCOMPARE(p.undoGroups(), groups);
+    QCOMPARE(p.undoGroups(), 1);
     QCOMPARE(integral->toText, QStringLiteral("2.7"));
-    for (int i = 0; i < groups; ++i)
-        p.page.Undo();
+    p.page.Undo();
     QCOMPARE(integral->toText, QStringLiteral("3"));
     QCOMPARE(integral->fromText, QStringLiteral("1"));
 }

@@ -347,11 +347,12 @@ const std::vector<Row>& rows()
         creation("create arc length", "arc lengths", MadeArcLength);
         creation("create ruler", "rulers", MadeRuler);
 
-        // Drags of the picked overlay, one group per move and block of the
-        // tool's chain: the select tool has one block, the integral tool
-        // five, the ruler tool four and the arc-length tool two. Rulers and
-        // arc lengths move an end, with their own tools only: the select
-        // tool moves neither, yet makes its groups.
+        // Drags of the picked overlay, one group however many moves and
+        // blocks of the tool's chain (the select tool has one block, the
+        // integral tool five, the ruler tool four and the arc-length tool
+        // two), so that one undo puts the overlay back where the drag began.
+        // Rulers and arc lengths move an end, with their own tools only: the
+        // select tool moves neither, yet makes its group.
         const auto drag = [&](const char* name, int groups, const char* list, RyPoint (UndoPage::*where)(),
                               int tool, int moves, RyVector by = RyVector(0.5, 0.3)) {
             const Step edit = [=](UndoPage& u) {
@@ -360,15 +361,15 @@ const std::vector<Row>& rows()
             };
             all.push_back({ name, groups, list, edit, pickAt(where) });
         };
-        drag("drag marked point", 3, "marked points", &UndoPage::markedPointAt, 0, 3);
-        drag("drag tangent", 3, "tangents", &UndoPage::tangentAt, 0, 3);
-        drag("drag integral", 3, "integrals", &UndoPage::integralAt, 0, 3);
-        drag("drag table", 3, "tables", &UndoPage::tableAt, 0, 3);
-        drag("drag marked point, integral tool", 10, "marked points", &UndoPage::markedPointAt, 1, 2);
-        drag("drag ruler end, ruler tool", 8, "rulers", &UndoPage::rulerEndAt, 8, 2);
-        drag("drag arc length end, arc length tool", 4, "arc lengths", &UndoPage::arcLengthEndAt, 7, 2);
-        drag("drag ruler, select tool", 3, "", &UndoPage::rulerAt, 0, 3);
-        drag("drag arc length, select tool", 3, "", &UndoPage::arcLengthAt, 0, 3, RyVector(-0.3, 0.56));
+        drag("drag marked point", 1, "marked points", &UndoPage::markedPointAt, 0, 3);
+        drag("drag tangent", 1, "tangents", &UndoPage::tangentAt, 0, 3);
+        drag("drag integral", 1, "integrals", &UndoPage::integralAt, 0, 3);
+        drag("drag table", 1, "tables", &UndoPage::tableAt, 0, 3);
+        drag("drag marked point, integral tool", 1, "marked points", &UndoPage::markedPointAt, 1, 2);
+        drag("drag ruler end, ruler tool", 1, "rulers", &UndoPage::rulerEndAt, 8, 2);
+        drag("drag arc length end, arc length tool", 1, "arc lengths", &UndoPage::arcLengthEndAt, 7, 2);
+        drag("drag ruler, select tool", 1, "", &UndoPage::rulerAt, 0, 3);
+        drag("drag arc length, select tool", 1, "", &UndoPage::arcLengthAt, 0, 3, RyVector(-0.3, 0.56));
         all.push_back({ "drag annotation", 0, "annotations", [](UndoPage& u) {
                            const RyPoint at = u.annotationAt();
                            u.drag(0, at.x, at.y, at.x - 0.5, at.y - 0.5, 3);
@@ -635,7 +636,7 @@ void TestUndoEverything::sequenceAcrossKinds()
     const std::vector<Step> steps = {
         { "create a marked point", 1, [&] { u.make(MadeMarkedPoint); } },
         { "select it", 0, [&] { u.click(0, at.x, at.y); } },
-        { "drag it", 2, [&] { u.drag(0, at.x, at.y, at.x + 0.5, at.y + 0.3, 2); } },
+        { "drag it", 1, [&] { u.drag(0, at.x, at.y, at.x + 0.5, at.y + 0.3, 2); } },
         { "edit the tangent", 1,
             [&] {
                 u.menu(u.tangentAt().x, u.tangentAt().y, "Edit Properties...");
@@ -688,7 +689,10 @@ void TestUndoEverything::sequenceAcrossKinds()
     while (undo.GetNumRedo() > 0)
         page.Redo();
     u.p.relayout();
-    QCOMPARE(undo.GetNumUndo() - groups, 8);
+    int made = 0;
+    for (const Step& step : steps)
+        made += step.groups;
+    QCOMPARE(undo.GetNumUndo() - groups, made);
     QCOMPARE(undo.GetNumRedo(), 0);
     QCOMPARE(Snapshot(page).differenceTo(states.back()), QString());
 }
