@@ -29,30 +29,18 @@ std::optional<double> numberOf(const QString& text)
     return value == UndefinedNumber ? std::nullopt : std::optional<double>(value);
 }
 
-QString rangeReason(const QString& lowest, const QString& highest)
-{
-    return QCoreApplication::translate("RyAxisScale", "Outside %1 to %2: the last value is kept")
-        .arg(lowest, highest);
-}
-
 // Why a field of whole numbers from `lowest` to `highest` refuses the text,
 // empty when it takes it, and then the number in `whole`.
 QString integerRefusal(const QString& text, int lowest, int highest, int& whole)
 {
     const std::optional<double> value = numberOf(text);
-    if (!value)
-        return notANumberReason();
-    const QString fraction = wholeNumberRefusal(*value);
-    if (!fraction.isEmpty())
-        return fraction;
-    if (*value < lowest || *value > highest) {
-        const bool ranged
-            = lowest != std::numeric_limits<int>::min() || highest != std::numeric_limits<int>::max();
-        // Beyond the int range where the field names no range of its own.
-        return ranged ? rangeReason(QString::number(lowest), QString::number(highest)) : notANumberReason();
-    }
-    whole = int(*value);
-    return QString();
+    const bool ranged
+        = lowest != std::numeric_limits<int>::min() || highest != std::numeric_limits<int>::max();
+    const QString refusal
+        = wholeNumberFieldRefusal(value ? *value : UndefinedNumber, lowest, highest, ranged);
+    if (refusal.isEmpty())
+        whole = int(*value);
+    return refusal;
 }
 
 // Why a field of numbers from `lowest` to `highest` refuses the text; empty
@@ -63,7 +51,7 @@ QString decimalRefusal(const QString& text, double lowest, double highest)
     if (!value)
         return notANumberReason();
     if (*value < lowest || *value > highest)
-        return rangeReason(RyC(lowest, -1), RyC(highest, -1));
+        return outsideRangeReason(RyC(lowest, -1), RyC(highest, -1));
     return QString();
 }
 
@@ -87,7 +75,7 @@ QString widthRefusal(const QString& text)
     if (!readPointLength(text, points))
         return notANumberReason();
     if (points < 0 || points > MaxPagePenPoints)
-        return rangeReason(QStringLiteral("0pt"), RyC(MaxPagePenPoints, -1) + QStringLiteral("pt"));
+        return outsideRangeReason(QStringLiteral("0pt"), RyC(MaxPagePenPoints, -1) + QStringLiteral("pt"));
     return QString();
 }
 

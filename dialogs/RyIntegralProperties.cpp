@@ -34,19 +34,15 @@ constexpr int XAxisItem = -1;
 constexpr int YAxisItem = -2;
 
 // Why a typed number of strips is refused, empty when it is stored: it is
-// no number on a page in `angles`, or a number of no strips ("0", "2.5", as
-// every field of whole numbers refuses it). A count naming constants is
-// judged when drawn.
-QString stripCountRefusal(const QString& text, RyAngleSystem angles)
+// read as the integral reads it, with the constants of the page, and must be
+// a whole number of strips the integral draws (1 to MaxStrips), as every
+// field of whole numbers judges it.
+QString stripCountRefusal(const QString& text, const RyConstantSet* constants, RyAngleSystem angles)
 {
     if (!IsReadableTypedNumber(text, true, angles))
         return notANumberReason();
-    const TypedNumberReading reading = ReadTypedNumber(text, nullptr, angles);
-    if (reading.form != TypedNumberReading::Refused
-        && (reading.value < 1 || !wholeNumberRefusal(reading.value).isEmpty()))
-        return QCoreApplication::translate(
-            "RyIntegralProperties", "Not a whole number of strips: the last value is kept");
-    return QString();
+    return wholeNumberFieldRefusal(
+        TypedNumberValue(text, constants, angles), 1, RyIntegralFunction::MaxStrips, true);
 }
 
 } // namespace
@@ -92,11 +88,16 @@ RyIntegralProperties::RyIntegralProperties(RyGraphWidget* page, QWidget* parent)
     const RyAngleSystem angles = pageAngles(m_page);
     markUnreadableNumberField(ui.lowBound, true, angles);
     markUnreadableNumberField(ui.highBound, true, angles);
-    markRefusedField(
-        ui.divisions, [this, angles]() { return stripCountRefusal(ui.divisions->text(), angles); });
+    markRefusedField(ui.divisions,
+        [this, angles]() { return stripCountRefusal(ui.divisions->text(), _constants(), angles); });
 }
 
 RyIntegralProperties::~RyIntegralProperties() = default;
+
+const RyConstantSet* RyIntegralProperties::_constants() const
+{
+    return m_page ? m_page->constants() : nullptr;
+}
 
 RyIntegralFunction* RyIntegralProperties::integral() const
 {
@@ -179,8 +180,9 @@ void RyIntegralProperties::updateOptions()
     if (ui.yRotate->isChecked())
         edited->rotation = 2;
     edited->showEndCaps = ui.showEndCaps->isChecked();
-    edited->divisions = stripCountRefusal(ui.divisions->text(), angles).isEmpty() ? ui.divisions->text()
-                                                                                  : m_openedDivisions;
+    edited->divisions = stripCountRefusal(ui.divisions->text(), _constants(), angles).isEmpty()
+        ? ui.divisions->text()
+        : m_openedDivisions;
 }
 
 void RyIntegralProperties::acceptFields()

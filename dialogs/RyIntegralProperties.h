@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPaintEvent;
+class RyConstantSet;
 class RyGraphWidget;
 class RyIntegralFunction;
 
@@ -74,6 +75,9 @@ private:
     // "Swap" of the functions is enabled while the second list shows a
     // function.
     void _updateSwapFunctions();
+    // The page's constants, with which the number of strips is read; null
+    // without a page.
+    const RyConstantSet* _constants() const;
 
     Ui_RyIntegralProperties ui;
     int m_integralIndex; // the page's current integral when built; -1 none

@@ -72,8 +72,10 @@ RyTableProperties::RyTableProperties(RyGraphWidget* page, QWidget* parent)
     connect(ui.setAsDefault, &QPushButton::clicked, this, &RyTableProperties::setAsDefault);
     markUnreadableNumberField(ui.startFrom, true, pageAngles(m_page));
     markUnreadableNumberField(ui.increment, true, pageAngles(m_page));
-    markUnreadableIntegerField(ui.decimalPlace);
-    markUnreadableIntegerField(ui.count);
+    // The places and entries a table draws: more would be cut without a word.
+    markUnreadableIntegerField(ui.decimalPlace, RyOptionTableOfValues::FewestDecimalPlaces,
+        RyOptionTableOfValues::MostDecimalPlaces);
+    markUnreadableIntegerField(ui.count, 0, RyTableOfValues::MaxEntries);
     markUnreadableFontSizeField(ui.FontSize);
     markUnreadableFontSizeField(ui.FontSize_2);
 }
@@ -131,13 +133,13 @@ void RyTableProperties::updateOptions()
         if (styles[style]->isChecked())
             look.style = style;
     edited->automatic = ui.Automatic->isChecked();
-    look.decimalPlaces = std::clamp(readIntegerField(ui.decimalPlace, look.decimalPlaces),
+    look.decimalPlaces = readIntegerField(ui.decimalPlace, look.decimalPlaces,
         RyOptionTableOfValues::FewestDecimalPlaces, RyOptionTableOfValues::MostDecimalPlaces);
     // A start or increment that reads as no number is refused: the table
     // keeps the one it had when the dialog opened.
     storeTypedNumber(edited->start, ui.startFrom, m_openedStart, true, pageAngles(m_page));
     storeTypedNumber(edited->increment, ui.increment, m_openedIncrement, true, pageAngles(m_page));
-    edited->count = readIntegerField(ui.count, edited->count);
+    edited->count = readIntegerField(ui.count, edited->count, 0, RyTableOfValues::MaxEntries);
     storeFont(look.headerFont, look.headerFontColor, ui.FontName, ui.FontSize, ui.FontColor);
     storeFont(look.font, look.fontColor, ui.FontName_2, ui.FontSize_2, ui.FontColor_2);
     look.colorFromFunction = ui.setColorFromFunction->isChecked();

@@ -48,6 +48,28 @@ QString wholeNumberRefusal(double value)
     return QCoreApplication::translate("RyAxisScale", "Not a whole number: the last value is kept");
 }
 
+QString outsideRangeReason(const QString& lowest, const QString& highest)
+{
+    return QCoreApplication::translate("RyAxisScale", "Outside %1 to %2: the last value is kept")
+        .arg(lowest, highest);
+}
+
+QString wholeNumberFieldRefusal(double value, double lowest, double highest, bool ranged)
+{
+    if (value == UndefinedNumber || !std::isfinite(value))
+        return notANumberReason();
+    const QString fraction = wholeNumberRefusal(value);
+    if (!fraction.isEmpty())
+        return fraction;
+    if (value >= lowest && value <= highest)
+        return QString();
+    if (ranged)
+        return outsideRangeReason(RyC(lowest, -1), RyC(highest, -1));
+    return value > highest
+        ? QCoreApplication::translate("RyAxisScale", "Too large a number: the last value is kept")
+        : QCoreApplication::translate("RyAxisScale", "Too small a number: the last value is kept");
+}
+
 RyAngleSystem pageAngles(RyGraphWidget* page)
 {
     return page ? page->plane().AngleSystem() : AS_RADIANS;

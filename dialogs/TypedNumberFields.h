@@ -36,6 +36,19 @@ QString notANumberReason();
 // cut to a number the user did not type.
 QString wholeNumberRefusal(double value);
 
+// The reason given for a number outside a field's range: "Outside <lowest>
+// to <highest>: the last value is kept".
+QString outsideRangeReason(const QString& lowest, const QString& highest);
+
+// Why a field of whole numbers from `lowest` to `highest` (a count, a number
+// of places or strips) refuses a text whose value is `value`, empty when it
+// takes it: the undefined number is no number, a value with a fraction is
+// refused (wholeNumberRefusal), and one outside the range is refused with a
+// tip that names the range ("Outside 1 to 100000"), or, for a field whose
+// only limit is that of its integer, says that the number is too large (or
+// too small), never that it is no number.
+QString wholeNumberFieldRefusal(double value, double lowest, double highest, bool ranged);
+
 // The angle unit of the page a dialog edits, in which its fields read the
 // angles of an expression; radians without a page, as a function without a
 // plane.

@@ -5,6 +5,8 @@
 
 #include "canvas/RyGraphWidget.h"
 #include "core/PlatformServices.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
 #include "dialogs/RyIntegralProperties.h"
 #include "equation/RyFontSetup.h"
 #include "overlays/RyIntegralFunction.h"
@@ -39,6 +41,8 @@ class TestIntegralProperties : public QObject
 private slots:
     void typedNumbers_data();
     void typedNumbers();
+    void refusedStripsSayWhy_data();
+    void refusedStripsSayWhy();
     void markedFieldOnOkKeepsTheDialogOpen_data();
     void markedFieldOnOkKeepsTheDialogOpen();
     void initTestCase();
@@ -176,6 +180,17 @@ void TestIntegralProperties::typedNumbers_data()
                                      << "0" << false;
     QTest::addRow("divisions: a word") << "divisions"
                                        << "ten" << false;
+    // Read with the page's constants, a = 9/4: a product with a fraction is
+    // refused as a typed fraction is, never cut to 2 strips.
+    QTest::addRow("divisions: constants giving a fraction") << "divisions"
+                                                            << "abc" << false;
+    QTest::addRow("divisions: constants giving a whole number") << "divisions"
+                                                                << "4a" << true;
+    QTest::addRow("divisions: the most strips") << "divisions"
+                                                << "100000" << true;
+    QTest::addRow("divisions: more strips than are drawn") << "divisions"
+                                                           << "100001" << false;
+    QTest::addRow("divisions: sixty digits") << "divisions" << QString(60, QLatin1Char('9')) << false;
 }
 
 void TestIntegralProperties::typedNumbers()
@@ -184,6 +199,7 @@ void TestIntegralProperties::typedNumbers()
     QFETCH(QString, typed);
     QFETCH(bool, stored);
     std::unique_ptr<RyGraphWidget> page = integralPage();
+    page->constants()->constant(0)->setValue(2.25);
     RyIntegralFunction* integral = page->integrals().integral(0);
     QString RyIntegralFunction::*text = fieldText(field);
     const QString before = integral->*text;
@@ -198,6 +214,34 @@ void TestIntegralProperties::typedNumbers()
     // OK with the field marked stays open.
     QCOMPARE(dialog.result() == QDialog::Accepted, stored);
     QCOMPARE(integral->*text, stored ? shown : before);
+}
+
+// A refused number of strips says why, as every field of whole numbers does:
+// the range where the number is too large for the integral to draw.
+void TestIntegralProperties::refusedStripsSayWhy_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("tip");
+    const QString whole = QStringLiteral("Not a whole number: the last value is kept");
+    const QString range = QStringLiteral("Outside 1 to 100000: the last value is kept");
+    QTest::newRow("a word") << "ten" << QStringLiteral("Not a number: the last value is kept");
+    QTest::newRow("a fraction") << ryLocalised("2.5") << whole;
+    QTest::newRow("constants giving a fraction") << "abc" << whole;
+    QTest::newRow("none") << "0" << range;
+    QTest::newRow("sixty digits") << QString(60, QLatin1Char('9')) << range;
+    QTest::newRow("taken") << "12" << QString();
+}
+
+void TestIntegralProperties::refusedStripsSayWhy()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, tip);
+    std::unique_ptr<RyGraphWidget> page = integralPage();
+    page->constants()->constant(0)->setValue(2.25);
+    RyIntegralProperties dialog(page.get());
+    auto* divisions = child<QLineEdit>(dialog, "divisions");
+    divisions->setText(typed);
+    QCOMPARE(divisions->toolTip(), tip);
 }
 
 // "Set As Default" applies the fields: OK with a field marked as refused,

@@ -120,6 +120,7 @@ private slots:
     void graphPageCancelOnPageChangesNothing();
     void graphPageNumbers_data();
     void graphPageNumbers();
+    void wholeNumberBeyondTheFieldSaysSo();
     void pagesWithoutRecordDoNothing();
 
     void axesPageWritesXToY();
@@ -320,6 +321,25 @@ void TestPreferences::graphPageNumbers()
     // The page reloads what it stored.
     if (!std::isnan(expected))
         QCOMPARE(page.findChild<QLineEdit*>(field)->text(), RyC(expected, -1));
+}
+
+// A whole number beyond the integer a field holds is refused, with a tip
+// that says it is too large (or too small), not that it is no number.
+void TestPreferences::wholeNumberBeyondTheFieldSaysSo()
+{
+    RyOptionGraph4 options;
+    RyGraphPreferencesPage page(&options);
+    page.updateWidgets();
+    auto* size = page.findChild<QLineEdit*>(QStringLiteral("outOfRangeArrowSize"));
+    const QString large = QStringLiteral("Too large a number: the last value is kept");
+    for (const QString& typed : { QStringLiteral("3000000000"), QString(60, QLatin1Char('9')) }) {
+        size->setText(typed);
+        QCOMPARE(size->toolTip(), large);
+    }
+    size->setText(QStringLiteral("-3000000000"));
+    QCOMPARE(size->toolTip(), QStringLiteral("Too small a number: the last value is kept"));
+    size->setText(QStringLiteral("12"));
+    QCOMPARE(size->toolTip(), QString());
 }
 
 void TestPreferences::pagesWithoutRecordDoNothing()

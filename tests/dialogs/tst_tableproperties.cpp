@@ -279,8 +279,14 @@ void TestTableProperties::numbers_data()
                                      << "2" << -2 << 2;
     QTest::newRow("no number keeps") << "x"
                                      << "x" << 3 << 7;
-    QTest::newRow("places kept in range") << "40"
-                                          << "100000000" << 10 << 100000000;
+    // A number the table cannot draw is refused with a mark, never cut to
+    // the nearest it can: ten places at most, 10000 entries.
+    QTest::newRow("places beyond ten") << "40"
+                                       << "12" << 3 << 7;
+    QTest::newRow("most places and entries") << "10"
+                                             << "10000" << 10 << 10000;
+    QTest::newRow("entries beyond those drawn") << "2"
+                                                << "100000000" << 3 << 7;
     QTest::newRow("beyond 32 bits keeps") << "99999999999"
                                           << "-99999999999" << 3 << 7;
 }
