@@ -6,7 +6,9 @@
 #include "widgets/RyLineStyleCombo.h"
 #include "widgets/RyShadeStyleCombo.h"
 
+#include <QAbstractItemView>
 #include <QBrush>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,6 +24,21 @@ QLabel* makeCentredLabel(QWidget* parent, const char* name)
     label->setObjectName(QString::fromLatin1(name));
     label->setAlignment(Qt::AlignCenter);
     return label;
+}
+
+QComboBox* makeFunctionChoice(QWidget* parent, const char* name)
+{
+    // Characters of a function the closed box has room for at the least.
+    constexpr int ShownCharacters = 10;
+    auto* choice = makeNamed<QComboBox>(parent, name);
+    choice->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLength);
+    choice->setMinimumContentsLength(ShownCharacters);
+    choice->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    choice->view()->setTextElideMode(Qt::ElideNone);
+    choice->view()->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QObject::connect(choice, qOverload<int>(&QComboBox::currentIndexChanged), choice,
+        [choice]() { choice->setToolTip(choice->currentText()); });
+    return choice;
 }
 
 QVBoxLayout* makeDefaultButtonColumn(QWidget* parent, const char* name, int spacing, bool stretchBetween,

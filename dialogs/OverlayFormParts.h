@@ -6,6 +6,7 @@
 #include <QString>
 
 class QBrush;
+class QComboBox;
 class QSlider;
 class RyColorButton;
 class RyFunction5;
@@ -31,6 +32,12 @@ template <typename Widget> Widget* makeNamed(QWidget* parent, const char* name)
 
 // A label with centred text, named `name`.
 QLabel* makeCentredLabel(QWidget* parent, const char* name);
+
+// A list of the page's functions, named `name`. However long a function's
+// text, the box keeps the width of its dialog: it shows the start of the
+// current function, its tip the whole text, and the open list every text
+// whole, scrolled sideways where it is wider than the screen.
+QComboBox* makeFunctionChoice(QWidget* parent, const char* name);
 
 // The right-hand column: "setAsDefault" above "buttonBox", a vertical box
 // of OK and Cancel, with a stretch between them when `stretchBetween`

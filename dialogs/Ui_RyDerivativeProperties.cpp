@@ -40,7 +40,7 @@ void Ui_RyDerivativeProperties::setupUi(QDialog* dialog)
     groupBox = groupBoxNamed(dialog, "groupBox");
     auto* functionGrid = new QGridLayout(groupBox);
     functionGrid->setObjectName(QStringLiteral("gridLayout"));
-    firstFunction = makeNamed<QComboBox>(groupBox, "firstFunction");
+    firstFunction = makeFunctionChoice(groupBox, "firstFunction");
     label = makeCentredLabel(groupBox, "label");
     at = makeNamed<QLineEdit>(groupBox, "at");
     label_2 = makeCentredLabel(groupBox, "label_2");

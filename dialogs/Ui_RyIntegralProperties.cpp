@@ -45,7 +45,7 @@ void Ui_RyIntegralProperties::setupUi(QDialog* dialog)
         return layout;
     };
     QVBoxLayout* firstColumn = column("verticalLayout");
-    firstFunction = makeNamed<QComboBox>(dialog, "firstFunction");
+    firstFunction = makeFunctionChoice(dialog, "firstFunction");
     lowBound = makeNamed<QLineEdit>(dialog, "lowBound");
     firstColumn->addWidget(firstFunction);
     firstColumn->addWidget(lowBound);
@@ -57,7 +57,7 @@ void Ui_RyIntegralProperties::setupUi(QDialog* dialog)
     words->addWidget(label_3);
     words->addWidget(label_4);
     QVBoxLayout* secondColumn = column("verticalLayout_3");
-    secondFunction = makeNamed<QComboBox>(dialog, "secondFunction");
+    secondFunction = makeFunctionChoice(dialog, "secondFunction");
     highBound = makeNamed<QLineEdit>(dialog, "highBound");
     secondColumn->addWidget(secondFunction);
     secondColumn->addWidget(highBound);

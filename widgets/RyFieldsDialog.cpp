@@ -1,6 +1,7 @@
 #include "widgets/RyFieldsDialog.h"
 
 #include "widgets/RefusedFields.h"
+#include "widgets/ScreenFit.h"
 
 #include <QLineEdit>
 #include <QToolTip>
@@ -29,3 +30,9 @@ void RyFieldsDialog::acceptFields()
 }
 
 void RyFieldsDialog::showField(QLineEdit*) { }
+
+void RyFieldsDialog::showEvent(QShowEvent* event)
+{
+    fitToScreen(this);
+    QDialog::showEvent(event);
+}

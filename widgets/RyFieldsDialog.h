@@ -5,6 +5,7 @@
 class QLineEdit;
 
 // A dialog with typed fields that mark what they refuse (RefusedFields.h).
+// It opens within the free area of its screen (fitToScreen), however small.
 // OK applies the dialog only when no field it would apply is marked: with
 // one, the dialog stays open, shows that field with the focus in it and
 // applies nothing, so that no change of the dialog is taken without the
@@ -29,4 +30,5 @@ protected:
     virtual void acceptFields();
     // Brings `field` into view before it takes the focus. Base: nothing.
     virtual void showField(QLineEdit* field);
+    void showEvent(QShowEvent* event) override;
 };

@@ -2,6 +2,7 @@
 
 #include "widgets/RefusedFields.h"
 #include "widgets/RyPropertiesPage.h"
+#include "widgets/ScreenFit.h"
 
 #include <QLineEdit>
 #include <QListWidgetItem>
@@ -85,6 +86,8 @@ void RyTreeProperties::showField(QLineEdit* field)
     for (RyPropertiesPage* page : qAsConst(m_pages))
         if (page != m_currentPage && page->isAncestorOf(field))
             setCurrentItem(page);
+    // On a screen smaller than the page, the page scrolls to the field.
+    ui.pageScroller->ensureWidgetVisible(field);
 }
 
 void RyTreeProperties::updateFromPage()

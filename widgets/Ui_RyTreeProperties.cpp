@@ -1,5 +1,7 @@
 #include "widgets/Ui_RyTreeProperties.h"
 
+#include "widgets/ScreenFit.h"
+
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -25,12 +27,17 @@ void Ui_RyTreeProperties::setupUi(QDialog* dialog)
     tree->setDropIndicatorShown(false);
     tree->setAlternatingRowColors(false);
     pagesLayout->addWidget(tree);
-    stackedWidget = new QStackedWidget(dialog);
-    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    // The pages scroll where the screen is smaller than the largest of
+    // them, so that the buttons below stay on it.
+    pageScroller = new RyPageScroller(dialog);
+    pageScroller->setObjectName(QStringLiteral("pageScroller"));
     QSizePolicy stretching(QSizePolicy::Expanding, QSizePolicy::Expanding);
     stretching.setHorizontalStretch(1);
-    stackedWidget->setSizePolicy(stretching);
-    pagesLayout->addWidget(stackedWidget);
+    pageScroller->setSizePolicy(stretching);
+    stackedWidget = new QStackedWidget;
+    stackedWidget->setObjectName(QStringLiteral("stackedWidget"));
+    pageScroller->setWidget(stackedWidget);
+    pagesLayout->addWidget(pageScroller);
     dialogLayout->addLayout(pagesLayout);
 
     auto* buttonsLayout = new QHBoxLayout;

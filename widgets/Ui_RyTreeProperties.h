@@ -6,9 +6,11 @@
 #include <QStackedWidget>
 
 class QDialog;
+class RyPageScroller;
 
 // The form of the page dialogs: the list of page titles ("tree", 150 to 250
-// pixels wide) beside the page stack ("stackedWidget"), and under them one row
+// pixels wide) beside the page stack ("stackedWidget", in the scroll area
+// "pageScroller"), and under them one row
 // of "Set As Default", "Apply", a stretch and the OK and Cancel box. Written
 // by hand rather than generated, so that the dialogs of other folders that
 // derive from the frame can reach its widgets. The widgets belong to the
@@ -17,6 +19,7 @@ class Ui_RyTreeProperties
 {
 public:
     QListWidget* tree = nullptr;
+    RyPageScroller* pageScroller = nullptr;
     QStackedWidget* stackedWidget = nullptr;
     QPushButton* setAsDefault = nullptr;
     QPushButton* applyButton = nullptr;

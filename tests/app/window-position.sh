@@ -1,5 +1,6 @@
 #!/bin/sh
-# Runs the window-position test on the X display that xvfb-run opened,
+# Runs a test of windows (where they stand, whether they fit) on the X
+# display that xvfb-run opened,
 # with openbox as window manager when the second argument is "openbox".
 # Usage: window-position.sh <test program> none|openbox
 set -u
