@@ -2,8 +2,12 @@
 # Builds the fuzz targets of fuzz/ with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-fuzz/, and runs one of them.
 #
-#   fuzz/run-fuzz.sh [--install] <target> [seconds]   build, then fuzz for
-#                                                     `seconds` (default 60)
+#   fuzz/run-fuzz.sh [--install] [--decimal-comma] <target> [seconds]
+#                                                     build, then fuzz for
+#                                                     `seconds` (default 60),
+#                                                     in C.UTF-8 or, with
+#                                                     --decimal-comma, in
+#                                                     de_DE.UTF-8
 #   fuzz/run-fuzz.sh [--install] --build              build every target only
 #   fuzz/run-fuzz.sh --list                           name the targets
 #
@@ -21,7 +25,7 @@ RY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$RY_ROOT/scripts/setup.sh"
 
 usage() {
-    sed -n '2,18p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,22p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2
     exit 2
 }
 
@@ -35,12 +39,14 @@ targets() {
 
 install=false
 build_only=false
+locale=C.UTF-8
 target=""
 seconds=60
 while [ $# -gt 0 ]; do
     case "$1" in
         --install) install=true ;;
         --build) build_only=true ;;
+        --decimal-comma) locale=de_DE.UTF-8 ;;
         --list) targets; exit 0 ;;
         -h|--help) usage ;;
         -*) usage ;;
@@ -78,7 +84,7 @@ RY_BUILD_TARGET=ry_fuzzers CC=clang-14 CXX=clang++-14 \
     -DRY_BUILD_BENCHMARKS=OFF
 $build_only && exit 0
 
-export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8
+export QT_QPA_PLATFORM=offscreen LC_ALL="$locale" LANG="$locale"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$RY_ROOT/tests/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
