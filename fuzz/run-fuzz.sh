@@ -11,6 +11,8 @@
 #   fuzz/run-fuzz.sh [--install] --build              build every target only
 #   fuzz/run-fuzz.sh --list                           name the targets
 #
+# An input that runs longer than RY_FUZZ_TIMEOUT seconds (default 10) is
+# reported as a finding; a loaded machine may need more.
 # --install first installs what is missing: the project's own Debian packages
 # and clang-14 with its libFuzzer and sanitizer runtimes (libclang-rt-14-dev).
 # A target is a file fuzz/fuzz_<target>.cpp. Each run starts from the seeds
@@ -25,7 +27,7 @@ RY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$RY_ROOT/scripts/setup.sh"
 
 usage() {
-    sed -n '2,22p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,24p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2
     exit 2
 }
 
@@ -113,5 +115,5 @@ if [ "$target" = compile ]; then
     # would cost ten times the compile.
     options+=(-detect_leaks=0)
 fi
-"$folder/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+"$folder/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout="${RY_FUZZ_TIMEOUT:-10}" -rss_limit_mb=4096 \
     -artifact_prefix="$findings/$target-" -print_final_stats=1 "${options[@]}" "$corpus" "$seeds" "${kept[@]}"
