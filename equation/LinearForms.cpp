@@ -704,8 +704,10 @@ void rewriteFunctionPowers(QString& text)
         });
 }
 
-// (log\(b)(x)) becomes (log(x))/(log(b)): a logarithm to a base as a
-// quotient of common logarithms.
+// (log\(b)(x)) becomes ((log(x))/(log(b))): a logarithm to a base as a
+// quotient of common logarithms, in brackets of its own, so that a power or
+// a factorial written after the logarithm ("log_2(x)^2", "log_2(4)!") takes
+// the whole quotient, as it takes log(x), never the base alone.
 void rewriteLogarithmBases(QString& text)
 {
     const auto match = [](const QString& text, int position) {
@@ -717,10 +719,11 @@ void rewriteLogarithmBases(QString& text)
     };
     rewriteGroups(text, match,
         [&text](QString& middle, int, int innerOpen, int innerClose, int argumentOpen, int argumentClose) {
-            middle += QLatin1String("(log");
+            middle += QLatin1String("((log");
             appendRange(middle, text, argumentOpen, argumentClose);
             middle += QLatin1String("))/(log(");
             appendRange(middle, text, innerOpen + 1, innerClose);
+            middle += QLatin1Char(')');
         });
 }
 

@@ -41,6 +41,7 @@ struct Vocabulary {
     bool arcNotation = false;
     bool longDivision = false;
     bool plusMinus = false;
+    bool functionText = false;
 
     explicit Vocabulary(const RyEOptions& options)
         : numbersOnly(options.NumbersOnly)
@@ -55,12 +56,14 @@ struct Vocabulary {
         arcNotation = options.ArcNotation;
         longDivision = options.LongDivision;
         plusMinus = options.PlusMinus;
+        functionText = options.Preset == EP_FUNCTIONS;
     }
 
     bool operator==(const Vocabulary& other) const
     {
         return numbersOnly == other.numbersOnly && arcNotation == other.arcNotation
-            && longDivision == other.longDivision && plusMinus == other.plusMinus && texts == other.texts;
+            && longDivision == other.longDivision && plusMinus == other.plusMinus
+            && functionText == other.functionText && texts == other.texts;
     }
 };
 
@@ -206,7 +209,11 @@ void RyESearchReplaceTables::_fill(const RyEOptions& options)
         mainTable.Add(QStringLiteral("+-,177"), TK_RAW, true);
     mainTable.Add(QStringLiteral("|[,[|"), TK_OPEN, false);
     mainTable.Add(QStringLiteral("]|,|]"), TK_CLOSE, false);
-    mainTable.Add(QStringLiteral("!!"), TK_NOSPACE, false);
+    // "!!" is a blank that is not drawn, except in the text of a function,
+    // where "!" is the factorial sign and "4!!" two of them, never 4 with a
+    // mark nothing reads.
+    if (options.Preset != EP_FUNCTIONS)
+        mainTable.Add(QStringLiteral("!!"), TK_NOSPACE, false);
     mainTable.Add(QStringLiteral(" :, :"), TK_SPACEDCOLON, true);
 
     mainTable.Sort();

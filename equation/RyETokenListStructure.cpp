@@ -216,12 +216,30 @@ int raisedPowerStart(const RyETokenList& list, int opening, RyETokenTypes type)
     return start <= base ? start : -1;
 }
 
+// Whether the token is a number or a constant whose value every page knows:
+// the constants a, b, c, d, m and k, e and π. A bracket typed right after
+// one is its product with it, as a letter after it is ("2(x)" as "2x",
+// "a(x)" as "ax").
+bool isCoefficient(const RyEToken* token)
+{
+    if (!token)
+        return false;
+    if (token->type == TK_NUMBER)
+        return true;
+    if (token->text.size() != 1)
+        return false;
+    const QChar letter = token->text.at(0).toLower();
+    if (token->type == TK_GREEK)
+        return letter == QLatin1Char('p') || letter == QChar(0x03C0); // π, by name or typed
+    return token->type == TK_VARIABLE && QStringView(u"abcdmke").contains(letter);
+}
+
 // The end (exclusive) of the right operand run from q: a leading minus, then
 // a function with its argument, or plain operand tokens, each power sign
 // with its exponent group and each factorial sign after what it follows. A
-// bracket group typed right after a number of a fraction's denominator is
-// the product it is beside the number ("1/2(x)" is 1/2x, one over 2x), with
-// its powers and factorial signs.
+// bracket group typed right after a number or a constant of a fraction's
+// denominator is the product it is beside it ("1/2(x)" is 1/2x, one over
+// 2x, and "1/a(x)" is 1/ax), with its powers and factorial signs.
 int rightOperandEnd(const RyETokenList& list, int q, RyETokenTypes type)
 {
     int j = q;
@@ -241,7 +259,7 @@ int rightOperandEnd(const RyETokenList& list, int q, RyETokenTypes type)
             ++j;
         } else if (j > first && isFactorialSign(list, j)) {
             ++j;
-        } else if (type == TK_DIVIDE && here == TK_OPEN && j > first && list.TokenAt(j - 1) == TK_NUMBER) {
+        } else if (type == TK_DIVIDE && here == TK_OPEN && j > first && isCoefficient(list.GetAt(j - 1))) {
             j = factorialsEnd(list, powersEnd(list, groupEnd(list, j)));
         } else {
             break;

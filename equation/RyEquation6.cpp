@@ -520,9 +520,12 @@ void RyEquation6::FindLogSubscriptBases()
 void RyEquation6::FindNumbers()
 {
     // The system locale's, not the options': numbers are read as the user
-    // types them on this machine.
-    const QChar decimalSign = RyLocaleInfo().decimalSign;
-    const auto startsNumber = [decimalSign](QChar c) { return isAsciiDigit(c) || c == decimalSign; };
+    // types them on this machine. Where that is a comma, a full stop is a
+    // decimal sign too, as every later reader of the text takes it: "0.5"
+    // is one number there as "0,5" is, never 0 and 5 side by side.
+    const QChar localeSign = RyLocaleInfo().decimalSign;
+    const auto isDecimalSign = [localeSign](QChar c) { return c == localeSign || c == QLatin1Char('.'); };
+    const auto startsNumber = [&isDecimalSign](QChar c) { return isAsciiDigit(c) || isDecimalSign(c); };
     for (int i = 0; i < rootList.count(); ++i) {
         RyEToken* token = rootList.GetAt(i);
         if (!token || token->type != TK_RAW)
@@ -539,7 +542,7 @@ void RyEquation6::FindNumbers()
             const QChar c = text.at(end);
             if (isAsciiDigit(c))
                 continue;
-            if (c == decimalSign && !hasDecimalSign) {
+            if (isDecimalSign(c) && !hasDecimalSign) {
                 hasDecimalSign = true;
                 continue;
             }
@@ -746,7 +749,10 @@ void RyEquation6::FindRaisedPowers()
 void RyEquation6::AddImpliedPowers()
 {
     for (int i = 1; i < rootList.count(); ++i) {
-        if (rootList.TokenAt(i) != TK_NUMBER)
+        // A number that is itself the base of a power ("(x² + x)2^x",
+        // "x2²") is the factor it is printed as, never the exponent or the
+        // logarithm's base of what stands before it.
+        if (rootList.TokenAt(i) != TK_NUMBER || rootList.TokenAt(skipBlanks(rootList, i + 1)) == TK_POWER)
             continue;
         const RyETokenTypes before = rootList.TokenAt(i - 1);
         RyETokenTypes sign = TK_POWER;

@@ -74,8 +74,9 @@ public:
     // ends of their raw token).
     void FindAndReplaceWithWhiteSpace(const CSearchReplaceArray& table);
     // The numbers of the raw text become TK_NUMBER tokens: digits with at
-    // most one decimal sign of the system locale; a trailing full stop is
-    // left out, and a lone full stop becomes TK_QUOTED ".".
+    // most one decimal sign, the system locale's or the full stop; a
+    // trailing full stop is left out, and a lone full stop becomes
+    // TK_QUOTED ".".
     void FindNumbers();
     // Every character of the set in raw text becomes a one-character token
     // of the type.
@@ -100,7 +101,8 @@ public:
     void FindRaisedPowers();
     // A number right after a variable, closing bracket, Greek letter or unit
     // becomes its exponent; right after a function its exponent too, or the
-    // base of "log".
+    // base of "log". A number with a power sign of its own after it is no
+    // such exponent.
     void AddImpliedPowers();
     // Functions, inverse functions, square roots and arcs: the argument,
     // and the whole construct, between logical brackets. A square root

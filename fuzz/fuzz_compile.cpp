@@ -16,6 +16,13 @@
 // read as typed alone, and checked by the side tests below, between and
 // above its bounds against the band a textbook means.
 //
+// A made entry followed by two factorial signs, (…)!!, is never drawn: read
+// as a double factorial by some and as (n!)! by others, it has no one
+// reading, and the two signs must not cancel.
+//
+// Numbers are made with the decimal sign of the locale the target runs in
+// (run-fuzz.sh --decimal-comma runs it where that is a comma).
+//
 // Input: one byte of switches (1: the 3D view, 2: angles in radians rather
 // than degrees, 4: a made entry, 8 with 4: a made chain), then the entry as
 // UTF-8; for a made entry, a byte of its form (its depth, from 1 to 3, and
@@ -32,6 +39,7 @@
 
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
+#include "core/RyLocaleInfo.h"
 #include "function/RyCompileResults.h"
 #include "function/RyFunction5.h"
 #include "plot/RyPlane5.h"
@@ -80,12 +88,29 @@ void checkAsWritten(const RyFunction5& function, const TypedEntry& entry)
     RY_FUZZ_CHECK(departure.isEmpty(), departure + signs);
 }
 
+// The values of the page's constants a, b and c, which made entries name.
+const std::vector<TypedEntryConstant>& pageConstants()
+{
+    static const std::vector<TypedEntryConstant> constants
+        = { { QStringLiteral("a"), 2 }, { QStringLiteral("b"), -3 }, { QStringLiteral("c"), 0.5 } };
+    return constants;
+}
+
+// A made entry with two factorial signs after it is not drawn.
+void checkDoubleFactorialRefused(RyPlane5& plane, RyConstantSet& constants, const TypedEntry& entry)
+{
+    RyFunction5 doubled(&plane);
+    doubled.options.Entered = QStringLiteral("y=(") + entry.text.mid(2) + QStringLiteral(")!!");
+    doubled.options.constantSet = &constants;
+    doubled.RegenerateExecs(false);
+    RY_FUZZ_CHECK(!doubled.isValid, doubled.options.Entered + QStringLiteral(" is drawn"));
+}
+
 struct Page {
     Page()
     {
-        constants.constant(0)->setValue(2);
-        constants.constant(1)->setValue(-3);
-        constants.constant(2)->adjustValue(QStringLiteral("1/2"));
+        for (const TypedEntryConstant& constant : pageConstants())
+            constants.constant(constant.name)->setValue(constant.value);
     }
     RyFailingAlgebraProgram algebra;
     RyPlane5 plane;
@@ -114,7 +139,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (made) {
         const quint8 form = input.byte();
         const auto choose = [&input](int count) { return input.byte() % count; };
-        TypedEntryMaker maker(choose, QLatin1Char('.'), form & 4);
+        TypedEntryMaker maker(choose, RyLocaleInfo().decimalSign, form & 4, pageConstants());
         if (chained) {
             madeChain = makeTypedChain(maker, choose, 1 + form % 4 % 3);
             madeEntry.text = madeChain.text;
@@ -152,6 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         RY_FUZZ_CHECK(misread.isEmpty(), misread);
     } else if (made) {
         checkAsWritten(fresh, madeEntry);
+        checkDoubleFactorialRefused(page.plane, page.constants, madeEntry);
     }
 
     const double places[] = { -2.5, 0, 1, 30 };
@@ -173,6 +199,17 @@ QVector<QByteArray> ryFuzzSeeds()
         seeds << ryFuzzByte(0) + line.toUtf8();
         seeds << ryFuzzByte(3) + line.toUtf8();
     }
+    // Entries once read otherwise than a textbook reader reads them: powers
+    // and factorials after a logarithm to a base, doubled factorials, a
+    // constant before a bracket in a denominator, a digit after a bracket
+    // that is the base of a power, a logarithm's base with a full stop.
+    for (const char* text : { "y=log_2(x)^2", "y=log_2(x)\u00B2", "y=log\u2082(x)^2", "y=log_0.5(x)^2",
+             "y=log_(1/3) (x)^2", "y=log_2(8)^2", "y=log_10(x)^2", "y=log_2(x)^x", "y=log_2(x)!",
+             "y=log_2(4)!", "y=(log_2(x))^2", "y=log(x)^2", "y=ln(x)^2", "y=4!!", "y=5!!", "y=x!!", "y=(x)!!",
+             "y=2x!!", "y=(x+1)!!", "y=3!!x", "y=x/4!!", "y=x!!!", "y=(3!)!", "y=1/a(x)", "y=1/a(x+1)",
+             "y=1/ax", "y=1/2(x)", "y=a(x)", "g(x) = (x\u00B2 + x)2^x", "y=(x+1)2", "y=x2^x", "y=log_0.5(x)",
+             "y=log_1.5(x)", "y=log_(0.5)(x)", "y=0.5x", "y=1.5" })
+        seeds << ryFuzzByte(2) + QByteArray(text);
     // Made entries of each depth, with and without the textbook signs, of
     // choices as a seeded generator gives them.
     QRandomGenerator random(114);

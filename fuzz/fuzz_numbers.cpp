@@ -237,6 +237,74 @@ void sameAsEntry(const QString& text, RyConstantSet* set, RyAngleSystem angles, 
     fieldAsEntry(text, readEntry(text, set ? *set : none, angles), set, stored, value);
 }
 
+// Whether a text stands as one operand when put between round brackets:
+// its round brackets pair up, and it holds no other bracket, bar, part
+// separator or relation that a bracket would cut.
+bool bracketsAsOperand(const QString& text)
+{
+    int depth = 0;
+    for (const QChar c : text) {
+        if (c == QLatin1Char('('))
+            ++depth;
+        else if (c == QLatin1Char(')') && --depth < 0)
+            return false;
+        else if (QStringView(u"[]{}|#;:<>=\"\n\t").contains(c))
+            return false;
+    }
+    return depth == 0;
+}
+
+// Two texts read alike: both refused, or both read with the same value to
+// the last bit.
+bool readAlike(const QString& a, const QString& b, const RyConstantSet& set)
+{
+    const TypedNumberReading first = ReadTypedNumber(a, &set, AS_RADIANS);
+    const TypedNumberReading second = ReadTypedNumber(b, &set, AS_RADIANS);
+    return (first.form == TypedNumberReading::Refused) == (second.form == TypedNumberReading::Refused)
+        && (first.value == second.value || (std::isnan(first.value) && std::isnan(second.value)));
+}
+
+// What a textbook reader takes a number text T to mean, wherever T reads as
+// one operand: a power or a factorial after a logarithm to a base belongs to
+// the whole logarithm; a digit after a bracket is its exponent, and a factor
+// where it is the base of a power; a constant before a bracket in a
+// denominator makes a product with it, as a number there does; two
+// factorial signs are never dropped; where the decimal sign is a comma, a
+// full stop between digits reads as the comma does.
+void readAsPrinted(const QString& text, const RyConstantSet& set)
+{
+    if (!bracketsAsOperand(text))
+        return;
+    const QString t = QStringLiteral("(") + text + QStringLiteral(")");
+    const auto check = [&set](const QString& typed, const QString& meant) {
+        RY_FUZZ_CHECK(readAlike(typed, meant, set), typed + QStringLiteral(" read otherwise than ") + meant);
+    };
+    for (const char* base : { "_2", "\u2082", "_(1/3)" }) {
+        const QString logarithm = QStringLiteral("log") + QString::fromUtf8(base) + t;
+        const QString bracketed = QStringLiteral("(") + logarithm + QStringLiteral(")");
+        check(logarithm + QStringLiteral("^2"), bracketed + QStringLiteral("^2"));
+        check(logarithm + QStringLiteral("\u00B2"), bracketed + QStringLiteral("\u00B2"));
+        check(logarithm + QStringLiteral("!"), bracketed + QStringLiteral("!"));
+    }
+    check(t + QStringLiteral("2^3"), t + QStringLiteral("*2^3"));
+    check(t + QStringLiteral("3\u00B2"), t + QStringLiteral("*3\u00B2"));
+    check(t + QStringLiteral("2"), t + QStringLiteral("^2"));
+    check(QStringLiteral("1/a") + t, QStringLiteral("1/(a*") + t + QStringLiteral(")"));
+    check(QStringLiteral("1/e") + t, QStringLiteral("1/(e*") + t + QStringLiteral(")"));
+    RY_FUZZ_CHECK(
+        ReadTypedNumber(t + QStringLiteral("!!"), &set, AS_RADIANS).form == TypedNumberReading::Refused,
+        t + QStringLiteral("!! is read"));
+    if (RyLocaleInfo().decimalSign == QLatin1Char(',')) {
+        QString pointed = text;
+        for (int i = 1; i + 1 < pointed.size(); ++i) {
+            if (pointed.at(i) == QLatin1Char(',') && pointed.at(i - 1).isDigit()
+                && pointed.at(i + 1).isDigit())
+                pointed[i] = QLatin1Char('.');
+        }
+        check(pointed, text);
+    }
+}
+
 // On a page of each angle unit: a reading is a finite value or the undefined
 // number, refused texts have none, a field accepts exactly what reads with a
 // value, and a text read again (from the kept compile) reads the same. The
@@ -280,6 +348,8 @@ void typedNumberReadings(const QString& text)
         }
     }
     RY_FUZZ_CHECK(IsReadableTypedNumber(text, true) == readableSomewhere, text);
+    if (inRadians.form != TypedNumberReading::Refused)
+        readAsPrinted(text, set);
 }
 
 // A constant's value field: the text it stores has the reading's value to
@@ -444,5 +514,15 @@ QVector<QByteArray> ryFuzzSeeds()
         add(PreferenceFields, QString::fromUtf8(text));
     }
     add(PreferenceFields, RyC(0.5, -1));
+    // Texts a field once read otherwise than a textbook reader: powers and
+    // factorials after a logarithm to a base, doubled factorials, a base with
+    // a full stop where the decimal sign is a comma.
+    for (const char* text :
+        { "log_2(8)^2", "log\u2082(8)\u00B2", "log_2(8)!", "(log_2(8))^2", "log_2(4)!", "4!!", "3!!", "5!!!",
+            "(4!)!", "log_0.5(2)", "log_1.5(2)", "log_0,5(2)", "1.5", "(1+2)2^3", "1/e(2)" }) {
+        add(TypedNumberReadings, QString::fromUtf8(text));
+        add(ConstantFields, QString::fromUtf8(text));
+        add(PreferenceFields, QString::fromUtf8(text));
+    }
     return seeds;
 }

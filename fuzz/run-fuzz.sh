@@ -2,11 +2,17 @@
 # Builds the fuzz targets of fuzz/ with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer in build-fuzz/, and runs one of them.
 #
-#   fuzz/run-fuzz.sh [--install] <target> [seconds]   build, then fuzz for
-#                                                     `seconds` (default 60)
+#   fuzz/run-fuzz.sh [--install] [--decimal-comma] <target> [seconds]
+#                                                     build, then fuzz for
+#                                                     `seconds` (default 60),
+#                                                     in C.UTF-8 or, with
+#                                                     --decimal-comma, in
+#                                                     de_DE.UTF-8
 #   fuzz/run-fuzz.sh [--install] --build              build every target only
 #   fuzz/run-fuzz.sh --list                           name the targets
 #
+# An input that runs longer than RY_FUZZ_TIMEOUT seconds (default 10) is
+# reported as a finding; a loaded machine may need more.
 # --install first installs what is missing: the project's own Debian packages
 # and clang-14 with its libFuzzer and sanitizer runtimes (libclang-rt-14-dev).
 # A target is a file fuzz/fuzz_<target>.cpp. Each run starts from the seeds
@@ -21,7 +27,7 @@ RY_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$RY_ROOT/scripts/setup.sh"
 
 usage() {
-    sed -n '2,18p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2
+    sed -n '2,24p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//' >&2
     exit 2
 }
 
@@ -35,12 +41,14 @@ targets() {
 
 install=false
 build_only=false
+locale=C.UTF-8
 target=""
 seconds=60
 while [ $# -gt 0 ]; do
     case "$1" in
         --install) install=true ;;
         --build) build_only=true ;;
+        --decimal-comma) locale=de_DE.UTF-8 ;;
         --list) targets; exit 0 ;;
         -h|--help) usage ;;
         -*) usage ;;
@@ -78,7 +86,7 @@ RY_BUILD_TARGET=ry_fuzzers CC=clang-14 CXX=clang++-14 \
     -DRY_BUILD_BENCHMARKS=OFF
 $build_only && exit 0
 
-export QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 LANG=C.UTF-8
+export QT_QPA_PLATFORM=offscreen LC_ALL="$locale" LANG="$locale"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
 export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$RY_ROOT/tests/lsan.supp}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
@@ -107,5 +115,5 @@ if [ "$target" = compile ]; then
     # would cost ten times the compile.
     options+=(-detect_leaks=0)
 fi
-"$folder/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 \
+"$folder/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout="${RY_FUZZ_TIMEOUT:-10}" -rss_limit_mb=4096 \
     -artifact_prefix="$findings/$target-" -print_final_stats=1 "${options[@]}" "$corpus" "$seeds" "${kept[@]}"

@@ -13,7 +13,13 @@
 // ("3x²/2" is 3x² over 2, "e^(−x²/2)" the bell curve); a whole number, a
 // blank and a fraction of numbers is a mixed numeral ("2 3/4"); sin²(x),
 // cos³x and tan^2(x) raise the function's value; sin⁻¹(x), cos⁻¹(x) and
-// tan⁻¹(x) are the inverse functions.
+// tan⁻¹(x) are the inverse functions; a power or a factorial after a
+// logarithm to a base takes the whole logarithm (log_2(x)^2 is (log₂ x)²); a
+// digit after a bracket or x is the exponent where it is the whole exponent
+// ("(x + 1)2") and a factor where it is the base of a power ("(x² + x)2^x");
+// a constant before a bracket in a denominator is a product with it
+// ("1/e(x)" is 1/(ex), as "1/2(x)" is 1/(2x)). Where the decimal sign is a
+// comma, a number may be typed with a full stop too.
 //
 // A reference computes with the library's arithmetic of doubles, nothing
 // taken from the evaluator. Where the program deliberately has no value
@@ -34,7 +40,9 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <utility>
+#include <vector>
 
 using TypedEntryValue = std::function<double(double)>;
 
@@ -135,6 +143,20 @@ inline double typedFunction(TypedEntryFunction function, double v)
         raiseTypedEntryRule(InfiniteFunctionValue);
     return value;
 }
+
+// n! at the whole numbers from 0, and no value anywhere else.
+inline double typedFactorial(double n)
+{
+    if (!(n >= 0) || n != std::floor(n))
+        return std::numeric_limits<double>::quiet_NaN();
+    return std::tgamma(n + 1);
+}
+
+// A constant of the page an entry is read on, by the name it is typed with.
+struct TypedEntryConstant {
+    QString name;
+    double value;
+};
 
 // A reference at one place: the library's value, and the rules raised on the
 // way to it.
@@ -266,12 +288,16 @@ class TypedEntryMaker
 {
 public:
     // `choose(count)` gives a choice from 0 to count - 1. Numbers are written
-    // with `decimalSign`. Without `textbookSigns` the entries keep to the
-    // notations the program has always read.
-    TypedEntryMaker(std::function<int(int)> choose, QChar decimalSign, bool textbookSigns)
+    // with `decimalSign` (where that is a comma, with a full stop now and
+    // then). Without `textbookSigns` the entries keep to the notations the
+    // program has always read. `constants` are the page's, which the entries
+    // may name besides e and π.
+    TypedEntryMaker(std::function<int(int)> choose, QChar decimalSign, bool textbookSigns,
+        std::vector<TypedEntryConstant> constants = {})
         : m_choose(std::move(choose))
         , m_decimalSign(decimalSign)
         , m_textbookSigns(textbookSigns)
+        , m_constants(std::move(constants))
     {
     }
 
@@ -291,13 +317,22 @@ private:
         return { QStringLiteral("x"), [](double x) { return x; }, true, false };
     }
 
+    // A number typed with its decimal sign: the maker's, or a full stop,
+    // which every locale reads.
+    QString _decimal(const char* number)
+    {
+        QString text = QString::fromUtf8(number);
+        if (m_decimalSign != QLatin1Char('.') && text.contains(QLatin1Char('.')) && _coin())
+            text.replace(QLatin1Char('.'), m_decimalSign);
+        return text;
+    }
+
     TypedEntry _number()
     {
         static const char* const numbers[] = { "2", "3", "5", "0.5", "1.5", "10" };
-        QString text = QString::fromLatin1(numbers[_pick(6)]);
-        const double value = text.toDouble();
-        text.replace(QLatin1Char('.'), m_decimalSign);
-        return { text, [value](double) { return value; }, true, true };
+        const char* number = numbers[_pick(6)];
+        const double value = QString::fromLatin1(number).toDouble();
+        return { _decimal(number), [value](double) { return value; }, true, true };
     }
 
     TypedEntry _atom()
@@ -331,7 +366,7 @@ private:
         const TypedEntryValue va = a.value;
         const TypedEntryValue vb = b.value;
         const bool signs = a.textbookSigns || b.textbookSigns;
-        switch (_pick(m_textbookSigns ? 15 : 9)) {
+        switch (_pick(m_textbookSigns ? 18 : 9)) {
         case 0:
             return { a.text + _spaced(QStringLiteral("+")) + b.text,
                 [va, vb](double x) { return va(x) + vb(x); }, false, false, signs };
@@ -414,9 +449,95 @@ private:
             return _printedQuotient(a, b);
         case 13:
             return _raisedOver(a, b);
+        case 14:
+            return _logarithmPower(a);
+        case 15:
+            return _digitAfterBracket(a);
+        case 16:
+            return _constantBeforeBracket(a, b);
         default:
             return _mixedNumeral();
         }
+    }
+
+    // A logarithm to a base, typed after "_" or as a lowered digit, with a
+    // power or a factorial after its bracketed argument: they take the whole
+    // logarithm, as after ln(x).
+    TypedEntry _logarithmPower(const TypedEntry& a)
+    {
+        struct Base {
+            const char* typed;
+            double value;
+        };
+        static const Base bases[]
+            = { { "_2", 2 }, { "_10", 10 }, { "_(1/3)", 1 / 3.0 }, { "\u2082", 2 }, { "_0.5", 0.5 } };
+        const Base& base = bases[_pick(5)];
+        const double b = base.value;
+        const TypedEntryValue va = a.value;
+        const TypedEntryValue logarithm
+            = [va, b](double x) { return typedFunction(TypedEntryFunction::Logarithm, va(x)) / std::log(b); };
+        static const char* const afters[] = { "^2", "\u00B2", "^3", " ^ 2", "^(-1)", "!" };
+        const int after = _pick(6);
+        static const double exponents[] = { 2, 2, 3, 2, -1 };
+        TypedEntryValue value;
+        if (after == 5)
+            value = [logarithm](double x) { return typedFactorial(logarithm(x)); };
+        else {
+            const double n = exponents[after];
+            value = [logarithm, n](double x) { return typedPower(logarithm(x), n); };
+        }
+        const QString text = QStringLiteral("log") + _decimal(base.typed) + QStringLiteral("(") + a.text
+            + QStringLiteral(")") + QString::fromUtf8(afters[after]);
+        return { text, value, false, false, a.textbookSigns };
+    }
+
+    // A number typed right after a bracket group or x: its exponent where
+    // it is the whole exponent ("(x + 1)2", "x3"), and the factor it is
+    // printed as where it is itself the base of a power ("(x² + x)2^x").
+    TypedEntry _digitAfterBracket(const TypedEntry& a)
+    {
+        const TypedEntry base = _coin() ? _x()
+                                        : TypedEntry { QStringLiteral("(") + a.text + QStringLiteral(")"),
+                                              a.value, true, false, a.textbookSigns };
+        static const char* const digits[] = { "2", "3", "10", "0.5" };
+        const char* digit = digits[_pick(4)];
+        const double d = QString::fromLatin1(digit).toDouble();
+        const QString typed = _decimal(digit);
+        const TypedEntryValue vb = base.value;
+        switch (_pick(4)) {
+        case 0:
+            return { base.text + typed, [vb, d](double x) { return typedPower(vb(x), d); }, false, false,
+                base.textbookSigns };
+        case 1:
+            return { base.text + typed + _spaced(QStringLiteral("^")) + QStringLiteral("x"),
+                [vb, d](double x) { return vb(x) * typedPower(d, x); }, false, false, base.textbookSigns };
+        case 2:
+            return { base.text + typed + QStringLiteral("^(x + 1)"),
+                [vb, d](double x) { return vb(x) * typedPower(d, x + 1); }, false, false,
+                base.textbookSigns };
+        default:
+            return { base.text + typed + QStringLiteral("\u00B2"),
+                [vb, d](double x) { return vb(x) * d * d; }, false, false, true };
+        }
+    }
+
+    // A constant right before a bracket group in a denominator: the product
+    // of the two, as a number there makes it ("1/e(x)" is 1/(ex) as "1/2(x)"
+    // is 1/(2x)).
+    TypedEntry _constantBeforeBracket(const TypedEntry& a, const TypedEntry& b)
+    {
+        std::vector<TypedEntryConstant> constants { { QStringLiteral("e"), RyE },
+            { QStringLiteral("\u03C0"), RyPi }, { QStringLiteral("pi"), RyPi } };
+        constants.insert(constants.end(), m_constants.begin(), m_constants.end());
+        const TypedEntryConstant& constant = constants.at(size_t(_pick(int(constants.size()))));
+        const TypedEntry top = _bracketed(a);
+        const TypedEntryValue vt = top.value;
+        const TypedEntryValue vb = b.value;
+        const double c = constant.value;
+        return { top.text + QStringLiteral("/") + constant.name + QStringLiteral("(") + b.text
+                + QStringLiteral(")"),
+            [vt, vb, c](double x) { return typedQuotient(vt(x), c * vb(x)); }, false, false,
+            a.textbookSigns || b.textbookSigns };
     }
 
     // One of the functions of _apply by name, before an argument.
@@ -672,4 +793,5 @@ private:
     std::function<int(int)> m_choose;
     QChar m_decimalSign;
     bool m_textbookSigns;
+    std::vector<TypedEntryConstant> m_constants;
 };

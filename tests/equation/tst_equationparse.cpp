@@ -256,9 +256,14 @@ void TestEquationParse::numbersAndCharacters_data()
         QTest::newRow("decimal comma") << "3,5"
                                        << "5"
                                        << R"x(NUMBER"3,5")x";
-        QTest::newRow("point is no decimal sign") << "3.5"
-                                                  << "5"
-                                                  << R"x(NUMBER"3" RAW"." NUMBER"5")x";
+        // As the program writes numbers, and as every reader of the text
+        // after the parse takes them.
+        QTest::newRow("point is a decimal sign too") << "3.5"
+                                                     << "5"
+                                                     << R"x(NUMBER"3.5")x";
+        QTest::newRow("one decimal sign in a number") << "1,5.3"
+                                                      << "5"
+                                                      << R"x(NUMBER"1,5" NUMBER".3")x";
         QTest::newRow("trailing comma stays") << "3,"
                                               << "5"
                                               << R"x(NUMBER"3,")x";

@@ -335,20 +335,22 @@ void TestLinearForms::executeForm_data()
     QTest::newRow("no argument") << "(sin^(2))" << false << "(sin^(2))";
     QTest::newRow("argument not bracketed") << "(sin^(2)*x)" << false << "((sin))^(2x)";
 
-    QTest::newRow("logarithm to a base") << "(log\\(2)(x))" << false << "(log(x))/(log(2))";
-    QTest::newRow("longer base and argument") << "(log\\(10)(x+1))" << false << "(log(x+1))/(log(10))";
+    QTest::newRow("logarithm to a base") << "(log\\(2)(x))" << false << "((log(x))/(log(2)))";
+    QTest::newRow("longer base and argument") << "(log\\(10)(x+1))" << false << "((log(x+1))/(log(10)))";
     QTest::newRow("logarithm group never closed") << "(log\\(2)(x)" << false << "(log\\(2)(x)";
     QTest::newRow("base never closed") << "(log\\(2" << false << "(log\\(2";
     QTest::newRow("logarithm without a base") << "(log(x))" << false << "(log(x))";
+    QTest::newRow("power of a logarithm to a base")
+        << "(log\\(2)(x))^(2)" << false << "((log(x))/(log(2)))^(2)";
     QTest::newRow("logarithm inside a power of a sine")
-        << "(sin^(2)*((log\\(2)(x))))" << false << "((sin((log(x))/(log(2))))^(2))";
+        << "(sin^(2)*((log\\(2)(x))))" << false << "((sin(((log(x))/(log(2)))))^(2))";
 
     QTest::newRow("minus kept") << "x-3" << false << "x-3";
     QTest::newRow("minus expanded") << "x-3" << true << "x-1*3";
     QTest::newRow("leading minus") << "-x" << true << "-1*x";
     QTest::newRow("every minus once") << "--x-(-2)" << true << "-1*-1*x-1*(-1*2)";
     QTest::newRow("no minus") << "x+1" << true << "x+1";
-    QTest::newRow("minus after the rewrites") << "(log\\(2)(x-1))" << true << "(log(x-1*1))/(log(2))";
+    QTest::newRow("minus after the rewrites") << "(log\\(2)(x-1))" << true << "((log(x-1*1))/(log(2)))";
 }
 
 // A raw token is written as it stands, so it carries any flat text into the
@@ -381,7 +383,7 @@ void TestLinearForms::executeFormOfTrees_data()
     QTest::newRow("logarithm to base 2")
         << R"(BRACKETS","[FUNCTION"log" SUBSCRIPT[BRACKETS","[NUMBER"2"]] BRACKETS","[VARIABLE"x"]])" << false
         << "(log\\(2)(x))"
-        << "(log(x))/(log(2))";
+        << "((log(x))/(log(2)))";
     QTest::newRow("x minus 3") << R"(VARIABLE"x" SUBTRACT NUMBER"3")" << true << "x-3"
                                << "x-1*3";
     QTest::newRow("negative number squared, minus expanded")
@@ -430,8 +432,8 @@ void TestLinearForms::formsOfTypedText_data()
     row("tangent squared, bracketed argument", "tan^2(x)", false, "(tan^(2)*(x))", "((tan(x))^(2))");
     row("implied square of a sine", "sin2x", false, "(sin^(2)*(x))", "((sin(x))^(2))");
     row("square of a sine's value", "sin(x)^2", false, "((sin(x))^(2))", "((sin(x))^(2))");
-    row("logarithm to base 2", "log\\2 x", false, "(log\\(2)(x))", "(log(x))/(log(2))");
-    row("logarithm with implied base", "log2(x)", false, "(log\\(2)(x))", "(log(x))/(log(2))");
+    row("logarithm to base 2", "log\\2 x", false, "(log\\(2)(x))", "((log(x))/(log(2)))");
+    row("logarithm with implied base", "log2(x)", false, "(log\\(2)(x))", "((log(x))/(log(2)))");
     row("polynomial", "y=2x^2+3", true, "y=2*x^(2)+3", "y=2*x^(2)+3");
     row("minus expanded", "x-3", true, "x-3", "x-1*3");
     row("negative number squared", "-2^2", true, "-1*2^(2)", "-1*1*2^(2)");

@@ -4,6 +4,8 @@
 #include "TypedEntries.h"
 
 #include "core/NumberText.h"
+#include "core/RyConstant.h"
+#include "core/RyConstantSet.h"
 #include "core/TypedCharacters.h"
 #include "equation/RyEquation6.h"
 #include "function/Evaluator.h"
@@ -42,10 +44,14 @@ class EntryReader
 public:
     EntryReader() { m_plane.options.AngleSystem = AS_RADIANS; }
 
+    // The constants the entries read, none unless bound (not owned).
+    void bind(RyConstantSet* constants) { m_constants = constants; }
+
     bool compile(const QString& text)
     {
         m_function = std::make_unique<RyFunction5>(&m_plane);
         m_function->options.Entered = QStringLiteral("y=") + text;
+        m_function->options.constantSet = m_constants;
         m_function->RegenerateExecs(false);
         return m_function->isValid && m_function->activeExec;
     }
@@ -53,6 +59,7 @@ public:
 
 private:
     RyPlane5 m_plane;
+    RyConstantSet* m_constants = nullptr;
     std::unique_ptr<RyFunction5> m_function;
 };
 
@@ -65,13 +72,17 @@ QString describe(const QString& text, double x, double program, double reference
         .arg(reference, 0, 'g', 17);
 }
 
+// The constants of the page the random entries are read on.
+const std::vector<TypedEntryConstant> pageConstants
+    = { { QStringLiteral("a"), 2 }, { QStringLiteral("b"), -3 }, { QStringLiteral("c"), 0.5 } };
+
 // Entries made of the choices of a generator seeded with `seed`: always the
 // same ones.
 TypedEntryMaker seededMaker(quint32 seed, bool textbookSigns)
 {
     const auto random = std::make_shared<QRandomGenerator>(seed);
     return TypedEntryMaker([random](int count) { return int(random->bounded(count)); },
-        ryDecimalComma() ? QLatin1Char(',') : QLatin1Char('.'), textbookSigns);
+        ryDecimalComma() ? QLatin1Char(',') : QLatin1Char('.'), textbookSigns, pageConstants);
 }
 
 // The first of `count` entries of the maker that is not drawn, or not drawn
@@ -80,7 +91,11 @@ TypedEntryMaker seededMaker(quint32 seed, bool textbookSigns)
 // reported.
 QString firstMisreadEntry(TypedEntryMaker& maker, int count, int* withSigns = nullptr)
 {
+    RyConstantSet constants;
+    for (const TypedEntryConstant& constant : pageConstants)
+        constants.constant(constant.name)->setValue(constant.value);
     EntryReader entry;
+    entry.bind(&constants);
     int skipped = 0;
     const auto report = qScopeGuard([&skipped, count] {
         qInfo("%d entries, %d places not compared by value (decided by rounding)", count, skipped);
@@ -129,6 +144,14 @@ private slots:
     void factorialsKeepToTheirOperand();
     void printedRootsAndBases_data();
     void printedRootsAndBases();
+    void powersOfLogarithmsWithABase_data();
+    void powersOfLogarithmsWithABase();
+    void digitsAfterBracketsAndLetters_data();
+    void digitsAfterBracketsAndLetters();
+    void constantsBeforeBracketsInDenominators_data();
+    void constantsBeforeBracketsInDenominators();
+    void fullStopInEveryLocale_data();
+    void fullStopInEveryLocale();
     void signsWithoutOneReading_data();
     void signsWithoutOneReading();
     void unreadSignsRefused_data();
@@ -644,6 +667,9 @@ void TestTypedEntries::factorialsKeepToTheirOperand_data()
     row("x!", { none, 1, 2 });
     row("(2 − x)!", { none, 1, 1 });
     row("(−x)!", { none, none, none });
+    // A factorial of a factorial is bracketed as it is meant.
+    row("(x!)!", { none, 1, 2 });
+    row("(3!)! + x", { 720.5, 721, 722 });
 }
 
 void TestTypedEntries::factorialsKeepToTheirOperand()
@@ -692,6 +718,220 @@ void TestTypedEntries::printedRootsAndBases()
     powersOfCallsInDenominators();
 }
 
+namespace
+{
+
+// The places the tables below read their entries at, on both sides of 0.
+const double readingPlaces[] = { -1, 0.5, 1, 2, 2.6 };
+
+// Whether the entry is drawn and has its reference's value (or none where
+// the reference has none) at every one of readingPlaces; "" when it has.
+QString departureAtPlaces(EntryReader& entry, const QString& text, const Reference& reference)
+{
+    if (!entry.compile(text))
+        return text + QStringLiteral(" is not drawn");
+    for (const double x : readingPlaces) {
+        const double program = entry.at(x);
+        if (!sameTypedEntryValue(program, reference(x)))
+            return describe(text, x, program, reference(x));
+    }
+    return QString();
+}
+
+} // namespace
+
+// A power or a factorial written after a logarithm to a base belongs to the
+// whole logarithm, as after log(x) and ln(x): log_2(x)^2 is (log₂ x)², never
+// log x over (log 2)². Every base as typed (after "_", in brackets, as a
+// lowered digit, with a decimal), every power and the factorial.
+void TestTypedEntries::powersOfLogarithmsWithABase_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    struct Base {
+        const char* typed; // after "log"
+        double value;
+    };
+    const Base bases[] = { { "_2", 2 }, { "_0.5", 0.5 }, { "_(1/3)", 1 / 3.0 }, { "_10", 10 }, { "₂", 2 },
+        { "_(0.5)", 0.5 } };
+    struct After {
+        const char* typed;
+        double (*apply)(double v, double x);
+    };
+    const After afters[] = {
+        { "^2", [](double v, double) { return v * v; } },
+        { "²", [](double v, double) { return v * v; } },
+        { " ^ 3", [](double v, double) { return v * v * v; } },
+        { "^(-1)", [](double v, double) { return 1 / v; } },
+        { "!", [](double v, double) { return typedFactorial(v); } },
+        { "² + x", [](double v, double x) { return v * v + x; } },
+    };
+    for (const Base& base : bases) {
+        for (const After& after : afters) {
+            const QString text
+                = ryLocalised(QStringLiteral("log%1(x)%2")
+                                  .arg(QString::fromUtf8(base.typed), QString::fromUtf8(after.typed)));
+            const double b = base.value;
+            const auto apply = after.apply;
+            QTest::newRow(qPrintable(text))
+                << text << Reference([b, apply](double x) { return apply(std::log(x) / std::log(b), x); });
+        }
+    }
+    const Reference squareOfLog2 = [](double x) { return std::pow(std::log2(x), 2); };
+    QTest::newRow("bracketed as meant") << QStringLiteral("(log_2(x))^2") << squareOfLog2;
+    QTest::newRow("blank before the argument") << QStringLiteral("log_2 (x)^2") << squareOfLog2;
+    QTest::newRow("argument without brackets")
+        << QStringLiteral("log_2 x^2") << Reference([](double x) { return std::log2(x * x); });
+    QTest::newRow("implied base") << QStringLiteral("log2(x)^2") << squareOfLog2;
+    QTest::newRow("power x of a positive logarithm") << QStringLiteral(
+        "log_2(x + 2)^x") << Reference([](double x) { return std::pow(std::log2(x + 2), x); });
+    QTest::newRow("in a product") << QStringLiteral("3log_2(x)^2 − 1")
+                                  << Reference([](double x) { return 3 * std::pow(std::log2(x), 2) - 1; });
+    QTest::newRow("in a denominator") << QStringLiteral("1/log_2(x)^2")
+                                      << Reference([](double x) { return 1 / std::pow(std::log2(x), 2); });
+    QTest::newRow("factorial of a whole value")
+        << QStringLiteral("log_2(4)! + x") << Reference([](double x) { return 2 + x; });
+}
+
+void TestTypedEntries::powersOfLogarithmsWithABase()
+{
+    QFETCH(QString, text);
+    QFETCH(Reference, reference);
+    EntryReader entry;
+    const QString departure = departureAtPlaces(entry, text, reference);
+    QVERIFY2(departure.isEmpty(), qPrintable(departure));
+}
+
+// A digit typed right after a bracket or a letter is its exponent where it
+// is the whole exponent ("(x + 1)2" is (x + 1)², "x2" is x²), and the factor
+// it is printed as where it is itself the base of a power: (x² + x)2^x is
+// (x² + x) times 2^x, a calculus book's product rule exercise.
+void TestTypedEntries::digitsAfterBracketsAndLetters_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    const auto row = [](const char* text, Reference reference) {
+        QTest::newRow(text) << ryLocalised(QString::fromUtf8(text)) << reference;
+    };
+    const auto timesPower
+        = [](double base) { return [base](double x) { return (x * x + x) * std::pow(base, x); }; };
+    row("(x² + x)2^x", timesPower(2));
+    row("(x^2 + x)2^x", timesPower(2));
+    row("(x² + x)2 ^ x", timesPower(2));
+    row("(x² + x)10^x", timesPower(10));
+    row("(x² + x)0.5^x", timesPower(0.5));
+    row("(x² + x)2^(x + 1)", [](double x) { return (x * x + x) * std::pow(2.0, x + 1); });
+    row("(x + 1)2²", [](double x) { return 4 * (x + 1); });
+    row("(x + 1)3^2 − x", [](double x) { return 9 * (x + 1) - x; });
+    row("x2^x", [](double x) { return x * std::pow(2.0, x); });
+    row("|x|2^x", [](double x) { return std::abs(x) * std::pow(2.0, x); });
+    row("sin(x)2^x", [](double x) { return std::sin(x) * std::pow(2.0, x); });
+    // The whole exponent.
+    row("(x + 1)2", [](double x) { return (x + 1) * (x + 1); });
+    row("(x + 1)2 + 2^x", [](double x) { return (x + 1) * (x + 1) + std::pow(2.0, x); });
+    row("x2", [](double x) { return x * x; });
+    row("x3 − x2", [](double x) { return x * x * x - x * x; });
+    row("(x + 1)2(x − 1)", [](double x) { return (x + 1) * (x + 1) * (x - 1); });
+    row("|x|2", [](double x) { return x * x; });
+    row("(x + 1)^2", [](double x) { return (x + 1) * (x + 1); });
+}
+
+void TestTypedEntries::digitsAfterBracketsAndLetters()
+{
+    powersOfLogarithmsWithABase();
+}
+
+// A bracket typed right after a constant of a denominator (a, b, c, d, m, k,
+// e and π) is its product with the constant, as after a number there:
+// 1/a(x) is 1/(ax) as 1/2(x) is 1/(2x), never (1/a)·x. The constants hold
+// values of both signs and a fraction.
+void TestTypedEntries::constantsBeforeBracketsInDenominators_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    struct Constant {
+        const char* name;
+        double value;
+    };
+    const Constant constants[] = { { "a", 2 }, { "b", -3 }, { "c", 0.5 }, { "d", 5 }, { "m", -2 }, { "k", 4 },
+        { "e", e }, { "π", pi }, { "2", 2 }, { "0.5", 0.5 } };
+    for (const Constant& constant : constants) {
+        const double c = constant.value;
+        const QString name = ryLocalised(QString::fromUtf8(constant.name));
+        const auto row = [&name](const char* form, Reference reference) {
+            const QString text = QString::fromUtf8(form).replace(QLatin1Char('L'), name);
+            QTest::newRow(qPrintable(text)) << text << reference;
+        };
+        row("1/L(x)", [c](double x) { return typedQuotient(1, c * x); });
+        row("1/L(x + 1)", [c](double x) { return typedQuotient(1, c * (x + 1)); });
+        row("3/L(x)² − 1", [c](double x) { return typedQuotient(3, c * x * x) - 1; });
+        row("1/Lx", [c](double x) { return typedQuotient(1, c * x); });
+        row("L(x)/2", [c](double x) { return c * x / 2; });
+    }
+}
+
+void TestTypedEntries::constantsBeforeBracketsInDenominators()
+{
+    QFETCH(QString, text);
+    QFETCH(Reference, reference);
+    RyConstantSet constants;
+    constants.constant(0)->setValue(2);
+    constants.constant(1)->setValue(-3);
+    constants.constant(2)->setValue(0.5);
+    constants.constant(3)->setValue(5);
+    constants.constant(4)->setValue(-2);
+    constants.constant(5)->setValue(4);
+    EntryReader entry;
+    entry.bind(&constants);
+    const QString departure = departureAtPlaces(entry, text, reference);
+    QVERIFY2(departure.isEmpty(), qPrintable(departure));
+}
+
+// A number typed with a full stop is that number in every locale, where the
+// decimal sign is a comma too: in a logarithm's base, an exponent, a
+// fraction, a function's argument, as it is in "0.5x". Typed so in both
+// runs of the test, never written in the locale's form.
+void TestTypedEntries::fullStopInEveryLocale_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Reference>("reference");
+    const auto row = [](const char* text, Reference reference) {
+        QTest::newRow(text) << QString::fromUtf8(text) << reference;
+    };
+    const Reference notDrawn;
+    row("log_0.5(x)", [](double x) { return std::log(x) / std::log(0.5); });
+    row("log_1.5(x)", [](double x) { return std::log(x) / std::log(1.5); });
+    row("log_(0.5)(x)", [](double x) { return std::log(x) / std::log(0.5); });
+    row("0.5x", [](double x) { return 0.5 * x; });
+    row("1.5", [](double) { return 1.5; });
+    row("0.5/x", [](double x) { return typedQuotient(0.5, x); });
+    row("x/0.5", [](double x) { return x / 0.5; });
+    row("x^0.5", [](double x) { return std::sqrt(x); });
+    row("2^0.5x", [](double x) { return std::pow(2.0, 0.5 * x); });
+    row("(x + 1)0.5", [](double x) { return std::sqrt(x + 1); });
+    row("sin 0.5x", [](double x) { return std::sin(0.5 * x); });
+    row("√0.5x", [](double x) { return std::sqrt(0.5 * x); });
+    row("(x + 2)^2.5/2", [](double x) { return std::pow(x + 2, 1.25); });
+    row(".5x", [](double x) { return 0.5 * x; });
+    row("2.5 3/4", notDrawn);
+    row("1.2.3x", notDrawn);
+    row("1..2x", notDrawn);
+    row("x + 0.5.", notDrawn);
+}
+
+void TestTypedEntries::fullStopInEveryLocale()
+{
+    QFETCH(QString, text);
+    QFETCH(Reference, reference);
+    EntryReader entry;
+    if (!reference) {
+        QVERIFY2(!entry.compile(text), qPrintable(text + " is drawn"));
+        return;
+    }
+    const QString departure = departureAtPlaces(entry, text, reference);
+    QVERIFY2(departure.isEmpty(), qPrintable(departure));
+}
+
 // Where the notation has two readings the entry is not drawn: the divisor
 // of "÷" followed by an implied product or made a fraction by "/", a sign
 // with no operand.
@@ -712,6 +952,11 @@ void TestTypedEntries::signsWithoutOneReading_data()
     QTest::newRow("raised digit before a number") << QStringLiteral("x²2");
     QTest::newRow("raised digit of a function before a number") << QStringLiteral("sin²2");
     QTest::newRow("number after a factorial") << QStringLiteral("3!2");
+    // "n!!" is a double factorial to some readers and (n!)! to others; two
+    // factorial signs never cancel.
+    for (const char* text :
+        { "4!!", "5!!", "x!!", "(x)!!", "2x!!", "(x + 1)!!", "3!!x", "x/4!!", "x!!!", "x!! + 1" })
+        QTest::newRow(text) << QString::fromLatin1(text);
 }
 
 void TestTypedEntries::signsWithoutOneReading()
@@ -846,6 +1091,31 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("2**3", refused);
     row("3\t", 3); // the blanks at the ends of an entry's part
     row("sqrt[3)", refused); // "[3)" is an interval: the entry's domain part
+    // A power or a factorial after a logarithm to a base takes the whole
+    // logarithm.
+    row("log_2(8)^2", 9);
+    row("log₂(8)²", 9);
+    row("(log_2(8))^2", 9);
+    row("log_2(4)!", 2);
+    row("log_10(100)^-1", 0.5);
+    // Two factorial signs are read as one or the other, never cancelled.
+    row("4!!", refused);
+    row("3!!", refused);
+    row("5!!!", refused);
+    row("(3!)!", 720);
+    // A digit that is the base of a power is a factor.
+    row("(1 + 2)2^3", 24);
+    row("(1 + 2)2", 9);
+    // The full stop is a decimal sign also where the locale's is a comma.
+    const auto typed = [](const char* text, double value) {
+        QTest::newRow(qPrintable(QStringLiteral("typed %1").arg(QString::fromUtf8(text))))
+            << QString::fromUtf8(text) << value;
+    };
+    typed("log_0.5(2)", -1);
+    typed("log_1.5(2)", std::log(2.0) / std::log(1.5));
+    typed("1.5", 1.5);
+    typed("0.5/2", 0.25);
+    typed("2^0.5", std::sqrt(2.0));
 }
 
 void TestTypedEntries::typedNumbersAsEntries()

@@ -304,6 +304,15 @@ void TestTangents::linesAndTexts_data()
                                        << "1000"
                                        << "0"
                                        << ") = 1000" << false;
+    // A digit after a bracket that is the base of a power is a factor: the
+    // product rule exercise (x² + x)·2^x, whose tangent at -1 has slope
+    // (2x + 1)·2^x + (x² + x)·2^x·ln 2 = -0.5 there.
+    QTest::newRow("product rule exercise at -1") << QString::fromUtf8("g(x) = (x\u00B2 + x)2^x") << "-1" << 0
+                                                 << "1" << RyPoint(-1, 0) << "y = -0.5x -0.5"
+                                                 << "y = 2x+ 2"
+                                                 << "-0.5"
+                                                 << "-0.5"
+                                                 << ") = -0.5" << false;
     QTest::newRow("secant of width \u221A2") << "y=x^2"
                                              << "0" << 1 << "\u221A2" << RyPoint(0, 0) << "y = 1.414214x+ 0"
                                              << "y = -0.707107x+ 0"
