@@ -48,9 +48,9 @@ bool isShownOrProduct(ushort u)
 // characters in the wide cells of East Asian text; the typographic blanks
 // (en, em, thin, hair, narrow no-break, ideographic space) are blanks; the
 // prime of a printed derivative (y′) is the "'" typed for it.
-// Other dashes (the em dash, hyphens), the bullet "•", the fraction and
-// division slashes and the vulgar fractions ("½", is "1½" one and a half or
-// a half?) are left as they are: the entry is not drawn.
+// Other dashes (the em dash, hyphens), the bullet "•" and the fraction and
+// division slashes are left as they are: the entry is not drawn. The vulgar
+// fractions are read on their own (typeVulgarFractions).
 ushort typedCharacter(ushort u)
 {
     if (u < MiddleDot)
@@ -66,6 +66,80 @@ ushort typedCharacter(ushort u)
     if (u == Prime)
         return '\'';
     return 0;
+}
+
+// The numerator and denominator of a vulgar fraction ("½", "⅔"), 0 and 0
+// for any other character.
+struct VulgarFraction {
+    int numerator = 0;
+    int denominator = 0;
+};
+VulgarFraction vulgarFraction(ushort u)
+{
+    switch (u) {
+    case 0x00BC:
+        return { 1, 4 };
+    case 0x00BD:
+        return { 1, 2 };
+    case 0x00BE:
+        return { 3, 4 };
+    default:
+        break;
+    }
+    // ⅐ ⅑ ⅒ ⅓ ⅔ ⅕ ⅖ ⅗ ⅘ ⅙ ⅚ ⅛ ⅜ ⅝ ⅞
+    static const VulgarFraction fractions[] = { { 1, 7 }, { 1, 9 }, { 1, 10 }, { 1, 3 }, { 2, 3 }, { 1, 5 },
+        { 2, 5 }, { 3, 5 }, { 4, 5 }, { 1, 6 }, { 5, 6 }, { 1, 8 }, { 3, 8 }, { 5, 8 }, { 7, 8 } };
+    return u >= 0x2150 && u <= 0x215E ? fractions[u - 0x2150] : VulgarFraction();
+}
+
+bool isVulgarFraction(ushort u)
+{
+    return vulgarFraction(u).denominator != 0;
+}
+
+bool isAsciiDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Whether a character joins what stands before a vulgar fraction so that it
+// has no reading there: a letter or a number of any script (x½, x²½), a
+// decimal sign (1.5½), a closing bracket, a mark.
+bool bindsBefore(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark() || c == QLatin1Char('.') || c == QLatin1Char(',')
+        || c == QLatin1Char(')');
+}
+
+// A vulgar fraction as printed: where a term begins, the number it stands
+// for in brackets (½x is (1/2)x, −½(y − 4) is −(1/2)(y − 4)); right after a
+// whole number, a mixed numeral with it (2½ is (2+1/2), 2.5); after anything
+// else (x½, 1.5½) left as it is, which nothing reads.
+void typeVulgarFractions(QString& text)
+{
+    QString typed;
+    typed.reserve(text.size() + 8);
+    for (int i = 0; i < text.size(); ++i) {
+        const VulgarFraction fraction = vulgarFraction(text.at(i).unicode());
+        if (fraction.denominator == 0) {
+            typed += text.at(i);
+            continue;
+        }
+        const QString value = QStringLiteral("%1/%2").arg(fraction.numerator).arg(fraction.denominator);
+        int wholeStart = typed.size();
+        while (wholeStart > 0 && isAsciiDigit(typed.at(wholeStart - 1)))
+            --wholeStart;
+        const bool afterWhole = wholeStart < typed.size();
+        if (wholeStart > 0 && bindsBefore(typed.at(wholeStart - 1))) {
+            typed += text.at(i);
+        } else if (afterWhole) {
+            typed.insert(wholeStart, QLatin1Char('('));
+            typed += QLatin1Char('+') + value + QLatin1Char(')');
+        } else {
+            typed += QLatin1Char('(') + value + QLatin1Char(')');
+        }
+    }
+    text = typed;
 }
 
 // The typed "<" and ">" of the angle brackets that pair up, each closing one
@@ -155,21 +229,26 @@ bool productOfOneNumber(QStringView numerator)
 
 QString TypedEntryText(const QString& entry)
 {
-    int i = firstNeeding(entry, [](ushort u) { return typedCharacter(u) != 0 || isLeftAngle(u); });
+    int i = firstNeeding(
+        entry, [](ushort u) { return typedCharacter(u) != 0 || isLeftAngle(u) || isVulgarFraction(u); });
     if (i == entry.size())
         return entry;
     QString typed = entry;
     QChar* data = typed.data();
     bool angles = false;
+    bool fractions = false;
     for (; i < typed.size(); ++i) {
         const ushort u = data[i].unicode();
         const ushort keyboard = typedCharacter(u);
         if (keyboard != 0)
             data[i] = QChar(keyboard);
         angles = angles || isLeftAngle(u);
+        fractions = fractions || isVulgarFraction(u);
     }
     if (angles)
         typeAngleBrackets(typed);
+    if (fractions)
+        typeVulgarFractions(typed);
     return typed;
 }
 

@@ -13,8 +13,10 @@
 // the product signs "×" (U+00D7), "·" (U+00B7), "⋅" (U+22C5), "∗" (U+2217)
 // and "∙" (U+2219) read as "*", the prime "′" (U+2032) as "'", the angle
 // brackets "⟨" "⟩" (U+27E8, U+27E9, and U+2329, U+232A) that pair up as "<"
-// and ">", the full-width forms of ASCII characters as those characters and
-// the typographic blanks as " ". π, "÷" and raised
+// and ">", the full-width forms of ASCII characters as those characters,
+// the typographic blanks as " ", and a vulgar fraction ("½", "⅔") as the
+// bracketed quotient it stands for where a term begins (½x is (1/2)x) and as
+// a mixed numeral after a whole number (2½ is (2+1/2)). π, "÷" and raised
 // digits are left to the equation engine, which reads them where they have
 // one reading; every other character stays as it is.
 QString TypedEntryText(const QString& entry);

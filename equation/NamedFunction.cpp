@@ -41,6 +41,53 @@ bool beginsWithFunctionName(QStringView executeText)
     return (named.name != 'X' && named.name != 'Y') || named.name == named.variable;
 }
 
+ushort headReadAs(QStringView executeText)
+{
+    constexpr ushort Theta = 0x03B8;
+    // θ(r) = …: no Latin letter names it, so namedFunctionAtStart does not
+    // read it.
+    if (executeText.size() > HeadLength
+        && (executeText.at(0).unicode() == Theta || executeText.at(0).unicode() == 0x0398) // θ Θ
+        && executeText.at(1) == QLatin1Char('*') && executeText.at(2) == QLatin1Char('(')
+        && latinUpper(executeText.at(3)) == 'R' && executeText.at(4) == QLatin1Char(')')
+        && isRelationSign(executeText.at(HeadLength)))
+        return Theta;
+    const RyNamedFunction named = namedFunctionAtStart(executeText);
+    if (beginsWithFunctionName(executeText))
+        return named.variable == 'X' ? 'Y' : named.variable == 'Y' ? 'X' : 'R';
+    if (named.name != 0 && namesItsOwnVariable(named.name, named.variable))
+        return named.name;
+    return 0;
+}
+
+bool callsNamePastHead(QStringView executeText)
+{
+    const auto isLetter = [](QChar c) {
+        const ushort u = latinUpper(c);
+        return (u >= 'A' && u <= 'Z') || u == 0x03B8 || u == 0x0398; // θ Θ
+    };
+    const int first = headReadAs(executeText) != 0 ? HeadLength : 0;
+    for (int i = first; i + 4 < executeText.size(); ++i) {
+        if (executeText.at(i + 1) != QLatin1Char('*') || executeText.at(i + 2) != QLatin1Char('(')
+            || executeText.at(i + 4) != QLatin1Char(')') || !isLetter(executeText.at(i))
+            || !isLetter(executeText.at(i + 3)) || (i > 0 && executeText.at(i - 1).isLetter()))
+            continue;
+        switch (latinUpper(executeText.at(i))) {
+        case 'A':
+        case 'B':
+        case 'C':
+        case 'D':
+        case 'M':
+        case 'K':
+        case 'E':
+            break;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
 bool namesFunctionOfUndrawnVariable(QStringView executeText)
 {
     const RyNamedFunction named = namedFunctionAtStart(executeText);
@@ -82,7 +129,8 @@ bool namesItsOwnVariable(ushort name, ushort variable)
 {
     switch (name) {
     case 'Y':
-        return variable == 'X' || variable == 'T';
+        // y(θ) = 3 cos θ: a function of θ as a trigonometry book graphs it.
+        return variable == 'X' || variable == 'T' || variable == 0x03B8;
     case 'X':
         return variable == 'Y' || variable == 'T';
     case 'Z':

@@ -32,9 +32,32 @@ bool beginsWithFunctionName(QStringView executeText);
 // and z(t) of a parametric curve) is none.
 bool namesFunctionOfUndrawnVariable(QStringView executeText);
 
+// The letter the head of an execute text is read as (upper-cased Latin, θ as
+// itself): the curve's variable for the name of a function
+// (beginsWithFunctionName: 'Y' for k(x) = …, 'X' for g(y) = …, 'R' for
+// h(θ) = …), and the name itself for a curve's own name with its variable
+// (namesItsOwnVariable: 'Y' for y(x) = …, 'X' for x(y) = … and x(t) = …, 'Z'
+// for z(t) = …, 'R' for r(θ) = …, θ for θ(r) = …). The head is the first
+// HeadLength characters, the letter, its product sign and its variable in
+// brackets, before a relation sign; 0 where the text begins with no head.
+// A name anywhere but at the start is no head: y = 2f(x) keeps its f.
+ushort headReadAs(QStringView executeText);
+// The characters of the head headReadAs reads.
+constexpr int HeadLength = 5;
+
+// Whether an execute text calls a name past its head: a letter with one
+// variable alone in brackets (g*(x), f*(x), y*(x), x*(t), θ*(r)) anywhere
+// but as the head headReadAs reads, which no textbook writes for a product.
+// Such a call is no name and no curve's variable, and has no reading. A
+// letter with a value of its own on every page, a constant (a, b, c, d, m,
+// k) or Euler's e, multiplies the bracket instead, as y = k(x) and
+// a(x + 1) = 4 always have.
+bool callsNamePastHead(QStringView executeText);
+
 // Whether a curve is written as `name` of `variable` (upper-cased Latin
-// letters, θ as itself): y(x), x(y), r(θ), θ(r), and x(t), y(t) and z(t)
-// of a parametric curve. Such a name stands for the curve itself.
+// letters, θ as itself): y(x), x(y), r(θ), θ(r), y(θ) of a curve in θ
+// along the horizontal axis, and x(t), y(t) and z(t) of a parametric curve.
+// Such a name stands for the curve itself.
 bool namesItsOwnVariable(ushort name, ushort variable);
 
 // Whether an execute text names a function at its start and not a curve by

@@ -2,7 +2,6 @@
 
 #include "core/RyLocaleInfo.h"
 #include "core/TypedNumber.h"
-#include "equation/NamedFunction.h"
 #include "function/TokenSets.h"
 
 #include <algorithm>
@@ -382,29 +381,19 @@ RyRawReading readCharacters(QString text, RyExecArray& out)
     text.replace(locale.decimalSign, QLatin1Char('.'));
     text.replace(locale.argumentSeparator, QLatin1Char(','));
     text = text.toUpper();
-    // The name of a function is read as the name f, which the notation pass
-    // reads (ReplaceFunctionNotation), never as the letter's own meaning: no
-    // slider for the k of k(x) = …, no π for the p of p(x) = …. Asked before
-    // the function names become their code letters, which are small letters
-    // the rule would take for a name. A name's letter is followed by its
-    // product sign, which no function name holds, so the replacement leaves
-    // it where it was.
-    const int start = beginsWithFunctionName(text) ? 1 : 0;
     for (const RyTokenSet& set : TokenSets)
         text.replace(QLatin1String(set.name), QString(QLatin1Char(set.code)));
 
     out.Reset();
     if (text.isEmpty())
         return reading;
-    if (start > 0)
-        out.AddExec(OP_F);
 
     QString token;
     int tokenClass = EndClass;
     int classBeforeMinus = EndClass; // of the token before the minus being decided
     int previousClass = -1; // of the character before, which a blank takes over
     const int length = text.size();
-    for (int i = start; i <= length; ++i) {
+    for (int i = 0; i <= length; ++i) {
         const QChar c = i < length ? text.at(i) : QChar(0);
         int k = characterClass(c);
         if (c == QLatin1Char(' ')) {
@@ -528,61 +517,4 @@ RyRawReading String2RawExec(const RyExecuteText& text, RyExecArray& out)
     RyRawReading reading = readCharacters(text.text, out);
     reading.whole = reading.whole && text.whole;
     return reading;
-}
-
-namespace
-{
-
-// The letter an instruction of a name or variable is written with, as
-// namesItsOwnVariable takes it; 0 for any other.
-ushort letterOf(RyOpCode op)
-{
-    switch (op) {
-    case OP_X:
-        return 'X';
-    case OP_Y:
-        return 'Y';
-    case OP_Z:
-        return 'Z';
-    case OP_R:
-        return 'R';
-    case OP_T:
-        return 'T';
-    case OP_THETA:
-        return 0x03B8;
-    default:
-        return 0;
-    }
-}
-
-// Whether instructions name a curve with its own variable.
-bool isCurveName(RyOpCode name, RyOpCode variable)
-{
-    return letterOf(name) != 0 && namesItsOwnVariable(letterOf(name), letterOf(variable));
-}
-
-} // namespace
-
-void ReplaceFunctionNotation(RyExecArray& array)
-{
-    QVector<RyExec>& execs = array.execs;
-    // The name of the curve with its own variable as the whole left side,
-    // y(x) = x + 1 as f(x) = x + 1 reads; anywhere else y(x) is a product.
-    // Any other letter that names a function there reaches this pass as f
-    // (beginsWithFunctionName).
-    if (execs.size() > 5 && execs.at(1).op == OP_MULTIPLY && execs.at(2).op == OP_OPEN
-        && execs.at(4).op == OP_CLOSE && WrittenRole(execs.at(5).op) == RyWrittenRole::Relation
-        && isCurveName(execs.at(0).op, execs.at(3).op))
-        execs.remove(1, 4);
-    for (int i = 0; i + 5 <= execs.size(); ++i) {
-        const RyOpCode variable = execs.at(i + 3).op;
-        if (execs.at(i).op == OP_F && execs.at(i + 1).op == OP_MULTIPLY && execs.at(i + 2).op == OP_OPEN
-            && (variable == OP_X || variable == OP_Y || variable == OP_THETA)
-            && execs.at(i + 4).op == OP_CLOSE) {
-            execs[i] = RyExec(variable == OP_X ? OP_Y : variable == OP_Y ? OP_X : OP_R, 0);
-            for (int j = i + 1; j <= i + 4; ++j)
-                execs[j] = RyExec(OP_DELETED, 0);
-        }
-        array.StripDeleted();
-    }
 }

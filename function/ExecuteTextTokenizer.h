@@ -43,9 +43,9 @@ struct [[nodiscard]] RyRawReading {
 // read (a token that matches nothing, a number with two decimal points, a
 // minus with nothing after it) leaves an OP_END in its place, which ends the
 // expression for the converter and the evaluator, and the text is not whole.
-// A function named by a letter at the start of the text, as in k(x) = …
-// (beginsWithFunctionName, equation/NamedFunction.h), is read as the name f
-// (ReplaceFunctionNotation), not as the letter's own meaning. Not whole
+// Every letter is read as itself: the name of a function at the head of an
+// entry (k(x) = …) is read before, with the entry's parts
+// (function/PrintedNotations.h). Not whole
 // either where the parse found no one reading of the text: the text comes
 // with the parse's answer (RyExecuteText), or is one no parse answered for
 // (RyExecuteText::written).
@@ -69,13 +69,3 @@ RyWrittenRole WrittenRole(RyOpCode op);
 // know (a token with a blank in it among them). Adds what the token uses to
 // `flags`.
 RyOpCode Translate(const QString& token, RyUseFlags& flags);
-
-// Rewrites the notation f(x) in an infix array: F*(X) stands for y, F*(Y) for
-// x and F*(θ) for r. A function named by another letter, as textbooks name
-// them (g(x) = …, k(x) = …, p(x) = …, s(x) = …: the letter with its variable
-// x, y or θ alone in brackets as the whole left side of the first relation
-// sign), reaches it as F from String2RawExec and is read so too. A curve's
-// own name with its variable as the whole left side (Y*(X)=, X*(Y)=, R*(θ)=,
-// θ*(R)=, and X*(T)=, Y*(T)=, Z*(T)= of a parametric curve) stands for that
-// name.
-void ReplaceFunctionNotation(RyExecArray& array);

@@ -114,6 +114,23 @@ int transportFailures()
 
 } // namespace
 
+QString ToLibraryNotation(QString text)
+{
+    return text.replace(QChar(0x03C0), QLatin1String("pi#"));
+}
+
+QString FromLibraryNotation(QString text)
+{
+    // The library's own names end in "#", which no other name holds; pi# is
+    // taken before the i# it ends with.
+    const QString pi(QChar(0x03C0));
+    text.replace(QLatin1String("pi#"), pi);
+    text.replace(QLatin1String("e#"), QLatin1String("e"));
+    text.replace(QLatin1String("i#"), QLatin1String("i"));
+    replaceIdentifier(text, QStringLiteral("pi"), pi);
+    return text;
+}
+
 RyAlgebraSystem1::RyAlgebraSystem1()
 {
     matho_init();

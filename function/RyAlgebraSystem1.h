@@ -143,3 +143,14 @@ private:
 
 // The one instance, shared by every function of every page.
 extern RyAlgebraSystem1 CAS;
+
+// The one way between the program's texts and the library's notation. A
+// text for the library with π, which would end its command line (a command
+// is read as Latin-1), written as the library's pi#.
+QString ToLibraryNotation(QString text);
+// A text back from the library, or one made of its answers and of the texts
+// sent to it, as execute text: the library's pi#, e# and i#, and pi as the
+// program writes π in the texts it sends (a call the library was handed as a
+// name comes back as it was written), become π, e and i; a pi inside a
+// longer name stays.
+QString FromLibraryNotation(QString text);

@@ -23,11 +23,6 @@ RyOpCode RyFunction5::Translate(const QString& token)
     return op;
 }
 
-void RyFunction5::ReplaceFunctionNotation(RyExecArray& array)
-{
-    ::ReplaceFunctionNotation(array);
-}
-
 void RyFunction5::RawExec2FunctionExec(RyExecArray& array, bool secondAsFirst)
 {
     ::RawExec2FunctionExec(array, secondAsFirst);

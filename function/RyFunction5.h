@@ -577,7 +577,6 @@ public:
     // uses to the use flags below (the compile clears them first).
     RyRawReading String2RawExec(const RyExecuteText& text, RyExecArray& out);
     RyOpCode Translate(const QString& token);
-    static void ReplaceFunctionNotation(RyExecArray& array);
     static void RawExec2FunctionExec(RyExecArray& array, bool secondAsFirst);
 
     // Sets kind flags of `components` from the leading variable and relation
@@ -1070,10 +1069,11 @@ private:
     void _rememberCompile(bool in3D, int casGeneration, int transportFailures);
     void _restoreCompile(const CompiledEntry& entry);
 
-    // Steps of RegenerateExecs. The notations f(x), f(y), f(θ), f(r),
-    // arg(z), abs(z), y' and f'(x) and the plus-minus sign of an execute text
-    // in the shape the compile reads.
-    void _rewriteNotations(QString& text);
+    // Steps of RegenerateExecs. The moduli of z in an execute text (the
+    // printed notations were read with the entry's parts,
+    // function/PrintedNotations.h): |z| as r, and a modulus of more than z
+    // in x and y by the algebra program.
+    void _rewriteModuliOfZ(QString& text);
     // The first expression from its instructions (tokenized, notations
     // rewritten, `readable` whether they read whole) to its kind, arrays,
     // sides and, `withDenominator`, denominator, and the kind its variables

@@ -35,7 +35,6 @@ namespace
 Q_LOGGING_CATEGORY(compileLog, "ry.function.compile", QtWarningMsg)
 
 const QChar Theta(0x03B8);
-const QChar Pi(0x03C0);
 
 // A number that survives the trip through text: every significant digit,
 // a decimal point whatever the locale (the algebra library reads nothing
@@ -307,15 +306,8 @@ bool holdsOneModulusAlone(const QString& text)
 
 bool RyFunction5::asksForEveryDenominator = false;
 
-void RyFunction5::_rewriteNotations(QString& text)
+void RyFunction5::_rewriteModuliOfZ(QString& text)
 {
-    // One placeholder per plus-minus sign, later compiled once with +1 and
-    // once with -1.
-    text.replace(QChar(0x00B1), QLatin1String("+SIGN*"));
-    text.replace(QLatin1String("f*(x)"), QLatin1String("y"));
-    text.replace(QLatin1String("f*(y)"), QLatin1String("x"));
-    text.replace(QLatin1String("f*(") + Theta + QLatin1Char(')'), QLatin1String("r"));
-    text.replace(QLatin1String("arg(z)"), QString(Theta));
     // A modulus alone is a circle or a polar curve in its own right; moduli
     // among more of z, x or y are the relation z = x + iy makes of them, and
     // so is a modulus that gives no circle.
@@ -325,9 +317,6 @@ void RyFunction5::_rewriteNotations(QString& text)
         if (!zMagnitudeRewritten)
             ReplaceZModuliInPlane(text);
     }
-    text.replace(QLatin1String("f*(r)"), QString(Theta));
-    text.replace(QLatin1String("y'"), QLatin1String("s"));
-    text.replace(QLatin1String("f'(x)"), QLatin1String("s"));
 }
 
 bool RyFunction5::_compileComplex(const RyExecArray& equation)
@@ -378,11 +367,8 @@ bool RyFunction5::_compileComplexByLibrary(const QString& equation)
         return false;
     // Only the first is a curve of its own; the sampler reads the others with it.
     RyExecArray array;
-    for (QString& part : parts) {
-        part.replace(QLatin1String("pi#"), QString(Pi));
-        part.replace(QLatin1String("e#"), QLatin1String("e"));
-        part.replace(QLatin1String("i#"), QLatin1String("i"));
-        if (!String2RawExec(RyExecuteText::written(part), array).expression())
+    for (const QString& part : parts) {
+        if (!String2RawExec(RyExecuteText::written(FromLibraryNotation(part)), array).expression())
             return false;
         RawExec2FunctionExec(array, false);
         execArrays.append(array);
@@ -416,7 +402,6 @@ RyExecArray RyFunction5::_compileParametricPart(
 
     RyExecArray array;
     readable = String2RawExec(part.executeText(), array).expression();
-    ReplaceFunctionNotation(array);
     AddRelationship(array);
     ConvertToCartesianForProcessing(array, in3D, coordinateOfCurve);
     coordinate = !hadX && components.parametricX ? 1
@@ -674,11 +659,13 @@ void RyFunction5::_compileEntry(bool in3D)
         isValid = false;
         return;
     }
-    _rewriteNotations(text.text);
+    _rewriteModuliOfZ(text.text);
 
     RyExecArray a;
-    const bool readable = String2RawExec(text, a).expression();
-    ReplaceFunctionNotation(a);
+    // An f left in the instructions is the letter of a name where no name
+    // is read (only the head names a function), which has no value.
+    const bool readable = String2RawExec(text, a).expression()
+        && std::none_of(a.execs.cbegin(), a.execs.cend(), [](const RyExec& exec) { return exec.op == OP_F; });
     RyFunctionType kind = FT_NONE;
     // A part without t among parts that hold it is a coordinate of the curve
     // with one value for every t (x = 1; y = 5 sin t is a piece of the line
@@ -740,6 +727,10 @@ void RyFunction5::_compileEntry(bool in3D)
     }
     String2Domain(components.GetComponent(FC_DOMAIN, 1).execute);
     domainsReadWhole = domainsReadWhole && domainReadWhole;
+    // A range of r beside a curve of another variable (r = 2; 0 < r < 1)
+    // restricts nothing that is drawn: the entry is not drawn without it.
+    if (domain.variable == OP_R && !domain.valid)
+        domainsReadWhole = false;
 
     isValid = activeExec && activeExec->count() > 0 && domainsReadWhole;
 }
@@ -789,12 +780,9 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         }
     }
     options.Stripped = afterFirstEqual(text);
-    // Back from the library's notation: its pi# and the pi of compileText
-    // are π (a p alone is no number).
-    text.replace(QLatin1String("pi#"), QString(Pi));
-    text.replace(QLatin1String("pi"), QString(Pi));
-    text.replace(QLatin1String("e#"), QLatin1String("e"));
-    text.replace(QLatin1String("i#"), QLatin1String("i"));
+    // The pi of compileText, kept where the library did not answer, reads
+    // back as π too.
+    text = FromLibraryNotation(text);
     // The instructions written back, or the library's answer: texts of the
     // program's own, read as their characters give them.
     const bool answerReadWhole = String2RawExec(RyExecuteText::written(text), a).expression();
@@ -867,7 +855,8 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
         && (asksForEveryDenominator || mayHaveDenominator(denominatorInfix))) {
         QString denominator;
         if (CAS.FindDenominator(denominatorText, denominator)) {
-            if (String2RawExec(RyExecuteText::written(denominator), denominatorExec).expression())
+            if (String2RawExec(RyExecuteText::written(FromLibraryNotation(denominator)), denominatorExec)
+                    .expression())
                 RawExec2FunctionExec(denominatorExec, true);
             else
                 denominatorExec.Reset(); // no asymptotes rather than wrong ones

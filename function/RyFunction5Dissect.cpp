@@ -7,8 +7,7 @@
 #include "core/TypedCharacters.h"
 #include "equation/NamedFunction.h"
 #include "equation/RyEquation6.h"
-
-#include <QRegularExpression>
+#include "function/PrintedNotations.h"
 
 namespace
 {
@@ -127,71 +126,6 @@ bool holdsBracketedNumber(const QString& text)
     return false;
 }
 
-// The derivative dy/dx as a textbook prints it at the start of an entry,
-// before its relation sign or a sum ("dy/dx = x - y", "dy/dx + 2y = 0"):
-// the slope of a slope field, read as the y' typed for it. Blanks may stand
-// around its signs ("dy / dx = x - y"), not inside dy or dx ("d y/d x" is
-// d(y/d)x); anywhere else d is the page's constant.
-QString withDerivativeTyped(const QString& part)
-{
-    static const QRegularExpression derivative(
-        QStringLiteral("^\\s*dy\\s*/\\s*dx(?=\\s*[=<>\u2264\u2265+-])"));
-    QString typed = part;
-    return typed.replace(derivative, QStringLiteral("y'"));
-}
-
-// Re, Im and arg, the real and imaginary parts and the argument of a
-// complex number, in any case ("Im z", "im(z)", "Arg z"), written as the
-// names the function list holds, so that each takes its argument as every
-// function does: "Im z" is Im(z) as "sin x" is sin(x). Only a word of its
-// own before an argument is such a name: "are" and "time" keep their letters.
-QString withComplexNamesTyped(const QString& part)
-{
-    static const QRegularExpression name(QStringLiteral("(?<!\\p{L})(re|im|arg)(?=\\s*\\(|\\s+[\\p{L}\\d])"),
-        QRegularExpression::CaseInsensitiveOption);
-    QRegularExpressionMatchIterator matches = name.globalMatch(part);
-    if (!matches.hasNext())
-        return part;
-    QString typed;
-    int from = 0;
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        typed += part.midRef(from, match.capturedStart() - from);
-        const QString word = match.captured(1).toLower();
-        typed += word == QLatin1String("re") ? QLatin1String("Re")
-            : word == QLatin1String("im")    ? QLatin1String("Im")
-                                             : QLatin1String("arg");
-        from = match.capturedEnd();
-    }
-    return typed + part.midRef(from);
-}
-
-// The execute text of an expression part, with the printed notations that
-// the parse does not know written in forms it reads: dy/dx leading the
-// entry (`leading`) as y', Re, Im and arg as the names of the function list,
-// and then Re(z) and Im(z), the real and imaginary parts of z = x + iy, as
-// the x and y of the plane, as |z| and arg(z) are its r and θ: Re(z) = 2 is
-// the line x = 2. Only what the parse reads is rewritten: the part keeps its
-// typed text, and every text shown of an entry (its preview, its tips, the
-// names in the lists of functions) is made from what was typed, never from
-// this one.
-RyExecuteText printedNotationsRead(RyEquation6& parser, const QString& part, bool expandMinus, bool leading)
-{
-    const QString typed = leading ? withDerivativeTyped(part) : part;
-    RyExecuteText execute = RyFunction5::ExecuteTextOf(parser, withComplexNamesTyped(typed), expandMinus);
-    execute.text.replace(QLatin1String("Re(z)"), QLatin1String("(x)"));
-    execute.text.replace(QLatin1String("Im(z)"), QLatin1String("(y)"));
-    return execute;
-}
-
-// Re and Im of anything but z (Re(z²), Im(1/z), Im 2z) have no reading: as
-// the products r·e and i·m they would draw another entry.
-bool holdsUnreadPartOfZ(RyEquation6& parser, const QString& part)
-{
-    const QString execute = printedNotationsRead(parser, part, false, false).text;
-    return execute.contains(QLatin1String("Re(")) || execute.contains(QLatin1String("Im("));
-}
-
 // Whether the typed text before a vector's brackets names a vector function
 // with its "=": r(t) =, R(t) =, r =. Asked of its execute text, as every
 // name of a function is.
@@ -291,7 +225,7 @@ public:
     {
         RyFunctionComponent result;
         result.Set(
-            printedNotationsRead(m_parser, part.execute, expandMinus, type == FC_FIRST), part.text, type);
+            PrintedNotationsRead(m_parser, part.execute, expandMinus, type == FC_FIRST), part.text, type);
         return result;
     }
     bool isDomain(const RyFunctionComponent& part) { return m_function.String2Domain(part.execute).valid; }
@@ -308,7 +242,7 @@ bool holdsUnreadExpression(const RyFunctionComponents& parts, int plain, RyEquat
 {
     for (int k = 1; k <= plain; ++k) {
         const QString text = parts.GetComponent(FC_PLAIN, k).text;
-        if (holdsBracketedNumber(text) || holdsUnreadPartOfZ(parser, text))
+        if (holdsBracketedNumber(text) || HoldsUnreadPartOfZ(parser, text))
             return true;
     }
     return false;
@@ -394,7 +328,10 @@ RyFunctionComponents threeExpressions(const RyFunctionComponents& parts, PartRea
 // kind, or that the list is of no kind.
 void markPointsEntry(RyFunctionComponents& parts, const PartCounts& counts)
 {
-    if (counts.domains > 1 || counts.badGroups > 0 || counts.plain > 3
+    // Plain parts among points and vectors are their factors, as many as
+    // they have; more than three expressions alone are none.
+    const bool tooManyExpressions = counts.plain > 3 && counts.points + counts.vectors == 0;
+    if (counts.domains > 1 || counts.badGroups > 0 || tooManyExpressions
         || ((counts.vectors > 0 || counts.operators > 0) && counts.domains > 0)) {
         parts.typed = true;
         parts.unclassified = true;
@@ -488,13 +425,16 @@ void RyFunction5::DissectEntered()
             }
         }
     }
+    // Beside vectors and operators a plain part is a factor of the vector
+    // after it, however many there are: 2<1, -2> - 3<0, 4> is a sum of
+    // multiples, no pair of expressions.
     const int pointsAndDomains = counts.points + counts.domains;
-    if (counts.plain == 1 && pointsAndDomains <= 1
-        && counts.operators + counts.vectors + counts.badGroups == 0 && !markOrName)
+    const bool vectorSum = counts.operators + counts.vectors > 0;
+    if (counts.plain == 1 && pointsAndDomains <= 1 && !vectorSum && counts.badGroups == 0 && !markOrName)
         components = oneExpression(components, reader);
-    else if (counts.plain == 2 && pointsAndDomains <= 1)
+    else if (counts.plain == 2 && pointsAndDomains <= 1 && !vectorSum)
         components = twoExpressions(components, counts, reader);
-    else if (counts.plain == 3 && pointsAndDomains == 0)
+    else if (counts.plain == 3 && pointsAndDomains == 0 && !vectorSum)
         components = threeExpressions(components, reader);
     else
         markPointsEntry(components, counts);

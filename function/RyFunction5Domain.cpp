@@ -7,6 +7,7 @@
 #include "equation/RyEOptions.h"
 #include "equation/RyEquation6.h"
 #include "function/DomainReading.h"
+#include "function/PrintedNotations.h"
 #include "function/TypedNumberReader.h"
 
 namespace
@@ -110,8 +111,15 @@ RyFunctionDomain RyFunction5::_readDomain(QString text, bool reorder)
 
     RyEquation6 parser;
     RyExecArray raw;
-    const bool whole = String2RawExec(ExecuteTextOf(parser, text, true), raw).whole;
+    RyExecuteText execute = ExecuteTextOf(parser, text, true);
+    ModulusBelowBoundRead(execute.text, QStringLiteral("xyztrXYZTR\u03B8\u0398\u03C6\u03A6"));
+    const bool whole = String2RawExec(execute, raw).whole;
     result.ExtractDomain(text, raw, plane, &options, reorder);
+    // A range of r is the domain of θ = f(r) alone: of r = f(θ) it is the
+    // value, and no other kind has an r. (The dissection asks before any
+    // kind is told.)
+    if (result.variable == OP_R && type != FT_INVERSEPOLAR && type != FT_NONE)
+        result.valid = false;
     if (parametric && !polarEntry)
         keepSpanBeyondOneBound(result, defaultSpan);
     // A bound read in part is another bound: a domain not read whole is

@@ -155,27 +155,20 @@ void RyFunction5::ReplaceZMagnitude(QString& text)
         return; // nothing for the library to do
     QString relation = text;
     unwrapMagnitude(relation, absAt);
-    // The library writes pi as pi#; π would end its command line.
-    relation.replace(QChar(0x03C0), QLatin1String("pi#"));
+    relation = ToLibraryNotation(relation);
     QString converted;
     if (!CAS.ConvertZMagnitude(relation, converted) && !convertMagnitudeChain(relation, converted))
         return;
     // A z on the other side would stand beside x and y: a surface.
     if (converted.contains(QLatin1Char('z')))
         return;
-    // Back from the library's notation to execute text.
-    converted.replace(QLatin1String("pi#"), QString(QChar(0x03C0)));
-    converted.replace(QLatin1String("e#"), QLatin1String("e"));
-    converted.replace(QLatin1String("i#"), QLatin1String("i"));
-    text = converted;
+    text = FromLibraryNotation(converted);
     zMagnitudeRewritten = true;
 }
 
 bool RyFunction5::ReplaceZModuliInPlane(QString& text)
 {
-    // The library writes pi as pi#; π would end its command line.
-    QString relation = text;
-    relation.replace(QChar(0x03C0), QLatin1String("pi#"));
+    QString relation = ToLibraryNotation(text);
     bool any = false;
     for (int at = relation.indexOf(QLatin1String("abs(")); at >= 0;
          at = relation.indexOf(QLatin1String("abs("), at + 1)) {
@@ -195,10 +188,7 @@ bool RyFunction5::ReplaceZModuliInPlane(QString& text)
     // With x and y beside it, z would make a surface of the entry.
     if (!any || relation.contains(QLatin1Char('z')))
         return false;
-    relation.replace(QLatin1String("pi#"), QString(QChar(0x03C0)));
-    relation.replace(QLatin1String("e#"), QLatin1String("e"));
-    relation.replace(QLatin1String("i#"), QLatin1String("i"));
-    text = relation;
+    text = FromLibraryNotation(relation);
     zMagnitudeRewritten = true;
     return true;
 }
@@ -295,6 +285,10 @@ RyFunctionType RyFunction5::ConvertToCartesianForProcessing(
     } else if ((x || y || slope) && !r && !t && !theta && !phi) {
         // Already Cartesian; a slope alone is a constant slope field
         // (dy/dx = 2).
+    } else if (y && theta && !x && !r && !t && !phi && !slope) {
+        // y = f(θ), a function of θ as a trigonometry book graphs it, with
+        // θ along the horizontal axis: y = f(x).
+        rename(array, OP_THETA, OP_X);
     } else {
         flags.typed = flags.unclassified = true;
     }

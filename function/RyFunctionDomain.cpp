@@ -62,6 +62,7 @@ int IdentifyVariable(const RyExecArray& raw)
         case OP_X:
         case OP_Y:
         case OP_Z:
+        case OP_R:
         case OP_T:
         case OP_THETA:
         case OP_PHI:

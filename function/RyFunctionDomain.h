@@ -79,7 +79,7 @@ private:
 QDebug operator<<(QDebug debug, const RyFunctionDomain& domain);
 
 // The variable code of an instruction array: 0 when it names none of x, y,
-// z, t, theta and phi, the code of the one it names, 14 for several.
+// z, r, t, theta and phi, the code of the one it names, 14 for several.
 int IdentifyVariable(const RyExecArray& raw);
 // The number of >, >=, <, <= and ≠ instructions.
 int CountRelations(const RyExecArray& raw);

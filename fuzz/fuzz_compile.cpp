@@ -23,12 +23,18 @@
 // Numbers are made with the decimal sign of the locale the target runs in
 // (run-fuzz.sh --decimal-comma runs it where that is a comma).
 //
+// A made entry that is no chain may also name its function at its head, by
+// any letter a name may have (k(x) = …, P(x) = …, y(x) = …), which reads as
+// y = …, or call a name after its expression (y = … + g(x)), which is no name
+// there and has no value: that entry is not drawn.
+//
 // Input: one byte of switches (1: the 3D view, 2: angles in radians rather
 // than degrees, 4: a made entry, 8 with 4: a made chain), then the entry as
 // UTF-8; for a made entry, a byte of its form (its depth, from 1 to 3, and
 // 4: with the textbook signs "÷" and the "/" with a blank beside it, raised
-// digits, also before a "/", mixed numerals and powers on function names),
-// then one byte for each choice of the maker.
+// digits, also before a "/", mixed numerals and powers on function names;
+// 16: named at its head, 32: a name called after it, each with a byte of
+// the letter), then one byte for each choice of the maker.
 
 #include "FuzzTarget.h"
 #include "TypedChains.h"
@@ -74,10 +80,21 @@ bool sameCompile(const RyFunction5& a, const RyFunction5& b)
     return same;
 }
 
+// Every letter a name may have at the head of an entry.
+const QString NameLetters = QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+// Letters without a value of their own on every page (all but the
+// constants and e): called as names past the head, they have no reading.
+const QString LettersWithoutValue = QStringLiteral("fghijlnopqrstuvwxyzFGHIJLNOPQRSTUVWXYZ");
+
 // A made entry on a 2D page in radians, compiled: drawn when made of the
-// program's own notations, and drawn only as its value.
-void checkAsWritten(const RyFunction5& function, const TypedEntry& entry)
+// program's own notations, and drawn only as its value; never drawn where a
+// name is called after its expression (`nameCalled`).
+void checkAsWritten(const RyFunction5& function, const TypedEntry& entry, bool nameCalled)
 {
+    if (nameCalled) {
+        RY_FUZZ_CHECK(!function.isValid, entry.text + QStringLiteral(" is drawn, a name called in it"));
+        return;
+    }
     const QString signs = entry.textbookSigns ? QStringLiteral(" (textbook signs)") : QString();
     if (!function.isValid || !function.activeExec) {
         RY_FUZZ_CHECK(entry.textbookSigns, entry.text + QStringLiteral(" is not drawn"));
@@ -100,7 +117,8 @@ const std::vector<TypedEntryConstant>& pageConstants()
 void checkDoubleFactorialRefused(RyPlane5& plane, RyConstantSet& constants, const TypedEntry& entry)
 {
     RyFunction5 doubled(&plane);
-    doubled.options.Entered = QStringLiteral("y=(") + entry.text.mid(2) + QStringLiteral(")!!");
+    doubled.options.Entered = QStringLiteral("y=(") + entry.text.mid(entry.text.indexOf(QLatin1Char('=')) + 1)
+        + QStringLiteral(")!!");
     doubled.options.constantSet = &constants;
     doubled.RegenerateExecs(false);
     RY_FUZZ_CHECK(!doubled.isValid, doubled.options.Entered + QStringLiteral(" is drawn"));
@@ -136,6 +154,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool chained = made && (switches & 8);
     TypedEntry madeEntry;
     TypedChain madeChain;
+    bool nameCalled = false;
     if (made) {
         const quint8 form = input.byte();
         const auto choose = [&input](int count) { return input.byte() % count; };
@@ -144,8 +163,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             madeChain = makeTypedChain(maker, choose, 1 + form % 4 % 3);
             madeEntry.text = madeChain.text;
         } else {
+            const QChar head = form & 16 ? NameLetters.at(choose(NameLetters.size())) : QChar('y');
+            const QChar called
+                = form & 32 ? LettersWithoutValue.at(choose(LettersWithoutValue.size())) : QChar();
             madeEntry = maker.make(1 + form % 4 % 3);
-            madeEntry.text.prepend(QStringLiteral("y="));
+            madeEntry.text.prepend(form & 16 ? QString(head) + QStringLiteral("(x)=") : QStringLiteral("y="));
+            if (form & 32) {
+                madeEntry.text += QStringLiteral("+") + called + QStringLiteral("(x)");
+                nameCalled = true;
+            }
         }
     }
     const QString entry = made ? madeEntry.text : input.restText();
@@ -176,7 +202,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const QString misread = typedChainMisread(fresh, madeChain);
         RY_FUZZ_CHECK(misread.isEmpty(), misread);
     } else if (made) {
-        checkAsWritten(fresh, madeEntry);
+        checkAsWritten(fresh, madeEntry, nameCalled);
         checkDoubleFactorialRefused(page.plane, page.constants, madeEntry);
     }
 
@@ -216,6 +242,14 @@ QVector<QByteArray> ryFuzzSeeds()
     for (int form = 0; form < 8; ++form)
         for (int n = 0; n < 4; ++n) {
             QByteArray choices = ryFuzzByte(4) + ryFuzzByte(form);
+            for (int i = 0; i < 64; ++i)
+                choices += ryFuzzByte(int(random.bounded(256)));
+            seeds << choices;
+        }
+    // Made entries named at their heads, and with a name called after them.
+    for (const int names : { 16, 32, 16 | 32 })
+        for (int n = 0; n < 4; ++n) {
+            QByteArray choices = ryFuzzByte(4) + ryFuzzByte(names | (n % 4));
             for (int i = 0; i < 64; ++i)
                 choices += ryFuzzByte(int(random.bounded(256)));
             seeds << choices;

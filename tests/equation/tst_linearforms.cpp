@@ -80,6 +80,8 @@ private slots:
     void substituteKeepsQuotedText();
     void functionNameAtTheStart_data();
     void functionNameAtTheStart();
+    void nameCalledPastTheHead_data();
+    void nameCalledPastTheHead();
     void vectorFunctionName_data();
     void vectorFunctionName();
     void substituteKeepsTheNameOfAFunction_data();
@@ -735,55 +737,103 @@ void TestLinearForms::substituteKeepsQuotedText()
 }
 
 // Execute texts as the equation engine writes them (the letter of a name
-// and its bracket joined by the product sign) and as the tokenizer reads
-// them, upper-cased.
+// and its bracket joined by the product sign), also upper-cased: whether
+// they begin with a function's name, and the letter their head is read as
+// (empty for none).
 void TestLinearForms::functionNameAtTheStart_data()
 {
     QTest::addColumn<QString>("executeText");
     QTest::addColumn<bool>("named");
-    const auto row
-        = [](const char* text, bool named) { QTest::newRow(text) << QString::fromUtf8(text) << named; };
-    row("k*(x)=((x-3)^(3))*((x-2)^(2))", true);
-    row("K*(X)=((X-3)^(3))*((X-2)^(2))", true);
-    row("a*(x)=x^(2)", true);
-    row("m*(x)=−2*x*(x−1)*(x+3)", true);
-    row("f*(x)=x", true);
-    row("P*(X)=3*X", true);
-    row("g*(y)=y^(2)-1", true);
-    row("h*(θ)=2+cos(θ)", true);
-    row("H*(Θ)=2", true);
-    row("g*(x)≥x^(2)", true);
-    row("c*(x)≤x", true);
-    row("d*(x)<x", true);
-    row("b*(x)>x", true);
-    row("e*(x)≠0", true);
-    row("k*(x)=", true);
-    // x and y name only their own curves, which the notation pass reads.
-    row("y*(x)=x+1", false);
-    row("x*(y)=y^(2)", false);
-    row("X*(T)=cos(T)", false);
-    row("X*(x)=x^(2)", true);
-    row("y*(Y)=Y+1", true);
-    row("x*(θ)=2", false);
+    QTest::addColumn<QString>("readAs");
+    const auto row = [](const char* text, bool named, const char* readAs) {
+        QTest::newRow(text) << QString::fromUtf8(text) << named << QString::fromUtf8(readAs);
+    };
+    row("k*(x)=((x-3)^(3))*((x-2)^(2))", true, "Y");
+    row("K*(X)=((X-3)^(3))*((X-2)^(2))", true, "Y");
+    row("a*(x)=x^(2)", true, "Y");
+    row("m*(x)=−2*x*(x−1)*(x+3)", true, "Y");
+    row("f*(x)=x", true, "Y");
+    row("P*(X)=3*X", true, "Y");
+    row("g*(y)=y^(2)-1", true, "X");
+    row("h*(θ)=2+cos(θ)", true, "R");
+    row("H*(Θ)=2", true, "R");
+    row("r*(θ)=2", true, "R");
+    row("g*(x)≥x^(2)", true, "Y");
+    row("c*(x)≤x", true, "Y");
+    row("d*(x)<x", true, "Y");
+    row("b*(x)>x", true, "Y");
+    row("e*(x)≠0", true, "Y");
+    row("k*(x)=", true, "Y");
+    // x and y name only their own curves, read as those curves.
+    row("y*(x)=x+1", false, "Y");
+    row("x*(y)=y^(2)", false, "X");
+    row("X*(T)=cos(T)", false, "X");
+    row("z*(t)=t", false, "Z");
+    row("θ*(r)=r/2", false, "θ");
+    row("Θ*(R)=R", false, "θ");
+    row("X*(x)=x^(2)", true, "Y");
+    row("y*(Y)=Y+1", true, "X");
+    row("y*(θ)=3*(cos(θ))", false, "Y");
+    row("x*(θ)=2", false, "");
     // No name where the letter multiplies: not the whole left side, not its
-    // variable alone, not before a relation sign.
-    row("y=a*(x)", false);
-    row("a*(x+1)=4", false);
-    row("k*(x)+1=7", false);
-    row("k*(x)", false);
-    row("g*(t)=2*sin(t)", false);
-    row("2*(x)=4", false);
-    row("2*a*(x)=4", false);
-    row("k(x)=x", false); // a call, not a product: no name
-    row("sin(x)=x", false);
-    row("", false);
+    // variable alone, not before a relation sign, not at the start.
+    row("y=a*(x)", false, "");
+    row("y=2*f*(x)", false, "");
+    row("x^(2)=f*(x)", false, "");
+    row("a*(x+1)=4", false, "");
+    row("k*(x)+1=7", false, "");
+    row("k*(x)", false, "");
+    row("g*(t)=2*sin(t)", false, "");
+    row("r*(t)=t", false, "");
+    row("θ*(x)=2", false, "");
+    row("2*(x)=4", false, "");
+    row("2*a*(x)=4", false, "");
+    row("k(x)=x", false, ""); // a call, not a product: no name
+    row("sin(x)=x", false, "");
+    row("", false, "");
 }
 
 void TestLinearForms::functionNameAtTheStart()
 {
     QFETCH(QString, executeText);
     QFETCH(bool, named);
+    QFETCH(QString, readAs);
     QCOMPARE(beginsWithFunctionName(executeText), named);
+    const ushort head = headReadAs(executeText);
+    QCOMPARE(head == 0 ? QString() : QString(QChar(head)), readAs);
+}
+
+// A name called past the head has no reading; a constant's letter and e
+// before a bracket multiply it.
+void TestLinearForms::nameCalledPastTheHead_data()
+{
+    QTest::addColumn<QString>("executeText");
+    QTest::addColumn<bool>("called");
+    const auto row
+        = [](const char* text, bool called) { QTest::newRow(text) << QString::fromUtf8(text) << called; };
+    row("y=2*f*(x)", true);
+    row("y=x+G*(x)", true);
+    row("y=2*y*(x)", true);
+    row("x=y*(t)", true);
+    row("r=2*θ*(r)", true);
+    row("h*(x)=3*k*(x)", false);
+    row("g*(x)=2*f*(x)", true);
+    row("y=a*(x)+E*(x)", false);
+    row("a*(x+1)=4", false);
+    row("k*(x)+1=7", false);
+    row("g*(x)+1=4", true); // no head: g is called
+    row("k*(x)=x^(2)", false);
+    row("y*(t)=sin(t)", false);
+    row("θ*(r)=r/2", false);
+    row("y=sin(x)", false); // a call of a function the list holds
+    row("y=2*x*(x+1)", false); // no variable alone in its brackets
+}
+
+void TestLinearForms::nameCalledPastTheHead()
+{
+    QFETCH(QString, executeText);
+    QFETCH(bool, called);
+    QCOMPARE(callsNamePastHead(executeText), called);
 }
 
 // The name of a vector function before its "=", as execute text writes it.

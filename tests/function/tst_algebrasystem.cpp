@@ -54,6 +54,8 @@ private slots:
     void replaceSqrt_data();
     void replaceSqrt();
 
+    void libraryNotation_data();
+    void libraryNotation();
     void processCutsAtWideCharacters();
     void solve_data();
     void solve();
@@ -210,6 +212,35 @@ void TestAlgebraSystem::replaceSqrt()
     QFETCH(QString, expected);
     CAS.replaceSqrt(text);
     QCOMPARE(text, expected);
+}
+
+// The one way back from the library's notation, for its answers and for
+// texts made of them and of what was sent: the pi that the program writes
+// for π in what it sends comes back as π too.
+void TestAlgebraSystem::libraryNotation_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("read");
+    const auto row = [](const char* answer, const char* read) {
+        QTest::newRow(answer) << QString::fromUtf8(answer) << QString::fromUtf8(read);
+    };
+    row("y=2*pi#*x", "y=2*π*x");
+    row("y=(sin(pi*x))-1", "y=(sin(π*x))-1");
+    row("pi", "π");
+    row("(x-pi)", "(x-π)");
+    row("y=e#^x+i#", "y=e^x+i");
+    row("y=pi#*i#", "y=π*i");
+    row("y=spin+pi_2", "y=spin+pi_2"); // a pi inside a longer name stays
+    row("y_imag=1", "y_imag=1");
+}
+
+void TestAlgebraSystem::libraryNotation()
+{
+    QFETCH(QString, answer);
+    QFETCH(QString, read);
+    QCOMPARE(FromLibraryNotation(answer), read);
+    // π goes to the library as its pi#, and comes back.
+    QCOMPARE(FromLibraryNotation(ToLibraryNotation(read)), read);
 }
 
 void TestAlgebraSystem::processCutsAtWideCharacters()

@@ -131,6 +131,9 @@ private slots:
     void moreThanThreePlusMinus();
     void pointsAndDomains();
     void domainPart();
+    void domainsOfModuliAndOfR_data();
+    void domainsOfModuliAndOfR();
+    void functionOfThetaOnADegreePage();
     void chainOfInequalities_data();
     void chainOfInequalities();
     void chainBoundsKeepTheirRelations();
@@ -161,6 +164,7 @@ private slots:
     void relationWithItsVariableInAFunctionIsTraced();
     void raisedDigitsOverNumbersInRelations();
     void denominator();
+    void answersWithPiReadBack();
     void logarithmArguments_data();
     void logarithmArguments();
     void denominatorIsAskedForOnlyWhereThereMayBeOne();
@@ -179,6 +183,9 @@ private slots:
 
 private:
     void compile(const QString& typed, bool in3D = false);
+    // Compiles the entry on a 2D page and checks that it is drawn as `kind`,
+    // or not drawn (-1); whether the test goes on with it.
+    bool compiledAs(const QString& typed, int kind);
 
     RyPlane5 m_plane;
     RyFunction5 m_f;
@@ -194,6 +201,20 @@ void TestCompile::compile(const QString& typed, bool in3D)
 {
     m_f.options.Entered = typedInLocale(typed);
     m_f.RegenerateExecs(in3D);
+}
+
+bool TestCompile::compiledAs(const QString& typed, int kind)
+{
+    compile(typed);
+    if (kind < 0) {
+        [this] { QVERIFY(!m_f.isValid); }();
+        return false;
+    }
+    [this, kind] {
+        QVERIFY(m_f.isValid);
+        QCOMPARE(int(m_f.components.GetType()), kind);
+    }();
+    return !QTest::currentTestFailed();
 }
 
 void TestCompile::explicitFunction()
@@ -378,6 +399,62 @@ void TestCompile::pointsAndDomains()
         compile(QString::fromUtf8(typed));
         QVERIFY2(!m_f.isValid, typed);
     }
+}
+
+// A domain written with a modulus, |v| < c, is the chain −c < v < c; a
+// range of r is the domain of θ = f(r), which reaches through the pole where
+// r is negative, and of no other kind.
+void TestCompile::domainsOfModuliAndOfR_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind"); // -1: not drawn
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    const auto row = [](const char* typed, int kind, double low, double high) {
+        QTest::newRow(typed) << QString::fromUtf8(typed) << kind << low << high;
+    };
+    row("θ = π/4; −2 < r < 2", FT_INVERSEPOLAR, -2, 2);
+    row("θ = π/4; |r| < 2", FT_INVERSEPOLAR, -2, 2);
+    row("θ = π/4; 2 > |r|", FT_INVERSEPOLAR, -2, 2);
+    row("θ = π/4; 0 ≤ r ≤ 3", FT_INVERSEPOLAR, 0, 3);
+    row("θ = r/2; −1 < r < 1", FT_INVERSEPOLAR, -1, 1);
+    row("y = x²; |x| < 2", FT_CARTESIAN, -2, 2);
+    row("y = x²; |x| ≤ 1.5", FT_CARTESIAN, -1.5, 1.5);
+    row("x = y²; |y| < 1", FT_INVERSE, -1, 1);
+    row("r = 2; 0 < r < 1", -1, 0, 0);
+    row("y = x; −2 < r < 2", -1, 0, 0);
+    row("y = x²; |x| > 2", -1, 0, 0);
+    row("y = x²; |x − 1| < 2", -1, 0, 0);
+}
+
+void TestCompile::domainsOfModuliAndOfR()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    QFETCH(double, low);
+    QFETCH(double, high);
+    m_plane.options.AngleSystem = AS_RADIANS;
+    if (!compiledAs(typed, kind))
+        return;
+    QCOMPARE(m_f.domain.low, low);
+    QCOMPARE(m_f.domain.high, high);
+}
+
+// A trigonometry book's graph of a function of θ on a page in degrees, with
+// its range of θ: as typed in x.
+void TestCompile::functionOfThetaOnADegreePage()
+{
+    m_plane.options.AngleSystem = AS_DEGREES;
+    compile(QStringLiteral("y = sin(3θ); 0 ≤ θ ≤ 360"));
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
+    QCOMPARE(m_f.domain.low, 0.0);
+    QCOMPARE(m_f.domain.high, 360.0);
+    QVERIFY(near(m_f.Fox(10, SoftUndefinedNumber).y, 0.5, 1e-9));
+    QVERIFY(near(m_f.Fox(30, SoftUndefinedNumber).y, 1, 1e-9));
+    compile(QStringLiteral("y = sin(3θ); 0 ≤ θ ≤ 2π"));
+    QVERIFY(m_f.isValid);
+    QVERIFY(near(m_f.domain.high, 2 * RyPi, 1e-12)); // 2π degrees, as in x
 }
 
 void TestCompile::domainPart()
@@ -665,6 +742,25 @@ void TestCompile::printedForms_data()
     row("Y(y) = y³", FT_INVERSE, [](double y, double) { return y * y * y; });
     row("F(x) = √(x + 3) − 2", FT_CARTESIAN, [](double x, double) { return std::sqrt(x + 3) - 2; });
     row("Re z = 1", FT_INVERSE, [](double, double) { return 1.0; });
+    // Vulgar fractions: the number where a term begins, a mixed numeral
+    // after a whole number.
+    row("y = ½x", FT_CARTESIAN, [](double x, double) { return x / 2; });
+    row("y = −⅔x + 1", FT_CARTESIAN, [](double x, double) { return -2 * x / 3 + 1; });
+    row("y = 2½x", FT_CARTESIAN, [](double x, double) { return 2.5 * x; });
+    row("y = (x + 1)/¾", FT_CARTESIAN, [](double x, double) { return (x + 1) / 0.75; });
+    row("dy/dx = −½(y − 4)", FT_SLOPEFIELD, [](double, double y) { return -0.5 * (y - 4); });
+    row("y = x½", -1, none);
+    row("y = 1.5½x", -1, none);
+    // A function of θ as a trigonometry book graphs it, θ along the
+    // horizontal axis.
+    row("y = 3 cos(θ)", FT_CARTESIAN, [](double x, double) { return 3 * std::cos(x); });
+    row("y = sin(3θ)", FT_CARTESIAN, [](double x, double) { return std::sin(3 * x); });
+    row("y(θ) = 2 sin θ", FT_CARTESIAN, [](double x, double) { return 2 * std::sin(x); });
+    row("x = 3 cos(θ)", -1, none);
+    row("y = r cos(θ)", -1, none);
+    // Sums of multiples of vectors, however many.
+    row("2⟨1, −2⟩ − 3⟨0, 4⟩", FT_POINTS, none);
+    row("⟨1, −2⟩ + 2⟨0, 4⟩ − 7⟨−5, 7⟩", FT_POINTS, none);
 }
 
 // A function named with a variable that no curve of the page is drawn in
@@ -703,13 +799,8 @@ void TestCompile::printedForms()
     constants.constant(QStringLiteral("d"))->setValue(3);
     m_f.options.constantSet = &constants;
     m_plane.options.AngleSystem = AS_RADIANS;
-    compile(typed);
-    if (kind < 0) {
-        QVERIFY(!m_f.isValid);
+    if (!compiledAs(typed, kind))
         return;
-    }
-    QVERIFY(m_f.isValid);
-    QCOMPARE(int(m_f.components.GetType()), kind);
     QCOMPARE(m_f.ContainsConstant(OP_D), usesD);
     const auto check = [](double program, double reference, double a, double b) {
         QVERIFY2(near(program, reference, 1e-9),
@@ -1167,6 +1258,25 @@ void TestCompile::denominator()
 
     compile("y=x^2");
     QCOMPARE(m_f.denominatorExec.count(), 0);
+
+    // The denominator as the entry wrote it, π among it: the pi the program
+    // sends comes back as π.
+    compile("y = 1/(x − π)");
+    QCOMPARE(m_f.denominatorExec.execs, postfix("(x-π)", true));
+}
+
+// The algebra program hands a call back as the entry wrote it, with the pi
+// the program writes for π: the solution of a relation with a function in
+// it reads that pi as π.
+void TestCompile::answersWithPiReadBack()
+{
+    REQUIRE_ALGEBRA_PROGRAM();
+    m_plane.options.AngleSystem = AS_RADIANS;
+    compile("y + 1 = sin(π x)");
+    QVERIFY(m_f.isValid);
+    QCOMPARE(m_f.components.GetType(), FT_CARTESIAN);
+    QVERIFY(near(m_f.Fox(0.5, SoftUndefinedNumber).y, 0, 1e-12));
+    QVERIFY(near(m_f.Fox(1.5, SoftUndefinedNumber).y, -2, 1e-12));
 }
 
 void TestCompile::logarithmArguments_data()
@@ -1420,6 +1530,11 @@ void TestCompile::regionsOfZ_data()
     row("0 < Arg z < π/4", { { 2, 1 }, { 5, 0.5 }, { 1, 0.9 } }, { { 1, 2 }, { -1, 0.1 }, { 1, -1 } });
     row("0 < Arg(z) < π/4", { { 2, 1 }, { 5, 0.5 }, { 1, 0.9 } }, { { 1, 2 }, { -1, 0.1 }, { 1, -1 } });
     row("0 < arg z < π/4", { { 2, 1 }, { 5, 0.5 }, { 1, 0.9 } }, { { 1, 2 }, { -1, 0.1 }, { 1, -1 } });
+    // A modulus of the argument below a bound: the sector on both sides of
+    // the positive x axis.
+    row("|arg z| < π/4", { { 2, 1 }, { 2, -1 }, { 5, 0.5 } }, { { 1, 2 }, { 1, -2 }, { -1, 0.1 } });
+    row("|arg(z)| ≤ π/4", { { 2, 1 }, { 2, -1 }, { 5, 0.5 } }, { { 1, 2 }, { 1, -2 }, { -1, 0.1 } });
+    row("π/4 > |Arg z|", { { 2, 1 }, { 2, -1 }, { 5, 0.5 } }, { { 1, 2 }, { 1, -2 }, { -1, 0.1 } });
 }
 
 void TestCompile::regionsOfZ()

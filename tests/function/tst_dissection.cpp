@@ -89,6 +89,10 @@ void TestDissection::entries_data()
     QTest::newRow("3D point") << "(1,2,3)" << "point3d" << int(FT_POINTS3D);
     QTest::newRow("polar point") << "p(2,30)" << "polar point" << int(FT_POLARPOINTS);
     QTest::newRow("vector sum") << "<1,2>+<3,4>" << "vector operator vector" << int(FT_POINTS);
+    // A number before a vector is its factor, however many vectors have one.
+    QTest::newRow("factored vectors") << "2<1,-2> - 3<0,4>" << "plain vector plain vector" << int(FT_POINTS);
+    QTest::newRow("three factored vectors")
+        << "2<1,0> + 3<0,1> - 4<1,1>" << "plain vector plain vector plain vector" << int(FT_POINTS);
     QTest::newRow("3D mark carries on") << "(1,2,3); (4,5)" << "point3d point3d" << int(FT_POINTS3D);
     QTest::newRow("3D mark from a domain") << "{1,2,3}; (4,5)" << "domain point3d" << none;
     QTest::newRow("3D vector") << "<1,2,3>" << "vector3d" << int(FT_POINTS3D);
@@ -152,8 +156,12 @@ void TestDissection::partsKeepWhatWasTyped()
     // of a part is what was typed.
     f.options.Entered = QStringLiteral("dy/dx = x y");
     f.DissectEntered();
-    QCOMPARE(f.components.items[0].execute, QStringLiteral("y'=x*y"));
+    QCOMPARE(f.components.items[0].execute, QStringLiteral("s=x*y"));
     QCOMPARE(f.components.items[0].text, QStringLiteral("dy/dx = x y"));
+    f.options.Entered = QStringLiteral("K(x) = 2x");
+    f.DissectEntered();
+    QCOMPARE(f.components.items[0].execute, QStringLiteral("y=2*x"));
+    QCOMPARE(f.components.items[0].text, QStringLiteral("K(x) = 2x"));
     f.options.Entered = QStringLiteral("Re z > 1");
     f.DissectEntered();
     QCOMPARE(f.components.items[0].execute, QStringLiteral("((x))>1"));

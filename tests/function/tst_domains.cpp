@@ -252,7 +252,7 @@ void TestDomains::instructionQueries()
     QCOMPARE(IdentifyVariable(ops("2 + 3")), 0);
     QCOMPARE(IdentifyVariable(ops("q > 0 < q")), int(OP_THETA));
     QCOMPARE(IdentifyVariable(ops("h < 1")), int(OP_PHI));
-    QCOMPARE(IdentifyVariable(ops("r < 1")), 0); // r is no domain variable
+    QCOMPARE(IdentifyVariable(ops("r < 1")), int(OP_R)); // of θ = f(r)
     QCOMPARE(IdentifyVariable(ops("x < z")), 14);
     QCOMPARE(CountRelations(ops("1 < x <= 2")), 2);
     QCOMPARE(CountRelations(ops("x = 2")), 0);

@@ -320,7 +320,6 @@ void TestEvaluatorFuzz::randomExecuteTexts()
 
         RyExecArray array;
         (void)String2RawExec(RyExecuteText::written(text), array);
-        ReplaceFunctionNotation(array);
         const int infixCount = array.count();
         RawExec2FunctionExec(array, random.below(2) == 0);
         QVERIFY2(array.count() <= infixCount, qPrintable(text));

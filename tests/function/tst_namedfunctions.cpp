@@ -43,6 +43,15 @@ public:
         m_constants.constant(QStringLiteral("k"))->setValue(3);
     }
 
+    // The values of a, b, c, d, m and k.
+    void setConstants(std::initializer_list<double> values)
+    {
+        const char* const names[] = { "a", "b", "c", "d", "m", "k" };
+        int i = 0;
+        for (const double value : values)
+            m_constants.constant(QLatin1String(names[i++]))->setValue(value);
+    }
+
     RyFunction5& compile(const QString& typed, bool in3D = false)
     {
         m_function = std::make_unique<RyFunction5>(&m_plane);
@@ -83,6 +92,10 @@ private slots:
     void namedAsPrinted();
     void productsWithConstantsStay_data();
     void productsWithConstantsStay();
+    void everyLetterAtTheHead_data();
+    void everyLetterAtTheHead();
+    void everyLetterCalledElsewhere_data();
+    void everyLetterCalledElsewhere();
     void lettersRefused_data();
     void lettersRefused();
     void piStaysPi_data();
@@ -90,6 +103,8 @@ private slots:
     void otherNotationsKeepTheirKinds_data();
     void otherNotationsKeepTheirKinds();
     void aNamedConstantHasNoSlider();
+    void slopeFieldsWithNames_data();
+    void slopeFieldsWithNames();
     void logarithmWithASubscriptBase_data();
     void logarithmWithASubscriptBase();
 };
@@ -200,6 +215,129 @@ void TestNamedFunctions::productsWithConstantsStay()
     QVERIFY(f.usesConstant); // the constant's slider
 }
 
+// Every letter a name may have, small or capital, names a function at the
+// head of an entry, with x, y and θ: y = …, x = … and r = …. The curve's
+// own letters x and y keep their curves: x(θ) names none, and y(θ) is y as a
+// function of θ, which runs along the horizontal axis.
+void TestNamedFunctions::everyLetterAtTheHead_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("kind"); // -1: not drawn
+    for (const QChar letter : QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+        const ushort upper = letter.toUpper().unicode();
+        for (const QChar variable : { QChar('x'), QChar('y'), QChar(0x03B8) }) {
+            const QString typed = QString(letter) + QLatin1Char('(') + variable + QStringLiteral(") = ")
+                + variable + QStringLiteral("² − 1");
+            int kind = variable == QLatin1Char('x') ? FT_CARTESIAN
+                : variable == QLatin1Char('y')      ? FT_INVERSE
+                                                    : FT_POLAR;
+            if (variable.unicode() == 0x03B8 && upper == 'X')
+                kind = -1;
+            else if (variable.unicode() == 0x03B8 && upper == 'Y')
+                kind = FT_CARTESIAN;
+            QTest::newRow(qPrintable(typed)) << typed << kind;
+        }
+    }
+}
+
+void TestNamedFunctions::everyLetterAtTheHead()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, kind);
+    Entry entry;
+    const RyFunction5& f = entry.compile(typed);
+    if (kind < 0) {
+        QVERIFY(!drawn(f));
+        return;
+    }
+    QVERIFY2(drawn(f), "not drawn");
+    QCOMPARE(int(f.components.GetType()), kind);
+    QCOMPARE(f.execArrays.size(), 1);
+    compareAtPlaces(f, { { 0, -1 }, { 2, 3 }, { -3, 8 } });
+    QVERIFY(!f.usesConstant); // the name's letter is no constant
+}
+
+// A name called anywhere but at the head is no name: never the curve's own
+// variable (y = 2f(x) was read y = 2y, drawn as y = 0, and y = x + f(x) as
+// x = 0; y = 2y(x) was read y = 2xy and solved to y = 0). A constant's
+// letter and e keep their values there and multiply the bracket; any other
+// letter, the curve's own x, y and z among them, makes an entry without a
+// reading, which is not drawn. With a = 2, b = −3, c = 1/2, d = 5, m = 7
+// and k = 3.
+void TestNamedFunctions::everyLetterCalledElsewhere_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<Places>("places"); // empty: not drawn
+    const QString known = QStringLiteral("abcdmke");
+    const double value[] = { 2, -3, 0.5, 5, 7, 3, std::exp(1.0) };
+    const auto row = [](const QString& typed, double factor, double letter) {
+        Places places;
+        if (!std::isnan(letter))
+            for (const double x : { -1.0, 0.5, 2.0 })
+                places << QPointF(x, factor == 0 ? x + letter * x : factor * letter * x);
+        QTest::newRow(qPrintable(typed)) << typed << places;
+    };
+    for (const QChar letter : QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ")) {
+        const int at = known.indexOf(letter.toLower());
+        const double v = at >= 0 ? value[at] : qQNaN();
+        row(QStringLiteral("y = 2%1(x)").arg(letter), 2, v);
+        row(QStringLiteral("y = x + %1(x)").arg(letter), 0, v);
+    }
+    // Beside another name at the head; the variable in brackets of any
+    // curve.
+    row(QStringLiteral("h(x) = 3k(x)"), 3, 3);
+    row(QStringLiteral("g(x) = 2f(x)"), 2, qQNaN());
+    row(QStringLiteral("f(x) = x + f(x)"), 0, qQNaN());
+    row(QStringLiteral("y = x(t)"), 1, qQNaN());
+    row(QStringLiteral("x = 2y(y)"), 1, qQNaN());
+    row(QStringLiteral("r = 2θ(r)"), 1, qQNaN());
+}
+
+void TestNamedFunctions::everyLetterCalledElsewhere()
+{
+    QFETCH(QString, typed);
+    QFETCH(Places, places);
+    Entry entry;
+    entry.setConstants({ 2, -3, 0.5, 5, 7, 3 });
+    const RyFunction5& f = entry.compile(typed);
+    if (places.isEmpty()) {
+        QVERIFY(!drawn(f));
+        return;
+    }
+    QVERIFY2(drawn(f), "not drawn");
+    QCOMPARE(int(f.components.GetType()), int(FT_CARTESIAN));
+    compareAtPlaces(f, places);
+}
+
+// The derivative of the head's function is its slope; a name called beside
+// it is no name either. A constant's letter multiplies.
+void TestNamedFunctions::slopeFieldsWithNames_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("drawn");
+    QTest::newRow("dy/dx = f(x)") << QStringLiteral("dy/dx = f(x)") << false;
+    QTest::newRow("dy/dx = x − f(x)") << QStringLiteral("dy/dx = x − f(x)") << false;
+    QTest::newRow("y′ = 2f(x)") << QStringLiteral("y′ = 2f(x)") << false;
+    QTest::newRow("f′(x) = f(x)") << QStringLiteral("f′(x) = f(x)") << false;
+    QTest::newRow("dy/dx = g(x)") << QStringLiteral("dy/dx = g(x)") << false;
+    QTest::newRow("dy/dx = k(x)") << QStringLiteral("dy/dx = k(x)") << true;
+    QTest::newRow("f′(x) = x − y") << QStringLiteral("f′(x) = x − y") << true;
+}
+
+void TestNamedFunctions::slopeFieldsWithNames()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, drawn);
+    Entry entry;
+    const RyFunction5& f = entry.compile(typed);
+    QCOMPARE(f.isValid, drawn);
+    if (!drawn)
+        return;
+    QCOMPARE(int(f.components.GetType()), int(FT_SLOPEFIELD));
+    // The slope at (2, 1): k x with k = 3, or x − y.
+    QCOMPARE(f.Fox(2, 1).y, typed.contains(QLatin1Char('k')) ? 6.0 : 1.0);
+}
+
 // Letters the page does not know are not drawn, p and q among them (they
 // once read as π and as θ, which a Cartesian entry read as x); a name
 // counts only where it stands alone on the left side.
@@ -208,7 +346,8 @@ void TestNamedFunctions::lettersRefused_data()
     QTest::addColumn<QString>("typed");
     for (const char* typed :
         { "y = p", "y = 2p", "y = P", "y = x + q", "y = q", "y = Q", "y = x + g", "y = g(x)", "x² = g(x)",
-            "g(x)", "g(x) + 1 = 4", "g(x + 1) = 4", "g(t) = 2 sin(t)", "m(x) = 6 csc((π/3)x + π)" })
+            "g(x)", "g(x) + 1 = 4", "g(x + 1) = 4", "g(t) = 2 sin(t)", "m(x) = 6 csc((π/3)x + π)", "y = f(x)",
+            "x² = f(x)", "f(x)", "f(x) + 1 = 4", "y = f(y)", "r = f(θ)", "θ = f(r)" })
         QTest::newRow(typed) << QString::fromUtf8(typed);
 }
 

@@ -24,8 +24,6 @@ private slots:
     void translate_data();
     void translate();
     void tableOrder();
-    void functionNotation_data();
-    void functionNotation();
     void readsAsWritten_data();
     void readsAsWritten();
     void listsReadWhole_data();
@@ -179,9 +177,9 @@ void TestTokenizer::useFlags_data()
     QTest::newRow("sign function") << "SGN(X)" << "sgn";
     QTest::newRow("square root and log") << "SQRT(X)+LOG(X)" << "";
     QTest::newRow("name that matches nothing") << "QK" << "";
-    // The name of a function is no constant.
-    QTest::newRow("function named k") << "K*(X)=X" << "";
-    QTest::newRow("function named k of k") << "K*(X)=K*X" << "constant k";
+    // Every letter is itself: the name of a function is read before, with
+    // the parts of its entry.
+    QTest::newRow("k before brackets") << "K*(X)=X" << "constant k";
     // clang-format on
 }
 
@@ -275,48 +273,6 @@ void TestTokenizer::tableOrder()
         QCOMPARE(text, QString(QLatin1Char(row.code)));
         QVERIFY2(row.code >= 'a' && row.code <= 'z', row.name);
     }
-}
-
-void TestTokenizer::functionNotation_data()
-{
-    // clang-format off
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("f of x is y") << "F*(X)=X^2" << "y = x ^ 2";
-    QTest::newRow("at the last position") << "X^2=F*(X)" << "x ^ 2 = y";
-    QTest::newRow("f of y is x") << "F*(Y)=Y" << "x = y";
-    QTest::newRow("f of theta is r") << QString::fromUtf8("F*(θ)=2") << "r = 2";
-    QTest::newRow("twice") << "F*(X)+F*(X)" << "y + y";
-    QTest::newRow("other variable") << "F*(T)=T" << "f * ( t ) = t";
-    QTest::newRow("too short") << "F*(X" << "f * ( x";
-    // Any other letter names a function as the whole left side of the
-    // first relation sign, whatever it means elsewhere.
-    QTest::newRow("g of x is y") << "G*(X)=X+1" << "y = x + 1";
-    QTest::newRow("k of y is x") << "K*(Y)=Y" << "x = y";
-    QTest::newRow("p of theta is r") << QString::fromUtf8("P*(θ)=2") << "r = 2";
-    QTest::newRow("s of x before an inequality") << "S*(X)<X" << "y < x";
-    QTest::newRow("z of x") << "Z*(X)=X" << "y = x";
-    QTest::newRow("name and more on the left") << "K*(X)+1=X" << "k * ( x ) + 1 = x";
-    QTest::newRow("constant before brackets on the right") << "Y=K*(X-1)" << "y = k * ( x - 1 )";
-    QTest::newRow("unknown letter on the right") << "Y=G*(X)" << "y = end * ( x )";
-    QTest::newRow("no relation") << "K*(X)" << "k * ( x )";
-    QTest::newRow("other variable") << "K*(T)=T" << "k * ( t ) = t";
-    QTest::newRow("x names only its own curve") << QString::fromUtf8("X*(θ)=2") << "x * ( q ) = 2";
-    QTest::newRow("as the equation engine writes it") << QString::fromUtf8("h*(θ)≥1") << "r >= 1";
-    // A name of the evaluator's is no letter: its code letter does not make
-    // it a function's name.
-    QTest::newRow("ln times brackets") << "LN*(X)=2" << "ln * ( x ) = 2";
-    // clang-format on
-}
-
-void TestTokenizer::functionNotation()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, expected);
-    RyExecArray out;
-    (void)String2RawExec(RyExecuteText::written(text), out);
-    ReplaceFunctionNotation(out);
-    QCOMPARE(out.execs, ops(expected).execs);
 }
 
 QTEST_GUILESS_MAIN(TestTokenizer)

@@ -942,7 +942,7 @@ void TestTypedEntries::signsWithoutOneReading_data()
     QTest::newRow("÷ with no divisor") << QStringLiteral("x÷");
     QTest::newRow("raised plus") << QStringLiteral("x⁺");
     QTest::newRow("raised n") << QStringLiteral("xⁿ");
-    QTest::newRow("vulgar fraction") << QStringLiteral("½x");
+    QTest::newRow("vulgar fraction after a letter") << QStringLiteral("x½");
     QTest::newRow("raised minus before a root sign") << QStringLiteral("⁻√x");
     QTest::newRow("spaced slash with no dividend") << QStringLiteral("2 + / x");
     QTest::newRow("spaced slash with no divisor") << QStringLiteral("x /");
@@ -1078,6 +1078,13 @@ void TestTypedEntries::typedNumbersAsEntries_data()
     row("2 1.5/2", refused);
     row("2.000000001 1/2", refused);
     row("2 (3)/(4)", 1.5);
+    // A vulgar fraction is its number; after a whole number, a mixed
+    // numeral.
+    row("½", 0.5);
+    row("⅔π", 2 * pi / 3);
+    row("1½", 1.5);
+    row("−2¾", -2.75);
+    row("2.5½", refused);
     row("-2!", -2); // minus the factorial, as -2^2 is minus the square
     row("-0!", -1);
     row("2/3!", 1 / 3.0);

@@ -105,6 +105,10 @@ void TestTypedNumberReader::readings_data()
     QTest::newRow("absolute value bars") << "|−2|" << expression << 2.0 << "";
     QTest::newRow("factorial") << "3!" << expression << 6.0 << "";
     QTest::newRow("raised digit") << QStringLiteral("2\u00b2") << expression << 4.0 << "";
+    // A fraction sign is its number; after a whole number, a mixed numeral.
+    QTest::newRow("fraction sign") << QStringLiteral("\u00be") << exact << 0.75 << "3/4";
+    QTest::newRow("fraction sign after a whole number")
+        << QStringLiteral("2\u00bd") << expression << 2.5 << "";
     QTest::newRow("product of two numbers") << "2*3" << exact << 6.0 << "6";
     QTest::newRow("a letter twice") << "e*e" << expression << e * e << "";
     QTest::newRow("sine in radians") << "sin(pi/6)" << expression << std::sin(pi / 6) << "";
@@ -143,7 +147,8 @@ void TestTypedNumberReader::readings_data()
     QTest::newRow("list") << "(1;2)" << refused << undefined << "";
     QTest::newRow("imaginary unit") << "2i" << refused << undefined << "";
     QTest::newRow("unknown name") << "sqr(2)" << refused << undefined << "";
-    QTest::newRow("not ASCII") << QStringLiteral("2\u00bd") << refused << undefined << "";
+    QTest::newRow("not ASCII") << QStringLiteral("2\u00a7") << refused << undefined << "";
+    QTest::newRow("fraction sign after a letter") << QStringLiteral("e\u00bd") << refused << undefined << "";
 }
 
 void TestTypedNumberReader::readings()

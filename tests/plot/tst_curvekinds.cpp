@@ -68,6 +68,7 @@ private slots:
     void polarNegativeRadius_data();
     void polarNegativeRadius();
     void polarPlottedAsPointsIsCapped();
+    void rayThroughThePole();
     void parametricCurve();
     void parametricWithEmptyFirstExpression();
     void vectorFunctionIsItsCurve();
@@ -188,6 +189,30 @@ void TestCurveKinds::polarNegativeRadius()
         else if (theta > 1 && theta < 179)
             QVERIFY(e.inside);
     }
+}
+
+// θ = π/4 with a range of r on both sides of 0 is the segment through the
+// pole, from r = −2 (in the third quadrant) to r = 2; without one, the ray
+// from the pole.
+void TestCurveKinds::rayThroughThePole()
+{
+    const double end = std::sqrt(2.0);
+    for (const char* typed : { "θ = π/4; −2 < r < 2", "θ = π/4; |r| < 2" }) {
+        RyFunction5 f = _typed(QString::fromUtf8(typed));
+        QVERIFY2(f.isValid, typed);
+        f.RegenerateAllBUTExec(false, false);
+        QCOMPARE(f.pointLists.size(), 1);
+        const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
+        QVERIFY2(samePoint(entries.first().point, RyPoint(-end, -end), 1e-9), typed);
+        QVERIFY2(std::any_of(entries.cbegin(), entries.cend(),
+                     [end](const RyDisplayEntry& e) { return samePoint(e.point, RyPoint(end, end), 1e-9); }),
+            typed);
+        for (const RyDisplayEntry& e : entries)
+            QVERIFY2(std::abs(e.point.x - e.point.y) < 1e-9 && std::abs(e.point.x) <= end + 0.02, typed);
+    }
+    RyFunction5 ray = _typed(QStringLiteral("θ = π/4"));
+    ray.RegenerateAllBUTExec(false, false);
+    QVERIFY(samePoint(ray.pointLists.at(0).entries.first().point, RyPoint(0, 0), 1e-12));
 }
 
 void TestCurveKinds::polarPlottedAsPointsIsCapped()
@@ -408,6 +433,17 @@ void TestCurveKinds::pointsAndVectors_data()
         << "(1,1)-2*3<1,1>" << QVector<RyPoint> { RyPoint(1, 1), RyPoint(-5, -5) } << QVector<int> { 0, 6 };
     QTest::newRow("a factor without a sign")
         << "(1,1) 3/2<2,4>" << QVector<RyPoint> { RyPoint(1, 1), RyPoint(3, 6) } << QVector<int> { 0, 6 };
+    // Sums of multiples of vectors: each factor scales the vector after it.
+    QTest::newRow("two factored vectors")
+        << QString::fromUtf8("2⟨1, −2⟩ − 3⟨0, 1⟩") << QVector<RyPoint> { RyPoint(2, -4), RyPoint(2, -7) }
+        << QVector<int> { 6, 6 };
+    QTest::newRow("three vectors, two factored")
+        << QString::fromUtf8("⟨1, −2⟩ + 2⟨0, 4⟩ − 3⟨1, 1⟩")
+        << QVector<RyPoint> { RyPoint(1, -2), RyPoint(1, 6), RyPoint(-2, 3) } << QVector<int> { 6, 6, 6 };
+    QTest::newRow("four factored vectors")
+        << "2<1,0> + 2<0,1> + 3<1,0> - 4<0,1>"
+        << QVector<RyPoint> { RyPoint(2, 0), RyPoint(2, 2), RyPoint(5, 2), RyPoint(5, -2) }
+        << QVector<int> { 6, 6, 6, 6 };
     // A capital letter before a point's brackets names it.
     QTest::newRow("named points") << "P(1, 2) Q(-3,0.5)"
                                   << QVector<RyPoint> { RyPoint(1, 2), RyPoint(-3, 0.5) }
