@@ -257,9 +257,9 @@ bool besidePole(
         return false;
     const double low = before.size >= 0 ? before.x : sample.x;
     const double high = after.size >= 0 ? after.x : sample.x;
-    const double place
-        = Poles::poleBetween(magnitude, std::min(low, high), std::max(low, high), PoleHalvings);
-    return Poles::poleAt(magnitude, place, 0.5 * std::abs(high - low));
+    return !Poles::polesBetween(
+        magnitude, std::min(low, high), std::max(low, high), 0.5 * std::abs(high - low), PoleHalvings)
+                .empty();
 }
 
 // The least value found near samples, or that f falls without bound there.
