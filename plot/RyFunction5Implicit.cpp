@@ -8,6 +8,7 @@
 #include "core/Poles.h"
 #include "plot/RyImplicitGrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -17,9 +18,10 @@ namespace
 
 // Halvings of a cell side toward a crossing.
 constexpr int Halvings = 6;
-// Halvings that place a change of sign the pole rule is asked about, down
-// to the resolution of doubles from the size of a cell.
-constexpr int PoleHalvings = 52;
+// Halvings that place a change of sign the pole rule is asked about, from
+// the sixty-fourth of a side the crossing's halvings leave: to a billionth
+// of the side, within a tenth of the nearest distance the rule reads at.
+constexpr int PoleHalvings = 24;
 // A path's last exit within this of its first point closes the loop.
 constexpr double ClosingTolerance = 1e-8;
 
@@ -54,8 +56,9 @@ template <typename G> double bisectSide(const G& g, double& p, double& gp, doubl
 // its corners, both with a value, of opposite signs), and where (`at`). Its
 // sign changes there by passing 0 or by running off (a pole, where the
 // relation has no point); which of them, the pole rule decides at the
-// side's length, whatever the scale of g. A crossing whose values close in
-// on 0 from both ends needs no more looking at.
+// side's length, whatever the scale of g. A crossing whose ends both end
+// nearer 0 than the larger corner needs no more looking at: toward a pole
+// the values grow.
 template <typename G> bool sideCrossing(const G& g, double p, double gp, double q, double gq, double& at)
 {
     if (!HasValue(gp) || !HasValue(gq) || positive(gp) == positive(gq))
@@ -66,7 +69,7 @@ template <typename G> bool sideCrossing(const G& g, double p, double gp, double 
     at = bisectSide(g, p, gp, q, gq);
     if (!HasValue(gp) || !HasValue(gq))
         return false;
-    if (std::abs(gp) < cornerP && std::abs(gq) < cornerQ)
+    if (std::max(std::abs(gp), std::abs(gq)) < std::max(cornerP, cornerQ))
         return true;
     return !Poles::poleAt(g, Poles::signChangeBetween(g, p, gp, q, gq, length, PoleHalvings), length);
 }
