@@ -181,7 +181,9 @@ BracketedMinimum bracketedMinimum(const F& f, double a, double b, double x, doub
 constexpr double EndProbe = 1e-6;
 // A sample this many times the size of the function near it may have
 // fallen next to a pole: few smooth functions grow so much between samples,
-// and Poles::poleAt tells whether it did.
+// and Poles::polesBetween tells whether it did. A screen of cost only: a
+// sample it passes over is searched as any other, and runsIntoPole asks the
+// one pole rule of where that search ends.
 constexpr double PoleJump = 1e6;
 // Halvings that place such a pole, down to the spacing of doubles.
 constexpr int PoleHalvings = 64;
@@ -193,8 +195,10 @@ constexpr int PoleHalvings = 64;
 // 1/5) the second is a small part of the first, at a pole of a power the
 // larger, at ln's about the same.
 // A bracket less than this many times as wide as the search's last one
-// (a place far from 0 in a narrow bracket) is too narrow to tell a pole.
-constexpr double PoleZoom = 1e3;
+// (a place far from 0 in a narrow bracket) is too narrow to tell a pole:
+// the three readings would lie nearer together than the square root of
+// the factor the pole rule reads at, 1/Poles::Approach.
+constexpr double PoleZoom = 1 / Poles::Approach;
 
 // Whether f, whose smallest value between low and high the search found,
 // falls without bound there (a pole). The falls are judged against each
@@ -257,9 +261,9 @@ bool besidePole(
         return false;
     const double low = before.size >= 0 ? before.x : sample.x;
     const double high = after.size >= 0 ? after.x : sample.x;
-    const double place
-        = Poles::poleBetween(magnitude, std::min(low, high), std::max(low, high), PoleHalvings);
-    return Poles::poleAt(magnitude, place, 0.5 * std::abs(high - low));
+    return !Poles::polesBetween(
+        magnitude, std::min(low, high), std::max(low, high), 0.5 * std::abs(high - low), PoleHalvings)
+                .empty();
 }
 
 // The least value found near samples, or that f falls without bound there.

@@ -1,15 +1,34 @@
 #pragma once
 
-// Whether a function of one variable runs off to infinity at a place, and
-// where between two places it does. The samplers that break a curve, the
-// vertical asymptotes, the points of interest and the least-value searches
-// all decide a pole by runsOff, so that a place is a pole to all of them or
-// to none. The function is called as f(x) and answers a double, which may
-// be the undefined number or no number at all.
+// The poles of a function of one variable, and what it does at a place that
+// is none. Four questions, each answered here once:
+// - whether f runs off to infinity at a place (poleAt, and runsOff on three
+//   readings toward it);
+// - where between two places f may run off (placesBetween: the places of
+//   its largest and smallest values there, in either half and as many as
+//   there are, up to MostPlaces; polesBetween: those that are poles), and
+//   which of a row of samples a pole may lie beside (forEachBracket);
+// - whether two places found for poles are the same pole (samePole);
+// - at a place that is no pole, whether the curve meets itself there (a
+//   hole, with its value) or jumps (meetingAt).
+// Every distance is a part of the sample spacing where the question is
+// asked, and every value is compared with values of the same function, so
+// that a function and its multiples, on any window, get the same answers.
+//
+// Who asks: the samplers that break a curve between two samples
+// (plot/CurveBreaks.h, for y = f(x), x = f(y), polar, parametric and space
+// curves), the candidate poles of y = f(x) at the roots of its denominator
+// and the zeros of its logarithms' arguments, the point search's vertical
+// asymptotes, the implicit tracer at a cell side where the relation changes
+// sign, and the least-value searches of core/BracketedSearch.h. The
+// function is called as f(x) and answers a double, which may be the
+// undefined number or no number at all.
 
 #include "core/NumberText.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Poles
 {
@@ -24,6 +43,19 @@ constexpr double Approach = 1e-3;
 // farther step (a square-root end or a cusp by about 3 hundredths), a
 // smooth curve by less still, and a jump not at all.
 constexpr double Growth = 0.9;
+// At a place that is no pole, the values either side that stay at least
+// this part as far apart at the nearer of two distances as at the farther
+// lie on the two sides of a jump; values that close in meet at a hole. A
+// curve's own steepness closes in by Approach, a root's x^p by Approach^p.
+constexpr double KeepsApart = 0.5;
+// Values apart by no more than this part of their size are one value: the
+// rounding of a quotient whose parts both vanish there.
+constexpr double Rounding = 1e-9;
+// The most places placesBetween reports between two places.
+constexpr int MostPlaces = 4;
+// Halvings that find the edge of a stretch without a value, down to the
+// resolution of doubles from any sample spacing.
+constexpr int EdgeHalvings = 64;
 
 // Whether f, read as `far`, `middle` and `near` at distances from a place
 // that shrink by a like factor, runs off without bound toward that place.
@@ -37,61 +69,328 @@ inline bool runsOff(double far, double middle, double near)
         && std::abs(nearStep) >= Growth * std::abs(farStep);
 }
 
+// The last place with a value between `from`, where f has one, and `to`,
+// where it has none, to `halvings` halvings.
+template <typename F> double lastWithValue(const F& f, double from, double to, int halvings)
+{
+    for (int i = 0; i < halvings; ++i) {
+        const double m = from + (to - from) / 2;
+        if (m == from || m == to)
+            break;
+        (HasValue(f(m)) ? from : to) = m;
+    }
+    return from;
+}
+
 // Whether f grows without bound as x approaches `at` from the side `side`
 // (+1 above, -1 below), read `spacing` (the sample spacing there) from it
-// and Approach and Approach² of that.
+// and Approach and Approach² of that. Where f has no value at the nearest
+// of these but has one at the middle (the evaluator gives none that near
+// some poles: tan within 1e-8 of its angle's), the three are read as far
+// from the last place with a value toward `at`.
 template <typename F> bool unboundedToward(const F& f, double at, double side, double spacing)
 {
     const double step = side * spacing;
-    return runsOff(f(at + step), f(at + step * Approach), f(at + step * Approach * Approach));
+    double nearest = f(at + step * Approach * Approach);
+    if (!HasValue(nearest)) {
+        if (!HasValue(f(at + step * Approach)))
+            return false;
+        at = lastWithValue(f, at + step * Approach, at, EdgeHalvings);
+        nearest = f(at + step * Approach * Approach);
+    }
+    return runsOff(f(at + step), f(at + step * Approach), nearest);
 }
 
 // Whether f has a pole at `at`: it grows without bound toward it from
-// either side (a domain that ends there has it on one side only).
+// either side (a domain that ends there has it on one side only). The place
+// must be found to well within the nearest distance read, a tenth of it.
 template <typename F> bool poleAt(const F& f, double at, double spacing)
 {
     return unboundedToward(f, at, -1, spacing) || unboundedToward(f, at, 1, spacing);
 }
 
-// Moves toward a pole between a and b: by the change of sign where there is
-// one, otherwise toward the larger value; each end's value is read once.
-// The last place halved at, after `halvings` halvings or where the bracket
-// can be halved no further (every later halving would return it). Where f has no pole
-// between a and b it is a place of its largest size or of a change of sign,
-// which poleAt then tells from a pole.
-template <typename F> double poleBetween(const F& f, double a, double b, int halvings)
+// How near two places found for poles, where the samples lie `spacing`
+// apart, are the same pole: within the nearest distance poleAt reads at,
+// which cannot tell two poles so near apart. Every search places a pole
+// well within it.
+inline double sameDistance(double spacing)
 {
-    const auto positive = [](double v) { return v >= 0; };
-    double fa = f(a), fb = f(b);
-    double m = a;
+    return std::abs(spacing) * Approach * Approach;
+}
+
+inline bool samePole(double x, double y, double spacing)
+{
+    return std::abs(x - y) <= sameDistance(spacing);
+}
+
+// Which way `here` stands out of its neighbours that have a value: 1 above
+// them, -1 below, 0 neither or without a value (also without a neighbour
+// with one). Of a run of equal values the first stands out, so that two
+// equal values either side of a pole between them are one candidate.
+inline int extremeOf(double before, double here, double after)
+{
+    const bool hasBefore = HasValue(before);
+    const bool hasAfter = HasValue(after);
+    if (!HasValue(here) || (!hasBefore && !hasAfter))
+        return 0;
+    if ((!hasBefore || here > before) && (!hasAfter || here >= after))
+        return 1;
+    if ((!hasBefore || here < before) && (!hasAfter || here <= after))
+        return -1;
+    return 0;
+}
+
+// The brackets of a row of n values read at rising places (value(j) for j
+// from 0 to n - 1) where a pole may lie: look(first, last, jump) for each,
+// in order.
+// - A value that stands out of its neighbours (extremeOf) has the pole,
+//   if any, between its neighbours: look(j - 1, j + 1, false).
+// - A value above its neighbours beside one below them, of the other sign
+//   (or the other way round), is a jump between them, through infinity at
+//   a pole of odd order: look(j, j + 1, true).
+// - An end of the row (where `lowEnd` or `highEnd` lets it count) has a
+//   pole beside it where the values read at the fourth, second and first
+//   place from it run off toward it: look(0, 1, false), or
+//   look(n - 2, n - 1, false). A pole beside an end the row does not
+//   count lies beyond it, in another row.
+template <typename Value, typename Look>
+void forEachBracket(const Value& value, int n, bool lowEnd, bool highEnd, const Look& look)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    const auto at = [&](int j) { return j >= 0 && j < n ? value(j) : none; };
+    const auto extreme = [&](int j) { return extremeOf(at(j - 1), at(j), at(j + 1)); };
+    for (int j = 0; j < n; ++j) {
+        const int kind = extreme(j);
+        if (kind == 0)
+            continue;
+        const bool end = j == 0 || j == n - 1;
+        if (j + 1 < n && extreme(j + 1) == -kind && (at(j) >= 0) != (at(j + 1) >= 0)) {
+            if (!end || (j == 0 ? lowEnd : highEnd)) {
+                look(j, j + 1, true);
+                ++j;
+                continue;
+            }
+        }
+        if (!end) {
+            look(j - 1, j + 1, false);
+        } else if (n >= 5 && (j == 0 ? lowEnd : highEnd)) {
+            const int inward = j == 0 ? 1 : -1;
+            if (runsOff(at(j + 4 * inward), at(j + 2 * inward), at(j + inward)))
+                look(std::min(j, j + inward), std::max(j, j + inward), false);
+        }
+    }
+}
+
+// Places found between two places, in no order.
+struct Places {
+    int count = 0;
+    double at[MostPlaces] = {};
+
+    const double* begin() const { return at; }
+    const double* end() const { return at + count; }
+    bool empty() const { return count == 0; }
+    void add(double x)
+    {
+        if (count < MostPlaces && std::find(begin(), end(), x) == end())
+            at[count++] = x;
+    }
+};
+
+// Where a pole lies about a stretch where f has no value, from `low` to
+// `high` (the last places with a value either side): in its middle where it
+// is no wider than Approach of `spacing`, the sample spacing there (the
+// evaluator gives no value that near some poles: tan within 1e-8 of its
+// angle's); otherwise at the edge where f is larger, or at `low` where
+// f has no value beyond `high` within that width (a domain that ends).
+template <typename F> double poleAboutStretch(const F& f, double low, double high, double spacing)
+{
+    if (high - low <= std::abs(spacing) * Approach)
+        return low + (high - low) / 2;
+    const double atLow = f(low);
+    const double atHigh = f(high);
+    return !HasValue(atHigh) || std::abs(atLow) >= std::abs(atHigh) ? low : high;
+}
+
+// The place of a pole f runs off toward at `edge`, the last place with a
+// value before a stretch without one, in which `inside` lies:
+// poleAboutStretch of that stretch where it ends within Approach of
+// `spacing`, otherwise the edge.
+template <typename F> double poleBesideStretch(const F& f, double edge, double inside, double spacing)
+{
+    const double far = edge + (inside > edge ? 1 : -1) * std::abs(spacing) * Approach;
+    if (!HasValue(f(far)))
+        return edge;
+    const double other = lastWithValue(f, far, inside, EdgeHalvings);
+    return poleAboutStretch(f, std::min(edge, other), std::max(edge, other), spacing);
+}
+
+// The place of a change of sign between a and b, whose values fa and fb lie
+// on opposite sides of 0 (0 counts as positive), after `halvings` halvings
+// or where the bracket can be halved no further: the end of the last
+// bracket where f is larger (toward a pole). Where a halving meets a
+// stretch without a value, poleAboutStretch of it at `spacing`, the sample
+// spacing there.
+template <typename F>
+double signChangeBetween(const F& f, double a, double fa, double b, double fb, double spacing, int halvings)
+{
     for (int i = 0; i < halvings; ++i) {
-        m = (a + b) / 2;
+        const double m = a + (b - a) / 2;
         if (m == a || m == b)
             break;
         const double fm = f(m);
-        const bool changeLow = positive(fa) != positive(fm);
-        const bool changeHigh = positive(fm) != positive(fb);
-        if (!changeLow && !changeHigh) {
-            if (std::abs(fa) > std::abs(fb)) {
-                b = m;
-                fb = fm;
-            } else {
-                a = m;
-                fa = fm;
-            }
-        } else if (changeLow && !changeHigh) {
-            if (std::abs(fm) > std::abs(fb)) {
-                b = m;
-                fb = fm;
-            }
-        } else if (!changeLow && changeHigh) {
-            if (std::abs(fm) > std::abs(fa)) {
-                a = m;
-                fa = fm;
-            }
+        if (!HasValue(fm)) {
+            const double low = lastWithValue(f, std::min(a, b), m, EdgeHalvings);
+            const double high = lastWithValue(f, std::max(a, b), m, EdgeHalvings);
+            return poleAboutStretch(f, low, high, spacing);
+        }
+        if ((fm >= 0) == (fa >= 0)) {
+            a = m;
+            fa = fm;
+        } else {
+            b = m;
+            fb = fm;
         }
     }
-    return m;
+    return std::abs(fa) >= std::abs(fb) ? a : b;
+}
+
+// The places between a and b (a < b) where f may run off: where it has its
+// largest or smallest values, found by halving every bracket of the five
+// values read at its ends, its middle and its quarters that forEachBracket
+// names (so that a pole in either half is followed, and two poles in one
+// bracket are both found), in `halvings` halvings or until a bracket can be
+// halved no further. Beside a jump the halving follows the change of sign.
+// The ends count where f runs off toward them. Where there are more
+// candidates than MostPlaces, those with the larger values are followed.
+// A root, where f passes 0 without standing out, is none of them; a smooth
+// largest value is, which poleAt then tells from a pole. `spacing` is the
+// sample spacing there (for signChangeBetween).
+template <typename F> Places placesBetween(const F& f, double a, double b, double spacing, int halvings)
+{
+    Places places;
+    if (!(a < b))
+        return places;
+    struct Bracket {
+        double x[3];
+        double v[3];
+        int halved;
+        bool lowEnd, highEnd;
+        double size;
+    };
+    Bracket live[MostPlaces];
+    const double m = a + (b - a) / 2;
+    live[0] = { { a, m, b }, { f(a), f(m), f(b) }, 0, true, true, 0 };
+    int liveCount = 1;
+    // Each bracket names at most five candidates of its five values.
+    constexpr int MostCandidates = 5 * MostPlaces;
+    Bracket next[MostCandidates];
+    const auto sizeOf = [](double v) { return HasValue(v) ? std::abs(v) : -1.0; };
+    while (liveCount > 0) {
+        int nextCount = 0;
+        for (int l = 0; l < liveCount; ++l) {
+            const Bracket& bracket = live[l];
+            const double x[5] = { bracket.x[0], bracket.x[0] + (bracket.x[1] - bracket.x[0]) / 2,
+                bracket.x[1], bracket.x[1] + (bracket.x[2] - bracket.x[1]) / 2, bracket.x[2] };
+            if (bracket.halved >= halvings || x[1] == x[0] || x[1] == x[2] || x[3] == x[2] || x[3] == x[4]) {
+                int largest = 1;
+                for (int k = 0; k < 3; ++k)
+                    if (sizeOf(bracket.v[k]) > sizeOf(bracket.v[largest]))
+                        largest = k;
+                // Beside a place without a value: about the stretch there.
+                const int without = largest > 0 && !HasValue(bracket.v[largest - 1]) ? largest - 1
+                    : largest < 2 && !HasValue(bracket.v[largest + 1])               ? largest + 1
+                                                                                     : largest;
+                places.add(without == largest
+                        ? bracket.x[largest]
+                        : poleBesideStretch(f, bracket.x[largest], bracket.x[without], spacing));
+                continue;
+            }
+            const double v[5] = { bracket.v[0], f(x[1]), bracket.v[1], f(x[3]), bracket.v[2] };
+            const auto value = [&v](int j) { return v[j]; };
+            forEachBracket(value, 5, bracket.lowEnd, bracket.highEnd, [&](int first, int last, bool jump) {
+                if (jump) {
+                    places.add(signChangeBetween(
+                        f, x[first], v[first], x[last], v[last], spacing, halvings - bracket.halved - 2));
+                    return;
+                }
+                if (nextCount == MostCandidates)
+                    return;
+                const bool lowEnd = bracket.lowEnd && first == 0;
+                const bool highEnd = bracket.highEnd && last == 4;
+                if (last - first == 2) {
+                    next[nextCount++]
+                        = { { x[first], x[first + 1], x[last] }, { v[first], v[first + 1], v[last] },
+                              bracket.halved + 1, lowEnd, highEnd, sizeOf(v[first + 1]) };
+                } else {
+                    // Beside an end: the quarter next to it, and its middle.
+                    const double middle = x[first] + (x[last] - x[first]) / 2;
+                    next[nextCount++] = { { x[first], middle, x[last] }, { v[first], f(middle), v[last] },
+                        bracket.halved + 2, lowEnd, highEnd, std::max(sizeOf(v[first]), sizeOf(v[last])) };
+                }
+            });
+        }
+        // The candidates with the larger values, as many as there is room
+        // for among the places.
+        std::stable_sort(
+            next, next + nextCount, [](const Bracket& p, const Bracket& q) { return p.size > q.size; });
+        liveCount = std::min(nextCount, MostPlaces - places.count);
+        std::copy(next, next + liveCount, live);
+    }
+    return places;
+}
+
+// The places between a and b where f has a pole (placesBetween, each asked
+// poleAt at `spacing`, the sample spacing there).
+template <typename F> Places polesBetween(const F& f, double a, double b, double spacing, int halvings)
+{
+    Places poles;
+    for (const double x : placesBetween(f, a, b, spacing, halvings))
+        if (poleAt(f, x, spacing))
+            poles.add(x);
+    return poles;
+}
+
+// What a curve does at a place where it has no pole: it meets itself there
+// (a hole, whose value is its limit, also where it has a value on one side
+// only), jumps, or has no value on either side. Read Approach and Approach²
+// of `spacing` (the sample spacing there) either side.
+struct Meeting {
+    enum Kind { Hole, Jump, NoValue };
+    Kind kind = NoValue;
+    double value = UndefinedNumber;
+};
+
+template <typename F> Meeting meetingAt(const F& f, double at, double spacing)
+{
+    const double near = std::abs(spacing) * Approach;
+    const double left = f(at - near);
+    const double right = f(at + near);
+    const bool leftValue = HasValue(left);
+    const bool rightValue = HasValue(right);
+    Meeting meeting;
+    if (!leftValue && !rightValue)
+        return meeting;
+    // The limit from the readings at `near` and twice as far, with the part
+    // that grows with the distance taken out: a rounding of the parts of a
+    // quotient, large beside the place, stays small at that distance.
+    if (!leftValue || !rightValue) {
+        const double side = leftValue ? -1 : 1;
+        meeting.kind = Meeting::Hole;
+        meeting.value = 2 * (leftValue ? left : right) - f(at + 2 * side * near);
+        return meeting;
+    }
+    const double apart = std::abs(right - left);
+    const double nearer = near * Approach;
+    const bool jumps = apart > Rounding * std::max({ 1.0, std::abs(left), std::abs(right) })
+        && std::abs(f(at + nearer) - f(at - nearer)) > KeepsApart * apart;
+    if (jumps) {
+        meeting.kind = Meeting::Jump;
+        return meeting;
+    }
+    const double mean = (left + right) / 2;
+    meeting.kind = Meeting::Hole;
+    meeting.value = (4 * mean - (f(at - 2 * near) + f(at + 2 * near)) / 2) / 3;
+    return meeting;
 }
 
 } // namespace Poles

@@ -865,7 +865,11 @@ bool RyFunction5::_compileExpression(RyExecArray a, bool readable, bool in3D, bo
     if (withDenominator && (solved || components.GetType() == FT_CARTESIAN)) {
         for (const RyExecArray& array : qAsConst(execArrays)) {
             for (const auto& argument : RyPreparedExec::LogarithmArguments(array.execs)) {
-                const RyExecArray part = array.Mid(argument.first, argument.second);
+                // An argument in bars reaches 0 where what they hold does,
+                // whose changes of sign its samples show: that is kept.
+                const bool bars
+                    = argument.second > argument.first && array.execs.at(argument.second).op == OP_ABS;
+                const RyExecArray part = array.Mid(argument.first, argument.second - (bars ? 1 : 0));
                 // An argument of numbers alone (the ln 2 of a base the algebra
                 // wrote out) is the same at every x: it has no zero to find.
                 const bool varies

@@ -5,11 +5,11 @@
 // or jumping, and the narrowing of a bracket to the border of the drawn
 // window. The samplers of y = f(x), x = f(y), polar, parametric and space
 // curves ask these wherever a curve may pass a pole between two samples;
-// whether the curve runs off there is Poles::poleAt's answer, the one every
-// pole is decided by, and the place is Poles::poleBetween's, where a pole of
-// y = f(x) also gets its vertical asymptote. The value functions are called
-// as value(parameter) and answer a double, which may be the undefined
-// number or no number at all.
+// where the poles lie and whether the curve runs off there are the answers
+// of core/Poles.h (polesBetween, poleAt), by which every pole is decided,
+// and a pole of y = f(x) found here also gets its vertical asymptote. The
+// value functions are called as value(parameter) and answer a double,
+// which may be the undefined number or no number at all.
 
 #include "core/NumberText.h"
 #include "core/Poles.h"
@@ -64,6 +64,30 @@ struct BandPassage {
     double valueB = 0;
     // RunsOff: the place of the pole, within the bracket.
     double pole = 0;
+    // A half the halving left where the value lies beyond the value at the
+    // end kept, away from the band: the curve turns back within that half,
+    // at a largest value or a pole. The half, its farthest value and the
+    // middle of the band it lies beyond.
+    bool overshot = false;
+    double overshootLow = 0;
+    double overshootHigh = 0;
+    double overshoot = 0;
+    double overshootMiddle = 0;
+
+    // Keeps the farther of this passage's overshoot and another's.
+    void keepOvershoot(const BandPassage& other)
+    {
+        if (other.overshot
+            && (!overshot
+                || std::abs(other.overshoot - other.overshootMiddle)
+                    > std::abs(overshoot - overshootMiddle))) {
+            overshot = true;
+            overshootLow = other.overshootLow;
+            overshootHigh = other.overshootHigh;
+            overshoot = other.overshoot;
+            overshootMiddle = other.overshootMiddle;
+        }
+    }
 };
 
 // Halves the bracket [a, b], whose values lie on opposite sides of the band
@@ -72,8 +96,10 @@ struct BandPassage {
 // jump keeps them apart. The halving ends early where the values have both
 // run `runOff` from the band's middle, and at least RunOffReach times as far
 // as the nearer at the start. A curve that does not reach the band runs off
-// where Poles::poleAt finds a pole in the last bracket, read at the first
-// bracket's width; otherwise it jumps.
+// where Poles::polesBetween finds a pole in the last bracket, read at the
+// first bracket's width; otherwise it jumps. A half left behind where the
+// curve turns back is noted (`overshot`) for the caller, who knows whether
+// the turn leaves the drawn window.
 template <typename Value>
 BandPassage passAcrossBand(double a, double valueA, double b, double valueB, double low, double high,
     double runOff, const Value& value)
@@ -105,16 +131,28 @@ BandPassage passAcrossBand(double a, double valueA, double b, double valueB, dou
             passage.value = v;
             return bracket(BandPassage::Through);
         }
-        if (side == sideA) {
-            a = m;
-            valueA = v;
-        } else {
-            b = m;
-            valueB = v;
+        // The end the half left behind starts from: beyond it, away from
+        // the band, the curve has turned back within that half.
+        double& end = side == sideA ? a : b;
+        double& endValue = side == sideA ? valueA : valueB;
+        const double beyond = std::abs(v - middle);
+        if (HasValue(v) && HasValue(endValue) && beyond > std::abs(endValue - middle)
+            && (!passage.overshot || beyond > std::abs(passage.overshoot - middle))) {
+            passage.overshot = true;
+            passage.overshootLow = std::min(end, m);
+            passage.overshootHigh = std::max(end, m);
+            passage.overshoot = v;
+            passage.overshootMiddle = middle;
         }
+        end = m;
+        endValue = v;
     }
-    passage.pole = Poles::poleBetween(value, std::min(a, b), std::max(a, b), CrossingHalvings);
-    return bracket(Poles::poleAt(value, passage.pole, spacing) ? BandPassage::RunsOff : BandPassage::Apart);
+    const Poles::Places poles
+        = Poles::polesBetween(value, std::min(a, b), std::max(a, b), spacing, CrossingHalvings);
+    if (poles.empty())
+        return bracket(BandPassage::Apart);
+    passage.pole = poles.at[0];
+    return bracket(BandPassage::RunsOff);
 }
 
 // A step of a coordinate between two samples longer than this part of the
@@ -139,33 +177,36 @@ BandPassage passAcrossStep(double a, double u, double b, double v, double runOff
         return passAcrossBand(from, valueFrom, to, valueTo, std::min(valueFrom, valueTo) + third,
             std::max(valueFrom, valueTo) - third, runOff, value);
     };
-    const BandPassage passage = halve(a, u, b, v);
+    BandPassage passage = halve(a, u, b, v);
     if (passage.kind != BandPassage::Through)
         return passage;
     for (const auto& end : { std::make_pair(a, u), std::make_pair(b, v) }) {
         if (!HasValue(end.second))
             continue;
-        const BandPassage half = halve(end.first, end.second, passage.at, passage.value);
-        if (half.kind != BandPassage::Through)
+        BandPassage half = halve(end.first, end.second, passage.at, passage.value);
+        if (half.kind != BandPassage::Through) {
+            half.keepOvershoot(passage);
             return half;
+        }
+        passage.keepOvershoot(half);
     }
     return passage;
 }
 
-// The passage at a candidate pole between the parameters a and b, whose
-// values lie within the band [low, high]: where Poles::poleAt finds a pole
-// there, the bracket of the places nearest the pole, one on either side,
-// whose values lie beyond the band, halving from a and from b toward it. A
-// side without such a place before the halving reaches the pole (the curve
-// leaves the band nearer to it than doubles tell), or no pole, is Apart.
+// The passage across the poles from `first` to `last` (first <= last) between
+// the parameters a and b, whose values lie within the band [low, high]: the
+// bracket of the places nearest the poles, one before the first and one
+// after the last, whose values lie beyond the band, halving from a toward
+// the first and from b toward the last. A side without such a place before
+// the halving reaches its pole (the curve leaves the band nearer to it than
+// doubles tell) is Apart.
 template <typename Value>
-BandPassage runOffAt(double pole, double a, double b, double low, double high, const Value& value)
+BandPassage runOffAt(
+    double first, double last, double a, double b, double low, double high, const Value& value)
 {
     BandPassage passage;
-    passage.pole = pole;
-    if (!Poles::poleAt(value, pole, std::abs(b - a)))
-        return passage;
-    const auto beyond = [&](double from, double& at, double& v) {
+    passage.pole = first;
+    const auto beyond = [&](double pole, double from, double& at, double& v) {
         at = from;
         for (int k = 0; k < CrossingHalvings; ++k) {
             const double m = pole + (at - pole) / 2;
@@ -178,7 +219,7 @@ BandPassage runOffAt(double pole, double a, double b, double low, double high, c
         }
         return false;
     };
-    if (beyond(a, passage.a, passage.valueA) && beyond(b, passage.b, passage.valueB))
+    if (beyond(first, a, passage.a, passage.valueA) && beyond(last, b, passage.b, passage.valueB))
         passage.kind = BandPassage::RunsOff;
     return passage;
 }

@@ -28,15 +28,6 @@ bool within(double v, double low, double high)
     return v >= low && v <= high;
 }
 
-// A root of the denominator that is no pole is a hole where the curve
-// meets itself there: its value is the mean of the values this far either
-// side. Where they lie apart beyond their rounding, and still half as far
-// apart this part of that distance from it, the curve jumps there instead,
-// which the jump pass marks.
-constexpr double HoleProbe = 1e-5;
-constexpr double JumpProbe = 1e-2;
-constexpr double JumpRounding = 1e-9;
-
 } // namespace
 
 void RyFunction5::GenerateCartesian(bool is3D)
@@ -151,8 +142,14 @@ void RyFunction5::GenerateDiscontinuities()
 void RyFunction5::_findLogarithmZeros(bool inverse)
 {
     // Each argument is sampled where the curve is, without the passes that
-    // break a curve: only its values at the samples are read.
-    const auto reciprocal = [this](double x) { return 1 / _value(x); };
+    // break a curve: only its values at the samples are read. Its zeros are
+    // the poles of its reciprocal, which lie where the pole rule's brackets
+    // of the sampled reciprocal say (a change of sign, or a sample nearest
+    // 0), placed in them wherever they lie.
+    const auto reciprocal = [this](double x) {
+        const double v = _value(x);
+        return HasValue(v) ? 1 / v : qQNaN();
+    };
     for (int k = 0; k < logarithmArgumentExecs.size(); ++k) {
         activeExec = &logarithmArgumentExecs[k];
         _generateExplicit(inverse, false);
@@ -160,32 +157,20 @@ void RyFunction5::_findLogarithmZeros(bool inverse)
             continue;
         const QVector<RyDisplayEntry>& entries = currentPoints->entries;
         const auto at = [&](int i) { return entries.at(i).point.x; };
-        const auto of = [&](int i) { return entries.at(i).point.y; };
-        const auto sameSign = [&](int i, int j) { return positive(of(i)) == positive(of(j)); };
-        for (int i = 1; i < entries.size(); ++i) {
-            if (!HasValue(of(i - 1)) || !HasValue(of(i)))
-                continue;
-            double a = 0, b = 0;
-            if (!sameSign(i - 1, i)) {
-                a = at(i - 1);
-                b = at(i);
-            } else if (i + 1 < entries.size() && HasValue(of(i + 1)) && sameSign(i, i + 1)) {
-                // Nearest 0 at this sample, and so near that the argument
-                // may reach it within a step either side.
-                const double here = std::abs(of(i));
-                const double before = std::abs(of(i - 1));
-                const double after = std::abs(of(i + 1));
-                if (!(here <= before && here < after && here <= (before - here) + (after - here)))
-                    continue;
-                a = at(i - 1);
-                b = at(i + 1);
-            } else {
-                continue;
-            }
-            m_logarithmZeros.append(Poles::poleBetween(reciprocal, a, b, CurveBreaks::CrossingHalvings));
-        }
+        const auto sampled = [&](int i) {
+            const double v = entries.at(i).point.y;
+            return HasValue(v) ? 1 / v : qQNaN();
+        };
+        Poles::forEachBracket(sampled, entries.size(), true, true, [&](int first, int last, bool) {
+            const double spacing = (at(last) - at(first)) / (last - first);
+            for (const double x :
+                Poles::placesBetween(reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings))
+                m_logarithmZeros.append(x);
+        });
     }
     std::sort(m_logarithmZeros.begin(), m_logarithmZeros.end());
+    m_logarithmZeros.erase(
+        std::unique(m_logarithmZeros.begin(), m_logarithmZeros.end()), m_logarithmZeros.end());
 }
 
 void RyFunction5::RefineDiscontinuities()
@@ -225,12 +210,15 @@ void RyFunction5::RefineDiscontinuities()
         if (!(spacing > 0 && Poles::poleAt(value, x, spacing)))
             continue;
         cutAt(x);
-        if (!NotCalculatedVAsym(x, spacing))
+        if (!NotCalculatedVAsym(x, Poles::sameDistance(spacing)))
             continue;
         if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE))
             pointsOfInterest.last().located = true;
     }
 
+    // A root of the denominator is a pole, a hole where the curve meets
+    // itself (whatever its value there), or nothing where it jumps (the jump
+    // pass marks it) or has no value on either side.
     for (RyPointOfInterest& poi : pointsOfInterest) {
         if (poi.type != POI_DENOMINATOR_ZERO)
             continue;
@@ -241,19 +229,13 @@ void RyFunction5::RefineDiscontinuities()
             cutAt(x);
             continue;
         }
-        const double left = _value(x - HoleProbe);
-        const double right = _value(x + HoleProbe);
-        const bool leftValue = HasValue(left);
-        const bool rightValue = HasValue(right);
-        const double apart = std::abs(right - left);
-        const bool jumps = leftValue && rightValue
-            && apart > JumpRounding * std::max({ 1.0, std::abs(left), std::abs(right) })
-            && std::abs(_value(x + HoleProbe * JumpProbe) - _value(x - HoleProbe * JumpProbe)) > 0.5 * apart;
-        if ((!leftValue && !rightValue) || jumps) {
-            poi.type = POI_NOT_FOUND;
-        } else {
+        const Poles::Meeting meeting
+            = Poles::meetingAt(value, x, spacing > 0 ? spacing : std::abs(sampleStep));
+        if (meeting.kind == Poles::Meeting::Hole) {
             poi.type = POI_POINT_DISCONTINUITY;
-            poi.point.y = !leftValue ? right : !rightValue ? left : (left + right) * 0.5;
+            poi.point.y = meeting.value;
+        } else {
+            poi.type = POI_NOT_FOUND;
         }
     }
 }

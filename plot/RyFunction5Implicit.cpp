@@ -1,11 +1,14 @@
 // Tracing of implicit relations: the zero set of g(x, y) = left side - right
 // side, followed from cell to cell over a grid of 150 x 150 cells covering
-// the window, each crossing of a cell side found by six halvings.
+// the window, each crossing of a cell side found by six halvings. A change
+// of sign across a pole is no crossing, by the one pole rule (core/Poles.h).
 
 #include "function/RyFunction5.h"
 
+#include "core/Poles.h"
 #include "plot/RyImplicitGrid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -15,9 +18,10 @@ namespace
 
 // Halvings of a cell side toward a crossing.
 constexpr int Halvings = 6;
-// Corner values differing by this much or more are no crossing: the
-// relation jumps across a pole or an undefined region there.
-constexpr double JumpLimit = 1000;
+// Halvings that place a change of sign the pole rule is asked about, from
+// the sixty-fourth of a side the crossing's halvings leave: to a billionth
+// of the side, within a tenth of the nearest distance the rule reads at.
+constexpr int PoleHalvings = 24;
 // A path's last exit within this of its first point closes the loop.
 constexpr double ClosingTolerance = 1e-8;
 
@@ -28,10 +32,46 @@ bool positive(double g)
     return g >= 0;
 }
 
-// A side between corner values ga and gb holds a crossing.
-bool crosses(double ga, double gb)
+// The halvings of a cell side from p to q toward a change of sign of g,
+// keeping the half across which the sign changes: the ends and their
+// values move with the halving. The last place halved at.
+template <typename G> double bisectSide(const G& g, double& p, double& gp, double& q, double& gq)
 {
-    return positive(ga) != positive(gb) && std::abs(ga - gb) < JumpLimit;
+    double m = p;
+    for (int i = 0; i < Halvings; ++i) {
+        m = (p + q) * 0.5;
+        const double gm = g(m);
+        if (positive(gm) != positive(gp)) {
+            q = m;
+            gq = gm;
+        } else {
+            gp = gm;
+            p = m;
+        }
+    }
+    return m;
+}
+
+// Whether the relation g crosses 0 on a cell side from p to q (gp and gq at
+// its corners, both with a value, of opposite signs), and where (`at`). Its
+// sign changes there by passing 0 or by running off (a pole, where the
+// relation has no point); which of them, the pole rule decides at the
+// side's length, whatever the scale of g. A crossing whose ends both end
+// nearer 0 than the larger corner needs no more looking at: toward a pole
+// the values grow.
+template <typename G> bool sideCrossing(const G& g, double p, double gp, double q, double gq, double& at)
+{
+    if (!HasValue(gp) || !HasValue(gq) || positive(gp) == positive(gq))
+        return false;
+    const double length = std::abs(q - p);
+    const double cornerP = std::abs(gp);
+    const double cornerQ = std::abs(gq);
+    at = bisectSide(g, p, gp, q, gq);
+    if (!HasValue(gp) || !HasValue(gq))
+        return false;
+    if (std::max(std::abs(gp), std::abs(gq)) < std::max(cornerP, cornerQ))
+        return true;
+    return !Poles::poleAt(g, Poles::signChangeBetween(g, p, gp, q, gq, length, PoleHalvings), length);
 }
 
 int opposite(int side)
@@ -92,18 +132,8 @@ double RyFunction5::RefineGridY(double p, double gp, double q, double, double x)
 
 double RyFunction5::_bisectRelation(double p, double gp, double q, const std::function<double(double)>& g)
 {
-    double m = p;
-    for (int i = 0; i < Halvings; ++i) {
-        m = (p + q) * 0.5;
-        const double gm = g(m);
-        if (positive(gm) != positive(gp)) {
-            q = m;
-        } else {
-            gp = gm;
-            p = m;
-        }
-    }
-    return m;
+    double gq = 0; // not read: the bisection keeps the sign of p's end
+    return bisectSide(g, p, gp, q, gq);
 }
 
 void RyFunction5::CalcGrid(double, double, double, double)
@@ -152,15 +182,21 @@ bool RyFunction5::GridContainsCurve(double x0, double x1, double y0, double y1, 
         pendingSide = side;
     };
 
-    if (crosses(grid->g00, grid->g10)) {
-        const RyPoint p(RefineGridX(x0, grid->g00, x1, 0, y0), y0);
+    // The relation along each side.
+    const auto alongBottom = [this, y0](double x) { return _relationValue(x, y0); };
+    const auto alongTop = [this, y1](double x) { return _relationValue(x, y1); };
+    const auto alongLeft = [this, x0](double y) { return _relationValue(x0, y); };
+    const auto alongRight = [this, x1](double y) { return _relationValue(x1, y); };
+    double at = 0;
+    if (sideCrossing(alongBottom, x0, grid->g00, x1, grid->g10, at)) {
+        const RyPoint p(at, y0);
         if (entrySide == AnySide || entrySide == Bottom)
             enter(p, Bottom);
         else
             setPending(p, Bottom);
     }
-    if (crosses(grid->g01, grid->g11)) {
-        const RyPoint p(RefineGridX(x0, grid->g01, x1, 0, y1), y1);
+    if (sideCrossing(alongTop, x0, grid->g01, x1, grid->g11, at)) {
+        const RyPoint p(at, y1);
         if ((entrySide == AnySide || entrySide == Top) && !found) {
             enter(p, Top);
         } else if (entrySide == Top || found) {
@@ -170,8 +206,8 @@ bool RyFunction5::GridContainsCurve(double x0, double x1, double y0, double y1, 
             setPending(p, Top);
         }
     }
-    if (crosses(grid->g00, grid->g01)) {
-        const RyPoint p(x0, RefineGridY(y0, grid->g00, y1, 0, x0));
+    if (sideCrossing(alongLeft, y0, grid->g00, y1, grid->g01, at)) {
+        const RyPoint p(x0, at);
         if ((entrySide == AnySide || entrySide == Left) && !found)
             enter(p, Left);
         else if (found)
@@ -179,8 +215,8 @@ bool RyFunction5::GridContainsCurve(double x0, double x1, double y0, double y1, 
         else
             setPending(p, Left);
     }
-    if (crosses(grid->g10, grid->g11)) {
-        const RyPoint p(x1, RefineGridY(y0, grid->g10, y1, 0, x1));
+    if (sideCrossing(alongRight, y0, grid->g10, y1, grid->g11, at)) {
+        const RyPoint p(x1, at);
         if ((entrySide == AnySide || entrySide == Right) && !found) {
             enter(p, Right);
         } else if (entrySide == Right || found) {

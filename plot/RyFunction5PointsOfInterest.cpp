@@ -22,14 +22,10 @@ namespace
 constexpr double SlopeStep = 1e-10;
 // A break walk divides the gap between two samples into this many steps.
 constexpr int BreakWalkSteps = 500;
-// A break spanning more samples than this is no asymptote.
-constexpr int MaxBreakSamples = 24;
-// An asymptote found at a break within this of a known one is the same.
-constexpr double AsymptoteTolerance = 0.1;
 // Halvings that place the end of a defined stretch, or a pole between two
 // samples, well within a millionth of the sample spacing.
 constexpr int EdgeHalvings = 48;
-// Candidates tried within one break of the curve.
+// Brackets of the pole rule tried within one break of the curve.
 constexpr int MaxBreakCandidates = 4;
 // Where the far ends of a curve are read for horizontal asymptotes, and a
 // little further in.
@@ -470,7 +466,6 @@ void RyFunction5::_searchSignChanges(QVector<RyDisplayEntry>& entries, double h)
 void RyFunction5::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entries)
 {
     const int n = entries.size();
-    const double threshold = usesTrig && plane->AngleSystem() != AS_RADIANS ? 1.5 : 5;
     // Walks from the sample before a break toward the next one while the
     // value is defined (or while it is not); the first place where that
     // no longer holds, or the next sample.
@@ -493,47 +488,47 @@ void RyFunction5::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entri
     // curve stops being defined, on the side `beyond` of x. Only a pole
     // there is an asymptote; a curve that simply ends there (arcsin at
     // ±1, a square root at 0) has none, whatever its value. It stands
-    // at that end, not at the walk's step before it, unless the sampler
-    // placed it there already.
+    // at that end, not at the walk's step before it (or in the middle of a
+    // stretch without a value about a pole), unless the sampler placed it
+    // there already.
     const auto walked = [&](double x, double beyond, double spacing) {
-        const double edge = definedEdge(value, x, x + beyond * spacing / BreakWalkSteps);
-        if (NotCalculatedVAsym(edge, std::abs(spacing) / BreakWalkSteps)
-            && Poles::unboundedToward(value, edge, -beyond, spacing)
-            && _appendPointOfInterest(RyPoint(edge, 0), POI_VERTICAL_ASYMPTOTE))
+        const double without = x + beyond * spacing / BreakWalkSteps;
+        const double edge = definedEdge(value, x, without);
+        if (!Poles::unboundedToward(value, edge, -beyond, spacing))
+            return;
+        const double place = Poles::poleBesideStretch(value, edge, without, spacing);
+        if (NotCalculatedVAsym(place, Poles::sameDistance(spacing))
+            && _appendPointOfInterest(RyPoint(place, 0), POI_VERTICAL_ASYMPTOTE))
             pointsOfInterest.last().located = true;
     };
-    // A break whose samples all have values (outside the window): a pole
-    // may lie where the value changes sign between two of its samples,
-    // or, without such a change, at its largest value. Each candidate is
-    // moved onto its place and kept when the curve is unbounded there, so
-    // that a pole is marked whatever the window's y range.
-    const auto poleInBreak = [&](int before, int after) {
-        int candidates = 0;
-        const auto tryBetween = [&](int first, int last) {
-            const double a = entries.at(first).point.x, b = entries.at(last).point.x;
-            const double x = Poles::poleBetween(value, a, b, EdgeHalvings);
-            const double spacing = (b - a) / (last - first);
-            ++candidates;
-            if (!NotCalculatedVAsym(x, AsymptoteTolerance) || !Poles::poleAt(value, x, spacing))
-                return;
-            if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
-                pointsOfInterest.last().located = true;
-                pointsOfInterest.last().bracketAfter = entries.at(after).point;
-                pointsOfInterest.last().bracketBefore = entries.at(before).point;
-            }
-        };
-        int largest = -1;
-        for (int j = before; j < after && candidates < MaxBreakCandidates; ++j) {
-            const double y0 = entries.at(j).point.y, y1 = entries.at(j + 1).point.y;
-            if (!HasValue(y0) || !HasValue(y1))
+    // A break whose samples all have values (outside the window): its poles
+    // lie in the brackets the pole rule names among its samples and the
+    // drawn ones either side (a change of sign, a largest value), each
+    // placed wherever it lies in its bracket and kept where the curve is
+    // unbounded there, so that a pole is marked whatever the window's y
+    // range.
+    const auto polesInBreak = [&](int before, int after) {
+        for (int j = before; j <= after; ++j)
+            if (!HasValue(entries.at(j).point.y))
                 return; // the walks look after undefined stretches
-            if (positive(y0) != positive(y1))
-                tryBetween(j, j + 1);
-            if (j > before && (largest < 0 || std::abs(y0) > std::abs(entries.at(largest).point.y)))
-                largest = j;
-        }
-        if (candidates == 0 && largest > before)
-            tryBetween(largest - 1, largest + 1);
+        const int from = std::max(0, before - 1);
+        const int to = std::min(n - 1, after + 1);
+        int candidates = 0;
+        const auto sampled = [&](int j) { return entries.at(from + j).point.y; };
+        Poles::forEachBracket(sampled, to - from + 1, false, false, [&](int first, int last, bool) {
+            if (candidates++ >= MaxBreakCandidates)
+                return;
+            const double a = entries.at(from + first).point.x, b = entries.at(from + last).point.x;
+            const double spacing = (b - a) / (last - first);
+            for (const double x : Poles::polesBetween(value, a, b, spacing, EdgeHalvings)) {
+                if (NotCalculatedVAsym(x, Poles::sameDistance(spacing))
+                    && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
+                    pointsOfInterest.last().located = true;
+                    pointsOfInterest.last().bracketAfter = entries.at(after).point;
+                    pointsOfInterest.last().bracketBefore = entries.at(before).point;
+                }
+            }
+        });
     };
     // A break that runs from the first sample or to the last may hold a
     // pole on an end of the domain where that end is drawn: the curve
@@ -542,7 +537,7 @@ void RyFunction5::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entri
     const auto poleAtDomainEnd = [&](bool low) {
         const double end = low ? domain.low : domain.high;
         if (!options.VAsym || (low ? drawLow : drawHigh) != end
-            || !NotCalculatedVAsym(end, AsymptoteTolerance))
+            || !NotCalculatedVAsym(end, Poles::sameDistance(spacing)))
             return;
         // Read from the last place with a value, as a walk would reach it.
         const double inward = low ? 1 : -1;
@@ -562,35 +557,8 @@ void RyFunction5::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entri
             d = i - 1;
             inBreak = true;
         } else if (inBreak && !entry.penUp) {
-            const RyDisplayEntry& lastBefore = entries.at(d);
-            // A pole the sampler found within the break has its
-            // asymptote already.
-            const bool known = std::any_of(
-                pointsOfInterest.cbegin(), pointsOfInterest.cend(), [&](const RyPointOfInterest& poi) {
-                    return poi.type == POI_VERTICAL_ASYMPTOTE && poi.point.x >= lastBefore.point.x
-                        && poi.point.x <= entry.point.x;
-                });
-            if (!known && d != 0 && i - d <= MaxBreakSamples && std::abs(lastBefore.slope) > threshold
-                && options.VAsym) {
-                // Left steeply and back soon: a pole lies across the
-                // break where the curve runs off there, not where it
-                // only peaks beyond the window.
-                const double xm = entries.at(d + (i - d) / 2).point.x;
-                if (NotCalculatedVAsym(xm, AsymptoteTolerance)) {
-                    const double x
-                        = Poles::poleBetween(value, lastBefore.point.x, entry.point.x, EdgeHalvings);
-                    if (Poles::poleAt(value, x, (entry.point.x - lastBefore.point.x) / (i - d))
-                        && _appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
-                        pointsOfInterest.last().located = true;
-                        pointsOfInterest.last().bracketAfter = entry.point;
-                        pointsOfInterest.last().bracketBefore = lastBefore.point;
-                    }
-                }
-            } else if (!known && d != 0 && options.VAsym) {
-                // Left steeply or with many samples between: the window's
-                // y range made the break; look for the pole itself.
-                poleInBreak(d, i);
-            }
+            if (d != 0 && options.VAsym)
+                polesInBreak(d, i);
             d = 0;
             inBreak = false;
         }

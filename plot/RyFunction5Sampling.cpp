@@ -7,6 +7,7 @@
 
 #include "core/AngleSystem.h"
 #include "core/DebugLog.h"
+#include "core/Poles.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
 #include "function/TypedNumberReader.h"
@@ -455,14 +456,12 @@ void RyFunction5::_adjustoffscreen()
     // plus-minus entry). The denominator's own samples have none.
     const bool asymptotes = kind == FT_CARTESIAN && options.VAsym && activeExec != &denominatorExec;
     // `spacing`: of the two samples between which the pole lies.
-    const auto pole = [&](const CurveBreaks::BandPassage& passage, double spacing) {
+    const auto pole = [&](double x, const CurveBreaks::BandPassage& passage, double spacing) {
         if (!asymptotes)
             return;
-        const double x = passage.pole;
-        const double same = std::abs(passage.b - passage.a) + spacing;
         for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
             if ((poi.type == POI_VERTICAL_ASYMPTOTE || poi.type == POI_DENOMINATOR_ZERO)
-                && std::abs(poi.point.x - x) <= same)
+                && Poles::samePole(poi.point.x, x, spacing))
                 return;
         if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
             pointsOfInterest.last().located = true;
@@ -481,34 +480,48 @@ void RyFunction5::_adjustoffscreen()
         candidateRoots.append(m_logarithmZeros.constData(), m_logarithmZeros.size());
         std::sort(candidateRoots.begin(), candidateRoots.end());
     }
-    // The first candidate root between a and b; none where it is not a number.
-    const auto candidateRootBetween = [&](double a, double b) {
-        const auto root = std::upper_bound(candidateRoots.cbegin(), candidateRoots.cend(), a);
-        return root != candidateRoots.cend() && *root < b ? *root : qQNaN();
-    };
 
     // Two samples inside: a long step between them, or a root of the
-    // denominator or of a logarithm's argument, may pass through a pole, the
+    // denominator or of a logarithm's argument, may pass through poles, the
     // curve leaving the window toward infinity and coming back from the
-    // other side, as its values either side run off beyond the window. Each branch is then drawn to
-    // the border, and the far one starts a run of its own.
+    // other side of each, as its values either side run off beyond the
+    // window. Each branch is then drawn to the border, the near sides of the
+    // first and the last pole, and the far one starts a run of its own.
     const auto acrossPole = [&](int i) {
         const double a = entries.at(i - 1).point.x;
         const double b = entries.at(i).point.x;
         const double u = entries.at(i - 1).point.y;
         const double v = entries.at(i).point.y;
-        const double root = candidateRootBetween(a, b);
-        if (!(std::abs(v - u) > (valueHigh - valueLow) * CurveBreaks::LongStep) && std::isnan(root))
+        const auto firstRoot = std::upper_bound(candidateRoots.cbegin(), candidateRoots.cend(), a);
+        const bool rootBetween = firstRoot != candidateRoots.cend() && *firstRoot < b;
+        if (!(std::abs(v - u) > (valueHigh - valueLow) * CurveBreaks::LongStep) && !rootBetween)
             return;
         const double middle = (u + v) / 2;
         const double beyondWindow = std::max(valueHigh - middle, middle - valueLow);
         CurveBreaks::BandPassage passage = CurveBreaks::passAcrossStep(a, u, b, v, beyondWindow, value);
-        // A curve that dips toward a pole and comes back (ln|x|) passes
-        // through the middle of its step: the candidate root tells.
-        if (passage.kind != CurveBreaks::BandPassage::RunsOff && !std::isnan(root))
-            passage = CurveBreaks::runOffAt(root, a, b, valueLow, valueHigh, value);
-        if (passage.kind != CurveBreaks::BandPassage::RunsOff)
-            return;
+        Poles::Places poles;
+        if (passage.kind == CurveBreaks::BandPassage::RunsOff) {
+            poles.add(passage.pole);
+        } else {
+            // A curve that dips toward a pole and comes back (ln|x|) passes
+            // through the middle of its step: the candidate roots tell, and
+            // so does a half the halving left behind where the curve turns
+            // back (1/√|x - 2|, or tan(40x) with two samples a period).
+            for (auto root = firstRoot; root != candidateRoots.cend() && *root < b; ++root)
+                if (Poles::poleAt(value, *root, b - a))
+                    poles.add(*root);
+            if (passage.overshot)
+                for (const double x : Poles::polesBetween(value, passage.overshootLow, passage.overshootHigh,
+                         b - a, CurveBreaks::CrossingHalvings))
+                    poles.add(x);
+            if (poles.empty())
+                return;
+            const double first = *std::min_element(poles.begin(), poles.end());
+            const double last = *std::max_element(poles.begin(), poles.end());
+            passage = CurveBreaks::runOffAt(first, last, a, b, valueLow, valueHigh, value);
+            if (passage.kind != CurveBreaks::BandPassage::RunsOff)
+                return;
+        }
         // The bracket of a half looked at from the later end runs backward.
         if (passage.b < passage.a) {
             std::swap(passage.a, passage.b);
@@ -516,7 +529,8 @@ void RyFunction5::_adjustoffscreen()
         }
         insertions.append({ i, border(a, u, passage.a, passage.valueA) });
         insertions.append({ i, border(b, v, passage.b, passage.valueB), true });
-        pole(passage, b - a);
+        for (const double x : poles)
+            pole(x, passage, b - a);
     };
 
     // Two samples outside on opposite sides of the window: a continuous
@@ -534,7 +548,7 @@ void RyFunction5::_adjustoffscreen()
         const CurveBreaks::BandPassage passage
             = CurveBreaks::passAcrossBand(a, valueA, b, valueB, valueLow, valueHigh, 0, value);
         if (passage.kind == CurveBreaks::BandPassage::RunsOff)
-            pole(passage, b - a);
+            pole(passage.pole, passage, b - a);
         if (passage.kind != CurveBreaks::BandPassage::Through)
             return;
         insertions.append({ i, border(passage.at, passage.value, passage.a, passage.valueA) });

@@ -2,6 +2,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -23,8 +24,10 @@ class TestPoles : public QObject
 private slots:
     void poleAt_data();
     void poleAt();
-    void poleBetweenPlacesThePole_data();
-    void poleBetweenPlacesThePole();
+    void polesBetweenFindsEvery_data();
+    void polesBetweenFindsEvery();
+    void meetingAt_data();
+    void meetingAt();
 };
 
 void TestPoles::poleAt_data()
@@ -81,31 +84,123 @@ void TestPoles::poleAt()
             Poles::poleAt(f, at, spacing) == pole, qPrintable(QStringLiteral("spacing %1").arg(spacing)));
 }
 
-void TestPoles::poleBetweenPlacesThePole_data()
+void TestPoles::polesBetweenFindsEvery_data()
 {
     QTest::addColumn<Curve>("f");
     QTest::addColumn<double>("a");
     QTest::addColumn<double>("b");
-    QTest::addColumn<double>("pole");
+    QTest::addColumn<double>("spacing");
+    QTest::addColumn<QList<double>>("poles");
+    const auto lnOfDistance = [](double x, double pole) { return std::log(std::abs(x - pole)); };
     QTest::newRow("1/(x - 3), by its change of sign")
-        << Curve([](double x) { return 1 / (x - 3); }) << 2.97 << 3.01 << 3.0;
-    QTest::newRow("1/(x - 2)², by its size")
-        << Curve([](double x) { return 1 / ((x - 2) * (x - 2)); }) << 1.9 << 2.05 << 2.0;
-    QTest::newRow("ln|x + 1|") << Curve([](double x) { return std::log(std::abs(x + 1)); }) << -1.02 << -0.99
-                               << -1.0;
+        << Curve([](double x) { return 1 / (x - 3); }) << 2.97 << 3.01 << 0.04 << QList<double> { 3 };
+    QTest::newRow("1/(x - 2)², by its size") << Curve([](double x) { return 1 / ((x - 2) * (x - 2)); }) << 1.9
+                                             << 2.05 << 0.05 << QList<double> { 2 };
+    QTest::newRow("ln|x + 1|") << Curve([=](double x) { return lnOfDistance(x, -1); }) << -1.02 << -0.99
+                               << 0.015 << QList<double> { -1 };
+    // The samples either side of a sample of |x² - 0.25| nearest 0, on a
+    // plot from -11.25 to 11.25: 1/|x² - 0.25| is 23.0 at the lower and
+    // 21.5 at the upper, while the pole lies in the lower half.
+    QTest::newRow("1/|x² - 0.25|: the pole in the half of the smaller end")
+        << Curve([](double x) { return 1 / std::abs(x * x - 0.25); }) << 0.4545 << 0.5445 << 0.045
+        << QList<double> { 0.5 };
+    QTest::newRow("ln|x² - 0.25|: the same bracket")
+        << Curve([](double x) { return std::log(std::abs(x * x - 0.25)); }) << 0.4545 << 0.5445 << 0.045
+        << QList<double> { 0.5 };
+    QTest::newRow("ln|x² - 0.0001|: two poles in one bracket")
+        << Curve([](double x) { return std::log(std::abs(x * x - 0.0001)); }) << -0.04 << 0.044 << 0.04
+        << QList<double> { -0.01, 0.01 };
+    QTest::newRow("1/|x² - 0.0001|: two poles in one bracket")
+        << Curve([](double x) { return 1 / std::abs(x * x - 0.0001); }) << -0.04 << 0.044 << 0.04
+        << QList<double> { -0.01, 0.01 };
+    // Two samples either side of the pole at 2, both on a plot 10 high.
+    QTest::newRow("1/√|x| + 1/√|x - 1| + 1/√|x - 2| at 2") << Curve([](double x) {
+        return 1 / std::sqrt(std::abs(x)) + 1 / std::sqrt(std::abs(x - 1)) + 1 / std::sqrt(std::abs(x - 2));
+    }) << 1.9845 << 2.0295 << 0.045 << QList<double> { 2 };
+    // The ends alike in sign, the middle not: a root in one half, the pole
+    // in the other.
+    QTest::newRow("(x - 0.2)/(x - 0.7): a root beside the pole")
+        << Curve([](double x) { return (x - 0.2) / (x - 0.7); }) << 0.0 << 1.0 << 0.5
+        << QList<double> { 0.7 };
+    QTest::newRow("ln|x| + 5: roots either side of the pole")
+        << Curve([=](double x) { return lnOfDistance(x, 0) + 5; }) << -0.04 << 0.044 << 0.04
+        << QList<double> { 0 };
+    QTest::newRow("tan(40x): one of poles 0.079 apart")
+        << Curve([](double x) { return std::tan(40 * x); }) << 0.0 << 0.06 << 0.045
+        << QList<double> { M_PI / 80 };
+    // No poles.
+    QTest::newRow("atan(1000x)") << Curve([](double x) { return std::atan(1000 * x); }) << -0.04 << 0.044
+                                 << 0.04 << QList<double>();
+    QTest::newRow("1/(x² + 0.001): a tall peak")
+        << Curve([](double x) { return 1 / (x * x + 0.001); }) << -0.04 << 0.044 << 0.04 << QList<double>();
+    QTest::newRow("sgn(x) + x: a jump") << Curve([](double x) { return (x < 0 ? -1.0 : 1.0) + x; }) << -0.04
+                                        << 0.044 << 0.04 << QList<double>();
+    QTest::newRow("√x: an end") << Curve([](double x) { return std::sqrt(x); }) << -0.04 << 0.044 << 0.04
+                                << QList<double>();
 }
 
-// Placed well within the nearest distance the test reads at, so that the
-// pole found is the pole tested.
-void TestPoles::poleBetweenPlacesThePole()
+// Every pole in the bracket is found, placed well within the nearest
+// distance the test reads at, and nothing else.
+void TestPoles::polesBetweenFindsEvery()
 {
     QFETCH(Curve, f);
     QFETCH(double, a);
     QFETCH(double, b);
-    QFETCH(double, pole);
-    const double x = Poles::poleBetween(f, a, b, 48);
-    QVERIFY2(std::abs(x - pole) < 1e-9, qPrintable(QString::number(x, 'g', 17)));
-    QVERIFY(Poles::poleAt(f, x, (b - a) / 2));
+    QFETCH(double, spacing);
+    QFETCH(QList<double>, poles);
+    QList<double> found;
+    for (const double x : Poles::polesBetween(f, a, b, spacing, 52))
+        found << x;
+    std::sort(found.begin(), found.end());
+    QCOMPARE(found.size(), poles.size());
+    for (int i = 0; i < poles.size(); ++i)
+        QVERIFY2(
+            std::abs(found.at(i) - poles.at(i)) < 1e-9, qPrintable(QString::number(found.at(i), 'g', 17)));
+}
+
+void TestPoles::meetingAt_data()
+{
+    QTest::addColumn<Curve>("f");
+    QTest::addColumn<double>("at");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<double>("value");
+    const double none = std::nan("");
+    QTest::newRow("sin(x)/x: a hole")
+        << Curve([](double x) { return std::sin(x) / x; }) << 0.0 << int(Poles::Meeting::Hole) << 1.0;
+    QTest::newRow("(2000x² - 2000)/(x - 1): a high hole")
+        << Curve([](double x) { return (2000 * x * x - 2000) / (x - 1); }) << 1.0 << int(Poles::Meeting::Hole)
+        << 4000.0;
+    QTest::newRow("(x - 3)²/(x - 3): a hole on the axis")
+        << Curve([](double x) { return (x - 3) * (x - 3) / (x - 3); }) << 3.0 << int(Poles::Meeting::Hole)
+        << 0.0;
+    QTest::newRow("√x·√x/x: a value on one side")
+        << Curve([](double x) { return std::sqrt(x) * std::sqrt(x) / x; }) << 0.0 << int(Poles::Meeting::Hole)
+        << 1.0;
+    QTest::newRow("|x|/x: a jump") << Curve([](double x) { return std::abs(x) / x; }) << 0.0
+                                   << int(Poles::Meeting::Jump) << 0.0;
+    QTest::newRow("1000 sgn x + 5000x: a steep jump")
+        << Curve([](double x) { return (x < 0 ? -1000.0 : 1000.0) + 5000 * x; }) << 0.0
+        << int(Poles::Meeting::Jump) << 0.0;
+    QTest::newRow("no value on either side")
+        << Curve([none](double) { return none; }) << 0.0 << int(Poles::Meeting::NoValue) << 0.0;
+}
+
+// A hole is told from a jump by the curve alone, at any multiple of it.
+void TestPoles::meetingAt()
+{
+    QFETCH(Curve, f);
+    QFETCH(double, at);
+    QFETCH(int, kind);
+    QFETCH(double, value);
+    for (const double spacing : { 0.04, 0.005 })
+        for (const double scale : { 1.0, 1e6 }) {
+            const Poles::Meeting meeting
+                = Poles::meetingAt([&](double x) { return scale * f(x); }, at, spacing);
+            QCOMPARE(int(meeting.kind), kind);
+            if (kind == Poles::Meeting::Hole)
+                QVERIFY2(std::abs(meeting.value - scale * value) <= 1e-6 * scale,
+                    qPrintable(QString::number(meeting.value, 'g', 17)));
+        }
 }
 
 QTEST_MAIN(TestPoles)

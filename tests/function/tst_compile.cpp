@@ -1283,7 +1283,9 @@ void TestCompile::logarithmArguments_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("arguments");
-    QTest::newRow("bars") << "y = ln|x|" << QStringList { "abs(x)" };
+    // Bars reach 0 where what they hold does.
+    QTest::newRow("bars") << "y = ln|x|" << QStringList { "x" };
+    QTest::newRow("bars around a difference") << "y = ln|x² − 0.0001|" << QStringList { "x^2-0.0001" };
     // The algebra writes log_2 u as ln u / ln 2; ln 2 has no zero to look for.
     QTest::newRow("with a base, not the base") << "y = log_2(x^2 − 4x + 4)" << QStringList { "x^2-4x+4" };
     QTest::newRow("each once, in a product") << "y = ln(x) + log(x + 1)·ln(x)" << QStringList { "x", "x+1" };

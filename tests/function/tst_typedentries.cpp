@@ -161,6 +161,14 @@ private slots:
     void typedNumbersAsEntries_data();
     void typedNumbersAsEntries();
     void typedNumbersOfRandomEntries();
+
+private:
+    // The data row's entry ("text") is drawn as its reference function
+    // ("reference") at every place of TypedEntryPlaces.
+    void _readAsItsReference();
+    // The data row's entry ("text") has the values written out ("values")
+    // at x = 0.5, 1 and 2.
+    void _readAsItsWrittenValues();
 };
 
 // Entries typed the way a textbook prints them, and the program's own
@@ -207,6 +215,11 @@ void TestTypedEntries::entriesAsTyped_data()
 }
 
 void TestTypedEntries::entriesAsTyped()
+{
+    _readAsItsReference();
+}
+
+void TestTypedEntries::_readAsItsReference()
 {
     QFETCH(QString, text);
     QFETCH(Reference, reference);
@@ -486,7 +499,7 @@ void TestTypedEntries::textbookSigns_data()
 
 void TestTypedEntries::textbookSigns()
 {
-    entriesAsTyped();
+    _readAsItsReference();
 }
 
 // Entries as a textbook prints them. A slash with a blank beside it is the
@@ -562,7 +575,7 @@ void TestTypedEntries::entriesAsPrinted_data()
 
 void TestTypedEntries::entriesAsPrinted()
 {
-    entriesAsTyped();
+    _readAsItsReference();
 }
 
 // A power written after a function call raises the call, also where the
@@ -588,6 +601,11 @@ void TestTypedEntries::powersOfCallsInDenominators_data()
 }
 
 void TestTypedEntries::powersOfCallsInDenominators()
+{
+    _readAsItsWrittenValues();
+}
+
+void TestTypedEntries::_readAsItsWrittenValues()
 {
     QFETCH(QString, text);
     QFETCH(QVector<double>, values);
@@ -637,7 +655,7 @@ void TestTypedEntries::bracketsTypedAfterNumbers_data()
 
 void TestTypedEntries::bracketsTypedAfterNumbers()
 {
-    powersOfCallsInDenominators();
+    _readAsItsWrittenValues();
 }
 
 // A factorial belongs to the operand it is written after, beside "/" and
@@ -674,7 +692,7 @@ void TestTypedEntries::factorialsKeepToTheirOperand_data()
 
 void TestTypedEntries::factorialsKeepToTheirOperand()
 {
-    powersOfCallsInDenominators();
+    _readAsItsWrittenValues();
 }
 
 // The roots a book prints with their index in the sign, ∛, ∜ and ⁵√, are
@@ -715,7 +733,7 @@ void TestTypedEntries::printedRootsAndBases_data()
 
 void TestTypedEntries::printedRootsAndBases()
 {
-    powersOfCallsInDenominators();
+    _readAsItsWrittenValues();
 }
 
 namespace

@@ -1253,10 +1253,13 @@ void TestCurveDrawing::parametricCurvesBreakAtPoles()
         for (int i = 1; i < points.size(); ++i) {
             const QPointF from = points.at(i - 1), to = points.at(i);
             const int steps = std::max(1, int(std::ceil(QLineF(from, to).length())));
+            // The message is made only for a failure: made for each of
+            // thousands of checks, its allocations are most of the test's
+            // time under the sanitizers.
             for (int k = 0; k <= steps; ++k) {
                 const QPointF at = from + (to - from) * (double(k) / steps);
-                QVERIFY2(distance(at) <= 1.5,
-                    qPrintable(
+                if (!(distance(at) <= 1.5))
+                    QFAIL(qPrintable(
                         QStringLiteral("a stroke from (%1, %2) to (%3, %4) leaves the curve at (%5, %6)")
                             .arg(from.x())
                             .arg(from.y())
@@ -1286,8 +1289,9 @@ void TestCurveDrawing::parametricCurvesBreakAtPoles()
         for (int dx = -2; dx <= 2 && !drawn; ++dx)
             for (int dy = -2; dy <= 2 && !drawn; ++dy)
                 drawn = isCurvePixel(m_image.pixel(int(at.x()) + dx, int(at.y()) + dy));
-        QVERIFY2(drawn,
-            qPrintable(QStringLiteral("no curve at t = %1, (%2, %3)").arg(t).arg(onCurve.x).arg(onCurve.y)));
+        if (!drawn)
+            QFAIL(qPrintable(
+                QStringLiteral("no curve at t = %1, (%2, %3)").arg(t).arg(onCurve.x).arg(onCurve.y)));
     }
     QVERIFY(checked > 0);
 }

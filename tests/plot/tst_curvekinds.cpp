@@ -9,7 +9,10 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
+#include "plot/RyDomainOverlay.h"
 
+#include <QPainter>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <algorithm>
@@ -93,7 +96,10 @@ private slots:
     void implicitCircleIsClosed();
     void implicitWithoutZeroSet();
     void implicitLeavesAndReenters();
+    void implicitDoesNotCrossAPole_data();
     void implicitDoesNotCrossAPole();
+    void relationAtAnyScale_data();
+    void relationAtAnyScale();
     void implicitWorkIsReleased();
     void implicitThroughTheCompile();
     void unsolvedRelationsAreTraced_data();
@@ -105,6 +111,8 @@ private:
     RyFunction5 _typed(const QString& entry);
     // An implicit relation left - right = 0, as the compile leaves it.
     RyFunction5 _relation(const QString& left, const QString& right, RyOpCode relation = OP_EQUAL);
+    // The typed entry drawn in red on a plot of `size` from -10 to 10.
+    QImage _picture(const QString& typed, QSize size);
 
     std::unique_ptr<HandCompiledFunctions> m_make;
     std::unique_ptr<RyConstantSet> m_constants;
@@ -660,9 +668,22 @@ void TestCurveKinds::implicitLeavesAndReenters()
     }
 }
 
+void TestCurveKinds::implicitDoesNotCrossAPole_data()
+{
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+    QTest::newRow("1/x = y") << "1/X"
+                             << "Y";
+    QTest::newRow("10^6/x = 10^6 y") << "1000000/X"
+                                     << "1000000*Y";
+}
+
+// Whatever the scale of its sides, a relation is not traced across its pole.
 void TestCurveKinds::implicitDoesNotCrossAPole()
 {
-    RyFunction5 f = _relation(QStringLiteral("1/X"), QStringLiteral("Y"));
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+    RyFunction5 f = _relation(left, right);
     f.RegenerateAllBUTExec(false, false);
     const QVector<QVector<RyPoint>> runs = runsOf(f.pointLists.at(0));
     QVERIFY(runs.size() >= 2);
@@ -672,6 +693,60 @@ void TestCurveKinds::implicitDoesNotCrossAPole()
         for (const RyPoint& p : run)
             QVERIFY2(std::abs(p.x * p.y - 1) < 0.2, qPrintable(QStringLiteral("%1 %2").arg(p.x).arg(p.y)));
     }
+}
+
+QImage TestCurveKinds::_picture(const QString& typed, QSize size)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    m_make->layOut(&painter, image.rect());
+    RyFunction5 f = _typed(typed);
+    f.options.Pen = RyPen(QColor(Qt::red));
+    f.RegenerateAllBUTExec(false, false);
+    QVector<RyDomainOverlay> marks;
+    f.DrawCurve(&painter, marks, 255, 2, 1, false);
+    painter.end();
+    QString name = QStringLiteral("curvekinds-%1.png").arg(QTest::currentDataTag());
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
+    image.save(ryTestOutputPath(name));
+    return image;
+}
+
+void TestCurveKinds::relationAtAnyScale_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QSize>("size");
+    for (const QSize size : { QSize(480, 360), QSize(1000, 760) })
+        for (const char* scale : { "1000", "10000", "1000000" })
+            QTest::addRow("%s y = %s sin(x y) at %dx%d", scale, scale, size.width(), size.height())
+                << QStringLiteral("%1 y = %1 sin(x y)").arg(QLatin1String(scale)) << size;
+}
+
+// A relation whose sides are multiplied by one number is the same relation:
+// the same picture, pixel for pixel but for a few of rounding.
+void TestCurveKinds::relationAtAnyScale()
+{
+    QFETCH(QString, typed);
+    QFETCH(QSize, size);
+    const QImage plain = _picture(QStringLiteral("y = sin(x y)"), size);
+    const QImage scaled = _picture(typed, size);
+    const auto inked = [](QRgb pixel) { return qRed(pixel) > 200 && qGreen(pixel) < 150; };
+    int plainInk = 0, scaledInk = 0, apart = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            const bool p = inked(plain.pixel(x, y));
+            const bool q = inked(scaled.pixel(x, y));
+            plainInk += p;
+            scaledInk += q;
+            apart += p != q;
+        }
+    QVERIFY2(plainInk > 1000, qPrintable(QString::number(plainInk)));
+    QVERIFY2(apart <= plainInk / 100,
+        qPrintable(QStringLiteral("%1 pixels inked, %2 for the multiple, %3 apart")
+                       .arg(plainInk)
+                       .arg(scaledInk)
+                       .arg(apart)));
 }
 
 void TestCurveKinds::implicitWorkIsReleased()

@@ -986,8 +986,10 @@ void TestCurvePOI::wholeSearchUnchanged_data()
     // The sampler places the poles it breaks at as asymptotes, on the pole
     // to a halving (tangent, reciprocal); the tangent's inflections, at kπ,
     // are refined from the samples beside those breaks and move in their
-    // last bits.
-    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "d80811e2adcc89fc", "3c5fb346b1b75ac1",
+    // last bits. The tangent's poles lie in the middle of the stretch about
+    // each where the evaluator gives no value (within 1e-8 of it), where
+    // they were placed anywhere in it before: only its points digest moved.
+    row("tangent: asymptotes at breaks", "TAN(X)", false, 514, 21, "e13c331b210fcdf4", "3c5fb346b1b75ac1",
         "66b078dcc14b7562");
     row("reciprocal: pole, horizontal asymptote", "1/(X-3)", false, 502, 3, "9d83fb5586ec0d69", none,
         "3b1f65cf0ef22dde");

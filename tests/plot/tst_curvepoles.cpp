@@ -215,7 +215,6 @@ void TestCurvePoles::poles_data()
 // they run off its top or bottom.
 void TestCurvePoles::poles()
 {
-    REQUIRE_ALGEBRA_PROGRAM();
     QFETCH(QString, typed);
     QFETCH(QSize, size);
     QFETCH(Window, window);
@@ -317,7 +316,6 @@ void TestCurvePoles::cornersAreDrawnTo_data()
 // none: a vertex of its drawn run stands on that point.
 void TestCurvePoles::cornersAreDrawnTo()
 {
-    REQUIRE_ALGEBRA_PROGRAM();
     QFETCH(QString, typed);
     QFETCH(QSize, size);
     QFETCH(double, x);
@@ -400,6 +398,19 @@ void TestCurvePoles::oneRuleForPoles_data()
         { "(x − 3)²/(x − 3)", "y = (x − 3)²/(x − 3)", standard, {}, { 3, 0 } },
         { "|x|/x", "y = |x|/x", standard, {}, {} },
         { "x√(x − 1)/x", "y = x√(x − 1)/x", standard, {}, {} },
+        // Poles the pole test's bracket used to miss: on the side of the
+        // smaller end, two in one bracket, and one between two drawn samples
+        // of about equal value; with a zoom.
+        { "ln|x² − 0.25|", "y = ln|x² − 0.25|", standard, { -0.5, 0.5 }, {} },
+        { "ln|x² − 0.25|, zoomed", "y = ln|x² − 0.25|", { -1, 1, -10, 3 }, { -0.5, 0.5 }, {} },
+        { "ln|x² − 0.0001|", "y = ln|x² − 0.0001|", standard, { -0.01, 0.01 }, {} },
+        { "ln|x² − 0.0001|, zoomed", "y = ln|x² − 0.0001|", { -0.05, 0.05, -12, -5 }, { -0.01, 0.01 }, {} },
+        { "1/√|x| + 1/√|x − 1| + 1/√|x − 2|", "y = 1/√|x| + 1/√|x − 1| + 1/√|x − 2|", standard, { 0, 1, 2 },
+            {} },
+        { "1/√|x| + 1/√|x − 1| + 1/√|x − 2|, zoomed", "y = 1/√|x| + 1/√|x − 1| + 1/√|x − 2|",
+            { -0.5, 2.5, 0, 12 }, { 0, 1, 2 }, {} },
+        // Poles closer together than a tenth of the plot's unit.
+        { "tan(40x)", "y = tan(40x)", standard, polesOf(40, 0, pi / 2, -10, 10), {} },
     };
     for (const QSize size : { QSize(480, 360), QSize(1000, 760) })
         for (const auto& c : cases)
@@ -412,7 +423,6 @@ void TestCurvePoles::oneRuleForPoles_data()
 // root of the denominator that is no pole is a hole or nothing.
 void TestCurvePoles::oneRuleForPoles()
 {
-    REQUIRE_ALGEBRA_PROGRAM();
     QFETCH(QString, typed);
     QFETCH(QSize, size);
     QFETCH(Window, window);
@@ -480,7 +490,6 @@ void TestCurvePoles::polarBranchesApartAtPoles_data()
 // none joins the branches across a pole.
 void TestCurvePoles::polarBranchesApartAtPoles()
 {
-    REQUIRE_ALGEBRA_PROGRAM();
     QFETCH(QSize, size);
     std::unique_ptr<RyFunction5> f
         = _sampled(QStringLiteral("r = 1/(1 − 2cos θ)"), size, Window { -10, 10, -10, 10 });
