@@ -5,6 +5,7 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/DefinedEdge.h"
 #include "core/Poles.h"
 #include "core/RyVariable.h"
 
@@ -26,8 +27,8 @@ constexpr int BreakWalkSteps = 500;
 constexpr int MaxBreakSamples = 24;
 // An asymptote found at a break within this of a known one is the same.
 constexpr double AsymptoteTolerance = 0.1;
-// Halvings that place the end of a defined stretch, or a pole between two
-// samples, well within a millionth of the sample spacing.
+// Halvings that place a pole between two samples, well within a millionth
+// of the sample spacing.
 constexpr int EdgeHalvings = 48;
 // Candidates tried within one break of the curve.
 constexpr int MaxBreakCandidates = 4;
@@ -80,18 +81,6 @@ template <typename Value> bool meetsZero(const Value& f, double x, double v, dou
 bool endsAtZero(double end, double near)
 {
     return end == 0 || std::abs(end) <= EndTolerance * std::abs(near);
-}
-
-// The last place of a defined stretch between `defined` and `undefined`.
-template <typename Value> double definedEdge(const Value& f, double defined, double undefined)
-{
-    for (int i = 0; i < EdgeHalvings; ++i) {
-        const double m = (defined + undefined) / 2;
-        if (m == defined || m == undefined)
-            break;
-        (HasValue(f(m)) ? defined : undefined) = m;
-    }
-    return defined;
 }
 
 } // namespace
@@ -316,7 +305,7 @@ void RyFunction5::_addRootsWithoutSignChange(int first)
         const bool endsAfter = !HasValue(after);
         const double defined = entries.at(endsAfter ? i - 1 : i).point.x;
         const double undefined = entries.at(endsAfter ? i : i - 1).point.x;
-        endsOnTheAxis(definedEdge(value, defined, undefined), endsAfter ? -1 : 1);
+        endsOnTheAxis(DefinedEdge::lastDefined(value, defined, undefined), endsAfter ? -1 : 1);
     }
     if (domain.lowEnd == 6)
         endsOnTheAxis(domain.low, 1);
@@ -496,7 +485,7 @@ void RyFunction5::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entri
     // at that end, not at the walk's step before it, unless the sampler
     // placed it there already.
     const auto walked = [&](double x, double beyond, double spacing) {
-        const double edge = definedEdge(value, x, x + beyond * spacing / BreakWalkSteps);
+        const double edge = DefinedEdge::lastDefined(value, x, x + beyond * spacing / BreakWalkSteps);
         if (NotCalculatedVAsym(edge, std::abs(spacing) / BreakWalkSteps)
             && Poles::unboundedToward(value, edge, -beyond, spacing)
             && _appendPointOfInterest(RyPoint(edge, 0), POI_VERTICAL_ASYMPTOTE))
@@ -546,7 +535,7 @@ void RyFunction5::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entri
             return;
         // Read from the last place with a value, as a walk would reach it.
         const double inward = low ? 1 : -1;
-        const double edge = definedEdge(value, end + inward * std::abs(spacing), end);
+        const double edge = DefinedEdge::lastDefined(value, end + inward * std::abs(spacing), end);
         if (Poles::unboundedToward(value, edge, inward, std::abs(spacing))
             && _appendPointOfInterest(RyPoint(end, 0), POI_VERTICAL_ASYMPTOTE))
             pointsOfInterest.last().located = true;
