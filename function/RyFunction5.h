@@ -420,15 +420,16 @@ public:
     // The other 2D kinds (plot/RyFunction5Curves.cpp). Each generator
     // samples the active expression into a new list of its own.
 
-    // r = f(θ) and θ = f(r): 1603 samples of (angle, radius) or (radius,
-    // angle) over the domain, three of them past its end; a sample whose
+    // r = f(θ) and θ = f(r): 1600 samples of (angle, radius) or (radius,
+    // angle) over the domain, the last on its end; a sample whose
     // plane point is not visible (or, with UKPolar, whose radius is
     // negative) is outside. Plotted as points the step is PointDelta, with
     // at most MaxPlottedSamples samples.
     void GeneratePolar();
-    // x(t) from the active expression and y(t) from the next one: 1604
-    // samples (x(t), y(t)) with t in `parameter`; `inside` is their
-    // visibility. Nothing for an expression that is not valid.
+    // x(t) from the active expression and y(t) from the next one: 1601
+    // samples (x(t), y(t)) with t in `parameter` over the domain, the last
+    // on its end; `inside` is their visibility. Nothing for an expression
+    // that is not valid.
     void GenerateParametric();
     // Break the current list of a parametric curve (x(t) the expression
     // xIndex, y(t) the next) or of a polar curve where it leaves the window,
@@ -492,7 +493,10 @@ public:
     void GenerateSlopeField();
     // Appends a list holding the solution curve of the slope field through
     // `start`, by fixed steps of a fiftieth of the x axis' minor step in
-    // both directions, at most 1600 samples; nothing for other kinds.
+    // both directions, walked from the start to the window wherever that
+    // is: the samples in the window and those just outside where the curve
+    // enters or leaves it, at most 1600; the start alone when the curve
+    // never comes into the window. Nothing for other kinds.
     void AddDifferentialCurve(RyPoint start);
 
     // Implicit relations (plot/RyFunction5Implicit.cpp): the zero set of

@@ -5,6 +5,8 @@
 #include "function/RyFunction5.h"
 
 #include "core/AngleSystem.h"
+#include "core/DefinedEdge.h"
+#include "core/Poles.h"
 #include "core/RyVariable.h"
 #include "plot/CurveBreaks.h"
 
@@ -17,14 +19,16 @@
 namespace
 {
 
-// Polar curves: steps over the domain and samples (three past its end).
+// Polar and parametric curves: even steps over the parameter's range, the
+// last sample on the range's end.
 constexpr int PolarSteps = 1599;
-constexpr int PolarSamples = 1603;
-// Parametric curves: steps over the domain and samples.
 constexpr int ParametricSteps = 1600;
-constexpr int ParametricSamples = 1604;
-// A solution curve of a slope field holds at most this many samples.
+// A solution curve of a slope field holds at most this many samples; its
+// walk takes at most this many steps each way, enough to come to a window
+// some ten widths off its point at the usual minor steps (a step is a
+// fiftieth of a minor step).
 constexpr int SolutionSamples = 1600;
+constexpr int SolutionSteps = 16 * SolutionSamples;
 // n within this of 1 gives w itself; |a| and |b| within it are zero.
 constexpr double ComplexTolerance = 1e-8;
 constexpr double FullTurn = 6.283185307;
@@ -33,20 +37,101 @@ constexpr double FullTurn = 6.283185307;
 // current point (the operator codes "+", "-" and "~" of the entry).
 enum PointMode { ModeSet = 1, ModeAdd = OP_ADD, ModeSubtract = OP_SUBTRACT, ModeSmooth = 67 };
 
-// The samples of a plotted-as-points polar or parametric curve over
-// `span` by `step`, counted as whole steps plus `extra`, capped; the step
-// widens to fit under the cap. 0 when the span or the step is no number.
-int plottedCount(double span, double& step, int wholeExtra, int extra)
+// The parameters of a polar or parametric curve over its range [low, high],
+// so that the curve ends at the range's ends exactly: `steps` even steps,
+// the last sample on `high` itself. Plotted as points: the multiples of
+// `pointStep` within the range from `pointStart`, the multiple nearest
+// `low`, at most MaxPlottedSamples of them (the step widens to fit); none
+// where the step or the range is no number.
+std::vector<double> rangeParameters(
+    double low, double high, int steps, bool asPoints, double pointStart, double pointStep)
 {
-    const double steps = span / step;
-    if (!(steps >= 0) || !std::isfinite(steps))
-        return extra;
-    if (steps + wholeExtra + extra > RyFunction5::MaxPlottedSamples) {
-        step = span / (RyFunction5::MaxPlottedSamples - wholeExtra - extra);
-        return RyFunction5::MaxPlottedSamples;
+    std::vector<double> parameters;
+    if (!asPoints) {
+        parameters.resize(steps + 1);
+        const double step = (high - low) / steps;
+        for (int i = 0; i < steps; ++i)
+            parameters[i] = low + i * step;
+        parameters[steps] = high;
+        return parameters;
     }
-    return int(steps + wholeExtra) + extra;
+    // A multiple a rounding off an end of the range lies on it.
+    const double rounding = 1e-9 * std::max({ 1.0, std::abs(low), std::abs(high) });
+    double start = pointStart;
+    double step = pointStep;
+    if (start < low - rounding)
+        start += step;
+    const double span = high - start;
+    const double wholeSteps = std::floor((span + rounding) / step);
+    if (!(wholeSteps >= 0) || !std::isfinite(wholeSteps))
+        return parameters;
+    int count = int(std::min(wholeSteps + 1, double(RyFunction5::MaxPlottedSamples)));
+    if (count == RyFunction5::MaxPlottedSamples)
+        step = span / (count - 1);
+    parameters.resize(count);
+    for (int i = 0; i < count; ++i)
+        parameters[i] = start + i * step;
+    return parameters;
 }
+
+// The samples of a solution curve's walk that its list keeps, in the order
+// of the walk: those in the window, and beside each run of them the one
+// just outside on either side, where the curve enters or leaves; the
+// stretches outside between are left out. At most `room` samples in all.
+class SolutionSamplesKept
+{
+public:
+    SolutionSamplesKept(QVector<RyPoint>& out, int room)
+        : m_out(out)
+        , m_room(room)
+    {
+    }
+    void add(const RyPoint& p, bool inside)
+    {
+        if (inside && m_waiting)
+            _keep(m_waitingPoint, m_waitingNumber);
+        m_waiting = false;
+        if (inside || m_lastInside) {
+            _keep(p, m_added);
+        } else {
+            m_waiting = true;
+            m_waitingPoint = p;
+            m_waitingNumber = m_added;
+        }
+        m_lastInside = inside;
+        ++m_added;
+    }
+    // Goes on after `p`, which another walk added first and kept or not.
+    void continueFrom(const RyPoint& p, bool inside, bool kept)
+    {
+        m_lastInside = inside;
+        m_waiting = !inside && !kept;
+        m_waitingPoint = p;
+        m_waitingNumber = -1;
+    }
+    bool full() const { return m_out.size() >= m_room; }
+    // Whether the first sample added was kept, at once or when the curve
+    // came into the window beside it.
+    bool keptFirst() const { return m_keptFirst; }
+
+private:
+    void _keep(const RyPoint& p, int number)
+    {
+        if (full())
+            return;
+        m_out.append(p);
+        m_keptFirst = m_keptFirst || number == 0;
+    }
+
+    QVector<RyPoint>& m_out;
+    const int m_room;
+    bool m_lastInside = false;
+    bool m_waiting = false;
+    RyPoint m_waitingPoint;
+    int m_waitingNumber = -1; // of the waiting sample among those added
+    int m_added = 0;
+    bool m_keptFirst = false;
+};
 
 // One sample of a curve in the plane at a parameter: its plane point, the
 // point as its list holds it, and whether it is drawn.
@@ -101,10 +186,24 @@ void breakPlaneCurve(QVector<RyDisplayEntry>& entries, const RyPlane5& plane, co
     };
     // The border between a parameter whose sample is drawn and one whose
     // sample is not. Where the outside sample has no value, the curve ends
-    // between them or runs off toward a pole sampled on its very place (tan t
-    // at π/2): either way the border is the last place the curve is drawn.
+    // between them, drawn up to the last place where it has one if that
+    // lies in the window, or runs off toward a pole there or sampled on its
+    // very place (tan t at π/2): either way the border is the last place the
+    // curve is drawn.
+    const auto hasValue = [](const CurveSample& s) { return HasValue(s.stored.x) && HasValue(s.stored.y); };
     const auto border
         = [&](double in, const CurveSample& sampleIn, double out, const CurveSample& sampleOut) {
+              if (!hasValue(sampleOut)) {
+                  const double edge
+                      = DefinedEdge::lastWithValue([&](double t) { return hasValue(sampleAt(t)); }, in, out);
+                  const auto runsOff = [&](int c) {
+                      return Poles::unboundedToward([&](double t) { return componentAt(c, t); }, edge,
+                          in < edge ? -1 : 1, std::abs(in - edge));
+                  };
+                  const CurveSample atEdge = sampleAt(edge);
+                  if (edge != in && atEdge.inside && !runsOff(0) && !runsOff(1))
+                      return std::make_pair(edge, atEdge);
+              }
               return CurveBreaks::narrowToBorder(in, sampleIn, out, sampleOut, evaluateInWindow, close);
           };
 
@@ -205,19 +304,17 @@ void RyFunction5::GeneratePolar()
         return;
     const RyFunctionType kind = components.GetType();
     const double k = 1 / AngleSystemConversion(plane->AngleSystem());
-    double start = domain.low;
-    double step = (domain.high - start) / PolarSteps;
-    int count = PolarSamples;
-    if (options.PlotAsPoints) {
-        _adjustforplotaspoints(start, step);
-        count = plottedCount(domain.high - start, step, 1, 4);
-    }
+    double pointStart = domain.low;
+    double pointStep = 0;
+    if (options.PlotAsPoints)
+        _adjustforplotaspoints(pointStart, pointStep);
+    const std::vector<double> parameters
+        = rangeParameters(domain.low, domain.high, PolarSteps, options.PlotAsPoints, pointStart, pointStep);
+    const int count = int(parameters.size());
 
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
     entries.resize(count);
-    std::vector<double> parameters(count), values(count);
-    for (int i = 0; i < count; ++i)
-        parameters[i] = start + i * step;
+    std::vector<double> values(count);
     Fox(parameters.data(), count, SoftUndefinedNumber, values.data());
     for (int i = 0; i < count; ++i) {
         RyDisplayEntry& entry = entries[i];
@@ -250,17 +347,14 @@ void RyFunction5::GenerateParametric()
         return;
     CreateNewPointsList();
     const int xIndex = activeExecIndex;
-    double start = domain.low;
-    double step = (domain.high - start) / ParametricSteps;
-    int n = ParametricSamples;
-    if (options.PlotAsPoints) {
-        _adjustforplotaspoints(start, step);
-        n = plottedCount(domain.high - start, step, 0, 4);
-    }
-
-    std::vector<double> parameters(n), values(n);
-    for (int j = 0; j < n; ++j)
-        parameters[j] = start + j * step;
+    double pointStart = domain.low;
+    double pointStep = 0;
+    if (options.PlotAsPoints)
+        _adjustforplotaspoints(pointStart, pointStep);
+    const std::vector<double> parameters = rangeParameters(
+        domain.low, domain.high, ParametricSteps, options.PlotAsPoints, pointStart, pointStep);
+    const int n = int(parameters.size());
+    std::vector<double> values(n);
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
     entries.resize(n);
     Fox(parameters.data(), n, SoftUndefinedNumber, values.data());
@@ -522,43 +616,62 @@ void RyFunction5::AddDifferentialCurve(RyPoint start)
     RyDisplayList* list = currentPoints;
     const double h = plane->Increments(10).dx / 5;
     const auto slopeAt = [this](const RyPoint& p) { return Fox(p.x, p.y).y; };
+    // The curve is drawn within the window and the domain.
+    const double xLow = std::max(plane->xMin(), domain.low);
+    const double xHigh = std::min(plane->xAxis->drawMax(), domain.high);
+    const double yLow = plane->yAxis->drawMin(), yHigh = plane->yAxis->drawMax();
+    const auto drawn
+        = [&](const RyPoint& p) { return p.y >= yLow && p.y <= yHigh && p.x >= xLow && p.x <= xHigh; };
 
     // One direction from the start by classical Runge-Kutta steps of h, each
-    // sample at its own x, while the curve is visible and neither steep nor
-    // turning sharply; `room` samples at most. The slope at each new sample
-    // serves both the stop test and the first stage of the next step.
-    const auto walk = [&](double direction, QVector<RyPoint>& out, int room) {
+    // sample at its own x, wherever the window is: off it the walk goes on
+    // toward it, and through it, until it has passed the window's far side
+    // in x (where the solution never comes back), turns steep and sharply,
+    // loses its value, or has taken SolutionSteps steps. The slope at each
+    // new sample serves both the stop test and the first stage of the next
+    // step.
+    const auto walk = [&](double direction, SolutionSamplesKept& kept) {
         const double step = direction * h;
         RyPoint cur = start;
         double m = slopeAt(start);
         bool goOn = true;
-        while (plane->Visible(cur) && out.size() < room && goOn) {
+        for (int k = 0; k < SolutionSteps && goOn && !kept.full(); ++k) {
+            if (direction > 0 ? cur.x > xHigh : cur.x < xLow)
+                break;
             const double k2 = slopeAt(RyPoint(cur.x + step / 2, cur.y + step / 2 * m));
             const double k3 = slopeAt(RyPoint(cur.x + step / 2, cur.y + step / 2 * k2));
             const double k4 = slopeAt(RyPoint(cur.x + step, cur.y + step * k3));
             cur = RyPoint(cur.x + step, cur.y + step / 6 * (m + 2 * k2 + 2 * k3 + k4));
-            out.append(cur);
+            if (!std::isfinite(cur.y))
+                break;
+            kept.add(cur, drawn(cur));
             const double next = slopeAt(cur);
             goOn = std::abs(next) > std::abs(m - next) || std::abs(next) < 6;
             m = next;
         }
     };
 
-    QVector<RyPoint> backward { start };
-    walk(-1, backward, SolutionSamples);
+    // Backward first, from the start itself; then forward, the start kept
+    // or waiting as the backward walk left it.
+    QVector<RyPoint> backward;
+    SolutionSamplesKept backwardKept(backward, SolutionSamples);
+    backwardKept.add(start, drawn(start));
+    walk(-1, backwardKept);
     QVector<RyPoint> points;
     points.reserve(SolutionSamples);
     for (int i = backward.size() - 1; i >= 0; --i)
         points.append(backward.at(i));
-    walk(1, points, SolutionSamples);
+    SolutionSamplesKept forwardKept(points, SolutionSamples);
+    forwardKept.continueFrom(start, drawn(start), backwardKept.keptFirst());
+    walk(1, forwardKept);
+    // A curve that never comes into the window holds its start alone.
+    if (points.isEmpty())
+        points.append(start);
 
-    const double xLow = std::max(plane->xMin(), domain.low);
-    const double xHigh = std::min(plane->xAxis->drawMax(), domain.high);
-    const double yLow = plane->yAxis->drawMin(), yHigh = plane->yAxis->drawMax();
     for (const RyPoint& p : qAsConst(points)) {
         RyDisplayEntry entry;
         entry.point = p;
-        entry.inside = p.y >= yLow && p.y <= yHigh && p.x >= xLow && p.x <= xHigh;
+        entry.inside = drawn(p);
         entry.penUp = !entry.inside;
         list->entries.append(entry);
     }

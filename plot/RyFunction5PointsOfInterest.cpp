@@ -5,6 +5,7 @@
 
 #include "function/RyFunction5.h"
 
+#include "core/DefinedEdge.h"
 #include "core/Poles.h"
 #include "core/RyVariable.h"
 
@@ -76,18 +77,6 @@ template <typename Value> bool meetsZero(const Value& f, double x, double v, dou
 bool endsAtZero(double end, double near)
 {
     return end == 0 || std::abs(end) <= EndTolerance * std::abs(near);
-}
-
-// The last place of a defined stretch between `defined` and `undefined`.
-template <typename Value> double definedEdge(const Value& f, double defined, double undefined)
-{
-    for (int i = 0; i < EdgeHalvings; ++i) {
-        const double m = (defined + undefined) / 2;
-        if (m == defined || m == undefined)
-            break;
-        (HasValue(f(m)) ? defined : undefined) = m;
-    }
-    return defined;
 }
 
 } // namespace
@@ -312,7 +301,7 @@ void RyFunction5::_addRootsWithoutSignChange(int first)
         const bool endsAfter = !HasValue(after);
         const double defined = entries.at(endsAfter ? i - 1 : i).point.x;
         const double undefined = entries.at(endsAfter ? i : i - 1).point.x;
-        endsOnTheAxis(definedEdge(value, defined, undefined), endsAfter ? -1 : 1);
+        endsOnTheAxis(DefinedEdge::lastDefined(value, defined, undefined), endsAfter ? -1 : 1);
     }
     if (domain.lowEnd == 6)
         endsOnTheAxis(domain.low, 1);
@@ -493,7 +482,7 @@ void RyFunction5::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entri
     // there already.
     const auto walked = [&](double x, double beyond, double spacing) {
         const double without = x + beyond * spacing / BreakWalkSteps;
-        const double edge = definedEdge(value, x, without);
+        const double edge = DefinedEdge::lastDefined(value, x, without);
         if (!Poles::unboundedToward(value, edge, -beyond, spacing))
             return;
         const double place = Poles::poleBesideStretch(value, edge, without, spacing);
@@ -541,7 +530,7 @@ void RyFunction5::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entri
             return;
         // Read from the last place with a value, as a walk would reach it.
         const double inward = low ? 1 : -1;
-        const double edge = definedEdge(value, end + inward * std::abs(spacing), end);
+        const double edge = DefinedEdge::lastDefined(value, end + inward * std::abs(spacing), end);
         if (Poles::unboundedToward(value, edge, inward, std::abs(spacing))
             && _appendPointOfInterest(RyPoint(end, 0), POI_VERTICAL_ASYMPTOTE))
             pointsOfInterest.last().located = true;

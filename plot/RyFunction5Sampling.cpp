@@ -7,6 +7,7 @@
 
 #include "core/AngleSystem.h"
 #include "core/DebugLog.h"
+#include "core/DefinedEdge.h"
 #include "core/Poles.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
@@ -425,12 +426,28 @@ void RyFunction5::_adjustoffscreen()
     };
     const auto close = [precision](double a, double b) { return std::abs(a - b) <= precision; };
     // Narrows a bracket of a parameter inside the window and one outside it
-    // to the window's border between them: the inside end, as a sample. An
-    // outside end without a value is where the curve ends, not a border:
-    // the bracket is kept.
+    // to the window's border between them: the inside end, as a sample. The
+    // curve is drawn up to an end of its domain, typed or where it stops
+    // having a value, when its value there lies in the window. Toward a
+    // pole there (ln(x + 1) at -1) it runs off instead: the last place with
+    // a value is no end of it, and the inside end stays.
     const auto border = [&](double in, double valueIn, double out, double valueOut) {
-        if (!HasValue(valueOut))
-            return RyPoint(in, valueIn);
+        if (!within(out, parameterLow, parameterHigh)) {
+            const double end = out > parameterHigh ? parameterHigh : parameterLow;
+            if (end == domain.low || end == domain.high) {
+                out = end;
+                valueOut = _value(out);
+            }
+        }
+        if (!HasValue(valueOut)) {
+            const double edge = DefinedEdge::lastDefined(value, in, out);
+            if (edge == in || Poles::unboundedToward(value, edge, in < edge ? -1 : 1, std::abs(in - edge)))
+                return RyPoint(in, valueIn);
+            out = edge;
+            valueOut = _value(edge);
+        }
+        if (inWindow(out, valueOut))
+            return RyPoint(out, valueOut);
         const auto end = CurveBreaks::narrowToBorder(in, valueIn, out, valueOut, evaluateInWindow, close);
         return RyPoint(end.first, end.second);
     };

@@ -169,6 +169,8 @@ private slots:
     void undoPutsBackADraggedTable();
     void worksheetEntriesDrawnAsWritten();
     void printedExercisesDrawnAsTheBookMeans();
+    void solutionCurveWhereverTheWindowIs_data();
+    void solutionCurveWhereverTheWindowIs();
 
 private:
     // The started window, shown and painted.
@@ -242,6 +244,10 @@ private:
     // The same drag between two positions on the document widget.
     void dragOnDocument(QPoint start, QPoint end);
     void rightClickOnPage(QPointF at);
+    // The selected page with the entry typed, in radians; `scales` sets its
+    // axes as the Scales page would. Painted.
+    RyGraphWidget* pageInRadians(
+        const QString& entry, const std::function<void(RyOptionPlane5&)>& scales = {});
     // A page of the entry in radians with one integral dragged out from
     // plane point `from` to `to`; the window left in select mode. `scales`
     // sets the page's axes as the Scales page would.
@@ -2216,8 +2222,8 @@ void TestWindowFlows::studentChecksIntegralAndCurveLengthTips()
 // to 3pi/2 against values worked out strip by strip: at both window sizes
 // the strips' samples fall on pi/2 and 3pi/2, or beside them, and the sums
 // keep their values, with every strip drawn on the page.
-RyGraphWidget* TestWindowFlows::pageWithIntegral(
-    const QString& entry, QPointF from, QPointF to, const std::function<void(RyOptionPlane5&)>& scales)
+RyGraphWidget* TestWindowFlows::pageInRadians(
+    const QString& entry, const std::function<void(RyOptionPlane5&)>& scales)
 {
     m_nextEdit = [&entry, &scales](RyGraphWidget* page) {
         page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
@@ -2229,7 +2235,13 @@ RyGraphWidget* TestWindowFlows::pageWithIntegral(
     m_nextEdit = nullptr;
     m_expectModified = true;
     paintAll();
-    RyGraphWidget* page = m_window->selectedPage();
+    return m_window->selectedPage();
+}
+
+RyGraphWidget* TestWindowFlows::pageWithIntegral(
+    const QString& entry, QPointF from, QPointF to, const std::function<void(RyOptionPlane5&)>& scales)
+{
+    RyGraphWidget* page = pageInRadians(entry, scales);
     m_window->integralModeAction()->trigger();
     dragOnPage(from, to);
     m_window->selectModeAction()->trigger();
@@ -4150,6 +4162,95 @@ void TestWindowFlows::printedExercisesDrawnAsTheBookMeans()
         for (const QPointF& on : { QPointF(2, 6), QPointF(2, -7) })
             QVERIFY2(colourNear(shown, documentPosition(on), penColour(*page, 2)),
                 qPrintable(QString::number(on.y())));
+    }
+    QCOMPARE(brokenInvariant(), QString());
+}
+
+// The closed form of a solution y(x).
+using Solution = std::function<double(double)>;
+Q_DECLARE_METATYPE(Solution)
+
+// A teacher marks the initial value (0, 1) of a differential equation on
+// its slope field, then zooms (on the Scales page) to where the solution
+// peaks, away from the point: the solution curve through the point is
+// still drawn there, each drawn sample within a pixel of the closed form,
+// up to its peak, at two window sizes.
+void TestWindowFlows::solutionCurveWhereverTheWindowIs_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<Solution>("solution");
+    QTest::addColumn<QStringList>("zoom"); // xMin, xMax, yMin, yMax
+    QTest::addColumn<QPointF>("peak");
+    QTest::newRow("dy/dx = y sin(x)")
+        << QStringLiteral("dy/dx = y sin(x)") << Solution([](double x) { return std::exp(1 - std::cos(x)); })
+        << QStringList { "1.00", "5.24", "5.01", "9.27" } << QPointF(RyPi, std::exp(2.0));
+    QTest::newRow("y' = y cos(x)") << QStringLiteral("y' = y cos(x)")
+                                   << Solution([](double x) { return std::exp(std::sin(x)); })
+                                   << QStringList { "1", "3.12", "2.02", "3.05" }
+                                   << QPointF(RyPi / 2, std::exp(1.0));
+}
+
+void TestWindowFlows::solutionCurveWhereverTheWindowIs()
+{
+    QFETCH(QString, entry);
+    QFETCH(Solution, solution);
+    QFETCH(QStringList, zoom);
+    QFETCH(QPointF, peak);
+    start();
+    RyGraphWidget* page = pageInRadians(entry);
+    QCOMPARE(page->functions().size(), 1);
+    QCOMPARE(page->functions().at(0).components.GetType(), FT_SLOPEFIELD);
+
+    m_window->pointsModeAction()->trigger();
+    dragOnPage(QPointF(0, 1), QPointF(0, 1));
+    m_window->selectModeAction()->trigger();
+    paintAll();
+    QCOMPARE(page->markedPoints().count(), 1);
+    const auto* marked = static_cast<const RyMarkedPoint*>(page->markedPoints().at(0));
+    QVERIFY(marked->onSlopeField);
+    QCOMPARE(marked->point, RyPoint(0, 1));
+    QCOMPARE(brokenInvariant(), QString());
+
+    editScales(zoom.at(0), zoom.at(1), zoom.at(2), zoom.at(3));
+    paintAll();
+    const RyOptionPlane5& axes = page->graphOptions().planeOptions;
+    QCOMPARE(QStringList({ axes.xAxisOptions.Min, axes.xAxisOptions.Max, axes.yAxisOptions.Min,
+                 axes.yAxisOptions.Max }),
+        zoom);
+    QVERIFY(!page->plane().Visible(marked->point));
+
+    for (const QSize& size : { QSize(1000, 760), QSize(720, 560) }) {
+        m_window->resize(size);
+        paintAll();
+        m_window->document()->grab().save(ryTestOutputPath(
+            QStringLiteral("windowflows-solution-%1-%2.png")
+                .arg(QTest::currentDataTag())
+                .arg(size.width())
+                .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"))));
+        const RyFunction5& field = page->functions().at(0);
+        QVERIFY(field.pointLists.size() >= 2);
+        const QVector<RyDisplayEntry>& curve = field.pointLists.last().entries;
+        const RyPlane5& plane = page->plane();
+        const double pixel = std::abs(plane.L(QPointF(0, 1)).y - plane.L(QPointF(0, 0)).y);
+        int drawn = 0;
+        double highest = -1e300;
+        for (const RyDisplayEntry& e : curve) {
+            if (!e.inside)
+                continue;
+            ++drawn;
+            highest = std::max(highest, e.point.y);
+            QVERIFY2(std::abs(e.point.y - solution(e.point.x)) <= pixel,
+                qPrintable(QStringLiteral("y(%1) = %2, the solution %3")
+                               .arg(e.point.x)
+                               .arg(e.point.y)
+                               .arg(solution(e.point.x))));
+        }
+        // The curve crosses the window: drawn from side to side, peak
+        // included.
+        QVERIFY2(drawn > 100, qPrintable(QString::number(drawn)));
+        QVERIFY2(std::abs(highest - peak.y()) <= pixel, qPrintable(QString::number(highest)));
+        const QImage shown = m_window->document()->grab().toImage();
+        QVERIFY(colourNear(shown, documentPosition(peak), penColour(*page, 0)));
     }
     QCOMPARE(brokenInvariant(), QString());
 }

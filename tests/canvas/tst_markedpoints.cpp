@@ -332,6 +332,14 @@ void TestMarkedPoints::solutionCurveKeepsToTheSolution_data()
     QTest::newRow("dy/dx = y·sin x, zoomed in")
         << "dy/dx = y·sin x" << cosineExp << e * e << "-4 4 -1 8" << QSize(900, 700);
     QTest::newRow("y' = x − y") << "y' = x − y" << linear << 0.0 << "-3 6 -2 6" << QSize(500, 400);
+    // Zoomed to where the solution peaks, with the point (0, 1) off the
+    // plane: the walk comes from the point to the plane.
+    for (const QSize size : { QSize(1600, 1000), QSize(480, 360) }) {
+        QTest::addRow("dy/dx = y sin(x), point off the plane, %dx%d", size.width(), size.height())
+            << "dy/dx = y sin(x)" << cosineExp << e * e << "1.00 5.24 5.01 9.27" << size;
+        QTest::addRow("y' = y cos(x), point off the plane, %dx%d", size.width(), size.height())
+            << "y' = y cos(x)" << sineExp << e << "1 3.12 2.02 3.05" << size;
+    }
 }
 
 void TestMarkedPoints::solutionCurveKeepsToTheSolution()

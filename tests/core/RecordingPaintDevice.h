@@ -10,6 +10,7 @@
 #include <QPaintEngine>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <QRect>
 #include <QStringList>
 
@@ -18,6 +19,7 @@ struct RecordedShape {
     QPen pen;
     QBrush brush;
     QPainterPath path; // pies and other paths
+    QPolygonF points; // the points of a polygon or polyline
 };
 
 class RecordingPaintEngine : public QPaintEngine
@@ -68,13 +70,18 @@ public:
         for (int i = 0; i < count; ++i)
             corners << _point(points[i]);
         _add(QStringLiteral("%1 %2").arg(_mode(mode), corners.join(QLatin1Char(' '))));
+        shapes.last().points = QPolygonF(QVector<QPointF>(points, points + count));
     }
     void drawPolygon(const QPoint* points, int count, PolygonDrawMode mode) override
     {
         QStringList corners;
-        for (int i = 0; i < count; ++i)
+        QPolygonF at;
+        for (int i = 0; i < count; ++i) {
             corners << _point(points[i]);
+            at << QPointF(points[i]);
+        }
         _add(QStringLiteral("%1 %2").arg(_mode(mode), corners.join(QLatin1Char(' '))));
+        shapes.last().points = at;
     }
     void drawPoints(const QPointF* points, int count) override
     {
@@ -128,7 +135,10 @@ private:
         }
         return QString();
     }
-    void _add(const QString& text) { shapes.append(RecordedShape { text, m_pen, m_brush, QPainterPath() }); }
+    void _add(const QString& text)
+    {
+        shapes.append(RecordedShape { text, m_pen, m_brush, QPainterPath(), QPolygonF() });
+    }
 
     QPen m_pen;
     QBrush m_brush;
@@ -141,6 +151,15 @@ public:
     QPaintEngine* paintEngine() const override { return &engine; }
     QStringList texts() const { return engine.texts(); }
     const QList<RecordedShape>& shapes() const { return engine.shapes; }
+    // The points of each polyline drawn.
+    QVector<QPolygonF> polylines() const
+    {
+        QVector<QPolygonF> found;
+        for (const RecordedShape& s : engine.shapes)
+            if (s.text.startsWith(QLatin1String("polyline")))
+                found << s.points;
+        return found;
+    }
 
     mutable RecordingPaintEngine engine;
 

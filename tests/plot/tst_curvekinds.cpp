@@ -159,16 +159,16 @@ void TestCurveKinds::polarCircleCloses()
     f.RegenerateAllBUTExec(false, false);
     QCOMPARE(f.pointLists.size(), 1);
     const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
-    QCOMPARE(entries.size(), 1603);
+    QCOMPARE(entries.size(), 1600);
     QCOMPARE(entries.first().parameter, 0.0);
-    QVERIFY(std::abs(entries.last().parameter - (360 + 3 * 360.0 / 1599)) < 1e-9);
-    // Plane points on the unit circle, the turn closed at 360 degrees and
-    // overlapping by three samples.
+    QCOMPARE(entries.last().parameter, 360.0);
+    // Plane points on the unit circle, the turn closed at 360 degrees
+    // exactly, no sample past it.
     for (const RyDisplayEntry& e : entries) {
         QVERIFY(std::abs(std::hypot(e.point.x, e.point.y) - 1) < 1e-12);
         QVERIFY(e.inside && !e.penUp);
     }
-    QVERIFY(samePoint(entries.at(0).point, entries.at(1599).point, 1e-9));
+    QVERIFY(samePoint(entries.first().point, entries.last().point, 1e-9));
     QVERIFY(samePoint(entries.at(0).point, RyPoint(1, 0), 1e-12));
 }
 
@@ -230,8 +230,9 @@ void TestCurveKinds::polarPlottedAsPointsIsCapped()
     f.options.PlotAsPoints = true;
     f.options.PointDelta = QStringLiteral("30");
     f.RegenerateAllBUTExec(false, false);
-    // 0, 30, ..., 360 and four more.
-    QCOMPARE(f.pointLists.at(0).entries.size(), 13 + 4);
+    // 0, 30, ..., 360: none past the end of the range.
+    QCOMPARE(f.pointLists.at(0).entries.size(), 13);
+    QCOMPARE(f.pointLists.at(0).entries.last().parameter, 360.0);
     QCOMPARE(f.pointLists.at(0).entries.at(3).parameter, 90.0);
 
     // A step typed far too small is widened to fit the cap.
@@ -239,8 +240,7 @@ void TestCurveKinds::polarPlottedAsPointsIsCapped()
     f.RegenerateAllBUTExec(false, false);
     const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
     QCOMPARE(entries.size(), RyFunction5::MaxPlottedSamples);
-    QVERIFY(entries.at(entries.size() - 5).parameter <= 360 + 1e-9);
-    QVERIFY(entries.last().parameter > 360);
+    QVERIFY(std::abs(entries.last().parameter - 360) <= 1e-9);
 }
 
 void TestCurveKinds::parametricCurve()
@@ -252,12 +252,12 @@ void TestCurveKinds::parametricCurve()
     f.RegenerateAllBUTExec(false, false);
     QCOMPARE(f.pointLists.size(), 1);
     const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
-    QCOMPARE(entries.size(), 1604);
+    QCOMPARE(entries.size(), 1601);
     for (const RyDisplayEntry& e : entries) {
         QCOMPARE(e.point, RyPoint(std::cos(e.parameter), std::sin(e.parameter)));
         QVERIFY(e.inside && !e.penUp);
     }
-    QVERIFY(std::abs(entries.at(1600).parameter - 2 * M_PI) < 1e-12);
+    QCOMPARE(entries.last().parameter, 2 * M_PI);
     // The variable's value as its text holds it.
     const double t = m_constants->variable(QStringLiteral("t"))->value();
     QCOMPARE(f.sampleParameter, t);
@@ -275,11 +275,11 @@ void TestCurveKinds::vectorFunctionIsItsCurve()
     f.RegenerateAllBUTExec(false, false);
     QCOMPARE(f.pointLists.size(), 1);
     const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
-    QCOMPARE(entries.size(), 1604);
+    QCOMPARE(entries.size(), 1601);
     for (const RyDisplayEntry& e : entries)
         QVERIFY(samePoint(e.point, RyPoint(std::cos(e.parameter), std::sin(e.parameter)), 1e-12));
     QCOMPARE(entries.first().parameter, 0.0);
-    QVERIFY(std::abs(entries.at(1600).parameter - 2 * M_PI) < 1e-4);
+    QVERIFY(std::abs(entries.last().parameter - 2 * M_PI) < 1e-4);
 }
 
 // Parametric curves as exercises print them, sampled from the typed entry:
@@ -328,11 +328,12 @@ void TestCurveKinds::parametricEntriesAsPrinted()
     f.RegenerateAllBUTExec(false, false);
     QCOMPARE(f.pointLists.size(), 1);
     const QVector<RyDisplayEntry>& entries = f.pointLists.at(0).entries;
-    QVERIFY(entries.size() >= 1604);
-    // From the low end to the high end (and the few samples beyond it).
+    QVERIFY(entries.size() >= 1601);
+    // From the low end to the high end exactly, no sample beyond either.
     QVERIFY(std::abs(entries.first().parameter - low) < 1e-9);
-    QVERIFY(std::any_of(entries.cbegin(), entries.cend(),
-        [high](const RyDisplayEntry& e) { return std::abs(e.parameter - high) < 1e-9; }));
+    QVERIFY(std::abs(entries.last().parameter - high) < 1e-9);
+    QVERIFY(std::all_of(entries.cbegin(), entries.cend(),
+        [low, high](const RyDisplayEntry& e) { return e.parameter >= low && e.parameter <= high; }));
     for (const RyDisplayEntry& e : entries) {
         const RyPoint expected = book(e.parameter);
         QVERIFY2(samePoint(e.point, expected, 1e-9 * std::max(1.0, std::abs(expected.x))),
@@ -615,10 +616,28 @@ void TestCurveKinds::solutionCurveOutsideThePlane()
     RyFunction5 f = _make(QStringList { QStringLiteral("X") }, FT_SLOPEFIELD);
     f.options.slopeRatio = 1;
     f.RegenerateAllBUTExec(false, false);
+    // The solution y = x²/2 − 1250 never comes into the plane: the list
+    // holds the start alone.
     f.AddDifferentialCurve(RyPoint(50, 0));
     QCOMPARE(f.pointLists.last().entries.size(), 1);
     QCOMPARE(f.pointLists.last().entries.at(0).point, RyPoint(50, 0));
     QVERIFY(f.pointLists.last().entries.at(0).penUp);
+
+    // y = x²/2 through (20, 200) crosses it: the walk comes from the point
+    // to the plane and keeps what it draws there, with the samples just
+    // outside where it enters and leaves.
+    f.AddDifferentialCurve(RyPoint(20, 200));
+    const QVector<RyDisplayEntry>& crossing = f.pointLists.last().entries;
+    int inside = 0;
+    for (const RyDisplayEntry& e : crossing) {
+        QVERIFY2(
+            std::abs(e.point.y - e.point.x * e.point.x / 2) < 1e-6, qPrintable(QString::number(e.point.x)));
+        inside += e.inside ? 1 : 0;
+    }
+    // |x| ≤ √20 by steps of 0.02.
+    QVERIFY2(inside >= 446 && inside <= 448, qPrintable(QString::number(inside)));
+    QCOMPARE(crossing.size(), inside + 2);
+    QVERIFY(!crossing.first().inside && !crossing.last().inside);
 }
 
 void TestCurveKinds::implicitCircleIsClosed()

@@ -1,0 +1,71 @@
+#pragma once
+
+// Where the stretch on which a function of one variable has a value ends,
+// between a place where it has one and a place where it has none: the end
+// of a curve's domain that nobody typed (√(4 − x²) at ±2, ⁸√(−x) at 0). The
+// samplers draw a curve up to that end, and the point search reads its ends
+// there. The function is called as f(x) and answers a double, which may be
+// the undefined number or no number at all.
+
+#include "core/NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace DefinedEdge
+{
+
+// Halvings of the bracket, well within a millionth of a sample spacing.
+constexpr int Halvings = 48;
+// Decimal places the search for a round place between two ends tries.
+constexpr int RoundPlaces = 40;
+
+// The roundest number between a and b (either order, ends included): 0 when
+// they lie about it, otherwise the multiple of the largest power of ten that
+// lies between them; a where there is none (a and b no numbers).
+inline double roundestBetween(double a, double b)
+{
+    const double low = std::min(a, b);
+    const double high = std::max(a, b);
+    if (low <= 0 && 0 <= high)
+        return 0;
+    if (!(low < high) || !std::isfinite(low) || !std::isfinite(high))
+        return a;
+    int exponent = int(std::ceil(std::log10(std::max(std::abs(low), std::abs(high)))));
+    for (int i = 0; i < RoundPlaces; ++i, --exponent) {
+        const double unit = std::pow(10.0, exponent);
+        const double c = std::ceil(low / unit) * unit;
+        if (c >= low && c <= high)
+            return c;
+    }
+    return a;
+}
+
+// The last place with a value from `defined` (which has one) toward
+// `undefined` (which has none), by halving the bracket; hasValueAt(x) tells
+// whether there is a value at x. A stretch ends on its place exactly when
+// that is the roundest number in the last bracket (0 for ⁸√(−x), whose value
+// grows by 10^-2 over the last 10^-17 before it: the doubles about 0 are too
+// dense for halving to reach it).
+template <typename HasValueAt>
+double lastWithValue(const HasValueAt& hasValueAt, double defined, double undefined)
+{
+    for (int i = 0; i < Halvings; ++i) {
+        const double m = defined + (undefined - defined) / 2;
+        if (m == defined || m == undefined)
+            break;
+        (hasValueAt(m) ? defined : undefined) = m;
+    }
+    const double round = roundestBetween(defined, undefined);
+    if (round != defined && round != undefined && hasValueAt(round))
+        return round;
+    return defined;
+}
+
+// The same for a function f that answers its value at x.
+template <typename F> double lastDefined(const F& f, double defined, double undefined)
+{
+    return lastWithValue([&f](double x) { return HasValue(f(x)); }, defined, undefined);
+}
+
+} // namespace DefinedEdge
