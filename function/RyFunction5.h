@@ -427,6 +427,11 @@ public:
     // negative) is outside. Plotted as points the step is PointDelta, with
     // at most MaxPlottedSamples samples.
     void GeneratePolar();
+    // Where the sweep of a polar curve ends: the domain's high end, except
+    // that the boundary of a region θ = f(r) with no domain typed, whose
+    // shading fills the plot at every radius, sweeps r on to the plot's
+    // farthest corner from the pole.
+    double _polarSweepEnd() const;
     // x(t) from the active expression and y(t) from the next one: 1604
     // samples (x(t), y(t)) with t in `parameter`; `inside` is their
     // visibility. Nothing for an expression that is not valid.

@@ -206,11 +206,12 @@ void RyFunction5::GeneratePolar()
     const RyFunctionType kind = components.GetType();
     const double k = 1 / AngleSystemConversion(plane->AngleSystem());
     double start = domain.low;
-    double step = (domain.high - start) / PolarSteps;
+    const double end = _polarSweepEnd();
+    double step = (end - start) / PolarSteps;
     int count = PolarSamples;
     if (options.PlotAsPoints) {
         _adjustforplotaspoints(start, step);
-        count = plottedCount(domain.high - start, step, 1, 4);
+        count = plottedCount(end - start, step, 1, 4);
     }
 
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
@@ -242,6 +243,17 @@ void RyFunction5::GeneratePolar()
         samplePoint = kind == FT_INVERSEPOLAR ? RyPoint(_value(v), v) : RyPoint(v, _value(v));
         _placeVariableDot(plane->Cartesian(samplePoint, true, true));
     }
+}
+
+double RyFunction5::_polarSweepEnd() const
+{
+    const bool region = components.GetType() == FT_INVERSEPOLAR && inequalityCount() > 0;
+    if (!region || !components.GetDomain().isEmpty() || !plane || !plane->xAxis || !plane->yAxis)
+        return domain.high;
+    const double x = std::max(std::abs(plane->xMin()), std::abs(plane->xAxis->drawMax()));
+    const double y = std::max(std::abs(plane->yAxis->drawMin()), std::abs(plane->yAxis->drawMax()));
+    const double corner = std::hypot(x, y);
+    return std::isfinite(corner) ? std::max(domain.high, corner) : domain.high;
 }
 
 void RyFunction5::GenerateParametric()
