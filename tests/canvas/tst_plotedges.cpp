@@ -813,6 +813,10 @@ void TestPlotEdges::regionEdgesReachTheirShading_data()
     QTest::newRow("sector of arg z, zoomed out") << "−π/4 < arg z < π/4"
                                                  << "40" << 2;
     QTest::newRow("theta above a sixth of pi") << "θ > π/6" << QString() << 1;
+    // The other kinds of region reach the edge as well.
+    QTest::newRow("below a line") << "y < x/2" << QString() << 1;
+    QTest::newRow("between hyperbola branches") << "x^2 − y^2 < 4" << QString() << 2;
+    QTest::newRow("inside a spiral") << "r < 2θ" << QString() << 1;
 }
 
 // A region's shading fills the plot at every radius, so its boundary runs
@@ -836,7 +840,6 @@ void TestPlotEdges::regionEdgesReachTheirShading()
         const QImage picture = paintedPage(page, size.width(), size.height());
         save(picture, pictureTag(), size);
         const RyFunction5& function = page.functions().at(0);
-        QCOMPARE(int(function.components.GetType()), int(FT_INVERSEPOLAR));
         QVERIFY(!page.regions().isEmpty());
         const RyPlane5& plane = page.plane();
         const double xMax = plane.xAxis->drawMax(), yMin = plane.yAxis->drawMin(),
@@ -851,8 +854,8 @@ void TestPlotEdges::regionEdgesReachTheirShading()
                 if (!sample.penUp && std::hypot(sample.point.x, sample.point.y) > std::hypot(far.x, far.y))
                     far = sample.point;
             }
-            const bool onEdge = std::abs(far.x - xMax) < pixel || std::abs(far.y - yMax) < pixel
-                || std::abs(far.y - yMin) < pixel;
+            const bool onEdge = std::abs(far.x - plane.xMin()) < pixel || std::abs(far.x - xMax) < pixel
+                || std::abs(far.y - yMax) < pixel || std::abs(far.y - yMin) < pixel;
             QVERIFY2(onEdge && plane.Visible(far),
                 qPrintable(QStringLiteral("%1 x %2: the ray ends at (%3, %4)")
                                .arg(size.width())

@@ -193,6 +193,7 @@ void TestRegeneration::noConstantFromAFunctionName_data()
     // A book's region of the complex plane.
     QTest::newRow("−π/4 < arg z < π/4") << QStringLiteral("−π/4 < arg z < π/4") << QStringList();
     QTest::newRow("0 < Arg(z) < π/2") << QStringLiteral("0 < Arg(z) < π/2") << QStringList();
+    QTest::newRow("-pi/4 < arg z < pi/4") << QStringLiteral("-pi/4 < arg z < pi/4") << QStringList();
     // The constants themselves still count, beside names.
     QTest::newRow("y = a·arg(x) + b") << QStringLiteral("y = a·arg(x) + b") << QStringList { "a", "b" };
     QTest::newRow("y = m tanh(k x)") << QStringLiteral("y = m tanh(k x)") << QStringList { "m", "k" };
