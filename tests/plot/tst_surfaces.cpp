@@ -443,12 +443,16 @@ void TestSurfaces::crossings()
 
 void TestSurfaces::steepSurfaceIsOneSheet_data()
 {
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<double>("turn"); // about z, in radians, after the first fit
-    QTest::newRow("wide page") << QSize(640, 520) << 0.0;
-    QTest::newRow("tall page") << QSize(420, 700) << 0.0;
-    QTest::newRow("wide page, turned") << QSize(640, 520) << 0.9;
-    QTest::newRow("tall page, turned") << QSize(420, 700) << -1.3;
+    QTest::newRow("wide page") << int(FT_SURFACE) << QSize(640, 520) << 0.0;
+    QTest::newRow("tall page") << int(FT_SURFACE) << QSize(420, 700) << 0.0;
+    QTest::newRow("wide page, turned") << int(FT_SURFACE) << QSize(640, 520) << 0.9;
+    QTest::newRow("tall page, turned") << int(FT_SURFACE) << QSize(420, 700) << -1.3;
+    // The same sheet about the other axes: x = y² − z³ + z, y = z² − x³ + x.
+    QTest::newRow("x = f(y, z), turned") << int(FT_SURFACEX) << QSize(640, 520) << 0.5;
+    QTest::newRow("y = f(x, z), tall page") << int(FT_SURFACEY) << QSize(420, 700) << 0.0;
 }
 
 // z = y² − x³ + x, the first surface of a multivariable book, rises and
@@ -458,6 +462,7 @@ void TestSurfaces::steepSurfaceIsOneSheet_data()
 // painted, with no gap between ribbons.
 void TestSurfaces::steepSurfaceIsOneSheet()
 {
+    QFETCH(int, kind);
     QFETCH(QSize, size);
     QFETCH(double, turn);
     RyOptionSpace3D o = spaceOptions();
@@ -467,7 +472,7 @@ void TestSurfaces::steepSurfaceIsOneSheet()
     space.Initialise(page.image.rect(), o, &page.painter, page.rects);
     o.rotateZ(turn);
     space.SetRect(page.image.rect(), &page.painter, page.rects);
-    RyFunction5 f = m_functions.make(QStringList { "Y^2-X^3+X" }, FT_SURFACE);
+    RyFunction5 f = m_functions.make(QStringList { "Y^2-X^3+X" }, RyFunctionType(kind));
     f.space = &space;
     f.options.constantSet = &m_constants;
     f.options.Pen.setColor(QColor(20, 90, 200));
@@ -477,32 +482,35 @@ void TestSurfaces::steepSurfaceIsOneSheet()
     space.addDrawingElements(f.elements3D, 0);
     space.draw(&page.painter);
     page.painter.end();
-    page.image.save(ryTestOutputPath(QStringLiteral("surface-steep-cubic-%1x%2-turned-%3.png")
+    page.image.save(ryTestOutputPath(QStringLiteral("surface-steep-cubic-%1-%2x%3-turned-%4.png")
+                                         .arg(kind)
                                          .arg(size.width())
                                          .arg(size.height())
                                          .arg(turn)));
 
-    // Points of the surface at heights across the band: x solves
-    // x³ − x = y² − z (up to three roots), found by halving.
-    const auto g = [](double x, double c) { return x * x * x - x - c; };
+    // Points of the surface at values across the band, in the sampling
+    // layout (a, b, v): a solves a³ − a = b² − v (up to three roots), found
+    // by halving.
+    const auto g = [](double a, double c) { return a * a * a - a - c; };
     int checked = 0;
     QStringList gaps;
-    for (double y = -9.9; y <= 9.9; y += 0.3) {
-        for (const double z : { -8.0, -4.0, 0.0, 4.0, 8.0 }) {
-            const double c = y * y - z;
-            for (double x = -9.9; x < 9.9; x += 0.01) {
-                double lo = x, hi = x + 0.01;
+    for (double b = -9.9; b <= 9.9; b += 0.3) {
+        for (const double v : { -8.0, -4.0, 0.0, 4.0, 8.0 }) {
+            const double c = b * b - v;
+            for (double a = -9.9; a < 9.9; a += 0.01) {
+                double lo = a, hi = a + 0.01;
                 if ((g(lo, c) < 0) == (g(hi, c) < 0))
                     continue;
                 for (int i = 0; i < 60; ++i) {
                     const double mid = (lo + hi) / 2;
                     ((g(mid, c) < 0) == (g(lo, c) < 0) ? lo : hi) = mid;
                 }
-                const RyPoint3D s = space.S(RyPoint3D(lo, y, z));
+                const RyPoint3D p = surfaceSpacePoint(RyFunctionType(kind), RyPoint3D(lo, b, v));
+                const RyPoint3D s = space.S(p);
                 ++checked;
                 if (!pixelNear(
-                        page.image, QPointF(s.x, s.y), 1, [](const QColor& p) { return p != Qt::white; }))
-                    gaps.append(QStringLiteral("(%1, %2, %3)").arg(lo).arg(y).arg(z));
+                        page.image, QPointF(s.x, s.y), 1, [](const QColor& c) { return c != Qt::white; }))
+                    gaps.append(QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z));
             }
         }
     }
