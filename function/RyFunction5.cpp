@@ -5,12 +5,40 @@
 #include "core/ReadOld.h"
 #include "core/RyLocaleInfo.h"
 #include "core/TypedNumber.h"
+#include "equation/FunctionNames.h"
+#include "equation/RyEOptions.h"
 #include "function/ExecuteTextTokenizer.h"
 #include "function/PostfixConversion.h"
+
+#include <QRegularExpression>
 
 RyRawReading RyFunction5::String2RawExec(const RyExecuteText& text, RyExecArray& out)
 {
     const RyRawReading reading = ::String2RawExec(text, out);
+    // A name the parse reads as a function's and the evaluator has no row
+    // for (arg, Re, Im, which the compile reads as the plane's θ, x and y
+    // where it reads them) stays in an execute text as its letters, where
+    // "arg" reads as the constant a times r times g; such a text is not read
+    // whole, so is never evaluated, and the letters of the name are no
+    // constants the entry uses: the flags are those of the text without it.
+    static const QRegularExpression parseOnlyNames = [] {
+        QStringList names;
+        for (const QString& name :
+            _functionTextOptions().FunctionNames.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (!findFunctionName(name.toLower()))
+                names.append(QRegularExpression::escape(name));
+        }
+        return QRegularExpression(
+            QStringLiteral("(?<!\\p{L})(?:%1)(?!\\p{L})").arg(names.join(QLatin1Char('|'))),
+            QRegularExpression::CaseInsensitiveOption);
+    }();
+    if (!reading.whole && text.text.contains(parseOnlyNames)) {
+        RyExecuteText withoutNames = text;
+        withoutNames.text.remove(parseOnlyNames);
+        RyExecArray scratch;
+        _addUseFlags(::String2RawExec(withoutNames, scratch).uses);
+        return reading;
+    }
     _addUseFlags(reading.uses);
     return reading;
 }

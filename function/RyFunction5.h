@@ -90,6 +90,7 @@
 #include <memory>
 
 class Ry3DElement;
+class Ry3DLine;
 class QColor;
 class RyEOptions;
 class RyEquation6;
@@ -426,6 +427,11 @@ public:
     // negative) is outside. Plotted as points the step is PointDelta, with
     // at most MaxPlottedSamples samples.
     void GeneratePolar();
+    // Where the sweep of a polar curve ends: the domain's high end, except
+    // that the boundary of a region θ = f(r) with no domain typed, whose
+    // shading fills the plot at every radius, sweeps r on to the plot's
+    // farthest corner from the pole.
+    double _polarSweepEnd() const;
     // x(t) from the active expression and y(t) from the next one: 1601
     // samples (x(t), y(t)) with t in `parameter` over the domain, the last
     // on its end; `inside` is their visibility. Nothing for an expression
@@ -872,7 +878,10 @@ public:
     // counts, points stand alone or, after "+", are joined to the one
     // before, and vectors run head to tail from the position reached (after
     // "+" or "-" the vector is added to or subtracted from it). With
-    // keepTip, points and vectors do not move the position reached.
+    // keepTip, points and vectors do not move the position reached. Only
+    // what lies within the box is drawn: lines (vectors, joins and guide
+    // lines) are cut at its faces, and a point marker or arrowhead outside
+    // it is left out.
     void Generate3DPointVector(bool keepTip);
     // Samples x(t), y(t) and z(t) (z = 0 for an entry of two expressions)
     // 100 times over the domain into one polyline, and marks the point at
@@ -1281,6 +1290,9 @@ private:
     // Appends a polyline of `run` in the function's pen to elements3D and
     // empties the run; an empty run makes no element.
     void _emitRun(QVector<QPointF>& run);
+    // A line of the space from `from` to `to` in `pen`, cut at the faces of
+    // the box; null, and no element made, for a line wholly outside it.
+    Ry3DLine* _boxedLine(RyPoint3D from, RyPoint3D to, const RyPen& pen);
     // FixCoordinates for the list of every expression; expression 0 active
     // afterwards.
     void _fixAllCoordinates();

@@ -309,7 +309,7 @@ void RyFunction5::GeneratePolar()
     if (options.PlotAsPoints)
         _adjustforplotaspoints(pointStart, pointStep);
     const std::vector<double> parameters
-        = rangeParameters(domain.low, domain.high, PolarSteps, options.PlotAsPoints, pointStart, pointStep);
+        = rangeParameters(domain.low, _polarSweepEnd(), PolarSteps, options.PlotAsPoints, pointStart, pointStep);
     const int count = int(parameters.size());
 
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
@@ -339,6 +339,17 @@ void RyFunction5::GeneratePolar()
         samplePoint = kind == FT_INVERSEPOLAR ? RyPoint(_value(v), v) : RyPoint(v, _value(v));
         _placeVariableDot(plane->Cartesian(samplePoint, true, true));
     }
+}
+
+double RyFunction5::_polarSweepEnd() const
+{
+    const bool region = components.GetType() == FT_INVERSEPOLAR && inequalityCount() > 0;
+    if (!region || !components.GetDomain().isEmpty() || !plane || !plane->xAxis || !plane->yAxis)
+        return domain.high;
+    const double x = std::max(std::abs(plane->xMin()), std::abs(plane->xAxis->drawMax()));
+    const double y = std::max(std::abs(plane->yAxis->drawMin()), std::abs(plane->yAxis->drawMax()));
+    const double corner = std::hypot(x, y);
+    return std::isfinite(corner) ? std::max(domain.high, corner) : domain.high;
 }
 
 void RyFunction5::GenerateParametric()

@@ -46,6 +46,13 @@ void RyFunction5::Generate3DPointVector(bool keepTip)
     double scale = 1;
     int mode = WM_PLAIN;
     const auto addElement = [this](Ry3DElement* element) { elements3D.append(element); };
+    // Points and vectors are drawn only within the box, as curves and
+    // surfaces are: a line is cut at the faces it crosses, a point or an
+    // arrowhead outside is left out.
+    const auto inBox = [this](const RyPoint3D& p) {
+        RyPoint3D a = p, b = p;
+        return space->cutToBox(a, b);
+    };
 
     for (const RyFunctionComponent& part : qAsConst(components.items)) {
         switch (part.type) {
@@ -66,12 +73,13 @@ void RyFunction5::Generate3DPointVector(bool keepTip)
                 const double sign = mode == WM_SUBTRACT ? -1 : 1;
                 tip = RyPoint3D(tip.x + sign * v.x, tip.y + sign * v.y, tip.z + sign * v.z);
             }
-            Ry3DLine* line = space->newElement<Ry3DLine>();
-            line->set(space, start, tip, options.Pen, false);
-            addElement(line);
-            Ry3DArrow* head = space->newElement<Ry3DArrow>();
-            head->set(space, tip, start, options.Pen, VectorHead, VectorHeadSize);
-            addElement(head);
+            if (Ry3DLine* line = _boxedLine(start, tip, options.Pen))
+                addElement(line);
+            if (inBox(tip)) {
+                Ry3DArrow* head = space->newElement<Ry3DArrow>();
+                head->set(space, tip, start, options.Pen, VectorHead, VectorHeadSize);
+                addElement(head);
+            }
             addPoint3DLines(tip);
             // The next vector starts at this one's head.
             start = tip;
@@ -84,14 +92,16 @@ void RyFunction5::Generate3DPointVector(bool keepTip)
                 tip = p;
             Ry3DLine* join = nullptr;
             if (mode == WM_ADD) {
-                join = space->newElement<Ry3DLine>();
-                join->set(space, start, tip, options.Pen, false);
+                join = _boxedLine(start, tip, options.Pen);
                 mode = WM_PLAIN;
             }
             start = tip;
-            Ry3DPoint* marker = space->newElement<Ry3DPoint>();
-            marker->set(space, start, options.Pen, RyPointType(options.PointStyle), options.PointSize, -1);
-            addElement(marker);
+            if (inBox(start)) {
+                Ry3DPoint* marker = space->newElement<Ry3DPoint>();
+                marker->set(
+                    space, start, options.Pen, RyPointType(options.PointStyle), options.PointSize, -1);
+                addElement(marker);
+            }
             addPoint3DLines(start);
             if (join)
                 addElement(join);
@@ -264,10 +274,18 @@ void RyFunction5::addPoint3DLines(const RyPoint3D& p)
     const RyPoint3D ends[3][2]
         = { { RyPoint3D(p.x, 0, 0), foot }, { RyPoint3D(0, p.y, 0), foot }, { foot, p } };
     for (const auto& end : ends) {
-        Ry3DLine* line = space->newElement<Ry3DLine>();
-        line->set(space, end[0], end[1], guide, false);
-        elements3D.append(line);
+        if (Ry3DLine* line = _boxedLine(end[0], end[1], guide))
+            elements3D.append(line);
     }
+}
+
+Ry3DLine* RyFunction5::_boxedLine(RyPoint3D from, RyPoint3D to, const RyPen& pen)
+{
+    if (!space || !space->cutToBox(from, to))
+        return nullptr;
+    Ry3DLine* line = space->newElement<Ry3DLine>();
+    line->set(space, from, to, pen, false);
+    return line;
 }
 
 void RyFunction5::addPoint3DTicks(RySpace3D* target, const RyPoint3D& p, const RyPen& pen)

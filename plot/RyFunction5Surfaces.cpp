@@ -258,11 +258,27 @@ void RyFunction5::generateContourLines(RyDisplayList* list)
                                                    : *space->zAxis;
     const double low = valueAxis.drawMin();
     const double high = valueAxis.drawMax();
-    const auto crossing = [&](const RyPoint3D& inner, const RyPoint3D& outer) {
-        const RyPoint3D p = surfaceSpacePoint(
-            kind, crop3DFunction(surfaceSample(kind, inner), surfaceSample(kind, outer), low, high, this));
+    // A line with values at both ends is cut at the faces where it leaves
+    // the box (the value's axis, whose faces alone a grid of the other two
+    // coordinates can cross, or all three for a spherical surface); toward
+    // a sample without a value the crossing is searched on the function.
+    SurfaceBounds bounds;
+    const RyAxis5* axes[3] = { space->xAxis, space->yAxis, space->zAxis };
+    for (int i = 0; i < 3; ++i) {
+        bounds.cut[i] = kind == FT_POLARSURFACE || axes[i] == &valueAxis;
+        bounds.low[i] = axes[i]->drawMin();
+        bounds.high[i] = axes[i]->drawMax();
+    }
+    const auto project = [this](const RyPoint3D& p) {
         const RyPoint3D s = space->S(p);
         return QPointF(s.x, s.y);
+    };
+    const auto crossing = [&](const RyPoint3D& inner, const RyPoint3D& outer) {
+        RyPoint3D from = inner, to = outer;
+        if (cutSurfaceSegment(bounds, from, to))
+            return project(to);
+        return project(surfaceSpacePoint(
+            kind, crop3DFunction(surfaceSample(kind, inner), surfaceSample(kind, outer), low, high, this)));
     };
 
     QVector<QPointF> screen(grid.size());
@@ -290,6 +306,15 @@ void RyFunction5::generateContourLines(RyDisplayList* list)
             } else if (!run.isEmpty()) {
                 addToRun(crossing(grid.at(i - stride), grid.at(i)));
                 _emitRun(run);
+            } else if (j > 0 && !inside.at(i - stride)) {
+                // Both ends outside: a steep surface may still pass through
+                // the box between them, from face to face.
+                RyPoint3D from = grid.at(i - stride), to = grid.at(i);
+                if (cutSurfaceSegment(bounds, from, to) && !(from == to)) {
+                    addToRun(project(from));
+                    addToRun(project(to));
+                    _emitRun(run);
+                }
             }
         }
         if (run.size() >= minimum)
@@ -351,21 +376,22 @@ void RyFunction5::fillSurfacePolygons(RyDisplayList* list)
     const int length = list->rowLength;
     const QVector<RyPoint3D>& grid = list->points3D;
     if (grid.size() >= rows * length) {
-        Ry3DSurfacePolygon cell;
+        SurfaceCellPieces cell;
         for (int r = 0; r + 1 < rows; ++r) {
             for (int k = 0; k + 1 < length; ++k) {
                 const RyPoint3D& a = grid.at(r * length + k);
                 const RyPoint3D& b = grid.at(r * length + k + 1);
                 const RyPoint3D& c = grid.at((r + 1) * length + k + 1);
                 const RyPoint3D& d = grid.at((r + 1) * length + k);
-                if (!fillSurfacePolygonFromFunction(&cell, space, a, b, c, d, zMax, zMin, colour, this))
-                    continue;
-                Ry3DSurfacePolygon* element = space->newElement<Ry3DSurfacePolygon>();
-                copyCell(cell, element);
-                element->fillColor.setAlpha(spaceOptions.shadingOpacity);
-                element->edgeColor = edge;
-                element->edgeWidth = options.Pen.widthF();
-                elements3D.append(element);
+                const int pieces = fillSurfaceCell(cell, space, a, b, c, d, zMax, zMin, colour, this);
+                for (int i = 0; i < pieces; ++i) {
+                    Ry3DSurfacePolygon* element = space->newElement<Ry3DSurfacePolygon>();
+                    copyCell(cell.polygons[i], element);
+                    element->fillColor.setAlpha(spaceOptions.shadingOpacity);
+                    element->edgeColor = edge;
+                    element->edgeWidth = options.Pen.widthF();
+                    elements3D.append(element);
+                }
             }
         }
     }

@@ -3,12 +3,15 @@
 #include "core/Colors.h"
 #include "function/RyFunction5.h"
 #include "plot/Ry3DSurfacePolygon.h"
+#include "plot/RyAxis5.h"
 #include "plot/RyOptionSpace3D.h"
 #include "plot/RySpace3D.h"
 
 #include <QColor>
 #include <QLoggingCategory>
+#include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -59,7 +62,187 @@ double facing(const RyPoint3D& p1, const RyPoint3D& p2, const RyPoint3D& p3, con
     return (uy * vz - uz * vy) * toward.x + (uz * vx - ux * vz) * toward.y + (ux * vy - uy * vx) * toward.z;
 }
 
+double coordinate(const RyPoint3D& p, int i)
+{
+    return i == 0 ? p.x : (i == 1 ? p.y : p.z);
+}
+
+bool hasValues(const RyPoint3D& p)
+{
+    return !isUndefinedSurfaceValue(p.x) && !isUndefinedSurfaceValue(p.y) && !isUndefinedSurfaceValue(p.z);
+}
+
+// The point where the segment from `inner` toward `outer` meets the face on
+// which coordinate i is `bound`; that coordinate is the bound exactly.
+RyPoint3D faceCrossing(const RyPoint3D& inner, const RyPoint3D& outer, int i, double bound)
+{
+    const double w = (bound - coordinate(inner, i)) / (coordinate(outer, i) - coordinate(inner, i));
+    RyPoint3D p(inner.x + w * (outer.x - inner.x), inner.y + w * (outer.y - inner.y),
+        inner.z + w * (outer.z - inner.z));
+    (i == 0 ? p.x : (i == 1 ? p.y : p.z)) = bound;
+    return p;
+}
+
+// One face of a SurfaceBounds: coordinate i at least (upper false) or at
+// most (upper true) the bound.
+struct Face {
+    int i;
+    double bound;
+    bool upper;
+
+    bool keeps(const RyPoint3D& p) const
+    {
+        const double v = coordinate(p, i);
+        return upper ? v <= bound : v >= bound;
+    }
+};
+
+// The faces of `bounds`, in the order they cut.
+QVarLengthArray<Face, 6> facesOf(const SurfaceBounds& bounds)
+{
+    QVarLengthArray<Face, 6> faces;
+    for (int i = 0; i < 3; ++i) {
+        if (!bounds.cut[i])
+            continue;
+        faces.append(Face { i, bounds.low[i], false });
+        faces.append(Face { i, bounds.high[i], true });
+    }
+    return faces;
+}
+
+// The outline of a cell as it is cut, in world coordinates.
+using CellOutline = QVarLengthArray<RyPoint3D, 24>;
+
+// Keeps the part of the closed outline on the inner side of the face, its
+// edges taken as straight.
+void cutOutline(CellOutline& outline, const Face& face)
+{
+    CellOutline kept;
+    const int n = outline.size();
+    for (int k = 0; k < n; ++k) {
+        const RyPoint3D& p = outline.at(k);
+        const RyPoint3D& q = outline.at((k + 1) % n);
+        const bool pKept = face.keeps(p);
+        if (pKept)
+            kept.append(p);
+        if (pKept != face.keeps(q))
+            kept.append(
+                pKept ? faceCrossing(p, q, face.i, face.bound) : faceCrossing(q, p, face.i, face.bound));
+    }
+    outline = kept;
+}
+
+// The bounds at which a cell of `kind` passes the band between its
+// corners, and must be cut at the faces instead of by the cut table; false
+// for a cell the table describes.
+bool cellCutAtFaces(RyFunctionType kind, const RySpace3D& space, const RyPoint3D* const corners[4],
+    double zMax, double zMin, SurfaceBounds& bounds)
+{
+    for (int k = 0; k < 4; ++k)
+        if (!hasValues(*corners[k]))
+            return false;
+    if (kind == FT_SURFACE || kind == FT_SURFACEX || kind == FT_SURFACEY) {
+        const int value = kind == FT_SURFACEX ? 0 : (kind == FT_SURFACEY ? 1 : 2);
+        int inside = 0;
+        bool below = false, above = false;
+        for (int k = 0; k < 4; ++k) {
+            const double v = coordinate(*corners[k], value);
+            below = below || v < zMin;
+            above = above || v > zMax;
+            if (zMin <= v && v <= zMax)
+                inside |= 1 << k;
+        }
+        if (!(below && above) && inside != (1 << A | 1 << C) && inside != (1 << B | 1 << D))
+            return false;
+        bounds.cut[value] = true;
+        bounds.low[value] = zMin;
+        bounds.high[value] = zMax;
+        return true;
+    }
+    if (kind != FT_POLARSURFACE || !space.xAxis || !space.yAxis || !space.zAxis)
+        return false;
+    if (space.Visible(*corners[A]) && space.Visible(*corners[B]) && space.Visible(*corners[C])
+        && space.Visible(*corners[D]))
+        return false;
+    const RyAxis5* axes[3] = { space.xAxis, space.yAxis, space.zAxis };
+    for (int i = 0; i < 3; ++i) {
+        bounds.cut[i] = true;
+        bounds.low[i] = axes[i]->min;
+        bounds.high[i] = axes[i]->max;
+    }
+    return true;
+}
+
 } // namespace
+
+bool cutSurfaceSegment(const SurfaceBounds& bounds, RyPoint3D& a, RyPoint3D& b)
+{
+    if (!hasValues(a) || !hasValues(b))
+        return false;
+    RyPoint3D p = a, q = b;
+    for (const Face& face : facesOf(bounds)) {
+        const bool pKept = face.keeps(p), qKept = face.keeps(q);
+        if (!pKept && !qKept)
+            return false;
+        if (!pKept)
+            p = faceCrossing(q, p, face.i, face.bound);
+        else if (!qKept)
+            q = faceCrossing(p, q, face.i, face.bound);
+    }
+    a = p;
+    b = q;
+    return true;
+}
+
+int fillSurfaceCell(SurfaceCellPieces& pieces, RySpace3D* space, const RyPoint3D& a, const RyPoint3D& b,
+    const RyPoint3D& c, const RyPoint3D& d, double zMax, double zMin, const QColor& colour,
+    const RyFunction5* function)
+{
+    pieces.count = 0;
+    if (!space || !space->options)
+        return 0;
+    const RyPoint3D* corners[4] = { &a, &b, &c, &d };
+    const RyFunctionType kind = function ? function->components.GetType() : FT_NONE;
+    SurfaceBounds bounds;
+    if (!function || !cellCutAtFaces(kind, *space, corners, zMax, zMin, bounds)) {
+        if (fillSurfacePolygonFromFunction(
+                &pieces.polygons[0], space, a, b, c, d, zMax, zMin, colour, function))
+            pieces.count = 1;
+        return pieces.count;
+    }
+
+    CellOutline outline;
+    for (const RyPoint3D* corner : corners)
+        outline.append(*corner);
+    for (const Face& face : facesOf(bounds))
+        cutOutline(outline, face);
+    const int n = outline.size();
+    if (n < 3)
+        return 0;
+    QVarLengthArray<RyPoint3D, 24> projected(n);
+    double depth = 0;
+    for (int k = 0; k < n; ++k) {
+        projected[k] = space->S(outline.at(k));
+        depth += projected.at(k).z;
+    }
+    depth /= n;
+    const QColor shaded = colorShadeFromDotProduct(colour, facing(a, b, c, space->options->viewDepth));
+    // Fanned from the first vertex: 1 .. 4, 4 .. 7, 7 .. 10, ...
+    for (int first = 1; first < n - 1 && pieces.count < SurfaceCellPieces::Capacity; first += 3) {
+        Ry3DSurfacePolygon& piece = pieces.polygons[pieces.count++];
+        piece.count = 0;
+        for (bool& flag : piece.boundaryFlags)
+            flag = false;
+        piece.corner = surfaceSample(kind, a);
+        piece.hasUndefinedCorner = false;
+        piece.depth = 4 * depth;
+        piece.fillColor = shaded;
+        piece.addPoint(screenVertex(projected.at(0)));
+        for (int k = first; k <= std::min(first + 3, n - 1); ++k)
+            piece.addPoint(screenVertex(projected.at(k)));
+    }
+    return pieces.count;
+}
 
 QPoint screenVertex(const RyPoint3D& screen)
 {

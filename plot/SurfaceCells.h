@@ -1,16 +1,17 @@
 #pragma once
 
 // Shaded cells of surfaces: one grid cell of four world corners becomes a
-// polygon of up to five screen vertices, cut where the surface leaves the
-// height band or has no value. Used by the surface sampler and by the
+// polygon of up to five screen vertices, or a few where the surface passes
+// the band between its corners, cut where the surface leaves the height
+// band (or the box) or has no value. Used by the surface sampler and by the
 // solids of revolution of integrals.
 
 #include "core/RyPoint3D.h"
 #include "function/RyFunctionType.h"
+#include "plot/Ry3DSurfacePolygon.h"
 
 class QColor;
 class QPoint;
-class Ry3DSurfacePolygon;
 class RyFunction5;
 class RySpace3D;
 
@@ -59,6 +60,49 @@ RyPoint3D surfaceSample(RyFunctionType kind, const RyPoint3D& spacePoint);
 bool fillSurfacePolygonFromFunction(Ry3DSurfacePolygon* polygon, RySpace3D* space, const RyPoint3D& a,
     const RyPoint3D& b, const RyPoint3D& c, const RyPoint3D& d, double zMax, double zMin,
     const QColor& colour, const RyFunction5* function);
+
+// The faces a surface is cut at: coordinate i of space (0 x, 1 y, 2 z) is
+// held to low[i] .. high[i] where cut[i] is set, ends included.
+struct SurfaceBounds {
+    bool cut[3] = { false, false, false };
+    double low[3] = { 0, 0, 0 };
+    double high[3] = { 0, 0, 0 };
+};
+
+// Cuts the segment a-b of space to `bounds`: an end beyond a face moves along
+// the segment onto that face, reckoned from the end on the inner side (the
+// coordinate of a point on a face is the bound itself), so that two cells or
+// lines that share the segment cut it alike. Faces are taken low before
+// high, x before y before z. False, leaving a and b, when no part of the
+// segment lies within the bounds or a coordinate of an end has no value.
+bool cutSurfaceSegment(const SurfaceBounds& bounds, RyPoint3D& a, RyPoint3D& b);
+
+// The shaded polygons one grid cell of a surface is drawn as.
+struct SurfaceCellPieces {
+    // A cell cut by two faces has at most eight vertices, by the six faces
+    // of the box about a dozen; five pieces of up to five vertices hold 17.
+    static constexpr int Capacity = 5;
+    Ry3DSurfacePolygon polygons[Capacity];
+    int count = 0;
+};
+
+// The pieces of the cell A, B, C, D (world corners in order around it) of
+// the surface of `function`, returned as their number. A cell the cut
+// table describes is one piece filled by fillSurfacePolygonFromFunction
+// (none where that returns false). The table keeps nothing of a cell whose
+// surface crosses the band between its corners, so such a cell is cut at
+// the faces instead: a surface z = f(x, y), x = f(y, z) or y = f(x, z) whose
+// four values are defined and of which one corner lies below the band and
+// one above, or exactly two opposite corners inside it; a spherical surface
+// whose corners are defined and not all in the box of the axes' ranges. Its
+// outline, with the edges taken as straight, keeps what lies within the
+// band (or the box), and is split into pieces of up to five vertices
+// fanned from the first; every piece has the cell's shading (from A, B, C),
+// the mean projected depth of the whole outline, corner A as its sample,
+// and no undefined corner or flags.
+int fillSurfaceCell(SurfaceCellPieces& pieces, RySpace3D* space, const RyPoint3D& a, const RyPoint3D& b,
+    const RyPoint3D& c, const RyPoint3D& d, double zMax, double zMin, const QColor& colour,
+    const RyFunction5* function);
 
 // The point between `inner` (inside the band low .. high in z) and `outer`
 // where the surface crosses the band. When outer has no value, the first

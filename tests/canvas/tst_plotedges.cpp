@@ -228,6 +228,8 @@ private slots:
     void pointsOnAnEdgeAreDrawn();
     void landingPointOnTheAxisIsDrawn_data();
     void landingPointOnTheAxisIsDrawn();
+    void regionEdgesReachTheirShading_data();
+    void regionEdgesReachTheirShading();
 };
 
 void TestPlotEdges::initTestCase()
@@ -799,6 +801,68 @@ void TestPlotEdges::landingPointOnTheAxisIsDrawn()
         page.annotations()->push_back(note);
         page.updateAnnotations();
         QVERIFY(note->AnchorInView);
+    }
+}
+
+void TestPlotEdges::regionEdgesReachTheirShading_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("range"); // of both axes, "" for the page's own
+    QTest::addColumn<int>("rays");
+    QTest::newRow("sector of arg z") << "−π/4 < arg z < π/4" << QString() << 2;
+    QTest::newRow("sector of arg z, zoomed out") << "−π/4 < arg z < π/4"
+                                                 << "40" << 2;
+    QTest::newRow("theta above a sixth of pi") << "θ > π/6" << QString() << 1;
+    // The other kinds of region reach the edge as well.
+    QTest::newRow("below a line") << "y < x/2" << QString() << 1;
+    QTest::newRow("between hyperbola branches") << "x^2 − y^2 < 4" << QString() << 2;
+    QTest::newRow("inside a spiral") << "r < 2θ" << QString() << 1;
+}
+
+// A region's shading fills the plot at every radius, so its boundary runs
+// as far: each ray θ = f(r) that bounds a sector is drawn from the pole to
+// the plot's edge, at both page sizes and zoomed out, not to r = 10 alone.
+void TestPlotEdges::regionEdgesReachTheirShading()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, range);
+    QFETCH(int, rays);
+    for (const QSize size : PageSizes) {
+        RyGraphWidget page(nullptr, false, false, 1.0);
+        RyOptionPlane5& options = page.graphOptions().planeOptions;
+        options.AngleSystem = AS_RADIANS;
+        if (!range.isEmpty()) {
+            RyOptionPlane5& plane = options;
+            plane.xAxisOptions.Min = plane.yAxisOptions.Min = QLatin1Char('-') + range;
+            plane.xAxisOptions.Max = plane.yAxisOptions.Max = range;
+        }
+        addEntries(page, { entry });
+        const QImage picture = paintedPage(page, size.width(), size.height());
+        save(picture, pictureTag(), size);
+        const RyFunction5& function = page.functions().at(0);
+        QVERIFY(!page.regions().isEmpty());
+        const RyPlane5& plane = page.plane();
+        const double xMax = plane.xAxis->drawMax(), yMin = plane.yAxis->drawMin(),
+                     yMax = plane.yAxis->drawMax();
+        const double pixel = (xMax - plane.xMin()) / size.width();
+        QCOMPARE(function.pointLists.size(), rays);
+        for (const RyDisplayList& list : function.pointLists) {
+            // The farthest point drawn (the samples hold plane points once
+            // the page has drawn them).
+            RyPoint far(0, 0);
+            for (const RyDisplayEntry& sample : list.entries) {
+                if (!sample.penUp && std::hypot(sample.point.x, sample.point.y) > std::hypot(far.x, far.y))
+                    far = sample.point;
+            }
+            const bool onEdge = std::abs(far.x - plane.xMin()) < pixel || std::abs(far.x - xMax) < pixel
+                || std::abs(far.y - yMax) < pixel || std::abs(far.y - yMin) < pixel;
+            QVERIFY2(onEdge && plane.Visible(far),
+                qPrintable(QStringLiteral("%1 x %2: the ray ends at (%3, %4)")
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(far.x)
+                               .arg(far.y)));
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyVariable.h"
+#include "equation/RyEOptions.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyMarkedPoint.h"
 
@@ -37,6 +38,8 @@ private slots:
     void lastFunctionDecidesThreeD_data();
     void lastFunctionDecidesThreeD();
     void activeConstants();
+    void noConstantFromAFunctionName_data();
+    void noConstantFromAFunctionName();
     void failedFunctionLeavesOthersDrawn();
     void variableRanges_data();
     void variableRanges();
@@ -173,6 +176,43 @@ void TestRegeneration::activeConstants()
     point->xText = QStringLiteral("cos(1)");
     ruler->finishYText = QStringLiteral("acos(0)");
     QVERIFY(!plain.FindActiveConstants(plainSet));
+}
+
+void TestRegeneration::noConstantFromAFunctionName_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QStringList>("active");
+    // Every name of the function list of typed entries, with a constant
+    // letter in it or not: its letters make no constant.
+    const QStringList names
+        = RyEOptions(EP_FUNCTIONS).FunctionNames.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QVERIFY(names.contains(QStringLiteral("arg")) && names.contains(QStringLiteral("tanh")));
+    for (const QString& name : names)
+        QTest::addRow("y = %s(x)", qPrintable(name))
+            << QStringLiteral("y = %1(x)").arg(name) << QStringList();
+    // A book's region of the complex plane.
+    QTest::newRow("−π/4 < arg z < π/4") << QStringLiteral("−π/4 < arg z < π/4") << QStringList();
+    QTest::newRow("0 < Arg(z) < π/2") << QStringLiteral("0 < Arg(z) < π/2") << QStringList();
+    QTest::newRow("-pi/4 < arg z < pi/4") << QStringLiteral("-pi/4 < arg z < pi/4") << QStringList();
+    // The constants themselves still count, beside names.
+    QTest::newRow("y = a·arg(x) + b") << QStringLiteral("y = a·arg(x) + b") << QStringList { "a", "b" };
+    QTest::newRow("y = m tanh(k x)") << QStringLiteral("y = m tanh(k x)") << QStringList { "m", "k" };
+    QTest::newRow("y = d·abs(x − c)") << QStringLiteral("y = d·abs(x − c)") << QStringList { "c", "d" };
+}
+
+// The page's constant rows come from the letters of its entries that are
+// constants, never from letters inside a function's name.
+void TestRegeneration::noConstantFromAFunctionName()
+{
+    QFETCH(QString, entry);
+    QFETCH(QStringList, active);
+    RyGraphWidget page(nullptr, false, false, 1.0);
+    addEntries(page, { entry });
+    paintedPage(page, 600, 500);
+    RyConstantSet& set = *page.constants();
+    QCOMPARE(page.FindActiveConstants(set), !active.isEmpty());
+    for (const char* name : { "a", "b", "c", "d", "m", "k" })
+        QVERIFY2(set.constant(QLatin1String(name))->active() == active.contains(QLatin1String(name)), name);
 }
 
 void TestRegeneration::failedFunctionLeavesOthersDrawn()

@@ -4,6 +4,9 @@
 #include "core/RyVariable.h"
 #include "equation/RyFontSetup.h"
 #include "function/RyFunction5.h"
+#include "plot/Ry3DArrow.h"
+#include "plot/Ry3DLine.h"
+#include "plot/Ry3DPoint.h"
 #include "plot/Ry3DPolyLine.h"
 #include "plot/RyAxis5.h"
 
@@ -13,6 +16,9 @@
 #include "function/HandCompiledFunctions.h"
 
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace
 {
@@ -52,6 +58,22 @@ bool darkNear(const QImage& image, QPointF p)
     return false;
 }
 
+// The factory box from -10 to 10 laid out on a white page, with functions
+// and constants to draw in it.
+struct BoxPage {
+    explicit BoxPage(QSize size)
+        : page(size.width(), size.height())
+    {
+        space.Initialise(page.image.rect(), options, &page.painter, page.rects);
+    }
+
+    RyOptionSpace3D options = spaceOptions();
+    AxisTestPage page;
+    RySpace3D space;
+    HandCompiledFunctions functions;
+    RyConstantSet constants;
+};
+
 } // namespace
 
 class TestSpace3DPictures : public QObject
@@ -63,6 +85,8 @@ private slots:
     void helixWithPointsAndVectors();
     void curveCutAtTheBox_data();
     void curveCutAtTheBox();
+    void pointsAndVectorsCutAtTheBox_data();
+    void pointsAndVectorsCutAtTheBox();
 };
 
 void TestSpace3DPictures::emptyBoxTurned()
@@ -221,16 +245,13 @@ void TestSpace3DPictures::curveCutAtTheBox()
 {
     QFETCH(QSize, size);
     QFETCH(double, high);
-    RyOptionSpace3D o = spaceOptions();
-    AxisTestPage page(size.width(), size.height());
-    RySpace3D space;
-    space.Initialise(page.image.rect(), o, &page.painter, page.rects);
-    HandCompiledFunctions functions;
-    RyConstantSet constants;
+    BoxPage box(size);
+    RySpace3D& space = box.space;
+    AxisTestPage& page = box.page;
     const QColor colour(0, 90, 200);
-    RyFunction5 helix = functions.make(QStringList { "3*COS(X)", "3*SIN(X)", "4*X" }, FT_PARAMETRIC3D);
+    RyFunction5 helix = box.functions.make(QStringList { "3*COS(X)", "3*SIN(X)", "4*X" }, FT_PARAMETRIC3D);
     helix.space = &space;
-    helix.options.constantSet = &constants;
+    helix.options.constantSet = &box.constants;
     helix.options.Pen.setColor(colour);
     helix.options.Pen.setWidthF(2);
     helix.domain.low = 0;
@@ -277,6 +298,103 @@ void TestSpace3DPictures::curveCutAtTheBox()
     const int above = pixelsOf(page.image.copy(0, 0, page.image.width(), std::max(0, int(top) - 3)),
         [&colour](const QColor& c) { return c == colour; });
     QCOMPARE(above, 0);
+}
+
+void TestSpace3DPictures::pointsAndVectorsCutAtTheBox_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("wide page") << QSize(640, 520);
+    QTest::newRow("tall page") << QSize(420, 700);
+}
+
+// Points and vectors are treated at the box as curves and surfaces are: in
+// the box of -10 to 10 the point (-4, 5, -12) below it is not drawn (its
+// guide lines end on the bottom face), the vector <2, 3, 15> ends on the
+// top face without a head, and what lies inside is drawn whole.
+void TestSpace3DPictures::pointsAndVectorsCutAtTheBox()
+{
+    QFETCH(QSize, size);
+    BoxPage box(size);
+    RySpace3D& space = box.space;
+    AxisTestPage& page = box.page;
+    const auto entry = [&](const QString& typed, const QColor& colour) {
+        auto f = std::make_unique<RyFunction5>(&box.functions.plane);
+        f->space = &space;
+        f->options.constantSet = &box.constants;
+        f->options.Entered = typedInLocale(typed);
+        f->options.Pen.setColor(colour);
+        f->options.Pen.setWidthF(2);
+        f->options.PointStyle = PointDot;
+        f->options.PointSize = 8;
+        f->options.Show3DPointLines = true;
+        return f;
+    };
+    const QColor below(200, 30, 30), inside(120, 0, 160), rising(0, 140, 60);
+    const auto outsidePoint = entry(QStringLiteral("(-4, 5, -12)"), below);
+    const auto insidePoint = entry(QStringLiteral("(2, 3, 4)"), inside);
+    const auto vectors = entry(QStringLiteral("<2, 3, 15>"), rising);
+    vectors->options.Show3DPointLines = false;
+    space.startDrawing();
+    int owner = 0;
+    for (RyFunction5* f : { outsidePoint.get(), insidePoint.get(), vectors.get() }) {
+        f->RegenerateExecs(true);
+        f->Generate3DPointVector(false);
+        space.addDrawingElements(f->elements3D, owner++);
+    }
+    space.addAxesElements();
+    space.draw(&page.painter);
+    page.painter.end();
+    page.image.save(ryTestOutputPath(
+        QStringLiteral("space3d-points-vectors-cut-%1x%2.png").arg(size.width()).arg(size.height())));
+
+    const auto count = [](const QList<Ry3DElement*>& elements, Ry3DElementTypes type) {
+        return std::count_if(
+            elements.cbegin(), elements.cend(), [type](const Ry3DElement* e) { return e->type == type; });
+    };
+    // Below the box: no marker; the guide lines to the axes and the one down
+    // to the bottom face.
+    QCOMPARE(count(outsidePoint->elements3D, E3D_POINT), 0);
+    QCOMPARE(count(outsidePoint->elements3D, E3D_LINE), 3);
+    const Ry3DLine* down = static_cast<const Ry3DLine*>(outsidePoint->elements3D.last());
+    const RyPoint3D foot = space.S(RyPoint3D(-4, 5, 0)), floor = space.S(RyPoint3D(-4, 5, -10));
+    QCOMPARE(down->p1, QPointF(foot.x, foot.y));
+    QVERIFY(std::abs(down->p2.x() - floor.x) < 1e-9 && std::abs(down->p2.y() - floor.y) < 1e-9);
+    // The rising vector: a line to the top face, no head.
+    QCOMPARE(count(vectors->elements3D, E3D_ARROW), 0);
+    QCOMPARE(count(vectors->elements3D, E3D_LINE), 1);
+    const RyPoint3D top = space.S(RyPoint3D(2.0 * 10 / 15, 3.0 * 10 / 15, 10));
+    const Ry3DLine* shaft = static_cast<const Ry3DLine*>(vectors->elements3D.first());
+    QVERIFY(std::abs(shaft->p2.x() - top.x) < 1e-9 && std::abs(shaft->p2.y() - top.y) < 1e-9);
+    // Inside: the marker and its three guide lines.
+    QCOMPARE(count(insidePoint->elements3D, E3D_POINT), 1);
+    QCOMPARE(insidePoint->elements3D.size(), 4);
+
+    // On the picture: nothing of the red point below the box, nothing of
+    // the vector above it, the inside marker where it is.
+    double boxTop = page.image.height(), boxBottom = 0;
+    for (double x : { -10, 10 })
+        for (double y : { -10, 10 })
+            for (double z : { -10, 10 }) {
+                boxTop = std::min(boxTop, space.S(RyPoint3D(x, y, z)).y);
+                boxBottom = std::max(boxBottom, space.S(RyPoint3D(x, y, z)).y);
+            }
+    const auto near = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) < 40 && std::abs(a.green() - b.green()) < 40
+            && std::abs(a.blue() - b.blue()) < 40;
+    };
+    const int bottom = int(boxBottom) + 3;
+    QCOMPARE(pixelsOf(page.image.copy(0, bottom, page.image.width(), page.image.height() - bottom),
+                 [&](const QColor& c) { return near(c, below); }),
+        0);
+    QCOMPARE(pixelsOf(page.image.copy(0, 0, page.image.width(), std::max(0, int(boxTop) - 3)),
+                 [&](const QColor& c) { return near(c, rising); }),
+        0);
+    const RyPoint3D marker = space.S(RyPoint3D(2, 3, 4));
+    QVERIFY(colourNear(page.image, QPointF(marker.x, marker.y), inside, 1));
+    const RyPoint3D halfway = space.S(RyPoint3D(1, 1.5, 7.5));
+    QVERIFY(pixelsOf(page.image.copy(int(halfway.x) - 2, int(halfway.y) - 2, 5, 5), [&](const QColor& c) {
+        return near(c, rising);
+    }) > 0);
 }
 
 QTEST_MAIN(TestSpace3DPictures)

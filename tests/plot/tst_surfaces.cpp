@@ -81,6 +81,10 @@ private slots:
     void cellsDrawnWholeOrNotAtAll();
     void crossings_data();
     void crossings();
+    void steepSurfaceIsOneSheet_data();
+    void steepSurfaceIsOneSheet();
+    void steepMeshCrossesTheBand();
+    void sphereCutAtTheFaces();
     void plusMinusHalvesJoin();
     void surfaceAboveTheBand();
     void axisSurfacesFromTheEntry_data();
@@ -435,6 +439,175 @@ void TestSurfaces::crossings()
         qPrintable(QStringLiteral("%1 %2 %3").arg(p.x).arg(p.y).arg(p.z)));
     // Without a function no trial has a value.
     QCOMPARE(crop3DFunction(inner, RyPoint3D(4, 0, UndefinedNumber), -10, 10, nullptr), inner);
+}
+
+void TestSurfaces::steepSurfaceIsOneSheet_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<double>("turn"); // about z, in radians, after the first fit
+    QTest::newRow("wide page") << int(FT_SURFACE) << QSize(640, 520) << 0.0;
+    QTest::newRow("tall page") << int(FT_SURFACE) << QSize(420, 700) << 0.0;
+    QTest::newRow("wide page, turned") << int(FT_SURFACE) << QSize(640, 520) << 0.9;
+    QTest::newRow("tall page, turned") << int(FT_SURFACE) << QSize(420, 700) << -1.3;
+    // The same sheet about the other axes: x = y² − z³ + z, y = z² − x³ + x.
+    QTest::newRow("x = f(y, z), turned") << int(FT_SURFACEX) << QSize(640, 520) << 0.5;
+    QTest::newRow("y = f(x, z), tall page") << int(FT_SURFACEY) << QSize(420, 700) << 0.0;
+}
+
+// z = y² − x³ + x, the first surface of a multivariable book, rises and
+// falls by a hundred across one cell near the box's far sides: there it
+// passes the whole box between two samples. It is one sheet that leaves the
+// box through its top and bottom, so every point of it inside the box is
+// painted, with no gap between ribbons.
+void TestSurfaces::steepSurfaceIsOneSheet()
+{
+    QFETCH(int, kind);
+    QFETCH(QSize, size);
+    QFETCH(double, turn);
+    RyOptionSpace3D o = spaceOptions();
+    o.surfaceResolution = 50;
+    AxisTestPage page(size.width(), size.height());
+    RySpace3D space;
+    space.Initialise(page.image.rect(), o, &page.painter, page.rects);
+    o.rotateZ(turn);
+    space.SetRect(page.image.rect(), &page.painter, page.rects);
+    RyFunction5 f = m_functions.make(QStringList { "Y^2-X^3+X" }, RyFunctionType(kind));
+    f.space = &space;
+    f.options.constantSet = &m_constants;
+    f.options.Pen.setColor(QColor(20, 90, 200));
+    f.options.Pen.setWidthF(0.3);
+    space.startDrawing();
+    f.RegenerateAllBUTExec(false, true);
+    space.addDrawingElements(f.elements3D, 0);
+    space.draw(&page.painter);
+    page.painter.end();
+    page.image.save(ryTestOutputPath(QStringLiteral("surface-steep-cubic-%1-%2x%3-turned-%4.png")
+                                         .arg(kind)
+                                         .arg(size.width())
+                                         .arg(size.height())
+                                         .arg(turn)));
+
+    // Points of the surface at values across the band, in the sampling
+    // layout (a, b, v): a solves a³ − a = b² − v (up to three roots), found
+    // by halving.
+    const auto g = [](double a, double c) { return a * a * a - a - c; };
+    int checked = 0;
+    QStringList gaps;
+    for (double b = -9.9; b <= 9.9; b += 0.3) {
+        for (const double v : { -8.0, -4.0, 0.0, 4.0, 8.0 }) {
+            const double c = b * b - v;
+            for (double a = -9.9; a < 9.9; a += 0.01) {
+                double lo = a, hi = a + 0.01;
+                if ((g(lo, c) < 0) == (g(hi, c) < 0))
+                    continue;
+                for (int i = 0; i < 60; ++i) {
+                    const double mid = (lo + hi) / 2;
+                    ((g(mid, c) < 0) == (g(lo, c) < 0) ? lo : hi) = mid;
+                }
+                const RyPoint3D p = surfaceSpacePoint(RyFunctionType(kind), RyPoint3D(lo, b, v));
+                const RyPoint3D s = space.S(p);
+                ++checked;
+                if (!pixelNear(
+                        page.image, QPointF(s.x, s.y), 1, [](const QColor& c) { return c != Qt::white; }))
+                    gaps.append(QStringLiteral("(%1, %2, %3)").arg(p.x).arg(p.y).arg(p.z));
+            }
+        }
+    }
+    QVERIFY(checked > 300);
+    QVERIFY2(gaps.isEmpty(),
+        qPrintable(QStringLiteral("%1 of %2 unpainted: %3")
+                       .arg(gaps.size())
+                       .arg(checked)
+                       .arg(gaps.mid(0, 8).join(QLatin1Char(' ')))));
+}
+
+// The mesh of the same surface: each line at one y, seen from the side
+// (screen x 100 y, screen y −100 z), runs through the band from its top face
+// to its bottom face without a gap, also where no sample lies in the band.
+void TestSurfaces::steepMeshCrossesTheBand()
+{
+    m_options.useShading = false;
+    m_options.viewRight = RyVector3D(0, 1, 0);
+    m_options.viewDown = RyVector3D(0, 0, -1);
+    m_options.viewDepth = RyVector3D(1, 0, 0);
+    RyFunction5 f = make(QStringList { "Y^2-X^3+X" }, FT_SURFACE);
+    regenerate(f);
+    // The z intervals the upright lines (one y each) cover, by screen x.
+    QMap<double, QVector<std::pair<double, double>>> covered;
+    for (const Ry3DPolyLine* line : elementsOf<Ry3DPolyLine>(f.elements3D)) {
+        const QVector<QPointF>& points = line->points;
+        QVERIFY(!points.isEmpty());
+        const bool upright = std::all_of(
+            points.cbegin(), points.cend(), [&](const QPointF& p) { return p.x() == points.first().x(); });
+        if (!upright || points.size() < 2)
+            continue;
+        for (int i = 1; i < points.size(); ++i)
+            covered[points.first().x()].append(std::minmax(points.at(i - 1).y(), points.at(i).y()));
+    }
+    QCOMPARE(covered.size(), 51);
+    for (auto it = covered.begin(); it != covered.end(); ++it) {
+        QVector<std::pair<double, double>>& spans = it.value();
+        std::sort(spans.begin(), spans.end());
+        double reached = -1000;
+        for (const auto& span : spans) {
+            QVERIFY2(span.first <= reached + 1e-9 && span.first >= -1000 - 1e-9,
+                qPrintable(QStringLiteral("y = %1: gap from %2").arg(it.key() / FlatScale).arg(reached)));
+            reached = std::max(reached, span.second);
+        }
+        QVERIFY2(
+            std::abs(reached - 1000) < 1e-9, qPrintable(QStringLiteral("y = %1").arg(it.key() / FlatScale)));
+    }
+}
+
+// A spherical surface that leaves the box is cut at its faces, shaded or as
+// a mesh: r = 5 in the box from −4 to 4, seen down the z axis (screen 100 x,
+// 100 y, shifted to the middle of the picture).
+void TestSurfaces::sphereCutAtTheFaces()
+{
+    for (RyAxis5* axis : { m_space.xAxis, m_space.yAxis, m_space.zAxis })
+        HandCompiledFunctions::setAxis(axis, QStringLiteral("-4"), QStringLiteral("4"), QStringLiteral("1"));
+    m_options.centre = RyPoint(450, 450);
+    RyFunction5 f = make(QStringList { "5" }, FT_POLARSURFACE);
+
+    m_options.useShading = false;
+    regenerate(f);
+    double reach = 0;
+    for (const Ry3DPolyLine* line : elementsOf<Ry3DPolyLine>(f.elements3D))
+        for (const QPointF& p : line->points)
+            reach = std::max({ reach, std::abs(p.x() - 450), std::abs(p.y() - 450) });
+    QCOMPARE(reach, 400.0);
+
+    m_options.useShading = true;
+    f.options.Pen.setColor(QColor(20, 90, 200));
+    regenerate(f);
+    QImage image(900, 900, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    m_space.addDrawingElements(f.elements3D, 0);
+    m_space.draw(&painter);
+    painter.end();
+    image.save(ryTestOutputPath(QStringLiteral("surface-sphere-cut-at-the-faces.png")));
+    // Inside the box the sphere shows where 9 ≤ x² + y² ≤ 25 (|z| ≤ 4):
+    // points near the faces x = ±4 and y = ±4 and near the rim z = ±4 are
+    // painted; beyond the faces nothing is.
+    const auto painted = [&image](double x, double y) {
+        return image.pixelColor(int(450 + FlatScale * x), int(450 + FlatScale * y)) != Qt::white;
+    };
+    for (double t = -2.9; t <= 2.9; t += 0.1) {
+        for (const double face : { -3.95, 3.95 }) {
+            QVERIFY2(painted(face, t), qPrintable(QStringLiteral("x = %1, y = %2").arg(face).arg(t)));
+            QVERIFY2(painted(t, face), qPrintable(QStringLiteral("x = %1, y = %2").arg(t).arg(face)));
+            QVERIFY(!painted(face > 0 ? 4.05 : -4.05, t));
+        }
+    }
+    for (double a = 0; a < FullTurn; a += 0.05) {
+        const double r = 3.08; // z = √(25 − r²) ≈ 3.94
+        QVERIFY2(painted(r * std::cos(a), r * std::sin(a)), qPrintable(QString::number(a)));
+    }
+    for (const Ry3DSurfacePolygon* cell : elementsOf<Ry3DSurfacePolygon>(f.elements3D))
+        for (int i = 0; i < cell->count; ++i)
+            QVERIFY(std::abs(cell->points[i].x() - 450) <= 400 && std::abs(cell->points[i].y() - 450) <= 400);
 }
 
 void TestSurfaces::plusMinusHalvesJoin()
