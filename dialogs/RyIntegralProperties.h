@@ -74,6 +74,9 @@ private:
     // "Swap" of the functions is enabled while the second list shows a
     // function.
     void _updateSwapFunctions();
+    // Whether the chosen first function is a curve x = f(y), whose integral
+    // runs along y and whose bands lie against the x axis.
+    bool _chosenInY() const;
 
     Ui_RyIntegralProperties ui;
     int m_integralIndex; // the page's current integral when built; -1 none

@@ -810,6 +810,13 @@ public:
     // A polar inequality r = f(θ) holds only where an angle of p within the
     // entry's θ range (its domain) does. Leaves rightSideExec active.
     bool SatisfiesRelationNoEqual(RyPoint p, bool sense);
+    // The left side less the right side of an implicit relation at the
+    // plane point p, 0 on its curve (the boundary of an inequality);
+    // UndefinedNumber where a side has no value there, and for every other
+    // kind of entry. Changes nothing but the evaluation count.
+    double RelationValue(RyPoint p) const;
+    // The entry is a curve x = f(y): typed, classified and written in y.
+    bool isWrittenInY() const { return _isWrittenInY(); }
     // Moves p to the nearest sample of point list `list` (which becomes
     // currentPoints; null when the index is out of range): for `mode` 0 the
     // sample's point, 1 (x, slope), 2 (x, second derivative). Any other mode,
