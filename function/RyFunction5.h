@@ -188,6 +188,17 @@ public:
         return RyPoint(
             x, activeExec ? EvaluatePostfix(*activeExec, x, y, _angleFactor(), options.constantSet) : 0);
     }
+    // Fox on execArrays[array] (one branch of an entry solved with
+    // plus-minus signs), which is not made active; the value 0 where there
+    // is no such array, as Fox gives without an active one.
+    RyPoint FoxOf(int array, double x, double y) const
+    {
+        ++evaluationCount;
+        return RyPoint(x,
+            array >= 0 && array < execArrays.size()
+                ? EvaluatePostfix(execArrays.at(array), x, y, _angleFactor(), options.constantSet)
+                : 0);
+    }
     // Fox for the curve samplers, at `count` points (x[i], y): values[i] is
     // exactly Fox(x[i], y).y, bit for bit, undefined points included, but
     // the active array's steps run over blocks of samples, which takes a

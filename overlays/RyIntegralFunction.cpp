@@ -1492,7 +1492,8 @@ bool RyIntegralFunction::SelectRect(QRect rect)
 
 void RyIntegralFunction::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
 {
-    const double x = to.graphPosition.x;
+    // Along the curve's variable: the y of a curve x = f(y).
+    const double x = m_inY ? to.graphPosition.y : to.graphPosition.x;
     if (std::abs(x - toValue) > std::abs(x - fromValue))
         fromValue = x;
     else
@@ -1502,12 +1503,13 @@ void RyIntegralFunction::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
     m_lastInputs.reset();
 }
 
-void RyIntegralFunction::MoveBy(double dx, double, double)
+void RyIntegralFunction::MoveBy(double dx, double dy, double)
 {
+    const double step = m_inY ? dy : dx;
     if (IsSHIFTpressed() || IsCTRLpressed())
-        fromValue += dx;
+        fromValue += step;
     else
-        toValue += dx;
+        toValue += step;
     fromText = RyC(fromValue, -1);
     toText = RyC(toValue, -1);
     m_lastInputs.reset();

@@ -97,10 +97,12 @@ public:
     // the rectangle (edges included); without polygons too. Answers the flag.
     bool SelectRect(QRect rect) override;
     // Moves the bound nearer to the graph x of `to` onto it (the upper one on
-    // a tie) and rewrites both bound texts as numbers.
+    // a tie; the graph y of a curve x = f(y)) and rewrites both bound texts
+    // as numbers.
     void MoveTo(RyAllFormatPoint from, RyAllFormatPoint to, double zoom) override;
-    // Moves the upper bound by dx, the lower one while Shift or Ctrl is held;
-    // both bound texts become numbers. dy and dz are not used.
+    // Moves the upper bound by dx (by dy of a curve x = f(y)), the lower one
+    // while Shift or Ctrl is held; both bound texts become numbers. dz is
+    // not used.
     void MoveBy(double dx, double dy, double dz) override;
     // No functions, not valid, against the x axis.
     void Clear() override;

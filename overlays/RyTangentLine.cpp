@@ -427,10 +427,46 @@ RyTangentLine::EvaluationKey RyTangentLine::_evaluationKey(RyConstantSet* consta
         }
     }
     key.decimalPoint = QLocale().decimalPoint();
-    const CurveForm form = _curveForm();
-    if (form == CurveInY || form == RelationCurve)
+    if (_findsPointNear())
         key.nearHeight = touchingPoint.y;
     return key;
+}
+
+bool RyTangentLine::_findsPointNear() const
+{
+    const CurveForm form = _curveForm();
+    return form == CurveInY || form == RelationCurve
+        || (form == ExplicitCurve && function->execArrays.size() > 1);
+}
+
+int RyTangentLine::_nearestBranch(double x, double near) const
+{
+    if (!function || function->execArrays.size() <= 1 || !HasValue(x))
+        return -1;
+    if (!HasValue(near))
+        near = 0;
+    int nearest = -1;
+    double distance = 0;
+    for (int i = 0; i < function->execArrays.size(); ++i) {
+        const double y = function->FoxOf(i, x, SoftUndefinedNumber).y;
+        if (HasValue(y) && (nearest < 0 || std::abs(y - near) < distance)) {
+            nearest = i;
+            distance = std::abs(y - near);
+        }
+    }
+    return nearest;
+}
+
+double RyTangentLine::_explicitSlope(double x, bool& vertical) const
+{
+    if (m_branch < 0)
+        return function->SlopeAt(x, &vertical);
+    double slope = 0;
+    const RefinedDerivative::Outcome found = RefinedDerivative::at(
+        [this](double at) { return function->FoxOf(m_branch, at, SoftUndefinedNumber).y; },
+        [](double v) { return HasValue(v); }, x, slope);
+    vertical = found == RefinedDerivative::Vertical;
+    return found == RefinedDerivative::Slope ? slope : UndefinedNumber;
 }
 
 RyTangentLine::CurveForm RyTangentLine::_curveForm() const
@@ -550,7 +586,8 @@ double RyTangentLine::_heightAt(double x, double near) const
 {
     switch (_curveForm()) {
     case ExplicitCurve:
-        return function->Fox(x, SoftUndefinedNumber).y;
+        return m_branch >= 0 ? function->FoxOf(m_branch, x, SoftUndefinedNumber).y
+                             : function->Fox(x, SoftUndefinedNumber).y;
     case CurveInY:
     case RelationCurve:
         return _pointOnCurve(x, near);
@@ -568,17 +605,18 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     const RyAngleSystem angles = AngleSystemOf(function->plane);
     const double x = TypedNumberValue(xText, constants, angles);
     const CurveForm form = _curveForm();
+    m_branch = form == ExplicitCurve ? _nearestBranch(x, touchingPoint.y) : -1;
     touchingPoint = RyPoint(x, _heightAt(x, touchingPoint.y));
     const double y = touchingPoint.y;
     m_functionText = function->GetRearrangedString(constants);
     m_valuesShown = constants != nullptr;
-    m_namesHeight = form == CurveInY || form == RelationCurve;
+    m_namesHeight = _findsPointNear();
     m_delta = UndefinedNumber;
     m_derivativeForm = kind == 0 || kind == 1 ? TangentForm : KeptForm;
 
     vertical = false;
     const auto slopeAtPoint = [&]() {
-        return form == ExplicitCurve ? function->SlopeAt(x, &vertical) : _slopeOnCurve(x, y, vertical);
+        return form == ExplicitCurve ? _explicitSlope(x, vertical) : _slopeOnCurve(x, y, vertical);
     };
     if (kind == 0) {
         slope = slopeAtPoint();
@@ -690,7 +728,7 @@ void RyTangentLine::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constan
         RegenerateStrings(constants);
         m_evaluated = std::move(key);
         // The point found is the one the next regeneration looks near.
-        if (_curveForm() == CurveInY || _curveForm() == RelationCurve)
+        if (_findsPointNear())
             m_evaluated.nearHeight = touchingPoint.y;
         m_hasEvaluated = true;
     }

@@ -26,13 +26,15 @@ extern double DerivSensitivity;
 // (derivative, tangent line, normal line) feed the page's tips and
 // annotations.
 //
-// On a curve y = f(x) the touching point is (x, f(x)). On a curve x = f(y)
-// and on an implicit relation F(x, y) = 0 one x may have several points:
-// the tangent touches the one at its x nearest to the height of the point
-// it touched before (so that it keeps to the branch it was placed on, by
-// the tool at the pointer or by the last regeneration), and its slope is
-// that of the curve there, -F_x / F_y. Other kinds of entry (polar and
-// parametric curves, points, loci) have no tangent here: it is not drawn.
+// On a curve y = f(x) the touching point is (x, f(x)). On a curve x = f(y),
+// on an implicit relation F(x, y) = 0 and on y = f(x) solved with
+// plus-minus signs (one expression per branch) one x may have several
+// points: the tangent touches the one at its x nearest to the height of the
+// point it touched before (so that it keeps to the branch it was placed on,
+// by the tool at the pointer or by the last regeneration), and its slope is
+// that of the curve there, -F_x / F_y of a relation. Other kinds of entry
+// (polar and parametric curves, points, loci) have no tangent here: it is
+// not drawn.
 class RyTangentLine : public RyGraphOverlay
 {
 public:
@@ -217,8 +219,17 @@ private:
     // `vertical` set where the tangent is the vertical line through it.
     double _slopeOnCurve(double x, double y, bool& vertical) const;
     // The touching point's y, or the secant's second point's, for the
-    // function's form.
+    // function's form (on the branch m_branch of y = f(x)).
     double _heightAt(double x, double near) const;
+    // Whether the point at x depends on the height it is looked for near:
+    // the function has several points at one x.
+    bool _findsPointNear() const;
+    // Of y = f(x) solved with plus-minus signs, the expression whose value
+    // at x lies nearest to `near`; -1 (the active one) for a single
+    // expression or where none has a value.
+    int _nearestBranch(double x, double near) const;
+    // The slope of y = f(x) at x on the branch m_branch.
+    double _explicitSlope(double x, bool& vertical) const;
     void _layOutLines(const RyPlane5& plane);
     // The old-archive record with the fields that `visit` lists.
     template <typename Visit> bool _loadOld(QDataStream& stream, Visit visit);
@@ -239,6 +250,8 @@ private:
     // The derivative text also names the touching point's y (the x alone
     // does not tell the point of a curve x = f(y) or a relation).
     bool m_namesHeight = false;
+    // The expression of y = f(x) the point lies on (see _nearestBranch).
+    int m_branch = -1;
     double m_delta = 0;
     DerivativeForm m_derivativeForm = TangentForm;
     // Texts computed by RegenerateStrings since the tangent was copied or

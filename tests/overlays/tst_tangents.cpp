@@ -861,6 +861,15 @@ void TestTangents::tangentsOfCurvesOfY_data()
         << "sin(y)+y=x^3+x"
         << "0" << 0.0 << 1 << RyPoint(0, 0) << "y = " + RyC(-y, -1) + "x+ 0"
         << "y = " + RyC(1 / y, -1) + "x+ 0";
+    // A relation the algebra solves with plus-minus signs: the branch
+    // placed on.
+    QTest::newRow("x² + y² = 25 at 3, lower branch")
+        << "x^2+y^2=25"
+        << "3" << -3.5 << 0 << RyPoint(3, -4) << "y = 0.75x -6.25"
+        << "y = -1.333333x+ 0";
+    QTest::newRow("x² + y² = 25 at 3, upper branch") << "x^2+y^2=25"
+                                                     << "3" << 3.5 << 0 << RyPoint(3, 4) << "y = -0.75x+ 6.25"
+                                                     << "y = 1.333333x+ 0";
     // x = f(y): the point of the branch placed on, the slope 1/f'(y).
     QTest::newRow("x = y² at 1, upper branch") << "x=y^2"
                                                << "1" << 0.8 << 0 << RyPoint(1, 1) << "y = 0.5x+ 0.5"
