@@ -68,6 +68,13 @@ bool usableFunction(const RyGraphWidget* page, int index)
     return isMeasurableKind(page->functions().at(index).components.GetType());
 }
 
+// Where an integral of function `index` is bounded at plane point p: along
+// the curve's own variable, the y of a curve x = f(y), else the x.
+double integralBoundAt(const RyGraphWidget* page, int index, RyPoint p)
+{
+    return namesFunction(page, index) && page->functions().at(index).isWrittenInY() ? p.y : p.x;
+}
+
 // The point of interest the shown hover tip names; false while the tip is
 // hidden.
 bool tipPoint(const RyAnnotation& tip, RyPointOfInterest& poi)
@@ -230,20 +237,21 @@ bool RyIntegralTool::press(RyGraphWidget* page, const RyAnnotation& tip, bool)
             integral.functionIndex = first ? poi.fn : poi.fn2;
             integral.secondIndex = first && second ? poi.fn2 : -1;
             integral.betweenFunctions = first && second;
-            integral.fromText = text(poi.point.x);
+            integral.fromText = text(integralBoundAt(page, integral.functionIndex, poi.point));
         }
     } else if (snaps) {
         if (usableFunction(page, poi.fn)) {
             integral.functionIndex = poi.fn;
             integral.secondIndex = -1;
-            integral.fromText = text(poi.point.x);
+            integral.fromText = text(integralBoundAt(page, integral.functionIndex, poi.point));
         }
     } else if (page->functions().size() == 1 && usableFunction(page, 0)) {
         // A page of one function integrates it from the pointer, snapped to
         // tenths of the step.
         integral.functionIndex = 0;
         integral.secondIndex = -1;
-        integral.fromText = text(page->plane().ToGrid(m_controller.m_pressPoint.graphPosition, 10).x);
+        integral.fromText = text(
+            integralBoundAt(page, 0, page->plane().ToGrid(m_controller.m_pressPoint.graphPosition, 10)));
     }
     integral.toText = integral.fromText;
     return true;
@@ -264,7 +272,7 @@ bool RyIntegralTool::release(
     RyPointOfInterest poi;
     if (tipPoint(tip, poi)) {
         if (isOneOf(poi.type, curvePointKinds))
-            integral.toText = text(poi.point.x);
+            integral.toText = text(integralBoundAt(page, integral.functionIndex, poi.point));
         else if (poi.type == POI_HIT_INTEGRAL) {
             page->FindIntegral(m_controller.m_pressPoint);
             m_controller._selectOnRelease(page);
@@ -281,7 +289,8 @@ bool RyIntegralTool::release(
         m_controller._selectOnRelease(page);
         return false;
     }
-    integral.toText = text(page->plane().ToGrid(point.graphPosition, 5).x);
+    integral.toText
+        = text(integralBoundAt(page, integral.functionIndex, page->plane().ToGrid(point.graphPosition, 5)));
     takePageOptions();
     m_controller._addintegral(page, undo, integral);
     m_visible = false;

@@ -108,6 +108,24 @@ bool listsCurveOfX(const RyFunction5& function)
         && !function.options.Stripped.isEmpty();
 }
 
+bool listsIntegralCurve(const RyFunction5& function)
+{
+    return listsCurveOfX(function) || (function.isWrittenInY() && !function.options.Stripped.isEmpty());
+}
+
+bool listsTangentCurve(const RyFunction5& function)
+{
+    const RyFunctionType kind = function.components.GetType();
+    return listsCurveOfX(function) && (kind == FT_CARTESIAN || kind == FT_RELATION);
+}
+
+QString listedFunctionText(const RyFunction5& function)
+{
+    if (function.components.GetType() == FT_RELATION)
+        return function.options.Entered.trimmed();
+    return function.options.Stripped;
+}
+
 QString functionBodyText(QString function)
 {
     QString squeezed = function.toLower();

@@ -41,8 +41,8 @@ RyDerivativeProperties::RyDerivativeProperties(RyGraphWidget* page, QWidget* par
     if (m_page) {
         const QVector<RyFunction5>& functions = m_page->functions();
         for (int i = 0; i < functions.size(); ++i)
-            if (listsCurveOfX(functions.at(i)))
-                ui.firstFunction->addItem(QIcon(), functions.at(i).options.Stripped, i);
+            if (listsTangentCurve(functions.at(i)))
+                ui.firstFunction->addItem(QIcon(), listedFunctionText(functions.at(i)), i);
     }
     if (const RyTangentLine* line = tangent()) {
         m_openedXText = line->xText;

@@ -59,10 +59,10 @@ RyIntegralProperties::RyIntegralProperties(RyGraphWidget* page, QWidget* parent)
     if (m_page) {
         const QVector<RyFunction5>& functions = m_page->functions();
         for (int i = 0; i < functions.size(); ++i) {
-            if (!listsCurveOfX(functions.at(i)))
+            if (!listsIntegralCurve(functions.at(i)))
                 continue;
-            ui.firstFunction->addItem(QIcon(), functions.at(i).options.Stripped, i);
-            ui.secondFunction->addItem(QIcon(), functions.at(i).options.Stripped, i);
+            ui.firstFunction->addItem(QIcon(), listedFunctionText(functions.at(i)), i);
+            ui.secondFunction->addItem(QIcon(), listedFunctionText(functions.at(i)), i);
         }
     }
     if (const RyIntegralFunction* opened = integral()) {
@@ -113,11 +113,14 @@ void RyIntegralProperties::updateWidgets()
     ui.highBound->setText(shown->toText);
     ui.pen.load(shown->pen);
     ui.firstFunction->setCurrentIndex(ui.firstFunction->findData(int(shown->functionIndex)));
+    // The integral's bands lie against the axis of the curve's values: the
+    // y axis of y = f(x), the x axis of x = f(y).
+    const bool bandsAgainstY = shown->againstYAxis != _chosenInY();
     if (shown->secondIndex >= 0)
         ui.secondFunction->setCurrentIndex(ui.secondFunction->findData(int(shown->secondIndex)));
     else
         ui.secondFunction->setCurrentIndex(
-            ui.secondFunction->findData(shown->againstYAxis ? YAxisItem : XAxisItem));
+            ui.secondFunction->findData(bandsAgainstY ? YAxisItem : XAxisItem));
     ui.showArea->setChecked(shown->showArea);
     showBrush(shown->brush, ui.ShadeStyle, ui.ShadeColor, ui.ShadeOpacity);
     // clang-format off
@@ -161,7 +164,7 @@ void RyIntegralProperties::updateOptions()
     if (ui.secondFunction->currentIndex() >= 0) {
         const int second = ui.secondFunction->currentData().toInt();
         edited->secondIndex = second >= 0 ? second : -1;
-        edited->againstYAxis = second == YAxisItem;
+        edited->againstYAxis = second < 0 && (second == YAxisItem) != _chosenInY();
         edited->betweenFunctions = second >= 0;
     }
     // clang-format off
@@ -236,7 +239,7 @@ QString RyIntegralProperties::previewText() const
         + QStringLiteral(") ") + functionBodyText(ui.firstFunction->currentText());
     if (second >= 0)
         text += QStringLiteral("- [") + functionBodyText(ui.secondFunction->currentText()) + QLatin1Char(']');
-    text += QStringLiteral("   dx");
+    text += _chosenInY() ? QStringLiteral("   dy") : QStringLiteral("   dx");
     if (second == YAxisItem)
         text += QStringLiteral("  (") + tr("y Axis") + QLatin1Char(')');
     return text;
@@ -253,6 +256,15 @@ void RyIntegralProperties::paintEvent(QPaintEvent* event)
         m_previewPointSize = drawFunctionPreview(&painter, area, previewText());
     }
     _updateSwapFunctions();
+}
+
+bool RyIntegralProperties::_chosenInY() const
+{
+    if (!m_page || ui.firstFunction->currentIndex() < 0)
+        return false;
+    const int index = ui.firstFunction->currentData().toInt();
+    const QVector<RyFunction5>& functions = m_page->functions();
+    return index >= 0 && index < functions.size() && functions.at(index).isWrittenInY();
 }
 
 void RyIntegralProperties::_updateSwapFunctions()

@@ -78,6 +78,9 @@ private:
     // The page's constants, with which the number of strips is read; null
     // without a page.
     const RyConstantSet* _constants() const;
+    // Whether the chosen first function is a curve x = f(y), whose integral
+    // runs along y and whose bands lie against the x axis.
+    bool _chosenInY() const;
 
     Ui_RyIntegralProperties ui;
     int m_integralIndex; // the page's current integral when built; -1 none

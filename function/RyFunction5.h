@@ -189,6 +189,17 @@ public:
         return RyPoint(
             x, activeExec ? EvaluatePostfix(*activeExec, x, y, _angleFactor(), options.constantSet) : 0);
     }
+    // Fox on execArrays[array] (one branch of an entry solved with
+    // plus-minus signs), which is not made active; the value 0 where there
+    // is no such array, as Fox gives without an active one.
+    RyPoint FoxOf(int array, double x, double y) const
+    {
+        ++evaluationCount;
+        return RyPoint(x,
+            array >= 0 && array < execArrays.size()
+                ? EvaluatePostfix(execArrays.at(array), x, y, _angleFactor(), options.constantSet)
+                : 0);
+    }
     // Fox for the curve samplers, at `count` points (x[i], y): values[i] is
     // exactly Fox(x[i], y).y, bit for bit, undefined points included, but
     // the active array's steps run over blocks of samples, which takes a
@@ -819,6 +830,13 @@ public:
     // A polar inequality r = f(θ) holds only where an angle of p within the
     // entry's θ range (its domain) does. Leaves rightSideExec active.
     bool SatisfiesRelationNoEqual(RyPoint p, bool sense);
+    // The left side less the right side of an implicit relation at the
+    // plane point p, 0 on its curve (the boundary of an inequality);
+    // UndefinedNumber where a side has no value there, and for every other
+    // kind of entry. Changes nothing but the evaluation count.
+    double RelationValue(RyPoint p) const;
+    // The entry is a curve x = f(y): typed, classified and written in y.
+    bool isWrittenInY() const { return _isWrittenInY(); }
     // Moves p to the nearest sample of point list `list` (which becomes
     // currentPoints; null when the index is out of range): for `mode` 0 the
     // sample's point, 1 (x, slope), 2 (x, second derivative). Any other mode,

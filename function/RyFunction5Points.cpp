@@ -368,6 +368,15 @@ RyOpCode RyFunction5::relationOfArray(int index) const
     return found;
 }
 
+double RyFunction5::RelationValue(RyPoint p) const
+{
+    if (components.GetType() != FT_RELATION || leftSideExec.count() == 0 || rightSideExec.count() == 0)
+        return UndefinedNumber;
+    const double left = _sideValue(leftSideExec, p);
+    const double right = _sideValue(rightSideExec, p);
+    return HasValue(left) && HasValue(right) ? left - right : UndefinedNumber;
+}
+
 double RyFunction5::_sideValue(const RyExecArray& side, RyPoint p) const
 {
     ++evaluationCount;

@@ -52,16 +52,20 @@ constexpr int FirstRotationVersion = 4;
 constexpr double PixelsPerSample = 3;
 constexpr double PixelsPerExtremeSample = 5;
 constexpr double PixelsPerParabolaStep = 3;
-// Outline samples of the exact integral per piece its refinement starts
-// from: 12 pixels, which the refinement's first two halvings take to the 3
-// pixels of the outline before it decides where to sample more.
-constexpr int OutlineSamplesPerPiece = 4;
 // The search for a strip's extreme ends within this part of the strip's
 // width (and the square root of the spacing of doubles at x).
 constexpr double ExtremeTolerance = 1e-12;
 
-// Screen pixels per sample of the outline of a solid, against the x axis
-// or a second curve and against the y axis.
+// The totals start from this many equal intervals between the bounds,
+// whatever the picture, and the quadrature from pieces of TotalStride of
+// them. A pole within PoleAtBound of the interval's width from a bound is
+// at the bound.
+constexpr int TotalIntervals = 256;
+constexpr size_t TotalStride = 8;
+constexpr double PoleAtBound = 1e-9;
+
+// Screen pixels per sample of the outline of a solid, against the axis of
+// the variable or a second curve and in bands.
 constexpr double PixelsPerSolidSample = 6;
 constexpr double PixelsPerSolidSampleAgainstY = 3;
 // A solid is swept in steps of 10 degrees, a full turn in 36.
@@ -114,11 +118,6 @@ double definedOrZero(double value)
     return HasValue(value) ? value : 0.0;
 }
 
-double trapezium(const RefinedSample& a, const RefinedSample& b)
-{
-    return (b.x - a.x) * (a.value + b.value) / 2;
-}
-
 // Whether (px, py) lies inside the polygon under the odd-even rule: a ray
 // to the left crosses its edges an odd number of times.
 template <typename Point> bool oddEvenContains(const Point* corners, int count, double px, double py)
@@ -149,10 +148,11 @@ std::pair<const QPoint*, int> cornersOf(const Ry3DElement* element)
 }
 
 // A strip count or sample count taken from a width in pixels: at least 1 and
-// at most what the plot's width allows.
-int samplesPerStrip(double width, double pixelsPerSample, const RyPlane5& plane)
+// at most what the plot's extent (in pixels, along the curve's variable)
+// allows.
+int samplesPerStrip(double width, double pixelsPerSample, int plotExtent)
 {
-    const double most = std::max(plane.rect.width(), 0) / pixelsPerSample + 1;
+    const double most = std::max(plotExtent, 0) / pixelsPerSample + 1;
     const double m = std::floor(std::min(width / pixelsPerSample, most));
     return m >= 1 ? int(m) : 1;
 }
@@ -272,6 +272,7 @@ struct RyIntegralFunction::InputKey {
     AxisMapping xMapping;
     AxisMapping yMapping;
     int plotWidth = 0;
+    int plotHeight = 0;
     int angleSystem = 0;
     QChar decimalSign;
 
@@ -292,7 +293,7 @@ struct RyIntegralFunction::InputKey {
             && fromText == o.fromText && toText == o.toText && divisions == o.divisions
             && pageConstants == o.pageConstants && givenConstants == o.givenConstants
             && xMapping == o.xMapping && yMapping == o.yMapping && plotWidth == o.plotWidth
-            && angleSystem == o.angleSystem && decimalSign == o.decimalSign;
+            && plotHeight == o.plotHeight && angleSystem == o.angleSystem && decimalSign == o.decimalSign;
     }
 };
 
@@ -389,6 +390,7 @@ void RyIntegralFunction::RegeneratePoints(RyGraphWidget* page, RyConstantSet* co
     inputs->xMapping = AxisMapping(plane.xAxis);
     inputs->yMapping = AxisMapping(plane.yAxis);
     inputs->plotWidth = plane.rect.width();
+    inputs->plotHeight = plane.rect.height();
     inputs->angleSystem = int(plane.AngleSystem());
     inputs->decimalSign = RyLocaleInfo().decimalSign;
 
@@ -468,18 +470,25 @@ void RyIntegralFunction::_regenpointsprep(RyGraphWidget* page)
     const QVector<RyFunction5>& functions = page->functions();
     firstCurve = functionIndex >= 0 && functionIndex < functions.size() ? &functions[functionIndex] : nullptr;
     secondCurve = secondIndex >= 0 && secondIndex < functions.size() ? &functions[secondIndex] : nullptr;
+    m_inY = writtenInY();
     const RyAngleSystem angles = page->plane().AngleSystem();
     fromValue = TypedNumberValue(fromText, page->constants(), angles);
     toValue = TypedNumberValue(toText, page->constants(), angles);
     volume = 0;
     area = 0;
     signedValue = 0;
+    valueError = 0;
+    volumeError = 0;
     elements3D.clear();
     m_profile.clear();
 }
 
 void RyIntegralFunction::_finishSum(bool defined)
 {
+    // A sum is its strips' to the rounding of adding them up.
+    const int strips = m_polygonCount;
+    valueError = 8 * std::numeric_limits<double>::epsilon() * std::sqrt(double(std::max(strips, 1)))
+        * std::abs(area);
     if (!defined)
         _setUndefined();
     _regenpointsfinish();
@@ -507,19 +516,46 @@ void RyIntegralFunction::_setUndefined()
 
 bool RyIntegralFunction::_curvesMeasurable() const
 {
+    // Two curves of different forms have no common variable: the second
+    // read along the first's would be another curve.
     return firstCurve && isMeasurableKind(firstCurve->components.GetType())
-        && (!_hasSecondCurve() || isMeasurableKind(secondCurve->components.GetType()));
+        && (!_hasSecondCurve()
+            || (isMeasurableKind(secondCurve->components.GetType()) && secondCurve->isWrittenInY() == m_inY));
+}
+
+bool RyIntegralFunction::writtenInY() const
+{
+    return firstCurve && firstCurve->isWrittenInY();
 }
 
 bool RyIntegralFunction::_boundsUsable(const RyPlane5& plane) const
 {
-    return HasValue(fromValue) && HasValue(toValue) && RyPlane5::placed(plane.S(RyPoint(fromValue, 0)))
-        && RyPlane5::placed(plane.S(RyPoint(toValue, 0)));
+    return HasValue(fromValue) && HasValue(toValue) && RyPlane5::placed(plane.S(_planePoint(fromValue, 0)))
+        && RyPlane5::placed(plane.S(_planePoint(toValue, 0)));
 }
 
-double RyIntegralFunction::_screenWidth(const RyPlane5& plane, double a, double b)
+double RyIntegralFunction::_screenWidth(const RyPlane5& plane, double a, double b) const
 {
-    return std::abs(plane.S(RyPoint(b, 0)).x - plane.S(RyPoint(a, 0)).x);
+    const RyPoint from = plane.S(_planePoint(a, 0));
+    const RyPoint to = plane.S(_planePoint(b, 0));
+    return m_inY ? std::abs(to.y - from.y) : std::abs(to.x - from.x);
+}
+
+int RyIntegralFunction::_plotExtent(const RyPlane5& plane) const
+{
+    return m_inY ? plane.rect.height() : plane.rect.width();
+}
+
+int RyIntegralFunction::_frameRotation() const
+{
+    if (m_inY && (rotation == 1 || rotation == 2))
+        return 3 - rotation;
+    return rotation;
+}
+
+RyPoint RyIntegralFunction::_planePoint(double u, double v) const
+{
+    return m_inY ? RyPoint(v, u) : RyPoint(u, v);
 }
 
 double RyIntegralFunction::_f(double x) const
@@ -534,7 +570,7 @@ double RyIntegralFunction::_g(double x) const
 
 int RyIntegralFunction::_sampleCount(const RyPlane5& plane, double pixelsPerSample) const
 {
-    const double most = std::max(plane.rect.width(), 0) / pixelsPerSample + 2;
+    const double most = std::max(_plotExtent(plane), 0) / pixelsPerSample + 2;
     const double samples
         = std::floor(std::min(_screenWidth(plane, fromValue, toValue) / pixelsPerSample, most));
     return samples >= 1 ? int(samples) : 0;
@@ -597,6 +633,12 @@ void RyIntegralFunction::_endPolygons(const RyPlane5& plane)
     shadePolygons.resize(m_polygonCount);
     m_drawnPolygons.resize(m_polygonCount);
     for (int i = 0; i < m_polygonCount; ++i) {
+        // Made in the curve's own frame; a curve x = f(y) is drawn with its
+        // variable up the y axis.
+        if (m_inY) {
+            for (RyPoint& p : m_planePolygons[i])
+                std::swap(p.x, p.y);
+        }
         const QVector<RyPoint>& polygon = m_planePolygons.at(i);
         if (onPlot.polygon(polygon.constData(), polygon.size(), shadePolygons[i]))
             drawn.polygon(polygon.constData(), polygon.size(), m_drawnPolygons[i]);
@@ -635,7 +677,7 @@ void RyIntegralFunction::_regenerateintegral(RyGraphWidget* page)
     QVector<RyPoint>& polygon = _appendPolygon(upper + lower);
     std::copy(m_upperOutline.cbegin(), m_upperOutline.cend(), polygon.begin());
     std::reverse_copy(m_lowerOutline.cbegin(), m_lowerOutline.cend(), polygon.begin() + upper);
-    _exactTotals(n, second);
+    _exactTotals();
     _regenpointsfinish();
 }
 
@@ -674,128 +716,194 @@ double RyIntegralFunction::_integrand(double x) const
     return againstYAxis ? f : f - definedOrZero(_g(x));
 }
 
-void RyIntegralFunction::_exactTotals(int n, bool second)
+void RyIntegralFunction::_sampleTotals()
 {
-    m_sampleIntegrand.resize(size_t(std::max(n, 0)));
-    for (size_t i = 0; i < m_sampleIntegrand.size(); ++i)
-        m_sampleIntegrand[i] = second ? m_sampleF[i] - m_sampleG[i] : m_sampleF[i];
-    // An integrand without bound on the interval has no integral.
-    m_sampleSize.resize(m_sampleIntegrand.size());
-    for (size_t i = 0; i < m_sampleSize.size(); ++i)
-        m_sampleSize[i] = std::abs(m_sampleIntegrand[i]);
-    if (poleNearSamples(
-            [this](double x) { return std::abs(_integrand(x)); }, m_sampleX.data(), m_sampleSize.data(), n)) {
+    const int n = TotalIntervals + 1;
+    const size_t total = size_t(n);
+    m_totalX.resize(total);
+    m_totalF.resize(total);
+    m_totalValue.resize(total);
+    m_totalSize.resize(total);
+    for (int i = 0; i < n; ++i)
+        m_totalX[size_t(i)] = i == 0 ? fromValue : stepEnd(fromValue, toValue, TotalIntervals, i);
+    firstCurve->Fox(m_totalX.data(), n, SoftUndefinedNumber, m_totalF.data());
+    const bool second = !againstYAxis && _hasSecondCurve();
+    if (second) {
+        m_totalG.resize(total);
+        secondCurve->Fox(m_totalX.data(), n, SoftUndefinedNumber, m_totalG.data());
+    }
+    for (size_t i = 0; i < total; ++i) {
+        const double f = definedOrZero(m_totalF[i]);
+        m_totalValue[i] = second ? f - definedOrZero(m_totalG[i]) : f;
+        m_totalSize[i] = std::abs(m_totalValue[i]);
+    }
+}
+
+void RyIntegralFunction::_exactTotals()
+{
+    valueError = 0;
+    signedValue = 0;
+    area = 0;
+    if (fromValue == toValue)
+        return;
+    _sampleTotals();
+    bool poleAtFrom = false;
+    bool poleAtTo = false;
+    _findSplits(poleAtFrom, poleAtTo);
+    // In bands, x dy runs off with the curve at a pole (there is no band
+    // of finite size to it but where the pole stands on the axis).
+    if (againstYAxis && !m_poles.empty()) {
         _setUndefined();
         return;
     }
-    // The parts end at the bounds themselves, not at the last sample, which
-    // the steps' rounding may have moved.
-    const Split from { fromValue, n > 0 ? m_sampleIntegrand[0] : _integrand(fromValue), 1 };
-    const Split to { toValue, _integrand(toValue), n };
-    _findSplits(n);
-
+    const auto integrand = [this](double x) { return _integrand(x); };
+    const Split from { fromValue, poleAtFrom ? 0.0 : _integrand(fromValue), poleAtFrom };
+    const Split to { toValue, poleAtTo ? 0.0 : _integrand(toValue), poleAtTo };
     double sum = 0;
     double sizes = 0;
-    double unsettled = 0;
+    double error = 0;
     const Split* start = &from;
     for (size_t k = 0; k <= m_splits.size(); ++k) {
         const Split& end = k < m_splits.size() ? m_splits[k] : to;
-        double part = _refinedIntegral(*start, end, n, unsettled);
-        // Against the y axis a part is the band between the curve and the
-        // axis, the integral of x dy: x f from end to end less the integral
-        // of f dx.
-        if (againstYAxis)
-            part = end.x * end.value - start->x * start->value - part;
-        sum += part;
-        sizes += std::abs(part);
+        const Quadrature::Total part = _partTotal(integrand, *start, end);
+        if (!part.known()) {
+            _setUndefined();
+            return;
+        }
+        double value = part.value;
+        error += part.error;
+        // In bands a part is the band between the curve and the axis of
+        // values, the integral of u dv: u v from end to end less the
+        // integral of v du.
+        if (againstYAxis) {
+            const double ends = end.x * end.value - start->x * start->value;
+            value = ends - value;
+            error += 4 * std::numeric_limits<double>::epsilon()
+                * (std::abs(end.x * end.value) + std::abs(start->x * start->value));
+        }
+        sum += value;
+        sizes += std::abs(value);
         start = &end;
     }
-    // Against the x axis or a second curve the area takes the sign of the
-    // bounds' order, as the sums' areas do; against the y axis it is the
+    // Against the axis of the variable or a second curve the area takes the
+    // sign of the bounds' order, as the sums' areas do; in bands it is the
     // size of the bands.
     signedValue = sum;
     area = !againstYAxis && toValue < fromValue ? -sizes : sizes;
-    if (!RefinedSum::isKnown(unsettled, sizes))
-        _setUndefined();
+    valueError = error + 4 * std::numeric_limits<double>::epsilon() * sizes;
 }
 
-void RyIntegralFunction::_findSplits(int n)
+void RyIntegralFunction::_findSplits(bool& poleAtFrom, bool& poleAtTo)
 {
     m_splits.clear();
+    m_poles.clear();
+    const int n = int(m_totalX.size());
     const double direction = toValue < fromValue ? -1 : 1;
+    const double span = std::abs(toValue - fromValue);
     const auto inside
         = [&](double x) { return direction * (x - fromValue) > 0 && direction * (toValue - x) > 0; };
     const auto integrand = [this](double x) { return _integrand(x); };
-    const std::vector<double>& v = m_sampleIntegrand;
-    if (!againstYAxis) {
-        // Where the integrand changes sign between two samples (samples of
-        // 0 between them, where it has no value, are passed over).
-        int last = -1;
-        for (int i = 0; i < n; ++i) {
-            if (v[size_t(i)] == 0)
-                continue;
-            if (last >= 0 && (v[size_t(i)] > 0) != (v[size_t(last)] > 0)) {
-                const double x = bracketedRoot(
-                    integrand, m_sampleX[size_t(last)], v[size_t(last)], m_sampleX[size_t(i)], v[size_t(i)]);
-                if (inside(x))
-                    m_splits.push_back({ x, _integrand(x), last + 1 });
-            }
-            last = i;
-        }
-        return;
+    const std::vector<double>& v = m_totalValue;
+
+    // The poles, at the bounds or inside; a pole within a hair of a bound
+    // (found at the edge of a part without values) is the bound's.
+    Quadrature::polesNearSamples([this](double x) { return std::abs(_integrand(x)); }, m_totalX.data(),
+        m_totalSize.data(), n, m_poles);
+    poleAtFrom = false;
+    poleAtTo = false;
+    for (const double pole : m_poles) {
+        if (std::abs(pole - fromValue) <= PoleAtBound * span)
+            poleAtFrom = true;
+        else if (std::abs(pole - toValue) <= PoleAtBound * span)
+            poleAtTo = true;
+        else if (inside(pole))
+            m_splits.push_back({ pole, 0.0, true });
     }
-    // Where the curve turns between samples: the steps between samples
-    // change sign (equal samples between them passed over); the turn is
-    // refined from the sample where the steps met.
-    int last = 0;
-    for (int i = 1; i < n; ++i) {
-        const double step = v[size_t(i)] - v[size_t(i - 1)];
-        if (step == 0)
+    const auto poleBetween = [&](double a, double b) {
+        return std::any_of(
+            m_poles.cbegin(), m_poles.cend(), [&](double pole) { return (pole - a) * (pole - b) <= 0; });
+    };
+
+    // Where the integrand changes sign between two samples (samples of 0
+    // between them, where it has no value, are passed over), not across a
+    // pole, which splits there already. In bands the curve's roots, where
+    // a shell about the axis of the variable changes side.
+    int last = -1;
+    for (int i = 0; i < n; ++i) {
+        if (v[size_t(i)] == 0)
             continue;
-        const double lastStep = last > 0 ? v[size_t(last)] - v[size_t(last - 1)] : 0.0;
-        if (last > 0 && (step > 0) != (lastStep > 0)) {
-            const double sign = lastStep > 0 ? -1 : 1;
-            const double a = m_sampleX[size_t(last - 1)];
-            const double b = m_sampleX[size_t(i)];
-            const BracketedMinimum turn = bracketedMinimum([&](double x) { return sign * _integrand(x); },
-                std::min(a, b), std::max(a, b), m_sampleX[size_t(last)], sign * v[size_t(last)],
-                ExtremeTolerance * std::abs(b - a));
-            if (inside(turn.x))
-                m_splits.push_back({ turn.x, sign * turn.value, last });
+        if (last >= 0 && (v[size_t(i)] > 0) != (v[size_t(last)] > 0)
+            && !poleBetween(m_totalX[size_t(last)], m_totalX[size_t(i)])) {
+            const double x = bracketedRoot(
+                integrand, m_totalX[size_t(last)], v[size_t(last)], m_totalX[size_t(i)], v[size_t(i)]);
+            if (inside(x))
+                m_splits.push_back({ x, _integrand(x), false });
         }
         last = i;
     }
-    // And where it crosses the y axis, where x changes sign.
-    if (inside(0)) {
-        const Split axis { 0, _integrand(0), 0 };
-        const auto at = std::find_if(
-            m_splits.begin(), m_splits.end(), [&](const Split& split) { return direction * split.x > 0; });
-        m_splits.insert(at, axis);
+    if (againstYAxis) {
+        // Where the curve turns between samples: the steps between samples
+        // change sign (equal samples between them passed over); the turn is
+        // refined from the sample where the steps met.
+        last = 0;
+        for (int i = 1; i < n; ++i) {
+            const double step = v[size_t(i)] - v[size_t(i - 1)];
+            if (step == 0)
+                continue;
+            const double lastStep = last > 0 ? v[size_t(last)] - v[size_t(last - 1)] : 0.0;
+            if (last > 0 && (step > 0) != (lastStep > 0)) {
+                const double sign = lastStep > 0 ? -1 : 1;
+                const double a = m_totalX[size_t(last - 1)];
+                const double b = m_totalX[size_t(i)];
+                const BracketedMinimum turn = bracketedMinimum([&](double x) { return sign * _integrand(x); },
+                    std::min(a, b), std::max(a, b), m_totalX[size_t(last)], sign * v[size_t(last)],
+                    ExtremeTolerance * std::abs(b - a));
+                if (inside(turn.x))
+                    m_splits.push_back({ turn.x, sign * turn.value, false });
+            }
+            last = i;
+        }
+        // And where it crosses the axis of values, where u changes sign.
+        if (inside(0))
+            m_splits.push_back({ 0, _integrand(0), false });
     }
+    std::sort(m_splits.begin(), m_splits.end(),
+        [direction](const Split& a, const Split& b) { return direction * a.x < direction * b.x; });
+    m_splits.erase(std::unique(m_splits.begin(), m_splits.end(),
+                       [](const Split& a, const Split& b) { return a.x == b.x; }),
+        m_splits.end());
 }
 
-double RyIntegralFunction::_refinedIntegral(const Split& from, const Split& to, int n, double& unsettled)
+template <typename F>
+Quadrature::Total RyIntegralFunction::_partTotal(const F& integrand, const Split& from, const Split& to)
 {
-    const double direction = toValue < fromValue ? -1 : 1;
-    std::vector<RefinedSample>& samples = m_refinement.samples;
-    samples.clear();
-    samples.push_back({ from.x, from.value });
-    for (int i = std::max(from.next, 1); i < n; ++i) {
-        const double x = m_sampleX[size_t(i)];
-        if (direction * (x - to.x) >= 0)
-            break;
-        if (i % OutlineSamplesPerPiece == 0 && direction * (x - from.x) > 0)
-            samples.push_back({ x, m_sampleIntegrand[size_t(i)] });
+    if (!from.pole && !to.pole) {
+        // Pieces between every TotalStride-th sample of the totals that lies
+        // inside the part start the quadrature.
+        const double direction = to.x < from.x ? -1 : 1;
+        m_breaks.clear();
+        m_breaks.push_back(from.x);
+        for (size_t i = 0; i < m_totalX.size(); i += TotalStride) {
+            const double x = m_totalX[i];
+            if (direction * (x - from.x) > 0 && direction * (to.x - x) > 0)
+                m_breaks.push_back(x);
+        }
+        m_breaks.push_back(to.x);
+        return Quadrature::regularIntegral(integrand, m_breaks.data(), int(m_breaks.size()));
     }
-    samples.push_back({ to.x, to.value });
-    const double total = m_refinement.total(
-        [this](double x, RefinedSample& s) {
-            s = { x, _integrand(x) };
-            return true;
-        },
-        trapezium);
-    unsettled += m_refinement.unsettled();
-    return total;
+    const auto reversed = [](Quadrature::Total total) {
+        total.value = -total.value;
+        return total;
+    };
+    if (from.pole && to.pole) {
+        const double middle = 0.5 * (from.x + to.x);
+        Quadrature::Total total = Quadrature::integralFromPole(integrand, from.x, middle - from.x);
+        total += reversed(Quadrature::integralFromPole(integrand, to.x, middle - to.x));
+        return total;
+    }
+    if (from.pole)
+        return Quadrature::integralFromPole(integrand, from.x, to.x - from.x);
+    return reversed(Quadrature::integralFromPole(integrand, to.x, from.x - to.x));
 }
 
 void RyIntegralFunction::_regenerateleft(RyGraphWidget* page, RyConstantSet* constants)
@@ -862,9 +970,9 @@ void RyIntegralFunction::_regenerateminmax(RyGraphWidget* page, RyConstantSet* c
     const double h = stripWidth(fromValue, toValue, *n);
     // Every strip is sampled at both ends and at m - 1 inner points, and
     // its extreme refined from the best of them.
-    const int m = *n > 0
-        ? samplesPerStrip(_screenWidth(plane, fromValue, fromValue + h), PixelsPerExtremeSample, plane)
-        : 0;
+    const int m = *n > 0 ? samplesPerStrip(_screenWidth(plane, fromValue, fromValue + h),
+                      PixelsPerExtremeSample, _plotExtent(plane))
+                         : 0;
     const double step = m > 0 ? h / m : 0.0;
     const size_t count = size_t(m) + 1;
     m_stripX.resize(count);
@@ -962,9 +1070,9 @@ void RyIntegralFunction::_regeneratesimpsons(RyGraphWidget* page, RyConstantSet*
     const RyPlane5& plane = page->plane();
     const double h = stripWidth(fromValue, toValue, *n);
     // Outline steps of every strip's parabolas, from the first strip's width.
-    const int m = *n > 0
-        ? samplesPerStrip(_screenWidth(plane, fromValue, fromValue + h), PixelsPerParabolaStep, plane)
-        : 0;
+    const int m = *n > 0 ? samplesPerStrip(_screenWidth(plane, fromValue, fromValue + h),
+                      PixelsPerParabolaStep, _plotExtent(plane))
+                         : 0;
     const double step = m > 0 ? h / m : 0.0;
     double sum = 0;
     double absoluteSum = 0;
@@ -1040,22 +1148,21 @@ void RyIntegralFunction::_regenerateRotate(RyGraphWidget* page, RyConstantSet* c
         const size_t at = size_t(i);
         const double xi = m_sampleX[at];
         const double fi = m_sampleF[at];
-        m_profile[at] = QPointF(xi, fi);
-        m_profile[size_t(2 * n - 1 - i)]
-            = againstYAxis ? QPointF(0, fi) : QPointF(xi, second ? m_sampleG[at] : 0.0);
+        const RyPoint curve = _planePoint(xi, fi);
+        const RyPoint back
+            = againstYAxis ? _planePoint(0, fi) : _planePoint(xi, second ? m_sampleG[at] : 0.0);
+        m_profile[at] = QPointF(curve.x, curve.y);
+        m_profile[size_t(2 * n - 1 - i)] = QPointF(back.x, back.y);
     }
-    _exactTotals(n, second);
-    if ((rotation == 1 || rotation == 2) && signedValue != UndefinedNumber) {
-        // Bounds too close on screen for an outline are measured all the
-        // same, from the bounds alone.
-        int volumeSamples = n;
-        if (n < 2 && fromValue != toValue) {
-            volumeSamples = 2;
-            _sampleCurves(2, second);
-        }
-        volume = _volumeOfSolid(volumeSamples);
-        if (!m_refinement.known(volume))
-            volume = UndefinedNumber;
+    // The totals and the volume from the curves alone, whatever the
+    // outline's samples (bounds too close on screen for an outline are
+    // measured all the same).
+    _exactTotals();
+    volumeError = 0;
+    if (rotation == 1 || rotation == 2) {
+        const Quadrature::Total solid = _volumeOfSolid();
+        volume = solid.known() ? solid.value : UndefinedNumber;
+        volumeError = solid.known() ? solid.error : 0.0;
     }
     qCDebug(ryDebug) << "volume = " << volume;
     _regenpointsfinish();
@@ -1073,69 +1180,109 @@ void RyIntegralFunction::_regenerateRotate(RyGraphWidget* page, RyConstantSet* c
     _buildSolid(constants);
 }
 
-double RyIntegralFunction::_volumeOfSolid(int n)
+Quadrature::Total RyIntegralFunction::_volumeOfSolid()
 {
-    // The samples of the outline start the refinement; where they lie too
-    // far apart for the places a volume shows, the refinement samples more
-    // (for the number only: the outline stays as drawn).
-    std::vector<RefinedSample>& samples = m_refinement.samples;
-    const bool second = _hasSecondCurve();
+    Quadrature::Total total;
+    if (fromValue == toValue)
+        return total;
     const auto value = [](double y) { return definedOrZero(y); };
+    // In the curve's own frame: u its variable, v its values; turned about
+    // the axis of u (1) or of v (2).
+    const int turn = _frameRotation();
 
     if (againstYAxis) {
-        // Horizontal bands from the y axis out to the curve, between the
-        // heights of two samples: discs of radius x about the y axis,
-        // shells of radius y and length x about the x axis.
-        samples.resize(size_t(n));
-        for (int i = 0; i < n; ++i)
-            samples[size_t(i)] = { m_sampleX[size_t(i)], m_sampleF[size_t(i)] };
-        const auto sampler = [&](double x, RefinedSample& s) {
-            s = { x, value(_f(x)) };
-            return true;
-        };
-        if (rotation == 2) {
-            return m_refinement.total(sampler, [](const RefinedSample& a, const RefinedSample& b) {
-                const double x = (a.x + b.x) / 2;
-                return M_PI * x * x * std::abs(b.value - a.value);
-            });
+        // The bands of a curve that runs off have no size (see _exactTotals).
+        if (!m_poles.empty()) {
+            total.error = std::numeric_limits<double>::infinity();
+            return total;
         }
-        return m_refinement.total(sampler, [](const RefinedSample& a, const RefinedSample& b) {
-            return 2 * M_PI * std::abs((a.x + b.x) / 2) * std::abs((a.value + b.value) / 2)
-                * std::abs(b.value - a.value);
+        // Horizontal bands from the axis of values out to the curve, v
+        // monotone and u, v of one sign between two splits: discs of radius
+        // u about the axis of values, pi u^2 |dv|, shells of radius |v| and
+        // length |u| about the axis of the variable, 2 pi |u v| |dv|, each
+        // integrated by parts over the part.
+        Split start { fromValue, value(_f(fromValue)), false };
+        for (size_t k = 0; k <= m_splits.size(); ++k) {
+            const Split end = k < m_splits.size() ? Split { m_splits[k].x, value(_f(m_splits[k].x)), false }
+                                                  : Split { toValue, value(_f(toValue)), false };
+            const double a = start.x;
+            const double b = end.x;
+            const double va = start.value;
+            const double vb = end.value;
+            Quadrature::Total part;
+            double ends = 0;
+            if (turn == 2) {
+                part = _partTotal([&](double u) { return 2 * M_PI * u * value(_f(u)); }, start, end);
+                ends = M_PI * (b * b * vb - a * a * va);
+            } else {
+                part = _partTotal(
+                    [&](double u) {
+                        const double v = value(_f(u));
+                        return M_PI * v * v;
+                    },
+                    start, end);
+                ends = M_PI * (b * vb * vb - a * va * va);
+            }
+            if (!part.known())
+                return part;
+            total.value += std::abs(ends - part.value);
+            total.error += part.error + 4 * std::numeric_limits<double>::epsilon() * std::abs(ends);
+            total.magnitude += part.magnitude + std::abs(ends);
+            start = end;
+        }
+        return total;
+    }
+
+    // The parts of the exact integral: the bounds, its splits and poles.
+    bool poleAtFrom = false;
+    bool poleAtTo = false;
+    for (const double pole : m_poles) {
+        const double span = std::abs(toValue - fromValue);
+        poleAtFrom = poleAtFrom || std::abs(pole - fromValue) <= PoleAtBound * span;
+        poleAtTo = poleAtTo || std::abs(pole - toValue) <= PoleAtBound * span;
+    }
+    const auto overParts = [&](const auto& integrand) {
+        Quadrature::Total sum;
+        const Split from { fromValue, 0.0, poleAtFrom };
+        const Split to { toValue, 0.0, poleAtTo };
+        const Split* start = &from;
+        for (size_t k = 0; k <= m_splits.size(); ++k) {
+            const Split& end = k < m_splits.size() ? m_splits[k] : to;
+            sum += _partTotal(integrand, *start, end);
+            start = &end;
+        }
+        sum.value = std::abs(sum.value);
+        return sum;
+    };
+
+    if (turn == 1) {
+        // The cross-section at u: a washer between the two edges of the
+        // region when both lie on one side of the axis, the disc of the
+        // farther edge when the region reaches across it.
+        return overParts([&](double u) {
+            const double f = value(_f(u));
+            const double g = value(_g(u));
+            return f * g >= 0 ? M_PI * std::abs(f * f - g * g) : M_PI * std::max(f * f, g * g);
         });
     }
 
-    if (rotation == 1) {
-        // The cross-section at x: a washer between the two edges of the
-        // region when both lie on one side of the axis, the disc of the
-        // farther edge when the region reaches across it.
-        const auto crossSection = [](double f, double g) {
-            return f * g >= 0 ? M_PI * std::abs(f * f - g * g) : M_PI * std::max(f * f, g * g);
-        };
-        samples.resize(size_t(n));
-        for (int i = 0; i < n; ++i) {
-            const size_t at = size_t(i);
-            samples[at] = { m_sampleX[at], crossSection(m_sampleF[at], second ? m_sampleG[at] : 0.0) };
-        }
-        return std::abs(m_refinement.total(
-            [&](double x, RefinedSample& s) {
-                s = { x, crossSection(value(_f(x)), value(_g(x))) };
-                return true;
-            },
-            trapezium));
-    }
-
-    // About the y axis, shells: the region's vertical section at x sweeps a
-    // shell of radius |x|. Where the region lies on both sides of the axis,
-    // the sections at x and -x sweep the same shell, and where they overlap
-    // the solid holds that part once.
+    // About the axis of values, shells: the region's section at u sweeps a
+    // shell of radius |u|.
     const double low = std::min(fromValue, toValue);
     const double high = std::max(fromValue, toValue);
-    const auto section = [&](double x, double& bottom, double& top) {
-        if (x < low || x > high)
+    if (low >= 0 || high <= 0) {
+        return overParts(
+            [&](double u) { return 2 * M_PI * std::abs(u) * std::abs(value(_f(u)) - value(_g(u))); });
+    }
+    // Where the region lies on both sides of the axis, the sections at u
+    // and -u sweep the same shell, and where they overlap the solid holds
+    // that part once: radii from 0 to the farther bound, split at the
+    // nearer one and at the poles' distances from the axis.
+    const auto section = [&](double u, double& bottom, double& top) {
+        if (u < low || u > high)
             return false;
-        const double f = value(_f(x));
-        const double g = value(_g(x));
+        const double f = value(_f(u));
+        const double g = value(_g(u));
         bottom = std::min(f, g);
         top = std::max(f, g);
         return true;
@@ -1149,44 +1296,24 @@ double RyIntegralFunction::_volumeOfSolid(int n)
             height -= std::max(0.0, std::min(top1, top2) - std::max(bottom1, bottom2));
         return 2 * M_PI * r * height;
     };
-    const auto sampler = [&](double r, RefinedSample& s) {
-        s = { r, shell(r) };
-        return true;
-    };
-    if (low >= 0 || high <= 0) {
-        // One side: the outline's samples start the refinement.
-        const auto oneSidedShell
-            = [](double x, double f, double g) { return 2 * M_PI * std::abs(x) * std::abs(f - g); };
-        samples.resize(size_t(n));
-        for (int i = 0; i < n; ++i) {
-            const size_t at = size_t(i);
-            const double x = m_sampleX[at];
-            samples[at] = { x, oneSidedShell(x, m_sampleF[at], second ? m_sampleG[at] : 0.0) };
-        }
-        return std::abs(m_refinement.total(
-            [&](double x, RefinedSample& s) {
-                s = { x, oneSidedShell(x, value(_f(x)), value(_g(x))) };
-                return true;
-            },
-            trapezium));
-    }
-    // Both sides: radii from 0 to the farther bound, in as many pieces as
-    // the outline has, one sample at the nearer bound, where one half ends.
     const double nearer = std::min(-low, high);
     const double farther = std::max(-low, high);
-    const int pieces = std::max(n - 1, 2);
-    const int inner = std::clamp(int(std::lround(pieces * nearer / farther)), 1, pieces - 1);
-    const int outer = farther > nearer ? pieces - inner : 0;
-    samples.resize(size_t(inner + outer + 1));
-    for (int i = 0; i <= inner; ++i) {
-        const double r = i == inner ? nearer : nearer * i / inner;
-        sampler(r, samples[size_t(i)]);
+    std::vector<Split> radii { { 0, 0, false }, { nearer, 0, false }, { farther, 0, false } };
+    for (const double pole : m_poles)
+        radii.push_back({ std::abs(pole), 0, true });
+    std::sort(radii.begin(), radii.end(), [](const Split& a, const Split& b) { return a.x < b.x; });
+    // One place once, a pole where any of its copies is one.
+    std::vector<Split> places;
+    for (const Split& place : radii) {
+        if (!places.empty() && places.back().x == place.x)
+            places.back().pole = places.back().pole || place.pole;
+        else
+            places.push_back(place);
     }
-    for (int i = 1; i <= outer; ++i) {
-        const double r = i == outer ? farther : nearer + (farther - nearer) * i / outer;
-        sampler(r, samples[size_t(inner + i)]);
-    }
-    return std::abs(m_refinement.total(sampler, trapezium));
+    for (size_t k = 1; k < places.size(); ++k)
+        total += _partTotal(shell, places[k - 1], places[k]);
+    total.value = std::abs(total.value);
+    return total;
 }
 
 void RyIntegralFunction::_rotateIntegralVectors(RyVector3D& a, RyVector3D& b) const
@@ -1365,7 +1492,8 @@ bool RyIntegralFunction::SelectRect(QRect rect)
 
 void RyIntegralFunction::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
 {
-    const double x = to.graphPosition.x;
+    // Along the curve's variable: the y of a curve x = f(y).
+    const double x = m_inY ? to.graphPosition.y : to.graphPosition.x;
     if (std::abs(x - toValue) > std::abs(x - fromValue))
         fromValue = x;
     else
@@ -1375,12 +1503,13 @@ void RyIntegralFunction::MoveTo(RyAllFormatPoint, RyAllFormatPoint to, double)
     m_lastInputs.reset();
 }
 
-void RyIntegralFunction::MoveBy(double dx, double, double)
+void RyIntegralFunction::MoveBy(double dx, double dy, double)
 {
+    const double step = m_inY ? dy : dx;
     if (IsSHIFTpressed() || IsCTRLpressed())
-        fromValue += dx;
+        fromValue += step;
     else
-        toValue += dx;
+        toValue += step;
     fromText = RyC(fromValue, -1);
     toText = RyC(toValue, -1);
     m_lastInputs.reset();

@@ -2,7 +2,7 @@
 
 #include "canvas/RyGraphOverlay.h"
 #include "core/AngleSystem.h"
-#include "core/RefinedSum.h"
+#include "core/Quadrature.h"
 #include "core/RyPen.h"
 #include "core/RyPoint.h"
 #include "core/RyPoint3D.h"
@@ -40,6 +40,15 @@ class RySpace3D;
 //
 // Methods (renderType): 0 the exact integral, 1 trapezium, 2 Simpson's rule,
 // 3 minimum, 4 maximum, 5 midpoint, 6 left and 7 right sums.
+//
+// Of a curve x = f(y) the bounds, the strips and the integral run along y:
+// every method works on the curve's own variable and the values of the
+// curve, and the shading and the solid are those of the curve as drawn,
+// turned about the axis the rotation names. The exact integral, its area
+// and the volume of a solid are computed from the curve alone, the same
+// whatever the picture; where the integrand runs off without bound at a
+// place of the interval, they are the improper integrals where these
+// converge.
 class RyIntegralFunction : public RyGraphOverlay
 {
 public:
@@ -88,10 +97,12 @@ public:
     // the rectangle (edges included); without polygons too. Answers the flag.
     bool SelectRect(QRect rect) override;
     // Moves the bound nearer to the graph x of `to` onto it (the upper one on
-    // a tie) and rewrites both bound texts as numbers.
+    // a tie; the graph y of a curve x = f(y)) and rewrites both bound texts
+    // as numbers.
     void MoveTo(RyAllFormatPoint from, RyAllFormatPoint to, double zoom) override;
-    // Moves the upper bound by dx, the lower one while Shift or Ctrl is held;
-    // both bound texts become numbers. dy and dz are not used.
+    // Moves the upper bound by dx (by dy of a curve x = f(y)), the lower one
+    // while Shift or Ctrl is held; both bound texts become numbers. dz is
+    // not used.
     void MoveBy(double dx, double dy, double dz) override;
     // No functions, not valid, against the x axis.
     void Clear() override;
@@ -120,9 +131,9 @@ public:
 
     // The solid of revolution, or the flat region of an unturned integral on
     // a page in 3D: samples the outline of the region (one sample per 6
-    // pixels, per 3 against the y axis), computes the volume and the signed
-    // value and area (a sum's are its strips', as in 2D), and builds the 3D
-    // elements in the base's space.
+    // pixels, per 3 against the other axis), computes the volume and the
+    // signed value and area (a sum's are its strips', as in 2D), and builds
+    // the 3D elements in the base's space.
     void _regenerateRotate(RyGraphWidget* page, RyConstantSet* constants);
     // Turns both vectors by one sweep step (10 degrees) about the axis of
     // the rotation; unchanged for rotation 0.
@@ -140,7 +151,8 @@ public:
     QString fromLabel;
     QString toLabel;
     // Index of the second function in the page's function list; negative
-    // when the region lies against an axis.
+    // when the region lies against an axis. Both curves are of one form,
+    // y = f(x) or x = f(y); a pair of the two forms has no value.
     qint32 secondIndex = -2;
     // Signed value of the integral or sum, and the sum of the absolute
     // contributions of its parts or strips; both take the sign of the
@@ -157,16 +169,25 @@ public:
     RyPen pen;
     // Fill of the shading; base colour of solids.
     QBrush brush;
-    // The region lies between the curve and the y axis.
+    // The region lies between the curve and the axis of its values, made of
+    // bands across the curve's variable: the y axis of y = f(x), the x axis
+    // of x = f(y). Otherwise, against an axis, it lies between the curve and
+    // the axis of its variable.
     bool againstYAxis = false;
     // One of RenderType; anything else builds nothing.
     qint32 renderType = Exact;
     // Number of strips of the sums, as typed.
     QString divisions;
-    // 0 none, 1 turned about the x axis, 2 about the y axis.
+    // 0 none, 1 turned about the x axis, 2 about the y axis (the axes of the
+    // plane, for curves of either form).
     qint32 rotation = 0;
     // Volume of the solid of revolution; UndefinedNumber as the totals.
     double volume = 0;
+    // Bounds of the error of signedValue and area, and of volume, from the
+    // computation that made them: a value is shown with only the places
+    // they vouch for. Not stored; a regeneration makes them anew.
+    double valueError = 0;
+    double volumeError = 0;
     // The solid gets its end faces.
     bool showEndCaps = true;
     // The elements of the solid; owned by the space, which deletes them when
@@ -184,6 +205,10 @@ public:
     // The bounds' values at the last regeneration, in graph units.
     double fromValue = 0;
     double toValue = 0;
+
+    // Whether the first curve is written x = f(y): the bounds are heights,
+    // the integral runs along y.
+    bool writtenInY() const;
 
 private:
     // What a regeneration read; equal keys give equal results.
@@ -228,10 +253,19 @@ private:
     void _setUndefined();
     // Whether the functions are of the kinds the integral tool takes.
     bool _curvesMeasurable() const;
-    // Both bounds are finite numbers the plane can place.
+    // Both bounds are finite numbers the plane can place on the axis of the
+    // curve's variable.
     bool _boundsUsable(const RyPlane5& plane) const;
-    // The screen width of [a, b] as the plane maps it.
-    static double _screenWidth(const RyPlane5& plane, double a, double b);
+    // The screen extent of [a, b] of the curve's variable (along the x axis
+    // for y = f(x), the y axis for x = f(y)) as the plane maps it, and that
+    // of the plot.
+    double _screenWidth(const RyPlane5& plane, double a, double b) const;
+    int _plotExtent(const RyPlane5& plane) const;
+    // The rotation about the axes of the curve's own frame: 1 about the
+    // axis of its variable, 2 about the axis of its values.
+    int _frameRotation() const;
+    // The plane point of the curve's variable u and value v.
+    RyPoint _planePoint(double u, double v) const;
     // f(x) of the first and of the second curve (0 without one), the
     // undefined number where the expression has no value.
     double _f(double x) const;
@@ -239,7 +273,7 @@ private:
     // Whether a second curve bounds the region.
     bool _hasSecondCurve() const { return betweenFunctions && secondCurve; }
     // Samples between the bounds, one per `pixelsPerSample` screen pixels
-    // and never more than the plot's width allows plus 2; 0 when the bounds
+    // and never more than the plot's extent allows plus 2; 0 when the bounds
     // lie closer than that.
     int _sampleCount(const RyPlane5& plane, double pixelsPerSample) const;
     // Fills m_sampleX with x0 .. x(n-1) in n - 1 equal steps from fromValue
@@ -258,27 +292,33 @@ private:
     double _integrand(double x) const;
 
     // A place where the exact integral is split: the bounds, and between
-    // them where the integrand changes sign (against the x axis or a second
-    // curve), or where the curve turns or crosses the y axis (against the y
-    // axis), so that every part adds its size to the area.
+    // them the poles of the integrand and where it changes sign (against an
+    // axis of the variable or a second curve), or where the curve turns,
+    // crosses the axis of values or its own (in bands), so that every part
+    // adds its size to the area.
     struct Split {
         double x = 0;
-        double value = 0; // the integrand at x
-        int next = 0; // no outline sample before this one lies beyond x
+        double value = 0; // the integrand at x (0 at a pole)
+        bool pole = false; // the integrand runs off without bound at x
     };
-    // The signed value and the area of the exact integral, from the n
-    // outline samples (m_sampleX, m_sampleF, m_sampleG with `second`): each
-    // part between splits refined to the places it shows, the same whatever
-    // the samples; both undefined where the integrand has no bound on the
-    // interval (a pole near the samples, or a part that cannot be made
-    // right).
-    void _exactTotals(int n, bool second);
-    // The splits between the bounds, in the order of the walk.
-    void _findSplits(int n);
-    // The integral of the integrand over the part between two splits,
-    // refined from the outline's samples in it; what could not be made
-    // right is added to `unsettled`.
-    double _refinedIntegral(const Split& from, const Split& to, int n, double& unsettled);
+    // The samples the totals start from, TotalIntervals + 1 of them from
+    // the lower bound to the upper one whatever the picture: m_totalX and
+    // the integrand there, m_totalValue (undefined values as 0), and its
+    // size m_totalSize.
+    void _sampleTotals();
+    // The signed value and the area of the exact integral and their error:
+    // each part between splits integrated to the places it shows, improper
+    // where it ends at a pole; both undefined where one of them diverges
+    // (or, in bands, where the integrand has a pole) or cannot be made
+    // right.
+    void _exactTotals();
+    // The splits between the bounds, in the order of the walk, and whether
+    // the integrand runs off at the bounds themselves.
+    void _findSplits(bool& poleAtFrom, bool& poleAtTo);
+    // The integral of `integrand` over the part between two splits,
+    // improper from an end at a pole.
+    template <typename F>
+    Quadrature::Total _partTotal(const F& integrand, const Split& from, const Split& to);
 
     // The largest (maximum) or smallest value of f - g over a strip, from
     // its m + 1 samples m_stripX, m_stripF, m_stripG (ends included), then
@@ -292,9 +332,10 @@ private:
         double g = 0;
     };
     StripExtreme _stripExtreme(int m, bool maximum);
-    // The volume of the solid turned from the region, from the n samples of
-    // its outline, refined until it is right to the places it shows.
-    double _volumeOfSolid(int n);
+    // The volume of the solid turned from the region, over the parts of the
+    // exact integral, right to the places it shows; not known where it
+    // diverges.
+    Quadrature::Total _volumeOfSolid();
     // The 3D elements of the solid, or of the flat region, from m_profile:
     // k sweep steps of every profile segment (the ends only with
     // showEndCaps), then the leading face when k < 36 or not turned.
@@ -321,13 +362,22 @@ private:
     // plot cut nothing; Draw then fills shadePolygons' own.
     QVector<QVector<QPointF>> m_drawnPolygons;
     bool m_laidOut = false;
-    // Sample abscissas and values of the exact integral and its integrand
-    // there, kept for reuse; its splits.
+    // Sample abscissas and values of the outline, kept for reuse.
     std::vector<double> m_sampleX;
     std::vector<double> m_sampleF;
     std::vector<double> m_sampleG;
-    std::vector<double> m_sampleIntegrand;
-    std::vector<double> m_sampleSize;
+    // The samples of the totals (see _sampleTotals), the poles found among
+    // them, and the breaks a regular part starts from; kept for reuse.
+    std::vector<double> m_totalX;
+    std::vector<double> m_totalF;
+    std::vector<double> m_totalG;
+    std::vector<double> m_totalValue;
+    std::vector<double> m_totalSize;
+    std::vector<double> m_poles;
+    std::vector<double> m_breaks;
+    // The first curve is written x = f(y) (see writtenInY), as the last
+    // regeneration found it.
+    bool m_inY = false;
     // The outline of the exact integral along the curve and back along
     // what bounds it (the second curve, or an axis), kept for reuse.
     std::vector<RyPoint> m_upperOutline;
@@ -343,9 +393,6 @@ private:
     // Kept while the inputs stay the same, so that the elements, which the
     // space deletes at every picture, are rebuilt without evaluating.
     std::vector<QPointF> m_profile;
-    // Samples of the refinements of the totals and the volume, kept for
-    // reuse.
-    RefinedSum m_refinement;
     // Room for the profile turned by 0 .. k steps, ring after ring.
     std::vector<RyPoint3D> m_rings;
     // The inputs of the last full regeneration (null until there was one

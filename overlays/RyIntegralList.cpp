@@ -35,10 +35,22 @@ bool isSum(int renderType)
     return renderType >= RyIntegralFunction::Trapezium && renderType <= RyIntegralFunction::Right;
 }
 
-// "int(from,to) " + integrand + "  dx" in the display form. The constant d's
-// one-shot flag is cleared only now, after the function texts are built, so
-// that the integrand (y = d*x^2) shows d's value and the d of "dx" alone stays
-// a letter.
+// The letter of the curve's own variable, which the integral runs along,
+// and of the other coordinate.
+QString variableOf(const RyIntegralFunction& integral)
+{
+    return integral.writtenInY() ? QStringLiteral("y") : QStringLiteral("x");
+}
+
+QString otherCoordinateOf(const RyIntegralFunction& integral)
+{
+    return integral.writtenInY() ? QStringLiteral("x") : QStringLiteral("y");
+}
+
+// "int(from,to) " + integrand + "  dx" in the display form ("  dy" for a
+// curve x = f(y)). The constant d's one-shot flag is cleared only now, after
+// the function texts are built, so that the integrand (y = d*x^2) shows d's
+// value and the d of "dx" alone stays a letter.
 QString integralLabel(const RyIntegralFunction& integral, QChar separator, const QString& integrand,
     RyConstantSet* constants, int places)
 {
@@ -49,14 +61,15 @@ QString integralLabel(const RyIntegralFunction& integral, QChar separator, const
     const QString from = values ? ResultText(integral.fromValue, places) : integral.fromLabel;
     const QString to = values ? ResultText(integral.toValue, places) : integral.toLabel;
     const QString text = QStringLiteral("int(") + from + separator + to + QStringLiteral(") ") + integrand
-        + QStringLiteral("  dx");
+        + QStringLiteral("  d") + variableOf(integral);
     return Substitute(text, constants, EP_FUNCTIONS);
 }
 
-// Against the y axis the region is made of bands between the curve and the
-// axis, x wide, from the curve's height at one bound to its height at the
-// other: "int(" + the heights + ") x  dy". A height without a value counts
-// 0, as in the region.
+// In bands the region lies between the curve and the axis of its values,
+// x wide, from the curve's height at one bound to its height at the other:
+// "int(" + the heights + ") x  dy" (of a curve x = f(y), the bands are y
+// high from its x at one bound to its x at the other: "y  dx"). A height
+// without a value counts 0, as in the region.
 QString againstYAxisLabel(
     const RyIntegralFunction& integral, QChar separator, RyConstantSet* constants, int places)
 {
@@ -66,13 +79,31 @@ QString againstYAxisLabel(
     };
     clearDFlag(constants);
     const QString text = QStringLiteral("int(") + height(integral.fromValue) + separator
-        + height(integral.toValue) + QStringLiteral(") x  dy");
+        + height(integral.toValue) + QStringLiteral(") ") + variableOf(integral) + QStringLiteral("  d")
+        + otherCoordinateOf(integral);
     return Substitute(text, constants, EP_FUNCTIONS);
 }
 
 QString sumLabel()
 {
     return QCoreApplication::translate("QObject", "Sum");
+}
+
+// A computed total as the list shows it: to `places` places (-1 for up to
+// 6), or to as many of them as its error bound vouches for, a place being
+// vouched for where the error is at most a quarter of it; "Undefined" where
+// not even the units are.
+QString totalText(double value, double error, int places)
+{
+    if (!HasValue(value))
+        return ResultText(value, places);
+    const int most = places < 0 ? 6 : places;
+    int vouched = most;
+    while (vouched >= 0 && !(error <= 0.25 * std::pow(10.0, -vouched)))
+        --vouched;
+    if (vouched < 0)
+        return ResultText(UndefinedNumber, places);
+    return ResultText(value, vouched == most ? places : vouched);
 }
 
 } // namespace
@@ -164,19 +195,19 @@ QString RyIntegralList::_betweeneqnstr(int i, QChar separator, RyConstantSet* co
 QString RyIntegralList::Getintegral(int i, RyConstantSet*, int places)
 {
     const RyIntegralFunction* integral = this->integral(i);
-    return integral ? ResultText(integral->signedValue, places) : QString();
+    return integral ? totalText(integral->signedValue, integral->valueError, places) : QString();
 }
 
 QString RyIntegralList::Getarea(int i, RyConstantSet*, int places)
 {
     const RyIntegralFunction* integral = this->integral(i);
-    return integral ? ResultText(integral->area, places) : QString();
+    return integral ? totalText(integral->area, integral->valueError, places) : QString();
 }
 
 QString RyIntegralList::getVolume(int i, RyConstantSet*, int places)
 {
     const RyIntegralFunction* integral = this->integral(i);
-    return integral ? ResultText(integral->volume, places) : QString();
+    return integral ? totalText(integral->volume, integral->volumeError, places) : QString();
 }
 
 QString RyIntegralList::getRotatedString(int i)

@@ -33,17 +33,18 @@ public:
     RyIntegralFunction* integral(int i) const;
 
     // The label of integral i in the equation notation: "int(from,to) f  dx"
-    // (the separator ";" under a decimal comma), with " - [g]" between two
-    // functions, "int(f(from),f(to)) x  dy" against the y axis, or "Sum" for
-    // an approximation. Clears the constant d's one-shot substitution flag
+    // (the separator ";" under a decimal comma; "dy" of a curve x = f(y)),
+    // with " - [g]" between two functions, "int(f(from),f(to)) x  dy" in
+    // bands against the axis of values ("y  dx" of a curve x = f(y)), or
+    // "Sum" for an approximation. Clears the constant d's one-shot substitution flag
     // so that the d of "dx" stays a letter; copies the typed bounds into
     // empty bound labels. With `places` from 0 the numbers the integral
     // computed (bounds that read a constant, the heights against the y
     // axis) have that many decimals; -1 shows them as the bound labels
     // hold them, up to 6.
     QString Getequation(int i, RyConstantSet* constants, int places = -1);
-    // The signed value (up to `places` places, -1 for 6); "Undefined" where
-    // it has none.
+    // The signed value (up to `places` places, -1 for 6, and no more than
+    // its error bound vouches for); "Undefined" where it has none.
     QString Getintegral(int i, RyConstantSet* constants, int places = -1);
     // The unsigned area (up to `places` places), or "Undefined".
     QString Getarea(int i, RyConstantSet* constants, int places = 4);

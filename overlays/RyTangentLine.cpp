@@ -1,16 +1,19 @@
 #include "overlays/RyTangentLine.h"
 
 #include "canvas/RyGraphWidget.h"
+#include "core/BracketedSearch.h"
 #include "core/Geometry.h"
 #include "core/LineText.h"
 #include "core/NumberText.h"
 #include "core/PlatformUtilities.h"
+#include "core/RefinedDerivative.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
 #include "core/RyPointMark1.h"
 #include "core/RyRecordFieldReader.h"
 #include "core/RyRecordFieldWriter.h"
 #include "function/RyFunction5.h"
+#include "function/RyFunctionType.h"
 #include "function/TypedNumberReader.h"
 #include "overlays/RyOptionDerivative.h"
 #include "plot/RyAxis5.h"
@@ -37,6 +40,9 @@ constexpr int FirstRyPenVersion = 3;
 constexpr double VerticalSlope = 100000000.0;
 // Slopes below this size show as 0 in the line texts (six places).
 constexpr double HorizontalSlope = 0.5e-6;
+// Partial derivatives of a relation this small, both of them, are 0 to the
+// digits they are known to (about 1e-7 of 1): a crossing of branches.
+constexpr double SingularPartial = 1e-9;
 // Side of the right-angle mark, in pixels.
 constexpr double RightAngleSide = 10.0;
 
@@ -395,7 +401,8 @@ bool RyTangentLine::EvaluationKey::operator==(const EvaluationKey& o) const
     return xText == o.xText && deltaText == o.deltaText && kind == o.kind && function == o.function
         && compiled == o.compiled && entered == o.entered && angleSystem == o.angleSystem
         && withConstants == o.withConstants && constantValues == o.constantValues
-        && decimalPoint == o.decimalPoint;
+        && decimalPoint == o.decimalPoint
+        && (nearHeight == o.nearHeight || (std::isnan(nearHeight) && std::isnan(o.nearHeight)));
 }
 
 RyTangentLine::EvaluationKey RyTangentLine::_evaluationKey(RyConstantSet* constants) const
@@ -420,7 +427,174 @@ RyTangentLine::EvaluationKey RyTangentLine::_evaluationKey(RyConstantSet* consta
         }
     }
     key.decimalPoint = QLocale().decimalPoint();
+    if (_findsPointNear())
+        key.nearHeight = touchingPoint.y;
     return key;
+}
+
+bool RyTangentLine::_findsPointNear() const
+{
+    const CurveForm form = _curveForm();
+    return form == CurveInY || form == RelationCurve
+        || (form == ExplicitCurve && function->execArrays.size() > 1);
+}
+
+int RyTangentLine::_nearestBranch(double x, double near) const
+{
+    if (!function || function->execArrays.size() <= 1 || !HasValue(x))
+        return -1;
+    if (!HasValue(near))
+        near = 0;
+    int nearest = -1;
+    double distance = 0;
+    for (int i = 0; i < function->execArrays.size(); ++i) {
+        const double y = function->FoxOf(i, x, SoftUndefinedNumber).y;
+        if (HasValue(y) && (nearest < 0 || std::abs(y - near) < distance)) {
+            nearest = i;
+            distance = std::abs(y - near);
+        }
+    }
+    return nearest;
+}
+
+double RyTangentLine::_explicitSlope(double x, bool& vertical) const
+{
+    if (m_branch < 0)
+        return function->SlopeAt(x, &vertical);
+    double slope = 0;
+    const RefinedDerivative::Outcome found = RefinedDerivative::at(
+        [this](double at) { return function->FoxOf(m_branch, at, SoftUndefinedNumber).y; },
+        [](double v) { return HasValue(v); }, x, slope);
+    vertical = found == RefinedDerivative::Vertical;
+    return found == RefinedDerivative::Slope ? slope : UndefinedNumber;
+}
+
+RyTangentLine::CurveForm RyTangentLine::_curveForm() const
+{
+    if (!function)
+        return NoCurve;
+    switch (function->components.GetType()) {
+    case FT_CARTESIAN:
+        return ExplicitCurve;
+    case FT_INVERSE:
+        return CurveInY;
+    case FT_RELATION:
+        return RelationCurve;
+    default:
+        return NoCurve;
+    }
+}
+
+double RyTangentLine::_curveGap(double x, double y) const
+{
+    if (!HasValue(x) || !HasValue(y))
+        return UndefinedNumber;
+    if (_curveForm() == RelationCurve)
+        return function->RelationValue(RyPoint(x, y));
+    // x = f(y): the array reads the y it is handed as its x.
+    const double f = function->Fox(y, SoftUndefinedNumber).y;
+    return HasValue(f) ? x - f : UndefinedNumber;
+}
+
+double RyTangentLine::_pointOnCurve(double x, double near) const
+{
+    if (!HasValue(x))
+        return UndefinedNumber;
+    if (!HasValue(near))
+        near = 0;
+    const auto gap = [this, x](double y) { return _curveGap(x, y); };
+    const double g0 = gap(near);
+    if (g0 == 0)
+        return near;
+    // Outward from `near` on both sides, each step a half larger than the
+    // last, from a hair's breadth to far beyond any plot: the first change
+    // of sign of the gap, refined, where the gap comes to 0 there (not a
+    // pole or a jump of it).
+    const double scale = std::max(1.0, std::abs(near));
+    double step = 1e-10 * scale;
+    double lastBelow = g0;
+    double lastAbove = g0;
+    double yBelow = near;
+    double yAbove = near;
+    const auto rootBetween = [&gap](double a, double ga, double b, double gb) {
+        const double root = bracketedRoot(gap, a, ga, b, gb);
+        const double g = gap(root);
+        return HasValue(g) && std::abs(g) <= 1e-6 * std::max(std::abs(ga), std::abs(gb)) ? root
+                                                                                         : UndefinedNumber;
+    };
+    for (int k = 0; k < 120 && step < 1e8 * scale; ++k, step *= 1.5) {
+        double best = UndefinedNumber;
+        for (const double side : { -1.0, 1.0 }) {
+            double& last = side < 0 ? lastBelow : lastAbove;
+            double& from = side < 0 ? yBelow : yAbove;
+            const double y = near + side * step;
+            const double g = gap(y);
+            if (HasValue(g) && HasValue(last) && (g > 0) != (last > 0)) {
+                const double root = g == 0 ? y : rootBetween(from, last, y, g);
+                if (HasValue(root) && (!HasValue(best) || std::abs(root - near) < std::abs(best - near)))
+                    best = root;
+            }
+            last = g;
+            from = y;
+        }
+        if (HasValue(best))
+            return best;
+    }
+    return UndefinedNumber;
+}
+
+double RyTangentLine::_slopeOnCurve(double x, double y, bool& vertical) const
+{
+    vertical = false;
+    const auto defined = [](double v) { return HasValue(v); };
+    if (_curveForm() == CurveInY) {
+        // dx/dy of x = f(y), its reciprocal the slope: 0 where f climbs to
+        // an infinity, a vertical tangent where f' is 0 to the places shown.
+        bool steep = false;
+        const double dxdy = function->SlopeAt(y, &steep);
+        if (steep)
+            return 0;
+        if (!HasValue(dxdy))
+            return UndefinedNumber;
+        if (std::abs(dxdy) < HorizontalSlope) {
+            vertical = true;
+            return UndefinedNumber;
+        }
+        return 1 / dxdy;
+    }
+    // -F_x / F_y, each partial right to about ten digits.
+    double fx = 0;
+    double fy = 0;
+    const auto alongX = [this, y](double t) { return _curveGap(t, y); };
+    const auto alongY = [this, x](double t) { return _curveGap(x, t); };
+    if (RefinedDerivative::at(alongX, defined, x, fx) != RefinedDerivative::Slope
+        || RefinedDerivative::at(alongY, defined, y, fy) != RefinedDerivative::Slope)
+        return UndefinedNumber;
+    // F_y is 0 where the curve stands upright; both are (to the digits the
+    // partials are known to) at a point where branches cross or the curve
+    // has a cusp, which has no one tangent.
+    if (std::abs(fx) <= SingularPartial && std::abs(fy) <= SingularPartial)
+        return UndefinedNumber;
+    if (std::abs(fy) <= 1e-10 * std::abs(fx)) {
+        vertical = true;
+        return UndefinedNumber;
+    }
+    return -fx / fy;
+}
+
+double RyTangentLine::_heightAt(double x, double near) const
+{
+    switch (_curveForm()) {
+    case ExplicitCurve:
+        return m_branch >= 0 ? function->FoxOf(m_branch, x, SoftUndefinedNumber).y
+                             : function->Fox(x, SoftUndefinedNumber).y;
+    case CurveInY:
+    case RelationCurve:
+        return _pointOnCurve(x, near);
+    case NoCurve:
+        break;
+    }
+    return UndefinedNumber;
 }
 
 void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
@@ -430,33 +604,39 @@ void RyTangentLine::RegenerateStrings(RyConstantSet* constants)
     // In the angle unit the function is evaluated in.
     const RyAngleSystem angles = AngleSystemOf(function->plane);
     const double x = TypedNumberValue(xText, constants, angles);
-    touchingPoint = RyPoint(x, function->Fox(x, SoftUndefinedNumber).y);
+    const CurveForm form = _curveForm();
+    m_branch = form == ExplicitCurve ? _nearestBranch(x, touchingPoint.y) : -1;
+    touchingPoint = RyPoint(x, _heightAt(x, touchingPoint.y));
     const double y = touchingPoint.y;
     m_functionText = function->GetRearrangedString(constants);
     m_valuesShown = constants != nullptr;
+    m_namesHeight = _findsPointNear();
     m_delta = UndefinedNumber;
     m_derivativeForm = kind == 0 || kind == 1 ? TangentForm : KeptForm;
 
     vertical = false;
+    const auto slopeAtPoint = [&]() {
+        return form == ExplicitCurve ? _explicitSlope(x, vertical) : _slopeOnCurve(x, y, vertical);
+    };
     if (kind == 0) {
-        slope = function->SlopeAt(x, &vertical);
+        slope = slopeAtPoint();
     } else if (kind == 1) {
         m_delta = TypedNumberValue(deltaText, constants, angles);
         const double secondX = HasValue(x) && HasValue(m_delta) ? x + m_delta : UndefinedNumber;
-        secondPoint = RyPoint(secondX, function->Fox(secondX, SoftUndefinedNumber).y);
+        secondPoint = RyPoint(secondX, _heightAt(secondX, y));
         const double width = secondX - x;
         if (width != 0) {
             slope = (secondPoint.y - y) / width;
             m_derivativeForm = SecantForm;
         } else {
-            slope = function->SlopeAt(x, &vertical);
+            slope = slopeAtPoint();
         }
     }
 
     // Without a value at the point, or a slope there (a corner, a jump, a
     // vertical tangent at the end of a domain), there is no line to draw or
-    // name.
-    m_hasLine = HasValue(x) && HasValue(y) && (HasValue(slope) || vertical)
+    // name; nor on an entry that is no curve of x or y.
+    m_hasLine = form != NoCurve && HasValue(x) && HasValue(y) && (HasValue(slope) || vertical)
         && (kind != 1 || HasValue(secondPoint.y) || !hasWidth());
     if (!m_hasLine) {
         vertical = false;
@@ -498,13 +678,16 @@ RyTangentLine::Texts RyTangentLine::textsAt(int places) const
     const double y = touchingPoint.y;
     Texts texts;
     const QString shownX = m_valuesShown ? ResultText(x, places) : xText;
+    // On a curve x = f(y) or a relation the point's height too: the x alone
+    // does not tell it.
+    const QString shownY = m_namesHeight ? QStringLiteral("  y =") + RyC(y, places) : QString();
     switch (m_derivativeForm) {
     case TangentForm:
-        texts.derivative = m_functionText + QStringLiteral("   @(x =") + shownX + QStringLiteral(") = ")
-            + slopeText(slope, places);
+        texts.derivative = m_functionText + QStringLiteral("   @(x =") + shownX + shownY
+            + QStringLiteral(") = ") + slopeText(slope, places);
         break;
     case SecantForm:
-        texts.derivative = SecantMark + m_functionText + QStringLiteral("   @(x =") + shownX
+        texts.derivative = SecantMark + m_functionText + QStringLiteral("   @(x =") + shownX + shownY
             + QStringLiteral("  trix =") + (m_valuesShown ? ResultText(m_delta, places) : deltaText)
             + QStringLiteral(") = ") + RyC(slope, places);
         break;
@@ -544,6 +727,9 @@ void RyTangentLine::RegeneratePoints(RyGraphWidget* page, RyConstantSet* constan
     if (!m_hasEvaluated || !(key == m_evaluated)) {
         RegenerateStrings(constants);
         m_evaluated = std::move(key);
+        // The point found is the one the next regeneration looks near.
+        if (_findsPointNear())
+            m_evaluated.nearHeight = touchingPoint.y;
         m_hasEvaluated = true;
     }
     valid = m_hasLine;

@@ -25,6 +25,16 @@ extern double DerivSensitivity;
 // drawn across the visible plane. Its three texts in the equation notation
 // (derivative, tangent line, normal line) feed the page's tips and
 // annotations.
+//
+// On a curve y = f(x) the touching point is (x, f(x)). On a curve x = f(y),
+// on an implicit relation F(x, y) = 0 and on y = f(x) solved with
+// plus-minus signs (one expression per branch) one x may have several
+// points: the tangent touches the one at its x nearest to the height of the
+// point it touched before (so that it keeps to the branch it was placed on,
+// by the tool at the pointer or by the last regeneration), and its slope is
+// that of the curve there, -F_x / F_y of a relation. Other kinds of entry
+// (polar and parametric curves, points, loci) have no tangent here: it is
+// not drawn.
 class RyTangentLine : public RyGraphOverlay
 {
 public:
@@ -121,7 +131,9 @@ public:
     // alone.
     bool readRecord(QDataStream& stream);
 
-    // Plane coordinates: x from the x text, y the function's value there.
+    // Plane coordinates: x from the x text, y the function's value there (on
+    // a curve x = f(y) or a relation, its point at x nearest to the height
+    // this held before).
     RyPoint touchingPoint;
     // Plane coordinates of the secant's other point, a width further on;
     // computed only for a secant.
@@ -183,9 +195,41 @@ private:
         bool withConstants = false;
         QStringList constantValues;
         QChar decimalPoint;
+        // On a curve x = f(y) or a relation, the height the point is looked
+        // for near: the touching point's y as it stood (after an
+        // evaluation, as the evaluation left it).
+        double nearHeight = 0;
         bool operator==(const EvaluationKey& other) const;
     };
     EvaluationKey _evaluationKey(RyConstantSet* constants) const;
+
+    // How the function gives its points: y = f(x), x = f(y), an implicit
+    // relation, or none a tangent is drawn to.
+    enum CurveForm { ExplicitCurve, CurveInY, RelationCurve, NoCurve };
+    CurveForm _curveForm() const;
+    // On a curve x = f(y) or a relation: x - f(y) or F(x, y), 0 on the
+    // curve; UndefinedNumber where it has no value.
+    double _curveGap(double x, double y) const;
+    // The y of the curve's point at x nearest to `near` (where the gap
+    // changes sign, not across a pole or a jump); UndefinedNumber where
+    // the vertical line through x meets the curve nowhere.
+    double _pointOnCurve(double x, double near) const;
+    // The slope of the curve at its point (x, y) of x = f(y) or a relation;
+    // UndefinedNumber where it has none (a corner, a singular point), with
+    // `vertical` set where the tangent is the vertical line through it.
+    double _slopeOnCurve(double x, double y, bool& vertical) const;
+    // The touching point's y, or the secant's second point's, for the
+    // function's form (on the branch m_branch of y = f(x)).
+    double _heightAt(double x, double near) const;
+    // Whether the point at x depends on the height it is looked for near:
+    // the function has several points at one x.
+    bool _findsPointNear() const;
+    // Of y = f(x) solved with plus-minus signs, the expression whose value
+    // at x lies nearest to `near`; -1 (the active one) for a single
+    // expression or where none has a value.
+    int _nearestBranch(double x, double near) const;
+    // The slope of y = f(x) at x on the branch m_branch.
+    double _explicitSlope(double x, bool& vertical) const;
     void _layOutLines(const RyPlane5& plane);
     // The old-archive record with the fields that `visit` lists.
     template <typename Visit> bool _loadOld(QDataStream& stream, Visit visit);
@@ -203,6 +247,11 @@ private:
     enum DerivativeForm { TangentForm, SecantForm, KeptForm };
     QString m_functionText;
     bool m_valuesShown = false;
+    // The derivative text also names the touching point's y (the x alone
+    // does not tell the point of a curve x = f(y) or a relation).
+    bool m_namesHeight = false;
+    // The expression of y = f(x) the point lies on (see _nearestBranch).
+    int m_branch = -1;
     double m_delta = 0;
     DerivativeForm m_derivativeForm = TangentForm;
     // Texts computed by RegenerateStrings since the tangent was copied or

@@ -27,6 +27,7 @@ private slots:
     void initTestCase();
     void integralWithoutTip();
     void integralOnTips();
+    void integralAlongY();
     void integralBetweenCrossingFunctions();
     void measuringWithoutUsableFunction_data();
     void measuringWithoutUsableFunction();
@@ -191,6 +192,42 @@ void TestCreationTools::integralOnTips()
     QCOMPARE(integral->toText, QStringLiteral("0"));
     QCOMPARE(p.undoGroups(), 1);
     undoAndRedo(p, before);
+}
+
+// On a curve x = f(y) the bounds are heights, snapped as x is on y = f(x),
+// and the region is shaded between them along y.
+void TestCreationTools::integralAlongY()
+{
+    PointerPage p({ "x=y^2-1" });
+    p.setSnapStep("2");
+    p.page.setMouseMode(1);
+    QCOMPARE(hover(p, 5, 1.13), 0);
+    QVERIFY(p.press(p.pixelOf(5, 1.13)));
+    QVERIFY(p.move(p.pixelOf(5, 2.9)));
+    QVERIFY(p.release(p.pixelOf(5, 2.9)));
+    QCOMPARE(p.page.integrals().count(), 1);
+    auto* integral = static_cast<RyIntegralFunction*>(p.page.integrals().at(0));
+    QCOMPARE(integral->fromText, QStringLiteral("1.2"));
+    QCOMPARE(integral->toText, QStringLiteral("2.8"));
+    picture(p, "creation_integral_along_y.png");
+    // The integral of y^2 - 1 dy from 1.2 to 2.8.
+    QCOMPARE(p.page.integrals().Getintegral(0, p.page.constants()), ryLocalised(QStringLiteral("5.141333")));
+    QVERIFY(p.page.integrals().Getequation(0, p.page.constants()).endsWith(QStringLiteral("dy")));
+    // Shaded between the heights 1.2 and 2.8 and from the y axis to the
+    // curve, not between x = 1.2 and x = 2.8.
+    QCOMPARE(integral->shadePolygons.size(), 1);
+    const RyPlane5& plane = p.page.plane();
+    const double top = plane.S(RyPoint(0, 2.8)).y;
+    const double bottom = plane.S(RyPoint(0, 1.2)).y;
+    const double axis = plane.S(RyPoint(0, 0)).x;
+    const double far = plane.S(RyPoint(2.8 * 2.8 - 1, 0)).x;
+    for (const QPointF& corner : integral->shadePolygons.at(0)) {
+        QVERIFY(corner.y() >= top - 1e-6 && corner.y() <= bottom + 1e-6);
+        QVERIFY(corner.x() >= axis - 1e-6 && corner.x() <= far + 1e-6);
+    }
+    // Dragging a bound moves it along y.
+    integral->MoveTo(RyAllFormatPoint(), RyAllFormatPoint(QPoint(), QPoint(), RyPoint(4, 2.5)), 1);
+    QCOMPARE(integral->toText, QStringLiteral("2.5"));
 }
 
 void TestCreationTools::integralBetweenCrossingFunctions()

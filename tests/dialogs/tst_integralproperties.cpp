@@ -10,6 +10,7 @@
 #include "dialogs/RyIntegralProperties.h"
 #include "equation/RyFontSetup.h"
 #include "overlays/RyIntegralFunction.h"
+#include "overlays/RyIntegralList.h"
 #include "overlays/RyOptionIntegral.h"
 #include "widgets/RyColorButton.h"
 #include "widgets/RyLineStyleCombo.h"
@@ -57,6 +58,8 @@ private slots:
     void integralOnALaterFunction();
     void swapFunctions();
     void nothingToIntegrate();
+    void curvesOfY_data();
+    void curvesOfY();
 
     void previewText_data();
     void previewText();
@@ -441,6 +444,94 @@ void TestIntegralProperties::nothingToIntegrate()
     QCOMPARE(child<QComboBox>(dialog, "secondFunction")->count(), 2);
     clickOk(dialog);
     QCOMPARE(current(*page)->functionIndex, -1);
+}
+
+void TestIntegralProperties::curvesOfY_data()
+{
+    // The second list's item: a function index, -1 the x axis, -2 the y
+    // axis; the rotation button; what the window shows.
+    QTest::addColumn<int>("second");
+    QTest::addColumn<QString>("rotate");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("around");
+
+    const QString none;
+    // The region between x = y + 1 and x = (y - 1)^2 for y from 0 to 3.
+    QTest::newRow("between, about the y axis: washers 72pi/5") << 1 << "yRotate"
+                                                               << "4.5"
+                                                               << "45.238934"
+                                                               << "rotated around y axis";
+    QTest::newRow("between, about the x axis: shells 27pi/2") << 1 << "xRotate"
+                                                              << "4.5"
+                                                              << "42.411501"
+                                                              << "rotated around x axis";
+    // Against the y axis: the region the integral of x dy measures.
+    QTest::newRow("y axis, about the y axis: 21pi") << -2 << "yRotate"
+                                                    << "7.5"
+                                                    << "65.973446"
+                                                    << "rotated around y axis";
+    QTest::newRow("y axis, about the x axis: 27pi") << -2 << "xRotate"
+                                                    << "7.5"
+                                                    << "84.823002"
+                                                    << "rotated around x axis";
+    // Against the x axis: the triangle under x = y + 1, x from 1 to 4.
+    QTest::newRow("x axis, flat") << -1 << "noRotate"
+                                  << "4.5" << none << none;
+    QTest::newRow("x axis, about the x axis: 9pi") << -1 << "xRotate"
+                                                   << "4.5"
+                                                   << "28.274334"
+                                                   << "rotated around x axis";
+}
+
+// Curves x = f(y) are offered, and an integral made of them in the dialog
+// runs along y and turns about the axis chosen, whatever the page's size.
+void TestIntegralProperties::curvesOfY()
+{
+    QFETCH(int, second);
+    QFETCH(QString, rotate);
+    QFETCH(QString, value);
+    QFETCH(QString, volume);
+    QFETCH(QString, around);
+
+    auto page = std::make_unique<RyGraphWidget>(nullptr, true, true, 1.0);
+    addEntries(*page, { QStringLiteral("x=y+1"), QStringLiteral("x=(y-1)^2"), QStringLiteral("y=x") });
+    paintedPage(*page, 300, 200);
+    auto* integral = new RyIntegralFunction(page->graphOptions().integralOptions);
+    integral->functionIndex = 2;
+    page->currentIntegral = page->AddIntegral(integral);
+
+    RyIntegralProperties dialog(page.get());
+    auto* first = child<QComboBox>(dialog, "firstFunction");
+    auto* secondList = child<QComboBox>(dialog, "secondFunction");
+    QCOMPARE(first->count(), 3);
+    QCOMPARE(first->itemData(0).toInt(), 0);
+    QCOMPARE(first->itemData(1).toInt(), 1);
+    QCOMPARE(secondList->count(), 5);
+    first->setCurrentIndex(first->findData(0));
+    secondList->setCurrentIndex(secondList->findData(second));
+    child<QLineEdit>(dialog, "lowBound")->setText(QStringLiteral("0"));
+    child<QLineEdit>(dialog, "highBound")->setText(QStringLiteral("3"));
+    child<QRadioButton>(dialog, rotate.toLatin1().constData())->click();
+    QVERIFY(dialog.previewText().contains(QStringLiteral("   dy")));
+    clickOk(dialog);
+
+    RyIntegralList& list = page->integrals();
+    for (const QSize size : { QSize(640, 480), QSize(1280, 900) }) {
+        page->SetAllChange();
+        paintedPage(*page, size.width(), size.height());
+        QCOMPARE(list.Getintegral(0, page->constants()), ryLocalised(value));
+        QCOMPARE(list.getVolume(0, page->constants()),
+            ryLocalised(volume.isEmpty() ? QStringLiteral("0") : volume));
+        QCOMPARE(list.getRotatedString(0), around);
+        // Along y, but for the bands against the x axis, x wide.
+        const QString label = list.Getequation(0, page->constants());
+        QVERIFY2(
+            label.endsWith(second == -1 ? QStringLiteral("dx") : QStringLiteral("dy")), qPrintable(label));
+    }
+    // Reopened, the dialog shows what was chosen.
+    RyIntegralProperties reopened(page.get());
+    QCOMPARE(child<QComboBox>(reopened, "secondFunction")->currentData().toInt(), second);
 }
 
 // ---------------------------------------------------------------- preview

@@ -10,8 +10,10 @@
 #include "dialogs/RyDerivativeProperties.h"
 #include "dialogs/RyGraphRulerProperties.h"
 #include "dialogs/RyMarkedPointProperties.h"
+#include "equation/LinearForms.h"
 #include "equation/RyFontSetup.h"
 #include "overlays/RyArcLength.h"
+#include "overlays/RyDerivativeList.h"
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyMarkedPoint.h"
 #include "overlays/RyTangentLine.h"
@@ -61,6 +63,7 @@ private slots:
     void markedPointWithoutCurrentPoint();
 
     void tangentListsCurvesByIndex();
+    void tangentOfARelation();
     void tangentTakesPositionAndKindAtOnce();
     void tangentPreviewLabel_data();
     void tangentPreviewLabel();
@@ -473,6 +476,46 @@ void TestOverlayProperties::tangentListsCurvesByIndex()
     RyDerivativeProperties again(page.get());
     child<QComboBox>(again, "firstFunction")->setCurrentIndex(0);
     QCOMPARE(tangent->functionIndex, 0);
+}
+
+// A relation is listed and named whole, and the tangent moved onto it by
+// the dialog touches the relation (y = x/2 at (0, 0) for
+// sin y + y = x³ + x), not the curve of its right side (y = x at 0).
+void TestOverlayProperties::tangentOfARelation()
+{
+    auto page = std::make_unique<RyGraphWidget>(nullptr, true, true, 1.0);
+    page->graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    addEntries(*page,
+        { QStringLiteral("y=x^2"), QStringLiteral("sin(y)+y=x^3+x"), QStringLiteral("x=cos(t); y=sin(t)") });
+    paintedPage(*page, 300, 200);
+    auto* tangent = new RyTangentLine(page->graphOptions().derivativeOptions);
+    tangent->functionIndex = 0;
+    tangent->xText = QStringLiteral("0");
+    page->currentTangent = page->AddDerivative(tangent);
+    paintedPage(*page, 300, 200);
+
+    RyDerivativeProperties dialog(page.get());
+    auto* functions = child<QComboBox>(dialog, "firstFunction");
+    // No tangent is drawn to the parametric curve: it is not offered.
+    QCOMPARE(functions->count(), 2);
+    QCOMPARE(functions->itemData(1).toInt(), 1);
+    QCOMPARE(functions->itemText(1), QStringLiteral("sin(y)+y=x^3+x"));
+    functions->setCurrentIndex(1);
+    QCOMPARE(dialog.previewLabel(), QStringLiteral("d/dx sin(y)+y=x^3+x @(x = 0)"));
+    clickOk(dialog);
+    QCOMPARE(tangent->functionIndex, 1);
+
+    RyDerivativeList& list = page->tangents();
+    for (const QSize size : { QSize(300, 200), QSize(1024, 768) }) {
+        page->SetAllChange();
+        paintedPage(*page, size.width(), size.height());
+        QVERIFY(tangent->valid);
+        QVERIFY(std::abs(tangent->touchingPoint.x) < 1e-12 && std::abs(tangent->touchingPoint.y) < 1e-12);
+        QCOMPARE(list.GetDisplayTangentLine(0, page->constants(), 6),
+            Substitute(ryLocalised(QStringLiteral("y = 0.5x")), page->constants(), EP_FUNCTIONS));
+        QCOMPARE(list.GetDisplayNormalLine(0, page->constants(), 6),
+            Substitute(ryLocalised(QStringLiteral("y = -2x")), page->constants(), EP_FUNCTIONS));
+    }
 }
 
 void TestOverlayProperties::tangentTakesPositionAndKindAtOnce()

@@ -527,10 +527,35 @@ void TestIntegral::shownNumbers_data()
     QTest::newRow("undefined: a bound that is no number") << sine << -1 << false << 0 << ""
                                                           << "0/0"
                                                           << "1" << nan << nan;
-    // Without bound, though the improper integral is -1.
-    QTest::newRow("undefined: ln(x) on 0..1") << QStringList { "y=ln(x)" } << -1 << false << 0 << ""
-                                              << "0"
-                                              << "1" << nan << nan;
+    // Improper integrals: a pole inside or at a bound where the integral
+    // converges has its value, where it diverges none.
+    QTest::newRow("improper: ln(x) on 0..1") << QStringList { "y=ln(x)" } << -1 << false << 0 << ""
+                                             << "0"
+                                             << "1" << -1.0 << 1.0;
+    QTest::newRow("improper: 1/sqrt(x) on 0..1") << QStringList { "y=1/sqrt(x)" } << -1 << false << 0 << ""
+                                                 << "0"
+                                                 << "1" << 2.0 << 2.0;
+    QTest::newRow("improper: (x-1)^(-2/3) on 1..2")
+        << QStringList { "y=(x-1)^(-2/3)" } << -1 << false << 0 << ""
+        << "1"
+        << "2" << 3.0 << 3.0;
+    QTest::newRow("improper: 1/sqrt(1-x^2) on -1..1, both bounds")
+        << QStringList { "y=1/sqrt(1-x^2)" } << -1 << false << 0 << ""
+        << "-1"
+        << "1" << pi << pi;
+    // A calculus book's exercise: three poles inside.
+    QTest::newRow("improper: 1/√|x| + 1/√|x − 1| + 1/√|x − 2| on -5..5")
+        << QStringList { "y = 1/√|x| + 1/√|x − 1| + 1/√|x − 2|" } << -1 << false << 0 << ""
+        << "-5"
+        << "5" << 4 * std::sqrt(5.0) + 2 * std::sqrt(6.0) + 4 + 2 * std::sqrt(7.0) + 2 * std::sqrt(3.0)
+        << 4 * std::sqrt(5.0) + 2 * std::sqrt(6.0) + 4 + 2 * std::sqrt(7.0) + 2 * std::sqrt(3.0);
+    // A pole inside and sign changes at -1 and 1.
+    QTest::newRow("improper: ln|x| on -1..2") << QStringList { "y=ln(abs(x))" } << -1 << false << 0 << ""
+                                              << "-1"
+                                              << "2" << 2 * std::log(2.0) - 3 << 1 + 2 * std::log(2.0);
+    QTest::newRow("undefined: 1/x^2 on -1..1") << QStringList { "y=1/x^2" } << -1 << false << 0 << ""
+                                               << "-1"
+                                               << "1" << nan << nan;
     QTest::newRow("undefined: 1/x^2 against the y axis") << QStringList { "y=1/x^2" } << -1 << true << 0 << ""
                                                          << "-1"
                                                          << "1" << nan << nan;
@@ -1302,75 +1327,90 @@ void TestIntegral::polesInsideStrips_data()
     QTest::addColumn<QString>("strips");
     // 1 for the volume of the solid about the x axis.
     QTest::addColumn<int>("rotation");
+    // What the window shows: "Undefined", or the improper integral where it
+    // converges.
+    QTest::addColumn<QString>("shown");
 
     // In radians. A strip or an interval holding a pole has no lower or
-    // upper sum and no integral, however near the pole the samples fall:
-    // the samples and the searches between them land some 1e-13 to 1e-16
-    // from it, or a sample beside the pole's other side is the largest
-    // value seen.
+    // upper sum, and no integral where that diverges, however near the pole
+    // the samples fall: the samples and the searches between them land some
+    // 1e-13 to 1e-16 from it, or a sample beside the pole's other side is
+    // the largest value seen.
+    const QString undefined = QStringLiteral("Undefined");
     const int minimum = Method::Minimum;
     const int maximum = Method::Maximum;
     const int exact = Method::Exact;
     QTest::newRow("1/x, minimum, 5 strips") << "y=1/x"
                                             << "-1"
-                                            << "1" << minimum << "5" << 0;
+                                            << "1" << minimum << "5" << 0 << undefined;
     QTest::newRow("1/x, maximum, 3 strips") << "y=1/x"
                                             << "-1"
-                                            << "1" << maximum << "3" << 0;
+                                            << "1" << maximum << "3" << 0 << undefined;
     QTest::newRow("1/x, maximum, 7 strips") << "y=1/x"
                                             << "-1"
-                                            << "1" << maximum << "7" << 0;
+                                            << "1" << maximum << "7" << 0 << undefined;
     QTest::newRow("1/x^2, maximum, 1 strip") << "y=1/x^2"
                                              << "-1"
-                                             << "1" << maximum << "1" << 0;
+                                             << "1" << maximum << "1" << 0 << undefined;
     QTest::newRow("1/x^2, maximum, 5 strips") << "y=1/x^2"
                                               << "-1"
-                                              << "1" << maximum << "5" << 0;
+                                              << "1" << maximum << "5" << 0 << undefined;
     QTest::newRow("-1/x^2, minimum, 3 strips") << "y=-1/x^2"
                                                << "-1"
-                                               << "1" << minimum << "3" << 0;
+                                               << "1" << minimum << "3" << 0 << undefined;
     QTest::newRow("1/(x-pi/2), minimum, 50 strips") << "y=1/(x-pi/2)"
                                                     << "0"
-                                                    << "pi" << minimum << "50" << 0;
+                                                    << "pi" << minimum << "50" << 0 << undefined;
     QTest::newRow("1/(x-3/10), minimum, 10 strips") << "y=1/(x-3/10)"
                                                     << "-1"
-                                                    << "1" << minimum << "10" << 0;
+                                                    << "1" << minimum << "10" << 0 << undefined;
     QTest::newRow("1/sqrt|x|, maximum, 3 strips") << "y=1/sqrt(abs(x))"
                                                   << "-1"
-                                                  << "1" << maximum << "3" << 0;
+                                                  << "1" << maximum << "3" << 0 << undefined;
     QTest::newRow("ln x, minimum, 1 strip") << "y=ln(x)"
                                             << "-1"
-                                            << "1" << minimum << "1" << 0;
+                                            << "1" << minimum << "1" << 0 << undefined;
     QTest::newRow("ln|x|, minimum, 5 strips") << "y=ln(abs(x))"
                                               << "-1"
-                                              << "1" << minimum << "5" << 0;
+                                              << "1" << minimum << "5" << 0 << undefined;
     // The pole beside a valley of the samples that is not their least, or
     // beside the end of the strip where the function has no value.
     QTest::newRow("ln x - 20x, minimum, 1 strip") << "y=ln(x)-20x"
                                                   << "0"
-                                                  << "1" << minimum << "1" << 0;
+                                                  << "1" << minimum << "1" << 0 << undefined;
     QTest::newRow("tan x + 10x, maximum, 1 strip") << "y=tan(x)+10x"
                                                    << "0"
-                                                   << "3" << maximum << "1" << 0;
+                                                   << "3" << maximum << "1" << 0 << undefined;
+    // Improper integrals that converge: -1 - 10; ln x counts 0 where it has
+    // no value; pi (2 + 10 + 400/3).
     QTest::newRow("ln x - 20x, exact") << "y=ln(x)-20x"
                                        << "0"
-                                       << "1" << exact << "" << 0;
-    // Where ln x has no value the integrand counts 0; on 0..1 it has no
-    // bound.
+                                       << "1" << exact << "" << 0 << "-11";
     QTest::newRow("ln x, exact") << "y=ln(x)"
                                  << "-1"
-                                 << "1" << exact << "" << 0;
+                                 << "1" << exact << "" << 0 << "-1";
     QTest::newRow("ln x - 20x, volume") << "y=ln(x)-20x"
                                         << "0"
-                                        << "1" << exact << "" << 1;
+                                        << "1" << exact << "" << 1 << ryLocalised("456.578132");
     QTest::newRow("ln|x|, exact") << "y=ln(abs(x))"
                                   << "-1"
-                                  << "1" << exact << "" << 0;
+                                  << "1" << exact << "" << 0 << "-2";
+    // And that diverge.
+    QTest::newRow("1/x, exact") << "y=1/x"
+                                << "-1"
+                                << "1" << exact << "" << 0 << undefined;
+    QTest::newRow("tan x + 10x, exact") << "y=tan(x)+10x"
+                                        << "0"
+                                        << "3" << exact << "" << 0 << undefined;
+    QTest::newRow("1/(x-3/10)^2, exact") << "y=1/(x-3/10)^2"
+                                         << "-1"
+                                         << "1" << exact << "" << 0 << undefined;
 }
 
-// Lower and upper sums, exact integrals and volumes across a pole read
-// "Undefined" at every page size; each of these sizes puts a sample, or
-// the search's last step, beside the pole of some of the rows.
+// Lower and upper sums, and exact integrals and volumes that diverge, across
+// a pole read "Undefined" at every page size, the improper integrals that
+// converge their values; each of these sizes puts a sample, or the search's
+// last step, beside the pole of some of the rows.
 void TestIntegral::polesInsideStrips()
 {
     QFETCH(QString, entry);
@@ -1379,11 +1419,10 @@ void TestIntegral::polesInsideStrips()
     QFETCH(int, method);
     QFETCH(QString, strips);
     QFETCH(int, rotation);
+    QFETCH(QString, shown);
 
-    for (const QSize size : { QSize(350, 262), QSize(650, 487), QSize(1100, 825), QSize(1300, 975) }) {
-        QCOMPARE(shownValueAt(size, entry, from, to, method, strips, rotation),
-            QStringLiteral("Undefined") + atSize(size));
-    }
+    for (const QSize size : { QSize(350, 262), QSize(650, 487), QSize(1100, 825), QSize(1300, 975) })
+        QCOMPARE(shownValueAt(size, entry, from, to, method, strips, rotation), shown + atSize(size));
 }
 
 void TestIntegral::endOnAnAsymptote_data()

@@ -134,6 +134,8 @@ class TestSolidOfRevolution : public QObject
 private slots:
     void volumes_data();
     void volumes();
+    void shownVolumes_data();
+    void shownVolumes();
     void sweep_data();
     void sweep();
     void boundsWithoutAValue();
@@ -256,6 +258,69 @@ void TestSolidOfRevolution::volumes()
         const double sign = from == QLatin1String("0") ? 1 : -1;
         QVERIFY(std::abs(integral->signedValue - sign * 2) < 1e-9);
         QVERIFY(std::abs(integral->area - sign * 2) < 1e-9);
+    }
+}
+
+void TestSolidOfRevolution::shownVolumes_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<int>("second");
+    QTest::addColumn<bool>("againstY");
+    QTest::addColumn<int>("rotation");
+    QTest::addColumn<QString>("volume");
+    QTest::addColumn<QString>("around");
+
+    const QString aboutX = QStringLiteral("rotated around x axis");
+    const QString aboutY = QStringLiteral("rotated around y axis");
+    // pi/4 (e^18 - 1): all fourteen digits shown are right.
+    QTest::newRow("sqrt(x) e^(x^2) about x: the last places of a large value")
+        << QStringList { "y=sqrt(x) e^(x^2)" } << "0"
+        << "3" << -1 << false << 1 << "51569218.383794" << aboutX;
+    // Improper volumes: pi times the integral of 1/sqrt x, and shells of
+    // height 1/x, 2 pi x / x, though the region's area diverges; pi times
+    // the integral of 1/x diverges.
+    QTest::newRow("x^(-1/4) about x: improper, 2pi") << QStringList { "y=x^(-1/4)" } << "0"
+                                                     << "1" << -1 << false << 1 << "6.283185" << aboutX;
+    QTest::newRow("1/x about y: improper, 2pi") << QStringList { "y=1/x" } << "0"
+                                                << "1" << -1 << false << 2 << "6.283185" << aboutY;
+    QTest::newRow("1/sqrt(x) about x: diverges") << QStringList { "y=1/sqrt(x)" } << "0"
+                                                 << "1" << -1 << false << 1 << "Undefined" << aboutX;
+    // Curves x = f(y) turn about the axis named, along y.
+    QTest::newRow("x = y+1 with x = (y-1)^2 about y: 72pi/5")
+        << QStringList { "x=y+1", "x=(y-1)^2" } << "0"
+        << "3" << 1 << false << 2 << "45.238934" << aboutY;
+    QTest::newRow("x = y+1 with x = (y-1)^2 about x: 27pi/2")
+        << QStringList { "x=y+1", "x=(y-1)^2" } << "0"
+        << "3" << 1 << false << 1 << "42.411501" << aboutX;
+    QTest::newRow("x = y+1 about y: 21pi") << QStringList { "x=y+1" } << "0"
+                                           << "3" << -1 << false << 2 << "65.973446" << aboutY;
+    QTest::newRow("x = sqrt(y) in bands against x, about y: pi/2")
+        << QStringList { "x=sqrt(y)" } << "0"
+        << "1" << -1 << true << 2 << "1.570796" << aboutY;
+}
+
+// The volume the window shows, to its places, at any page size.
+void TestSolidOfRevolution::shownVolumes()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(int, second);
+    QFETCH(bool, againstY);
+    QFETCH(int, rotation);
+    QFETCH(QString, volume);
+    QFETCH(QString, around);
+
+    for (const QSize size : { QSize(640, 480), QSize(1600, 1000) }) {
+        SolidPage page(entries);
+        page.add(0, from, to, rotation, second, againstY);
+        paintedPage(page.page, size.width(), size.height());
+        RyIntegralList& list = page.page.integrals();
+        const QString at = QStringLiteral(" at %1x%2").arg(size.width()).arg(size.height());
+        QCOMPARE(list.getVolume(0, page.page.constants()) + at, ryLocalised(volume) + at);
+        QCOMPARE(list.getRotatedString(0), around);
     }
 }
 

@@ -63,6 +63,8 @@ private slots:
     void noLineWithoutASlope();
     void verticalTangents_data();
     void verticalTangents();
+    void tangentsOfCurvesOfY_data();
+    void tangentsOfCurvesOfY();
     void unchangedTangentsAreNotEvaluated();
     void editsGiveAFreshPage_data();
     void editsGiveAFreshPage();
@@ -818,6 +820,117 @@ void TestTangents::noLineWithoutASlope_data()
                                                        << "1" << 1 << "-2";
     QTest::newRow("no x") << "y=x^2"
                           << "" << 0 << "1";
+    // A relation that the vertical line at x misses, and a point where two
+    // branches cross (no one tangent there).
+    QTest::newRow("relation: no point at x") << "x^2+y^2=1"
+                                             << "2" << 0 << "1";
+    QTest::newRow("relation: branches crossing") << "y sin(y) = x^2"
+                                                 << "0" << 0 << "1";
+    // No tangent to a curve of another kind, rather than to its first
+    // expression read as y = f(x).
+    QTest::newRow("parametric curve") << "x=cos(t); y=sin(t)"
+                                      << "0.5" << 0 << "1";
+}
+
+void TestTangents::tangentsOfCurvesOfY_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("x");
+    // The height the tangent was placed at (by the tool at the pointer, or
+    // its last point): of several points at x, it touches the nearest.
+    QTest::addColumn<double>("near");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<RyPoint>("touching");
+    QTest::addColumn<QString>("tangentLine");
+    QTest::addColumn<QString>("normalLine");
+
+    const double pi = M_PI;
+    // Textbook exercises of implicit differentiation.
+    QTest::newRow("sin(y) + y = x³ + x at 0: y = x/2") << "sin(y) + y = x³ + x"
+                                                       << "0" << 0.3 << 0 << RyPoint(0, 0) << "y = 0.5x+ 0"
+                                                       << "y = -2x+ 0";
+    QTest::newRow("sin(x + y) + cos(x - y) = 1 at (pi/2, pi/2): y = pi - x")
+        << "sin(x + y) + cos(x − y) = 1"
+        << "π/2" << 1.4 << 0 << RyPoint(pi / 2, pi / 2) << "y = -1x+ 3.141593"
+        << "y = 1x+ 0";
+    QTest::newRow("the same at (pi/2, 0): y = x - pi/2")
+        << "sin(x+y)+cos(x-y)=1"
+        << "pi/2" << -0.2 << 0 << RyPoint(pi / 2, 0) << "y = 1x -1.570796"
+        << "y = -1x+ 1.570796";
+    // x = -1: sin y + y = -2 at y = -1.106060..., slope 4 / (1 + cos y).
+    const double y = -1.1060601577062719;
+    const double slope = 4 / (1 + std::cos(y));
+    QTest::newRow("sin(y) + y = x³ + x at -1: on the curve")
+        << "sin(y)+y=x^3+x"
+        << "-1" << -2.0 << 0 << RyPoint(-1, y) << "y = " + RyC(slope, -1) + "x+ " + RyC(y + slope, -1)
+        << "y = " + RyC(-1 / slope, -1) + "x " + RyC(y - 1 / slope, -1);
+    // The secant to the point at x + 1 on the same relation: by symmetry
+    // (0, 0) to (1, -y).
+    QTest::newRow("sin(y) + y = x³ + x: secant from 0 to 1")
+        << "sin(y)+y=x^3+x"
+        << "0" << 0.0 << 1 << RyPoint(0, 0) << "y = " + RyC(-y, -1) + "x+ 0"
+        << "y = " + RyC(1 / y, -1) + "x+ 0";
+    // A relation the algebra solves with plus-minus signs: the branch
+    // placed on.
+    QTest::newRow("x² + y² = 25 at 3, lower branch")
+        << "x^2+y^2=25"
+        << "3" << -3.5 << 0 << RyPoint(3, -4) << "y = 0.75x -6.25"
+        << "y = -1.333333x+ 0";
+    QTest::newRow("x² + y² = 25 at 3, upper branch") << "x^2+y^2=25"
+                                                     << "3" << 3.5 << 0 << RyPoint(3, 4) << "y = -0.75x+ 6.25"
+                                                     << "y = 1.333333x+ 0";
+    // x = f(y): the point of the branch placed on, the slope 1/f'(y).
+    QTest::newRow("x = y² at 1, upper branch") << "x=y^2"
+                                               << "1" << 0.8 << 0 << RyPoint(1, 1) << "y = 0.5x+ 0.5"
+                                               << "y = -2x+ 3";
+    QTest::newRow("x = y² at 1, lower branch") << "x=y^2"
+                                               << "1" << -0.8 << 0 << RyPoint(1, -1) << "y = -0.5x -0.5"
+                                               << "y = 2x -3";
+}
+
+// The tangent of a curve x = f(y) or of an implicit relation at x touches
+// the curve there (not the curve of its right side), with the curve's slope
+// -F_x / F_y, and keeps to that point.
+void TestTangents::tangentsOfCurvesOfY()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, x);
+    QFETCH(double, near);
+    QFETCH(int, kind);
+    QFETCH(RyPoint, touching);
+    QFETCH(QString, tangentLine);
+    QFETCH(QString, normalLine);
+
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    page.graphOptions().planeOptions.AngleSystem = AS_RADIANS;
+    addEntries(page, { entry });
+    auto* tangent = new RyTangentLine(page.graphOptions().derivativeOptions);
+    tangent->functionIndex = 0;
+    tangent->xText = x;
+    tangent->kind = kind;
+    tangent->touchingPoint = RyPoint(0, near);
+    page.AddDerivative(tangent);
+    for (const QSize size : { QSize(400, 400), QSize(1024, 700) }) {
+        page.SetAllChange();
+        paintedPage(page, size.width(), size.height());
+        QVERIFY(tangent->valid);
+        QVERIFY2(::near(tangent->touchingPoint, touching, 1e-9),
+            qPrintable(
+                QString("%1 %2").arg(tangent->touchingPoint.x).arg(tangent->touchingPoint.y, 0, 'g', 17)));
+        QCOMPARE(tangent->tangentLineText, ryLocalised(tangentLine));
+        QCOMPARE(tangent->normalLineText, ryLocalised(normalLine));
+        // The derivative text names the point's height, which x alone does
+        // not tell.
+        QVERIFY2(tangent->derivativeText.contains(QStringLiteral("  y =") + RyC(touching.y, -1)),
+            qPrintable(tangent->derivativeText));
+    }
+    // The line drawn through the touching point.
+    const RyPlane5& plane = page.plane();
+    for (RyPoint end : { tangent->tangentStart, tangent->tangentEnd }) {
+        const RyPoint q = plane.L(end.toQPointF());
+        QVERIFY(std::abs(q.y - (tangent->slope * q.x + tangent->intercept)) < 1e-6 * (1 + std::abs(q.y)));
+    }
+    QVERIFY(std::abs(touching.y - (tangent->slope * touching.x + tangent->intercept)) < 1e-9);
 }
 
 // Where no tangent exists, none is drawn, found or named, rather than a line
