@@ -150,26 +150,31 @@ void RyFunction5::GenerateDiscontinuities()
 
 void RyFunction5::_findLogarithmZeros(bool inverse)
 {
-    // Each argument is sampled where the curve is, without the passes that
-    // break a curve: only its values at the samples are read.
-    const auto reciprocal = [this](double x) { return 1 / _value(x); };
-    for (int k = 0; k < logarithmArgumentExecs.size(); ++k) {
-        activeExec = &logarithmArgumentExecs[k];
-        _generateExplicit(inverse, false);
-        if (!currentPoints)
-            continue;
-        const QVector<RyDisplayEntry>& entries = currentPoints->entries;
-        const auto at = [&](int i) { return entries.at(i).point.x; };
-        const auto of = [&](int i) { return entries.at(i).point.y; };
+    // Each argument is read at the parameters of the curve's samples, in a
+    // list of its own: the active expression and the function's lists stay.
+    if (logarithmArgumentExecs.isEmpty() || !plane || !plane->xAxis || !plane->yAxis)
+        return;
+    RyDisplayList samples;
+    FillPoints(&samples, domain.low, domain.high, !inverse, false);
+    const int n = samples.entries.size();
+    QVarLengthArray<double, RyDisplayList::ReservedEntries> parameters(n);
+    QVarLengthArray<double, RyDisplayList::ReservedEntries> values(n);
+    for (int i = 0; i < n; ++i)
+        parameters[i] = samples.entries.at(i).point.x;
+    for (const RyExecArray& argument : qAsConst(logarithmArgumentExecs)) {
+        _valuesOf(argument, parameters.constData(), n, values.data());
+        const auto reciprocal = [this, &argument](double x) { return 1 / _valueOf(argument, x); };
+        const auto at = [&](int i) { return parameters[i]; };
+        const auto of = [&](int i) { return values[i]; };
         const auto sameSign = [&](int i, int j) { return positive(of(i)) == positive(of(j)); };
-        for (int i = 1; i < entries.size(); ++i) {
+        for (int i = 1; i < n; ++i) {
             if (!HasValue(of(i - 1)) || !HasValue(of(i)))
                 continue;
             double a = 0, b = 0;
             if (!sameSign(i - 1, i)) {
                 a = at(i - 1);
                 b = at(i);
-            } else if (i + 1 < entries.size() && HasValue(of(i + 1)) && sameSign(i, i + 1)) {
+            } else if (i + 1 < n && HasValue(of(i + 1)) && sameSign(i, i + 1)) {
                 // Nearest 0 at this sample, and so near that the argument
                 // may reach it within a step either side.
                 const double here = std::abs(of(i));
@@ -260,17 +265,14 @@ void RyFunction5::RefineDiscontinuities()
 
 bool RyFunction5::NotCalculatedVAsym(double x, double tolerance) const
 {
-    for (const RyPointOfInterest& poi : pointsOfInterest)
-        if (poi.type == POI_VERTICAL_ASYMPTOTE && std::abs(poi.point.x - x) <= tolerance)
-            return false;
-    return true;
+    return !HasVerticalAsymptoteNear(pointsOfInterest, x, tolerance);
 }
 
 void RyFunction5::AdjustBreaks()
 {
     if (!currentPoints || currentPoints->entries.isEmpty())
         return;
-    _adjustoffscreen();
+    _addAsymptotesAtPoles(_adjustoffscreen());
     _adjuststeps();
     // Polar curves are drawn to the window's border in the plane.
     const RyFunctionType kind = components.GetType();
