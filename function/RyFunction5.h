@@ -747,6 +747,11 @@ public:
     // between the last place with a value and the first without, to the
     // resolution of doubles: the closed end of sqrt(x + 4) at -4 has one.
     bool HasValueAtPlace(double x) const;
+    // Whether the function has values on both sides of a point found at x,
+    // as near as HasValueAtPlace looks for its place: a turning point or an
+    // inflection needs the curve on both sides, which an end of the domain
+    // (closed or open) or of the defined part does not have.
+    bool HasValuesAround(double x) const;
     // The inflection near x that a search of the second difference placed
     // within its rounding: where a sixth-order second difference (reaching
     // about a thirtieth of max(1, |x|), at most sixteen sample spacings)

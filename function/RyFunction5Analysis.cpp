@@ -292,6 +292,12 @@ bool RyFunction5::HasValueAtPlace(double x) const
     return std::isnan(place) || HasValueAt(place);
 }
 
+bool RyFunction5::HasValuesAround(double x) const
+{
+    const double reach = PlaceReach * std::abs(sampleStep);
+    return HasValueAt(x - reach) && HasValueAt(x + reach);
+}
+
 double RyFunction5::_shownWidth(double slope) const
 {
     // The last places shown of x and of y on this page's scales; y moves by
@@ -582,8 +588,12 @@ void RyFunction5::RefineSlope(RyPointOfInterest& poi, double target) const
         // a curvature of 0, missed.
         if (_cornerAt(poi, x0))
             return;
+        // Only where the second difference changes sign beyond its
+        // rounding, as at every inflection: a turn of the sampled slope that
+        // rounding alone made, on a curve flat to its last bits, is none.
         _refineSecondDerivs({ &poi }, 0);
-        poi.type = HasValue(poi.point) ? POI_HORIZONTAL_INFLECTION : POI_NOT_FOUND;
+        poi.type
+            = poi.type != POI_NOT_FOUND && HasValue(poi.point) ? POI_HORIZONTAL_INFLECTION : POI_NOT_FOUND;
         return;
     }
 

@@ -198,16 +198,24 @@ void RyPointSearch::_refine(int first)
         _addRootsWithoutSignChange(first);
     // Where the function has no value there is no root, turning point or
     // inflection: a search that ends a rounding beside a hole or an open end
-    // found none.
+    // found none. On a curve y = f(x) or x = f(y), a turning point or an
+    // inflection is one only where the curve goes on to both sides: at an
+    // end of its domain, or of its defined part, it has neither, whatever
+    // the function does beyond.
+    const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
     for (int i = first; i < pointsOfInterest.size(); ++i) {
         RyPointOfInterest& poi = pointsOfInterest[i];
         switch (poi.type) {
         case POI_X_INTERCEPT:
+            if (!function.HasValueAtPlace(poi.point.x))
+                poi.type = POI_NOT_FOUND;
+            break;
         case POI_HORIZONTAL_INFLECTION:
         case POI_LOCAL_MAXIMUM:
         case POI_LOCAL_MINIMUM:
         case POI_INFLECTION:
-            if (!function.HasValueAtPlace(poi.point.x))
+            if (!function.HasValueAtPlace(poi.point.x)
+                || (explicitCurve && !function.HasValuesAround(poi.point.x)))
                 poi.type = POI_NOT_FOUND;
             break;
         default:
