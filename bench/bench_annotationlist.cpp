@@ -16,7 +16,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/RyConstant.h"
 #include "core/RyConstantSet.h"
-#include "overlays/RyPointOfInterest.h"
+#include "plot/RyPointOfInterest.h"
 
 #include <QFile>
 #include <QImage>

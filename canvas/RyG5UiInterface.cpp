@@ -23,9 +23,9 @@
 #include "overlays/RyGraphRulerList.h"
 #include "overlays/RyIntegralList.h"
 #include "overlays/RyMarkedPointList.h"
-#include "overlays/RyPointOfInterest.h"
 #include "overlays/RyTableOfValuesList.h"
 #include "plot/RyOptionAxis5.h"
+#include "plot/RyPointOfInterest.h"
 
 #include <QAction>
 #include <QKeyEvent>

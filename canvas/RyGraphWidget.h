@@ -16,11 +16,11 @@
 #include "overlays/RyGraphRulerList.h"
 #include "overlays/RyIntegralList.h"
 #include "overlays/RyMarkedPointList.h"
-#include "overlays/RyPointOfInterest.h"
 #include "overlays/RyTableOfValuesList.h"
 #include "plot/RyDomainOverlay.h"
 #include "plot/RyPlane5.h"
 #include "plot/RyPlaneMouseRects.h"
+#include "plot/RyPointOfInterest.h"
 #include "plot/RySpace3D.h"
 
 #include <QDataStream>

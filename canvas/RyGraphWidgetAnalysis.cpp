@@ -131,6 +131,23 @@ RyPen markerPen(const QColor& colour)
     return pen;
 }
 
+// Whether plane point p, where a search found a crossing, lies on the curve
+// of f (its active array) as drawn: a curve read along one coordinate has a
+// value there, within its domain, an open end left out (a piece that leaves
+// its end point out does not cross the piece beginning there). A polar
+// curve is searched only within the parameters its samples span.
+bool onCurveAsDrawn(const RyFunction5& f, const RyPoint& p)
+{
+    switch (f.components.GetType()) {
+    case FT_CARTESIAN:
+        return f.HasValueAtPlace(p.x);
+    case FT_INVERSE:
+        return f.HasValueAtPlace(p.y);
+    default:
+        return true;
+    }
+}
+
 bool undefinedSample(const RyDisplayEntry& entry)
 {
     return entry.point.y == UndefinedNumber;
@@ -220,7 +237,7 @@ void RyGraphWidget::RegenerateIntersectionsHelper(int a, int b)
                 return std::abs(found.point.x - crossing.x) <= 1e-8
                     && std::abs(found.point.y - crossing.y) <= 1e-8;
             });
-        if (known)
+        if (known || !onCurveAsDrawn(first, crossing) || !onCurveAsDrawn(second, crossing))
             return;
         RyPointOfInterest entry;
         entry.point = crossing;

@@ -139,16 +139,23 @@ bool RyGraphWidget::CheckGraphTipRyD(RyAnnotation& tip, RyAllFormatPoint pointer
     }
     if (FindPOI(pointer.pixelPosition) && !m_foundPoints.isEmpty()) {
         const RyPointOfInterest first = m_foundPoints.first();
+        const auto coordinates = [&](const RyPointOfInterest& poi) {
+            return poi.PointString(poiOptions, angles, exactValues, places, m_plane.valueResolution());
+        };
+        const QString shown = coordinates(first);
         tip.Clear(true);
         QString text;
+        // The names of the points the tip shows: those at the first one's
+        // coordinates, as shown. A point found near the pointer elsewhere (a
+        // turn of a curve that oscillates toward the first point) is not
+        // named with coordinates that are not its own.
         for (const RyPointOfInterest& found : qAsConst(m_foundPoints)) {
             const QString name = found.Description(poiOptions, false);
-            if (!text.contains(name))
+            if (!text.contains(name) && coordinates(found) == shown)
                 text += name + QStringLiteral("\n");
         }
         text += QStringLiteral("$point");
-        tip.AddReplacement(QStringLiteral("$point"),
-            first.PointString(poiOptions, angles, exactValues, places, m_plane.valueResolution()));
+        tip.AddReplacement(QStringLiteral("$point"), shown);
         tip.setFromPlainText(text);
         tip.ObjectType = first.type;
         tip.FunctionIndex = first.fn;

@@ -13,7 +13,7 @@
 #include "function/RyFunctionType.h"
 #include "overlays/RyArcLengthList.h"
 #include "overlays/RyGraphRulerList.h"
-#include "overlays/RyPointOfInterest.h"
+#include "plot/RyPointOfInterest.h"
 
 #include <algorithm>
 #include <initializer_list>

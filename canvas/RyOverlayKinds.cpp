@@ -16,10 +16,10 @@
 #include "overlays/RyIntegralList.h"
 #include "overlays/RyMarkedPoint.h"
 #include "overlays/RyMarkedPointList.h"
-#include "overlays/RyPointOfInterest.h"
 #include "overlays/RyTableOfValues.h"
 #include "overlays/RyTableOfValuesList.h"
 #include "overlays/RyTangentLine.h"
+#include "plot/RyPointOfInterest.h"
 
 #include <QDataStream>
 

@@ -35,7 +35,6 @@ set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/overlays/RyTableOfValuesList.cpp
   ${CMAKE_SOURCE_DIR}/overlays/RyTangentLine.cpp
   ${CMAKE_SOURCE_DIR}/plot/RyFunction5Implicit.cpp
-  ${CMAKE_SOURCE_DIR}/plot/RyFunction5PointsOfInterest.cpp
   ${CMAKE_SOURCE_DIR}/plot/RyFunction5Sampling.cpp
   ${CMAKE_SOURCE_DIR}/plot/RyFunction5Space3D.cpp
   ${CMAKE_SOURCE_DIR}/plot/RyFunction5Surfaces.cpp
@@ -45,4 +44,5 @@ set_source_files_properties(
   ${CMAKE_SOURCE_DIR}/plot/RyOptionPlaneGrid1.cpp
   ${CMAKE_SOURCE_DIR}/plot/RyOptionSpace3D.cpp
   ${CMAKE_SOURCE_DIR}/plot/RyPlane5.cpp
+  ${CMAKE_SOURCE_DIR}/plot/RyPointSearch.cpp
   PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -74,9 +74,9 @@
 #include "function/RyOptionFunction4.h"
 #include "function/RyRelationLink.h"
 #include "function/RyUseFlags.h"
-#include "overlays/RyPointOfInterest.h"
 #include "plot/RyDisplayList.h"
 #include "plot/RyPlane5.h"
+#include "plot/RyPointOfInterest.h"
 
 #include <QByteArray>
 #include <QDataStream>
@@ -335,18 +335,32 @@ public:
     // on each side of a two-sided logarithmic axis, at most 501 samples and
     // one closing sample past the end. No sample falls on zero unless the
     // function is plotted as points.
-    void FillPoints(RyDisplayList* list, double low, double high, bool alongX, bool useSpaceResolution);
+    void FillPoints(RyDisplayList* list, double low, double high, bool alongX, bool useSpaceResolution) const;
     // Plot-as-points: the step is |PointDelta| (1 for 0), read as every
     // typed number is (TypedNumberValue, with the constants and the plane's
     // angle unit), and the start a whole multiple of it.
-    void _adjustforplotaspoints(double& start, double& step);
+    void _adjustforplotaspoints(double& start, double& step) const;
     // Moves the inside sample of every window crossing of the current list to
     // the last (or first) parameter still inside, walked at a hundredth of
     // the sample spacing and narrowed to the border; a lone sample inside
     // keeps its place and gets the two borders beside it, and a curve that
     // crosses the whole window between two samples gets the two borders
-    // between them (a pole or a jump there gets none). Sets sampleStep.
-    void _adjustoffscreen();
+    // between them (a pole or a jump there gets none). Sets sampleStep to
+    // the list's spacing. The poles it met between two samples, in the
+    // order met: where each lies, and the places nearest to it on either
+    // side (as the pole test bracketed it) with their values.
+    struct PoleBetweenSamples {
+        double at = 0;
+        RyPoint bracketBefore;
+        RyPoint bracketAfter;
+        double spacing = 0; // of the two samples between which it lies
+    };
+    QVector<PoleBetweenSamples> _adjustoffscreen();
+    // Of y = f(x), each pole as a vertical asymptote on it, but where one
+    // is known there already (a root of the denominator, or the same pole
+    // of another branch of a plus-minus entry); none for the denominator's
+    // own samples.
+    void _addAsymptotesAtPoles(const QVector<PoleBetweenSamples>& poles);
     // Marks jumps of y = f(x) and x = f(y): a sample whose slope differs
     // from its two agreeing neighbours gets penUp and jump, with the two
     // samples moved to either side of the step.
@@ -534,25 +548,19 @@ public:
     double RefineGridX(double p, double gp, double q, double unused, double y);
     double RefineGridY(double p, double gp, double q, double unused, double x);
 
-    // Points of interest (plot/RyFunction5PointsOfInterest.cpp), found on
-    // 2D pages after sampling and before the lists become plane points.
+    // Points of interest, found on 2D pages after sampling and before the
+    // lists become plane points (plot/RyFunction5Sampling.cpp); the search
+    // itself is plot/RyPointSearch.h.
 
     // The dispatcher for every expression that has a point list of its own,
     // then expression 0 active.
     void GeneratePOI();
-    // Searches the current list of the active expression by kind and
-    // refines the points found.
+    // Searches the current list of the active expression (RyPointSearch)
+    // after setting the difference steps of the refinements from the sample
+    // spacing, and takes in what the search found: its points of interest,
+    // the derivative at every sample of a curve (and the second difference,
+    // when shown), and the samples at corners the curve is drawn to.
     void GeneratePOIDispatcher();
-    // y = f(x), x = f(y), polar and parametric kinds: the variable dot, the
-    // y intercept, the domain ends, and from the samples the sign changes of
-    // value and slope, inflection candidates, vertical asymptotes at breaks,
-    // and horizontal and oblique asymptotes. Replaces every sample's slope by
-    // the derivative there.
-    void GeneratePOIMain();
-    // One point per sample of a point list, a complex locus, a slope field.
-    void GeneratePOIPointVector();
-    void GeneratePOIComplex();
-    void GeneratePOISlopeField();
     // Expression `expression` made active with its list, and its curve
     // point for the parameter.
     RyPoint GetPoint(double parameter, double b, double c, int expression);
@@ -738,6 +746,44 @@ public:
     // positions and kinds bit for bit, but each step of the search takes
     // the second differences of all the points as one block.
     void RefineSecondDerivs(const QVector<int>& points, double target);
+    // The same refinements of a record of any list (the point search's),
+    // and of the records of `list` at `indices`; the function is only
+    // evaluated.
+    void RefineX(RyPointOfInterest& poi, double target) const;
+    void RefineSlope(RyPointOfInterest& poi, double target) const;
+    void RefineSecondDerivs(
+        QVector<RyPointOfInterest>& list, const QVector<int>& indices, double target) const;
+    // Whether the function has a value at x: x lies in its domain (an open
+    // end left out) and the active array gives a number there. The table of
+    // values asks the same.
+    bool HasValueAt(double x) const;
+    // Whether the function has a value where a point found at x (a root, a
+    // turning point, an inflection) stands. A search ends a rounding away
+    // from its place, and a point a rounding beside a hole (sin x / x at 0)
+    // or an open end (x ln x at 0) is no point: its place is the simplest
+    // number within a millionth of a sample spacing of x (0, or the one of
+    // the fewest significant digits), or x where only long numbers lie that
+    // near. Where the defined part ends that near, the place is looked for
+    // between the last place with a value and the first without, to the
+    // resolution of doubles: the closed end of sqrt(x + 4) at -4 has one.
+    bool HasValueAtPlace(double x) const;
+    // Whether the function has values on both sides of a point found at x,
+    // as near as HasValueAtPlace looks for its place: a turning point or an
+    // inflection needs the curve on both sides, which an end of the domain
+    // (closed or open) or of the defined part does not have.
+    bool HasValuesAround(double x) const;
+    // The inflection near x that a search of the second difference placed
+    // within its rounding: where a sixth-order second difference (reaching
+    // about a thirtieth of max(1, |x|), at most sixteen sample spacings)
+    // changes sign, to a thousandth of the last place a tip shows of it; x
+    // where no change of sign lies near.
+    double InflectionNear(double x) const;
+    // The root for `target` near x, where a Newton search ended within the
+    // value's tolerance, placed to a thousandth of the last place a tip
+    // shows of it: by halving where the value changes sign within a few
+    // Newton steps of x, else (a root of even order) where the value comes
+    // closest to the target there; x where it comes no closer.
+    double RootToShownPlaces(double x, double target) const;
     // The curve parameters of two curves near one of their crossings: the
     // value of each curve's own variable (x, y, the angle or r, t).
     struct CrossingParameters {
@@ -1164,6 +1210,19 @@ private:
 
     // f(x) of the numeric routines and the slope there, given f(x).
     double _value(double x) const { return Fox(x, SoftUndefinedNumber).y; }
+    // The value of `array` (one of this function's, not the active one) as
+    // Fox gives it, and at `count` points as the block Fox does; counted
+    // alike.
+    double _valueOf(const RyExecArray& array, double x) const
+    {
+        ++evaluationCount;
+        return EvaluatePostfix(array, x, SoftUndefinedNumber, _angleFactor(), options.constantSet);
+    }
+    void _valuesOf(const RyExecArray& array, const double* x, int count, double* values) const
+    {
+        evaluationCount += std::max(count, 0);
+        EvaluatePostfix(array, x, count, SoftUndefinedNumber, _angleFactor(), options.constantSet, values);
+    }
     double _slopeFrom(double x, double valueAtX) const;
     // The central difference (f(x + diffStep) - f(x - diffStep)) / (2
     // diffStep), which the refinement of turning points reads: its rounding
@@ -1174,20 +1233,15 @@ private:
     // change lies within about two sample spacings (`bracketed`, when
     // given, tells which).
     double _turningPointNear(double x, bool minimum, bool* bracketed = nullptr) const;
-    // A turn of the slope near x, a corner among them, makes point of
-    // interest n the minimum or maximum there; false (the point unchanged)
-    // without one.
-    bool _cornerAt(int n, double x);
+    // A turn of the slope near x, a corner among them, makes `poi` the
+    // minimum or maximum there; false (the point unchanged) without one.
+    bool _cornerAt(RyPointOfInterest& poi, double x) const;
+    // The refinement of RefineSecondDerivs, of the records given.
+    void _refineSecondDerivs(const QVector<RyPointOfInterest*>& records, double target) const;
     // The root of odd order that a Newton search for `target` reached near
     // x (value y, last step `step`), placed where the value changes sign; x
     // itself near a simple root or where no change of sign is near.
     double _rootOfHigherOrder(double x, double y, double step, double target) const;
-    // The root for `target` near x, where a Newton search ended within the
-    // value's tolerance, placed to a thousandth of the last place a tip
-    // shows of it: by halving where the value changes sign within a few
-    // Newton steps of x, else (a root of even order) where the value comes
-    // closest to the target there; x where it comes no closer.
-    double _rootToShownPlaces(double x, double target) const;
     // A thousandth of the last place a tip or label shows of a point's x on
     // this page's scales, or less where the curve's `slope` makes its y
     // move by more than a thousandth of y's last place shown.
@@ -1195,26 +1249,6 @@ private:
     // Walks from x toward the undefined side in `step`s, halving the step at
     // each undefined try; the last defined place reached.
     double _edgeOfDefinedPart(double x, double step) const;
-    // Whether the function has a value at x: x lies in its domain (an open
-    // end left out) and the active array gives a number there. The table of
-    // values asks the same.
-    bool _hasValueAt(double x) const;
-    // Whether the function has a value where a point found at x (a root, a
-    // turning point, an inflection) stands. A search ends a rounding away
-    // from its place, and a point a rounding beside a hole (sin x / x at 0)
-    // or an open end (x ln x at 0) is no point: its place is the simplest
-    // number within a millionth of a sample spacing of x (0, or the one of
-    // the fewest significant digits), or x where only long numbers lie that
-    // near. Where the defined part ends that near, the place is looked for
-    // between the last place with a value and the first without, to the
-    // resolution of doubles: the closed end of sqrt(x + 4) at -4 has one.
-    bool _hasValueAtPlace(double x) const;
-    // The inflection near x that a search of the second difference placed
-    // within its rounding: where a sixth-order second difference (reaching
-    // about a thirtieth of max(1, |x|), at most sixteen sample spacings)
-    // changes sign, to a thousandth of the last place a tip shows of it; x
-    // where no change of sign lies near.
-    double _inflectionNear(double x) const;
     // The minimum (maximum without `minimum`) near x that the central slope
     // placed within its rounding: where an extrapolated central slope
     // (reaching as far as the inflection search's) changes sign, falling to
@@ -1284,10 +1318,6 @@ private:
     // Appends a point of interest of `kind` at p, with its index as id, while
     // the function holds fewer than MaxPointsOfInterest; false when full.
     bool _appendPointOfInterest(const RyPoint& p, int kind);
-    // Whether the current list's curve is the horizontal line at height y
-    // (every sample with a value on it, and at least one sample): a curve
-    // that is a line does not tend to it.
-    bool _isHorizontalLine(double y) const;
     // y = f(x) (inverse false) or x = f(y) into a new list.
     void _generateExplicit(bool inverse, bool is3D);
     // Where a logarithm's argument reaches 0 between or at its samples, in
@@ -1325,31 +1355,6 @@ private:
     // Draws the samples' derivative values (a member of each entry) as runs.
     void _drawDerivativeRuns(QPainter* painter, RyPen pen, double RyDisplayEntry::*derivative);
 
-    // The steps of GeneratePOIMain over the current list's samples, in this
-    // order. The sign changes of value and slope, as x intercept and
-    // turning point candidates, and inflection candidates; writes each
-    // sample's slope (and second difference, with `h` its step, when the
-    // second derivative is shown).
-    void _searchSignChanges(QVector<RyDisplayEntry>& entries, double h);
-    // y = f(x): vertical asymptotes at the breaks of the curve, where it
-    // stops having a value and on the drawn ends of its domain.
-    void _searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entries);
-    // y = f(x): the horizontal asymptote, or the oblique one, read at the
-    // curve's far ends.
-    void _searchFarAsymptotes();
-    // Of the refined points of interest at these indices, each that repeats
-    // an earlier one of its kind becomes none found.
-    void _dropRepeatedPoints(const QVector<int>& refined);
-    // x intercepts of y = f(x) (y intercepts of x = f(y)) that no sign
-    // change of the samples shows, among the points of interest from index
-    // `first` on: turning points and corners on the axis, and ends of the
-    // curve on it.
-    void _addRootsWithoutSignChange(int first);
-    // Adds to the current list each turning point from index `first` on
-    // where the curve has a value and its slope has none (a corner, a
-    // cusp) that falls between two samples of one drawn run, so that the
-    // curve is drawn up to it.
-    void _drawToCorners(int first);
     // g(x, y) = left side - right side of a relation; leaves the right side
     // active.
     double _relationValue(double x, double y);

@@ -263,25 +263,25 @@ double RyFunction5::_edgeOfDefinedPart(double x, double step) const
     return x;
 }
 
-bool RyFunction5::_hasValueAt(double x) const
+bool RyFunction5::HasValueAt(double x) const
 {
     return domain.Contains(x) && HasValue(RyPoint(x, _value(x)));
 }
 
-bool RyFunction5::_hasValueAtPlace(double x) const
+bool RyFunction5::HasValueAtPlace(double x) const
 {
-    if (!_hasValueAt(x))
+    if (!HasValueAt(x))
         return false;
     const double reach = PlaceReach * std::abs(sampleStep);
     double low = x - reach;
     double high = x + reach;
-    const bool below = _hasValueAt(low);
-    const bool above = _hasValueAt(high);
+    const bool below = HasValueAt(low);
+    const bool above = HasValueAt(high);
     if (below != above) {
         // The defined part ends within reach: the point stands at that end.
         double inside = x;
         double outside = below ? high : low;
-        narrowToSignChange([this](double u) { return _hasValueAt(u) ? 1 : -1; }, inside, outside, 1);
+        narrowToSignChange([this](double u) { return HasValueAt(u) ? 1 : -1; }, inside, outside, 1);
         low = inside;
         high = outside;
     } else if (!below) {
@@ -289,7 +289,13 @@ bool RyFunction5::_hasValueAtPlace(double x) const
         return true;
     }
     const double place = simplestBetween(low, high);
-    return std::isnan(place) || _hasValueAt(place);
+    return std::isnan(place) || HasValueAt(place);
+}
+
+bool RyFunction5::HasValuesAround(double x) const
+{
+    const double reach = PlaceReach * std::abs(sampleStep);
+    return HasValueAt(x - reach) && HasValueAt(x + reach);
 }
 
 double RyFunction5::_shownWidth(double slope) const
@@ -352,7 +358,7 @@ double RyFunction5::_signChangeNear(
     return x;
 }
 
-double RyFunction5::_inflectionNear(double x) const
+double RyFunction5::InflectionNear(double x) const
 {
     const double h = _differenceReach(x);
     if (!(h > 0))
@@ -402,9 +408,12 @@ double RyFunction5::_turnToShownPlaces(double x, bool minimum) const
 
 void RyFunction5::RefineX(int n, double target)
 {
-    if (n < 0 || n >= pointsOfInterest.size())
-        return;
-    RyPointOfInterest& poi = pointsOfInterest[n];
+    if (n >= 0 && n < pointsOfInterest.size())
+        RefineX(pointsOfInterest[n], target);
+}
+
+void RyFunction5::RefineX(RyPointOfInterest& poi, double target) const
+{
     const double x0 = poi.point.x;
     const double y0 = _value(x0);
     double slope = _slopeFrom(x0, y0);
@@ -444,7 +453,7 @@ void RyFunction5::RefineX(int n, double target)
                 break;
         }
         x = _rootOfHigherOrder(x, y, step, target);
-        x = _rootToShownPlaces(x, target);
+        x = RootToShownPlaces(x, target);
     }
 
     poi.point.x = x;
@@ -456,7 +465,7 @@ void RyFunction5::RefineX(int n, double target)
         poi.type = POI_NOT_FOUND;
 }
 
-double RyFunction5::_rootToShownPlaces(double x, double target) const
+double RyFunction5::RootToShownPlaces(double x, double target) const
 {
     const auto offset = [this, target](double u) {
         const double value = _value(u);
@@ -544,9 +553,12 @@ double RyFunction5::_rootOfHigherOrder(double x, double y, double step, double t
 
 void RyFunction5::RefineSlope(int n, double target)
 {
-    if (n < 0 || n >= pointsOfInterest.size())
-        return;
-    RyPointOfInterest& poi = pointsOfInterest[n];
+    if (n >= 0 && n < pointsOfInterest.size())
+        RefineSlope(pointsOfInterest[n], target);
+}
+
+void RyFunction5::RefineSlope(RyPointOfInterest& poi, double target) const
+{
     const double x0 = poi.point.x;
     const auto slopeAt = [this](double x) { return _centralSlope(x); };
     const double slope0 = slopeAt(x0);
@@ -574,10 +586,14 @@ void RyFunction5::RefineSlope(int n, double target)
         // The slope keeps its sign: no turning point, a flat inflection,
         // unless the sampled turn is a corner, which the probe, sent off by
         // a curvature of 0, missed.
-        if (_cornerAt(n, x0))
+        if (_cornerAt(poi, x0))
             return;
-        RefineSecondDeriv(n, 0);
-        poi.type = HasValue(poi.point) ? POI_HORIZONTAL_INFLECTION : POI_NOT_FOUND;
+        // Only where the second difference changes sign beyond its
+        // rounding, as at every inflection: a turn of the sampled slope that
+        // rounding alone made, on a curve flat to its last bits, is none.
+        _refineSecondDerivs({ &poi }, 0);
+        poi.type
+            = poi.type != POI_NOT_FOUND && HasValue(poi.point) ? POI_HORIZONTAL_INFLECTION : POI_NOT_FOUND;
         return;
     }
 
@@ -601,7 +617,7 @@ void RyFunction5::RefineSlope(int n, double target)
     if (!(std::abs(residual) < SlopeTolerance) || !std::isfinite(x)) {
         // Newton needs a slope that passes through 0; at a corner it jumps
         // from one sign to the other.
-        if (_cornerAt(n, x0))
+        if (_cornerAt(poi, x0))
             return;
         poi.point.x = x;
         poi.point.y = _value(x);
@@ -611,7 +627,7 @@ void RyFunction5::RefineSlope(int n, double target)
     // The sampled turn lies within a sample spacing before the candidate;
     // Newton that went further, as it does from beside a corner (whose
     // slope never passes through 0), reached some other turn.
-    if (std::abs(x - x0) > CornerReach * std::abs(sampleStep) && _cornerAt(n, x0))
+    if (std::abs(x - x0) > CornerReach * std::abs(sampleStep) && _cornerAt(poi, x0))
         return;
     // Newton stops where the slope is small, which on a flat turn can lie
     // far from it: the turn is where the slope changes sign.
@@ -625,9 +641,8 @@ void RyFunction5::RefineSlope(int n, double target)
         poi.type = POI_NOT_FOUND;
 }
 
-bool RyFunction5::_cornerAt(int n, double x)
+bool RyFunction5::_cornerAt(RyPointOfInterest& poi, double x) const
 {
-    RyPointOfInterest& poi = pointsOfInterest[n];
     for (const bool minimum : { true, false }) {
         bool bracketed = false;
         const double turn = _turningPointNear(x, minimum, &bracketed);
@@ -696,11 +711,27 @@ void RyFunction5::RefineSecondDeriv(int n, double target)
 
 void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
 {
+    RefineSecondDerivs(pointsOfInterest, points, target);
+}
+
+void RyFunction5::RefineSecondDerivs(
+    QVector<RyPointOfInterest>& list, const QVector<int>& indices, double target) const
+{
+    QVector<RyPointOfInterest*> records;
+    records.reserve(indices.size());
+    for (const int n : indices)
+        if (n >= 0 && n < list.size())
+            records.append(&list[n]);
+    _refineSecondDerivs(records, target);
+}
+
+void RyFunction5::_refineSecondDerivs(const QVector<RyPointOfInterest*>& records, double target) const
+{
     // The steps of RefineSecondDeriv, each taken for every point still
     // searched before the next: what a point reads and writes is its own,
     // so the order of the evaluations changes no result.
     struct Search {
-        int index;
+        RyPointOfInterest* poi;
         double x0;
         double d0 = 0;
         double change = 0;
@@ -714,10 +745,9 @@ void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
         double rounding0 = 0;
     };
     std::vector<Search> live;
-    live.reserve(size_t(points.size()));
-    for (const int n : points)
-        if (n >= 0 && n < pointsOfInterest.size())
-            live.push_back({ n, pointsOfInterest.at(n).point.x });
+    live.reserve(size_t(records.size()));
+    for (RyPointOfInterest* poi : records)
+        live.push_back({ poi, poi->point.x });
     if (live.empty())
         return;
 
@@ -781,7 +811,7 @@ void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
         [](Search& s, double d, double) { s.change = (d - s.d0) / 0.01; });
     for (const Search& s : live)
         if (s.change == 0)
-            pointsOfInterest[s.index].type = POI_NOT_FOUND;
+            s.poi->type = POI_NOT_FOUND;
     live.erase(std::remove_if(live.begin(), live.end(), flat), live.end());
 
     // The probe must land on the other side of the target.
@@ -822,7 +852,7 @@ void RyFunction5::RefineSecondDerivs(const QVector<int>& points, double target)
         at.push_back((s.high + s.low) / 2);
     secondDerivs();
     for (int i = 0; i < count; ++i) {
-        RyPointOfInterest& poi = pointsOfInterest[live[i].index];
+        RyPointOfInterest& poi = *live[i].poi;
         poi.point.x = at[i];
         poi.point.y = middle[i];
         if (!(std::abs(target - second[i]) < SecondDerivTolerance))

@@ -11,8 +11,8 @@
 #include "core/RyRecordFieldReader.h"
 #include "function/RyFunction5.h"
 #include "function/TypedNumberReader.h"
-#include "overlays/RyPointOfInterest.h"
 #include "plot/RyPlane5.h"
+#include "plot/RyPointOfInterest.h"
 
 #include <QFontMetricsF>
 #include <QLineF>

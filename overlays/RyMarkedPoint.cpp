@@ -9,7 +9,7 @@
 #include "core/RyRecordFieldReader.h"
 #include "function/RyFunction5.h"
 #include "function/TypedNumberReader.h"
-#include "overlays/RyPointOfInterest.h"
+#include "plot/RyPointOfInterest.h"
 
 #include <QLineF>
 #include <QPainter>

@@ -141,27 +141,29 @@ void RyFunction5::GenerateDiscontinuities()
 
 void RyFunction5::_findLogarithmZeros(bool inverse)
 {
-    // Each argument is sampled where the curve is, without the passes that
-    // break a curve: only its values at the samples are read. Its zeros are
-    // the poles of its reciprocal, which lie where the pole rule's brackets
-    // of the sampled reciprocal say (a change of sign, or a sample nearest
-    // 0), placed in them wherever they lie.
-    const auto reciprocal = [this](double x) {
-        const double v = _value(x);
-        return HasValue(v) ? 1 / v : qQNaN();
-    };
-    for (int k = 0; k < logarithmArgumentExecs.size(); ++k) {
-        activeExec = &logarithmArgumentExecs[k];
-        _generateExplicit(inverse, false);
-        if (!currentPoints)
-            continue;
-        const QVector<RyDisplayEntry>& entries = currentPoints->entries;
-        const auto at = [&](int i) { return entries.at(i).point.x; };
-        const auto sampled = [&](int i) {
-            const double v = entries.at(i).point.y;
+    // Each argument is read at the parameters of the curve's samples, in a
+    // list of its own: the active expression and the function's lists stay.
+    // Its zeros are the poles of its reciprocal, which lie where the pole
+    // rule's brackets of the sampled reciprocal say (a change of sign, or a
+    // sample nearest 0), placed in them wherever they lie.
+    if (logarithmArgumentExecs.isEmpty() || !plane || !plane->xAxis || !plane->yAxis)
+        return;
+    RyDisplayList samples;
+    FillPoints(&samples, domain.low, domain.high, !inverse, false);
+    const int n = samples.entries.size();
+    QVarLengthArray<double, RyDisplayList::ReservedEntries> parameters(n);
+    QVarLengthArray<double, RyDisplayList::ReservedEntries> values(n);
+    for (int i = 0; i < n; ++i)
+        parameters[i] = samples.entries.at(i).point.x;
+    const auto at = [&](int i) { return parameters[i]; };
+    const auto sampled = [&](int i) { return HasValue(values[i]) ? 1 / values[i] : qQNaN(); };
+    for (const RyExecArray& argument : qAsConst(logarithmArgumentExecs)) {
+        _valuesOf(argument, parameters.constData(), n, values.data());
+        const auto reciprocal = [this, &argument](double x) {
+            const double v = _valueOf(argument, x);
             return HasValue(v) ? 1 / v : qQNaN();
         };
-        Poles::forEachBracket(sampled, entries.size(), true, true, [&](int first, int last, bool) {
+        Poles::forEachBracket(sampled, n, true, true, [&](int first, int last, bool) {
             const double spacing = (at(last) - at(first)) / (last - first);
             for (const double x :
                 Poles::placesBetween(reciprocal, at(first), at(last), spacing, CurveBreaks::CrossingHalvings))
@@ -242,17 +244,14 @@ void RyFunction5::RefineDiscontinuities()
 
 bool RyFunction5::NotCalculatedVAsym(double x, double tolerance) const
 {
-    for (const RyPointOfInterest& poi : pointsOfInterest)
-        if (poi.type == POI_VERTICAL_ASYMPTOTE && std::abs(poi.point.x - x) <= tolerance)
-            return false;
-    return true;
+    return !HasVerticalAsymptoteNear(pointsOfInterest, x, tolerance);
 }
 
 void RyFunction5::AdjustBreaks()
 {
     if (!currentPoints || currentPoints->entries.isEmpty())
         return;
-    _adjustoffscreen();
+    _addAsymptotesAtPoles(_adjustoffscreen());
     _adjuststeps();
     // Polar curves are drawn to the window's border in the plane.
     const RyFunctionType kind = components.GetType();

@@ -14,6 +14,7 @@
 #include "function/TypedNumberReader.h"
 #include "plot/CurveBreaks.h"
 #include "plot/RyOptionSpace3D.h"
+#include "plot/RyPointSearch.h"
 #include "plot/RySpace3D.h"
 
 #include <QVarLengthArray>
@@ -71,6 +72,57 @@ void RyFunction5::_sampleAll(bool is3D)
     GeneratePOI();
     _fixAllCoordinates();
     FixPointsOfInterest();
+}
+
+void RyFunction5::GeneratePOI()
+{
+    ++pointSearchCount;
+    // Only expressions with a list of their own are searched: the second
+    // expression of a parametric curve and the parts of a complex number
+    // would otherwise search the same list again.
+    for (int i = 0; i < execArrays.size(); ++i) {
+        const int list = execArrays.at(i).pointListIndex;
+        if (list < 0 || list >= pointLists.size())
+            continue;
+        SetActiveExec(i, true);
+        GeneratePOIDispatcher();
+    }
+    SetActiveExec(0, true);
+}
+
+void RyFunction5::GeneratePOIDispatcher()
+{
+    if (!isValid)
+        return;
+    // The difference steps of the refinements, from the sample spacing, for
+    // the curves searched from their samples.
+    const RyFunctionType kind = components.GetType();
+    if (kind >= FT_CARTESIAN && kind <= FT_PARAMETRIC && currentPoints && plane && plane->yAxis) {
+        const double h = sampleStep != 0 ? sampleStep / 1000 : 1e-6;
+        diffStep = h;
+        diffStep2 = 2 * h;
+        diffStepSquared = h * h;
+    }
+    RyPointSearchResult found = RyPointSearch(*this, currentPoints, std::move(pointsOfInterest)).Run();
+    pointsOfInterest = std::move(found.points);
+    if (!currentPoints)
+        return;
+    QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    for (int i = 0; i < found.slopes.size() && i < entries.size(); ++i)
+        entries[i].slope = found.slopes.at(i);
+    for (int i = 0; i < found.secondDerivatives.size() && i < entries.size(); ++i)
+        entries[i].secondDerivative = found.secondDerivatives.at(i);
+    for (const RyDisplayEntry& corner : qAsConst(found.corners)) {
+        const auto after = std::upper_bound(entries.begin(), entries.end(), corner.point.x,
+            [](double at, const RyDisplayEntry& e) { return at < e.point.x; });
+        entries.insert(after, corner);
+    }
+}
+
+RyPoint RyFunction5::GetPoint(double parameter, double b, double c, int expression)
+{
+    SetActiveExec(expression, true);
+    return GetPointDispatcher(parameter, b, c);
 }
 
 void RyFunction5::_fixAllCoordinates()
@@ -304,7 +356,7 @@ void RyFunction5::CreateNewPointsList()
 }
 
 void RyFunction5::FillPoints(
-    RyDisplayList* list, double low, double high, bool alongX, bool useSpaceResolution)
+    RyDisplayList* list, double low, double high, bool alongX, bool useSpaceResolution) const
 {
     if (!list || !plane)
         return;
@@ -384,7 +436,7 @@ void RyFunction5::FillPoints(
         append(logarithmic ? std::pow(10.0, t) : t);
 }
 
-void RyFunction5::_adjustforplotaspoints(double& start, double& step)
+void RyFunction5::_adjustforplotaspoints(double& start, double& step) const
 {
     // Read as the field that took it reads it, with the page's constants
     // and angle unit: a step with no value is the undefined number.
@@ -396,13 +448,14 @@ void RyFunction5::_adjustforplotaspoints(double& start, double& step)
     start = std::floor(start / step + 0.5) * step;
 }
 
-void RyFunction5::_adjustoffscreen()
+QVector<RyFunction5::PoleBetweenSamples> RyFunction5::_adjustoffscreen()
 {
+    QVector<PoleBetweenSamples> poles;
     if (options.PlotAsPoints || !currentPoints || currentPoints->entries.size() < 2)
-        return;
+        return poles;
     const RyFunctionType kind = components.GetType();
     if (!plane || !plane->xAxis || !plane->yAxis)
-        return;
+        return poles;
     // Polar samples are left where they are; only the step is taken.
     const bool walk = !isPolarKind(kind);
     // The range the value must stay in: y for y = f(x), x for x = f(y).
@@ -467,24 +520,10 @@ void RyFunction5::_adjustoffscreen()
     const auto roomFor
         = [&](int count) { return n + insertions.size() + count <= RyDisplayList::ReservedEntries; };
 
-    // A pole of y = f(x) found between two samples is its vertical
-    // asymptote, placed on the pole, unless one is known there already (a
-    // root of the denominator, or the same pole of another branch of a
-    // plus-minus entry). The denominator's own samples have none.
-    const bool asymptotes = kind == FT_CARTESIAN && options.VAsym && activeExec != &denominatorExec;
-    // `spacing`: of the two samples between which the pole lies.
+    // Each pole met between two samples, in the order met, placed on the
+    // pole; `spacing`: of the two samples between which it lies.
     const auto pole = [&](double x, const CurveBreaks::BandPassage& passage, double spacing) {
-        if (!asymptotes)
-            return;
-        for (const RyPointOfInterest& poi : qAsConst(pointsOfInterest))
-            if ((poi.type == POI_VERTICAL_ASYMPTOTE || poi.type == POI_DENOMINATOR_ZERO)
-                && Poles::samePole(poi.point.x, x, spacing))
-                return;
-        if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
-            pointsOfInterest.last().located = true;
-            pointsOfInterest.last().bracketBefore = RyPoint(passage.a, passage.valueA);
-            pointsOfInterest.last().bracketAfter = RyPoint(passage.b, passage.valueB);
-        }
+        poles.append({ x, RyPoint(passage.a, passage.valueA), RyPoint(passage.b, passage.valueB), spacing });
     };
     // Roots of the denominator and zeros of a logarithm's argument, in
     // ascending order: a pole may lie between two drawn samples whose values
@@ -587,7 +626,7 @@ void RyFunction5::_adjustoffscreen()
             }
             continue;
         }
-        sampleStep = (to - from) / WalkSteps;
+        const double walkStep = (to - from) / WalkSteps;
         if (!(from < to) || !walk)
             continue;
         const bool entering = entries.at(i).inside;
@@ -617,7 +656,7 @@ void RyFunction5::_adjustoffscreen()
                     break;
                 }
             } else if (!inWindow(b, v)) {
-                const double last = b - sampleStep;
+                const double last = b - walkStep;
                 const double lastValue = _value(last);
                 place(k > 0 ? border(last, lastValue, b, v) : RyPoint(last, lastValue), i - 1);
                 placed = true;
@@ -625,7 +664,7 @@ void RyFunction5::_adjustoffscreen()
             }
             previous = b;
             previousValue = v;
-            const double next = b + sampleStep;
+            const double next = b + walkStep;
             if (!(next > b))
                 break;
             b = next;
@@ -643,7 +682,7 @@ void RyFunction5::_adjustoffscreen()
     if (n >= 4)
         sampleStep = entries.at(2).point.x - entries.at(1).point.x;
     if (insertions.isEmpty())
-        return;
+        return poles;
 
     // The added samples are drawn; each, and the sample after it, has the
     // slope from the sample before it.
@@ -672,6 +711,33 @@ void RyFunction5::_adjustoffscreen()
         append(entries.at(i), added);
     }
     entries.swap(refined);
+    return poles;
+}
+
+void RyFunction5::_addAsymptotesAtPoles(const QVector<PoleBetweenSamples>& poles)
+{
+    // A pole of y = f(x) found between two samples is its vertical
+    // asymptote, placed on the pole, unless one is known there already (a
+    // root of the denominator, or the same pole of another branch of a
+    // plus-minus entry). The denominator's own samples have none.
+    const bool asymptotes
+        = components.GetType() == FT_CARTESIAN && options.VAsym && activeExec != &denominatorExec;
+    if (!asymptotes)
+        return;
+    for (const PoleBetweenSamples& pole : poles) {
+        const double x = pole.at;
+        const auto known = [&](const RyPointOfInterest& poi) {
+            return (poi.type == POI_VERTICAL_ASYMPTOTE || poi.type == POI_DENOMINATOR_ZERO)
+                && Poles::samePole(poi.point.x, x, pole.spacing);
+        };
+        if (std::any_of(pointsOfInterest.cbegin(), pointsOfInterest.cend(), known))
+            continue;
+        if (_appendPointOfInterest(RyPoint(x, 0), POI_VERTICAL_ASYMPTOTE)) {
+            pointsOfInterest.last().located = true;
+            pointsOfInterest.last().bracketBefore = pole.bracketBefore;
+            pointsOfInterest.last().bracketAfter = pole.bracketAfter;
+        }
+    }
 }
 
 void RyFunction5::_adjuststeps()
@@ -967,15 +1033,5 @@ void RyFunction5::FixPointsOfInterest()
 
 bool RyFunction5::_appendPointOfInterest(const RyPoint& p, int kind)
 {
-    const int count = pointsOfInterest.size();
-    if (count >= MaxPointsOfInterest)
-        return false;
-    // Made in place: each record is an object of its own, and a copy of a
-    // temporary would make and free a second one.
-    pointsOfInterest.resize(count + 1);
-    RyPointOfInterest& poi = pointsOfInterest.last();
-    poi.point = p;
-    poi.type = kind;
-    poi.id = qint16(count);
-    return true;
+    return AppendPointOfInterest(pointsOfInterest, p, kind, MaxPointsOfInterest);
 }

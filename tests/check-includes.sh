@@ -22,7 +22,7 @@ set -u
 # but app/ and dialogs/, reaches it only through the operations that
 # equation/ headers declare, never through an equation/export/ header.
 graph_folders="function plot canvas overlays annotation"
-function_may_include="plot/RyPlane5.h plot/RyDisplayList.h overlays/RyPointOfInterest.h"
+function_may_include="plot/RyPlane5.h plot/RyDisplayList.h plot/RyPointOfInterest.h"
 
 checked_folders="core equation equation/export equation/options $graph_folders widgets dialogs app"
 
@@ -102,7 +102,7 @@ self_test() {
     mkdir -p "$scratch"/{core,equation/options,equation/export,function,plot,annotation,widgets,dialogs,app}
     # Allowed: the check must stay quiet about these.
     printf '#include "core/RyPoint.h"\n' > "$scratch/equation/Good.h"
-    printf '#include "plot/RyPlane5.h"\n#include "overlays/RyPointOfInterest.h"\n' > "$scratch/function/Good.h"
+    printf '#include "plot/RyPlane5.h"\n#include "plot/RyPointOfInterest.h"\n' > "$scratch/function/Good.h"
     printf '#include "function/RyFunction5.h"\n#include "canvas/Anything.h"\n' > "$scratch/plot/Good.cpp"
     printf '#include "equation/options/RyX.h"\n#include "widgets/RyY.h"\n' > "$scratch/dialogs/Good.cpp"
     if ! check_tree "$scratch" >/dev/null; then
@@ -116,6 +116,7 @@ self_test() {
         "equation/Bad.cpp:equation/options/RyX.h"
         "equation/export/Bad.cpp:widgets/RyY.h"
         "function/Bad.cpp:plot/RyAxis5.h"
+        "function/Bad.h:overlays/RyMarkedPoint.h"
         "plot/Bad.cpp:widgets/RyColorButton.h"
         "plot/Bad.h:equation/export/RyZ.h"
         "annotation/Bad.cpp:equation/export/MarkupText.h"

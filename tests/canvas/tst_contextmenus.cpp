@@ -7,8 +7,8 @@
 #include "core/RyParameterString.h"
 #include "function/RyOptionFunction4.h"
 #include "overlays/RyIntegralFunction.h"
-#include "overlays/RyPointOfInterest.h"
 #include "overlays/RyTableOfValues.h"
+#include "plot/RyPointOfInterest.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -8,9 +8,9 @@
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyMarkedPoint.h"
-#include "overlays/RyPointOfInterest.h"
 #include "overlays/RyTableOfValues.h"
 #include "overlays/RyTangentLine.h"
+#include "plot/RyPointOfInterest.h"
 
 #include <QKeyEvent>
 #include <QtTest>

@@ -19,6 +19,9 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
+
 // The hover tips of a graph page, on pages painted once.
 class TestGraphTips : public QObject
 {
@@ -49,6 +52,9 @@ private slots:
     void noPointWhereTheFunctionHasNone();
     void boundariesAreNotTheirOwnAsymptotes_data();
     void boundariesAreNotTheirOwnAsymptotes();
+    void namesOnlyWhereTheyHold_data();
+    void namesOnlyWhereTheyHold();
+    void noInflectionWhereTheCurveIsFlat();
     void rulerTip_data();
     void rulerTip();
     void polarPageTips_data();
@@ -103,6 +109,41 @@ void setUpDecimalPage(RyGraphWidget& page, const QString& ranges, int places)
         plane.yAxisOptions.Min = ends.at(2);
         plane.yAxisOptions.Max = ends.at(3);
     }
+}
+
+// The tip that a page of the entries, in radians at 6 places with the
+// ranges "xMin xMax yMin yMax" (or its own for ""), painted at `size`,
+// makes at the plane point `at`.
+struct ShownTip {
+    bool found = false;
+    int kind = 0;
+    // Its lines, "$point" filled in.
+    QString text;
+    // The page's size and the text, for a failure's message.
+    QString where;
+};
+
+ShownTip tipAt(const QStringList& entries, const QString& ranges, QSize size, RyPoint at)
+{
+    RyGraphWidget page(nullptr, true, true, 1.0);
+    setUpDecimalPage(page, ranges, 6);
+    addEntries(page, entries);
+    paintedPage(page, size.width(), size.height());
+    RyAnnotation tip(&page.annotationOptions());
+    ShownTip shown;
+    shown.found = page.CheckGraphTipRyD(tip, pointerAt(page, at.x, at.y));
+    shown.kind = tip.ObjectType;
+    shown.text = plainText(tip).replace("$point", replacement(tip, "$point")).trimmed();
+    shown.where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height()) + shown.text;
+    return shown;
+}
+
+// The coordinates text "( x , y )" with the locale's separator and decimal
+// sign.
+QString localisedPoint(const QString& text)
+{
+    const QString separator = QStringLiteral(" %1 ").arg(RyLocaleInfo().argumentSeparator);
+    return ryLocalised(QString(text).replace(" , ", separator));
 }
 
 } // namespace
@@ -692,21 +733,13 @@ void TestGraphTips::noPointWhereTheFunctionHasNone()
     QFETCH(RyPoint, pointer);
     QFETCH(QString, shown);
     for (const QSize size : { QSize(400, 400), QSize(1000, 760) }) {
-        RyGraphWidget page(nullptr, true, true, 1.0);
-        setUpDecimalPage(page, ranges, 6);
-        addEntries(page, { entry });
-        paintedPage(page, size.width(), size.height());
-        RyAnnotation tip(&page.annotationOptions());
-        const bool found = page.CheckGraphTipRyD(tip, pointerAt(page, pointer.x, pointer.y));
-        const QString text = plainText(tip).replace("$point", replacement(tip, "$point")).trimmed();
-        const QString where = QStringLiteral("%1 x %2: ").arg(size.width()).arg(size.height()) + text;
+        const ShownTip tip = tipAt({ entry }, ranges, size, pointer);
         if (shown.isEmpty()) {
-            QVERIFY2(!found || tip.ObjectType == POI_ON_FUNCTION, qPrintable(where));
+            QVERIFY2(!tip.found || tip.kind == POI_ON_FUNCTION, qPrintable(tip.where));
             continue;
         }
-        QVERIFY2(found, qPrintable(where));
-        const QString separator = QStringLiteral(" %1 ").arg(RyLocaleInfo().argumentSeparator);
-        QCOMPARE(text, ryLocalised(QString(shown).replace(" , ", separator)));
+        QVERIFY2(tip.found, qPrintable(tip.where));
+        QCOMPARE(tip.text, localisedPoint(shown));
     }
 }
 
@@ -769,6 +802,100 @@ void TestGraphTips::boundariesAreNotTheirOwnAsymptotes()
         } else {
             QVERIFY2(plainText(tip).startsWith(name), qPrintable(where + ": " + plainText(tip)));
             QCOMPARE(replacement(tip, "$point"), ryLocalised(shown));
+        }
+    }
+}
+
+void TestGraphTips::namesOnlyWhereTheyHold_data()
+{
+    QTest::addColumn<QStringList>("entries");
+    // "xMin xMax yMin yMax".
+    QTest::addColumn<QString>("ranges");
+    QTest::addColumn<RyPoint>("pointer");
+    // The tip's lines, "$point" filled in, at 6 places.
+    QTest::addColumn<QString>("shown");
+
+    // Flat to the last bit far from its dip, where rounding alone sets the
+    // sign of the sampled slope: inflections only at 2 ± 1/√2.
+    const QStringList dip { "f(x) = 4 − e^(−(x − 2)²)" };
+    const double inflectionHeight = 4 - std::exp(-0.5);
+    QTest::newRow("4 - e^(-(x-2)²): lower inflection")
+        << dip << "-10 10 -10 10" << RyPoint(2 - M_SQRT1_2, inflectionHeight)
+        << "Point of Inflection\n( 1.292893 , 3.393469 )";
+    QTest::newRow("4 - e^(-(x-2)²): upper inflection")
+        << dip << "-10 10 -10 10" << RyPoint(2 + M_SQRT1_2, inflectionHeight)
+        << "Point of Inflection\n( 2.707107 , 3.393469 )";
+
+    // The ends of a closed domain: the curve goes on to one side only, so
+    // neither end is an inflection, though f'' = 2 sin x is 0 there.
+    const QStringList closed { "y = x − 2 sin x; 0 ≤ x ≤ 2π" };
+    QTest::newRow("x - 2 sin x on [0, 2π]: low end")
+        << closed << "-10 10 -10 10" << RyPoint(0, 0) << "y Intercept\nx Intercept\n( 0 , 0 )";
+    QTest::newRow("x - 2 sin x on [0, 2π]: high end")
+        << closed << "-10 10 -10 10" << RyPoint(2 * M_PI, 2 * M_PI) << "( 6.283185 , 6.283185 )";
+    QTest::newRow("x - 2 sin x on [0, 2π]: the inflection inside")
+        << closed << "-10 10 -10 10" << RyPoint(M_PI, M_PI) << "Point of Inflection\n( 3.141593 , 3.141593 )";
+
+    // Where two pieces meet, each ends: neither has an inflection or a
+    // turning point there, and a piece that leaves the point out (an open
+    // end) does not cross the other there.
+    QTest::newRow("corner of x cos x and √(x² + x⁴)")
+        << QStringList { "f(x) = x cos x; x ≥ 0", "f(x) = √(x² + x⁴); x < 0" } << "-1 1 -1 1" << RyPoint(0, 0)
+        << "y Intercept\nx Intercept\n( 0 , 0 )";
+    QTest::newRow("end of x³ - 7x² beside x³ cos(1/x)")
+        << QStringList { "f(x) = x³ − 7x²; x ≤ 0", "f(x) = x³ cos(1/x); x > 0" } << "-10 10 -10 10"
+        << RyPoint(0, 0) << "y Intercept\nx Intercept\n( 0 , 0 )";
+    QTest::newRow("meeting of -x + 2 (open) and x² (closed)")
+        << QStringList { "f(x) = −x + 2; x < 1", "f(x) = x²; x ≥ 1" } << "-10 10 -10 10" << RyPoint(1, 1)
+        << "( 1 , 1 )";
+}
+
+// A point is named only where its definition holds on the curve as drawn:
+// no inflection where rounding alone bends the curve, no inflection or
+// turning point at an end of a domain, no crossing with a piece that
+// leaves the point out; at two sizes of the page.
+void TestGraphTips::namesOnlyWhereTheyHold()
+{
+    QFETCH(QStringList, entries);
+    QFETCH(QString, ranges);
+    QFETCH(RyPoint, pointer);
+    QFETCH(QString, shown);
+    for (const QSize size : { QSize(400, 400), QSize(1000, 760) }) {
+        const ShownTip tip = tipAt(entries, ranges, size, pointer);
+        QVERIFY2(tip.found, qPrintable(tip.where));
+        QCOMPARE(tip.text, localisedPoint(shown));
+    }
+}
+
+// 4 - e^(-(x - 2)²) is 4 to the last bit from about x = -3.9 on to the
+// left, and within a few of its last bits well beyond that, where rounding
+// alone sets the sign of a sampled slope: its two inflections and its
+// minimum are its only turning points and inflections, at any page size.
+void TestGraphTips::noInflectionWhereTheCurveIsFlat()
+{
+    for (const QSize size : { QSize(400, 400), QSize(1000, 760), QSize(624, 456) }) {
+        for (const QString& ranges : { QStringLiteral("-10 10 -10 10"), QStringLiteral("-40 40 -10 10") }) {
+            RyGraphWidget page(nullptr, true, true, 1.0);
+            setUpDecimalPage(page, ranges, 6);
+            addEntries(page, { "f(x) = 4 − e^(−(x − 2)²)" });
+            paintedPage(page, size.width(), size.height());
+            QVector<double> inflections, minima, maxima;
+            for (const RyPointOfInterest& point : page.functions().at(0).pointsOfInterest) {
+                if (point.type == POI_INFLECTION || point.type == POI_HORIZONTAL_INFLECTION)
+                    inflections << point.point.x;
+                else if (point.type == POI_LOCAL_MINIMUM)
+                    minima << point.point.x;
+                else if (point.type == POI_LOCAL_MAXIMUM)
+                    maxima << point.point.x;
+            }
+            std::sort(inflections.begin(), inflections.end());
+            QString found;
+            QDebug(&found) << size << ranges << qSetRealNumberPrecision(17) << inflections << minima
+                           << maxima;
+            QVERIFY2(inflections.size() == 2 && minima.size() == 1 && maxima.isEmpty(), qPrintable(found));
+            QVERIFY2(std::abs(inflections.at(0) - (2 - M_SQRT1_2)) < 1e-9, qPrintable(found));
+            QVERIFY2(std::abs(inflections.at(1) - (2 + M_SQRT1_2)) < 1e-9, qPrintable(found));
+            QVERIFY2(std::abs(minima.at(0) - 2) < 1e-9, qPrintable(found));
         }
     }
 }

@@ -7,7 +7,7 @@
 #include "canvas/RyGraphWidget.h"
 #include "core/LoadingGeneration.h"
 #include "overlays/DocumentStreams.h"
-#include "overlays/RyPointOfInterest.h"
+#include "plot/RyPointOfInterest.h"
 
 #include <QtTest>
 

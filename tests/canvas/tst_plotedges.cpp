@@ -18,8 +18,8 @@
 #include "overlays/RyGraphRuler.h"
 #include "overlays/RyIntegralFunction.h"
 #include "overlays/RyMarkedPoint.h"
-#include "overlays/RyPointOfInterest.h"
 #include "overlays/RyTangentLine.h"
+#include "plot/RyPointOfInterest.h"
 
 #include <QtTest>
 

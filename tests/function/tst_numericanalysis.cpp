@@ -206,6 +206,11 @@ void TestNumericAnalysis::refineSlope_data()
     // second difference vanishes.
     QTest::newRow("x^3 at 0") << "X^3" << 0.0 << 0.0 << 1e-9 << HorizontalInflection;
     QTest::newRow("x^3 near 0") << "X^3" << 0.02 << 0.0 << 1e-9 << HorizontalInflection;
+    // 4 - e^(-(x-2)^2) is 4 within a few of its last bits here: the slope
+    // keeps its sign and the second difference is rounding alone, so there
+    // is no inflection, flat or not.
+    QTest::newRow("flat to the last bits: none") << "4-EXP(-(X-2)^2)" << -2.7385 << std::nan("") << 0.0
+                                                 << NotFound;
     // clang-format on
 }
 
@@ -221,6 +226,8 @@ void TestNumericAnalysis::refineSlope()
     f.RefineSlope(0, 0);
     const RyPointOfInterest& poi = f.pointsOfInterest.at(0);
     QCOMPARE(poi.type, expectedKind);
+    if (std::isnan(expectedX))
+        return;
     QVERIFY2(
         std::abs(poi.point.x - expectedX) < tolerance, qPrintable(QString::number(poi.point.x, 'g', 17)));
     QCOMPARE(poi.point.y, f.Fox(poi.point.x, 0).y);

@@ -1,7 +1,7 @@
-// Points of interest of the sampled curves of a 2D page: intercepts, turning
-// points, inflections, domain ends, the variable dot, asymptotes found at the
-// breaks of a curve and at its far ends, and one point per sample of point
-// sets, complex loci and slope fields.
+// The point search of one sampled curve: its candidates from the samples,
+// their refinement, and the points that need no refinement.
+
+#include "plot/RyPointSearch.h"
 
 #include "function/RyFunction5.h"
 
@@ -81,49 +81,55 @@ bool endsAtZero(double end, double near)
 
 } // namespace
 
-void RyFunction5::GeneratePOI()
+RyPointSearch::RyPointSearch(
+    const RyFunction5& function, const RyDisplayList* samples, QVector<RyPointOfInterest> known)
+    : function(function)
+    , currentPoints(samples)
+    , options(function.options)
+    , domain(function.domain)
+    , plane(function.plane)
+    , sampleStep(function.sampleStep)
+    , drawLow(function.drawLow)
+    , drawHigh(function.drawHigh)
+    , usesTrig(function.usesTrig)
+    , pointsOfInterest(std::move(known))
 {
-    ++pointSearchCount;
-    // Only expressions with a list of their own are searched: the second
-    // expression of a parametric curve and the parts of a complex number
-    // would otherwise search the same list again.
-    for (int i = 0; i < execArrays.size(); ++i) {
-        const int list = execArrays.at(i).pointListIndex;
-        if (list < 0 || list >= pointLists.size())
-            continue;
-        SetActiveExec(i, true);
-        GeneratePOIDispatcher();
-    }
-    SetActiveExec(0, true);
 }
 
-void RyFunction5::GeneratePOIDispatcher()
+RyPointSearchResult RyPointSearch::Run()
 {
-    if (!isValid)
-        return;
     const int first = pointsOfInterest.size();
-    switch (components.GetType()) {
-    case FT_CARTESIAN:
-    case FT_INVERSE:
-    case FT_POLAR:
-    case FT_INVERSEPOLAR:
-    case FT_PARAMETRIC:
-        GeneratePOIMain();
-        break;
-    case FT_POINTS:
-    case FT_POLARPOINTS:
-        GeneratePOIPointVector();
-        break;
-    case FT_COMPLEX:
-    case FT_COMPLEXPOLAR:
-        GeneratePOIComplex();
-        break;
-    case FT_SLOPEFIELD:
-        GeneratePOISlopeField();
-        break;
-    default:
-        break;
+    if (function.isValid) {
+        switch (function.components.GetType()) {
+        case FT_CARTESIAN:
+        case FT_INVERSE:
+        case FT_POLAR:
+        case FT_INVERSEPOLAR:
+        case FT_PARAMETRIC:
+            _searchCurve();
+            break;
+        case FT_POINTS:
+        case FT_POLARPOINTS:
+            _searchPointVector();
+            break;
+        case FT_COMPLEX:
+        case FT_COMPLEXPOLAR:
+            _searchComplex();
+            break;
+        case FT_SLOPEFIELD:
+            _searchSlopeField();
+            break;
+        default:
+            break;
+        }
+        _refine(first);
     }
+    result.points = std::move(pointsOfInterest);
+    return std::move(result);
+}
+
+void RyPointSearch::_refine(int first)
+{
     // Inflection candidates, found at nearly every sample, are refined
     // together; a refined inflection has none of the kinds refined below.
     QVector<int> refined, inflections;
@@ -140,21 +146,21 @@ void RyFunction5::GeneratePOIDispatcher()
             break;
         }
     }
-    RefineSecondDerivs(inflections, 0);
+    function.RefineSecondDerivs(pointsOfInterest, inflections, 0);
     for (const int i : qAsConst(refined)) {
         switch (pointsOfInterest.at(i).type) {
         case POI_X_INTERCEPT:
-            RefineX(i, 0);
+            function.RefineX(pointsOfInterest[i], 0);
             break;
         case POI_HORIZONTAL:
-            RefineSlope(i, 0);
+            function.RefineSlope(pointsOfInterest[i], 0);
             break;
         default:
             break;
         }
     }
     _dropRepeatedPoints(refined);
-    const RyFunctionType kind = components.GetType();
+    const RyFunctionType kind = function.components.GetType();
     // The samples of a parametric curve are plane points, not values of its
     // parameter: what follows places points along the curve's variable.
     if (kind == FT_PARAMETRIC)
@@ -167,7 +173,7 @@ void RyFunction5::GeneratePOIDispatcher()
         RyPointOfInterest& poi = pointsOfInterest[i];
         if (poi.type != POI_INFLECTION && poi.type != POI_HORIZONTAL_INFLECTION)
             continue;
-        poi.point.x = _inflectionNear(poi.point.x);
+        poi.point.x = function.InflectionNear(poi.point.x);
         poi.point.y = _value(poi.point.x);
         placedAgain = true;
     }
@@ -177,16 +183,24 @@ void RyFunction5::GeneratePOIDispatcher()
         _addRootsWithoutSignChange(first);
     // Where the function has no value there is no root, turning point or
     // inflection: a search that ends a rounding beside a hole or an open end
-    // found none.
+    // found none. On a curve y = f(x) or x = f(y), a turning point or an
+    // inflection is one only where the curve goes on to both sides: at an
+    // end of its domain, or of its defined part, it has neither, whatever
+    // the function does beyond.
+    const bool explicitCurve = kind == FT_CARTESIAN || kind == FT_INVERSE;
     for (int i = first; i < pointsOfInterest.size(); ++i) {
         RyPointOfInterest& poi = pointsOfInterest[i];
         switch (poi.type) {
         case POI_X_INTERCEPT:
+            if (!function.HasValueAtPlace(poi.point.x))
+                poi.type = POI_NOT_FOUND;
+            break;
         case POI_HORIZONTAL_INFLECTION:
         case POI_LOCAL_MAXIMUM:
         case POI_LOCAL_MINIMUM:
         case POI_INFLECTION:
-            if (!_hasValueAtPlace(poi.point.x))
+            if (!function.HasValueAtPlace(poi.point.x)
+                || (explicitCurve && !function.HasValuesAround(poi.point.x)))
                 poi.type = POI_NOT_FOUND;
             break;
         default:
@@ -197,15 +211,15 @@ void RyFunction5::GeneratePOIDispatcher()
         _drawToCorners(first);
 }
 
-void RyFunction5::_drawToCorners(int first)
+void RyPointSearch::_drawToCorners(int first)
 {
     if (!currentPoints || !plane || !plane->xAxis || !plane->yAxis)
         return;
-    QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
     const double spacing = std::abs(sampleStep);
     if (entries.size() < 2 || !(spacing > 0))
         return;
-    const bool inverse = components.GetType() == FT_INVERSE;
+    const bool inverse = function.components.GetType() == FT_INVERSE;
     const double valueLow = inverse ? plane->xMin() : plane->yAxis->drawMin();
     const double valueHigh = inverse ? plane->xAxis->drawMax() : plane->yAxis->drawMax();
     // The slope from x toward one side over a step, and over a thousandth
@@ -222,23 +236,27 @@ void RyFunction5::_drawToCorners(int first)
         }
         return false;
     };
+    // The samples with the corners found so far, as the list will hold
+    // them; a copy made at the first corner.
+    QVector<RyDisplayEntry> withCorners;
     const int found = pointsOfInterest.size();
     for (int k = first; k < found; ++k) {
         const RyPointOfInterest& poi = pointsOfInterest.at(k);
         if (poi.type != POI_LOCAL_MINIMUM && poi.type != POI_LOCAL_MAXIMUM)
             continue;
+        const QVector<RyDisplayEntry>& samples = withCorners.isEmpty() ? entries : withCorners;
         const double x = poi.point.x;
         const double v = poi.point.y;
         if (!HasValue(v) || !(v >= valueLow && v <= valueHigh)
-            || entries.size() >= RyDisplayList::ReservedEntries)
+            || samples.size() >= RyDisplayList::ReservedEntries)
             continue;
         // Between two samples of one drawn run.
-        const auto after = std::upper_bound(entries.cbegin(), entries.cend(), x,
+        const auto after = std::upper_bound(samples.cbegin(), samples.cend(), x,
             [](double at, const RyDisplayEntry& e) { return at < e.point.x; });
-        if (after == entries.cbegin() || after == entries.cend())
+        if (after == samples.cbegin() || after == samples.cend())
             continue;
-        const int i = int(after - entries.cbegin());
-        const RyDisplayEntry& before = entries.at(i - 1);
+        const int i = int(after - samples.cbegin());
+        const RyDisplayEntry& before = samples.at(i - 1);
         if (!before.inside || !after->inside || after->penUp || !(before.point.x < x)
             || !slopeHasNoValue(x, v))
             continue;
@@ -249,11 +267,16 @@ void RyFunction5::_drawToCorners(int first)
         corner.secondDerivative = UndefinedNumber;
         corner.inside = true;
         corner.penUp = false;
-        entries.insert(i, corner);
+        if (withCorners.isEmpty())
+            withCorners = entries;
+        withCorners.insert(i, corner);
+        result.corners.append(corner);
     }
+    std::sort(result.corners.begin(), result.corners.end(),
+        [](const RyDisplayEntry& a, const RyDisplayEntry& b) { return a.point.x < b.point.x; });
 }
 
-void RyFunction5::_addRootsWithoutSignChange(int first)
+void RyPointSearch::_addRootsWithoutSignChange(int first)
 {
     if (!currentPoints)
         return;
@@ -281,7 +304,7 @@ void RyFunction5::_addRootsWithoutSignChange(int first)
         const RyPointOfInterest& poi = pointsOfInterest.at(i);
         if ((poi.type == POI_LOCAL_MINIMUM || poi.type == POI_LOCAL_MAXIMUM)
             && meetsZero(value, poi.point.x, poi.point.y, spacing))
-            add(_rootToShownPlaces(poi.point.x, 0));
+            add(function.RootToShownPlaces(poi.point.x, 0));
     }
 
     // Where the curve ends on the axis: at the edge of its defined part
@@ -309,7 +332,7 @@ void RyFunction5::_addRootsWithoutSignChange(int first)
         endsOnTheAxis(domain.high, -1);
 }
 
-void RyFunction5::_dropRepeatedPoints(const QVector<int>& refined)
+void RyPointSearch::_dropRepeatedPoints(const QVector<int>& refined)
 {
     // Inflection candidates are found at nearly every sample of a curve and
     // refine to the same few points: a point that repeats an earlier one of
@@ -333,22 +356,20 @@ void RyFunction5::_dropRepeatedPoints(const QVector<int>& refined)
     }
 }
 
-void RyFunction5::GeneratePOIMain()
+void RyPointSearch::_searchCurve()
 {
     if (!currentPoints || !plane || !plane->yAxis)
         return;
-    const RyFunctionType kind = components.GetType();
+    const RyFunctionType kind = function.components.GetType();
 
-    // 1. The difference steps of the refinements.
-    const double h = sampleStep != 0 ? sampleStep / 1000 : 1e-6;
-    diffStep = h;
-    diffStep2 = 2 * h;
-    diffStepSquared = h * h;
+    // 1. The difference step of the second differences, as the function
+    // keeps it for its refinements.
+    const double h = function.diffStep;
 
     // 2. The variable dot.
-    if (const RyVariable* dotVariable = variable()) {
-        if (dotVariable->dotMode() != 0 && _appendPointOfInterest(samplePoint, POI_VARIABLE_VALUE))
-            pointsOfInterest.last().parameter = sampleParameter;
+    if (const RyVariable* dotVariable = function.variable()) {
+        if (dotVariable->dotMode() != 0 && _appendPointOfInterest(function.samplePoint, POI_VARIABLE_VALUE))
+            pointsOfInterest.last().parameter = function.sampleParameter;
     }
 
     // 3. The y intercept, kept as "none found" when there is no value: none
@@ -356,7 +377,7 @@ void RyFunction5::GeneratePOIMain()
     // parametric curve is read at a plane x here).
     if (!options.PlotAsPoints) {
         const double v = _value(0);
-        const bool hasValue = kind == FT_PARAMETRIC ? HasValue(v) : _hasValueAt(0);
+        const bool hasValue = kind == FT_PARAMETRIC ? HasValue(v) : function.HasValueAt(0);
         _appendPointOfInterest(RyPoint(0, v), hasValue ? POI_Y_INTERCEPT : POI_NOT_FOUND);
     }
 
@@ -364,13 +385,13 @@ void RyFunction5::GeneratePOIMain()
     const auto domainEnd = [this](qint32 endKind, double at, bool low, int pointKind) {
         if (endKind != 6 && endKind != 7)
             return;
-        const double v = EndValue(at, low, endKind == 7);
+        const double v = function.EndValue(at, low, endKind == 7);
         _appendPointOfInterest(RyPoint(at, v), HasValue(v) ? pointKind : POI_NOT_FOUND);
     };
     domainEnd(domain.lowEnd, domain.low, true, POI_DOMAIN_START);
     domainEnd(domain.highEnd, domain.high, false, POI_DOMAIN_END);
 
-    QVector<RyDisplayEntry>& entries = currentPoints->entries;
+    const QVector<RyDisplayEntry>& entries = currentPoints->entries;
     const int n = entries.size();
 
     // 5. Plotted as points: the drawn samples themselves.
@@ -398,26 +419,26 @@ void RyFunction5::GeneratePOIMain()
         _searchFarAsymptotes();
 }
 
-void RyFunction5::_searchSignChanges(QVector<RyDisplayEntry>& entries, double h)
+void RyPointSearch::_searchSignChanges(const QVector<RyDisplayEntry>& entries, double h)
 {
     // The slopes (and second differences) are evaluated a block at a time.
     const int n = entries.size();
     std::vector<double> at(n), values(n), before(n);
     for (int i = 0; i < n; ++i)
         at[i] = entries.at(i).point.x;
-    Fox(at.data(), n, SoftUndefinedNumber, values.data());
+    function.Fox(at.data(), n, SoftUndefinedNumber, values.data());
     for (int i = 0; i < n; ++i)
         before[i] = at[i] - SlopeStep;
-    Fox(before.data(), n, SoftUndefinedNumber, before.data());
-    std::vector<double> second;
+    function.Fox(before.data(), n, SoftUndefinedNumber, before.data());
     if (options.ShowSecondDerivative) {
         std::vector<double> once(n), twice(n);
         for (int i = 0; i < n; ++i) {
             once[i] = at[i] + h;
             twice[i] = at[i] + 2 * h;
         }
-        Fox(once.data(), n, SoftUndefinedNumber, once.data());
-        Fox(twice.data(), n, SoftUndefinedNumber, twice.data());
+        function.Fox(once.data(), n, SoftUndefinedNumber, once.data());
+        function.Fox(twice.data(), n, SoftUndefinedNumber, twice.data());
+        QVector<double>& second = result.secondDerivatives;
         second.resize(n);
         for (int i = 0; i < n; ++i)
             second[i] = (twice[i] - 2 * once[i] + values[i]) / (h * h);
@@ -425,20 +446,19 @@ void RyFunction5::_searchSignChanges(QVector<RyDisplayEntry>& entries, double h)
     // Nearly every sample is an inflection candidate: room for one per
     // sample spares the list's growth, which copies every record so far.
     pointsOfInterest.reserve(
-        std::min(MaxPointsOfInterest, pointsOfInterest.size() + n + ReserveBeyondSamples));
+        std::min(RyFunction5::MaxPointsOfInterest, pointsOfInterest.size() + n + ReserveBeyondSamples));
     bool ySign = positive(entries.at(0).point.y);
     bool slopeSign = true;
     double previousSlope = 1.0;
+    result.slopes.resize(n);
     for (int i = 0; i < n; ++i) {
-        RyDisplayEntry& entry = entries[i];
+        const RyDisplayEntry& entry = entries.at(i);
         if (positive(entry.point.y) != ySign) {
             ySign = !ySign;
             _appendPointOfInterest(entry.point, POI_X_INTERCEPT);
         }
         const double slope = (values[i] - before[i]) / SlopeStep;
-        entry.slope = slope;
-        if (!second.empty())
-            entry.secondDerivative = second[i];
+        result.slopes[i] = slope;
         if (positive(slope) != slopeSign) {
             slopeSign = !slopeSign;
             if (i >= 3)
@@ -452,7 +472,7 @@ void RyFunction5::_searchSignChanges(QVector<RyDisplayEntry>& entries, double h)
     }
 }
 
-void RyFunction5::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entries)
+void RyPointSearch::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entries)
 {
     const int n = entries.size();
     // Walks from the sample before a break toward the next one while the
@@ -568,7 +588,7 @@ void RyFunction5::_searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entri
         poleAtDomainEnd(false);
 }
 
-void RyFunction5::_searchFarAsymptotes()
+void RyPointSearch::_searchFarAsymptotes()
 {
     const double yLow = plane->yAxis->drawMin();
     const double yHigh = plane->yAxis->drawMax();
@@ -603,9 +623,9 @@ void RyFunction5::_searchFarAsymptotes()
     // out keeps only about three digits.
     if (domain.lowEnd != 1 || domain.highEnd != 1)
         return;
-    const double sLeft = SlopeAt(-ObliqueEnd);
-    const double sRight = SlopeAt(ObliqueEnd);
-    const double sZero = SlopeAt(0);
+    const double sLeft = function.SlopeAt(-ObliqueEnd);
+    const double sRight = function.SlopeAt(ObliqueEnd);
+    const double sZero = function.SlopeAt(0);
     const double fMinus = _value(-ObliqueEnd);
     const double fPlus = _value(ObliqueEnd);
     if (std::abs(sLeft - sRight) <= 0.01 && std::abs(sLeft - (fPlus - fMinus) / 1000) <= 0.01
@@ -616,7 +636,7 @@ void RyFunction5::_searchFarAsymptotes()
     }
 }
 
-bool RyFunction5::_isHorizontalLine(double y) const
+bool RyPointSearch::_isHorizontalLine(double y) const
 {
     if (!currentPoints)
         return false;
@@ -633,25 +653,26 @@ bool RyFunction5::_isHorizontalLine(double y) const
     return sampled;
 }
 
-void RyFunction5::GeneratePOIPointVector()
+void RyPointSearch::_searchPointVector()
 {
     if (!currentPoints)
         return;
-    const int kind = components.GetType() == FT_POLARPOINTS ? POI_VECTOR_POINT : POI_POINT;
+    const int kind = function.components.GetType() == FT_POLARPOINTS ? POI_VECTOR_POINT : POI_POINT;
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries))
         _appendPointOfInterest(entry.point, kind);
 }
 
-void RyFunction5::GeneratePOIComplex()
+void RyPointSearch::_searchComplex()
 {
     if (!currentPoints)
         return;
-    const int kind = components.GetType() == FT_COMPLEXPOLAR ? POI_COMPLEX_CIS_POINT : POI_COMPLEX_POINT;
+    const int kind
+        = function.components.GetType() == FT_COMPLEXPOLAR ? POI_COMPLEX_CIS_POINT : POI_COMPLEX_POINT;
     for (const RyDisplayEntry& entry : qAsConst(currentPoints->entries))
         _appendPointOfInterest(entry.point, kind);
 }
 
-void RyFunction5::GeneratePOISlopeField()
+void RyPointSearch::_searchSlopeField()
 {
     if (!currentPoints)
         return;
@@ -660,8 +681,17 @@ void RyFunction5::GeneratePOISlopeField()
             pointsOfInterest.last().parameter = entry.slope;
 }
 
-RyPoint RyFunction5::GetPoint(double parameter, double b, double c, int expression)
+bool RyPointSearch::_appendPointOfInterest(const RyPoint& p, int kind)
 {
-    SetActiveExec(expression, true);
-    return GetPointDispatcher(parameter, b, c);
+    return AppendPointOfInterest(pointsOfInterest, p, kind, RyFunction5::MaxPointsOfInterest);
+}
+
+bool RyPointSearch::NotCalculatedVAsym(double x, double tolerance) const
+{
+    return !HasVerticalAsymptoteNear(pointsOfInterest, x, tolerance);
+}
+
+double RyPointSearch::_value(double x) const
+{
+    return function.Fox(x, SoftUndefinedNumber).y;
 }

@@ -4,7 +4,7 @@
 #include "RyTestSupport.h"
 
 #include "core/NumberText.h"
-#include "overlays/RyPointOfInterest.h"
+#include "plot/RyPointOfInterest.h"
 
 #include <QtTest>
 

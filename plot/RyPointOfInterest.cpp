@@ -1,4 +1,4 @@
-#include "overlays/RyPointOfInterest.h"
+#include "plot/RyPointOfInterest.h"
 
 #include "core/LineText.h"
 #include "core/NumberText.h"
@@ -305,4 +305,27 @@ QString RyPointOfInterest::PointString(
     default:
         return QStringLiteral("(\?\?,\?\?)");
     }
+}
+
+bool AppendPointOfInterest(QVector<RyPointOfInterest>& list, const RyPoint& p, int kind, int most)
+{
+    const int count = list.size();
+    if (count >= most)
+        return false;
+    // Made in place: each record is an object of its own, and a copy of a
+    // temporary would make and free a second one.
+    list.resize(count + 1);
+    RyPointOfInterest& poi = list.last();
+    poi.point = p;
+    poi.type = kind;
+    poi.id = qint16(count);
+    return true;
+}
+
+bool HasVerticalAsymptoteNear(const QVector<RyPointOfInterest>& list, double x, double tolerance)
+{
+    for (const RyPointOfInterest& poi : list)
+        if (poi.type == POI_VERTICAL_ASYMPTOTE && std::abs(poi.point.x - x) <= tolerance)
+            return true;
+    return false;
 }

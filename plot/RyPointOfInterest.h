@@ -172,3 +172,10 @@ QDebug operator<<(QDebug debug, const RyPointOfInterest& poi);
 // The order in which the page lists the points of interest near the
 // pointer: a goes first exactly when its kind code is smaller.
 bool POICompare(const RyPointOfInterest& a, const RyPointOfInterest& b);
+
+// Appends a point of interest of `kind` at p to `list`, with its place in
+// the list as its id, while the list holds fewer than `most`; false when
+// it is full.
+bool AppendPointOfInterest(QVector<RyPointOfInterest>& list, const RyPoint& p, int kind, int most);
+// Whether a vertical asymptote of `list` lies within `tolerance` of x.
+bool HasVerticalAsymptoteNear(const QVector<RyPointOfInterest>& list, double x, double tolerance);

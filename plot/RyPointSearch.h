@@ -1,0 +1,125 @@
+#pragma once
+
+// The search for the points of interest of one sampled curve of a 2D page:
+// intercepts, turning points, inflections, domain ends, the variable dot,
+// asymptotes found at the breaks of a curve and at its far ends, and one
+// point per sample of point sets, complex loci and slope fields. It reads a
+// function and its samples and changes neither: what it finds comes back as
+// a value, which the function takes into its points of interest and its
+// point list (RyFunction5::GeneratePOIDispatcher).
+
+#include "plot/RyDisplayList.h"
+#include "plot/RyPointOfInterest.h"
+
+#include <QVector>
+
+class RyFunction5;
+class RyFunctionDomain;
+class RyOptionFunction4;
+class RyPlane5;
+
+// What the search of one curve gives back.
+struct RyPointSearchResult {
+    // The points of interest known before the search, then the ones it
+    // found, in the order found: the id of each is its place in the list,
+    // which holds at most RyFunction5::MaxPointsOfInterest. Candidates
+    // that the refinement rejected stay, as kind 5 (none found).
+    QVector<RyPointOfInterest> points;
+    // Curves searched from their samples (y = f(x), x = f(y), polar and
+    // parametric, not plotted as points): the derivative at each sample of
+    // the list, in its order, and, with the second derivative shown, the
+    // second difference there. Empty otherwise.
+    QVector<double> slopes;
+    QVector<double> secondDerivatives;
+    // y = f(x) and x = f(y): samples to add to the list, in ascending
+    // parameter order, each where the curve turns without a slope (a
+    // corner, a cusp) between two samples of one drawn run, so that the
+    // curve is drawn up to the turn.
+    QVector<RyDisplayEntry> corners;
+};
+
+class RyPointSearch
+{
+public:
+    // The search of `function`'s active expression over `samples`, its
+    // current list still in the sampler's stored order (parameter, value);
+    // null for none. `known` are the points of interest found before (the
+    // discontinuities, the poles the sampler met, the points of the
+    // function's other expressions): an asymptote near one of them is the
+    // same, and the points found are numbered after them. The refinements
+    // read the function's difference steps as they are.
+    RyPointSearch(
+        const RyFunction5& function, const RyDisplayList* samples, QVector<RyPointOfInterest> known);
+
+    // Searches by the function's kind and refines the points found: each
+    // candidate is placed, repeats are dropped, inflections are placed
+    // again, and a point where the function has no value becomes none
+    // found. Once per search object: the list is handed over.
+    RyPointSearchResult Run();
+
+private:
+    // y = f(x), x = f(y), polar and parametric kinds: the variable dot, the
+    // y intercept, the domain ends, and from the samples the sign changes
+    // of value and slope, inflection candidates, vertical asymptotes at
+    // breaks, and horizontal and oblique asymptotes.
+    void _searchCurve();
+    // One point per sample of a point list, a complex locus, a slope field.
+    void _searchPointVector();
+    void _searchComplex();
+    void _searchSlopeField();
+    // The refinements of the points found from index `first` on, by kind.
+    void _refine(int first);
+
+    // The steps of _searchCurve over the samples, in this order. The sign
+    // changes of value and slope, as x intercept and turning point
+    // candidates, and inflection candidates; the slopes (and second
+    // differences, with `h` their step, when the second derivative is
+    // shown) into the result.
+    void _searchSignChanges(const QVector<RyDisplayEntry>& entries, double h);
+    // y = f(x): vertical asymptotes at the breaks of the curve, where it
+    // stops having a value and on the drawn ends of its domain.
+    void _searchVerticalAsymptotes(const QVector<RyDisplayEntry>& entries);
+    // y = f(x): the horizontal asymptote, or the oblique one, read at the
+    // curve's far ends.
+    void _searchFarAsymptotes();
+    // Of the refined points of interest at these indices, each that repeats
+    // an earlier one of its kind becomes none found.
+    void _dropRepeatedPoints(const QVector<int>& refined);
+    // x intercepts of y = f(x) (y intercepts of x = f(y)) that no sign
+    // change of the samples shows, among the points of interest from index
+    // `first` on: turning points and corners on the axis, and ends of the
+    // curve on it.
+    void _addRootsWithoutSignChange(int first);
+    // Each turning point from index `first` on where the curve has a value
+    // and its slope has none (a corner, a cusp) that falls between two
+    // samples of one drawn run, as a sample for the result's corners.
+    void _drawToCorners(int first);
+    // Whether the curve is the horizontal line at height y (every sample
+    // with a value on it, and at least one sample): a curve that is a line
+    // does not tend to it.
+    bool _isHorizontalLine(double y) const;
+
+    // Appends a point of interest of `kind` at p while the list holds fewer
+    // than RyFunction5::MaxPointsOfInterest; false when full.
+    bool _appendPointOfInterest(const RyPoint& p, int kind);
+    // True when no vertical asymptote of the list lies within tolerance of x.
+    bool NotCalculatedVAsym(double x, double tolerance) const;
+    // The value of the active expression at x.
+    double _value(double x) const;
+
+    // What the search reads of the function; named as the function names
+    // them.
+    const RyFunction5& function;
+    const RyDisplayList* currentPoints;
+    const RyOptionFunction4& options;
+    const RyFunctionDomain& domain;
+    const RyPlane5* plane;
+    const double sampleStep;
+    const double drawLow;
+    const double drawHigh;
+    const bool usesTrig;
+
+    // The list being found, and the rest of the result.
+    QVector<RyPointOfInterest> pointsOfInterest;
+    RyPointSearchResult result;
+};
