@@ -345,8 +345,18 @@ void polesNearSamples(
                 break;
             }
         }
-        if (!onSample && reach > 0)
-            place = Poles::poleBetween(magnitude, place - reach, place + reach, PoleHalvings);
+        if (!onSample && reach > 0) {
+            // Of the places where |f| may run off there, the largest.
+            double largest = -1;
+            for (const double candidate :
+                Poles::placesBetween(magnitude, place - reach, place + reach, reach, PoleHalvings)) {
+                const double size = magnitude(candidate);
+                if (size > largest) {
+                    largest = size;
+                    place = candidate;
+                }
+            }
+        }
         for (const double known : poles) {
             if (std::abs(known - place) <= 1e-9 * span)
                 return;

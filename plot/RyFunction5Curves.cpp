@@ -308,8 +308,8 @@ void RyFunction5::GeneratePolar()
     double pointStep = 0;
     if (options.PlotAsPoints)
         _adjustforplotaspoints(pointStart, pointStep);
-    const std::vector<double> parameters
-        = rangeParameters(domain.low, _polarSweepEnd(), PolarSteps, options.PlotAsPoints, pointStart, pointStep);
+    const std::vector<double> parameters = rangeParameters(
+        domain.low, _polarSweepEnd(), PolarSteps, options.PlotAsPoints, pointStart, pointStep);
     const int count = int(parameters.size());
 
     QVector<RyDisplayEntry>& entries = currentPoints->entries;
