@@ -1,5 +1,6 @@
 #include "overlays/RyPointOfInterest.h"
 
+#include "core/AngleSystem.h"
 #include "core/LineText.h"
 #include "core/NumberText.h"
 #include "core/RyAngleMeasure.h"
@@ -168,7 +169,6 @@ namespace
 
 constexpr double HalfTurn = 3.141592654;
 constexpr double FullTurn = 6.283185307;
-constexpr double DegreesInARadian = 57.29577951;
 // The angle given to a point at the origin, which has none.
 constexpr double OriginAngle = 1000;
 
@@ -184,7 +184,7 @@ RyPoint angleAndRadius(RyPoint p, RyAngleSystem system)
 {
     double angle = std::atan2(p.y, p.x);
     if (system == AS_DEGREES)
-        angle *= DegreesInARadian;
+        angle *= DegreesPerRadian;
     else if (system == AS_GRADS)
         angle *= AngleSystemConversion(AS_GRADS);
     if (std::abs(p.x) <= 1e-8 && std::abs(p.y) <= 1e-8)
@@ -206,7 +206,7 @@ QString wrappedAngleText(double angle, RyAngleSystem system, int places, bool ad
         return QString();
     RyPointOfInterest::FixAngle(angle, system, addHalfTurn);
     if (system == AS_DEGREES)
-        return AngleString(angle / DegreesInARadian, AS_DEGREES, places);
+        return AngleString(angle / DegreesPerRadian, AS_DEGREES, places);
     return AngleString(angle, AS_RADIANS, places);
 }
 
@@ -229,7 +229,7 @@ void RyPointOfInterest::FixAngle(double& angle, RyAngleSystem system, bool addHa
     while (angle > FullTurn)
         angle -= FullTurn;
     if (system == AS_DEGREES)
-        angle *= DegreesInARadian;
+        angle *= DegreesPerRadian;
 }
 
 QString RyPointOfInterest::PolarPointString(RyPoint p, RyAngleSystem system, int places)
