@@ -1342,7 +1342,7 @@ void TestCompile::complexEquations()
     QCOMPARE(drawn.size(), points.size());
     for (const QPointF& book : points) {
         const bool found = std::any_of(drawn.cbegin(), drawn.cend(), [&book](const RyDisplayEntry& e) {
-            return near(e.point.x, book.x(), 1e-9) && near(e.point.y, book.y(), 1e-9);
+            return near(e.point.x, book.x(), 1e-12) && near(e.point.y, book.y(), 1e-12);
         });
         QString seen;
         for (const RyDisplayEntry& e : drawn)

@@ -871,9 +871,6 @@ void TestTypedEntries::typedNumbersAsEntries()
     }
 }
 
-// The random entries with a number in place of x, typed into a number
-// field: the field reads what the entry does, to the last bit, and refuses
-// only what the entry cannot evaluate.
 // A root or a logarithm whose value is a whole number is that number, in an
 // entry and in a number field alike: the n-th root of k^n is k and the
 // logarithm of k^n to the base k is n, for n and k from 2 to 10, as a book
@@ -930,6 +927,9 @@ void TestTypedEntries::exactRootsAndLogarithms()
     }
 }
 
+// The random entries with a number in place of x, typed into a number
+// field: the field reads what the entry does, to the last bit, and refuses
+// only what the entry cannot evaluate.
 void TestTypedEntries::typedNumbersOfRandomEntries()
 {
     TypedEntryMaker maker = seededMaker(7, false);
