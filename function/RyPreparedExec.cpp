@@ -1534,11 +1534,12 @@ void RyPreparedExec::_readPreviousResults()
     m_runResult = previous == m_resultRegister ? -1 : m_resultRegister;
 }
 
-void RyPreparedExec::_readConstants(const RyConstantSet* constants) const
+void RyPreparedExec::_reloadConstants(double* registers, const RyConstantSet* constants) const
 {
     for (int n = 0; n < m_usedConstantCount; ++n) {
         const int i = m_usedConstants[n];
         m_constantValues[i] = runValue(constants->constant(i)->value());
+        registers[FirstConstantRegister + i] = m_constantValues[i];
     }
     m_constantsVersion = constants->valuesVersion();
 }

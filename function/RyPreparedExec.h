@@ -114,9 +114,9 @@ private:
     enum State : quint8 { NotPrepared, Prepared, PreparedWithConstants };
     struct Operand;
     void _clear();
-    // Reads the values of the constants the steps read from the set, at
-    // its present version.
-    void _readConstants(const RyConstantSet* constants) const;
+    // _loadConstants after the set or a value changed: reads the values of
+    // the constants the steps read from the set, at its present version.
+    void _reloadConstants(double* registers, const RyConstantSet* constants) const;
     // Puts the values of the constants the steps read into their registers.
     // Inline, so that the usual run, in which no constant changed, calls
     // nothing for them.
@@ -124,7 +124,7 @@ private:
     {
         // Only called when prepared with a set, so there is one.
         if (Q_UNLIKELY(constants->valuesVersion() != m_constantsVersion))
-            _readConstants(constants);
+            return _reloadConstants(registers, constants);
         for (int n = 0; n < m_usedConstantCount; ++n) {
             const int i = m_usedConstants[n];
             registers[FirstConstantRegister + i] = m_constantValues[i];
